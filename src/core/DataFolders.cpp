@@ -1,0 +1,72 @@
+#include "core/DataFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/SettingsStore.h"
+
+namespace {
+
+bool endsWithDelimiter(const QString &folder)
+{
+    return folder.endsWith(QDir::separator()) || folder.endsWith(QLatin1Char('/'));
+}
+
+QString withDelimiter(const QString &folder)
+{
+    return endsWithDelimiter(folder) ? folder : folder + PathDelimiter();
+}
+
+} // namespace
+
+QString PathDelimiter() { return QString(QDir::separator()); }
+
+QString GetFileDBName() { return ReadSettingString(QStringLiteral("qx09passdata")) + PathDelimiter() + QStringLiteral("QX09.FDB"); }
+
+QString GetFileDBNameHaigou()
+{
+    return withDelimiter(ReadSettingString(QStringLiteral("HaigoDataPath09"))) + QStringLiteral("HAIGOUQX09.FDB");
+}
+
+QString GetFileDBNameInji()
+{
+    return ReadSettingString(QStringLiteral("Inji09passdata")) + PathDelimiter() + QStringLiteral("QXINJI09.FDB");
+}
+
+QString GetBackupFolder() { return ReadSettingString(QStringLiteral("qx09backpassdata")); }
+
+QString GetMixDataFolder()
+{
+    QString folder = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
+    if (folder.isEmpty())
+        folder = ReadSettingString(QStringLiteral("HaigoDataPath09"));
+    return withDelimiter(folder);
+}
+
+QString DBFileNameOfKind(int kind)
+{
+    switch (kind) {
+    case dbkQuality: return QStringLiteral("QX09.FDB");
+    case dbkHaigou: return QStringLiteral("HAIGOUQX09.FDB");
+    default: return QStringLiteral("QXINJI09.FDB");
+    }
+}
+
+bool CheckFileDBExists(const QString &folder, int kind)
+{
+    if (ReadSettingString(QStringLiteral("NetPassSelect")).isEmpty())
+        WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+    const QString path = withDelimiter(folder) + DBFileNameOfKind(kind);
+
+    if (ReadSettingString(QStringLiteral("NetPassSelect")) == QLatin1String("0")) {
+        // Listing probe: any entry of that name, of any kind (hidden, system, directory ...).
+        const QFileInfo info(path);
+        const QDir dir = info.dir();
+        if (!dir.exists())
+            return false;
+        const QStringList found = dir.entryList(QStringList{info.fileName()},
+                                                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return !found.isEmpty();
+    }
+    return QFileInfo::exists(path);
+}

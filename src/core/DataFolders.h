@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// Paths of the database files and data folders, built afresh from the location settings at every call.
+// The path delimiter is the platform's separator; a folder setting may or may not end in one.
+
+// Database kinds of CheckFileDBExists.
+enum TDBKind { dbkQuality = 0, dbkHaigou = 1, dbkInji = 2 };
+
+QString PathDelimiter();
+
+// qx09passdata + delimiter + "QX09.FDB" (the folder is not inspected: a trailing delimiter stays, giving two).
+QString GetFileDBName();
+
+// HaigoDataPath09 + "HAIGOUQX09.FDB", with one delimiter between them.
+QString GetFileDBNameHaigou();
+
+// Inji09passdata + delimiter + "QXINJI09.FDB" (only read, by the converter of mixture products).
+QString GetFileDBNameInji();
+
+// qx09backpassdata exactly as stored.
+QString GetBackupFolder();
+
+// The mix data folder, always ending in the delimiter: HaigoDataPath09FHaigou when not empty, else HaigoDataPath09.
+QString GetMixDataFolder();
+
+// The file name of a database kind: 0 "QX09.FDB", 1 "HAIGOUQX09.FDB", any other "QXINJI09.FDB".
+QString DBFileNameOfKind(int kind);
+
+// Whether database file kind is present in folder, by listing the folder (NetPassSelect "0", written when absent)
+// or by a file-exists test (any other NetPassSelect).
+bool CheckFileDBExists(const QString &folder, int kind);

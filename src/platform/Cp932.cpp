@@ -1,0 +1,108 @@
+#include "platform/Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace platform::cp932 {
+namespace {
+
+// iconv descriptors are costly to open; keep one per direction for the thread (the user-interface thread in
+// practice). glibc's "CP932" is the Windows table.
+class Converter {
+public:
+    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    ~Converter() { if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_); }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    // Converts one complete input; returns false when a sequence could not be converted (position in *consumed).
+    bool convert(const char *in, size_t inLen, QByteArray &out, size_t *consumed)
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char *inPtr = const_cast<char *>(in);
+        size_t inLeft = inLen;
+        char buffer[1024];
+        while (inLeft > 0) {
+            char *outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            const size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, int(sizeof buffer - outLeft));
+            if (r == size_t(-1) && errno != E2BIG) {
+                *consumed = inLen - inLeft;
+                return false;
+            }
+        }
+        *consumed = inLen;
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter &encoder() { thread_local Converter c("CP932", "UTF-16LE"); return c; }
+Converter &decoder() { thread_local Converter c("UTF-16LE", "CP932"); return c; }
+
+} // namespace
+
+QByteArray encode(const QString &text)
+{
+    QByteArray out;
+    const char *data = reinterpret_cast<const char *>(text.utf16());
+    size_t len = size_t(text.size()) * 2;
+    while (len > 0) {
+        size_t used = 0;
+        if (encoder().convert(data, len, out, &used))
+            break;
+        // Skip the unconvertible character (a surrogate pair counts as one) and put "?" in its place.
+        size_t skip = 2;
+        if (used + 4 <= len) {
+            const char16_t unit = char16_t(uchar(data[used]) | (uchar(data[used + 1]) << 8));
+            if (QChar::isHighSurrogate(unit))
+                skip = 4;
+        }
+        out.append('?');
+        data += used + skip;
+        len -= std::min(len, used + skip);
+    }
+    return out;
+}
+
+QString decode(const char *bytes, int length)
+{
+    QByteArray utf16;
+    const char *data = bytes;
+    size_t len = length > 0 ? size_t(length) : 0;
+    while (len > 0) {
+        size_t used = 0;
+        if (decoder().convert(data, len, utf16, &used))
+            break;
+        const unsigned char lead = uchar(data[used]);
+        const size_t skip = (isLeadByte(lead) && used + 1 < len) ? 2 : 1;
+        const char16_t dot = u'\u30FB';
+        utf16.append(reinterpret_cast<const char *>(&dot), 2);
+        data += used + skip;
+        len -= std::min(len, used + skip);
+    }
+    return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+}
+
+QString decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
+
+QByteArray cutBytes(const QByteArray &bytes, int maxBytes)
+{
+    if (maxBytes <= 0)
+        return {};
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    int i = 0;
+    while (i < maxBytes) {
+        const int width = isLeadByte(uchar(bytes[i])) ? 2 : 1;
+        if (i + width > maxBytes)
+            break;
+        i += width;
+    }
+    return bytes.left(i);
+}
+
+} // namespace platform::cp932

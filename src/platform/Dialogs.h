@@ -1,0 +1,71 @@
+#pragma once
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+// Modal results with the values of the original toolkit; windows and message boxes answer with these.
+enum ModalResult : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+};
+
+// Which buttons a question box offers.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+
+// Everything the dialog service shows, as a test sees it.
+struct Shown {
+    enum Kind { Information, Warning, Error, Question, Input, Window };
+    Kind kind = Information;
+    QString caption;     // box or window caption
+    QString text;        // box text or input prompt; empty for windows
+    QString windowClass; // class name of a modal window
+    QWidget *window = nullptr;
+    Buttons buttons = Buttons::Ok;
+};
+
+// Answers boxes and modal windows instead of a person. A test installs one; the application never does.
+class DialogResponder {
+public:
+    virtual ~DialogResponder() = default;
+    // Returns the modal result the box or window answers with. For an input query, *input holds the value shown
+    // and may be changed. For a window (shown, not modal, while this runs) mrNone means "the result the window set".
+    virtual int respond(const Shown &shown, QString *input) = 0;
+};
+
+// The one service through which the system shows message boxes and runs windows modally.
+class Dialogs {
+public:
+    // The caption of boxes shown without one (the application title).
+    static QString applicationTitle();
+
+    static void information(const QString &text, const QString &caption = {});
+    static void warning(const QString &text, const QString &caption = {});
+    static void error(const QString &text, const QString &caption = {});
+
+    // A question box with the given buttons; returns the modal result of the button pressed (mrCancel, or mrNo
+    // for Yes/No, when the box is closed without a button).
+    static int question(const QString &text, const QString &caption = {}, Buttons buttons = Buttons::YesNo);
+    // A Yes/No question; true for Yes.
+    static bool yesNo(const QString &text, const QString &caption = {});
+
+    // An input query: returns true for OK, value then holding the text entered.
+    static bool inputQuery(const QString &caption, const QString &prompt, QString &value);
+
+    // Runs the window modally and returns its modal result.
+    static int execModal(QDialog *window);
+
+    // Installs a responder (tests); nullptr restores the real boxes.
+    static void setResponder(DialogResponder *responder);
+    static DialogResponder *responder();
+};
+
+} // namespace platform

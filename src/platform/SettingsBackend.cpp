@@ -1,0 +1,75 @@
+#include "platform/SettingsBackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+QJsonObject load(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    return doc.isObject() ? doc.object() : QJsonObject{};
+}
+
+bool save(const QString &path, const QJsonObject &values)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
+    return f.commit();
+}
+
+// The stored spelling of name, or name itself when no value of that name exists.
+QString storedKey(const QJsonObject &values, const QString &name)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.key();
+    return name;
+}
+
+} // namespace
+
+QString SettingsBackend::filePath()
+{
+    const QString explicitFile = qEnvironmentVariable("KOBRANT_SETTINGS_FILE");
+    if (!explicitFile.isEmpty())
+        return explicitFile;
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/kobrant/settings.json");
+}
+
+QString SettingsBackend::read(const QString &name)
+{
+    const QString path = filePath();
+    if (!QFileInfo::exists(path)) {
+        save(path, {}); // the first read leaves an empty store behind, as opening the key created it
+        return {};
+    }
+    const QJsonObject values = load(path);
+    const QJsonValue v = values.value(storedKey(values, name));
+    return v.isString() ? v.toString() : QString();
+}
+
+void SettingsBackend::write(const QString &name, const QString &value)
+{
+    const QString path = filePath();
+    QJsonObject values = load(path);
+    values.insert(storedKey(values, name), value);
+    save(path, values);
+}
+
+} // namespace platform

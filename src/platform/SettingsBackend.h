@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// The per-user store of named strings that stands in for the registry key of the original program.
+// Names are compared without regard to case; an absent value reads as "". Every call reads (and a write rewrites)
+// the file afresh, so two running copies of the program share the store and the last write of a value wins.
+//
+// The file is $XDG_CONFIG_HOME/kobrant/settings.json (~/.config when XDG_CONFIG_HOME is unset); the environment
+// variable KOBRANT_SETTINGS_FILE names another file (the tests always set it).
+class SettingsBackend {
+public:
+    // Path of the settings file in use.
+    static QString filePath();
+
+    // Returns the stored string, or "" when the value is absent. Creates an empty store when none exists yet.
+    static QString read(const QString &name);
+
+    // Stores value under name, replacing an earlier value of the same name in any spelling. The file is replaced
+    // atomically; a write that cannot be saved is lost silently, as the original store's was.
+    static void write(const QString &name, const QString &value);
+};
+
+} // namespace platform

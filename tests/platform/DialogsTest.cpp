@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "support/ScriptedResponder.h"
+
+using namespace platform;
+
+TEST(Dialogs, ResponderAnswersBoxesInOrderAndSeesTheirTexts)
+{
+    ScriptedResponder r;
+    r.answer(mrYes).answer(mrNo).answer(mrOk);
+    EXPECT_TRUE(Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")));
+    EXPECT_FALSE(Dialogs::yesNo(QStringLiteral("上書きしますか？")));
+    Dialogs::information(QStringLiteral("材料名を選択してください。"));
+    ASSERT_EQ(r.shown().size(), 3u);
+    EXPECT_EQ(r.shown()[0].kind, Shown::Question);
+    EXPECT_EQ(r.shown()[0].text, QStringLiteral("現在のデータを削除しますか？"));
+    EXPECT_EQ(r.shown()[2].kind, Shown::Information);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(Dialogs, InputQueryTakesTheEnteredTextOnlyOnOk)
+{
+    ScriptedResponder r;
+    r.answer(mrOk, QStringLiteral("新配合")).answer(mrCancel, QStringLiteral("捨てる"));
+    QString value = QStringLiteral("旧");
+    EXPECT_TRUE(Dialogs::inputQuery(QStringLiteral("名前"), QStringLiteral("配合名"), value));
+    EXPECT_EQ(value, QStringLiteral("新配合"));
+    EXPECT_FALSE(Dialogs::inputQuery(QStringLiteral("名前"), QStringLiteral("配合名"), value));
+    EXPECT_EQ(value, QStringLiteral("新配合"));
+}
+
+namespace {
+class TfrmSample : public Form {
+public:
+    TfrmSample()
+    {
+        setWindowTitle(QStringLiteral("見本"));
+        auto *ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("BitBtn1"));
+        connect(ok, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
+    }
+    const char *className() const { return "TfrmSample"; }
+};
+} // namespace
+
+TEST(Dialogs, ModalWindowAnswersWithTheResultItSetsOrTheResponderGives)
+{
+    TfrmSample form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("platform::Form"), [](QWidget *w) {
+        EXPECT_TRUE(w->isVisible());
+        w->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        return mrNone;
+    });
+    r.window(QStringLiteral("platform::Form"), [](QWidget *) { return mrRetry; });
+    EXPECT_EQ(form.showModal(), mrOk);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.showModal(), mrRetry);
+}
+
+TEST(Dialogs, CloseBoxAnswersCancel)
+{
+    TfrmSample form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("platform::Form"), [](QWidget *w) {
+        static_cast<QDialog *>(w)->reject();
+        return mrNone;
+    });
+    EXPECT_EQ(form.showModal(), mrCancel);
+}

@@ -1,0 +1,77 @@
+#include "support/ScriptedResponder.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using platform::Shown;
+
+ScriptedResponder::ScriptedResponder() { platform::Dialogs::setResponder(this); }
+
+ScriptedResponder::~ScriptedResponder()
+{
+    if (platform::Dialogs::responder() == this)
+        platform::Dialogs::setResponder(nullptr);
+}
+
+ScriptedResponder &ScriptedResponder::answer(int result, const QString &input)
+{
+    Step s;
+    s.result = result;
+    s.input = input;
+    s.hasInput = !input.isNull();
+    script_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder &ScriptedResponder::window(const QString &windowClass, WindowHandler handler)
+{
+    Step s;
+    s.isWindow = true;
+    s.windowClass = windowClass;
+    s.handler = std::move(handler);
+    script_.push_back(std::move(s));
+    return *this;
+}
+
+void ScriptedResponder::answerAllWith(int result) { answerAll_ = result; }
+
+QStringList ScriptedResponder::texts() const
+{
+    QStringList out;
+    for (const Shown &s : shown_)
+        if (s.kind != Shown::Window)
+            out << s.text;
+    return out;
+}
+
+int ScriptedResponder::respond(const Shown &shown, QString *input)
+{
+    shown_.push_back(shown);
+    const bool isWindow = shown.kind == Shown::Window;
+    const int fallback = shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
+
+    if (!isWindow && answerAll_ && (script_.empty() || script_.front().isWindow))
+        return *answerAll_;
+    if (script_.empty()) {
+        ADD_FAILURE() << "unexpected " << (isWindow ? "window " : "box ") << shown.windowClass.toStdString() << " "
+                      << shown.caption.toStdString() << ": " << shown.text.toStdString();
+        return fallback;
+    }
+    Step step = std::move(script_.front());
+    script_.pop_front();
+    if (step.isWindow != isWindow) {
+        ADD_FAILURE() << "expected a " << (step.isWindow ? "window" : "box") << " but was shown "
+                      << (isWindow ? "window " : "box ") << shown.windowClass.toStdString() << " "
+                      << shown.text.toStdString();
+        return fallback;
+    }
+    if (isWindow) {
+        EXPECT_EQ(shown.windowClass.toStdString(), step.windowClass.toStdString());
+        return step.handler ? step.handler(shown.window) : platform::mrNone;
+    }
+    if (input && step.hasInput)
+        *input = step.input;
+    return step.result;
+}

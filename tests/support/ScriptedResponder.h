@@ -1,0 +1,57 @@
+#pragma once
+#include <deque>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+class QWidget;
+
+// Answers message boxes and modal windows in the order a test expects them, and records all that was shown.
+// Installed on construction, removed on destruction. Something shown with no answer left is a test failure and
+// is answered mrCancel (mrNo for Yes/No boxes).
+//
+//   ScriptedResponder r;
+//   r.answer(platform::mrYes);                                  // the next box
+//   r.window("TfrmPlant", [](QWidget *w) { ...; return platform::mrOk; });
+//   ... run the code ...
+//   EXPECT_EQ(r.shown().at(0).text, "現在のデータを削除しますか？");
+class ScriptedResponder : public platform::DialogResponder {
+public:
+    using WindowHandler = std::function<int(QWidget *window)>;
+
+    ScriptedResponder();
+    ~ScriptedResponder() override;
+
+    // The next box answers with result; for an input query, input (when given) is the text entered.
+    ScriptedResponder &answer(int result, const QString &input = QString());
+    // The next modal window, which must be of class windowClass, is handled by handler (it may drive the window's
+    // controls) and answers with its result (mrNone: the result the window set itself).
+    ScriptedResponder &window(const QString &windowClass, WindowHandler handler);
+    // Every box from now on answers with result, without being scripted (handy for code that shows many notices).
+    void answerAllWith(int result);
+
+    const std::vector<platform::Shown> &shown() const { return shown_; }
+    // Texts of the boxes shown, in order.
+    QStringList texts() const;
+    bool allAnswered() const { return script_.empty(); }
+
+    int respond(const platform::Shown &shown, QString *input) override;
+
+private:
+    struct Step {
+        bool isWindow = false;
+        int result = platform::mrNone;
+        QString input;
+        bool hasInput = false;
+        QString windowClass;
+        WindowHandler handler;
+    };
+    std::deque<Step> script_;
+    std::vector<platform::Shown> shown_;
+    std::optional<int> answerAll_;
+};

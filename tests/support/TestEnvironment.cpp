@@ -1,0 +1,48 @@
+#include "support/TestEnvironment.h"
+
+#include <memory>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace testenv {
+namespace {
+std::unique_ptr<QTemporaryDir> g_root;
+}
+
+void resetForTest()
+{
+    g_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kobrant-test-XXXXXX"));
+    const QString r = g_root->path();
+    QDir().mkpath(r + QStringLiteral("/home/Documents"));
+    QDir().mkpath(r + QStringLiteral("/home/.config"));
+    QDir().mkpath(r + QStringLiteral("/runtime"));
+    QFile::setPermissions(r + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(r + QStringLiteral("/runtime")));
+    qputenv("HOME", QFile::encodeName(r + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(r + QStringLiteral("/home/.config")));
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(r + QStringLiteral("/home/Documents")));
+    qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(r + QStringLiteral("/home/.config/kobrant/settings.json")));
+}
+
+QString root() { return g_root ? g_root->path() : QString(); }
+QString home() { return root() + QStringLiteral("/home"); }
+QString documents() { return home() + QStringLiteral("/Documents"); }
+
+QString makeFolder(const QString &name)
+{
+    const QString path = root() + QLatin1Char('/') + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+QString fixture(const QString &relativePath)
+{
+#ifdef KOBRANT_FIXTURES
+    return QStringLiteral(KOBRANT_FIXTURES) + QLatin1Char('/') + relativePath;
+#else
+    return relativePath;
+#endif
+}
+
+} // namespace testenv

@@ -1,0 +1,33 @@
+// main() of every test program. Each test gets a fresh home folder, settings file and Documents folder, the dialog
+// responder is cleared, and Qt runs on the offscreen platform with the IPA font substitutions installed.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class FreshEnvironmentListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo &) override { testenv::resetForTest(); }
+    void OnTestEnd(const ::testing::TestInfo &) override { platform::Dialogs::setResponder(nullptr); }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testenv::resetForTest(); // before QApplication, so Qt never sees the real home
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
+    platform::installFontSubstitutions();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
+    return RUN_ALL_TESTS();
+}
