@@ -1,0 +1,653 @@
+#include "graph/TMGraph.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "core/SettingsStore.h"
+#include "graph/GraphNumbers.h"
+#include "graph/PainterCanvas.h"
+#include "graph/TCir.h"
+
+using namespace graph;
+
+namespace {
+
+bool settingIs(const char *name, const char *value)
+{
+    return ReadSettingString(QString::fromLatin1(name)) == QLatin1String(value);
+}
+
+QColor bandColor()
+{
+    bool ok = false;
+    const int v = ReadSettingString(QStringLiteral("GraphColorMrs")).trimmed().toInt(&ok);
+    return colorFromToolkitValue(ok ? v : 0);
+}
+
+// Restores the pen and brush a drawing routine changed.
+class CanvasState {
+public:
+    explicit CanvasState(ChartCanvas &cv)
+        : m_cv(cv), m_pen(cv.PenColor()), m_width(cv.PenWidth()), m_style(cv.PenStyle()), m_brush(cv.BrushColor())
+    {
+    }
+    ~CanvasState()
+    {
+        m_cv.SetPenColor(m_pen);
+        m_cv.SetPenWidth(m_width);
+        m_cv.SetPenStyle(m_style);
+        m_cv.SetBrushColor(m_brush);
+    }
+
+private:
+    ChartCanvas &m_cv;
+    QColor m_pen;
+    int m_width;
+    Qt::PenStyle m_style;
+    QColor m_brush;
+};
+
+} // namespace
+
+TMGraph::TMGraph(QWidget *parent) : TMGraph(parent, Style{}) {}
+
+TMGraph::TMGraph(QWidget *parent, Style style) : QWidget(parent), m_style(style)
+{
+    createMarkers();
+    attachMarkers();
+    updateMarkerVisibility();
+}
+
+TMGraph::~TMGraph()
+{
+    endPicturePainting();
+    for (TCir *&m : Cir) {
+        delete m;
+        m = nullptr;
+    }
+}
+
+void TMGraph::createMarkers()
+{
+    for (int i = 0; i < MaxPoints; ++i) {
+        auto *m = new TCir(nullptr);
+        m->Tag = i;
+        m->setObjectName(QStringLiteral("Cir%1").arg(i));
+        connect(m, &TCir::mouseMoved, this, &TMGraph::onMarkerMoved);
+        connect(m, &TCir::mouseReleased, this, &TMGraph::onMarkerReleased);
+        connect(m, &QObject::destroyed, this, [this, i] { Cir[i] = nullptr; });
+        Cir[i] = m;
+    }
+}
+
+void TMGraph::attachMarkers()
+{
+    QWidget *p = parentWidget();
+    for (TCir *m : Cir) {
+        if (!m || m->parentWidget() == p)
+            continue;
+        if (p) {
+            m->setParent(p);
+            m->raise();
+        } else {
+            m->setParent(nullptr); // a chart made for a page keeps its markers hidden
+        }
+    }
+    updateMarkerVisibility();
+}
+
+void TMGraph::updateMarkerVisibility()
+{
+    for (int i = 0; i < MaxPoints; ++i) {
+        if (!Cir[i])
+            continue;
+        const bool used = i < DataCount();
+        Cir[i]->setEnabled(used);
+        Cir[i]->setVisible(used && parentWidget() != nullptr);
+        if (used)
+            Cir[i]->raise();
+    }
+}
+
+TCir *TMGraph::Marker(int index) const
+{
+    return index >= 0 && index < MaxPoints ? Cir[index] : nullptr;
+}
+
+void TMGraph::SetDataCount(int value)
+{
+    setDataCountValue(value);
+    updateMarkerVisibility();
+}
+
+void TMGraph::SetOverRange(bool value)
+{
+    fOverRange = value;
+    SetRanges(Canvas(), ClipRect());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The control's picture
+
+ChartCanvas &TMGraph::Canvas()
+{
+    if (!m_painter) {
+        const QSize want(std::max(1, width()), std::max(1, height()));
+        if (m_picture.size() != want) {
+            QImage fresh(want, QImage::Format_RGB32);
+            fresh.fill(Qt::white);
+            if (!m_picture.isNull()) {
+                QPainter copy(&fresh);
+                copy.drawImage(0, 0, m_picture);
+            }
+            m_picture = fresh;
+        }
+        m_painter = std::make_unique<QPainter>(&m_picture);
+        m_painter->setFont(font());
+        m_canvas = std::make_unique<PainterCanvas>(*m_painter, false);
+    }
+    update();
+    return *m_canvas;
+}
+
+void TMGraph::endPicturePainting()
+{
+    m_canvas.reset();
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+QImage TMGraph::Picture()
+{
+    endPicturePainting();
+    return m_picture;
+}
+
+void TMGraph::paintEvent(QPaintEvent *)
+{
+    endPicturePainting();
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, m_picture);
+}
+
+void TMGraph::resizeEvent(QResizeEvent *event)
+{
+    endPicturePainting();
+    QWidget::resizeEvent(event);
+}
+
+void TMGraph::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        attachMarkers();
+    if (event->type() == QEvent::FontChange)
+        endPicturePainting();
+    QWidget::changeEvent(event);
+}
+
+bool TMGraph::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        attachMarkers();
+    return QWidget::event(event);
+}
+
+void TMGraph::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+}
+
+void TMGraph::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TMGraph::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TMGraph::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove(event->modifiers(), event->position().toPoint());
+}
+
+void TMGraph::mouseDoubleClickEvent(QMouseEvent *)
+{
+    emit doubleClicked();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Ranges and conversions
+
+QString TMGraph::marginText(Member member) const
+{
+    return member == Member::Long || m_style.fiveDigitsEverywhere ? QStringLiteral("00000") : QStringLiteral("0000");
+}
+
+void TMGraph::SetRanges(ChartCanvas &cv, const TRect &rt)
+{
+    SetRangesMetrics(cv.TextWidth(marginText(Member::Plain)), cv.TextHeight(QStringLiteral("0")), rt);
+}
+
+void TMGraph::SetRangesLong(ChartCanvas &cv, const TRect &rt)
+{
+    SetRangesMetrics(cv.TextWidth(marginText(Member::Long)), cv.TextHeight(QStringLiteral("0")), rt);
+}
+
+double TMGraph::PX(ChartCanvas &cv, int X)
+{
+    return DX() != 0 ? (X - cv.TextWidth(marginText(Member::Plain))) / DX() + MinX() : MinX();
+}
+
+double TMGraph::PY(ChartCanvas &cv, int Y)
+{
+    return DY() != 0 ? (height() - Y - cv.TextHeight(QStringLiteral("0"))) / DY() + MinY() : MinY();
+}
+
+int TMGraph::PX2(ChartCanvas &cv, double X)
+{
+    return Trunc((X - MinX()) * DX() + cv.TextWidth(marginText(Member::Plain)));
+}
+
+int TMGraph::PY2(ChartCanvas &cv, double Y)
+{
+    return Trunc(height() - cv.TextHeight(QStringLiteral("0")) - (Y - MinY()) * DY());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Drawing
+
+void TMGraph::DrawLines(ChartCanvas &cv, const TRect &rt)
+{
+    drawChart(cv, rt, Member::Plain, 0, true);
+}
+
+void TMGraph::DrawLinesLong(ChartCanvas &cv, const TRect &rt)
+{
+    drawChart(cv, rt, Member::Long, 0, true);
+}
+
+void TMGraph::DrawLinesA(ChartCanvas &cv, const TRect &rt, double Atais, bool F1F)
+{
+    drawChart(cv, rt, Member::Additive, Atais, F1F);
+}
+
+void TMGraph::drawChart(ChartCanvas &cv, const TRect &rt, Member member, double atais, bool f1f)
+{
+    const QString margin = marginText(member);
+    const int w0 = cv.TextWidth(margin);
+    const int h0 = cv.TextHeight(QStringLiteral("0"));
+
+    cv.SetPenColor(Qt::black);
+    const QColor remembered = cv.BrushColor();
+    cv.SetBrushColor(Qt::white);
+    cv.FillRect(rt);
+    cv.SetBrushColor(Qt::black);
+
+    // Frame of the plot area.
+    const int left = rt.Left + w0, bottom = rt.Bottom - h0;
+    cv.Line(left, rt.Top, rt.Right, rt.Top);
+    cv.Line(rt.Right, rt.Top, rt.Right, bottom);
+    cv.Line(rt.Right, bottom, left, bottom);
+    cv.Line(left, bottom, left, rt.Top);
+
+    // Criteria band, clipped to the Y range; a band covering the whole range is not drawn.
+    cv.SetBrushColor(bandColor());
+    const double top = std::min(RangeY[0], MaxY());
+    const double bot = std::max(RangeY[1], MinY());
+    if ((MaxY() > top || MinY() < bot) && !ErVLine)
+        cv.Rectangle({left, GetYPixel(top, rt) - h0, rt.Right, GetYPixel(bot, rt) - h0});
+
+    cv.SetBrushColor(member == Member::Additive ? QColor(Qt::white) : remembered);
+    drawAxes(cv, rt, w0, h0, member == Member::Additive ? AxisLadder::Additive : AxisLadder::Plain);
+    cv.SetBrushColor(remembered);
+
+    drawCurve(cv, rt, w0, h0, member, atais, f1f);
+    drawCrossLine(cv, rt, margin);
+
+    if (!cv.IsPrinter() && &cv == m_canvas.get()) {
+        m_screenMember = member;
+        m_screenAtais = atais;
+        m_screenF1F = f1f;
+    }
+    if (!cv.IsPrinter()) {
+        for (int i = 0; i < DataCount(); ++i) {
+            if (!Cir[i])
+                continue;
+            const TPoint at = MarkerPosition(TVal[i], Cir[i]->width(), Cir[i]->height(), x(), y(), height(), w0, h0);
+            Cir[i]->move(at.X, at.Y);
+        }
+    }
+}
+
+void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLadder ladder)
+{
+    // Y axis: labels right-aligned against the axis, grid lines across the plot area.
+    const double spanY = roundCurrency(MaxY() - MinY());
+    const double stepY = YAxisStep(spanY, ladder);
+    for (const double v : AxisTicks(MinY(), MaxY(), stepY)) {
+        const int row = GetYPixel(v, rt) - h0;
+        if (v >= 0) {
+            const QString label = stepY >= 1   ? QString::asprintf("%1.0f", v)
+                                  : spanY >= 1 ? QString::asprintf("%1.1f", v)
+                                               : QString::asprintf("%1.2f", v);
+            const int h = cv.TextHeight(label) - 2;
+            const int w = cv.TextWidth(label);
+            const bool bottomTick = toCurrency(v) == toCurrency(MinY());
+            cv.TextOut(rt.Left + w0 - w, bottomTick ? GetYPixel(v, rt) - h - h0 : GetYPixel(v, rt) - h / 2 - h0, label);
+        }
+        cv.Line(rt.Left + w0, row, rt.Right, row);
+    }
+
+    if (ErVLine) {
+        const double stepX = XAxisStep(roundCurrency(MaxX() - MinX()), ladder);
+        for (const double v : AxisTicks(MinX(), MaxX(), stepX)) {
+            const int x = rt.Left + w0 + GetXPixel(v);
+            if (v >= 0) {
+                const QString label = stepX < 1 ? QString::asprintf("%1.1f", v) : QString::asprintf("%1.0f", v);
+                const int h = cv.TextHeight(label) - 2;
+                const int w = cv.TextWidth(label);
+                cv.TextOut(x - w / 2, rt.Bottom - h, label);
+            }
+            cv.Line(x, rt.Bottom - h0, x, rt.Top);
+        }
+        return;
+    }
+    for (int i = 0; i < DataCount(); ++i) {
+        const QString label = QString::asprintf("%1.1f", PVal[i].X);
+        const int x = rt.Left + w0 + GetXPixel(PVal[i].X);
+        const int h = cv.TextHeight(label);
+        const int w = cv.TextWidth(label);
+        cv.TextOut(x - w / 2, rt.Bottom - h, label);
+        cv.Line(x, rt.Bottom - h, x, rt.Top);
+    }
+}
+
+void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member member, double atais, bool f1f)
+{
+    const QColor brushBefore = cv.BrushColor();
+    const CurveKind kind = SelectedCurve();
+    const bool ex = m_style.fiveDigitsEverywhere;
+    const bool cutTexts = !ex && settingIs("MrsCutLineString", "True");
+
+    cv.SetPenColor(Qt::black);
+    const Curve curve = ComputeCurve(kind, rt,
+                                     member == Member::Additive ? TargetRule::Additive : TargetRule::Plain, atais, f1f);
+    const auto px = [&](double x) { return rt.Left + w0 + GetXPixel(x); };
+    const auto py = [&](double y) { return GetYPixel(y, rt) - h0; };
+    int lastX = 0, lastY = 0;
+    for (const CurvePoint &p : curve.points) {
+        const int X = px(p.x), Y = py(p.y);
+        if (p.join)
+            cv.Line(lastX, lastY, X, Y);
+        lastX = X;
+        lastY = Y;
+    }
+
+    // Target line: from the Y axis at the target to the curve and down to the X axis.
+    if (MokuhyoKugekirituFlg && curve.crossing > 0) {
+        const int widthBefore = cv.PenWidth();
+        cv.SetPenWidth(widthBefore * (member == Member::Additive ? 3 : 2));
+        const int yt = py(MokuhyoKugekiritu);
+        const int X = px(curve.crossing);
+        const int axisRow = rt.Bottom - h0;
+        cv.Line(rt.Left + w0, yt, X, yt);
+        cv.Line(X, yt, X, axisRow);
+        cv.Line(X, axisRow, X - w0 / 4, axisRow - h0 / 2);
+        const QString text = formatFloat(QStringLiteral("0.0"), curve.crossing);
+        if (m_style.keepsTargetText)
+            MokuhyoKekka = text;
+        const int tw = cv.TextWidth(text), th = cv.TextHeight(text);
+        cv.TextOut(X - w0 / 4 - tw, axisRow - h0 / 2 - th, text);
+        if (member == Member::Additive)
+            cv.TextOut(rt.Left + w0 + tw / 3, yt + th / 3, formatFloat(QStringLiteral("0.00"), MokuhyoKugekiritu));
+        cv.SetPenWidth(widthBefore);
+    }
+
+    // Common range: which lines and texts each curve member draws.
+    bool lines = false, texts = false, leabText = false;
+    QColor lineColor = Qt::black, textBrush = Qt::white, circleFill = Qt::white;
+    bool bezierTextRule = false;
+    switch (kind) {
+    case CurveKind::Bezier:
+        lines = !ErVLine;
+        lineColor = Qt::green;
+        circleFill = Qt::yellow;
+        if (member == Member::Long && ex)
+            leabText = !ErVLine && settingIs("MrsLeabCutLineString", "True");
+        else
+            texts = !ErVLine && cutTexts;
+        bezierTextRule = member != Member::Long;
+        break;
+    case CurveKind::Lagrange:
+        lines = !ErVLine;
+        texts = !ErVLine && cutTexts;
+        if (member == Member::Long)
+            textBrush = Qt::green;
+        break;
+    case CurveKind::LeastSquares:
+        if (member == Member::Additive) {
+            circleFill = Qt::red;
+        } else if (member == Member::Long || ex) {
+            lines = true;
+            texts = cutTexts;
+        } else {
+            lines = cutTexts;
+            lineColor = Qt::green;
+            texts = cutTexts;
+        }
+        break;
+    }
+
+    const int X1 = px(RangeX[1]), X0 = px(RangeX[0]);
+    if (lines) {
+        cv.SetPenColor(lineColor);
+        cv.Line(X1, rt.Bottom - h0, X1, rt.Top);
+        cv.Line(X1, rt.Top, X0, rt.Top);
+        cv.Line(X0, rt.Top, X0, rt.Bottom - h0);
+        cv.SetPenColor(Qt::black);
+    }
+    if (texts) {
+        const int g = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
+        const int e = Trunc((rt.Right - rt.Left) / 3.0);
+        const int eUpper = bezierTextRule ? Trunc((rt.Right - rt.Left) / 2.0) : e;
+        const int gUpper = bezierTextRule ? Trunc(cv.TextWidth(QStringLiteral("0")) / 3.0) : g;
+        const int w2 = cv.TextWidth(QStringLiteral("0.00"));
+        const int textTop = rt.Bottom - 2 * h0;
+        cv.SetBrushColor(textBrush);
+        const QString lower = formatFloat(QStringLiteral("0.00"), roundKeta(2, KetaM(RangeX[1])));
+        const QString upper = formatFloat(QStringLiteral("0.00"), roundKeta(2, KetaM(RangeX[0])));
+        cv.TextOut(GetXPixel(RangeX[1]) > rt.Left + w0 + e ? X1 - w2 - g : X1 + g, textTop, lower);
+        cv.TextOut(GetXPixel(RangeX[0]) < rt.Right + w0 - eUpper ? X0 + gUpper : X0 - w2 - g, textTop, upper);
+        cv.SetBrushColor(brushBefore);
+    }
+    if (leabText) {
+        const int g = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
+        const int h = Trunc(double(cv.TextHeight(QStringLiteral("0"))));
+        cv.SetPenColor(Qt::white);
+        cv.TextOut(X0 + g, rt.Bottom - h0 - h, formatFloat(QStringLiteral("0"), roundKeta(0, RangeX[0])));
+        cv.SetPenColor(Qt::green);
+        cv.SetPenColor(Qt::black);
+    }
+
+    // Point circles at the plotted points.
+    const int r = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
+    cv.SetBrushColor(circleFill);
+    for (int i = 0; i < DataCount(); ++i) {
+        const int cx = px(PVal[i].X), cy = py(PVal[i].Y);
+        cv.Ellipse({cx - r, cy - r, cx + r, cy + r});
+    }
+    cv.SetBrushColor(brushBefore);
+}
+
+void TMGraph::DrawCrossLine(ChartCanvas &cv, const TRect &rt)
+{
+    drawCrossLine(cv, rt, marginText(Member::Plain));
+}
+
+void TMGraph::DrawCrossLineLong(ChartCanvas &cv, const TRect &rt)
+{
+    drawCrossLine(cv, rt, marginText(Member::Long));
+}
+
+void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &margin)
+{
+    const int w0 = cv.TextWidth(margin);
+    const int r = cv.TextWidth(QStringLiteral("0")) / 2;
+    const int h0 = cv.TextHeight(QStringLiteral("0"));
+    const int q = h0 / 2;
+    if (!(CrossPosX[1] > 0))
+        return;
+    const auto px = [&](double x) { return rt.Left + w0 + GetXPixel(x); };
+    const auto py = [&](double y) { return GetYPixel(y, rt) - h0; };
+    const TDPoint p1{roundCurrency(CrossPosX[1]), roundCurrency(CrossPosY[1])};
+
+    const auto drawThrough = [&](TDPoint a, TDPoint b) {
+        TDPoint s, e;
+        if (a.X == b.X) {
+            s = {a.X, MinY()};
+            e = {a.X, MaxY()};
+        } else {
+            const double m = (b.Y - a.Y) / (b.X - a.X);
+            const double u = b.Y - m * b.X;
+            const double yL = m * MinX() + u, yR = m * MaxX() + u;
+            // A horizontal line (m = 0) never leaves the Y range sideways, so no division by m happens.
+            if (yL < MinY())
+                s = {(MinY() - u) / m, MinY()};
+            else if (yL <= MaxY())
+                s = {MinX(), yL};
+            else
+                s = {(MaxY() - u) / m, MaxY()};
+            if (yR > MaxY())
+                e = {(MaxY() - u) / m, MaxY()};
+            else if (yR < MinY())
+                e = {(MinY() - u) / m, MinY()};
+            else
+                e = {MaxX(), yR};
+        }
+        cv.SetPenColor(Qt::red);
+        cv.Line(px(s.X), py(s.Y), px(e.X), py(e.Y));
+        cv.SetPenColor(Qt::black);
+    };
+    if (CrossPosX[0] > 0)
+        drawThrough({roundCurrency(CrossPosX[0]), roundCurrency(CrossPosY[0])}, p1);
+    if (CrossPosX[2] > 0)
+        drawThrough(p1, {roundCurrency(CrossPosX[2]), roundCurrency(CrossPosY[2])});
+
+    const int R = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
+    const int x1 = px(p1.X), y1 = py(p1.Y);
+    cv.SetBrushColor(Qt::blue);
+    cv.Ellipse({x1 - R, y1 - R, x1 + R, y1 + R});
+    cv.SetBrushColor(Qt::white);
+
+    if (CrossStr.isEmpty())
+        return;
+    const bool cantabro = CrossStr == QStringLiteral("カンタブロ");
+    const QString text = cantabro
+                             ? QStringLiteral("最小バインダ量= ") + formatFloat(QStringLiteral("0.0"), p1.X)
+                             : CrossStr + QStringLiteral("の変曲点= ") + formatFloat(QStringLiteral("0.0"), p1.X);
+    const int th = cv.TextHeight(cantabro ? QStringLiteral("最小バインダ量") : QStringLiteral("変曲点"));
+    const int tw = cv.TextWidth(text);
+    const int G = GetYPixel(p1.Y, rt);
+    const int row = G + th - 4 * h0;
+    if (CrossStrPos == 0) {
+        cv.TextOut(x1 + w0, G - 4 * h0, text);
+        cv.Line(x1, y1, x1 + w0, row);
+        cv.Line(x1 + w0, row, x1 + w0 + tw, row);
+    } else {
+        cv.TextOut(x1 - w0 - tw, G - 4 * h0, text);
+        cv.Line(x1, y1, x1 - w0, row);
+        cv.Line(x1 - w0, row, x1 - w0 - tw, row);
+    }
+    const int tip = GetYPixel(MinY(), rt) - h0;
+    cv.Line(x1, y1, x1, tip);
+    cv.Line(x1, tip, x1 + r, tip - q);
+    cv.Line(x1, tip, x1 - r, tip - q);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Printing
+
+void TMGraph::PrintLines(ChartCanvas &cv, double dpiX, double dpiY, double X1, double Y1, double X2, double Y2,
+                         double R, double originX, double originY)
+{
+    const int penBefore = cv.PenWidth();
+    cv.SetPenWidth(Trunc(penBefore * R));
+    const int DX = Trunc(R * dpiX), DY = Trunc(R * dpiY);
+    const int OX = Trunc(DX * originX / 2.54), OY = Trunc(DY * originY / 2.54);
+    const TRect rt{Trunc(DX * X1 / 2.54 - OX), Trunc(DY * Y1 / 2.54 - OY), Trunc(DX * X2 / 2.54 - OX),
+                   Trunc(DY * Y2 / 2.54 - OY)};
+    // The plot-area outline: the rectangle less the label margin on the left and the text row at the bottom.
+    const int w0 = cv.TextWidth(marginText(Member::Plain)), h0 = cv.TextHeight(QStringLiteral("0"));
+    const QColor brushBefore = cv.BrushColor();
+    SetRanges(cv, rt);
+    DrawLines(cv, rt);
+    cv.SetPenColor(Qt::black);
+    cv.Line(rt.Left + w0, rt.Top, rt.Right, rt.Top);
+    cv.Line(rt.Right, rt.Top, rt.Right, rt.Bottom - h0);
+    cv.Line(rt.Right, rt.Bottom - h0, rt.Left + w0, rt.Bottom - h0);
+    cv.Line(rt.Left + w0, rt.Bottom - h0, rt.Left + w0, rt.Top);
+    cv.SetBrushColor(brushBefore);
+    cv.SetPenWidth(penBefore);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Marker dragging
+
+void TMGraph::redrawOnScreen()
+{
+    ChartCanvas &cv = Canvas();
+    drawChart(cv, ClipRect(), m_screenMember, m_screenAtais, m_screenF1F);
+}
+
+void TMGraph::onMarkerMoved(TCir *m, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos)
+{
+    if (buttons & Qt::LeftButton) {
+        XPos = m->Tag;
+        int L = m->x() + pos.x() - m->width() / 2;
+        int T = m->y() + pos.y() - m->height() / 2;
+        if (L < x() || L > x() + width() - m->width())
+            L = m->x();
+        if (T < y() || T > y() + height() - m->height())
+            T = m->y();
+        m->move(L, T);
+        emit mouseMove(modifiers, mapFromParent(m->mapToParent(pos)));
+        if (DrawMode == 1 && m->Tag >= 0 && m->Tag < DataCount()) {
+            ChartCanvas &cv = Canvas();
+            const int w0 = cv.TextWidth(marginText(m_screenMember));
+            const int h0 = cv.TextHeight(QStringLiteral("0"));
+            const double oldY = TVal[m->Tag].Y;
+            TDPoint p = ReadMarkerPoint(m->x() + m->width() / 2, m->y() + m->height() / 2, x(), y(), height(), w0, h0);
+            if (modifiers & Qt::ShiftModifier)
+                p.X = roundKeta(1, p.X);
+            TVal[m->Tag] = p;
+            if (modifiers & Qt::ControlModifier)
+                for (int i = 0; i < DataCount(); ++i)
+                    if (i != m->Tag)
+                        TVal[i].Y += p.Y - oldY;
+            redrawOnScreen();
+        }
+    }
+    DrawCrossLine(Canvas(), ClipRect());
+}
+
+void TMGraph::onMarkerReleased(TCir *m, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint)
+{
+    const int cx = m->x() + m->width() / 2, cy = m->y() + m->height() / 2;
+    if (m->Tag >= 0 && m->Tag < DataCount()) {
+        ChartCanvas &cv = Canvas();
+        const int w0 = cv.TextWidth(marginText(m_screenMember));
+        const int h0 = cv.TextHeight(QStringLiteral("0"));
+        TVal[m->Tag] = ReadMarkerPoint(cx, cy, x(), y(), height(), w0, h0);
+        redrawOnScreen();
+    }
+    emit mouseUp(button, modifiers, QPoint(cx, cy));
+    DrawCrossLine(Canvas(), ClipRect());
+}
