@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/SettingsStore.h"
-#include "graph/GraphNumbers.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
 
 namespace graph {
 
@@ -41,8 +43,8 @@ void GraphModel::SetRangesMetrics(int w0, int h0, const TRect &rt)
         fMinY = RangeYSet[1];
     } else {
         const double span = maxY - minY;
-        fMaxY = roundKeta(2, maxY + span);
-        fMinY = roundKeta(2, minY - span);
+        fMaxY = RoundKeta(2, maxY + span);
+        fMinY = RoundKeta(2, minY - span);
         if (fMinY < 0)
             fMinY = 0;
     }
@@ -52,8 +54,8 @@ void GraphModel::SetRangesMetrics(int w0, int h0, const TRect &rt)
 TDPoint GraphModel::ReadMarkerPoint(int cx, int cy, int left, int top, int height, int w0, int h0) const
 {
     TDPoint p;
-    p.Y = roundKeta(3, (fDY != 0 ? (height - (cy - top) - h0) / fDY : 0) + fMinY);
-    p.X = roundKeta(2, (fDX != 0 ? (cx - left - w0) / fDX : 0) + fMinX);
+    p.Y = RoundKeta(3, (fDY != 0 ? (height - (cy - top) - h0) / fDY : 0) + fMinY);
+    p.X = RoundKeta(2, (fDX != 0 ? (cx - left - w0) / fDX : 0) + fMinX);
     return p;
 }
 
@@ -67,7 +69,7 @@ TPoint GraphModel::MarkerPosition(const TDPoint &p, int mw, int mh, int left, in
 double GraphModel::KetaM(double DDD)
 {
     if (ReadSettingString(QStringLiteral("MrsKyotsuhaniketa")) == QLatin1String("true"))
-        return roundKeta(1, DDD * 2) / 2;
+        return RoundKeta(1, DDD * 2) / 2;
     return DDD;
 }
 
@@ -214,7 +216,7 @@ GraphModel::Curve GraphModel::ComputeCurve(CurveKind kind, const TRect &rt, Targ
 
     // x runs in hundredths from the first to the last point (both rounded to 0.01). A span wider than the sample
     // buffer widens the step instead of running past it.
-    const double startX = roundKeta(2, TVal[0].X), endX = roundKeta(2, TVal[n - 1].X);
+    const double startX = RoundKeta(2, TVal[0].X), endX = RoundKeta(2, TVal[n - 1].X);
     const std::int64_t startC = std::llround(std::clamp(startX, -1e13, 1e13) * 100);
     const std::int64_t endC = std::llround(std::clamp(endX, -1e13, 1e13) * 100);
     if (endC < startC)
@@ -238,7 +240,7 @@ GraphModel::Curve GraphModel::ComputeCurve(CurveKind kind, const TRect &rt, Targ
         if (kind == CurveKind::Lagrange) {
             bool exact = false;
             for (int k = 0; k < n; ++k)
-                if (std::llround(roundKeta(3, TVal[k].X) * 1000) == xc * 10) {
+                if (std::llround(RoundKeta(3, TVal[k].X) * 1000) == xc * 10) {
                     y = TVal[k].Y;
                     exact = true;
                     break;

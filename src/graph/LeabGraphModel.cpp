@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "graph/ChartCanvas.h"
-#include "graph/GraphNumbers.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
 
 namespace graph {
 
@@ -66,8 +68,8 @@ void LeabGraphModel::ResetShownPoints()
     for (int i = 0; i < MaxPoints; ++i) {
         PData[i] = FormData[i];
         PData2[i] = FormData2[i];
-        PT[i] = {GetXPixel(strToFloatNumOnly(PData[i].X)), GetYPixel(strToFloatNumOnly(PData[i].Y))};
-        PT2[i] = {GetXPixel(strToFloatNumOnly(PData2[i].X)), GetYPixel(strToFloatNumOnly(PData2[i].Y))};
+        PT[i] = {GetXPixel(StrToFloatNumOnly(PData[i].X)), GetYPixel(StrToFloatNumOnly(PData[i].Y))};
+        PT2[i] = {GetXPixel(StrToFloatNumOnly(PData2[i].X)), GetYPixel(StrToFloatNumOnly(PData2[i].Y))};
     }
 }
 
@@ -97,15 +99,15 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
                 longestX = p->X;
             if (p->Y.size() > longestY.size())
                 longestY = p->Y;
-            widen(strToFloatNumOnly(p->X), XMin, XMax);
-            widen(strToFloatNumOnly(p->Y), YMin, YMax);
+            widen(StrToFloatNumOnly(p->X), XMin, XMax);
+            widen(StrToFloatNumOnly(p->Y), YMin, YMax);
         }
     }
     for (int k = 0; k < 2; ++k) {
         if (!KData[k].Y.isEmpty())
-            widen(strToFloatNumOnly(KData[k].Y), YMin, YMax);
+            widen(StrToFloatNumOnly(KData[k].Y), YMin, YMax);
         if (!KData[k].X.isEmpty())
-            widen(strToFloatNumOnly(KData[k].X), XMin, XMax);
+            widen(StrToFloatNumOnly(KData[k].X), XMin, XMax);
     }
     XFP = GetFloatPoint(longestX);
     YFP = GetFloatPoint(longestY);
@@ -134,13 +136,13 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
         for (int i = 0; i < fDataCount; ++i) {
             if (shown[i].X.isEmpty() || shown[i].Y.isEmpty())
                 shown[i] = entered[i];
-            pixels[i] = {GetXPixel(strToFloatOrZero(shown[i].X)), GetYPixel(strToFloatOrZero(shown[i].Y))};
+            pixels[i] = {GetXPixel(StrToFloatOrZero(shown[i].X)), GetYPixel(StrToFloatOrZero(shown[i].Y))};
         }
     };
     place(PData, FormData, PT);
     if (AtsuCheck && (!KData[0].Y.isEmpty() || !KData[1].Y.isEmpty()))
-        KData[2].Y = formatFloat(QStringLiteral("0.00"),
-                                 roundKeta(2, (strToFloatOrZero(KData[0].Y) + strToFloatOrZero(KData[1].Y)) / 2));
+        KData[2].Y = platform::FormatFloat(QStringLiteral("0.00"),
+                                 RoundKeta(2, (StrToFloatOrZero(KData[0].Y) + StrToFloatOrZero(KData[1].Y)) / 2));
     place(PData2, FormData2, PT2);
     extremePoints();
     return true;
@@ -217,7 +219,7 @@ LeabGraphModel::CurvePass LeabGraphModel::RunCurve(const std::array<TPoint, MaxP
 
 bool LeabGraphModel::GetKouten(int steps)
 {
-    const int R = GetYPixel(strToFloatOrZero(KData[0].Y));
+    const int R = GetYPixel(StrToFloatOrZero(KData[0].Y));
     if (fDataCount <= 1)
         return lastFound1 = false;
     const CurvePass pass = RunCurve(PT, fDataCount, steps, R);
@@ -235,7 +237,7 @@ bool LeabGraphModel::GetKouten(int steps)
 
 bool LeabGraphModel::GetKouten2(int steps)
 {
-    const int R = GetYPixel(strToFloatOrZero(KData[1].Y));
+    const int R = GetYPixel(StrToFloatOrZero(KData[1].Y));
     if (fDataCount <= 1)
         return lastFound2 = false;
     const CurvePass pass = RunCurve(PT2, fDataCount, steps, R);
@@ -252,7 +254,7 @@ bool LeabGraphModel::GetKouten2(int steps)
 
 double LeabGraphModel::setteiryoFromColumn(int column) const
 {
-    return strToFloatOrZero(formatFloat(QStringLiteral("0.0"), roundKeta(1, ValueOfColumn(column))));
+    return StrToFloatOrZero(platform::FormatFloat(QStringLiteral("0.0"), RoundKeta(1, ValueOfColumn(column))));
 }
 
 void LeabGraphModel::ApplySetteiryo(bool found)
@@ -287,10 +289,10 @@ void LeabGraphModel::OrderLimits()
 {
     if (KData[0].Y.isEmpty() || KData[1].Y.isEmpty())
         return;
-    const double lo = strToFloatNumOnly(KData[0].Y), hi = strToFloatNumOnly(KData[1].Y);
+    const double lo = StrToFloatNumOnly(KData[0].Y), hi = StrToFloatNumOnly(KData[1].Y);
     if (hi < lo) {
-        KData[1].Y = floatToStr(lo);
-        KData[0].Y = floatToStr(hi);
+        KData[1].Y = platform::FloatToStr(lo);
+        KData[0].Y = platform::FloatToStr(hi);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "graph/AxisLadder.h"
-#include "graph/GraphNumbers.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
 #include "graph/PainterCanvas.h"
 #include "graph/TCir.h"
 
@@ -212,18 +214,18 @@ void TLEABACGraph::drawBand(ChartCanvas &cv, const TRect &rct)
     cv.SetPenColor(Qt::black);
     if (hasLower && hasUpper) {
         OrderLimits();
-        const int upper = GetYPixel(strToFloatNumOnly(KData[1].Y));
-        const int lower = GetYPixel(strToFloatNumOnly(KData[0].Y));
+        const int upper = GetYPixel(StrToFloatNumOnly(KData[1].Y));
+        const int lower = GetYPixel(StrToFloatNumOnly(KData[0].Y));
         cv.FillRect({OfX, upper, rct.Right, lower});
         cv.SetPenWidth(1);
         cv.Line(OfX, upper, rct.Right, upper);
         cv.Line(OfX, lower, rct.Right, lower);
     } else if (hasUpper) {
-        const int upper = GetYPixel(strToFloatNumOnly(KData[1].Y));
+        const int upper = GetYPixel(StrToFloatNumOnly(KData[1].Y));
         cv.FillRect({OfX, upper, rct.Right, OfY});
         cv.Line(OfX, upper, rct.Right, upper);
     } else if (hasLower) {
-        const int lower = GetYPixel(strToFloatNumOnly(KData[0].Y));
+        const int lower = GetYPixel(StrToFloatNumOnly(KData[0].Y));
         cv.FillRect({OfX, rct.Top, rct.Right, lower});
         cv.Line(OfX, lower, rct.Right, lower);
     }
@@ -239,14 +241,14 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
     const QString xMask = QStringLiteral("%1.") + QString::number(XFP) + QStringLiteral("f");
     int lines = 0;
     for (float v = float(YMin); v <= YMax && lines < kMaxGridLines; v += float(GetYSa2(YMax, YMin)), ++lines) {
-        const QString label = QString::asprintf(yMask.toLatin1().constData(), double(v));
+        const QString label = platform::Format(yMask, double(v));
         const int r = Trunc(OfY - (v - YMin) * YW);
         cv.Line(OfX, r, rct.Right, r);
         cv.TextOut(page ? rct.Left : 0, r - cv.TextHeight(label) / 2, label);
     }
     lines = 0;
     for (float v = float(XMin); v <= XMax && lines < kMaxGridLines; v += float(GetXSa2(XMax, XMin)), ++lines) {
-        const QString label = QString::asprintf(xMask.toLatin1().constData(), double(v));
+        const QString label = platform::Format(xMask, double(v));
         const int c = Trunc(OfX + (v - XMin) * XW);
         cv.Line(c, page ? rct.Top : 0, c, OfY);
         cv.TextOut(c - cv.TextWidth(label) / 2, OfY + 1, label);
@@ -254,8 +256,8 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
     if (!page) {
         // The entered points of series 1, where a dragged marker started.
         for (int i = 0; i < DataCount(); ++i) {
-            const int c = GetXPixel(strToFloatOrZero(FormData[i].X));
-            const int r = GetYPixel(strToFloatOrZero(FormData[i].Y));
+            const int c = GetXPixel(StrToFloatOrZero(FormData[i].X));
+            const int r = GetYPixel(StrToFloatOrZero(FormData[i].Y));
             cv.Ellipse({c - 5, r - 5, c + 5, r + 5});
         }
     }
@@ -274,7 +276,7 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     cv.SetPenColor(Qt::black);
     cv.SetPenWidth(page ? 3 : 1);
     cv.SetPenStyle(Qt::SolidLine);
-    const CurvePass first = RunCurve(PT, n, 100, GetYPixel(strToFloatOrZero(KData[2].Y)));
+    const CurvePass first = RunCurve(PT, n, 100, GetYPixel(StrToFloatOrZero(KData[2].Y)));
     drawPass(first);
     if (first.recorded) {
         KoutenX = first.match.X;
@@ -286,7 +288,7 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     cv.SetPenStyle(page ? Qt::DotLine : Qt::DashDotLine);
     cv.SetPenWidth(page ? 2 : 1);
     const int bottom = rct.Bottom - cv.TextHeight(QStringLiteral("100"));
-    const double lo = strToFloatOrZero(KData[0].Y), hi = strToFloatOrZero(KData[1].Y);
+    const double lo = StrToFloatOrZero(KData[0].Y), hi = StrToFloatOrZero(KData[1].Y);
     cv.Line(MaxPointX(), bottom, MaxPointX(), GetYPixel(std::max(lo, hi)));
     cv.Line(MinPointX(), bottom, MinPointX(), GetYPixel(std::min(lo, hi)));
     cv.SetPenColor(Qt::black);
@@ -347,8 +349,8 @@ void TLEABACGraph::onMarkerMoved(TCir *m, Qt::MouseButtons, Qt::KeyboardModifier
     TSPoint &shown = second ? PData2[i] : PData[i];
     p.X += pos.x() - offsetX;
     p.Y += pos.y() - offsetY;
-    shown.X = floatToStr(ValueOfColumn(p.X));
-    shown.Y = floatToStr(ValueOfRow(p.Y));
+    shown.X = platform::FloatToStr(ValueOfColumn(p.X));
+    shown.Y = platform::FloatToStr(ValueOfRow(p.Y));
     Repaint();
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "core/SettingsStore.h"
-#include "graph/GraphNumbers.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
 #include "graph/PainterCanvas.h"
 #include "graph/TCir.h"
 
@@ -335,9 +337,9 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
     for (const double v : AxisTicks(MinY(), MaxY(), stepY)) {
         const int row = GetYPixel(v, rt) - h0;
         if (v >= 0) {
-            const QString label = stepY >= 1   ? QString::asprintf("%1.0f", v)
-                                  : spanY >= 1 ? QString::asprintf("%1.1f", v)
-                                               : QString::asprintf("%1.2f", v);
+            const QString label = stepY >= 1   ? platform::Format(QStringLiteral("%1.0f"), v)
+                                  : spanY >= 1 ? platform::Format(QStringLiteral("%1.1f"), v)
+                                               : platform::Format(QStringLiteral("%1.2f"), v);
             const int h = cv.TextHeight(label) - 2;
             const int w = cv.TextWidth(label);
             const bool bottomTick = toCurrency(v) == toCurrency(MinY());
@@ -351,7 +353,7 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
         for (const double v : AxisTicks(MinX(), MaxX(), stepX)) {
             const int x = rt.Left + w0 + GetXPixel(v);
             if (v >= 0) {
-                const QString label = stepX < 1 ? QString::asprintf("%1.1f", v) : QString::asprintf("%1.0f", v);
+                const QString label = stepX < 1 ? platform::Format(QStringLiteral("%1.1f"), v) : platform::Format(QStringLiteral("%1.0f"), v);
                 const int h = cv.TextHeight(label) - 2;
                 const int w = cv.TextWidth(label);
                 cv.TextOut(x - w / 2, rt.Bottom - h, label);
@@ -361,7 +363,7 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
         return;
     }
     for (int i = 0; i < DataCount(); ++i) {
-        const QString label = QString::asprintf("%1.1f", PVal[i].X);
+        const QString label = platform::Format(QStringLiteral("%1.1f"), PVal[i].X);
         const int x = rt.Left + w0 + GetXPixel(PVal[i].X);
         const int h = cv.TextHeight(label);
         const int w = cv.TextWidth(label);
@@ -401,13 +403,13 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         cv.Line(rt.Left + w0, yt, X, yt);
         cv.Line(X, yt, X, axisRow);
         cv.Line(X, axisRow, X - w0 / 4, axisRow - h0 / 2);
-        const QString text = formatFloat(QStringLiteral("0.0"), curve.crossing);
+        const QString text = platform::FormatFloat(QStringLiteral("0.0"), curve.crossing);
         if (m_style.keepsTargetText)
             MokuhyoKekka = text;
         const int tw = cv.TextWidth(text), th = cv.TextHeight(text);
         cv.TextOut(X - w0 / 4 - tw, axisRow - h0 / 2 - th, text);
         if (member == Member::Additive)
-            cv.TextOut(rt.Left + w0 + tw / 3, yt + th / 3, formatFloat(QStringLiteral("0.00"), MokuhyoKugekiritu));
+            cv.TextOut(rt.Left + w0 + tw / 3, yt + th / 3, platform::FormatFloat(QStringLiteral("0.00"), MokuhyoKugekiritu));
         cv.SetPenWidth(widthBefore);
     }
 
@@ -462,8 +464,8 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         const int w2 = cv.TextWidth(QStringLiteral("0.00"));
         const int textTop = rt.Bottom - 2 * h0;
         cv.SetBrushColor(textBrush);
-        const QString lower = formatFloat(QStringLiteral("0.00"), roundKeta(2, KetaM(RangeX[1])));
-        const QString upper = formatFloat(QStringLiteral("0.00"), roundKeta(2, KetaM(RangeX[0])));
+        const QString lower = platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, KetaM(RangeX[1])));
+        const QString upper = platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, KetaM(RangeX[0])));
         cv.TextOut(GetXPixel(RangeX[1]) > rt.Left + w0 + e ? X1 - w2 - g : X1 + g, textTop, lower);
         cv.TextOut(GetXPixel(RangeX[0]) < rt.Right + w0 - eUpper ? X0 + gUpper : X0 - w2 - g, textTop, upper);
         cv.SetBrushColor(brushBefore);
@@ -472,7 +474,7 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         const int g = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
         const int h = Trunc(double(cv.TextHeight(QStringLiteral("0"))));
         cv.SetPenColor(Qt::white);
-        cv.TextOut(X0 + g, rt.Bottom - h0 - h, formatFloat(QStringLiteral("0"), roundKeta(0, RangeX[0])));
+        cv.TextOut(X0 + g, rt.Bottom - h0 - h, platform::FormatFloat(QStringLiteral("0"), RoundKeta(0, RangeX[0])));
         cv.SetPenColor(Qt::green);
         cv.SetPenColor(Qt::black);
     }
@@ -551,8 +553,8 @@ void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &mar
         return;
     const bool cantabro = CrossStr == QStringLiteral("カンタブロ");
     const QString text = cantabro
-                             ? QStringLiteral("最小バインダ量= ") + formatFloat(QStringLiteral("0.0"), p1.X)
-                             : CrossStr + QStringLiteral("の変曲点= ") + formatFloat(QStringLiteral("0.0"), p1.X);
+                             ? QStringLiteral("最小バインダ量= ") + platform::FormatFloat(QStringLiteral("0.0"), p1.X)
+                             : CrossStr + QStringLiteral("の変曲点= ") + platform::FormatFloat(QStringLiteral("0.0"), p1.X);
     const int th = cv.TextHeight(cantabro ? QStringLiteral("最小バインダ量") : QStringLiteral("変曲点"));
     const int tw = cv.TextWidth(text);
     const int G = GetYPixel(p1.Y, rt);
@@ -626,7 +628,7 @@ void TMGraph::onMarkerMoved(TCir *m, Qt::MouseButtons buttons, Qt::KeyboardModif
             const double oldY = TVal[m->Tag].Y;
             TDPoint p = ReadMarkerPoint(m->x() + m->width() / 2, m->y() + m->height() / 2, x(), y(), height(), w0, h0);
             if (modifiers & Qt::ShiftModifier)
-                p.X = roundKeta(1, p.X);
+                p.X = RoundKeta(1, p.X);
             TVal[m->Tag] = p;
             if (modifiers & Qt::ControlModifier)
                 for (int i = 0; i < DataCount(); ++i)
