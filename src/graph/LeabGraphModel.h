@@ -80,8 +80,10 @@ public:
     // shown points, the midpoint limit and the extreme points. False when there is no point or the range is empty.
     bool SetScale(ChartCanvas &cv, const TRect &rct);
 
-    int GetXPixel(double x) const { return Trunc(OfX + (x - XMin) * XW); }
-    int GetYPixel(double y) const { return Trunc(OfY - (y - YMin) * YW); }
+    // Value to pixel, truncated; a value read back from a pixel (a dragged point) lands on that pixel again
+    // although its decimal text is a hair short of it.
+    int GetXPixel(double x) const { return truncPixel(OfX + (x - XMin) * XW); }
+    int GetYPixel(double y) const { return truncPixel(OfY - (y - YMin) * YW); }
     double ValueOfColumn(double column) const { return XW != 0 ? (column - OfX) / XW + XMin : XMin; }
     double ValueOfRow(double row) const { return YW != 0 ? (OfY - row) / YW + YMin : YMin; }
 
@@ -112,6 +114,7 @@ public:
     void OrderLimits();
 
 protected:
+    static int truncPixel(double v) { return Trunc(v + (v >= 0 ? 1e-7 : -1e-7)); }
     double setteiryoFromColumn(int column) const;
     bool lastFound1 = false, lastFound2 = false;
 

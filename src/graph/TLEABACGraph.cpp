@@ -9,7 +9,9 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
+#include "graph/PageChartCanvas.h"
 #include "graph/PainterCanvas.h"
+#include "platform/print/TplPrev.h"
 #include "graph/TCir.h"
 
 using namespace graph;
@@ -109,6 +111,12 @@ void TLEABACGraph::Repaint()
 void TLEABACGraph::PrintDrawGraph(ChartCanvas &Cvs, const TRect &Rct)
 {
     drawChart(Cvs, Rct, true);
+}
+
+void TLEABACGraph::PrintDrawGraph(platform::TplPrev &Cvs, const TRect &Rct)
+{
+    PageChartCanvas page(Cvs.Canvas());
+    drawChart(page, Rct, true);
 }
 
 void TLEABACGraph::paintEvent(QPaintEvent *)

@@ -7,6 +7,9 @@
 #include "graph/LeabGraphModel.h"
 
 class TCir;
+namespace platform {
+class TplPrev;
+}
 
 // The chart of the LEAB windows and of the printed LEAB result page: two series of up to ten points (red and blue
 // markers) on automatically scaled axes, drawn as smooth curves, with the band between a lower and an upper limit
@@ -39,6 +42,8 @@ public:
     // The chart into rct of a page surface: frame, bands and set-amount lines, grid, curves and point circles.
     // Uses SetteiryoX/SetteiryoX2 for the set-amount lines and updates Setteiryo/Setteiryo2. No ground fill.
     void PrintDrawGraph(graph::ChartCanvas &Cvs, const graph::TRect &Rct);
+    // The same on the current page of the preview document, Rct in its units (0.1 mm).
+    void PrintDrawGraph(platform::TplPrev &Cvs, const graph::TRect &Rct);
 
     static double GetYSa(double A, double B);
     static double GetXSa(double A, double B);

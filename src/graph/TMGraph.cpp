@@ -8,7 +8,9 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
+#include "graph/PageChartCanvas.h"
 #include "graph/PainterCanvas.h"
+#include "platform/print/PageCanvas.h"
 #include "graph/TCir.h"
 
 using namespace graph;
@@ -577,13 +579,23 @@ void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &mar
 // ---------------------------------------------------------------------------------------------------------------
 // Printing
 
+void TMGraph::PrintLines(platform::PageCanvas &cv, double X1, double Y1, double X2, double Y2, double R,
+                         double originX, double originY)
+{
+    PageChartCanvas page(cv);
+    const platform::DeviceCaps &caps = cv.deviceCaps();
+    PrintLines(page, caps.logPixelsX, caps.logPixelsY, X1, Y1, X2, Y2, R, originX, originY, caps.physicalOffsetX,
+               caps.physicalOffsetY);
+}
+
 void TMGraph::PrintLines(ChartCanvas &cv, double dpiX, double dpiY, double X1, double Y1, double X2, double Y2,
-                         double R, double originX, double originY)
+                         double R, double originX, double originY, int offsetX, int offsetY)
 {
     const int penBefore = cv.PenWidth();
     cv.SetPenWidth(Trunc(penBefore * R));
     const int DX = Trunc(R * dpiX), DY = Trunc(R * dpiY);
-    const int OX = Trunc(DX * originX / 2.54), OY = Trunc(DY * originY / 2.54);
+    const int OX = Trunc(R * offsetX) + Trunc(DX * originX / 2.54);
+    const int OY = Trunc(R * offsetY) + Trunc(DY * originY / 2.54);
     const TRect rt{Trunc(DX * X1 / 2.54 - OX), Trunc(DY * Y1 / 2.54 - OY), Trunc(DX * X2 / 2.54 - OX),
                    Trunc(DY * Y2 / 2.54 - OY)};
     // The plot-area outline: the rectangle less the label margin on the left and the text row at the bottom.

@@ -13,6 +13,9 @@ class TCir;
 namespace graph {
 class PainterCanvas;
 }
+namespace platform {
+class PageCanvas;
+}
 
 // The chart control of the Marshall result charts, the chart simulation, the recycled-additive chart and the
 // printed Marshall figures: up to ten points of one property against one variable, with a criteria band, axes,
@@ -65,7 +68,11 @@ public:
     // The chart into a rectangle given in centimetres of a page surface whose pixels are `dpi` per inch. `R`
     // scales the resolution and the pen width; originX/originY are the centimetres of the page that map to 0.
     void PrintLines(graph::ChartCanvas &cv, double dpiX, double dpiY, double X1, double Y1, double X2, double Y2,
-                    double R, double originX = 0, double originY = 0);
+                    double R, double originX = 0, double originY = 0, int offsetX = 0, int offsetY = 0);
+
+    // The same onto a page canvas of the print layer, with the resolution and the physical offsets of its device.
+    void PrintLines(platform::PageCanvas &cv, double X1, double Y1, double X2, double Y2, double R,
+                    double originX = 0, double originY = 0);
 
     TCir *Marker(int index) const;
 
