@@ -283,12 +283,8 @@ void TMGraph::DrawLinesA(ChartCanvas &cv, const TRect &rt, double Atais, bool F1
     drawChart(cv, rt, Member::Additive, Atais, F1F);
 }
 
-void TMGraph::drawChart(ChartCanvas &cv, const TRect &rt, Member member, double atais, bool f1f)
+QColor TMGraph::drawGround(ChartCanvas &cv, const TRect &rt, int w0, int h0)
 {
-    const QString margin = marginText(member);
-    const int w0 = cv.TextWidth(margin);
-    const int h0 = cv.TextHeight(QStringLiteral("0"));
-
     cv.SetPenColor(Qt::black);
     const QColor remembered = cv.BrushColor();
     cv.SetBrushColor(Qt::white);
@@ -308,7 +304,28 @@ void TMGraph::drawChart(ChartCanvas &cv, const TRect &rt, Member member, double 
     const double bot = std::max(RangeY[1], MinY());
     if ((MaxY() > top || MinY() < bot) && !ErVLine)
         cv.Rectangle({left, GetYPixel(top, rt) - h0, rt.Right, GetYPixel(bot, rt) - h0});
+    return remembered;
+}
 
+void TMGraph::placeMarkers(ChartCanvas &cv, int w0, int h0)
+{
+    if (cv.IsPrinter())
+        return;
+    for (int i = 0; i < DataCount(); ++i) {
+        if (!Cir[i])
+            continue;
+        const TPoint at = MarkerPosition(TVal[i], Cir[i]->width(), Cir[i]->height(), x(), y(), height(), w0, h0);
+        Cir[i]->move(at.X, at.Y);
+    }
+}
+
+void TMGraph::drawChart(ChartCanvas &cv, const TRect &rt, Member member, double atais, bool f1f)
+{
+    const QString margin = marginText(member);
+    const int w0 = cv.TextWidth(margin);
+    const int h0 = cv.TextHeight(QStringLiteral("0"));
+
+    const QColor remembered = drawGround(cv, rt, w0, h0);
     cv.SetBrushColor(member == Member::Additive ? QColor(Qt::white) : remembered);
     drawAxes(cv, rt, w0, h0, member == Member::Additive ? AxisLadder::Additive : AxisLadder::Plain);
     cv.SetBrushColor(remembered);
@@ -321,14 +338,7 @@ void TMGraph::drawChart(ChartCanvas &cv, const TRect &rt, Member member, double 
         m_screenAtais = atais;
         m_screenF1F = f1f;
     }
-    if (!cv.IsPrinter()) {
-        for (int i = 0; i < DataCount(); ++i) {
-            if (!Cir[i])
-                continue;
-            const TPoint at = MarkerPosition(TVal[i], Cir[i]->width(), Cir[i]->height(), x(), y(), height(), w0, h0);
-            Cir[i]->move(at.X, at.Y);
-        }
-    }
+    placeMarkers(cv, w0, h0);
 }
 
 void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLadder ladder)
@@ -342,10 +352,16 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
             const QString label = stepY >= 1   ? platform::Format(QStringLiteral("%1.0f"), v)
                                   : spanY >= 1 ? platform::Format(QStringLiteral("%1.1f"), v)
                                                : platform::Format(QStringLiteral("%1.2f"), v);
-            const int h = cv.TextHeight(label) - 2;
             const int w = cv.TextWidth(label);
-            const bool bottomTick = toCurrency(v) == toCurrency(MinY());
-            cv.TextOut(rt.Left + w0 - w, bottomTick ? GetYPixel(v, rt) - h - h0 : GetYPixel(v, rt) - h / 2 - h0, label);
+            if (ladder == AxisLadder::Polyline) {
+                // The polyline chart centres every label on its tick, left of the rectangle.
+                cv.TextOut(rt.Left - w, row - cv.TextHeight(label) / 2, label);
+            } else {
+                const int h = cv.TextHeight(label) - 2;
+                const bool bottomTick = toCurrency(v) == toCurrency(MinY());
+                cv.TextOut(rt.Left + w0 - w, bottomTick ? GetYPixel(v, rt) - h - h0 : GetYPixel(v, rt) - h / 2 - h0,
+                           label);
+            }
         }
         cv.Line(rt.Left + w0, row, rt.Right, row);
     }
@@ -664,4 +680,142 @@ void TMGraph::onMarkerReleased(TCir *m, Qt::MouseButton button, Qt::KeyboardModi
     }
     emit mouseUp(button, modifiers, QPoint(cx, cy));
     DrawCrossLine(Canvas(), ClipRect());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Other charts of the control
+
+void TMGraph::DrawZeroLine(ChartCanvas &cv, const TRect &rt, double Gs, double &MaxX, double &MaxY, bool Visible,
+                           int Va, int Sr)
+{
+    const int w0 = cv.TextWidth(marginText(Member::Plain));
+    const int h0 = cv.TextHeight(QStringLiteral("0"));
+    const auto px = [&](double x) { return rt.Left + w0 + GetXPixel(x); };
+    MaxX = MaxY = 0;
+
+    double lowX = 1e300, highX = -1e300;
+    for (int i = 0; i < DataCount(); ++i) {
+        lowX = std::min(lowX, TVal[i].X);
+        highX = std::max(highX, TVal[i].X);
+    }
+    // Without a particle density or with no saturation the line has no value (it would divide by zero).
+    const bool line = Gs > 0 && Sr > 0;
+    const QColor lineColor = Va == 0 && Sr == 100 ? QColor(Qt::black) : Va != 0 ? QColor(Qt::blue) : QColor(Qt::red);
+    bool started = false;
+    TPoint start, last, prev;
+    bool havePrev = false;
+    int steps = 0;
+    for (double x = MinX(); x < this->MaxX() && steps < 2000000; x += 0.01, ++steps) {
+        if (line) {
+            const double yv = 1 / (1 / Gs + x / Sr) * (1 - Va / 100.0);
+            const TPoint p{px(x), GetYPixel(yv, rt) - h0};
+            const bool visible = rt.Top < p.Y && GetYPixel(yv, rt) < rt.Bottom;
+            if (visible) {
+                if (!started) {
+                    start = p;
+                    started = true;
+                }
+                last = p;
+                if (Visible && havePrev) {
+                    cv.SetPenColor(lineColor);
+                    cv.Line(prev.X, prev.Y, p.X, p.Y);
+                    cv.SetPenColor(Qt::black);
+                }
+            }
+            prev = p;
+            havePrev = true;
+        }
+        const double c = BezierValueAt(x);
+        if (x >= lowX && x <= highX && c > MaxY) {
+            MaxY = c;
+            MaxX = x;
+        }
+    }
+
+    cv.SetPenColor(Qt::red);
+    const int rowMax = GetYPixel(MaxY, rt) - h0;
+    cv.Line(rt.Left + w0, rowMax, rt.Right, rowMax);
+    cv.Line(px(MaxX), rowMax, px(MaxX), rt.Bottom - h0);
+    const int zw = cv.TextWidth(QStringLiteral("0")), zh = cv.TextHeight(QStringLiteral("0"));
+    cv.TextOut(rt.Left + w0 + zw, rowMax - zh, QStringLiteral("ρdmax") + platform::FormatFloat(QStringLiteral("0.000"), MaxY));
+    cv.TextOut(px(MaxX) + zw, rt.Bottom - h0 - zh, QStringLiteral("ωopt") + platform::FormatFloat(QStringLiteral("0.00"), MaxX));
+    cv.SetPenColor(Qt::black);
+
+    if (!line || !started || !Visible)
+        return;
+    constexpr double kDeg = 57.29577951308232;
+    const double A = last.X != start.X ? std::atan(double(start.Y - last.Y) / (last.X - start.X)) * kDeg : 90.0;
+    const int angle = Trunc(A * 10);
+    const double up = (A + 90) / kDeg;
+    if (Sr == 100) {
+        const QString text = Va == 0 ? QStringLiteral("Va=0%,Sr=100%,Gs=") + platform::FormatFloat(QStringLiteral("0.00"), Gs)
+                                     : QStringLiteral("Va=") + QString::number(Va);
+        const int h = cv.TextHeight(text);
+        int tx = start.X + Trunc(h * std::cos(up)), ty = start.Y - Trunc(h * std::sin(up));
+        if (ty < rt.Top) {
+            tx = start.X + Trunc(h * 1.15);
+            ty = rt.Top;
+        }
+        cv.TextOut(tx, ty, text, angle);
+    } else if (Va == 0) {
+        const QString text = QStringLiteral("Sr=") + QString::number(Sr);
+        const int w = cv.TextWidth(text), h = cv.TextHeight(text);
+        const double s = std::sin(up);
+        const int tx = last.X - Trunc(w * std::cos(-A / kDeg));
+        int ty = last.Y - Trunc(w * std::sin(-A / kDeg)) - (s != 0 ? Trunc(h / s) : 0);
+        if (ty > rt.Bottom - h0)
+            ty = rt.Bottom - h0;
+        cv.TextOut(tx, ty, text, angle);
+    }
+}
+
+void TMGraph::Graph2(ChartCanvas &cv, const TRect &rt)
+{
+    drawAxes(cv, rt, 0, cv.TextHeight(QStringLiteral("0")), AxisLadder::Polyline);
+}
+
+void TMGraph::DrawLines2(ChartCanvas &cv, const TRect &rt, double Y1, double Y2, double &XPos)
+{
+    const int h0 = cv.TextHeight(QStringLiteral("0"));
+    const auto px = [&](double x) { return rt.Left + GetXPixel(x); };
+    const auto py = [&](double y) { return GetYPixel(y, rt) - h0; };
+    const QColor remembered = drawGround(cv, rt, 0, h0);
+    cv.SetBrushColor(remembered);
+    Graph2(cv, rt);
+
+    const double T = roundCurrency(Y1 * Y2 / 100);
+    const int n = DataCount();
+    int above = -1;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            cv.Line(px(TVal[i - 1].X), py(TVal[i - 1].Y), px(TVal[i].X), py(TVal[i].Y));
+        if (above < 0 && TVal[i].Y > T)
+            above = i;
+    }
+    XPos = 0;
+    if (above > 0 && TVal[above].X != TVal[above - 1].X) {
+        const double a = roundCurrency((TVal[above].Y - TVal[above - 1].Y) / (TVal[above].X - TVal[above - 1].X));
+        const double b = roundCurrency(TVal[above].Y - a * TVal[above].X);
+        if (a > 0) {
+            XPos = (T - b) / a;
+            const int zh = cv.TextHeight(QStringLiteral("0"));
+            cv.SetPenColor(Qt::blue);
+            cv.Line(px(XPos), py(T), px(XPos), rt.Bottom - h0);
+            cv.TextOut(rt.Left, py(T) - zh, platform::FloatToStr(Y2) + QStringLiteral("％"));
+            cv.TextOut(px(XPos), rt.Bottom - h0 - zh, platform::FormatFloat(QStringLiteral("0.0"), XPos) + QStringLiteral("％"));
+        }
+    }
+    const double lastX = n > 0 ? TVal[n - 1].X : TVal[0].X;
+    cv.SetPenColor(Qt::red);
+    cv.Line(rt.Left, py(Y1), px(lastX), py(Y1));
+    cv.SetPenColor(Qt::blue);
+    cv.Line(rt.Left, py(T), px(XPos), py(T));
+    cv.SetPenColor(Qt::black);
+
+    const int r = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
+    cv.SetBrushColor(Qt::yellow);
+    for (int i = 0; i < n; ++i)
+        cv.Ellipse({px(PVal[i].X) - r, py(PVal[i].Y) - r, px(PVal[i].X) + r, py(PVal[i].Y) + r});
+    cv.SetBrushColor(remembered);
+    placeMarkers(cv, 0, h0);
 }

@@ -65,6 +65,16 @@ public:
     void DrawCrossLine(graph::ChartCanvas &cv, const graph::TRect &rt);
     void DrawCrossLineLong(graph::ChartCanvas &cv, const graph::TRect &rt);
 
+    // The zero-air-voids line of a compaction chart for particle density Gs, air voids Va (%) and saturation Sr
+    // (%), and the maximum of the curve through the points: MaxX the optimum water content, MaxY the maximum dry
+    // density. With Visible false only the maximum lines and their texts are drawn.
+    void DrawZeroLine(graph::ChartCanvas &cv, const graph::TRect &rt, double Gs, double &MaxX, double &MaxY,
+                      bool Visible, int Va, int Sr);
+    // A polyline chart with the level Y2 % of Y1; XPos returns the X where the polyline rises through it (0 when
+    // it does not). Graph2 draws its axes (no label margin).
+    void DrawLines2(graph::ChartCanvas &cv, const graph::TRect &rt, double Y1, double Y2, double &XPos);
+    void Graph2(graph::ChartCanvas &cv, const graph::TRect &rt);
+
     // The chart into a rectangle given in centimetres of a page surface whose pixels are `dpi` per inch. `R`
     // scales the resolution and the pen width; originX/originY are the centimetres of the page that map to 0.
     void PrintLines(graph::ChartCanvas &cv, double dpiX, double dpiY, double X1, double Y1, double X2, double Y2,
@@ -75,6 +85,9 @@ public:
                     double originX = 0, double originY = 0);
 
     TCir *Marker(int index) const;
+
+    // The owner's number for telling its charts apart.
+    int Tag = 0;
 
 signals:
     // The owner's events: a mouse-up on the control or at the end of a marker drag (position in the parent's
@@ -111,6 +124,8 @@ protected:
                    bool f1f);
     void drawAxes(graph::ChartCanvas &cv, const graph::TRect &rt, int w0, int h0, graph::AxisLadder ladder);
     void drawCrossLine(graph::ChartCanvas &cv, const graph::TRect &rt, const QString &margin);
+    QColor drawGround(graph::ChartCanvas &cv, const graph::TRect &rt, int w0, int h0);
+    void placeMarkers(graph::ChartCanvas &cv, int w0, int h0);
 
     bool fOverRange = true;
 

@@ -8,6 +8,7 @@
 #include "graph/TCir.h"
 #include "graph/TMGraph.h"
 #include "graph/TMGraphEX.h"
+#include "platform/print/TplPrev.h"
 #include "support/TestEnvironment.h"
 #include "MouseHelpers.h"
 #include "RecordingCanvas.h"
@@ -287,4 +288,106 @@ TEST(TMGraph, DrawsIntoAPdfPage)
         EXPECT_GT(g.RangeX[0], g.RangeX[1]);
     }
     EXPECT_GT(QFileInfo(file).size(), 1000);
+}
+
+TEST(TMGraph, ZeroAirVoidsLineAndTheMaximumOfTheCurve)
+{
+    struct Case {
+        double gs;
+        int va, sr;
+        const char *label;
+        QColor color;
+    };
+    const Case cases[] = {
+        {2.65, 0, 100, "Va=0%,Sr=100%,Gs=2.65", Qt::black},
+        {2.65, 5, 100, "Va=5", Qt::blue},
+        {2.65, 0, 90, "Sr=90", Qt::red},
+        {0, 0, 100, nullptr, Qt::black},
+    };
+    for (const Case &c : cases) {
+        TMGraph g;
+        fill(g, {{8, 1.95}, {10, 2.00}, {12, 1.97}, {14, 1.90}});
+        g.RangeYSetCheck = true;
+        g.RangeYSet = {2.4, 1.6};
+        RecordingCanvas cv(true);
+        g.SetRanges(cv, kRect);
+        double maxX = -1, maxY = -1;
+        g.DrawZeroLine(cv, kRect, c.gs, maxX, maxY, true, c.va, c.sr);
+        EXPECT_GT(maxY, 2.0);
+        EXPECT_LT(maxY, 2.06);
+        EXPECT_GT(maxX, 9);
+        EXPECT_LT(maxX, 11.5);
+        EXPECT_TRUE(cv.hasText(QStringLiteral("ρdmax") + QString::number(maxY, 'f', 3)));
+        if (c.label) {
+            EXPECT_TRUE(cv.hasText(QString::fromLatin1(c.label))) << c.label;
+            EXPECT_GT(cv.count(RecordingCanvas::Op::Line, c.color), 50) << c.label;
+        } else {
+            EXPECT_EQ(cv.texts().size(), 2u); // only the two maximum texts
+        }
+    }
+}
+
+TEST(TMGraph, PolylineChartReadsTheLevelOff)
+{
+    struct Case {
+        double y2, xpos;
+    };
+    for (const Case c : {Case{50, 2.0}, Case{25, 1.0}, Case{5, 0}}) {
+        TMGraph g;
+        fill(g, {{1, 10}, {2, 20}, {3, 40}});
+        RecordingCanvas cv(true);
+        g.SetRanges(cv, kRect);
+        double xpos = -1;
+        g.DrawLines2(cv, kRect, 40, c.y2, xpos);
+        EXPECT_NEAR(xpos, c.xpos, 1e-9) << c.y2;
+        EXPECT_EQ(cv.hasText(QString::number(c.y2) + QStringLiteral("％")), c.xpos > 0) << c.y2;
+    }
+}
+
+TEST(TMGraph, PrintLinesOnAPreviewPageInCentimetres)
+{
+    struct Case {
+        double r;
+        graph::TRect ground;
+    };
+    for (const Case c : {Case{1, {200, 200, 1200, 1000}}, Case{0.5, {100, 100, 600, 500}}}) {
+        platform::TplPrev pl;
+        pl.BeginDoc();
+        pl.SetPenWidth(1);
+        TMGraph g;
+        fill(g, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
+        g.PrintLines(pl.Canvas(), 2, 2, 12, 10, c.r);
+        EXPECT_EQ(pl.PenWidth(), 1);
+        const platform::Page *page = pl.CurrentPage();
+        ASSERT_NE(page, nullptr);
+        const auto ground = std::find_if(page->ops.begin(), page->ops.end(), [](const platform::PageOp &op) {
+            return op.kind == platform::PageOp::FillRect;
+        });
+        ASSERT_NE(ground, page->ops.end());
+        EXPECT_EQ(graph::TRect({int(ground->x(0)), int(ground->y(0)), int(ground->x(1)), int(ground->y(1))}),
+                  c.ground);
+        for (const platform::PageOp &op : page->ops)
+            if (op.kind == platform::PageOp::Line && op.pen.color == QColor(Qt::black))
+                EXPECT_EQ(op.pen.width, c.r == 1 ? 1 : 0);
+        // The chart now holds the page's scale.
+        EXPECT_NEAR(g.DX(), (c.ground.width() - pl.Canvas().textWidth(QStringLiteral("0000"))) / 2.4, 1e-9);
+    }
+}
+
+TEST(TMGraph, OverRangeLaysTheAxesOutOnTheControl)
+{
+    TMGraph g;
+    EXPECT_TRUE(g.OverRange());
+    g.resize(400, 300);
+    fill(g, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
+    g.SetOverRange(false);
+    EXPECT_FALSE(g.OverRange());
+    EXPECT_NEAR(g.MinX(), 3.8, 1e-12);
+    EXPECT_GT(g.DY(), 0);
+    TMGraphEX ex;
+    ex.resize(400, 300);
+    fill(ex, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
+    ex.SetOverRangeLong(true);
+    EXPECT_TRUE(ex.OverRange());
+    EXPECT_LT(ex.DX(), g.DX());
 }
