@@ -186,23 +186,16 @@ void TMGraph::resizeEvent(QResizeEvent *event)
 
 void TMGraph::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange)
-        attachMarkers();
     if (event->type() == QEvent::FontChange)
-        endPicturePainting();
+        endPicturePainting(); // the picture's painter takes the new font at the next drawing
     QWidget::changeEvent(event);
 }
 
 bool TMGraph::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange)
-        attachMarkers();
+        attachMarkers(); // the markers live beside the chart, on its parent
     return QWidget::event(event);
-}
-
-void TMGraph::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
 }
 
 void TMGraph::mousePressEvent(QMouseEvent *event)

@@ -116,7 +116,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
     QString marginText(Member member) const;
     void drawChart(graph::ChartCanvas &cv, const graph::TRect &rt, Member member, double atais, bool f1f);

@@ -371,6 +371,10 @@ TEST(TMGraph, PrintLinesOnAPreviewPageInCentimetres)
                 EXPECT_EQ(op.pen.width, c.r == 1 ? 1 : 0);
         // The chart now holds the page's scale.
         EXPECT_NEAR(g.DX(), (c.ground.width() - pl.Canvas().textWidth(QStringLiteral("0000"))) / 2.4, 1e-9);
+        pl.EndDoc();
+        const QString file = testenv::root() + QStringLiteral("/printlines.pdf");
+        ASSERT_TRUE(pl.SaveToPdf(file));
+        EXPECT_GT(QFileInfo(file).size(), 1000);
     }
 }
 
