@@ -231,6 +231,13 @@ GraphModel::Curve GraphModel::ComputeCurve(CurveKind kind, const TRect &rt, Targ
         return true;
     }();
 
+    // The points' own X to three decimals, for the Lagrange curve's exact hits (rounded once: the rounding rule is
+    // a setting, read at every rounding).
+    std::array<std::int64_t, MaxPoints> nodes{};
+    if (kind == CurveKind::Lagrange)
+        for (int k = 0; k < n; ++k)
+            nodes[k] = std::llround(std::clamp(RoundKeta(3, TVal[k].X), -1e13, 1e13) * 1000);
+
     bool decided = false;
     int m = 0;
     double prevX = 0;
@@ -240,7 +247,7 @@ GraphModel::Curve GraphModel::ComputeCurve(CurveKind kind, const TRect &rt, Targ
         if (kind == CurveKind::Lagrange) {
             bool exact = false;
             for (int k = 0; k < n; ++k)
-                if (std::llround(RoundKeta(3, TVal[k].X) * 1000) == xc * 10) {
+                if (nodes[k] == xc * 10) {
                     y = TVal[k].Y;
                     exact = true;
                     break;

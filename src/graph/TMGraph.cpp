@@ -484,10 +484,7 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
     if (leabText) {
         const int g = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
         const int h = Trunc(double(cv.TextHeight(QStringLiteral("0"))));
-        cv.SetPenColor(Qt::white);
         cv.TextOut(X0 + g, rt.Bottom - h0 - h, platform::FormatFloat(QStringLiteral("0"), RoundKeta(0, RangeX[0])));
-        cv.SetPenColor(Qt::green);
-        cv.SetPenColor(Qt::black);
     }
 
     // Point circles at the plotted points.
