@@ -173,6 +173,22 @@ TEST(TMGraph, YAxisLabelsOfANarrowRange)
     for (const char *label : {"2.20", "2.25", "2.55", "4.0", "5.0", "6.0"})
         EXPECT_TRUE(cv.hasText(QString::fromLatin1(label))) << label;
     EXPECT_FALSE(cv.hasText(QStringLiteral("2.59")));
+
+    // Below zero: grid lines but no labels.
+    g.RangeYSetCheck = true;
+    g.RangeYSet = {1, -0.4};
+    RecordingCanvas below(true);
+    g.SetRanges(below, kRect);
+    g.DrawLines(below, kRect);
+    EXPECT_TRUE(below.hasText(QStringLiteral("0.0")));
+    EXPECT_TRUE(below.hasText(QStringLiteral("0.8")));
+    for (const QString &t : below.texts())
+        EXPECT_FALSE(t.startsWith(QLatin1Char('-'))) << t.toStdString();
+    int grid = 0;
+    for (const auto &op : below.ops)
+        if (op.kind == RecordingCanvas::Op::Line && op.y1 == op.y2 && op.x1 == 28 && op.x2 == kRect.Right)
+            ++grid;
+    EXPECT_EQ(grid, 7 + 1); // -0.4 … 0.8 every 0.2, and the top of the frame
 }
 
 TEST(TMGraph, CommonRangeTextsFollowTheSettings)
