@@ -49,7 +49,4 @@ private:
     QColor m_brushColor = Qt::white;
 };
 
-// A colour value as the toolkit stores it in settings: 0x00BBGGRR.
-QColor colorFromToolkitValue(int value);
-
 } // namespace graph

@@ -4,11 +4,6 @@
 
 namespace graph {
 
-QColor colorFromToolkitValue(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 PainterCanvas::PainterCanvas(QPainter &painter, bool printer) : m_painter(painter), m_printer(printer) {}
 
 int PainterCanvas::TextWidth(const QString &text)

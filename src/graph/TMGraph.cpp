@@ -11,6 +11,7 @@
 #include "graph/PageChartCanvas.h"
 #include "graph/PainterCanvas.h"
 #include "platform/print/PageCanvas.h"
+#include "platform/print/PageTypes.h"
 #include "graph/TCir.h"
 
 using namespace graph;
@@ -26,7 +27,7 @@ QColor bandColor()
 {
     bool ok = false;
     const int v = ReadSettingString(QStringLiteral("GraphColorMrs")).trimmed().toInt(&ok);
-    return colorFromToolkitValue(ok ? v : 0);
+    return platform::colorFromNumber(ok ? v : 0);
 }
 
 // Restores the pen and brush a drawing routine changed.
