@@ -1,0 +1,7 @@
+#include "calc/mix/TfGanryouPerSetForm.h"
+
+TfGanryouPerSetForm::TfGanryouPerSetForm(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fGanryouPerSetForm"));
+    setWindowTitle(QStringLiteral("fGanryouPerSetForm"));
+}

@@ -1,0 +1,7 @@
+#include "core/TfNetpassForm.h"
+
+TfNetpassForm::TfNetpassForm(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fNetpassForm"));
+    setWindowTitle(QStringLiteral("ネットワーク設定画面"));
+}

@@ -1,0 +1,7 @@
+#include "core/TfSelectHandOverPlant.h"
+
+TfSelectHandOverPlant::TfSelectHandOverPlant(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fSelectHandOverPlant"));
+    setWindowTitle(QStringLiteral("引き継ぐプラントの選択"));
+}

@@ -1,0 +1,7 @@
+#include "core/TfSetEnvironment.h"
+
+TfSetEnvironment::TfSetEnvironment(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fSetEnvironment"));
+    setWindowTitle(QStringLiteral("データ選択"));
+}

@@ -1,0 +1,7 @@
+#include "core/TfSetName.h"
+
+TfSetName::TfSetName(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fSetName"));
+    setWindowTitle(QStringLiteral("名前の登録"));
+}

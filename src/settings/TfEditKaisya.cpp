@@ -1,0 +1,7 @@
+#include "settings/TfEditKaisya.h"
+
+TfEditKaisya::TfEditKaisya(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fEditKaisya"));
+    setWindowTitle(QStringLiteral("会社・プラント情報"));
+}
