@@ -8,43 +8,13 @@
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/Printers.h"
 #include "platform/print/TplPrev.h"
+#include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
 
 namespace {
-
-// A stand-in printer of 600 dpi that keeps what it was sent.
-class FakePrinters : public PrinterBackend {
-public:
-    struct Job {
-        QString printer, title;
-        std::vector<int> pages;
-        int copies;
-    };
-    QStringList names{QStringLiteral("OfficePrinter")};
-    std::vector<Job> jobs;
-
-    FakePrinters() { Printers::setBackend(this); }
-    ~FakePrinters() override { Printers::setBackend(nullptr); }
-    QStringList printerNames() override { return names; }
-    QString defaultPrinter() override { return names.value(0); }
-    DeviceCaps caps(const QString &) override { return {600, 600, 4960, 7016, 100, 120, 4760, 6776}; }
-    bool print(const QString &p, const PageDocument &doc, const std::vector<int> &pages, int copies) override
-    {
-        jobs.push_back({p, doc.title, pages, copies});
-        return true;
-    }
-    bool printWithDialog(const QString &p, const PageDocument &doc) override
-    {
-        std::vector<int> all;
-        for (int i = 0; i < doc.pageCount(); ++i)
-            all.push_back(i);
-        return print(p, doc, all, 1);
-    }
-    bool setupDialog(QString &) override { return true; }
-};
 
 QString pdfText(const QString &file)
 {
