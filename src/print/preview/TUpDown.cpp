@@ -22,6 +22,30 @@ TUpDown::TUpDown(Qt::Orientation orientation, QWidget *parent) : QWidget(parent)
     connect(up, &QToolButton::clicked, this, &TUpDown::StepUp);
 }
 
+void TUpDown::SetAssociate(QLineEdit *edit)
+{
+    associate_ = edit;
+    if (!edit)
+        return;
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        if (ok && std::clamp(v, min_, max_) != position_) {
+            position_ = std::clamp(v, min_, max_);
+            emit changed(position_);
+        }
+    });
+}
+
+int TUpDown::current() const
+{
+    if (!associate_)
+        return position_;
+    bool ok = false;
+    const int v = associate_->text().trimmed().toInt(&ok);
+    return ok ? std::clamp(v, min_, max_) : position_;
+}
+
 void TUpDown::SetMin(int v)
 {
     min_ = v;

@@ -13,7 +13,8 @@ class TUpDown : public QWidget {
 public:
     explicit TUpDown(Qt::Orientation orientation, QWidget *parent = nullptr);
 
-    void SetAssociate(QLineEdit *edit) { associate_ = edit; }
+    // Binds the edit: the position is written into it, and a whole number typed into it becomes the position.
+    void SetAssociate(QLineEdit *edit);
     int Min() const { return min_; }
     int Max() const { return max_; }
     void SetMin(int v);
@@ -21,13 +22,16 @@ public:
     int Position() const { return position_; }
     // Sets the position, held within Min to Max, and writes it into the associated edit.
     void SetPosition(int v);
-    void StepUp() { SetPosition(position_ + 1); }
-    void StepDown() { SetPosition(position_ - 1); }
+    // One step from the number in the associated edit (the position when the edit holds none).
+    void StepUp() { SetPosition(current() + 1); }
+    void StepDown() { SetPosition(current() - 1); }
 
 signals:
     void changed(int position);
 
 private:
+    int current() const;
+
     QLineEdit *associate_ = nullptr;
     int min_ = 0;
     int max_ = 100;
