@@ -4,6 +4,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QCoreApplication>
 
 #include "core/SettingsStore.h"
 #include "platform/Timer.h"
@@ -245,4 +249,27 @@ TEST(Printerset, CentringFormula)
     } cases[] = {{20, 18, 21, 0.5}, {0, 19, 21, 1.0}, {-10, 20, 21, 1.0}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Tfprinterset::PrintGetXY(c.n1, c.n2, c.m), c.result);
+}
+
+TEST(Prevgamen, TheWheelMovesTheVerticalBarByOneIncrement)
+{
+    FakePrinters printers;
+    TfPrevgamen w;
+    record(w.PrevX1, 1);
+    w.PrevX1->SetZoomScale(190);
+    w.resize(600, 400);
+    w.show();
+    QScrollBar *bar = w.ScrollBox1->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int step = bar->singleStep();
+    auto wheel = [&](int dy) {
+        QWheelEvent ev(QPointF(50, 50), w.ScrollBox1->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                       QPoint(0, dy), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.ScrollBox1->viewport(), &ev);
+    };
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(bar->value(), 2 * step);
+    wheel(120);
+    EXPECT_EQ(bar->value(), step);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "print/preview/EPrevError.h"
+#include "print/preview/ScrollBoxWheel.h"
 #include "print/preview/TPrevX.h"
 
 namespace print {
@@ -64,6 +65,7 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     PrevX1->setObjectName(QStringLiteral("PrevX1"));
     PrevX1->SetZoomScale(80);
     ScrollBox1->setWidget(PrevX1);
+    installScrollBoxWheel(ScrollBox1);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         PrevX1->SetPageNumber(PrevX1->PageNumber() - 1);

@@ -10,6 +10,7 @@
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"
 #include "print/preview/EPrevError.h"
+#include "print/preview/ScrollBoxWheel.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/TUpDown.h"
 
@@ -76,6 +77,7 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
     PrevX1->SetZoomScale(70);
     ScrollBox1->setWidget(PrevX1);
     layout->addWidget(ScrollBox1, 1);
+    installScrollBoxWheel(ScrollBox1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() + 20); });
     connect(Button2, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() - 20); });
