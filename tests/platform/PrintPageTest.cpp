@@ -137,7 +137,7 @@ TEST(PreviewDocument, PrintSendsTheRangeToTheCurrentPrinter)
 TEST(PreviewDocument, WithoutAPrinterPrintingSaysSoAndPdfStillWorks)
 {
     FakePrinters printers;
-    printers.names.clear();
+    printers.setNames({});
     ScriptedResponder r;
     r.answer(mrOk);
     TplPrev pl;
@@ -173,4 +173,32 @@ TEST(PreviewDocument, PreviewIsMaximisedModalAndPrintsThroughTheDialog)
     pl.Preview();
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].pages.size(), 2u);
+}
+
+TEST(PrinterObject, MetricsAreAskedOnceForManyMeasurementsAndAgainAfterRefresh)
+{
+    struct Counting : FakePrinters {
+        int asked = 0;
+        DeviceCaps caps(const QString &name) override
+        {
+            ++asked;
+            return FakePrinters::caps(name);
+        }
+    } printers;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(Printers::currentCaps()->logPixelsX, 600);
+    EXPECT_EQ(printers.asked, 1);
+    printers.deviceCaps.logPixelsX = 300;
+    Printers::refresh();
+    EXPECT_EQ(Printers::currentCaps()->logPixelsX, 300);
+    EXPECT_EQ(printers.asked, 2);
+
+    printers.setNames({QStringLiteral("A"), QStringLiteral("B")});
+    EXPECT_EQ(Printers::currentName(), QStringLiteral("A"));
+    EXPECT_TRUE(Printers::setCurrentName(QStringLiteral("B")));
+    EXPECT_FALSE(Printers::setCurrentName(QStringLiteral("Gone")));
+    EXPECT_EQ(Printers::index(), 1);
+    printers.setNames({});
+    EXPECT_EQ(Printers::index(), -1);
+    EXPECT_FALSE(Printers::currentCaps());
 }

@@ -54,7 +54,7 @@ TEST_F(CvPage, PrinterMetricsFoldTheOriginIntoTheOffset)
     EXPECT_EQ(PrnOffsetX2, 100);
     EXPECT_EQ(PrnOffsetX, 690);
 
-    printers.names.clear(); // no printer: a 600 dpi printer without margins
+    printers.setNames({}); // no printer: a 600 dpi printer without margins
     CvInitFromPrinter();
     EXPECT_EQ(PrnDpiX, 600);
     EXPECT_EQ(PrnOffsetX, 590);

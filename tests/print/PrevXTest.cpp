@@ -147,7 +147,7 @@ TEST(PrevX, PrintSendsTheRangeAndAlwaysTheFirstPage)
 TEST(PrevX, WithoutAPrinterItRaisesTheSystemsMessage)
 {
     FakePrinters printers;
-    printers.names.clear();
+    printers.setNames({});
     TPrevX prev;
     for (auto call : std::vector<std::function<void()>>{[&] { prev.BeginDoc(); }, [&] { prev.NewPage(); },
                                                          [&] { prev.Print(); }, [&] { prev.PageWidth(); },

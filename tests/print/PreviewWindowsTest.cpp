@@ -98,7 +98,7 @@ TEST(Prevgamen, PrintingWithoutAPrinterShowsTheMessage)
     FakePrinters printers;
     TfPrevgamen w;
     record(w.PrevX1, 1);
-    printers.names.clear();
+    printers.setNames({});
     ScriptedResponder r;
     r.answer(mrOk);
     w.Button3->click();
@@ -165,7 +165,7 @@ TEST(Injisentaku, AnswersOkWithTheChosenVariant)
 TEST(Printerset, FirstShowingWritesAndShowsTheDefaults)
 {
     FakePrinters printers;
-    printers.names = {QStringLiteral("A"), QStringLiteral("B")};
+    printers.setNames({QStringLiteral("A"), QStringLiteral("B")});
     Tfprinterset w;
     w.show();
     EXPECT_EQ(w.Edit1->text(), QStringLiteral("10")); // the landscape shifts stored a second time win
@@ -204,7 +204,7 @@ TEST(Printerset, StoredValuesAreShownWithinTheirRanges)
 TEST(Printerset, PreviewAndPrintCloseWithTheirResultsAndSaveTheSettings)
 {
     FakePrinters printers;
-    printers.names = {QStringLiteral("A"), QStringLiteral("B")};
+    printers.setNames({QStringLiteral("A"), QStringLiteral("B")});
     Tfprinterset w;
     ScriptedResponder r;
     r.window(QStringLiteral("print::Tfprinterset"), [&](QWidget *) {

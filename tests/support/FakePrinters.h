@@ -15,7 +15,13 @@ public:
         int pageCount = 0; // pages the document had
     };
 
-    QStringList names{QStringLiteral("OfficePrinter")};
+    QStringList names{QStringLiteral("OfficePrinter")}; // change through setNames
+    // Installs or removes printers (an empty list: none installed).
+    void setNames(const QStringList &list)
+    {
+        names = list;
+        platform::Printers::refresh();
+    }
     platform::DeviceCaps deviceCaps{600, 600, 4960, 7016, 100, 120, 4760, 6776};
     std::vector<Job> jobs;
     int setupDialogs = 0;
