@@ -8,7 +8,7 @@
 #include "settings/TFormselect.h"
 #include "core/Tfmeta.h"
 #include "print/frame/TFormPrint.h"
-#include "print/frame/Tfprinterset.h"
+#include "print/preview/Tfprinterset.h"
 #include "core/Tfkankyouset.h"
 #include "print/preview/TFormPrev.h"
 #include "print/preview/TfPrevgamen.h"
