@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -129,6 +128,10 @@ Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDele
     updateModes();
     keepCurrentInNormalCells();
     connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            emit selectCell(current.column(), current.row());
+    });
     connect(model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &tl, const QModelIndex &, const QList<int> &roles) {
                 if (!programCheck_ && roles.contains(Qt::CheckStateRole))
@@ -475,7 +478,9 @@ void Grid::setReadOnly(int col, int row, bool readOnly)
 
 bool Grid::canEditCell(int col, int row) const
 {
-    if (!editing_ || !isInside(col, row) || isFixedCell(col, row) || readOnlyCols_.contains(col))
+    if (!editing_ || !isInside(col, row) || readOnlyCols_.contains(col))
+        return false;
+    if (isFixedCell(col, row) && !(fixedColsEditable_ && row >= fixedRows_))
         return false;
     const QTableWidgetItem *it = itemAt(col, row);
     return !(it && it->data(RoleReadOnly).toBool());
@@ -936,6 +941,8 @@ void Grid::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && idx.isValid() && cell == pressCell_) {
         if (hasCheckBox(cell.x(), cell.y()) && checkBoxRect(cell.x(), cell.y()).contains(pos))
             toggleCheckBox(cell.x(), cell.y());
+        else if (isFixedCell(cell.x(), cell.y()) && canEditCell(cell.x(), cell.y()))
+            edit(idx, AllEditTriggers, nullptr);
         emit clickCell(cell.x(), cell.y());
     }
 }

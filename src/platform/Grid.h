@@ -111,6 +111,8 @@ public:
     // Editing per column (on by default) and per cell; both only narrow what setEditing allows.
     void setColEditable(int col, bool editable);
     void setReadOnly(int col, int row, bool readOnly);
+    // Lets a click on a title column's cell (below the title rows) edit it in place, with editing on.
+    void setFixedColsEditable(bool on) { fixedColsEditable_ = on; }
     bool canEditCell(int col, int row) const;
     bool isEditingCell() const { return state() == EditingState; }
 
@@ -166,7 +168,10 @@ public:
     QMenu *popupMenu() const { return popup_; }
 
 signals:
+    // A left click on a cell (title cells included) by the mouse.
     void clickCell(int col, int row);
+    // The current cell moved (by mouse, keys or the program).
+    void selectCell(int col, int row);
     void dblClickCell(int col, int row);
     void rightClickCell(int col, int row, const QPoint &globalPos);
     // A key pressed in the grid or in its cell editor, before the grid acts on it.
@@ -211,6 +216,7 @@ private:
     bool advanceOnEnter_ = false;
     AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
     bool clipboardKeys_ = true;
+    bool fixedColsEditable_ = false;
     QSet<int> readOnlyCols_;
     QHash<int, Qt::Alignment> colAlignment_;
     QMenu *popup_ = nullptr;

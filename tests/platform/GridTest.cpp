@@ -480,3 +480,30 @@ TEST_F(GridTest, TopRowAndLeftColScroll)
     g.setTopRow(500); // outside: ignored
     EXPECT_EQ(g.topRow(), 1);
 }
+
+TEST_F(GridTest, ATitleColumnMadeEditableEditsOnAClick)
+{
+    g.setEditing(true);
+    click(g, 0, 2);
+    EXPECT_EQ(editor(g), nullptr);
+    g.setFixedColsEditable(true);
+    click(g, 0, 0);
+    EXPECT_EQ(editor(g), nullptr) << "the title row stays closed";
+    click(g, 0, 2);
+    ASSERT_NE(editor(g), nullptr);
+    editor(g)->setText(QStringLiteral("項目"));
+    key(g, Qt::Key_Return);
+    EXPECT_EQ(g.cells(0, 2), QStringLiteral("項目"));
+}
+
+TEST_F(GridTest, MovingTheCurrentCellIsReported)
+{
+    SignalLog moved(&g, &Grid::selectCell);
+    click(g, 2, 3);
+    key(g, Qt::Key_Down);
+    g.setCurrentCell(4, 1);
+    ASSERT_EQ(moved.count(), 3);
+    EXPECT_EQ(moved.at(0), (QList<QVariant>{2, 3}));
+    EXPECT_EQ(moved.at(1), (QList<QVariant>{2, 4}));
+    EXPECT_EQ(moved.at(2), (QList<QVariant>{4, 1}));
+}
