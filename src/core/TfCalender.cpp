@@ -123,7 +123,6 @@ TfCalender::TfCalender(QWidget *parent) : platform::Form(parent)
     connect(Edit1, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
     connect(Edit2, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
     connect(Button2, &QPushButton::clicked, this, &TfCalender::setClicked);
-    setDefaultButton(Button2);
 
     fDate = QDate::currentDate();
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -51,6 +52,14 @@ public:
         text.replace(QLatin1Char('\r'), QChar::LineSeparator);
         text.replace(QLatin1Char('\n'), QChar::LineSeparator);
         return text;
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_->editor_ = editor;
+        return editor;
     }
 
     QRect checkRect(const QModelIndex &index) const
@@ -122,7 +131,7 @@ Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDele
     setVerticalScrollMode(ScrollPerPixel);
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    setTabKeyNavigation(true);
+    setTabKeyNavigation(false); // Tab goes on to the next control of the window
     setWordWrap(true);
     setCornerButtonEnabled(false);
     updateModes();
@@ -234,6 +243,9 @@ QTableWidgetItem *Grid::ensureItem(int col, int row)
 
 QString Grid::cells(int col, int row) const
 {
+    if (editor_ && editingIndex_.isValid() && editingIndex_.column() == col && editingIndex_.row() == row)
+        if (const auto *line = qobject_cast<const QLineEdit *>(editor_.data()))
+            return line->text();
     const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
     return it ? it->data(Qt::DisplayRole).toString() : QString();
 }
@@ -859,6 +871,7 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const QPersistentModelIndex edited = editingIndex_;
     editingIndex_ = QPersistentModelIndex();
+    editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
     if (edited.isValid())
         emit editingDone(edited.column(), edited.row());

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include <QPointer>
 #include <QSet>
 #include <QTableWidget>
 
@@ -60,6 +61,7 @@ public:
     void setDefaultRowHeight(int height);
 
     // --- cells ----------------------------------------------------------------------------------------------
+    // While a cell is being edited, its text is what has been typed so far.
     QString cells(int col, int row) const;
     void setCells(int col, int row, const QString &text);
     // Empties texts (colours, fonts, check boxes stay).
@@ -222,6 +224,7 @@ private:
     QMenu *popup_ = nullptr;
     QPoint pressCell_{-1, -1};
     QPersistentModelIndex editingIndex_;
+    QPointer<QWidget> editor_;
     int updateLock_ = 0;
     bool programCheck_ = false;
 };

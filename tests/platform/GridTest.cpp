@@ -152,6 +152,15 @@ TEST_F(GridTest, TypingOverwritesTheCurrentCellOnlyInEditingMode)
     EXPECT_EQ(g.cells(1, 3), QString());
 }
 
+TEST_F(GridTest, TheCellReadsWhatIsTypedBeforeTheEditEnds)
+{
+    g.setEditing(true);
+    g.setCurrentCell(1, 1);
+    type(g, QStringLiteral("4.5"));
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("4.5"));
+    EXPECT_EQ(g.cells(2, 1), QString());
+}
+
 TEST_F(GridTest, EscapeInTheEditorKeepsTheOldText)
 {
     g.setEditing(true);
@@ -219,6 +228,10 @@ TEST_F(GridTest, MouseSelectsRangesOnlyOutsideEditingMode)
     EXPECT_EQ(g.selection(), (GridRect{1, 1, 3, 2}));
     drag(g, 2, 2, 0, 0);
     EXPECT_EQ(g.selection(), (GridRect{1, 1, 2, 2})) << "a drag into the titles stops at them";
+    g.setCurrentCell(2, 2);
+    key(g, Qt::Key_Right, Qt::ShiftModifier);
+    key(g, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(g.selection(), (GridRect{2, 2, 3, 3})) << "Shift and the arrows extend the range";
     // Without range selection a drag only moves the one selected cell along.
     g.setEditing(true);
     drag(g, 1, 1, 3, 2);
