@@ -474,6 +474,12 @@ void Grid::setRangeSelect(bool on)
     updateModes();
 }
 
+void Grid::setRowSelect(bool on)
+{
+    rowSelect_ = on;
+    setSelectionBehavior(on ? SelectRows : SelectItems);
+}
+
 void Grid::setColEditable(int col, bool editable)
 {
     if (editable)
@@ -592,6 +598,10 @@ void Grid::setSelection(const GridRect &rect)
     if (selectionMode() == SingleSelection) {
         r.right = r.left;
         r.bottom = r.top;
+    }
+    if (rowSelect_) {
+        r.left = fixedCols_;
+        r.right = colCount() - 1;
     }
     selectionModel()->setCurrentIndex(model()->index(r.top, r.left), QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(model()->index(r.top, r.left), model()->index(r.bottom, r.right)),
@@ -915,6 +925,10 @@ void Grid::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags c
     if (selectionMode() == SingleSelection) {
         c2 = c1;
         r2 = r1;
+    }
+    if (rowSelect_) {
+        c1 = fixedCols_;
+        c2 = colCount() - 1;
     }
     selectionModel()->select(QItemSelection(model()->index(r1, c1), model()->index(r2, c2)), command);
 }

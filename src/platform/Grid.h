@@ -110,6 +110,9 @@ public:
     void setEditing(bool on);
     bool rangeSelect() const { return rangeSelect_; }
     void setRangeSelect(bool on);
+    // Whole-row selection: a click or a range selects entire rows.
+    bool rowSelect() const { return rowSelect_; }
+    void setRowSelect(bool on);
     // Editing per column (on by default) and per cell; both only narrow what setEditing allows.
     void setColEditable(int col, bool editable);
     void setReadOnly(int col, int row, bool readOnly);
@@ -215,6 +218,7 @@ private:
     bool fixedFontBold_ = false;
     bool editing_ = false;
     bool rangeSelect_ = true;
+    bool rowSelect_ = false;
     bool advanceOnEnter_ = false;
     AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
     bool clipboardKeys_ = true;

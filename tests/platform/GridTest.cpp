@@ -242,6 +242,16 @@ TEST_F(GridTest, MouseSelectsRangesOnlyOutsideEditingMode)
     EXPECT_EQ(g.selection(), (GridRect{3, 2, 3, 2}));
 }
 
+TEST_F(GridTest, WholeRowSelectionTakesEntireRows)
+{
+    g.setFixedCols(0);
+    g.setRowSelect(true);
+    click(g, 2, 2);
+    EXPECT_EQ(g.selection(), (GridRect{0, 2, 4, 2}));
+    drag(g, 1, 1, 2, 3);
+    EXPECT_EQ(g.selection(), (GridRect{0, 1, 4, 3}));
+}
+
 TEST_F(GridTest, CopyAndCutGiveTabSeparatedRows)
 {
     fill();
