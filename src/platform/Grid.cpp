@@ -112,7 +112,8 @@ private:
     Grid *grid_;
 };
 
-Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this))
+Grid::Grid(QWidget *parent)
+    : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this)), titleRows_(new QTableView(this))
 {
     setItemDelegate(delegate_);
     auto *prototype = new QTableWidgetItem;
@@ -137,6 +138,39 @@ Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDele
     updateModes();
     keepCurrentInNormalCells();
     connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
+
+    titleRows_->setObjectName(QStringLiteral("titleRows"));
+    titleRows_->setModel(model());
+    titleRows_->setItemDelegate(new GridDelegate(this)); // a view's delegate is its own
+    titleRows_->horizontalHeader()->hide();
+    titleRows_->verticalHeader()->hide();
+    titleRows_->horizontalHeader()->setMinimumSectionSize(1);
+    titleRows_->verticalHeader()->setMinimumSectionSize(1);
+    titleRows_->horizontalHeader()->setDefaultSectionSize(64);
+    titleRows_->verticalHeader()->setDefaultSectionSize(24);
+    titleRows_->setFrameShape(QFrame::NoFrame);
+    titleRows_->setFocusPolicy(Qt::NoFocus);
+    titleRows_->setSelectionMode(NoSelection);
+    titleRows_->setEditTriggers(NoEditTriggers);
+    titleRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titleRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titleRows_->setHorizontalScrollMode(ScrollPerPixel);
+    titleRows_->setVerticalScrollMode(ScrollPerPixel);
+    titleRows_->setWordWrap(true);
+    titleRows_->setContextMenuPolicy(Qt::PreventContextMenu);
+    titleRows_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    titleRows_->viewport()->installEventFilter(this);
+    titleRows_->hide();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
+        titleRows_->setColumnWidth(i, size);
+        placeTitleRows();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
+        titleRows_->setRowHeight(i, size);
+        placeTitleRows();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTitleRows(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTitleRows(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (current.isValid())
             emit selectCell(current.column(), current.row());
@@ -168,6 +202,7 @@ void Grid::setFixedRows(int n)
 {
     fixedRows_ = qMax(0, n);
     keepCurrentInNormalCells();
+    placeTitleRows();
     viewport()->update();
 }
 
@@ -190,8 +225,10 @@ void Grid::setColWidths(int col, int width)
     if (col < 0 || col >= colCount())
         return;
     setColumnHidden(col, width <= 0);
+    titleRows_->setColumnHidden(col, width <= 0);
     if (width > 0)
         setColumnWidth(col, width);
+    placeTitleRows();
 }
 
 int Grid::rowHeights(int row) const
@@ -206,13 +243,16 @@ void Grid::setRowHeights(int row, int height)
     if (row < 0 || row >= rowCount())
         return;
     setRowHidden(row, height <= 0);
+    titleRows_->setRowHidden(row, height <= 0);
     if (height > 0)
         setRowHeight(row, height);
+    placeTitleRows();
 }
 
 void Grid::setDefaultColWidth(int width)
 {
     horizontalHeader()->setDefaultSectionSize(qMax(1, width));
+    titleRows_->horizontalHeader()->setDefaultSectionSize(qMax(1, width));
     for (int c = 0; c < colCount(); ++c)
         if (!isColumnHidden(c))
             setColumnWidth(c, qMax(1, width));
@@ -221,6 +261,7 @@ void Grid::setDefaultColWidth(int width)
 void Grid::setDefaultRowHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(qMax(1, height));
+    titleRows_->verticalHeader()->setDefaultSectionSize(qMax(1, height));
     for (int r = 0; r < rowCount(); ++r)
         if (!isRowHidden(r))
             setRowHeight(r, qMax(1, height));
@@ -386,9 +427,14 @@ void Grid::mergeCells(int col, int row, int w, int h)
     if (w == 1 && h == 1)
         return;
     setSpan(row, col, h, w);
+    titleRows_->setSpan(row, col, h, w);
 }
 
-void Grid::splitAllCells() { clearSpans(); }
+void Grid::splitAllCells()
+{
+    clearSpans();
+    titleRows_->clearSpans();
+}
 
 // --- check boxes --------------------------------------------------------------------------------------------
 
@@ -540,9 +586,19 @@ void Grid::keepCurrentInNormalCells()
         selectionModel()->clearCurrentIndex();
 }
 
+int Grid::titlesHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < qMin(fixedRows_, rowCount()); ++r)
+        if (!isRowHidden(r))
+            height += rowHeight(r);
+    return height;
+}
+
 int Grid::topRow() const
 {
-    const int r = rowAt(0);
+    // Scrolled, the title rows cover the top of the cells; the top row is the first one below them.
+    const int r = rowAt(verticalOffset() > 0 ? titlesHeight() : 0);
     return qMax(r < 0 ? 0 : r, fixedRows_);
 }
 
@@ -550,7 +606,19 @@ void Grid::setTopRow(int r)
 {
     if (r < 0 || r >= rowCount())
         return;
-    verticalScrollBar()->setValue(r <= fixedRows_ ? 0 : rowViewportPosition(r) + verticalOffset());
+    updateGeometries(); // the scroll range after a change of the row count
+    const int offset = verticalHeader()->sectionPosition(r) - titlesHeight();
+    verticalScrollBar()->setValue(r <= fixedRows_ ? 0 : qMax(0, offset));
+}
+
+void Grid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid() || index.row() < fixedRows_ || verticalOffset() <= 0)
+        return;
+    const int covered = titlesHeight() - rowViewportPosition(index.row());
+    if (covered > 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
 }
 
 int Grid::leftCol() const
@@ -563,6 +631,7 @@ void Grid::setLeftCol(int c)
 {
     if (c < 0 || c >= colCount())
         return;
+    updateGeometries();
     horizontalScrollBar()->setValue(c <= fixedCols_ ? 0 : columnViewportPosition(c) + horizontalOffset());
 }
 
@@ -981,6 +1050,53 @@ void Grid::mouseDoubleClickEvent(QMouseEvent *event)
         QTableWidget::mouseDoubleClickEvent(event);
     if (idx.isValid())
         emit dblClickCell(idx.column(), idx.row());
+}
+
+void Grid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placeTitleRows();
+}
+
+void Grid::placeTitleRows()
+{
+    const int height = titlesHeight();
+    // Unscrolled, the grid shows its title rows itself.
+    if (height == 0 || verticalOffset() <= 0) {
+        titleRows_->hide();
+        return;
+    }
+    const QRect vp = viewport()->geometry();
+    titleRows_->setGeometry(vp.x(), vp.y(), vp.width(), qMin(height, vp.height()));
+    titleRows_->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+    titleRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    titleRows_->show();
+    titleRows_->raise();
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == titleRows_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // The same cell in the grid's own coordinates, where the title rows lie scrolled away.
+            auto *me = static_cast<QMouseEvent *>(event);
+            const QPointF pos = me->position() - QPointF(0, verticalOffset());
+            QMouseEvent moved(me->type(), pos, me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+            QApplication::sendEvent(viewport(), &moved);
+            return true;
+        }
+        case QEvent::Wheel:
+            QApplication::sendEvent(viewport(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void Grid::onFocusChanged(QWidget *old, QWidget *now)

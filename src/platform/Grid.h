@@ -32,7 +32,7 @@ struct GridRect {
 // With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes at every
 // selected cell and Delete empties the selection.
 //
-// Title cells scroll with the others (the toolkit kept them in place); the windows' grids fit their space.
+// The title rows stay in place when the grid scrolls down; title columns scroll sideways with the others.
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
@@ -197,6 +197,9 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class GridDelegate;
@@ -209,10 +212,15 @@ private:
     void toggleCheckBox(int col, int row);
     void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
     void onFocusChanged(QWidget *old, QWidget *now);
+    void placeTitleRows();
+    int titlesHeight() const;
     int normalColAtX(int x) const;
     int normalRowAtY(int y) const;
 
     GridDelegate *delegate_;
+    // Draws the title rows over the top of the cells while the grid is scrolled down; its mouse events are the
+    // grid's.
+    QTableView *titleRows_;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     bool fixedFontBold_ = false;

@@ -66,6 +66,18 @@ void buildSieveGrid(Grid &g)
     g.resize(g.columnWidth(0) + 8 * 64 + 4, 8 * 24 + 4);
 }
 
+// Dark pixels (text) inside a rectangle of the picture.
+int darkPixels(const QImage &shot, const QRect &r)
+{
+    int dark = 0;
+    for (int y = qMax(0, r.top()); y <= qMin(shot.height() - 1, r.bottom()); ++y)
+        for (int x = qMax(0, r.left()); x <= qMin(shot.width() - 1, r.right()); ++x)
+            dark += qGray(shot.pixel(x, y)) < 96;
+    return dark;
+}
+
+QString shotDir() { return qEnvironmentVariable("KOBRANT_SHOT_DIR", testenv::root()); }
+
 } // namespace
 
 TEST(GridPicture, JapaneseTitlesDrawInTheIpaFont)
@@ -79,14 +91,28 @@ TEST(GridPicture, JapaneseTitlesDrawInTheIpaFont)
 
     // Text was drawn in the merged title: the cell holds dark pixels on its button-face background.
     const QRect title = g.cellRect(0, 0).translated(g.viewport()->pos());
-    int dark = 0;
-    for (int y = title.top(); y <= title.bottom(); ++y)
-        for (int x = title.left(); x <= title.right(); ++x)
-            dark += qGray(shot.pixel(x, y)) < 96;
-    EXPECT_GT(dark, 20);
+    EXPECT_GT(darkPixels(shot, title), 20);
     EXPECT_GE(title.height(), 46) << "the title spans both title rows";
 
     // KOBRANT_SHOT_DIR keeps the picture for a look.
-    const QString dir = qEnvironmentVariable("KOBRANT_SHOT_DIR", testenv::root());
-    EXPECT_TRUE(shot.save(dir + QStringLiteral("/grid.png")));
+    EXPECT_TRUE(shot.save(shotDir() + QStringLiteral("/grid.png")));
+}
+
+TEST(GridPicture, TitlesStayOnTopOfAScrolledGrid)
+{
+    Grid g;
+    buildSieveGrid(g);
+    g.setRowCount(40);
+    for (int r = 8; r < 40; ++r)
+        g.setCells(0, r, QStringLiteral("行%1").arg(r));
+    g.show();
+    const QImage before = g.grab().toImage();
+    const QRect title = g.cellRect(0, 0).translated(g.viewport()->pos());
+    g.setTopRow(20);
+    EXPECT_EQ(g.topRow(), 20);
+    EXPECT_EQ(g.rowAt(g.rowHeights(0) + g.rowHeights(1) + 1), 20)
+        << "row 20 lies just below the titles";
+    const QImage shot = g.grab().toImage();
+    EXPECT_EQ(shot.copy(title), before.copy(title)) << "the two title rows look as before scrolling";
+    EXPECT_TRUE(shot.save(shotDir() + QStringLiteral("/grid-scrolled.png")));
 }

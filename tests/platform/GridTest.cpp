@@ -2,7 +2,9 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 #include "GridInput.h"
 #include "platform/Grid.h"
@@ -529,4 +531,46 @@ TEST_F(GridTest, MovingTheCurrentCellIsReported)
     EXPECT_EQ(moved.at(0), (QList<QVariant>{2, 3}));
     EXPECT_EQ(moved.at(1), (QList<QVariant>{2, 4}));
     EXPECT_EQ(moved.at(2), (QList<QVariant>{4, 1}));
+}
+
+TEST_F(GridTest, TitleRowsStayInPlaceWhenScrolledAndAnswerTheMouse)
+{
+    SignalLog clicks(&g, &Grid::clickCell);
+    SignalLog checks(&g, &Grid::checkBoxClick);
+    g.setRowCount(100);
+    g.setCells(1, 0, QStringLiteral("見出し"));
+    g.addCheckBox(2, 0, false);
+    auto *titles = g.findChild<QTableView *>(QStringLiteral("titleRows"));
+    ASSERT_NE(titles, nullptr);
+    EXPECT_FALSE(titles->isVisible()) << "unscrolled, the grid draws its titles itself";
+
+    g.setTopRow(50);
+    ASSERT_TRUE(titles->isVisible());
+    EXPECT_EQ(titles->geometry().top(), g.viewport()->geometry().top());
+    EXPECT_EQ(titles->height(), g.rowHeights(0));
+
+    // A person clicks the title cells where they are seen: on the title rows' own view.
+    const int offset = g.verticalScrollBar()->value();
+    const auto clickTitles = [&](const QPoint &pos) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, pos, titles->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(titles->viewport(), &e);
+        }
+    };
+    clickTitles(g.cellRect(1, 0).center() + QPoint(0, offset));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0), (QList<QVariant>{1, 0}));
+    clickTitles(g.checkBoxRect(2, 0).center() + QPoint(0, offset));
+    EXPECT_TRUE(g.checkBoxState(2, 0));
+    EXPECT_EQ(checks.count(), 1);
+    EXPECT_EQ(g.topRow(), 50) << "clicking the titles does not scroll";
+
+    g.setCurrentCell(1, 50);
+    key(g, Qt::Key_Up);
+    EXPECT_EQ(g.row(), 49);
+    EXPECT_EQ(g.topRow(), 49) << "a cell moved to is never left under the titles";
+
+    g.setTopRow(0);
+    EXPECT_FALSE(titles->isVisible());
 }
