@@ -113,7 +113,7 @@ private:
 };
 
 Grid::Grid(QWidget *parent)
-    : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this)), titleRows_(new QTableView(this))
+    : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this))
 {
     setItemDelegate(delegate_);
     auto *prototype = new QTableWidgetItem;
@@ -139,34 +139,17 @@ Grid::Grid(QWidget *parent)
     keepCurrentInNormalCells();
     connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
 
-    titleRows_->setObjectName(QStringLiteral("titleRows"));
-    titleRows_->setModel(model());
-    titleRows_->setItemDelegate(new GridDelegate(this)); // a view's delegate is its own
-    titleRows_->horizontalHeader()->hide();
-    titleRows_->verticalHeader()->hide();
-    titleRows_->horizontalHeader()->setMinimumSectionSize(1);
-    titleRows_->verticalHeader()->setMinimumSectionSize(1);
-    titleRows_->horizontalHeader()->setDefaultSectionSize(64);
-    titleRows_->verticalHeader()->setDefaultSectionSize(24);
-    titleRows_->setFrameShape(QFrame::NoFrame);
-    titleRows_->setFocusPolicy(Qt::NoFocus);
-    titleRows_->setSelectionMode(NoSelection);
-    titleRows_->setEditTriggers(NoEditTriggers);
-    titleRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    titleRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    titleRows_->setHorizontalScrollMode(ScrollPerPixel);
-    titleRows_->setVerticalScrollMode(ScrollPerPixel);
-    titleRows_->setWordWrap(true);
-    titleRows_->setContextMenuPolicy(Qt::PreventContextMenu);
-    titleRows_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    titleRows_->viewport()->installEventFilter(this);
-    titleRows_->hide();
+    titleRows_ = makeTitleView(QStringLiteral("titleRows"));
+    titleCols_ = makeTitleView(QStringLiteral("titleCols"));
+    titleCorner_ = makeTitleView(QStringLiteral("titleCorner"));
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
-        titleRows_->setColumnWidth(i, size);
+        for (QTableView *v : titleViews())
+            v->setColumnWidth(i, size);
         placeTitleRows();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
-        titleRows_->setRowHeight(i, size);
+        for (QTableView *v : titleViews())
+            v->setRowHeight(i, size);
         placeTitleRows();
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTitleRows(); });
@@ -210,6 +193,7 @@ void Grid::setFixedCols(int n)
 {
     fixedCols_ = qMax(0, n);
     keepCurrentInNormalCells();
+    placeTitleRows();
     viewport()->update();
 }
 
@@ -225,7 +209,8 @@ void Grid::setColWidths(int col, int width)
     if (col < 0 || col >= colCount())
         return;
     setColumnHidden(col, width <= 0);
-    titleRows_->setColumnHidden(col, width <= 0);
+    for (QTableView *v : titleViews())
+        v->setColumnHidden(col, width <= 0);
     if (width > 0)
         setColumnWidth(col, width);
     placeTitleRows();
@@ -243,7 +228,8 @@ void Grid::setRowHeights(int row, int height)
     if (row < 0 || row >= rowCount())
         return;
     setRowHidden(row, height <= 0);
-    titleRows_->setRowHidden(row, height <= 0);
+    for (QTableView *v : titleViews())
+        v->setRowHidden(row, height <= 0);
     if (height > 0)
         setRowHeight(row, height);
     placeTitleRows();
@@ -252,7 +238,8 @@ void Grid::setRowHeights(int row, int height)
 void Grid::setDefaultColWidth(int width)
 {
     horizontalHeader()->setDefaultSectionSize(qMax(1, width));
-    titleRows_->horizontalHeader()->setDefaultSectionSize(qMax(1, width));
+    for (QTableView *v : titleViews())
+        v->horizontalHeader()->setDefaultSectionSize(qMax(1, width));
     for (int c = 0; c < colCount(); ++c)
         if (!isColumnHidden(c))
             setColumnWidth(c, qMax(1, width));
@@ -261,7 +248,8 @@ void Grid::setDefaultColWidth(int width)
 void Grid::setDefaultRowHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(qMax(1, height));
-    titleRows_->verticalHeader()->setDefaultSectionSize(qMax(1, height));
+    for (QTableView *v : titleViews())
+        v->verticalHeader()->setDefaultSectionSize(qMax(1, height));
     for (int r = 0; r < rowCount(); ++r)
         if (!isRowHidden(r))
             setRowHeight(r, qMax(1, height));
@@ -427,13 +415,15 @@ void Grid::mergeCells(int col, int row, int w, int h)
     if (w == 1 && h == 1)
         return;
     setSpan(row, col, h, w);
-    titleRows_->setSpan(row, col, h, w);
+    for (QTableView *v : titleViews())
+        v->setSpan(row, col, h, w);
 }
 
 void Grid::splitAllCells()
 {
     clearSpans();
-    titleRows_->clearSpans();
+    for (QTableView *v : titleViews())
+        v->clearSpans();
 }
 
 // --- check boxes --------------------------------------------------------------------------------------------
@@ -614,16 +604,24 @@ void Grid::setTopRow(int r)
 void Grid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     QTableWidget::scrollTo(index, hint);
-    if (!index.isValid() || index.row() < fixedRows_ || verticalOffset() <= 0)
+    if (!index.isValid())
         return;
-    const int covered = titlesHeight() - rowViewportPosition(index.row());
-    if (covered > 0)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+    // A cell is never left under the title cells.
+    if (index.row() >= fixedRows_ && verticalOffset() > 0) {
+        const int covered = titlesHeight() - rowViewportPosition(index.row());
+        if (covered > 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+    }
+    if (index.column() >= fixedCols_ && horizontalOffset() > 0) {
+        const int covered = titlesWidth() - columnViewportPosition(index.column());
+        if (covered > 0)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
+    }
 }
 
 int Grid::leftCol() const
 {
-    const int c = columnAt(0);
+    const int c = columnAt(horizontalOffset() > 0 ? titlesWidth() : 0);
     return qMax(c < 0 ? 0 : c, fixedCols_);
 }
 
@@ -632,7 +630,8 @@ void Grid::setLeftCol(int c)
     if (c < 0 || c >= colCount())
         return;
     updateGeometries();
-    horizontalScrollBar()->setValue(c <= fixedCols_ ? 0 : columnViewportPosition(c) + horizontalOffset());
+    const int offset = horizontalHeader()->sectionPosition(c) - titlesWidth();
+    horizontalScrollBar()->setValue(c <= fixedCols_ ? 0 : qMax(0, offset));
 }
 
 GridRect Grid::selection() const
@@ -1058,34 +1057,88 @@ void Grid::updateGeometries()
     placeTitleRows();
 }
 
+QTableView *Grid::makeTitleView(const QString &name)
+{
+    auto *v = new QTableView(this);
+    v->setObjectName(name);
+    v->setModel(model());
+    v->setItemDelegate(new GridDelegate(this)); // a view's delegate is its own
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(1);
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(NoSelection);
+    v->setEditTriggers(NoEditTriggers);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(ScrollPerPixel);
+    v->setVerticalScrollMode(ScrollPerPixel);
+    v->setWordWrap(true);
+    v->setContextMenuPolicy(Qt::PreventContextMenu);
+    v->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    v->viewport()->installEventFilter(this);
+    v->hide();
+    return v;
+}
+
+int Grid::titlesWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < qMin(fixedCols_, colCount()); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
 void Grid::placeTitleRows()
 {
-    const int height = titlesHeight();
-    // Unscrolled, the grid shows its title rows itself.
-    if (height == 0 || verticalOffset() <= 0) {
-        titleRows_->hide();
-        return;
-    }
+    if (!titleCorner_)
+        return; // still being made
+    // Unscrolled, the grid shows its title cells itself; scrolled, the title views cover the top rows and the
+    // left columns. The top one scrolls sideways with the grid, the left one up and down, the corner not at all.
     const QRect vp = viewport()->geometry();
-    titleRows_->setGeometry(vp.x(), vp.y(), vp.width(), qMin(height, vp.height()));
-    titleRows_->horizontalScrollBar()->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
-    titleRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    titleRows_->show();
-    titleRows_->raise();
+    const int height = qMin(titlesHeight(), vp.height());
+    const int width = qMin(titlesWidth(), vp.width());
+    const bool rows = height > 0 && verticalOffset() > 0;
+    const bool cols = width > 0 && horizontalOffset() > 0;
+    const auto place = [](QTableView *v, bool shown, const QRect &r, int h, int vv) {
+        if (!shown) {
+            v->hide();
+            return;
+        }
+        v->setGeometry(r);
+        v->horizontalScrollBar()->setRange(0, qMax(h, v->horizontalScrollBar()->maximum()));
+        v->verticalScrollBar()->setRange(0, qMax(vv, v->verticalScrollBar()->maximum()));
+        v->horizontalScrollBar()->setValue(h);
+        v->verticalScrollBar()->setValue(vv);
+        v->show();
+        v->raise();
+    };
+    place(titleRows_, rows, QRect(vp.x(), vp.y(), vp.width(), height), horizontalOffset(), 0);
+    place(titleCols_, cols, QRect(vp.x(), vp.y(), width, vp.height()), 0, verticalOffset());
+    place(titleCorner_, rows && cols, QRect(vp.x(), vp.y(), width, height), 0, 0);
 }
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == titleRows_->viewport()) {
+    for (QTableView *v : titleViews()) {
+        if (watched != v->viewport())
+            continue;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
-            // The same cell in the grid's own coordinates, where the title rows lie scrolled away.
+            // The same cell in the grid's own coordinates, where the title cells lie scrolled away.
             auto *me = static_cast<QMouseEvent *>(event);
-            const QPointF pos = me->position() - QPointF(0, verticalOffset());
-            QMouseEvent moved(me->type(), pos, me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+            const QPointF shift(horizontalOffset() - v->horizontalScrollBar()->value(),
+                                verticalOffset() - v->verticalScrollBar()->value());
+            QMouseEvent moved(me->type(), me->position() - shift, me->globalPosition(), me->button(), me->buttons(),
+                              me->modifiers());
             QApplication::sendEvent(viewport(), &moved);
             return true;
         }
@@ -1097,6 +1150,15 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QTableWidget::eventFilter(watched, event);
+}
+
+QList<QTableView *> Grid::titleViews() const
+{
+    QList<QTableView *> views;
+    for (QTableView *v : {titleRows_, titleCols_, titleCorner_})
+        if (v)
+            views << v;
+    return views;
 }
 
 void Grid::onFocusChanged(QWidget *old, QWidget *now)

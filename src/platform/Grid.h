@@ -32,7 +32,7 @@ struct GridRect {
 // With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes at every
 // selected cell and Delete empties the selection.
 //
-// The title rows stay in place when the grid scrolls down; title columns scroll sideways with the others.
+// The title rows and columns stay in place while the other cells scroll.
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
@@ -213,14 +213,19 @@ private:
     void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
     void onFocusChanged(QWidget *old, QWidget *now);
     void placeTitleRows();
+    QTableView *makeTitleView(const QString &name);
+    QList<QTableView *> titleViews() const;
     int titlesHeight() const;
+    int titlesWidth() const;
     int normalColAtX(int x) const;
     int normalRowAtY(int y) const;
 
     GridDelegate *delegate_;
-    // Draws the title rows over the top of the cells while the grid is scrolled down; its mouse events are the
-    // grid's.
-    QTableView *titleRows_;
+    // Draw the title rows, the title columns and their corner over the cells while the grid is scrolled; their
+    // mouse events are the grid's.
+    QTableView *titleRows_ = nullptr;
+    QTableView *titleCols_ = nullptr;
+    QTableView *titleCorner_ = nullptr;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     bool fixedFontBold_ = false;

@@ -98,21 +98,26 @@ TEST(GridPicture, JapaneseTitlesDrawInTheIpaFont)
     EXPECT_TRUE(shot.save(shotDir() + QStringLiteral("/grid.png")));
 }
 
-TEST(GridPicture, TitlesStayOnTopOfAScrolledGrid)
+TEST(GridPicture, TitlesStayInPlaceInAScrolledGrid)
 {
     Grid g;
     buildSieveGrid(g);
     g.setRowCount(40);
+    g.setColCount(30);
     for (int r = 8; r < 40; ++r)
         g.setCells(0, r, QStringLiteral("行%1").arg(r));
+    for (int c = 9; c < 30; ++c)
+        g.setCells(c, 1, QStringLiteral("列%1").arg(c));
     g.show();
     const QImage before = g.grab().toImage();
     const QRect title = g.cellRect(0, 0).translated(g.viewport()->pos());
     g.setTopRow(20);
+    g.setLeftCol(12);
     EXPECT_EQ(g.topRow(), 20);
+    EXPECT_EQ(g.leftCol(), 12);
     EXPECT_EQ(g.rowAt(g.rowHeights(0) + g.rowHeights(1) + 1), 20)
         << "row 20 lies just below the titles";
     const QImage shot = g.grab().toImage();
-    EXPECT_EQ(shot.copy(title), before.copy(title)) << "the two title rows look as before scrolling";
+    EXPECT_EQ(shot.copy(title), before.copy(title)) << "the corner title looks as before scrolling";
     EXPECT_TRUE(shot.save(shotDir() + QStringLiteral("/grid-scrolled.png")));
 }

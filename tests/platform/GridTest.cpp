@@ -574,3 +574,45 @@ TEST_F(GridTest, TitleRowsStayInPlaceWhenScrolledAndAnswerTheMouse)
     g.setTopRow(0);
     EXPECT_FALSE(titles->isVisible());
 }
+
+TEST_F(GridTest, TitleColumnsAndTheirCornerStayInPlaceToo)
+{
+    g.setRowCount(100);
+    g.setColCount(40);
+    for (int r = 0; r < 100; ++r)
+        g.setCells(0, r, QStringLiteral("行%1").arg(r));
+    const auto view = [&](const char *name) { return g.findChild<QTableView *>(QString::fromLatin1(name)); };
+    struct Case {
+        int top, left;
+        bool rows, cols, corner;
+        int clickCol, clickRow; // a title cell seen in the view on top at that place
+        const char *via;
+    };
+    const Case cases[] = {
+        {50, 1, true, false, false, 3, 0, "titleRows"},
+        {1, 20, false, true, false, 0, 3, "titleCols"},
+        {50, 20, true, true, true, 0, 0, "titleCorner"},
+        {50, 20, true, true, true, 0, 52, "titleCols"},
+        {50, 20, true, true, true, 21, 0, "titleRows"},
+    };
+    for (const Case &c : cases) {
+        g.setTopRow(c.top);
+        g.setLeftCol(c.left);
+        EXPECT_EQ(g.topRow(), c.top);
+        EXPECT_EQ(g.leftCol(), c.left);
+        EXPECT_EQ(view("titleRows")->isVisible(), c.rows) << c.top << "," << c.left;
+        EXPECT_EQ(view("titleCols")->isVisible(), c.cols) << c.top << "," << c.left;
+        EXPECT_EQ(view("titleCorner")->isVisible(), c.corner) << c.top << "," << c.left;
+
+        SignalLog clicks(&g, &Grid::clickCell);
+        QTableView *v = view(c.via);
+        const QPoint pos = v->visualRect(v->model()->index(c.clickRow, c.clickCol)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, pos, v->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &e);
+        }
+        ASSERT_EQ(clicks.count(), 1) << c.via;
+        EXPECT_EQ(clicks.at(0), (QList<QVariant>{c.clickCol, c.clickRow})) << c.via;
+    }
+}
