@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "GridInput.h"
+#include "support/GridInput.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Timer.h"

@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-#include "GridInput.h"
+#include "support/GridInput.h"
 #include "platform/Grid.h"
 
 using platform::Grid;
@@ -202,9 +202,7 @@ TEST_F(GridTest, EnterAfterTypingStoresTheTextReportsTheKeyAndAdvances)
     g.setEditing(true);
     g.setAdvanceOnEnter(true);
     g.setAdvanceDirection(Grid::AdvanceDirection::TopBottom);
-    g.setCurrentCell(2, 1);
-    type(g, QStringLiteral("33.3"));
-    key(g, Qt::Key_Return);
+    enterText(g, 2, 1, QStringLiteral("33.3"));
     type(g, QStringLiteral("66.7"));
     key(g, Qt::Key_Return);
     EXPECT_EQ(g.cells(2, 1), QStringLiteral("33.3"));
