@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include <QPointer>
 #include <QSet>
 #include <QTableWidget>
@@ -33,6 +31,9 @@ struct GridRect {
 // selected cell and Delete empties the selection.
 //
 // The title rows and columns stay in place while the other cells scroll.
+//
+// A new grid has 5 x 5 cells with one title row and one title column (the toolkit's defaults), columns 64 and rows
+// 24 pixels, editing off, range selection and the clipboard keys on, and Enter not advancing.
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
