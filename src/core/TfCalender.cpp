@@ -216,7 +216,7 @@ void TfCalender::fieldsChanged()
     if (!year || !month)
         return;
     const QDate first(*year, *month, 1);
-    if (*year == 0 || !first.isValid()) {
+    if (*year < 1 || *year > 9999 || !first.isValid()) {
         platform::Dialogs::error(QStringLiteral("%1年%2月は正しい日付ではありません。").arg(*year).arg(*month));
         return;
     }
