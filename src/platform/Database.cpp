@@ -189,6 +189,26 @@ ISC_TIMESTAMP toIsc(TDateTime t)
     return ts;
 }
 
+// Connections kept open by Database::ReuseScope, by file and account.
+struct IdleConnection {
+    QString key;
+    IAttachment *attachment;
+};
+int g_reuseDepth = 0;
+std::vector<IdleConnection> g_idle;
+
+QString reuseKey(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
+
+void detachQuietly(IAttachment *att)
+{
+    Status status;
+    try {
+        att->detach(&status);
+    } catch (const FbException &) {
+        att->release();
+    }
+}
+
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -210,6 +230,14 @@ void Database::open()
 {
     if (isOpen())
         return;
+    const QString key = reuseKey(path_, login_);
+    for (auto it = g_idle.begin(); it != g_idle.end(); ++it) {
+        if (it->key == key) {
+            impl_->attachment.reset(it->attachment);
+            g_idle.erase(it);
+            return;
+        }
+    }
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path_, login_, false);
@@ -225,13 +253,25 @@ void Database::close()
 {
     if (!isOpen())
         return;
-    Status status;
-    try {
-        impl_->attachment->detach(&status);
-        impl_->attachment.p = nullptr; // a successful detach releases the interface
-    } catch (const FbException &) {
-        impl_->attachment.reset(); // dropping the reference frees the connection all the same
-    }
+    IAttachment *att = impl_->attachment.p;
+    impl_->attachment.p = nullptr;
+    const QString key = reuseKey(path_, login_);
+    const bool kept = std::any_of(g_idle.begin(), g_idle.end(), [&](const IdleConnection &c) { return c.key == key; });
+    if (g_reuseDepth > 0 && !kept)
+        g_idle.push_back({key, att});
+    else
+        detachQuietly(att);
+}
+
+Database::ReuseScope::ReuseScope() { ++g_reuseDepth; }
+
+Database::ReuseScope::~ReuseScope()
+{
+    if (--g_reuseDepth > 0)
+        return;
+    for (const IdleConnection &c : g_idle)
+        detachQuietly(c.attachment);
+    g_idle.clear();
 }
 
 void Database::create(const QString &path, const DatabaseLogin &login)

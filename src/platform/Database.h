@@ -61,6 +61,18 @@ public:
     // is missing or not writable ...).
     static void create(const QString &path, const DatabaseLogin &login = {});
 
+    // While a ReuseScope lives, a connection that closes is kept open and handed to the next Database of the same
+    // file and account, so a run of short operations (the schema checks of every table at start-up) opens each
+    // file once instead of once per operation. Scopes nest; when the outermost ends, the kept connections close.
+    // Outside a scope every Database opens and closes its own connection.
+    class ReuseScope {
+    public:
+        ReuseScope();
+        ~ReuseScope();
+        ReuseScope(const ReuseScope &) = delete;
+        ReuseScope &operator=(const ReuseScope &) = delete;
+    };
+
     struct Impl;
     Impl *impl() const { return impl_.get(); }
 
