@@ -22,15 +22,8 @@ struct Files {
     }
     static void runAll()
     {
-        TdekiDm &dm = dekiDm();
-        dm.CheckFileDB();
-        dm.GetTableList();
-        dm.CheckTableAndMake();
-        dm.CheckFieldAndMake();
-        dm.CheckFileDBHaigou();
-        dm.GetTableListHaigou();
-        dm.CheckTableAndMakeHaigou();
-        dm.CheckFieldAndMakeHaigou();
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
     }
 };
 
@@ -65,14 +58,9 @@ BENCHMARK(BM_FullChecksOfBothDatabasesUnscoped)->Unit(benchmark::kMillisecond)->
 void BM_OneTableCheck(benchmark::State &state)
 {
     files();
-    TdekiDm &dm = dekiDm();
     platform::Database::ReuseScope reuse;
-    for (auto _ : state) {
-        dm.CheckFileDB();
-        dm.GetTableList();
-        dm.CheckTableAndOneMake(QStringLiteral("PLANT"));
-        dm.CheckFieldAndOneMake(QStringLiteral("PLANT"));
-    }
+    for (auto _ : state)
+        dekiDm().CheckTables({QStringLiteral("PLANT")});
 }
 BENCHMARK(BM_OneTableCheck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

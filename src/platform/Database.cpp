@@ -640,6 +640,36 @@ void Query::run(bool wantRows)
     }
 }
 
+void Query::execSqlTogether(const QList<QStringList> &statements)
+{
+    close();
+    if (statements.isEmpty())
+        return;
+    db_.open();
+    IAttachment *att = db_.impl()->attachment.get();
+    Status status;
+    Ref<ITransaction> tra;
+    try {
+        tra.reset(att->startTransaction(&status, 0, nullptr));
+        for (const QStringList &lines : statements) {
+            const QByteArray text = cp932::encode(lines.join(QLatin1Char('\n')));
+            att->execute(&status, tra.get(), 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+        }
+        tra->commit(&status);
+        tra.p = nullptr;
+    } catch (const FbException &e) {
+        if (tra.get()) {
+            Status rb;
+            try {
+                tra->rollback(&rb);
+                tra.p = nullptr;
+            } catch (const FbException &) {
+            }
+        }
+        raise(e);
+    }
+}
+
 bool Query::hasField(const QString &name) const { return columns_.contains(name.toUpper()); }
 
 const Query::Value &Query::field(const QString &name) const

@@ -115,6 +115,9 @@ public:
     void open();
     // Runs any statement (insert, update, delete, DDL); rows of a select are kept as by open().
     void execSql();
+    // Runs statements without parameters (schema changes) in one transaction, committed once at the end: all of them
+    // take effect or, when one fails, none. Much faster than one commit each when many tables are made.
+    void execSqlTogether(const QList<QStringList> &statements);
     // Forgets the rows; the text and the parameters stay.
     void close();
 

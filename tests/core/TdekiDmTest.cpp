@@ -97,15 +97,8 @@ protected:
     // The start-up sequence for a missing quality-control database file.
     static void fullChecks()
     {
-        TdekiDm &dm = dekiDm();
-        dm.CheckFileDB();
-        dm.GetTableList();
-        dm.CheckTableAndMake();
-        dm.CheckFieldAndMake();
-        dm.CheckFileDBHaigou();
-        dm.GetTableListHaigou();
-        dm.CheckTableAndMakeHaigou();
-        dm.CheckFieldAndMakeHaigou();
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
     }
 
     QString folder;
@@ -226,6 +219,7 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
         {true, "SAISEIKOTUZAIHAIGOU", {"ZAIRYONAME", "RYUDONAME", "DATA", "KIKAKU"}, {{"SHIKENBI", "Timestamp"}}},
         {true, "SINKOTUZAIHAIGOU", {"ZAIRYONAME", "SHIKENBI", "DATA"}, {{"RYUDONAME", "VARCHAR(128)"}, {"KUBUN", "INTEGER"}}},
     };
+    platform::Database::ReuseScope reuse; // as at start-up: each file opened once
     dekiDm().CheckFileDB();
     dekiDm().CheckFileDBHaigou();
     for (Case c : cases) {
@@ -256,15 +250,10 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
         sql << QStringLiteral(")");
         execOn(path, sql);
 
-        if (c.haigou) {
-            dekiDm().GetTableListHaigou();
-            dekiDm().CheckTableAndMakeOneHaigou(c.table);
-            dekiDm().CheckFieldAndMakeOneHaigou(c.table);
-        } else {
-            dekiDm().GetTableList();
-            dekiDm().CheckTableAndOneMake(c.table);
-            dekiDm().CheckFieldAndOneMake(c.table);
-        }
+        if (c.haigou)
+            dekiDm().CheckTablesHaigou({c.table});
+        else
+            dekiDm().CheckTables({c.table});
         expected << c.appended;
         EXPECT_EQ(readCatalogue(path).value(c.table), expected);
     }
