@@ -28,6 +28,17 @@
 // when it fails. Every failure raises DatabaseError carrying Firebird's message.
 namespace platform {
 
+namespace dbdetail {
+// A parameter or column value as the layer keeps it.
+enum class Kind { Null, Text, Integer, Double, DateTime, Blob };
+struct Value {
+    Kind kind = Kind::Null;
+    QByteArray bytes; // Text (CP932) and Blob
+    qint64 integer = 0;
+    double number = 0.0; // Double and DateTime (TDateTime)
+};
+} // namespace dbdetail
+
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QString &message);
@@ -135,6 +146,7 @@ public:
     qint64 fieldInteger(const QString &name) const;
     double fieldDouble(const QString &name) const;
     TDateTime fieldDateTime(const QString &name) const;
+    // The raw bytes of a blob column (or the CP932 bytes of a text column).
     QByteArray fieldBlob(const QString &name) const;
     // Copies a blob holding a packed record into record: at most sizeof(Record) bytes; when the blob is shorter, the
     // rest of record is left as it was. Returns whether the blob had exactly the record's size.
@@ -146,17 +158,11 @@ public:
         return size_t(b.size()) == sizeof record;
     }
 
-    enum class Kind { Null, Text, Integer, Double, DateTime, Blob };
-    struct Value {
-        Kind kind = Kind::Null;
-        QByteArray bytes; // Text (CP932) and Blob
-        qint64 integer = 0;
-        double number = 0.0; // Double and DateTime
-    };
-
 private:
+    using Kind = dbdetail::Kind;
+    using Value = dbdetail::Value;
     const Value &field(const QString &name) const;
-    void run(bool wantRows);
+    void run();
 
     Database &db_;
     QStringList lines_;
