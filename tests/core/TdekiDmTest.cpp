@@ -178,6 +178,7 @@ TEST_F(TdekiDmTest, NewFilesAreDialect3WithPageSize16384AndSjisDefault)
         ASSERT_TRUE(isql.waitForFinished(30000));
         const QString out = QString::fromUtf8(isql.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QStringLiteral("PAGE_SIZE 16384"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Owner: SYSDBA"))) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("Default Character set: SJIS_0208"))) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("database SQL dialect is: 3"))) << out.toStdString();
     }
