@@ -21,7 +21,7 @@
 //   q.setDateTime("B", day);
 //   q.open();                                    // runs the statement, reads every row, commits
 //   for (; !q.eof(); q.next())
-//       record = q.fieldBlob("DATA");
+//       q.fieldRecord("DATA", record);          // a packed record stored as a blob (setRecord writes one)
 //
 // Texts travel in the connection character set SJIS_0208, that is as CP932 bytes, so "①", "～" and "－" stay
 // byte-exact. Every statement runs in a transaction of its own that is committed when it succeeds and rolled back
@@ -48,7 +48,8 @@ private:
     QString message_;
 };
 
-// Account for a Firebird server. The embedded engine needs none; when both are empty none is sent.
+// The account a connection names. The embedded engine checks no password; a Firebird server does. Empty parts are
+// not sent.
 struct DatabaseLogin {
     QString userName;
     QString password;
