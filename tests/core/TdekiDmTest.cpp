@@ -395,3 +395,27 @@ TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection
     junk.close();
     EXPECT_THROW(dekiDm().GetTableList(), DatabaseError);
 }
+
+TEST(SchemaTexts, CreateAndAlterStatementsReadAsTheSystemWritesThem)
+{
+    EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::QualityTables(), QStringLiteral("GYOUSYA"))),
+              (QStringList{"Create Table GYOUSYA", "(", "GYOUSYANAME VARCHAR(128)", ");"}));
+    EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::HaigouTables(), QStringLiteral("HAIGOUDATA"))),
+              (QStringList{"Create Table HAIGOUDATA", "(", "KONGOUBUTUNAME VARCHAR(128),", "DATA Blob Sub_Type 0", ");"}));
+    struct Case {
+        const char *column, *code, *line;
+    };
+    const Case cases[] = {
+        {"ZAIRYONAME", "128", "ZAIRYONAME VARCHAR(128) CHARACTER SET SJIS_0208"},
+        {"DATA", "B", "DATA Blob Sub_Type 0 CHARACTER SET SJIS_0208"},
+        {"KIKAKU", "BK", "KIKAKU Blob Sub_Type 0 CHARACTER SET SJIS_0208"},
+        {"SHIKENBI", "T", "SHIKENBI Timestamp"},
+        {"KUBUN", "I", "KUBUN INTEGER"},
+        {"SOKUTEN", "F", "SOKUTEN Float"},
+        {"X", "8", "X VARCHAR(8) CHARACTER SET SJIS_0208"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(schema::AlterText(QStringLiteral("T"), QLatin1String(c.column), schema::ColumnTypeOfCode(QLatin1String(c.code))),
+                  (QStringList{"ALTER TABLE T ADD", QLatin1String(c.line)}));
+    EXPECT_EQ(schema::ColumnTypeOfCode(QStringLiteral("b")), QString()); // codes are case-sensitive
+}
