@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+// Range texts of the specifications: lo "_" hi (the bounds in either order), lo "_" (lo or more), "_" hi (hi or
+// less), a plain number, "-" (not applicable) or "" (no range). Only the first "_" separates the bounds.
+// An open bound reads as one of these sentinels, which callers compare against and clip to.
+constexpr double kRangeNoLower = -1e12;
+constexpr double kRangeNoUpper = 1e12;
+
+// The lower bound of S: '95_100' and '100_95' give 95, '3.8_' 3.8 (read leniently: '3.8%_' gives 3.8);
+// '_1.70', '-', '', '_' give -1e12; a plain number gives itself when it is a strict number text, else -1e12.
+double GetRangeMin(const QString &s);
+// The upper bound of S: '95_100' gives 100, '_1.70' 1.70 (strict: '_1.70%' gives 1e12); '3.8_', '-', '', '_'
+// give 1e12; a plain number is read leniently ('5%' gives 5).
+double GetRangeMax(const QString &s);
+
+// Whether Value satisfies Range, bounds included. True when either is "" or "-"; a plain number is an upper
+// bound; Range "_" is satisfied by nothing; a Value that is not a number reads as 0.
+bool IsInKikakuRange(const QString &range, const QString &value);
+
+// The printed form: '3.8_' → "3.8以上", '_1.70' → "1.70以下", '95_100' → "95～100", other texts unchanged;
+// a text of one character or none prints as "" ('5', '_', '-').
+QString FormatKikakuRange(const QString &s);
+// The same for temperatures: "℃以上", "℃以下", lo + "～" + hi + "℃"; a plain number without "℃".
+QString FormatKikakuRangeOndo(const QString &s);
+
+// A plausible value for a simulated test: with no text before "_" (a plain number, or "_x") that number without
+// a draw; otherwise a uniform draw in [smaller, larger) of the two bounds (an empty upper bound reads as 0).
+double RandomInRange(const QString &s);
+// The same with bounds read leniently (StrToFloatNumOnly), drawn in single precision by RandomBetween.
+float RandomInRangeNum(const QString &s);
+// A + R × |B − A|, R uniform in [0, 1).
+float RandomBetween(float a, float b);

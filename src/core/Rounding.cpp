@@ -1,0 +1,44 @@
+#include "core/Rounding.h"
+
+#include "core/SettingsStore.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// Beyond this, (|X| × 10^N + 0.5) × 10000 no longer fits a signed 64-bit integer.
+constexpr long double kFourDecimalLimit = 9.2e14L;
+} // namespace
+
+double RoundKeta(int n, double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    const long double sign = x < 0 ? -1.0L : 1.0L;
+    const bool halfToEven = ReadSettingString(QStringLiteral("RoundON")) == QLatin1String("TRUE");
+    // 10^N in single precision, exact up to N = 10.
+    const float p = float(std::pow(10.0L, std::max(n, 0)));
+    const long double a = std::fabs(static_cast<long double>(x)) * static_cast<long double>(p);
+    long double k;
+    if (halfToEven) {
+        k = std::nearbyint(a);
+    } else if (a < kFourDecimalLimit) {
+        const long long h = std::llrint((a + 0.5L) * 10000.0L);
+        k = static_cast<long double>(h / 10000);
+    } else {
+        k = std::floor(a + 0.5L);
+    }
+    return static_cast<double>(sign * k / static_cast<long double>(p));
+}
+
+int RoundHalfAway(long double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const long double r = std::trunc(x >= 0 ? x + 0.5L : x - 0.5L);
+    if (r >= static_cast<long double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<long double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// The sieve series: 19 positions, the sieves 106.0 mm to 0.075 mm and the pan "受皿". The labels are those of
+// the files and tables; the per-sieve elements of the mix files are "F" + label.
+
+constexpr int kFuruiCount = 19;
+
+// The label of position I counted from 1 ("106.0" … "0.075", then "受皿"); "" outside 1 to 19.
+QString GetFuruimeStr(int i);
+// The label of position I counted from 0; "" outside 0 to 18.
+QString GetFuruimeStr0(int i);
+// The opening of position I (from 1) in millimetres; 0 for the pan and outside 1 to 19.
+double GetFuruimeValue(int i);
+
+// The position (from 1) of sieve label S, with or without a leading "F"; the opening is compared as a number
+// ("2.360" = "2.36", "0.6" = 14), "受皿" gives 19; -1 for anything else (texts without digits included).
+int GetFuruimeIndex(const QString &s);
+// The position (from 0) of sieve label S, with or without a leading "F", by number; since the pan's label reads
+// as 0, "受皿", "" and any text without digits give 18. -1 when no label matches.
+int GetFuruimeIndex0(const QString &s);

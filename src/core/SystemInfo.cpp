@@ -1,0 +1,67 @@
+#include "core/SystemInfo.h"
+
+#include "platform/System.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+constexpr int kDocumentsFolder = 5;
+} // namespace
+
+QString GetVersionInfo(const QString &fileName, const QString &key)
+{
+    if (key != QLatin1String("FileVersion") || fileName.isEmpty())
+        return QString();
+    const QFileInfo asked(fileName);
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    if (asked.canonicalFilePath().isEmpty() || asked.canonicalFilePath() != program.canonicalFilePath())
+        return QString();
+    return platform::programVersion();
+}
+
+QString GetVersionInfo2(const QString &fileName, const QString &key) { return GetVersionInfo(fileName, key); }
+
+double GetDpiRateFor(double dpi) { return std::trunc(dpi / 96.0 * 100.0) / 100.0; }
+
+double GetDpiRate()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return GetDpiRateFor(screen ? screen->logicalDotsPerInchX() : 96.0);
+}
+
+void SetImeOff(QWidget *window)
+{
+    if (!window || !qGuiApp)
+        return;
+    QInputMethod *im = QGuiApplication::inputMethod();
+    im->reset();
+    im->hide();
+}
+
+QString GetSpecialFolderPath(int folder)
+{
+    return folder == kDocumentsFolder ? platform::documentsFolder() : QString();
+}
+
+double GetTextWidthCm(QPainter &canvas, const QString &s, double scale)
+{
+    QFont font = canvas.font();
+    const double size = font.pointSize() > 0 ? font.pointSize() : font.pointSizeF();
+    font.setPointSize(std::max(1, int(std::trunc(size * scale))));
+    canvas.setFont(font);
+    const QPaintDevice *device = canvas.device();
+    const int dpi = device ? device->logicalDpiX() : 96;
+    const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
+    return dpi > 0 ? metrics.horizontalAdvance(s) * 2.54 / dpi : 0.0;
+}
+
+int GetFontSizeFit(QPainter &canvas, const QString &, double) { return canvas.font().pointSize(); }

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/SettingsStore.h"
+
+#include <cmath>
+
+using platform::toTDateTime;
+
+TEST(NumberText, StrToFloatOrZeroReadsOnlyNumberTexts)
+{
+    struct Case { const char *text; double value; };
+    const Case cases[] = {
+        {"", 0},     {"-", 0},      {"1,234", 0},     {" 12.5 ", 12.5}, {"1e3", 1000}, {"3E2", 300},
+        {".5", 0.5}, {"5.", 5},     {" -2 ", -2},      {"+1.5", 1.5},    {"3.8%", 0},   {"1e", 0},
+        {".", 0},    {"1.2.3", 0},  {"\t1", 0},        {"1e400", 0},     {"１２", 0},   {"0x10", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StrToFloatOrZero(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
+TEST(NumberText, StrToFloatNumOnlyKeepsSignsPointsAndDigits)
+{
+    struct Case { const char *text; double value; };
+    const Case cases[] = {
+        {"  ", 0},       {"3.8以上", 3.8}, {"-1.5%", -1.5},  {"1,234.5", 1234.5}, {"約1,234.5ｇ", 1234.5},
+        {"10-20", 0},    {"abc", 0},       {"1.2.3", 0},     {" 1 2 ", 12},        {"\r\n", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StrToFloatNumOnly(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
+TEST(NumberText, StrToIntOrZeroReadsIntegerTextsOfThe32BitRange)
+{
+    struct Case { const char *text; int value; };
+    const Case cases[] = {
+        {"12", 12},          {"12.0", 0},         {" 7", 7},           {"7 ", 0},        {"3000000000", 0},
+        {"-2147483648", -2147483648}, {"2147483647", 2147483647}, {"2147483648", 0}, {"$1F", 31},
+        {"0x10", 16},        {"x10", 16},         {"-$10", -16},       {"", 0},          {"+5", 5},
+        {"00000000000012", 12}, {"1e3", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StrToIntOrZero(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
+TEST(NumberText, RoundStrToIntGivesExactTenThousandths)
+{
+    EXPECT_EQ(RoundStrToInt(QStringLiteral("33.3")) + RoundStrToInt(QStringLiteral("33.3"))
+                  + RoundStrToInt(QStringLiteral("33.4")),
+              1000000);
+    struct Case { const char *text; Currency value; };
+    const Case cases[] = {
+        {"x", 0},          {"", 0},            {"12", 120000},     {"-0.5", -5000},   {"1,234.5", 12345000},
+        {"0.00005", 1},    {"0.00004", 0},     {"1e2", 1000000},   {" 7 ", 70000},    {"1,23", 0},
+        {"99999999999999999999", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RoundStrToInt(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
+TEST(NumberText, DatesOfTheShortDateFormat)
+{
+    EXPECT_EQ(StrToDateOrZero(QStringLiteral("2024/04/01")), toTDateTime(QDate(2024, 4, 1)));
+    EXPECT_EQ(StrToDateOrZero(QStringLiteral("2024/4/1")), toTDateTime(QDate(2024, 4, 1)));
+    EXPECT_EQ(StrToDateOrZero(QString()), 0);
+    EXPECT_EQ(StrToDateOrZero(QStringLiteral("2024/02/30")), 0);
+    EXPECT_EQ(StrToDateOrZero(QStringLiteral("2024-04-01")), 0);
+    EXPECT_TRUE(IsDateStr(QStringLiteral("1899/12/30"))) << "day 0 is still a date";
+    EXPECT_FALSE(IsDateStr(QStringLiteral("2024/04/01 10:30")));
+    EXPECT_EQ(StrToDateTimeOrZero(QStringLiteral("2024/04/01 10:30")), 0);
+    EXPECT_EQ(StrToDateTimeOrZero(QStringLiteral("2024/04/01")), toTDateTime(QDate(2024, 4, 1)));
+}
+
+TEST(NumberText, TextsFromNumbersMasksAndFlags)
+{
+    EXPECT_EQ(FloatToStrOrBlank(0), QString());
+    EXPECT_EQ(FloatToStrOrBlank(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(IntToStrOrBlank(0), QString());
+    EXPECT_EQ(IntToStrOrBlank(-3), QString());
+    EXPECT_EQ(IntToStrOrBlank(12), QStringLiteral("12"));
+
+    EXPECT_EQ(GetKetaFormat(0), QStringLiteral("0"));
+    EXPECT_EQ(GetKetaFormat(3), QStringLiteral("0.000"));
+    EXPECT_EQ(GetKetaFormat(7), QStringLiteral("0.0000000"));
+    EXPECT_EQ(GetKetaFormat(8), QStringLiteral("0"));
+    EXPECT_EQ(GetKetaFormat(-1), QStringLiteral("0"));
+
+    struct Case { const char *text; int count; const char *mask; };
+    const Case cases[] = {
+        {"12.340", 3, "0.000"}, {"12", 0, "0"},          {"abc", 0, "0"},   {"0.1234567", 7, "0"},
+        {"1.5 ", 2, "0.00"},    {"1.5e3", 3, "0.000"},  {"0.123456", 6, "0.000000"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(GetDecimalCount(QString::fromUtf8(c.text)), c.count) << c.text;
+        EXPECT_EQ(GetKetaFormatOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.mask)) << c.text;
+    }
+
+    EXPECT_EQ(BoolToTrueFalse(true), QStringLiteral("True"));
+    EXPECT_EQ(BoolToTrueFalse(false), QStringLiteral("False"));
+    EXPECT_TRUE(IsTrueStr(QStringLiteral("TRUE")));
+    EXPECT_TRUE(IsTrueStr(QStringLiteral("True")));
+    EXPECT_FALSE(IsTrueStr(QStringLiteral("true")));
+    EXPECT_FALSE(IsTrueStr(QString()));
+    EXPECT_TRUE(IsTrueStrOrEmpty(QString()));
+    EXPECT_FALSE(IsTrueStrOrEmpty(QStringLiteral("False")));
+}
+
+namespace {
+struct RoundCase { int n; double x; double expected; };
+
+void expectRounding(const char *rule, std::initializer_list<RoundCase> cases)
+{
+    for (const RoundCase &c : cases)
+        EXPECT_EQ(RoundKeta(c.n, c.x), c.expected) << rule << " RoundKeta(" << c.n << ", " << c.x << ")";
+}
+} // namespace
+
+TEST(RoundKeta, HalfAwayFromZeroWithFourDecimalToleranceByDefault)
+{
+    expectRounding("absent", {{0, 2.5, 3}, {0, -2.5, -3}, {1, 0.25, 0.3}, {2, 2.675, 2.68}, {2, 2.67494, 2.67},
+                              {0, 0.49995, 1}, {0, 0.49994, 0}, {1, 12.35, 12.4}, {3, 1.0005, 1.001},
+                              {2, -1.005, -1.01}, {0, 0, 0}, {-1, 2.5, 3}, {1, 1e14, 1e14}});
+    WriteSettingString(QStringLiteral("RoundON"), QStringLiteral("true"));
+    expectRounding("\"true\" is not \"TRUE\"", {{0, 2.5, 3}, {2, 2.675, 2.68}});
+    WriteSettingString(QStringLiteral("RoundON"), QStringLiteral("FALSE"));
+    expectRounding("FALSE", {{0, 2.5, 3}});
+}
+
+TEST(RoundKeta, HalfToEvenWithoutToleranceUnderTRUE)
+{
+    WriteSettingString(QStringLiteral("RoundON"), QStringLiteral("TRUE"));
+    // 12.35 lies below 12.35 as a double: the rule gives 12.3, whatever a caption elsewhere says.
+    expectRounding("TRUE", {{0, 2.5, 2}, {0, 3.5, 4}, {1, -0.25, -0.2}, {2, 2.675, 2.67}, {1, 12.35, 12.3},
+                            {0, 2.4999999, 2}, {1, 0.35, 0.3}, {0, -3.5, -4}});
+}
+
+TEST(RoundKeta, FollowsASettingChangeAtTheNextCall)
+{
+    EXPECT_EQ(RoundKeta(0, 0.5), 1);
+    WriteSettingString(QStringLiteral("RoundON"), QStringLiteral("TRUE"));
+    EXPECT_EQ(RoundKeta(0, 0.5), 0);
+    WriteSettingString(QStringLiteral("RoundON"), QString());
+    EXPECT_EQ(RoundKeta(0, 0.5), 1);
+    EXPECT_TRUE(std::isnan(RoundKeta(2, NAN)));
+}
+
+TEST(RoundHalfAway, RoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(RoundHalfAway(2.5L), 3);
+    EXPECT_EQ(RoundHalfAway(-2.5L), -3);
+    EXPECT_EQ(RoundHalfAway(2.4999L), 2);
+    EXPECT_EQ(RoundHalfAway(0.0L), 0);
+    EXPECT_EQ(RoundHalfAway(1e12L), 2147483647);
+}
