@@ -1,0 +1,672 @@
+#include "platform/Database.h"
+
+#include <cmath>
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <firebird/Interface.h>
+
+#include "platform/Cp932.h"
+
+using namespace Firebird;
+
+namespace platform {
+namespace {
+
+constexpr int kDialect = 3;
+constexpr unsigned kCharsetSjis = 5; // SJIS_0208
+constexpr char kCharsetName[] = "SJIS_0208";
+constexpr int kPageSize = 16384;
+// ISC dates count days from 1858-11-17, TDateTime from 1899-12-30.
+constexpr int kIscDateOffset = 15018;
+constexpr double kTicksPerDay = 864000000.0; // ISC_TIME counts 1/10000 seconds
+constexpr unsigned kBlobSegment = 32768;
+
+IMaster *master()
+{
+    static IMaster *m = fb_get_master_interface();
+    return m;
+}
+
+// The Y-valve that routes a path to the embedded engine or a server; one per process, shut down at exit so the
+// embedded engine closes its files before the program ends.
+IProvider *dispatcher()
+{
+    static IProvider *p = [] {
+        IProvider *d = master()->getDispatcher();
+        std::atexit([] {
+            ThrowStatusWrapper status(master()->getStatus());
+            try {
+                dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
+            } catch (const FbException &) {
+            }
+            status.dispose();
+        });
+        return d;
+    }();
+    return p;
+}
+
+QString decodeMessage(const char *text)
+{
+    const QByteArray bytes(text);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8(bytes);
+    if (!utf8.hasError())
+        return s;
+    return cp932::decode(bytes);
+}
+
+// A status vector that throws FbException on error and is disposed of with its scope.
+struct Status : ThrowStatusWrapper {
+    Status() : ThrowStatusWrapper(master()->getStatus()) {}
+    ~Status() { dispose(); }
+    Status(const Status &) = delete;
+    Status &operator=(const Status &) = delete;
+};
+
+[[noreturn]] void raise(const FbException &e)
+{
+    char buffer[2048];
+    master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, e.getStatus());
+    throw DatabaseError(decodeMessage(buffer));
+}
+
+// Owns one reference of a Firebird interface; release() for reference-counted objects, dispose() for the rest.
+template <class T>
+struct Ref {
+    T *p = nullptr;
+    Ref() = default;
+    explicit Ref(T *q) : p(q) {}
+    ~Ref() { reset(); }
+    Ref(const Ref &) = delete;
+    Ref &operator=(const Ref &) = delete;
+    void reset(T *q = nullptr)
+    {
+        if (p) {
+            if constexpr (requires(T *t) { t->release(); })
+                p->release();
+            else
+                p->dispose();
+        }
+        p = q;
+    }
+    T *operator->() const { return p; }
+    T *get() const { return p; }
+};
+
+// A plain local path goes to the embedded engine only, so that a missing or locked file is reported as such and
+// not as a failed attempt to reach a server; "host:path" and URL forms go through every provider.
+bool isLocalPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.size() < 2 || path.at(1) == QLatin1Char(':') || !path.contains(QLatin1Char(':'));
+#else
+    return !path.contains(QLatin1Char(':'));
+#endif
+}
+
+QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const DatabaseLogin &login, bool creating)
+{
+    Ref<IXpbBuilder> dpb(master()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0));
+    dpb->insertString(&status, isc_dpb_lc_ctype, kCharsetName);
+    if (!login.userName.isEmpty())
+        dpb->insertString(&status, isc_dpb_user_name, login.userName.toUtf8().constData());
+    if (!login.password.isEmpty())
+        dpb->insertString(&status, isc_dpb_password, login.password.toUtf8().constData());
+    if (isLocalPath(path))
+        dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+    if (creating) {
+        dpb->insertInt(&status, isc_dpb_sql_dialect, kDialect);
+        dpb->insertInt(&status, isc_dpb_page_size, kPageSize);
+        dpb->insertString(&status, isc_dpb_set_db_charset, kCharsetName);
+    }
+    return QByteArray(reinterpret_cast<const char *>(dpb->getBuffer(&status)), int(dpb->getBufferLength(&status)));
+}
+
+// The statement text with every ":NAME" outside quotes and comments turned into "?"; names in order of appearance.
+QByteArray positionalSql(const QString &sql, QStringList &names)
+{
+    QString out;
+    out.reserve(sql.size());
+    const int n = int(sql.size());
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (int i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n && sql.at(j) != c)
+                ++j;
+            out += sql.mid(i, j + 1 - i); // a doubled quote is just two quoted runs back to back
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            int j = int(sql.indexOf(QLatin1Char('\n'), i));
+            if (j < 0)
+                j = n;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            int j = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            j = j < 0 ? n : j + 2;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char(':') && i + 1 < n && isNameChar(sql.at(i + 1))) {
+            int j = i + 1;
+            while (j < n && isNameChar(sql.at(j)))
+                ++j;
+            names << sql.mid(i + 1, j - i - 1).toUpper();
+            out += QLatin1Char('?');
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return cp932::encode(out);
+}
+
+TDateTime fromIsc(const ISC_TIMESTAMP &ts)
+{
+    const double days = double(int(ts.timestamp_date) - kIscDateOffset);
+    const double frac = double(ts.timestamp_time) / kTicksPerDay;
+    // Before the epoch the whole part counts back and the fraction is still the time of day.
+    return days >= 0 ? days + frac : days - frac;
+}
+
+ISC_TIMESTAMP toIsc(TDateTime t)
+{
+    double whole = std::trunc(t);
+    double frac = std::fabs(t - whole);
+    auto ticks = static_cast<qint64>(std::llround(frac * kTicksPerDay));
+    if (ticks >= qint64(kTicksPerDay)) {
+        ticks -= qint64(kTicksPerDay);
+        whole += t >= 0 ? 1 : -1;
+    }
+    ISC_TIMESTAMP ts;
+    ts.timestamp_date = ISC_DATE(qint64(whole) + kIscDateOffset);
+    ts.timestamp_time = ISC_TIME(ticks);
+    return ts;
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
+
+struct Database::Impl {
+    Ref<IAttachment> attachment;
+};
+
+Database::Database(const QString &path, const DatabaseLogin &login)
+    : path_(path), login_(login), impl_(std::make_unique<Impl>())
+{
+}
+
+Database::~Database() { close(); }
+
+bool Database::isOpen() const { return impl_->attachment.get() != nullptr; }
+
+void Database::open()
+{
+    if (isOpen())
+        return;
+    Status status;
+    try {
+        const QByteArray dpb = buildDpb(status, path_, login_, false);
+        IAttachment *att = dispatcher()->attachDatabase(&status, QFile::encodeName(path_).constData(), unsigned(dpb.size()),
+                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
+        impl_->attachment.reset(att);
+    } catch (const FbException &e) {
+        raise(e);
+    }
+}
+
+void Database::close()
+{
+    if (!isOpen())
+        return;
+    Status status;
+    try {
+        impl_->attachment->detach(&status);
+        impl_->attachment.p = nullptr; // a successful detach releases the interface
+    } catch (const FbException &) {
+        impl_->attachment.reset(); // dropping the reference frees the connection all the same
+    }
+}
+
+void Database::create(const QString &path, const DatabaseLogin &login)
+{
+    Status status;
+    try {
+        const QByteArray dpb = buildDpb(status, path, login, true);
+        IAttachment *att = dispatcher()->createDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
+                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
+        try {
+            att->detach(&status);
+        } catch (const FbException &) {
+            att->release();
+            throw;
+        }
+    } catch (const FbException &e) {
+        raise(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+Query::Query(Database &db) : db_(db) {}
+Query::~Query() = default;
+
+void Query::setSql(const QStringList &lines)
+{
+    lines_ = lines;
+    params_.clear();
+    close();
+}
+
+void Query::addLine(const QString &line)
+{
+    lines_ << line;
+    close();
+}
+
+void Query::setString(const QString &name, const QString &value)
+{
+    Value v;
+    v.kind = Kind::Text;
+    v.bytes = cp932::encode(value);
+    params_.insert(name.toUpper(), v);
+}
+
+void Query::setInteger(const QString &name, qint64 value)
+{
+    Value v;
+    v.kind = Kind::Integer;
+    v.integer = value;
+    params_.insert(name.toUpper(), v);
+}
+
+void Query::setDouble(const QString &name, double value)
+{
+    Value v;
+    v.kind = Kind::Double;
+    v.number = value;
+    params_.insert(name.toUpper(), v);
+}
+
+void Query::setDateTime(const QString &name, TDateTime value)
+{
+    Value v;
+    v.kind = Kind::DateTime;
+    v.number = value;
+    params_.insert(name.toUpper(), v);
+}
+
+void Query::setBlob(const QString &name, const QByteArray &bytes)
+{
+    Value v;
+    v.kind = Kind::Blob;
+    v.bytes = bytes;
+    params_.insert(name.toUpper(), v);
+}
+
+void Query::setNull(const QString &name) { params_.insert(name.toUpper(), Value{}); }
+
+void Query::open() { run(true); }
+void Query::execSql() { run(false); }
+
+void Query::close()
+{
+    columns_.clear();
+    rows_.clear();
+    row_ = 0;
+}
+
+namespace {
+
+void writeBlob(ThrowStatusWrapper &status, IAttachment *att, ITransaction *tra, const QByteArray &bytes, ISC_QUAD *id)
+{
+    Ref<IBlob> blob(att->createBlob(&status, tra, id, 0, nullptr));
+    for (qsizetype pos = 0; pos < bytes.size(); pos += kBlobSegment) {
+        const auto len = unsigned(std::min<qsizetype>(kBlobSegment, bytes.size() - pos));
+        blob->putSegment(&status, len, bytes.constData() + pos);
+    }
+    blob->close(&status);
+    blob.p = nullptr; // closed and released
+}
+
+QByteArray readBlob(ThrowStatusWrapper &status, IAttachment *att, ITransaction *tra, ISC_QUAD *id)
+{
+    Ref<IBlob> blob(att->openBlob(&status, tra, id, 0, nullptr));
+    QByteArray bytes;
+    char buffer[kBlobSegment];
+    for (;;) {
+        unsigned got = 0;
+        const int r = blob->getSegment(&status, sizeof buffer, buffer, &got);
+        if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
+            break;
+        bytes.append(buffer, int(got));
+    }
+    blob->close(&status);
+    blob.p = nullptr;
+    return bytes;
+}
+
+qint64 scaled(qint64 raw, int scale, Query::Value &v)
+{
+    if (scale == 0) {
+        v.kind = Query::Kind::Integer;
+        v.integer = raw;
+    } else {
+        v.kind = Query::Kind::Double;
+        v.number = double(raw) * std::pow(10.0, scale);
+    }
+    return raw;
+}
+
+} // namespace
+
+void Query::run(bool wantRows)
+{
+    (void)wantRows; // a select keeps its rows whichever way it is run
+    close();
+    db_.open();
+    IAttachment *att = db_.impl()->attachment.get();
+
+    QStringList names;
+    const QByteArray text = positionalSql(sql(), names);
+
+    Status status;
+    Ref<ITransaction> tra;
+    // Rolls the transaction back when the statement fails; declared after it, so it runs before its release.
+    struct RollbackOnExit {
+        Ref<ITransaction> &tra;
+        ~RollbackOnExit()
+        {
+            if (!tra.get())
+                return;
+            Status rb;
+            try {
+                tra->rollback(&rb);
+                tra.p = nullptr;
+            } catch (const FbException &) {
+            }
+        }
+    } rollbackOnExit{tra};
+    Ref<IStatement> stmt;
+    Ref<IMessageMetadata> inMeta, outMeta;
+    Ref<IResultSet> cursor;
+    try {
+        tra.reset(att->startTransaction(&status, 0, nullptr));
+        stmt.reset(att->prepare(&status, tra.get(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
+
+        // Input: the statement's parameters retyped to the kinds of the values set.
+        std::vector<unsigned char> inBuffer;
+        if (!names.isEmpty()) {
+            Ref<IMessageMetadata> described(stmt->getInputMetadata(&status));
+            Ref<IMetadataBuilder> builder(described->getBuilder(&status));
+            std::vector<const Value *> values;
+            for (const QString &n : names) {
+                const auto it = params_.constFind(n);
+                if (it == params_.constEnd())
+                    throw DatabaseError(QStringLiteral("Parameter :%1 has no value").arg(n));
+                values.push_back(&it.value());
+            }
+            for (unsigned i = 0; i < unsigned(values.size()); ++i) {
+                const Value &v = *values[i];
+                switch (v.kind) {
+                case Kind::Text:
+                    builder->setType(&status, i, SQL_VARYING + 1);
+                    builder->setLength(&status, i, unsigned(std::max<qsizetype>(1, v.bytes.size())));
+                    builder->setCharSet(&status, i, kCharsetSjis);
+                    break;
+                case Kind::Integer:
+                    builder->setType(&status, i, SQL_INT64 + 1);
+                    builder->setLength(&status, i, sizeof(ISC_INT64));
+                    builder->setScale(&status, i, 0);
+                    break;
+                case Kind::Double:
+                    builder->setType(&status, i, SQL_DOUBLE + 1);
+                    builder->setLength(&status, i, sizeof(double));
+                    builder->setScale(&status, i, 0);
+                    break;
+                case Kind::DateTime:
+                    builder->setType(&status, i, SQL_TIMESTAMP + 1);
+                    builder->setLength(&status, i, sizeof(ISC_TIMESTAMP));
+                    break;
+                case Kind::Blob:
+                    builder->setType(&status, i, SQL_BLOB + 1);
+                    builder->setLength(&status, i, sizeof(ISC_QUAD));
+                    builder->setSubType(&status, i, 0);
+                    break;
+                case Kind::Null:
+                    break; // keep the described type, marked null below
+                }
+            }
+            inMeta.reset(builder->getMetadata(&status));
+            inBuffer.assign(inMeta->getMessageLength(&status), 0);
+            for (unsigned i = 0; i < unsigned(values.size()); ++i) {
+                const Value &v = *values[i];
+                unsigned char *p = inBuffer.data() + inMeta->getOffset(&status, i);
+                auto *nullFlag = reinterpret_cast<short *>(inBuffer.data() + inMeta->getNullOffset(&status, i));
+                *nullFlag = v.kind == Kind::Null ? -1 : 0;
+                switch (v.kind) {
+                case Kind::Text: {
+                    const auto len = ISC_USHORT(v.bytes.size());
+                    std::memcpy(p, &len, sizeof len);
+                    std::memcpy(p + sizeof len, v.bytes.constData(), size_t(v.bytes.size()));
+                    break;
+                }
+                case Kind::Integer: {
+                    const ISC_INT64 x = v.integer;
+                    std::memcpy(p, &x, sizeof x);
+                    break;
+                }
+                case Kind::Double:
+                    std::memcpy(p, &v.number, sizeof v.number);
+                    break;
+                case Kind::DateTime: {
+                    const ISC_TIMESTAMP ts = toIsc(v.number);
+                    std::memcpy(p, &ts, sizeof ts);
+                    break;
+                }
+                case Kind::Blob: {
+                    ISC_QUAD id{};
+                    writeBlob(status, att, tra.get(), v.bytes, &id);
+                    std::memcpy(p, &id, sizeof id);
+                    break;
+                }
+                case Kind::Null:
+                    break;
+                }
+            }
+        }
+
+        const unsigned type = stmt->getType(&status);
+        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+            outMeta.reset(stmt->getOutputMetadata(&status));
+            const unsigned count = outMeta->getCount(&status);
+            for (unsigned i = 0; i < count; ++i)
+                columns_ << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
+            std::vector<unsigned char> outBuffer(outMeta->getMessageLength(&status));
+            cursor.reset(stmt->openCursor(&status, tra.get(), inMeta.get(), inBuffer.empty() ? nullptr : inBuffer.data(),
+                                          outMeta.get(), 0));
+            while (cursor->fetchNext(&status, outBuffer.data()) == IStatus::RESULT_OK) {
+                std::vector<Value> row(count);
+                for (unsigned i = 0; i < count; ++i) {
+                    const unsigned char *p = outBuffer.data() + outMeta->getOffset(&status, i);
+                    short isNull = 0;
+                    std::memcpy(&isNull, outBuffer.data() + outMeta->getNullOffset(&status, i), sizeof isNull);
+                    if (isNull)
+                        continue;
+                    Value &v = row[i];
+                    const int scale = outMeta->getScale(&status, i);
+                    switch (outMeta->getType(&status, i)) {
+                    case SQL_TEXT:
+                        v.kind = Kind::Text;
+                        v.bytes = QByteArray(reinterpret_cast<const char *>(p), int(outMeta->getLength(&status, i)));
+                        break;
+                    case SQL_VARYING: {
+                        ISC_USHORT len = 0;
+                        std::memcpy(&len, p, sizeof len);
+                        v.kind = Kind::Text;
+                        v.bytes = QByteArray(reinterpret_cast<const char *>(p + sizeof len), int(len));
+                        break;
+                    }
+                    case SQL_SHORT: {
+                        ISC_SHORT x;
+                        std::memcpy(&x, p, sizeof x);
+                        scaled(x, scale, v);
+                        break;
+                    }
+                    case SQL_LONG: {
+                        ISC_LONG x;
+                        std::memcpy(&x, p, sizeof x);
+                        scaled(x, scale, v);
+                        break;
+                    }
+                    case SQL_INT64: {
+                        ISC_INT64 x;
+                        std::memcpy(&x, p, sizeof x);
+                        scaled(x, scale, v);
+                        break;
+                    }
+                    case SQL_BOOLEAN:
+                        v.kind = Kind::Integer;
+                        v.integer = *p ? 1 : 0;
+                        break;
+                    case SQL_FLOAT: {
+                        float x;
+                        std::memcpy(&x, p, sizeof x);
+                        v.kind = Kind::Double;
+                        v.number = x;
+                        break;
+                    }
+                    case SQL_DOUBLE:
+                    case SQL_D_FLOAT: {
+                        double x;
+                        std::memcpy(&x, p, sizeof x);
+                        v.kind = Kind::Double;
+                        v.number = x;
+                        break;
+                    }
+                    case SQL_TIMESTAMP: {
+                        ISC_TIMESTAMP ts;
+                        std::memcpy(&ts, p, sizeof ts);
+                        v.kind = Kind::DateTime;
+                        v.number = fromIsc(ts);
+                        break;
+                    }
+                    case SQL_TYPE_DATE: {
+                        ISC_TIMESTAMP ts{};
+                        std::memcpy(&ts.timestamp_date, p, sizeof ts.timestamp_date);
+                        v.kind = Kind::DateTime;
+                        v.number = fromIsc(ts);
+                        break;
+                    }
+                    case SQL_TYPE_TIME: {
+                        ISC_TIME t;
+                        std::memcpy(&t, p, sizeof t);
+                        v.kind = Kind::DateTime;
+                        v.number = double(t) / kTicksPerDay;
+                        break;
+                    }
+                    case SQL_BLOB: {
+                        ISC_QUAD id;
+                        std::memcpy(&id, p, sizeof id);
+                        v.kind = Kind::Blob;
+                        v.bytes = readBlob(status, att, tra.get(), &id);
+                        break;
+                    }
+                    default:
+                        break; // a type this system never stores reads as NULL
+                    }
+                }
+                rows_.push_back(std::move(row));
+            }
+            cursor->close(&status);
+            cursor.p = nullptr;
+        } else {
+            stmt->execute(&status, tra.get(), inMeta.get(), inBuffer.empty() ? nullptr : inBuffer.data(), nullptr, nullptr);
+        }
+        tra->commit(&status);
+        tra.p = nullptr; // a committed transaction is released
+    } catch (const FbException &e) {
+        close();
+        raise(e);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+bool Query::hasField(const QString &name) const { return columns_.contains(name.toUpper()); }
+
+const Query::Value &Query::field(const QString &name) const
+{
+    const qsizetype i = columns_.indexOf(name.toUpper());
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    if (eof())
+        throw DatabaseError(QStringLiteral("No current row to read field '%1'").arg(name));
+    return rows_[row_][size_t(i)];
+}
+
+bool Query::fieldIsNull(const QString &name) const { return field(name).kind == Kind::Null; }
+
+QString Query::fieldString(const QString &name) const
+{
+    const Value &v = field(name);
+    switch (v.kind) {
+    case Kind::Text:
+    case Kind::Blob: return cp932::decode(v.bytes);
+    case Kind::Integer: return QString::number(v.integer);
+    case Kind::Double: return QString::number(v.number, 'g', 15);
+    case Kind::DateTime: return toQDateTime(v.number).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    case Kind::Null: break;
+    }
+    return QString();
+}
+
+qint64 Query::fieldInteger(const QString &name) const
+{
+    const Value &v = field(name);
+    switch (v.kind) {
+    case Kind::Integer: return v.integer;
+    case Kind::Double:
+    case Kind::DateTime: return qint64(v.number);
+    case Kind::Text: return v.bytes.trimmed().toLongLong();
+    default: return 0;
+    }
+}
+
+double Query::fieldDouble(const QString &name) const
+{
+    const Value &v = field(name);
+    switch (v.kind) {
+    case Kind::Integer: return double(v.integer);
+    case Kind::Double:
+    case Kind::DateTime: return v.number;
+    case Kind::Text: return v.bytes.trimmed().toDouble();
+    default: return 0.0;
+    }
+}
+
+TDateTime Query::fieldDateTime(const QString &name) const
+{
+    const Value &v = field(name);
+    switch (v.kind) {
+    case Kind::DateTime:
+    case Kind::Double: return v.number;
+    case Kind::Integer: return double(v.integer);
+    default: return 0.0;
+    }
+}
+
+QByteArray Query::fieldBlob(const QString &name) const
+{
+    const Value &v = field(name);
+    return v.kind == Kind::Blob || v.kind == Kind::Text ? v.bytes : QByteArray();
+}
+
+} // namespace platform

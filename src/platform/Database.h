@@ -1,0 +1,154 @@
+#pragma once
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "platform/DateTime.h"
+
+// A thin layer over the Firebird client API (the embedded engine for a plain path, a server for "host:path").
+//
+//   platform::Database db(path);                 // nothing is opened yet
+//   platform::Query q(db);
+//   q.setSql({"select DATA from X", "where ZAIRYONAME = :A and SHIKENBI = :B"});
+//   q.setString("A", name);
+//   q.setDateTime("B", day);
+//   q.open();                                    // runs the statement, reads every row, commits
+//   for (; !q.eof(); q.next())
+//       record = q.fieldBlob("DATA");
+//
+// Texts travel in the connection character set SJIS_0208, that is as CP932 bytes, so "①", "～" and "－" stay
+// byte-exact. Every statement runs in a transaction of its own that is committed when it succeeds and rolled back
+// when it fails. Every failure raises DatabaseError carrying Firebird's message.
+namespace platform {
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString &message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Account for a Firebird server. The embedded engine needs none; when both are empty none is sent.
+struct DatabaseLogin {
+    QString userName;
+    QString password;
+};
+
+// One connection to one database file. It attaches at the first statement (or open()) and detaches when destroyed.
+class Database {
+public:
+    explicit Database(const QString &path, const DatabaseLogin &login = {});
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const QString &path() const { return path_; }
+    void open();
+    bool isOpen() const;
+    void close();
+
+    // Creates a new database file: SQL dialect 3, page size 16384, default character set SJIS_0208. The path never
+    // enters a statement text. Raises DatabaseError when the file cannot be created (it exists already, the folder
+    // is missing or not writable ...).
+    static void create(const QString &path, const DatabaseLogin &login = {});
+
+    struct Impl;
+    Impl *impl() const { return impl_.get(); }
+
+private:
+    QString path_;
+    DatabaseLogin login_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One statement on a connection, with named parameters written ":A", ":B" ... (names compared without regard to
+// case; one name may stand several times). Setting the SQL text clears the parameters and the rows.
+class Query {
+public:
+    explicit Query(Database &db);
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    // The statement text; the lines are joined with line breaks.
+    void setSql(const QStringList &lines);
+    void setSql(const QString &text) { setSql(QStringList{text}); }
+    void clear() { setSql(QStringList{}); }
+    void addLine(const QString &line);
+    QString sql() const { return lines_.join(QLatin1Char('\n')); }
+
+    // Parameter values. A parameter named in the text but never set raises DatabaseError when the statement runs.
+    void setString(const QString &name, const QString &value);
+    void setInteger(const QString &name, qint64 value);
+    void setDouble(const QString &name, double value);
+    void setDateTime(const QString &name, TDateTime value);
+    void setBlob(const QString &name, const QByteArray &bytes);
+    void setNull(const QString &name);
+    template <class Record>
+    void setRecord(const QString &name, const Record &record)
+    {
+        setBlob(name, QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record)));
+    }
+
+    // Runs a select and keeps all its rows; the cursor stands on the first row (eof() when there is none).
+    void open();
+    // Runs any statement (insert, update, delete, DDL); rows of a select are kept as by open().
+    void execSql();
+    // Forgets the rows; the text and the parameters stay.
+    void close();
+
+    bool eof() const { return row_ >= rows_.size(); }
+    void next() { if (row_ < rows_.size()) ++row_; }
+    void first() { row_ = 0; }
+    int rowCount() const { return int(rows_.size()); }
+    QStringList fieldNames() const { return columns_; }
+    bool hasField(const QString &name) const;
+
+    // Values of the current row by column name (without regard to case). A missing column, or reading with no
+    // current row, raises DatabaseError. NULL reads as "", 0, 0.0, 0 (no date) and an empty blob.
+    bool fieldIsNull(const QString &name) const;
+    QString fieldString(const QString &name) const;
+    qint64 fieldInteger(const QString &name) const;
+    double fieldDouble(const QString &name) const;
+    TDateTime fieldDateTime(const QString &name) const;
+    QByteArray fieldBlob(const QString &name) const;
+    // Copies a blob holding a packed record into record: at most sizeof(Record) bytes; when the blob is shorter, the
+    // rest of record is left as it was. Returns whether the blob had exactly the record's size.
+    template <class Record>
+    bool fieldRecord(const QString &name, Record &record) const
+    {
+        const QByteArray b = fieldBlob(name);
+        std::memcpy(&record, b.constData(), std::min<size_t>(size_t(b.size()), sizeof record));
+        return size_t(b.size()) == sizeof record;
+    }
+
+    enum class Kind { Null, Text, Integer, Double, DateTime, Blob };
+    struct Value {
+        Kind kind = Kind::Null;
+        QByteArray bytes; // Text (CP932) and Blob
+        qint64 integer = 0;
+        double number = 0.0; // Double and DateTime
+    };
+
+private:
+    const Value &field(const QString &name) const;
+    void run(bool wantRows);
+
+    Database &db_;
+    QStringList lines_;
+    QHash<QString, Value> params_;
+    QStringList columns_;
+    std::vector<std::vector<Value>> rows_;
+    size_t row_ = 0;
+};
+
+} // namespace platform

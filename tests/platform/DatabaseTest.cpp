@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "platform/Cp932.h"
+#include "platform/Database.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::DatabaseError;
+using platform::Query;
+
+namespace {
+
+QString newDatabase(const QString &folder = QStringLiteral("db"))
+{
+    const QString path = testenv::makeFolder(folder) + QStringLiteral("/T.FDB");
+    Database::create(path);
+    Database db(path);
+    Query q(db);
+    q.setSql({QStringLiteral("Create Table T"), QStringLiteral("("), QStringLiteral("NAME VARCHAR(128),"),
+              QStringLiteral("SDAY Timestamp,"), QStringLiteral("N INTEGER,"), QStringLiteral("F Float,"),
+              QStringLiteral("DATA Blob Sub_Type 0"), QStringLiteral(");")});
+    q.execSql();
+    return path;
+}
+
+} // namespace
+
+TEST(Database, TextsAndALargeBlobComeBackByteForByte)
+{
+    Database db(newDatabase());
+    // The characters a UTF8 connection would transliterate wrongly, in CP932: ① 0x8740, ～ 0x8160, － 0x817C.
+    const QString text = QStringLiteral("①～－ 密粒度アスコン(13F) ｱｽｺﾝ");
+    QByteArray blob(120 * 1024, '\0');
+    for (int i = 0; i < blob.size(); ++i)
+        blob[i] = char((i * 131 + i / 256) & 0xFF);
+    {
+        Query q(db);
+        q.setSql(QStringLiteral("insert into T (NAME, SDAY, N, F, DATA) values (:A, :B, :C, :D, :E)"));
+        q.setString(QStringLiteral("A"), text);
+        q.setDateTime(QStringLiteral("B"), 45000.75);
+        q.setInteger(QStringLiteral("C"), -7);
+        q.setDouble(QStringLiteral("D"), 2.5);
+        q.setBlob(QStringLiteral("E"), blob);
+        q.execSql();
+    }
+    Query q(db);
+    q.setSql({QStringLiteral("select NAME, SDAY, N, F, DATA, cast(NAME as varchar(128) character set octets) as RAW"),
+              QStringLiteral("from T where NAME = :a and N = :C")});
+    q.setString(QStringLiteral("A"), text);
+    q.setInteger(QStringLiteral("c"), -7);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldString(QStringLiteral("name")), text);
+    EXPECT_EQ(q.fieldBlob(QStringLiteral("RAW")), platform::cp932::encode(text));
+    EXPECT_EQ(q.fieldBlob(QStringLiteral("RAW")).left(6), QByteArray("\x87\x40\x81\x60\x81\x7C", 6));
+    EXPECT_DOUBLE_EQ(q.fieldDateTime(QStringLiteral("SDAY")), 45000.75);
+    EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), -7);
+    EXPECT_DOUBLE_EQ(q.fieldDouble(QStringLiteral("F")), 2.5);
+    EXPECT_EQ(q.fieldBlob(QStringLiteral("DATA")), blob);
+    q.next();
+    EXPECT_TRUE(q.eof());
+}
+
+TEST(Database, NullsAndRecordsRead)
+{
+    Database db(newDatabase());
+    struct Rec {
+        char a[10];
+        int b;
+    };
+    Query q(db);
+    q.setSql(QStringLiteral("insert into T (NAME, DATA) values (:A, :B)"));
+    q.setNull(QStringLiteral("A"));
+    q.setBlob(QStringLiteral("B"), QByteArray("abc"));
+    q.execSql();
+    q.setSql(QStringLiteral("select * from T"));
+    q.open();
+    ASSERT_EQ(q.rowCount(), 1);
+    EXPECT_TRUE(q.fieldIsNull(QStringLiteral("NAME")));
+    EXPECT_EQ(q.fieldString(QStringLiteral("NAME")), QString());
+    EXPECT_EQ(q.fieldDateTime(QStringLiteral("SDAY")), 0.0);
+    Rec r{};
+    r.b = 42;
+    EXPECT_FALSE(q.fieldRecord(QStringLiteral("DATA"), r)); // short blob: copied as far as it goes
+    EXPECT_EQ(QByteArray(r.a, 3), QByteArray("abc"));
+    EXPECT_EQ(r.b, 42);
+}
+
+TEST(Database, ParametersInsideQuotesAndCommentsAreText)
+{
+    Database db(newDatabase());
+    Query q(db);
+    q.setSql({QStringLiteral("insert into T (NAME) values (':X' || :A) -- :Y")});
+    q.setString(QStringLiteral("A"), QStringLiteral("b"));
+    q.execSql();
+    q.setSql(QStringLiteral("select NAME from T where NAME = :A or NAME = :A"));
+    q.setString(QStringLiteral("A"), QStringLiteral(":Xb"));
+    q.open();
+    ASSERT_EQ(q.rowCount(), 1);
+    EXPECT_EQ(q.fieldString(QStringLiteral("NAME")), QStringLiteral(":Xb"));
+}
+
+TEST(Database, FailuresRaiseFirebirdsMessageAndRollBack)
+{
+    const QString path = newDatabase();
+    Database db(path);
+    Query q(db);
+
+    q.setSql(QStringLiteral("select * from NOSUCHTABLE"));
+    try {
+        q.open();
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NOSUCHTABLE"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Table unknown"))) << e.message().toStdString();
+    }
+
+    q.setSql(QStringLiteral("insert into T (NAME) values (:A)"));
+    EXPECT_THROW(q.execSql(), DatabaseError); // :A never set
+
+    // A failing statement leaves nothing behind; the connection stays usable.
+    q.setSql(QStringLiteral("insert into T (N) values (:A)"));
+    q.setString(QStringLiteral("A"), QStringLiteral("not a number"));
+    EXPECT_THROW(q.execSql(), DatabaseError);
+    q.setSql(QStringLiteral("select count(*) as C from T"));
+    q.open();
+    EXPECT_EQ(q.fieldInteger(QStringLiteral("C")), 0);
+    EXPECT_THROW(q.fieldString(QStringLiteral("NOFIELD")), DatabaseError);
+
+    EXPECT_THROW(Database(path + QStringLiteral(".missing")).open(), DatabaseError);
+}
+
+TEST(Database, CreationFailuresAreReported)
+{
+    const QString path = newDatabase();
+    try {
+        Database::create(path); // exists already
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_THROW(Database::create(testenv::root() + QStringLiteral("/no/such/folder/X.FDB")), DatabaseError);
+}
+
+TEST(Database, PathsWithJapaneseAndQuotes)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("データ 2024's \"plant\""));
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    Database::create(path);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    Database db(path);
+    Query q(db);
+    q.setSql(QStringLiteral("select count(*) as C from rdb$relations"));
+    q.open();
+    EXPECT_GT(q.fieldInteger(QStringLiteral("C")), 0);
+}
