@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
 #include "record/MixDataSection.h"
@@ -35,18 +36,7 @@ QString UpdateHaigoDataFolder()
     return HaigoDataFolder();
 }
 
-bool IsValidMixName(const QString &GName)
-{
-    if (GName.isEmpty() || GName.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : GName) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-        if (QStringLiteral("\\/:*?\"<>|").contains(c))
-            return false;
-    }
-    return true;
-}
+bool IsValidMixName(const QString &GName) { return IsValidDataFileName(GName); }
 
 QString MixFilePath(const QString &GName) { return UpdateHaigoDataFolder() + GName + kExtension; }
 
