@@ -1,0 +1,17 @@
+#include "core/DBConnection.h"
+
+#include "core/SettingsStore.h"
+
+TDBConnection::TDBConnection(const QString &DBFile) : Conn(DBFile, DBLoginFromSettings()), Query(Conn) {}
+
+std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile)
+{
+    return std::make_unique<TDBConnection>(DBFile);
+}
+
+void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.reset(); }
+
+platform::DatabaseLogin DBLoginFromSettings()
+{
+    return {ReadSettingString(QStringLiteral("DBUserName")), ReadSettingString(QStringLiteral("DBPassword"))};
+}
