@@ -1,5 +1,6 @@
 // main() of every test program. Each test gets a fresh home folder, settings file and Documents folder, the dialog
-// responder is cleared, and Qt runs on the offscreen platform with the IPA font substitutions installed.
+// responder is cleared, and Qt runs on the offscreen platform with the IPA font substitutions installed and every
+// timer instant.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -7,6 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Timer.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     platform::installFontSubstitutions();
+    platform::Timer::setInstant(true); // timed windows (the save notice) take no time under test
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
     return RUN_ALL_TESTS();
 }

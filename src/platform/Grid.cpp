@@ -1,0 +1,963 @@
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int RoleBold = Qt::UserRole + 1;
+constexpr int RoleFontSize = Qt::UserRole + 2;
+constexpr int RoleReadOnly = Qt::UserRole + 3;
+
+constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+
+QString quoteCell(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && !text.startsWith(QLatin1Char('"')))
+        return text;
+    QString q = text;
+    q.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool toNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = text.trimmed().toDouble(&ok);
+    return ok && !text.trimmed().isEmpty();
+}
+
+} // namespace
+
+// Draws title cells, per-cell fonts and line breaks, and lets Enter in a cell editor reach the grid.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        QString text = value.toString();
+        text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+        text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        return text;
+    }
+
+    QRect checkRect(const QModelIndex &index) const
+    {
+        QStyleOptionViewItem opt;
+        opt.rect = grid_->visualRect(index);
+        opt.font = grid_->font();
+        opt.widget = grid_;
+        initStyleOption(&opt, index);
+        const QStyle *style = grid_->style();
+        return style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, grid_);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool fixed = grid_->isFixedCell(index.column(), index.row());
+        if (index.data(RoleBold).toBool() || (fixed && grid_->fixedFontBold_))
+            option->font.setBold(true);
+        const int size = index.data(RoleFontSize).toInt();
+        if (size > 0)
+            option->font.setPointSize(size);
+        if (!index.data(Qt::BackgroundRole).isValid())
+            option->backgroundBrush = grid_->palette().brush(fixed ? QPalette::Button : QPalette::Base);
+        if (!index.data(Qt::TextAlignmentRole).isValid()) {
+            const auto it = grid_->colAlignment_.constFind(index.column());
+            option->displayAlignment =
+                it != grid_->colAlignment_.constEnd() ? *it : (Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (fixed)
+            option->state &= ~QStyle::State_Selected;
+    }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (auto *editor = qobject_cast<QWidget *>(object)) {
+                    grid_->editorEnterPressed(editor, key->modifiers());
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Grid *grid_;
+};
+
+Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this))
+{
+    setItemDelegate(delegate_);
+    auto *prototype = new QTableWidgetItem;
+    prototype->setFlags(kCellFlags);
+    setItemPrototype(prototype);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->setDefaultSectionSize(24);
+    setSelectionBehavior(SelectItems);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    setTabKeyNavigation(true);
+    setWordWrap(true);
+    setCornerButtonEnabled(false);
+    updateModes();
+    keepCurrentInNormalCells();
+    connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &tl, const QModelIndex &, const QList<int> &roles) {
+                if (!programCheck_ && roles.contains(Qt::CheckStateRole))
+                    emit checkBoxClick(tl.column(), tl.row(), tl.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+            });
+}
+
+Grid::~Grid() = default;
+
+// --- size ---------------------------------------------------------------------------------------------------
+
+void Grid::setColCount(int n)
+{
+    setColumnCount(qMax(0, n));
+    keepCurrentInNormalCells();
+}
+
+void Grid::setRowCount(int n)
+{
+    QTableWidget::setRowCount(qMax(0, n));
+    keepCurrentInNormalCells();
+}
+
+void Grid::setFixedRows(int n)
+{
+    fixedRows_ = qMax(0, n);
+    keepCurrentInNormalCells();
+    viewport()->update();
+}
+
+void Grid::setFixedCols(int n)
+{
+    fixedCols_ = qMax(0, n);
+    keepCurrentInNormalCells();
+    viewport()->update();
+}
+
+int Grid::colWidths(int col) const
+{
+    if (col < 0 || col >= colCount() || isColumnHidden(col))
+        return 0;
+    return columnWidth(col);
+}
+
+void Grid::setColWidths(int col, int width)
+{
+    if (col < 0 || col >= colCount())
+        return;
+    setColumnHidden(col, width <= 0);
+    if (width > 0)
+        setColumnWidth(col, width);
+}
+
+int Grid::rowHeights(int row) const
+{
+    if (row < 0 || row >= rowCount() || isRowHidden(row))
+        return 0;
+    return rowHeight(row);
+}
+
+void Grid::setRowHeights(int row, int height)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    setRowHidden(row, height <= 0);
+    if (height > 0)
+        setRowHeight(row, height);
+}
+
+void Grid::setDefaultColWidth(int width)
+{
+    horizontalHeader()->setDefaultSectionSize(qMax(1, width));
+    for (int c = 0; c < colCount(); ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, qMax(1, width));
+}
+
+void Grid::setDefaultRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(qMax(1, height));
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isRowHidden(r))
+            setRowHeight(r, qMax(1, height));
+}
+
+// --- cells --------------------------------------------------------------------------------------------------
+
+QTableWidgetItem *Grid::ensureItem(int col, int row)
+{
+    if (!isInside(col, row))
+        return nullptr;
+    QTableWidgetItem *it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(kCellFlags);
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+QString Grid::cells(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    return it ? it->data(Qt::DisplayRole).toString() : QString();
+}
+
+void Grid::setCells(int col, int row, const QString &text)
+{
+    if (!isInside(col, row))
+        return;
+    QTableWidgetItem *it = itemAt(col, row);
+    if (!it && text.isEmpty())
+        return;
+    ensureItem(col, row)->setData(Qt::DisplayRole, text);
+}
+
+void Grid::clearRect(int left, int top, int right, int bottom)
+{
+    left = qMax(0, left);
+    top = qMax(0, top);
+    right = qMin(colCount() - 1, right);
+    bottom = qMin(rowCount() - 1, bottom);
+    for (int c = left; c <= right; ++c)
+        for (int r = top; r <= bottom; ++r)
+            if (QTableWidgetItem *it = itemAt(c, r))
+                it->setData(Qt::DisplayRole, QString());
+}
+
+void Grid::clearCols(int firstCol, int lastCol) { clearRect(firstCol, 0, lastCol, rowCount() - 1); }
+void Grid::clearRows(int firstRow, int lastRow) { clearRect(0, firstRow, colCount() - 1, lastRow); }
+void Grid::clearNormalCells() { clearRect(fixedCols_, fixedRows_, colCount() - 1, rowCount() - 1); }
+void Grid::clearAll() { clearRect(0, 0, colCount() - 1, rowCount() - 1); }
+
+void Grid::insertRows(int row, int count)
+{
+    if (row < 0 || row > rowCount() || count <= 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        insertRow(row);
+}
+
+void Grid::removeRows(int row, int count)
+{
+    if (row < 0 || row >= rowCount() || count <= 0)
+        return;
+    count = qMin(count, rowCount() - row);
+    for (int i = 0; i < count; ++i)
+        removeRow(row);
+    keepCurrentInNormalCells();
+}
+
+// --- looks --------------------------------------------------------------------------------------------------
+
+QColor Grid::colors(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    const QVariant v = it ? it->data(Qt::BackgroundRole) : QVariant();
+    if (v.isValid())
+        return v.value<QBrush>().color();
+    return palette().color(isFixedCell(col, row) ? QPalette::Button : QPalette::Base);
+}
+
+void Grid::setColors(int col, int row, const QColor &colour)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row))
+        it->setData(Qt::BackgroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
+}
+
+void Grid::setFontColors(int col, int row, const QColor &colour)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row))
+        it->setData(Qt::ForegroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
+}
+
+QColor Grid::fontColors(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    const QVariant v = it ? it->data(Qt::ForegroundRole) : QVariant();
+    return v.isValid() ? v.value<QBrush>().color() : palette().color(QPalette::Text);
+}
+
+void Grid::setAlignments(int col, int row, Qt::Alignment alignment)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row))
+        it->setData(Qt::TextAlignmentRole, int(alignment));
+}
+
+Qt::Alignment Grid::alignments(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    const QVariant v = it ? it->data(Qt::TextAlignmentRole) : QVariant();
+    if (v.isValid())
+        return Qt::Alignment(v.toInt());
+    return colAlignment_.value(col, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Grid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    colAlignment_.insert(col, alignment);
+    viewport()->update();
+}
+
+void Grid::setFontBold(int col, int row, bool bold)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row))
+        it->setData(RoleBold, bold);
+}
+
+bool Grid::fontBold(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    return (it && it->data(RoleBold).toBool()) || (isFixedCell(col, row) && fixedFontBold_);
+}
+
+void Grid::setFontSizes(int col, int row, int points)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row))
+        it->setData(RoleFontSize, qMax(0, points));
+}
+
+int Grid::fontSizes(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    const int size = it ? it->data(RoleFontSize).toInt() : 0;
+    return size > 0 ? size : font().pointSize();
+}
+
+void Grid::setFixedFontBold(bool bold)
+{
+    fixedFontBold_ = bold;
+    viewport()->update();
+}
+
+void Grid::mergeCells(int col, int row, int w, int h)
+{
+    if (!isInside(col, row) || w < 1 || h < 1)
+        return;
+    w = qMin(w, colCount() - col);
+    h = qMin(h, rowCount() - row);
+    if (w == 1 && h == 1)
+        return;
+    setSpan(row, col, h, w);
+}
+
+void Grid::splitAllCells() { clearSpans(); }
+
+// --- check boxes --------------------------------------------------------------------------------------------
+
+void Grid::addCheckBox(int col, int row, bool checked)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row)) {
+        programCheck_ = true;
+        it->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+        programCheck_ = false;
+    }
+}
+
+void Grid::removeCheckBox(int col, int row)
+{
+    QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    if (!it)
+        return;
+    programCheck_ = true;
+    it->setData(Qt::CheckStateRole, QVariant());
+    programCheck_ = false;
+}
+
+bool Grid::hasCheckBox(int col, int row) const
+{
+    const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
+    return it && it->data(Qt::CheckStateRole).isValid();
+}
+
+bool Grid::checkBoxState(int col, int row) const
+{
+    return hasCheckBox(col, row) && itemAt(col, row)->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void Grid::setCheckBoxState(int col, int row, bool checked)
+{
+    if (hasCheckBox(col, row))
+        addCheckBox(col, row, checked);
+}
+
+void Grid::toggleCheckBox(int col, int row)
+{
+    if (!hasCheckBox(col, row))
+        return;
+    // Through the model, so that the change event fires once for the user's change.
+    itemAt(col, row)->setData(Qt::CheckStateRole, checkBoxState(col, row) ? Qt::Unchecked : Qt::Checked);
+}
+
+QRect Grid::checkBoxRect(int col, int row) const
+{
+    if (!hasCheckBox(col, row))
+        return {};
+    return delegate_->checkRect(model()->index(row, col));
+}
+
+QRect Grid::cellRect(int col, int row) const
+{
+    return isInside(col, row) ? visualRect(model()->index(row, col)) : QRect();
+}
+
+// --- editing and navigation ---------------------------------------------------------------------------------
+
+void Grid::updateModes()
+{
+    setEditTriggers(editing_ ? (AnyKeyPressed | DoubleClicked | EditKeyPressed) : NoEditTriggers);
+    setSelectionMode(editing_ || !rangeSelect_ ? SingleSelection : ContiguousSelection);
+}
+
+void Grid::setEditing(bool on)
+{
+    if (editing_ == on)
+        return;
+    editing_ = on;
+    const QModelIndex current = currentIndex();
+    updateModes();
+    // A range selected before editing was switched on shrinks to the current cell.
+    if (on && current.isValid())
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::setRangeSelect(bool on)
+{
+    rangeSelect_ = on;
+    updateModes();
+}
+
+void Grid::setColEditable(int col, bool editable)
+{
+    if (editable)
+        readOnlyCols_.remove(col);
+    else
+        readOnlyCols_.insert(col);
+}
+
+void Grid::setReadOnly(int col, int row, bool readOnly)
+{
+    if (QTableWidgetItem *it = ensureItem(col, row))
+        it->setData(RoleReadOnly, readOnly);
+}
+
+bool Grid::canEditCell(int col, int row) const
+{
+    if (!editing_ || !isInside(col, row) || isFixedCell(col, row) || readOnlyCols_.contains(col))
+        return false;
+    const QTableWidgetItem *it = itemAt(col, row);
+    return !(it && it->data(RoleReadOnly).toBool());
+}
+
+void Grid::setAdvanceOnEnter(bool on) { advanceOnEnter_ = on; }
+void Grid::setAdvanceDirection(AdvanceDirection d) { advanceDirection_ = d; }
+
+Grid::AdvanceDirection Grid::toggleAdvanceDirection()
+{
+    advanceDirection_ = advanceDirection_ == AdvanceDirection::TopBottom ? AdvanceDirection::LeftRight
+                                                                         : AdvanceDirection::TopBottom;
+    return advanceDirection_;
+}
+
+void Grid::setClipboardKeys(bool on) { clipboardKeys_ = on; }
+
+int Grid::col() const { return currentIndex().isValid() ? currentIndex().column() : fixedCols_; }
+int Grid::row() const { return currentIndex().isValid() ? currentIndex().row() : fixedRows_; }
+
+void Grid::setCol(int c) { setCurrentCell(c, row()); }
+void Grid::setRow(int r) { setCurrentCell(col(), r); }
+
+void Grid::setCurrentCell(int c, int r)
+{
+    if (!isInside(c, r) || isFixedCell(c, r))
+        return;
+    setCurrentIndex(model()->index(r, c)); // also makes it the only selected cell
+}
+
+void Grid::keepCurrentInNormalCells()
+{
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid() && !isFixedCell(cur.column(), cur.row()))
+        return;
+    if (fixedCols_ < colCount() && fixedRows_ < rowCount())
+        setCurrentIndex(model()->index(fixedRows_, fixedCols_));
+    else if (cur.isValid())
+        selectionModel()->clearCurrentIndex();
+}
+
+int Grid::topRow() const
+{
+    const int r = rowAt(0);
+    return qMax(r < 0 ? 0 : r, fixedRows_);
+}
+
+void Grid::setTopRow(int r)
+{
+    if (r < 0 || r >= rowCount())
+        return;
+    verticalScrollBar()->setValue(r <= fixedRows_ ? 0 : rowViewportPosition(r) + verticalOffset());
+}
+
+int Grid::leftCol() const
+{
+    const int c = columnAt(0);
+    return qMax(c < 0 ? 0 : c, fixedCols_);
+}
+
+void Grid::setLeftCol(int c)
+{
+    if (c < 0 || c >= colCount())
+        return;
+    horizontalScrollBar()->setValue(c <= fixedCols_ ? 0 : columnViewportPosition(c) + horizontalOffset());
+}
+
+GridRect Grid::selection() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    GridRect r;
+    if (selected.isEmpty()) {
+        const QModelIndex cur = currentIndex();
+        if (cur.isValid())
+            r = {cur.column(), cur.row(), cur.column(), cur.row()};
+        return r;
+    }
+    r = {INT_MAX, INT_MAX, -1, -1};
+    for (const QModelIndex &i : selected) {
+        r.left = qMin(r.left, i.column());
+        r.top = qMin(r.top, i.row());
+        r.right = qMax(r.right, i.column());
+        r.bottom = qMax(r.bottom, i.row());
+    }
+    return r;
+}
+
+void Grid::setSelection(const GridRect &rect)
+{
+    GridRect r = rect;
+    r.left = qMax(r.left, fixedCols_);
+    r.top = qMax(r.top, fixedRows_);
+    r.right = qMin(r.right, colCount() - 1);
+    r.bottom = qMin(r.bottom, rowCount() - 1);
+    if (r.isEmpty())
+        return;
+    if (selectionMode() == SingleSelection) {
+        r.right = r.left;
+        r.bottom = r.top;
+    }
+    selectionModel()->setCurrentIndex(model()->index(r.top, r.left), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(model()->index(r.top, r.left), model()->index(r.bottom, r.right)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::advance()
+{
+    int c = col();
+    int r = row();
+    const auto nextCol = [this](int from) {
+        for (int i = from; i < colCount(); ++i)
+            if (!isColumnHidden(i))
+                return i;
+        return -1;
+    };
+    const auto nextRow = [this](int from) {
+        for (int i = from; i < rowCount(); ++i)
+            if (!isRowHidden(i))
+                return i;
+        return -1;
+    };
+    if (advanceDirection_ == AdvanceDirection::TopBottom) {
+        const int nr = nextRow(r + 1);
+        if (nr >= 0) {
+            r = nr;
+        } else {
+            const int nc = nextCol(c + 1);
+            const int first = nextRow(fixedRows_);
+            if (nc < 0 || first < 0)
+                return; // the last cell: Enter stays
+            c = nc;
+            r = first;
+        }
+    } else {
+        const int nc = nextCol(c + 1);
+        if (nc >= 0) {
+            c = nc;
+        } else {
+            const int nr = nextRow(r + 1);
+            const int first = nextCol(fixedCols_);
+            if (nr < 0 || first < 0)
+                return;
+            r = nr;
+            c = first;
+        }
+    }
+    setCurrentCell(c, r);
+}
+
+// --- clipboard ----------------------------------------------------------------------------------------------
+
+QString Grid::selectionText() const
+{
+    const GridRect s = selection();
+    if (s.isEmpty())
+        return {};
+    QStringList lines;
+    for (int r = s.top; r <= s.bottom; ++r) {
+        QStringList fields;
+        for (int c = s.left; c <= s.right; ++c)
+            fields << quoteCell(cells(c, r));
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void Grid::copySelectionToClipboard() const { QApplication::clipboard()->setText(selectionText()); }
+
+void Grid::cutSelectionToClipboard()
+{
+    copySelectionToClipboard();
+    deleteSelection();
+}
+
+QList<QStringList> Grid::parseTabText(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList fields;
+    QString field;
+    int i = 0;
+    const int n = int(text.size());
+    bool atFieldStart = true;
+    while (i < n) {
+        const QChar ch = text.at(i);
+        if (atFieldStart && ch == QLatin1Char('"')) {
+            // A quoted field: up to the closing quote, "" standing for one quote.
+            ++i;
+            while (i < n) {
+                if (text.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text.at(i++);
+            }
+            atFieldStart = false;
+            continue;
+        }
+        atFieldStart = false;
+        if (ch == QLatin1Char('\t')) {
+            fields << field;
+            field.clear();
+            atFieldStart = true;
+            ++i;
+        } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+            if (ch == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            ++i;
+            fields << field;
+            field.clear();
+            rows << fields;
+            fields.clear();
+            atFieldStart = true;
+        } else {
+            field += ch;
+            ++i;
+        }
+    }
+    if (!atFieldStart || !field.isEmpty() || !fields.isEmpty()) {
+        fields << field;
+        rows << fields;
+    }
+    return rows;
+}
+
+void Grid::pasteTextAt(int col, int row, const QString &text)
+{
+    const QList<QStringList> block = parseTabText(text);
+    for (int i = 0; i < block.size(); ++i)
+        for (int j = 0; j < block[i].size(); ++j)
+            setCells(col + j, row + i, block[i][j]);
+}
+
+void Grid::pasteFromClipboard()
+{
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid())
+        pasteTextAt(cur.column(), cur.row(), QApplication::clipboard()->text());
+}
+
+void Grid::pasteSelectionFromClipboard()
+{
+    const GridRect s = selection();
+    if (s.isEmpty())
+        return;
+    const QString text = QApplication::clipboard()->text();
+    for (int c = s.left; c <= s.right; ++c)
+        for (int r = s.top; r <= s.bottom; ++r)
+            pasteTextAt(c, r, text);
+}
+
+void Grid::deleteSelection()
+{
+    const GridRect s = selection();
+    if (!s.isEmpty())
+        clearRect(qMax(s.left, fixedCols_), qMax(s.top, fixedRows_), s.right, s.bottom);
+}
+
+// --- sorting and updates ------------------------------------------------------------------------------------
+
+void Grid::sortByCol(int col, bool ascending)
+{
+    if (col < 0 || col >= colCount() || fixedRows_ >= rowCount())
+        return;
+    struct Row {
+        QString key;
+        QList<QTableWidgetItem *> items;
+    };
+    std::vector<Row> rows;
+    for (int r = fixedRows_; r < rowCount(); ++r) {
+        Row row{cells(col, r), {}};
+        for (int c = 0; c < colCount(); ++c)
+            row.items << takeItem(r, c);
+        rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [ascending](const Row &a, const Row &b) {
+        double x = 0, y = 0;
+        int cmp;
+        if (toNumber(a.key, &x) && toNumber(b.key, &y))
+            cmp = x < y ? -1 : (x > y ? 1 : 0);
+        else
+            cmp = QString::compare(a.key, b.key);
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+    for (int i = 0; i < int(rows.size()); ++i)
+        for (int c = 0; c < colCount(); ++c)
+            if (rows[i].items[c])
+                setItem(fixedRows_ + i, c, rows[i].items[c]);
+}
+
+void Grid::beginUpdate()
+{
+    if (updateLock_++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void Grid::endUpdate()
+{
+    if (updateLock_ > 0 && --updateLock_ == 0)
+        setUpdatesEnabled(true);
+}
+
+// --- events -------------------------------------------------------------------------------------------------
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    emit keyDown(key, mods);
+    if (clipboardKeys_ && mods == Qt::ControlModifier) {
+        if (key == Qt::Key_C) {
+            copySelectionToClipboard();
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_X) {
+            cutSelectionToClipboard();
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_V) {
+            pasteSelectionFromClipboard();
+            event->accept();
+            return;
+        }
+    }
+    if (key == Qt::Key_Delete && clipboardKeys_ && mods == Qt::NoModifier) {
+        deleteSelection();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (advanceOnEnter_) {
+            advance();
+            event->accept();
+        } else if (editing_) {
+            edit(currentIndex(), EditKeyPressed, event);
+            event->accept();
+        } else {
+            event->ignore(); // the window's default button
+        }
+        return;
+    }
+    if (key == Qt::Key_Space && mods == Qt::NoModifier && hasCheckBox(col(), row())) {
+        toggleCheckBox(col(), row());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void Grid::editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers)
+{
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    emit keyDown(Qt::Key_Return, modifiers & ~Qt::KeypadModifier);
+    if (advanceOnEnter_)
+        advance();
+}
+
+bool Grid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!index.isValid() || !canEditCell(index.column(), index.row()))
+        return false;
+    const bool started = QTableWidget::edit(index, trigger, event);
+    if (started && state() == EditingState)
+        editingIndex_ = index;
+    return started;
+}
+
+void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QPersistentModelIndex edited = editingIndex_;
+    editingIndex_ = QPersistentModelIndex();
+    QTableWidget::closeEditor(editor, hint);
+    if (edited.isValid())
+        emit editingDone(edited.column(), edited.row());
+}
+
+QModelIndex Grid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex idx = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (!idx.isValid())
+        return idx;
+    const int r = qMax(idx.row(), fixedRows_);
+    const int c = qMax(idx.column(), fixedCols_);
+    if (r >= rowCount() || c >= colCount())
+        return currentIndex();
+    return model()->index(r, c);
+}
+
+int Grid::normalColAtX(int x) const
+{
+    int c = columnAt(x);
+    if (c < 0)
+        c = x < 0 ? 0 : colCount() - 1;
+    return qBound(fixedCols_, c, colCount() - 1);
+}
+
+int Grid::normalRowAtY(int y) const
+{
+    int r = rowAt(y);
+    if (r < 0)
+        r = y < 0 ? 0 : rowCount() - 1;
+    return qBound(fixedRows_, r, rowCount() - 1);
+}
+
+void Grid::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (fixedCols_ >= colCount() || fixedRows_ >= rowCount())
+        return;
+    const QRect r = rect.normalized();
+    int c1 = normalColAtX(r.left()), c2 = normalColAtX(r.right());
+    int r1 = normalRowAtY(r.top()), r2 = normalRowAtY(r.bottom());
+    if (selectionMode() == SingleSelection) {
+        c2 = c1;
+        r2 = r1;
+    }
+    selectionModel()->select(QItemSelection(model()->index(r1, c1), model()->index(r2, c2)), command);
+}
+
+void Grid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    pressCell_ = idx.isValid() ? QPoint(idx.column(), idx.row()) : QPoint(-1, -1);
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // the right button leaves the selection as it is
+        return;
+    }
+    if (idx.isValid() && isFixedCell(idx.column(), idx.row())) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex idx = indexAt(pos);
+    const QPoint cell = idx.isValid() ? QPoint(idx.column(), idx.row()) : QPoint(-1, -1);
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        const QPoint global = event->globalPosition().toPoint();
+        if (idx.isValid())
+            emit rightClickCell(cell.x(), cell.y(), global);
+        if (popup_)
+            popup_->popup(global);
+        return;
+    }
+    if (!(idx.isValid() && isFixedCell(cell.x(), cell.y())))
+        QTableWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && idx.isValid() && cell == pressCell_) {
+        if (hasCheckBox(cell.x(), cell.y()) && checkBoxRect(cell.x(), cell.y()).contains(pos))
+            toggleCheckBox(cell.x(), cell.y());
+        emit clickCell(cell.x(), cell.y());
+    }
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (idx.isValid() && !isFixedCell(idx.column(), idx.row()))
+        QTableWidget::mouseDoubleClickEvent(event);
+    if (idx.isValid())
+        emit dblClickCell(idx.column(), idx.row());
+}
+
+void Grid::onFocusChanged(QWidget *old, QWidget *now)
+{
+    const auto inside = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+    const bool was = inside(old);
+    const bool is = inside(now);
+    if (!was && is)
+        emit gridEnter();
+    else if (was && !is)
+        emit gridExit();
+}
+
+} // namespace platform

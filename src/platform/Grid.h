@@ -1,0 +1,223 @@
+#pragma once
+#include <functional>
+
+#include <QSet>
+#include <QTableWidget>
+
+class QMenu;
+
+namespace platform {
+
+class GridDelegate;
+
+// A rectangle of cells, inclusive: columns left..right, rows top..bottom.
+struct GridRect {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+    bool isEmpty() const { return right < left || bottom < top; }
+    bool contains(int col, int row) const { return col >= left && col <= right && row >= top && row <= bottom; }
+    bool operator==(const GridRect &) const = default;
+};
+
+// The data-entry grid of the windows. Cells are addressed (column, row) as in the system's code and hold text
+// (line breaks allowed: "\r", "\n" or "\r\n" start a new line). The first fixedRows rows and fixedCols columns are
+// title cells: drawn in the button face colour (bold when fixedFontBold), never current, selected or edited.
+// Writes outside the grid are ignored and reads outside it give the empty text.
+//
+// Two modes, as the windows switch them: with editing on, typing overwrites the current cell in place and only one
+// cell is selected; with editing off (and range selection on) the mouse and Shift+arrows select a range.
+// With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes at every
+// selected cell and Delete empties the selection.
+//
+// Title cells scroll with the others (the toolkit kept them in place); the windows' grids fit their space.
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum class AdvanceDirection { LeftRight, TopBottom };
+
+    explicit Grid(QWidget *parent = nullptr);
+    ~Grid() override;
+
+    // --- size -----------------------------------------------------------------------------------------------
+    int colCount() const { return columnCount(); }
+    void setColCount(int n);
+    void setRowCount(int n); // hides QTableWidget::setRowCount to keep the current cell out of the title cells
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+    bool isFixedCell(int col, int row) const { return row < fixedRows_ || col < fixedCols_; }
+    bool isInside(int col, int row) const { return col >= 0 && row >= 0 && col < colCount() && row < rowCount(); }
+
+    // Widths and heights in pixels; 0 hides the column or row (and reads back as 0).
+    int colWidths(int col) const;
+    void setColWidths(int col, int width);
+    int rowHeights(int row) const;
+    void setRowHeights(int row, int height);
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
+
+    // --- cells ----------------------------------------------------------------------------------------------
+    QString cells(int col, int row) const;
+    void setCells(int col, int row, const QString &text);
+    // Empties texts (colours, fonts, check boxes stay).
+    void clearRect(int left, int top, int right, int bottom);
+    void clearCols(int firstCol, int lastCol);
+    void clearRows(int firstRow, int lastRow);
+    void clearNormalCells();
+    void clearAll();
+    void insertRows(int row, int count);
+    void removeRows(int row, int count);
+
+    // --- looks ----------------------------------------------------------------------------------------------
+    // Background colour; an invalid colour gives back the default (white, button face for title cells).
+    QColor colors(int col, int row) const;
+    void setColors(int col, int row, const QColor &colour);
+    void setFontColors(int col, int row, const QColor &colour);
+    QColor fontColors(int col, int row) const;
+    void setAlignments(int col, int row, Qt::Alignment alignment);
+    Qt::Alignment alignments(int col, int row) const;
+    // Alignment of a column's cells that have none of their own.
+    void setColAlignment(int col, Qt::Alignment alignment);
+    void setFontBold(int col, int row, bool bold);
+    bool fontBold(int col, int row) const;
+    // Font size in points for one cell; 0 is the grid's font size.
+    void setFontSizes(int col, int row, int points);
+    int fontSizes(int col, int row) const;
+    void setFixedFontBold(bool bold);
+    bool fixedFontBold() const { return fixedFontBold_; }
+    // Merges the block of w x h cells whose top-left cell is (col, row); its text is that cell's.
+    void mergeCells(int col, int row, int w, int h);
+    void splitAllCells();
+
+    // --- check boxes ----------------------------------------------------------------------------------------
+    void addCheckBox(int col, int row, bool checked);
+    void removeCheckBox(int col, int row);
+    bool hasCheckBox(int col, int row) const;
+    bool checkBoxState(int col, int row) const;
+    // Sets the state without the change event (the program, not the user).
+    void setCheckBoxState(int col, int row, bool checked);
+    // Where the box of a cell is drawn, in viewport coordinates (a click there toggles it).
+    QRect checkBoxRect(int col, int row) const;
+    QRect cellRect(int col, int row) const;
+
+    // --- editing and navigation -----------------------------------------------------------------------------
+    bool editing() const { return editing_; }
+    void setEditing(bool on);
+    bool rangeSelect() const { return rangeSelect_; }
+    void setRangeSelect(bool on);
+    // Editing per column (on by default) and per cell; both only narrow what setEditing allows.
+    void setColEditable(int col, bool editable);
+    void setReadOnly(int col, int row, bool readOnly);
+    bool canEditCell(int col, int row) const;
+    bool isEditingCell() const { return state() == EditingState; }
+
+    bool advanceOnEnter() const { return advanceOnEnter_; }
+    void setAdvanceOnEnter(bool on);
+    AdvanceDirection advanceDirection() const { return advanceDirection_; }
+    void setAdvanceDirection(AdvanceDirection d);
+    // Switches the Enter direction between down and right and returns the new one.
+    AdvanceDirection toggleAdvanceDirection();
+
+    bool clipboardKeys() const { return clipboardKeys_; }
+    void setClipboardKeys(bool on);
+
+    // The current cell; setting one in a title cell or outside the grid is ignored.
+    int col() const;
+    int row() const;
+    void setCol(int col);
+    void setRow(int row);
+    void setCurrentCell(int col, int row);
+    int topRow() const;
+    void setTopRow(int row);
+    int leftCol() const;
+    void setLeftCol(int col);
+
+    // The selected range (the current cell when nothing else is selected).
+    GridRect selection() const;
+    // Selects a range (clipped to the normal cells); the current cell becomes its top-left cell.
+    void setSelection(const GridRect &rect);
+
+    // --- clipboard ------------------------------------------------------------------------------------------
+    // The selection as tab-separated text, one line per row; a cell holding a tab, a line break or starting with
+    // a double quote is quoted as spreadsheets do.
+    QString selectionText() const;
+    void copySelectionToClipboard() const;
+    void cutSelectionToClipboard();
+    // Pastes the clipboard's block with its top-left cell at (col, row); cells beyond the grid are dropped.
+    void pasteTextAt(int col, int row, const QString &text);
+    void pasteFromClipboard();          // at the current cell
+    void pasteSelectionFromClipboard(); // at every selected cell, column by column, row by row within a column
+    void deleteSelection();             // empties the selected cells
+    static QList<QStringList> parseTabText(const QString &text);
+
+    // Sorts the normal rows by the texts of one column: numerically when both texts are numbers, else as text.
+    // Equal rows keep their order.
+    void sortByCol(int col, bool ascending = true);
+
+    // Batched changes without repainting in between.
+    void beginUpdate();
+    void endUpdate();
+
+    // The pop-up menu a right click opens (the grid does not own it).
+    void setPopupMenu(QMenu *menu) { popup_ = menu; }
+    QMenu *popupMenu() const { return popup_; }
+
+signals:
+    void clickCell(int col, int row);
+    void dblClickCell(int col, int row);
+    void rightClickCell(int col, int row, const QPoint &globalPos);
+    // A key pressed in the grid or in its cell editor, before the grid acts on it.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void gridEnter();
+    void gridExit();
+    // An in-place edit of (col, row) ended (committed or cancelled).
+    void editingDone(int col, int row);
+    // The user ticked or unticked a check box.
+    void checkBoxClick(int col, int row, bool checked);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class GridDelegate;
+
+    QTableWidgetItem *ensureItem(int col, int row);
+    QTableWidgetItem *itemAt(int col, int row) const { return item(row, col); }
+    void updateModes();
+    void keepCurrentInNormalCells();
+    void advance();
+    void toggleCheckBox(int col, int row);
+    void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
+    void onFocusChanged(QWidget *old, QWidget *now);
+    int normalColAtX(int x) const;
+    int normalRowAtY(int y) const;
+
+    GridDelegate *delegate_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    bool fixedFontBold_ = false;
+    bool editing_ = false;
+    bool rangeSelect_ = true;
+    bool advanceOnEnter_ = false;
+    AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
+    bool clipboardKeys_ = true;
+    QSet<int> readOnlyCols_;
+    QHash<int, Qt::Alignment> colAlignment_;
+    QMenu *popup_ = nullptr;
+    QPoint pressCell_{-1, -1};
+    QPersistentModelIndex editingIndex_;
+    int updateLock_ = 0;
+    bool programCheck_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "platform/print/PageTypes.h"
+
+namespace platform {
+
+// What a device reports of itself (the values GetDeviceCaps gave on the original platform): resolution in units
+// per inch, the paper size, the printable area's offset from the paper's corner and its size, all in device units.
+struct DeviceCaps {
+    int logPixelsX = 254;
+    int logPixelsY = 254;
+    int physicalWidth = 2100;
+    int physicalHeight = 2970;
+    int physicalOffsetX = 0;
+    int physicalOffsetY = 0;
+    int horzRes = 2100;
+    int vertRes = 2970;
+};
+
+// The drawing surface of the print layer (the canvas of the original toolkit): it keeps a pen, a brush, a font and
+// a pen position and records every drawing call as an operation of the page it is attached to. Coordinates are the
+// page's canvas units. Text is measured in the same units: a font of n points is n / 72 inch high, converted with
+// the canvas's font resolution (fontResolution units per inch).
+//
+// The chart controls and the report code draw on it the way they drew on a canvas: set the pen, brush and font,
+// then MoveTo/LineTo, Rectangle, Ellipse, Polygon, TextOut ... A canvas without a page (none attached) measures
+// text but draws nothing.
+class PageCanvas {
+public:
+    PageCanvas(Page *page, const DeviceCaps &caps, double fontResolution);
+
+    void setPage(Page *page) { page_ = page; }
+    Page *page() const { return page_; }
+    const DeviceCaps &deviceCaps() const { return caps_; }
+    double fontResolution() const { return fontResolution_; }
+
+    // State. Pen, brush and font are changed through the references (canvas.pen().width = 3).
+    Pen &pen() { return pen_; }
+    Brush &brush() { return brush_; }
+    FontSpec &font() { return font_; }
+    const Pen &pen() const { return pen_; }
+    const Brush &brush() const { return brush_; }
+    const FontSpec &font() const { return font_; }
+    // Font size in points, and the font's em height in canvas units (Size and Height of the original font).
+    double fontSize() const { return font_.size; }
+    void setFontSize(double points) { font_.size = points; }
+    int fontHeight() const;
+    void setFontHeight(double units);
+    double emHeight() const { return font_.size * fontResolution_ / 72.0; }
+    QPointF penPos() const { return penPos_; }
+
+    // Drawing.
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void rectangle(double x1, double y1, double x2, double y2); // outline with the pen, inside with the brush
+    void frameRect(double x1, double y1, double x2, double y2); // outline only
+    void fillRect(double x1, double y1, double x2, double y2);  // brush only
+    void ellipse(double x1, double y1, double x2, double y2);
+    void polygon(const std::vector<QPointF> &points);
+    void polyline(const std::vector<QPointF> &points);
+    void pie(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+    void roundRect(double x1, double y1, double x2, double y2, double cornerWidth, double cornerHeight);
+    // Text with its top-left corner at (x, y); the background is filled with the brush unless the brush is clear.
+    // The pen position moves to the end of the text.
+    void textOut(double x, double y, const QString &text);
+    // Text laid out inside the rectangle.
+    void textRect(double x1, double y1, double x2, double y2, const QString &text, TextLayout layout);
+    void stretchDraw(double x1, double y1, double x2, double y2, const QImage &image);
+
+    // Measurement in canvas units, whole units as the original returned them, and unrounded.
+    int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
+    double textWidthF(const QString &text) const;
+    double textHeightF() const;
+    int averageCharWidth() const;
+
+private:
+    PageOp &add(PageOp::Kind kind, std::vector<QPointF> points);
+
+    Page *page_;
+    DeviceCaps caps_;
+    double fontResolution_;
+    Pen pen_;
+    Brush brush_;
+    FontSpec font_;
+    QPointF penPos_;
+};
+
+} // namespace platform

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "GridInput.h"
+#include "platform/Form.h"
+#include "platform/Grid.h"
+#include "platform/Timer.h"
+#include "support/ScriptedResponder.h"
+
+using namespace platform;
+
+namespace {
+
+// A window with a name box, a grid and two buttons: "OK" the default button (result mrOk) and "閉じる" (mrCancel).
+class TfrmEntry : public Form {
+    Q_OBJECT
+public:
+    TfrmEntry()
+    {
+        setWindowTitle(QStringLiteral("入力"));
+        edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit1"));
+        grid = new Grid(this);
+        grid->setObjectName(QStringLiteral("Ad1"));
+        grid->move(0, 30);
+        ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("BitBtn1"));
+        ok->move(0, 200);
+        auto *close = new QPushButton(QStringLiteral("閉じる"), this);
+        close->setObjectName(QStringLiteral("BitBtn2"));
+        close->move(100, 200);
+        setButtonModalResult(ok, mrOk);
+        setButtonModalResult(close, mrCancel);
+        setDefaultButton(ok);
+    }
+    QLineEdit *edit;
+    Grid *grid;
+    QPushButton *ok;
+};
+
+} // namespace
+
+TEST(Form, EnterPressesTheDefaultButtonUnlessTheGridUsesIt)
+{
+    struct Case {
+        const char *focus;
+        bool gridAdvances;
+        int result;
+    };
+    const Case cases[] = {
+        {"Edit1", false, mrOk},
+        {"Ad1", false, mrOk},        // a grid that does not use Enter passes it on
+        {"Ad1", true, mrCancel},     // a grid advancing on Enter keeps it; the window stays open
+    };
+    for (const Case &c : cases) {
+        TfrmEntry form;
+        form.grid->setAdvanceOnEnter(c.gridAdvances);
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
+            w->activateWindow();
+            QWidget *target = w->findChild<QWidget *>(QString::fromLatin1(c.focus));
+            target->setFocus();
+            gridinput::sendKey(target, Qt::Key_Return);
+            // Still open: close it as the person would, with the close box.
+            if (w->isVisible())
+                w->close();
+            return mrNone;
+        });
+        EXPECT_EQ(form.showModal(), c.result) << c.focus << " " << c.gridAdvances;
+    }
+}
+
+TEST(Form, CloseBoxAnswersCancelAndAHiddenWindowKeepsItsState)
+{
+    TfrmEntry form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEntry"), [](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("細骨材"));
+        w->findChild<Grid *>(QStringLiteral("Ad1"))->setCells(1, 1, QStringLiteral("2.65"));
+        w->close();
+        return mrNone;
+    });
+    r.window(QStringLiteral("TfrmEntry"), [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("細骨材"));
+        EXPECT_EQ(w->findChild<Grid *>(QStringLiteral("Ad1"))->cells(1, 1), QStringLiteral("2.65"));
+        w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        return mrNone;
+    });
+    EXPECT_EQ(form.showModal(), mrCancel);
+    EXPECT_EQ(form.showModal(), mrCancel);
+}
+
+TEST(Timer, InstantTicksCountTheWaitsTheySkip)
+{
+    ASSERT_TRUE(Timer::instant());
+    Timer t;
+    t.setInterval(200);
+    int ticks = 0;
+    QObject::connect(&t, &Timer::tick, [&] {
+        if (++ticks == 3)
+            t.setEnabled(false);
+    });
+    const qint64 before = Timer::simulatedMs();
+    t.setEnabled(true);
+    for (int i = 0; i < 20 && t.enabled(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(Timer::simulatedMs() - before, 600);
+    EXPECT_FALSE(t.enabled());
+}
+
+TEST(Timer, ADisabledOrZeroIntervalTimerNeverTicks)
+{
+    Timer t;
+    int ticks = 0;
+    QObject::connect(&t, &Timer::tick, [&] { ++ticks; });
+    t.setInterval(200);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    t.setInterval(0);
+    t.setEnabled(true);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
+}
+
+#include "FormTest.moc"

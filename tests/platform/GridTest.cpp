@@ -1,0 +1,482 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QMenu>
+#include <QStyledItemDelegate>
+
+#include "GridInput.h"
+#include "platform/Grid.h"
+
+using platform::Grid;
+using platform::GridRect;
+using namespace gridinput;
+
+namespace {
+
+// A 5 x 5 grid with one title row and column, shown and focused, as a window's grid is.
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.setColCount(5);
+        g.setRowCount(5);
+        g.resize(400, 200);
+        g.show();
+        g.activateWindow();
+        g.setFocus();
+        QApplication::processEvents();
+    }
+    void fill()
+    {
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < 5; ++r)
+                g.setCells(c, r, QStringLiteral("%1%2").arg(QChar('A' + c)).arg(r));
+    }
+    Grid g;
+};
+
+} // namespace
+
+TEST_F(GridTest, WritesOutsideTheGridAreIgnoredAndReadEmpty)
+{
+    struct Case {
+        int col, row;
+    };
+    for (const Case c : {Case{-1, 0}, Case{5, 0}, Case{0, 5}, Case{0, -1}, Case{100, 100}}) {
+        g.setCells(c.col, c.row, QStringLiteral("x"));
+        g.setColors(c.col, c.row, Qt::red);
+        g.addCheckBox(c.col, c.row, true);
+        g.mergeCells(c.col, c.row, 2, 2);
+        g.setFontBold(c.col, c.row, true);
+        EXPECT_EQ(g.cells(c.col, c.row), QString()) << c.col << "," << c.row;
+        EXPECT_FALSE(g.hasCheckBox(c.col, c.row));
+    }
+    EXPECT_EQ(g.colCount(), 5);
+    EXPECT_EQ(g.rowCount(), 5);
+}
+
+TEST_F(GridTest, CellTextsKeepTheirLineBreaksAndShowThemAsLines)
+{
+    struct Case {
+        const char *text;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"フルイの\r寸法(mm)", "フルイの\u2028寸法(mm)"},
+        {"供試体\n厚さ係数", "供試体\u2028厚さ係数"},
+        {"a\r\nb", "a\u2028b"},
+        {"規格値", "規格値"},
+    };
+    for (const Case &c : cases) {
+        g.setCells(0, 0, QString::fromUtf8(c.text));
+        EXPECT_EQ(g.cells(0, 0), QString::fromUtf8(c.text));
+        auto *delegate = qobject_cast<QStyledItemDelegate *>(g.itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        EXPECT_EQ(delegate->displayText(g.cells(0, 0), QLocale()), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(GridTest, CountsChangeAtRunTimeKeepingTheCellsThatRemain)
+{
+    g.setCells(1, 1, QStringLiteral("残る"));
+    g.setCells(4, 4, QStringLiteral("消える"));
+    g.setColCount(3);
+    g.setRowCount(3);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("残る"));
+    g.setColCount(5);
+    g.setRowCount(5);
+    EXPECT_EQ(g.cells(4, 4), QString());
+    EXPECT_EQ(g.colCount(), 5);
+}
+
+TEST_F(GridTest, ZeroWidthOrHeightHidesAndReadsBackZero)
+{
+    g.setColWidths(2, 0);
+    g.setRowHeights(3, 0);
+    EXPECT_EQ(g.colWidths(2), 0);
+    EXPECT_EQ(g.rowHeights(3), 0);
+    EXPECT_TRUE(g.isColumnHidden(2));
+    EXPECT_TRUE(g.isRowHidden(3));
+    g.setColWidths(2, 45);
+    g.setRowHeights(3, 19);
+    EXPECT_EQ(g.colWidths(2), 45);
+    EXPECT_EQ(g.rowHeights(3), 19);
+    EXPECT_FALSE(g.isColumnHidden(2));
+}
+
+TEST_F(GridTest, TitleCellsAreNeverCurrentSelectedOrEdited)
+{
+    g.setFixedRows(2);
+    g.setFixedCols(1);
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.row(), 2);
+    g.setCurrentCell(0, 0); // ignored
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.row(), 2);
+    click(g, 0, 3);
+    EXPECT_EQ(g.col(), 1) << "a click on a title cell leaves the current cell";
+    key(g, Qt::Key_Up);
+    EXPECT_EQ(g.row(), 2) << "the arrow keys stop at the title rows";
+    g.setEditing(true);
+    EXPECT_FALSE(g.canEditCell(0, 3));
+    EXPECT_FALSE(g.canEditCell(1, 1));
+    EXPECT_TRUE(g.canEditCell(1, 2));
+}
+
+TEST_F(GridTest, TypingOverwritesTheCurrentCellOnlyInEditingMode)
+{
+    SignalLog done(&g, &Grid::editingDone);
+    g.setCells(2, 2, QStringLiteral("old"));
+    g.setCurrentCell(2, 2);
+    type(g, QStringLiteral("9"));
+    EXPECT_EQ(editor(g), nullptr) << "selection mode: keys do not edit";
+    EXPECT_EQ(g.cells(2, 2), QStringLiteral("old"));
+
+    g.setEditing(true);
+    type(g, QStringLiteral("12"));
+    ASSERT_NE(editor(g), nullptr);
+    key(g, Qt::Key_Return);
+    EXPECT_EQ(g.cells(2, 2), QStringLiteral("12"));
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(done.at(0).at(1).toInt(), 2);
+
+    g.setColEditable(3, false);
+    g.setCurrentCell(3, 2);
+    type(g, QStringLiteral("5"));
+    EXPECT_EQ(editor(g), nullptr) << "a column switched off is not edited";
+    g.setReadOnly(1, 3, true);
+    g.setCurrentCell(1, 3);
+    type(g, QStringLiteral("5"));
+    EXPECT_EQ(editor(g), nullptr) << "a read-only cell is not edited";
+    EXPECT_EQ(g.cells(1, 3), QString());
+}
+
+TEST_F(GridTest, EscapeInTheEditorKeepsTheOldText)
+{
+    g.setEditing(true);
+    g.setCells(1, 1, QStringLiteral("元"));
+    g.setCurrentCell(1, 1);
+    type(g, QStringLiteral("7"));
+    key(g, Qt::Key_Escape);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("元"));
+}
+
+TEST_F(GridTest, EnterAdvancesDownOrRightAndWraps)
+{
+    g.setColWidths(3, 0); // hidden columns are passed over
+    struct Case {
+        Grid::AdvanceDirection dir;
+        int col, row, toCol, toRow;
+    };
+    using D = Grid::AdvanceDirection;
+    const Case cases[] = {
+        {D::TopBottom, 1, 1, 1, 2}, {D::TopBottom, 1, 4, 2, 1}, {D::TopBottom, 4, 4, 4, 4},
+        {D::LeftRight, 1, 1, 2, 1}, {D::LeftRight, 2, 1, 4, 1}, {D::LeftRight, 4, 1, 1, 2},
+        {D::LeftRight, 4, 4, 4, 4},
+    };
+    g.setAdvanceOnEnter(true);
+    for (const Case &c : cases) {
+        g.setAdvanceDirection(c.dir);
+        g.setCurrentCell(c.col, c.row);
+        key(g, Qt::Key_Return);
+        EXPECT_EQ(g.col(), c.toCol) << "from " << c.col << "," << c.row;
+        EXPECT_EQ(g.row(), c.toRow) << "from " << c.col << "," << c.row;
+    }
+}
+
+TEST_F(GridTest, EnterAfterTypingStoresTheTextReportsTheKeyAndAdvances)
+{
+    SignalLog keys(&g, &Grid::keyDown);
+    g.setEditing(true);
+    g.setAdvanceOnEnter(true);
+    g.setAdvanceDirection(Grid::AdvanceDirection::TopBottom);
+    g.setCurrentCell(2, 1);
+    type(g, QStringLiteral("33.3"));
+    key(g, Qt::Key_Return);
+    type(g, QStringLiteral("66.7"));
+    key(g, Qt::Key_Return);
+    EXPECT_EQ(g.cells(2, 1), QStringLiteral("33.3"));
+    EXPECT_EQ(g.cells(2, 2), QStringLiteral("66.7"));
+    EXPECT_EQ(g.row(), 3);
+    int enters = 0;
+    for (const auto &args : keys)
+        enters += args.at(0).toInt() == Qt::Key_Return;
+    EXPECT_EQ(enters, 2) << "the window sees every Enter, after the text is in the cell";
+}
+
+TEST_F(GridTest, ToggleSwitchesTheEnterDirection)
+{
+    EXPECT_EQ(g.advanceDirection(), Grid::AdvanceDirection::LeftRight);
+    EXPECT_EQ(g.toggleAdvanceDirection(), Grid::AdvanceDirection::TopBottom);
+    EXPECT_EQ(g.toggleAdvanceDirection(), Grid::AdvanceDirection::LeftRight);
+    EXPECT_EQ(g.toggleAdvanceDirection(), Grid::AdvanceDirection::TopBottom);
+}
+
+TEST_F(GridTest, MouseSelectsRangesOnlyOutsideEditingMode)
+{
+    drag(g, 1, 1, 3, 2);
+    EXPECT_EQ(g.selection(), (GridRect{1, 1, 3, 2}));
+    drag(g, 2, 2, 0, 0);
+    EXPECT_EQ(g.selection(), (GridRect{1, 1, 2, 2})) << "a drag into the titles stops at them";
+    // Without range selection a drag only moves the one selected cell along.
+    g.setEditing(true);
+    drag(g, 1, 1, 3, 2);
+    EXPECT_EQ(g.selection(), (GridRect{3, 2, 3, 2}));
+    g.setEditing(false);
+    g.setRangeSelect(false);
+    drag(g, 1, 1, 3, 2);
+    EXPECT_EQ(g.selection(), (GridRect{3, 2, 3, 2}));
+}
+
+TEST_F(GridTest, CopyAndCutGiveTabSeparatedRows)
+{
+    fill();
+    g.setSelection(GridRect{1, 1, 2, 2});
+    key(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("B1\tC1\nB2\tC2\n"));
+    key(g, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("B1\tC1\nB2\tC2\n"));
+    EXPECT_EQ(g.cells(1, 1), QString());
+    EXPECT_EQ(g.cells(2, 2), QString());
+    EXPECT_EQ(g.cells(3, 1), QStringLiteral("D1"));
+}
+
+TEST_F(GridTest, OneCopiedValuePastedOnASelectionFillsEveryCell)
+{
+    g.setCells(1, 1, QStringLiteral("2.65"));
+    g.setCurrentCell(1, 1);
+    key(g, Qt::Key_C, Qt::ControlModifier);
+    g.setSelection(GridRect{2, 2, 4, 3}); // 3 x 2 cells
+    key(g, Qt::Key_V, Qt::ControlModifier);
+    for (int c = 2; c <= 4; ++c)
+        for (int r = 2; r <= 3; ++r)
+            EXPECT_EQ(g.cells(c, r), QStringLiteral("2.65")) << c << "," << r;
+    EXPECT_EQ(g.cells(1, 2), QString());
+    EXPECT_EQ(g.cells(2, 4), QString());
+}
+
+TEST_F(GridTest, ABlockPastesAtTheCurrentCellAndStopsAtTheEdge)
+{
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\tf\r\n"));
+    g.setCurrentCell(3, 4);
+    g.pasteFromClipboard();
+    EXPECT_EQ(g.cells(3, 4), QStringLiteral("a"));
+    EXPECT_EQ(g.cells(4, 4), QStringLiteral("b"));
+    EXPECT_EQ(g.colCount(), 5);
+    EXPECT_EQ(g.rowCount(), 5);
+}
+
+TEST_F(GridTest, TextsWithTabsLineBreaksOrQuotesRoundTripThroughTheClipboard)
+{
+    const QStringList texts = {QStringLiteral("フルイの\r寸法(mm)"), QStringLiteral("a\tb"), QStringLiteral("\"引用\""),
+                               QStringLiteral("say \"x\""), QString(), QStringLiteral("75μ")};
+    for (const QString &t : texts) {
+        g.setCells(1, 1, t);
+        g.setCells(2, 1, QStringLiteral("next"));
+        g.setSelection(GridRect{1, 1, 2, 1});
+        g.copySelectionToClipboard();
+        g.clearNormalCells();
+        g.setCurrentCell(1, 2);
+        g.pasteFromClipboard();
+        EXPECT_EQ(g.cells(1, 2), t);
+        EXPECT_EQ(g.cells(2, 2), QStringLiteral("next"));
+    }
+}
+
+TEST_F(GridTest, DeleteEmptiesTheSelectionButNotTheTitles)
+{
+    fill();
+    g.setSelection(GridRect{1, 1, 2, 3});
+    key(g, Qt::Key_Delete);
+    EXPECT_EQ(g.cells(1, 1), QString());
+    EXPECT_EQ(g.cells(2, 3), QString());
+    EXPECT_EQ(g.cells(3, 1), QStringLiteral("D1"));
+    EXPECT_EQ(g.cells(1, 0), QStringLiteral("B0"));
+    EXPECT_EQ(g.cells(0, 1), QStringLiteral("A1"));
+}
+
+TEST_F(GridTest, ClipboardKeysSwitchedOffDoNothing)
+{
+    fill();
+    g.setClipboardKeys(false);
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    g.setSelection(GridRect{1, 1, 1, 1});
+    key(g, Qt::Key_V, Qt::ControlModifier);
+    key(g, Qt::Key_Delete);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("B1"));
+}
+
+TEST_F(GridTest, ClearingNormalCellsKeepsTitlesAndLooks)
+{
+    fill();
+    g.setColors(2, 2, Qt::cyan);
+    g.clearNormalCells();
+    EXPECT_EQ(g.cells(2, 2), QString());
+    EXPECT_EQ(g.cells(2, 0), QStringLiteral("C0"));
+    EXPECT_EQ(g.cells(0, 2), QStringLiteral("A2"));
+    EXPECT_EQ(g.colors(2, 2), QColor(Qt::cyan));
+    fill();
+    g.clearCols(1, 2);
+    EXPECT_EQ(g.cells(1, 0), QString());
+    EXPECT_EQ(g.cells(3, 0), QStringLiteral("D0"));
+}
+
+TEST_F(GridTest, ACheckBoxTogglesByClickOnItOrSpaceAndReportsTheUsersChange)
+{
+    SignalLog changed(&g, &Grid::checkBoxClick);
+    g.addCheckBox(1, 2, false);
+    g.setCells(2, 2, QStringLiteral("text"));
+    g.setCheckBoxState(1, 2, true); // by the program: no event
+    EXPECT_TRUE(g.checkBoxState(1, 2));
+    EXPECT_EQ(changed.count(), 0);
+
+    clickAt(g, g.checkBoxRect(1, 2).center());
+    EXPECT_FALSE(g.checkBoxState(1, 2));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0), (QList<QVariant>{1, 2, false}));
+
+    g.setCurrentCell(1, 2);
+    key(g, Qt::Key_Space);
+    EXPECT_TRUE(g.checkBoxState(1, 2));
+    EXPECT_EQ(changed.count(), 2);
+
+    click(g, 2, 2); // a cell without a box
+    EXPECT_EQ(changed.count(), 2);
+    g.removeCheckBox(1, 2);
+    EXPECT_FALSE(g.hasCheckBox(1, 2));
+}
+
+TEST_F(GridTest, ACheckBoxInATitleRowToggles)
+{
+    SignalLog changed(&g, &Grid::checkBoxClick);
+    g.addCheckBox(2, 0, true);
+    clickAt(g, g.checkBoxRect(2, 0).center());
+    EXPECT_FALSE(g.checkBoxState(2, 0));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(GridTest, SortsNormalRowsByAColumnNumericallyOrAsText)
+{
+    struct Case {
+        QStringList keys;
+        bool ascending;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {{"10", "9", "100", "9.5"}, true, {"9", "9.5", "10", "100"}},
+        {{"10", "9", "100", "9.5"}, false, {"100", "10", "9.5", "9"}},
+        {{"b", "a", "c", "a"}, true, {"a", "a", "b", "c"}},
+    };
+    for (const Case &c : cases) {
+        g.setCells(1, 0, QStringLiteral("見出し"));
+        for (int i = 0; i < 4; ++i) {
+            g.setCells(1, i + 1, c.keys[i]);
+            g.setCells(2, i + 1, QStringLiteral("row%1").arg(i));
+        }
+        g.sortByCol(1, c.ascending);
+        QStringList got;
+        for (int r = 1; r < 5; ++r)
+            got << g.cells(1, r);
+        EXPECT_EQ(got, c.sorted);
+        EXPECT_EQ(g.cells(1, 0), QStringLiteral("見出し"));
+    }
+    // the other cells travel with their rows; equal keys keep their order
+    EXPECT_EQ(g.cells(2, 1), QStringLiteral("row1"));
+    EXPECT_EQ(g.cells(2, 2), QStringLiteral("row3"));
+}
+
+TEST_F(GridTest, ClicksAndTheRightButtonReportTheirCell)
+{
+    SignalLog clicks(&g, &Grid::clickCell);
+    SignalLog rights(&g, &Grid::rightClickCell);
+    QMenu menu;
+    menu.addAction(QStringLiteral("コピー(&C)"));
+    g.setPopupMenu(&menu);
+    g.setSelection(GridRect{1, 1, 2, 2});
+
+    click(g, 3, 3, Qt::RightButton);
+    ASSERT_EQ(rights.count(), 1);
+    EXPECT_EQ(rights.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(rights.at(0).at(1).toInt(), 3);
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+    EXPECT_EQ(g.selection(), (GridRect{1, 1, 2, 2})) << "the right button leaves the selection";
+
+    click(g, 2, 0);
+    click(g, 3, 2);
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(0), (QList<QVariant>{2, 0}));
+    EXPECT_EQ(clicks.at(1), (QList<QVariant>{3, 2}));
+    EXPECT_EQ(g.col(), 3);
+}
+
+TEST_F(GridTest, EnterAndExitFollowTheKeyboardFocusButNotTheCellEditor)
+{
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    Grid *grid = new Grid(&window);
+    grid->move(0, 30);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    other->setFocus();
+    SignalLog entered(grid, &Grid::gridEnter);
+    SignalLog left(grid, &Grid::gridExit);
+    grid->setFocus();
+    EXPECT_EQ(entered.count(), 1);
+    grid->setEditing(true);
+    type(*grid, QStringLiteral("1"));
+    ASSERT_NE(editor(*grid), nullptr);
+    editor(*grid)->setFocus();
+    key(*grid, Qt::Key_Return);
+    grid->setFocus();
+    EXPECT_EQ(left.count(), 0) << "the cell editor is part of the grid";
+    other->setFocus();
+    EXPECT_EQ(left.count(), 1);
+}
+
+TEST_F(GridTest, MergedCellsSpanAndAreClippedToTheGrid)
+{
+    g.mergeCells(1, 0, 3, 1);
+    EXPECT_EQ(g.columnSpan(0, 1), 3);
+    g.mergeCells(3, 3, 5, 5);
+    EXPECT_EQ(g.columnSpan(3, 3), 2);
+    EXPECT_EQ(g.rowSpan(3, 3), 2);
+    g.splitAllCells();
+    EXPECT_EQ(g.columnSpan(0, 1), 1);
+}
+
+TEST_F(GridTest, LooksPerCellWithDefaultsForTitlesAndColumns)
+{
+    g.setFixedFontBold(true);
+    EXPECT_EQ(g.colors(0, 0), g.palette().color(QPalette::Button));
+    EXPECT_EQ(g.colors(1, 1), g.palette().color(QPalette::Base));
+    EXPECT_TRUE(g.fontBold(1, 0));
+    EXPECT_FALSE(g.fontBold(1, 1));
+    g.setColors(1, 1, QColor(0, 255, 255));
+    EXPECT_EQ(g.colors(1, 1), QColor(0, 255, 255));
+    g.setFontColors(1, 1, Qt::red);
+    EXPECT_EQ(g.fontColors(1, 1), QColor(Qt::red));
+    g.setFontSizes(0, 2, 8);
+    EXPECT_EQ(g.fontSizes(0, 2), 8);
+    g.setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    g.setAlignments(2, 0, Qt::AlignCenter);
+    EXPECT_EQ(g.alignments(2, 3), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(g.alignments(2, 0), Qt::AlignCenter);
+    EXPECT_EQ(g.alignments(3, 3), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST_F(GridTest, TopRowAndLeftColScroll)
+{
+    g.setRowCount(200);
+    g.setColCount(40);
+    g.setTopRow(50);
+    EXPECT_EQ(g.topRow(), 50);
+    g.setLeftCol(20);
+    EXPECT_EQ(g.leftCol(), 20);
+    g.setTopRow(0);
+    EXPECT_EQ(g.topRow(), 1);
+    g.setTopRow(500); // outside: ignored
+    EXPECT_EQ(g.topRow(), 1);
+}
