@@ -5,6 +5,7 @@
 
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
@@ -113,7 +114,10 @@ std::unique_ptr<TPrintHaigoritu> &instance()
 
 TPrintHaigoritu::TPrintHaigoritu(QObject *owner) : QObject(owner)
 {
-    // TODO(schema): mix-design database and HAIGOUDATA checks of the data module
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
 }
 
 TPrintHaigoritu::~TPrintHaigoritu() = default;

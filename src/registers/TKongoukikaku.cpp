@@ -6,6 +6,7 @@
 
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
+#include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
 
@@ -67,7 +68,10 @@ void fillIfEmpty(platform::ShortStr<16> &cell, const char *value, bool alsoDash)
 
 TKongoukikaku::TKongoukikaku(QObject *owner) : QObject(owner)
 {
-    // TODO(schema): mix-design database and KONGOUKIKAKU checks of the data module
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("KONGOUKIKAKU"));
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("KONGOUKIKAKU"));
 }
 
 QStringList TKongoukikaku::MakeListXML()

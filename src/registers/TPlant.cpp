@@ -3,19 +3,23 @@
 #include <memory>
 
 #include "core/DataFolders.h"
-#include "platform/Database.h"
+#include "core/DBConnection.h"
+#include "core/TdekiDm.h"
 
 TPlant::TPlant(QObject *owner) : QObject(owner)
 {
-    // TODO(schema): quality-control database and PLANT checks of the data module
+    dekiDm().CheckFileDB();
+    dekiDm().GetTableList();
+    dekiDm().CheckTableAndOneMake(QStringLiteral("PLANT"));
+    dekiDm().CheckFieldAndOneMake(QStringLiteral("PLANT"));
 }
 
 void TPlant::Clear() { PlantData = TIPlant{}; }
 
 TIPlant TPlant::GetDefaultPlantData2()
 {
-    platform::Database db(GetFileDBName());
-    platform::Query q(db);
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct PLANTMEI from PLANT"));
     q.open();
     QStringList names;
@@ -34,6 +38,7 @@ TIPlant TPlant::GetDefaultPlantData2()
         if (plant.Hyojun.str() == QLatin1String(kPlantStandardFlag))
             break;
     }
+    FreeDBConnection(db);
     return plant;
 }
 

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "core/DataFolders.h"
-#include "platform/Database.h"
+#include "core/DBConnection.h"
+#include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -46,29 +47,35 @@ const BuiltIn kBuiltIns[13] = {
 
 TRyudokikaku::TRyudokikaku(QObject *owner) : QObject(owner)
 {
-    // TODO(schema): mix-design database and HAIGORYUDO checks of the data module
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("HAIGORYUDO"));
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("HAIGORYUDO"));
 }
 
 bool TRyudokikaku::CheckHyoujyunRyudo()
 {
-    platform::Database db(GetFileDBNameHaigou());
-    platform::Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A"));
     q.setString(QStringLiteral("A"), QString::fromUtf8(kHyoujyunKikakuName));
     q.open();
-    return q.eof();
+    const bool missing = q.eof();
+    FreeDBConnection(db);
+    return missing;
 }
 
 void TRyudokikaku::CheckDataFile()
 {
     QStringList registered;
     {
-        platform::Database db(GetFileDBNameHaigou());
-        platform::Query q(db);
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        platform::Query &q = db->Query;
         q.setSql(QStringLiteral("select * from HAIGORYUDO"));
         q.open();
         for (; !q.eof(); q.next())
             registered << q.fieldString(QStringLiteral("ZAIRYONAME"));
+        FreeDBConnection(db);
     }
     for (const BuiltIn &b : kBuiltIns) {
         const QString name = QString::fromUtf8(b.name);
@@ -86,15 +93,16 @@ void TRyudokikaku::GetData(const QString &S)
 {
     if (S.isEmpty())
         return;
-    platform::Database db(GetFileDBNameHaigou());
-    platform::Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A"));
     q.setString(QStringLiteral("A"), S);
     q.open();
-    if (q.eof())
-        return;
-    RK.RyudoKikakuName = q.fieldString(QStringLiteral("ZAIRYONAME"));
-    q.fieldRecord(QStringLiteral("KIKAKU"), RK);
+    if (!q.eof()) {
+        RK.RyudoKikakuName = q.fieldString(QStringLiteral("ZAIRYONAME"));
+        q.fieldRecord(QStringLiteral("KIKAKU"), RK);
+    }
+    FreeDBConnection(db);
 }
 
 void TRyudokikaku::PutData(const QString &S, int i)
@@ -103,8 +111,8 @@ void TRyudokikaku::PutData(const QString &S, int i)
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return;
     }
-    platform::Database db(GetFileDBNameHaigou());
-    platform::Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A "));
     q.setString(QStringLiteral("A"), S);
     q.open();
@@ -118,6 +126,7 @@ void TRyudokikaku::PutData(const QString &S, int i)
     q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
     q.setRecord(QStringLiteral("B"), RK);
     q.execSql();
+    FreeDBConnection(db);
 }
 
 namespace {
