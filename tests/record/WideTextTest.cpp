@@ -1,0 +1,49 @@
+// The variable-length texts of the record: value semantics in a 4-byte slot.
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "record/TIPData.h"
+#include "record/WideText.h"
+
+TEST(WideText, CopiesOwnTheirTextAndFreeIt)
+{
+    WideText a(QStringLiteral("tttfff"));
+    WideText b = a;
+    b = QStringLiteral("ffffff");
+    EXPECT_EQ(a.str(), QStringLiteral("tttfff"));
+    EXPECT_EQ(b.str(), QStringLiteral("ffffff"));
+
+    WideText c = std::move(b);
+    EXPECT_EQ(c.str(), QStringLiteral("ffffff"));
+    EXPECT_TRUE(b.isEmpty());
+    c.clear();
+    EXPECT_TRUE(c.isEmpty());
+    a = a;
+    EXPECT_EQ(a.str(), QStringLiteral("tttfff"));
+}
+
+TEST(WideText, RecordCopiesAreIndependent)
+{
+    auto one = std::make_unique<TIPData>();
+    one->IPrintSettei = QStringLiteral("tttttttttttttttttft");
+    one->IMrsLEAB2.MoveAtaiY[4] = QStringLiteral("12.345");
+    auto two = std::make_unique<TIPData>(*one);
+    two->IPrintSettei = QStringLiteral("f");
+    EXPECT_EQ(one->IPrintSettei.str(), QStringLiteral("tttttttttttttttttft"));
+    EXPECT_EQ(two->IMrsLEAB2.MoveAtaiY[4].str(), QStringLiteral("12.345"));
+    *one = *two;
+    EXPECT_EQ(one->IPrintSettei.str(), QStringLiteral("f"));
+}
+
+TEST(WideText, ASlotFromAForeignImageReadsEmptyAndCanBeReset)
+{
+    WideText t;
+    const unsigned char foreign[4] = {0x78, 0x56, 0x34, 0x12}; // a pointer of the process that wrote the image
+    std::memcpy(static_cast<void *>(&t), foreign, 4);
+    EXPECT_TRUE(t.isEmpty());
+    t.resetAfterRawLoad();
+    t = QStringLiteral("x");
+    EXPECT_EQ(t.str(), QStringLiteral("x"));
+}
