@@ -144,7 +144,7 @@ TEST_F(DataClear, LeavesTheBlocksThatAreNotPartOfANewDesign)
     EXPECT_TRUE(d.IMrsLEAB.IMrsDataINLeab[4].IKyoSitaiData[4][12].isEmpty());
 }
 
-TEST_F(DataClear, KeepsARegisteredStandardSpecificationAsEdited)
+TEST_F(DataClear, TakesTheRegisteredStandardSpecificationAsEditedAndNoPlantWhenNoneIsRegistered)
 {
     TRyudokikaku &ryudo = HaigoRyudoKikaku();
     ryudo.RK = TIRyudoKikaku{};
@@ -153,6 +153,8 @@ TEST_F(DataClear, KeepsARegisteredStandardSpecificationAsEdited)
     ryudo.PutData(QStringLiteral("[0]標準"), 0);
 
     TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.PData.Plant.PlantName = QStringLiteral("古いプラント");
+    ph.PData.Plant.Cyokin = QStringLiteral("3");
     ph.DataClear();
 
     // "[0]標準" existed, so no built-in was registered and the edited bands were loaded.
@@ -161,14 +163,7 @@ TEST_F(DataClear, KeepsARegisteredStandardSpecificationAsEdited)
     ryudo.RK = TIRyudoKikaku{};
     ryudo.GetData(QStringLiteral("[1]粗粒度アスコン(20)"));
     EXPECT_TRUE(ryudo.RK.RyudoKikakuName.isEmpty());
-}
 
-TEST_F(DataClear, WithoutAnyPlantTheRecordHasAnEmptyPlant)
-{
-    TPrintHaigoritu &ph = PrintHaigoritu();
-    ph.PData.Plant.PlantName = QStringLiteral("古いプラント");
-    ph.PData.Plant.Cyokin = QStringLiteral("3");
-    ph.DataClear();
     EXPECT_TRUE(ph.PData.Plant.PlantName.isEmpty());
     EXPECT_TRUE(ph.PData.Plant.Cyokin.isEmpty());
     EXPECT_TRUE(ph.PData.Plantmei.isEmpty());
