@@ -1,10 +1,11 @@
-// The variable-length texts of the record: value semantics in a 4-byte slot.
+// How the record holds its variable-length texts, and its image for the database copy.
 #include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "record/TIPData.h"
+#include "record/TIPDataImage.h"
 #include "record/WideText.h"
 
 TEST(WideText, CopiesOwnTheirTextAndFreeIt)
@@ -46,4 +47,30 @@ TEST(WideText, ASlotFromAForeignImageReadsEmptyAndCanBeReset)
     t.resetAfterRawLoad();
     t = QStringLiteral("x");
     EXPECT_EQ(t.str(), QStringLiteral("x"));
+}
+
+TEST(TIPDataImage, CarriesEveryFieldButTheVariableLengthTexts)
+{
+    auto one = std::make_unique<TIPData>();
+    one->KongoubutuName = QStringLiteral("画像");
+    one->IAtsuRetsuBackDataName = QStringLiteral("最後の項目");
+    one->IPrintSettei = QStringLiteral("ttt");
+    one->IMrsLEAB2.AtaiY[0] = QStringLiteral("1.5");
+    const QByteArray image = TIPDataImage(*one);
+    ASSERT_EQ(image.size(), 120184);
+
+    auto two = std::make_unique<TIPData>();
+    two->IPrintSettei = QStringLiteral("fff");
+    EXPECT_TRUE(LoadTIPDataImage(*two, image));
+    EXPECT_EQ(two->KongoubutuName.str(), QStringLiteral("画像"));
+    EXPECT_EQ(two->IAtsuRetsuBackDataName.str(), QStringLiteral("最後の項目"));
+    EXPECT_EQ(two->IPrintSettei.str(), QStringLiteral("fff"));
+    EXPECT_TRUE(two->IMrsLEAB2.AtaiY[0].isEmpty());
+
+    // A shorter image of an older layout replaces the leading bytes only.
+    auto three = std::make_unique<TIPData>();
+    three->IAtsuRetsuBackDataName = QStringLiteral("残る");
+    EXPECT_FALSE(LoadTIPDataImage(*three, image.left(1000)));
+    EXPECT_EQ(three->KongoubutuName.str(), QStringLiteral("画像"));
+    EXPECT_EQ(three->IAtsuRetsuBackDataName.str(), QStringLiteral("残る"));
 }
