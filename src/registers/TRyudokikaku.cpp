@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QDir>
 
 #include "core/DataFolders.h"
 #include "core/DBConnection.h"

@@ -270,8 +270,10 @@ TEST_F(PlantTest, ChoosingAPlantShowsItAndAnEmptyCyokinShowsTheSettingsBox)
     ScriptedResponder r;
     r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
         EXPECT_TRUE(window.CheckBox[4]->isChecked());
-        window.ComboBox1->setItemsKeepingText({QStringLiteral("A"), QStringLiteral("B")});
-        window.ComboBox1->setCurrentIndex(1);
+        window.ComboBox1->showPopup(); // every drop-down refills the list from the register
+        window.ComboBox1->hidePopup();
+        EXPECT_EQ(window.ComboBox1->count(), 2);
+        window.ComboBox1->setCurrentIndex(window.ComboBox1->findText(QStringLiteral("B")));
         emit window.ComboBox1->chosen(QStringLiteral("B"));
         EXPECT_FALSE(window.CheckBox1->isChecked());
         EXPECT_EQ(window.Ad1->cells(1, 1), QStringLiteral("B-bin1"));

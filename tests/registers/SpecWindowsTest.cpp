@@ -32,6 +32,14 @@ TEST_F(SpecWindowsTest, GradationWindowOnAnEmptyTableWritesTheBuiltInsAndShowsTh
                                        "150μ", "75μ"}));
         EXPECT_EQ(window.GraphEntries().size(), 12);
         EXPECT_EQ(window.GraphEntries().first(), (TRyudoFDEntry{4, QStringLiteral("-")}));
+        // Enter in the grid redraws the chart through the installed drawer.
+        QList<TRyudoFDEntry> drawn;
+        SetRyudoCurveDrawer([&](const QList<TRyudoFDEntry> &data, QPainter &, const QRect &) { drawn = data; });
+        window.Ad1->setCells(1, 1, QStringLiteral("100"));
+        emit window.Ad1->keyDown(Qt::Key_Return, Qt::NoModifier);
+        SetRyudoCurveDrawer({});
+        EXPECT_EQ(drawn.size(), 13);
+        EXPECT_EQ(drawn.first(), (TRyudoFDEntry{1, QStringLiteral("100")}));
         return platform::mrCancel;
     });
     EXPECT_EQ(window.showModal(), platform::mrCancel);
