@@ -27,6 +27,8 @@ public:
     // Inserts, or updates by name, the row named kikaku.KikakuName with the whole record, without a question. An
     // empty Name shows "規格名を選択してください。" and writes nothing; false then.
     bool PutData(const QString &Name);
+    // The same; the mix file loader passes a question flag, which this register never asks.
+    bool PutData(const QString &Name, int) { return PutData(Name); }
     // The distinct names of the table, in the order the database gives them.
     void MakeList(QStringList &List);
     // True when the file Name + ".K02" exists in the mix data folder.
