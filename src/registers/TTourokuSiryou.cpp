@@ -171,16 +171,26 @@ void TTourokuSiryou::GetNouNyuSya(QStringList &SL)
     addNonEmpty(QStringLiteral("select distinct NOUNYUSYA from SIRYOUMEIDB"), QStringLiteral("NOUNYUSYA"), SL);
 }
 
-void TTourokuSiryou::DeleteData()
+bool TTourokuSiryou::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from SIRYOUMEIDB where SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"));
-    q.setString(QStringLiteral("A"), Siryoumei);
-    q.setString(QStringLiteral("B"), Printmei);
-    q.setString(QStringLiteral("C"), Kubunmei);
-    q.execSql();
+    const auto bind = [&] {
+        q.setString(QStringLiteral("A"), Siryoumei);
+        q.setString(QStringLiteral("B"), Printmei);
+        q.setString(QStringLiteral("C"), Kubunmei);
+    };
+    q.setSql(QStringLiteral("select count(*) as N from SIRYOUMEIDB where SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"));
+    bind();
+    q.open();
+    const bool found = !q.eof() && q.fieldInteger(QStringLiteral("N")) > 0;
+    if (found) {
+        q.setSql(QStringLiteral("delete from SIRYOUMEIDB where SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"));
+        bind();
+        q.execSql();
+    }
     FreeDBConnection(db);
+    return found;
 }
 
 void TTourokuSiryou::MakeListNarabi(QStringList &Sl)

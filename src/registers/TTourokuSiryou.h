@@ -56,8 +56,8 @@ public:
     // The distinct non-empty origins / suppliers.
     void GetSanti(QStringList &Sl);
     void GetNouNyuSya(QStringList &SL);
-    // Deletes the row matching name, print name and category.
-    void DeleteData();
+    // Deletes the row matching name, print name and category; false when no row matched (nothing deleted).
+    bool DeleteData();
 
     // Appends the names of the list order, by position.
     void MakeListNarabi(QStringList &Sl);

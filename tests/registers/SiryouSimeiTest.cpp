@@ -117,6 +117,9 @@ TEST_F(SiryouTest, WindowSavesInListOrderAndDeletes)
 
         fill(QString(), QStringLiteral("石粉"), -1);
         window.N2->trigger(); // no name
+        fill(QStringLiteral("C"), QStringLiteral("顔料"), -1);
+        window.Edit1->setText(QStringLiteral("別の印刷名"));
+        window.N2->trigger(); // no row matches: C stays registered and in the order
         fill(QStringLiteral("B"), QStringLiteral("石粉"), -1);
         window.N2->trigger();
         EXPECT_TRUE(window.ComboBox1->currentText().isEmpty());
@@ -127,6 +130,7 @@ TEST_F(SiryouTest, WindowSavesInListOrderAndDeletes)
     EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("区分を選択してください。"), QStringLiteral("試料名を選択してください。")}));
     EXPECT_EQ(order(), (QStringList{"C", "A"}));
     EXPECT_FALSE(TourokuSiryou().GetData2(QStringLiteral("B")));
+    EXPECT_TRUE(TourokuSiryou().GetData2(QStringLiteral("C")));
     EXPECT_TRUE(TourokuSiryou().GetData2(QStringLiteral("A")));
     EXPECT_EQ(TourokuSiryou().Kubun, QStringLiteral("1"));
 }

@@ -179,9 +179,11 @@ void TfSiryoutouroku::Delete()
         platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
         return;
     }
+    // The name leaves the list order only with its row: a name whose print name or category differs from the
+    // stored row stays registered, and so stays in the order.
     if (!RunCommand([&] {
-            TourokuSiryou().RemoveFromNarabi(name);
-            TourokuSiryou().DeleteData();
+            if (TourokuSiryou().DeleteData())
+                TourokuSiryou().RemoveFromNarabi(name);
         }))
         return;
     ClearForm();
