@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QTimer>
 
+#include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "platform/Fonts.h"
 
@@ -12,7 +14,17 @@ int RunApplication(QApplication &app)
     platform::installFontSubstitutions();
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
-    TfrmEditTallomere mainWindow;
-    mainWindow.show();
-    return app.exec();
+    // The data module and every window in their fixed order; the main window is the second.
+    TApplicationWindows &windows = appWindows();
+    windows.CreateAll();
+    TfrmEditTallomere *main = windows.frmEditTallomere();
+    main->show();
+    // For start-up measurements: end as soon as the main window has been shown.
+    if (qEnvironmentVariableIsSet("KOBRANT_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    int result = 0;
+    if (!main->closeRequested())
+        result = app.exec();
+    windows.FreeAll();
+    return result;
 }

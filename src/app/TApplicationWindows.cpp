@@ -32,6 +32,11 @@
 #include "core/TfCalender.h"
 #include "calc/leab/TfLEABSIMForm.h"
 #include "app/TfTourokumeta.h"
+#include "registers/windows/Tfsimei.h"
+#include "registers/windows/TfSiryoutouroku.h"
+#include "registers/windows/TfFormPlant.h"
+#include "registers/windows/TfrmEditKongoukikaku.h"
+#include "registers/windows/TFormEditRyudoKikaku.h"
 #include "registers/windows/TFormAsfalt.h"
 #include "registers/windows/TFormKaisituzai.h"
 #include "registers/windows/TFormGanryo.h"
@@ -54,10 +59,7 @@
 #include "labtests/TfAddShikengamen.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/mix/TfGanryouPerSetForm.h"
-#if __has_include("core/TdekiDm.h")
 #include "core/TdekiDm.h"
-#define KOBRANT_HAS_DATA_MODULE 1
-#endif
 
 TApplicationWindows &appWindows()
 {
@@ -101,22 +103,20 @@ void TApplicationWindows::CreateAll()
 {
     if (!created_.isEmpty())
         return;
-#ifdef KOBRANT_HAS_DATA_MODULE
     dekiDm();
-#endif
     created_ << QStringLiteral("TdekiDm");
     frmEditTallomere_ = make<TfrmEditTallomere>("TfrmEditTallomere");
     fRyudokikakuSave_ = make<TfRyudokikakuSave>("TfRyudokikakuSave");
     fKankyousettei_ = make<TfKankyousettei>("TfKankyousettei");
     Formselect_ = make<TFormselect>("TFormselect");
-    fmeta_ = fmeta();
+    fmeta_ = ::fmeta();
     byClass_.emplace_back(QStringLiteral("Tfmeta"), fmeta_);
     created_ << QStringLiteral("Tfmeta");
     FormPrint_ = make<TFormPrint>("TFormPrint");
-    fprinterset_ = make<Tfprinterset>("Tfprinterset");
+    fprinterset_ = make<print::Tfprinterset>("Tfprinterset");
     fkankyouset_ = make<Tfkankyouset>("Tfkankyouset");
-    FormPrev_ = make<TFormPrev>("TFormPrev");
-    fPrevgamen_ = make<TfPrevgamen>("TfPrevgamen");
+    FormPrev_ = make<print::TFormPrev>("TFormPrev");
+    fPrevgamen_ = make<print::TfPrevgamen>("TfPrevgamen");
     fEditGozaiDef_ = make<TfEditGozaiDef>("TfEditGozaiDef");
     frmEditHotbinHaigoritu_ = make<TfrmEditHotbinHaigoritu>("TfrmEditHotbinHaigoritu");
     frmEditRyudoRage_ = make<TfrmEditRyudoRage>("TfrmEditRyudoRage");
@@ -136,7 +136,7 @@ void TApplicationWindows::CreateAll()
     fHotbinHenkan_ = make<TfHotbinHenkan>("TfHotbinHenkan");
     fGenbaKetaSet_ = make<TfGenbaKetaSet>("TfGenbaKetaSet");
     fLEABMrsSetForm_ = make<TfLEABMrsSetForm>("TfLEABMrsSetForm");
-    fCalender_ = fCalender();
+    fCalender_ = ::fCalender();
     byClass_.emplace_back(QStringLiteral("TfCalender"), fCalender_);
     created_ << QStringLiteral("TfCalender");
     fLEABSIMForm_ = make<TfLEABSIMForm>("TfLEABSIMForm");
@@ -265,7 +265,7 @@ TFormPrint *TApplicationWindows::FormPrint() const
     return FormPrint_;
 }
 
-Tfprinterset *TApplicationWindows::fprinterset() const
+print::Tfprinterset *TApplicationWindows::fprinterset() const
 {
     return fprinterset_;
 }
@@ -275,12 +275,12 @@ Tfkankyouset *TApplicationWindows::fkankyouset() const
     return fkankyouset_;
 }
 
-TFormPrev *TApplicationWindows::FormPrev() const
+print::TFormPrev *TApplicationWindows::FormPrev() const
 {
     return FormPrev_;
 }
 
-TfPrevgamen *TApplicationWindows::fPrevgamen() const
+print::TfPrevgamen *TApplicationWindows::fPrevgamen() const
 {
     return fPrevgamen_;
 }

@@ -3,18 +3,21 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
+namespace print {
+class TFormPrev;
+class TfPrevgamen;
+class Tfprinterset;
+} // namespace print
 class TfrmEditTallomere;
 class TfRyudokikakuSave;
 class TfKankyousettei;
 class TFormselect;
 class Tfmeta;
 class TFormPrint;
-class Tfprinterset;
 class Tfkankyouset;
-class TFormPrev;
-class TfPrevgamen;
 class TfEditGozaiDef;
 class TfrmEditHotbinHaigoritu;
 class TfrmEditRyudoRage;
@@ -35,6 +38,11 @@ class TfLEABMrsSetForm;
 class TfCalender;
 class TfLEABSIMForm;
 class TfTourokumeta;
+class Tfsimei;
+class TfSiryoutouroku;
+class TfFormPlant;
+class TfrmEditKongoukikaku;
+class TFormEditRyudoKikaku;
 class TFormAsfalt;
 class TFormKaisituzai;
 class TFormGanryo;
@@ -57,7 +65,6 @@ class TfGouzaiConverter;
 class TfAddShikengamen;
 class TfKugekiForm;
 class TfGanryouPerSetForm;
-#include "app/PendingWindows.h"
 
 // The windows the program creates at start-up, in their fixed order, owned here from start-up to exit and reached
 // through one accessor each. The data module comes first (TdekiDm), the main window second; the main window's
@@ -87,10 +94,10 @@ public:
     TFormselect *Formselect() const;
     Tfmeta *fmeta() const;
     TFormPrint *FormPrint() const;
-    Tfprinterset *fprinterset() const;
+    print::Tfprinterset *fprinterset() const;
     Tfkankyouset *fkankyouset() const;
-    TFormPrev *FormPrev() const;
-    TfPrevgamen *fPrevgamen() const;
+    print::TFormPrev *FormPrev() const;
+    print::TfPrevgamen *fPrevgamen() const;
     TfEditGozaiDef *fEditGozaiDef() const;
     TfrmEditHotbinHaigoritu *frmEditHotbinHaigoritu() const;
     TfrmEditRyudoRage *frmEditRyudoRage() const;
@@ -150,10 +157,10 @@ private:
     TFormselect *Formselect_ = nullptr;
     Tfmeta *fmeta_ = nullptr;
     TFormPrint *FormPrint_ = nullptr;
-    Tfprinterset *fprinterset_ = nullptr;
+    print::Tfprinterset *fprinterset_ = nullptr;
     Tfkankyouset *fkankyouset_ = nullptr;
-    TFormPrev *FormPrev_ = nullptr;
-    TfPrevgamen *fPrevgamen_ = nullptr;
+    print::TFormPrev *FormPrev_ = nullptr;
+    print::TfPrevgamen *fPrevgamen_ = nullptr;
     TfEditGozaiDef *fEditGozaiDef_ = nullptr;
     TfrmEditHotbinHaigoritu *frmEditHotbinHaigoritu_ = nullptr;
     TfrmEditRyudoRage *frmEditRyudoRage_ = nullptr;

@@ -1,8 +1,1187 @@
 #include "app/TfrmEditTallomere.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "app/DataLocationSetup.h"
+#include "app/MixChecks.h"
+#include "app/MixRecordChecks.h"
+#include "app/StartupSettings.h"
+#include "app/SummarySheetCopy.h"
+#include "app/TApplicationWindows.h"
+#include "app/TSummaryGrids.h"
+#include "app/TplOpenDialog.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "platform/Cp932.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "print/frame/TFormPrint.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/KoumokuSets.h"
+#include "registers/TKongoukikaku.h"
+#include "registers/TPlant.h"
+#include "registers/TRyudokikaku.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/RadioGroup.h"
+#include "registers/windows/TfFormPlant.h"
+#include "registers/windows/TfrmEditKongoukikaku.h"
+#include "settings/TfPlantBetuDataForm.h"
+
+using platform::Dialogs;
+
+namespace {
+
+TIPData &PData()
+{
+    return PrintHaigoritu().PData;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
+{
+    auto *c = new TDropDownComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setMinimumWidth(160);
+    return c;
+}
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+void beep()
+{
+    QApplication::beep();
+}
+
+} // namespace
+
+// --- creation ---------------------------------------------------------------------------------------------------
+
 TfrmEditTallomere::TfrmEditTallomere(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmEditTallomere"));
     setWindowTitle(QStringLiteral("総括表"));
-    resize(1024, 720);
+    buildUi();
+    FormCreate();
+}
+
+TfrmEditTallomere::~TfrmEditTallomere()
+{
+    // The mix design record lives as long as the main window.
+    FreePrintHaigoritu();
+}
+
+void TfrmEditTallomere::FormCreate()
+{
+    WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+    SetUpDataLocations();
+    PrintHaigoritu();
+    // Every date text of the system reads and writes "yyyy/mm/dd".
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    SetTitle();
+}
+
+void TfrmEditTallomere::CheckFileDB()
+{
+    dekiDm().CheckFileDB();
+}
+
+void TfrmEditTallomere::CheckFileDBHaigou()
+{
+    dekiDm().CheckFileDBHaigou();
+}
+
+double TfrmEditTallomere::DispZoom() const
+{
+    const QScreen *s = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return 1.0;
+    const double scale = s->logicalDotsPerInch() / 96.0 * s->devicePixelRatio();
+    return scale > 0 ? static_cast<int>(scale * 100) / 100.0 : 1.0;
+}
+
+platform::Grid *TfrmEditTallomere::Ad(int n) const
+{
+    return grids_->Ad(n);
+}
+
+// --- user interface -------------------------------------------------------------------------------------------
+
+void TfrmEditTallomere::buildUi()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(12);
+    setFont(f);
+    grids_ = std::make_unique<TSummaryGrids>(this);
+    grids_->kaishitsuKoumoku = [](const QString &set) { return GetKoumokuNames(KoumokuKind::Kaishitsu, set); };
+    grids_->tenkazairyouKoumoku = [](const QString &set) {
+        return GetKoumokuNames(KoumokuKind::Tenkazairyou, set);
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TfrmEditTallomere::*slot)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    U1 = action(file, "U1", QStringLiteral("新規作成(&U)"), &TfrmEditTallomere::U1Click);
+    O3 = action(file, "O3", QStringLiteral("全ての合材データを開く(&O)"), &TfrmEditTallomere::O3Click);
+    O4 = action(file, "O4", QStringLiteral("選択中のプラントの合材データを開く(&O)"), &TfrmEditTallomere::O4Click);
+    file->addSeparator();
+    S2 = action(file, "S2", QStringLiteral("保存(&S)"), &TfrmEditTallomere::BitBtn2Click);
+    C1 = action(file, "C1", QStringLiteral("名前を変えて保存(&C)"), &TfrmEditTallomere::C1Click);
+    file->addSeparator();
+    D2 = action(file, "D2", QStringLiteral("合材削除(&D)"), &TfrmEditTallomere::D2Click);
+    file->addSeparator();
+    P2 = action(file, "P2", QStringLiteral("印刷(&P)"), &TfrmEditTallomere::BitBtn1Click);
+    B1 = action(file, "B1", QStringLiteral("バックアップを作成(&B)"), &TfrmEditTallomere::B1Click);
+    file->addSeparator();
+    C2 = action(file, "C2", QStringLiteral("閉じる(&C)"), &TfrmEditTallomere::C2Click);
+    QMenu *data = menuBar()->addMenu(QStringLiteral("データ(&D)"));
+    N1 = action(data, "N1", QStringLiteral("混合物の規格(&K)"), &TfrmEditTallomere::N1Click);
+    P1 = action(data, "P1", QStringLiteral("プラント情報(&P)"), &TfrmEditTallomere::P1Click);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(buildHeader());
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto addTab = [this](QWidget *page, const char *name, const QString &caption) {
+        page->setObjectName(QString::fromLatin1(name));
+        auto *scroll = new QScrollArea(PageControl1);
+        scroll->setWidget(page);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        PageControl1->addTab(scroll, caption);
+    };
+    addTab(buildTab1(), "TabSheet1", QStringLiteral("使用材料1"));
+    addTab(buildTab2(), "TabSheet2", QStringLiteral("使用材料2"));
+    addTab(buildTab3(), "TabSheet3", QStringLiteral("配合設計1"));
+    addTab(buildTab4(), "TabSheet4", QStringLiteral("配合設計2"));
+    addTab(buildTab5(), "TabSheet5", QStringLiteral("品質・性能試験結果"));
+    addTab(buildTab6(), "TabSheet6", QStringLiteral("合格判定値"));
+    layout->addWidget(PageControl1, 1);
+    setCentralWidget(central);
+    resize(993, 738 + menuBar()->sizeHint().height());
+}
+
+QWidget *TfrmEditTallomere::buildHeader()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto *g = new QGridLayout(panel);
+    g->setContentsMargins(0, 0, 0, 0);
+    ComboBox1 = makeCombo(panel, "ComboBox1");
+    ComboBox1->setMinimumWidth(300);
+    Edit1 = makeEdit(panel, "Edit1");
+    Edit2 = makeEdit(panel, "Edit2");
+    Edit3 = makeEdit(panel, "Edit3");
+    ComboBox2 = makeCombo(panel, "ComboBox2");
+    ComboBox3 = makeCombo(panel, "ComboBox3");
+    ComboBox4 = makeCombo(panel, "ComboBox4");
+    CheckBox11 = makeCheck(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
+    BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("保存"), panel);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    g->addWidget(label(QStringLiteral("混合物名"), panel), 0, 0);
+    g->addWidget(ComboBox1, 0, 1, 1, 3);
+    g->addWidget(CheckBox11, 0, 4);
+    g->addWidget(BitBtn1, 0, 5);
+    g->addWidget(BitBtn2, 0, 6);
+    g->addWidget(label(QStringLiteral("印刷名"), panel), 1, 0);
+    g->addWidget(Edit1, 1, 1);
+    g->addWidget(Edit2, 1, 2, 1, 2);
+    g->addWidget(label(QStringLiteral("作成日"), panel), 1, 4);
+    g->addWidget(Edit3, 1, 5, 1, 2);
+    g->addWidget(label(QStringLiteral("プラント"), panel), 2, 0);
+    g->addWidget(ComboBox2, 2, 1);
+    g->addWidget(label(QStringLiteral("粒度規格"), panel), 2, 2);
+    g->addWidget(ComboBox3, 2, 3);
+    g->addWidget(label(QStringLiteral("混合物の規格"), panel), 2, 4);
+    g->addWidget(ComboBox4, 2, 5, 1, 2);
+
+    connect(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
+    connect(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
+    connect(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
+    connect(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
+    connect(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
+    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
+        ComboBox3Click();
+        ComboBox3Change();
+    });
+    connect(ComboBox3, &QComboBox::editTextChanged, this, [this] {
+        // Typing a name: the sieve columns and the mixture specification of the same name follow.
+        if (ComboBox3->hasFocus() && ComboBox3->lineEdit() && ComboBox3->lineEdit()->isModified())
+            ComboBox3Change();
+    });
+    connect(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
+    connect(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
+    return panel;
+}
+
+QWidget *TfrmEditTallomere::buildTab1()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *names = new QHBoxLayout;
+    Edit4 = makeEdit(page, "Edit4");
+    Edit5 = makeEdit(page, "Edit5");
+    Edit6 = makeEdit(page, "Edit6");
+    names->addWidget(label(QStringLiteral("瀝青材"), page));
+    names->addWidget(Edit4);
+    names->addWidget(label(QStringLiteral("産地"), page));
+    names->addWidget(Edit5);
+    names->addWidget(label(QStringLiteral("納入者"), page));
+    names->addWidget(Edit6);
+    v->addLayout(names);
+    Ad(1)->setParent(page);
+    v->addWidget(Ad(1));
+    Ad(2)->setParent(page);
+    v->addWidget(label(QStringLiteral("改質剤"), page));
+    v->addWidget(Ad(2));
+    auto *agent = new QHBoxLayout;
+    Edit13 = makeEdit(page, "Edit13");
+    Edit14 = makeEdit(page, "Edit14");
+    Edit15 = makeEdit(page, "Edit15");
+    agent->addWidget(label(QStringLiteral("再生添加剤"), page));
+    agent->addWidget(Edit13);
+    agent->addWidget(label(QStringLiteral("産地"), page));
+    agent->addWidget(Edit14);
+    agent->addWidget(label(QStringLiteral("納入者"), page));
+    agent->addWidget(Edit15);
+    v->addLayout(agent);
+    Ad(4)->setParent(page);
+    v->addWidget(Ad(4));
+    Ad(3)->setParent(page);
+    v->addWidget(label(QStringLiteral("添加材料"), page));
+    v->addWidget(Ad(3));
+
+    auto *bottom = new QHBoxLayout;
+    auto *notes = new QGroupBox(QStringLiteral("備考"), page);
+    auto *nv = new QVBoxLayout(notes);
+    Memo1 = new QPlainTextEdit(notes);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    nv->addWidget(Memo1);
+    bottom->addWidget(notes, 2);
+    auto *atsu = new QGroupBox(QStringLiteral("圧裂係数"), page);
+    atsu->setObjectName(QStringLiteral("GroupBoxAtsu"));
+    auto *ag = new QGridLayout(atsu);
+    Edit52 = makeEdit(atsu, "Edit52");
+    Edit53 = makeEdit(atsu, "Edit53");
+    Edit54 = makeEdit(atsu, "Edit54");
+    Edit55 = makeEdit(atsu, "Edit55");
+    ComboBox5 = makeCombo(atsu, "ComboBox5");
+    ag->addWidget(label(QStringLiteral("圧裂係数"), atsu), 0, 0);
+    ag->addWidget(Edit52, 0, 1);
+    ag->addWidget(label(QStringLiteral("規格値"), atsu), 0, 2);
+    ag->addWidget(Edit53, 0, 3);
+    ag->addWidget(label(QStringLiteral("混合温度"), atsu), 1, 0);
+    ag->addWidget(Edit54, 1, 1);
+    ag->addWidget(label(QStringLiteral("締固め温度"), atsu), 1, 2);
+    ag->addWidget(Edit55, 1, 3);
+    ag->addWidget(label(QStringLiteral("圧裂係数バックデータ"), atsu), 2, 0);
+    ag->addWidget(ComboBox5, 2, 1, 1, 3);
+    connect(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
+    bottom->addWidget(atsu, 2);
+    auto *opts = new QVBoxLayout;
+    CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
+    CheckBox2 = makeCheck(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
+    CheckBox25 = makeCheck(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
+    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+        WriteSettingString(QStringLiteral("Haigo_Printbikou"), on ? QStringLiteral("on") : QStringLiteral("off"));
+    });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+        WriteSettingString(QStringLiteral("OnlineCheck_Haigo"), on ? QStringLiteral("off") : QStringLiteral("on"));
+    });
+    connect(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
+        WriteSettingString(QStringLiteral("HaigouGHS"), on ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+    opts->addWidget(CheckBox1);
+    opts->addWidget(CheckBox2);
+    opts->addWidget(CheckBox25);
+    Label52 = new QLabel(QStringLiteral("Not"), page);
+    Label52->setObjectName(QStringLiteral("Label52"));
+    Label52->hide();
+    Label53 = new QLabel(QStringLiteral("Not"), page);
+    Label53->setObjectName(QStringLiteral("Label53"));
+    Label53->hide();
+    opts->addStretch();
+    bottom->addLayout(opts, 1);
+    v->addLayout(bottom);
+    v->addStretch();
+    return page;
+}
+
+QWidget *TfrmEditTallomere::buildTab2()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    const std::pair<int, const char *> grids[] = {
+        {5, "細骨材"}, {6, "粗骨材"}, {7, "再生骨材"}, {8, "石粉"}, {9, "顔料"}};
+    for (const auto &[n, caption] : grids) {
+        Ad(n)->setParent(page);
+        v->addWidget(label(QString::fromUtf8(caption), page));
+        v->addWidget(Ad(n));
+    }
+    Ad(5)->setMinimumWidth(940);
+    v->addStretch();
+    return page;
+}
+
+QWidget *TfrmEditTallomere::buildTab3()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    Ad(10)->setParent(page);
+    v->addWidget(label(QStringLiteral("配合表"), page));
+    v->addWidget(Ad(10), 0, Qt::AlignLeft);
+    auto *b1 = new QPushButton(QStringLiteral("合成粒度"), page);
+    b1->setObjectName(QStringLiteral("Button1"));
+    v->addWidget(b1, 0, Qt::AlignLeft);
+    Ad(11)->setParent(page);
+    v->addWidget(Ad(11), 0, Qt::AlignLeft);
+    auto *b2 = new QPushButton(QStringLiteral("マーシャル試験性状値"), page);
+    b2->setObjectName(QStringLiteral("Button2"));
+    v->addWidget(b2, 0, Qt::AlignLeft);
+    Ad(12)->setParent(page);
+    v->addWidget(Ad(12), 0, Qt::AlignLeft);
+    v->addStretch();
+    return page;
+}
+
+QWidget *TfrmEditTallomere::buildTab4()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *b = new QPushButton(QStringLiteral("ホットビン粒度"), page);
+    b->setObjectName(QStringLiteral("Button3"));
+    v->addWidget(b, 0, Qt::AlignLeft);
+    Ad(13)->setParent(page);
+    v->addWidget(Ad(13), 0, Qt::AlignLeft);
+    v->addWidget(label(QStringLiteral("現場配合表"), page));
+    Ad(14)->setParent(page);
+    v->addWidget(Ad(14), 0, Qt::AlignLeft);
+    v->addWidget(label(QStringLiteral("抽出試験"), page));
+    Ad(15)->setParent(page);
+    v->addWidget(Ad(15), 0, Qt::AlignLeft);
+    v->addStretch();
+    return page;
+}
+
+QWidget *TfrmEditTallomere::buildTab5()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    CheckBox3 = makeCheck(page, "CheckBox3", QStringLiteral("総括表に品質・性能試験結果を追加する"));
+    v->addWidget(CheckBox3);
+    auto *grid = new QGridLayout;
+    int row = 0;
+    // One group of a test: its print box and the labelled boxes.
+    auto group = [&](const QString &caption, QCheckBox *&check, const char *checkName,
+                     std::initializer_list<std::pair<QString, QLineEdit **>> boxes,
+                     std::initializer_list<const char *> boxNames) {
+        auto *box = new QGroupBox(caption, page);
+        auto *h = new QHBoxLayout(box);
+        check = makeCheck(box, checkName, QStringLiteral("印刷する"));
+        h->addWidget(check);
+        auto name = boxNames.begin();
+        for (const auto &[text, edit] : boxes) {
+            if (!text.isEmpty())
+                h->addWidget(label(text, box));
+            *edit = makeEdit(box, *name++);
+            h->addWidget(*edit);
+        }
+        grid->addWidget(box, row / 2, row % 2);
+        ++row;
+        return box;
+    };
+    QGroupBox *wheel = group(QStringLiteral("ホイールトラッキング試験"), CheckBox4, "CheckBox4",
+                             {{QStringLiteral("動的安定度＝"), &Edit16}, {QStringLiteral("規格値"), &Edit17}},
+                             {"Edit16", "Edit17"});
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QString(),
+                                  {QStringLiteral("回／mm以上"), QStringLiteral("回／mm程度")}, 2, wheel);
+    RadioGroup1->setItemIndex(0);
+    wheel->layout()->addWidget(RadioGroup1);
+    group(QStringLiteral("ラベリング試験"), CheckBox5, "CheckBox5",
+          {{QStringLiteral("すりへり量＝"), &Edit18}, {QStringLiteral("規格値"), &Edit19}}, {"Edit18", "Edit19"});
+    group(QStringLiteral("BPN測定（路面すべり抵抗値）"), CheckBox7, "CheckBox7",
+          {{QStringLiteral("BPN="), &Edit21}, {QStringLiteral("規格値"), &Edit22}}, {"Edit21", "Edit22"});
+    group(QStringLiteral("きめ深さ測定法"), CheckBox8, "CheckBox8",
+          {{QStringLiteral("きめ深さ t="), &Edit23}, {QStringLiteral("規格値"), &Edit24}}, {"Edit23", "Edit24"});
+    QGroupBox *kanta = group(QStringLiteral("カンタブロ試験"), CheckBox9, "CheckBox9",
+                             {{QStringLiteral("損失量="), &Edit25}, {QStringLiteral("規格値"), &Edit26}},
+                             {"Edit25", "Edit26"});
+    CheckBox10 = makeCheck(kanta, "CheckBox10", QStringLiteral("印刷名を「低温カンタブロ試験」にする"));
+    kanta->layout()->addWidget(CheckBox10);
+    group(QStringLiteral("ダレ試験"), CheckBox24, "CheckBox24",
+          {{QStringLiteral("損失量="), &Edit42},
+           {QStringLiteral("規格値"), &Edit43},
+           {QStringLiteral("損失量="), &Edit44},
+           {QStringLiteral("規格値"), &Edit45}},
+          {"Edit42", "Edit43", "Edit44", "Edit45"});
+    group(QStringLiteral("その他1"), CheckBox26, "CheckBox26",
+          {{QStringLiteral("試験名"), &Edit46}, {QStringLiteral("試験値"), &Edit47}, {QStringLiteral("規格値"), &Edit48}},
+          {"Edit46", "Edit47", "Edit48"});
+    group(QStringLiteral("その他2"), CheckBox27, "CheckBox27",
+          {{QStringLiteral("試験名"), &Edit49}, {QStringLiteral("試験値"), &Edit50}, {QStringLiteral("規格値"), &Edit51}},
+          {"Edit49", "Edit50", "Edit51"});
+    v->addLayout(grid);
+    v->addStretch();
+    return page;
+}
+
+QWidget *TfrmEditTallomere::buildTab6()
+{
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    auto *mass = new QGroupBox(QStringLiteral("計量重量"), page);
+    auto *mh = new QHBoxLayout(mass);
+    CheckBox12 = makeCheck(mass, "CheckBox12", QString());
+    mh->addWidget(CheckBox12);
+    QLineEdit **boxes[] = {&Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32};
+    for (int i = 0; i < 6; ++i) {
+        *boxes[i] = makeEdit(mass, QStringLiteral("Edit%1").arg(27 + i).toLatin1().constData());
+        mh->addWidget(*boxes[i]);
+    }
+    v->addWidget(mass);
+    auto *plant = new QHBoxLayout;
+    CheckBox21 = makeCheck(page, "CheckBox21", QStringLiteral("入力したプラント名で印刷する"));
+    Edit33 = makeEdit(page, "Edit33");
+    Edit34 = makeEdit(page, "Edit34");
+    Edit34->hide();
+    plant->addWidget(CheckBox21);
+    plant->addWidget(Edit33);
+    CheckBox22 = makeCheck(page, "CheckBox22", QStringLiteral("顔料を除く"));
+    CheckBox23 = makeCheck(page, "CheckBox23", QStringLiteral("描画を石粉+顔料にする"));
+    plant->addWidget(CheckBox22);
+    plant->addWidget(CheckBox23);
+    v->addLayout(plant);
+    connect(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
+        WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), on ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+    connect(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
+        WriteSettingString(QStringLiteral("GokakuHanteiti_GNARYONASI"), on ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+    connect(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
+        WriteSettingString(QStringLiteral("GokakuHanteiti_GANRYOMOJI"), on ? QStringLiteral("True") : QStringLiteral("False"));
+    });
+    Ad(17)->setParent(page);
+    v->addWidget(Ad(17), 0, Qt::AlignLeft);
+    Ad(18)->setParent(page);
+    v->addWidget(Ad(18), 0, Qt::AlignLeft);
+    // The modifier-mixing properties are kept hidden.
+    CheckBox6 = makeCheck(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
+    CheckBox6->hide();
+    Edit20 = makeEdit(page, "Edit20");
+    Edit20->hide();
+    Ad(16)->setParent(page);
+    Ad(16)->hide();
+    v->addStretch();
+    return page;
+}
+
+// --- first showing and activation -----------------------------------------------------------------------------
+
+void TfrmEditTallomere::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!formShown_ && !event->spontaneous())
+        FormShow();
+}
+
+void TfrmEditTallomere::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_)
+        FormActivate();
+}
+
+void TfrmEditTallomere::applySettingBoxes(bool first)
+{
+    const auto &list = first ? StartupSettingsFirst() : StartupSettingsLast();
+    WriteStartupDefaults(list);
+    for (const TStartupSetting &s : list) {
+        if (!s.checkBox)
+            continue;
+        auto *box = findChild<QCheckBox *>(QString::fromLatin1(s.checkBox));
+        if (box)
+            box->setChecked(ReadSettingString(QString::fromLatin1(s.name)) == QString::fromUtf8(s.tickedWhen));
+    }
+}
+
+void TfrmEditTallomere::FormShow()
+{
+    if (formShown_)
+        return;
+    formShown_ = true;
+    DispZoomF = DispZoom();
+    applySettingBoxes(true);
+
+    FormClear();
+    PrintHaigoritu().DataClear();
+    // The settings window's defaults that the main window relies on.
+    WriteDefaultSetting(QStringLiteral("value1"), QStringLiteral("false"));
+    WriteDefaultSetting(QStringLiteral("KaisituKetaCheck"), QStringLiteral("false"));
+    WriteDefaultSetting(QStringLiteral("FormKotuSentakuShow"), QStringLiteral("false"));
+
+    // The standard plant, or the registration of the first plant.
+    const TIPlant standard = Plant().GetDefaultPlantData2();
+    if (!standard.PlantName.isEmpty()) {
+        loadPlantIntoRecord(standard.PlantName);
+        SetCaption();
+    } else {
+        Dialogs::information(QStringLiteral("まず最初にプラントの登録を行います。"));
+        TfFormPlant *window = appWindows().fFormPlant();
+        const int result = window ? window->showModal() : platform::mrCancel;
+        const QString name = Plant().Rslt.ZName;
+        if (result == platform::mrOk && !name.isEmpty()) {
+            loadPlantIntoRecord(name);
+            ComboBox2->setEditText(name);
+            SetCaption();
+        } else {
+            closeRequested_ = true;
+        }
+    }
+    Dialogs::information(QStringLiteral("次にアスファルト等,使用する材料を登録してください。\n"
+                                        "メニューの「データ→材料」から登録することができます。"),
+                         QStringLiteral("データの作成"));
+    if (closeRequested_) {
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+
+    SetTitle();
+    WriteDefaultSetting(QStringLiteral("BrevantoHidukeSet"), QStringLiteral("0"));
+    WriteDefaultSetting(QStringLiteral("PlantKankyouBetsu"), QStringLiteral("False"));
+    WriteDefaultSetting(QStringLiteral("GenbaHaigoKeiryoMake"), QStringLiteral("False"));
+
+    // The acceptance-value boxes.
+    QLineEdit *mass[] = {Edit27, Edit28, Edit29, Edit30, Edit31, Edit32};
+    for (QLineEdit *e : mass)
+        e->clear();
+    Edit27->setText(Plant().PlantData.Batch);
+    for (int i = 1; i <= 5; ++i)
+        mass[i]->setText(ReadSettingString(QStringLiteral("GOUKAKUHANTEIBATH%1").arg(i)));
+    Edit33->setText(ReadSettingString(QStringLiteral("GOUKAKUPLANTNAME")));
+    CheckBox12->setChecked(true);
+    applySettingBoxes(false);
+
+    MakeXMLKonGoubutsuKikaku();
+}
+
+void TfrmEditTallomere::FormActivate()
+{
+    if (ComboBox3->currentText().trimmed().isEmpty()) {
+        HaigoRyudoKikaku().GetData(QString::fromUtf8(kHyoujyunKikakuName));
+        ComboBox3->setEditText(HaigoRyudoKikaku().RK.RyudoKikakuName);
+        ComboBox3Change();
+    }
+    if (ComboBox2->currentText().trimmed().isEmpty()) {
+        Plant().GetDefaultPlantData();
+        ComboBox2->setEditText(PData().Plant.PlantName);
+    }
+}
+
+void TfrmEditTallomere::MakeXMLKonGoubutsuKikaku()
+{
+    const QString folder = GetMixDataFolder();
+    QStringList names;
+    TKongoukikaku &k = Kongoukikaku();
+    k.MakeList(names);
+    for (const QString &name : names) {
+        if (name.isEmpty() || QFileInfo::exists(folder + name + QStringLiteral(".K02")))
+            continue;
+        k.Clear();
+        k.GetData(name);
+        k.XMLPutData(name);
+    }
+}
+
+// --- grids ------------------------------------------------------------------------------------------------------
+
+void TfrmEditTallomere::SetTitle()
+{
+    DispZoomF = DispZoom();
+    grids_->DispZoomF = DispZoomF;
+    grids_->Label52 = Label52->text();
+    grids_->Label53 = Label53->text();
+    grids_->SetTitle();
+}
+
+void TfrmEditTallomere::SetColor()
+{
+    grids_->SetColor();
+}
+
+void TfrmEditTallomere::SetHaigoHyoTitle()
+{
+    const TIPData &d = PData();
+    grids_->SetHaigoHyoTitle(SummarySheetCopy::UsedMaterialsOf(d), ::RCheck(d));
+    Label52->setText(d.IKaishitsuKoumokuName);
+    Label53->setText(d.ITenkazairyouKoumokuName);
+}
+
+void TfrmEditTallomere::SetRyudoTitle()
+{
+    ComboBox3->setEditText(PData().MainRyudo.RyudoKikakuName);
+    SummarySheetCopy::SetRyudoTitle(PData(), *grids_);
+}
+
+void TfrmEditTallomere::FormClear()
+{
+    setWindowTitle(QStringLiteral("総括表"));
+    ComboBox1->setEditText(QString());
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    ComboBox5->setEditText(QString());
+    ComboBox3->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
+    const TIPlant standard = Plant().GetDefaultPlantData2();
+    ComboBox2->setEditText(standard.PlantName);
+
+    // The material rows and the name boxes.
+    for (int n = 1; n <= 9; ++n)
+        Ad(n)->clearRows(2, Ad(n)->rowCount() - 1);
+    Ad(1)->clearRows(1, 4);
+    Ad(4)->clearRows(1, 2);
+    for (QLineEdit *e : {Edit4, Edit5, Edit6, Edit13, Edit14, Edit15})
+        e->clear();
+    grids_->ClearColumns();
+
+    for (QCheckBox *c : {CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox8, CheckBox9, CheckBox24, CheckBox26,
+                         CheckBox27, CheckBox10, CheckBox6})
+        c->setChecked(false);
+    for (QLineEdit *e : {Edit16, Edit17, Edit18, Edit19, Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit42,
+                         Edit43, Edit44, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51, Edit27, Edit28,
+                         Edit29, Edit30, Edit31, Edit32, Edit33, Edit34, Edit52, Edit53, Edit54, Edit55, Edit20})
+        e->clear();
+    Ad(16)->clearNormalCells();
+    RadioGroup1->setItemIndex(0);
+    Memo1->clear();
+
+    Label52->setText(QStringLiteral("Not"));
+    Label53->setText(QStringLiteral("Not"));
+    SetTitle();
+
+    TIPData &d = PData();
+    HaigoRyudoKikaku().GetData(ComboBox3->currentText());
+    d.MainRyudo = HaigoRyudoKikaku().RK;
+    d.Plant = Plant().GetDefaultPlantData2();
+    SetRyudoTitle();
+    Kongoukikaku().XmlGetData(ComboBox3->currentText());
+    d.KonGouKikaku = Kongoukikaku().kikaku;
+    CopyKongoKikakuToForm();
+    PrintHaigoritu().DataClear();
+    Label52->setText(QStringLiteral("Not"));
+    Label53->setText(QStringLiteral("Not"));
+    grids_->Label52 = grids_->Label53 = QStringLiteral("Not");
+}
+
+void TfrmEditTallomere::CopyKongoKikakuToForm()
+{
+    ComboBox4->setEditText(PData().KonGouKikaku.KikakuName);
+    SummarySheetCopy::CopyKongoKikakuToForm(PData(), *grids_);
+}
+
+// --- copies -------------------------------------------------------------------------------------------------------
+
+void TfrmEditTallomere::copyTestsToForm(const TIPData &d)
+{
+    CheckBox3->setChecked(d.IHinsituSeinouSikenCheck);
+    CheckBox4->setChecked(d.IWheelTrackingSikenCheck);
+    Edit16->setText(d.IWheelTracking_DoutekiAnteido);
+    Edit17->setText(d.IWheelTracking_Kikaku);
+    RadioGroup1->setItemIndex(d.IWheelTracking_KikakuType >= 0 && d.IWheelTracking_KikakuType < 2
+                                  ? d.IWheelTracking_KikakuType
+                                  : 0);
+    CheckBox5->setChecked(d.ILabelingSikenCheck);
+    Edit18->setText(d.ILabeling_Suriheriryo);
+    Edit19->setText(d.ILabeling_Kikaku);
+    CheckBox7->setChecked(d.ISuberiTeikouCheck);
+    Edit21->setText(d.ISuberiTeikouBPN);
+    Edit22->setText(d.ISuberiTeikouKikaku);
+    CheckBox8->setChecked(d.IKimeHukasaCheck);
+    Edit23->setText(d.IKimeHukasaT);
+    Edit24->setText(d.IKimeHukasaKikaku);
+    CheckBox9->setChecked(d.IKantaburoCheck);
+    Edit25->setText(d.IKantaburoSonsitu);
+    Edit26->setText(d.IKantaburoKikaku);
+    CheckBox10->setChecked(d.ITeionKantaburoCheck);
+    CheckBox24->setChecked(d.IDareCheck);
+    Edit42->setText(d.IDareSonsitu1);
+    Edit43->setText(d.IDareKikaku1);
+    Edit44->setText(d.IDareSonsitu2);
+    Edit45->setText(d.IDareKikaku2);
+    CheckBox26->setChecked(d.IETCCheck1);
+    Edit46->setText(d.IETCShikenName1);
+    Edit47->setText(d.IETCShikenData1);
+    Edit48->setText(d.IETCShikenKikaku1);
+    CheckBox27->setChecked(d.IETCCheck2);
+    Edit49->setText(d.IETCShikenName2);
+    Edit50->setText(d.IETCShikenData2);
+    Edit51->setText(d.IETCShikenKikaku2);
+    CheckBox6->setChecked(d.IKaiSitsuKonnyuCheck);
+    Edit20->setText(d.IKaisituKonnyuSeijo);
+}
+
+void TfrmEditTallomere::copyTestsFromForm(TIPData &d)
+{
+    d.IHinsituSeinouSikenCheck = CheckBox3->isChecked();
+    d.IWheelTrackingSikenCheck = CheckBox4->isChecked();
+    d.IWheelTracking_DoutekiAnteido = Edit16->text();
+    d.IWheelTracking_Kikaku = Edit17->text();
+    d.IWheelTracking_KikakuType = RadioGroup1->itemIndex();
+    d.ILabelingSikenCheck = CheckBox5->isChecked();
+    d.ILabeling_Suriheriryo = Edit18->text();
+    d.ILabeling_Kikaku = Edit19->text();
+    d.ISuberiTeikouCheck = CheckBox7->isChecked();
+    d.ISuberiTeikouBPN = Edit21->text();
+    d.ISuberiTeikouKikaku = Edit22->text();
+    d.IKimeHukasaCheck = CheckBox8->isChecked();
+    d.IKimeHukasaT = Edit23->text();
+    d.IKimeHukasaKikaku = Edit24->text();
+    d.IKantaburoCheck = CheckBox9->isChecked();
+    d.IKantaburoSonsitu = Edit25->text();
+    d.IKantaburoKikaku = Edit26->text();
+    d.IDareCheck = CheckBox24->isChecked();
+    d.IDareSonsitu1 = Edit42->text();
+    d.IDareKikaku1 = Edit43->text();
+    d.IDareSonsitu2 = Edit44->text();
+    d.IDareKikaku2 = Edit45->text();
+    d.IETCCheck1 = CheckBox26->isChecked();
+    d.IETCShikenName1 = Edit46->text();
+    d.IETCShikenData1 = Edit47->text();
+    d.IETCShikenKikaku1 = Edit48->text();
+    d.IETCCheck2 = CheckBox27->isChecked();
+    d.IETCShikenName2 = Edit49->text();
+    d.IETCShikenData2 = Edit50->text();
+    d.IETCShikenKikaku2 = Edit51->text();
+    d.IKaiSitsuKonnyuCheck = CheckBox6->isChecked();
+    d.IKaisituKonnyuSeijo = Edit20->text();
+}
+
+void TfrmEditTallomere::CopyGozaiToForm()
+{
+    TIPData &d = PData();
+    ComboBox1->setEditText(d.KongoubutuName);
+    Edit1->setText(d.PrintMei1);
+    Edit2->setText(d.PrintMei2);
+    Edit3->setText(d.Sakuseibi);
+    copyTestsToForm(d);
+
+    // The registered plant and specifications of the same names replace the record's copies.
+    ComboBox2->setEditText(d.Plant.PlantName);
+    ComboBox2Click();
+    ComboBox3->setEditText(d.RyudoName);
+    ComboBox3Click();
+    ComboBox4->setEditText(d.Kongoubutukikaku);
+    ComboBox4Click();
+
+    Edit4->setText(d.AsKikaku.AsfaltName);
+    Edit5->setText(d.AsKikaku.Santi);
+    Edit6->setText(d.AsKikaku.Nonyusya);
+    SummarySheetCopy::CopyAsfaltToForm(d, *grids_);
+    SummarySheetCopy::CopyKaisituToForm(d, *grids_);
+    Edit13->setText(d.SaiseiTenkaKikaku.TenkaName);
+    Edit14->setText(d.SaiseiTenkaKikaku.Santi);
+    Edit15->setText(d.SaiseiTenkaKikaku.Nonyusya);
+    SummarySheetCopy::CopyTenkazaiToForm(d, *grids_);
+    SummarySheetCopy::CopyIsikoToForm(d, *grids_);
+    SummarySheetCopy::CopyGanryoToForm(d, *grids_);
+    SummarySheetCopy::CopyTenkazairyoToForm(d, *grids_);
+    SetRyudoTitle();
+    CopyKongoKikakuToForm();
+    SummarySheetCopy::CopySinkotuToForm(d, *grids_);
+    SummarySheetCopy::CopySaikotuToForm(d, *grids_);
+    SummarySheetCopy::CopyHaigoSekkeiToForm(d, *grids_);
+
+    // Notes: one line per piece before a line feed.
+    Memo1->clear();
+    const QString notes = d.IExtraSpace2.str();
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype p = notes.indexOf(QLatin1Char('\n')); p >= 0; p = notes.indexOf(QLatin1Char('\n'), start)) {
+        QString line = notes.mid(start, p - start);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        lines << line;
+        start = p + 1;
+    }
+    // A remainder after the last line feed (left by the cut to 255 bytes) is kept as a last line.
+    QString rest = notes.mid(start);
+    if (rest.endsWith(QLatin1Char('\r')))
+        rest.chop(1);
+    if (!rest.isEmpty())
+        lines << rest;
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+
+    Label52->setText(d.IKaishitsuKoumokuName.isEmpty() ? QStringLiteral("Not") : d.IKaishitsuKoumokuName.str());
+    Label53->setText(d.ITenkazairyouKoumokuName.isEmpty() ? QStringLiteral("Not")
+                                                          : d.ITenkazairyouKoumokuName.str());
+    grids_->Label52 = Label52->text();
+    grids_->Label53 = Label53->text();
+    grids_->SetKaisituTitle();
+    grids_->SetTenkazairyoTitle();
+    Edit52->setText(d.AtsuKeisu);
+    Edit53->setText(d.AtsuKikaku);
+    Edit54->setText(d.AtsuKongoOndo);
+    Edit55->setText(d.AtsuShimeOndo);
+    ComboBox5->setEditText(d.IAtsuRetsuBackDataName);
+}
+
+void TfrmEditTallomere::CopyGozaiToDB()
+{
+    if (!DataCheck())
+        return;
+    TIPData &d = PData();
+    d.KongoubutuName = ComboBox1->currentText();
+    d.PrintMei1 = Edit1->text();
+    d.PrintMei2 = Edit2->text();
+    d.Sakuseibi = Edit3->text();
+    d.Plantmei = ComboBox2->currentText();
+    d.RyudoName = ComboBox3->currentText();
+    d.Kongoubutukikaku = ComboBox4->currentText();
+    copyTestsFromForm(d);
+
+    QString notes;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        notes += line + QLatin1Char('\r');
+    if (Memo1->toPlainText().isEmpty())
+        notes.clear();
+    d.IExtraSpace2 = notes;
+
+    SummarySheetCopy::CopyHaigoSekkeiFromForm(d, *grids_);
+    if (!::RCheck(d)) {
+        for (int i = 0; i < 3; ++i) {
+            d.ISaitenkaryo.ITenkaryo[i].clear();
+            d.ISaitenkaryo.ISinNyudo[i].clear();
+        }
+        d.ISaitenkaryo.ISekkei.clear();
+        d.ISaitenkaryo.ISaiSeiTenkaRyo.clear();
+        d.ISinnyudoKikaku.clear();
+    }
+    d.ITeionKantaburoCheck = CheckBox10->isChecked();
+    d.IKaishitsuKoumokuName = Label52->text();
+    d.ITenkazairyouKoumokuName = Label53->text();
+    d.AtsuKeisu = Edit52->text();
+    d.AtsuKikaku = Edit53->text();
+    d.AtsuKongoOndo = Edit54->text();
+    d.AtsuShimeOndo = Edit55->text();
+    d.IAtsuRetsuBackDataName = ComboBox5->currentText();
+}
+
+// --- checks --------------------------------------------------------------------------------------------------------
+
+bool TfrmEditTallomere::DataCheck()
+{
+    const TDataCheckResult r = DataCheckOf(ComboBox1->currentText(), Edit3->text(), PData());
+    for (const QString &w : r.warnings) {
+        beep();
+        Dialogs::warning(w);
+    }
+    return r.ok;
+}
+
+bool TfrmEditTallomere::RCheck() const { return ::RCheck(PData()); }
+bool TfrmEditTallomere::SaikotsunomiFlg() const { return ::SaikotsunomiFlg(PData()); }
+int TfrmEditTallomere::KotuzaiCount() const { return ::KotuzaiCount(PData()); }
+bool TfrmEditTallomere::KaisituKetaCheck() const { return ::KaisituKetaCheck(PData()); }
+bool TfrmEditTallomere::CheckYukoKikaku(const QString &S) const { return ::CheckYukoKikaku(S); }
+int TfrmEditTallomere::GetFuruiCount() const { return ::GetFuruiCount(PData()); }
+QString TfrmEditTallomere::GetStrF(const QString &Source, const QString &SepStr) const { return ::GetStrF(Source, SepStr); }
+QString TfrmEditTallomere::GetStrB(const QString &Source, const QString &SepStr) const { return ::GetStrB(Source, SepStr); }
+void TfrmEditTallomere::MakeAtsuXMLList(QStringList &SL) const { ::MakeAtsuXMLList(SL); }
+
+int TfrmEditTallomere::GetDefNo() const
+{
+    // The current mixture product arrives with the product register; until a product is loaded the layer kind
+    // is unknown and no tolerance formula applies.
+    return DefNoOfKosyu(QString());
+}
+
+// --- commands -----------------------------------------------------------------------------------------------------
+
+void TfrmEditTallomere::SetCaption(const QString &colon)
+{
+    const QString plant = platform::cp932::decode(platform::cp932::cutBytes(platform::cp932::encode(PData().Plant.PlantName), 32));
+    setWindowTitle(QStringLiteral("総括表") + colon + plant + QStringLiteral(":") + ComboBox1->currentText() +
+                   QStringLiteral(".Goz"));
+}
+
+void TfrmEditTallomere::setMixNameBox(const QString &name)
+{
+    ComboBox1->setEditText(name);
+}
+
+bool TfrmEditTallomere::refuseFileName(const QString &name)
+{
+    if (!HasForbiddenMixNameChar(name) && !name.contains(QStringLiteral("..")) && name.trimmed() == name &&
+        !name.isEmpty())
+        return false;
+    beep();
+    Dialogs::warning(QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+    return true;
+}
+
+void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
+{
+    Plant().GetDataMain(name);
+    PData().Plant = Plant().PlantData;
+}
+
+void TfrmEditTallomere::afterLoad()
+{
+    const QString n = ComboBox1->currentText();
+    WriteSettingString(QStringLiteral("OMA_Saiyomitudo"),
+                       n.contains(QStringLiteral("公団")) ? QStringLiteral("true") : QStringLiteral("false"));
+    SetTitle();
+    SetHaigoHyoTitle();
+    CopyGozaiToForm();
+}
+
+void TfrmEditTallomere::ComboBox1DropDown()
+{
+    QStringList names;
+    if (CheckBox11->isChecked())
+        PrintHaigoritu().MakeXMLList(names);
+    else
+        PrintHaigoritu().MakeXMLListPlantBetsu(ComboBox2->currentText(), names);
+    ComboBox1->setItemsKeepingText(names);
+}
+
+void TfrmEditTallomere::ComboBox1Click()
+{
+    PrintHaigoritu().DataClear();
+    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
+    afterLoad();
+}
+
+void TfrmEditTallomere::U1Click()
+{
+    FormClear();
+    PrintHaigoritu().DataClear();
+    SetCaption();
+}
+
+void TfrmEditTallomere::O3Click()
+{
+    TplOpenDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("ファイルを開く"));
+    dialog.setFolder(GetMixDataFolder(), QStringLiteral(".XGoz"));
+    if (dialog.showModal() != platform::mrOk || dialog.chosenName().isEmpty())
+        return;
+    setMixNameBox(dialog.chosenName());
+    PrintHaigoritu().DataClear();
+    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
+    afterLoad();
+}
+
+void TfrmEditTallomere::O4Click()
+{
+    auto *window = new TfPlantBetuDataForm(this);
+    auto release = qScopeGuard([window] { delete window; });
+    QStringList names;
+    PrintHaigoritu().MakeXMLListPlantBetsu(ComboBox2->currentText(), names);
+    window->setNames(names);
+    if (window->showModal() != platform::mrOk || window->selectedName().isEmpty())
+        return;
+    setMixNameBox(window->selectedName());
+    // The record is cleared first, so that nothing of the mix open before stays in the one loaded.
+    PrintHaigoritu().DataClear();
+    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
+    afterLoad();
+}
+
+void TfrmEditTallomere::BitBtn2Click()
+{
+    if (PData().Plant.PlantName.isEmpty()) {
+        beep();
+        Dialogs::warning(QStringLiteral("プラント情報を登録して下さい"));
+        return;
+    }
+    if (ComboBox1->currentText().isEmpty()) {
+        beep();
+        Dialogs::warning(QStringLiteral("混合物名を入力して下さい"));
+        return;
+    }
+    if (KotuzaiCount() > 10) {
+        beep();
+        Dialogs::warning(QStringLiteral("組付する材料は10個迄です"));
+        return;
+    }
+    if (!DataCheck())
+        return;
+    CopyGozaiToDB();
+    PrintHaigoritu().PutDataXML(PData().KongoubutuName);
+}
+
+void TfrmEditTallomere::C1Click()
+{
+    QString name = PData().KongoubutuName;
+    if (!Dialogs::inputQuery(QStringLiteral("名前を変えて保存"), QStringLiteral("新しい名前"), name))
+        return;
+    if (name.isEmpty())
+        return;
+    // A name that cannot be a mix file is refused before anything changes.
+    if (refuseFileName(name))
+        return;
+    PData().KongoubutuName = name;
+    setMixNameBox(name);
+    CopyGozaiToDB();
+    PrintHaigoritu().PutDataXML(name);
+}
+
+void TfrmEditTallomere::D2Click()
+{
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
+        return;
+    // Only a plain mix name of the data folder is deleted.
+    if (refuseFileName(name))
+        return;
+    const QString path = GetMixDataFolder() + name + QStringLiteral(".XGoz");
+    if (!QFileInfo::exists(path))
+        return;
+    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+        return;
+    if (QFile::remove(path)) {
+        beep();
+        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    }
+}
+
+void TfrmEditTallomere::BitBtn1Click()
+{
+    if (!DataCheck())
+        return;
+    CopyGozaiToDB();
+    if (TFormPrint *print = appWindows().FormPrint())
+        print->show();
+}
+
+void TfrmEditTallomere::B1Click()
+{
+    // The backup window arrives with the settings windows.
+}
+
+void TfrmEditTallomere::C2Click()
+{
+    close();
+}
+
+void TfrmEditTallomere::ComboBox2DropDown()
+{
+    QStringList names;
+    Plant().MakeList(names);
+    ComboBox2->setItemsKeepingText(names);
+}
+
+void TfrmEditTallomere::ComboBox2Click()
+{
+    loadPlantIntoRecord(ComboBox2->currentText());
+    SetCaption();
+    Edit27->setText(PData().Plant.Batch);
+}
+
+void TfrmEditTallomere::ComboBox3DropDown()
+{
+    QStringList names;
+    HaigoRyudoKikaku().MakeList(names);
+    ComboBox3->setItemsKeepingText(names);
+}
+
+void TfrmEditTallomere::ComboBox3Click()
+{
+    HaigoRyudoKikaku().GetData(ComboBox3->currentText());
+    PData().MainRyudo = HaigoRyudoKikaku().RK;
+    SetColor();
+}
+
+void TfrmEditTallomere::ComboBox3Change()
+{
+    SummarySheetCopy::SetRyudoTitle(PData(), *grids_);
+    const QString name = HaigoRyudoKikaku().RK.RyudoKikakuName;
+    Kongoukikaku().XmlGetData(name);
+    PData().KonGouKikaku = Kongoukikaku().kikaku;
+    CopyKongoKikakuToForm();
+}
+
+void TfrmEditTallomere::ComboBox4DropDown()
+{
+    ComboBox4->setItemsKeepingText(Kongoukikaku().MakeListXML());
+}
+
+void TfrmEditTallomere::ComboBox4Click()
+{
+    Kongoukikaku().XmlGetData(ComboBox4->currentText());
+    PData().KonGouKikaku = Kongoukikaku().kikaku;
+    CopyKongoKikakuToForm();
+}
+
+void TfrmEditTallomere::ComboBox5DropDown()
+{
+    QStringList names;
+    ::MakeAtsuXMLList(names);
+    ComboBox5->setItemsKeepingText(names);
+}
+
+void TfrmEditTallomere::N1Click()
+{
+    TfrmEditKongoukikaku *window = appWindows().frmEditKongoukikaku();
+    if (!window || window->showModal() != platform::mrOk)
+        return;
+    Kongoukikaku().XmlGetData(window->GetKikakuName());
+    PData().KonGouKikaku = Kongoukikaku().kikaku;
+    CopyKongoKikakuToForm();
+}
+
+void TfrmEditTallomere::P1Click()
+{
+    TfFormPlant *window = appWindows().fFormPlant();
+    if (!window || window->showModal() != platform::mrOk || Plant().Rslt.ZName.isEmpty())
+        return;
+    loadPlantIntoRecord(Plant().Rslt.ZName);
+    SetCaption(QStringLiteral(":"));
 }

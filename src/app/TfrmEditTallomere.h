@@ -1,9 +1,163 @@
 #pragma once
+#include <memory>
+
 #include <QMainWindow>
 
-// The main window: it edits the summary sheet (総括表) of one mix design.
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TDropDownComboBox;
+class TRadioGroup;
+class TSummaryGrids;
+struct TIPData;
+namespace platform {
+class Grid;
+}
+
+// The main window: it edits the summary sheet (総括表) of the one open mix design, the record PData of the mix
+// design object, in the boxes of its header and the grids of its six tabs, and offers the file commands (new,
+// open, save, save under a new name, delete, print) and the checks that the other windows call back.
+//
+// Its creation makes sure of the data locations and both database files; its first showing handles the display
+// and print settings, loads the standard plant (or has the user register the first plant) and exports the mixture
+// specifications that lack their file.
 class TfrmEditTallomere : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmEditTallomere(QWidget *parent = nullptr);
+    ~TfrmEditTallomere() override;
+
+    // --- lifecycle ---------------------------------------------------------------------------------------------
+    // The first showing (run once by the first show event; public for tests and the start-up driver).
+    void FormShow();
+    // Each activation: puts back an empty gradation specification or plant box.
+    void FormActivate();
+    // Creates a missing database file (the settings command calls them too).
+    void CheckFileDB();
+    void CheckFileDBHaigou();
+    // The display scale of the screen that shows the window; 1.0 when it cannot be read.
+    double DispZoom() const;
+    // Writes the ".K02" file of every mixture specification of the database that has none.
+    void MakeXMLKonGoubutsuKikaku();
+    bool formShown() const { return formShown_; }
+    // Set when the first showing ended the program (plant registration cancelled).
+    bool closeRequested() const { return closeRequested_; }
+
+    // --- grids and copies --------------------------------------------------------------------------------------
+    void FormClear();
+    void SetTitle();
+    void SetColor();
+    void SetHaigoHyoTitle();
+    void SetRyudoTitle();
+    void CopyGozaiToForm();
+    void CopyGozaiToDB();
+    void CopyKongoKikakuToForm();
+    TSummaryGrids &grids() const { return *grids_; }
+    platform::Grid *Ad(int n) const;
+
+    // --- checks the other windows call back --------------------------------------------------------------------
+    bool DataCheck();
+    bool RCheck() const;
+    bool SaikotsunomiFlg() const;
+    int KotuzaiCount() const;
+    bool KaisituKetaCheck() const;
+    bool CheckYukoKikaku(const QString &S) const;
+    int GetFuruiCount() const;
+    int GetDefNo() const;
+    QString GetStrF(const QString &Source, const QString &SepStr) const;
+    QString GetStrB(const QString &Source, const QString &SepStr) const;
+    void MakeAtsuXMLList(QStringList &SL) const;
+
+    // --- commands ----------------------------------------------------------------------------------------------
+    void ComboBox1DropDown();
+    void ComboBox1Click();
+    void U1Click();
+    void O3Click();
+    void O4Click();
+    void BitBtn2Click();
+    void C1Click();
+    void D2Click();
+    void BitBtn1Click();
+    void B1Click();
+    void C2Click();
+    void ComboBox2DropDown();
+    void ComboBox2Click();
+    void ComboBox3DropDown();
+    void ComboBox3Click();
+    void ComboBox3Change();
+    void ComboBox4DropDown();
+    void ComboBox4Click();
+    void ComboBox5DropDown();
+    void N1Click();
+    void P1Click();
+
+    // The caption "総括表：" + plant + ":" + mix name + ".Goz" (colon as given).
+    void SetCaption(const QString &colon = QStringLiteral("："));
+
+    double DispZoomF = 1.0;
+
+    // Header.
+    TDropDownComboBox *ComboBox1;
+    QLineEdit *Edit1;
+    QLineEdit *Edit2;
+    QLineEdit *Edit3;
+    TDropDownComboBox *ComboBox2;
+    TDropDownComboBox *ComboBox3;
+    TDropDownComboBox *ComboBox4;
+    QCheckBox *CheckBox11;
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QTabWidget *PageControl1;
+    // Menus.
+    QAction *U1, *O3, *O4, *S2, *C1, *D2, *P2, *B1, *C2, *N1, *P1;
+    // Tab 使用材料1.
+    QLineEdit *Edit4, *Edit5, *Edit6;    // asphalt name, origin, supplier
+    QLineEdit *Edit13, *Edit14, *Edit15; // recycling agent name, origin, supplier
+    QPlainTextEdit *Memo1;               // notes
+    QLineEdit *Edit52, *Edit53, *Edit54, *Edit55; // indirect tensile
+    TDropDownComboBox *ComboBox5;
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox25;
+    QLabel *Label52, *Label53;
+    // Tab 品質・性能試験結果.
+    QCheckBox *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox7, *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox24,
+        *CheckBox26, *CheckBox27, *CheckBox6;
+    QLineEdit *Edit16, *Edit17, *Edit18, *Edit19, *Edit20, *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26;
+    QLineEdit *Edit42, *Edit43, *Edit44, *Edit45, *Edit46, *Edit47, *Edit48, *Edit49, *Edit50, *Edit51;
+    TRadioGroup *RadioGroup1;
+    // Tab 合格判定値.
+    QLineEdit *Edit27, *Edit28, *Edit29, *Edit30, *Edit31, *Edit32; // batch masses 1 to 6
+    QLineEdit *Edit33;                                              // plant print name
+    QLineEdit *Edit34;
+    QCheckBox *CheckBox12;                                          // the first batch mass
+    QCheckBox *CheckBox21, *CheckBox22, *CheckBox23;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildUi();
+    QWidget *buildHeader();
+    QWidget *buildTab1();
+    QWidget *buildTab2();
+    QWidget *buildTab3();
+    QWidget *buildTab4();
+    QWidget *buildTab5();
+    QWidget *buildTab6();
+    void FormCreate();
+    void applySettingBoxes(bool first);
+    void afterLoad();
+    void copyTestsToForm(const TIPData &d);
+    void copyTestsFromForm(TIPData &d);
+    void setMixNameBox(const QString &name);
+    bool refuseFileName(const QString &name);
+    void loadPlantIntoRecord(const QString &name);
+
+    std::unique_ptr<TSummaryGrids> grids_;
+    bool formShown_ = false;
+    bool closeRequested_ = false;
 };

@@ -1,0 +1,130 @@
+#include "app/DataLocationSetup.h"
+
+#include <QFileInfo>
+
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+
+namespace {
+
+QString networkFolder()
+{
+    return ReadSettingString(QStringLiteral("HaigoDataPath09F"));
+}
+
+void announce(const QString &folder)
+{
+    platform::Dialogs::information(folder + QStringLiteral("が初期保存場所です。"));
+}
+
+QString documentsFolder()
+{
+    QString folder = platform::documentsFolder();
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+        folder.chop(1);
+    return folder;
+}
+
+// Tables the quality-control database needs beyond the full check, made one by one when that database was
+// missing at start-up.
+const char *const kExtraQualityTables[] = {"SIKENNARABI",
+                                           "ENSHINASCYUSYUTUSIKENSIM",
+                                           "ENSHINASCYUSYUTUSIKEN",
+                                           "ENSHINASCYUSYUTUSIKENHURUISIM",
+                                           "GOUZAITOUROKU",
+                                           "HINKANPRINTOFFSETDATA"};
+
+} // namespace
+
+bool QualityDatabaseMissing()
+{
+    const QString net = networkFolder();
+    if (!net.isEmpty())
+        return !CheckFileDBExists(net, dbkQuality);
+    return !QFileInfo::exists(GetFileDBName());
+}
+
+bool HaigouDatabaseMissing()
+{
+    const QString net = networkFolder();
+    if (!net.isEmpty())
+        return !CheckFileDBExists(net, dbkHaigou);
+    return !QFileInfo::exists(GetFileDBNameHaigou());
+}
+
+void SetUpDataLocations()
+{
+    using platform::Dialogs;
+    TdekiDm &dm = dekiDm();
+
+    // A. The quality-control database.
+    {
+        const QString net = networkFolder();
+        const bool act = net.isEmpty() ? ReadSettingString(QStringLiteral("qx09passdata")).isEmpty()
+                                       : !CheckFileDBExists(net, dbkQuality);
+        if (act) {
+            const QString docs = documentsFolder();
+            announce(docs);
+            WriteSettingString(QStringLiteral("qx09passdata"), docs);
+            Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+            dm.CheckFileDB();
+            dm.GetTableList();
+            dm.CheckTableAndMake();
+            dm.CheckFieldAndMake();
+        }
+    }
+
+    // B. The mix-design database. A marker file beside the program says the shared folder holds it.
+    {
+        const QString net = networkFolder();
+        bool act;
+        if (!net.isEmpty())
+            act = !QFileInfo::exists(platform::programFolder() + QStringLiteral("/haigoupass.ttt")) &&
+                  !CheckFileDBExists(net, dbkHaigou);
+        else
+            act = ReadSettingString(QStringLiteral("HaigoDataPath09")).isEmpty();
+        if (act) {
+            const QString docs = documentsFolder();
+            announce(docs);
+            WriteSettingString(QStringLiteral("HaigoDataPath09"), docs);
+            Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+            dm.CheckFileDBHaigou();
+            dm.GetTableListHaigou();
+            dm.CheckTableAndMakeHaigou();
+            dm.CheckFieldAndMakeHaigou();
+        }
+    }
+
+    // C. The backup folder.
+    if (ReadSettingString(QStringLiteral("qx09backpassdata")).isEmpty()) {
+        Dialogs::information(
+            QStringLiteral("バックアップの保存場所が指定されていません。保存場所を設定してください。"));
+        QString folder = platform::programFolder();
+        while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+            folder.chop(1);
+        announce(folder);
+        WriteSettingString(QStringLiteral("qx09backpassdata"), folder);
+    }
+
+    // D. A quality-control database missing at the stored location: both databases are brought up to date.
+    if (QualityDatabaseMissing()) {
+        Dialogs::information(QStringLiteral("品質管理のデータベースのファイルがありません。作成します。"));
+        dm.CheckFileDB();
+        dm.GetTableList();
+        dm.CheckTableAndMake();
+        dm.CheckFieldAndMake();
+        dm.CheckFileDBHaigou();
+        dm.GetTableListHaigou();
+        dm.CheckTableAndMakeHaigou();
+        dm.CheckFieldAndMakeHaigou();
+        dm.CheckFileDB();
+        dm.GetTableList();
+        for (const char *table : kExtraQualityTables) {
+            dm.CheckTableAndOneMake(QString::fromLatin1(table));
+            dm.CheckFieldAndOneMake(QString::fromLatin1(table));
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "app/MixRecordChecks.h"
+
+#include <QDate>
+
+#include "app/MixChecks.h"
+#include "core/SettingsStore.h"
+#include "record/TIPData.h"
+
+bool RCheck(const TIPData &d)
+{
+    return !d.SaikotuKikaku[0].SaikotuName.isEmpty() || !d.SaikotuKikaku[1].SaikotuName.isEmpty();
+}
+
+bool SaikotsunomiFlg(const TIPData &d)
+{
+    int others = 0;
+    for (const auto &k : d.SinkotuKikaku)
+        others += k.SinkotuName.isEmpty() ? 0 : 1;
+    for (const auto &k : d.IsikoKikaku)
+        others += k.ISikoName.isEmpty() ? 0 : 1;
+    return others == 0 && RCheck(d);
+}
+
+int KotuzaiCount(const TIPData &d)
+{
+    int n = 0;
+    auto count = [&n](const auto &name) { n += name.isEmpty() ? 0 : 1; };
+    count(d.AsKikaku.AsfaltName);
+    count(d.KaisituKikaku[0].kaisituName);
+    count(d.KaisituKikaku[1].kaisituName);
+    count(d.SaiseiTenkaKikaku.TenkaName);
+    for (const auto &k : d.TenkaZairyouKikaku)
+        count(k.ZairyoName);
+    for (const auto &k : d.IsikoKikaku)
+        count(k.ISikoName);
+    for (const auto &k : d.GanryoKikaku)
+        count(k.GanryoName);
+    for (const auto &k : d.SinkotuKikaku)
+        count(k.SinkotuName);
+    for (const auto &k : d.SaikotuKikaku)
+        count(k.SaikotuName);
+    return n;
+}
+
+bool KaisituKetaCheck(const TIPData &d)
+{
+    return !d.KaisituKikaku[0].kaisituName.str().trimmed().isEmpty() &&
+           !d.KaisituKikaku[1].kaisituName.str().trimmed().isEmpty() &&
+           ReadSettingString(QStringLiteral("KaisituKetaCheck")) == QStringLiteral("true");
+}
+
+int GetFuruiCount(const TIPData &d)
+{
+    const bool value1 = Value1Setting();
+    int n = 0;
+    for (const auto &band : d.MainRyudo.kikakuti)
+        n += CheckYukoKikaku(band.str(), value1) ? 1 : 0;
+    return n;
+}
+
+TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d)
+{
+    TDataCheckResult r;
+    if (mixName.isEmpty()) {
+        r.ok = false;
+        r.warnings << QStringLiteral("混合物名を入力してください");
+        return r;
+    }
+    if (HasForbiddenMixNameChar(mixName)) {
+        r.ok = false;
+        r.warnings << QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。");
+    }
+    if (!sakuseibi.isEmpty() && !QDate::fromString(sakuseibi, QStringLiteral("yyyy/M/d")).isValid()) {
+        r.ok = false;
+        r.warnings << QStringLiteral("正しい日付を入力して下さい");
+    }
+    if (RCheck(d) && !d.SaiseiTenkaKikaku.TenkaName.isEmpty() && d.AsData.Sikenti[1][13].isEmpty())
+        r.warnings << QStringLiteral("アスファルトの設計針入度を入力してください");
+    return r;
+}

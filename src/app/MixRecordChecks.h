@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct TIPData;
+
+// The checks and queries of the open mix design that the calculation windows, the reports and the commands call
+// back. A slot is named when the name of its specification record is not empty (blanks count as a name).
+
+// A recycled aggregate is used.
+bool RCheck(const TIPData &d);
+// A recycled aggregate is used, and no new aggregate and no stone dust.
+bool SaikotsunomiFlg(const TIPData &d);
+// The number of named material slots (0 to 21): asphalt, modifiers 1 and 2, recycling agent, three additive
+// materials, two stone dusts, three pigments, seven new and two recycled aggregates.
+int KotuzaiCount(const TIPData &d);
+// Modifiers 1 and 2 are both named (after trimming) and the setting KaisituKetaCheck is "true".
+bool KaisituKetaCheck(const TIPData &d);
+// The number of the 19 sieves whose band in the gradation specification counts (CheckYukoKikaku).
+int GetFuruiCount(const TIPData &d);
+
+// The warnings of the data check that save and print run first, in the order they are shown, and its result.
+// mixName and sakuseibi are the texts of the mix-name and creation-date boxes.
+struct TDataCheckResult {
+    bool ok = true;
+    QStringList warnings;
+};
+TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d);

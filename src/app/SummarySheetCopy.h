@@ -1,0 +1,31 @@
+#pragma once
+#include "app/TSummaryGrids.h"
+
+struct TIPData;
+
+// The copies between the mix design record and the grids of the summary sheet. Texts move unchanged; on the way
+// back they are trimmed (design grids) and cut to their field's width in bytes.
+namespace SummarySheetCopy {
+
+// What the grid layout needs of the record.
+TSummaryGrids::UsedMaterials UsedMaterialsOf(const TIPData &d);
+TSummaryGrids::RyudoBands RyudoBandsOf(const TIPData &d);
+
+// Record to grids: the material grids Ad1 to Ad9 (the asphalt and recycling-agent name boxes are the window's).
+void CopyAsfaltToForm(const TIPData &d, TSummaryGrids &g);
+void CopyKaisituToForm(const TIPData &d, TSummaryGrids &g);
+void CopyTenkazaiToForm(const TIPData &d, TSummaryGrids &g);
+void CopyTenkazairyoToForm(const TIPData &d, TSummaryGrids &g);
+void CopyIsikoToForm(const TIPData &d, TSummaryGrids &g);
+void CopyGanryoToForm(const TIPData &d, TSummaryGrids &g);
+void CopySinkotuToForm(const TIPData &d, TSummaryGrids &g);
+void CopySaikotuToForm(const TIPData &d, TSummaryGrids &g);
+// The specification rows of Ad5, Ad6 and Ad12 from the mixture specification (the box is the window's).
+void CopyKongoKikakuToForm(const TIPData &d, TSummaryGrids &g);
+// The sieve columns and the gradation values of Ad5 to Ad7.
+void SetRyudoTitle(const TIPData &d, TSummaryGrids &g);
+// The design grids Ad10 to Ad15 and the specification row of Ad7, both directions.
+void CopyHaigoSekkeiToForm(const TIPData &d, TSummaryGrids &g);
+void CopyHaigoSekkeiFromForm(TIPData &d, const TSummaryGrids &g);
+
+} // namespace SummarySheetCopy

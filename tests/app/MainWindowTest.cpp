@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/TApplicationWindows.h"
+#include "app/TfrmEditTallomere.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "platform/Grid.h"
+#include "platform/System.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TPlant.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kPlant = QStringLiteral("第一プラント");
+
+// Registers the first plant as the plant window would and answers OK.
+int registerFirstPlant(QWidget *)
+{
+    TPlant &p = Plant();
+    p.Clear();
+    p.PlantData.PlantName = kPlant;
+    p.PlantData.Batch = QStringLiteral("1500");
+    p.PlantData.BinName[0][0] = QStringLiteral("1B");
+    p.PlantData.BinName[0][1] = QStringLiteral("2B");
+    p.PlantData.Hyojun = QStringLiteral("cbChecked");
+    p.PutData2();
+    p.Rslt.ZName = kPlant;
+    return platform::mrOk;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { appWindows().FreeAll(); }
+
+    // Starts the program's windows and shows the main window; the boxes are answered by r.
+    TfrmEditTallomere *start()
+    {
+        appWindows().CreateAll();
+        TfrmEditTallomere *w = appWindows().frmEditTallomere();
+        w->show();
+        return w;
+    }
+
+    // A first run answered in full, then a fresh responder for the test's own boxes.
+    TfrmEditTallomere *startRegistered()
+    {
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+            start();
+        }
+        return appWindows().frmEditTallomere();
+    }
+
+    static void choose(TDropDownComboBox *box, const QString &text)
+    {
+        box->setEditText(text);
+        emit box->chosen(text);
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, WindowsAreCreatedInTheStartUpOrder)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+    start();
+    EXPECT_EQ(TApplicationWindows::StartupOrder().size(), 58);
+    EXPECT_EQ(appWindows().createdOrder(), TApplicationWindows::StartupOrder());
+    EXPECT_NE(appWindows().FormPrint(), nullptr);
+    EXPECT_EQ(appWindows().windowOf(QStringLiteral("TfFormPlant")), appWindows().fFormPlant());
+}
+
+TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
+{
+    const QString docs = platform::documentsFolder();
+    const QString program = platform::programFolder();
+    {
+        ScriptedResponder r;
+        for (int i = 0; i < 7; ++i)
+            r.answer(platform::mrOk);
+        r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+        r.answer(platform::mrOk);
+        TfrmEditTallomere *w = start();
+        EXPECT_TRUE(r.allAnswered());
+        const QStringList expected = {
+            docs + QStringLiteral("が初期保存場所です。"),
+            QStringLiteral("データベースのファイルを作成します。"),
+            docs + QStringLiteral("が初期保存場所です。"),
+            QStringLiteral("データベースのファイルを作成します。"),
+            QStringLiteral("バックアップの保存場所が指定されていません。保存場所を設定してください。"),
+            program + QStringLiteral("が初期保存場所です。"),
+            QStringLiteral("まず最初にプラントの登録を行います。"),
+            QString(), // the plant window
+            QStringLiteral("次にアスファルト等,使用する材料を登録してください。\nメニューの「データ→材料」から登録することができます。"),
+        };
+        EXPECT_EQ(r.texts(), expected);
+        EXPECT_EQ(r.shown().at(8).caption, QStringLiteral("データの作成"));
+        EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), docs);
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), docs);
+        EXPECT_EQ(ReadSettingString(QStringLiteral("qx09backpassdata")), program);
+        EXPECT_TRUE(QFileInfo::exists(docs + QStringLiteral("/QX09.FDB")));
+        EXPECT_TRUE(QFileInfo::exists(docs + QStringLiteral("/HAIGOUQX09.FDB")));
+        const std::pair<const char *, QString> defaults[] = {
+            {"NetPassSelect", QStringLiteral("0")},
+            {"HAIGOUKAISYAFONTSIZE", QStringLiteral("13")},
+            {"HaigouKeijyouPrint", QStringLiteral("False")},
+            {"BrevantoHidukeSet", QStringLiteral("0")},
+            {"GOUKAKUPLANTNAMECHECK", QStringLiteral("False")},
+            {"SeirekiHyouki", QStringLiteral("0")},
+            {"SaisyuGenbaKetaList", QStringLiteral("2\t2\t2\t2\t2\t2\t2\t2\t")},
+            {"SaisyuGenbaKetaListShinzaiTenkazai", QStringLiteral("2\t2\t2\t2\t2\t2\t2\t2\t")},
+            {"HaigouHyoushiInkanSokuteiBottom", QStringLiteral("26.5")},
+            {"FormKotuSentakuShow", QStringLiteral("false")},
+        };
+        for (const auto &[name, value] : defaults)
+            EXPECT_EQ(ReadSettingString(QString::fromLatin1(name)), value) << name;
+        EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), kPlant);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":.Goz"));
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit27"))->text(), QStringLiteral("1500"));
+        EXPECT_FALSE(w->closeRequested());
+    }
+    appWindows().FreeAll();
+
+    // The second start asks nothing and creates nothing.
+    ScriptedResponder r;
+    TfrmEditTallomere *w = start();
+    EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":.Goz"));
+}
+
+TEST_F(MainWindowTest, CancelledPlantRegistrationEndsTheProgram)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    r.window(QStringLiteral("TfFormPlant"), [](QWidget *) { return platform::mrCancel; });
+    TfrmEditTallomere *w = start();
+    EXPECT_TRUE(w->closeRequested());
+    EXPECT_EQ(r.texts().last(),
+              QStringLiteral("次にアスファルト等,使用する材料を登録してください。\nメニューの「データ→材料」から登録することができます。"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
+{
+    TfrmEditTallomere *w = startRegistered();
+    TIPData &d = PrintHaigoritu().PData;
+    d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+    d.AsKikaku.Kikakuti[0][0] = QStringLiteral("60_80");
+    d.AsData.Sikenti[0][0] = QStringLiteral("68");
+    d.SinkotuKikaku[0].SinkotuName = QStringLiteral("6号砕石");
+    w->CopyGozaiToForm();
+    EXPECT_EQ(w->Ad(1)->cells(1, 1), QStringLiteral("60_80"));
+    EXPECT_EQ(w->Ad(1)->cells(1, 3), QStringLiteral("68"));
+    EXPECT_EQ(w->Ad(5)->cells(0, 2), QStringLiteral("6号砕石"));
+
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    name->setEditText(QStringLiteral("密粒度13"));
+    w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("密粒度アスコン"));
+    w->findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(QStringLiteral("2024/04/01"));
+    w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("一行目\n二行目\n三行目"));
+    w->findChild<QCheckBox *>(QStringLiteral("CheckBox4"))->setChecked(true);
+    w->findChild<QLineEdit *>(QStringLiteral("Edit16"))->setText(QStringLiteral("3000"));
+    w->Ad(12)->setCells(1, 2, QStringLiteral(" 5.4 "));
+
+    ScriptedResponder r;
+    w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+    EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    const QString file = GetMixDataFolder() + QStringLiteral("密粒度13.XGoz");
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(d.KongoubutuName.str(), QStringLiteral("密粒度13"));
+    EXPECT_EQ(d.IMrsseijo.Situnai[0].str(), QStringLiteral("5.4"));
+    EXPECT_EQ(d.IExtraSpace2.str(), QStringLiteral("一行目\r二行目\r三行目\r"));
+
+    // Save under a new name keeps the old file.
+    r.answer(platform::mrOk, QStringLiteral("密粒度13改"));
+    w->findChild<QAction *>(QStringLiteral("C1"))->trigger();
+    EXPECT_EQ(name->currentText(), QStringLiteral("密粒度13改"));
+    EXPECT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("密粒度13改.XGoz")));
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    // A new design, then the first mix reopened from the list: the window and the record agree again.
+    w->findChild<QAction *>(QStringLiteral("U1"))->trigger();
+    EXPECT_TRUE(d.AsKikaku.AsfaltName.isEmpty());
+    EXPECT_EQ(w->Ad(1)->cells(1, 3), QString());
+    w->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
+    w->ComboBox1DropDown();
+    EXPECT_GE(name->findText(QStringLiteral("密粒度13")), 0);
+    choose(name, QStringLiteral("密粒度13"));
+    EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80"));
+    EXPECT_EQ(w->Ad(1)->cells(1, 3), QStringLiteral("68"));
+    EXPECT_EQ(w->Ad(5)->cells(0, 2), QStringLiteral("6号砕石"));
+    EXPECT_EQ(w->Ad(12)->cells(1, 2), QStringLiteral("5.4"));
+    EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("密粒度アスコン"));
+    EXPECT_EQ(w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
+              QStringLiteral("一行目\n二行目\n三行目"));
+    EXPECT_TRUE(w->findChild<QCheckBox *>(QStringLiteral("CheckBox4"))->isChecked());
+    EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit16"))->text(), QStringLiteral("3000"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":密粒度13.Goz"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("false"));
+
+    // Delete asks first; No keeps the file, Yes removes it and says so.
+    r.answer(platform::mrNo);
+    w->findChild<QAction *>(QStringLiteral("D2"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    r.answer(platform::mrYes).answer(platform::mrOk);
+    w->findChild<QAction *>(QStringLiteral("D2"))->trigger();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(r.texts().mid(r.texts().size() - 3),
+              (QStringList{QStringLiteral("現在のデータを削除しますか？"), QStringLiteral("現在のデータを削除しますか？"),
+                           QStringLiteral("ファイルは削除されました。")}));
+    EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80")); // the record stays
+}
+
+TEST_F(MainWindowTest, SaveIsRefusedInTheOrderOfItsTests)
+{
+    TfrmEditTallomere *w = startRegistered();
+    TIPData &d = PrintHaigoritu().PData;
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+
+    d.Plant.PlantName.clear();
+    name->setEditText(QString());
+    w->BitBtn2Click();
+    EXPECT_EQ(r.texts().last(), QStringLiteral("プラント情報を登録して下さい"));
+
+    d.Plant.PlantName = kPlant;
+    w->BitBtn2Click();
+    EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名を入力して下さい"));
+
+    name->setEditText(QStringLiteral("多材料"));
+    for (int i = 0; i < 7; ++i)
+        d.SinkotuKikaku[i].SinkotuName = QStringLiteral("骨材%1").arg(i);
+    for (int i = 0; i < 3; ++i)
+        d.GanryoKikaku[i].GanryoName = QStringLiteral("顔料%1").arg(i);
+    d.AsKikaku.AsfaltName = QStringLiteral("ストアス");
+    EXPECT_EQ(w->KotuzaiCount(), 11);
+    w->BitBtn2Click();
+    EXPECT_EQ(r.texts().last(), QStringLiteral("組付する材料は10個迄です"));
+    EXPECT_FALSE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("多材料.XGoz")));
+
+    d.GanryoKikaku[2].GanryoName.clear();
+    const int before = static_cast<int>(r.shown().size());
+    w->BitBtn2Click();
+    EXPECT_EQ(static_cast<int>(r.shown().size()), before);
+    EXPECT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("多材料.XGoz")));
+}
+
+TEST_F(MainWindowTest, OpeningByPlantClearsTheRecordFirst)
+{
+    TfrmEditTallomere *w = startRegistered();
+    TIPData &d = PrintHaigoritu().PData;
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    // Mix B without asphalt, then mix A with one.
+    name->setEditText(QStringLiteral("配合B"));
+    w->BitBtn2Click();
+    d.AsKikaku.AsfaltName = QStringLiteral("ストアス");
+    w->CopyGozaiToForm();
+    name->setEditText(QStringLiteral("配合A"));
+    w->BitBtn2Click();
+    ASSERT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス"));
+
+    r.window(QStringLiteral("TfPlantBetuDataForm"), [](QWidget *window) {
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        const auto items = list->findItems(QStringLiteral("配合B"), Qt::MatchExactly);
+        if (items.isEmpty())
+            return int(platform::mrCancel);
+        list->setCurrentItem(items.first());
+        return int(platform::mrOk);
+    });
+    w->findChild<QAction *>(QStringLiteral("O4"))->trigger();
+    EXPECT_EQ(name->currentText(), QStringLiteral("配合B"));
+    EXPECT_TRUE(d.AsKikaku.AsfaltName.isEmpty());
+    EXPECT_EQ(w->Ad(10)->colCount(), 2);
+}
+
+TEST_F(MainWindowTest, RefusedNamesAreNeverActedOn)
+{
+    TfrmEditTallomere *w = startRegistered();
+    TIPData &d = PrintHaigoritu().PData;
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    name->setEditText(QStringLiteral("正規"));
+    w->BitBtn2Click();
+
+    // A file beside the data folder that a name with ".." would reach.
+    const QString outside = QFileInfo(GetMixDataFolder()).absolutePath() + QStringLiteral("/../victim.XGoz");
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    name->setEditText(QStringLiteral("../victim"));
+    w->D2Click();
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+
+    name->setEditText(QStringLiteral("正規"));
+    r.answer(platform::mrOk, QStringLiteral("sub/name"));
+    w->C1Click();
+    EXPECT_EQ(d.KongoubutuName.str(), QStringLiteral("正規"));
+    EXPECT_EQ(name->currentText(), QStringLiteral("正規"));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+}
+
+TEST_F(MainWindowTest, ActivationPutsBackTheStandardSpecificationAndThePlant)
+{
+    TfrmEditTallomere *w = startRegistered();
+    auto *ryudo = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox3"));
+    auto *plant = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox2"));
+    ryudo->setEditText(QStringLiteral("  "));
+    plant->setEditText(QString());
+    w->FormActivate();
+    EXPECT_EQ(ryudo->currentText(), QStringLiteral("[0]標準"));
+    EXPECT_EQ(plant->currentText(), kPlant);
+}
+
+TEST_F(MainWindowTest, FormClearShowsTitlesAndTheStandardMixtureSpecification)
+{
+    TfrmEditTallomere *w = startRegistered();
+    w->FormClear();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表"));
+    for (int n = 1; n <= 9; ++n)
+        for (int r = 2; r < w->Ad(n)->rowCount(); ++r)
+            for (int c = 0; c < w->Ad(n)->colCount(); ++c)
+                ASSERT_TRUE(w->Ad(n)->cells(c, r).isEmpty()) << "Ad" << n << " " << c << "," << r;
+    EXPECT_EQ(w->Ad(5)->cells(0, 0), QStringLiteral("材料名"));
+    EXPECT_EQ(w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox4"))->currentText(),
+              QStringLiteral("[0]標準"));
+    EXPECT_GT(w->Ad(5)->colCount(), 8);
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "app/TSummaryGrids.h"
+#include "platform/Grid.h"
+
+namespace {
+
+struct Grids {
+    QWidget parent;
+    TSummaryGrids g{&parent};
+    Grids() { g.SetTitle(); }
+};
+
+TSummaryGrids::RyudoBands bands(std::initializer_list<std::pair<int, const char *>> set)
+{
+    TSummaryGrids::RyudoBands r;
+    r.name = QStringLiteral("密粒度");
+    for (const auto &[k, band] : set)
+        r.bands[k - 1] = QString::fromUtf8(band);
+    return r;
+}
+
+} // namespace
+
+TEST(SummaryGrids, CreatedWithTheirSizesAndTitles)
+{
+    Grids s;
+    const std::pair<int, std::pair<int, int>> sizes[] = {{1, {16, 5}},  {2, {9, 4}},   {3, {8, 5}},  {4, {6, 3}},
+                                                        {8, {9, 4}},   {9, {11, 5}},  {10, {16, 3}}, {12, {12, 4}},
+                                                        {14, {12, 6}}, {16, {16, 3}}};
+    for (const auto &[n, size] : sizes) {
+        EXPECT_EQ(s.g.Ad(n)->colCount(), size.first) << "Ad" << n;
+        EXPECT_EQ(s.g.Ad(n)->rowCount(), size.second) << "Ad" << n;
+        EXPECT_EQ(s.g.Ad(n)->objectName(), QStringLiteral("Ad%1").arg(n));
+    }
+    EXPECT_EQ(s.g.Ad(1)->cells(15, 0), QStringLiteral("ﾌﾗｰｽ脆化点"));
+    EXPECT_EQ(s.g.Ad(1)->cells(0, 4), QStringLiteral("混合後性状"));
+    EXPECT_EQ(s.g.Ad(2)->cells(8, 0), QStringLiteral("密度"));
+    EXPECT_EQ(s.g.Ad(3)->cells(6, 0), QStringLiteral("対As計量値"));
+    EXPECT_EQ(s.g.Ad(4)->cells(5, 0), QStringLiteral("薄粘比"));
+    EXPECT_EQ(s.g.Ad(4)->cells(6, 0), QString()); // beyond the six columns
+    EXPECT_EQ(s.g.Ad(12)->cells(11, 0), QStringLiteral("残安定"));
+    EXPECT_EQ(s.g.Ad(14)->cells(0, 5), QStringLiteral("記質量"));
+    EXPECT_EQ(s.g.Ad(15)->cells(1, 0), QStringLiteral("アス量(%)"));
+    // Specification rows in aqua: from column 1 in Ad1, from column 0 in Ad5.
+    EXPECT_EQ(s.g.Ad(1)->colors(1, 1), QColor(0, 255, 255));
+    EXPECT_EQ(s.g.Ad(5)->colors(0, 1), QColor(0, 255, 255));
+    EXPECT_TRUE(s.g.Ad(7)->editing());
+    EXPECT_FALSE(s.g.Ad(1)->editing());
+}
+
+TEST(SummaryGrids, UserItemNamesKeepTheSpecificationRowTitle)
+{
+    QWidget parent;
+    TSummaryGrids g(&parent);
+    g.Label53 = QStringLiteral("添加材料項目設定1");
+    g.tenkazairyouKoumoku = [](const QString &) {
+        return QStringList{QStringLiteral("項目A"), QStringLiteral("項目B"), QStringLiteral("項目C")};
+    };
+    g.SetTitle();
+    EXPECT_EQ(g.Ad(3)->cells(0, 1), QStringLiteral("規格値"));
+    EXPECT_EQ(g.Ad(3)->cells(4, 0), QStringLiteral("項目A"));
+    EXPECT_EQ(g.Ad(3)->cells(5, 0), QStringLiteral("項目B"));
+    EXPECT_EQ(g.Ad(3)->cells(6, 0), QStringLiteral("対As計量値"));
+    EXPECT_EQ(g.Ad(3)->cells(7, 0), QStringLiteral("項目C"));
+}
+
+TEST(SummaryGrids, SieveColumnsFollowTheSpecification)
+{
+    Grids s;
+    const QList<int> shown = s.g.SetRyudoTitle(bands({{7, "100"}, {8, "95_100"}, {12, "-"}, {18, "3_9"}, {19, "0_1"}}), false);
+    EXPECT_EQ(shown, (QList<int>{7, 8, 18, 19}));
+    EXPECT_EQ(s.g.Ad(5)->colCount(), 12);
+    EXPECT_EQ(s.g.Ad(7)->cells(8, 0), QStringLiteral("26.5"));
+    EXPECT_EQ(s.g.Ad(6)->cells(10, 0), QStringLiteral("75μ"));
+    EXPECT_EQ(s.g.Ad(6)->cells(11, 0), QStringLiteral("0μ")); // the pan
+    EXPECT_EQ(s.g.Ad(11)->colCount(), 5);
+    EXPECT_EQ(s.g.Ad(15)->colCount(), 6);
+    EXPECT_EQ(s.g.Ad(11)->cells(2, 1), QStringLiteral("95_100"));
+    EXPECT_EQ(s.g.Ad(15)->cells(2, 0), QStringLiteral("26.5"));
+
+    // All blank or "-": only the fixed columns remain.
+    s.g.SetRyudoTitle(bands({{1, "-"}, {2, " "}}), false);
+    EXPECT_EQ(s.g.Ad(5)->colCount(), 8);
+    EXPECT_EQ(s.g.Ad(11)->colCount(), 1);
+    EXPECT_EQ(s.g.Ad(13)->colCount(), 1);
+}
+
+TEST(SummaryGrids, MixTableColumnsFollowTheMaterialsUsed)
+{
+    Grids s;
+    TSummaryGrids::UsedMaterials u;
+    u.asfalt = QStringLiteral("ストアス");
+    u.sinkotu[0] = QStringLiteral("6号");
+    u.saikotu[0] = QStringLiteral("再生13-0");
+    u.saikotu[1] = QStringLiteral("再生5-0");
+    u.isiko[0] = QStringLiteral("石粉");
+    u.binName = {QStringLiteral("1B"), QStringLiteral("2B"), QString(), QString(), QString(), QString()};
+    u.hotbinSaikotuTougou = true;
+    s.g.SetHaigoHyoTitle(u, true);
+    const QStringList heads = {QStringLiteral("再アス量"), QStringLiteral("新アス量"), QStringLiteral("旧アス量"),
+                               QStringLiteral("6号"), QStringLiteral("再生13-0"), QStringLiteral("再生5-0"),
+                               QStringLiteral("石粉")};
+    ASSERT_EQ(s.g.Ad(10)->colCount(), heads.size() + 1);
+    for (int i = 0; i < heads.size(); ++i)
+        EXPECT_EQ(s.g.Ad(10)->cells(i + 1, 0), heads.at(i));
+    // Site mix: asphalt, two bins, the merged recycled aggregates, the stone dust.
+    EXPECT_EQ(s.g.Ad(14)->colCount(), 6);
+    EXPECT_EQ(s.g.Ad(14)->cells(4, 0), QStringLiteral("再生骨材"));
+
+    // Two items or fewer leave the site mix table as it was.
+    TSummaryGrids::UsedMaterials small;
+    small.asfalt = QStringLiteral("ストアス");
+    small.binName[0] = QStringLiteral("1B");
+    s.g.SetHaigoHyoTitle(small, false);
+    EXPECT_EQ(s.g.Ad(14)->colCount(), 6);
+    EXPECT_EQ(s.g.Ad(10)->colCount(), 2);
+}
