@@ -17,8 +17,12 @@ QTemporaryDir *g_root = nullptr;
 
 void prepare()
 {
-    g_root = new QTemporaryDir;
-    const QString home = g_root->path() + QStringLiteral("/home");
+    // KOBRANT_BENCH_HOME keeps the prepared home (for looking at the program afterwards); else a temporary one.
+    QString home = qEnvironmentVariable("KOBRANT_BENCH_HOME");
+    if (home.isEmpty()) {
+        g_root = new QTemporaryDir;
+        home = g_root->path() + QStringLiteral("/home");
+    }
     const QString docs = home + QStringLiteral("/Documents");
     QDir().mkpath(docs);
     QDir().mkpath(home + QStringLiteral("/.config"));

@@ -211,8 +211,10 @@ void TSummaryGrids::SetTitle()
 
     platform::Grid *ad3 = Ad(3);
     setRow(ad3, 0, 1, {"産地", "納入者", "真比重"});
-    if (!Label53.isEmpty() && Label53 != QStringLiteral("Not"))
+    if (!Label53.isEmpty() && Label53 != QStringLiteral("Not")) {
+        ad3->setCells(6, 0, QStringLiteral("対As計量値"));
         SetTenkazairyoTitle();
+    }
     else
         setRow(ad3, 0, 4, {"α-ｾﾙﾛｰｽ含有量", "pH", "対As計量値", ""});
     ad3->setCells(0, 1, QStringLiteral("規格値"));

@@ -584,9 +584,12 @@ void TfrmEditTallomere::FormShow()
             closeRequested_ = true;
         }
     }
-    Dialogs::information(QStringLiteral("次にアスファルト等,使用する材料を登録してください。\n"
-                                        "メニューの「データ→材料」から登録することができます。"),
-                         QStringLiteral("データの作成"));
+    // The request to register materials follows the registration of the first plant; later starts, which
+    // find a plant, go straight on.
+    if (standard.PlantName.isEmpty())
+        Dialogs::information(QStringLiteral("次にアスファルト等,使用する材料を登録してください。\n"
+                                            "メニューの「データ→材料」から登録することができます。"),
+                             QStringLiteral("データの作成"));
     if (closeRequested_) {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
