@@ -1,0 +1,27 @@
+#pragma once
+#include "registers/TMaterialRegister.h"
+#include "registers/records/TenkazaiRecords.h"
+
+// The recycling-agent register: table SAISEITENKAZAIHAIGOU, files ".Z03" with root "再生添加剤". Its stores test the
+// arguments. The summary sheet reads the density specification back from "規格値"/"密度規格値2" of the file.
+class TTenkazai : public TMaterialRegister {
+public:
+    TTenkazai();
+
+    uTenkazaiUnit::TAllData TAll{};
+
+    void DelZairyo(const QString &S) { deleteAllData(S); }
+    void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
+    void SaveToXML(QDomElement &ND) { fillXml(ND); }
+
+protected:
+    platform::ShortStr<32> &recordName() override { return TAll.ITenKikaku.TenkaName; }
+    platform::TDateTime &recordDate() override { return TAll.ItenData.Hiduke; }
+    void clearRecord() override;
+    void beforeLookUp() override { clearComposition(); }
+    void whenNoRow() override { clearComposition(); }
+    void fillXml(QDomElement &ND) override;
+
+private:
+    void clearComposition();
+};
