@@ -1,5 +1,10 @@
 #include "registers/TTenkazai.h"
 
+#include "core/DataFolders.h"
+#include "core/XmlNode.h"
+#include "platform/XmlDocument.h"
+#include "registers/MaterialFileName.h"
+
 namespace {
 
 const TMaterialTableInfo kTenkazaiTable{"SAISEITENKAZAIHAIGOU", TMaterialTableInfo::Columns::Plain,
@@ -52,4 +57,15 @@ void TTenkazai::fillXml(QDomElement &ND)
     QDomElement test = replaceTestElement(ND, dateText());
     for (int i = 0; i < 5; ++i)
         addChildText(test, kItems[i], TAll.ItenData.Sikenti[i]);
+}
+
+std::optional<QString> ReadTenkazaiKikaku2Moji(const QString &ZairyoName)
+{
+    if (!CheckMaterialFileName(ZairyoName).isEmpty())
+        return std::nullopt;
+    platform::XmlDocument doc;
+    if (!doc.load(GetMixDataFolder() + ZairyoName + QLatin1String(kTenkazaiTable.extension)))
+        return std::nullopt;
+    return GetChildText(platform::xml::child(doc.documentElement(), QStringLiteral("規格値")),
+                        QStringLiteral("密度規格値2"));
 }
