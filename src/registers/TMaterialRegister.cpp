@@ -26,7 +26,7 @@ const QString kNoDate = QStringLiteral("試験日を入力してください。"
 // The whole day of a date-time value.
 TDateTime wholeDay(TDateTime t) { return double(platform::Trunc(t)); }
 
-QString dateText(TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+QString dayText(TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
 
 } // namespace
 
@@ -188,7 +188,7 @@ void TMaterialRegister::makeList(QStringList &TS, std::optional<int> kind)
         q.setInteger(QStringLiteral("A"), *kind);
     for (q.open(); !q.eof(); q.next())
         TS << q.fieldString(QStringLiteral("ZAIRYONAME")) + QLatin1Char(':') +
-                  ::dateText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+                  dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
 }
 
 void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
@@ -213,7 +213,7 @@ void TMaterialRegister::MakeDList(const QString &S, QStringList &TS)
                  .arg(QLatin1String(info_.table)));
     q.setString(QStringLiteral("A"), S);
     for (q.open(); !q.eof(); q.next())
-        TS << ::dateText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+        TS << dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
 }
 
 void TMaterialRegister::deleteOneData(const QString &S, const QString &DStr, std::optional<int> kind)
@@ -337,6 +337,6 @@ void TMaterialRegister::ensureTable()
 {
 }
 
-QString TMaterialRegister::dateText() { return ::dateText(recordDate()); }
+QString TMaterialRegister::dateText() { return dayText(recordDate()); }
 
 QString TMaterialRegister::sieveElement(int i) { return QStringLiteral("F") + GetFuruimeStr0(i); }
