@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
+#include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
@@ -14,7 +16,6 @@
 #include "registers/MaterialFileName.h"
 #include "registers/RegisterSaveNotice.h"
 
-using platform::Database;
 using platform::Query;
 using platform::TDateTime;
 
@@ -79,8 +80,8 @@ void TMaterialRegister::getData(const QString &S, const QString &DStr, std::opti
     const TDateTime day = testDay(DStr);
     beforeLookUp();
 
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(selectOneSql(kind));
     q.setString(QStringLiteral("A"), S);
     q.setDateTime(QStringLiteral("B"), day);
@@ -132,8 +133,8 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
     const bool newAggregate = info_.columns == TMaterialTableInfo::Columns::NewAggregate;
     const QString table = QLatin1String(info_.table);
 
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(selectOneSql(newAggregate ? std::optional<int>(recordKind()) : std::nullopt));
     q.setString(QStringLiteral("A"), name);
     q.setDateTime(QStringLiteral("B"), day);
@@ -180,8 +181,8 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
 void TMaterialRegister::makeList(QStringList &TS, std::optional<int> kind)
 {
     TS.clear();
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(QStringLiteral("select * from %1").arg(QLatin1String(info_.table)) +
              (kind ? QStringLiteral(" where KUBUN=:A") : QString()));
     if (kind)
@@ -194,8 +195,8 @@ void TMaterialRegister::makeList(QStringList &TS, std::optional<int> kind)
 void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
 {
     TS.clear();
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct ZAIRYONAME from %1").arg(QLatin1String(info_.table)) +
              (kind ? QStringLiteral(" where KUBUN=:A") : QString()));
     if (kind)
@@ -207,8 +208,8 @@ void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
 void TMaterialRegister::MakeDList(const QString &S, QStringList &TS)
 {
     TS.clear();
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(QStringLiteral("select DISTINCT SHIKENBI from %1 where ZAIRYONAME=:A ORDER BY SHIKENBI DESC")
                  .arg(QLatin1String(info_.table)));
     q.setString(QStringLiteral("A"), S);
@@ -221,8 +222,8 @@ void TMaterialRegister::deleteOneData(const QString &S, const QString &DStr, std
     if (S.isEmpty() || DStr.isEmpty())
         return;
     const TDateTime day = testDay(DStr);
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(QStringLiteral("delete from %1 where ZAIRYONAME=:A and SHIKENBI=:B").arg(QLatin1String(info_.table)) +
              (kind ? QStringLiteral(" and KUBUN=:C") : QString()));
     q.setString(QStringLiteral("A"), S);
@@ -237,8 +238,8 @@ void TMaterialRegister::deleteAllData(const QString &S, std::optional<int> kind)
     // An empty name would select the rows stored without a name; nothing is deleted then.
     if (S.isEmpty())
         return;
-    Database db(GetFileDBNameHaigou());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
     q.setSql(QStringLiteral("delete from %1 where ZAIRYONAME=:A").arg(QLatin1String(info_.table)) +
              (kind ? QStringLiteral(" and KUBUN=:B") : QString()));
     q.setString(QStringLiteral("A"), S);
@@ -249,8 +250,8 @@ void TMaterialRegister::deleteAllData(const QString &S, std::optional<int> kind)
 
 bool TMaterialRegister::hinkanZairyouCheck(const QString &S)
 {
-    Database db(GetFileDBName());
-    Query q(db);
+    auto db = CreateDBConnection(GetFileDBName());
+    Query &q = db->Query;
     q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
     q.setString(QStringLiteral("A"), S);
     q.open();
@@ -335,6 +336,11 @@ TDateTime TMaterialRegister::testDay(const QString &DStr)
 
 void TMaterialRegister::ensureTable()
 {
+    const QString table = QLatin1String(info_.table);
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(table);
+    dekiDm().CheckFieldAndMakeOneHaigou(table);
 }
 
 QString TMaterialRegister::dateText() { return dayText(recordDate()); }

@@ -120,6 +120,9 @@ TEST_F(RegisterTest, RecyclingAgentFileKeepsTheUncutDensitySpecification)
     EXPECT_EQ(x::text(x::child(spec, "密度")), QStringLiteral("0.95以上1.05以下")); // cut at 16 bytes
     EXPECT_EQ(x::text(x::child(spec, "アスファルテン規格")), QStringLiteral("_5.0"));
     EXPECT_EQ(childNames(spec).size(), 14);
+
+    EXPECT_EQ(ReadTenkazaiKikaku2Moji(QStringLiteral("再生用添加剤A")), std::optional<QString>(density));
+    EXPECT_EQ(ReadTenkazaiKikaku2Moji(QStringLiteral("未登録")), std::nullopt);
 }
 
 TEST_F(RegisterTest, NewAggregateFileRebuildsTheSpecificationGradation)
@@ -203,9 +206,20 @@ TEST_F(RegisterTest, FileNamesThatCouldLeaveTheFolderAreRefused)
     EXPECT_TRUE(CheckMaterialFileName(QStringLiteral("密粒度(13) No.2 ｱｽｺﾝ")).isEmpty());
 
     // An empty name writes nothing and says nothing.
-    ScriptedResponder quiet;
-    Isiko().XMLPutData(QString());
-    EXPECT_TRUE(quiet.shown().empty());
+    {
+        ScriptedResponder quiet;
+        Isiko().XMLPutData(QString());
+        EXPECT_TRUE(quiet.shown().empty());
+    }
+
+    // Without a data folder setting the file would land in the root folder: refused.
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), QString());
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    Isiko().TAll.IIsikikaku.ISikoName = QStringLiteral("石粉");
+    Isiko().XMLPutData(QStringLiteral("石粉"));
+    EXPECT_EQ(r.texts(), QStringList{"配合データの保存場所が設定されていません。"});
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/石粉.Z04")));
 }
 
 TEST_F(RegisterTest, AFileThatIsNotXmlIsLeftAsItWas)

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include "core/DBConnection.h"
+#include "core/TdekiDm.h"
 #include "platform/Database.h"
 #include "registers/TAsfalt.h"
 #include "registers/TGanryo.h"
@@ -404,4 +406,23 @@ TEST_F(RegisterTest, NewAggregateRowsAreKeyedByKind)
     EXPECT_EQ(rows(QStringLiteral("SINKOTUZAIHAIGOU")), 2);
     s.DelZairyo(QStringLiteral("6号砕石"), 1);
     EXPECT_EQ(rows(QStringLiteral("SINKOTUZAIHAIGOU")), 0);
+}
+
+TEST_F(RegisterTest, SampleNameCheckAsksTheQualityControlDatabase)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().GetTableList();
+    dekiDm().CheckTableAndOneMake(QStringLiteral("SIRYOUMEIDB"));
+    dekiDm().CheckFieldAndOneMake(QStringLiteral("SIRYOUMEIDB"));
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("insert into SIRYOUMEIDB (SIRYOUMEI, KUBUN, KUBUNMEI) values (:A, '-1', :B)"));
+        db->Query.setString(QStringLiteral("A"), QStringLiteral("石粉"));
+        db->Query.setString(QStringLiteral("B"), QStringLiteral("石粉"));
+        db->Query.execSql();
+    }
+    EXPECT_FALSE(Isiko().HinkanZairyouCheck(QStringLiteral("石粉")));
+    EXPECT_TRUE(Ganryo().HinkanZairyouCheck(QStringLiteral("弁柄")));
+    EXPECT_TRUE(Sinkotuzai().HinkanZairyouCheck(QStringLiteral("6号砕石")));
+    EXPECT_TRUE(Saiseikotuzai().HinkanZairyouCheck(QStringLiteral("再生骨材")));
 }

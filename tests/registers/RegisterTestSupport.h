@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "platform/Database.h"
@@ -32,8 +33,8 @@ protected:
     // ("" when there is none).
     static QString scalar(const QString &sql)
     {
-        platform::Database db(GetFileDBNameHaigou());
-        platform::Query q(db);
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        platform::Query &q = db->Query;
         q.setSql(sql);
         q.open();
         return q.eof() ? QString() : q.fieldString(q.fieldNames().value(0));
