@@ -2,7 +2,9 @@
 #include <QDomElement>
 #include <QString>
 
+#include "core/XmlNode.h"
 #include "platform/ShortStr.h"
+#include "platform/XmlDocument.h"
 
 // Value forms shared by the sections of the mix file: every value is the text of an element, a missing element or
 // one without text reads as the empty text, and a text read into a record field is cut to the field's capacity.
@@ -30,19 +32,8 @@ int sieveOfElementName(const QString &name);
 // "F" + the label of 0-based sieve position i.
 QString sieveElementName(int i);
 
-// Test dates: written "yyyy/mm/dd" (a date of 0 gives "1899/12/30"), read as 0 when the text is not a date.
+// Test dates are written "yyyy/mm/dd"; a date of 0 gives "1899/12/30".
 QString testDateText(double day);
-double testDateOf(const QString &text);
-
-// Flags are on when the text is exactly "True" or "TRUE".
-bool isTrueText(const QString &text);
-// The characters "-", "." and digits of a text read as a number; 0 when that fails.
-double numberOnly(const QString &text);
-
-QString textOf(const QDomElement &parent, const QString &name);
-QString elementText(const QDomElement &element);
-void addText(QDomElement parent, const QString &name, const QString &value);
-QDomElement child(QDomElement parent, const QString &name); // got or added
 
 } // namespace mixfile
 
@@ -51,13 +42,13 @@ QDomElement child(QDomElement parent, const QString &name); // got or added
 template <int N>
 void mixfile::putText(QDomElement parent, const QString &name, const platform::ShortStr<N> &value)
 {
-    addText(parent, name, value.str());
+    AddChildText(parent, name, value.str());
 }
 
 template <int N>
 void mixfile::getText(const QDomElement &parent, const QString &name, platform::ShortStr<N> &value)
 {
-    value = textOf(parent, name);
+    value = GetChildText(parent, name);
 }
 
 template <int N>
@@ -65,7 +56,7 @@ void mixfile::putSieves(QDomElement parent, const platform::ShortStr<N> (&values
 {
     for (int i = 0; i < 19; ++i)
         if (!values[i].isEmpty())
-            addText(parent, sieveElementName(i), values[i].str());
+            AddChildText(parent, sieveElementName(i), values[i].str());
 }
 
 template <int N>
@@ -76,6 +67,6 @@ void mixfile::getSieves(const QDomElement &parent, platform::ShortStr<N> (&value
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const int i = sieveOfElementName(e.tagName());
         if (i >= 0 && i < 19)
-            values[i] = elementText(e);
+            values[i] = platform::xml::text(e);
     }
 }

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "record/MixFileError.h"
+#include "core/NumberText.h"
+#include "core/XmlNode.h"
 #include "record/MixFileValues.h"
 #include "record/TIPData.h"
 
@@ -53,13 +55,13 @@ QDomElement newTest(QDomElement ND, double hiduke)
     const QString date = testDateText(hiduke);
     for (QDomElement e = ND.firstChildElement(kSiken); !e.isNull();) {
         const QDomElement next = e.nextSiblingElement(kSiken);
-        if (textOf(e, kSikenbi) == date)
+        if (GetChildText(e, kSikenbi) == date)
             ND.removeChild(e);
         e = next;
     }
     QDomElement test = ND.ownerDocument().createElement(kSiken);
     ND.appendChild(test);
-    addText(test, kSikenbi, date);
+    AddChildText(test, kSikenbi, date);
     return test;
 }
 
@@ -82,7 +84,7 @@ void getValues(const QDomElement &parent, const QString (&names)[K], ShortStr<N>
 template <int N, size_t K>
 void putFixedSieves(QDomElement parent, const int (&sieves)[K], const ShortStr<N> (&values)[19])
 {
-    QDomElement ryudo = child(parent, kRyudo);
+    QDomElement ryudo = GetOrAddChild(parent, kRyudo);
     for (int s : sieves)
         putText(ryudo, sieveElementName(s), values[s]);
 }
@@ -90,7 +92,7 @@ void putFixedSieves(QDomElement parent, const int (&sieves)[K], const ShortStr<N
 template <int N, size_t K>
 void getFixedSieves(QDomElement parent, const int (&sieves)[K], ShortStr<N> (&values)[19])
 {
-    const QDomElement ryudo = child(parent, kRyudo);
+    const QDomElement ryudo = GetOrAddChild(parent, kRyudo);
     for (int s : sieves)
         getText(ryudo, sieveElementName(s), values[s]);
 }
@@ -154,7 +156,7 @@ void putAsfaltGroup(QDomElement group, const ShortStr<16> (&values)[15])
 {
     putValues(group, kAsfaltNames, values);
     for (const QString &name : kAsfaltBendingNames)
-        addText(group, name, QString());
+        AddChildText(group, name, QString());
 }
 
 // Integer of an additive's "区分": 0 when empty, an error when not an integer.
@@ -173,7 +175,7 @@ int32_t kubunOf(const QString &text)
 // toward zero; 0 when nothing number-like is left.
 int32_t sinkotuKubunOf(const QString &text)
 {
-    const double v = std::trunc(numberOnly(text));
+    const double v = std::trunc(StrToFloatNumOnly(text));
     if (!std::isfinite(v) || v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
         return 0;
     return int32_t(v);
@@ -188,11 +190,11 @@ void AsfaltSaveToXML(const TIPData &data, QDomElement ND)
     const TIAsfaltKikaku &k = data.AsKikaku;
     const TIAsfaltData &d = data.AsData;
     putNames(ND, {k.AsfaltName, k.PrintName, k.Santi, k.Nonyusya});
-    putAsfaltGroup(child(ND, QStringLiteral("規格値1")), k.Kikakuti[0]);
-    putAsfaltGroup(child(ND, QStringLiteral("規格値2")), k.Kikakuti[1]);
+    putAsfaltGroup(GetOrAddChild(ND, QStringLiteral("規格値1")), k.Kikakuti[0]);
+    putAsfaltGroup(GetOrAddChild(ND, QStringLiteral("規格値2")), k.Kikakuti[1]);
     QDomElement test = newTest(ND, d.Hiduke);
-    putAsfaltGroup(child(test, QStringLiteral("新アス")), d.Sikenti[0]);
-    putAsfaltGroup(child(test, QStringLiteral("混合後")), d.Sikenti[1]);
+    putAsfaltGroup(GetOrAddChild(test, QStringLiteral("新アス")), d.Sikenti[0]);
+    putAsfaltGroup(GetOrAddChild(test, QStringLiteral("混合後")), d.Sikenti[1]);
 }
 
 void AsfaltLoadToXML(TIPData &data, QDomElement ND)
@@ -200,15 +202,15 @@ void AsfaltLoadToXML(TIPData &data, QDomElement ND)
     TIAsfaltKikaku &k = data.AsKikaku;
     TIAsfaltData &d = data.AsData;
     getNames(ND, {k.AsfaltName, k.PrintName, k.Santi, k.Nonyusya});
-    getValues(child(ND, QStringLiteral("規格値1")), kAsfaltNames, k.Kikakuti[0]);
-    getValues(child(ND, QStringLiteral("規格値2")), kAsfaltNames, k.Kikakuti[1]);
+    getValues(GetOrAddChild(ND, QStringLiteral("規格値1")), kAsfaltNames, k.Kikakuti[0]);
+    getValues(GetOrAddChild(ND, QStringLiteral("規格値2")), kAsfaltNames, k.Kikakuti[1]);
     // The test is read only from an existing "試験値"; without one the test record stays as it was.
     const QDomElement test = ND.firstChildElement(kSiken);
     if (test.isNull())
         return;
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
-    getValues(child(test, QStringLiteral("新アス")), kAsfaltNames, d.Sikenti[0]);
-    getValues(child(test, QStringLiteral("混合後")), kAsfaltNames, d.Sikenti[1]);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
+    getValues(GetOrAddChild(test, QStringLiteral("新アス")), kAsfaltNames, d.Sikenti[0]);
+    getValues(GetOrAddChild(test, QStringLiteral("混合後")), kAsfaltNames, d.Sikenti[1]);
 }
 
 // ---- modifier -----------------------------------------------------------------------------------------------
@@ -220,7 +222,7 @@ void kaishitsuzaiSaveToXML(const TIPData &data, QDomElement ND, int No)
     const TIKaisituzaiKikaku &k = data.KaisituKikaku[No];
     const TIKaisituzaiData &d = data.KaiSituData[No];
     putNames(ND, {k.kaisituName, k.PrintName, k.Santi, k.Nonyusya});
-    putValues(child(ND, kKikaku), kKaisituNames, k.Kikakuti);
+    putValues(GetOrAddChild(ND, kKikaku), kKaisituNames, k.Kikakuti);
     putValues(newTest(ND, d.Hiduke), kKaisituNames, d.Sikenti);
 }
 
@@ -231,9 +233,9 @@ void KaishitsuzaiLoadToXML(TIPData &data, QDomElement ND, int No)
     TIKaisituzaiKikaku &k = data.KaisituKikaku[No];
     TIKaisituzaiData &d = data.KaiSituData[No];
     getNames(ND, {k.kaisituName, k.PrintName, k.Santi, k.Nonyusya});
-    getValues(child(ND, kKikaku), kKaisituNames, k.Kikakuti);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
+    getValues(GetOrAddChild(ND, kKikaku), kKaisituNames, k.Kikakuti);
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
     getValues(test, kKaisituNames, d.Sikenti);
 }
 
@@ -244,7 +246,7 @@ void SaiseiTenkazaiSaveToXML(const TIPData &data, QDomElement ND)
     const TITenkazaiKikaku &k = data.SaiseiTenkaKikaku;
     const TiTenkazaiData &d = data.SaiseiTenkaData;
     putNames(ND, {k.TenkaName, k.PrintName, k.Santi, k.Nonyusya});
-    QDomElement kikaku = child(ND, kKikaku);
+    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     putValues(kikaku, kTenkazaiNames, k.Kikakuti);
     putValues(kikaku, kSoseiNames, &d.SoseiBunseki[0][0]); // the composition comes from the test record
     putValues(newTest(ND, d.Hiduke), kTenkazaiNames, d.Sikenti);
@@ -255,11 +257,11 @@ void SaiseiTenkazaiLoadToXML(TIPData &data, QDomElement ND)
     TITenkazaiKikaku &k = data.SaiseiTenkaKikaku;
     TiTenkazaiData &d = data.SaiseiTenkaData;
     getNames(ND, {k.TenkaName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = child(ND, kKikaku);
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     getValues(kikaku, kTenkazaiNames, k.Kikakuti);
     getValues(kikaku, kSoseiNames, &d.SoseiBunseki[0][0]);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
     getValues(test, kTenkazaiNames, d.Sikenti);
 }
 
@@ -273,12 +275,12 @@ void TenkazairyouSaveToXML(const TIPData &data, QDomElement ND, int No)
     const TITenkaZairyoKikakuData &kd = data.TenkaZairyouKikakuData[No];
     const TITenkaZairyoData &d = data.TenkaZairyouData[No];
     putNames(ND, {k.ZairyoName, k.PrintName, k.Santi, k.Nonyusya});
-    putValues(child(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
+    putValues(GetOrAddChild(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
     QDomElement test = newTest(ND, d.Hiduke);
     putValues(test, kTenkaZairyoSikenNames, d.Sikenti);
-    addText(test, kKubun, QString::number(kd.Kubun));
+    AddChildText(test, kKubun, QString::number(kd.Kubun));
     putText(test, QStringLiteral("対As規格"), d.Sikenti[3]);
-    addText(test, QStringLiteral("対As外割"), kd.Shitsunai ? QStringLiteral("True") : QStringLiteral("False"));
+    AddChildText(test, QStringLiteral("対As外割"), kd.Shitsunai ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void TenkazairyouLoadToXML(TIPData &data, QDomElement ND, int No)
@@ -289,13 +291,13 @@ void TenkazairyouLoadToXML(TIPData &data, QDomElement ND, int No)
     TITenkaZairyoKikakuData &kd = data.TenkaZairyouKikakuData[No];
     TITenkaZairyoData &d = data.TenkaZairyouData[No];
     getNames(ND, {k.ZairyoName, k.PrintName, k.Santi, k.Nonyusya});
-    getValues(child(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
+    getValues(GetOrAddChild(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
     getValues(test, kTenkaZairyoSikenNames, d.Sikenti);
-    kd.Kubun = kubunOf(textOf(test, kKubun));
+    kd.Kubun = kubunOf(GetChildText(test, kKubun));
     getText(test, QStringLiteral("対As規格"), d.Sikenti[3]);
-    kd.Shitsunai = isTrueText(textOf(test, QStringLiteral("対As外割"))) ? 1 : 0;
+    kd.Shitsunai = IsTrueStr(GetChildText(test, QStringLiteral("対As外割"))) ? 1 : 0;
 }
 
 // ---- stone dust ---------------------------------------------------------------------------------------------
@@ -307,7 +309,7 @@ void IshikoSaveToXML(const TIPData &data, QDomElement ND, int No)
     const TIIsikokikaku &k = data.IsikoKikaku[No];
     const TIIsikoData &d = data.ISikoData[No];
     putNames(ND, {k.ISikoName, k.PrintName, k.Santi, k.Nonyusya});
-    QDomElement kikaku = child(ND, kKikaku);
+    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     putFixedSieves(kikaku, kIsikoSieves, k.Ryudo);
     putValues(kikaku, kIsikoNames, k.Kikakuti);
     QDomElement test = newTest(ND, d.Hiduke);
@@ -326,11 +328,11 @@ void IShikoLoadToXML(TIPData &data, QDomElement ND, int No)
     for (auto &v : d.Ryudo)
         v.clear();
     getNames(ND, {k.ISikoName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = child(ND, kKikaku);
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     getFixedSieves(kikaku, kIsikoSieves, k.Ryudo);
     getValues(kikaku, kIsikoNames, k.Kikakuti);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
     getFixedSieves(test, kIsikoSieves, d.Ryudo);
     getValues(test, kIsikoNames, d.Sikenti);
 }
@@ -344,7 +346,7 @@ void GanryoSaveToXML(const TIPData &data, QDomElement ND, int No)
     const TIGanryoKikaku &k = data.GanryoKikaku[No];
     const TIGanryoData &d = data.GanryoData[No];
     putNames(ND, {k.GanryoName, k.PrintName, k.Santi, k.Nonyusya});
-    QDomElement kikaku = child(ND, kKikaku);
+    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     putFixedSieves(kikaku, kGanryoSieves, k.Ryudo);
     putValues(kikaku, kGanryoNames, k.kikakuti);
     QDomElement test = newTest(ND, d.Hiduke);
@@ -359,11 +361,11 @@ void GanryoLoadToXML(TIPData &data, QDomElement ND, int No)
     TIGanryoKikaku &k = data.GanryoKikaku[No];
     TIGanryoData &d = data.GanryoData[No];
     getNames(ND, {k.GanryoName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = child(ND, kKikaku);
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     getFixedSieves(kikaku, kGanryoSieves, k.Ryudo);
     getValues(kikaku, kGanryoNames, k.kikakuti);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
     getFixedSieves(test, kGanryoSieves, d.Ryudo);
     getValues(test, kGanryoNames, d.Sikenti);
 }
@@ -377,12 +379,12 @@ void ShinkotsuzaiSaveToXML(const TIPData &data, QDomElement ND, int No)
     const TISinkotuzaiKikaku &k = data.SinkotuKikaku[No];
     const TISinkotuzaiData &d = data.SinkotuData[No];
     putNames(ND, {k.SinkotuName, k.PrintName, k.Santi, k.Nonyusya});
-    addText(ND, kKubun, QString::number(k.kubun));
-    QDomElement kikaku = child(ND, kKikaku);
+    AddChildText(ND, kKubun, QString::number(k.kubun));
+    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     putText(kikaku, kRKName, k.RKName);
-    putSieves(child(kikaku, kRyudo), k.Ryudo);
+    putSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
     QDomElement test = newTest(ND, d.Hiduke);
-    putSieves(child(test, kRyudo), d.Ryudo);
+    putSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
     putValues(test, kSinkotuNames, d.Sikenti);
     putText(test, QStringLiteral("細長扁平"), data.ShinkotsuSokotsuHenpei[No]);
     putText(test, QStringLiteral("粘土塊量"), d.Nendokai);
@@ -396,13 +398,13 @@ void ShinkotuLoadToXML(TIPData &data, QDomElement ND, int No)
     TISinkotuzaiKikaku &k = data.SinkotuKikaku[No];
     TISinkotuzaiData &d = data.SinkotuData[No];
     getNames(ND, {k.SinkotuName, k.PrintName, k.Santi, k.Nonyusya});
-    k.kubun = sinkotuKubunOf(textOf(ND, kKubun));
-    const QDomElement kikaku = child(ND, kKikaku);
+    k.kubun = sinkotuKubunOf(GetChildText(ND, kKubun));
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     getText(kikaku, kRKName, k.RKName);
-    getSieves(child(kikaku, kRyudo), k.Ryudo);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
-    getSieves(child(test, kRyudo), d.Ryudo);
+    getSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
+    getSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
     getValues(test, kSinkotuNames, d.Sikenti);
     getText(test, QStringLiteral("細長扁平"), data.ShinkotsuSokotsuHenpei[No]);
     getText(test, QStringLiteral("粘土塊量"), d.Nendokai);
@@ -418,13 +420,13 @@ void RecycleSaveToXML(const TIPData &data, QDomElement ND, int No)
     const TISaiseikotuzaiKikaku &k = data.SaikotuKikaku[No];
     const TISaiseiKotuzaiData &d = data.SaikotuData[No];
     putNames(ND, {k.SaikotuName, k.PrintName, k.Santi, k.Nonyusya});
-    addText(ND, kKubun, QString());
-    QDomElement kikaku = child(ND, kKikaku);
+    AddChildText(ND, kKubun, QString());
+    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     putText(kikaku, kRKName, k.RKName);
-    putSieves(child(kikaku, kRyudo), k.Ryudo);
+    putSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
     putValues(kikaku, kSaikotuNames, data.SaiseikotuzaiKikakuchi[No]);
     QDomElement test = newTest(ND, d.Hiduke);
-    putSieves(child(test, kRyudo), d.Ryudo);
+    putSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
     putValues(test, kSaikotuNames, d.Sikenti);
 }
 
@@ -435,12 +437,12 @@ void SaiseikotsuzaiLoadToXML(TIPData &data, QDomElement ND, int No)
     TISaiseikotuzaiKikaku &k = data.SaikotuKikaku[No];
     TISaiseiKotuzaiData &d = data.SaikotuData[No];
     getNames(ND, {k.SaikotuName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = child(ND, kKikaku);
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
     getText(kikaku, kRKName, k.RKName);
-    getSieves(child(kikaku, kRyudo), k.Ryudo);
+    getSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
     getValues(kikaku, kSaikotuNames, data.SaiseikotuzaiKikakuchi[No]);
-    const QDomElement test = child(ND, kSiken);
-    d.Hiduke = testDateOf(textOf(test, kSikenbi));
-    getSieves(child(test, kRyudo), d.Ryudo);
+    const QDomElement test = GetOrAddChild(ND, kSiken);
+    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
+    getSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
     getValues(test, kSaikotuNames, d.Sikenti);
 }

@@ -1,5 +1,7 @@
 #include "record/MixSpecSections.h"
 
+#include "core/NumberText.h"
+#include "core/XmlNode.h"
 #include "record/MixFileValues.h"
 #include "record/TIPData.h"
 
@@ -27,28 +29,28 @@ QString weighingName(int k) { return QStringLiteral("計量") + QString::number(
 void RyudoKikakuSaveToXML(const TIPData &data, QDomElement ND)
 {
     putText(ND, QStringLiteral("規格名"), data.MainRyudo.RyudoKikakuName);
-    putSieves(child(ND, QStringLiteral("規格値")), data.MainRyudo.kikakuti);
+    putSieves(GetOrAddChild(ND, QStringLiteral("規格値")), data.MainRyudo.kikakuti);
 }
 
 void RyudoKikakuLoadToXML(TIPData &data, QDomElement ND)
 {
-    const QString name = textOf(ND, QStringLiteral("規格名"));
+    const QString name = GetChildText(ND, QStringLiteral("規格名"));
     data.MainRyudo.RyudoKikakuName = name;
     data.RyudoName = name;
-    getSieves(child(ND, QStringLiteral("規格値")), data.MainRyudo.kikakuti);
+    getSieves(GetOrAddChild(ND, QStringLiteral("規格値")), data.MainRyudo.kikakuti);
 }
 
 void KongouKikakuSaveToXML(const TIPData &data, QDomElement ND)
 {
     const TIKongoukikaku &k = data.KonGouKikaku;
     putText(ND, QStringLiteral("規格名"), k.KikakuName);
-    QDomElement criteria = child(child(ND, QStringLiteral("規格値")), QStringLiteral("骨材規格"));
+    QDomElement criteria = GetOrAddChild(GetOrAddChild(ND, QStringLiteral("規格値")), QStringLiteral("骨材規格"));
     for (int kind = 0; kind < 2; ++kind) {
-        QDomElement aggregate = child(criteria, kAggregateKinds[kind]);
+        QDomElement aggregate = GetOrAddChild(criteria, kAggregateKinds[kind]);
         for (int i = 0; i < 7; ++i)
             putText(aggregate, kAggregateNames[i], k.Kikakuti1[kind][i]);
     }
-    QDomElement marshall = child(criteria, QStringLiteral("マーシャル試験"));
+    QDomElement marshall = GetOrAddChild(criteria, QStringLiteral("マーシャル試験"));
     for (int i = 0; i < 7; ++i)
         putText(marshall, kMarshallNames[i], k.Kikakuti2[i]);
 }
@@ -56,16 +58,16 @@ void KongouKikakuSaveToXML(const TIPData &data, QDomElement ND)
 void KongouKikakuLoadToXML(TIPData &data, QDomElement ND)
 {
     TIKongoukikaku &k = data.KonGouKikaku;
-    const QString name = textOf(ND, QStringLiteral("規格名"));
+    const QString name = GetChildText(ND, QStringLiteral("規格名"));
     k.KikakuName = name;
     data.Kongoubutukikaku = name;
-    QDomElement criteria = child(child(ND, QStringLiteral("規格値")), QStringLiteral("骨材規格"));
+    QDomElement criteria = GetOrAddChild(GetOrAddChild(ND, QStringLiteral("規格値")), QStringLiteral("骨材規格"));
     for (int kind = 0; kind < 2; ++kind) {
-        const QDomElement aggregate = child(criteria, kAggregateKinds[kind]);
+        const QDomElement aggregate = GetOrAddChild(criteria, kAggregateKinds[kind]);
         for (int i = 0; i < 7; ++i)
             getText(aggregate, kAggregateNames[i], k.Kikakuti1[kind][i]);
     }
-    const QDomElement marshall = child(criteria, QStringLiteral("マーシャル試験"));
+    const QDomElement marshall = GetOrAddChild(criteria, QStringLiteral("マーシャル試験"));
     for (int i = 0; i < 7; ++i)
         getText(marshall, kMarshallNames[i], k.Kikakuti2[i]);
 }
@@ -78,12 +80,12 @@ void PlantSaveToXML(const TIPData &data, QDomElement ND)
     putText(ND, QStringLiteral("力計係数"), p.Rikikei);
     putText(ND, QStringLiteral("初期計量"), p.SyokiKeiryo);
     for (int k = 0; k < 6; ++k) {
-        QDomElement weighing = child(ND, weighingName(k));
+        QDomElement weighing = GetOrAddChild(ND, weighingName(k));
         putText(weighing, QStringLiteral("ビン名"), p.BinName[0][k]);
         putText(weighing, QStringLiteral("粒度範囲"), p.BinName[1][k]);
     }
     const bool standard = p.Hyojun.str() == QLatin1String(kPlantStandardFlag);
-    addText(ND, QStringLiteral("標準プラント"), standard ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    AddChildText(ND, QStringLiteral("標準プラント"), standard ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
 }
 
 void PlantLoadToXML(TIPData &data, QDomElement ND)
@@ -94,10 +96,10 @@ void PlantLoadToXML(TIPData &data, QDomElement ND)
     getText(ND, QStringLiteral("力計係数"), p.Rikikei);
     getText(ND, QStringLiteral("初期計量"), p.SyokiKeiryo);
     for (int k = 0; k < 6; ++k) {
-        const QDomElement weighing = child(ND, weighingName(k));
+        const QDomElement weighing = GetOrAddChild(ND, weighingName(k));
         getText(weighing, QStringLiteral("ビン名"), p.BinName[0][k]);
         getText(weighing, QStringLiteral("粒度範囲"), p.BinName[1][k]);
     }
-    const bool standard = textOf(ND, QStringLiteral("標準プラント")) == QLatin1String("TRUE");
+    const bool standard = GetChildText(ND, QStringLiteral("標準プラント")) == QLatin1String("TRUE");
     p.Hyojun = standard ? QString::fromLatin1(kPlantStandardFlag) : QString();
 }

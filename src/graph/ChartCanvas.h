@@ -1,0 +1,52 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+#include "graph/GraphTypes.h"
+
+namespace graph {
+
+// What the chart drawings need of a surface, in the pixel units of that surface: a pen and a brush, lines,
+// rectangles, ellipses and texts, and text metrics of the current font. The charts draw every picture through one
+// routine on this interface; the screen, a PDF page or any QPainter (PainterCanvas) and the page model of the print
+// layer (PageCanvas) implement it.
+class ChartCanvas {
+public:
+    virtual ~ChartCanvas() = default;
+
+    // Text metrics of the current font.
+    virtual int TextWidth(const QString &text) = 0;
+    virtual int TextHeight(const QString &text) = 0;
+
+    // A printer page: the charts do not move their on-screen markers while drawing on it.
+    virtual bool IsPrinter() const { return false; }
+
+    // Drawing with the current pen (lines, outlines) and brush (fills, text background).
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // Outline with the pen and fill with the brush; Right and Bottom are exclusive.
+    virtual void Rectangle(const TRect &r) = 0;
+    // Fill with the brush, no outline.
+    virtual void FillRect(const TRect &r) = 0;
+    // Ellipse inside the bounding rectangle, outlined with the pen and filled with the brush.
+    virtual void Ellipse(const TRect &r) = 0;
+    // Text with its top-left corner at (x, y) on the brush colour; angleTenths turns it counter-clockwise.
+    virtual void TextOut(int x, int y, const QString &text, int angleTenths = 0) = 0;
+
+    // Pen and brush state; drawing routines restore what they change.
+    QColor PenColor() const { return m_penColor; }
+    void SetPenColor(const QColor &c) { m_penColor = c; }
+    int PenWidth() const { return m_penWidth; }
+    void SetPenWidth(int w) { m_penWidth = std::max(0, w); }
+    Qt::PenStyle PenStyle() const { return m_penStyle; }
+    void SetPenStyle(Qt::PenStyle s) { m_penStyle = s; }
+    QColor BrushColor() const { return m_brushColor; }
+    void SetBrushColor(const QColor &c) { m_brushColor = c; }
+
+private:
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+    Qt::PenStyle m_penStyle = Qt::SolidLine;
+    QColor m_brushColor = Qt::white;
+};
+
+} // namespace graph

@@ -1,0 +1,369 @@
+#include "graph/TLEABACGraph.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <climits>
+#include <cmath>
+
+#include "graph/AxisLadder.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
+#include "graph/PageChartCanvas.h"
+#include "graph/PainterCanvas.h"
+#include "platform/print/TplPrev.h"
+#include "graph/TCir.h"
+
+using namespace graph;
+
+namespace {
+
+const QColor kOrange(255, 172, 5);
+// The grids step in whole units; a range wider than this many steps (only wild data) draws no more lines.
+constexpr int kMaxGridLines = 2000;
+
+} // namespace
+
+TLEABACGraph::TLEABACGraph(QWidget *parent) : QWidget(parent)
+{
+    resize(121, 20);
+    for (int s = 0; s < 2; ++s) {
+        auto &markers = s == 0 ? Cir : Cir2;
+        for (int i = 0; i < MaxPoints; ++i) {
+            auto *m = new TCir(this);
+            m->Tag = i;
+            m->setObjectName(QStringLiteral("%1%2").arg(s == 0 ? "Cir" : "Cir2_").arg(i));
+            m->resize(10, 10);
+            m->setPenColor(s == 0 ? Qt::red : Qt::blue);
+            m->setBrushColor(Qt::white);
+            m->hide();
+            connect(m, &TCir::mousePressed, this, &TLEABACGraph::onMarkerPressed);
+            connect(m, &TCir::mouseMoved, this, &TLEABACGraph::onMarkerMoved);
+            connect(m, &TCir::mouseReleased, this, &TLEABACGraph::onMarkerReleased);
+            markers[i] = m;
+        }
+    }
+}
+
+TLEABACGraph::~TLEABACGraph() = default;
+
+void TLEABACGraph::SetBorderStyle(TBorderStyle s)
+{
+    if (s == FBorderStyle)
+        return;
+    FBorderStyle = s;
+    update();
+}
+
+void TLEABACGraph::SetScrollBars(TScrollstyle s)
+{
+    FScrollBars = s; // the scroll bars never scrolled anything; only the value is kept
+}
+
+double TLEABACGraph::GetYSa(double A, double B)
+{
+    return graph::GetYSa(A, B);
+}
+
+double TLEABACGraph::GetXSa(double A, double B)
+{
+    return graph::GetXSa(A, B);
+}
+
+TCir *TLEABACGraph::Marker(int series, int index) const
+{
+    if (index < 0 || index >= MaxPoints)
+        return nullptr;
+    return series == 2 ? Cir2[index] : Cir[index];
+}
+
+void TLEABACGraph::updateMarkerVisibility()
+{
+    for (int i = 0; i < MaxPoints; ++i) {
+        Cir[i]->setVisible(i < DataCount());
+        Cir2[i]->setVisible(i < DataCount());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+void TLEABACGraph::AutoClick()
+{
+    ResetShownPoints();
+    Repaint();
+}
+
+void TLEABACGraph::Repaint()
+{
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    m_picture = QImage(size, QImage::Format_RGB32);
+    m_picture.fill(Qt::white);
+    {
+        QPainter painter(&m_picture);
+        painter.setFont(font());
+        PainterCanvas cv(painter);
+        drawChart(cv, TRect{0, 0, size.width(), size.height()}, false);
+    }
+    m_painted = true;
+    update();
+}
+
+void TLEABACGraph::PrintDrawGraph(ChartCanvas &Cvs, const TRect &Rct)
+{
+    drawChart(Cvs, Rct, true);
+}
+
+void TLEABACGraph::PrintDrawGraph(platform::TplPrev &Cvs, const TRect &Rct)
+{
+    PageChartCanvas page(Cvs.Canvas());
+    drawChart(page, Rct, true);
+}
+
+void TLEABACGraph::paintEvent(QPaintEvent *)
+{
+    if (!m_painted || m_picture.size() != size())
+        Repaint();
+    QPainter p(this);
+    p.drawImage(0, 0, m_picture);
+    if (FBorderStyle == TBorderStyle::bsSingle) {
+        p.setPen(Qt::gray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TLEABACGraph::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_painted = false;
+    update();
+}
+
+void TLEABACGraph::mouseDoubleClickEvent(QMouseEvent *)
+{
+    AutoClick();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Drawing: one routine for the screen and the page; `page` selects the printer twin's details.
+
+void TLEABACGraph::drawChart(ChartCanvas &cv, const TRect &rct, bool page)
+{
+    if (!page) {
+        cv.SetBrushColor(Qt::white);
+        cv.FillRect(rct);
+    }
+    const bool scaled = SetScale(cv, rct);
+    if (!page && DataCount() > 0)
+        updateMarkerVisibility();
+    if (!scaled || DataCount() == 0)
+        return;
+
+    cv.SetPenColor(Qt::black);
+    if (page) {
+        cv.SetPenWidth(2);
+        cv.Line(OfX, rct.Top, OfX, OfY);
+        cv.Line(OfX, OfY, rct.Right, OfY);
+        cv.Line(rct.Right, OfY, rct.Right, rct.Top);
+        cv.Line(rct.Right, rct.Top, OfX, rct.Top);
+    } else {
+        cv.SetPenWidth(1);
+        cv.Line(OfX, 0, OfX, OfY);
+        cv.Line(OfX, OfY, rct.Right, OfY);
+    }
+    drawKouten(cv, rct, page, 1);
+    drawKouten(cv, rct, page, 2);
+    drawGrid(cv, rct, page);
+    drawLines(cv, rct, page);
+}
+
+void TLEABACGraph::drawKouten(ChartCanvas &cv, const TRect &rct, bool page, int series)
+{
+    const auto apply = [&](bool found) { series == 1 ? ApplySetteiryo(found) : ApplySetteiryo2(found); };
+    const int steps = page ? 1000 : 100;
+    if (AtsuCheck) {
+        cv.SetPenColor(kOrange);
+        cv.SetPenWidth(page ? 8 : 2);
+        const bool found = series == 1 ? GetKouten(steps) : GetKouten2(steps);
+        if (!page)
+            apply(found);
+        cv.SetPenStyle(Qt::SolidLine);
+        const int row = series == 1 ? KoutenY : KoutenY2;
+        // On screen the line stands at the amount just found (none when the curve never meets its limit); on
+        // paper at the amount the owner supplies.
+        const bool drawLine = !KData[2].Y.isEmpty() && (page || found);
+        if (drawLine) {
+            const double amount = page ? (series == 1 ? SetteiryoX : SetteiryoX2) : (series == 1 ? Setteiryo() : Setteiryo2());
+            const int c = GetXPixel(amount);
+            cv.SetPenWidth(page ? 8 : 2);
+            cv.SetPenColor(kOrange);
+            cv.Line(c, row, c, OfY);
+        }
+        cv.SetPenColor(Qt::black);
+        drawBand(cv, rct);
+        apply(found);
+    } else {
+        drawBand(cv, rct);
+        apply(series == 1 ? lastFound1 : lastFound2);
+    }
+    cv.SetPenColor(Qt::black);
+    cv.SetPenWidth(1);
+    cv.SetPenStyle(Qt::SolidLine);
+    if (!page) {
+        cv.Line(OfX, 0, OfX, OfY);
+        cv.Line(OfX, OfY, rct.Right, OfY);
+    }
+}
+
+void TLEABACGraph::drawBand(ChartCanvas &cv, const TRect &rct)
+{
+    const bool hasLower = !KData[0].Y.isEmpty(), hasUpper = !KData[1].Y.isEmpty();
+    const QColor brushBefore = cv.BrushColor();
+    cv.SetBrushColor(Qt::yellow);
+    cv.SetPenColor(Qt::black);
+    if (hasLower && hasUpper) {
+        OrderLimits();
+        const int upper = GetYPixel(StrToFloatNumOnly(KData[1].Y));
+        const int lower = GetYPixel(StrToFloatNumOnly(KData[0].Y));
+        cv.FillRect({OfX, upper, rct.Right, lower});
+        cv.SetPenWidth(1);
+        cv.Line(OfX, upper, rct.Right, upper);
+        cv.Line(OfX, lower, rct.Right, lower);
+    } else if (hasUpper) {
+        const int upper = GetYPixel(StrToFloatNumOnly(KData[1].Y));
+        cv.FillRect({OfX, upper, rct.Right, OfY});
+        cv.Line(OfX, upper, rct.Right, upper);
+    } else if (hasLower) {
+        const int lower = GetYPixel(StrToFloatNumOnly(KData[0].Y));
+        cv.FillRect({OfX, rct.Top, rct.Right, lower});
+        cv.Line(OfX, lower, rct.Right, lower);
+    }
+    cv.SetBrushColor(brushBefore);
+}
+
+void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
+{
+    cv.SetPenStyle(Qt::SolidLine);
+    cv.SetPenColor(Qt::black);
+    cv.SetPenWidth(page ? 2 : 1);
+    const QString yMask = QStringLiteral("%1.") + QString::number(YFP) + QStringLiteral("f");
+    const QString xMask = QStringLiteral("%1.") + QString::number(XFP) + QStringLiteral("f");
+    int lines = 0;
+    for (float v = float(YMin); v <= YMax && lines < kMaxGridLines; v += float(GetYSa2(YMax, YMin)), ++lines) {
+        const QString label = platform::Format(yMask, double(v));
+        const int r = Trunc(OfY - (v - YMin) * YW);
+        cv.Line(OfX, r, rct.Right, r);
+        cv.TextOut(page ? rct.Left : 0, r - cv.TextHeight(label) / 2, label);
+    }
+    lines = 0;
+    for (float v = float(XMin); v <= XMax && lines < kMaxGridLines; v += float(GetXSa2(XMax, XMin)), ++lines) {
+        const QString label = platform::Format(xMask, double(v));
+        const int c = Trunc(OfX + (v - XMin) * XW);
+        cv.Line(c, page ? rct.Top : 0, c, OfY);
+        cv.TextOut(c - cv.TextWidth(label) / 2, OfY + 1, label);
+    }
+    if (!page) {
+        // The entered points of series 1, where a dragged marker started.
+        for (int i = 0; i < DataCount(); ++i) {
+            const int c = GetXPixel(StrToFloatOrZero(FormData[i].X));
+            const int r = GetYPixel(StrToFloatOrZero(FormData[i].Y));
+            cv.Ellipse({c - 5, r - 5, c + 5, r + 5});
+        }
+    }
+}
+
+void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
+{
+    const int n = DataCount();
+    const auto drawPass = [&](const CurvePass &pass) {
+        for (const std::vector<TPoint> &line : pass.segments)
+            for (size_t k = 1; k < line.size(); ++k)
+                cv.Line(line[k - 1].X, line[k - 1].Y, line[k].X, line[k].Y);
+    };
+
+    // Series 1 with the match against the midpoint row.
+    cv.SetPenColor(Qt::black);
+    cv.SetPenWidth(page ? 3 : 1);
+    cv.SetPenStyle(Qt::SolidLine);
+    const CurvePass first = RunCurve(PT, n, 100, GetYPixel(StrToFloatOrZero(KData[2].Y)));
+    drawPass(first);
+    if (first.recorded) {
+        KoutenX = first.match.X;
+        KoutenY = first.match.Y;
+    }
+
+    // Limit verticals at the rightmost and the leftmost point of series 1.
+    cv.SetPenColor(Qt::red);
+    cv.SetPenStyle(page ? Qt::DotLine : Qt::DashDotLine);
+    cv.SetPenWidth(page ? 2 : 1);
+    const int bottom = rct.Bottom - cv.TextHeight(QStringLiteral("100"));
+    const double lo = StrToFloatOrZero(KData[0].Y), hi = StrToFloatOrZero(KData[1].Y);
+    cv.Line(MaxPointX(), bottom, MaxPointX(), GetYPixel(std::max(lo, hi)));
+    cv.Line(MinPointX(), bottom, MinPointX(), GetYPixel(std::min(lo, hi)));
+    cv.SetPenColor(Qt::black);
+    cv.SetPenWidth(1);
+    cv.SetPenStyle(Qt::SolidLine);
+
+    const QColor brushBefore = cv.BrushColor();
+    if (page) {
+        cv.SetBrushColor(Qt::white);
+        cv.SetPenColor(Qt::red);
+        for (int i = 0; i < n; ++i)
+            cv.Ellipse({PT[i].X - 8, PT[i].Y - 8, PT[i].X + 9, PT[i].Y + 9});
+    } else {
+        for (int i = 0; i < n; ++i)
+            Cir[i]->move(PT[i].X - 5, PT[i].Y - 5);
+    }
+
+    // Series 2, no match.
+    cv.SetPenColor(Qt::black);
+    cv.SetPenWidth(page ? 3 : 1);
+    drawPass(RunCurve(PT2, n, 100, INT32_MIN));
+    if (page) {
+        cv.SetBrushColor(Qt::white);
+        cv.SetPenColor(Qt::blue);
+        for (int i = 0; i < n; ++i)
+            cv.Ellipse({PT2[i].X - 8, PT2[i].Y - 8, PT2[i].X + 9, PT2[i].Y + 9});
+    } else {
+        for (int i = 0; i < n; ++i) {
+            Cir2[i]->move(PT2[i].X - 5, PT2[i].Y - 5);
+            Cir2[i]->raise();
+            Cir[i]->raise();
+        }
+    }
+    cv.SetBrushColor(brushBefore);
+    cv.SetPenColor(Qt::black);
+    cv.SetPenWidth(1);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Dragging: a marker moves its own point only.
+
+void TLEABACGraph::onMarkerPressed(TCir *, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    TargetMovable = true;
+    offsetX = pos.x();
+    offsetY = pos.y();
+}
+
+void TLEABACGraph::onMarkerMoved(TCir *m, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos)
+{
+    if (!TargetMovable)
+        return;
+    const int i = m->Tag;
+    if (i < 0 || i >= MaxPoints)
+        return;
+    const bool second = Cir2[i] == m;
+    TPoint &p = second ? PT2[i] : PT[i];
+    TSPoint &shown = second ? PData2[i] : PData[i];
+    p.X += pos.x() - offsetX;
+    p.Y += pos.y() - offsetY;
+    shown.X = platform::FloatToStr(ValueOfColumn(p.X));
+    shown.Y = platform::FloatToStr(ValueOfRow(p.Y));
+    Repaint();
+}
+
+void TLEABACGraph::onMarkerReleased(TCir *, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    TargetMovable = false;
+    Repaint();
+}
