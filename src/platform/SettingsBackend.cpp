@@ -1,5 +1,6 @@
 #include "platform/SettingsBackend.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +12,36 @@
 namespace platform {
 namespace {
 
+// The last file read, kept only while the file on disk is unchanged (same path, size and modification time), so
+// that callers reading values in loops do not parse the file each time. A write by another copy of the program
+// changes the stamp and the next read sees it.
+struct Cached {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    QJsonObject values;
+};
+Cached &cache()
+{
+    static Cached c;
+    return c;
+}
+
 QJsonObject load(const QString &path)
 {
+    const QFileInfo info(path);
+    Cached &c = cache();
+    if (c.path == path && info.exists() && info.size() == c.size && info.lastModified() == c.modified)
+        return c.values;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    return doc.isObject() ? doc.object() : QJsonObject{};
+    c.path = path;
+    c.size = info.size();
+    c.modified = info.lastModified();
+    c.values = doc.isObject() ? doc.object() : QJsonObject{};
+    return c.values;
 }
 
 bool save(const QString &path, const QJsonObject &values)
@@ -27,6 +51,7 @@ bool save(const QString &path, const QJsonObject &values)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
+    cache() = Cached{}; // the stamp of the new file may equal the old one within the clock's resolution
     return f.commit();
 }
 

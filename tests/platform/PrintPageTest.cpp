@@ -8,43 +8,13 @@
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/Printers.h"
 #include "platform/print/TplPrev.h"
+#include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
 
 namespace {
-
-// A stand-in printer of 600 dpi that keeps what it was sent.
-class FakePrinters : public PrinterBackend {
-public:
-    struct Job {
-        QString printer, title;
-        std::vector<int> pages;
-        int copies;
-    };
-    QStringList names{QStringLiteral("OfficePrinter")};
-    std::vector<Job> jobs;
-
-    FakePrinters() { Printers::setBackend(this); }
-    ~FakePrinters() override { Printers::setBackend(nullptr); }
-    QStringList printerNames() override { return names; }
-    QString defaultPrinter() override { return names.value(0); }
-    DeviceCaps caps(const QString &) override { return {600, 600, 4960, 7016, 100, 120, 4760, 6776}; }
-    bool print(const QString &p, const PageDocument &doc, const std::vector<int> &pages, int copies) override
-    {
-        jobs.push_back({p, doc.title, pages, copies});
-        return true;
-    }
-    bool printWithDialog(const QString &p, const PageDocument &doc) override
-    {
-        std::vector<int> all;
-        for (int i = 0; i < doc.pageCount(); ++i)
-            all.push_back(i);
-        return print(p, doc, all, 1);
-    }
-    bool setupDialog(QString &) override { return true; }
-};
 
 QString pdfText(const QString &file)
 {
@@ -167,7 +137,7 @@ TEST(PreviewDocument, PrintSendsTheRangeToTheCurrentPrinter)
 TEST(PreviewDocument, WithoutAPrinterPrintingSaysSoAndPdfStillWorks)
 {
     FakePrinters printers;
-    printers.names.clear();
+    printers.setNames({});
     ScriptedResponder r;
     r.answer(mrOk);
     TplPrev pl;
@@ -203,4 +173,32 @@ TEST(PreviewDocument, PreviewIsMaximisedModalAndPrintsThroughTheDialog)
     pl.Preview();
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].pages.size(), 2u);
+}
+
+TEST(PrinterObject, MetricsAreAskedOnceForManyMeasurementsAndAgainAfterRefresh)
+{
+    struct Counting : FakePrinters {
+        int asked = 0;
+        DeviceCaps caps(const QString &name) override
+        {
+            ++asked;
+            return FakePrinters::caps(name);
+        }
+    } printers;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(Printers::currentCaps()->logPixelsX, 600);
+    EXPECT_EQ(printers.asked, 1);
+    printers.deviceCaps.logPixelsX = 300;
+    Printers::refresh();
+    EXPECT_EQ(Printers::currentCaps()->logPixelsX, 300);
+    EXPECT_EQ(printers.asked, 2);
+
+    printers.setNames({QStringLiteral("A"), QStringLiteral("B")});
+    EXPECT_EQ(Printers::currentName(), QStringLiteral("A"));
+    EXPECT_TRUE(Printers::setCurrentName(QStringLiteral("B")));
+    EXPECT_FALSE(Printers::setCurrentName(QStringLiteral("Gone")));
+    EXPECT_EQ(Printers::index(), 1);
+    printers.setNames({});
+    EXPECT_EQ(Printers::index(), -1);
+    EXPECT_FALSE(Printers::currentCaps());
 }

@@ -8,6 +8,18 @@
 
 // The recorded page: what a canvas of the print layer draws, kept as a list of operations so that a page can be
 // shown in a preview, sent to a printer, written as PDF and examined by tests without rendering a pixel.
+//
+// The print layer:
+//   PageTypes.h     pen, brush, font, the recorded operation PageOp and the Page
+//   PageCanvas.h    the canvas that records onto a page (what charts and reports draw on)
+//   PageDocument.h  the pages of one document and its title
+//   PageRenderer.h  replays a page through QPainter (preview, printer, PDF, a widget's paintEvent)
+//   PdfExport.h     paints documents on paged devices and writes PDF
+//   Printers.h      the installed printers, the current one, printing; tests install a stand-in backend
+//   TplPrev.h       the preview document in units of 0.1 mm, with its modal preview window (PreviewWindow.h)
+//   PageView.h      a widget that shows one page as paper
+// A window that draws a chart on the screen records into a Page whose canvas reports the screen's resolution
+// (DeviceCaps{96, 96, …}) and replays it in paintEvent with PageRenderer::render(page, painter, {0, 0}, 1, 1).
 namespace platform {
 
 // A colour number of the system (0x00BBGGRR: 255 is red, 0 black) as a Qt colour, and back.

@@ -93,11 +93,13 @@ void PreviewWindow::askAndSavePdf()
     QString name = doc_.title.isEmpty() ? QStringLiteral("印刷") : doc_.title;
     for (QChar bad : QStringLiteral("\\/:*?\"<>|"))
         name.replace(bad, QLatin1Char('_'));
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"),
-                                                          documentsFolder() + QLatin1Char('/') + name + ".pdf",
-                                                          QStringLiteral("PDF (*.pdf)"));
-    if (!fileName.isEmpty())
-        savePdf(fileName);
+    QFileDialog dialog(this, QStringLiteral("PDF保存"), documentsFolder(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(name + QStringLiteral(".pdf"));
+    if (Dialogs::execModal(&dialog) != mrOk || dialog.selectedFiles().isEmpty())
+        return;
+    savePdf(dialog.selectedFiles().constFirst());
 }
 
 } // namespace platform

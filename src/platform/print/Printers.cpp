@@ -1,5 +1,6 @@
 #include "platform/print/Printers.h"
 
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -84,9 +85,36 @@ public:
 PrinterBackend *g_backend = nullptr;
 int g_index = -2; // -2: not yet chosen (the default printer is taken at first use)
 
+// The drawing routines ask for the printer's metrics at nearly every call; asking the print system each time would
+// be slow, so the list of printers and the metrics of the current one are kept for a few seconds.
+struct Cache {
+    QElapsedTimer age;
+    QStringList names;
+    QString capsOf;
+    DeviceCaps caps;
+    bool hasCaps = false;
+
+    void clear()
+    {
+        age.invalidate();
+        hasCaps = false;
+    }
+    bool fresh() const { return age.isValid() && age.elapsed() < 5000; }
+} g_cache;
+
+const QStringList &cachedNames()
+{
+    if (!g_cache.fresh()) {
+        g_cache.names = Printers::backend().printerNames();
+        g_cache.hasCaps = false;
+        g_cache.age.start();
+    }
+    return g_cache.names;
+}
+
 int resolveIndex()
 {
-    const QStringList names = Printers::backend().printerNames();
+    const QStringList &names = cachedNames();
     if (g_index == -2 || g_index >= names.size())
         g_index = names.isEmpty() ? -1 : std::max<int>(int(names.indexOf(Printers::backend().defaultPrinter())), 0);
     return g_index;
@@ -112,29 +140,36 @@ void Printers::setBackend(PrinterBackend *backend)
 {
     g_backend = backend;
     g_index = -2;
+    g_cache.clear();
 }
 
-QStringList Printers::printerNames() { return backend().printerNames(); }
+void Printers::refresh() { g_cache.clear(); }
 
-bool Printers::hasPrinter() { return !printerNames().isEmpty(); }
+QStringList Printers::printerNames()
+{
+    g_cache.clear(); // asked for the list: look again
+    return cachedNames();
+}
+
+bool Printers::hasPrinter() { return !cachedNames().isEmpty(); }
 
 int Printers::index() { return resolveIndex(); }
 
 void Printers::setIndex(int index)
 {
-    if (index >= 0 && index < printerNames().size())
+    if (index >= 0 && index < cachedNames().size())
         g_index = index;
 }
 
 QString Printers::currentName()
 {
     const int i = resolveIndex();
-    return i >= 0 ? printerNames().value(i) : QString();
+    return i >= 0 ? cachedNames().value(i) : QString();
 }
 
 bool Printers::setCurrentName(const QString &name)
 {
-    const int i = int(printerNames().indexOf(name));
+    const int i = int(cachedNames().indexOf(name));
     if (i < 0)
         return false;
     g_index = i;
@@ -145,7 +180,13 @@ std::optional<DeviceCaps> Printers::currentCaps()
 {
     if (!hasPrinter())
         return std::nullopt;
-    return backend().caps(currentName());
+    const QString name = currentName();
+    if (!g_cache.hasCaps || g_cache.capsOf != name) {
+        g_cache.caps = backend().caps(name);
+        g_cache.capsOf = name;
+        g_cache.hasCaps = true;
+    }
+    return g_cache.caps;
 }
 
 bool Printers::print(const PageDocument &doc, const std::vector<int> &pages, int copies)
@@ -169,6 +210,7 @@ bool Printers::runSetupDialog()
     QString name = currentName();
     if (!backend().setupDialog(name))
         return false;
+    g_cache.clear(); // the set-up may have changed the paper or the printer
     setCurrentName(name);
     return true;
 }

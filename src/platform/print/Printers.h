@@ -52,6 +52,10 @@ public:
     // The system's printer set-up dialog for the current printer; true after OK.
     static bool runSetupDialog();
 
+    // The list of printers and the current printer's metrics are kept for a few seconds; this forgets them (after
+    // printers were installed or removed, or their set-up changed).
+    static void refresh();
+
     // Installs a backend (tests); nullptr restores the system's printers. The current printer is reset.
     static void setBackend(PrinterBackend *backend);
     static PrinterBackend &backend();

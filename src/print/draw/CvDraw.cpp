@@ -445,6 +445,13 @@ void CvPatternLine(PageCanvas &Cv, int Kind, float X1, float Y1, float X2, float
                     [&](float a, float b, float c, float d) { CvStyledLine(Cv, a, b, c, d, R); });
 }
 
+double GetTextWidthCm(PageCanvas &Cv, const QString &S, double Scale)
+{
+    Cv.setFontSize(std::trunc(Cv.fontSize() * Scale));
+    CvInitFromPrinter();
+    return PrnDpiX > 0 ? Cv.textWidth(S) * 2.54 / PrnDpiX : 0.0;
+}
+
 // Second set: the cells, lines, frames and circles use the metrics last read by CvInitFromPrinter2.
 
 void CvInitFromPrinter2() { initFromPrinter(second()); }

@@ -51,6 +51,10 @@ void CvTextOutWidthPct(platform::PageCanvas &Cv, int Angle, int Percent, float X
 void CvTextOutHeightPct(platform::PageCanvas &Cv, int Angle, int Percent, float X, float Y, const QString &S);
 void CvPatternLine(platform::PageCanvas &Cv, int Kind, float X1, float Y1, float X2, float Y2, float R);
 
+// Sets the canvas font size to Trunc(size × Scale) and leaves it so, then returns the width of S in cm at the
+// printer's horizontal resolution.
+double GetTextWidthCm(platform::PageCanvas &Cv, const QString &S, double Scale);
+
 // Second set.
 void CvInitFromPrinter2();
 void CvTextCell2(platform::PageCanvas &Cv, const QString &S, int Mode, float X1, float Y1, float X2, float Y2,

@@ -225,6 +225,12 @@ double PlShrinkFont(TplPrev &PL, const QString &S, double W)
     return result;
 }
 
+double GetTextWidthCmPL(TplPrev &PL, const QString &S, double Scale)
+{
+    PL.SetFontSize(std::trunc(std::trunc(PL.GetFontSize()) * Scale));
+    return PL.Canvas().textWidth(S) / 100.0;
+}
+
 void PlCmRect(QRect &Rect, float X1, float Y1, float X2, float Y2, float)
 {
     CvInitFromPrinter();

@@ -61,6 +61,10 @@ void PlBoxTextR(platform::TplPrev &PL, const QString &S, int Mode, float X1, flo
 // which S is at most W cm wide. The document's font size is left as it was.
 double PlShrinkFont(platform::TplPrev &PL, const QString &S, double W);
 
+// Sets the document's font size to Trunc(Trunc(size) × Scale) and leaves it so, then returns the width of S on the
+// document's canvas in cm.
+double GetTextWidthCmPL(platform::TplPrev &PL, const QString &S, double Scale);
+
 // The unit rectangle (left, top, right, bottom) of a page area, with the origin (for handing an area to a chart
 // that draws on the document's canvas), and without it.
 void PlCmRect(QRect &Rect, float X1, float Y1, float X2, float Y2, float R);

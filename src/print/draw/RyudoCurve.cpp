@@ -1,0 +1,271 @@
+#include "print/draw/RyudoCurve.h"
+
+#include <cmath>
+
+#include "core/NumberText.h"
+#include "core/RangeText.h"
+#include "core/SettingsStore.h"
+#include "core/Sieves.h"
+#include "platform/DelphiFormat.h"
+
+using platform::PageCanvas;
+
+namespace print {
+
+FDArray RyudoFD;
+uint8_t RyudoLineStyle = 0;
+int32_t RyudoDashStep = 0;
+
+namespace {
+
+bool isBlankValue(const QString &s) { return s == QLatin1String("-") || platform::Trim(s).isEmpty(); }
+
+// The axis of one chart: plot area and the logarithmic sieve positions.
+struct Axis {
+    int X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;
+    double logLast = 0, span = 0;
+    bool valid = false;
+
+    int x(int furuime) const
+    {
+        const double v = GetFuruimeValue(furuime);
+        double offset = v > 0 ? std::log10(v) - logLast : 0.0; // a value off the log axis goes to X0
+        if (!std::isfinite(offset))
+            offset = 0;
+        return int(std::trunc(X0 + (X1 - X0) * (1 - (span - offset) / span)));
+    }
+    int y(double p) const { return int(std::trunc(Y0 + (Y1 - Y0) * (1 - p / 100))); }
+};
+
+QString sieveLabel(int furuime)
+{
+    const double v = GetFuruimeValue(furuime);
+    if (v > 0 && v <= 1)
+        return platform::FormatFloat(QStringLiteral("0"), v * 1000) + QStringLiteral("μ");
+    return GetFuruimeStr(furuime);
+}
+
+void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode, int penWidth, int dpiX, bool list)
+{
+    const int L = rect.left(), T = rect.top(), R = rect.right(), B = rect.bottom();
+
+    // 1. What is restored at the end.
+    const double size0 = cv.fontSize();
+    const platform::Pen pen0 = cv.pen();
+    const QColor brush0 = cv.brush().color;
+
+    // 2-4. The working list: as many leading entries as there are sieves 1 to 18.
+    int n = 0, last = 0;
+    bool band = false;
+    for (const FD &e : data) {
+        if (e.Furuime >= 1 && e.Furuime <= 18) {
+            ++n;
+            last = e.Furuime;
+        }
+        if (e.Sikenti.contains(QLatin1Char('_')))
+            band = true;
+    }
+    std::vector<FD> list_;
+    if (n == 0) {
+        for (int i = 1; i <= 18; ++i)
+            list_.push_back({i, QStringLiteral("-")});
+        n = 18;
+        last = 18;
+    } else {
+        list_.assign(data.begin(), data.begin() + n);
+    }
+
+    // 5. A fresh chart clears its rectangle.
+    if (mode == 0)
+        cv.fillRect(L, T, R, B);
+
+    // 6-7. Font and plot area.
+    cv.setFontHeight(std::trunc((B - T) / 20.0));
+    if (list && cv.fontHeight() > 30)
+        cv.setFontHeight(30);
+    cv.pen().style = platform::PenStyle::Solid;
+    int h = cv.textHeight(QStringLiteral("100"));
+    Axis ax;
+    ax.X0 = L + cv.textWidth(QStringLiteral("100"));
+    ax.X1 = R - cv.textWidth(GetFuruimeStr(list_.front().Furuime)) / 2;
+    ax.Y0 = T + h / 2;
+    ax.Y1 = B - 2 * h;
+
+    // 8. The percentage grid.
+    cv.pen().width = penWidth;
+    for (int k = 0; k <= 10; ++k) {
+        const int y = (ax.Y1 - ax.Y0) * k / 10 + ax.Y0;
+        const QString label = QString::number(100 - 10 * k);
+        cv.textOut(ax.X0 - cv.textWidth(label), y - cv.textHeight(label) / 2, label);
+        cv.moveTo(ax.X0, y);
+        cv.lineTo(ax.X1, y);
+    }
+
+    // 9. The logarithmic sieve axis. Fewer than two different sieves give no axis: the grid alone is drawn.
+    cv.pen().width = 1;
+    cv.pen().style = platform::PenStyle::Solid;
+    const double vFirst = GetFuruimeValue(list_.front().Furuime), vLast = GetFuruimeValue(last);
+    if (vFirst > 0 && vLast > 0) {
+        ax.logLast = std::log10(vLast);
+        ax.span = std::log10(vFirst) - ax.logLast;
+        ax.valid = std::isfinite(ax.span) && ax.span != 0;
+    }
+    if (ax.valid) {
+        // 10. Vertical lines and labels on two alternating rows, the smallest sieve on the lower one.
+        if (list)
+            cv.setFontSize(ReadSettingString(QStringLiteral("ITIRANMOJISIZE")) == QLatin1String("True") ? 2 : 4);
+        const int rowH = list ? cv.textHeight(QStringLiteral("100")) : h;
+        bool lower = n % 2 == 1;
+        for (const FD &e : list_) {
+            const bool onAxis = e.Furuime >= 1 && e.Furuime <= 18;
+            if (onAxis) {
+                const int x = ax.x(e.Furuime);
+                cv.moveTo(x, ax.Y0);
+                cv.lineTo(x, ax.Y1);
+                const QString label = sieveLabel(e.Furuime);
+                const int top = (lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0);
+                cv.textOut(x - cv.textWidth(label) / 2, top, label);
+            }
+            lower = !lower;
+        }
+
+        if (band) {
+            // 12. The specification band: upper bounds forward, lower bounds backward.
+            std::vector<QPointF> poly;
+            for (const FD &e : list_) {
+                if (isBlankValue(e.Sikenti))
+                    continue;
+                const double hi = GetRangeMax(e.Sikenti);
+                if (hi >= 0 && hi <= 100)
+                    poly.emplace_back(ax.x(e.Furuime), ax.y(hi));
+            }
+            for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
+                if (isBlankValue(it->Sikenti))
+                    continue;
+                const double lo = GetRangeMin(it->Sikenti);
+                if (lo >= 0 && lo <= 100)
+                    poly.emplace_back(ax.x(it->Furuime), ax.y(lo));
+            }
+            const QString colour = ReadSettingString(QStringLiteral("GraphColor"));
+            cv.brush().color = platform::colorFromNumber(
+                colour.isEmpty() ? 0x00FFFF : int(std::trunc(StrToFloatNumOnly(colour))));
+            cv.brush().style = platform::BrushStyle::Solid;
+            cv.pen().color = pen0.color;
+            cv.pen().width = penWidth;
+            cv.polygon(poly);
+        } else {
+            // 13. The value curve, dashed by RyudoLineStyle.
+            std::vector<QPoint> points;
+            for (const FD &e : list_) {
+                if (isBlankValue(e.Sikenti))
+                    continue;
+                const double p = StrToFloatNumOnly(e.Sikenti);
+                if (p >= 0 && p <= 100)
+                    points.emplace_back(ax.x(e.Furuime), ax.y(p));
+            }
+            cv.pen().width = penWidth == 0 ? 1 : penWidth;
+            DrawDashedPolyline(points, cv, RyudoPattern(RyudoLineStyle), dpiX);
+        }
+    }
+
+    // 14. The canvas as it was.
+    cv.setFontSize(size0);
+    cv.pen() = pen0;
+    cv.brush().color = brush0;
+}
+
+QRect unitRect(const std::array<float, 4> &cm)
+{
+    // top, left, right, bottom in cm; the page measures 0.1 mm.
+    QRect r;
+    r.setCoords(int(std::trunc(cm[1] * 100.0)), int(std::trunc(cm[0] * 100.0)), int(std::trunc(cm[2] * 100.0)),
+                int(std::trunc(cm[3] * 100.0)));
+    return r;
+}
+
+} // namespace
+
+uint16_t RyudoPattern(int style)
+{
+    switch (style) {
+    case 1: return 0x7777;
+    case 2: return 0x5555;
+    case 3: return 0xE4E4;
+    case 4: return 0xEAEA;
+    default: return 0xFFFF;
+    }
+}
+
+bool IsPatternBitSet(int32_t Pattern, int32_t Bit)
+{
+    if (Bit < 0 || Bit > 31)
+        return false;
+    return (uint32_t(Pattern) >> Bit) & 1u;
+}
+
+void DrawRyudoCurve(FDArray Data, PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth, double)
+{
+    DrawRyudoChart(std::move(Data), Canvas, Rect, Mode, PenWidth, Canvas.deviceCaps().logPixelsX,
+                   Canvas.deviceCaps().logPixelsY);
+}
+
+void DrawRyudoCurvePL(FDArray Data, platform::TplPrev &Page, const std::array<float, 4> &RectCm, int Mode,
+                      int PenWidth)
+{
+    DrawRyudoChart(std::move(Data), Page.Canvas(), unitRect(RectCm), Mode, PenWidth, 254, 254);
+}
+
+void DrawRyudoCurvePL2(FDArray Data, platform::TplPrev &Page, const std::array<float, 4> &RectCm, int Mode,
+                       int PenWidth)
+{
+    DrawRyudoChartItiran(std::move(Data), Page.Canvas(), unitRect(RectCm), Mode, PenWidth, 254, 254);
+}
+
+void DrawRyudoChart(FDArray Data, PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth, int DpiX, int)
+{
+    drawChart(Data, Canvas, Rect, Mode, PenWidth, DpiX, false);
+}
+
+void DrawRyudoChartItiran(FDArray Data, PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth, int DpiX, int)
+{
+    drawChart(Data, Canvas, Rect, Mode, PenWidth, DpiX, true);
+}
+
+void DrawDashedPolyline(const std::vector<QPoint> &Points, PageCanvas &Canvas, uint16_t Pattern, int DpiX)
+{
+    for (size_t i = 0; i + 1 < Points.size(); ++i)
+        DrawDashedSegment(Points[i], Points[i + 1], Canvas, Pattern, DpiX);
+}
+
+void DrawDashedSegment(QPoint P1, QPoint P2, PageCanvas &Canvas, uint16_t Pattern, int DpiX)
+{
+    const double dx = P2.x() - P1.x(), dy = P2.y() - P1.y();
+    const double len = std::hypot(dx, dy);
+    const double t = DpiX / 25.4;
+    if (t <= 0)
+        return;
+    const double ux = len > 0 ? dx / len : 0, uy = len > 0 ? dy / len : 0;
+    // A piece's end never passes P2 along either coordinate.
+    auto clampTo = [](double v, double from, double to) {
+        if (from <= to)
+            return std::min(v, to);
+        return std::max(v, to);
+    };
+    const int pieces = int(std::trunc(len / t)) + 1;
+    for (int k = 0; k < pieces; ++k) {
+        // The counter only grows; past its range it wraps round, keeping the phase (2^32 is a multiple of 16).
+        RyudoDashStep = int32_t(uint32_t(RyudoDashStep) + 1u);
+        if (!IsPatternBitSet(Pattern, ((RyudoDashStep % 16) + 16) % 16))
+            continue;
+        const double sx = clampTo(P1.x() + k * t * ux, P1.x(), P2.x());
+        const double sy = clampTo(P1.y() + k * t * uy, P1.y(), P2.y());
+        const double ex = clampTo(P1.x() + (k + 1) * t * ux, P1.x(), P2.x());
+        const double ey = clampTo(P1.y() + (k + 1) * t * uy, P1.y(), P2.y());
+        if (std::trunc(sx) == std::trunc(ex) && std::trunc(sy) == std::trunc(ey))
+            continue; // the piece that starts at P2 has no length
+        Canvas.moveTo(std::trunc(sx), std::trunc(sy));
+        Canvas.lineTo(std::trunc(ex), std::trunc(ey));
+    }
+}
+
+} // namespace print

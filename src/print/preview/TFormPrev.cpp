@@ -1,0 +1,154 @@
+#include "print/preview/TFormPrev.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "platform/Dialogs.h"
+#include "print/preview/EPrevError.h"
+#include "print/preview/ScrollBoxWheel.h"
+#include "print/preview/TPrevX.h"
+
+namespace print {
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, bool readOnly)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+} // namespace
+
+TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("FormPrev"));
+    setWindowTitle(QStringLiteral("プレビュー画面"));
+    resize(900, 700);
+    Panel1 = new QWidget(this);
+    auto *bar = new QHBoxLayout(Panel1);
+    BitBtn1 = makeButton(Panel1, "BitBtn1", QStringLiteral("<<"));
+    Edit1 = makeEdit(Panel1, "Edit1", true);
+    BitBtn2 = makeButton(Panel1, "BitBtn2", QStringLiteral(">>"));
+    BitBtn3 = makeButton(Panel1, "BitBtn3", QStringLiteral("-"));
+    Edit2 = makeEdit(Panel1, "Edit2", true);
+    BitBtn4 = makeButton(Panel1, "BitBtn4", QStringLiteral("+"));
+    Label1 = new QLabel(QStringLiteral("印刷部数"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit3 = makeEdit(Panel1, "Edit3", false);
+    Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Button1 = makeButton(Panel1, "Button1", QStringLiteral("このページを印刷"));
+    Button2 = makeButton(Panel1, "Button2", QStringLiteral("印刷"));
+    Button3 = makeButton(Panel1, "Button3", QStringLiteral("閉じる"));
+    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, Edit1, BitBtn2, BitBtn3, Edit2, BitBtn4, Label1, Edit3,
+                                                       Button1, Button2})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(Button3);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    PrevX1 = new TPrevX;
+    PrevX1->setObjectName(QStringLiteral("PrevX1"));
+    PrevX1->SetZoomScale(80);
+    ScrollBox1->setWidget(PrevX1);
+    installScrollBoxWheel(ScrollBox1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        PrevX1->SetPageNumber(PrevX1->PageNumber() - 1);
+        showPageText();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        PrevX1->SetPageNumber(PrevX1->PageNumber() + 1);
+        showPageText();
+    });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        PrevX1->SetZoomScale(PrevX1->ZoomScale() - 10);
+        showZoomText();
+    });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] {
+        PrevX1->SetZoomScale(PrevX1->ZoomScale() + 10);
+        showZoomText();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { printCopies(true); });
+    connect(Button2, &QPushButton::clicked, this, [this] { printCopies(false); });
+    connect(Button3, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+}
+
+void TFormPrev::showPageText()
+{
+    Edit1->setText(QStringLiteral("%1ページ／%2ページ").arg(PrevX1->PageNumber()).arg(PrevX1->PageCount()));
+}
+
+void TFormPrev::showZoomText() { Edit2->setText(QString::number(PrevX1->ZoomScale()) + QStringLiteral("％")); }
+
+void TFormPrev::placeScrollBox()
+{
+    const int h = int(height() * 0.9);
+    Panel1->setGeometry(0, 0, width(), height() - h);
+    ScrollBox1->setGeometry(0, height() - h, width(), h);
+}
+
+void TFormPrev::showEvent(QShowEvent *event)
+{
+    showPageText();
+    showZoomText();
+    Edit3->setText(QStringLiteral("1"));
+    placeScrollBox();
+    platform::Form::showEvent(event);
+}
+
+void TFormPrev::resizeEvent(QResizeEvent *event)
+{
+    placeScrollBox();
+    platform::Form::resizeEvent(event);
+}
+
+int TFormPrev::copies()
+{
+    const QString text = Edit3->text();
+    if (text.isEmpty()) {
+        Edit3->setText(QStringLiteral("1"));
+        return 1;
+    }
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok) {
+        platform::Dialogs::error(QStringLiteral("'%1' は有効な整数値ではありません。").arg(text));
+        return -1;
+    }
+    if (n <= 0) {
+        Edit3->setText(QStringLiteral("1"));
+        return 1;
+    }
+    return n;
+}
+
+void TFormPrev::printCopies(bool currentPageOnly)
+{
+    const int n = copies();
+    try {
+        for (int i = 0; i < n; ++i) {
+            PrevX1->SetFromPage(currentPageOnly ? PrevX1->PageNumber() : 1);
+            PrevX1->SetToPage(currentPageOnly ? PrevX1->PageNumber() : PrevX1->PageCount());
+            PrevX1->Print();
+        }
+    } catch (const EPrevError &e) {
+        platform::Dialogs::error(e.message());
+    }
+}
+
+} // namespace print

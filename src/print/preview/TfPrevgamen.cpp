@@ -1,0 +1,108 @@
+#include "print/preview/TfPrevgamen.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/NumberText.h"
+#include "platform/Dialogs.h"
+#include "print/preview/EPrevError.h"
+#include "print/preview/ScrollBoxWheel.h"
+#include "print/preview/TPrevX.h"
+#include "print/preview/TUpDown.h"
+
+namespace print {
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fPrevgamen"));
+    setWindowTitle(QStringLiteral("プレビュー"));
+    auto *layout = new QVBoxLayout(this);
+    auto *panel = new QHBoxLayout;
+
+    auto *zoomGroup = new QGroupBox(QStringLiteral("表示倍率"), this);
+    auto *zl = new QHBoxLayout(zoomGroup);
+    Button1 = makeButton(zoomGroup, "Button1", QStringLiteral("+"));
+    Button2 = makeButton(zoomGroup, "Button2", QStringLiteral("--"));
+    zl->addWidget(Button1);
+    zl->addWidget(Button2);
+    panel->addWidget(zoomGroup);
+
+    auto *pageGroup = new QGroupBox(QStringLiteral("ページ切替"), this);
+    auto *pgl = new QHBoxLayout(pageGroup);
+    Edit1 = new QLineEdit(QStringLiteral("1"), pageGroup);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    UpDown1 = new TUpDown(Qt::Horizontal, pageGroup);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->SetMin(1);
+    UpDown1->SetMax(1);
+    UpDown1->SetPosition(1);
+    UpDown1->SetAssociate(Edit1);
+    pgl->addWidget(Edit1);
+    pgl->addWidget(UpDown1);
+    panel->addWidget(pageGroup);
+
+    auto *printGroup = new QGroupBox(QStringLiteral("印刷"), this);
+    auto *prl = new QHBoxLayout(printGroup);
+    Button3 = makeButton(printGroup, "Button3", QStringLiteral("すべて印刷"));
+    Button4 = makeButton(printGroup, "Button4", QStringLiteral("このページを印刷"));
+    prl->addWidget(Button3);
+    prl->addWidget(Button4);
+    panel->addWidget(printGroup);
+    panel->addStretch();
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("閉じる"));
+    panel->addWidget(BitBtn1);
+    layout->addLayout(panel);
+
+    // The scroll box takes the whole client area below the panel, also after a resize.
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    PrevX1 = new TPrevX;
+    PrevX1->setObjectName(QStringLiteral("PrevX1"));
+    PrevX1->SetZoomScale(70);
+    ScrollBox1->setWidget(PrevX1);
+    layout->addWidget(ScrollBox1, 1);
+    installScrollBoxWheel(ScrollBox1);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() + 20); });
+    connect(Button2, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() - 20); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { PrevX1->SetPageNumber(StrToIntOrZero(t)); });
+    connect(UpDown1, &TUpDown::changed, this, [this](int p) { PrevX1->SetPageNumber(p); });
+    connect(Button3, &QPushButton::clicked, this, [this] { printRange(1, PrevX1->PageCount()); });
+    connect(Button4, &QPushButton::clicked, this, [this] { printRange(PrevX1->PageNumber(), PrevX1->PageNumber()); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+}
+
+void TfPrevgamen::showEvent(QShowEvent *event)
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::Form::showEvent(event);
+}
+
+void TfPrevgamen::printRange(int from, int to)
+{
+    try {
+        PrevX1->SetFromPage(from);
+        PrevX1->SetToPage(to);
+        PrevX1->Print();
+    } catch (const EPrevError &e) {
+        platform::Dialogs::error(e.message());
+    }
+}
+
+} // namespace print

@@ -1,0 +1,235 @@
+#include "print/preview/Tfprinterset.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/Dialogs.h"
+
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/Tfmeta.h"
+#include "platform/Fonts.h"
+#include "platform/print/Printers.h"
+#include "print/preview/TUpDown.h"
+
+using platform::Printers;
+
+namespace print {
+
+namespace {
+
+const QString kDefaultFont = QStringLiteral("ＭＳ ゴシック");
+
+// The Windows font names the sheets use, offered in the font list when the font standing in for them is there.
+const QStringList &windowsFontNames()
+{
+    static const QStringList names = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
+                                      QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
+    return names;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// One row "caption [edit][updown] unit" of a group, the edit and up-down named as given.
+void addShiftRow(QGridLayout *grid, int row, const QString &caption, const QString &unit, QLineEdit *&edit,
+                 TUpDown *&upDown, const char *editName, const char *upDownName, int min, int max)
+{
+    QWidget *parent = grid->parentWidget();
+    edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(editName));
+    upDown = new TUpDown(Qt::Vertical, parent);
+    upDown->setObjectName(QLatin1String(upDownName));
+    upDown->SetMin(min);
+    upDown->SetMax(max);
+    upDown->SetAssociate(edit);
+    upDown->SetPosition(std::clamp(0, min, max));
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(upDown, row, 2);
+    grid->addWidget(new QLabel(unit, parent), row, 3);
+}
+
+} // namespace
+
+Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fprinterset"));
+    setWindowTitle(QStringLiteral("印刷設定"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *landscape = new QGroupBox(QStringLiteral("横印刷 空白(印刷位置)"), this);
+    auto *lg = new QGridLayout(landscape);
+    addShiftRow(lg, 0, QStringLiteral("右へ"), QStringLiteral("mm"), Edit1, UpDown1, "Edit1", "UpDown1", -100, 100);
+    addShiftRow(lg, 1, QStringLiteral("下へ"), QStringLiteral("mm"), Edit2, UpDown2, "Edit2", "UpDown2", -100, 100);
+    layout->addWidget(landscape);
+
+    auto *portrait = new QGroupBox(QStringLiteral("縦印刷 空白(印刷位置)"), this);
+    auto *pg = new QGridLayout(portrait);
+    addShiftRow(pg, 0, QStringLiteral("右へ"), QStringLiteral("mm"), Edit5, UpDown5, "Edit5", "UpDown5", -100, 100);
+    addShiftRow(pg, 1, QStringLiteral("下へ"), QStringLiteral("mm"), Edit6, UpDown6, "Edit6", "UpDown6", -100, 100);
+    layout->addWidget(portrait);
+
+    GroupZoom = new QGroupBox(QStringLiteral("拡大率"), this);
+    auto *zg = new QGridLayout(GroupZoom);
+    addShiftRow(zg, 0, QStringLiteral("横"), QStringLiteral("％"), Edit3, UpDown3, "Edit3", "UpDown3", 1, 300);
+    addShiftRow(zg, 1, QStringLiteral("縦"), QStringLiteral("％"), Edit4, UpDown4, "Edit4", "UpDown4", 1, 300);
+    GroupZoom->hide();
+    layout->addWidget(GroupZoom);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *rg = new QVBoxLayout(RadioGroup1);
+    offsetPrint_ = new QRadioButton(QStringLiteral("オフセット印刷"), RadioGroup1);
+    marginPrint_ = new QRadioButton(QStringLiteral("余白印刷"), RadioGroup1);
+    rg->addWidget(offsetPrint_);
+    rg->addWidget(marginPrint_);
+    marginPrint_->setChecked(true);
+    RadioGroup1->hide();
+    layout->addWidget(RadioGroup1);
+
+    auto *printer = new QGroupBox(QStringLiteral("プリンタの設定"), this);
+    auto *prg = new QGridLayout(printer);
+    ComboBox1 = new QComboBox(printer);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2 = new QComboBox(printer);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    Button5 = makeButton(printer, "Button5", QStringLiteral("プリンタ設定"));
+    prg->addWidget(new QLabel(QStringLiteral("プリンタ名"), printer), 0, 0);
+    prg->addWidget(ComboBox1, 0, 1);
+    prg->addWidget(Button5, 0, 2);
+    prg->addWidget(new QLabel(QStringLiteral("フォント"), printer), 1, 0);
+    prg->addWidget(ComboBox2, 1, 1);
+    layout->addWidget(printer);
+
+    auto *buttons = new QHBoxLayout;
+    Button1 = makeButton(this, "Button1", QStringLiteral("プレビュー"));
+    Button2 = makeButton(this, "Button2", QStringLiteral("印 刷"));
+    Button3 = makeButton(this, "Button3", QStringLiteral("設定保存"));
+    Button4 = makeButton(this, "Button4", QStringLiteral("閉じる"));
+    for (QPushButton *b : {Button1, Button2, Button3, Button4})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    auto closeWith = [this](int result) {
+        Printers::setIndex(ComboBox1->currentIndex());
+        SaveSettings();
+        setModalResult(result);
+    };
+    connect(Button1, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrYes); });
+    connect(Button2, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrOk); });
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        SaveSettings();
+        fmeta()->showModal();
+    });
+    connect(Button4, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    connect(Button5, &QPushButton::clicked, this, [this] {
+        if (Printers::runSetupDialog())
+            ComboBox1->setCurrentIndex(ComboBox1->findText(Printers::currentName()));
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [](int index) { Printers::setIndex(index); });
+    connect(offsetPrint_, &QRadioButton::toggled, this, [this] { enablePortraitShift(); });
+}
+
+int Tfprinterset::PrintPosition() const { return offsetPrint_->isChecked() ? 0 : 1; }
+
+void Tfprinterset::SetPrintPosition(int index)
+{
+    (index == 0 ? offsetPrint_ : marginPrint_)->setChecked(true);
+    enablePortraitShift();
+}
+
+void Tfprinterset::enablePortraitShift()
+{
+    const bool margin = marginPrint_->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit5, Edit6, UpDown5, UpDown6})
+        w->setEnabled(margin);
+}
+
+double Tfprinterset::PrintGetXY(double N1, double N2, double M) { return ((M - N1 / 10) - N2) / 2; }
+
+void Tfprinterset::CheckReg()
+{
+    const std::pair<const char *, const char *> defaults[] = {
+        {"hin_prnleft2", "20"},  {"hin_prntop2", "20"},  {"hin_prnZoomX2", "100"},    {"hin_prnZoomY2", "100"},
+        {"hin_YohakuX2", "20"},  {"hin_YohakuY2", "10"}, {"hin_YokoYohakuX2", "10"}, {"hin_YokoYohakuY2", "10"},
+    };
+    for (const auto &[name, value] : defaults)
+        if (ReadSettingString(QLatin1String(name)).isEmpty())
+            WriteSettingString(QLatin1String(name), QLatin1String(value));
+}
+
+void Tfprinterset::SaveSettings()
+{
+    WriteSettingString(QStringLiteral("hin_prnleft2"), QString::number(UpDown1->Position()));
+    WriteSettingString(QStringLiteral("hin_prntop2"), QString::number(UpDown2->Position()));
+    WriteSettingString(QStringLiteral("hin_prnname2"), ComboBox1->currentText());
+    WriteSettingString(QStringLiteral("hin_prnfont2"), ComboBox2->currentText());
+    WriteSettingString(QStringLiteral("hin_prnZoomX2"), QString::number(UpDown3->Position()));
+    WriteSettingString(QStringLiteral("hin_prnZoomY2"), QString::number(UpDown4->Position()));
+    WriteSettingString(QStringLiteral("hin_YohakuX2"), QString::number(UpDown5->Position()));
+    WriteSettingString(QStringLiteral("hin_YohakuY2"), QString::number(UpDown6->Position()));
+    WriteSettingString(QStringLiteral("hin_YokoYohakuX2"), QString::number(UpDown1->Position()));
+    WriteSettingString(QStringLiteral("hin_YokoYohakuY2"), QString::number(UpDown2->Position()));
+}
+
+void Tfprinterset::fillPrinters()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(Printers::printerNames());
+    const QString stored = ReadSettingString(QStringLiteral("hin_prnname2"));
+    if (!stored.isEmpty())
+        ComboBox1->setCurrentIndex(ComboBox1->findText(stored)); // -1: no selection
+    else
+        ComboBox1->setCurrentIndex(Printers::index());
+    Printers::setCurrentName(ComboBox1->currentText());
+}
+
+void Tfprinterset::fillFonts()
+{
+    ComboBox2->clear();
+    const QStringList families = QFontDatabase::families();
+    QStringList fonts;
+    for (const QString &name : windowsFontNames())
+        if (families.contains(platform::substituteFamily(name)))
+            fonts << name;
+    for (const QString &f : families)
+        if (!f.startsWith(QLatin1Char('@')) && !fonts.contains(f))
+            fonts << f;
+    ComboBox2->addItems(fonts);
+    const QString stored = ReadSettingString(QStringLiteral("hin_prnfont2"));
+    ComboBox2->setCurrentIndex(ComboBox2->findText(stored.isEmpty() ? kDefaultFont : stored));
+}
+
+void Tfprinterset::showEvent(QShowEvent *event)
+{
+    CheckReg();
+    PrnIndex = 0;
+    fillPrinters();
+    fillFonts();
+    UpDown1->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnleft2"))));
+    UpDown2->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prntop2"))));
+    UpDown3->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnZoomX2"))));
+    UpDown4->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnZoomY2"))));
+    UpDown5->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YohakuX2"))));
+    UpDown6->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YohakuY2"))));
+    UpDown1->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YokoYohakuX2"))));
+    UpDown2->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YokoYohakuY2"))));
+    enablePortraitShift();
+    platform::Form::showEvent(event);
+}
+
+} // namespace print

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "core/SettingsStore.h"
+#include "print/draw/RyudoCurve.h"
+
+using namespace platform;
+using namespace print;
+
+namespace {
+
+// A 96 dpi window canvas and a chart rectangle of 400 × 300 pixels.
+struct Chart : ::testing::Test {
+    Page page;
+    PageCanvas cv{&page, DeviceCaps{96, 96, 0, 0, 0, 0, 0, 0}, 96};
+    QRect rect{0, 0, 401, 301}; // left 0, top 0, right 400, bottom 300
+
+    void SetUp() override
+    {
+        RyudoFD = FDArray();
+        RyudoLineStyle = 0;
+    }
+    FDArray data(std::initializer_list<std::pair<int, const char *>> entries)
+    {
+        FDArray d;
+        size_t i = 0;
+        for (const auto &[sieve, value] : entries)
+            d[i++] = {sieve, QString::fromUtf8(value)};
+        return d;
+    }
+    std::vector<const PageOp *> ofKind(PageOp::Kind kind) const
+    {
+        std::vector<const PageOp *> r;
+        for (const PageOp &op : page.ops)
+            if (op.kind == kind)
+                r.push_back(&op);
+        return r;
+    }
+    // The vertical sieve lines (the grid's lines are horizontal).
+    std::vector<const PageOp *> sieveLines() const
+    {
+        std::vector<const PageOp *> r;
+        for (const PageOp *op : ofKind(PageOp::Line))
+            if (op->x(0) == op->x(1) && op->y(0) != op->y(1) && op->pen.width == 1 && op->points[0].y() < 50)
+                r.push_back(op);
+        return r;
+    }
+    const PageOp *label(const QString &text) const
+    {
+        for (const PageOp *op : ofKind(PageOp::Text))
+            if (op->text == text)
+                return op;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(Chart, EighteenSievesStandOnALogAxisWithAlternatingLabels)
+{
+    FDArray d;
+    for (int i = 0; i < 18; ++i)
+        d[size_t(i)] = {i + 1, QStringLiteral("-")};
+    DrawRyudoCurve(d, cv, rect, 0, 1, 1.0);
+    const auto lines = sieveLines();
+    ASSERT_EQ(lines.size(), 18u);
+    const PageOp *big = label(QStringLiteral("106.0"));
+    const PageOp *small = label(QStringLiteral("75μ"));
+    ASSERT_TRUE(big && small);
+    ASSERT_TRUE(label(QStringLiteral("600μ")) && label(QStringLiteral("1.18")));
+    EXPECT_GT(small->y(0), big->y(0)); // the smallest on the lower row, the largest (n even) on the upper
+    const double X0 = lines.back()->x(0), X1 = lines.front()->x(0);
+    EXPECT_LT(X0, X1);
+    cv.setFontHeight(15); // the chart's font: a twentieth of its height
+    EXPECT_EQ(X0, cv.textWidth(QStringLiteral("100")));
+    EXPECT_NEAR(small->x(0) + cv.textWidth(small->text) / 2.0, X0, 1);
+    // Logarithmic: 2.36 mm lies at log(2.36/0.075)/log(106/0.075) of the way from X0.
+    const double x236 = lines[11]->x(0);
+    EXPECT_NEAR((x236 - X0) / (X1 - X0), std::log10(2.36 / 0.075) / std::log10(106.0 / 0.075), 0.01);
+    EXPECT_EQ(ofKind(PageOp::FillRect).size(), 1u); // mode 0 clears the rectangle first
+}
+
+TEST_F(Chart, AnOddNumberOfSievesPutsTheFirstLabelOnTheLowerRow)
+{
+    FDArray d;
+    for (int i = 8; i <= 18; ++i)
+        d[size_t(i - 8)] = {i, QStringLiteral("-")};
+    DrawRyudoCurve(d, cv, rect, 1, 1, 1.0);
+    EXPECT_TRUE(ofKind(PageOp::FillRect).empty()); // mode 1 draws over what is there
+    const PageOp *first = label(QStringLiteral("19.0"));
+    const PageOp *last = label(QStringLiteral("75μ"));
+    const PageOp *second = label(QStringLiteral("13.2"));
+    ASSERT_TRUE(first && last && second);
+    EXPECT_EQ(first->y(0), last->y(0));
+    EXPECT_LT(second->y(0), first->y(0));
+    const auto lines = sieveLines();
+    ASSERT_EQ(lines.size(), 11u);
+    cv.setFontHeight(15);
+    EXPECT_EQ(lines.front()->x(0), 400 - cv.textWidth(QStringLiteral("19.0")) / 2);
+}
+
+TEST_F(Chart, ASpecificationBandIsAFilledPolygonBetweenItsBounds)
+{
+    FDArray d;
+    for (int i = 0; i < 5; ++i)
+        d[size_t(i)] = {i + 9, QStringLiteral("95_100")};
+    d[5] = {14, QStringLiteral("3.8_")};
+    DrawRyudoCurve(d, cv, rect, 0, 2, 1.0);
+    const auto polys = ofKind(PageOp::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    const PageOp &band = *polys[0];
+    ASSERT_EQ(band.points.size(), 11u); // five upper points, then six lower ones backwards
+    const double yTop = band.y(0), yLow = band.y(6);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(band.y(i), yTop);
+    EXPECT_GT(band.y(5), yLow); // 3.8 lies below 95
+    EXPECT_EQ(band.x(5), band.x(4) - (band.x(4) - band.x(5))); // the 3.8_ lower point stands at its sieve
+    EXPECT_LT(yTop, yLow);
+    EXPECT_EQ(band.brush.color, QColor(255, 255, 0)); // yellow without a GraphColor
+    EXPECT_EQ(band.pen.width, 2);
+
+    page.ops.clear();
+    WriteSettingString(QStringLiteral("GraphColor"), QStringLiteral("255"));
+    DrawRyudoCurve(d, cv, rect, 1, 2, 1.0);
+    EXPECT_EQ(ofKind(PageOp::Polygon).at(0)->brush.color, QColor(255, 0, 0));
+    EXPECT_EQ(cv.brush().color, QColor(Qt::white)); // the canvas as it was
+    EXPECT_EQ(cv.pen().width, 1);
+}
+
+TEST_F(Chart, ValueCurvesPassOverMissingAndImpossibleValues)
+{
+    for (const char *third : {"-", "120"}) {
+        page.ops.clear();
+        const FDArray d = data({{9, "100"}, {10, "98"}, {11, third}, {12, "60"}});
+        DrawRyudoCurve(d, cv, rect, 0, 1, 1.0);
+        // The curve's pieces run from the first point to the last, right to left.
+        std::vector<const PageOp *> pieces;
+        for (const PageOp *op : ofKind(PageOp::Line))
+            if (op->x(0) != op->x(1) && op->y(0) != op->y(1))
+                pieces.push_back(op);
+        ASSERT_FALSE(pieces.empty()) << third;
+        for (const PageOp *op : pieces) {
+            EXPECT_NE(op->points[0], QPointF(0, 0));
+            EXPECT_NE(op->points[1], QPointF(0, 0));
+        }
+        const auto lines = sieveLines();
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(pieces.back()->x(1), lines[3]->x(0)); // ends at the 60 % point on sieve 12
+        EXPECT_GT(pieces.back()->y(1), pieces.front()->y(0));
+    }
+}
+
+TEST_F(Chart, DottedCurvesDrawMillimetreDotsAndKeepTheirPhase)
+{
+    RyudoLineStyle = 2;
+    RyudoDashStep = 0;
+    std::vector<QPoint> tenMm{{100, 50}, {100 - int(10 * 96 / 25.4), 50}};
+    DrawDashedPolyline(tenMm, cv, RyudoPattern(RyudoLineStyle), 96);
+    EXPECT_NEAR(double(page.ops.size()), 5.0, 1.0);
+    const int32_t after = RyudoDashStep;
+    EXPECT_EQ(after, 10); // Trunc(37 px / 3.78 px) + 1 pieces
+    page.ops.clear();
+    DrawDashedPolyline({{100, 60}, {90, 60}}, cv, 0x5555, 96);
+    EXPECT_GT(RyudoDashStep, after); // the phase carries on, never reset
+    EXPECT_TRUE(IsPatternBitSet(0x5555, 0));
+    EXPECT_FALSE(IsPatternBitSet(0x5555, 1));
+    EXPECT_EQ(RyudoPattern(9), 0xFFFF);
+    RyudoDashStep = 0;
+}
+
+TEST_F(Chart, APageChartIsPlacedInPageUnitsWithoutTheOrigin)
+{
+    TplPrev pl;
+    pl.BeginDoc();
+    DrawRyudoCurvePL(RyudoFD, pl, {2.0f, 1.5f, 9.5f, 7.0f}, 0, 1);
+    const PageOp &fill = pl.CurrentPage()->ops.at(0);
+    EXPECT_EQ(fill.kind, PageOp::FillRect);
+    EXPECT_EQ(fill.points[0], QPointF(150, 200));
+    EXPECT_EQ(fill.points[1], QPointF(950, 700));
+    // The list-sheet format keeps the labels small.
+    pl.NewPage();
+    DrawRyudoCurvePL2(RyudoFD, pl, {2.0f, 1.5f, 9.5f, 7.0f}, 0, 1);
+    bool small = false;
+    for (const PageOp &op : pl.CurrentPage()->ops)
+        small |= op.kind == PageOp::Text && op.text == QStringLiteral("75μ") && op.font.size == 4.0;
+    EXPECT_TRUE(small);
+}
+
+TEST_F(Chart, DataWithoutTwoDifferentSievesDrawsTheGridAlone)
+{
+    DrawRyudoCurve(data({{9, "50"}}), cv, rect, 0, 1, 1.0);
+    EXPECT_TRUE(sieveLines().empty());
+    EXPECT_EQ(ofKind(PageOp::Text).size(), 11u); // 100 … 0
+    page.ops.clear();
+    DrawRyudoCurve(data({{19, "50"}, {0, "1"}}), cv, rect, 0, 1, 1.0); // no sieve 1-18: the empty chart
+    EXPECT_EQ(sieveLines().size(), 18u);
+}
