@@ -1,6 +1,5 @@
 // Damaged mix files: truncated and randomly mutated copies of a full mix file either load into a record or are
 // refused with a message; none crashes or hangs the reader.
-#include <QElapsedTimer>
 #include <QStringList>
 
 #include <memory>
@@ -92,15 +91,16 @@ QByteArray damaged(const QByteArray &file, const QStringList &lines, std::mt1993
 
 } // namespace
 
-TEST(MixFileDamage, DamagedCopiesLoadOrAreRefusedWithAMessage)
+// Four runs of 600 copies, each with its own fixed seed, so that each run stays short and they can run side by side.
+class MixFileDamage : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(MixFileDamage, DamagedCopiesLoadOrAreRefusedWithAMessage)
 {
     const QByteArray file = fullMixFile();
     const QStringList lines = decodeUtf16(file).split(QLatin1Char('\n'));
-    std::mt19937 rng(20261213);
+    std::mt19937 rng(GetParam());
     int loaded = 0, refused = 0;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const QByteArray copy = damaged(file, lines, rng);
         platform::XmlDocument doc;
         if (!doc.loadFromBytes(copy)) {
@@ -118,7 +118,8 @@ TEST(MixFileDamage, DamagedCopiesLoadOrAreRefusedWithAMessage)
         }
     }
     // Both outcomes occur often, so both paths were exercised.
-    EXPECT_GT(loaded, 150);
-    EXPECT_GT(refused, 150);
-    RecordProperty("milliseconds", int(timer.elapsed()));
+    EXPECT_GT(loaded, 60);
+    EXPECT_GT(refused, 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, MixFileDamage, ::testing::Values(20261213u, 1u, 2u, 3u));
