@@ -464,8 +464,6 @@ TEST(MixDataSection, SurplusRowsAndRepeatedRowNamesAreBounded)
     rows += QStringLiteral("<データ3><ビンまたは材料名>再び3</ビンまたは材料名></データ3><データ03><ビンまたは材料名>x"
                            "</ビンまたは材料名></データ03>");
     auto d = newRecord();
-    d->IKeiryoJun.IJunban[18] = 0;
-    const int afterOrder = d->IGenbaHaigoHyo[0].IRuikeiSaiseiNomi;
     readSection(*d, QStringLiteral("<現場配合表>") + rows + QStringLiteral("</現場配合表><最終現場配合表>") + rows +
                         QStringLiteral("</最終現場配合表>"));
     EXPECT_EQ(d->IGenbaHaigoHyo[0].IRow[0].IName.str(), "行1");
@@ -473,7 +471,10 @@ TEST(MixDataSection, SurplusRowsAndRepeatedRowNamesAreBounded)
     EXPECT_EQ(d->IGenbaHaigoHyo[0].IRow[18].IName.str(), "行19");
     EXPECT_EQ(d->IGenbaHaigoHyo[1].IRow[18].IName.str(), "行19");
     EXPECT_EQ(d->IKeiryoJun.IJunban[18], 19);
-    EXPECT_EQ(d->IGenbaHaigoHyo[0].IRuikeiSaiseiNomi, afterOrder); // nothing spilled past the rows
+    // Nothing spilled past the rows into the fields that follow them.
+    EXPECT_TRUE(d->IGenbaHaigoHyo[0].IHyoGokei[0].isEmpty());
+    EXPECT_TRUE(d->IGenbaHaigoHyo[1].IHyoGokei[0].isEmpty());
+    EXPECT_TRUE(d->ISikenNeriChuSyutu.IAsRyo.isEmpty());
 }
 
 TEST(MixDataSection, OversizedGroupsAreIgnoredBeyondTheirSlots)
