@@ -55,7 +55,7 @@ template <int N, std::size_t K>
 void textGroup(QDomElement parent, const QString &name, const platform::ShortStr<N> (&values)[K], int count = int(K),
                const QString &word = QStringLiteral("K"))
 {
-    leaves(group(parent, name), word, count, [&](int i) { return values[i].str(); });
+    leaves(group(parent, name), word, std::min(count, int(K)), [&](int i) { return values[i].str(); });
 }
 
 template <std::size_t K>
