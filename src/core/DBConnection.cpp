@@ -13,5 +13,8 @@ void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.r
 
 platform::DatabaseLogin DBLoginFromSettings()
 {
-    return {ReadSettingString(QStringLiteral("DBUserName")), ReadSettingString(QStringLiteral("DBPassword"))};
+    QString user = ReadSettingString(QStringLiteral("DBUserName"));
+    if (user.isEmpty())
+        user = QStringLiteral("SYSDBA");
+    return {user, ReadSettingString(QStringLiteral("DBPassword"))};
 }

@@ -30,6 +30,7 @@ std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile);
 // Frees the query and the connection (closing it); connection is empty afterwards.
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection);
 
-// The account for a database server, from the settings "DBUserName" and "DBPassword"; both empty by default, as
-// the embedded engine needs none. The password is never written to any log or message.
+// The database account, from the settings "DBUserName" (default "SYSDBA", the administrator, who owns the files
+// the system creates) and "DBPassword" (empty by default: the embedded engine asks for none; a Firebird server
+// needs it set). No password is built into the program, and it is never written to any log or message.
 platform::DatabaseLogin DBLoginFromSettings();

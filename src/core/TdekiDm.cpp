@@ -124,14 +124,22 @@ void checkTableAndOne(const DbDef &db, const QString &table)
         makeTable(db, table);
 }
 
+// The missing tables are made together in one transaction: a new quality-control file needs 110 of them, and a
+// commit each would make the first start slow.
 void checkTablesAll(const DbDef &db)
 {
-    auto c = CreateDBConnection(db.path()); // opens only when a table is missing
+    QList<QStringList> creates;
     for (int i = 0; i < kTableSlots; ++i) {
         const QString name = db.slot(i);
-        if (!name.isEmpty() && !g_tableList.contains(name))
-            makeTable(db, name, c.get());
+        if (name.isEmpty() || g_tableList.contains(name))
+            continue;
+        if (const schema::Table *t = schema::FindTable(db.tables(), name))
+            creates << schema::CreateText(*t);
     }
+    if (creates.isEmpty())
+        return;
+    auto c = CreateDBConnection(db.path());
+    c->Query.execSqlTogether(creates);
     FreeDBConnection(c);
 }
 
@@ -182,6 +190,42 @@ void TdekiDm::CheckFieldAndMakeOneHaigou(const QString &S)
 
 void TdekiDm::CheckFieldAndMake() { checkFieldsAll(kQuality); }
 void TdekiDm::CheckFieldAndMakeHaigou() { checkFieldsAll(kHaigou); }
+
+void TdekiDm::CheckTables(const QStringList &tables)
+{
+    CheckFileDB();
+    GetTableList();
+    for (const QString &t : tables) {
+        CheckTableAndOneMake(t);
+        CheckFieldAndOneMake(t);
+    }
+}
+
+void TdekiDm::CheckTablesHaigou(const QStringList &tables)
+{
+    CheckFileDBHaigou();
+    GetTableListHaigou();
+    for (const QString &t : tables) {
+        CheckTableAndMakeOneHaigou(t);
+        CheckFieldAndMakeOneHaigou(t);
+    }
+}
+
+void TdekiDm::CheckAll()
+{
+    CheckFileDB();
+    GetTableList();
+    CheckTableAndMake();
+    CheckFieldAndMake();
+}
+
+void TdekiDm::CheckAllHaigou()
+{
+    CheckFileDBHaigou();
+    GetTableListHaigou();
+    CheckTableAndMakeHaigou();
+    CheckFieldAndMakeHaigou();
+}
 
 const QStringList &TdekiDm::TableList() { return g_tableList; }
 const QStringList &TdekiDm::FieldList() { return g_fieldList; }

@@ -11,8 +11,9 @@
 // error stay appended.
 //
 // The usual check of one table, as a table-owning object runs it before use:
-//   dekiDm().CheckFileDB(); dekiDm().GetTableList();
-//   dekiDm().CheckTableAndOneMake("PLANT"); dekiDm().CheckFieldAndOneMake("PLANT");
+//   dekiDm().CheckTables({"PLANT"});
+// which is CheckFileDB, GetTableList, CheckTableAndOneMake("PLANT") and CheckFieldAndOneMake("PLANT"). A run of
+// such checks (the objects made at start-up) opens each file only once inside a platform::Database::ReuseScope.
 class TdekiDm {
 public:
     // Creates the database file when it is missing: looked for in the network folder HaigoDataPath09F when that is
@@ -57,6 +58,15 @@ public:
     // the catalogue once and appending on one connection.
     void CheckFieldAndMake();
     void CheckFieldAndMakeHaigou();
+
+    // The check a table-owning object runs before use: CheckFileDB, GetTableList, then for each table the one-table
+    // check and the column check.
+    void CheckTables(const QStringList &tables);
+    void CheckTablesHaigou(const QStringList &tables);
+
+    // The check of a whole database: CheckFileDB, GetTableList, CheckTableAndMake, CheckFieldAndMake.
+    void CheckAll();
+    void CheckAllHaigou();
 
     // The shared lists.
     static const QStringList &TableList();

@@ -97,15 +97,8 @@ protected:
     // The start-up sequence for a missing quality-control database file.
     static void fullChecks()
     {
-        TdekiDm &dm = dekiDm();
-        dm.CheckFileDB();
-        dm.GetTableList();
-        dm.CheckTableAndMake();
-        dm.CheckFieldAndMake();
-        dm.CheckFileDBHaigou();
-        dm.GetTableListHaigou();
-        dm.CheckTableAndMakeHaigou();
-        dm.CheckFieldAndMakeHaigou();
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
     }
 
     QString folder;
@@ -185,6 +178,7 @@ TEST_F(TdekiDmTest, NewFilesAreDialect3WithPageSize16384AndSjisDefault)
         ASSERT_TRUE(isql.waitForFinished(30000));
         const QString out = QString::fromUtf8(isql.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QStringLiteral("PAGE_SIZE 16384"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Owner: SYSDBA"))) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("Default Character set: SJIS_0208"))) << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("database SQL dialect is: 3"))) << out.toStdString();
     }
@@ -226,6 +220,7 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
         {true, "SAISEIKOTUZAIHAIGOU", {"ZAIRYONAME", "RYUDONAME", "DATA", "KIKAKU"}, {{"SHIKENBI", "Timestamp"}}},
         {true, "SINKOTUZAIHAIGOU", {"ZAIRYONAME", "SHIKENBI", "DATA"}, {{"RYUDONAME", "VARCHAR(128)"}, {"KUBUN", "INTEGER"}}},
     };
+    platform::Database::ReuseScope reuse; // as at start-up: each file opened once
     dekiDm().CheckFileDB();
     dekiDm().CheckFileDBHaigou();
     for (Case c : cases) {
@@ -256,15 +251,10 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
         sql << QStringLiteral(")");
         execOn(path, sql);
 
-        if (c.haigou) {
-            dekiDm().GetTableListHaigou();
-            dekiDm().CheckTableAndMakeOneHaigou(c.table);
-            dekiDm().CheckFieldAndMakeOneHaigou(c.table);
-        } else {
-            dekiDm().GetTableList();
-            dekiDm().CheckTableAndOneMake(c.table);
-            dekiDm().CheckFieldAndOneMake(c.table);
-        }
+        if (c.haigou)
+            dekiDm().CheckTablesHaigou({c.table});
+        else
+            dekiDm().CheckTables({c.table});
         expected << c.appended;
         EXPECT_EQ(readCatalogue(path).value(c.table), expected);
     }
@@ -404,4 +394,28 @@ TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection
     junk.write(QByteArray(40000, 'x'));
     junk.close();
     EXPECT_THROW(dekiDm().GetTableList(), DatabaseError);
+}
+
+TEST(SchemaTexts, CreateAndAlterStatementsReadAsTheSystemWritesThem)
+{
+    EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::QualityTables(), QStringLiteral("GYOUSYA"))),
+              (QStringList{"Create Table GYOUSYA", "(", "GYOUSYANAME VARCHAR(128)", ");"}));
+    EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::HaigouTables(), QStringLiteral("HAIGOUDATA"))),
+              (QStringList{"Create Table HAIGOUDATA", "(", "KONGOUBUTUNAME VARCHAR(128),", "DATA Blob Sub_Type 0", ");"}));
+    struct Case {
+        const char *column, *code, *line;
+    };
+    const Case cases[] = {
+        {"ZAIRYONAME", "128", "ZAIRYONAME VARCHAR(128) CHARACTER SET SJIS_0208"},
+        {"DATA", "B", "DATA Blob Sub_Type 0 CHARACTER SET SJIS_0208"},
+        {"KIKAKU", "BK", "KIKAKU Blob Sub_Type 0 CHARACTER SET SJIS_0208"},
+        {"SHIKENBI", "T", "SHIKENBI Timestamp"},
+        {"KUBUN", "I", "KUBUN INTEGER"},
+        {"SOKUTEN", "F", "SOKUTEN Float"},
+        {"X", "8", "X VARCHAR(8) CHARACTER SET SJIS_0208"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(schema::AlterText(QStringLiteral("T"), QLatin1String(c.column), schema::ColumnTypeOfCode(QLatin1String(c.code))),
+                  (QStringList{"ALTER TABLE T ADD", QLatin1String(c.line)}));
+    EXPECT_EQ(schema::ColumnTypeOfCode(QStringLiteral("b")), QString()); // codes are case-sensitive
 }
