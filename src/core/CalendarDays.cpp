@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/NumberText.h"
 #include "platform/DateTime.h"
+#include "platform/DelphiFormat.h"
 
 QString CalendarDateText(const QDate &date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
 
@@ -42,15 +44,10 @@ std::optional<QDate> CalendarLastSetDate(const QString &text)
 
 std::optional<int> CalendarFieldNumber(const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    if (platform::Trim(text).isEmpty())
         return std::nullopt;
-    QString kept;
-    for (const QChar ch : text)
-        if (ch == QLatin1Char('-') || ch == QLatin1Char('.') || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')))
-            kept += ch;
-    bool ok = false;
-    const double value = kept.toDouble(&ok);
-    if (!ok || std::fabs(value) > 1e9)
-        return 0; // not a number: reads as 0, which no date has
+    const double value = StrToFloatNumOnly(text);
+    if (std::fabs(value) > 1e9)
+        return 0; // far beyond any year: reads as 0, which no date has
     return int(std::trunc(value));
 }

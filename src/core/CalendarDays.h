@@ -24,6 +24,6 @@ QString CalendarLastSetText(const QDate &date);
 // (no whole day number before the first tab).
 std::optional<QDate> CalendarLastSetDate(const QString &text);
 
-// The number in a year or month field: the characters "-", "." and the digits are kept and read as a number,
-// cut to a whole number (0 when what is kept is not a number); none when the field is empty or blank.
+// The number in a year or month field (StrToFloatNumOnly, cut to a whole number); none when the field is empty
+// or blank, which the calendar takes for a number still being typed.
 std::optional<int> CalendarFieldNumber(const QString &text);

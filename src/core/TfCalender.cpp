@@ -123,7 +123,6 @@ TfCalender::TfCalender(QWidget *parent) : platform::Form(parent)
     connect(Edit1, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
     connect(Edit2, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
     connect(Button2, &QPushButton::clicked, this, &TfCalender::setClicked);
-    setDefaultButton(Button2);
 
     fDate = QDate::currentDate();
 }
@@ -217,7 +216,7 @@ void TfCalender::fieldsChanged()
     if (!year || !month)
         return;
     const QDate first(*year, *month, 1);
-    if (*year == 0 || !first.isValid()) {
+    if (*year < 1 || *year > 9999 || !first.isValid()) {
         platform::Dialogs::error(QStringLiteral("%1年%2月は正しい日付ではありません。").arg(*year).arg(*month));
         return;
     }

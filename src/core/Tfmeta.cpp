@@ -47,6 +47,7 @@ Tfmeta::Tfmeta(QWidget *parent) : platform::Form(parent)
 
 int Tfmeta::showModal()
 {
+    ++showings_;
     centreOnScreen();
     return exec();
 }

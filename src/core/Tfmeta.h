@@ -22,6 +22,8 @@ public:
 
     // Ticks counted in the current (or last) showing.
     int ticks() const { return count_; }
+    // How many times the notice has been shown (tests of the callers check that a save showed it).
+    int showings() const { return showings_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,6 +37,7 @@ private:
     platform::Timer *Timer1;
     QPushButton *Button1;
     int count_ = 0;
+    int showings_ = 0;
 };
 
 // The one save notice of the program, made at its first use.

@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QFile>
 #include <QStringDecoder>
@@ -82,6 +83,12 @@ struct Ref {
     ~Ref() { reset(); }
     Ref(const Ref &) = delete;
     Ref &operator=(const Ref &) = delete;
+    Ref(Ref &&o) noexcept : p(std::exchange(o.p, nullptr)) {}
+    Ref &operator=(Ref &&o) noexcept
+    {
+        reset(std::exchange(o.p, nullptr));
+        return *this;
+    }
     void reset(T *q = nullptr)
     {
         if (p) {
@@ -189,6 +196,26 @@ ISC_TIMESTAMP toIsc(TDateTime t)
     return ts;
 }
 
+// Connections kept open by Database::ReuseScope, by file and account.
+struct IdleConnection {
+    QString key;
+    IAttachment *attachment;
+};
+int g_reuseDepth = 0;
+std::vector<IdleConnection> g_idle;
+
+QString reuseKey(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
+
+void detachQuietly(IAttachment *att)
+{
+    Status status;
+    try {
+        att->detach(&status);
+    } catch (const FbException &) {
+        att->release();
+    }
+}
+
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -210,6 +237,14 @@ void Database::open()
 {
     if (isOpen())
         return;
+    const QString key = reuseKey(path_, login_);
+    for (auto it = g_idle.begin(); it != g_idle.end(); ++it) {
+        if (it->key == key) {
+            impl_->attachment.reset(it->attachment);
+            g_idle.erase(it);
+            return;
+        }
+    }
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path_, login_, false);
@@ -225,13 +260,25 @@ void Database::close()
 {
     if (!isOpen())
         return;
-    Status status;
-    try {
-        impl_->attachment->detach(&status);
-        impl_->attachment.p = nullptr; // a successful detach releases the interface
-    } catch (const FbException &) {
-        impl_->attachment.reset(); // dropping the reference frees the connection all the same
-    }
+    IAttachment *att = impl_->attachment.p;
+    impl_->attachment.p = nullptr;
+    const QString key = reuseKey(path_, login_);
+    const bool kept = std::any_of(g_idle.begin(), g_idle.end(), [&](const IdleConnection &c) { return c.key == key; });
+    if (g_reuseDepth > 0 && !kept)
+        g_idle.push_back({key, att});
+    else
+        detachQuietly(att);
+}
+
+Database::ReuseScope::ReuseScope() { ++g_reuseDepth; }
+
+Database::ReuseScope::~ReuseScope()
+{
+    if (--g_reuseDepth > 0)
+        return;
+    for (const IdleConnection &c : g_idle)
+        detachQuietly(c.attachment);
+    g_idle.clear();
 }
 
 void Database::create(const QString &path, const DatabaseLogin &login)
@@ -312,8 +359,8 @@ void Query::setBlob(const QString &name, const QByteArray &bytes)
 
 void Query::setNull(const QString &name) { params_.insert(name.toUpper(), Value{}); }
 
-void Query::open() { run(true); }
-void Query::execSql() { run(false); }
+void Query::open() { run(); }
+void Query::execSql() { run(); }
 
 void Query::close()
 {
@@ -324,7 +371,10 @@ void Query::close()
 
 namespace {
 
-void writeBlob(ThrowStatusWrapper &status, IAttachment *att, ITransaction *tra, const QByteArray &bytes, ISC_QUAD *id)
+using dbdetail::Kind;
+using dbdetail::Value;
+
+void writeBlob(Status &status, IAttachment *att, ITransaction *tra, const QByteArray &bytes, ISC_QUAD *id)
 {
     Ref<IBlob> blob(att->createBlob(&status, tra, id, 0, nullptr));
     for (qsizetype pos = 0; pos < bytes.size(); pos += kBlobSegment) {
@@ -335,268 +385,263 @@ void writeBlob(ThrowStatusWrapper &status, IAttachment *att, ITransaction *tra, 
     blob.p = nullptr; // closed and released
 }
 
-QByteArray readBlob(ThrowStatusWrapper &status, IAttachment *att, ITransaction *tra, ISC_QUAD *id)
+QByteArray readBlob(Status &status, IAttachment *att, ITransaction *tra, ISC_QUAD *id)
 {
     Ref<IBlob> blob(att->openBlob(&status, tra, id, 0, nullptr));
     QByteArray bytes;
-    char buffer[kBlobSegment];
+    std::vector<char> buffer(kBlobSegment);
     for (;;) {
         unsigned got = 0;
-        const int r = blob->getSegment(&status, sizeof buffer, buffer, &got);
+        const int r = blob->getSegment(&status, unsigned(buffer.size()), buffer.data(), &got);
         if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
             break;
-        bytes.append(buffer, int(got));
+        bytes.append(buffer.data(), int(got));
     }
     blob->close(&status);
     blob.p = nullptr;
     return bytes;
 }
 
-qint64 scaled(qint64 raw, int scale, Query::Value &v)
+// The input message of a statement: its described parameters retyped to the kinds of the values given, in order.
+Ref<IMessageMetadata> inputMetadata(Status &status, IStatement *stmt, const std::vector<const Value *> &values)
 {
-    if (scale == 0) {
-        v.kind = Query::Kind::Integer;
-        v.integer = raw;
-    } else {
-        v.kind = Query::Kind::Double;
-        v.number = double(raw) * std::pow(10.0, scale);
+    Ref<IMessageMetadata> described(stmt->getInputMetadata(&status));
+    Ref<IMetadataBuilder> builder(described->getBuilder(&status));
+    for (unsigned i = 0; i < unsigned(values.size()); ++i) {
+        const Value &v = *values[i];
+        switch (v.kind) {
+        case Kind::Text:
+            builder->setType(&status, i, SQL_VARYING + 1);
+            builder->setLength(&status, i, unsigned(std::max<qsizetype>(1, v.bytes.size())));
+            builder->setCharSet(&status, i, kCharsetSjis);
+            break;
+        case Kind::Integer:
+            builder->setType(&status, i, SQL_INT64 + 1);
+            builder->setLength(&status, i, sizeof(ISC_INT64));
+            builder->setScale(&status, i, 0);
+            break;
+        case Kind::Double:
+            builder->setType(&status, i, SQL_DOUBLE + 1);
+            builder->setLength(&status, i, sizeof(double));
+            builder->setScale(&status, i, 0);
+            break;
+        case Kind::DateTime:
+            builder->setType(&status, i, SQL_TIMESTAMP + 1);
+            builder->setLength(&status, i, sizeof(ISC_TIMESTAMP));
+            break;
+        case Kind::Blob:
+            builder->setType(&status, i, SQL_BLOB + 1);
+            builder->setLength(&status, i, sizeof(ISC_QUAD));
+            builder->setSubType(&status, i, 0);
+            break;
+        case Kind::Null:
+            break; // the described type, marked null
+        }
     }
-    return raw;
+    return Ref<IMessageMetadata>(builder->getMetadata(&status));
 }
+
+// Fills the input message; blob values are written first and their ids put in the message.
+void fillInput(Status &status, IAttachment *att, ITransaction *tra, IMessageMetadata *meta,
+               const std::vector<const Value *> &values, std::vector<unsigned char> &buffer)
+{
+    buffer.assign(meta->getMessageLength(&status), 0);
+    for (unsigned i = 0; i < unsigned(values.size()); ++i) {
+        const Value &v = *values[i];
+        unsigned char *p = buffer.data() + meta->getOffset(&status, i);
+        const short nullFlag = v.kind == Kind::Null ? -1 : 0;
+        std::memcpy(buffer.data() + meta->getNullOffset(&status, i), &nullFlag, sizeof nullFlag);
+        switch (v.kind) {
+        case Kind::Text: {
+            const auto len = ISC_USHORT(v.bytes.size());
+            std::memcpy(p, &len, sizeof len);
+            std::memcpy(p + sizeof len, v.bytes.constData(), size_t(v.bytes.size()));
+            break;
+        }
+        case Kind::Integer: {
+            const ISC_INT64 x = v.integer;
+            std::memcpy(p, &x, sizeof x);
+            break;
+        }
+        case Kind::Double:
+            std::memcpy(p, &v.number, sizeof v.number);
+            break;
+        case Kind::DateTime: {
+            const ISC_TIMESTAMP ts = toIsc(v.number);
+            std::memcpy(p, &ts, sizeof ts);
+            break;
+        }
+        case Kind::Blob: {
+            ISC_QUAD id{};
+            writeBlob(status, att, tra, v.bytes, &id);
+            std::memcpy(p, &id, sizeof id);
+            break;
+        }
+        case Kind::Null:
+            break;
+        }
+    }
+}
+
+template <class T>
+T load(const unsigned char *p)
+{
+    T x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+// Column i of a fetched row; blobs are read in full.
+Value readColumn(Status &status, IAttachment *att, ITransaction *tra, IMessageMetadata *meta, unsigned i,
+                 const unsigned char *buffer)
+{
+    Value v;
+    if (load<short>(buffer + meta->getNullOffset(&status, i)))
+        return v;
+    const unsigned char *p = buffer + meta->getOffset(&status, i);
+    const int scale = meta->getScale(&status, i);
+    auto integer = [&](qint64 raw) {
+        if (scale == 0) {
+            v.kind = Kind::Integer;
+            v.integer = raw;
+        } else {
+            v.kind = Kind::Double;
+            v.number = double(raw) * std::pow(10.0, scale);
+        }
+    };
+    auto number = [&](double x, Kind kind = Kind::Double) {
+        v.kind = kind;
+        v.number = x;
+    };
+    switch (meta->getType(&status, i)) {
+    case SQL_TEXT:
+        v.kind = Kind::Text;
+        v.bytes = QByteArray(reinterpret_cast<const char *>(p), int(meta->getLength(&status, i)));
+        break;
+    case SQL_VARYING:
+        v.kind = Kind::Text;
+        v.bytes = QByteArray(reinterpret_cast<const char *>(p + sizeof(ISC_USHORT)), int(load<ISC_USHORT>(p)));
+        break;
+    case SQL_SHORT: integer(load<ISC_SHORT>(p)); break;
+    case SQL_LONG: integer(load<ISC_LONG>(p)); break;
+    case SQL_INT64: integer(load<ISC_INT64>(p)); break;
+    case SQL_BOOLEAN: integer(*p ? 1 : 0); break;
+    case SQL_FLOAT: number(load<float>(p)); break;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: number(load<double>(p)); break;
+    case SQL_TIMESTAMP: number(fromIsc(load<ISC_TIMESTAMP>(p)), Kind::DateTime); break;
+    case SQL_TYPE_DATE: number(fromIsc(ISC_TIMESTAMP{load<ISC_DATE>(p), 0}), Kind::DateTime); break;
+    case SQL_TYPE_TIME: number(double(load<ISC_TIME>(p)) / kTicksPerDay, Kind::DateTime); break;
+    case SQL_BLOB: {
+        ISC_QUAD id = load<ISC_QUAD>(p);
+        v.kind = Kind::Blob;
+        v.bytes = readBlob(status, att, tra, &id);
+        break;
+    }
+    default:
+        break; // a type this system never stores reads as NULL
+    }
+    return v;
+}
+
+// Rolls a transaction back unless it was committed (and so released) before the end of the scope.
+struct RollbackUnlessCommitted {
+    Ref<ITransaction> &tra;
+    ~RollbackUnlessCommitted()
+    {
+        if (!tra.get())
+            return;
+        Status rb;
+        try {
+            tra->rollback(&rb);
+            tra.p = nullptr; // a transaction rolled back is released
+        } catch (const FbException &) {
+        }
+    }
+};
 
 } // namespace
 
-void Query::run(bool wantRows)
+void Query::run()
 {
-    (void)wantRows; // a select keeps its rows whichever way it is run
     close();
-    db_.open();
-    IAttachment *att = db_.impl()->attachment.get();
-
     QStringList names;
     const QByteArray text = positionalSql(sql(), names);
+    std::vector<const Value *> values;
+    for (const QString &n : names) {
+        const auto it = params_.constFind(n);
+        if (it == params_.constEnd())
+            throw DatabaseError(QStringLiteral("Parameter :%1 has no value").arg(n));
+        values.push_back(&it.value());
+    }
 
+    db_.open();
+    IAttachment *att = db_.impl()->attachment.get();
     Status status;
     Ref<ITransaction> tra;
-    // Rolls the transaction back when the statement fails; declared after it, so it runs before its release.
-    struct RollbackOnExit {
-        Ref<ITransaction> &tra;
-        ~RollbackOnExit()
-        {
-            if (!tra.get())
-                return;
-            Status rb;
-            try {
-                tra->rollback(&rb);
-                tra.p = nullptr;
-            } catch (const FbException &) {
-            }
-        }
-    } rollbackOnExit{tra};
-    Ref<IStatement> stmt;
-    Ref<IMessageMetadata> inMeta, outMeta;
-    Ref<IResultSet> cursor;
+    RollbackUnlessCommitted rollback{tra}; // declared after tra: runs before tra's release
     try {
         tra.reset(att->startTransaction(&status, 0, nullptr));
-        stmt.reset(att->prepare(&status, tra.get(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
-
-        // Input: the statement's parameters retyped to the kinds of the values set.
+        Ref<IStatement> stmt(att->prepare(&status, tra.get(), 0, text.constData(), kDialect,
+                                          IStatement::PREPARE_PREFETCH_METADATA));
+        Ref<IMessageMetadata> inMeta;
         std::vector<unsigned char> inBuffer;
-        if (!names.isEmpty()) {
-            Ref<IMessageMetadata> described(stmt->getInputMetadata(&status));
-            Ref<IMetadataBuilder> builder(described->getBuilder(&status));
-            std::vector<const Value *> values;
-            for (const QString &n : names) {
-                const auto it = params_.constFind(n);
-                if (it == params_.constEnd())
-                    throw DatabaseError(QStringLiteral("Parameter :%1 has no value").arg(n));
-                values.push_back(&it.value());
-            }
-            for (unsigned i = 0; i < unsigned(values.size()); ++i) {
-                const Value &v = *values[i];
-                switch (v.kind) {
-                case Kind::Text:
-                    builder->setType(&status, i, SQL_VARYING + 1);
-                    builder->setLength(&status, i, unsigned(std::max<qsizetype>(1, v.bytes.size())));
-                    builder->setCharSet(&status, i, kCharsetSjis);
-                    break;
-                case Kind::Integer:
-                    builder->setType(&status, i, SQL_INT64 + 1);
-                    builder->setLength(&status, i, sizeof(ISC_INT64));
-                    builder->setScale(&status, i, 0);
-                    break;
-                case Kind::Double:
-                    builder->setType(&status, i, SQL_DOUBLE + 1);
-                    builder->setLength(&status, i, sizeof(double));
-                    builder->setScale(&status, i, 0);
-                    break;
-                case Kind::DateTime:
-                    builder->setType(&status, i, SQL_TIMESTAMP + 1);
-                    builder->setLength(&status, i, sizeof(ISC_TIMESTAMP));
-                    break;
-                case Kind::Blob:
-                    builder->setType(&status, i, SQL_BLOB + 1);
-                    builder->setLength(&status, i, sizeof(ISC_QUAD));
-                    builder->setSubType(&status, i, 0);
-                    break;
-                case Kind::Null:
-                    break; // keep the described type, marked null below
-                }
-            }
-            inMeta.reset(builder->getMetadata(&status));
-            inBuffer.assign(inMeta->getMessageLength(&status), 0);
-            for (unsigned i = 0; i < unsigned(values.size()); ++i) {
-                const Value &v = *values[i];
-                unsigned char *p = inBuffer.data() + inMeta->getOffset(&status, i);
-                auto *nullFlag = reinterpret_cast<short *>(inBuffer.data() + inMeta->getNullOffset(&status, i));
-                *nullFlag = v.kind == Kind::Null ? -1 : 0;
-                switch (v.kind) {
-                case Kind::Text: {
-                    const auto len = ISC_USHORT(v.bytes.size());
-                    std::memcpy(p, &len, sizeof len);
-                    std::memcpy(p + sizeof len, v.bytes.constData(), size_t(v.bytes.size()));
-                    break;
-                }
-                case Kind::Integer: {
-                    const ISC_INT64 x = v.integer;
-                    std::memcpy(p, &x, sizeof x);
-                    break;
-                }
-                case Kind::Double:
-                    std::memcpy(p, &v.number, sizeof v.number);
-                    break;
-                case Kind::DateTime: {
-                    const ISC_TIMESTAMP ts = toIsc(v.number);
-                    std::memcpy(p, &ts, sizeof ts);
-                    break;
-                }
-                case Kind::Blob: {
-                    ISC_QUAD id{};
-                    writeBlob(status, att, tra.get(), v.bytes, &id);
-                    std::memcpy(p, &id, sizeof id);
-                    break;
-                }
-                case Kind::Null:
-                    break;
-                }
-            }
+        if (!values.empty()) {
+            inMeta = inputMetadata(status, stmt.get(), values);
+            fillInput(status, att, tra.get(), inMeta.get(), values, inBuffer);
         }
+        void *in = inBuffer.empty() ? nullptr : inBuffer.data();
 
         const unsigned type = stmt->getType(&status);
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-            outMeta.reset(stmt->getOutputMetadata(&status));
+            Ref<IMessageMetadata> outMeta(stmt->getOutputMetadata(&status));
             const unsigned count = outMeta->getCount(&status);
             for (unsigned i = 0; i < count; ++i)
                 columns_ << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
-            std::vector<unsigned char> outBuffer(outMeta->getMessageLength(&status));
-            cursor.reset(stmt->openCursor(&status, tra.get(), inMeta.get(), inBuffer.empty() ? nullptr : inBuffer.data(),
-                                          outMeta.get(), 0));
-            while (cursor->fetchNext(&status, outBuffer.data()) == IStatus::RESULT_OK) {
-                std::vector<Value> row(count);
-                for (unsigned i = 0; i < count; ++i) {
-                    const unsigned char *p = outBuffer.data() + outMeta->getOffset(&status, i);
-                    short isNull = 0;
-                    std::memcpy(&isNull, outBuffer.data() + outMeta->getNullOffset(&status, i), sizeof isNull);
-                    if (isNull)
-                        continue;
-                    Value &v = row[i];
-                    const int scale = outMeta->getScale(&status, i);
-                    switch (outMeta->getType(&status, i)) {
-                    case SQL_TEXT:
-                        v.kind = Kind::Text;
-                        v.bytes = QByteArray(reinterpret_cast<const char *>(p), int(outMeta->getLength(&status, i)));
-                        break;
-                    case SQL_VARYING: {
-                        ISC_USHORT len = 0;
-                        std::memcpy(&len, p, sizeof len);
-                        v.kind = Kind::Text;
-                        v.bytes = QByteArray(reinterpret_cast<const char *>(p + sizeof len), int(len));
-                        break;
-                    }
-                    case SQL_SHORT: {
-                        ISC_SHORT x;
-                        std::memcpy(&x, p, sizeof x);
-                        scaled(x, scale, v);
-                        break;
-                    }
-                    case SQL_LONG: {
-                        ISC_LONG x;
-                        std::memcpy(&x, p, sizeof x);
-                        scaled(x, scale, v);
-                        break;
-                    }
-                    case SQL_INT64: {
-                        ISC_INT64 x;
-                        std::memcpy(&x, p, sizeof x);
-                        scaled(x, scale, v);
-                        break;
-                    }
-                    case SQL_BOOLEAN:
-                        v.kind = Kind::Integer;
-                        v.integer = *p ? 1 : 0;
-                        break;
-                    case SQL_FLOAT: {
-                        float x;
-                        std::memcpy(&x, p, sizeof x);
-                        v.kind = Kind::Double;
-                        v.number = x;
-                        break;
-                    }
-                    case SQL_DOUBLE:
-                    case SQL_D_FLOAT: {
-                        double x;
-                        std::memcpy(&x, p, sizeof x);
-                        v.kind = Kind::Double;
-                        v.number = x;
-                        break;
-                    }
-                    case SQL_TIMESTAMP: {
-                        ISC_TIMESTAMP ts;
-                        std::memcpy(&ts, p, sizeof ts);
-                        v.kind = Kind::DateTime;
-                        v.number = fromIsc(ts);
-                        break;
-                    }
-                    case SQL_TYPE_DATE: {
-                        ISC_TIMESTAMP ts{};
-                        std::memcpy(&ts.timestamp_date, p, sizeof ts.timestamp_date);
-                        v.kind = Kind::DateTime;
-                        v.number = fromIsc(ts);
-                        break;
-                    }
-                    case SQL_TYPE_TIME: {
-                        ISC_TIME t;
-                        std::memcpy(&t, p, sizeof t);
-                        v.kind = Kind::DateTime;
-                        v.number = double(t) / kTicksPerDay;
-                        break;
-                    }
-                    case SQL_BLOB: {
-                        ISC_QUAD id;
-                        std::memcpy(&id, p, sizeof id);
-                        v.kind = Kind::Blob;
-                        v.bytes = readBlob(status, att, tra.get(), &id);
-                        break;
-                    }
-                    default:
-                        break; // a type this system never stores reads as NULL
-                    }
-                }
-                rows_.push_back(std::move(row));
+            std::vector<unsigned char> row(outMeta->getMessageLength(&status));
+            Ref<IResultSet> cursor(stmt->openCursor(&status, tra.get(), inMeta.get(), in, outMeta.get(), 0));
+            while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) {
+                std::vector<Value> cells(count);
+                for (unsigned i = 0; i < count; ++i)
+                    cells[i] = readColumn(status, att, tra.get(), outMeta.get(), i, row.data());
+                rows_.push_back(std::move(cells));
             }
             cursor->close(&status);
-            cursor.p = nullptr;
+            cursor.p = nullptr; // closed and released
         } else {
-            stmt->execute(&status, tra.get(), inMeta.get(), inBuffer.empty() ? nullptr : inBuffer.data(), nullptr, nullptr);
+            stmt->execute(&status, tra.get(), inMeta.get(), in, nullptr, nullptr);
         }
         tra->commit(&status);
-        tra.p = nullptr; // a committed transaction is released
+        tra.p = nullptr; // committed and released
     } catch (const FbException &e) {
         close();
         raise(e);
     } catch (...) {
         close();
         throw;
+    }
+}
+
+void Query::execSqlTogether(const QList<QStringList> &statements)
+{
+    close();
+    if (statements.isEmpty())
+        return;
+    db_.open();
+    IAttachment *att = db_.impl()->attachment.get();
+    Status status;
+    Ref<ITransaction> tra;
+    RollbackUnlessCommitted rollback{tra};
+    try {
+        tra.reset(att->startTransaction(&status, 0, nullptr));
+        for (const QStringList &lines : statements) {
+            const QByteArray text = cp932::encode(lines.join(QLatin1Char('\n')));
+            att->execute(&status, tra.get(), 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+        }
+        tra->commit(&status);
+        tra.p = nullptr;
+    } catch (const FbException &e) {
+        raise(e);
     }
 }
 

@@ -21,12 +21,23 @@
 //   q.setDateTime("B", day);
 //   q.open();                                    // runs the statement, reads every row, commits
 //   for (; !q.eof(); q.next())
-//       record = q.fieldBlob("DATA");
+//       q.fieldRecord("DATA", record);          // a packed record stored as a blob (setRecord writes one)
 //
 // Texts travel in the connection character set SJIS_0208, that is as CP932 bytes, so "①", "～" and "－" stay
 // byte-exact. Every statement runs in a transaction of its own that is committed when it succeeds and rolled back
 // when it fails. Every failure raises DatabaseError carrying Firebird's message.
 namespace platform {
+
+namespace dbdetail {
+// A parameter or column value as the layer keeps it.
+enum class Kind { Null, Text, Integer, Double, DateTime, Blob };
+struct Value {
+    Kind kind = Kind::Null;
+    QByteArray bytes; // Text (CP932) and Blob
+    qint64 integer = 0;
+    double number = 0.0; // Double and DateTime (TDateTime)
+};
+} // namespace dbdetail
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -37,7 +48,8 @@ private:
     QString message_;
 };
 
-// Account for a Firebird server. The embedded engine needs none; when both are empty none is sent.
+// The account a connection names. The embedded engine checks no password; a Firebird server does. Empty parts are
+// not sent.
 struct DatabaseLogin {
     QString userName;
     QString password;
@@ -60,6 +72,18 @@ public:
     // enters a statement text. Raises DatabaseError when the file cannot be created (it exists already, the folder
     // is missing or not writable ...).
     static void create(const QString &path, const DatabaseLogin &login = {});
+
+    // While a ReuseScope lives, a connection that closes is kept open and handed to the next Database of the same
+    // file and account, so a run of short operations (the schema checks of every table at start-up) opens each
+    // file once instead of once per operation. Scopes nest; when the outermost ends, the kept connections close.
+    // Outside a scope every Database opens and closes its own connection.
+    class ReuseScope {
+    public:
+        ReuseScope();
+        ~ReuseScope();
+        ReuseScope(const ReuseScope &) = delete;
+        ReuseScope &operator=(const ReuseScope &) = delete;
+    };
 
     struct Impl;
     Impl *impl() const { return impl_.get(); }
@@ -103,6 +127,9 @@ public:
     void open();
     // Runs any statement (insert, update, delete, DDL); rows of a select are kept as by open().
     void execSql();
+    // Runs statements without parameters (schema changes) in one transaction, committed once at the end: all of them
+    // take effect or, when one fails, none. Much faster than one commit each when many tables are made.
+    void execSqlTogether(const QList<QStringList> &statements);
     // Forgets the rows; the text and the parameters stay.
     void close();
 
@@ -120,6 +147,7 @@ public:
     qint64 fieldInteger(const QString &name) const;
     double fieldDouble(const QString &name) const;
     TDateTime fieldDateTime(const QString &name) const;
+    // The raw bytes of a blob column (or the CP932 bytes of a text column).
     QByteArray fieldBlob(const QString &name) const;
     // Copies a blob holding a packed record into record: at most sizeof(Record) bytes; when the blob is shorter, the
     // rest of record is left as it was. Returns whether the blob had exactly the record's size.
@@ -131,17 +159,11 @@ public:
         return size_t(b.size()) == sizeof record;
     }
 
-    enum class Kind { Null, Text, Integer, Double, DateTime, Blob };
-    struct Value {
-        Kind kind = Kind::Null;
-        QByteArray bytes; // Text (CP932) and Blob
-        qint64 integer = 0;
-        double number = 0.0; // Double and DateTime
-    };
-
 private:
+    using Kind = dbdetail::Kind;
+    using Value = dbdetail::Value;
     const Value &field(const QString &name) const;
-    void run(bool wantRows);
+    void run();
 
     Database &db_;
     QStringList lines_;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -25,10 +26,28 @@ void Form::setButtonModalResult(QAbstractButton *button, int r)
 
 void Form::setDefaultButton(QPushButton *button)
 {
+    defaultButton_ = button;
     for (QPushButton *b : findChildren<QPushButton *>())
-        b->setDefault(false);
-    if (button)
-        button->setDefault(true);
+        b->setDefault(b == button);
+}
+
+QPushButton *Form::defaultButton() const { return defaultButton_; }
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // Only the designated default button, or the focused button, answers Enter; Qt's own choice of a first
+    // "auto default" button would press a button the window never meant.
+    QPushButton *target = qobject_cast<QPushButton *>(focusWidget());
+    if (!target || !target->isEnabled())
+        target = defaultButton_;
+    if (target && target->isVisible() && target->isEnabled())
+        target->click();
+    event->accept();
 }
 
 void Form::setClientSize(int width, int height) { resize(width, height); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 
 class QAbstractButton;
 class QPushButton;
@@ -25,8 +26,9 @@ public:
     // A button whose click ends the modal run with result r (the toolkit's button ModalResult).
     void setButtonModalResult(QAbstractButton *button, int r);
 
-    // The button that Enter presses.
+    // The button that Enter presses (none by default: Enter then presses only a focused button).
     void setDefaultButton(QPushButton *button);
+    QPushButton *defaultButton() const;
 
     // Sets the client area size in the toolkit's pixels.
     void setClientSize(int width, int height);
@@ -36,6 +38,12 @@ public:
 
 public slots:
     void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPointer<QPushButton> defaultButton_;
 };
 
 } // namespace platform

@@ -54,6 +54,14 @@ public:
         return text;
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        grid_->editor_ = editor;
+        return editor;
+    }
+
     QRect checkRect(const QModelIndex &index) const
     {
         QStyleOptionViewItem opt;
@@ -104,7 +112,8 @@ private:
     Grid *grid_;
 };
 
-Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this))
+Grid::Grid(QWidget *parent)
+    : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this))
 {
     setItemDelegate(delegate_);
     auto *prototype = new QTableWidgetItem;
@@ -123,12 +132,32 @@ Grid::Grid(QWidget *parent) : QTableWidget(5, 5, parent), delegate_(new GridDele
     setVerticalScrollMode(ScrollPerPixel);
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    setTabKeyNavigation(true);
+    setTabKeyNavigation(false); // Tab goes on to the next control of the window
     setWordWrap(true);
     setCornerButtonEnabled(false);
     updateModes();
     keepCurrentInNormalCells();
     connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
+
+    titleRows_ = makeTitleView(QStringLiteral("titleRows"));
+    titleCols_ = makeTitleView(QStringLiteral("titleCols"));
+    titleCorner_ = makeTitleView(QStringLiteral("titleCorner"));
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
+        for (QTableView *v : titleViews())
+            v->setColumnWidth(i, size);
+        placeTitleRows();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
+        for (QTableView *v : titleViews())
+            v->setRowHeight(i, size);
+        placeTitleRows();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTitleRows(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeTitleRows(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            emit selectCell(current.column(), current.row());
+    });
     connect(model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &tl, const QModelIndex &, const QList<int> &roles) {
                 if (!programCheck_ && roles.contains(Qt::CheckStateRole))
@@ -156,6 +185,7 @@ void Grid::setFixedRows(int n)
 {
     fixedRows_ = qMax(0, n);
     keepCurrentInNormalCells();
+    placeTitleRows();
     viewport()->update();
 }
 
@@ -163,6 +193,7 @@ void Grid::setFixedCols(int n)
 {
     fixedCols_ = qMax(0, n);
     keepCurrentInNormalCells();
+    placeTitleRows();
     viewport()->update();
 }
 
@@ -178,8 +209,11 @@ void Grid::setColWidths(int col, int width)
     if (col < 0 || col >= colCount())
         return;
     setColumnHidden(col, width <= 0);
+    for (QTableView *v : titleViews())
+        v->setColumnHidden(col, width <= 0);
     if (width > 0)
         setColumnWidth(col, width);
+    placeTitleRows();
 }
 
 int Grid::rowHeights(int row) const
@@ -194,13 +228,18 @@ void Grid::setRowHeights(int row, int height)
     if (row < 0 || row >= rowCount())
         return;
     setRowHidden(row, height <= 0);
+    for (QTableView *v : titleViews())
+        v->setRowHidden(row, height <= 0);
     if (height > 0)
         setRowHeight(row, height);
+    placeTitleRows();
 }
 
 void Grid::setDefaultColWidth(int width)
 {
     horizontalHeader()->setDefaultSectionSize(qMax(1, width));
+    for (QTableView *v : titleViews())
+        v->horizontalHeader()->setDefaultSectionSize(qMax(1, width));
     for (int c = 0; c < colCount(); ++c)
         if (!isColumnHidden(c))
             setColumnWidth(c, qMax(1, width));
@@ -209,6 +248,8 @@ void Grid::setDefaultColWidth(int width)
 void Grid::setDefaultRowHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(qMax(1, height));
+    for (QTableView *v : titleViews())
+        v->verticalHeader()->setDefaultSectionSize(qMax(1, height));
     for (int r = 0; r < rowCount(); ++r)
         if (!isRowHidden(r))
             setRowHeight(r, qMax(1, height));
@@ -231,6 +272,9 @@ QTableWidgetItem *Grid::ensureItem(int col, int row)
 
 QString Grid::cells(int col, int row) const
 {
+    if (editor_ && editingIndex_.isValid() && editingIndex_.column() == col && editingIndex_.row() == row)
+        if (const auto *line = qobject_cast<const QLineEdit *>(editor_.data()))
+            return line->text();
     const QTableWidgetItem *it = isInside(col, row) ? itemAt(col, row) : nullptr;
     return it ? it->data(Qt::DisplayRole).toString() : QString();
 }
@@ -371,9 +415,16 @@ void Grid::mergeCells(int col, int row, int w, int h)
     if (w == 1 && h == 1)
         return;
     setSpan(row, col, h, w);
+    for (QTableView *v : titleViews())
+        v->setSpan(row, col, h, w);
 }
 
-void Grid::splitAllCells() { clearSpans(); }
+void Grid::splitAllCells()
+{
+    clearSpans();
+    for (QTableView *v : titleViews())
+        v->clearSpans();
+}
 
 // --- check boxes --------------------------------------------------------------------------------------------
 
@@ -459,6 +510,12 @@ void Grid::setRangeSelect(bool on)
     updateModes();
 }
 
+void Grid::setRowSelect(bool on)
+{
+    rowSelect_ = on;
+    setSelectionBehavior(on ? SelectRows : SelectItems);
+}
+
 void Grid::setColEditable(int col, bool editable)
 {
     if (editable)
@@ -475,7 +532,9 @@ void Grid::setReadOnly(int col, int row, bool readOnly)
 
 bool Grid::canEditCell(int col, int row) const
 {
-    if (!editing_ || !isInside(col, row) || isFixedCell(col, row) || readOnlyCols_.contains(col))
+    if (!editing_ || !isInside(col, row) || readOnlyCols_.contains(col))
+        return false;
+    if (isFixedCell(col, row) && !(fixedColsEditable_ && row >= fixedRows_))
         return false;
     const QTableWidgetItem *it = itemAt(col, row);
     return !(it && it->data(RoleReadOnly).toBool());
@@ -517,9 +576,19 @@ void Grid::keepCurrentInNormalCells()
         selectionModel()->clearCurrentIndex();
 }
 
+int Grid::titlesHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < qMin(fixedRows_, rowCount()); ++r)
+        if (!isRowHidden(r))
+            height += rowHeight(r);
+    return height;
+}
+
 int Grid::topRow() const
 {
-    const int r = rowAt(0);
+    // Scrolled, the title rows cover the top of the cells; the top row is the first one below them.
+    const int r = rowAt(verticalOffset() > 0 ? titlesHeight() : 0);
     return qMax(r < 0 ? 0 : r, fixedRows_);
 }
 
@@ -527,12 +596,32 @@ void Grid::setTopRow(int r)
 {
     if (r < 0 || r >= rowCount())
         return;
-    verticalScrollBar()->setValue(r <= fixedRows_ ? 0 : rowViewportPosition(r) + verticalOffset());
+    updateGeometries(); // the scroll range after a change of the row count
+    const int offset = verticalHeader()->sectionPosition(r) - titlesHeight();
+    verticalScrollBar()->setValue(r <= fixedRows_ ? 0 : qMax(0, offset));
+}
+
+void Grid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    // A cell is never left under the title cells.
+    if (index.row() >= fixedRows_ && verticalOffset() > 0) {
+        const int covered = titlesHeight() - rowViewportPosition(index.row());
+        if (covered > 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - covered);
+    }
+    if (index.column() >= fixedCols_ && horizontalOffset() > 0) {
+        const int covered = titlesWidth() - columnViewportPosition(index.column());
+        if (covered > 0)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
+    }
 }
 
 int Grid::leftCol() const
 {
-    const int c = columnAt(0);
+    const int c = columnAt(horizontalOffset() > 0 ? titlesWidth() : 0);
     return qMax(c < 0 ? 0 : c, fixedCols_);
 }
 
@@ -540,7 +629,9 @@ void Grid::setLeftCol(int c)
 {
     if (c < 0 || c >= colCount())
         return;
-    horizontalScrollBar()->setValue(c <= fixedCols_ ? 0 : columnViewportPosition(c) + horizontalOffset());
+    updateGeometries();
+    const int offset = horizontalHeader()->sectionPosition(c) - titlesWidth();
+    horizontalScrollBar()->setValue(c <= fixedCols_ ? 0 : qMax(0, offset));
 }
 
 GridRect Grid::selection() const
@@ -575,6 +666,10 @@ void Grid::setSelection(const GridRect &rect)
     if (selectionMode() == SingleSelection) {
         r.right = r.left;
         r.bottom = r.top;
+    }
+    if (rowSelect_) {
+        r.left = fixedCols_;
+        r.right = colCount() - 1;
     }
     selectionModel()->setCurrentIndex(model()->index(r.top, r.left), QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(model()->index(r.top, r.left), model()->index(r.bottom, r.right)),
@@ -854,6 +949,7 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const QPersistentModelIndex edited = editingIndex_;
     editingIndex_ = QPersistentModelIndex();
+    editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
     if (edited.isValid())
         emit editingDone(edited.column(), edited.row());
@@ -898,6 +994,10 @@ void Grid::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags c
         c2 = c1;
         r2 = r1;
     }
+    if (rowSelect_) {
+        c1 = fixedCols_;
+        c2 = colCount() - 1;
+    }
     selectionModel()->select(QItemSelection(model()->index(r1, c1), model()->index(r2, c2)), command);
 }
 
@@ -936,6 +1036,8 @@ void Grid::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && idx.isValid() && cell == pressCell_) {
         if (hasCheckBox(cell.x(), cell.y()) && checkBoxRect(cell.x(), cell.y()).contains(pos))
             toggleCheckBox(cell.x(), cell.y());
+        else if (isFixedCell(cell.x(), cell.y()) && canEditCell(cell.x(), cell.y()))
+            edit(idx, AllEditTriggers, nullptr);
         emit clickCell(cell.x(), cell.y());
     }
 }
@@ -947,6 +1049,116 @@ void Grid::mouseDoubleClickEvent(QMouseEvent *event)
         QTableWidget::mouseDoubleClickEvent(event);
     if (idx.isValid())
         emit dblClickCell(idx.column(), idx.row());
+}
+
+void Grid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placeTitleRows();
+}
+
+QTableView *Grid::makeTitleView(const QString &name)
+{
+    auto *v = new QTableView(this);
+    v->setObjectName(name);
+    v->setModel(model());
+    v->setItemDelegate(new GridDelegate(this)); // a view's delegate is its own
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(1);
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(NoSelection);
+    v->setEditTriggers(NoEditTriggers);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(ScrollPerPixel);
+    v->setVerticalScrollMode(ScrollPerPixel);
+    v->setWordWrap(true);
+    v->setContextMenuPolicy(Qt::PreventContextMenu);
+    v->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    v->viewport()->installEventFilter(this);
+    v->hide();
+    return v;
+}
+
+int Grid::titlesWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < qMin(fixedCols_, colCount()); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
+void Grid::placeTitleRows()
+{
+    if (!titleCorner_)
+        return; // still being made
+    // Unscrolled, the grid shows its title cells itself; scrolled, the title views cover the top rows and the
+    // left columns. The top one scrolls sideways with the grid, the left one up and down, the corner not at all.
+    const QRect vp = viewport()->geometry();
+    const int height = qMin(titlesHeight(), vp.height());
+    const int width = qMin(titlesWidth(), vp.width());
+    const bool rows = height > 0 && verticalOffset() > 0;
+    const bool cols = width > 0 && horizontalOffset() > 0;
+    const auto place = [](QTableView *v, bool shown, const QRect &r, int h, int vv) {
+        if (!shown) {
+            v->hide();
+            return;
+        }
+        v->setGeometry(r);
+        v->horizontalScrollBar()->setRange(0, qMax(h, v->horizontalScrollBar()->maximum()));
+        v->verticalScrollBar()->setRange(0, qMax(vv, v->verticalScrollBar()->maximum()));
+        v->horizontalScrollBar()->setValue(h);
+        v->verticalScrollBar()->setValue(vv);
+        v->show();
+        v->raise();
+    };
+    place(titleRows_, rows, QRect(vp.x(), vp.y(), vp.width(), height), horizontalOffset(), 0);
+    place(titleCols_, cols, QRect(vp.x(), vp.y(), width, vp.height()), 0, verticalOffset());
+    place(titleCorner_, rows && cols, QRect(vp.x(), vp.y(), width, height), 0, 0);
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    for (QTableView *v : titleViews()) {
+        if (watched != v->viewport())
+            continue;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // The same cell in the grid's own coordinates, where the title cells lie scrolled away.
+            auto *me = static_cast<QMouseEvent *>(event);
+            const QPointF shift(horizontalOffset() - v->horizontalScrollBar()->value(),
+                                verticalOffset() - v->verticalScrollBar()->value());
+            QMouseEvent moved(me->type(), me->position() - shift, me->globalPosition(), me->button(), me->buttons(),
+                              me->modifiers());
+            QApplication::sendEvent(viewport(), &moved);
+            return true;
+        }
+        case QEvent::Wheel:
+            QApplication::sendEvent(viewport(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+QList<QTableView *> Grid::titleViews() const
+{
+    QList<QTableView *> views;
+    for (QTableView *v : {titleRows_, titleCols_, titleCorner_})
+        if (v)
+            views << v;
+    return views;
 }
 
 void Grid::onFocusChanged(QWidget *old, QWidget *now)

@@ -1,6 +1,5 @@
 #pragma once
-#include <functional>
-
+#include <QPointer>
 #include <QSet>
 #include <QTableWidget>
 
@@ -31,7 +30,10 @@ struct GridRect {
 // With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes at every
 // selected cell and Delete empties the selection.
 //
-// Title cells scroll with the others (the toolkit kept them in place); the windows' grids fit their space.
+// The title rows and columns stay in place while the other cells scroll.
+//
+// A new grid has 5 x 5 cells with one title row and one title column (the toolkit's defaults), columns 64 and rows
+// 24 pixels, editing off, range selection and the clipboard keys on, and Enter not advancing.
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
@@ -60,6 +62,7 @@ public:
     void setDefaultRowHeight(int height);
 
     // --- cells ----------------------------------------------------------------------------------------------
+    // While a cell is being edited, its text is what has been typed so far.
     QString cells(int col, int row) const;
     void setCells(int col, int row, const QString &text);
     // Empties texts (colours, fonts, check boxes stay).
@@ -108,9 +111,14 @@ public:
     void setEditing(bool on);
     bool rangeSelect() const { return rangeSelect_; }
     void setRangeSelect(bool on);
+    // Whole-row selection: a click or a range selects entire rows.
+    bool rowSelect() const { return rowSelect_; }
+    void setRowSelect(bool on);
     // Editing per column (on by default) and per cell; both only narrow what setEditing allows.
     void setColEditable(int col, bool editable);
     void setReadOnly(int col, int row, bool readOnly);
+    // Lets a click on a title column's cell (below the title rows) edit it in place, with editing on.
+    void setFixedColsEditable(bool on) { fixedColsEditable_ = on; }
     bool canEditCell(int col, int row) const;
     bool isEditingCell() const { return state() == EditingState; }
 
@@ -166,7 +174,10 @@ public:
     QMenu *popupMenu() const { return popup_; }
 
 signals:
+    // A left click on a cell (title cells included) by the mouse.
     void clickCell(int col, int row);
+    // The current cell moved (by mouse, keys or the program).
+    void selectCell(int col, int row);
     void dblClickCell(int col, int row);
     void rightClickCell(int col, int row, const QPoint &globalPos);
     // A key pressed in the grid or in its cell editor, before the grid acts on it.
@@ -187,6 +198,9 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class GridDelegate;
@@ -199,23 +213,36 @@ private:
     void toggleCheckBox(int col, int row);
     void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
     void onFocusChanged(QWidget *old, QWidget *now);
+    void placeTitleRows();
+    QTableView *makeTitleView(const QString &name);
+    QList<QTableView *> titleViews() const;
+    int titlesHeight() const;
+    int titlesWidth() const;
     int normalColAtX(int x) const;
     int normalRowAtY(int y) const;
 
     GridDelegate *delegate_;
+    // Draw the title rows, the title columns and their corner over the cells while the grid is scrolled; their
+    // mouse events are the grid's.
+    QTableView *titleRows_ = nullptr;
+    QTableView *titleCols_ = nullptr;
+    QTableView *titleCorner_ = nullptr;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     bool fixedFontBold_ = false;
     bool editing_ = false;
     bool rangeSelect_ = true;
+    bool rowSelect_ = false;
     bool advanceOnEnter_ = false;
     AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
     bool clipboardKeys_ = true;
+    bool fixedColsEditable_ = false;
     QSet<int> readOnlyCols_;
     QHash<int, Qt::Alignment> colAlignment_;
     QMenu *popup_ = nullptr;
     QPoint pressCell_{-1, -1};
     QPersistentModelIndex editingIndex_;
+    QPointer<QWidget> editor_;
     int updateLock_ = 0;
     bool programCheck_ = false;
 };

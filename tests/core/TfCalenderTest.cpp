@@ -231,10 +231,19 @@ TEST(TfCalender, AnEmptiedFieldKeepsTheMonthWithoutAMessageButANonDateIsReported
     EXPECT_TRUE(r.shown().empty());
     EXPECT_EQ(cal.shownDate(), QDate(2023, 10, 1));
 
-    r.answer(mrOk);
-    showMonth(&cal, 2023, 13);
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.shown()[0].kind, platform::Shown::Error);
-    EXPECT_EQ(cal.shownDate(), QDate(2023, 10, 1)) << "the month shown stays";
-    EXPECT_EQ(cell(&cal, 7)->text(), QStringLiteral("1"));
+    struct Case {
+        const char *year, *month;
+    };
+    const Case bad[] = {{"2023", "13"}, {"2023", "0"}, {"0", "5"}, {"10000", "5"}, {"年", "5"}};
+    for (const Case &c : bad) {
+        showMonth(&cal, 2023, 10);
+        r.answerAllWith(mrOk);
+        const size_t before = r.shown().size();
+        cal.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QString::fromUtf8(c.year));
+        cal.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QString::fromUtf8(c.month));
+        ASSERT_GE(r.shown().size(), before + 1) << c.year << "/" << c.month;
+        EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+        EXPECT_EQ(cal.shownDate(), QDate(2023, 10, 1)) << "the month shown stays";
+        EXPECT_EQ(cell(&cal, 7)->text(), QStringLiteral("1"));
+    }
 }

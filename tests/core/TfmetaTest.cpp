@@ -32,10 +32,12 @@ TEST(Tfmeta, EveryShowingStartsAfresh)
     Tfmeta *notice = fmeta();
     ASSERT_EQ(notice, fmeta()) << "one notice for the program";
     auto *bar = notice->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    const int shown = notice->showings();
     for (int i = 0; i < 2; ++i) {
         const qint64 before = platform::Timer::simulatedMs();
         notice->showModal();
         EXPECT_EQ(platform::Timer::simulatedMs() - before, 1000) << "showing " << i;
         EXPECT_EQ(bar->value(), 2);
     }
+    EXPECT_EQ(notice->showings(), shown + 2);
 }

@@ -156,3 +156,40 @@ TEST(Database, PathsWithJapaneseAndQuotes)
     q.open();
     EXPECT_GT(q.fieldInteger(QStringLiteral("C")), 0);
 }
+
+TEST(Database, AReuseScopeKeepsOneConnectionPerFileUntilItEnds)
+{
+    const QString path = newDatabase();
+    auto connectionId = [&] {
+        Database db(path);
+        Query q(db);
+        q.setSql(QStringLiteral("select current_connection as ID from rdb$database"));
+        q.open();
+        return q.fieldInteger(QStringLiteral("ID"));
+    };
+    auto attachments = [&] {
+        Database db(path);
+        Query q(db);
+        q.setSql(QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0"));
+        q.open();
+        return q.fieldInteger(QStringLiteral("N"));
+    };
+    EXPECT_NE(connectionId(), connectionId());
+    {
+        Database::ReuseScope outer;
+        const qint64 first = connectionId();
+        {
+            Database::ReuseScope inner;
+            EXPECT_EQ(connectionId(), first);
+        }
+        EXPECT_EQ(connectionId(), first);
+        {
+            // Two at once: the second opens a connection of its own, and only one is kept afterwards.
+            Database a(path), b(path);
+            a.open();
+            b.open();
+        }
+        EXPECT_EQ(attachments(), 1);
+    }
+    EXPECT_EQ(attachments(), 1); // the kept one closed with the scope
+}

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "GridInput.h"
+#include "support/GridInput.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Timer.h"
@@ -17,7 +17,7 @@ namespace {
 class TfrmEntry : public Form {
     Q_OBJECT
 public:
-    TfrmEntry()
+    explicit TfrmEntry(bool withDefault = true)
     {
         setWindowTitle(QStringLiteral("入力"));
         edit = new QLineEdit(this);
@@ -33,7 +33,8 @@ public:
         close->move(100, 200);
         setButtonModalResult(ok, mrOk);
         setButtonModalResult(close, mrCancel);
-        setDefaultButton(ok);
+        if (withDefault)
+            setDefaultButton(ok);
     }
     QLineEdit *edit;
     Grid *grid;
@@ -47,15 +48,18 @@ TEST(Form, EnterPressesTheDefaultButtonUnlessTheGridUsesIt)
     struct Case {
         const char *focus;
         bool gridAdvances;
+        bool withDefault;
         int result;
     };
     const Case cases[] = {
-        {"Edit1", false, mrOk},
-        {"Ad1", false, mrOk},        // a grid that does not use Enter passes it on
-        {"Ad1", true, mrCancel},     // a grid advancing on Enter keeps it; the window stays open
+        {"Edit1", false, true, mrOk},
+        {"Ad1", false, true, mrOk},      // a grid that does not use Enter passes it on
+        {"Ad1", true, true, mrCancel},   // a grid advancing on Enter keeps it; the window stays open
+        {"Edit1", false, false, mrCancel}, // no default button: Enter presses nothing
+        {"BitBtn1", false, false, mrOk},    // a focused button is pressed, default or not
     };
     for (const Case &c : cases) {
-        TfrmEntry form;
+        TfrmEntry form(c.withDefault);
         form.grid->setAdvanceOnEnter(c.gridAdvances);
         ScriptedResponder r;
         r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
@@ -68,7 +72,7 @@ TEST(Form, EnterPressesTheDefaultButtonUnlessTheGridUsesIt)
                 w->close();
             return mrNone;
         });
-        EXPECT_EQ(form.showModal(), c.result) << c.focus << " " << c.gridAdvances;
+        EXPECT_EQ(form.showModal(), c.result) << c.focus << " " << c.gridAdvances << " " << c.withDefault;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
-#include "GridInput.h"
+#include "support/GridInput.h"
 #include "platform/Grid.h"
 
 using platform::Grid;
@@ -152,6 +154,15 @@ TEST_F(GridTest, TypingOverwritesTheCurrentCellOnlyInEditingMode)
     EXPECT_EQ(g.cells(1, 3), QString());
 }
 
+TEST_F(GridTest, TheCellReadsWhatIsTypedBeforeTheEditEnds)
+{
+    g.setEditing(true);
+    g.setCurrentCell(1, 1);
+    type(g, QStringLiteral("4.5"));
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("4.5"));
+    EXPECT_EQ(g.cells(2, 1), QString());
+}
+
 TEST_F(GridTest, EscapeInTheEditorKeepsTheOldText)
 {
     g.setEditing(true);
@@ -191,9 +202,7 @@ TEST_F(GridTest, EnterAfterTypingStoresTheTextReportsTheKeyAndAdvances)
     g.setEditing(true);
     g.setAdvanceOnEnter(true);
     g.setAdvanceDirection(Grid::AdvanceDirection::TopBottom);
-    g.setCurrentCell(2, 1);
-    type(g, QStringLiteral("33.3"));
-    key(g, Qt::Key_Return);
+    enterText(g, 2, 1, QStringLiteral("33.3"));
     type(g, QStringLiteral("66.7"));
     key(g, Qt::Key_Return);
     EXPECT_EQ(g.cells(2, 1), QStringLiteral("33.3"));
@@ -219,6 +228,10 @@ TEST_F(GridTest, MouseSelectsRangesOnlyOutsideEditingMode)
     EXPECT_EQ(g.selection(), (GridRect{1, 1, 3, 2}));
     drag(g, 2, 2, 0, 0);
     EXPECT_EQ(g.selection(), (GridRect{1, 1, 2, 2})) << "a drag into the titles stops at them";
+    g.setCurrentCell(2, 2);
+    key(g, Qt::Key_Right, Qt::ShiftModifier);
+    key(g, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(g.selection(), (GridRect{2, 2, 3, 3})) << "Shift and the arrows extend the range";
     // Without range selection a drag only moves the one selected cell along.
     g.setEditing(true);
     drag(g, 1, 1, 3, 2);
@@ -227,6 +240,16 @@ TEST_F(GridTest, MouseSelectsRangesOnlyOutsideEditingMode)
     g.setRangeSelect(false);
     drag(g, 1, 1, 3, 2);
     EXPECT_EQ(g.selection(), (GridRect{3, 2, 3, 2}));
+}
+
+TEST_F(GridTest, WholeRowSelectionTakesEntireRows)
+{
+    g.setFixedCols(0);
+    g.setRowSelect(true);
+    click(g, 2, 2);
+    EXPECT_EQ(g.selection(), (GridRect{0, 2, 4, 2}));
+    drag(g, 1, 1, 2, 3);
+    EXPECT_EQ(g.selection(), (GridRect{0, 1, 4, 3}));
 }
 
 TEST_F(GridTest, CopyAndCutGiveTabSeparatedRows)
@@ -479,4 +502,115 @@ TEST_F(GridTest, TopRowAndLeftColScroll)
     EXPECT_EQ(g.topRow(), 1);
     g.setTopRow(500); // outside: ignored
     EXPECT_EQ(g.topRow(), 1);
+}
+
+TEST_F(GridTest, ATitleColumnMadeEditableEditsOnAClick)
+{
+    g.setEditing(true);
+    click(g, 0, 2);
+    EXPECT_EQ(editor(g), nullptr);
+    g.setFixedColsEditable(true);
+    click(g, 0, 0);
+    EXPECT_EQ(editor(g), nullptr) << "the title row stays closed";
+    click(g, 0, 2);
+    ASSERT_NE(editor(g), nullptr);
+    editor(g)->setText(QStringLiteral("項目"));
+    key(g, Qt::Key_Return);
+    EXPECT_EQ(g.cells(0, 2), QStringLiteral("項目"));
+}
+
+TEST_F(GridTest, MovingTheCurrentCellIsReported)
+{
+    SignalLog moved(&g, &Grid::selectCell);
+    click(g, 2, 3);
+    key(g, Qt::Key_Down);
+    g.setCurrentCell(4, 1);
+    ASSERT_EQ(moved.count(), 3);
+    EXPECT_EQ(moved.at(0), (QList<QVariant>{2, 3}));
+    EXPECT_EQ(moved.at(1), (QList<QVariant>{2, 4}));
+    EXPECT_EQ(moved.at(2), (QList<QVariant>{4, 1}));
+}
+
+TEST_F(GridTest, TitleRowsStayInPlaceWhenScrolledAndAnswerTheMouse)
+{
+    SignalLog clicks(&g, &Grid::clickCell);
+    SignalLog checks(&g, &Grid::checkBoxClick);
+    g.setRowCount(100);
+    g.setCells(1, 0, QStringLiteral("見出し"));
+    g.addCheckBox(2, 0, false);
+    auto *titles = g.findChild<QTableView *>(QStringLiteral("titleRows"));
+    ASSERT_NE(titles, nullptr);
+    EXPECT_FALSE(titles->isVisible()) << "unscrolled, the grid draws its titles itself";
+
+    g.setTopRow(50);
+    ASSERT_TRUE(titles->isVisible());
+    EXPECT_EQ(titles->geometry().top(), g.viewport()->geometry().top());
+    EXPECT_EQ(titles->height(), g.rowHeights(0));
+
+    // A person clicks the title cells where they are seen: on the title rows' own view.
+    const int offset = g.verticalScrollBar()->value();
+    const auto clickTitles = [&](const QPoint &pos) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, pos, titles->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(titles->viewport(), &e);
+        }
+    };
+    clickTitles(g.cellRect(1, 0).center() + QPoint(0, offset));
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0), (QList<QVariant>{1, 0}));
+    clickTitles(g.checkBoxRect(2, 0).center() + QPoint(0, offset));
+    EXPECT_TRUE(g.checkBoxState(2, 0));
+    EXPECT_EQ(checks.count(), 1);
+    EXPECT_EQ(g.topRow(), 50) << "clicking the titles does not scroll";
+
+    g.setCurrentCell(1, 50);
+    key(g, Qt::Key_Up);
+    EXPECT_EQ(g.row(), 49);
+    EXPECT_EQ(g.topRow(), 49) << "a cell moved to is never left under the titles";
+
+    g.setTopRow(0);
+    EXPECT_FALSE(titles->isVisible());
+}
+
+TEST_F(GridTest, TitleColumnsAndTheirCornerStayInPlaceToo)
+{
+    g.setRowCount(100);
+    g.setColCount(40);
+    for (int r = 0; r < 100; ++r)
+        g.setCells(0, r, QStringLiteral("行%1").arg(r));
+    const auto view = [&](const char *name) { return g.findChild<QTableView *>(QString::fromLatin1(name)); };
+    struct Case {
+        int top, left;
+        bool rows, cols, corner;
+        int clickCol, clickRow; // a title cell seen in the view on top at that place
+        const char *via;
+    };
+    const Case cases[] = {
+        {50, 1, true, false, false, 3, 0, "titleRows"},
+        {1, 20, false, true, false, 0, 3, "titleCols"},
+        {50, 20, true, true, true, 0, 0, "titleCorner"},
+        {50, 20, true, true, true, 0, 52, "titleCols"},
+        {50, 20, true, true, true, 21, 0, "titleRows"},
+    };
+    for (const Case &c : cases) {
+        g.setTopRow(c.top);
+        g.setLeftCol(c.left);
+        EXPECT_EQ(g.topRow(), c.top);
+        EXPECT_EQ(g.leftCol(), c.left);
+        EXPECT_EQ(view("titleRows")->isVisible(), c.rows) << c.top << "," << c.left;
+        EXPECT_EQ(view("titleCols")->isVisible(), c.cols) << c.top << "," << c.left;
+        EXPECT_EQ(view("titleCorner")->isVisible(), c.corner) << c.top << "," << c.left;
+
+        SignalLog clicks(&g, &Grid::clickCell);
+        QTableView *v = view(c.via);
+        const QPoint pos = v->visualRect(v->model()->index(c.clickRow, c.clickCol)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, pos, v->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &e);
+        }
+        ASSERT_EQ(clicks.count(), 1) << c.via;
+        EXPECT_EQ(clicks.at(0), (QList<QVariant>{c.clickCol, c.clickRow})) << c.via;
+    }
 }

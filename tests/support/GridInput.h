@@ -1,5 +1,9 @@
 #pragma once
 // Drives a grid as a person would: keys to the grid or to its open cell editor, mouse clicks and drags on cells.
+// For the tests of every window with a grid:
+//   gridinput::click(*ad1, 2, 3);                       // a left click on cell (2, 3)
+//   gridinput::enterText(*ad1, 2, 3, "2.65");           // make (2, 3) current, type, Enter (editing must be on)
+//   gridinput::key(*ad1, Qt::Key_C, Qt::ControlModifier); // Ctrl+C
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +46,14 @@ inline void type(platform::Grid &g, const QString &text)
 {
     for (const QChar ch : text)
         key(g, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+}
+
+// Makes (col, row) current, types text over it and presses Enter, as a person entering a value does.
+inline void enterText(platform::Grid &g, int col, int row, const QString &text)
+{
+    g.setCurrentCell(col, row);
+    type(g, text);
+    key(g, Qt::Key_Return);
 }
 
 inline void mouse(platform::Grid &g, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,

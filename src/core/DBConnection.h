@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include <QString>
+
+#include "platform/Database.h"
+
+// The short-lived connection and query of one database operation. The usual shape of an operation:
+//
+//   auto db = CreateDBConnection(GetFileDBNameHaigou());
+//   db->Query.setSql({"select KIKAKU from HAIGORYUDO", "where ZAIRYONAME = :A"});
+//   db->Query.setString("A", name);
+//   db->Query.open();
+//   if (!db->Query.eof())
+//       db->Query.fieldRecord("KIKAKU", RK);
+//   FreeDBConnection(db);
+//
+// The connection opens at the first statement. When a statement raises platform::DatabaseError the unique_ptr
+// still frees the connection and query on the way out, so nothing is left open whichever way the operation ends.
+struct TDBConnection {
+    explicit TDBConnection(const QString &DBFile);
+    platform::Database Conn;
+    platform::Query Query;
+};
+
+// A new connection and query on the database file DBFile (a path, or "host:path" for a Firebird server), with the
+// connection character set SJIS_0208 and the account of DBLoginFromSettings.
+std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile);
+
+// Frees the query and the connection (closing it); connection is empty afterwards.
+void FreeDBConnection(std::unique_ptr<TDBConnection> &connection);
+
+// The database account, from the settings "DBUserName" (default "SYSDBA", the administrator, who owns the files
+// the system creates) and "DBPassword" (empty by default: the embedded engine asks for none; a Firebird server
+// needs it set). No password is built into the program, and it is never written to any log or message.
+platform::DatabaseLogin DBLoginFromSettings();

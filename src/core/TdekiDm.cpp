@@ -1,0 +1,237 @@
+#include "core/TdekiDm.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/schema/HaigouSchema.h"
+#include "core/schema/QualitySchema.h"
+
+namespace {
+
+// What tells the two database files apart.
+struct DbDef {
+    QString (*path)();
+    std::span<const schema::Table> (*tables)();
+    QString (*slot)(int);
+    int fieldCheckSlots; // the full column check walks the slots below this
+    int kind;            // the database kind of CheckFileDBExists
+};
+
+const DbDef kQuality{GetFileDBName, schema::QualityTables, schema::QualityTableSlot, 151, dbkQuality};
+const DbDef kHaigou{GetFileDBNameHaigou, schema::HaigouTables, schema::HaigouTableSlot, 10, dbkHaigou};
+
+constexpr int kTableSlots = 151;
+
+QStringList g_tableList;
+QStringList g_fieldList;
+
+void checkFile(const DbDef &db)
+{
+    const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
+    const QString path = db.path();
+    const bool missing = network.isEmpty() ? !QFileInfo::exists(path) : !CheckFileDBExists(network, db.kind);
+    // The file is made at its own path even when it was looked for in the network folder; a file already there
+    // is never replaced.
+    if (missing && !QFileInfo::exists(path))
+        platform::Database::create(path, DBLoginFromSettings());
+}
+
+void readTableList(const DbDef &db)
+{
+    g_tableList.clear();
+    auto c = CreateDBConnection(db.path());
+    c->Query.setSql({QStringLiteral("select rdb$relation_name"), QStringLiteral("from rdb$relations"),
+                     QStringLiteral("where rdb$system_flag = 0"), QStringLiteral("and rdb$view_blr is null")});
+    c->Query.open();
+    for (; !c->Query.eof(); c->Query.next())
+        g_tableList << c->Query.fieldString(QStringLiteral("rdb$relation_name")).trimmed();
+    FreeDBConnection(c);
+}
+
+void readFieldList(const DbDef &db, const QString &table)
+{
+    g_fieldList.clear();
+    auto c = CreateDBConnection(db.path());
+    c->Query.setSql(QStringLiteral("SELECT RDB$FIELD_NAME From RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME=:A"));
+    c->Query.setString(QStringLiteral("A"), table);
+    c->Query.open();
+    for (; !c->Query.eof(); c->Query.next())
+        g_fieldList << c->Query.fieldString(QStringLiteral("RDB$FIELD_NAME")).trimmed();
+    FreeDBConnection(c);
+}
+
+// The columns of every user table, read in one statement.
+QHash<QString, QStringList> readAllFields(TDBConnection &c)
+{
+    QHash<QString, QStringList> fields;
+    c.Query.setSql({QStringLiteral("select f.rdb$relation_name as TABLENAME, f.rdb$field_name as FIELDNAME"),
+                    QStringLiteral("from rdb$relation_fields f"),
+                    QStringLiteral("join rdb$relations r on r.rdb$relation_name = f.rdb$relation_name"),
+                    QStringLiteral("where r.rdb$system_flag = 0 and r.rdb$view_blr is null"),
+                    QStringLiteral("order by f.rdb$relation_name, f.rdb$field_position")});
+    c.Query.open();
+    for (; !c.Query.eof(); c.Query.next())
+        fields[c.Query.fieldString(QStringLiteral("TABLENAME")).trimmed()]
+            << c.Query.fieldString(QStringLiteral("FIELDNAME")).trimmed();
+    c.Query.close();
+    return fields;
+}
+
+// Runs the CREATE text of table, on c when given, else on a connection of its own.
+void makeTable(const DbDef &db, const QString &table, TDBConnection *c = nullptr)
+{
+    const schema::Table *t = schema::FindTable(db.tables(), table);
+    if (!t)
+        return;
+    std::unique_ptr<TDBConnection> own;
+    if (!c) {
+        own = CreateDBConnection(db.path());
+        c = own.get();
+    }
+    c->Query.setSql(schema::CreateText(*t));
+    c->Query.execSql();
+}
+
+// Appends the upgrade-list columns of table that the column-name list lacks.
+void fieldAnyMake(const DbDef &db, const QString &table, TDBConnection *c = nullptr)
+{
+    const schema::Table *t = schema::FindTable(db.tables(), table);
+    if (!t)
+        return;
+    std::unique_ptr<TDBConnection> own;
+    for (const schema::UpgradeColumn &u : schema::UpgradeList(*t)) {
+        const QString name = QLatin1String(u.name);
+        if (g_fieldList.contains(name)) // exact, letter case included
+            continue;
+        const QString type = schema::ColumnTypeOfCode(QLatin1String(u.code));
+        if (type.isEmpty())
+            continue;
+        if (!c) {
+            own = CreateDBConnection(db.path());
+            c = own.get();
+        }
+        c->Query.setSql(schema::AlterText(table, name, type));
+        c->Query.execSql();
+    }
+}
+
+void checkTableAndOne(const DbDef &db, const QString &table)
+{
+    if (!g_tableList.contains(table))
+        makeTable(db, table);
+}
+
+// The missing tables are made together in one transaction: a new quality-control file needs 110 of them, and a
+// commit each would make the first start slow.
+void checkTablesAll(const DbDef &db)
+{
+    QList<QStringList> creates;
+    for (int i = 0; i < kTableSlots; ++i) {
+        const QString name = db.slot(i);
+        if (name.isEmpty() || g_tableList.contains(name))
+            continue;
+        if (const schema::Table *t = schema::FindTable(db.tables(), name))
+            creates << schema::CreateText(*t);
+    }
+    if (creates.isEmpty())
+        return;
+    auto c = CreateDBConnection(db.path());
+    c->Query.execSqlTogether(creates);
+    FreeDBConnection(c);
+}
+
+void checkFieldsAll(const DbDef &db)
+{
+    auto c = CreateDBConnection(db.path());
+    const QHash<QString, QStringList> fields = readAllFields(*c);
+    for (int i = 0; i < db.fieldCheckSlots; ++i) {
+        const QString name = db.slot(i);
+        if (name.isEmpty())
+            continue;
+        g_fieldList = fields.value(name);
+        fieldAnyMake(db, name, c.get());
+    }
+    FreeDBConnection(c);
+}
+
+} // namespace
+
+void TdekiDm::CheckFileDB() { checkFile(kQuality); }
+void TdekiDm::CheckFileDBHaigou() { checkFile(kHaigou); }
+void TdekiDm::GetTableList() { readTableList(kQuality); }
+void TdekiDm::GetTableListHaigou() { readTableList(kHaigou); }
+void TdekiDm::GetFiledList(const QString &S) { readFieldList(kQuality, S); }
+void TdekiDm::GetFiledListHaigou(const QString &S) { readFieldList(kHaigou, S); }
+QString TdekiDm::TableMei(int i) { return schema::QualityTableSlot(i); }
+QString TdekiDm::TableMeiHaigou(int i) { return schema::HaigouTableSlot(i); }
+void TdekiDm::MakeTable(const QString &S) { makeTable(kQuality, S); }
+void TdekiDm::MakeTableHaigou(const QString &S) { makeTable(kHaigou, S); }
+void TdekiDm::FieldAnyMake(const QString &S) { fieldAnyMake(kQuality, S); }
+void TdekiDm::FieldAnyMakeHaigou(const QString &S) { fieldAnyMake(kHaigou, S); }
+void TdekiDm::CheckTableAndOneMake(const QString &S) { checkTableAndOne(kQuality, S); }
+void TdekiDm::CheckTableAndMakeOneHaigou(const QString &S) { checkTableAndOne(kHaigou, S); }
+void TdekiDm::CheckTableAndMake() { checkTablesAll(kQuality); }
+void TdekiDm::CheckTableAndMakeHaigou() { checkTablesAll(kHaigou); }
+
+void TdekiDm::CheckFieldAndOneMake(const QString &S)
+{
+    GetFiledList(S);
+    FieldAnyMake(S);
+}
+
+void TdekiDm::CheckFieldAndMakeOneHaigou(const QString &S)
+{
+    GetFiledListHaigou(S);
+    FieldAnyMakeHaigou(S);
+}
+
+void TdekiDm::CheckFieldAndMake() { checkFieldsAll(kQuality); }
+void TdekiDm::CheckFieldAndMakeHaigou() { checkFieldsAll(kHaigou); }
+
+void TdekiDm::CheckTables(const QStringList &tables)
+{
+    CheckFileDB();
+    GetTableList();
+    for (const QString &t : tables) {
+        CheckTableAndOneMake(t);
+        CheckFieldAndOneMake(t);
+    }
+}
+
+void TdekiDm::CheckTablesHaigou(const QStringList &tables)
+{
+    CheckFileDBHaigou();
+    GetTableListHaigou();
+    for (const QString &t : tables) {
+        CheckTableAndMakeOneHaigou(t);
+        CheckFieldAndMakeOneHaigou(t);
+    }
+}
+
+void TdekiDm::CheckAll()
+{
+    CheckFileDB();
+    GetTableList();
+    CheckTableAndMake();
+    CheckFieldAndMake();
+}
+
+void TdekiDm::CheckAllHaigou()
+{
+    CheckFileDBHaigou();
+    GetTableListHaigou();
+    CheckTableAndMakeHaigou();
+    CheckFieldAndMakeHaigou();
+}
+
+const QStringList &TdekiDm::TableList() { return g_tableList; }
+const QStringList &TdekiDm::FieldList() { return g_fieldList; }
+
+TdekiDm &dekiDm()
+{
+    static TdekiDm instance;
+    return instance;
+}

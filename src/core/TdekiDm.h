@@ -1,0 +1,77 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The data module: creates a missing database file and brings the tables and columns of both database files up
+// to the current schema (core/schema). Operations without a suffix work on the quality-control database
+// (GetFileDBName), those with "Haigou" on the mix-design database (GetFileDBNameHaigou).
+//
+// The table-name list and the column-name list are shared by all instances and describe the last database and
+// table read. Every database error passes to the caller as platform::DatabaseError; columns appended before the
+// error stay appended.
+//
+// The usual check of one table, as a table-owning object runs it before use:
+//   dekiDm().CheckTables({"PLANT"});
+// which is CheckFileDB, GetTableList, CheckTableAndOneMake("PLANT") and CheckFieldAndOneMake("PLANT"). A run of
+// such checks (the objects made at start-up) opens each file only once inside a platform::Database::ReuseScope.
+class TdekiDm {
+public:
+    // Creates the database file when it is missing: looked for in the network folder HaigoDataPath09F when that is
+    // set, else at the file's own path; created (dialect 3, page size 16384, default character set SJIS_0208) at
+    // the file's own path. Raises platform::DatabaseError when the creation fails.
+    void CheckFileDB();
+    void CheckFileDBHaigou();
+
+    // Fills the table-name list with the user tables of the database (names without trailing blanks).
+    void GetTableList();
+    void GetTableListHaigou();
+
+    // Fills the column-name list with the columns of table S.
+    void GetFiledList(const QString &S);
+    void GetFiledListHaigou(const QString &S);
+
+    // The table of slot i of the table list (0 to 150); "" for an empty slot or any other i.
+    static QString TableMei(int i);
+    static QString TableMeiHaigou(int i);
+
+    // Runs the CREATE text of table S (exact name); nothing for a name without one.
+    void MakeTable(const QString &S);
+    void MakeTableHaigou(const QString &S);
+
+    // Appends each column of S's upgrade list that the column-name list lacks (the caller has just read it).
+    void FieldAnyMake(const QString &S);
+    void FieldAnyMakeHaigou(const QString &S);
+
+    // MakeTable(S) when S is not in the table-name list (exact comparison); the caller reads the list just before.
+    void CheckTableAndOneMake(const QString &S);
+    void CheckTableAndMakeOneHaigou(const QString &S);
+
+    // The one-table check for every table of the table list, on one connection.
+    void CheckTableAndMake();
+    void CheckTableAndMakeHaigou();
+
+    // GetFiledList(S), then FieldAnyMake(S).
+    void CheckFieldAndOneMake(const QString &S);
+    void CheckFieldAndMakeOneHaigou(const QString &S);
+
+    // The column check of every table of the table list (slots 0 to 9 only for the mix-design database), reading
+    // the catalogue once and appending on one connection.
+    void CheckFieldAndMake();
+    void CheckFieldAndMakeHaigou();
+
+    // The check a table-owning object runs before use: CheckFileDB, GetTableList, then for each table the one-table
+    // check and the column check.
+    void CheckTables(const QStringList &tables);
+    void CheckTablesHaigou(const QStringList &tables);
+
+    // The check of a whole database: CheckFileDB, GetTableList, CheckTableAndMake, CheckFieldAndMake.
+    void CheckAll();
+    void CheckAllHaigou();
+
+    // The shared lists.
+    static const QStringList &TableList();
+    static const QStringList &FieldList();
+};
+
+// The data module of the program.
+TdekiDm &dekiDm();

@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "core/schema/HaigouSchema.h"
+#include "core/schema/QualitySchema.h"
+#include "support/TestEnvironment.h"
+
+using platform::DatabaseError;
+
+namespace {
+
+// A column as the catalogue describes it, in the spelling of the CREATE texts.
+struct CatalogueColumn {
+    QString name;
+    QString type;
+    bool operator==(const CatalogueColumn &o) const = default;
+};
+void PrintTo(const CatalogueColumn &c, std::ostream *os) { *os << c.name.toStdString() << " " << c.type.toStdString(); }
+using Catalogue = QMap<QString, QList<CatalogueColumn>>;
+
+QString typeText(int type, int subType, int charLength, int charset)
+{
+    switch (type) {
+    case 37: return QStringLiteral("VARCHAR(%1)").arg(charLength);
+    case 35: return QStringLiteral("Timestamp");
+    case 8: return QStringLiteral("INTEGER");
+    case 10: return QStringLiteral("Float");
+    case 261:
+        return subType == 0 ? QStringLiteral("Blob Sub_Type 0")
+                            : QStringLiteral("Blob Sub_Type %1 charset %2").arg(subType).arg(charset);
+    default: return QStringLiteral("type %1").arg(type);
+    }
+}
+
+// Every user table of the file with its columns in position order, read from the system tables.
+Catalogue readCatalogue(const QString &path)
+{
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql({QStringLiteral("select r.rdb$relation_name as T, rf.rdb$field_name as C, f.rdb$field_type as FT,"),
+              QStringLiteral("  f.rdb$field_sub_type as ST, f.rdb$character_length as CL, f.rdb$character_set_id as CS"),
+              QStringLiteral("from rdb$relations r"),
+              QStringLiteral("left join rdb$relation_fields rf on rf.rdb$relation_name = r.rdb$relation_name"),
+              QStringLiteral("left join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"),
+              QStringLiteral("where r.rdb$system_flag = 0 and r.rdb$view_blr is null"),
+              QStringLiteral("order by r.rdb$relation_name, rf.rdb$field_position")});
+    q.open();
+    Catalogue c;
+    for (; !q.eof(); q.next()) {
+        auto &cols = c[q.fieldString(QStringLiteral("T")).trimmed()];
+        if (!q.fieldIsNull(QStringLiteral("C")))
+            cols << CatalogueColumn{q.fieldString(QStringLiteral("C")).trimmed(),
+                                    typeText(int(q.fieldInteger(QStringLiteral("FT"))), int(q.fieldInteger(QStringLiteral("ST"))),
+                                             int(q.fieldInteger(QStringLiteral("CL"))), int(q.fieldInteger(QStringLiteral("CS"))))};
+    }
+    return c;
+}
+
+QList<CatalogueColumn> createdColumns(const schema::Table &t)
+{
+    QList<CatalogueColumn> cols;
+    for (const schema::Column &c : t.columns) {
+        QString type = QLatin1String(c.type);
+        if (type == QLatin1String("Integer"))
+            type = QStringLiteral("INTEGER");
+        cols << CatalogueColumn{QLatin1String(c.name), type};
+    }
+    return cols;
+}
+
+void execOn(const QString &path, const QStringList &sql)
+{
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql(sql);
+    q.execSql();
+}
+
+class TdekiDmTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testenv::makeFolder(QStringLiteral("data"));
+        WriteSettingString(QStringLiteral("qx09passdata"), folder);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    }
+
+    // The start-up sequence for a missing quality-control database file.
+    static void fullChecks()
+    {
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
+    }
+
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(TdekiDmTest, NewFilesHoldExactlyTheListedTablesAndRecheckingChangesNothing)
+{
+    fullChecks();
+    ASSERT_TRUE(QFileInfo::exists(GetFileDBName()));
+    ASSERT_TRUE(QFileInfo::exists(GetFileDBNameHaigou()));
+
+    struct Case {
+        QString path;
+        std::span<const schema::Table> tables;
+        QString (*slot)(int);
+        int tableCount;
+        QStringList neverCreated;
+    };
+    const Case cases[] = {
+        {GetFileDBName(), schema::QualityTables(), TdekiDm::TableMei, 110,
+         {"KOKYAKU", "INJIKOJI", "SD2", "INJIV", "INJIVA", "INJIVB", "HEITAN5"}},
+        {GetFileDBNameHaigou(), schema::HaigouTables(), TdekiDm::TableMeiHaigou, 17, {"MRSSIMLEAB"}},
+    };
+    QList<Catalogue> before;
+    for (const Case &c : cases) {
+        const Catalogue cat = readCatalogue(c.path);
+        before << cat;
+        EXPECT_EQ(cat.size(), c.tableCount);
+        for (int i = 0; i <= 150; ++i) {
+            const QString name = c.slot(i);
+            if (name.isEmpty())
+                continue;
+            ASSERT_TRUE(cat.contains(name)) << name.toStdString();
+            QList<CatalogueColumn> expected = createdColumns(*schema::FindTable(c.tables, name));
+            // The one column an upgrade list names beyond its CREATE text.
+            if (name == QLatin1String("TSDEKIGATAKIKAKU"))
+                expected << CatalogueColumn{QStringLiteral("ID"), QStringLiteral("INTEGER")};
+            EXPECT_EQ(cat.value(name), expected) << name.toStdString();
+        }
+        for (const QString &absent : c.neverCreated)
+            EXPECT_FALSE(cat.contains(absent)) << absent.toStdString();
+    }
+
+    // Spot checks of the types a new table gets where an upgrade would give another.
+    const Catalogue &qc = before[0];
+    auto typeOf = [&](const QString &t, const QString &c) {
+        for (const CatalogueColumn &col : qc.value(t))
+            if (col.name == c)
+                return col.type;
+        return QString();
+    };
+    EXPECT_EQ(typeOf("KOJI", "YOUSIKI"), "INTEGER");
+    EXPECT_EQ(typeOf("KOBRANTTORIMATOME", "TANI"), "VARCHAR(16)");
+    EXPECT_EQ(typeOf("TSDEKIGATAHAED", "KOUJIID"), "VARCHAR(32)");
+    EXPECT_EQ(typeOf("TSROMENKEIKAKU", "DATA"), "Blob Sub_Type 0");
+    EXPECT_EQ(qc.value("DEKIGATAHAED").size(), 33);
+    EXPECT_EQ(qc.value("DEKIGATAHAED").last().name, "HIDUKE2");
+
+    fullChecks();
+    EXPECT_EQ(readCatalogue(cases[0].path), before[0]);
+    EXPECT_EQ(readCatalogue(cases[1].path), before[1]);
+}
+
+TEST_F(TdekiDmTest, NewFilesAreDialect3WithPageSize16384AndSjisDefault)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    for (const QString &path : {GetFileDBName(), GetFileDBNameHaigou()}) {
+        // Read by the command-line tool, independently of our own database layer.
+        QProcess isql;
+        isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), path});
+        ASSERT_TRUE(isql.waitForStarted()) << "isql-fb missing";
+        isql.write("show database;\nshow sql dialect;\nquit;\n");
+        isql.closeWriteChannel();
+        ASSERT_TRUE(isql.waitForFinished(30000));
+        const QString out = QString::fromUtf8(isql.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("PAGE_SIZE 16384"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Owner: SYSDBA"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Default Character set: SJIS_0208"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("database SQL dialect is: 3"))) << out.toStdString();
+    }
+}
+
+// An older file lacks columns: the one-table check appends them in upgrade-list order with the upgrade's types.
+TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
+{
+    const QString blobText = QStringLiteral("Blob Sub_Type 1 charset 5"); // a blob column appended "CHARACTER SET SJIS_0208"
+    struct Case {
+        bool haigou;
+        QString table;
+        QStringList present; // the columns the older table has
+        QList<CatalogueColumn> appended;
+    };
+    const Case cases[] = {
+        {false, "HOJITU09",
+         {"CODE", "KOUJIMEI", "KOUSYUMEI", "GOUZAIMEI", "PRINTMEI", "KUBUN", "SOKUTENMEI", "ENCYOU", "HUKUIN", "ENCYOU2",
+          "HUKUIN2", "BAINDA", "ISIKO", "SIKENBI"},
+         {{"MITUDO", "VARCHAR(32)"}, {"DATA", blobText}, {"SOKUTENMEI2", "VARCHAR(32)"}}},
+        {false, "KOJI", {"CODE", "KOJIMEI", "TANTOUSYA", "HACYU", "UKEOI", "GOZAILIST"}, {{"YOUSIKI", "VARCHAR(128)"}}},
+        {false, "TSROMENKEIKAKU", {"KOUJICODE", "KOUJIMEI"}, {{"DATA", "VARCHAR(8)"}}},
+        {false, "TSTORIMATOME", {"KOUJICODE", "KOUJIMEI"}, {{"DATA", "VARCHAR(16)"}}},
+        {false, "HEITAN5", {"KOUJICODE", "KOUSYUMEI", "SOKUTEIKI"}, {{"DATA", "VARCHAR(16)"}}},
+        {false, "KOBRANTTORIMATOME", {"KOJIMEI", "KOUSYUMEI"}, {}}, // filled below
+        {false, "TSDEKIGATAHAED", {"HAEDID", "KOUJIMEI"}, {}},
+        {false, "HINKANPRINTOFFSETDATA", {"HOUKOU", "X", "Y"}, {{"DATA", "VARCHAR(255)"}, {"NAME", "VARCHAR(255)"}}},
+        {false, "KOUKUMEI", {"KOUKU", "KOJIMEI"}, {{"SORTID", "INTEGER"}, {"KOUJIID", "VARCHAR(64)"}}},
+        {false, "ENSHINASCYUSYUTUSIKEN",
+         {"KOUJIID", "KOUJIMEI", "SIRYOUMEI", "PRINTMEI", "KUBUN", "SIKENBI", "DATA", "ASCHUGRID1_7", "ASCHUGRID0_7"},
+         {{"F236", "VARCHAR(16)"}, {"F75", "VARCHAR(16)"}, {"ASCHUGRID2_7", "VARCHAR(16)"}}},
+        {false, "ENSHINASCYUSYUTUSIKENHURUISIM", {"DATA"}, {{"NAME", "VARCHAR(128)"}}},
+        {false, "COREMITUDOSIKEN", {"KOUJIID", "KOUJIMEI", "KOUSYUMEI", "KUBUN", "DATA"},
+         {{"SIRYOUMEI", "VARCHAR(128)"}, {"KOUKUMEI", "VARCHAR(128)"}, {"SYANAIKIKAKU", "VARCHAR(32)"}}},
+        {false, "GENBAMITUDOSIKENTIKAN", {"CODE", "KOUJIMEI", "KOUSYUMEI", "KUBUN", "DATA", "SOKUTEN"},
+         {{"KIKAKUTI", "Float"}, {"KOUKUMEI", "VARCHAR(128)"}}},
+        {false, "COREKIKAKUDATA", {"DATA"}, {{"NAME", "VARCHAR(16)"}}},
+        {true, "REKISEIZAIHAIGOU", {"ZAIRYONAME", "SHIKENBI", "DATA"}, {{"KIKAKU", blobText}}},
+        {true, "SAISEIKOTUZAIHAIGOU", {"ZAIRYONAME", "RYUDONAME", "DATA", "KIKAKU"}, {{"SHIKENBI", "Timestamp"}}},
+        {true, "SINKOTUZAIHAIGOU", {"ZAIRYONAME", "SHIKENBI", "DATA"}, {{"RYUDONAME", "VARCHAR(128)"}, {"KUBUN", "INTEGER"}}},
+    };
+    platform::Database::ReuseScope reuse; // as at start-up: each file opened once
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    for (Case c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        if (c.table == QLatin1String("KOBRANTTORIMATOME")) {
+            // Every column after the first two, TANI as the upgrade's VARCHAR(64).
+            for (const schema::Column &col : schema::FindTable(schema::QualityTables(), c.table)->columns)
+                if (!c.present.contains(QLatin1String(col.name)))
+                    c.appended << CatalogueColumn{QLatin1String(col.name), col.name == std::string_view("TANI")
+                                                                             ? QStringLiteral("VARCHAR(64)")
+                                                                             : QLatin1String(col.type)};
+        }
+        if (c.table == QLatin1String("TSDEKIGATAHAED"))
+            c.appended = {{"KOUJIID", "VARCHAR(16)"}, {"KOUSYUMEI", "VARCHAR(128)"}, {"KOUKUMEI", "VARCHAR(128)"},
+                          {"SOKUTEIKOUMOKU", "VARCHAR(128)"}, {"DATA", blobText}};
+        const QString path = c.haigou ? GetFileDBNameHaigou() : GetFileDBName();
+        const schema::Table *t = schema::FindTable(c.haigou ? schema::HaigouTables() : schema::QualityTables(), c.table);
+        ASSERT_TRUE(t);
+        // The older table: the present columns with their CREATE types.
+        QStringList sql{QStringLiteral("Create Table ") + c.table + QStringLiteral(" (")};
+        QList<CatalogueColumn> expected;
+        for (const QString &name : c.present)
+            for (const schema::Column &col : t->columns)
+                if (name == QLatin1String(col.name)) {
+                    sql << (expected.isEmpty() ? QString() : QStringLiteral(",")) + name + QLatin1Char(' ') + QLatin1String(col.type);
+                    expected << createdColumns(schema::Table{col.name, {&col, 1}, {}, 31});
+                }
+        sql << QStringLiteral(")");
+        execOn(path, sql);
+
+        if (c.haigou)
+            dekiDm().CheckTablesHaigou({c.table});
+        else
+            dekiDm().CheckTables({c.table});
+        expected << c.appended;
+        EXPECT_EQ(readCatalogue(path).value(c.table), expected);
+    }
+    // HEITAN5 stands in no slot; the KOBRANTTORIMATOME case must have found columns to append.
+    EXPECT_TRUE(readCatalogue(GetFileDBName()).contains(QStringLiteral("HEITAN5")));
+}
+
+TEST_F(TdekiDmTest, AppendedBlobColumnsStillHoldRecordsByteForByte)
+{
+    dekiDm().CheckFileDBHaigou();
+    execOn(GetFileDBNameHaigou(), {"Create Table REKISEIZAIHAIGOU (ZAIRYONAME VARCHAR(128), SHIKENBI Timestamp)"});
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("REKISEIZAIHAIGOU")); // DATA and KIKAKU as text blobs
+
+    QByteArray record(120 * 1024, '\0');
+    for (int i = 0; i < record.size(); ++i)
+        record[i] = char(i * 7 + 3); // every byte value, ill-formed Shift_JIS included
+    const QString name = QStringLiteral("ストアス①～－");
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("insert into REKISEIZAIHAIGOU (ZAIRYONAME, SHIKENBI, DATA, KIKAKU) values (:A, :B, :C, :D)"));
+    db->Query.setString(QStringLiteral("A"), name);
+    db->Query.setDateTime(QStringLiteral("B"), 45123);
+    db->Query.setBlob(QStringLiteral("C"), record);
+    db->Query.setBlob(QStringLiteral("D"), record.left(1000));
+    db->Query.execSql();
+    db->Query.setSql(QStringLiteral("select * from REKISEIZAIHAIGOU where ZAIRYONAME = :A"));
+    db->Query.setString(QStringLiteral("A"), name);
+    db->Query.open();
+    ASSERT_FALSE(db->Query.eof());
+    EXPECT_EQ(db->Query.fieldString(QStringLiteral("ZAIRYONAME")), name);
+    EXPECT_EQ(db->Query.fieldBlob(QStringLiteral("DATA")), record);
+    EXPECT_EQ(db->Query.fieldBlob(QStringLiteral("KIKAKU")), record.left(1000));
+    FreeDBConnection(db);
+}
+
+TEST_F(TdekiDmTest, TableChecksCompareExactNamesAndMakeOnlyKnownTables)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    execOn(GetFileDBName(), {"Create Table \"Plant\" (X INTEGER)"});
+    dekiDm().GetTableList();
+    dekiDm().CheckTableAndOneMake(QStringLiteral("PLANT")); // "Plant" is another table
+    for (const QString &name : {QString(), QStringLiteral("plant"), QStringLiteral("NOSUCHTABLE")})
+        dekiDm().MakeTable(name);
+    dekiDm().MakeTableHaigou(QStringLiteral("PLANT"));
+    // Tables in no slot are made only when asked by name, and whole.
+    for (const char *name : {"KOKYAKU", "INJIKOJI", "SD2", "INJIV", "INJIVA", "INJIVB", "HEITAN5"}) {
+        dekiDm().MakeTable(QLatin1String(name));
+        dekiDm().CheckFieldAndOneMake(QLatin1String(name));
+    }
+    dekiDm().MakeTableHaigou(QStringLiteral("MRSSIMLEAB"));
+
+    const Catalogue qc = readCatalogue(GetFileDBName());
+    EXPECT_EQ(QSet<QString>(qc.keyBegin(), qc.keyEnd()),
+              (QSet<QString>{"Plant", "PLANT", "KOKYAKU", "INJIKOJI", "SD2", "INJIV", "INJIVA", "INJIVB", "HEITAN5"}));
+    for (const char *name : {"PLANT", "KOKYAKU", "INJIVB", "HEITAN5"})
+        EXPECT_EQ(qc.value(QLatin1String(name)), createdColumns(*schema::FindTable(schema::QualityTables(), QLatin1String(name))));
+    const Catalogue mix = readCatalogue(GetFileDBNameHaigou());
+    EXPECT_EQ(mix.keys(), QStringList{QStringLiteral("MRSSIMLEAB")});
+}
+
+TEST_F(TdekiDmTest, TableListsOfBothDatabases)
+{
+    EXPECT_EQ(TdekiDm::TableMei(0), "KOJI");
+    EXPECT_EQ(TdekiDm::TableMei(113), "KAKUBINDATA");
+    for (int i : {-1, 54, 57, 114, 150, 151})
+        EXPECT_EQ(TdekiDm::TableMei(i), QString()) << i;
+    EXPECT_EQ(TdekiDm::TableMeiHaigou(0), "REKISEIZAIHAIGOU");
+    EXPECT_EQ(TdekiDm::TableMeiHaigou(19), "GHSIM");
+    for (int i : {-1, 2, 5, 9, 20, 150})
+        EXPECT_EQ(TdekiDm::TableMeiHaigou(i), QString()) << i;
+    // Every table name is distinct and every upgrade code has a type.
+    for (auto tables : {schema::QualityTables(), schema::HaigouTables()}) {
+        QSet<QString> names;
+        for (const schema::Table &t : tables) {
+            EXPECT_FALSE(names.contains(QLatin1String(t.name))) << t.name;
+            names << QLatin1String(t.name);
+            EXPECT_LE(int(schema::UpgradeList(t).size()), t.upgradeSlots) << t.name;
+            for (const schema::UpgradeColumn &u : schema::UpgradeList(t))
+                EXPECT_FALSE(schema::ColumnTypeOfCode(QLatin1String(u.code)).isEmpty()) << t.name << " " << u.name;
+        }
+    }
+    EXPECT_EQ(schema::QualityTables().size(), 117u);
+    EXPECT_EQ(schema::HaigouTables().size(), 18u);
+}
+
+TEST_F(TdekiDmTest, TheFullColumnCheckOfTheMixDatabaseStopsAtSlot9)
+{
+    dekiDm().CheckFileDBHaigou();
+    execOn(GetFileDBNameHaigou(), {"Create Table HAIGOUDATA (KONGOUBUTUNAME VARCHAR(128))"});
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeHaigou();
+    dekiDm().CheckFieldAndMakeHaigou();
+    EXPECT_EQ(readCatalogue(GetFileDBNameHaigou()).value("HAIGOUDATA").size(), 1);
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
+    EXPECT_EQ(readCatalogue(GetFileDBNameHaigou()).value("HAIGOUDATA").size(), 2);
+}
+
+TEST_F(TdekiDmTest, CreationIsReportedAndNeverReplacesAFile)
+{
+    // A folder that does not exist: the failure reaches the caller.
+    WriteSettingString(QStringLiteral("qx09passdata"), folder + QStringLiteral("/missing"));
+    EXPECT_THROW(dekiDm().CheckFileDB(), DatabaseError);
+
+    // Looked for in an empty network folder, but the file is there at its own path: it is kept as it is.
+    WriteSettingString(QStringLiteral("qx09passdata"), folder);
+    dekiDm().CheckFileDB();
+    execOn(GetFileDBName(), {"Create Table KEEP (X INTEGER)"});
+    WriteSettingString(QStringLiteral("HaigoDataPath09F"), testenv::makeFolder(QStringLiteral("net")));
+    dekiDm().CheckFileDB();
+    EXPECT_TRUE(readCatalogue(GetFileDBName()).contains(QStringLiteral("KEEP")));
+}
+
+TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().GetTableList();
+    // PLANT is missing, so the column check appends to a table that does not exist.
+    try {
+        dekiDm().CheckFieldAndOneMake(QStringLiteral("PLANT"));
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("PLANT"))) << e.message().toStdString();
+    }
+    // No connection of the failed operation is left: this one is the only attachment.
+    platform::Database db(GetFileDBName());
+    platform::Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0"));
+    q.open();
+    EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 1);
+
+    // A file that is not a database.
+    QFile junk(folder + QStringLiteral("/QX09.FDB"));
+    db.close();
+    ASSERT_TRUE(junk.remove());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(40000, 'x'));
+    junk.close();
+    EXPECT_THROW(dekiDm().GetTableList(), DatabaseError);
+}
+
+TEST(SchemaTexts, CreateAndAlterStatementsReadAsTheSystemWritesThem)
+{
+    EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::QualityTables(), QStringLiteral("GYOUSYA"))),
+              (QStringList{"Create Table GYOUSYA", "(", "GYOUSYANAME VARCHAR(128)", ");"}));
+    EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::HaigouTables(), QStringLiteral("HAIGOUDATA"))),
+              (QStringList{"Create Table HAIGOUDATA", "(", "KONGOUBUTUNAME VARCHAR(128),", "DATA Blob Sub_Type 0", ");"}));
+    struct Case {
+        const char *column, *code, *line;
+    };
+    const Case cases[] = {
+        {"ZAIRYONAME", "128", "ZAIRYONAME VARCHAR(128) CHARACTER SET SJIS_0208"},
+        {"DATA", "B", "DATA Blob Sub_Type 0 CHARACTER SET SJIS_0208"},
+        {"KIKAKU", "BK", "KIKAKU Blob Sub_Type 0 CHARACTER SET SJIS_0208"},
+        {"SHIKENBI", "T", "SHIKENBI Timestamp"},
+        {"KUBUN", "I", "KUBUN INTEGER"},
+        {"SOKUTEN", "F", "SOKUTEN Float"},
+        {"X", "8", "X VARCHAR(8) CHARACTER SET SJIS_0208"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(schema::AlterText(QStringLiteral("T"), QLatin1String(c.column), schema::ColumnTypeOfCode(QLatin1String(c.code))),
+                  (QStringList{"ALTER TABLE T ADD", QLatin1String(c.line)}));
+    EXPECT_EQ(schema::ColumnTypeOfCode(QStringLiteral("b")), QString()); // codes are case-sensitive
+}
