@@ -75,11 +75,6 @@ void ReportSequencer::numberPage()
 
 void ReportSequencer::frame(bool wideMarshallOnly) { DrawPageFrame(PL_, FrameRight(D_, wideMarshallOnly)); }
 
-void ReportSequencer::step(double bottom)
-{
-    F2 = bottom;
-}
-
 void ReportSequencer::place(ReportRoutine routine, ReportCall call)
 {
     call.Y = F1;
@@ -192,7 +187,7 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
     // Each block: the cursor moves below the last one, the estimate is taken, then the wrapper decides the page.
     auto next = [this](double bottom) {
         F1 = F2 + 0.5;
-        step(bottom);
+        F2 = bottom;
     };
     auto estimate = [this](Estimator e) { return e(D_, F2 + 0.5); };
 

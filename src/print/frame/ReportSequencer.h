@@ -65,7 +65,6 @@ private:
     void wrap(ReportRoutine routine, Estimator afterBreak, ReportCall call, bool wideMarshallOnly = false);
     // The block at (call.X, F1) without a break test.
     void place(ReportRoutine routine, ReportCall call);
-    void step(double bottom);
     void PMrsItiran();
     void PGenbaHaigo(int Mode);
 
