@@ -185,12 +185,14 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     g3->addWidget(Button5, 10, 1);
     layout->addWidget(GroupBox3);
 
-    auto *options = new QVBoxLayout;
+    auto *options = new QGridLayout;
+    int optionIndex = 0;
     for (const auto &o : kOptions) {
         auto *box = new QCheckBox(QString::fromUtf8(o.caption), this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(o.box));
         checks_[o.box] = box;
-        options->addWidget(box);
+        options->addWidget(box, optionIndex / 2, optionIndex % 2);
+        ++optionIndex;
         if (o.savedOnClick)
             connect(box, &QCheckBox::clicked, this, [o](bool checked) {
                 WriteSettingString(QLatin1String(o.setting), QLatin1String(checked ? o.on : o.off));
