@@ -203,3 +203,30 @@ TEST_F(TFormPrintTest, PreviewShowsTheBuiltDocumentAndWritesItsPdf)
     // Preview saves the settings first.
     EXPECT_EQ(ReadSettingString(QStringLiteral("Check")).left(3), QStringLiteral("ttf"));
 }
+
+TEST_F(TFormPrintTest, PrinterBoxAndPrinterSetUp)
+{
+    printers.setNames({QStringLiteral("OfficePrinter"), QStringLiteral("Plotter")});
+    {
+        TPrintSettei row;
+        row.Data.PtName = QStringLiteral("Plotter");
+        row.PutData();
+    }
+    TFormPrint w;
+    w.FormShow();
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+    press(w, "Button1");
+    EXPECT_EQ(printers.setupDialogs, 1);
+    EXPECT_EQ(platform::Printers::currentName(), QStringLiteral("Plotter"));
+    EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("Plotter"));
+
+    // A printer that is no longer installed keeps its name in the box without a selection.
+    {
+        TPrintSettei row;
+        row.Data.PtName = QStringLiteral("OldPrinter");
+        row.PutData();
+    }
+    w.FormShow();
+    EXPECT_EQ(w.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("OldPrinter"));
+}
