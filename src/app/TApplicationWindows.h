@@ -7,6 +7,7 @@
 
 class QWidget;
 namespace print {
+class TFormPrint;
 class TFormPrev;
 class TfPrevgamen;
 class Tfprinterset;
@@ -16,7 +17,6 @@ class TfRyudokikakuSave;
 class TfKankyousettei;
 class TFormselect;
 class Tfmeta;
-class TFormPrint;
 class Tfkankyouset;
 class TfEditGozaiDef;
 class TfrmEditHotbinHaigoritu;
@@ -93,7 +93,7 @@ public:
     TfKankyousettei *fKankyousettei() const;
     TFormselect *Formselect() const;
     Tfmeta *fmeta() const;
-    TFormPrint *FormPrint() const;
+    print::TFormPrint *FormPrint() const;
     print::Tfprinterset *fprinterset() const;
     Tfkankyouset *fkankyouset() const;
     print::TFormPrev *FormPrev() const;
@@ -156,7 +156,7 @@ private:
     TfKankyousettei *fKankyousettei_ = nullptr;
     TFormselect *Formselect_ = nullptr;
     Tfmeta *fmeta_ = nullptr;
-    TFormPrint *FormPrint_ = nullptr;
+    print::TFormPrint *FormPrint_ = nullptr;
     print::Tfprinterset *fprinterset_ = nullptr;
     Tfkankyouset *fkankyouset_ = nullptr;
     print::TFormPrev *FormPrev_ = nullptr;

@@ -6,7 +6,7 @@ bool IsValidDataFileName(const QString &name)
         return false;
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control || forbidden.contains(c))
             return false;
     return true;
 }

@@ -10,9 +10,18 @@
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
 #include "record/MixFileError.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TAsfalt.h"
+#include "registers/TGanryo.h"
+#include "registers/TIsiko.h"
+#include "registers/TKaisituzai.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
+#include "registers/TSaiseikotuzai.h"
+#include "registers/TSinkotuzai.h"
+#include "registers/TTenkaZairyo.h"
+#include "registers/TTenkazai.h"
 
 namespace {
 
@@ -65,42 +74,53 @@ void clearBlend(TIKotuhaigo &k)
     k.IGanryoIndex = 0;
 }
 
-// A material slot as its register's Clear leaves it: every text empty, dates 0, flags and counters 0; the
-// modifier's and the additive material's item-name sets "Not", the additive material's kind 1.
+// Every material slot as its register's Clear leaves it; the registers' current records stay cleared too.
 void clearMaterials(TIPData &d)
 {
-    d.AsKikaku = TIAsfaltKikaku{};
-    d.AsData = TIAsfaltData{};
+    TAsfalt &as = Asfalt();
+    as.Clear();
+    d.AsKikaku = as.IAs.IAsKikaku;
+    d.AsData = as.IAs.IAsData;
+    TKaisituzai &kai = Kaisituzai();
     for (int i = 0; i < 3; ++i) {
-        d.KaisituKikaku[i] = TIKaisituzaiKikaku{};
-        d.KaiSituData[i] = TIKaisituzaiData{};
-        d.KaiSituData[i].KoumokuName = kNot;
+        kai.Clear();
+        d.KaisituKikaku[i] = kai.IKai.IKaikikaku;
+        d.KaiSituData[i] = kai.IKai.IkaiData;
     }
-    d.SaiseiTenkaData = TiTenkazaiData{};
-    d.SaiseiTenkaKikaku = TITenkazaiKikaku{};
+    TTenkazai &ten = Tenkazai();
+    ten.Clear();
+    d.SaiseiTenkaData = ten.TAll.ItenData;
+    d.SaiseiTenkaKikaku = ten.TAll.ITenKikaku;
+    TIsiko &isiko = Isiko();
     for (int i = 0; i < 2; ++i) {
-        d.ISikoData[i] = TIIsikoData{};
-        d.IsikoKikaku[i] = TIIsikokikaku{};
+        isiko.Clear();
+        d.ISikoData[i] = isiko.TAll.IIsiData;
+        d.IsikoKikaku[i] = isiko.TAll.IIsikikaku;
     }
+    TGanryo &ganryo = Ganryo();
     for (int i = 0; i < 3; ++i) {
-        d.GanryoData[i] = TIGanryoData{};
-        d.GanryoKikaku[i] = TIGanryoKikaku{};
+        ganryo.Clear();
+        d.GanryoData[i] = ganryo.TAll.IGanData;
+        d.GanryoKikaku[i] = ganryo.TAll.IGanKikaku;
     }
+    TTenkaZairyo &zairyo = TenkaZairyo();
     for (int i = 0; i < 3; ++i) {
-        d.TenkaZairyouData[i] = TITenkaZairyoData{};
-        d.TenkaZairyouKikaku[i] = TITenkaZairyoKikaku{};
-        d.TenkaZairyouKikakuData[i] = TITenkaZairyoKikakuData{};
-        d.TenkaZairyouKikakuData[i].Kubun = 1;
-        d.TenkaZairyouKikakuData[i].Shitsunai = 0;
-        d.TenkaZairyouKikakuData[i].KoumokuName = kNot;
+        zairyo.Clear();
+        d.TenkaZairyouData[i] = zairyo.DAll.ITenkaZairyoData;
+        d.TenkaZairyouKikaku[i] = zairyo.DAll.ITenkaZairyoKikaku;
+        d.TenkaZairyouKikakuData[i] = zairyo.DAll.ITenkaZairyoKikakuData;
     }
+    TSinkotuzai &sin = Sinkotuzai();
     for (int i = 0; i < 7; ++i) {
-        d.SinkotuData[i] = TISinkotuzaiData{};
-        d.SinkotuKikaku[i] = TISinkotuzaiKikaku{};
+        sin.Clear();
+        d.SinkotuData[i] = sin.TAll.ISinkotuData;
+        d.SinkotuKikaku[i] = sin.TAll.ISinkotuKikaku;
     }
+    TSaiseikotuzai &sai = Saiseikotuzai();
     for (int i = 0; i < 2; ++i) {
-        d.SaikotuData[i] = TISaiseiKotuzaiData{};
-        d.SaikotuKikaku[i] = TISaiseikotuzaiKikaku{};
+        sai.Clear();
+        d.SaikotuData[i] = sai.TAll.ISaikotuData;
+        d.SaikotuKikaku[i] = sai.TAll.ISaikotuKikaku;
     }
 }
 

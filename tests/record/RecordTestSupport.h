@@ -5,6 +5,7 @@
 
 #include "core/SettingsStore.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/MaterialRegisters.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
@@ -26,6 +27,7 @@ protected:
         FreePlant();
         FreeHaigoRyudoKikaku();
         FreeKongoukikaku();
+        FreeMaterialRegisters();
     }
 
     QString folder;

@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "platform/print/TplPrev.h"
+
+struct TIPData;
+
+// The report blocks of the printed mix design and the sheets the print driver draws whole. Each is drawn by a
+// routine that another part of the print area provides and registers here once at start-up; the sequencer and the
+// driver call them only through this table, so a block added later needs no change to either. A routine that is not
+// registered draws nothing (the page layout still reserves its place).
+namespace print {
+
+enum class ReportRoutine {
+    KotuzaiSeijo,             // aggregate properties
+    KotuzaiSeijo2,            // … with flat and elongated particles
+    KotuzaiSeijo3,            // … with flat and elongated particles, soft stones and clay lumps
+    SekkeiSinnyudo,           // adjustment to the design penetration or indirect tensile coefficient (figure)
+    GoseiRyudo,               // combined gradation
+    GoseiRyudoAsSettei,       // combined gradation at the set asphalt content
+    KotuzaiHaigo,             // aggregate blend
+    SinAsRyo,                 // new asphalt amount
+    SitunaiHaigohyo,          // laboratory mix table
+    RironSaidai,              // theoretical maximum density
+    MrsItiran2,               // Marshall stability result list: a full page at fixed positions; Mode 0 or 1
+    Mrs,                      // Marshall result charts: a full page
+    SetteiAsSitunai,          // laboratory mix at the set asphalt content, recycled mix
+    SetteiAsVSitunai,         // … new-material mix
+    SetteiAsVSitunaiAsSettei, // … new-material mix with the F/A recalculation
+    SetteiAsMrs2,             // Marshall properties at the set asphalt content
+    HotBinSeijo,              // hot-bin properties and combined gradation
+    GenbaHaigo,               // site mix table (Mode 0) or final site mix table (Mode 1)
+    MrsSeijo,                 // Marshall properties of the trial mix
+    Chusyutu,                 // extraction test of the trial mix
+    TallomereForm2,           // the summary sheet (a page)
+    TallomereForm2AsSettei,   // the summary sheet at the set asphalt content (a page)
+    AtsuSheet,                // the indirect tensile test sheet of the back data named in call.Name (a page)
+    Count
+};
+
+// What every routine draws with: the mix design record, the drawing font and the scale of the print settings
+// window.
+struct PrintContext {
+    const TIPData &D;
+    QString Fontmei;
+    double RG = 1.0;
+};
+
+// The arguments of one call: item number N1, then the table and figure numbers the block shows (N2 …), the mode
+// where the routine has one, and the top-left corner (cm) from which the block is drawn downwards.
+struct ReportCall {
+    int N1 = 0, N2 = 0, N3 = 0, N4 = 0, N5 = 0;
+    int Mode = 0;
+    double X = 0, Y = 0;
+    QString Name; // AtsuSheet: the name of the back data
+};
+
+using ReportFunction = std::function<void(platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &call)>;
+
+// Registers (or replaces; an empty function removes) the routine of a block.
+void RegisterReportRoutine(ReportRoutine id, ReportFunction f);
+bool HasReportRoutine(ReportRoutine id);
+// Calls the routine of id; false, drawing nothing, when none is registered.
+bool CallReportRoutine(ReportRoutine id, platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &call);
+// Removes every routine (tests).
+void ClearReportRoutines();
+
+} // namespace print

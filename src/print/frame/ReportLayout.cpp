@@ -1,0 +1,107 @@
+#include "print/frame/ReportLayout.h"
+
+#include "platform/DelphiFormat.h"
+#include "print/frame/RecordCounts.h"
+#include "record/TIPData.h"
+
+namespace print {
+
+namespace {
+
+template <typename Range, typename Name>
+int namedCount(const Range &entries, Name name)
+{
+    int n = 0;
+    for (const auto &s : entries)
+        if (!platform::Trim(name(s)).isEmpty())
+            ++n;
+    return n;
+}
+
+bool named(const QString &s) { return !platform::Trim(s).isEmpty(); }
+
+// Rows of the laboratory mix at the set asphalt content: a the stone dusts, pigments and new aggregates (5 when
+// none is named), b the recycled aggregates, c asphalt, modifiers 1 and 2 and the recycling additive.
+int setteiRows(const TIPData &D)
+{
+    int a = namedCount(D.IsikoKikaku, [](const auto &k) { return k.ISikoName.str(); }) +
+            namedCount(D.GanryoKikaku, [](const auto &k) { return k.GanryoName.str(); }) +
+            namedCount(D.SinkotuKikaku, [](const auto &k) { return k.SinkotuName.str(); });
+    if (a == 0)
+        a = 5;
+    const int b = namedCount(D.SaikotuKikaku, [](const auto &k) { return k.SaikotuName.str(); });
+    const int c = int(named(D.AsKikaku.AsfaltName)) + int(named(D.KaisituKikaku[0].kaisituName)) +
+                  int(named(D.KaisituKikaku[1].kaisituName)) + int(named(D.SaiseiTenkaKikaku.TenkaName));
+    return a + b + c;
+}
+
+} // namespace
+
+double GetEndYKotuseijo(const TIPData &D, double Y) { return Y + (CountKikakuFurui(D) + 19) * 0.4; }
+
+double GetEndYSekkeiSinnyudo(const TIPData &, double Y) { return Y + 11; }
+
+double GetEndYGoseiRyudo(const TIPData &D, double Y)
+{
+    double e = Y + 14 + CountKikakuFurui(D) * 0.8;
+    if (D.IHijyuHosei.IHosei == 0)
+        e += 0.6;
+    return e;
+}
+
+double GetEndYKotuzaiHaigo(const TIPData &D, double Y) { return Y + (CountKotuhaigo(D) + 9) * 0.8; }
+
+double GetEndYSinAsRyo(const TIPData &D, double Y)
+{
+    const bool both = !D.KaisituKikaku[0].kaisituName.isEmpty() && !D.KaisituKikaku[1].kaisituName.isEmpty();
+    return Y + (both ? 8.8 : 6.4);
+}
+
+double GetEndYSitunaiHaigohyo(const TIPData &D, double Y)
+{
+    if (!RCheck(D))
+        return Y + 2 + (CountAsRyo(D) + 2.5) * 0.8;
+    return Y + 7.6 + (CountAsRyo(D) + 2.5) * 0.8 + (CountKotuhaigo(D) + 4) * 0.8;
+}
+
+double GetEndYRironSaidai(const TIPData &D, double Y)
+{
+    double e = Y + 3.6 + CountRironZairyo(D) * 0.8;
+    if (CountAsRyo(D) > 5)
+        e += 2.4 + CountRironZairyo(D) * 0.8;
+    return e + 0.8;
+}
+
+double GetEndYMrsItiran(const TIPData &, double Y) { return Y + 27.3; }
+
+double GetEndYMrs(const TIPData &, double Y) { return Y + 27.9; }
+
+double GetEndYSetteiAsSitunai(const TIPData &D, double Y) { return Y + 5.2 + setteiRows(D) * 0.8; }
+
+double GetEndYSetteiAsVSitunai(const TIPData &D, double Y)
+{
+    const int d = namedCount(D.TenkaZairyouKikaku, [](const auto &k) { return k.ZairyoName.str(); });
+    return Y + 4.4 + (setteiRows(D) + d) * 0.8;
+}
+
+double GetEndYSetteiAsMrs(const TIPData &, double Y) { return Y + 13.5; }
+
+double GetEndYHotBinSeijo(const TIPData &D, double Y) { return Y + 13.5 + CountKikakuFurui(D) * 0.8; }
+
+double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode)
+{
+    const auto &table = D.IGenbaHaigoHyo[Mode == 1 ? 1 : 0];
+    int r = 0;
+    for (const auto &row : table.IRow)
+        if (!row.IName.isEmpty())
+            ++r;
+    if (r == 0)
+        r = 5;
+    return Y + 4.8 + r * 0.8;
+}
+
+double GetEndYMrsSeijo(const TIPData &, double Y) { return Y + 15.5; }
+
+double GetEndYChusyutu(const TIPData &, double Y) { return Y + 4.5; }
+
+} // namespace print

@@ -1,0 +1,51 @@
+#include "print/frame/TPrintSettei.h"
+
+#include <cstring>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/TdekiDm.h"
+
+namespace {
+const QString kTable = QStringLiteral("HAIGOUPRINT");
+}
+
+TPrintSettei::TPrintSettei(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(kTable);
+    dekiDm().CheckFieldAndMakeOneHaigou(kTable);
+}
+
+void TPrintSettei::Clear()
+{
+    Data.OFFX = 0;
+    Data.OFFY = 0;
+}
+
+void TPrintSettei::GetData()
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("select * from HAIGOUPRINT"));
+    db->Query.open();
+    if (!db->Query.eof()) {
+        const QByteArray blob = db->Query.fieldBlob(QStringLiteral("DATA"));
+        std::memcpy(static_cast<void *>(&Data), blob.constData(),
+                    std::min<size_t>(size_t(blob.size()), sizeof(TIPrintSettei)));
+    }
+    FreeDBConnection(db);
+}
+
+void TPrintSettei::PutData()
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("select * from HAIGOUPRINT"));
+    db->Query.open();
+    const bool empty = db->Query.eof();
+    db->Query.setSql(empty ? QStringLiteral("insert into HAIGOUPRINT (DATA) values (:A)")
+                           : QStringLiteral("update HAIGOUPRINT set DATA=:A"));
+    db->Query.setRecord(QStringLiteral("A"), Data);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}

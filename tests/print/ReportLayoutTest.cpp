@@ -1,0 +1,53 @@
+#include "FrameTestSupport.h"
+
+#include "print/frame/ReportLayout.h"
+
+class ReportLayoutTest : public FrameTest {};
+
+TEST_F(ReportLayoutTest, EstimatesFollowTheFilledSlots)
+{
+    // An empty design: every count is 1, the material rows of the set-content tables count 5.
+    const struct {
+        const char *name;
+        double (*estimate)(const TIPData &, double);
+        double expected;
+    } empty[] = {
+        {"Kotuseijo", print::GetEndYKotuseijo, 10 + 20 * 0.4},
+        {"GoseiRyudo", print::GetEndYGoseiRyudo, 10 + 14 + 0.8 + 0.6},
+        {"KotuzaiHaigo", print::GetEndYKotuzaiHaigo, 10 + 10 * 0.8},
+        {"SinAsRyo", print::GetEndYSinAsRyo, 16.4},
+        {"SitunaiHaigohyo", print::GetEndYSitunaiHaigohyo, 10 + 2 + 3.5 * 0.8},
+        {"RironSaidai", print::GetEndYRironSaidai, 10 + 3.6 + 0.8 + 0.8},
+        {"SetteiAsSitunai", print::GetEndYSetteiAsSitunai, 10 + 5.2 + 5 * 0.8},
+        {"SetteiAsVSitunai", print::GetEndYSetteiAsVSitunai, 10 + 4.4 + 5 * 0.8},
+        {"HotBinSeijo", print::GetEndYHotBinSeijo, 10 + 13.5 + 0.8},
+    };
+    for (const auto &c : empty)
+        EXPECT_NEAR(c.estimate(*D, 10), c.expected, 1e-9) << c.name;
+    EXPECT_NEAR(print::GetEndYGenbaHaigo(*D, 10, 0), 10 + 4.8 + 5 * 0.8, 1e-9);
+
+    // A recycled design with six contents, named materials and site mix rows.
+    makeRecycled();
+    setAsphaltContents(6);
+    D->IKotuhaigo.IGrid1[1][0] = QStringLiteral("6号");
+    D->IRironMax.IZairyoName[0] = QStringLiteral("6号");
+    D->IRironMax.IZairyoName[1] = QStringLiteral("石粉");
+    D->KaisituKikaku[0].kaisituName = QStringLiteral("改質1");
+    D->KaisituKikaku[1].kaisituName = QStringLiteral("改質2");
+    D->SinkotuKikaku[2].SinkotuName = QStringLiteral("6号");
+    D->IsikoKikaku[0].ISikoName = QStringLiteral(" ");
+    D->AsKikaku.AsfaltName = QStringLiteral("ストアス");
+    D->TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
+    D->IHijyuHosei.IHosei = 1;
+    D->IGenbaHaigoHyo[1].IRow[0].IName = QStringLiteral("1番");
+    D->IGenbaHaigoHyo[1].IRow[5].IName = QStringLiteral("2番");
+    EXPECT_NEAR(print::GetEndYSinAsRyo(*D, 10), 18.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYGoseiRyudo(*D, 10), 10 + 14 + 0.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYSitunaiHaigohyo(*D, 10), 10 + 7.6 + 8.5 * 0.8 + 6 * 0.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYRironSaidai(*D, 10), 10 + 3.6 + 1.6 + 2.4 + 1.6 + 0.8, 1e-9);
+    // a = 1 new aggregate (a blank stone dust is no name), b = 1, c = asphalt and both modifiers; d = 1.
+    EXPECT_NEAR(print::GetEndYSetteiAsSitunai(*D, 10), 10 + 5.2 + 5 * 0.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYSetteiAsVSitunai(*D, 10), 10 + 4.4 + 6 * 0.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYGenbaHaigo(*D, 10, 1), 10 + 4.8 + 2 * 0.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYGenbaHaigo(*D, 10, 0), 10 + 4.8 + 5 * 0.8, 1e-9);
+}
