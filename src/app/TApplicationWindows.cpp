@@ -112,7 +112,7 @@ void TApplicationWindows::CreateAll()
     fmeta_ = ::fmeta();
     byClass_.emplace_back(QStringLiteral("Tfmeta"), fmeta_);
     created_ << QStringLiteral("Tfmeta");
-    FormPrint_ = make<print::TFormPrint>("TFormPrint");
+    FormPrint_ = make<TFormPrint>("TFormPrint");
     fprinterset_ = make<print::Tfprinterset>("Tfprinterset");
     fkankyouset_ = make<Tfkankyouset>("Tfkankyouset");
     FormPrev_ = make<print::TFormPrev>("TFormPrev");
@@ -260,7 +260,7 @@ Tfmeta *TApplicationWindows::fmeta() const
     return fmeta_;
 }
 
-print::TFormPrint *TApplicationWindows::FormPrint() const
+TFormPrint *TApplicationWindows::FormPrint() const
 {
     return FormPrint_;
 }

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 class QWidget;
-namespace print {
 class TFormPrint;
+namespace print {
 class TFormPrev;
 class TfPrevgamen;
 class Tfprinterset;
@@ -93,7 +93,7 @@ public:
     TfKankyousettei *fKankyousettei() const;
     TFormselect *Formselect() const;
     Tfmeta *fmeta() const;
-    print::TFormPrint *FormPrint() const;
+    TFormPrint *FormPrint() const;
     print::Tfprinterset *fprinterset() const;
     Tfkankyouset *fkankyouset() const;
     print::TFormPrev *FormPrev() const;
@@ -156,7 +156,7 @@ private:
     TfKankyousettei *fKankyousettei_ = nullptr;
     TFormselect *Formselect_ = nullptr;
     Tfmeta *fmeta_ = nullptr;
-    print::TFormPrint *FormPrint_ = nullptr;
+    TFormPrint *FormPrint_ = nullptr;
     print::Tfprinterset *fprinterset_ = nullptr;
     Tfkankyouset *fkankyouset_ = nullptr;
     print::TFormPrev *FormPrev_ = nullptr;

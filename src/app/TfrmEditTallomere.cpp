@@ -1100,7 +1100,7 @@ void TfrmEditTallomere::BitBtn1Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    if (print::TFormPrint *print = appWindows().FormPrint())
+    if (TFormPrint *print = appWindows().FormPrint())
         print->show();
 }
 
