@@ -9,6 +9,8 @@
 #include "print/frame/RecordCounts.h"
 #include "print/summary/SummaryAggregates.h"
 #include "print/summary/SummaryBitumen.h"
+#include "print/summary/SummaryMarshall.h"
+#include "print/summary/SummaryMixDesign.h"
 #include "print/summary/SummaryPage.h"
 #include "print/summary/SummarySonota.h"
 #include "record/TIPData.h"
@@ -86,8 +88,15 @@ void drawSheet(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, 
     drawSonotaArea(P);
     DrawSinkotuFrame(P);
     DrawSaikotuFrame(P);
+    DrawMixDesignFrame(P);
+    DrawMarshallFrame(P);
+    DrawSiteMixFrame(P);
+    DrawQualityTests(P);
     DrawSinkotuValues(P);
     DrawSaikotuValues(P);
+    DrawMixDesignValues(P);
+    DrawMarshallValues(P);
+    DrawSiteMixValues(P);
 }
 
 } // namespace
