@@ -1,9 +1,24 @@
 #include "record/MixDataSection.h"
 
+#include "record/MixDataBlocks.h"
 #include "record/TIPData.h"
 
-// The blocks of the section are not written or read yet: the section element stays empty and a read leaves the
-// record as the earlier sections left it.
-void HaigoDataSaveToXML(const TIPData &, QDomElement) {}
+void HaigoDataSaveToXML(const TIPData &data, QDomElement Node)
+{
+    SaveBlendBlocks(data, Node);
+    SaveDensityBlocks(data, Node);
+    SaveMarshallBlocks(data, Node);
+    SaveSiteMixBlocks(data, Node);
+    SaveSheetBlocks(data, Node);
+    SaveOptionBlocks(data, Node);
+}
 
-void HaigouDataLoadToXML(TIPData &, QDomElement) {}
+void HaigouDataLoadToXML(TIPData &data, QDomElement Node)
+{
+    LoadBlendBlocks(data, Node);
+    LoadDensityBlocks(data, Node);
+    LoadMarshallBlocks(data, Node);
+    LoadSiteMixBlocks(data, Node);
+    LoadSheetBlocks(data, Node);
+    LoadOptionBlocks(data, Node);
+}

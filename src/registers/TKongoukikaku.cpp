@@ -1,13 +1,17 @@
 #include "registers/TKongoukikaku.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
+#include "platform/Dialogs.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -94,31 +98,146 @@ bool TKongoukikaku::CheckDataKongou()
     return !MakeListXML().contains(QString::fromUtf8(kHyoujyunKikakuName));
 }
 
+void TKongoukikaku::writeBuiltIn(int index)
+{
+    const BuiltIn &b = kBuiltIns[index];
+    const QString name = QString::fromUtf8(b.name);
+    for (auto &row : kikaku.Kikakuti1)
+        for (auto &cell : row)
+            cell = QStringLiteral("-");
+    for (auto &cell : kikaku.Kikakuti2)
+        cell = QStringLiteral("-");
+    for (auto &row : kikaku.KIkakuti3)
+        for (auto &cell : row)
+            cell = QStringLiteral("-");
+    kikaku.KikakuName = name;
+    platform::ShortStr<16> *const targets[10] = {
+        &kikaku.Kikakuti1[0][1], &kikaku.Kikakuti1[0][4], &kikaku.Kikakuti1[1][1], &kikaku.Kikakuti1[1][3],
+        &kikaku.Kikakuti1[1][4], &kikaku.Kikakuti1[1][5], &kikaku.Kikakuti2[1],    &kikaku.Kikakuti2[2],
+        &kikaku.Kikakuti2[3],    &kikaku.Kikakuti2[4],
+    };
+    for (int i = 0; i < 10; ++i)
+        *targets[i] = QString::fromUtf8(b.cells[i]);
+    XMLPutData(name);
+}
+
 void TKongoukikaku::CheckDataFile()
 {
     const QStringList present = MakeListXML();
-    for (const BuiltIn &b : kBuiltIns) {
-        const QString name = QString::fromUtf8(b.name);
-        if (present.contains(name))
+    for (int i = 0; i < 12; ++i)
+        if (!present.contains(QString::fromUtf8(kBuiltIns[i].name)))
+            writeBuiltIn(i);
+}
+
+void TKongoukikaku::CheckDataFileHyoujyun()
+{
+    if (!MakeListXML().contains(QString::fromUtf8(kHyoujyunKikakuName)))
+        writeBuiltIn(0);
+}
+
+QStringList TKongoukikaku::BuiltInNames()
+{
+    QStringList names;
+    for (const BuiltIn &b : kBuiltIns)
+        names << QString::fromUtf8(b.name);
+    return names;
+}
+
+void TKongoukikaku::Clear()
+{
+    kikaku.KikakuName.clear();
+    for (auto &row : kikaku.Kikakuti1)
+        for (auto &cell : row)
+            cell.clear();
+    for (auto &cell : kikaku.Kikakuti2)
+        cell.clear();
+}
+
+void TKongoukikaku::GetData(const QString &Name)
+{
+    if (Name.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), Name);
+    q.open();
+    if (!q.eof())
+        q.fieldRecord(QStringLiteral("KIKAKU"), kikaku);
+    FreeDBConnection(db);
+}
+
+bool TKongoukikaku::PutData(const QString &Name)
+{
+    if (Name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
+        return false;
+    }
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), Name);
+    q.open();
+    if (q.eof())
+        q.setSql(QStringLiteral("insert into KONGOUKIKAKU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+    else
+        q.setSql(QStringLiteral("update KONGOUKIKAKU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), kikaku.KikakuName.str());
+    q.setRecord(QStringLiteral("B"), kikaku);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TKongoukikaku::MakeList(QStringList &List)
+{
+    List.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct ZAIRYONAME from KONGOUKIKAKU"));
+    q.open();
+    for (; !q.eof(); q.next())
+        List << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    FreeDBConnection(db);
+}
+
+bool TKongoukikaku::GetDataFlg(const QString &Name)
+{
+    const QString file = fileOf(Name);
+    return !file.isEmpty() && QFileInfo::exists(file);
+}
+
+void TKongoukikaku::AllXMLData()
+{
+    QStringList names;
+    MakeList(names);
+    for (const QString &name : names) {
+        if (name.isEmpty())
             continue;
-        for (auto &row : kikaku.Kikakuti1)
-            for (auto &cell : row)
-                cell = QStringLiteral("-");
-        for (auto &cell : kikaku.Kikakuti2)
-            cell = QStringLiteral("-");
-        for (auto &row : kikaku.KIkakuti3)
-            for (auto &cell : row)
-                cell = QStringLiteral("-");
+        Clear();
         kikaku.KikakuName = name;
-        platform::ShortStr<16> *const targets[10] = {
-            &kikaku.Kikakuti1[0][1], &kikaku.Kikakuti1[0][4], &kikaku.Kikakuti1[1][1], &kikaku.Kikakuti1[1][3],
-            &kikaku.Kikakuti1[1][4], &kikaku.Kikakuti1[1][5], &kikaku.Kikakuti2[1],    &kikaku.Kikakuti2[2],
-            &kikaku.Kikakuti2[3],    &kikaku.Kikakuti2[4],
-        };
-        for (int i = 0; i < 10; ++i)
-            *targets[i] = QString::fromUtf8(b.cells[i]);
+        GetData(name);
         XMLPutData(name);
     }
+}
+
+bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
+{
+    const QString file = fileOf(Name);
+    if (file.isEmpty() || !QFile::remove(file))
+        return false;
+    QApplication::beep();
+    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    return true;
+}
+
+void TKongoukikaku::DeleteAllData(const QString &Name)
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("delete from KONGOUKIKAKU where ZAIRYONAME=:A"));
+    db->Query.setString(QStringLiteral("A"), Name);
+    db->Query.execSql();
+    FreeDBConnection(db);
 }
 
 void TKongoukikaku::XmlGetData(const QString &FName)
@@ -128,17 +247,21 @@ void TKongoukikaku::XmlGetData(const QString &FName)
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);
+    // A file of another kind under this extension is no specification: it is not read into the record.
+    if (doc.documentElement().tagName() != kRoot)
+        return;
     LoadFromXML(doc.documentElement());
 }
 
-void TKongoukikaku::XMLPutData(const QString &ZairyoName)
+bool TKongoukikaku::XMLPutData(const QString &ZairyoName)
 {
     const QString file = fileOf(ZairyoName);
     if (file.isEmpty())
-        return;
+        return false;
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
     SaveToXML(doc.rootOrAdd(kRoot));
     doc.saveOrThrow(file);
+    return true;
 }
 
 void TKongoukikaku::SaveToXML(QDomElement Node)

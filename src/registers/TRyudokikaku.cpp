@@ -2,10 +2,17 @@
 
 #include <memory>
 
+
 #include "core/DataFolders.h"
 #include "core/DBConnection.h"
 #include "core/TdekiDm.h"
+#include "core/FileNames.h"
+#include "core/SettingsStore.h"
+#include "core/Sieves.h"
+#include "core/XmlNode.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/XmlDocument.h"
 
 namespace {
 
@@ -43,50 +50,23 @@ const BuiltIn kBuiltIns[13] = {
      {"", "", "", "-", "100", "95_100", "65_90", "-", "45_75", "", "-", "20_50", "", "-", "", "-", "-", "0_7", ""}},
 };
 
+const QString kTable = QStringLiteral("HAIGORYUDO");
+
 } // namespace
 
 TRyudokikaku::TRyudokikaku(QObject *owner) : QObject(owner)
 {
     dekiDm().CheckFileDBHaigou();
     dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("HAIGORYUDO"));
-    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("HAIGORYUDO"));
+    dekiDm().CheckTableAndMakeOneHaigou(kTable);
+    dekiDm().CheckFieldAndMakeOneHaigou(kTable);
 }
 
-bool TRyudokikaku::CheckHyoujyunRyudo()
+void TRyudokikaku::Clear()
 {
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), QString::fromUtf8(kHyoujyunKikakuName));
-    q.open();
-    const bool missing = q.eof();
-    FreeDBConnection(db);
-    return missing;
-}
-
-void TRyudokikaku::CheckDataFile()
-{
-    QStringList registered;
-    {
-        auto db = CreateDBConnection(GetFileDBNameHaigou());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select * from HAIGORYUDO"));
-        q.open();
-        for (; !q.eof(); q.next())
-            registered << q.fieldString(QStringLiteral("ZAIRYONAME"));
-        FreeDBConnection(db);
-    }
-    for (const BuiltIn &b : kBuiltIns) {
-        const QString name = QString::fromUtf8(b.name);
-        if (registered.contains(name))
-            continue;
-        RK = TIRyudoKikaku{};
-        RK.RyudoKikakuName = name;
-        for (int i = 0; i < 19; ++i)
-            RK.kikakuti[i] = QString::fromUtf8(b.bands[i]);
-        PutData(name, 0);
-    }
+    RK.RyudoKikakuName.clear();
+    for (auto &band : RK.kikakuti)
+        band.clear();
 }
 
 void TRyudokikaku::GetData(const QString &S)
@@ -105,11 +85,25 @@ void TRyudokikaku::GetData(const QString &S)
     FreeDBConnection(db);
 }
 
-void TRyudokikaku::PutData(const QString &S, int i)
+bool TRyudokikaku::GetDataFlg(const QString &S)
+{
+    if (S.isEmpty())
+        return false;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), S);
+    q.open();
+    const bool found = !q.eof();
+    FreeDBConnection(db);
+    return found;
+}
+
+bool TRyudokikaku::PutData(const QString &S, int i)
 {
     if (S.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
-        return;
+        return false;
     }
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
@@ -120,13 +114,129 @@ void TRyudokikaku::PutData(const QString &S, int i)
         q.setSql(QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
     } else {
         if (i != 0 && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
-            return;
+            return false;
         q.setSql(QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
     }
     q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
     q.setRecord(QStringLiteral("B"), RK);
     q.execSql();
     FreeDBConnection(db);
+    return true;
+}
+
+void TRyudokikaku::DeleteAllData(const QString &S)
+{
+    if (S.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("delete from HAIGORYUDO where ZAIRYONAME=:A"));
+    db->Query.setString(QStringLiteral("A"), S);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+void TRyudokikaku::MakeList(QStringList &TS)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct ZAIRYONAME from HAIGORYUDO"));
+    q.open();
+    for (; !q.eof(); q.next())
+        TS << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    FreeDBConnection(db);
+}
+
+bool TRyudokikaku::CheckHyoujyunRyudo() { return !GetDataFlg(QString::fromUtf8(kHyoujyunKikakuName)); }
+
+void TRyudokikaku::writeBuiltIn(int index)
+{
+    const BuiltIn &b = kBuiltIns[index];
+    const QString name = QString::fromUtf8(b.name);
+    Clear();
+    RK.RyudoKikakuName = name;
+    for (int i = 0; i < 19; ++i)
+        RK.kikakuti[i] = QString::fromUtf8(b.bands[i]);
+    PutData(name, 0);
+}
+
+void TRyudokikaku::CheckDataFile()
+{
+    QStringList registered;
+    {
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select * from HAIGORYUDO"));
+        q.open();
+        for (; !q.eof(); q.next())
+            registered << q.fieldString(QStringLiteral("ZAIRYONAME"));
+        FreeDBConnection(db);
+    }
+    for (int i = 0; i < 13; ++i)
+        if (!registered.contains(QString::fromUtf8(kBuiltIns[i].name)))
+            writeBuiltIn(i);
+}
+
+void TRyudokikaku::CheckDataFileHyoujyun()
+{
+    if (CheckHyoujyunRyudo())
+        writeBuiltIn(0);
+}
+
+int TRyudokikaku::FuruiCount() const
+{
+    const bool dashCounts = ReadSettingString(QStringLiteral("value1")) == QLatin1String("true") ||
+                            RK.RyudoKikakuName.str() == QString::fromUtf8(kHyoujyunKikakuName);
+    int count = 0;
+    for (const auto &cell : RK.kikakuti) {
+        const QString band = platform::Trim(cell.str());
+        if (band.isEmpty())
+            continue;
+        if (QString::compare(band, QStringLiteral("-"), Qt::CaseSensitive) > 0 || dashCounts)
+            ++count;
+    }
+    return count;
+}
+
+bool TRyudokikaku::XMLPutData(const QString &ZairyoName)
+{
+    if (!IsValidDataFileName(ZairyoName))
+        return false;
+    // With no data folder set the file would land in the root folder; nothing is written then.
+    if (ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou")).isEmpty() &&
+        ReadSettingString(QStringLiteral("HaigoDataPath09")).isEmpty())
+        return false;
+    platform::XmlDocument doc(platform::XmlEncoding::ShiftJis);
+    SaveToXML(doc.rootOrAdd(QStringLiteral("粒度規格")));
+    doc.saveOrThrow(GetMixDataFolder() + ZairyoName + QStringLiteral(".K01"));
+    return true;
+}
+
+void TRyudokikaku::SaveToXML(QDomElement ND) const
+{
+    AddChildText(ND, QStringLiteral("規格名"), RK.RyudoKikakuName.str());
+    QDomElement bands = GetOrAddChild(ND, QStringLiteral("規格値"));
+    for (int i = 0; i < 19; ++i)
+        if (!RK.kikakuti[i].isEmpty())
+            AddChildText(bands, QStringLiteral("F") + GetFuruimeStr0(i), RK.kikakuti[i].str());
+}
+
+QStringList TRyudokikaku::BuiltInNames()
+{
+    QStringList names;
+    for (const BuiltIn &b : kBuiltIns)
+        names << QString::fromUtf8(b.name);
+    return names;
+}
+
+QStringList TRyudokikaku::BuiltInBands(const QString &name)
+{
+    QStringList bands;
+    for (const BuiltIn &b : kBuiltIns)
+        if (QString::fromUtf8(b.name) == name)
+            for (const char *band : b.bands)
+                bands << QString::fromUtf8(band);
+    return bands;
 }
 
 namespace {

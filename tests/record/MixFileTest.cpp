@@ -239,9 +239,14 @@ TEST_F(MixFile, SectionsTheFileLacksKeepTheirValues)
     platform::xml::setText(
         platform::xml::addChild(platform::xml::addChild(root, QStringLiteral("改質剤")), QStringLiteral("データ名")),
         QStringLiteral("旧改質剤"));
+    // An older Marshall block with the laboratory's load-ring factor only.
+    platform::xml::setText(platform::xml::addChild(platform::xml::addChild(platform::xml::addChild(
+                                                       root, QStringLiteral("配合データ")),
+                                                   QStringLiteral("マーシャル試験")),
+                                                   QStringLiteral("力計係数")),
+                           QStringLiteral("1.02"));
     auto d = newRecord();
     d->Plant.PlantName = QStringLiteral("標準プラント");
-    d->IMrs.IRikikei[0] = QStringLiteral("1.02");
     ReadMixDocument(*d, doc);
     EXPECT_EQ(d->KongoubutuName.str(), QStringLiteral("古い形式"));
     EXPECT_EQ(d->Plant.PlantName.str(), QStringLiteral("標準プラント"));

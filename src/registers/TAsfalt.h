@@ -1,0 +1,23 @@
+#pragma once
+#include "registers/TMaterialRegister.h"
+#include "registers/records/AsfaltRecords.h"
+
+// The asphalt register: table REKISEIZAIHAIGOU, files ".Z01" with root "アスファルト". Its stores test the record
+// (a name and a test date) rather than the arguments.
+class TAsfalt : public TMaterialRegister {
+public:
+    TAsfalt();
+
+    uAsfaltUnit::TAllData IAs{};
+
+    // Deletes every test of S; the material's XML file stays.
+    void DeleteAllData(const QString &S) { deleteAllData(S); }
+    void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
+    void SaveToXML(QDomElement &ND) { fillXml(ND); }
+
+protected:
+    platform::ShortStr<32> &recordName() override { return IAs.IAsKikaku.AsfaltName; }
+    platform::TDateTime &recordDate() override { return IAs.IAsData.Hiduke; }
+    void clearRecord() override;
+    void fillXml(QDomElement &ND) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "registers/TMaterialRegister.h"
+#include "registers/records/GanryoRecords.h"
+
+// The pigment register: table GANRYOUHAIGOU, files ".Z05" with root "顔料". Its stores test the record.
+class TGanryo : public TMaterialRegister {
+public:
+    TGanryo();
+
+    uGanryoUnit::TAllData TAll{};
+
+    void DeleteAllData(const QString &S) { deleteAllData(S); }
+    bool HinkanZairyouCheck(const QString &S) { return hinkanZairyouCheck(S); }
+    void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
+    void SaveToXML(QDomElement &ND) { fillXml(ND); }
+
+protected:
+    platform::ShortStr<32> &recordName() override { return TAll.IGanKikaku.GanryoName; }
+    platform::TDateTime &recordDate() override { return TAll.IGanData.Hiduke; }
+    void clearRecord() override;
+    void fillXml(QDomElement &ND) override;
+};

@@ -1,0 +1,54 @@
+#include "registers/TIsiko.h"
+
+namespace {
+
+const TMaterialTableInfo kIsikoTable{"ISIKOHAIGOU", TMaterialTableInfo::Columns::Plain,
+                                     TMaterialTableInfo::Guard::Record, ".Z04", "石粉"};
+
+// Items 0 to 6 (item 7 is not used) and the sieves the file carries: 0.600, 0.300, 0.150 and 0.075.
+const char *const kItems[7] = {"密度", "水分", "PI", "加熱質量", "フロー値", "吸水膨張率", "剥離試験"};
+const int kSieves[4] = {13, 15, 16, 17};
+
+} // namespace
+
+TIsiko::TIsiko() : TMaterialRegister(kIsikoTable, &TAll, sizeof TAll) {}
+
+void TIsiko::clearRecord()
+{
+    auto &k = TAll.IIsikikaku;
+    k.ISikoName.clear();
+    k.PrintName.clear();
+    k.Santi.clear();
+    k.Nonyusya.clear();
+    for (auto &cell : k.Kikakuti)
+        cell.clear();
+    for (auto &cell : k.Ryudo)
+        cell.clear();
+    auto &d = TAll.IIsiData;
+    d.Hiduke = 0;
+    d.Flg = 0;
+    for (auto &cell : d.Sikenti)
+        cell.clear();
+    for (auto &cell : d.Ryudo)
+        cell.clear();
+}
+
+void TIsiko::fillXml(QDomElement &ND)
+{
+    const auto &k = TAll.IIsikikaku;
+    setMaterialElements(ND, k.ISikoName, k.PrintName, k.Santi, k.Nonyusya);
+    QDomElement kikaku = getOrAddChild(ND, "規格値");
+    QDomElement bands = getOrAddChild(kikaku, "粒度");
+    for (int i : kSieves)
+        setChildText(bands, sieveElement(i), k.Ryudo[i]);
+    for (int i = 0; i < 7; ++i)
+        setChildText(kikaku, kItems[i], k.Kikakuti[i]);
+
+    const auto &d = TAll.IIsiData;
+    QDomElement test = replaceTestElement(ND, dateText());
+    QDomElement passing = addChildText(test, "粒度", QString());
+    for (int i : kSieves)
+        addChildText(passing, sieveElement(i), d.Ryudo[i]);
+    for (int i = 0; i < 7; ++i)
+        addChildText(test, kItems[i], d.Sikenti[i]);
+}

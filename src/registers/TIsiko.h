@@ -1,0 +1,22 @@
+#pragma once
+#include "registers/TMaterialRegister.h"
+#include "registers/records/IsikoRecords.h"
+
+// The stone-dust register: table ISIKOHAIGOU, files ".Z04" with root "石粉". Its stores test the record.
+class TIsiko : public TMaterialRegister {
+public:
+    TIsiko();
+
+    uIsikoUnit::TAllData TAll{};
+
+    void DeleteAllData(const QString &S) { deleteAllData(S); }
+    bool HinkanZairyouCheck(const QString &S) { return hinkanZairyouCheck(S); }
+    void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
+    void SaveToXML(QDomElement &ND) { fillXml(ND); }
+
+protected:
+    platform::ShortStr<32> &recordName() override { return TAll.IIsikikaku.ISikoName; }
+    platform::TDateTime &recordDate() override { return TAll.IIsiData.Hiduke; }
+    void clearRecord() override;
+    void fillXml(QDomElement &ND) override;
+};

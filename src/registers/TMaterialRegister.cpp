@@ -1,0 +1,348 @@
+#include "registers/TMaterialRegister.h"
+
+#include <cstring>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/Sieves.h"
+#include "core/TdekiDm.h"
+#include "core/XmlNode.h"
+#include "platform/Database.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/XmlDocument.h"
+#include "registers/MaterialFileName.h"
+#include "registers/RegisterSaveNotice.h"
+
+using platform::Query;
+using platform::TDateTime;
+
+namespace {
+
+const QString kNoName = QStringLiteral("材料名を選択してください。");
+const QString kNoDate = QStringLiteral("試験日を入力してください。");
+
+// The whole day of a date-time value.
+TDateTime wholeDay(TDateTime t) { return double(platform::Trunc(t)); }
+
+QString dayText(TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+
+} // namespace
+
+TMaterialRegister::TMaterialRegister(const TMaterialTableInfo &info, void *record, int recordSize)
+    : info_(info), record_(record), recordSize_(recordSize)
+{
+    ensureTable();
+}
+
+TMaterialRegister::~TMaterialRegister() = default;
+
+QByteArray TMaterialRegister::recordBytes() const
+{
+    return QByteArray(static_cast<const char *>(record_), recordSize_);
+}
+
+void TMaterialRegister::setRecordBytes(const QByteArray &bytes)
+{
+    std::memset(record_, 0, size_t(recordSize_));
+    clearRecord();
+    std::memcpy(record_, bytes.constData(), std::min<size_t>(size_t(bytes.size()), size_t(recordSize_)));
+}
+
+void TMaterialRegister::Clear() { clearRecord(); }
+
+void TMaterialRegister::GetData(const QString &S, const QString &DStr) { getData(S, DStr, std::nullopt); }
+
+void TMaterialRegister::PutData(const QString &S, const QString &DStr) { putData(S, DStr, true); }
+
+void TMaterialRegister::PutData2(const QString &S, const QString &DStr) { putData(S, DStr, false); }
+
+void TMaterialRegister::MakeList(QStringList &TS) { makeList(TS, std::nullopt); }
+
+void TMaterialRegister::MakeZList(QStringList &TS) { makeZList(TS, std::nullopt); }
+
+void TMaterialRegister::DeleteOneData(const QString &S, const QString &DStr) { deleteOneData(S, DStr, std::nullopt); }
+
+QString TMaterialRegister::selectOneSql(std::optional<int> kind) const
+{
+    QString sql = QStringLiteral("select * from %1 where ZAIRYONAME=:A and SHIKENBI=:B").arg(QLatin1String(info_.table));
+    if (kind)
+        sql += QStringLiteral(" and KUBUN=:C");
+    return sql;
+}
+
+void TMaterialRegister::getData(const QString &S, const QString &DStr, std::optional<int> kind)
+{
+    if (S.isEmpty() || DStr.isEmpty())
+        return;
+    const TDateTime day = testDay(DStr);
+    beforeLookUp();
+
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(selectOneSql(kind));
+    q.setString(QStringLiteral("A"), S);
+    q.setDateTime(QStringLiteral("B"), day);
+    if (kind)
+        q.setInteger(QStringLiteral("C"), *kind);
+    q.open();
+    if (q.eof()) {
+        // The newest test of the material, of either kind.
+        q.setSql(QStringLiteral("select * from %1 where ZAIRYONAME=:A order by SHIKENBI DESC").arg(QLatin1String(info_.table)));
+        q.setString(QStringLiteral("A"), S);
+        q.open();
+    }
+    if (q.eof()) {
+        whenNoRow();
+        return;
+    }
+
+    // A blob of an older, shorter layout fills only its own length: the rest is the cleared record (with the row's
+    // name and day), never what the previous material left there.
+    const QByteArray blob = q.fieldBlob(QStringLiteral("DATA"));
+    setRecordBytes(QByteArray());
+    recordName() = q.fieldString(QStringLiteral("ZAIRYONAME"));
+    recordDate() = wholeDay(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+    std::memcpy(record_, blob.constData(), std::min<size_t>(size_t(blob.size()), size_t(recordSize_)));
+    afterLoad(info_.columns == TMaterialTableInfo::Columns::RecycledAggregate ? q.fieldBlob(QStringLiteral("KIKAKU"))
+                                                                              : QByteArray());
+}
+
+void TMaterialRegister::putData(const QString &S, const QString &DStr, bool showNotice)
+{
+    if (info_.guard == TMaterialTableInfo::Guard::Record) {
+        if (recordName().isEmpty())
+            return platform::Dialogs::information(kNoName);
+        if (recordDate() == 0)
+            return platform::Dialogs::information(kNoDate);
+    } else {
+        if (S.isEmpty())
+            return platform::Dialogs::information(kNoName);
+        if (DStr.isEmpty())
+            return platform::Dialogs::information(kNoDate);
+    }
+    // A date text that is not a date is refused before anything is written.
+    testDay(DStr);
+
+    // The row is looked up and written under one key, the record's own name, test day (and kind), so that a store
+    // never adds a second row of a key nor reports an update of nothing.
+    const QString name = recordName().str();
+    const TDateTime day = wholeDay(recordDate());
+    const bool newAggregate = info_.columns == TMaterialTableInfo::Columns::NewAggregate;
+    const QString table = QLatin1String(info_.table);
+
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(selectOneSql(newAggregate ? std::optional<int>(recordKind()) : std::nullopt));
+    q.setString(QStringLiteral("A"), name);
+    q.setDateTime(QStringLiteral("B"), day);
+    if (newAggregate)
+        q.setInteger(QStringLiteral("C"), recordKind());
+    q.open();
+    const bool exists = !q.eof();
+
+    switch (info_.columns) {
+    case TMaterialTableInfo::Columns::Plain:
+        q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B, DATA=:C, KIKAKU=:D "
+                                         "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
+                        : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,DATA,KIKAKU) values (:A,:B,:C,:D)").arg(table));
+        q.setBlob(QStringLiteral("C"), recordBytes());
+        q.setNull(QStringLiteral("D"));
+        break;
+    case TMaterialTableInfo::Columns::RecycledAggregate:
+        q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KIKAKU=:E "
+                                         "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
+                        : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KIKAKU) "
+                                         "values (:A,:B,:C,:D,:E)").arg(table));
+        q.setString(QStringLiteral("C"), ryudoName());
+        q.setBlob(QStringLiteral("D"), recordBytes());
+        q.setBlob(QStringLiteral("E"), kikakuBlob());
+        break;
+    case TMaterialTableInfo::Columns::NewAggregate:
+        q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KUBUN=:E "
+                                         "where ZAIRYONAME=:A and SHIKENBI=:B and KUBUN=:E").arg(table)
+                        : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KUBUN) "
+                                         "values (:A,:B,:C,:D,:E)").arg(table));
+        q.setString(QStringLiteral("C"), ryudoName());
+        q.setBlob(QStringLiteral("D"), recordBytes());
+        q.setInteger(QStringLiteral("E"), recordKind());
+        break;
+    }
+    q.setString(QStringLiteral("A"), name);
+    q.setDateTime(QStringLiteral("B"), day);
+
+    if (showNotice)
+        ShowRegisterSaveNotice();
+    q.execSql();
+}
+
+void TMaterialRegister::makeList(QStringList &TS, std::optional<int> kind)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from %1").arg(QLatin1String(info_.table)) +
+             (kind ? QStringLiteral(" where KUBUN=:A") : QString()));
+    if (kind)
+        q.setInteger(QStringLiteral("A"), *kind);
+    for (q.open(); !q.eof(); q.next())
+        TS << q.fieldString(QStringLiteral("ZAIRYONAME")) + QLatin1Char(':') +
+                  dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+}
+
+void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct ZAIRYONAME from %1").arg(QLatin1String(info_.table)) +
+             (kind ? QStringLiteral(" where KUBUN=:A") : QString()));
+    if (kind)
+        q.setInteger(QStringLiteral("A"), *kind);
+    for (q.open(); !q.eof(); q.next())
+        TS << q.fieldString(QStringLiteral("ZAIRYONAME"));
+}
+
+void TMaterialRegister::MakeDList(const QString &S, QStringList &TS)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select DISTINCT SHIKENBI from %1 where ZAIRYONAME=:A ORDER BY SHIKENBI DESC")
+                 .arg(QLatin1String(info_.table)));
+    q.setString(QStringLiteral("A"), S);
+    for (q.open(); !q.eof(); q.next())
+        TS << dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+}
+
+void TMaterialRegister::deleteOneData(const QString &S, const QString &DStr, std::optional<int> kind)
+{
+    if (S.isEmpty() || DStr.isEmpty())
+        return;
+    const TDateTime day = testDay(DStr);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from %1 where ZAIRYONAME=:A and SHIKENBI=:B").arg(QLatin1String(info_.table)) +
+             (kind ? QStringLiteral(" and KUBUN=:C") : QString()));
+    q.setString(QStringLiteral("A"), S);
+    q.setDateTime(QStringLiteral("B"), day);
+    if (kind)
+        q.setInteger(QStringLiteral("C"), *kind);
+    q.execSql();
+}
+
+void TMaterialRegister::deleteAllData(const QString &S, std::optional<int> kind)
+{
+    // An empty name would select the rows stored without a name; nothing is deleted then.
+    if (S.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from %1 where ZAIRYONAME=:A").arg(QLatin1String(info_.table)) +
+             (kind ? QStringLiteral(" and KUBUN=:B") : QString()));
+    q.setString(QStringLiteral("A"), S);
+    if (kind)
+        q.setInteger(QStringLiteral("B"), *kind);
+    q.execSql();
+}
+
+bool TMaterialRegister::hinkanZairyouCheck(const QString &S)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
+    q.setString(QStringLiteral("A"), S);
+    q.open();
+    return q.eof();
+}
+
+void TMaterialRegister::xmlPutData(const QString &ZairyoName)
+{
+    if (ZairyoName.isEmpty() || !info_.extension)
+        return;
+    const QString refusal = CheckMaterialFileName(ZairyoName);
+    if (!refusal.isEmpty())
+        return platform::Dialogs::warning(refusal);
+    if (ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou")).isEmpty() &&
+        ReadSettingString(QStringLiteral("HaigoDataPath09")).isEmpty())
+        return platform::Dialogs::warning(QStringLiteral("配合データの保存場所が設定されていません。"));
+
+    const QString path = GetMixDataFolder() + ZairyoName + QLatin1String(info_.extension);
+    platform::XmlDocument doc(platform::XmlEncoding::Utf16);
+    if (QFileInfo::exists(path))
+        doc.loadOrThrow(path); // a file that is not XML stays as it was
+    QDomElement root = doc.rootOrAdd(QString::fromUtf8(info_.rootElement));
+    if (root.isNull())
+        throw platform::XmlError(QStringLiteral("%1 は%2のファイルではありません。")
+                                     .arg(path, QString::fromUtf8(info_.rootElement)));
+    fillXml(root);
+    doc.saveOrThrow(path);
+}
+
+QDomElement TMaterialRegister::getOrAddChild(QDomElement &Node, const QString &Name)
+{
+    return GetOrAddChild(Node, Name);
+}
+
+QDomElement TMaterialRegister::addChildText(QDomElement &Node, const QString &Name, const QString &Value)
+{
+    return AddChildText(Node, Name, Value);
+}
+
+QDomElement TMaterialRegister::setChildText(QDomElement &Node, const QString &Name, const QString &Value)
+{
+    QDomElement child = GetOrAddChild(Node, Name);
+    platform::xml::setText(child, Value);
+    return child;
+}
+
+void TMaterialRegister::setMaterialElements(QDomElement &ND, const QString &name, const QString &printName,
+                                            const QString &santi, const QString &nonyusya)
+{
+    setChildText(ND, QStringLiteral("データ名"), name);
+    setChildText(ND, QStringLiteral("印刷名"), printName);
+    setChildText(ND, QStringLiteral("産地"), santi);
+    setChildText(ND, QStringLiteral("納入者"), nonyusya);
+}
+
+QDomElement TMaterialRegister::replaceTestElement(QDomElement &ND, const QString &DateText, bool last)
+{
+    const QString testName = QStringLiteral("試験値");
+    const QString dateName = QStringLiteral("試験日");
+    QDomElement match;
+    for (QDomElement e = ND.firstChildElement(testName); !e.isNull(); e = e.nextSiblingElement(testName)) {
+        const QDomElement date = platform::xml::child(e, dateName);
+        if (!date.isNull() && platform::xml::text(date) == DateText) {
+            match = e;
+            if (!last)
+                break;
+        }
+    }
+    if (!match.isNull())
+        ND.removeChild(match);
+    QDomElement test = AddChildText(ND, testName, QString());
+    AddChildText(test, dateName, DateText);
+    return test;
+}
+
+TDateTime TMaterialRegister::testDay(const QString &DStr)
+{
+    if (!IsDateStr(DStr))
+        throw MaterialDateError(QStringLiteral("'%1' は正しい日付ではありません。").arg(platform::Trim(DStr)));
+    return StrToDateOrZero(DStr);
+}
+
+void TMaterialRegister::ensureTable()
+{
+    const QString table = QLatin1String(info_.table);
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(table);
+    dekiDm().CheckFieldAndMakeOneHaigou(table);
+}
+
+QString TMaterialRegister::dateText() { return dayText(recordDate()); }
+
+QString TMaterialRegister::sieveElement(int i) { return QStringLiteral("F") + GetFuruimeStr0(i); }

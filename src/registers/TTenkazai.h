@@ -1,0 +1,32 @@
+#pragma once
+#include "registers/TMaterialRegister.h"
+#include "registers/records/TenkazaiRecords.h"
+
+// The recycling-agent register: table SAISEITENKAZAIHAIGOU, files ".Z03" with root "再生添加剤". Its stores test the
+// arguments. The summary sheet reads the density specification back from "規格値"/"密度規格値2" of the file.
+class TTenkazai : public TMaterialRegister {
+public:
+    TTenkazai();
+
+    uTenkazaiUnit::TAllData TAll{};
+
+    void DelZairyo(const QString &S) { deleteAllData(S); }
+    void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
+    void SaveToXML(QDomElement &ND) { fillXml(ND); }
+
+protected:
+    platform::ShortStr<32> &recordName() override { return TAll.ITenKikaku.TenkaName; }
+    platform::TDateTime &recordDate() override { return TAll.ItenData.Hiduke; }
+    void clearRecord() override;
+    void beforeLookUp() override { clearComposition(); }
+    void whenNoRow() override { clearComposition(); }
+    void fillXml(QDomElement &ND) override;
+
+private:
+    void clearComposition();
+};
+
+// The density specification "規格値"/"密度規格値2" of the recycling-agent file of ZairyoName (the text up to 32
+// bytes, which the record's 16-byte specification cell may have cut); nullopt when the file is missing or not
+// readable, so that the caller falls back to the specification it holds.
+std::optional<QString> ReadTenkazaiKikaku2Moji(const QString &ZairyoName);
