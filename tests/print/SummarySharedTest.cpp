@@ -120,7 +120,9 @@ TEST(SummaryMaterialFiles, AggregateTestValuesComeFromTheLastEntryOfTheTestDate)
         {GetHenpei(sand, day(2020, 4, 1)), QStringLiteral("4.2")},
         {GetLosGen(sand, day(2020, 4, 1)), QString()},                // missing in the matching entry
         {GetNanseki(sand, day(2020, 5, 1)), QStringLiteral("9.9")},
-        {GetAnteido(sand, day(2020, 6, 1)), QString()},               // no entry of that date
+        {GetAnteido(sand, day(2020, 7, 1)), QString()},               // no entry of that date
+        {GetLosGen(sand, day(2020, 6, 1)), QStringLiteral("18.5")},   // an entry dated with a time of day
+        {GetLosGen(sand, day(2020, 6, 1) + 0.5), QString()},          // a test date with a time matches nothing
         {GetNendokai(QStringLiteral("Missing"), day(2020, 4, 1)), QString()},
         {GetNanseki(QStringLiteral("../summary/SandA"), day(2020, 4, 1)), QString()}, // never outside the folder
     };

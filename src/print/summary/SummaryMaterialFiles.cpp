@@ -51,7 +51,9 @@ QString GetSinkotuTestValue(const QString &SSS, platform::TDateTime HHH, const Q
     QDomElement found;
     for (QDomElement e = root.firstChildElement(QStringLiteral("試験値")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("試験値"))) {
-        const platform::TDateTime d = std::floor(StrToDateTimeOrZero(GetChildText(e, QStringLiteral("試験日"))));
+        // A test date written with a time of day still counts for its day.
+        const QString date = GetChildText(e, QStringLiteral("試験日")).trimmed().section(QLatin1Char(' '), 0, 0);
+        const platform::TDateTime d = std::floor(StrToDateTimeOrZero(date));
         if (d == HHH)
             found = e;
     }
