@@ -1,0 +1,43 @@
+// Writing and reading a mix file whose specification, plant and material sections are all filled.
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/XmlDocument.h"
+#include "record/MixFile.h"
+#include "record/TIPData.h"
+#include "MixRecordFiller.h" // the record filler of the tests
+
+namespace {
+
+void MixFileWriteAndRead(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("全項目.XGoz"));
+    auto written = std::make_unique<TIPData>();
+    MixRecordFiller(1).fill(*written);
+    auto read = std::make_unique<TIPData>();
+    for (auto _ : state) {
+        platform::XmlDocument out(platform::XmlEncoding::Utf16);
+        WriteMixDocument(*written, out);
+        out.saveOrThrow(path);
+        platform::XmlDocument in;
+        in.loadOrThrow(path);
+        ReadMixDocument(*read, in);
+        benchmark::DoNotOptimize(read->KongoubutuName.len);
+    }
+}
+BENCHMARK(MixFileWriteAndRead)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class XmlDocument;
+}
+struct TIPData;
+
+// The mix file (".XGoz"): one XML document per mix design, named after the mix and kept in the mix data folder.
+// UTF-16 LE with a byte-order mark, root "配合設計書", the four header elements, then the sections in a fixed
+// order (specifications, plant, the materials, "配合データ").
+
+// The mix data folder as the last mix file operation computed it, ending in the path separator. The Marshall
+// simulation and LEAB windows read and set it too.
+QString &HaigoDataFolder();
+// Reads the folder settings afresh, stores the folder in HaigoDataFolder and returns it.
+QString UpdateHaigoDataFolder();
+
+// Whether a mix name can be the name of its file in the data folder: not empty, no path separator, no "..", no
+// control character and none of \ / : * ? " < > |. Other names would leave the folder or fail on some systems.
+bool IsValidMixName(const QString &GName);
+// Data folder + GName + ".XGoz" (the folder as in HaigoDataFolder, refreshed).
+QString MixFilePath(const QString &GName);
+
+// Builds the whole document of the record into doc (which should be empty).
+void WriteMixDocument(const TIPData &data, platform::XmlDocument &doc);
+// Reads a loaded document into the record, section by section: sections the file lacks leave their fields as they
+// were; "配合データ" is always read (an empty one when missing). Raises MixFileError when the root is not
+// "配合設計書".
+void ReadMixDocument(TIPData &data, platform::XmlDocument &doc);
+
+// The names (without the extension) of the entries of folder whose names end in extension (".XGoz", ".LEGA"),
+// files and sub-folders alike, in name order. The process's current directory is not changed. Empty when the
+// folder does not exist.
+QStringList ListNamesWithExtension(const QString &folder, const QString &extension);

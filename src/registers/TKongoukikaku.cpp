@@ -1,0 +1,326 @@
+#include "registers/TKongoukikaku.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/FileNames.h"
+#include "core/TdekiDm.h"
+#include "core/XmlNode.h"
+#include "platform/Dialogs.h"
+#include "platform/XmlDocument.h"
+
+namespace {
+
+const QString kExtension = QStringLiteral(".K02");
+const QString kRoot = QStringLiteral("混合物規格");
+
+const QString kAggregateKinds[2] = {QStringLiteral("細骨材"), QStringLiteral("粗骨材")};
+const QString kAggregateNames[7] = {
+    QStringLiteral("見掛密度"), QStringLiteral("表乾密度"),   QStringLiteral("かさ密度"),
+    QStringLiteral("吸水率"),   QStringLiteral("安定性損失"), QStringLiteral("ロス減量"),
+    QStringLiteral("細長扁平石含有量"),
+};
+const QString kMarshallNames[7] = {
+    QStringLiteral("実際密度"), QStringLiteral("空隙率"), QStringLiteral("飽和度"), QStringLiteral("安定度"),
+    QStringLiteral("フロー値"), QStringLiteral("SbyF"),   QStringLiteral("残留安定度"),
+};
+const QString kClay = QStringLiteral("粘土");
+const QString kSoft = QStringLiteral("軟石");
+
+// The built-in specifications: every cell "-" but these (fine 表乾密度, fine 安定性損失, coarse 表乾密度,
+// coarse 吸水率, coarse 安定性損失, coarse ロス減量, 空隙率, 飽和度, 安定度, フロー値).
+struct BuiltIn {
+    const char *name;
+    const char *cells[10];
+};
+
+const BuiltIn kBuiltIns[12] = {
+    {"[0]標準", {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
+    {"[1]粗粒度アスコン(20)", {"2.50_", "_12", "2.50_", "_3.0", "_12", "_30", "3_7", "65_85", "4.90_", "20_40"}},
+    {"[2]密粒度アスコン(20)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_6", "70_85", "7.35_", "20_40"}},
+    {"[2]密粒度アスコン(13)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_6", "70_85", "7.35_", "20_40"}},
+    {"[3]細粒度アスコン(13)", {"2.55_", "_10", "2.55_", "_2.5", "_12", "_30", "3_6", "70_85", "4.90_", "20_40"}},
+    {"[4]密粒度Gアスコン(13)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_7", "65_85", "4.90_", "20_40"}},
+    {"[5]密粒度アスコン(20F)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
+    {"[5]密粒度アスコン(13F)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
+    {"[6]細粒度Gアスコン(13F)", {"2.55_", "_10", "2.55_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
+    {"[7]細粒度アスコン(13F)", {"2.55_", "_10", "2.55_", "_2.5", "_12", "_30", "2_5", "75_90", "3.43_", "20_80"}},
+    {"[8]密粒度Gアスコン(13F)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
+    {"[9]開粒度アスコン(13)", {"-", "-", "-", "-", "-", "-", "-", "-", "3.43_", "20_40"}},
+};
+
+// The file of a specification name, or "" when the name cannot be a file name in the data folder.
+QString fileOf(const QString &name)
+{
+    if (!IsValidDataFileName(name))
+        return {};
+    return GetMixDataFolder() + name + kExtension;
+}
+
+void fillIfEmpty(platform::ShortStr<16> &cell, const char *value, bool alsoDash)
+{
+    if (cell.isEmpty() || (alsoDash && cell.str() == QLatin1String("-")))
+        cell = QString::fromLatin1(value);
+}
+
+} // namespace
+
+TKongoukikaku::TKongoukikaku(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("KONGOUKIKAKU"));
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("KONGOUKIKAKU"));
+}
+
+QStringList TKongoukikaku::MakeListXML()
+{
+    QStringList names;
+    const QDir dir(GetMixDataFolder());
+    if (!dir.exists())
+        return names;
+    const QStringList entries =
+        dir.entryList({QStringLiteral("*") + kExtension},
+                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+                      QDir::Name | QDir::IgnoreCase);
+    for (const QString &entry : entries)
+        names << entry.chopped(kExtension.size());
+    return names;
+}
+
+bool TKongoukikaku::CheckDataKongou()
+{
+    return !MakeListXML().contains(QString::fromUtf8(kHyoujyunKikakuName));
+}
+
+void TKongoukikaku::writeBuiltIn(int index)
+{
+    const BuiltIn &b = kBuiltIns[index];
+    const QString name = QString::fromUtf8(b.name);
+    for (auto &row : kikaku.Kikakuti1)
+        for (auto &cell : row)
+            cell = QStringLiteral("-");
+    for (auto &cell : kikaku.Kikakuti2)
+        cell = QStringLiteral("-");
+    for (auto &row : kikaku.KIkakuti3)
+        for (auto &cell : row)
+            cell = QStringLiteral("-");
+    kikaku.KikakuName = name;
+    platform::ShortStr<16> *const targets[10] = {
+        &kikaku.Kikakuti1[0][1], &kikaku.Kikakuti1[0][4], &kikaku.Kikakuti1[1][1], &kikaku.Kikakuti1[1][3],
+        &kikaku.Kikakuti1[1][4], &kikaku.Kikakuti1[1][5], &kikaku.Kikakuti2[1],    &kikaku.Kikakuti2[2],
+        &kikaku.Kikakuti2[3],    &kikaku.Kikakuti2[4],
+    };
+    for (int i = 0; i < 10; ++i)
+        *targets[i] = QString::fromUtf8(b.cells[i]);
+    XMLPutData(name);
+}
+
+void TKongoukikaku::CheckDataFile()
+{
+    const QStringList present = MakeListXML();
+    for (int i = 0; i < 12; ++i)
+        if (!present.contains(QString::fromUtf8(kBuiltIns[i].name)))
+            writeBuiltIn(i);
+}
+
+void TKongoukikaku::CheckDataFileHyoujyun()
+{
+    if (!MakeListXML().contains(QString::fromUtf8(kHyoujyunKikakuName)))
+        writeBuiltIn(0);
+}
+
+QStringList TKongoukikaku::BuiltInNames()
+{
+    QStringList names;
+    for (const BuiltIn &b : kBuiltIns)
+        names << QString::fromUtf8(b.name);
+    return names;
+}
+
+void TKongoukikaku::Clear()
+{
+    kikaku.KikakuName.clear();
+    for (auto &row : kikaku.Kikakuti1)
+        for (auto &cell : row)
+            cell.clear();
+    for (auto &cell : kikaku.Kikakuti2)
+        cell.clear();
+}
+
+void TKongoukikaku::GetData(const QString &Name)
+{
+    if (Name.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), Name);
+    q.open();
+    if (!q.eof())
+        q.fieldRecord(QStringLiteral("KIKAKU"), kikaku);
+    FreeDBConnection(db);
+}
+
+bool TKongoukikaku::PutData(const QString &Name)
+{
+    if (Name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
+        return false;
+    }
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), Name);
+    q.open();
+    if (q.eof())
+        q.setSql(QStringLiteral("insert into KONGOUKIKAKU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+    else
+        q.setSql(QStringLiteral("update KONGOUKIKAKU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), kikaku.KikakuName.str());
+    q.setRecord(QStringLiteral("B"), kikaku);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TKongoukikaku::MakeList(QStringList &List)
+{
+    List.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct ZAIRYONAME from KONGOUKIKAKU"));
+    q.open();
+    for (; !q.eof(); q.next())
+        List << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    FreeDBConnection(db);
+}
+
+bool TKongoukikaku::GetDataFlg(const QString &Name)
+{
+    const QString file = fileOf(Name);
+    return !file.isEmpty() && QFileInfo::exists(file);
+}
+
+void TKongoukikaku::AllXMLData()
+{
+    QStringList names;
+    MakeList(names);
+    for (const QString &name : names) {
+        if (name.isEmpty())
+            continue;
+        Clear();
+        kikaku.KikakuName = name;
+        GetData(name);
+        XMLPutData(name);
+    }
+}
+
+bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
+{
+    const QString file = fileOf(Name);
+    if (file.isEmpty() || !QFile::remove(file))
+        return false;
+    QApplication::beep();
+    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    return true;
+}
+
+void TKongoukikaku::DeleteAllData(const QString &Name)
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("delete from KONGOUKIKAKU where ZAIRYONAME=:A"));
+    db->Query.setString(QStringLiteral("A"), Name);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+void TKongoukikaku::XmlGetData(const QString &FName)
+{
+    const QString file = fileOf(FName);
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return;
+    platform::XmlDocument doc;
+    doc.loadOrThrow(file);
+    // A file of another kind under this extension is no specification: it is not read into the record.
+    if (doc.documentElement().tagName() != kRoot)
+        return;
+    LoadFromXML(doc.documentElement());
+}
+
+bool TKongoukikaku::XMLPutData(const QString &ZairyoName)
+{
+    const QString file = fileOf(ZairyoName);
+    if (file.isEmpty())
+        return false;
+    platform::XmlDocument doc(platform::XmlEncoding::Utf16);
+    SaveToXML(doc.rootOrAdd(kRoot));
+    doc.saveOrThrow(file);
+    return true;
+}
+
+void TKongoukikaku::SaveToXML(QDomElement Node)
+{
+    for (auto &row : kikaku.KIkakuti3)
+        for (auto &cell : row)
+            if (cell.isEmpty())
+                cell = QStringLiteral("-");
+    AddChildText(Node, QStringLiteral("規格名"), kikaku.KikakuName.str());
+    QDomElement criteria = GetOrAddChild(GetOrAddChild(Node, QStringLiteral("規格値")), QStringLiteral("骨材規格"));
+    for (int kind = 0; kind < 2; ++kind) {
+        QDomElement aggregate = GetOrAddChild(criteria, kAggregateKinds[kind]);
+        for (int i = 0; i < 7; ++i)
+            AddChildText(aggregate, kAggregateNames[i], kikaku.Kikakuti1[kind][i].str());
+        AddChildText(aggregate, kClay, kikaku.KIkakuti3[kind][0].str());
+        AddChildText(aggregate, kSoft, kikaku.KIkakuti3[kind][1].str());
+    }
+    QDomElement marshall = GetOrAddChild(criteria, QStringLiteral("マーシャル試験"));
+    for (int i = 0; i < 7; ++i)
+        AddChildText(marshall, kMarshallNames[i], kikaku.Kikakuti2[i].str());
+}
+
+void TKongoukikaku::LoadFromXML(QDomElement Node)
+{
+    kikaku.KikakuName = GetChildText(Node, QStringLiteral("規格名"));
+    QDomElement criteria = GetOrAddChild(GetOrAddChild(Node, QStringLiteral("規格値")), QStringLiteral("骨材規格"));
+    for (int kind = 0; kind < 2; ++kind) {
+        const QDomElement aggregate = GetOrAddChild(criteria, kAggregateKinds[kind]);
+        for (int i = 0; i < 7; ++i)
+            kikaku.Kikakuti1[kind][i] = GetChildText(aggregate, kAggregateNames[i]);
+        kikaku.KIkakuti3[kind][0] = GetChildText(aggregate, kClay);
+        kikaku.KIkakuti3[kind][1] = GetChildText(aggregate, kSoft);
+    }
+    const QDomElement marshall = GetOrAddChild(criteria, QStringLiteral("マーシャル試験"));
+    for (int i = 0; i < 7; ++i)
+        kikaku.Kikakuti2[i] = GetChildText(marshall, kMarshallNames[i]);
+
+    // Files of older releases lack these limits; the standard values stand in for them.
+    fillIfEmpty(kikaku.Kikakuti1[0][6], "-", false);
+    fillIfEmpty(kikaku.KIkakuti3[0][0], "_1.0", true);
+    fillIfEmpty(kikaku.KIkakuti3[0][1], "-", false);
+    fillIfEmpty(kikaku.Kikakuti1[1][6], "_10", true);
+    fillIfEmpty(kikaku.KIkakuti3[1][0], "_0.25", true);
+    fillIfEmpty(kikaku.KIkakuti3[1][1], "_5.0", true);
+}
+
+namespace {
+std::unique_ptr<TKongoukikaku> &kongouInstance()
+{
+    static std::unique_ptr<TKongoukikaku> instance;
+    return instance;
+}
+} // namespace
+
+TKongoukikaku &Kongoukikaku()
+{
+    if (!kongouInstance())
+        kongouInstance() = std::make_unique<TKongoukikaku>();
+    return *kongouInstance();
+}
+
+void FreeKongoukikaku() { kongouInstance().reset(); }

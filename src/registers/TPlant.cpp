@@ -1,0 +1,293 @@
+#include "registers/TPlant.h"
+
+#include <memory>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "core/Tfmeta.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+const QString kStandard = QString::fromLatin1(kPlantStandardFlag);
+const QString kNotStandard = QStringLiteral("UnChecked");
+
+bool isStandard(const TIPlant &plant) { return plant.Hyojun.str() == kStandard; }
+
+// Whether the database has a table of that name (older databases kept plants in a table PLANTMEI).
+bool hasTable(platform::Query &q, const QString &table)
+{
+    q.setSql({QStringLiteral("select rdb$relation_name from rdb$relations"),
+              QStringLiteral("where rdb$relation_name = :A and rdb$system_flag = 0")});
+    q.setString(QStringLiteral("A"), table);
+    q.open();
+    return !q.eof();
+}
+
+void bindPlant(platform::Query &q, const TIPlant &p)
+{
+    q.setString(QStringLiteral("A"), p.PlantName.str());
+    q.setString(QStringLiteral("B"), p.Batch.str());
+    q.setString(QStringLiteral("C"), p.Rikikei.str());
+    q.setString(QStringLiteral("D"), p.Hyojun.str());
+    q.setString(QStringLiteral("E"), p.SyokiKeiryo.str());
+    q.setRecord(QStringLiteral("F"), p);
+}
+
+} // namespace
+
+TPlant::TPlant(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().GetTableList();
+    dekiDm().CheckTableAndOneMake(QStringLiteral("PLANT"));
+    dekiDm().CheckFieldAndOneMake(QStringLiteral("PLANT"));
+}
+
+void TPlant::Clear() { PlantData = TIPlant{}; }
+
+void TPlant::OneClear()
+{
+    for (auto &row : PlantData.BinName)
+        for (auto &cell : row)
+            cell.clear();
+}
+
+QStringList TPlant::names()
+{
+    QStringList list;
+    MakeList(list);
+    return list;
+}
+
+void TPlant::MakeList(QStringList &TS)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct PLANTMEI from PLANT"));
+    q.open();
+    for (; !q.eof(); q.next())
+        TS << q.fieldString(QStringLiteral("PLANTMEI"));
+    FreeDBConnection(db);
+}
+
+// Reads one row: the columns first, then the blob over the whole record (the blob decides every field it holds).
+bool TPlant::readRow(const QString &table, const QString &name, TIPlant &into)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    if (table != QLatin1String("PLANT") && !hasTable(q, table)) {
+        FreeDBConnection(db);
+        return false;
+    }
+    q.setSql(QStringLiteral("select * from %1 where PLANTMEI=:A").arg(table));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    const bool found = !q.eof();
+    if (found) {
+        into.PlantName = q.fieldString(QStringLiteral("PLANTMEI"));
+        into.Batch = q.fieldString(QStringLiteral("BATCH"));
+        into.Rikikei = q.fieldString(QStringLiteral("RIKIKEI"));
+        into.Hyojun = q.fieldString(QStringLiteral("HYOUJYUN"));
+        into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
+        q.fieldRecord(QStringLiteral("DATA"), into);
+    }
+    FreeDBConnection(db);
+    return found;
+}
+
+void TPlant::GetDataMain(const QString &S)
+{
+    if (!readRow(QStringLiteral("PLANT"), S, PlantData))
+        platform::Dialogs::information(QStringLiteral("プラントデータを登録してください。"));
+}
+
+void TPlant::GetData()
+{
+    PlantData.Cyokin.clear();
+    const QString name = PlantData.PlantName.str();
+    if (!readRow(QStringLiteral("PLANT"), name, PlantData) && !readRow(QStringLiteral("PLANTMEI"), name, PlantData))
+        OneClear();
+    if (PlantData.Cyokin.isEmpty()) {
+        const QString setting = ReadSettingString(QStringLiteral("INJI236CHOKIN"));
+        PlantData.Cyokin = setting.isEmpty() ? QStringLiteral("1") : setting;
+    }
+}
+
+bool TPlant::GetDataFlg(const QString &S)
+{
+    if (S.isEmpty())
+        return false;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
+    q.setString(QStringLiteral("A"), S);
+    q.open();
+    const bool found = !q.eof();
+    FreeDBConnection(db);
+    return found;
+}
+
+void TPlant::GetDefaultPlantData()
+{
+    for (const QString &name : names()) {
+        readRow(QStringLiteral("PLANT"), name, PlantData);
+        if (isStandard(PlantData))
+            break;
+    }
+}
+
+TIPlant TPlant::GetDefaultPlantData2()
+{
+    const QStringList list = names();
+    TIPlant plant{};
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    for (const QString &name : list) {
+        q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
+        q.setString(QStringLiteral("A"), name);
+        q.open();
+        if (q.eof())
+            continue;
+        plant = TIPlant{};
+        q.fieldRecord(QStringLiteral("DATA"), plant);
+        if (isStandard(plant))
+            break;
+    }
+    FreeDBConnection(db);
+    return plant;
+}
+
+bool TPlant::PutData()
+{
+    if (PlantData.PlantName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
+        return false;
+    }
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
+    q.setString(QStringLiteral("A"), PlantData.PlantName.str());
+    q.open();
+    if (q.eof()) {
+        q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
+                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+    } else {
+        if (!platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+            return false;
+        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
+                  QStringLiteral("where PLANTMEI=:A")});
+    }
+    bindPlant(q, PlantData);
+    fmeta()->showModal();
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TPlant::PutData2()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
+    q.setString(QStringLiteral("A"), PlantData.PlantName.str());
+    q.open();
+    if (q.eof())
+        q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
+                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+    else
+        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
+                  QStringLiteral("where PLANTMEI=:A")});
+    bindPlant(q, PlantData);
+    q.execSql();
+    FreeDBConnection(db);
+}
+
+void TPlant::DelData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("delete from PLANT where PLANTMEI=:A"));
+    db->Query.setString(QStringLiteral("A"), PlantData.PlantName.str());
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+int TPlant::HyoujyunCount()
+{
+    int count = 0;
+    for (const QString &name : names()) {
+        readRow(QStringLiteral("PLANT"), name, PlantData);
+        if (isStandard(PlantData))
+            ++count;
+    }
+    return count;
+}
+
+bool TPlant::HyoujyunCheck(int) { return HyoujyunCount() == 0; }
+
+void TPlant::PutDataHyoujyunSet(const QString &PName)
+{
+    for (const QString &name : names()) {
+        if (name == PName)
+            continue;
+        readRow(QStringLiteral("PLANT"), name, PlantData);
+        if (isStandard(PlantData))
+            PlantData.Hyojun = kNotStandard;
+        PutData2();
+    }
+}
+
+QString TPlant::FirstHyoujyunName()
+{
+    TIPlant plant{};
+    for (const QString &name : names())
+        if (readRow(QStringLiteral("PLANT"), name, plant) && isStandard(plant))
+            return name;
+    return {};
+}
+
+bool TPlant::IsStoredHyoujyun(const QString &S)
+{
+    TIPlant plant{};
+    return !S.isEmpty() && readRow(QStringLiteral("PLANT"), S, plant) && isStandard(plant);
+}
+
+bool TPlant::KeepOneHyoujyun(const QString &Registered)
+{
+    if (IsStoredHyoujyun(Registered)) {
+        PutDataHyoujyunSet(Registered);
+        return false;
+    }
+    const QString first = FirstHyoujyunName();
+    if (!first.isEmpty()) {
+        if (HyoujyunCount() > 1)
+            PutDataHyoujyunSet(first);
+        return false;
+    }
+    if (!GetDataFlg(Registered))
+        return false;
+    readRow(QStringLiteral("PLANT"), Registered, PlantData);
+    PlantData.Hyojun = kStandard;
+    PutData2();
+    return true;
+}
+
+namespace {
+std::unique_ptr<TPlant> &plantInstance()
+{
+    static std::unique_ptr<TPlant> instance;
+    return instance;
+}
+} // namespace
+
+TPlant &Plant()
+{
+    if (!plantInstance())
+        plantInstance() = std::make_unique<TPlant>();
+    return *plantInstance();
+}
+
+void FreePlant() { plantInstance().reset(); }

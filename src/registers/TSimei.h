@@ -1,0 +1,27 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The testers of the quality-control database (table SIMEI): the names of the persons who perform tests.
+// Every operation opens its own connection and frees it; database errors pass to the caller as
+// platform::DatabaseError.
+class TSimei : public QObject {
+    Q_OBJECT
+public:
+    // Makes sure the quality-control database and the table SIMEI exist.
+    explicit TSimei(QObject *owner = nullptr);
+
+    QString sokuteisya;
+
+    // The distinct non-empty tester names.
+    void MakeSokuteisyaList(QStringList &SL);
+    // Registers sokuteisya (one row per name).
+    void PutData();
+    // Deletes the row of sokuteisya.
+    void DeleteData();
+};
+
+// The global tester register, created at the first call; FreeSimei ends it.
+TSimei &Simei();
+void FreeSimei();

@@ -1,0 +1,15 @@
+#include "registers/windows/RyudoGraph.h"
+#include "platform/Dialogs.h"
+
+#include <utility>
+
+namespace {
+TRyudoCurveDrawer &drawer()
+{
+    static TRyudoCurveDrawer d;
+    return d;
+}
+} // namespace
+
+void SetRyudoCurveDrawer(TRyudoCurveDrawer d) { drawer() = std::move(d); }
+const TRyudoCurveDrawer &RyudoCurveDrawer() { return drawer(); }

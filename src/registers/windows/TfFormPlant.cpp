@@ -1,0 +1,300 @@
+#include "registers/windows/TfFormPlant.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "registers/TPlant.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/RadioGroup.h"
+#include "registers/windows/WindowSupport.h"
+
+namespace {
+const QString kStandard = QString::fromLatin1(kPlantStandardFlag);
+}
+
+TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fFormPlant"));
+    setWindowTitle(QStringLiteral("プラントの登録"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto *menu = new QMenuBar(this);
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    D1 = file->addAction(QStringLiteral("プラント削除(&D)"));
+    D1->setObjectName(QStringLiteral("D1"));
+    S1 = file->addAction(QStringLiteral("プラント登録(&S)"));
+    S1->setObjectName(QStringLiteral("S1"));
+    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
+    C1->setObjectName(QStringLiteral("C1"));
+
+    ComboBox1 = new TDropDownComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(240);
+    CheckBox1 = new QCheckBox(QStringLiteral("標準のプラントにする"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    for (QLineEdit *e : {Edit1, Edit2})
+        e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
+                                  {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, this);
+
+    Ad1 = new platform::Grid(this);
+    Ad1->setObjectName(QStringLiteral("Ad1"));
+    Ad1->setColCount(3);
+    Ad1->setRowCount(7);
+    Ad1->setFixedRows(1);
+    Ad1->setFixedCols(1);
+    Ad1->setAdvanceOnEnter(true);
+    Ad1->setAdvanceDirection(platform::Grid::AdvanceDirection::TopBottom);
+    Ad1->setColWidths(0, 60);
+    Ad1->setColWidths(1, 120);
+    Ad1->setColWidths(2, 120);
+    Ad1->setMinimumSize(310, 180);
+    UseEntryGridModes(Ad1);
+
+    auto *binLabel = new QLabel(QStringLiteral("2.36\n直近ビン"), this);
+    for (int i = 0; i < 6; ++i) {
+        CheckBox[i] = new QCheckBox(this);
+        CheckBox[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 2));
+        connect(CheckBox[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+            if (!checked)
+                return;
+            for (int j = 0; j < 6; ++j)
+                if (j != i)
+                    CheckBox[j]->setChecked(false);
+        });
+    }
+
+    BitBtn1 = new QPushButton(QStringLiteral("登録"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+
+    auto *layout = new QGridLayout(this);
+    layout->setMenuBar(menu);
+    layout->addWidget(new QLabel(QStringLiteral("プラント名"), this), 0, 0);
+    layout->addWidget(ComboBox1, 0, 1, 1, 2);
+    layout->addWidget(CheckBox1, 1, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("※標準プラントのチェックをオフにする場合は\n"
+                                                "他のプラントを標準のプラントにしてください。"),
+                                 this),
+                      2, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("バッチの計量値"), this), 3, 0);
+    layout->addWidget(Edit1, 3, 1);
+    layout->addWidget(new QLabel(QStringLiteral("kg"), this), 3, 2);
+    layout->addWidget(new QLabel(QStringLiteral("力計の係数"), this), 4, 0);
+    layout->addWidget(Edit2, 4, 1);
+    layout->addWidget(RadioGroup1, 5, 0, 1, 3);
+    layout->addWidget(Ad1, 6, 0, 1, 3);
+    auto *bins = new QVBoxLayout;
+    bins->addWidget(binLabel);
+    for (auto *box : CheckBox)
+        bins->addWidget(box);
+    layout->addLayout(bins, 6, 3);
+    layout->addWidget(BitBtn1, 7, 3);
+
+    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+        RunCommand([this] {
+            QStringList names;
+            Plant().MakeList(names);
+            ComboBox1->setItemsKeepingText(names);
+        });
+    });
+    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TfFormPlant::Register);
+    connect(S1, &QAction::triggered, this, &TfFormPlant::Register);
+    connect(D1, &QAction::triggered, this, &TfFormPlant::DeletePlant);
+    connect(N1, &QAction::triggered, this, &TfFormPlant::NewPlant);
+    connect(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+
+    FormClear();
+    RunCommand([] { Plant().Clear(); });
+    centreOnScreen();
+}
+
+double TfFormPlant::DispZoom() const
+{
+    const QScreen *s = screen();
+    if (!s || s->logicalDotsPerInch() <= 0)
+        return 1.0;
+    return s->logicalDotsPerInch() / 96.0;
+}
+
+void TfFormPlant::Setteitle()
+{
+    DispZoomF = DispZoom();
+    Ad1->setCells(0, 0, QStringLiteral("計量順"));
+    Ad1->setCells(1, 0, QStringLiteral("ビン名"));
+    Ad1->setCells(2, 0, QStringLiteral("粒度範囲"));
+    for (int r = 0; r < 7; ++r) {
+        if (r > 0)
+            Ad1->setCells(0, r, QString::number(r));
+        for (int c = 0; c < 3; ++c)
+            Ad1->setAlignments(c, r, Qt::AlignCenter);
+        Ad1->setRowHeights(r, int(std::trunc(DispZoomF * 20)));
+    }
+}
+
+void TfFormPlant::FormClear()
+{
+    ComboBox1->setEditText(QString());
+    Edit1->clear();
+    Edit2->clear();
+    RadioGroup1->setItemIndex(0);
+    CheckBox1->setChecked(false);
+    Ad1->clearRect(1, 1, 2, 6);
+    Setteitle();
+}
+
+void TfFormPlant::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    RunCommand([this] {
+        Plant().GetDefaultPlantData();
+        CopyFromForm();
+    });
+}
+
+void TfFormPlant::CopyToForm()
+{
+    TIPlant &p = Plant().PlantData;
+    p.PlantName = ComboBox1->currentText();
+    p.Batch = Edit1->text();
+    p.Rikikei = Edit2->text();
+    p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 6; ++j)
+            p.BinName[i][j] = Ad1->cells(i + 1, j + 1);
+    p.Hyojun = CheckBox1->isChecked() ? kStandard : QStringLiteral("UnChecked");
+    if (const int k = tickedCyokin(); k > 0)
+        p.Cyokin = QString::number(k);
+}
+
+int TfFormPlant::tickedCyokin() const
+{
+    for (int i = 0; i < 6; ++i)
+        if (CheckBox[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+void TfFormPlant::copyRecordToWindow(const TIPlant &p, bool resolveCyokin)
+{
+    ComboBox1->setEditText(p.PlantName.str());
+    Edit1->setText(p.Batch.str());
+    Edit2->setText(p.Rikikei.str());
+    const QString first = p.SyokiKeiryo.str();
+    RadioGroup1->setItemIndex(!first.isEmpty() && first != QLatin1String("0") ? 1 : 0);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 6; ++j)
+            Ad1->setCells(i + 1, j + 1, p.BinName[i][j].str());
+    CheckBox1->setChecked(p.Hyojun.str() == kStandard);
+    QString cyokin = p.Cyokin.str();
+    if (resolveCyokin && cyokin.isEmpty()) {
+        const QString setting = ReadSettingString(QStringLiteral("INJI236CHOKIN"));
+        cyokin = setting.isEmpty() ? QStringLiteral("1") : setting;
+    }
+    const int k = cyokin.toInt();
+    for (int i = 0; i < 6; ++i)
+        CheckBox[i]->setChecked(i + 1 == k);
+}
+
+void TfFormPlant::CopyFromForm()
+{
+    TIPlant &p = Plant().PlantData;
+    if (p.Cyokin.isEmpty()) {
+        const QString setting = ReadSettingString(QStringLiteral("INJI236CHOKIN"));
+        p.Cyokin = setting.isEmpty() ? QStringLiteral("1") : setting;
+    }
+    copyRecordToWindow(p, true);
+}
+
+void TfFormPlant::CopyFromForm2(TPlant &source) { copyRecordToWindow(source.PlantData, false); }
+
+void TfFormPlant::ChooseName()
+{
+    RunCommand([this] {
+        CopyToForm();
+        Plant().GetData();
+        CopyFromForm();
+    });
+}
+
+void TfFormPlant::NewPlant()
+{
+    FormClear();
+    Plant().Clear();
+}
+
+void TfFormPlant::Register()
+{
+    TPlant &plant = Plant();
+    CopyToForm();
+    if (plant.PlantData.PlantName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
+        return;
+    }
+    const QString name = ComboBox1->currentText();
+    bool stored = false;
+    bool madeStandard = false;
+    const bool ran = RunCommand([&] {
+        stored = plant.PutData();
+        if (!stored)
+            return;
+        plant.Rslt.ZName = name;
+        // Exactly one standard plant after every registration: the registered one when ticked, else the one
+        // already standard (the first, when several were), else the registered one.
+        madeStandard = plant.KeepOneHyoujyun(plant.Rslt.ZName);
+    });
+    // A declined overwrite or a failed save keeps the window open: OK means registered.
+    if (!ran || !stored)
+        return;
+    if (madeStandard) {
+        CheckBox1->setChecked(true);
+        platform::Dialogs::information(
+            QStringLiteral("標準のプラントがないため、このプラントを標準のプラントにしました。"));
+    }
+    if (const int k = tickedCyokin(); k > 0)
+        WriteSettingString(QStringLiteral("INJI236CHOKIN"), QString::number(k));
+    setModalResult(platform::mrOk);
+}
+
+void TfFormPlant::DeletePlant()
+{
+    CopyToForm();
+    const QString name = Plant().PlantData.PlantName.str();
+    if (name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("プラント名を選択してください。"));
+        return;
+    }
+    // The stored flag decides too: unticking the box in the window does not make the standard plant deletable.
+    bool storedStandard = false;
+    if (!RunCommand([&] { storedStandard = Plant().IsStoredHyoujyun(name); }))
+        return;
+    if (CheckBox1->isChecked() || storedStandard) {
+        platform::Dialogs::information(QStringLiteral("標準のプラントに設定されているため、削除できません"));
+        return;
+    }
+    if (!platform::Dialogs::yesNo(QStringLiteral("データを削除しますか？")))
+        return;
+    if (RunCommand([] { Plant().DelData(); })) {
+        FormClear();
+        Plant().Clear();
+    }
+}

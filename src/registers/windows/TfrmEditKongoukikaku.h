@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/Form.h"
+
+class QAction;
+class QPushButton;
+class TDropDownComboBox;
+namespace platform {
+class Grid;
+}
+
+// "混合物の規格": picks, edits and registers the mixture specifications (".K02" files, with the table copy) on the
+// global register Kongoukikaku. Callers may put a name into ComboBox1, show it modally and, on OK, read
+// GetKikakuName and load that specification themselves. OK means the specification was stored; an empty or
+// unusable name, or a failed save, keeps the window open.
+class TfrmEditKongoukikaku : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TfrmEditKongoukikaku(QWidget *parent = nullptr);
+
+    // The name of the register's current specification.
+    QString GetKikakuName() const;
+    // Register record to window / window to register record.
+    void CopyToForm();
+    void CopyFromForm();
+
+    TDropDownComboBox *ComboBox1;
+    platform::Grid *Ad1; // aggregate criteria: columns fine, coarse; rows the seven properties
+    platform::Grid *Ad3; // clay lumps and soft particles of fine and coarse aggregate
+    platform::Grid *Ad2; // Marshall criteria
+    QPushButton *Button1;
+    QAction *N1; // 削除
+    QAction *N2; // 閉じる
+    QAction *N3; // デフォルトの混合規格を再登録する。
+    QAction *N4; // 混合規格を再構築する。
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ChooseName(const QString &name);
+    void Button1Click();
+    void N1Click();
+};

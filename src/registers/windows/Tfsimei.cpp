@@ -1,0 +1,88 @@
+#include "registers/windows/Tfsimei.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "core/Tfmeta.h"
+#include "registers/TSimei.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
+
+Tfsimei::Tfsimei(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fsimei"));
+    setWindowTitle(QStringLiteral("氏名登録"));
+
+    auto *menu = new QMenuBar(this);
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = file->addAction(QStringLiteral("削除(&D)"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N3 = file->addAction(QStringLiteral("閉じる(&C)"));
+    N3->setObjectName(QStringLiteral("N3"));
+
+    auto *label = new QLabel(QStringLiteral("氏名"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new TDropDownComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(200);
+    Button1 = new QPushButton(QStringLiteral("登録"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("閉じる"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto *layout = new QGridLayout(this);
+    layout->setMenuBar(menu);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(ComboBox1, 0, 1, 1, 2);
+    layout->addWidget(Button1, 1, 1);
+    layout->addWidget(Button2, 1, 2);
+
+    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+        RunCommand([this] {
+            QStringList names;
+            Simei().MakeSokuteisyaList(names);
+            ComboBox1->setItemsKeepingText(names);
+        });
+    });
+    connect(Button1, &QPushButton::clicked, this, &Tfsimei::Register);
+    connect(Button2, &QPushButton::clicked, this, &Tfsimei::Close);
+    connect(N3, &QAction::triggered, this, &Tfsimei::Close);
+    connect(N1, &QAction::triggered, this, [this] {
+        Simei().sokuteisya.clear();
+        ComboBox1->setEditText(QString());
+    });
+    connect(N2, &QAction::triggered, this, &Tfsimei::Delete);
+    centreOnScreen();
+}
+
+void Tfsimei::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    registered_.clear();
+}
+
+void Tfsimei::Register()
+{
+    Simei().sokuteisya = ComboBox1->currentText();
+    if (Simei().sokuteisya.isEmpty())
+        return;
+    if (RunCommand([] { Simei().PutData(); })) {
+        registered_ = Simei().sokuteisya;
+        fmeta()->showModal();
+    }
+}
+
+void Tfsimei::Delete()
+{
+    Simei().sokuteisya = ComboBox1->currentText();
+    RunCommand([] { Simei().DeleteData(); });
+    ComboBox1->setEditText(QString());
+}
+
+void Tfsimei::Close() { setModalResult(registered_.isEmpty() ? platform::mrCancel : platform::mrOk); }

@@ -1,0 +1,51 @@
+#include "registers/windows/WindowSupport.h"
+
+#include <exception>
+
+#include "core/FileNames.h"
+#include "core/SystemInfo.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/XmlDocument.h"
+
+bool RunCommand(const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (const platform::DatabaseError &e) {
+        platform::Dialogs::error(e.message());
+    } catch (const platform::XmlError &e) {
+        platform::Dialogs::error(e.message());
+    } catch (const std::exception &e) {
+        platform::Dialogs::error(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void UseEntryGridModes(platform::Grid *grid)
+{
+    auto selecting = [grid] {
+        grid->setEditing(false);
+        grid->setRangeSelect(true);
+    };
+    QObject::connect(grid, &platform::Grid::clickCell, grid, selecting);
+    QObject::connect(grid, &platform::Grid::editingDone, grid, selecting);
+    QObject::connect(grid, &platform::Grid::keyDown, grid, [grid](int key, Qt::KeyboardModifiers modifiers) {
+        // The modifier keys themselves and the clipboard keys keep the selection mode.
+        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || (modifiers & Qt::ControlModifier))
+            return;
+        grid->setRangeSelect(false);
+        grid->setEditing(true);
+    });
+    QObject::connect(grid, &platform::Grid::gridEnter, grid, [grid] { SetImeOff(grid); });
+}
+
+bool CheckFileNameShown(const QString &name)
+{
+    if (IsValidDataFileName(name))
+        return true;
+    platform::Dialogs::information(QStringLiteral("名前にファイル名として使えない文字が含まれています。"));
+    return false;
+}

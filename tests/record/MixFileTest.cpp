@@ -1,0 +1,326 @@
+// The mix file: round trip of the specification, plant and material sections, the document's form, a fixture in
+// the original's form, naming and listing.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "core/DataFolders.h"
+#include "platform/XmlDocument.h"
+#include "record/MixFile.h"
+#include "record/MixFileError.h"
+#include "record/MixMaterialSections.h"
+#include "MixRecordFiller.h"
+#include "RecordTestSupport.h"
+
+namespace {
+
+std::unique_ptr<TIPData> newRecord() { return std::make_unique<TIPData>(); }
+
+// What a reader leaves of `before` and takes from the written record `written` (the fields the file does not
+// carry come from `before`).
+std::unique_ptr<TIPData> expectedAfterReading(const TIPData &written, const TIPData &before)
+{
+    auto e = std::make_unique<TIPData>(written);
+    e->RyudoName = written.MainRyudo.RyudoKikakuName.str();
+    e->Kongoubutukikaku = written.KonGouKikaku.KikakuName.str();
+    for (int k = 0; k < 2; ++k) {
+        e->KonGouKikaku.Kikakuti1[k][7] = before.KonGouKikaku.Kikakuti1[k][7];
+        e->KonGouKikaku.Kikakuti1[k][8] = before.KonGouKikaku.Kikakuti1[k][8];
+    }
+    std::memcpy(&e->KonGouKikaku.KIkakuti3, &before.KonGouKikaku.KIkakuti3, sizeof e->KonGouKikaku.KIkakuti3);
+    e->Plant.Cyokin = before.Plant.Cyokin;
+    e->AsData.Flg = before.AsData.Flg;
+    for (int i = 0; i < 3; ++i) {
+        e->KaiSituData[i].Flg = before.KaiSituData[i].Flg;
+        e->KaiSituData[i].KoumokuName = before.KaiSituData[i].KoumokuName;
+        e->TenkaZairyouData[i].Flg = before.TenkaZairyouData[i].Flg;
+        e->TenkaZairyouData[i].Sikenti[4] = before.TenkaZairyouData[i].Sikenti[4];
+        e->TenkaZairyouKikakuData[i].Kikakuti[4] = before.TenkaZairyouKikakuData[i].Kikakuti[4];
+        e->TenkaZairyouKikakuData[i].KoumokuName = before.TenkaZairyouKikakuData[i].KoumokuName;
+        e->GanryoData[i].Flg = before.GanryoData[i].Flg;
+        for (int s = 0; s < 19; ++s)
+            if (s < 15 || s > 17) {
+                e->GanryoData[i].Ryudo[s] = before.GanryoData[i].Ryudo[s];
+                e->GanryoKikaku[i].Ryudo[s] = before.GanryoKikaku[i].Ryudo[s];
+            }
+    }
+    e->SaiseiTenkaData.Flg = before.SaiseiTenkaData.Flg;
+    for (int i = 0; i < 2; ++i) {
+        e->ISikoData[i].Flg = before.ISikoData[i].Flg;
+        e->ISikoData[i].Sikenti[7] = before.ISikoData[i].Sikenti[7];
+        e->IsikoKikaku[i].Kikakuti[7] = before.IsikoKikaku[i].Kikakuti[7];
+        for (int s = 0; s < 19; ++s)
+            if (s != 13 && s != 15 && s != 16 && s != 17) {
+                e->ISikoData[i].Ryudo[s].clear();
+                e->IsikoKikaku[i].Ryudo[s].clear();
+            }
+        e->SaikotuData[i].Flg = before.SaikotuData[i].Flg;
+        for (int s = 4; s < 10; ++s)
+            e->SaikotuData[i].Sikenti[s] = before.SaikotuData[i].Sikenti[s];
+    }
+    for (int i = 0; i < 7; ++i)
+        e->SinkotuData[i].Flg = before.SinkotuData[i].Flg;
+    for (int r = 2; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            e->SaiseikotuzaiKikakuchi[r][c] = before.SaiseikotuzaiKikakuchi[r][c];
+    return e;
+}
+
+#define EXPECT_SAME_BLOCK(field) EXPECT_TRUE(sameBytes(actual.field, expected.field)) << #field
+
+void expectSectionsEqual(const TIPData &actual, const TIPData &expected)
+{
+    EXPECT_SAME_BLOCK(KongoubutuName);
+    EXPECT_SAME_BLOCK(PrintMei1);
+    EXPECT_SAME_BLOCK(PrintMei2);
+    EXPECT_SAME_BLOCK(Sakuseibi);
+    EXPECT_SAME_BLOCK(RyudoName);
+    EXPECT_SAME_BLOCK(Kongoubutukikaku);
+    EXPECT_SAME_BLOCK(MainRyudo);
+    EXPECT_SAME_BLOCK(KonGouKikaku);
+    EXPECT_SAME_BLOCK(Plant);
+    EXPECT_SAME_BLOCK(AsKikaku);
+    EXPECT_SAME_BLOCK(AsData);
+    EXPECT_SAME_BLOCK(KaisituKikaku);
+    EXPECT_SAME_BLOCK(KaiSituData);
+    EXPECT_SAME_BLOCK(SaiseiTenkaKikaku);
+    EXPECT_SAME_BLOCK(SaiseiTenkaData);
+    EXPECT_SAME_BLOCK(TenkaZairyouKikaku);
+    EXPECT_SAME_BLOCK(TenkaZairyouData);
+    EXPECT_SAME_BLOCK(TenkaZairyouKikakuData);
+    EXPECT_SAME_BLOCK(IsikoKikaku);
+    EXPECT_SAME_BLOCK(ISikoData);
+    EXPECT_SAME_BLOCK(GanryoKikaku);
+    EXPECT_SAME_BLOCK(GanryoData);
+    EXPECT_SAME_BLOCK(SinkotuKikaku);
+    EXPECT_SAME_BLOCK(SinkotuData);
+    EXPECT_SAME_BLOCK(ShinkotsuSokotsuHenpei);
+    EXPECT_SAME_BLOCK(SaikotuKikaku);
+    EXPECT_SAME_BLOCK(SaikotuData);
+    EXPECT_SAME_BLOCK(SaiseikotuzaiKikakuchi);
+}
+
+QStringList childNames(const QDomElement &e)
+{
+    QStringList names;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        names << c.tagName();
+    return names;
+}
+
+platform::XmlDocument loadFile(const QString &path)
+{
+    platform::XmlDocument doc;
+    doc.loadOrThrow(path);
+    return doc;
+}
+
+} // namespace
+
+using MixFile = RecordTest;
+
+TEST_F(MixFile, AFullyFilledRecordReadsBackEqual)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    auto written = newRecord();
+    MixRecordFiller(1).fill(*written);
+    auto before = newRecord();
+    MixRecordFiller(2).fill(*before);
+
+    ph.PData = *written;
+    ph.PutDataXML(QStringLiteral("全項目"));
+    ph.PData = *before;
+    ph.GetDataXML(QStringLiteral("全項目"));
+
+    expectSectionsEqual(ph.PData, *expectedAfterReading(*written, *before));
+}
+
+TEST_F(MixFile, WritesTheDocumentInItsStoredForm)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.PData.MainRyudo.kikakuti[18] = QStringLiteral("0_5");
+    ph.PData.MainRyudo.kikakuti[13] = QStringLiteral("20_40");
+    ph.PData.Plant.Hyojun = QStringLiteral("cbChecked");
+    ph.PData.TenkaZairyouKikakuData[0].Shitsunai = 1;
+    ph.PutDataXML(QStringLiteral("形式"));
+
+    const QString path = folder + QStringLiteral("/形式.XGoz");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 2);
+    EXPECT_EQ(uint8_t(bytes[0]), 0xFF); // UTF-16 LE with its byte-order mark
+    EXPECT_EQ(uint8_t(bytes[1]), 0xFE);
+
+    platform::XmlDocument doc = loadFile(path);
+    const QDomElement root = doc.documentElement();
+    EXPECT_EQ(root.tagName(), QStringLiteral("配合設計書"));
+    const QStringList order = {
+        "データ名", "印刷名1",  "印刷名2",  "作成年月日", "粒度規格", "混合物規格", "プラント情報", "アスファルト",
+        "改質剤1",  "改質剤2",  "改質剤3",  "再生添加剤", "添加材料1", "添加材料2", "添加材料3",   "石粉1",
+        "石粉2",    "顔料1",    "顔料2",    "顔料3",      "新骨材1",   "新骨材2",   "新骨材3",     "新骨材4",
+        "新骨材5",  "新骨材6",  "新骨材7",  "再生骨材1",  "再生骨材2", "配合データ"};
+    EXPECT_EQ(childNames(root), order);
+
+    // Only the sieves with a band are written, the pan as "F受皿".
+    EXPECT_EQ(childNames(root.firstChildElement("粒度規格").firstChildElement("規格値")),
+              QStringList({"F0.600", "F受皿"}));
+    EXPECT_EQ(root.firstChildElement("プラント情報").firstChildElement("標準プラント").text(), "TRUE");
+    const QDomElement additive = root.firstChildElement("添加材料1");
+    EXPECT_EQ(childNames(additive), QStringList({"データ名", "印刷名", "産地", "納入者", "規格値", "試験値"}));
+    const QDomElement test = additive.firstChildElement("試験値");
+    EXPECT_EQ(test.firstChildElement("試験日").text(), "1899/12/30"); // an empty slot has test date 0
+    EXPECT_EQ(test.firstChildElement("対As外割").text(), "True");
+    EXPECT_EQ(childNames(root.firstChildElement("新骨材3")),
+              QStringList({"データ名", "印刷名", "産地", "納入者", "区分", "規格値", "試験値"}));
+    EXPECT_EQ(childNames(root.firstChildElement("アスファルト")),
+              QStringList({"データ名", "印刷名", "産地", "納入者", "規格値1", "規格値2", "試験値"}));
+}
+
+TEST_F(MixFile, ReadsAFileInTheOriginalsForm)
+{
+    const QString source = QStringLiteral(KOBRANT_FIXTURES "/mix/標準配合.XGoz");
+    ASSERT_TRUE(QFile::copy(source, folder + QStringLiteral("/標準配合.XGoz")));
+
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    TIPData &d = ph.PData;
+    d.KaisituKikaku[1].kaisituName = QStringLiteral("前の値");
+    d.GanryoData[0].Ryudo[3] = QStringLiteral("kept");
+    d.Plant.Cyokin = QStringLiteral("4");
+    ph.GetDataXML(QStringLiteral("標準配合"));
+
+    EXPECT_EQ(d.KongoubutuName.str(), QStringLiteral("標準配合"));
+    EXPECT_EQ(d.PrintMei1.str(), QStringLiteral("密粒度アスコン(13)"));
+    EXPECT_EQ(d.Sakuseibi.str(), QStringLiteral("2024/04/01"));
+    EXPECT_EQ(d.RyudoName.str(), QStringLiteral("[2]密粒度アスコン(13)"));
+    EXPECT_EQ(d.MainRyudo.kikakuti[7].str(), QStringLiteral("100"));
+    EXPECT_EQ(d.MainRyudo.kikakuti[13].str(), QStringLiteral("18_30"));
+    EXPECT_EQ(d.MainRyudo.kikakuti[18].str(), QStringLiteral("0_1"));
+    EXPECT_TRUE(d.MainRyudo.kikakuti[0].isEmpty());
+    EXPECT_EQ(d.Kongoubutukikaku.str(), QStringLiteral("[2]密粒度アスコン(13)"));
+    EXPECT_EQ(d.KonGouKikaku.Kikakuti1[1][3].str(), QStringLiteral("_2.5"));
+    EXPECT_EQ(d.KonGouKikaku.Kikakuti2[5].str(), QStringLiteral("-"));
+    EXPECT_EQ(d.Plant.PlantName.str(), QStringLiteral("第1プラント"));
+    EXPECT_EQ(d.Plant.BinName[1][5].str(), QStringLiteral("0-2.5"));
+    EXPECT_EQ(d.Plant.Hyojun.str(), QStringLiteral("cbChecked"));
+    EXPECT_EQ(d.Plant.Cyokin.str(), QStringLiteral("4"));
+    EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80"));
+    EXPECT_EQ(d.AsKikaku.Kikakuti[0][0].str(), QStringLiteral("60_80"));
+    EXPECT_EQ(d.AsData.Sikenti[1][8].str(), QStringLiteral("1.030"));
+    EXPECT_EQ(platform::toQDate(d.AsData.Hiduke), QDate(2024, 3, 15));
+    // "改質剤2" repeats "改質剤1": slot 1 keeps its value.
+    EXPECT_EQ(d.KaisituKikaku[0].kaisituName.str(), QStringLiteral("SBS"));
+    EXPECT_EQ(d.KaisituKikaku[1].kaisituName.str(), QStringLiteral("前の値"));
+    EXPECT_EQ(d.TenkaZairyouKikakuData[0].Kubun, 2);
+    EXPECT_EQ(d.TenkaZairyouKikakuData[0].Shitsunai, 0); // "true" in lower case is not a flag
+    EXPECT_EQ(d.IsikoKikaku[0].Ryudo[13].str(), QStringLiteral("100"));
+    EXPECT_EQ(d.ISikoData[0].Ryudo[17].str(), QStringLiteral("82.5"));
+    EXPECT_EQ(d.GanryoData[0].Ryudo[15].str(), QStringLiteral("99"));
+    EXPECT_EQ(d.GanryoData[0].Ryudo[3].str(), QStringLiteral("kept"));
+    EXPECT_EQ(d.SinkotuKikaku[0].SinkotuName.str(), QStringLiteral("6号砕石"));
+    EXPECT_EQ(d.SinkotuKikaku[0].kubun, 2); // "2.9"
+    EXPECT_EQ(d.SinkotuKikaku[1].kubun, -1);
+    EXPECT_EQ(d.SinkotuKikaku[2].kubun, 0); // "abc"
+    EXPECT_EQ(d.SinkotuData[0].Ryudo[7].str(), QStringLiteral("100.0"));
+    EXPECT_EQ(d.SinkotuData[0].Ryudo[8].str(), QStringLiteral("92.1")); // "F13.20" names sieve 13.2 too
+    EXPECT_TRUE(d.SinkotuData[0].Ryudo[0].isEmpty()); // "F5.0" names no sieve and is skipped
+    EXPECT_EQ(d.ShinkotsuSokotsuHenpei[0].str(), QStringLiteral("3.1"));
+    EXPECT_EQ(d.SaikotuKikaku[0].RKName.str(), QStringLiteral("再生骨材(13-0)"));
+    EXPECT_EQ(d.SaiseikotuzaiKikakuchi[0][1].str(), QStringLiteral("20_"));
+    EXPECT_EQ(d.SaikotuData[0].Sikenti[0].str(), QStringLiteral("4.85"));
+}
+
+TEST_F(MixFile, SectionsTheFileLacksKeepTheirValues)
+{
+    platform::XmlDocument doc;
+    QDomElement root = doc.rootOrAdd(QStringLiteral("配合設計書"));
+    platform::xml::setText(platform::xml::addChild(root, QStringLiteral("データ名")), QStringLiteral("古い形式"));
+    platform::xml::setText(
+        platform::xml::addChild(platform::xml::addChild(root, QStringLiteral("改質剤")), QStringLiteral("データ名")),
+        QStringLiteral("旧改質剤"));
+    auto d = newRecord();
+    d->Plant.PlantName = QStringLiteral("標準プラント");
+    d->IMrs.IRikikei[0] = QStringLiteral("1.02");
+    ReadMixDocument(*d, doc);
+    EXPECT_EQ(d->KongoubutuName.str(), QStringLiteral("古い形式"));
+    EXPECT_EQ(d->Plant.PlantName.str(), QStringLiteral("標準プラント"));
+    EXPECT_EQ(d->KaisituKikaku[0].kaisituName.str(), QStringLiteral("旧改質剤")); // read as modifier 1
+    EXPECT_EQ(d->IMrs.IRikikei[1].str(), QStringLiteral("1.02"));
+
+    platform::XmlDocument foreign;
+    foreign.rootOrAdd(QStringLiteral("マーシャルデータL"));
+    EXPECT_THROW(ReadMixDocument(*d, foreign), MixFileError);
+}
+
+TEST_F(MixFile, AnAdditiveKindThatIsNoIntegerStopsTheReading)
+{
+    platform::XmlDocument doc;
+    QDomElement section = doc.rootOrAdd(QStringLiteral("添加材料1"));
+    QDomElement test = platform::xml::addChild(section, QStringLiteral("試験値"));
+    platform::xml::setText(platform::xml::addChild(test, QStringLiteral("区分")), QStringLiteral("1.5"));
+    auto d = newRecord();
+    EXPECT_THROW(TenkazairyouLoadToXML(*d, section, 0), MixFileError);
+}
+
+TEST_F(MixFile, NamesThatWouldLeaveTheDataFolderAreRefused)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    for (const char *name : {"../外", "a/b", "a\\b", "..", "", "a:b", "a*b", "a\x01"}) {
+        const QString GName = QString::fromUtf8(name);
+        EXPECT_THROW(ph.PutDataXML(GName), MixFileError) << name;
+        EXPECT_FALSE(ph.FlgGetDataXML(GName)) << name;
+        EXPECT_NO_THROW(ph.GetDataXML(GName)) << name;
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).filter(QStringLiteral(".XGoz")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path() + QStringLiteral("/外.XGoz")));
+
+    ph.PutDataXML(QStringLiteral("密粒度(13) 改質Ⅱ型"));
+    EXPECT_TRUE(ph.FlgGetDataXML(QStringLiteral("密粒度(13) 改質Ⅱ型")));
+}
+
+TEST_F(MixFile, ListsAllMixesOrThoseOfOnePlantWithoutChangingTheCurrentDirectory)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    const struct {
+        const char *mix;
+        const char *plant;
+    } mixes[] = {{"A配合", "第1プラント"}, {"B配合", "第2プラント"}, {"C配合", "第1プラント"}, {"D配合", "第1プラント "}};
+    for (const auto &m : mixes) {
+        ph.PData.Plant.PlantName = QString::fromUtf8(m.plant);
+        ph.PutDataXML(QString::fromUtf8(m.mix));
+    }
+    QDir(folder).mkdir(QStringLiteral("E配合.XGoz")); // a folder of that name is listed too
+    QFile broken(folder + QStringLiteral("/F配合.XGoz"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<配合設計書>"); // not well-formed
+    broken.close();
+    QFile(folder + QStringLiteral("/G配合.XGoz.bak")).open(QIODevice::WriteOnly);
+    QFile(folder + QStringLiteral("/標準データ.LEGA")).open(QIODevice::WriteOnly);
+
+    const QString cwd = QDir::currentPath();
+    QStringList all;
+    ph.MakeXMLList(all);
+    EXPECT_EQ(all, QStringList({"A配合", "B配合", "C配合", "D配合", "E配合", "F配合"}));
+    QStringList first;
+    ph.MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), first);
+    EXPECT_EQ(first, QStringList({"A配合", "C配合"})); // exact name: "第1プラント " is another plant
+    QStringList overviews;
+    ph.GaiyoList(overviews);
+    EXPECT_EQ(overviews, QStringList({"標準データ"}));
+    EXPECT_EQ(QDir::currentPath(), cwd);
+
+    EXPECT_FALSE(ph.XMLPlantCheck(QStringLiteral("B配合"), QStringLiteral("第1プラント")));
+    EXPECT_FALSE(ph.XMLPlantCheck(QStringLiteral("Z配合"), QStringLiteral("第1プラント")));
+    EXPECT_THROW(ph.XMLPlantCheck(QStringLiteral("F配合"), QStringLiteral("第1プラント")), platform::XmlError);
+}
+
+TEST_F(MixFile, AListingOfAMissingFolderIsEmpty)
+{
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder + QStringLiteral("/無い"));
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    QStringList all{QStringLiteral("x")};
+    ph.MakeXMLList(all);
+    EXPECT_TRUE(all.isEmpty());
+    EXPECT_TRUE(HaigoDataFolder().endsWith(QStringLiteral("無い/")));
+}

@@ -1,0 +1,76 @@
+// How the record holds its variable-length texts, and its image for the database copy.
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "record/TIPData.h"
+#include "record/TIPDataImage.h"
+#include "record/WideText.h"
+
+TEST(WideText, CopiesOwnTheirTextAndFreeIt)
+{
+    WideText a(QStringLiteral("tttfff"));
+    WideText b = a;
+    b = QStringLiteral("ffffff");
+    EXPECT_EQ(a.str(), QStringLiteral("tttfff"));
+    EXPECT_EQ(b.str(), QStringLiteral("ffffff"));
+
+    WideText c = std::move(b);
+    EXPECT_EQ(c.str(), QStringLiteral("ffffff"));
+    EXPECT_TRUE(b.isEmpty());
+    c.clear();
+    EXPECT_TRUE(c.isEmpty());
+    a = a;
+    EXPECT_EQ(a.str(), QStringLiteral("tttfff"));
+}
+
+TEST(WideText, RecordCopiesAreIndependent)
+{
+    auto one = std::make_unique<TIPData>();
+    one->IPrintSettei = QStringLiteral("tttttttttttttttttft");
+    one->IMrsLEAB2.MoveAtaiY[4] = QStringLiteral("12.345");
+    auto two = std::make_unique<TIPData>(*one);
+    two->IPrintSettei = QStringLiteral("f");
+    EXPECT_EQ(one->IPrintSettei.str(), QStringLiteral("tttttttttttttttttft"));
+    EXPECT_EQ(two->IMrsLEAB2.MoveAtaiY[4].str(), QStringLiteral("12.345"));
+    *one = *two;
+    EXPECT_EQ(one->IPrintSettei.str(), QStringLiteral("f"));
+}
+
+TEST(WideText, ASlotFromAForeignImageReadsEmptyAndCanBeReset)
+{
+    WideText t;
+    const unsigned char foreign[4] = {0x78, 0x56, 0x34, 0x12}; // a pointer of the process that wrote the image
+    std::memcpy(static_cast<void *>(&t), foreign, 4);
+    EXPECT_TRUE(t.isEmpty());
+    t.resetAfterRawLoad();
+    t = QStringLiteral("x");
+    EXPECT_EQ(t.str(), QStringLiteral("x"));
+}
+
+TEST(TIPDataImage, CarriesEveryFieldButTheVariableLengthTexts)
+{
+    auto one = std::make_unique<TIPData>();
+    one->KongoubutuName = QStringLiteral("画像");
+    one->IAtsuRetsuBackDataName = QStringLiteral("最後の項目");
+    one->IPrintSettei = QStringLiteral("ttt");
+    one->IMrsLEAB2.AtaiY[0] = QStringLiteral("1.5");
+    const QByteArray image = TIPDataImage(*one);
+    ASSERT_EQ(image.size(), 120184);
+
+    auto two = std::make_unique<TIPData>();
+    two->IPrintSettei = QStringLiteral("fff");
+    EXPECT_TRUE(LoadTIPDataImage(*two, image));
+    EXPECT_EQ(two->KongoubutuName.str(), QStringLiteral("画像"));
+    EXPECT_EQ(two->IAtsuRetsuBackDataName.str(), QStringLiteral("最後の項目"));
+    EXPECT_EQ(two->IPrintSettei.str(), QStringLiteral("fff"));
+    EXPECT_TRUE(two->IMrsLEAB2.AtaiY[0].isEmpty());
+
+    // A shorter image of an older layout replaces the leading bytes only.
+    auto three = std::make_unique<TIPData>();
+    three->IAtsuRetsuBackDataName = QStringLiteral("残る");
+    EXPECT_FALSE(LoadTIPDataImage(*three, image.left(1000)));
+    EXPECT_EQ(three->KongoubutuName.str(), QStringLiteral("画像"));
+    EXPECT_EQ(three->IAtsuRetsuBackDataName.str(), QStringLiteral("残る"));
+}

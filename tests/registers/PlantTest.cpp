@@ -1,0 +1,286 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLineEdit>
+
+#include "SpecRegisterTestSupport.h"
+#include "platform/Grid.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/RadioGroup.h"
+#include "registers/windows/TfFormPlant.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+const char *const kStd = "cbChecked";
+const char *const kNot = "UnChecked";
+
+class PlantTest : public SpecRegisterTest {
+protected:
+    // Stores a plant directly, flagged or not.
+    static void store(const QString &name, bool standard, const QString &cyokin = QString())
+    {
+        TPlant &p = Plant();
+        p.Clear();
+        p.PlantData.PlantName = name;
+        p.PlantData.Batch = QStringLiteral("1000");
+        p.PlantData.Hyojun = QString::fromLatin1(standard ? kStd : kNot);
+        p.PlantData.Cyokin = cyokin;
+        p.PlantData.BinName[0][0] = name + QStringLiteral("-bin1");
+        p.PlantData.BinName[1][5] = QStringLiteral("0-2.5");
+        p.PutData2();
+    }
+    // The stored flags "name=flag", in name order.
+    static QStringList flags()
+    {
+        QStringList names;
+        Plant().MakeList(names);
+        names.sort();
+        QStringList out;
+        TPlant reader;
+        for (const QString &n : names) {
+            reader.PlantData.PlantName = n;
+            reader.GetData();
+            out << n + QLatin1Char('=') + (reader.PlantData.Hyojun.str() == QLatin1String(kStd) ? "S" : "-");
+        }
+        return out;
+    }
+};
+
+TEST_F(PlantTest, WithoutPlantsTheDefaultsAreEmpty)
+{
+    TPlant &p = Plant();
+    EXPECT_TRUE(p.GetDefaultPlantData2().PlantName.isEmpty());
+    p.PlantData.PlantName = QStringLiteral("keep");
+    p.GetDefaultPlantData();
+    EXPECT_EQ(p.PlantData.PlantName.str(), QStringLiteral("keep"));
+    QStringList names{QStringLiteral("x")};
+    p.MakeList(names);
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_TRUE(p.HyoujyunCheck(1));
+}
+
+TEST_F(PlantTest, TheStandardPlantIsTheFlaggedOneElseTheLastAndGetDefaultPlantData2LeavesPlantData)
+{
+    store(QStringLiteral("A"), false);
+    store(QStringLiteral("B"), true);
+    store(QStringLiteral("C"), false);
+    TPlant &p = Plant();
+    p.Clear();
+    p.PlantData.PlantName = QStringLiteral("mine");
+    const TIPlant standard = p.GetDefaultPlantData2();
+    EXPECT_EQ(standard.PlantName.str(), QStringLiteral("B"));
+    EXPECT_EQ(standard.BinName[0][0].str(), QStringLiteral("B-bin1"));
+    EXPECT_EQ(p.PlantData.PlantName.str(), QStringLiteral("mine"));
+    p.GetDefaultPlantData();
+    EXPECT_EQ(p.PlantData.PlantName.str(), QStringLiteral("B"));
+
+    execQuality(QStringLiteral("delete from PLANT where PLANTMEI='B'"));
+    QStringList names;
+    p.MakeList(names);
+    EXPECT_EQ(p.GetDefaultPlantData2().PlantName.str(), names.last());
+    EXPECT_TRUE(p.GetDataFlg(QStringLiteral("A")));
+    EXPECT_FALSE(p.GetDataFlg(QString()));
+}
+
+TEST_F(PlantTest, PutDataAsksBeforeOverwritingAndRefusesAnEmptyName)
+{
+    TPlant &p = Plant();
+    ScriptedResponder r;
+    r.answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
+    EXPECT_FALSE(p.PutData()); // no name
+    p.PlantData.PlantName = QStringLiteral("P");
+    p.PlantData.Batch = QStringLiteral("1500");
+    EXPECT_TRUE(p.PutData()); // new: no question
+    p.PlantData.Batch = QStringLiteral("2000");
+    EXPECT_FALSE(p.PutData()); // declined
+    EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("1500"));
+    EXPECT_TRUE(p.PutData());
+    EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("2000"));
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("プラント名を入力してください。"),
+                                      QStringLiteral("データを上書き保存しますか？"),
+                                      QStringLiteral("データを上書き保存しますか？")}));
+}
+
+TEST_F(PlantTest, GetDataMainAndGetDataOfMissingPlants)
+{
+    store(QStringLiteral("A"), true);
+    TPlant &p = Plant();
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    p.Clear();
+    p.GetDataMain(QStringLiteral("none"));
+    EXPECT_TRUE(p.PlantData.PlantName.isEmpty());
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("プラントデータを登録してください。")});
+
+    // A name without a row (no older table PLANTMEI either): the name stays, the bins are emptied, Cyokin
+    // becomes the setting or "1".
+    p.PlantData.PlantName = QStringLiteral("gone");
+    p.PlantData.BinName[0][2] = QStringLiteral("old");
+    p.GetData();
+    EXPECT_EQ(p.PlantData.PlantName.str(), QStringLiteral("gone"));
+    EXPECT_TRUE(p.PlantData.BinName[0][2].isEmpty());
+    EXPECT_EQ(p.PlantData.Cyokin.str(), QStringLiteral("1"));
+    WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("4"));
+    p.PlantData.PlantName = QStringLiteral("A");
+    p.GetData();
+    EXPECT_EQ(p.PlantData.BinName[0][0].str(), QStringLiteral("A-bin1"));
+    EXPECT_EQ(p.PlantData.Cyokin.str(), QStringLiteral("4"));
+}
+
+// Registering in the window always leaves exactly one standard plant.
+TEST_F(PlantTest, RegisteringKeepsExactlyOneStandardPlant)
+{
+    struct Scenario {
+        const char *what;
+        QStringList existing; // "A=S" flagged, "A=-" not
+        const char *registered;
+        bool ticked;
+        QStringList after;
+        bool madeStandard;
+    };
+    const Scenario scenarios[] = {
+        {"first plant unticked", {}, "A", false, {"A=S"}, true},
+        {"first plant ticked", {}, "A", true, {"A=S"}, false},
+        {"ticked takes over", {"A=S"}, "B", true, {"A=-", "B=S"}, false},
+        {"unticked beside one standard", {"A=S"}, "B", false, {"A=S", "B=-"}, false},
+        {"unticked beside two standards keeps the first", {"A=S", "B=S"}, "C", false, {"A=S", "B=-", "C=-"}, false},
+        {"re-registering the standard unticked", {"A=S", "B=-"}, "A", false, {"A=S", "B=-"}, true},
+    };
+    for (const Scenario &s : scenarios) {
+        SCOPED_TRACE(s.what);
+        Plant(); // makes the database
+        execQuality(QStringLiteral("delete from PLANT"));
+        for (const QString &e : s.existing)
+            store(e.section(QLatin1Char('='), 0, 0), e.endsWith(QLatin1String("=S")));
+
+        TfFormPlant window;
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes);
+        r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+            window.ComboBox1->setEditText(QString::fromUtf8(s.registered));
+            window.CheckBox1->setChecked(s.ticked);
+            window.BitBtn1->click();
+            return platform::mrNone;
+        });
+        EXPECT_EQ(window.showModal(), platform::mrOk);
+        EXPECT_EQ(Plant().Rslt.ZName, QString::fromUtf8(s.registered));
+        EXPECT_EQ(flags(), s.after);
+        EXPECT_EQ(r.texts().contains(QStringLiteral("標準のプラントがないため、このプラントを標準のプラントにしました。")),
+                  s.madeStandard);
+    }
+}
+
+TEST_F(PlantTest, WindowRegistersTheWholeRecordAndRemembersTheBinNearest236)
+{
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QStringLiteral("第一プラント"));
+        window.CheckBox1->setChecked(true);
+        window.Edit1->setText(QStringLiteral("2000"));
+        window.Edit2->setText(QStringLiteral("1.0012"));
+        window.RadioGroup1->setItemIndex(1);
+        window.Ad1->setCells(1, 1, QStringLiteral("1番ビン"));
+        window.Ad1->setCells(2, 6, QStringLiteral("13-20 mm ですとても長い"));
+        window.CheckBox[2]->click();
+        window.BitBtn1->click();
+        return platform::mrNone;
+    });
+    ASSERT_EQ(window.showModal(), platform::mrOk);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("INJI236CHOKIN")), QStringLiteral("3"));
+
+    TPlant &p = Plant();
+    p.Clear();
+    p.GetDataMain(QStringLiteral("第一プラント"));
+    EXPECT_EQ(p.PlantData.Batch.str(), QStringLiteral("2000"));
+    EXPECT_EQ(p.PlantData.Rikikei.str(), QStringLiteral("1.0012"));
+    EXPECT_EQ(p.PlantData.SyokiKeiryo.str(), QStringLiteral("1"));
+    EXPECT_EQ(p.PlantData.BinName[0][0].str(), QStringLiteral("1番ビン"));
+    EXPECT_EQ(p.PlantData.BinName[1][5].str(), QStringLiteral("13-20 mm で")); // cut to 12 bytes
+    EXPECT_EQ(p.PlantData.Cyokin.str(), QStringLiteral("3"));
+    EXPECT_EQ(quality(QStringLiteral("select HYOUJYUN from PLANT")), QString::fromLatin1(kStd));
+
+    // Shown again, the window shows the standard plant with its box of the nearest bin.
+    ScriptedResponder again;
+    again.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        EXPECT_EQ(window.ComboBox1->currentText(), QStringLiteral("第一プラント"));
+        EXPECT_TRUE(window.CheckBox[2]->isChecked());
+        EXPECT_FALSE(window.CheckBox[0]->isChecked());
+        EXPECT_EQ(window.RadioGroup1->itemIndex(), 1);
+        return platform::mrCancel;
+    });
+    EXPECT_EQ(window.showModal(), platform::mrCancel);
+}
+
+TEST_F(PlantTest, WindowAnswersOkOnlyAfterAStoredRegistration)
+{
+    store(QStringLiteral("A"), true);
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QString());
+        window.BitBtn1->click(); // empty name: refused
+        window.ComboBox1->setEditText(QStringLiteral("A"));
+        window.Edit1->setText(QStringLiteral("9999"));
+        window.BitBtn1->click(); // overwrite declined
+        EXPECT_TRUE(window.isVisible());
+        return platform::mrNone;
+    });
+    r.answer(platform::mrOk).answer(platform::mrNo);
+    EXPECT_NE(window.showModal(), platform::mrOk);
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("プラント名を入力してください。"),
+                                      QStringLiteral("データを上書き保存しますか？")}));
+    EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("1000"));
+}
+
+TEST_F(PlantTest, TheStandardPlantCannotBeDeletedEvenWithItsBoxUnticked)
+{
+    store(QStringLiteral("A"), true);
+    store(QStringLiteral("B"), false);
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QStringLiteral("A"));
+        window.CheckBox1->setChecked(false);
+        window.D1->trigger(); // refused: stored as the standard plant
+        window.ComboBox1->setEditText(QString());
+        window.D1->trigger(); // no name
+        window.ComboBox1->setEditText(QStringLiteral("B"));
+        window.D1->trigger(); // asked, declined
+        window.ComboBox1->setEditText(QStringLiteral("B"));
+        window.D1->trigger(); // asked, deleted
+        EXPECT_TRUE(window.ComboBox1->currentText().isEmpty());
+        return platform::mrCancel;
+    });
+    r.answer(platform::mrOk).answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
+    window.showModal();
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("標準のプラントに設定されているため、削除できません"),
+                                      QStringLiteral("プラント名を選択してください。"),
+                                      QStringLiteral("データを削除しますか？"), QStringLiteral("データを削除しますか？")}));
+    EXPECT_EQ(flags(), QStringList{QStringLiteral("A=S")});
+}
+
+TEST_F(PlantTest, ChoosingAPlantShowsItAndAnEmptyCyokinShowsTheSettingsBox)
+{
+    store(QStringLiteral("A"), true, QStringLiteral("5"));
+    store(QStringLiteral("B"), false);
+    WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("2"));
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        EXPECT_TRUE(window.CheckBox[4]->isChecked());
+        window.ComboBox1->showPopup(); // every drop-down refills the list from the register
+        window.ComboBox1->hidePopup();
+        EXPECT_EQ(window.ComboBox1->count(), 2);
+        window.ComboBox1->setCurrentIndex(window.ComboBox1->findText(QStringLiteral("B")));
+        emit window.ComboBox1->chosen(QStringLiteral("B"));
+        EXPECT_FALSE(window.CheckBox1->isChecked());
+        EXPECT_EQ(window.Ad1->cells(1, 1), QStringLiteral("B-bin1"));
+        EXPECT_TRUE(window.CheckBox[1]->isChecked());
+        return platform::mrCancel;
+    });
+    window.showModal();
+}
+
+} // namespace

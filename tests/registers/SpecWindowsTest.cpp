@@ -1,0 +1,172 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "SpecRegisterTestSupport.h"
+#include "platform/Grid.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/TFormEditRyudoKikaku.h"
+#include "registers/windows/TfrmEditKongoukikaku.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+class SpecWindowsTest : public SpecRegisterTest {};
+
+TEST_F(SpecWindowsTest, GradationWindowOnAnEmptyTableWritesTheBuiltInsAndShowsTheStandard)
+{
+    TFormEditRyudoKikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [&](QWidget *) {
+        EXPECT_EQ(window.ComboBox1->currentText(), QStringLiteral("[0]標準"));
+        EXPECT_EQ(window.Ad1->cells(0, 14), QStringLiteral("600μ"));
+        EXPECT_EQ(window.Ad1->cells(0, 18), QStringLiteral("75μ"));
+        QStringList dashes;
+        for (int row = 1; row <= 18; ++row)
+            if (window.Ad1->cells(1, row) == QStringLiteral("-"))
+                dashes << window.Ad1->cells(0, row);
+            else
+                EXPECT_TRUE(window.Ad1->cells(1, row).isEmpty()) << row;
+        EXPECT_EQ(dashes, (QStringList{"53.0", "37.5", "31.5", "26.5", "19.0", "13.2", "4.75", "2.36", "600μ", "300μ",
+                                       "150μ", "75μ"}));
+        EXPECT_EQ(window.GraphEntries().size(), 12);
+        EXPECT_EQ(window.GraphEntries().first(), (TRyudoFDEntry{4, QStringLiteral("-")}));
+        // Enter in the grid redraws the chart through the installed drawer.
+        QList<TRyudoFDEntry> drawn;
+        SetRyudoCurveDrawer([&](const QList<TRyudoFDEntry> &data, QPainter &, const QRect &) { drawn = data; });
+        window.Ad1->setCells(1, 1, QStringLiteral("100"));
+        emit window.Ad1->keyDown(Qt::Key_Return, Qt::NoModifier);
+        SetRyudoCurveDrawer({});
+        EXPECT_EQ(drawn.size(), 13);
+        EXPECT_EQ(drawn.first(), (TRyudoFDEntry{1, QStringLiteral("100")}));
+        return platform::mrCancel;
+    });
+    EXPECT_EQ(window.showModal(), platform::mrCancel);
+    EXPECT_EQ(haigou("select count(*) from HAIGORYUDO").toInt(), 13);
+}
+
+TEST_F(SpecWindowsTest, GradationWindowRegistersAndAnswersOkOnlyWhenStored)
+{
+    HaigoRyudoKikaku().CheckDataFile();
+    TFormEditRyudoKikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QStringLiteral("自社(13)"));
+        window.Ad1->setCells(1, 8, QStringLiteral(" 100 "));
+        window.Ad1->setCells(1, 9, QStringLiteral("95_100"));
+        window.BitBtn1->click();
+        return platform::mrNone;
+    });
+    ASSERT_EQ(window.showModal(), platform::mrOk);
+    EXPECT_EQ(window.GetSelectKikakuName(), QStringLiteral("自社(13)"));
+    TRyudokikaku &reg = HaigoRyudoKikaku();
+    reg.Clear();
+    reg.GetData(QStringLiteral("自社(13)"));
+    EXPECT_EQ(reg.RK.kikakuti[7].str(), QStringLiteral("100"));
+    EXPECT_EQ(reg.RK.kikakuti[8].str(), QStringLiteral("95_100"));
+    EXPECT_EQ(reg.RK.kikakuti[10].str(), QStringLiteral("-")); // what the window showed before
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("自社(13).K01"))));
+
+    // Declining the overwrite, an unusable name: the window stays open and nothing is written.
+    QFile::remove(dataPath(QStringLiteral("自社(13).K01")));
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [&](QWidget *) {
+        EXPECT_EQ(window.ComboBox1->currentText(), QStringLiteral("自社(13)"));
+        window.Ad1->setCells(1, 8, QStringLiteral("90_100"));
+        window.BitBtn1->click();
+        window.ComboBox1->setEditText(QStringLiteral("a/b"));
+        window.BitBtn1->click();
+        EXPECT_TRUE(window.isVisible());
+        return platform::mrCancel;
+    });
+    r.answer(platform::mrNo).answer(platform::mrOk);
+    EXPECT_EQ(window.showModal(), platform::mrCancel);
+    EXPECT_EQ(r.texts().first(), QStringLiteral("データを上書き保存しますか？"));
+    reg.GetData(QStringLiteral("自社(13)"));
+    EXPECT_EQ(reg.RK.kikakuti[7].str(), QStringLiteral("100"));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("自社(13).K01"))));
+    EXPECT_FALSE(reg.GetDataFlg(QStringLiteral("a/b")));
+}
+
+TEST_F(SpecWindowsTest, GradationWindowDeletesButNeverTheStandardAndRestoresBuiltIns)
+{
+    TFormEditRyudoKikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [&](QWidget *) {
+        window.N1->trigger(); // "[0]標準": nothing, no question
+        window.ComboBox1->setEditText(QStringLiteral("[9]開粒度アスコン(13)"));
+        window.N1->trigger();
+        EXPECT_FALSE(HaigoRyudoKikaku().GetDataFlg(QStringLiteral("[9]開粒度アスコン(13)")));
+        window.N4->trigger();
+        return platform::mrCancel;
+    });
+    r.answer(platform::mrYes);
+    window.showModal();
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを削除しますか？")});
+    EXPECT_TRUE(HaigoRyudoKikaku().GetDataFlg(QStringLiteral("[9]開粒度アスコン(13)")));
+    EXPECT_TRUE(HaigoRyudoKikaku().GetDataFlg(QStringLiteral("[0]標準")));
+}
+
+TEST_F(SpecWindowsTest, MixtureWindowOnAnEmptyFolderShowsTheStandardWithItsFilledLimits)
+{
+    TfrmEditKongoukikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEditKongoukikaku"), [&](QWidget *) {
+        EXPECT_EQ(window.ComboBox1->currentText(), QStringLiteral("[0]標準"));
+        EXPECT_EQ(window.Ad1->cells(2, 7), QStringLiteral("_10"));   // coarse flat particles
+        EXPECT_EQ(window.Ad1->cells(1, 7), QStringLiteral("-"));     // fine flat particles
+        EXPECT_EQ(window.Ad3->cells(1, 1), QStringLiteral("_1.0"));  // fine clay
+        EXPECT_EQ(window.Ad3->cells(2, 1), QStringLiteral("_0.25")); // coarse clay
+        EXPECT_EQ(window.Ad3->cells(2, 2), QStringLiteral("_5.0"));  // coarse soft particles
+        EXPECT_EQ(window.Ad2->cells(1, 4), QStringLiteral("-"));
+        EXPECT_EQ(window.Ad2->cells(0, 6), QStringLiteral("S/F"));
+        return platform::mrCancel;
+    });
+    window.showModal();
+    EXPECT_EQ(Kongoukikaku().MakeListXML().size(), 12);
+}
+
+TEST_F(SpecWindowsTest, MixtureWindowRegistersDeletesAndRebuilds)
+{
+    Kongoukikaku().CheckDataFile();
+    TfrmEditKongoukikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEditKongoukikaku"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QString());
+        window.Button1->click(); // empty name: refused, window open
+        EXPECT_TRUE(window.isVisible());
+        window.ComboBox1->setEditText(QStringLiteral("自社規格"));
+        window.Ad2->setCells(1, 4, QStringLiteral("5.00_"));
+        window.Ad3->setCells(1, 2, QString()); // written as "-"
+        window.Button1->click();
+        return platform::mrNone;
+    });
+    r.answer(platform::mrOk);
+    ASSERT_EQ(window.showModal(), platform::mrOk);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("規格名を選択してください。")});
+    EXPECT_EQ(window.GetKikakuName(), QStringLiteral("自社規格"));
+    TKongoukikaku &reg = Kongoukikaku();
+    reg.Clear();
+    reg.XmlGetData(QStringLiteral("自社規格"));
+    EXPECT_EQ(reg.kikaku.Kikakuti2[3].str(), QStringLiteral("5.00_"));
+    EXPECT_EQ(reg.kikaku.KIkakuti3[0][1].str(), QStringLiteral("-"));
+    reg.Clear();
+    reg.GetData(QStringLiteral("自社規格"));
+    EXPECT_EQ(reg.kikaku.Kikakuti2[3].str(), QStringLiteral("5.00_"));
+
+    r.window(QStringLiteral("TfrmEditKongoukikaku"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QStringLiteral("[0]標準"));
+        window.N1->trigger(); // nothing
+        window.ComboBox1->setEditText(QStringLiteral("自社規格"));
+        window.N1->trigger();
+        EXPECT_FALSE(Kongoukikaku().GetDataFlg(QStringLiteral("自社規格")));
+        window.N4->trigger();
+        return platform::mrCancel;
+    });
+    r.answer(platform::mrYes).answer(platform::mrOk);
+    window.showModal();
+    EXPECT_TRUE(Kongoukikaku().GetDataFlg(QStringLiteral("自社規格")));
+    EXPECT_TRUE(Kongoukikaku().GetDataFlg(QStringLiteral("[0]標準")));
+}
+
+} // namespace
