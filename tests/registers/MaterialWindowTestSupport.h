@@ -7,10 +7,22 @@
 
 #include "RegisterTestSupport.h"
 #include "platform/Grid.h"
+#include "registers/TTourokuSiryou.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TMaterialWindow.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
+
+// The register tests' fresh databases, and a fresh sample-name register for each test (saving some materials
+// registers them as sample names).
+class MaterialWindowFixture : public RegisterTest {
+protected:
+    void TearDown() override
+    {
+        FreeTourokuSiryou();
+        RegisterTest::TearDown();
+    }
+};
 
 // Drives a material register window through its controls as a person would.
 namespace matwin {

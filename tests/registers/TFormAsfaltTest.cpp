@@ -13,18 +13,18 @@ using namespace matwin;
 
 namespace {
 
-class FormAsfaltTest : public RegisterTest {
+class FormAsfaltTest : public MaterialWindowFixture {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        MaterialWindowFixture::SetUp();
         w = std::make_unique<TFormAsfalt>();
         w->show();
     }
     void TearDown() override
     {
         w.reset();
-        RegisterTest::TearDown();
+        MaterialWindowFixture::TearDown();
     }
     std::unique_ptr<TFormAsfalt> w;
 };

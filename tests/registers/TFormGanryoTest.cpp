@@ -9,7 +9,7 @@ using namespace matwin;
 
 namespace {
 
-class FormGanryoTest : public RegisterTest {};
+class FormGanryoTest : public MaterialWindowFixture {};
 
 TEST_F(FormGanryoTest, RowsGoToTheirFieldsAndOnlyTheShownSievesAreKept)
 {

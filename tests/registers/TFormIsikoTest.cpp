@@ -3,13 +3,14 @@
 #include <QFile>
 
 #include "registers/TIsiko.h"
+#include "registers/TTourokuSiryou.h"
 #include "registers/windows/TFormIsiko.h"
 
 using namespace matwin;
 
 namespace {
 
-class FormIsikoTest : public RegisterTest {};
+class FormIsikoTest : public MaterialWindowFixture {};
 
 // The window shows four sieves; values of the other sieves that a record brought along are emptied at saving.
 TEST_F(FormIsikoTest, SavingKeepsOnlyTheShownSievesAndRowsGoToTheirFields)
@@ -56,6 +57,25 @@ TEST_F(FormIsikoTest, ShowsTextsWithoutBlanks)
     ASSERT_TRUE(choose(w.ComboBox1, QStringLiteral("F")));
     EXPECT_EQ(w.Edit1->text(), QStringLiteral("印刷"));
     EXPECT_EQ(w.Ad1->cells(1, 5), QStringLiteral("2.70"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormIsikoTest, SavingRegistersTheMaterialAsASampleNameOnce)
+{
+    TFormIsiko w;
+    w.show();
+    type(w.ComboBox1, QStringLiteral("炭カル"));
+    type(w.Edit1, QStringLiteral("炭酸カルシウム"));
+    press(&w, "BitBtn1");
+    EXPECT_FALSE(Isiko().HinkanZairyouCheck(QStringLiteral("炭カル")));
+    TourokuSiryou().Siryoumei = QStringLiteral("炭カル");
+    TourokuSiryou().GetData();
+    EXPECT_EQ(TourokuSiryou().Printmei, QStringLiteral("炭酸カルシウム"));
+    EXPECT_EQ(TourokuSiryou().Kubunmei, QStringLiteral("石粉"));
+    EXPECT_EQ(TourokuSiryou().Kubun, QStringLiteral("-1"));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ using namespace matwin;
 
 namespace {
 
-class FormTenkazaiTest : public RegisterTest {};
+class FormTenkazaiTest : public MaterialWindowFixture {};
 
 TEST_F(FormTenkazaiTest, ALongDensitySpecificationIsShownWholeAfterReloading)
 {

@@ -13,7 +13,7 @@ using namespace matwin;
 
 namespace {
 
-class FormTenkazairyoTest : public RegisterTest {};
+class FormTenkazairyoTest : public MaterialWindowFixture {};
 
 TEST_F(FormTenkazairyoTest, FreshWindowIsDosedToTheMixture)
 {

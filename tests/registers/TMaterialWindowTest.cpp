@@ -11,17 +11,17 @@ using namespace matwin;
 
 namespace {
 
-class MaterialWindowTest : public RegisterTest {
+class MaterialWindowTest : public MaterialWindowFixture {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
+        MaterialWindowFixture::SetUp();
         w = std::make_unique<TFormAsfalt>();
     }
     void TearDown() override
     {
         w.reset();
-        RegisterTest::TearDown();
+        MaterialWindowFixture::TearDown();
     }
 
     // Fills the window with a material and a test as a person would and presses "保存".

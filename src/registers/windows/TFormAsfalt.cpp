@@ -9,6 +9,7 @@
 #include "registers/MaterialRegisters.h"
 #include "registers/TAsfalt.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TFormAsfalt::TFormAsfalt(QWidget *parent)
     for (int c = 0; c < 5; ++c)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 24, 492, 16 * 24 + 4);
-    useEntryGridModes(Ad1);
+    UseEntryGridModes(Ad1);
     addClipboardMenu(Ad1);
 
     QCheckBox **boxes[4] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4};

@@ -8,6 +8,7 @@
 #include "registers/MaterialRegisters.h"
 #include "registers/TGanryo.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TFormGanryo::TFormGanryo(QWidget *parent)
     for (int c = 0; c < 3; ++c)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 300, 9 * 24 + 4);
-    useEntryGridModes(Ad1);
+    UseEntryGridModes(Ad1);
     FormClear();
 }
 
@@ -86,7 +87,12 @@ void TFormGanryo::CopyFromForm()
     }
 }
 
-void TFormGanryo::afterSave() { DispYoubi(); }
+void TFormGanryo::afterSave()
+{
+    registerSampleName([](const QString &name) { return Ganryo().HinkanZairyouCheck(name); }, QStringLiteral("-1"),
+                       QStringLiteral("顔料"));
+    DispYoubi();
+}
 
 void TFormGanryo::registerClear() { Ganryo().Clear(); }
 void TFormGanryo::registerGetData(const QString &name, const QString &date) { Ganryo().GetData(name, date); }

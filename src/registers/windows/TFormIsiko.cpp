@@ -8,6 +8,7 @@
 #include "registers/MaterialRegisters.h"
 #include "registers/TIsiko.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TFormIsiko::TFormIsiko(QWidget *parent)
     for (int c = 0; c < 3; ++c)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 300, 12 * 24 + 4);
-    useEntryGridModes(Ad1);
+    UseEntryGridModes(Ad1);
     FormClear();
 }
 
@@ -89,7 +90,12 @@ void TFormIsiko::CopyFromForm()
     }
 }
 
-void TFormIsiko::afterSave() { DispYoubi(); }
+void TFormIsiko::afterSave()
+{
+    registerSampleName([](const QString &name) { return Isiko().HinkanZairyouCheck(name); }, QStringLiteral("-1"),
+                       QStringLiteral("石粉"));
+    DispYoubi();
+}
 
 void TFormIsiko::registerClear() { Isiko().Clear(); }
 void TFormIsiko::registerGetData(const QString &name, const QString &date) { Isiko().GetData(name, date); }

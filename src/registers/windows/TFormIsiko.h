@@ -1,13 +1,19 @@
 #pragma once
 #include "registers/windows/TMaterialWindow.h"
 
-#include "registers/windows/TIRslt.h"
 
 // "石粉の登録": stone dust with its passing percentages at four sieves and seven properties, test and specification.
 class TFormIsiko : public TMaterialWindow {
     Q_OBJECT
 public:
     explicit TFormIsiko(QWidget *parent = nullptr);
+
+    // The chosen stone dust of "保存して閉じる" (the aggregate windows' result records share this name, so each is
+    // the window's own type).
+    struct TIRslt {
+        QString ZName;
+        QString Hiduke;
+    };
 
     platform::Grid *Ad1;
     TIRslt Rslt;

@@ -4,12 +4,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "registers/KoumokuSets.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TKaisituzai.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/TKoumokuChangeForm.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -32,12 +38,17 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     for (int c = 0; c < 3; ++c)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 290, 8 * 24 + 4);
-    useEntryGridModes(Ad1);
+    UseEntryGridModes(Ad1);
     addClipboardMenu(Ad1);
 
     Label7 = new QLabel(kDefaultSet, this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->hide();
+
+    Button2 = new QPushButton(QStringLiteral("項目変更"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(104, clientHeight() - 36, 90, 28);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     Button3 = new QPushButton(QStringLiteral("初期項目"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -86,7 +97,10 @@ void TFormKaisituzai::CopyToForm()
     }
     Label7->setText(rec.IkaiData.KoumokuName);
     DispYoubi();
-    SetTitle();
+    if (Label7->text().isEmpty() || Label7->text() == kDefaultSet)
+        SetTitle();
+    else
+        LoadKoumokuXML();
 }
 
 void TFormKaisituzai::CopyFromForm()
@@ -136,4 +150,27 @@ void TFormKaisituzai::setResult(const QString &name, const QString &date)
 {
     Rslt.ZName = name;
     Rslt.Hiduke = date;
+}
+
+void TFormKaisituzai::setItemNames(const QStringList &names)
+{
+    const int rows[] = {2, 3, 4, 5};
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        Ad1->setCells(0, rows[i], names.value(i));
+}
+
+void TFormKaisituzai::LoadKoumokuXML()
+{
+    const QStringList names = GetKoumokuNames(KoumokuKind::Kaishitsu, Label7->text());
+    if (!names.isEmpty())
+        setItemNames(names);
+}
+
+void TFormKaisituzai::Button2Click()
+{
+    TfKaishitsuChangeForm form(this);
+    if (form.showModal() != platform::mrOk)
+        return;
+    Label7->setText(form.SelectedSetName());
+    setItemNames(form.SelectedNames());
 }

@@ -17,6 +17,7 @@ public:
 
     platform::Grid *Ad1;
     QLabel *Label7;        // the item-name set, hidden
+    QPushButton *Button2; // "項目変更"
     QPushButton *Button3;  // "初期項目"
     TKRslt Rslt;
 
@@ -24,6 +25,8 @@ public:
     void SetTitle() override;
     void CopyToForm() override;
     void CopyFromForm() override;
+    // The item names of the set named in Label7, from its file; nothing changes when the file does not exist.
+    void LoadKoumokuXML();
 
 protected:
     void registerClear() override;
@@ -40,6 +43,10 @@ protected:
     void setResult(const QString &name, const QString &date) override;
 
 private:
+    // Column 0 of the renamable rows := names, in order.
+    void setItemNames(const QStringList &names);
+    // "項目変更": choose an item-name set in its window.
+    void Button2Click();
     // Column 0 of rows 1 to 7 with the default item names.
     void setDefaultItems();
 };

@@ -9,6 +9,7 @@
 #include "registers/MaterialRegisters.h"
 #include "registers/TTenkazai.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
     for (int c = 0; c < 3; ++c)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 290, 10 * 24 + 4);
-    useEntryGridModes(Ad1);
+    UseEntryGridModes(Ad1);
 
     Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);
     Button2->setObjectName(QStringLiteral("Button2"));

@@ -5,11 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "core/NumberText.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "registers/KoumokuSets.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TTenkaZairyo.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/TKoumokuChangeForm.h"
+#include "registers/windows/WindowSupport.h"
 #include "registers/windows/RadioGroup.h"
 
 namespace {
@@ -33,7 +39,7 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     for (int c = 0; c < 3; ++c)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 64, 340, 6 * 24 + 4);
-    useEntryGridModes(Ad1);
+    UseEntryGridModes(Ad1);
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("対 アス"), QStringLiteral("対 混合物")}, 2, this);
@@ -46,6 +52,11 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     Label7 = new QLabel(kDefaultSet, this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->hide();
+
+    Button2 = new QPushButton(QStringLiteral("項目変更"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(104, clientHeight() - 36, 90, 28);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     Button3 = new QPushButton(QStringLiteral("初期項目"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -106,7 +117,10 @@ void TFormTenkazairyo::CopyToForm()
     CheckBox1->setChecked(rec.ITenkaZairyoKikakuData.Shitsunai != 0);
     DispYoubi();
     Label7->setText(rec.ITenkaZairyoKikakuData.KoumokuName);
-    setDefaultItems();
+    if (Label7->text().isEmpty() || Label7->text() == kDefaultSet)
+        SetTitle();
+    else
+        LoadKoumokuXML();
 }
 
 void TFormTenkazairyo::CopyFromForm()
@@ -154,4 +168,27 @@ void TFormTenkazairyo::setResult(const QString &name, const QString &date)
 {
     Rslt.ZName = name;
     Rslt.Hidule = date;
+}
+
+void TFormTenkazairyo::setItemNames(const QStringList &names)
+{
+    const int rows[] = {2, 3, 5};
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        Ad1->setCells(0, rows[i], names.value(i));
+}
+
+void TFormTenkazairyo::LoadKoumokuXML()
+{
+    const QStringList names = GetKoumokuNames(KoumokuKind::Tenkazairyou, Label7->text());
+    if (!names.isEmpty())
+        setItemNames(names);
+}
+
+void TFormTenkazairyo::Button2Click()
+{
+    TfTenkazairyouKoumokuForm form(this);
+    if (form.showModal() != platform::mrOk)
+        return;
+    Label7->setText(form.SelectedSetName());
+    setItemNames(form.SelectedNames());
 }

@@ -22,6 +22,7 @@ public:
     TRadioGroup *RadioGroup1; // "区分": "対 アス" (0), "対 混合物" (1)
     QCheckBox *CheckBox1;     // "室内配合で外割りにする", only with "対 アス"
     QLabel *Label7;           // the item-name set, hidden
+    QPushButton *Button2; // "項目変更"
     QPushButton *Button3;     // "初期項目"
     TTZRslt Rslt;
 
@@ -29,6 +30,8 @@ public:
     void SetTitle() override;
     void CopyToForm() override;
     void CopyFromForm() override;
+    // The item names of the set named in Label7, from its file; nothing changes when the file does not exist.
+    void LoadKoumokuXML();
 
 protected:
     void registerClear() override;
@@ -43,6 +46,10 @@ protected:
     void setResult(const QString &name, const QString &date) override;
 
 private:
+    // Column 0 of the renamable rows := names, in order.
+    void setItemNames(const QStringList &names);
+    // "項目変更": choose an item-name set in its window.
+    void Button2Click();
     void setDefaultItems();
     // CheckBox1 goes with "対 アス" only.
     void kubunChanged(int index);

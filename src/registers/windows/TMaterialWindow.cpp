@@ -1,12 +1,9 @@
 #include "registers/windows/TMaterialWindow.h"
 
 #include <algorithm>
-#include <exception>
 
 #include <QAction>
 #include <QDate>
-#include <QInputMethod>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,16 +13,14 @@
 #include <QShowEvent>
 
 #include "core/NumberText.h"
-#include "core/SystemInfo.h"
-#include "platform/Database.h"
 #include "platform/DateTime.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "platform/XmlDocument.h"
 #include "registers/MaterialFileName.h"
-#include "registers/TMaterialRegister.h"
+#include "registers/TTourokuSiryou.h"
 #include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -112,10 +107,10 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
     Button1->setGeometry(clientWidth - 140, clientHeight - 36, 128, 28);
 
     connect(ComboBox1, &TDropDownComboBox::dropDown, this,
-            [this] { runCommand([this] { ComboBox1->setItemsKeepingText(registerNameList()); }); });
+            [this] { RunCommand([this] { ComboBox1->setItemsKeepingText(registerNameList()); }); });
     connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { loadChosen(); });
     connect(ComboBox2, &TDropDownComboBox::dropDown, this,
-            [this] { runCommand([this] { ComboBox2->setItemsKeepingText(registerDateList(nameText())); }); });
+            [this] { RunCommand([this] { ComboBox2->setItemsKeepingText(registerDateList(nameText())); }); });
     connect(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
         DispYoubi();
         if (dateChoiceNeedsName() && nameText().isEmpty())
@@ -173,26 +168,9 @@ void TMaterialWindow::DispYoubi()
     Label6->setText(QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat));
 }
 
-bool TMaterialWindow::runCommand(const std::function<void()> &command)
-{
-    try {
-        command();
-        return true;
-    } catch (const MaterialDateError &e) {
-        platform::Dialogs::error(e.message());
-    } catch (const platform::DatabaseError &e) {
-        platform::Dialogs::error(e.message());
-    } catch (const platform::XmlError &e) {
-        platform::Dialogs::error(e.message());
-    } catch (const std::exception &e) {
-        platform::Dialogs::error(QString::fromUtf8(e.what()));
-    }
-    return false;
-}
-
 void TMaterialWindow::loadChosen()
 {
-    runCommand([this] {
+    RunCommand([this] {
         registerGetData(nameText(), dateText());
         CopyToForm();
     });
@@ -223,7 +201,7 @@ bool TMaterialWindow::Save()
             return false;
         }
     }
-    return runCommand([this, name] {
+    return RunCommand([this, name] {
         CopyFromForm();
         registerPutData(nameForStore(), dateForStore());
         registerXMLPutData(name);
@@ -250,7 +228,7 @@ void TMaterialWindow::deleteMaterial()
         return;
     if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
         return;
-    runCommand([this] { registerDeleteMaterial(nameText()); });
+    RunCommand([this] { registerDeleteMaterial(nameText()); });
 }
 
 void TMaterialWindow::deleteTest()
@@ -259,27 +237,23 @@ void TMaterialWindow::deleteTest()
         return;
     if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
         return;
-    runCommand([this] { deleteTestChosen(); });
+    RunCommand([this] { deleteTestChosen(); });
 }
 
-void TMaterialWindow::useEntryGridModes(platform::Grid *grid)
+void TMaterialWindow::registerSampleName(const std::function<bool(const QString &)> &isNew, const QString &kubun,
+                                         const QString &kubunmei)
 {
-    grid->setEditing(false);
-    grid->setRangeSelect(true);
-    auto selecting = [grid] {
-        grid->setEditing(false);
-        grid->setRangeSelect(true);
-    };
-    connect(grid, &platform::Grid::clickCell, grid, selecting);
-    connect(grid, &platform::Grid::editingDone, grid, selecting);
-    connect(grid, &platform::Grid::keyDown, grid, [grid](int key, Qt::KeyboardModifiers modifiers) {
-        // The modifier keys themselves and the clipboard keys keep the selection.
-        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || (modifiers & Qt::ControlModifier))
-            return;
-        grid->setRangeSelect(false);
-        grid->setEditing(true);
-    });
-    connect(grid, &platform::Grid::gridEnter, this, [this] { SetImeOff(this); });
+    // The sample-name register makes sure its tables exist before the material's name is looked up in them.
+    TTourokuSiryou &siryou = TourokuSiryou();
+    if (!isNew(nameText()))
+        return;
+    siryou.Siryoumei = nameText();
+    siryou.Printmei = Edit1->text();
+    siryou.Santi = Edit2->text();
+    siryou.Nounyusya = Edit3->text();
+    siryou.Kubun = kubun;
+    siryou.Kubunmei = kubunmei;
+    siryou.PutData();
 }
 
 void TMaterialWindow::addClipboardMenu(platform::Grid *grid)

@@ -107,17 +107,15 @@ protected:
     // Whether choosing a date does nothing while the name box is empty.
     virtual bool dateChoiceNeedsName() const { return false; }
 
-    // Grid conventions of the register windows: a click or the end of an in-place edit selects ranges, a key
-    // edits in place, entering switches the input method off.
-    void useEntryGridModes(platform::Grid *grid);
     // The pop-up menu "コピー", "切り取り", "貼り付け", "削除" on a grid.
     void addClipboardMenu(platform::Grid *grid);
     // The input method on (hiragana) while the material text boxes have the focus.
     void setTextBoxesImeOn();
 
-    // Runs one user command: an error of the register, the database or a file is shown as a message instead of
-    // escaping the handler. True when the command ran through.
-    static bool runCommand(const std::function<void()> &command);
+    // Registers the material shown as a sample name of the quality-control database (category kubun, kubunmei),
+    // when isNew (the register's check) says the name is not one yet.
+    void registerSampleName(const std::function<bool(const QString &)> &isNew, const QString &kubun,
+                            const QString &kubunmei);
 
     void showEvent(QShowEvent *event) override;
 
