@@ -3,6 +3,8 @@
 #include <QProcess>
 
 #include "core/SettingsStore.h"
+#include "print/frame/PrintDriver.h"
+#include "print/summary/SummaryRegistration.h"
 #include "print/summary/SummarySheet.h"
 #include "support/TestEnvironment.h"
 #include "SummaryFixture.h"
@@ -52,4 +54,30 @@ TEST(SummaryOutput, FilledSheetInBothFormsWritesPdf)
         EXPECT_TRUE(text.contains(QString::fromUtf16(s))) << QString::fromUtf16(s).toStdString();
     CmOriginX = 0;
     CmOriginY = 0;
+}
+
+// The print driver draws the summary sheet through its table of routines once the sheets are registered, in the
+// form the setting HaigouFASaiKeisan and the record's F/A choose.
+TEST(SummaryOutput, DriverDrawsTheRegisteredSheet)
+{
+    print::ClearReportRoutines();
+    auto d = summarytest::filledRecord();
+    const auto titleDrawn = [&](bool registered) {
+        if (registered)
+            RegisterSummarySheets();
+        TplPrev pl;
+        QImage glyph;
+        print::PrintRequest req;
+        req.Check[1] = true;
+        const print::PrintContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), 1.0};
+        print::MakePrintDocument(pl, ctx, glyph, req);
+        for (const auto &page : pl.Document().pages)
+            for (const auto &op : page.ops)
+                if (op.text.contains(QStringLiteral("総括表")))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(titleDrawn(false)) << "an unregistered sheet keeps its page but draws nothing";
+    EXPECT_TRUE(titleDrawn(true));
+    print::ClearReportRoutines();
 }
