@@ -1,7 +1,127 @@
 #include "registers/windows/TFormTenkazai.h"
 
-TFormTenkazai::TFormTenkazai(QWidget *parent) : platform::Form(parent)
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/NumberText.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Grid.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TTenkazai.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
+
+namespace {
+
+// Rows 1 to 5: the items 0 to 4; rows 6 to 9: the composition analysis.
+constexpr int kItemCount = 5;
+constexpr int kCompositionCount = 4;
+const char *const kTitles[9] = {"密度",           "動粘度[60℃]", "引火点",   "薄膜加熱 変化率", "薄膜加熱 粘性比",
+                                "アスファルテン", "飽和分",       "芳香族分", "レジン"};
+
+} // namespace
+
+TFormTenkazai::TFormTenkazai(QWidget *parent)
+    : TMaterialWindow(QStringLiteral("FormTenkazai"), QStringLiteral("再生添加剤の登録"), 384, 496, parent)
 {
-    setObjectName(QStringLiteral("FormTenkazai"));
-    setWindowTitle(QStringLiteral("再生添加剤の登録"));
+    setTextBoxesImeOn();
+    Ad1 = new platform::Grid(this);
+    Ad1->setObjectName(QStringLiteral("Ad1"));
+    Ad1->setColCount(3);
+    Ad1->setRowCount(10);
+    const int widths[3] = {90, 95, 96};
+    for (int c = 0; c < 3; ++c)
+        Ad1->setColWidths(c, widths[c]);
+    Ad1->setGeometry(8, kContentTop + 8, 290, 10 * 24 + 4);
+    UseEntryGridModes(Ad1);
+
+    Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(8, kContentTop + 16 + 10 * 24, 220, 26);
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        for (int r = 6; r < Ad1->rowCount(); ++r)
+            Ad1->setCells(2, r, QStringLiteral("報告"));
+    });
+    SetTitle();
+}
+
+void TFormTenkazai::SetTitle()
+{
+    Ad1->setCells(0, 0, QStringLiteral("項目"));
+    Ad1->setCells(1, 0, QStringLiteral("性状値"));
+    Ad1->setCells(2, 0, QStringLiteral("規格値"));
+    for (int r = 0; r < 9; ++r)
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kTitles[r]));
+}
+
+void TFormTenkazai::CopyToForm()
+{
+    const auto &rec = Tenkazai().TAll;
+    Edit1->setText(rec.ITenKikaku.PrintName);
+    Edit2->setText(rec.ITenKikaku.Santi);
+    Edit3->setText(rec.ITenKikaku.Nonyusya);
+    ComboBox2->setEditText(MaterialDateText(rec.ItenData.Hiduke));
+    for (int k = 0; k < kItemCount; ++k) {
+        Ad1->setCells(1, k + 1, rec.ItenData.Sikenti[k]);
+        Ad1->setCells(2, k + 1, rec.ITenKikaku.Kikakuti[k]);
+    }
+    for (int k = 0; k < kCompositionCount; ++k) {
+        Ad1->setCells(1, k + 6, rec.ItenData.SoseiBunseki[0][k]);
+        Ad1->setCells(2, k + 6, rec.ItenData.SoseiBunseki[1][k]);
+    }
+    // The density specification may be longer than its 16-byte cell: the whole text is kept apart.
+    if (!rec.Kikaku2Moji.isEmpty())
+        Ad1->setCells(2, 1, rec.Kikaku2Moji);
+    DispYoubi();
+}
+
+void TFormTenkazai::CopyFromForm()
+{
+    auto &rec = Tenkazai().TAll;
+    rec.ITenKikaku.TenkaName = platform::Trim(nameText());
+    rec.ITenKikaku.PrintName = platform::Trim(Edit1->text());
+    rec.ITenKikaku.Santi = platform::Trim(Edit2->text());
+    rec.ITenKikaku.Nonyusya = platform::Trim(Edit3->text());
+    rec.ItenData.Hiduke = StrToDateOrZero(dateText());
+    for (int k = 0; k < kItemCount; ++k) {
+        rec.ItenData.Sikenti[k] = platform::Trim(Ad1->cells(1, k + 1));
+        rec.ITenKikaku.Kikakuti[k] = platform::Trim(Ad1->cells(2, k + 1));
+    }
+    rec.Kikaku2Moji = platform::Trim(Ad1->cells(2, 1));
+    for (int k = 0; k < kCompositionCount; ++k) {
+        rec.ItenData.SoseiBunseki[0][k] = Ad1->cells(1, k + 6);
+        rec.ItenData.SoseiBunseki[1][k] = Ad1->cells(2, k + 6);
+    }
+}
+
+QString TFormTenkazai::nameForStore() const { return platform::Trim(nameText()); }
+
+void TFormTenkazai::afterSave() { DispYoubi(); }
+
+void TFormTenkazai::registerClear() { Tenkazai().Clear(); }
+void TFormTenkazai::registerGetData(const QString &name, const QString &date) { Tenkazai().GetData(name, date); }
+void TFormTenkazai::registerPutData(const QString &name, const QString &date) { Tenkazai().PutData(name, date); }
+void TFormTenkazai::registerXMLPutData(const QString &name) { Tenkazai().XMLPutData(platform::Trim(name)); }
+
+QStringList TFormTenkazai::registerNameList()
+{
+    QStringList list;
+    Tenkazai().MakeZList(list);
+    return list;
+}
+
+QStringList TFormTenkazai::registerDateList(const QString &name)
+{
+    QStringList list;
+    Tenkazai().MakeDList(name, list);
+    return list;
+}
+
+void TFormTenkazai::registerDeleteMaterial(const QString &name) { Tenkazai().DelZairyo(name); }
+void TFormTenkazai::registerDeleteTest(const QString &name, const QString &date) { Tenkazai().DeleteOneData(name, date); }
+
+void TFormTenkazai::setResult(const QString &name, const QString &date)
+{
+    Rslt.ZName = name;
+    Rslt.Hiduke = date;
 }

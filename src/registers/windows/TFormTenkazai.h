@@ -1,9 +1,37 @@
 #pragma once
-#include "platform/Form.h"
+#include "registers/windows/TMaterialWindow.h"
 
-// "再生添加剤の登録": created at start-up and kept for the program's life; its controls and behaviour are still to come.
-class TFormTenkazai : public platform::Form {
+// The chosen recycling agent of "保存して閉じる".
+struct TTRslt {
+    QString ZName;
+    QString Hiduke;
+};
+
+// "再生添加剤の登録": recycling agents with five properties and the composition analysis, test and specification.
+class TFormTenkazai : public TMaterialWindow {
     Q_OBJECT
 public:
     explicit TFormTenkazai(QWidget *parent = nullptr);
+
+    platform::Grid *Ad1;
+    QPushButton *Button2; // "組成分析の規格を報告にする"
+    TTRslt Rslt;
+
+    void SetTitle() override;
+    void CopyToForm() override;
+    void CopyFromForm() override;
+
+protected:
+    void registerClear() override;
+    void registerGetData(const QString &name, const QString &date) override;
+    void registerPutData(const QString &name, const QString &date) override;
+    void registerXMLPutData(const QString &name) override;
+    bool hasXmlFile() const override { return true; }
+    QString nameForStore() const override;
+    QStringList registerNameList() override;
+    QStringList registerDateList(const QString &name) override;
+    void registerDeleteMaterial(const QString &name) override;
+    void registerDeleteTest(const QString &name, const QString &date) override;
+    void setResult(const QString &name, const QString &date) override;
+    void afterSave() override;
 };

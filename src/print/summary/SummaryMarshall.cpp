@@ -1,0 +1,301 @@
+#include "print/summary/SummaryMarshall.h"
+
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
+#include "platform/DelphiFormat.h"
+#include "print/draw/PlDraw.h"
+#include "print/frame/RecordCounts.h"
+#include "print/summary/SummaryPage.h"
+#include "record/TIPData.h"
+
+namespace print {
+
+namespace {
+
+const char16_t *const kMrsHeads[11] = {u"ｱｽﾌｧﾙﾄ量\\\\％", u"実際密度\\\\g/㎝",   u"理論密度\\\\g/㎝",
+                                       u"ｱｽ容積率\\\\％",  u"空隙率\\\\％",      u"間隙率\\\\％",
+                                       u"飽和度\\\\％",    u"安定度\\\\kN",      u"フロー値\\\\1/100㎝",
+                                       u"Ｓ／Ｆ\\\\kN/ﾌﾛｰ値", u"残留安定度\\\\％"};
+const char16_t *const kCaliperHead = u"実際密度\\\\ﾉｷﾞｽ g/㎝";
+
+} // namespace
+
+MarshallColumns MarshallColumnsOf(const TIPData &D)
+{
+    MarshallColumns m;
+    const bool hide = D.IZanryuAnteidoHide;
+    if (BrevantoMrsAndNogisu(D)) {
+        m.layout = 1;
+        m.property = {0, 1, -1, 2, 3, 4, 5, 6, 7, 8};
+        if (!hide)
+            m.property.push_back(10);
+    } else if (D.ISByFPrev) {
+        m.layout = 2;
+        m.property = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        if (!hide)
+            m.property.push_back(10);
+    } else {
+        m.layout = 3;
+        m.property = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        if (!hide)
+            m.property.push_back(10);
+    }
+    m.width = 15.1f / float(m.property.size());
+    return m;
+}
+
+void DrawMarshallFrame(SummaryPage &P)
+{
+    const MarshallColumns m = MarshallColumnsOf(P.D);
+    P.fontSize(9);
+    P.text(QStringLiteral("【マーシャル試験性状値】"), 0, 2.5f, 22.804f, 19.5f, 23.172f);
+    P.pen(3);
+    P.rect(2.5f, 23.172f, 19.5f, 25.012f);
+    P.pen(2);
+    P.line(4.4f, 23.172f, 4.4f, 25.012f);
+    P.rect(2.5f, 23.172f, 19.5f, 23.908f);
+    P.pen(1);
+    for (float y : {23.908f, 24.276f, 24.644f})
+        P.line(2.5f, y, 19.5f, y);
+    P.text(QStringLiteral("項目"), 1, 2.5f, 23.172f, 4.4f, 23.908f);
+    P.fontSize(8);
+    P.text(QStringLiteral("基準値"), 1, 2.5f, 23.908f, 4.4f, 24.276f);
+    P.text(QStringLiteral("室内"), 1, 2.5f, 24.276f, 4.4f, 24.644f);
+    P.text(QStringLiteral("プラント"), 1, 2.5f, 24.644f, 4.4f, 25.012f);
+    const float w = m.width;
+    for (size_t c = 0; c < m.property.size(); ++c) {
+        const int d = m.property[c];
+        const float x = 4.4f + float(c) * w;
+        P.fontSize(m.layout == 1 ? 7.5 : 8);
+        P.text(QString::fromUtf16(d < 0 ? kCaliperHead : kMrsHeads[d]), 1, x, 23.172f, x + w, 23.908f);
+        P.line(x, 23.172f, x, 25.012f);
+    }
+    // The raised "3" after each density unit.
+    for (size_t c = 0; c < m.property.size(); ++c) {
+        const int d = m.property[c];
+        if (d != 1 && d != 2 && d != -1)
+            continue;
+        P.fontSize(5);
+        const double t = GetTextWidthCmPL(P.PL, d < 0 ? QStringLiteral("ﾉｷﾞｽ g/㎝") : QStringLiteral("g/㎝"), P.RG);
+        const float X = 4.4f + float(c) * w + w / 2 + float(t / 2);
+        P.text(QStringLiteral("3"), 1, X, 23.44f, X + 0.3f, 23.77f);
+    }
+    P.fontSize(10);
+}
+
+void DrawMarshallValues(SummaryPage &P)
+{
+    const TIPData &D = P.D;
+    const MarshallColumns m = MarshallColumnsOf(D);
+    for (size_t c = 0; c < m.property.size(); ++c) {
+        const int d = m.property[c];
+        // Value cells are 1.5 cm wide from the column's left edge, but never past the frame.
+        const float x1 = 4.4f + float(c) * m.width, x2 = std::min(x1 + 1.5f, 19.5f);
+        P.fontSize(8);
+        if (d < 0) {
+            P.text(QStringLiteral("-"), 1, x1, 23.908f, x2, 24.276f);
+            P.text(D.IMrs.IMrsData[9].IKyoJitumituHeikin.str(), 1, x1, 24.276f, x2, 24.644f);
+            P.text(D.IMrs.IMrsData[11].IKyoJitumituHeikin.str(), 1, x1, 24.644f, x2, 25.012f);
+        } else {
+            P.spec(D.IMrsseijo.Kikakuti[d].str(), x1, 23.908f, x2, 24.276f);
+            P.text(D.IMrsseijo.Situnai[d].str(), 1, x1, 24.276f, x2, 24.644f);
+            P.text(D.IMrsseijo.Plant[d].str(), 1, x1, 24.644f, x2, 25.012f);
+        }
+        P.fontSize(10);
+    }
+}
+
+namespace {
+
+const float kSw = 15.1f / 13.0f;
+
+float sx(int c) { return 4.4f + float(c) * kSw; }
+
+QString siteMixLabel(const TIPData &D, const QString &N)
+{
+    if (N == QStringLiteral("新アスファルト"))
+        return QStringLiteral("新ｱｽﾌｧﾙﾄ");
+    if (N == D.KaisituKikaku[0].kaisituName.str() || N == QStringLiteral("改質剤1"))
+        return D.KaisituKikaku[0].PrintName.str();
+    if (N == D.KaisituKikaku[1].kaisituName.str() || N == QStringLiteral("改質剤2"))
+        return D.KaisituKikaku[1].PrintName.str();
+    if (N == D.SaiseiTenkaKikaku.TenkaName.str())
+        return QStringLiteral("再生添加剤");
+    for (const auto &s : D.IsikoKikaku)
+        if (N == s.ISikoName.str())
+            return s.PrintName.str();
+    for (const auto &s : D.SaikotuKikaku)
+        if (N == s.SaikotuName.str())
+            return s.PrintName.str();
+    for (const auto &s : D.GanryoKikaku)
+        if (N == s.GanryoName.str())
+            return s.PrintName.str();
+    for (const auto &s : D.TenkaZairyouKikaku)
+        if (N == s.ZairyoName.str())
+            return s.PrintName.str();
+    return N;
+}
+
+float siteRowY(int r) { return 26.116f + 0.368f * float(r); }
+
+} // namespace
+
+void DrawSiteMixFrame(SummaryPage &P)
+{
+    P.fontSize(9);
+    P.text(QStringLiteral("【最終現場配合表】"), 0, 2.5f, 25.012f, 19.5f, 25.38f);
+    P.pen(3);
+    P.rect(2.5f, 25.38f, 19.5f, 27.956f);
+    P.pen(2);
+    P.line(4.4f, 25.38f, 4.4f, 27.956f);
+    P.line(2.5f, 26.116f, 19.5f, 26.116f);
+    P.pen(1);
+    P.text(QStringLiteral("項目"), 1, 2.5f, 25.38f, 4.4f, 26.116f);
+    for (int c = 0; c <= 12; ++c)
+        P.line(sx(c), 25.38f, sx(c), 27.956f);
+    P.text(QStringLiteral("合計"), 1, sx(12), 25.38f, 19.5f, 26.116f);
+    const QString labels[5] = {QStringLiteral("骨材率(A)%"), QStringLiteral("骨材率(B)%"), QStringLiteral("全配合率 %"),
+                               QStringLiteral("計量質量Kg"),
+                               P.D.KirokuMoji ? QStringLiteral("計量質量Kg") : QStringLiteral("記録質量Kg")};
+    P.fontSize(8);
+    for (int r = 0; r < 5; ++r) {
+        P.text(labels[r], 1, 2.5f, siteRowY(r), 4.4f, siteRowY(r) + 0.368f);
+        P.line(2.5f, siteRowY(r), 19.5f, siteRowY(r));
+    }
+}
+
+void DrawSiteMixValues(SummaryPage &P)
+{
+    const TIPData &D = P.D;
+    const auto &G = D.IGenbaHaigoSiken;
+    const bool recycled = RCheck(D);
+    double S[5] = {0, 0, 0, 0, 0};
+    for (int c = 0; c < 12; ++c) {
+        const QString N = G.BinName[c].str();
+        if (N.isEmpty())
+            continue;
+        P.fontSize(7);
+        P.text(siteMixLabel(D, N), 1, sx(c) + 0.05f, 25.38f, sx(c + 1) - 0.05f, 26.116f);
+        const QString values[5] = {G.KotuzaiA[c].str(), G.KotuzaiB[c].str(), G.Zenhaigo[c].str(),
+                                   G.Keijuryo[c].str(), G.Kijuryo[c].str()};
+        P.fontSize(7.5);
+        for (int r = 0; r < 5; ++r) {
+            if (r == 1 && !recycled)
+                continue;
+            const QString t = values[r].isEmpty() ? QStringLiteral("-") : values[r];
+            P.number(t, sx(c), siteRowY(r), sx(c + 1), siteRowY(r) + 0.368f);
+            if (r < 4)
+                S[r] += StrToFloatOrZero(t);
+        }
+        S[4] = S[3];
+    }
+    QString mask = QStringLiteral("0.00");
+    if (D.ISaisyuGenbaHaigoCheck) {
+        const int keta = StrToIntOrZero(ReadSettingString(QStringLiteral("Saisyu_keiryoketa")));
+        mask = keta == 1 ? QStringLiteral("0.0") : keta == 2 ? QStringLiteral("0.00") : keta == 3 ? QStringLiteral("0.000")
+                                                                                               : QStringLiteral("0");
+    }
+    const auto &totals = D.IGenbaHaigoHyo[1].IHyoGokei;
+    for (int r = 0; r < 5; ++r) {
+        if (S[r] <= 0)
+            continue;
+        const QString T = r < 3 ? platform::FormatFloat(mask, S[r]) : totals[r].str();
+        if (r == 4 && GetStrBefore(T, QStringLiteral(".")).isEmpty()) {
+            P.fontSize(7.3);
+            P.text(T, 0, 18.38846f, siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
+        } else {
+            P.fontSize(7.5);
+            P.number(T, sx(12), siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
+        }
+    }
+}
+
+void DrawQualityTests(SummaryPage &P)
+{
+    const TIPData &D = P.D;
+    if (!D.IHinsituSeinouSikenCheck)
+        return;
+    P.fontSize(8);
+    P.text(QStringLiteral("【品質・性能試験】"), 0, 2.5f, 27.972f, 19.5f, 28.24f);
+    P.pen(3);
+    P.rect(2.5f, 28.26f, 19.5f, 29.11f);
+    P.pen(2);
+    P.line(2.5f, 28.543f, 19.5f, 28.543f);
+    P.line(2.5f, 28.826f, 19.5f, 28.826f);
+    P.line(4.4f, 28.26f, 4.4f, 29.11f);
+    P.fontSize(7);
+    P.text(QStringLiteral("試験項目"), 1, 2.5f, 28.26f, 4.4f, 28.543f);
+    P.text(QStringLiteral("規格・基準値"), 1, 2.5f, 28.543f, 4.4f, 28.826f);
+    P.text(QStringLiteral("性状値"), 1, 2.5f, 28.826f, 4.4f, 29.11f);
+    for (int i = 1; i <= 4; ++i)
+        P.line(4.4f + 3.02f * float(i), 28.26f, 4.4f + 3.02f * float(i), 29.11f);
+
+    int n = 0;
+    auto built = [](const QString &field, const QString &text) { return field.isEmpty() ? QStringLiteral("-") : text; };
+    auto specCell = [&](const QString &t, float x1, float x2) {
+        P.colored(t, SpecColorOf(t), 1, x1, 28.543f, x2, 28.826f);
+    };
+    auto column = [&](const QString &name, const QString &spec, const QString &result) {
+        if (n >= 5)
+            return;
+        const float x = 4.4f + 3.02f * float(n);
+        P.fontSize(6);
+        P.text(name, 1, x, 28.26f, x + 3.02f, 28.543f);
+        specCell(spec, x, x + 3.02f);
+        P.text(result, 1, x, 28.826f, x + 3.02f, 29.11f);
+        ++n;
+    };
+    if (D.IETCCheck1)
+        column(D.IETCShikenName1.str(), built(D.IETCShikenKikaku1.str(), D.IETCShikenKikaku1.str()),
+               built(D.IETCShikenData1.str(), D.IETCShikenData1.str()));
+    if (D.IETCCheck2)
+        column(D.IETCShikenName2.str(), built(D.IETCShikenKikaku2.str(), D.IETCShikenKikaku2.str()),
+               built(D.IETCShikenData2.str(), D.IETCShikenData2.str()));
+    if (D.IWheelTrackingSikenCheck) {
+        const QString k = D.IWheelTracking_Kikaku.str();
+        column(QStringLiteral("ホイールトラッキング試験"),
+               built(k, k + (D.IWheelTracking_KikakuType == 0 ? QStringLiteral("回/mm 以上") : QStringLiteral("回/mm 程度"))),
+               built(D.IWheelTracking_DoutekiAnteido.str(),
+                     QStringLiteral("動的安定度(DS)= ") + D.IWheelTracking_DoutekiAnteido.str() + QStringLiteral(" 回/mm")));
+    }
+    if (D.ILabelingSikenCheck)
+        column(QStringLiteral("ラベリング試験"),
+               built(D.ILabeling_Kikaku.str(), D.ILabeling_Kikaku.str() + QStringLiteral("ｃ㎡以下")),
+               built(D.ILabeling_Suriheriryo.str(), QStringLiteral("磨耗量＝ ") + D.ILabeling_Suriheriryo.str() + QStringLiteral("ｃ㎡")));
+    if (D.ISuberiTeikouCheck)
+        column(QStringLiteral("すべり抵抗性"),
+               built(D.ISuberiTeikouKikaku.str(), D.ISuberiTeikouKikaku.str() + QStringLiteral("以上")),
+               built(D.ISuberiTeikouBPN.str(), QStringLiteral("すべり抵抗値＝ ") + D.ISuberiTeikouBPN.str() + QStringLiteral("BPN")));
+    if (D.IKimeHukasaCheck)
+        column(QStringLiteral("きめ深さ"),
+               built(D.IKimeHukasaKikaku.str(), D.IKimeHukasaKikaku.str() + QStringLiteral("以上")),
+               built(D.IKimeHukasaT.str(), QStringLiteral("きめ深さ＝ ") + D.IKimeHukasaT.str() + QStringLiteral("mm")));
+    if (D.IKantaburoCheck)
+        column(D.ITeionKantaburoCheck ? QStringLiteral("低温カンタブロ試験") : QStringLiteral("カンタブロ試験"),
+               built(D.IKantaburoKikaku.str(), D.IKantaburoKikaku.str() + QStringLiteral("％以下")),
+               built(D.IKantaburoSonsitu.str(), QStringLiteral("損失量＝ ") + D.IKantaburoSonsitu.str() + QStringLiteral("％")));
+    if (D.IDareCheck && n < 5) {
+        const QString s1 = D.IDareSonsitu1.str(), s2 = D.IDareSonsitu2.str();
+        const QString k1 = D.IDareKikaku1.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku1.str();
+        const QString k2 = D.IDareKikaku2.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku2.str();
+        auto loss = [](const QString &s) { return QStringLiteral("損失量＝ ") + s + QStringLiteral("％"); };
+        if (!s1.isEmpty() && !s2.isEmpty()) {
+            const float x = 4.4f + 3.02f * float(n);
+            P.fontSize(6);
+            P.text(QStringLiteral("ダレ試験"), 1, x, 28.26f, x + 3.02f, 28.543f);
+            specCell(k1, x, x + 1.5f);
+            specCell(k2, x + 1.5f, x + 3.02f);
+            P.text(loss(s1), 1, x, 28.826f, x + 1.5f, 29.11f);
+            P.text(loss(s2), 1, x + 1.5f, 28.826f, x + 3.02f, 29.11f);
+            ++n;
+        } else if (!s1.isEmpty()) {
+            column(QStringLiteral("ダレ試験"), k1, loss(s1));
+        } else if (!s2.isEmpty()) {
+            column(QStringLiteral("ダレ試験"), k2, loss(s2));
+        }
+    }
+    P.pen(1);
+}
+
+} // namespace print

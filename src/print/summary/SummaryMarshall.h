@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+struct TIPData;
+
+// The blocks 【マーシャル試験性状値】, 【最終現場配合表】 and 【品質・性能試験】 of the summary sheet.
+namespace print {
+
+struct SummaryPage;
+
+// The Marshall columns: the property index of each column (-1 the caliper density) and the column width.
+struct MarshallColumns {
+    std::vector<int> property;
+    float width = 1.51f;
+    int layout = 3; // 1 caliper density, 2 S/F, 3 plain
+};
+MarshallColumns MarshallColumnsOf(const TIPData &D);
+
+void DrawMarshallFrame(SummaryPage &P);
+void DrawMarshallValues(SummaryPage &P);
+void DrawSiteMixFrame(SummaryPage &P);
+void DrawSiteMixValues(SummaryPage &P);
+// Drawn only when the record selects the quality and performance tests; at most five columns fit the frame, so
+// further selected tests are left out.
+void DrawQualityTests(SummaryPage &P);
+
+} // namespace print

@@ -1,0 +1,314 @@
+#include "print/summary/SummaryMixDesign.h"
+
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/Sieves.h"
+#include "platform/DelphiFormat.h"
+#include "print/frame/RecordCounts.h"
+#include "print/summary/SummaryPage.h"
+#include "record/TIPData.h"
+
+namespace print {
+
+namespace {
+
+const float kW = 15.1f / 17.0f; // material grid column
+
+float mx(int c) { return 4.4f + float(c) * kW; }
+
+// The sieve grid: N columns from x 5.9.
+float sieveWidth(const SummaryPage &P) { return 13.6f / float(P.SieveColumns()); }
+
+bool asSettei(const SummaryPage &P) { return P.Form == SummaryForm::AsSettei; }
+
+} // namespace
+
+char MixDesignLayout(const TIPData &D)
+{
+    if (!D.KaisituKikaku[0].kaisituName.isEmpty() && !D.KaisituKikaku[1].kaisituName.isEmpty())
+        return 'A';
+    return CountGanryo(D) == 3 ? 'B' : 'C';
+}
+
+std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D)
+{
+    std::vector<MixDesignColumn> out;
+    const auto &S = D.ISitunaihaigo;
+    const char layout = MixDesignLayout(D);
+    auto name = [&](int i) { return S.ZairyoName[i].str(); };
+    auto add = [&](int column, const QString &label, int mode, int row, int group, float inset = 0) {
+        if (column <= 16)
+            out.push_back({column, label, mode, inset, row, group});
+    };
+    int n = 0;
+    for (int i = 0; i < 15; ++i)
+        if (name(i) == QStringLiteral("新アス量"))
+            add(n++, QStringLiteral("新アス"), 1, i, 1);
+    for (int i = 0; i < 15; ++i) {
+        const QString z = name(i);
+        if (z.isEmpty())
+            continue;
+        QString label;
+        bool match = false;
+        for (int m = 0; m < 2; ++m)
+            if (z == D.KaisituKikaku[m].kaisituName.str())
+                label = D.KaisituKikaku[m].PrintName.str(), match = true;
+        if (match)
+            add(n++, label, 0, i, 2);
+    }
+    for (int i = 0; i < 15; ++i)
+        if (!name(i).isEmpty() && name(i) == D.SaiseiTenkaKikaku.TenkaName.str())
+            add(n++, D.SaiseiTenkaKikaku.PrintName.str(), 0, i, 3);
+    for (int i = 0; i < 15; ++i)
+        if (name(i) == QStringLiteral("旧アス量"))
+            add(n++, QStringLiteral("旧アス量"), 1, i, 4);
+    for (int i = 0; i < 15; ++i) {
+        const QString z = name(i);
+        if (z.isEmpty())
+            continue;
+        QString label;
+        bool match = false;
+        for (const auto &t : D.TenkaZairyouKikaku)
+            if (z == t.ZairyoName.str())
+                label = t.PrintName.str(), match = true;
+        if (match)
+            add(n++, label, 1, i, 5);
+    }
+    n = 0;
+    const int dustStart = layout == 'A' ? 5 : 4;
+    for (const auto &s : D.IsikoKikaku)
+        for (int i = 0; i < 15; ++i)
+            if (!s.ISikoName.isEmpty() && name(i) == s.ISikoName.str())
+                add(dustStart + n++, s.PrintName.str(), 0, i, 6);
+    for (int i = 0; i < 15; ++i)
+        for (const auto &g : D.GanryoKikaku)
+            if (!g.GanryoName.isEmpty() && name(i) == g.GanryoName.str())
+                add(4 + n++, g.PrintName.str(), 0, i, 7);
+    n = 0;
+    const int fineStart = layout == 'B' ? 8 : 7;
+    for (int slot = 0; slot < 3; ++slot)
+        for (int i = 0; i < 15; ++i)
+            if (!D.SinkotuKikaku[slot].SinkotuName.isEmpty() && name(i) == D.SinkotuKikaku[slot].SinkotuName.str())
+                add(fineStart + n++, D.SinkotuKikaku[slot].PrintName.str(), 0, i, 8);
+    n = 0;
+    for (int slot = 3; slot < 7; ++slot)
+        for (int i = 0; i < 15; ++i)
+            if (!D.SinkotuKikaku[slot].SinkotuName.isEmpty() && name(i) == D.SinkotuKikaku[slot].SinkotuName.str())
+                add(10 + n++, D.SinkotuKikaku[slot].PrintName.str(), 0, i, 9);
+    n = 0;
+    for (const auto &r : D.SaikotuKikaku)
+        for (int i = 0; i < 15; ++i)
+            if (!r.SaikotuName.isEmpty() && name(i) == r.SaikotuName.str())
+                add(14 + n++, r.PrintName.str(), 0, i, 10, 0.05f);
+    return out;
+}
+
+void DrawMixDesignFrame(SummaryPage &P)
+{
+    const bool st = asSettei(P);
+    const float d = st ? 0.368f : 0.0f; // rows below the blend move down one row on the set-AC sheet
+    P.fontSize(9);
+    P.text(QStringLiteral("【配合設計】"), 0, 2.5f, 17.284f, 19.5f, 17.652f);
+    P.pen(1);
+    if (st) {
+        for (int i = 0; i <= 3; ++i)
+            P.line(2.5f, 18.388f + 0.368f * float(i), 19.5f, 18.388f + 0.368f * float(i));
+        for (int i = 0; i <= 3; ++i)
+            P.line(4.4f, 19.492f + 0.368f * float(i), 19.5f, 19.492f + 0.368f * float(i));
+        for (int i = 0; i <= 5; ++i)
+            P.line(4.4f, 20.964f + float(i) * (1.84f / 6), 19.5f, 20.964f + float(i) * (1.84f / 6));
+    } else {
+        for (int i = 0; i <= 6; ++i)
+            P.line(4.4f, 18.02f + 0.368f * float(i), 19.5f, 18.02f + 0.368f * float(i));
+        for (int i = 0; i <= 5; ++i)
+            P.line(4.4f, 20.596f + float(i) * (1.84f / 6), 19.5f, 20.596f + float(i) * (1.84f / 6));
+    }
+    for (int c = 0; c <= 17; ++c)
+        P.line(mx(c), 18.02f, mx(c), st ? 19.492f : 19.124f);
+
+    // Group header row.
+    const char layout = MixDesignLayout(P.D);
+    struct Group {
+        const char16_t *name;
+        int from, to;
+    };
+    const Group groupsA[6] = {{u"瀝青材", 0, 4}, {u"石粉", 5, 6}, {u"細骨材", 7, 9}, {u"粗骨材", 10, 13},
+                              {u"再生骨材", 14, 15}, {u"合計", 16, 16}};
+    const Group groupsB[6] = {{u"瀝青材", 0, 3}, {u"石粉", 4, 7}, {u"細骨材", 8, 9}, {u"粗骨材", 10, 13},
+                              {u"再生骨材", 14, 15}, {u"合計", 16, 16}};
+    const Group groupsC[6] = {{u"瀝青材", 0, 3}, {u"石粉", 4, 6}, {u"細骨材", 7, 9}, {u"粗骨材", 10, 13},
+                              {u"再生骨材", 14, 15}, {u"合計", 16, 16}};
+    const Group *groups = layout == 'A' ? groupsA : layout == 'B' ? groupsB : groupsC;
+    P.fontSize(9);
+    for (int g = 0; g < 6; ++g) {
+        P.rect(mx(groups[g].from), 17.652f, mx(groups[g].to + 1), 18.02f);
+        P.text(QString::fromUtf16(groups[g].name), 1, mx(groups[g].from), 17.652f, mx(groups[g].to + 1), 18.02f);
+    }
+
+    P.pen(3);
+    P.rect(2.5f, 17.652f, 19.5f, 22.804f);
+    P.pen(2);
+    P.rect(2.5f, 17.652f, 19.5f, 18.388f);
+    P.line(4.4f, 17.652f, 4.4f, 22.804f);
+    P.pen(1);
+    P.text(QStringLiteral("室内配合表"), 1, 2.5f, 17.652f, 4.4f, 18.388f);
+    if (st) {
+        P.text(QStringLiteral("骨材配合(暫定)"), 1, 2.5f, 18.388f, 4.4f, 18.756f);
+        P.text(QStringLiteral("骨材配合(決定)"), 1, 2.5f, 18.756f, 4.4f, 19.124f);
+        P.text(QStringLiteral("全配合"), 1, 2.5f, 19.124f, 4.4f, 19.492f);
+        P.rect(2.5f, 19.492f, 19.5f, 20.964f);
+        P.text(QStringLiteral("合成粒度"), 1, 2.5f, 19.492f, 4.4f, 20.964f);
+        P.text(QStringLiteral("ﾎｯﾄﾋﾞﾝ粒度"), 1, 2.5f, 20.964f, 4.4f, 22.804f);
+    } else {
+        P.line(2.5f, 18.756f, 4.4f, 18.756f);
+        P.text(QStringLiteral("骨材配合"), 1, 2.5f, 18.388f, 4.4f, 18.756f);
+        P.text(QStringLiteral("全配合"), 1, 2.5f, 18.756f, 4.4f, 19.124f);
+        P.rect(2.5f, 19.124f, 19.5f, 20.596f);
+        P.text(QStringLiteral("合成粒度"), 1, 2.5f, 19.124f, 4.4f, 20.596f);
+        P.pen(3);
+        P.rect(2.5f, 17.652f, 19.5f, 22.804f);
+        P.pen(2);
+        P.line(4.4f, 17.652f, 4.4f, 22.804f);
+        P.pen(1);
+        P.rect(2.5f, 20.596f, 19.5f, 22.436f);
+        P.text(QStringLiteral("ﾎｯﾄﾋﾞﾝ粒度"), 1, 2.5f, 20.596f, 4.4f, 22.436f);
+        P.rect(2.5f, 22.436f, 4.4f, 22.804f);
+        P.text(QStringLiteral("抽出粒度"), 1, 2.5f, 22.436f, 4.4f, 22.804f);
+        P.line(5.9f, 19.124f, 5.9f, 22.804f);
+        P.rect(4.4f, 19.124f, 19.5f, 19.492f);
+    }
+    P.fontSize(8);
+    P.text(QStringLiteral("フルイ目"), 1, 4.4f, 19.124f + d, 5.9f, 19.492f + d);
+    P.text(QStringLiteral("粒度規格"), 1, 4.4f, 19.492f + d, 5.9f, 19.86f + d);
+    P.text(QStringLiteral("室内配合"), 1, 4.4f, 19.86f + d, 5.9f, 20.228f + d);
+    P.text(QStringLiteral("現場配合"), 1, 4.4f, 20.228f + d, 5.9f, 20.596f + d);
+
+    // Sieve labels: "㎜" on a first label above 1 mm, "μm" on the first of 1 mm or less.
+    const float v = sieveWidth(P);
+    bool micro = false;
+    for (size_t k = 0; k < P.Sieves.size(); ++k) {
+        const int j = P.Sieves[k];
+        const bool small = GetFuruimeValue(j + 1) <= 1;
+        QString label = SummarySieveLabel(j);
+        if (k == 0 && !small)
+            label += QStringLiteral("㎜");
+        if (small && !micro) {
+            label += QStringLiteral("μm");
+            micro = true;
+        }
+        const float x = 5.9f + float(k) * v;
+        P.text(label, 1, x, 19.124f + d, x + v, 19.492f + d);
+        P.line(x, 19.124f + d, x, 22.804f);
+    }
+}
+
+void DrawMixDesignValues(SummaryPage &P)
+{
+    const TIPData &D = P.D;
+    const bool st = asSettei(P);
+    const auto &S = D.ISitunaihaigo;
+    double s1 = 0, s2 = 0, s3 = 0;
+    bool asDrawn = false;
+    auto drawAsContent = [&] {
+        const QString mask = RCheck(D) ? QStringLiteral("0.00") : QStringLiteral("0.0");
+        const float right = MixDesignLayout(D) == 'A' ? 8.74118f : 7.85294f;
+        P.fontSize(7);
+        P.PL.SetFontStyle(platform::fsBold);
+        P.text(QStringLiteral("As= ") + platform::FormatFloat(mask, s2) + QStringLiteral("%"), 2, 6.17647f, 17.652f,
+               right, 18.02f);
+        P.PL.SetFontStyle(0);
+        asDrawn = true;
+    };
+    for (const MixDesignColumn &c : MixDesignColumns(D)) {
+        if (c.group > 4 && !asDrawn)
+            drawAsContent();
+        const float x = mx(c.column);
+        P.fontSize(7);
+        P.text(c.label, c.mode, x + c.inset, 18.05f, x + kW - c.inset, 18.35f);
+        P.fontSize(8);
+        const QString a = S.Kotuzaihi[c.row].str(), z = S.Zenhaigo[c.row].str();
+        P.number(a, x, 18.425f, x + kW, 18.725f);
+        P.number(z, x, st ? 19.124f : 18.8f, x + kW, st ? 19.492f : 19.1f);
+        s1 += StrToFloatOrZero(a);
+        s2 += StrToFloatOrZero(z);
+        if (st) {
+            if (c.group <= 2) {
+                P.number(a, x, 18.725f, x + kW, 19.093f);
+            } else if (c.group >= 5) {
+                const QString decided = GetSetASHaigoRitu(D, S.ZairyoName[c.row].str());
+                P.number(decided, x, 18.725f, x + kW, 19.124f);
+                s3 += StrToFloatOrZero(decided);
+            }
+        }
+    }
+    if (!asDrawn)
+        drawAsContent();
+    const float tx = mx(16);
+    P.fontSize(7.3);
+    if (s1 > 0)
+        P.number(platform::FormatFloat(QStringLiteral("0.0"), s1), tx, 18.425f, 19.5f, 18.725f);
+    if (s2 > 0)
+        P.number(platform::FormatFloat(QStringLiteral("0.0"), s2), tx, st ? 19.124f : 18.8f, 19.5f,
+                 st ? 19.492f : 19.1f);
+    if (st && s3 > 0)
+        P.number(platform::FormatFloat(QStringLiteral("0.0"), s3), tx, 18.725f, 19.5f, 19.124f);
+
+    // Specification, indoor and plant rows.
+    const float v = sieveWidth(P);
+    GoseiSums A{};
+    const bool sums = !st && D.IHijyuHosei.IHosei == 0;
+    if (sums)
+        SumGoseiRyudo(D, A);
+    const bool dashCounts = ReadSettingString(QStringLiteral("value1")) == QLatin1String("true");
+    for (size_t k = 0; k < P.Sieves.size() && k < 19; ++k) {
+        const int j = P.Sieves[k];
+        const float x1 = 5.9f + float(k) * v, x2 = x1 + v;
+        P.fontSize(7.5);
+        if (st)
+            P.spec(D.MainRyudo.kikakuti[j].str(), x1, 19.86f, x2, 20.228f);
+        else
+            P.spec(D.MainRyudo.kikakuti[j].str(), x1, 19.55f, x2, 19.85f);
+        QString indoor;
+        if (st)
+            indoor = D.ISetASKotuhaigo.IGrid2[0][k].str();
+        else if (sums)
+            indoor = A[k + 1] >= A[k] ? QStringLiteral("-") : platform::FormatFloat(QStringLiteral("0.0"), A[k]);
+        else
+            indoor = D.IGoseiryudo.Situnai[k].str();
+        P.number(indoor, x1, st ? 20.228f : 19.925f, x2, st ? 20.596f : 20.225f);
+        QString plant = D.IGoseiryudo.Plant[k].str();
+        const bool viaValue1 = platform::Trim(D.MainRyudo.kikakuti[j].str()) == QLatin1String("-") && dashCounts;
+        const QString indoorStored = st ? D.ISetASKotuhaigo.IGrid2[0][k].str() : D.IGoseiryudo.Situnai[k].str();
+        if (viaValue1 && D.IRyudoJyogai && indoorStored == QLatin1String("-"))
+            plant = QStringLiteral("-");
+        P.number(plant, x1, st ? 20.596f : 20.3f, x2, st ? 20.964f : 20.6f);
+    }
+
+    // Hot-bin rows.
+    const float binTop = st ? 20.964f : 20.596f;
+    const size_t N = P.Sieves.size();
+    for (int r = 0; r < 6; ++r) {
+        const float y1 = binTop + float(r) * (1.84f / 6), y2 = binTop + float(r + 1) * (1.84f / 6);
+        const QString bin = D.Plant.BinName[0][r].str();
+        if (bin.isEmpty())
+            continue;
+        for (int b = 0; b < 15; ++b) {
+            if (D.IHotBinRyudo.BinName[b].str() != bin)
+                continue;
+            P.fontSize(7.5);
+            P.text(D.IHotBinRyudo.BinName[b].str(), 1, 4.4f, y1, 5.9f, y2);
+            for (size_t k = 0; k < N && k < 19; ++k)
+                P.number(D.IHotBinRyudo.Ryudo[b][k].str(), 5.9f + float(k) * v, y1, 5.9f + float(k + 1) * v, y2);
+        }
+    }
+
+    if (st)
+        return;
+    P.fontSize(8);
+    P.text(QStringLiteral("AS= ") + D.IChuSyutuRyudo.AsRyo.str() + QStringLiteral(" %"), 1, 4.4f, 22.436f, 5.9f,
+           22.804f);
+    for (size_t k = 0; k < N && k < 19; ++k)
+        P.number(D.IChuSyutuRyudo.Ryudo[k].str(), 5.9f + float(k) * v, 22.436f, 5.9f + float(k + 1) * v, 22.804f);
+}
+
+} // namespace print

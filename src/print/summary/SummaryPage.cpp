@@ -1,0 +1,76 @@
+#include "print/summary/SummaryPage.h"
+
+#include "core/SettingsStore.h"
+#include "core/Sieves.h"
+#include "platform/DelphiFormat.h"
+#include "print/draw/PlDraw.h"
+#include "print/frame/KetaSoroe.h"
+#include "record/TIPData.h"
+
+namespace print {
+
+SummaryPage::SummaryPage(platform::TplPrev &pl, const TIPData &d, double rg, SummaryForm form)
+    : PL(pl), D(d), RG(float(rg)), Form(form), AfterMixSpec(HasAfterMixSpec(d)), U(AfterMixSpec ? -0.5f : -0.2f),
+      Sieves(SummarySieves(d))
+{
+}
+
+void SummaryPage::text(const QString &s, int mode, float x1, float y1, float x2, float y2)
+{
+    PlTextCellFitR(PL, s, mode, x1, y1, x2, y2, 0, RG);
+}
+
+void SummaryPage::colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2)
+{
+    PL.SetFontColor(color);
+    text(s, mode, x1, y1, x2, y2);
+    PL.SetFontColor(kSummaryBlack);
+}
+
+void SummaryPage::spec(const QString &range, float x1, float y1, float x2, float y2)
+{
+    const SpecCell c = SpecCellOf(range);
+    colored(c.text, c.color, 1, x1, y1, x2, y2);
+}
+
+void SummaryPage::number(const QString &s, float x1, float y1, float x2, float y2)
+{
+    PrintStringKetaSoroe(PL, x1, y1, x2, y2, s, RG);
+}
+
+void SummaryPage::line(float x1, float y1, float x2, float y2) { PlLineR(PL, x1, y1, x2, y2, RG); }
+
+void SummaryPage::rect(float x1, float y1, float x2, float y2) { PlRectR(PL, x1, y1, x2, y2, RG); }
+
+bool HasAfterMixSpec(const TIPData &D)
+{
+    for (const auto &k : D.AsKikaku.Kikakuti[1])
+        if (!k.isEmpty())
+            return true;
+    return false;
+}
+
+std::vector<int> SummarySieves(const TIPData &D)
+{
+    const bool dashCounts = ReadSettingString(QStringLiteral("value1")) == QLatin1String("true");
+    std::vector<int> sieves;
+    for (int i = 0; i < 19; ++i) {
+        const QString t = platform::Trim(D.MainRyudo.kikakuti[i].str());
+        if (t.isEmpty())
+            continue;
+        if ((t == QLatin1String("-") || t == QLatin1String("_")) && !dashCounts)
+            continue;
+        sieves.push_back(i);
+    }
+    return sieves;
+}
+
+QString SummarySieveLabel(int position)
+{
+    const double size = GetFuruimeValue(position + 1);
+    if (size > 1)
+        return GetFuruimeStr(position + 1);
+    return platform::FormatFloat(QStringLiteral("0"), size * 1000);
+}
+
+} // namespace print

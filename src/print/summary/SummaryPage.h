@@ -1,0 +1,55 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "platform/print/TplPrev.h"
+#include "print/summary/SummaryShared.h"
+
+struct TIPData;
+
+// The state one drawing of the summary sheet shares between its blocks, and the few drawing steps every block
+// repeats. All positions are page centimetres; every call hands RG to the centimetre routines as their (unused)
+// scale.
+namespace print {
+
+enum class SummaryForm { Normal, AsSettei };
+
+struct SummaryPage {
+    SummaryPage(platform::TplPrev &pl, const TIPData &d, double rg, SummaryForm form);
+
+    platform::TplPrev &PL;
+    const TIPData &D;
+    float RG;
+    SummaryForm Form;
+    // The asphalt's specification after mixing is filled: the bitumen block gets its fourth row.
+    bool AfterMixSpec;
+    // The upper shift of the header, the bitumen block and the other-materials area (cm).
+    float U;
+    // The sieves shown in the gradation columns of the aggregate and mix design blocks: positions 0 to 18 of the
+    // 19-sieve series, in order (at least one column is reserved for their width even when none is shown).
+    std::vector<int> Sieves;
+    int SieveColumns() const { return Sieves.empty() ? 1 : int(Sieves.size()); }
+
+    void fontSize(double size) { PL.SetFontSize(size); }
+    void pen(int width) { PL.SetPenWidth(width); }
+    void text(const QString &s, int mode, float x1, float y1, float x2, float y2);
+    // A text in the given colour; the colour is black again afterwards.
+    void colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2);
+    // A specification cell by the specification-cell rule, centred.
+    void spec(const QString &range, float x1, float y1, float x2, float y2);
+    // A number with its decimal point at the middle of the cell.
+    void number(const QString &s, float x1, float y1, float x2, float y2);
+    void line(float x1, float y1, float x2, float y2);
+    void rect(float x1, float y1, float x2, float y2);
+};
+
+// Whether the asphalt specification after mixing holds any value (the fourth row of the bitumen block).
+bool HasAfterMixSpec(const TIPData &D);
+// The sieves (positions 0 to 18) whose gradation specification counts: not blank after trimming spaces, and a
+// "-" or "_" only when the setting value1 is "true". One rule for heads, widths and values, so that the value
+// cells always stand under their sieve labels.
+std::vector<int> SummarySieves(const TIPData &D);
+// The label of a sieve column: the size in mm above 1 mm ("19.0", "2.36"), else in μm ("600", "75").
+QString SummarySieveLabel(int position);
+
+} // namespace print

@@ -1,0 +1,171 @@
+#include "print/summary/SummarySheet.h"
+
+#include <cmath>
+
+#include "core/DateText.h"
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "platform/DelphiFormat.h"
+#include "print/frame/RecordCounts.h"
+#include "print/summary/SummaryAggregates.h"
+#include "print/summary/SummaryBitumen.h"
+#include "print/summary/SummaryMarshall.h"
+#include "print/summary/SummaryMixDesign.h"
+#include "print/summary/SummaryPage.h"
+#include "print/summary/SummarySonota.h"
+#include "record/TIPData.h"
+
+namespace print {
+
+namespace {
+
+bool anyNamed(std::initializer_list<QString> names)
+{
+    for (const QString &n : names)
+        if (!n.isEmpty())
+            return true;
+    return false;
+}
+
+// The blend ratio of the last row of the aggregate blend grid named Name (0 when none is, or the name is empty).
+double blendRatioOf(const TIPData &D, const QString &Name)
+{
+    double r = 0;
+    if (Name.isEmpty())
+        return r;
+    for (const auto &row : D.IKotuhaigo.IGrid1)
+        if (row[0].str() == Name)
+            r = StrToFloatOrZero(row[1].str());
+    return r;
+}
+
+void drawHeader(SummaryPage &P)
+{
+    const TIPData &D = P.D;
+    const float U = P.U;
+    P.fontSize(12);
+    P.text(QStringLiteral("アスファルト混合物配合設定総括表"), 1, 2.5f, 1.5f + U, 19.5f, 1.9f + U);
+    P.fontSize(9);
+    P.text(SummaryDateText(D.Sakuseibi.str()), 2, 15.0f, 0.8f, 19.5f, 1.8f);
+
+    P.text(QStringLiteral("混合物名"), 4, 12.5f, 2.05f + U, 15.2f, 2.35f + U);
+    P.line(15.2f, 2.4f + U, 19.5f, 2.4f + U);
+    P.text(D.PrintMei1.str() + D.PrintMei2.str(), 1, 15.2f, 2.05f + U, 19.5f, 2.35f + U);
+
+    if (RCheck(D)) {
+        P.text(QStringLiteral("再生骨材配合率"), 3, 12.5f, 2.5f + U, 15.2f, 2.8f + U);
+        P.line(15.2f, 2.85f + U, 19.5f, 2.85f + U);
+        P.text(SummarySaikotuRatioText(D), 1, 15.2f, 2.5f + U, 19.5f, 2.8f + U);
+    } else if (ReadSettingString(QStringLiteral("BrevantoTukikatameMake")) == QLatin1String("True")) {
+        P.text(D.IMrs.ISimekatameKaisu.str() + QStringLiteral("回"), 1, 15.2f, 2.55f + U, 19.5f, 2.85f + U);
+    }
+}
+
+void drawSonotaArea(SummaryPage &P)
+{
+    const float A = P.AfterMixSpec ? 0.0f : -0.37f;
+    const float y0 = 5.59f + P.U + A;
+    const QStringList kinds = SummarySonotaKinds(P.D);
+    for (int slot = 0; slot < kinds.size() && slot < 4; ++slot) {
+        const float x1 = slot % 2 == 0 ? 2.5f : 11.0f;
+        const float x2 = slot % 2 == 0 ? 10.8f : 19.5f;
+        const float y1 = slot < 2 ? y0 : y0 + 2.95f;
+        P.fontSize(9);
+        PrintSonotaZairyoBox(P, kinds[slot], slot, x1, y1, x2, y1 + 2.85f);
+    }
+    P.fontSize(9);
+}
+
+void drawSheet(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
+{
+    SummaryPage P(PL, D, RG, form);
+    PL.SetFontName(Fontmei);
+    PL.SetFontColor(kSummaryBlack);
+    PL.SetPenStyle(platform::PenStyle::Solid);
+    P.pen(1);
+    drawHeader(P);
+    DrawBitumenBlock(P);
+    drawSonotaArea(P);
+    DrawSinkotuFrame(P);
+    DrawSaikotuFrame(P);
+    DrawMixDesignFrame(P);
+    DrawMarshallFrame(P);
+    DrawSiteMixFrame(P);
+    DrawQualityTests(P);
+    DrawSinkotuValues(P);
+    DrawSaikotuValues(P);
+    DrawMixDesignValues(P);
+    DrawMarshallValues(P);
+    DrawSiteMixValues(P);
+}
+
+} // namespace
+
+QString SummaryDateText(const QString &Sakuseibi)
+{
+    const QString year = ReadSettingString(QStringLiteral("SeirekiHyouki"));
+    const QString what = ReadSettingString(QStringLiteral("BrevantoHidukeSet"));
+    if (what == QLatin1String("2"))
+        return QString();
+    if (year != QLatin1String("0") && year != QLatin1String("1") && year != QLatin1String("2"))
+        return QString();
+    if (!IsDateStr(Sakuseibi))
+        return QString();
+    const platform::TDateTime d = StrToDateOrZero(Sakuseibi);
+    using platform::FormatDateTime;
+    const bool fiscal = what == QLatin1String("0");
+    if (year == QLatin1String("0"))
+        return fiscal ? FormatDateTime(QStringLiteral("ggge"), d) + QStringLiteral("年度")
+                      : FormatDateTime(QStringLiteral("ggge\"年\"m\"月\"d\"日\""), d);
+    if (year == QLatin1String("1"))
+        return fiscal ? FormatDateTime(QStringLiteral("yyyy"), d) + QStringLiteral("年度")
+                      : FormatDateTime(QStringLiteral("yyyy\"年\"m\"月\"d\"日\""), d);
+    return fiscal ? FormatDateTime(QStringLiteral("yyyy"), d) + QStringLiteral("年(") +
+                        FormatDateTime(QStringLiteral("ggge"), d) + QStringLiteral("年度)")
+                  : FormatDateWareki(d);
+}
+
+QString SummarySaikotuRatioText(const TIPData &D)
+{
+    const double r = blendRatioOf(D, D.SaikotuKikaku[0].SaikotuName.str()) +
+                     blendRatioOf(D, D.SaikotuKikaku[1].SaikotuName.str());
+    QString s = QString::number(qint64(std::trunc(r))) + QStringLiteral("％");
+    if (!D.IMrs.ISimekatameKaisu.isEmpty())
+        s += QStringLiteral("(") + D.IMrs.ISimekatameKaisu.str() + QStringLiteral("回)");
+    return s;
+}
+
+QStringList SummarySonotaKinds(const TIPData &D)
+{
+    const bool present[5] = {
+        anyNamed({D.KaisituKikaku[0].kaisituName.str(), D.KaisituKikaku[1].kaisituName.str()}),
+        !D.SaiseiTenkaKikaku.TenkaName.isEmpty(),
+        anyNamed({D.IsikoKikaku[0].ISikoName.str(), D.IsikoKikaku[1].ISikoName.str()}),
+        anyNamed({D.GanryoKikaku[0].GanryoName.str(), D.GanryoKikaku[1].GanryoName.str(),
+                  D.GanryoKikaku[2].GanryoName.str()}),
+        anyNamed({D.TenkaZairyouKikaku[0].ZairyoName.str(), D.TenkaZairyouKikaku[1].ZairyoName.str(),
+                  D.TenkaZairyouKikaku[2].ZairyoName.str()}),
+    };
+    const QString kinds[5] = {QStringLiteral("改質剤"), QStringLiteral("再生用添加剤"), QStringLiteral("石粉"),
+                              QStringLiteral("顔料"), QStringLiteral("添加材料")};
+    QStringList out;
+    for (int i = 0; i < 5; ++i)
+        if (present[i])
+            out << kinds[i];
+    for (int i = 0; i < 5; ++i)
+        if (!present[i])
+            out << kinds[i];
+    return out.mid(0, 4);
+}
+
+void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG)
+{
+    drawSheet(PL, D, Fontmei, RG, SummaryForm::Normal);
+}
+
+void PrintTallomereForm2AsSettei(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG)
+{
+    drawSheet(PL, D, Fontmei, RG, SummaryForm::AsSettei);
+}
+
+} // namespace print

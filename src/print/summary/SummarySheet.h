@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "platform/print/TplPrev.h"
+
+struct TIPData;
+
+// The summary sheet "アスファルト混合物配合設定総括表" of one mix design: a single A4 page drawn onto the page the
+// caller has begun on PL, in the font Fontmei (RG is the print window's scale, handed on unused). The sheet at the
+// set asphalt content is the same page with the mix design block laid out for the blend decided after the F/A
+// readjustment. Neither starts a page.
+namespace print {
+
+void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+void PrintTallomereForm2AsSettei(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+
+// The date line of the header for the creation date text Sakuseibi ("yyyy/mm/dd"), by the settings SeirekiHyouki
+// (0 era, 1 Western, 2 both) and BrevantoHidukeSet (0 fiscal year, 2 nothing, anything else the full date);
+// "" when the settings select nothing or the text is not a date (a bad date never stops the sheet).
+QString SummaryDateText(const QString &Sakuseibi);
+// The text beside "再生骨材配合率": the whole part of the blend ratios of both recycled aggregates, "％", and the
+// compaction count in brackets when one is recorded ("24％(75回)").
+QString SummarySaikotuRatioText(const TIPData &D);
+// The kinds of other materials drawn into the four boxes under the bitumen block, slot 0 to 3: the kinds that have
+// a material in the order 改質剤, 再生用添加剤, 石粉, 顔料, 添加材料, then the kinds without one to fill the four
+// boxes. The page has four boxes: when all five kinds are present the fifth is left out rather than drawn over
+// the fourth.
+QStringList SummarySonotaKinds(const TIPData &D);
+
+} // namespace print

@@ -1,0 +1,280 @@
+#include "registers/windows/TMaterialWindow.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "core/NumberText.h"
+#include "platform/DateTime.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "registers/MaterialFileName.h"
+#include "registers/TTourokuSiryou.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
+
+namespace {
+
+const QString kNoName = QStringLiteral("材料名を選択してください。");
+const QString kDeleteQuestion = QStringLiteral("データを削除しますか？");
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(x, y);
+    return l;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, int x, int y, int w)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(x, y, w, 22);
+    return e;
+}
+
+TDropDownComboBox *makeCombo(QWidget *parent, const char *name, int x, int y, int w)
+{
+    auto *c = new TDropDownComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setGeometry(x, y, w, 22);
+    return c;
+}
+
+QAction *makeAction(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+} // namespace
+
+QString MaterialText(const QString &text, bool trim) { return trim ? platform::Trim(text) : text; }
+
+QString MaterialDateText(double day)
+{
+    return platform::toQDate(day).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &caption, int clientWidth,
+                                 int clientHeight, QWidget *parent)
+    : platform::Form(parent), clientWidth_(clientWidth), clientHeight_(clientHeight)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setClientSize(clientWidth, clientHeight);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setGeometry(0, 0, clientWidth, 22);
+    FileMenu = MainMenu1->addMenu(QStringLiteral("ファイル"));
+    FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    NewItem = makeAction(FileMenu, "NewItem", QStringLiteral("新規"));
+    DeleteMaterialItem = makeAction(FileMenu, "DeleteMaterialItem", QStringLiteral("材料削除"));
+    DeleteDateItem = makeAction(FileMenu, "DeleteDateItem", QStringLiteral("日付データ削除"));
+    CloseItem = makeAction(FileMenu, "CloseItem", QStringLiteral("閉じる"));
+
+    const int x0 = 12, x1 = 80, w = std::min(260, clientWidth - x1 - 90);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("材料名"), x0, 34);
+    ComboBox1 = makeCombo(this, "ComboBox1", x1, 30, w);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("印刷名"), x0, 61);
+    Edit1 = makeEdit(this, "Edit1", x1, 57, w);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("産　地"), x0, 88);
+    Edit2 = makeEdit(this, "Edit2", x1, 84, w);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("納入者"), x0, 115);
+    Edit3 = makeEdit(this, "Edit3", x1, 111, w);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("試験日"), x0, 142);
+    ComboBox2 = makeCombo(this, "ComboBox2", x1, 138, 110);
+    Label6 = makeLabel(this, "Label6", QString(), x1 + 118, 142);
+    Label6->setMinimumWidth(80);
+
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(clientWidth - 250, clientHeight - 36, 100, 28);
+    Button1 = new QPushButton(QStringLiteral("保存して閉じる"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(clientWidth - 140, clientHeight - 36, 128, 28);
+
+    connect(ComboBox1, &TDropDownComboBox::dropDown, this,
+            [this] { RunCommand([this] { ComboBox1->setItemsKeepingText(registerNameList()); }); });
+    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { loadChosen(); });
+    connect(ComboBox2, &TDropDownComboBox::dropDown, this,
+            [this] { RunCommand([this] { ComboBox2->setItemsKeepingText(registerDateList(nameText())); }); });
+    connect(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        DispYoubi();
+        if (dateChoiceNeedsName() && nameText().isEmpty())
+            return;
+        loadChosen();
+    });
+    // Only the user's typing refreshes the weekday, not the program's changes of the box.
+    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { DispYoubi(); });
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { saveAndClose(); });
+    connect(NewItem, &QAction::triggered, this, [this] { NewClick(); });
+    connect(DeleteMaterialItem, &QAction::triggered, this, [this] { deleteMaterial(); });
+    connect(DeleteDateItem, &QAction::triggered, this, [this] { deleteTest(); });
+    connect(CloseItem, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+}
+
+QString TMaterialWindow::nameText() const { return ComboBox1->currentText(); }
+QString TMaterialWindow::dateText() const { return ComboBox2->currentText(); }
+
+void TMaterialWindow::FormClear()
+{
+    ComboBox1->setEditText(QString());
+    ComboBox2->setEditText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Label6->clear();
+    for (platform::Grid *g : findChildren<platform::Grid *>())
+        g->clearNormalCells();
+    SetTitle();
+}
+
+void TMaterialWindow::FormShow()
+{
+    FormClear();
+    registerClear();
+}
+
+void TMaterialWindow::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMaterialWindow::DispYoubi()
+{
+    const QString text = dateText();
+    if (!IsDateStr(text)) {
+        Label6->clear();
+        return;
+    }
+    const QDate d = platform::toQDate(StrToDateOrZero(text));
+    Label6->setText(QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat));
+}
+
+void TMaterialWindow::loadChosen()
+{
+    RunCommand([this] {
+        registerGetData(nameText(), dateText());
+        CopyToForm();
+    });
+}
+
+void TMaterialWindow::deleteTestChosen() { registerDeleteTest(nameText(), dateText()); }
+
+bool TMaterialWindow::Save()
+{
+    const QString name = nameText();
+    if (name.isEmpty())
+        return false;
+    // A name of blanks would be stored as a material without a name (or under blanks) and could never be picked.
+    if (platform::Trim(name).isEmpty()) {
+        platform::Dialogs::information(kNoName);
+        return false;
+    }
+    const QString date = dateText();
+    if (!IsDateStr(date)) {
+        platform::Dialogs::error(QStringLiteral("'%1' は正しい日付ではありません。").arg(date));
+        return false;
+    }
+    // A material whose file cannot be written is not stored at all, so the table and the files stay alike.
+    if (hasXmlFile()) {
+        const QString refusal = CheckMaterialFileName(name);
+        if (!refusal.isEmpty()) {
+            platform::Dialogs::warning(refusal);
+            return false;
+        }
+    }
+    return RunCommand([this, name] {
+        CopyFromForm();
+        registerPutData(nameForStore(), dateForStore());
+        registerXMLPutData(name);
+        afterSave();
+    });
+}
+
+void TMaterialWindow::saveAndClose()
+{
+    if (!Save())
+        return;
+    // The boxes show what was stored, for callers that read them rather than the result record.
+    const QString name = nameForStore();
+    const QString date = dateForStore();
+    ComboBox1->setEditText(name);
+    ComboBox2->setEditText(date);
+    setResult(name, date);
+    setModalResult(platform::mrOk);
+}
+
+void TMaterialWindow::deleteMaterial()
+{
+    if (nameText().isEmpty())
+        return;
+    if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
+        return;
+    RunCommand([this] { registerDeleteMaterial(nameText()); });
+}
+
+void TMaterialWindow::deleteTest()
+{
+    if (nameText().isEmpty())
+        return;
+    if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
+        return;
+    RunCommand([this] { deleteTestChosen(); });
+}
+
+void TMaterialWindow::registerSampleName(const std::function<bool(const QString &)> &isNew, const QString &kubun,
+                                         const QString &kubunmei)
+{
+    // The sample-name register makes sure its tables exist before the material's name is looked up in them.
+    TTourokuSiryou &siryou = TourokuSiryou();
+    if (!isNew(nameText()))
+        return;
+    siryou.Siryoumei = nameText();
+    siryou.Printmei = Edit1->text();
+    siryou.Santi = Edit2->text();
+    siryou.Nounyusya = Edit3->text();
+    siryou.Kubun = kubun;
+    siryou.Kubunmei = kubunmei;
+    siryou.PutData();
+}
+
+void TMaterialWindow::addClipboardMenu(platform::Grid *grid)
+{
+    auto *menu = new QMenu(grid);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    connect(makeAction(menu, "Copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, grid,
+            [grid] { grid->copySelectionToClipboard(); });
+    connect(makeAction(menu, "Cut1", QStringLiteral("切り取り(&X)")), &QAction::triggered, grid,
+            [grid] { grid->cutSelectionToClipboard(); });
+    connect(makeAction(menu, "Paste1", QStringLiteral("貼り付け(&V)")), &QAction::triggered, grid,
+            [grid] { grid->pasteSelectionFromClipboard(); });
+    connect(makeAction(menu, "Delete1", QStringLiteral("削除(&D)")), &QAction::triggered, grid,
+            [grid] { grid->deleteSelection(); });
+    grid->setPopupMenu(menu);
+}
+
+void TMaterialWindow::setTextBoxesImeOn()
+{
+    // Names and places are typed in Japanese: the boxes ask for the input method.
+    for (QWidget *w : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2),
+                       static_cast<QWidget *>(Edit3)})
+        w->setAttribute(Qt::WA_InputMethodEnabled, true);
+}

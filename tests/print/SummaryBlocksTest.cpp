@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "core/SettingsStore.h"
+#include "print/summary/SummaryAggregates.h"
+#include "print/summary/SummaryMarshall.h"
+#include "print/summary/SummaryMixDesign.h"
+#include "print/summary/SummarySheet.h"
+#include "SummaryFixture.h"
+
+using namespace print;
+using namespace platform;
+using summarytest::emptyRecord;
+using summarytest::filledRecord;
+using summarytest::Sheet;
+
+namespace {
+
+void set(const char *name, const char *value)
+{
+    WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value));
+}
+
+void row(TIPData &D, int i, const QString &name, const QString &zen = QString())
+{
+    D.ISitunaihaigo.ZairyoName[i] = name;
+    D.ISitunaihaigo.Zenhaigo[i] = zen;
+}
+
+} // namespace
+
+TEST(SummaryMixDesign, LayoutsAndStartingColumns)
+{
+    struct Case {
+        bool twoModifiers;
+        int pigments;
+        char layout;
+        int dustColumn, fineColumn;
+    } cases[] = {{true, 0, 'A', 5, 7}, {false, 3, 'B', 4, 8}, {false, 1, 'C', 4, 7}};
+    for (const Case &c : cases) {
+        auto d = emptyRecord();
+        TIPData &D = *d;
+        D.KaisituKikaku[0].kaisituName = QStringLiteral("M1");
+        if (c.twoModifiers)
+            D.KaisituKikaku[1].kaisituName = QStringLiteral("M2");
+        for (int g = 0; g < c.pigments; ++g)
+            D.GanryoKikaku[g].GanryoName = QStringLiteral("G%1").arg(g);
+        D.IsikoKikaku[0].ISikoName = QStringLiteral("D");
+        D.SinkotuKikaku[0].SinkotuName = QStringLiteral("F");
+        row(D, 0, QStringLiteral("D"));
+        row(D, 1, QStringLiteral("F"));
+        EXPECT_EQ(MixDesignLayout(D), c.layout);
+        const auto cols = MixDesignColumns(D);
+        ASSERT_EQ(cols.size(), 2u);
+        EXPECT_EQ(cols[0].column, c.dustColumn) << c.layout;
+        EXPECT_EQ(cols[1].column, c.fineColumn) << c.layout;
+    }
+}
+
+TEST(SummaryMixDesign, AsphaltGroupsInOrderAndTheAsphaltContent)
+{
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+    D.KaisituKikaku[0].PrintName = QStringLiteral("SBS剤");
+    D.SaiseiTenkaKikaku.TenkaName = QStringLiteral("AG");
+    D.SaiseiTenkaKikaku.PrintName = QStringLiteral("再生剤");
+    row(D, 0, QStringLiteral("旧アス量"), QStringLiteral("1.9"));
+    row(D, 1, QStringLiteral("AG"), QStringLiteral("0.1"));
+    row(D, 2, QStringLiteral("新アス量"), QStringLiteral("3.2"));
+    row(D, 3, QStringLiteral("SBS"), QStringLiteral("0.3"));
+    const auto cols = MixDesignColumns(D);
+    ASSERT_EQ(cols.size(), 4u);
+    const QString labels[4] = {QStringLiteral("新アス"), QStringLiteral("SBS剤"), QStringLiteral("再生剤"),
+                               QStringLiteral("旧アス量")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(cols[size_t(i)].column, i);
+        EXPECT_EQ(cols[size_t(i)].label, labels[i]);
+    }
+    for (bool recycled : {false, true}) {
+        D.SaikotuKikaku[0].SaikotuName = recycled ? QStringLiteral("R") : QString();
+        Sheet s;
+        PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+        EXPECT_NE(s.text(recycled ? QStringLiteral("As= 5.50%") : QStringLiteral("As= 5.5%")), nullptr);
+    }
+}
+
+TEST(SummaryMixDesign, ColumnsNeverRunPastTheFrame)
+{
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    for (int n = 0; n < 2; ++n) {
+        D.SaikotuKikaku[n].SaikotuName = QStringLiteral("R%1").arg(n);
+        row(D, n * 2, QStringLiteral("R%1").arg(n));
+        row(D, n * 2 + 1, QStringLiteral("R%1").arg(n)); // each name twice: four recycled columns from 14
+    }
+    for (const auto &c : MixDesignColumns(D))
+        EXPECT_LE(c.column, 16);
+}
+
+TEST(SummaryMixDesign, SetAsphaltContentFormShowsTheDecidedRow)
+{
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+    D.SinkotuKikaku[3].SinkotuName = QStringLiteral("7号砕石");
+    row(D, 0, QStringLiteral("新アス量"));
+    D.ISitunaihaigo.Kotuzaihi[0] = QStringLiteral("5.2");
+    row(D, 1, QStringLiteral("石粉"));
+    D.ISitunaihaigo.Kotuzaihi[1] = QStringLiteral("4.0");
+    row(D, 2, QStringLiteral("7号砕石"));
+    D.ISitunaihaigo.Kotuzaihi[2] = QStringLiteral("35.0");
+    D.ISetASKotuhaigo.IGrid1[0][0] = QStringLiteral("7号砕石");
+    D.ISetASKotuhaigo.IGrid1[0][1] = QStringLiteral("36.0");
+    D.ISetASKotuhaigo.IGrid1[1][0] = QStringLiteral("石粉");
+    D.ISetASKotuhaigo.IGrid1[1][1] = QStringLiteral("4.5");
+    D.IChuSyutuRyudo.AsRyo = QStringLiteral("5.4");
+    Sheet s;
+    PrintTallomereForm2AsSettei(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    // Decided totals: 40.5 (the new asphalt's repeated 5.2 does not count); provisional 44.2.
+    auto joined = [&](const QString &whole) {
+        for (const auto &op : s.ops())
+            if (op.text == whole)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(joined(QStringLiteral("40")));
+    EXPECT_TRUE(joined(QStringLiteral("44")));
+    EXPECT_NE(s.text(QStringLiteral("骨材配合(決定)")), nullptr);
+    EXPECT_EQ(s.text(QStringLiteral("抽出粒度")), nullptr);
+    EXPECT_EQ(s.text(QStringLiteral("AS= 5.4 %")), nullptr);
+}
+
+TEST(SummaryMarshall, ThreeLayouts)
+{
+    struct Case {
+        bool caliper, sf, hide;
+        int layout;
+        size_t columns;
+        int last;
+    } cases[] = {{true, true, false, 1, 11, 10},  {true, false, true, 1, 10, 8}, {false, true, false, 2, 11, 10},
+                 {false, true, true, 2, 10, 9},   {false, false, false, 3, 10, 10}, {false, false, true, 3, 9, 8}};
+    for (const Case &c : cases) {
+        auto d = emptyRecord();
+        if (c.caliper)
+            d->IMrs.IMrsData[11].IKyoJitumituHeikin = QStringLiteral("2.35");
+        d->ISByFPrev = c.sf;
+        d->IZanryuAnteidoHide = c.hide;
+        const MarshallColumns m = MarshallColumnsOf(*d);
+        EXPECT_EQ(m.layout, c.layout);
+        EXPECT_EQ(m.property.size(), c.columns);
+        EXPECT_EQ(m.property.back(), c.last);
+        EXPECT_FLOAT_EQ(m.width, 15.1f / float(c.columns));
+    }
+}
+
+TEST(SummaryMarshall, CriteriaAreWordedAndValueCellsStayInsideTheFrame)
+{
+    set("BrevantoKikakuRed", "True");
+    auto d = emptyRecord();
+    d->ISByFPrev = true;
+    d->IMrsseijo.Kikakuti[4] = QStringLiteral("3.0_");
+    d->IMrsseijo.Situnai[10] = QStringLiteral("88.2");
+    Sheet s;
+    PrintTallomereForm2(s.pl, *d, QStringLiteral("ＭＳ ゴシック"));
+    const PageOp *spec = s.text(QStringLiteral("3.0以上"));
+    ASSERT_NE(spec, nullptr);
+    EXPECT_EQ(spec->font.color, QColor(Qt::red));
+    const PageOp *last = s.text(QStringLiteral("88.2"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->x(1), PlUnitX(19.5f));
+}
+
+TEST(SummarySiteMix, LabelsRowsAndTotals)
+{
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+    D.KaisituKikaku[0].PrintName = QStringLiteral("SBS剤");
+    D.SaiseiTenkaKikaku.TenkaName = QStringLiteral("AG");
+    auto &G = D.IGenbaHaigoSiken;
+    G.BinName[0] = QStringLiteral("改質剤1");
+    G.BinName[1] = QStringLiteral("AG");
+    G.BinName[2] = QStringLiteral("1番");
+    G.BinName[12] = QStringLiteral("13番目");
+    for (int c = 0; c < 3; ++c) {
+        G.KotuzaiA[c] = QStringLiteral("33.35");
+        G.KotuzaiB[c] = QStringLiteral("10");
+        G.Keijuryo[c] = QStringLiteral("-");
+    }
+    D.ISaisyuGenbaHaigoCheck = true;
+    set("Saisyu_keiryoketa", "1");
+    Sheet s;
+    PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_NE(s.text(QStringLiteral("SBS剤")), nullptr);
+    EXPECT_NE(s.text(QStringLiteral("再生添加剤")), nullptr);
+    EXPECT_EQ(s.text(QStringLiteral("13番目")), nullptr);
+    EXPECT_EQ(s.text(QStringLiteral("10")), nullptr); // row (B) only for a recycled mix
+    // The A total with one decimal, split at its point by the decimal-aligned cell.
+    bool total = false;
+    for (const auto &op : s.ops())
+        total = total || op.text == QStringLiteral(".1");
+    EXPECT_TRUE(total);
+}
+
+TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)
+{
+    set("BrevantoKikakuRed", "True");
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.IHinsituSeinouSikenCheck = true;
+    D.IETCCheck2 = true;
+    D.IETCShikenName2 = QStringLiteral("曲げ試験");
+    D.IWheelTrackingSikenCheck = true;
+    D.IWheelTracking_Kikaku = QStringLiteral("3000");
+    D.IWheelTracking_KikakuType = 1;
+    D.IWheelTracking_DoutekiAnteido = QStringLiteral("5200");
+    D.IKantaburoCheck = true;
+    D.ITeionKantaburoCheck = true;
+    D.IDareCheck = true; // no loss values: nothing
+    Sheet s;
+    PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    const PageOp *user = s.text(QStringLiteral("曲げ試験"));
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->x(0), PlUnitX(4.4f));
+    EXPECT_NE(s.text(QStringLiteral("3000回/mm 程度")), nullptr);
+    EXPECT_NE(s.text(QStringLiteral("動的安定度(DS)= 5200 回/mm")), nullptr);
+    EXPECT_NE(s.text(QStringLiteral("低温カンタブロ試験")), nullptr);
+    EXPECT_EQ(s.text(QStringLiteral("ダレ試験")), nullptr);
+    for (const PageOp *dash : s.texts(QStringLiteral("-")))
+        if (dash->y(0) >= PlUnitY(28.5f))
+            EXPECT_EQ(dash->font.color, QColor(Qt::black));
+
+    D.IHinsituSeinouSikenCheck = false;
+    Sheet none;
+    PrintTallomereForm2(none.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(none.text(QStringLiteral("【品質・性能試験】")), nullptr);
+}
+
+TEST(SummaryAggregates, RowsSpecificationsAndFileValues)
+{
+    set("HaigouNendoNansekiPrint", "True");
+    set("BrevantoKikakuRed", "True");
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.MainRyudo.kikakuti[13] = QStringLiteral("20_40"); // 0.600
+    D.SinkotuKikaku[1].SinkotuName = QStringLiteral("粗A"); // coarse in a fine slot: not printed
+    D.SinkotuKikaku[1].PrintName = QStringLiteral("粗A");
+    D.SinkotuKikaku[4].SinkotuName = QStringLiteral("粗B");
+    D.SinkotuKikaku[4].PrintName = QStringLiteral("粗B");
+    D.SinkotuData[4].Ryudo[13] = QStringLiteral("35.5");
+    EXPECT_EQ(SinkotuPropertyColumns(), 10);
+    Sheet s;
+    PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(s.text(QStringLiteral("粗A")), nullptr);
+    const PageOp *b = s.text(QStringLiteral("粗B"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->y(0), PlUnitY(12.582f + 0.368f * 4));
+    EXPECT_NE(s.text(QStringLiteral("600")), nullptr);
+    // The defaults of the extra columns, red under the setting.
+    for (const char16_t *t : {u"1.0以下", u"0.25以下", u"5以下", u"10以下"}) {
+        const PageOp *op = s.text(QString::fromUtf16(t));
+        ASSERT_NE(op, nullptr) << QString::fromUtf16(t).toStdString();
+        EXPECT_EQ(op->font.color, QColor(Qt::red));
+    }
+    // No recycled aggregate: the block is crossed out.
+    bool crossed = false;
+    for (const auto &op : s.ops())
+        crossed = crossed || (op.kind == PageOp::Line && op.x(0) == PlUnitX(2.5f) && op.y(0) == PlUnitY(17.284f) &&
+                              op.y(1) == PlUnitY(15.276f));
+    EXPECT_TRUE(crossed);
+
+    // The standard mixture specification leaves the extra columns empty on the set-AC sheet only.
+    D.KonGouKikaku.KikakuName = QStringLiteral("[0]標準");
+    Sheet normal, settei;
+    PrintTallomereForm2(normal.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    PrintTallomereForm2AsSettei(settei.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_NE(normal.text(QStringLiteral("10以下")), nullptr);
+    EXPECT_EQ(settei.text(QStringLiteral("10以下")), nullptr);
+}

@@ -1,0 +1,180 @@
+// What the eight material windows share, driven through the asphalt window.
+#include "MaterialWindowTestSupport.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include "registers/TAsfalt.h"
+#include "registers/windows/TFormAsfalt.h"
+
+using namespace matwin;
+
+namespace {
+
+class MaterialWindowTest : public MaterialWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MaterialWindowFixture::SetUp();
+        w = std::make_unique<TFormAsfalt>();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        MaterialWindowFixture::TearDown();
+    }
+
+    // Fills the window with a material and a test as a person would and presses "保存".
+    void saveTest(const QString &name, const QString &date, const QString &penetration)
+    {
+        type(w->ComboBox1, name);
+        type(w->ComboBox2, date);
+        type(w->Edit1, name + QStringLiteral("印"));
+        cell(w->Ad1, 1, 1, penetration);
+        press(w.get(), "BitBtn1");
+    }
+    int rowsOf(const QString &name) { return rows(QStringLiteral("REKISEIZAIHAIGOU"), QStringLiteral("where ZAIRYONAME='%1'").arg(name)); }
+
+    std::unique_ptr<TFormAsfalt> w;
+};
+
+TEST_F(MaterialWindowTest, EveryOpeningStartsEmptyWithTodaysDate)
+{
+    ScriptedResponder r;
+    for (int opening = 0; opening < 2; ++opening) {
+        showModal(r, *w, QStringLiteral("TFormAsfalt"), [&] {
+            EXPECT_EQ(w->nameText(), QString());
+            EXPECT_EQ(w->dateText(), today());
+            EXPECT_EQ(w->Ad1->cells(1, 1), QString());
+            EXPECT_EQ(w->Ad1->cells(0, 1), QStringLiteral("針入度[25℃](1/10mm)"));
+            EXPECT_EQ(Asfalt().IAs.IAsData.Sikenti[0][0].str(), QString());
+            saveTest(QStringLiteral("ストアス60-80"), QStringLiteral("2024/04/01"), QStringLiteral("65"));
+            menu(w.get(), "CloseItem");
+        });
+    }
+    EXPECT_EQ(rowsOf(QStringLiteral("ストアス60-80")), 1);
+}
+
+TEST_F(MaterialWindowTest, ChoosingANameLoadsItsNewestTestAndTheDateListHoldsAllNewestFirst)
+{
+    w->show();
+    saveTest(QStringLiteral("A"), QStringLiteral("2024/04/01"), QStringLiteral("61"));
+    saveTest(QStringLiteral("A"), QStringLiteral("2024/05/01"), QStringLiteral("62"));
+    saveTest(QStringLiteral("A"), QStringLiteral("2024/05/01"), QStringLiteral("63")); // same key: overwritten
+    EXPECT_EQ(rowsOf(QStringLiteral("A")), 2);
+
+    menu(w.get(), "NewItem");
+    EXPECT_EQ(w->Ad1->cells(1, 1), QString());
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("A")));
+    EXPECT_EQ(w->dateText(), QStringLiteral("2024/05/01"));
+    EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("63"));
+    EXPECT_EQ(w->Label6->text(), QLocale::system().dayName(3, QLocale::LongFormat)); // a Wednesday
+
+    EXPECT_EQ(dropDown(w->ComboBox2), (QStringList{QStringLiteral("2024/05/01"), QStringLiteral("2024/04/01")}));
+    ASSERT_TRUE(choose(w->ComboBox2, QStringLiteral("2024/04/01")));
+    EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("61"));
+}
+
+TEST_F(MaterialWindowTest, LongTextsAreCutToTheirFieldsInBytes)
+{
+    w->show();
+    type(w->ComboBox1, QStringLiteral("B"));
+    type(w->Edit1, QStringLiteral("あいうえおかきくけこさしすせそたちつてと"));
+    cell(w->Ad1, 3, 2, QStringLiteral("一二三四五六七八九十"));
+    press(w.get(), "BitBtn1");
+    menu(w.get(), "NewItem");
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("B")));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("あいうえおかきくけこさしすせそた"));
+    EXPECT_EQ(w->Ad1->cells(3, 2), QStringLiteral("一二三四五六七八"));
+}
+
+TEST_F(MaterialWindowTest, DeletingAMaterialOrATestAsksFirst)
+{
+    w->show();
+    saveTest(QStringLiteral("C"), QStringLiteral("2024/04/01"), QStringLiteral("1"));
+    saveTest(QStringLiteral("C"), QStringLiteral("2024/04/02"), QStringLiteral("2"));
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrNo).answer(platform::mrYes);
+        menu(w.get(), "DeleteMaterialItem");
+        EXPECT_EQ(rowsOf(QStringLiteral("C")), 2);
+        menu(w.get(), "DeleteDateItem"); // the date shown: 2024/04/02
+        EXPECT_EQ(rowsOf(QStringLiteral("C")), 1);
+        EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("データを削除しますか？"), QStringLiteral("データを削除しますか？")}));
+    }
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrYes);
+        menu(w.get(), "DeleteMaterialItem");
+        EXPECT_EQ(rowsOf(QStringLiteral("C")), 0);
+        EXPECT_FALSE(dropDown(w->ComboBox1).contains(QStringLiteral("C")));
+        EXPECT_EQ(w->nameText(), QStringLiteral("C")); // the window keeps what it showed
+    }
+    // An empty name box asks nothing.
+    type(w->ComboBox1, QString());
+    ScriptedResponder none;
+    menu(w.get(), "DeleteMaterialItem");
+    menu(w.get(), "DeleteDateItem");
+    EXPECT_TRUE(none.shown().empty());
+}
+
+TEST_F(MaterialWindowTest, WeekdayFollowsTheTypedDate)
+{
+    w->show();
+    EXPECT_EQ(w->Label6->text(), QString());
+    type(w->ComboBox2, QStringLiteral("2024/04/01"));
+    EXPECT_EQ(w->Label6->text(), QLocale::system().dayName(1, QLocale::LongFormat));
+    type(w->ComboBox2, QStringLiteral("2024/02/30"));
+    EXPECT_EQ(w->Label6->text(), QString());
+}
+
+// Only a save that stored the test closes the window with OK, so the caller never picks what was not stored.
+TEST_F(MaterialWindowTest, SaveAndCloseEndsWithOkOnlyAfterAStoredTest)
+{
+    struct Case {
+        const char *name;
+        const char *date;
+        int boxes;   // messages shown
+        int result;  // the modal result of the window
+    };
+    const Case cases[] = {
+        {"", "2024/04/01", 0, platform::mrCancel},         // empty name: nothing, the window stays open
+        {"   ", "2024/04/01", 1, platform::mrCancel},      // blanks: refused
+        {"D", "2024/02/30", 1, platform::mrCancel},        // not a date: refused
+        {"E/F", "2024/04/01", 1, platform::mrCancel},      // unusable as a file name: refused
+        {"  G ", "2024/04/01", 0, platform::mrOk},         // stored without the blanks
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        const int result = showModal(r, *w, QStringLiteral("TFormAsfalt"), [&] {
+            type(w->ComboBox1, QString::fromUtf8(c.name));
+            type(w->ComboBox2, QString::fromLatin1(c.date));
+            press(w.get(), "Button1");
+            if (w->isVisible())
+                menu(w.get(), "CloseItem");
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(int(r.shown().size()) - 1, c.boxes);
+    }
+    EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 1);
+    EXPECT_EQ(rowsOf(QStringLiteral("G")), 1);
+    EXPECT_EQ(w->Rslt.ZName, QStringLiteral("G"));
+    EXPECT_EQ(w->Rslt.Hiduke, QStringLiteral("2024/04/01"));
+}
+
+TEST_F(MaterialWindowTest, GridSwitchesBetweenSelectingAndEditing)
+{
+    w->show();
+    EXPECT_FALSE(w->Ad1->editing());
+    gridinput::click(*w->Ad1, 1, 1);
+    gridinput::key(*w->Ad1, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    EXPECT_TRUE(w->Ad1->editing());
+    EXPECT_FALSE(w->Ad1->rangeSelect());
+    gridinput::click(*w->Ad1, 2, 2);
+    EXPECT_FALSE(w->Ad1->editing());
+    EXPECT_TRUE(w->Ad1->rangeSelect());
+}
+
+} // namespace
