@@ -6,6 +6,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "platform/Fonts.h"
+#include "print/summary/SummaryRegistration.h"
 
 int RunApplication(QApplication &app)
 {
@@ -13,6 +14,8 @@ int RunApplication(QApplication &app)
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     platform::installFontSubstitutions();
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    // The sheets the print driver draws through its routine table.
+    print::RegisterSummarySheets();
 
     // The data module and every window in their fixed order; the main window is the second.
     TApplicationWindows &windows = appWindows();
