@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethod>
 #include <QPaintDevice>
 #include <QPainter>
@@ -62,6 +63,21 @@ double GetTextWidthCm(QPainter &canvas, const QString &s, double scale)
     const int dpi = device ? device->logicalDpiX() : 96;
     const QFontMetricsF metrics(font, const_cast<QPaintDevice *>(device));
     return dpi > 0 ? metrics.horizontalAdvance(s) * 2.54 / dpi : 0.0;
+}
+
+double GetTextWidthCmPL(QFont &font, const QString &s, double scale)
+{
+    const double size = font.pointSize() > 0 ? font.pointSize() : std::trunc(font.pointSizeF());
+    font.setPointSize(std::max(1, int(std::trunc(size * scale))));
+    // A device of 254 dots per inch has pixels of 0.1 mm, the unit of the preview page.
+    static QImage tenthMillimetre = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(10000);
+        image.setDotsPerMeterY(10000);
+        return image;
+    }();
+    const QFontMetricsF metrics(font, &tenthMillimetre);
+    return metrics.horizontalAdvance(s) / 100.0;
 }
 
 int GetFontSizeFit(QPainter &canvas, const QString &, double) { return canvas.font().pointSize(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QFont;
 class QPainter;
 class QWidget;
 
@@ -30,6 +31,11 @@ QString GetSpecialFolderPath(int folder);
 // Sets the canvas font to trunc(its point size × Scale) (at least 1 point) and leaves it so, then returns the
 // width of S in that font on the canvas's device, in centimetres (device pixels × 2.54 / horizontal dpi).
 double GetTextWidthCm(QPainter &canvas, const QString &s, double scale);
+
+// The same for a print-preview page, whose canvas measures in units of 0.1 mm: sets font to
+// trunc(trunc(its point size) × Scale) (at least 1 point) and leaves it so, then returns the width of S in that
+// font in 0.1 mm units / 100, in centimetres. The preview page passes its current font.
+double GetTextWidthCmPL(QFont &font, const QString &s, double scale);
 
 // The canvas font's current point size; S and Width are not consulted.
 int GetFontSizeFit(QPainter &canvas, const QString &s, double width);

@@ -2,8 +2,6 @@
 
 #include "platform/JapaneseEra.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -127,6 +125,15 @@ QStringList maskSections(const QString &mask)
     return sections;
 }
 
+bool placeholderFollows(const QString &section, int from)
+{
+    for (int i = from + 1; i < section.size(); ++i) {
+        if (section[i] == QLatin1Char('0') || section[i] == QLatin1Char('#'))
+            return true;
+    }
+    return false;
+}
+
 QString formatSection(const QString &section, double magnitude, bool withSign)
 {
     // Parse: literal prefix, placeholders, literal suffix.
@@ -166,7 +173,7 @@ QString formatSection(const QString &section, double magnitude, bool withSign)
             }
             continue;
         }
-        if (c == QLatin1Char('.') && !seenPoint && (seenPlaceholder || section.indexOf(QRegularExpression(QStringLiteral("[0#]")), i) > i)) {
+        if (c == QLatin1Char('.') && !seenPoint && (seenPlaceholder || placeholderFollows(section, i))) {
             seenPoint = true;
             seenPlaceholder = true;
             literal = &suffix;

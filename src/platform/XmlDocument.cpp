@@ -205,10 +205,45 @@ QDomElement XmlDocument::resetRoot(const QString &name)
 }
 
 namespace xml {
+namespace {
+
+bool isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString xmlSafe(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            out += c;
+            out += value[++i];
+        } else if (!c.isSurrogate() && isXmlChar(c.unicode())) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 QDomElement child(const QDomElement &parent, const QString &name)
 {
     return parent.isNull() ? QDomElement() : parent.firstChildElement(name);
+}
+
+QList<QDomElement> children(const QDomElement &parent, const QString &name)
+{
+    QList<QDomElement> result;
+    if (parent.isNull())
+        return result;
+    for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
+        result << e;
+    return result;
 }
 
 QDomElement addChild(QDomElement parent, const QString &name)
@@ -237,7 +272,7 @@ void setText(QDomElement element, const QString &value)
     while (!element.firstChild().isNull())
         element.removeChild(element.firstChild());
     if (!value.isEmpty())
-        element.appendChild(element.ownerDocument().createTextNode(value));
+        element.appendChild(element.ownerDocument().createTextNode(xmlSafe(value)));
 }
 
 } // namespace xml

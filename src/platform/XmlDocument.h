@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -42,7 +43,19 @@ private:
 // (QSaveFile): an interrupted save never destroys the previous file.
 //
 // Element texts: use the helpers at the bottom of this header (or core/XmlNode for the system's GetChildText,
-// AddChildText and GetOrAddChild).
+// AddChildText and GetOrAddChild). As with the original facility, a text made of blanks only is not kept by
+// parsing: it reads back as "". Other texts round-trip exactly, line breaks included.
+//
+// Writing a file:
+//   XmlDocument doc;                                      // UTF-16, as a mix file
+//   QDomElement root = doc.resetRoot(QStringLiteral("配合データ"));
+//   AddChildText(GetOrAddChild(root, QStringLiteral("プラント")), QStringLiteral("プラント名"), name);
+//   doc.saveOrThrow(path);                                // or: if (!doc.save(path)) … doc.errorString()
+// Reading one:
+//   XmlDocument doc;
+//   doc.loadOrThrow(path);                                // or: if (!doc.load(path)) …
+//   const QString name = GetChildText(xml::child(doc.documentElement(), QStringLiteral("プラント")),
+//                                     QStringLiteral("プラント名"));
 class XmlDocument {
 public:
     // An empty document (no root element) to be stored in the given encoding.
@@ -89,12 +102,16 @@ namespace xml {
 
 // The first direct child element of parent named name (exact, case-sensitive); null when there is none.
 QDomElement child(const QDomElement &parent, const QString &name);
+// The direct child elements of parent named name, in document order (repeated elements such as "試験値").
+QList<QDomElement> children(const QDomElement &parent, const QString &name);
 // Appends a new child element name at the end of parent's children and returns it (null when parent is null).
 QDomElement addChild(QDomElement parent, const QString &name);
 // The text of an element: its direct text (and CDATA) content; "" for a null or empty element. Child elements
 // are not looked into: a section has no text of its own.
 QString text(const QDomElement &element);
-// Replaces everything inside element by the text value (an empty value leaves the element empty).
+// Replaces everything inside element by the text value (an empty value leaves the element empty). Characters
+// that XML 1.0 cannot hold (control characters other than tab, line feed and carriage return, unpaired
+// surrogates, U+FFFE, U+FFFF) are left out, so that a stray control character never makes the file unreadable.
 void setText(QDomElement element, const QString &value);
 
 } // namespace xml

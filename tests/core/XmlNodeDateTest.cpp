@@ -108,6 +108,13 @@ TEST(SystemInfo, TextWidthScalesTheFontAndLeavesItSo)
     EXPECT_GT(same, 0.3) << "four full-width characters at 4 points are about 0.56 cm wide";
     EXPECT_LT(same, 0.8);
 
+    // The preview page measures in 0.1 mm units: the same text in the same font has the same width in cm.
+    QFont pageFont = canvas.font();
+    pageFont.setPointSize(9);
+    const double onPage = GetTextWidthCmPL(pageFont, QStringLiteral("配合設計"), 0.5);
+    EXPECT_EQ(pageFont.pointSize(), 4);
+    EXPECT_NEAR(onPage, same, 0.02);
+
     font.setPointSize(10);
     canvas.setFont(font);
     EXPECT_EQ(GetFontSizeFit(canvas, QStringLiteral("anything"), 0.1), 10);

@@ -162,3 +162,21 @@ TEST(XmlDocument, ElementHelpersOnNullElementsDoNothing)
     xml::setText(leaf, QString());
     EXPECT_FALSE(leaf.hasChildNodes());
 }
+
+TEST(XmlDocument, TextsTheFileCannotHoldAreLeftOutAndRepeatedChildrenListed)
+{
+    XmlDocument doc;
+    QDomElement root = doc.resetRoot(QStringLiteral("r"));
+    xml::setText(xml::addChild(root, QStringLiteral("v")),
+                 QStringLiteral("a\x01" "b\tc\r\nd") + QChar(0xD800) + QStringLiteral("😀"));
+    for (const char *t : {"1", "2", "3"})
+        xml::setText(xml::addChild(root, QStringLiteral("試験値")), QString::fromUtf8(t));
+    XmlDocument back;
+    ASSERT_TRUE(back.loadFromBytes(doc.toBytes())) << back.errorString().toStdString();
+    EXPECT_EQ(xml::text(xml::child(back.documentElement(), QStringLiteral("v"))), QStringLiteral("ab\tc\r\nd😀"))
+        << "a line break of a memo keeps its carriage return";
+    const QList<QDomElement> tests = xml::children(back.documentElement(), QStringLiteral("試験値"));
+    ASSERT_EQ(tests.size(), 3);
+    EXPECT_EQ(xml::text(tests[2]), QStringLiteral("3"));
+    EXPECT_TRUE(xml::children(QDomElement(), QStringLiteral("x")).isEmpty());
+}
