@@ -20,11 +20,11 @@ void CopyIsikoToForm(const TIPData &d, TSummaryGrids &g);
 void CopyGanryoToForm(const TIPData &d, TSummaryGrids &g);
 void CopySinkotuToForm(const TIPData &d, TSummaryGrids &g);
 void CopySaikotuToForm(const TIPData &d, TSummaryGrids &g);
-// The specification rows of Ad5, Ad6 and Ad12 from the mixture specification (the box is the window's).
+// The 規格 rows of Ad5, Ad6 and Ad12 from the mixture specification (the box is the window's).
 void CopyKongoKikakuToForm(const TIPData &d, TSummaryGrids &g);
 // The sieve columns and the gradation values of Ad5 to Ad7.
 void SetRyudoTitle(const TIPData &d, TSummaryGrids &g);
-// The design grids Ad10 to Ad15 and the specification row of Ad7, both directions.
+// The design grids Ad10 to Ad15 and the 規格 row of Ad7, both directions.
 void CopyHaigoSekkeiToForm(const TIPData &d, TSummaryGrids &g);
 void CopyHaigoSekkeiFromForm(TIPData &d, const TSummaryGrids &g);
 

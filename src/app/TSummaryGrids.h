@@ -58,7 +58,7 @@ public:
 
     // The fixed titles of every grid, then SetColor.
     void SetTitle();
-    // The specification rows in aqua.
+    // The 規格 rows in aqua.
     void SetColor();
     // The item titles of the modifier grid Ad2 from Label52, of the additive-material grid Ad3 from Label53.
     void SetKaisituTitle();

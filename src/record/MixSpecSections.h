@@ -3,7 +3,7 @@
 
 struct TIPData;
 
-// The specification and plant sections of the mix file: "粒度規格" (MainRyudo), "混合物規格" (KonGouKikaku) and
+// The 規格 and plant sections of the mix file: "粒度規格" (MainRyudo), "混合物規格" (KonGouKikaku) and
 // "プラント情報" (Plant). Each writer adds its children to the section element; each reader sets the fields its
 // section carries and nothing else. No messages; a missing value element reads as the empty text.
 

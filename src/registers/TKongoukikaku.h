@@ -47,7 +47,7 @@ public:
     bool CheckDataKongou();
     // Writes each built-in specification whose file is missing; existing files are left as they are.
     void CheckDataFile();
-    // kikaku := the specification of the file FName + ".K02"; unchanged when the file is missing, FName cannot
+    // kikaku := the 規格 of the file FName + ".K02"; unchanged when the file is missing, FName cannot
     // be a file name in the data folder or the file's root is not 混合物規格. A file that is not well-formed raises
     // platform::XmlError.
     void XmlGetData(const QString &FName);
@@ -59,7 +59,7 @@ public:
     // Reads the root element; cells the file lacks read empty, then the standard clay-lump, soft-particle and
     // flat-particle limits fill the cells left empty or "-".
     void LoadFromXML(QDomElement Node);
-    // The specification names of the ".K02" files of the mix data folder.
+    // The 規格 names of the ".K02" files of the mix data folder.
     QStringList MakeListXML();
     void MakeListXML(QStringList &List) { List = MakeListXML(); }
 

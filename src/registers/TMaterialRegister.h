@@ -25,7 +25,7 @@ struct TMaterialTableInfo {
     // Which extra columns a row carries beside ZAIRYONAME, SHIKENBI and DATA.
     enum class Columns {
         Plain,             // KIKAKU, never given a value
-        RecycledAggregate, // RYUDONAME and KIKAKU (the specification block)
+        RecycledAggregate, // RYUDONAME and KIKAKU (the 規格 block)
         NewAggregate,      // RYUDONAME and KUBUN (the kind)
     };
     // What PutData and PutData2 test before they store: the record's name and date, or the arguments.

@@ -24,7 +24,7 @@ public:
 
     // Empties the name and all 19 bands of RK.
     void Clear();
-    // RK := the specification registered as S (the name from the row, the bands from the first 356 bytes of the
+    // RK := the 規格 registered as S (the name from the row, the bands from the first 356 bytes of the
     // blob; a shorter blob leaves the rest of RK as it was); RK unchanged when S is empty or not registered.
     void GetData(const QString &S);
     // True when HAIGORYUDO has a row named S; false for an empty S.
@@ -46,7 +46,7 @@ public:
     // The same for the one built-in "[0]標準".
     void CheckDataFileHyoujyun();
 
-    // The number of sieves of RK that belong to the specification: every non-empty band; a band of "-" (no
+    // The number of sieves of RK that belong to the 規格: every non-empty band; a band of "-" (no
     // limit) only when the setting value1 is "true" or RK is "[0]標準".
     int FuruiCount() const;
 

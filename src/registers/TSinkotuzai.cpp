@@ -55,7 +55,7 @@ void TSinkotuzai::fillXml(QDomElement &ND)
     setMaterialElements(ND, k.SinkotuName, k.PrintName, k.Santi, k.Nonyusya);
     setChildText(ND, "区分", QString::number(k.kubun));
 
-    // The specification gradation is rebuilt at every save, so that it lists the sieves of the current
+    // The 規格 gradation is rebuilt at every save, so that it lists the sieves of the current
     // specification only.
     QDomElement kikaku = getOrAddChild(ND, "規格値");
     setChildText(kikaku, "粒度規格名", k.RKName);

@@ -28,5 +28,5 @@ private:
 
 // The density specification "規格値"/"密度規格値2" of the recycling-agent file of ZairyoName (the text up to 32
 // bytes, which the record's 16-byte specification cell may have cut); nullopt when the file is missing or not
-// readable, so that the caller falls back to the specification it holds.
+// readable, so that the caller falls back to the 規格 it holds.
 std::optional<QString> ReadTenkazaiKikaku2Moji(const QString &ZairyoName);

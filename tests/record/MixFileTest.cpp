@@ -1,4 +1,4 @@
-// The mix file: round trip of the specification, plant and material sections, the document's form, a fixture in
+// The mix file: round trip of the 規格, plant and material sections, the document's form, a fixture in
 // the original's form, naming and listing.
 #include <QDir>
 #include <QFile>

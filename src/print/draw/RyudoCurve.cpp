@@ -130,7 +130,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
         }
 
         if (band) {
-            // 12. The specification band: upper bounds forward, lower bounds backward.
+            // 12. The 規格 band: upper bounds forward, lower bounds backward.
             std::vector<QPointF> poly;
             for (const FD &e : list_) {
                 if (isBlankValue(e.Sikenti))

@@ -1,6 +1,6 @@
 #pragma once
 
-// The block 【使用瀝青材】 of the summary sheet: the specification (and, when filled, the specification after
+// The block 【使用瀝青材】 of the summary sheet: the 規格 (and, when filled, the 規格 after
 // mixing) and the measured properties of the new asphalt and after mixing, one column per property.
 struct TIPData;
 

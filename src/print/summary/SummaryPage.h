@@ -35,7 +35,7 @@ struct SummaryPage {
     void text(const QString &s, int mode, float x1, float y1, float x2, float y2);
     // A text in the given colour; the colour is black again afterwards.
     void colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2);
-    // A specification cell by the specification-cell rule, centred.
+    // A specification cell by the 規格-cell rule, centred.
     void spec(const QString &range, float x1, float y1, float x2, float y2);
     // A number with its decimal point at the middle of the cell.
     void number(const QString &s, float x1, float y1, float x2, float y2);

@@ -22,7 +22,7 @@ struct SpecCell {
     QString text;
     int color = kSummaryBlack;
 };
-// The specification-cell rule: KikakuRangeText of the stored range, "-" when that is empty; red when the setting
+// The 規格-cell rule: KikakuRangeText of the stored range, "-" when that is empty; red when the setting
 // BrevantoKikakuRed is exactly "True" and the text is not "-", black otherwise.
 SpecCell SpecCellOf(const QString &range);
 // The colour rule alone, for a text already worded (red under BrevantoKikakuRed unless the text is "-").

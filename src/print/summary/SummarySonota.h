@@ -2,7 +2,7 @@
 #include <QString>
 
 // One box of the other-materials area of the summary sheet (modifier, recycling additive, stone dust, pigment or
-// additive material): heading, label column, seven value columns with titles and units, the specification row and
+// additive material): heading, label column, seven value columns with titles and units, the 規格 row and
 // up to three material rows. A kind without a material shows its grid crossed out.
 namespace print {
 

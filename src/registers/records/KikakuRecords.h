@@ -9,7 +9,7 @@
 #pragma pack(push, 1)
 
 // A gradation specification: the band of each of the 19 sieves (106.0 mm down to 0.075 mm, then the pan) as a
-// range text, a single number, "-" (no limit) or empty (the sieve is not part of the specification).
+// range text, a single number, "-" (no limit) or empty (the sieve is not part of the 規格).
 struct TIRyudoKikaku {
     platform::ShortStr<32> RyudoKikakuName;
     platform::ShortStr<16> kikakuti[19];

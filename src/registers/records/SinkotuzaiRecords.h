@@ -19,7 +19,7 @@ struct TISinkotuzaiKikaku {
     platform::ShortStr<32> Santi;
     platform::ShortStr<32> Nonyusya;
     platform::ShortStr<32> RKName;   // mix-design gradation specification, also the column RYUDONAME
-    platform::ShortStr<8> Ryudo[19]; // the specification's band per sieve, empty where it has none
+    platform::ShortStr<8> Ryudo[19]; // the 規格's band per sieve, empty where it has none
     int32_t kubun = 0;                   // 0 coarse aggregate, 1 fine aggregate; also the column KUBUN
 };
 
