@@ -39,14 +39,6 @@ public:
     void GetDataXML(const QString &GName);
     // Whether the mix file of GName exists; False for an empty GName.
     bool FlgGetDataXML(const QString &GName);
-    // SL := the mix names of all mix files of the data folder.
-    void MakeXMLList(QStringList &SL);
-    // SL := the mix names of the mix files whose plant is PlName. Files that cannot be read are left out.
-    void MakeXMLListPlantBetsu(const QString &PlName, QStringList &SL);
-    // Whether the mix file of GName2 exists and names PlName (exactly) as its plant.
-    bool XMLPlantCheck(const QString &GName2, const QString &PlName);
-    // SL := the names of the LEAB overview files (".LEGA") of the data folder.
-    void GaiyoList(QStringList &SL);
 
     // The LEAB files beside the mix file, each in the data folder under the name given: the LEAB Marshall file
     // (GName + ".XGol", PData.IMrsLEAB), the second LEAB file (GName + ".XGL2", PData.IMrsLEAB2 without the
@@ -61,6 +53,15 @@ public:
     void GetDataXMLLEAB2(const QString &GName);
     void PutDataXMLLEAB2Gaiyo(const QString &GName);
     void GetDataXMLLEAB2Gaiyo(const QString &GName);
+
+    // SL := the mix names of all mix files of the data folder.
+    void MakeXMLList(QStringList &SL);
+    // SL := the mix names of the mix files whose plant is PlName. Files that cannot be read are left out.
+    void MakeXMLListPlantBetsu(const QString &PlName, QStringList &SL);
+    // Whether the mix file of GName2 exists and names PlName (exactly) as its plant.
+    bool XMLPlantCheck(const QString &GName2, const QString &PlName);
+    // SL := the names of the LEAB overview files (".LEGA") of the data folder.
+    void GaiyoList(QStringList &SL);
 };
 
 // The global mix design object, created at the first call. The main window owns its lifetime: it calls
