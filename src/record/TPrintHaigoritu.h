@@ -39,6 +39,21 @@ public:
     void GetDataXML(const QString &GName);
     // Whether the mix file of GName exists; False for an empty GName.
     bool FlgGetDataXML(const QString &GName);
+
+    // The LEAB files beside the mix file, each in the data folder under the name given: the LEAB Marshall file
+    // (GName + ".XGol", PData.IMrsLEAB), the second LEAB file (GName + ".XGL2", PData.IMrsLEAB2 without the
+    // overview texts) and the overview file (overview name + ".LEGA", the overview texts of PData.IMrsLEAB2).
+    // Writers replace an existing file (atomically); a name that cannot be a file name raises MixFileError.
+    // Readers copy the file into the record in place, clearing nothing first; they do nothing when the name is
+    // empty or not a file name, when the file is missing or when it is not a file of that kind. Errors of the XML
+    // facility pass to the caller as platform::XmlError, the record then unchanged.
+    void PutDataXMLLEAB(const QString &GName);
+    void GetDataXMLLEAB(const QString &GName);
+    void PutDataXMLLEAB2(const QString &GName);
+    void GetDataXMLLEAB2(const QString &GName);
+    void PutDataXMLLEAB2Gaiyo(const QString &GName);
+    void GetDataXMLLEAB2Gaiyo(const QString &GName);
+
     // SL := the mix names of all mix files of the data folder.
     void MakeXMLList(QStringList &SL);
     // SL := the mix names of the mix files whose plant is PlName. Files that cannot be read are left out.
