@@ -186,16 +186,23 @@ void CopyGanryoToForm(const TIPData &d, TSummaryGrids &g)
     }
 }
 
-namespace {
-
-// The gradation values of one aggregate row, one column per counted sieve from column 8 on.
-template <int N> void writeRyudo(platform::Grid *g, int row, const platform::ShortStr<N> (&ryudo)[19], const TIPData &d)
+void WriteRyudoRow(platform::Grid *g, int row, const std::array<QString, 19> &ryudo, const TIPData &d)
 {
     const bool value1 = Value1Setting();
     int c = 8;
     for (int j = 0; j < 19; ++j)
         if (CheckYukoKikaku(d.MainRyudo.kikakuti[j].str(), value1))
             g->setCells(c++, row, ryudo[j]);
+}
+
+namespace {
+
+template <int N> void writeRyudo(platform::Grid *g, int row, const platform::ShortStr<N> (&ryudo)[19], const TIPData &d)
+{
+    std::array<QString, 19> texts;
+    for (int j = 0; j < 19; ++j)
+        texts[j] = ryudo[j].str();
+    WriteRyudoRow(g, row, texts, d);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "app/DataLocationSetup.h"
+#include "app/MaterialPicking.h"
 #include "app/MixChecks.h"
 #include "app/MixRecordChecks.h"
 #include "app/StartupSettings.h"
@@ -83,6 +84,13 @@ TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
 QLabel *label(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
 }
 
 void beep()
@@ -202,6 +210,8 @@ void TfrmEditTallomere::buildUi()
     layout->addWidget(PageControl1, 1);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
+    MaterialPicking::AddDataMenuItems(*this, data, N1);
+    MaterialPicking::Connect(*this);
 }
 
 QWidget *TfrmEditTallomere::buildHeader()
@@ -233,11 +243,14 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(Edit2, 1, 2, 1, 2);
     g->addWidget(label(QStringLiteral("作成日"), panel), 1, 4);
     g->addWidget(Edit3, 1, 5, 1, 2);
-    g->addWidget(label(QStringLiteral("プラント"), panel), 2, 0);
+    Button1 = makeButton(panel, "Button1", QStringLiteral("プラント"));
+    Button2 = makeButton(panel, "Button2", QStringLiteral("粒度規格"));
+    Button3 = makeButton(panel, "Button3", QStringLiteral("混合物の規格"));
+    g->addWidget(Button1, 2, 0);
     g->addWidget(ComboBox2, 2, 1);
-    g->addWidget(label(QStringLiteral("粒度規格"), panel), 2, 2);
+    g->addWidget(Button2, 2, 2);
     g->addWidget(ComboBox3, 2, 3);
-    g->addWidget(label(QStringLiteral("混合物の規格"), panel), 2, 4);
+    g->addWidget(Button3, 2, 4);
     g->addWidget(ComboBox4, 2, 5, 1, 2);
 
     connect(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
@@ -269,34 +282,56 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit4 = makeEdit(page, "Edit4");
     Edit5 = makeEdit(page, "Edit5");
     Edit6 = makeEdit(page, "Edit6");
-    names->addWidget(label(QStringLiteral("瀝青材"), page));
+    Button4 = makeButton(page, "Button4", QStringLiteral("瀝青材"));
+    Button5 = makeButton(page, "Button5", QStringLiteral("クリアー"));
+    names->addWidget(Button4);
     names->addWidget(Edit4);
     names->addWidget(label(QStringLiteral("産地"), page));
     names->addWidget(Edit5);
     names->addWidget(label(QStringLiteral("納入者"), page));
     names->addWidget(Edit6);
+    names->addWidget(Button5);
     v->addLayout(names);
     Ad(1)->setParent(page);
     v->addWidget(Ad(1));
     Ad(2)->setParent(page);
-    v->addWidget(label(QStringLiteral("改質剤"), page));
+    // A grid's pick button and clear button above it.
+    auto buttons = [page, v](QPushButton *&pick, const char *pickName, const QString &caption, QPushButton *&clear,
+                             const char *clearName, const QString &clearCaption) {
+        pick = makeButton(page, pickName, caption);
+        clear = makeButton(page, clearName, clearCaption);
+        auto *h = new QHBoxLayout;
+        h->addWidget(pick);
+        h->addWidget(clear);
+        h->addStretch();
+        v->addLayout(h);
+    };
+    buttons(Button6, "Button6", QStringLiteral("改質剤"), Button7, "Button7", QStringLiteral("クリア"));
     v->addWidget(Ad(2));
     auto *agent = new QHBoxLayout;
     Edit13 = makeEdit(page, "Edit13");
     Edit14 = makeEdit(page, "Edit14");
     Edit15 = makeEdit(page, "Edit15");
-    agent->addWidget(label(QStringLiteral("再生添加剤"), page));
+    Button10 = makeButton(page, "Button10", QStringLiteral("再生添加剤"));
+    Button11 = makeButton(page, "Button11", QStringLiteral("クリア"));
+    agent->addWidget(Button10);
     agent->addWidget(Edit13);
     agent->addWidget(label(QStringLiteral("産地"), page));
     agent->addWidget(Edit14);
     agent->addWidget(label(QStringLiteral("納入者"), page));
     agent->addWidget(Edit15);
+    agent->addWidget(Button11);
     v->addLayout(agent);
     Ad(4)->setParent(page);
     v->addWidget(Ad(4));
     Ad(3)->setParent(page);
-    v->addWidget(label(QStringLiteral("添加材料"), page));
+    buttons(Button8, "Button8", QStringLiteral("添加材料"), Button9, "Button9", QStringLiteral("クリア"));
     v->addWidget(Ad(3));
+    // The item-name resets are pressed by the clear buttons, never by the user.
+    Button34 = makeButton(page, "Button34", QStringLiteral("項目初期化"));
+    Button34->hide();
+    Button35 = makeButton(page, "Button35", QStringLiteral("項目初期化"));
+    Button35->hide();
 
     auto *bottom = new QHBoxLayout;
     auto *notes = new QGroupBox(QStringLiteral("備考"), page);
@@ -358,12 +393,26 @@ QWidget *TfrmEditTallomere::buildTab2()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    const std::pair<int, const char *> grids[] = {
-        {5, "細骨材"}, {6, "粗骨材"}, {7, "再生骨材"}, {8, "石粉"}, {9, "顔料"}};
-    for (const auto &[n, caption] : grids) {
-        Ad(n)->setParent(page);
-        v->addWidget(label(QString::fromUtf8(caption), page));
-        v->addWidget(Ad(n));
+    const struct {
+        int n;
+        const char *caption;
+        QPushButton **pick, **clear;
+        const char *pickName, *clearName;
+    } grids[] = {{5, "細骨材", &Button12, &Button13, "Button12", "Button13"},
+                 {6, "粗骨材", &Button14, &Button15, "Button14", "Button15"},
+                 {7, "再生骨材", &Button16, &Button17, "Button16", "Button17"},
+                 {8, "石粉", &Button18, &Button19, "Button18", "Button19"},
+                 {9, "顔料", &Button20, &Button21, "Button20", "Button21"}};
+    for (const auto &gr : grids) {
+        Ad(gr.n)->setParent(page);
+        *gr.pick = makeButton(page, gr.pickName, QString::fromUtf8(gr.caption));
+        *gr.clear = makeButton(page, gr.clearName, QStringLiteral("クリア"));
+        auto *h = new QHBoxLayout;
+        h->addWidget(*gr.pick);
+        h->addWidget(*gr.clear);
+        h->addStretch();
+        v->addLayout(h);
+        v->addWidget(Ad(gr.n));
     }
     Ad(5)->setMinimumWidth(940);
     v->addStretch();
@@ -378,12 +427,12 @@ QWidget *TfrmEditTallomere::buildTab3()
     v->addWidget(label(QStringLiteral("配合表"), page));
     v->addWidget(Ad(10), 0, Qt::AlignLeft);
     auto *b1 = new QPushButton(QStringLiteral("合成粒度"), page);
-    b1->setObjectName(QStringLiteral("Button1"));
+    b1->setObjectName(QStringLiteral("Button22"));
     v->addWidget(b1, 0, Qt::AlignLeft);
     Ad(11)->setParent(page);
     v->addWidget(Ad(11), 0, Qt::AlignLeft);
     auto *b2 = new QPushButton(QStringLiteral("マーシャル試験性状値"), page);
-    b2->setObjectName(QStringLiteral("Button2"));
+    b2->setObjectName(QStringLiteral("Button23"));
     v->addWidget(b2, 0, Qt::AlignLeft);
     Ad(12)->setParent(page);
     v->addWidget(Ad(12), 0, Qt::AlignLeft);
@@ -396,7 +445,7 @@ QWidget *TfrmEditTallomere::buildTab4()
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     auto *b = new QPushButton(QStringLiteral("ホットビン粒度"), page);
-    b->setObjectName(QStringLiteral("Button3"));
+    b->setObjectName(QStringLiteral("Button24"));
     v->addWidget(b, 0, Qt::AlignLeft);
     Ad(13)->setParent(page);
     v->addWidget(Ad(13), 0, Qt::AlignLeft);
@@ -518,6 +567,8 @@ QWidget *TfrmEditTallomere::buildTab6()
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
+    Button26 = makeButton(page, "Button26", QStringLiteral("クリア"));
+    Button26->hide();
     v->addStretch();
     return page;
 }
@@ -684,13 +735,8 @@ void TfrmEditTallomere::FormClear()
     const TIPlant standard = Plant().GetDefaultPlantData2();
     ComboBox2->setEditText(standard.PlantName);
 
-    // The material rows and the name boxes.
-    for (int n = 1; n <= 9; ++n)
-        Ad(n)->clearRows(2, Ad(n)->rowCount() - 1);
-    Ad(1)->clearRows(1, 4);
-    Ad(4)->clearRows(1, 2);
-    for (QLineEdit *e : {Edit4, Edit5, Edit6, Edit13, Edit14, Edit15})
-        e->clear();
+    // The material rows and the name boxes, through the clear buttons.
+    MaterialPicking::ClearMaterialRows(*this);
     grids_->ClearColumns();
 
     for (QCheckBox *c : {CheckBox3, CheckBox4, CheckBox5, CheckBox7, CheckBox8, CheckBox9, CheckBox24, CheckBox26,

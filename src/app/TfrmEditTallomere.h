@@ -134,6 +134,12 @@ public:
     QLineEdit *Edit34;
     QCheckBox *CheckBox12;                                          // the first batch mass
     QCheckBox *CheckBox21, *CheckBox22, *CheckBox23;
+    // Material picking (app/MaterialPicking): the plant and specification buttons of the top panel, the pick and
+    // clear buttons of the material grids, the hidden item-name resets and the modifier-mixing clear.
+    QPushButton *Button1, *Button2, *Button3;
+    QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button11, *Button12,
+        *Button13, *Button14, *Button15, *Button16, *Button17, *Button18, *Button19, *Button20, *Button21;
+    QPushButton *Button26, *Button34, *Button35;
 
 protected:
     void showEvent(QShowEvent *event) override;

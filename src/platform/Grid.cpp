@@ -821,6 +821,14 @@ void Grid::pasteSelectionFromClipboard()
     if (s.isEmpty())
         return;
     const QString text = QApplication::clipboard()->text();
+    const QList<QStringList> block = parseTabText(text);
+    const bool oneValue = block.size() == 1 && block.first().size() == 1;
+    if (!oneValue) {
+        // A block pasted at every selected cell would overlap itself: each cell would end with the block's
+        // top-left value and the block would spill over the cells beyond the selection. It lands once instead.
+        pasteTextAt(s.left, s.top, text);
+        return;
+    }
     for (int c = s.left; c <= s.right; ++c)
         for (int r = s.top; r <= s.bottom; ++r)
             pasteTextAt(c, r, text);

@@ -27,8 +27,8 @@ struct GridRect {
 //
 // Two modes, as the windows switch them: with editing on, typing overwrites the current cell in place and only one
 // cell is selected; with editing off (and range selection on) the mouse and Shift+arrows select a range.
-// With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes at every
-// selected cell and Delete empties the selection.
+// With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes (a single
+// value into every selected cell, a block once at the selection) and Delete empties the selection.
 //
 // The title rows and columns stay in place while the other cells scroll.
 //
@@ -157,7 +157,9 @@ public:
     // Pastes the clipboard's block with its top-left cell at (col, row); cells beyond the grid are dropped.
     void pasteTextAt(int col, int row, const QString &text);
     void pasteFromClipboard();          // at the current cell
-    void pasteSelectionFromClipboard(); // at every selected cell, column by column, row by row within a column
+    // One copied value goes into every selected cell (column by column, row by row within a column); a block of
+    // several cells lands once, its top-left cell at the selection's top-left cell.
+    void pasteSelectionFromClipboard();
     void deleteSelection();             // empties the selected cells
     static QList<QStringList> parseTabText(const QString &text);
 

@@ -279,6 +279,20 @@ TEST_F(GridTest, OneCopiedValuePastedOnASelectionFillsEveryCell)
     EXPECT_EQ(g.cells(2, 4), QString());
 }
 
+TEST_F(GridTest, ABlockPastedOnASelectionLandsOnceAtItsTopLeft)
+{
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\n"));
+    g.setSelection(GridRect{1, 1, 2, 2});
+    key(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("a"));
+    EXPECT_EQ(g.cells(2, 1), QStringLiteral("b"));
+    EXPECT_EQ(g.cells(1, 2), QStringLiteral("c"));
+    EXPECT_EQ(g.cells(2, 2), QStringLiteral("d"));
+    // Nothing beyond the block.
+    EXPECT_EQ(g.cells(3, 2), QString());
+    EXPECT_EQ(g.cells(2, 3), QString());
+}
+
 TEST_F(GridTest, ABlockPastesAtTheCurrentCellAndStopsAtTheEdge)
 {
     QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\tf\r\n"));

@@ -17,6 +17,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
 #include "registers/MaterialFileName.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/DropDownComboBox.h"
@@ -258,17 +259,8 @@ void TMaterialWindow::registerSampleName(const std::function<bool(const QString 
 
 void TMaterialWindow::addClipboardMenu(platform::Grid *grid)
 {
-    auto *menu = new QMenu(grid);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
-    connect(makeAction(menu, "Copy1", QStringLiteral("コピー(&C)")), &QAction::triggered, grid,
-            [grid] { grid->copySelectionToClipboard(); });
-    connect(makeAction(menu, "Cut1", QStringLiteral("切り取り(&X)")), &QAction::triggered, grid,
-            [grid] { grid->cutSelectionToClipboard(); });
-    connect(makeAction(menu, "Paste1", QStringLiteral("貼り付け(&V)")), &QAction::triggered, grid,
-            [grid] { grid->pasteSelectionFromClipboard(); });
-    connect(makeAction(menu, "Delete1", QStringLiteral("削除(&D)")), &QAction::triggered, grid,
-            [grid] { grid->deleteSelection(); });
-    grid->setPopupMenu(menu);
+    platform::AddGridClipboardMenu(grid, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"),
+                                          QStringLiteral("Paste1"), QStringLiteral("Delete1")});
 }
 
 void TMaterialWindow::setTextBoxesImeOn()
