@@ -22,8 +22,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/AtsuretsuPresets.h"
 #include "app/DataLocationSetup.h"
 #include "app/MaterialPicking.h"
+#include "app/MainWindowStepsHost.h"
+#include "app/MarshallCheck.h"
 #include "app/MixChecks.h"
 #include "app/MixRecordChecks.h"
 #include "app/StartupSettings.h"
@@ -31,6 +34,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TSummaryGrids.h"
 #include "app/TplOpenDialog.h"
+#include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
@@ -233,11 +237,17 @@ QWidget *TfrmEditTallomere::buildHeader()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("保存"), panel);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto *dataInput = new QPushButton(QStringLiteral("データ入力"), panel);
+    dataInput->setObjectName(QStringLiteral("BitBtn4"));
+    auto *check = new QPushButton(QStringLiteral("c"), panel);
+    check->setObjectName(QStringLiteral("Button36"));
+    check->hide();
     g->addWidget(label(QStringLiteral("混合物名"), panel), 0, 0);
     g->addWidget(ComboBox1, 0, 1, 1, 3);
     g->addWidget(CheckBox11, 0, 4);
     g->addWidget(BitBtn1, 0, 5);
     g->addWidget(BitBtn2, 0, 6);
+    g->addWidget(dataInput, 1, 7);
     g->addWidget(label(QStringLiteral("印刷名"), panel), 1, 0);
     g->addWidget(Edit1, 1, 1);
     g->addWidget(Edit2, 1, 2, 1, 2);
@@ -271,6 +281,8 @@ QWidget *TfrmEditTallomere::buildHeader()
     connect(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
+    connect(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
+    connect(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
     return panel;
 }
 
@@ -348,9 +360,9 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit54 = makeEdit(atsu, "Edit54");
     Edit55 = makeEdit(atsu, "Edit55");
     ComboBox5 = makeCombo(atsu, "ComboBox5");
-    ag->addWidget(label(QStringLiteral("圧裂係数"), atsu), 0, 0);
+    ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
-    ag->addWidget(label(QStringLiteral("規格値"), atsu), 0, 2);
+    ag->addWidget(label(QStringLiteral("設計圧裂係数規格"), atsu), 0, 2);
     ag->addWidget(Edit53, 0, 3);
     ag->addWidget(label(QStringLiteral("混合温度"), atsu), 1, 0);
     ag->addWidget(Edit54, 1, 1);
@@ -359,6 +371,17 @@ QWidget *TfrmEditTallomere::buildTab1()
     ag->addWidget(label(QStringLiteral("圧裂係数バックデータ"), atsu), 2, 0);
     ag->addWidget(ComboBox5, 2, 1, 1, 3);
     connect(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
+    const std::pair<const char *, void (TfrmEditTallomere::*)()> atsuButtons[] = {
+        {"Button38", &TfrmEditTallomere::Button38Click}, {"Button39", &TfrmEditTallomere::Button39Click},
+        {"Button40", &TfrmEditTallomere::Button40Click}, {"Button37", &TfrmEditTallomere::Button37Click},
+        {"Button41", &TfrmEditTallomere::Button41Click}};
+    const char *const atsuCaptions[] = {"一般地域", "一般地域・寒冷地", "寒冷地", "入力値再取得", "バックデータ作成"};
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(atsuCaptions[i]), atsu);
+        b->setObjectName(QString::fromLatin1(atsuButtons[i].first));
+        connect(b, &QPushButton::clicked, this, atsuButtons[i].second);
+        ag->addWidget(b, 3 + i / 3, i % 3);
+    }
     bottom->addWidget(atsu, 2);
     auto *opts = new QVBoxLayout;
     CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
@@ -428,11 +451,13 @@ QWidget *TfrmEditTallomere::buildTab3()
     v->addWidget(Ad(10), 0, Qt::AlignLeft);
     auto *b1 = new QPushButton(QStringLiteral("合成粒度"), page);
     b1->setObjectName(QStringLiteral("Button22"));
+    connect(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
     v->addWidget(b1, 0, Qt::AlignLeft);
     Ad(11)->setParent(page);
     v->addWidget(Ad(11), 0, Qt::AlignLeft);
     auto *b2 = new QPushButton(QStringLiteral("マーシャル試験性状値"), page);
     b2->setObjectName(QStringLiteral("Button23"));
+    connect(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
     v->addWidget(b2, 0, Qt::AlignLeft);
     Ad(12)->setParent(page);
     v->addWidget(Ad(12), 0, Qt::AlignLeft);
@@ -446,6 +471,7 @@ QWidget *TfrmEditTallomere::buildTab4()
     auto *v = new QVBoxLayout(page);
     auto *b = new QPushButton(QStringLiteral("ホットビン粒度"), page);
     b->setObjectName(QStringLiteral("Button24"));
+    connect(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
     v->addWidget(b, 0, Qt::AlignLeft);
     Ad(13)->setParent(page);
     v->addWidget(Ad(13), 0, Qt::AlignLeft);
@@ -1233,4 +1259,44 @@ void TfrmEditTallomere::P1Click()
         return;
     loadPlantIntoRecord(Plant().Rslt.ZName);
     SetCaption(QStringLiteral(":"));
+}
+
+// --- design steps -------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The four boxes of the group "圧裂係数" := values.
+void showAtsuValues(TfrmEditTallomere &w, const TAtsuretsuValues &values)
+{
+    QLineEdit *boxes[] = {w.Edit52, w.Edit53, w.Edit54, w.Edit55};
+    for (int i = 0; i < 4; ++i)
+        boxes[i]->setText(values[i]);
+}
+
+} // namespace
+
+void TfrmEditTallomere::BitBtn4Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::DataInput); }
+void TfrmEditTallomere::Button22Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::GoseiRyudo); }
+void TfrmEditTallomere::Button23Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::MrsSeijo); }
+void TfrmEditTallomere::Button24Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::HotBinRyudo); }
+void TfrmEditTallomere::Button36Click() { MarshallResultCheck(PData()); }
+
+void TfrmEditTallomere::Button37Click() { showAtsuValues(*this, AtsuretsuLastValues()); }
+void TfrmEditTallomere::Button38Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Ippan)); }
+void TfrmEditTallomere::Button39Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::IppanKanreiti)); }
+void TfrmEditTallomere::Button40Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Kanreiti)); }
+
+void TfrmEditTallomere::Button41Click()
+{
+    auto *window = new TfAtsuTenkaBackForm(this);
+    auto release = qScopeGuard([window] { delete window; });
+    if (window->showModal() == platform::mrOk)
+        ComboBox5->setEditText(window->ComboBox1->currentText());
+}
+
+void TfrmEditTallomere::SaveGozaiHantei(const QString &Name)
+{
+    // The quality-control mixture record and its acceptance values arrive with the acceptance-value windows;
+    // until then a save updates nothing there.
+    Q_UNUSED(Name);
 }

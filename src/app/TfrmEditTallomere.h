@@ -95,6 +95,22 @@ public:
     void N1Click();
     void P1Click();
 
+    // --- design steps ------------------------------------------------------------------------------------------
+    void BitBtn4Click();  // "データ入力"
+    void Button22Click(); // "合成粒度"
+    void Button23Click(); // "マーシャル試験性状値"
+    void Button24Click(); // "ホットビン粒度"
+    // The Marshall result check (the hidden button "c"); the design steps run it after the Marshall tests.
+    void Button36Click();
+    // The group "圧裂係数": reload the last values, the three region presets, make the back data.
+    void Button37Click();
+    void Button38Click();
+    void Button39Click();
+    void Button40Click();
+    void Button41Click();
+    // The quality-control mixture update of the mix Name after a save.
+    void SaveGozaiHantei(const QString &Name);
+
     // The caption "総括表：" + plant + ":" + mix name + ".Goz" (colon as given).
     void SetCaption(const QString &colon = QStringLiteral("："));
 

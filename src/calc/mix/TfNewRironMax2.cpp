@@ -1,7 +1,6 @@
 #include "calc/mix/TfNewRironMax2.h"
 
-TfNewRironMax2::TfNewRironMax2(QWidget *parent) : platform::Form(parent)
+TfNewRironMax2::TfNewRironMax2(QWidget *parent)
+    : TDesignStepForm(parent, QStringLiteral("fNewRironMax2"), QStringLiteral("理論最大密度の計算"))
 {
-    setObjectName(QStringLiteral("fNewRironMax2"));
-    setWindowTitle(QStringLiteral("理論最大密度の計算"));
 }

@@ -1,0 +1,127 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <QString>
+
+class QWidget;
+class TDesignStepWindows;
+class THijyuHosei;
+class TPrintHaigoritu;
+struct TIPData;
+namespace platform {
+class Form;
+class Grid;
+} // namespace platform
+
+// What the design steps need of the main window: its grids, its boxes and the operations they call back.
+class TDesignStepsHost {
+public:
+    virtual ~TDesignStepsHost() = default;
+    // The owner of the step windows.
+    virtual QWidget *stepOwner() = 0;
+    // Grid AdN of the summary sheet.
+    virtual platform::Grid *Ad(int n) const = 0;
+    // The text of the mix-name box.
+    virtual QString mixNameBoxText() const = 0;
+    // The four indirect-tensile boxes: coefficient, its range, mixing and compaction temperature ranges.
+    virtual std::array<QString, 4> atsuBoxTexts() const = 0;
+    virtual void CopyGozaiToDB() = 0;
+    virtual void CopyGozaiToForm() = 0;
+    virtual void SetTitle() = 0;
+    virtual void SetHaigoHyoTitle() = 0;
+    // The Marshall result check of the record.
+    virtual void MarshallCheck() = 0;
+    // The quality-control mixture update after a save.
+    virtual void SaveGozaiHantei(const QString &name) = 0;
+};
+
+// The entry buttons of the design steps.
+enum class TDesignEntry {
+    DataInput,   // "データ入力": every step from the target gradation
+    GoseiRyudo,  // "合成粒度": from the aggregate blend ratios
+    MrsSeijo,    // "マーシャル試験性状値": from the Marshall test
+    HotBinRyudo, // "ホットビン粒度": from the site mix test
+};
+
+// The design steps: leads the user through the calculation windows of a mix design, one modal window after
+// another. OK on a window goes on to the next step, Retry back one step, anything else ends the run; steps that do
+// not apply to the mix (recycled aggregate, recycling agent, Marshall series, F/A ratio) are skipped both ways.
+// After an OK the step's results are copied from the mix design record into the summary-sheet grids. A run that
+// passed its start checks ends with the question whether to save the mix: Yes writes the mix file, No reloads it
+// and so drops what the run changed.
+class TDesignSteps {
+public:
+    TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
+
+    // One press of an entry button: set-up, the steps, the save question, and the step windows destroyed again
+    // (also when a step window raises an error, which then passes on).
+    void Start(TDesignEntry entry);
+
+    // The two drivers, from step entry, on the windows of the run. RunDesignSteps has 16 steps; RunDesignStepsFA
+    // 17, the blend at the set asphalt content inserted as step 10.
+    void RunDesignSteps(TDesignStepWindows &windows, int entry);
+    void RunDesignStepsFA(TDesignStepWindows &windows, int entry);
+
+    // The lab mix at the set asphalt content into row 2 (全配合) of the mix table Ad10, in the column order of
+    // its titles.
+    void CopyLabMixToGrid();
+    // The hot bins of the site mix test into Ad13 and the record's IHotBinRyudo.
+    void CopyHotBinToGrid();
+    // The final site mix table into Ad14, one column per weighed item; the aggregate rows also into the record's
+    // IGenbaHaigoSiken.
+    void CopySiteMixToGrid();
+
+    // The adopted blend of h from the record, for runs that do not pass the density correction.
+    static void FillSaiyoHaigoritu(const TIPData &d, THijyuHosei &h);
+
+private:
+    enum class Step {
+        Mokuhyoryudo,
+        KotuHaigo,
+        Hijyuhosei,
+        SaiTenkaryo,
+        SinAsRyo,
+        Saiyohijyu,
+        RironMax,
+        Mrs,
+        MrsZuhyo,
+        SetAsKotuHaigo,
+        Situnai,
+        MrsSetAs,
+        GenbaHaigoSiken,
+        GenbaHaigoHyo,
+        SikenneriChusyutu,
+        MrsPlant,
+        SaisyuGenbaHaigoHyo,
+    };
+
+    void run(TDesignStepWindows &windows, int entry, bool withSetAs);
+    bool startChecks();
+    platform::Form *windowOf(TDesignStepWindows &windows, Step step) const;
+    void beforeShow(TDesignStepWindows &windows, Step step);
+    int afterOk(TDesignStepWindows &windows, Step step, int current);
+    int afterRetry(Step step, int current);
+    int stepNumber(Step step) const;
+
+    void copyCombinedGradation();
+    void copyAdoptedRatios();
+    void copyMarshallCriteria();
+    void copyMarshallRow(int row, int series);
+    void carryOverMarshall(TDesignStepWindows &windows);
+    void copyPlantGradation();
+    void clearExtraction();
+    void copyExtraction();
+    void askSave();
+
+    int labSeriesCount() const;
+    bool recycled() const;
+    bool agent() const;
+    bool faRatio() const;
+
+    TDesignStepsHost &host_;
+    TPrintHaigoritu &mix_;
+    TIPData &d_;
+    std::vector<Step> steps_;
+    bool withSetAs_ = false;
+};

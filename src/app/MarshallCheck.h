@@ -1,0 +1,16 @@
+#pragma once
+#include <QStringList>
+
+struct TIPData;
+
+// The Marshall result check of a mix design: the laboratory (block 9) and plant (block 11) results at the set
+// asphalt content against the criteria read off the Marshall charts, and the residual stability against the
+// mixture specification. It reads the record as it is.
+
+// The messages of the failing tests, in the order they are shown: per property (density, voids, saturation,
+// stability, flow, S/F, residual stability) first the laboratory, then the plant. A criterion or value that is
+// empty or "-" passes.
+QStringList MarshallResultProblems(const TIPData &d);
+
+// Shows each message of MarshallResultProblems in a box of its own; nothing when everything passes.
+void MarshallResultCheck(const TIPData &d);

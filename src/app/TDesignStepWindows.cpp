@@ -1,0 +1,79 @@
+#include "app/TDesignStepWindows.h"
+
+#include <QWidget>
+
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/marshall/TFormMrsZuhyoSim.h"
+#include "calc/marshall/TFormSimulation.h"
+#include "calc/mix/TFormHijyuhosei.h"
+#include "calc/mix/TFormKotuHaigo.h"
+#include "calc/mix/TFormMokuhyoryudo.h"
+#include "calc/mix/TFormSaiTenkaryo.h"
+#include "calc/mix/TFormSaiyohijyu.h"
+#include "calc/mix/TFormSinAsRyo.h"
+#include "calc/mix/TFormSitunai.h"
+#include "calc/mix/TfNewRironMax2.h"
+#include "calc/mix/TfSetAsKotuHaigoUnit.h"
+#include "calc/sitemix/TFormGHSimulation.h"
+#include "calc/sitemix/TFormGenbaHaigoHyo2.h"
+#include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
+#include "calc/sitemix/TFormSikenneriChusyutu.h"
+
+namespace {
+TDesignStepWindows *currentWindows = nullptr;
+}
+
+template <class T> T *TDesignStepWindows::make(QWidget *owner)
+{
+    auto *w = new T(owner);
+    created_.push_back(w);
+    return w;
+}
+
+TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
+{
+    // A window that fails to build must not leave the ones before it behind.
+    try {
+        FormMokuhyoryudo = make<TFormMokuhyoryudo>(owner);
+        FormKotuHaigo = make<TFormKotuHaigo>(owner);
+        FormHijyuhosei = make<TFormHijyuhosei>(owner);
+        FormSaiTenkaryo = make<TFormSaiTenkaryo>(owner);
+        FormSinAsRyo = make<TFormSinAsRyo>(owner);
+        fNewRironMax2 = make<TfNewRironMax2>(owner);
+        FormSaiyohijyu = make<TFormSaiyohijyu>(owner);
+        FormMrs = make<TFormMrs>(owner);
+        FormSimulation = make<TFormSimulation>(owner);
+        FormSitunai = make<TFormSitunai>(owner);
+        FormGenbaHaigoSiken = make<TFormGenbaHaigoSiken>(owner);
+        FormGHSimulation = make<TFormGHSimulation>(owner);
+        FormMrsZuhyo = make<TFormMrsZuhyo>(owner);
+        FormGenbaHaigoHyo2 = make<TFormGenbaHaigoHyo2>(owner);
+        FormSaisyuGenbaHaigoHyo2 = make<TFormSaisyuGenbaHaigoHyo2>(owner);
+        FormMrsZuhyoSim = make<TFormMrsZuhyoSim>(owner);
+        FormSikenneriChusyutu = make<TFormSikenneriChusyutu>(owner);
+        if (withSetAs)
+            fSetAsKotuHaigoUnit = make<TfSetAsKotuHaigoUnit>(owner);
+    } catch (...) {
+        for (QWidget *w : created_)
+            delete w;
+        throw;
+    }
+    previous_ = currentWindows;
+    currentWindows = this;
+}
+
+TDesignStepWindows::~TDesignStepWindows()
+{
+    // Destroyed in the order of creation, as the run's windows always were.
+    for (QWidget *w : created_)
+        delete w;
+    created_.clear();
+    currentWindows = previous_;
+}
+
+TDesignStepWindows *TDesignStepWindows::current()
+{
+    return currentWindows;
+}

@@ -1,0 +1,31 @@
+#include "calc/TDesignStepForm.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Dialogs.h"
+
+TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
+    : platform::Form(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    layout->addLayout(body_, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto button = [this, buttons](const char *name, const QString &text, int result) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        setButtonModalResult(b, result);
+        buttons->addWidget(b);
+        return b;
+    };
+    if (withBack)
+        BackButton = button("BackButton", QStringLiteral("＜前へ"), platform::mrRetry);
+    NextButton = button("NextButton", QStringLiteral("次へ＞"), platform::mrOk);
+    CloseButton = button("CloseButton", QStringLiteral("閉じる"), platform::mrCancel);
+    layout->addLayout(buttons);
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/Form.h"
+
+class QPushButton;
+class QVBoxLayout;
+
+// Base of the calculation windows that the design steps lead through: each is shown modally and ends with
+// "次へ＞" (OK: on to the next step), "＜前へ" (Retry: back one step) or "閉じる" (Cancel: stop the steps).
+// A window reads and writes the mix design record itself; the buttons sit at the foot of its client area,
+// below what the window places in body().
+class TDesignStepForm : public platform::Form {
+    Q_OBJECT
+public:
+    // objectName and caption of the window; withBack false leaves out "＜前へ" (the first step has none).
+    TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack = true);
+
+    QPushButton *NextButton = nullptr;  // "次へ＞"
+    QPushButton *BackButton = nullptr;  // "＜前へ"; nullptr when the window has none
+    QPushButton *CloseButton = nullptr; // "閉じる"
+
+protected:
+    // The layout above the buttons, for the window's own controls.
+    QVBoxLayout *body() const { return body_; }
+
+private:
+    QVBoxLayout *body_ = nullptr;
+};

@@ -1,0 +1,118 @@
+// The main window's design-step buttons and the group "圧裂係数".
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/TApplicationWindows.h"
+#include "app/TfrmEditTallomere.h"
+#include "calc/mix/TfAtsuTenkaBackForm.h"
+#include "core/SettingsStore.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TPlant.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+int registerPlant(QWidget *)
+{
+    TPlant &p = Plant();
+    p.Clear();
+    p.PlantData.PlantName = QStringLiteral("第一プラント");
+    p.PlantData.Hyojun = QStringLiteral("cbChecked");
+    p.PutData2();
+    p.Rslt.ZName = p.PlantData.PlantName;
+    return platform::mrOk;
+}
+
+class MainWindowDesignButtons : public ::testing::Test {
+protected:
+    void TearDown() override { appWindows().FreeAll(); }
+
+    TfrmEditTallomere *start()
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        r.window(QStringLiteral("TfFormPlant"), registerPlant);
+        appWindows().CreateAll();
+        TfrmEditTallomere *w = appWindows().frmEditTallomere();
+        w->show();
+        return w;
+    }
+
+    static QStringList boxes(TfrmEditTallomere *w)
+    {
+        return {w->Edit52->text(), w->Edit53->text(), w->Edit54->text(), w->Edit55->text()};
+    }
+    static void press(TfrmEditTallomere *w, const char *name)
+    {
+        auto *b = w->findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowDesignButtons, PresetsAndTheLastValuesFillTheIndirectTensileBoxes)
+{
+    TfrmEditTallomere *w = start();
+    EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->text(), QStringLiteral("データ入力"));
+    EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("Button36"))->isHidden());
+    for (const char *name : {"Button22", "Button23", "Button24"})
+        EXPECT_NE(w->findChild<QPushButton *>(QString::fromLatin1(name)), nullptr) << name;
+
+    WriteSettingString(QStringLiteral("Atsuretsukeisu"), QStringLiteral("0.70"));
+    WriteSettingString(QStringLiteral("AtsuretsukeisuKikaku"), QStringLiteral("0.60_0.80"));
+    WriteSettingString(QStringLiteral("AtsuretsuKongoOndo"), QStringLiteral("147_153"));
+    press(w, "Button38");
+    EXPECT_EQ(boxes(w), (QStringList{"0.95", "0.80_1.10", "152_158", "142_148"}));
+    press(w, "Button40");
+    EXPECT_EQ(boxes(w), (QStringList{"0.55", "0.50_0.60", "142_148", "132_138"}));
+    press(w, "Button37");
+    EXPECT_EQ(boxes(w), (QStringList{"0.70", "0.60_0.80", "147_153", ""}));
+}
+
+TEST_F(MainWindowDesignButtons, BackDataWindowNamesTheBackDataOnOk)
+{
+    TfrmEditTallomere *w = start();
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfAtsuTenkaBackForm"), [](QWidget *window) {
+            qobject_cast<TfAtsuTenkaBackForm *>(window)->ComboBox1->setEditText(QStringLiteral("圧裂2024"));
+            return platform::mrOk;
+        });
+        press(w, "Button41");
+    }
+    EXPECT_EQ(w->ComboBox5->currentText(), QStringLiteral("圧裂2024"));
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfAtsuTenkaBackForm"), [](QWidget *window) {
+            qobject_cast<TfAtsuTenkaBackForm *>(window)->ComboBox1->setEditText(QStringLiteral("別名"));
+            return platform::mrCancel;
+        });
+        press(w, "Button41");
+    }
+    EXPECT_EQ(w->ComboBox5->currentText(), QStringLiteral("圧裂2024"));
+}
+
+TEST_F(MainWindowDesignButtons, DataInputRunsTheStepsOnTheOpenMix)
+{
+    TfrmEditTallomere *w = start();
+    w->ComboBox1->setEditText(QStringLiteral("密粒度13"));
+    w->Edit52->setText(QStringLiteral("0.95"));
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormMokuhyoryudo"), [w](QWidget *window) {
+        EXPECT_EQ(window->parentWidget(), w);
+        return platform::mrOk;
+    });
+    r.window(QStringLiteral("TFormKotuHaigo"), [](QWidget *) { return platform::mrCancel; });
+    r.answer(platform::mrNo);
+    press(w, "BitBtn4");
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("材料名密粒度13を保存しますか？")});
+    EXPECT_EQ(ReadSettingString(QStringLiteral("Atsuretsukeisu")), QStringLiteral("0.95"));
+    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("密粒度13"));
+}
