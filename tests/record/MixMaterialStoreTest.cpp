@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -51,6 +52,18 @@ QStringList dataFiles()
 
 class MixMaterialStore : public RecordTest {
 protected:
+    // The many short operations of a test attach each database file once, as CheckAnyFile itself does.
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        reuse.emplace();
+    }
+    void TearDown() override
+    {
+        RecordTest::TearDown();
+        reuse.reset();
+    }
+
     // Writes a fully filled mix as the mix file name, as another computer would have, then opens it here as the
     // main window does (clear, read); the registers then hold only the built-in 規格.
     TIPData &openForeignMix(const QString &name, int seed = 7)
@@ -66,6 +79,8 @@ protected:
         ph.GetDataXML(name);
         return ph.PData;
     }
+
+    std::optional<platform::Database::ReuseScope> reuse;
 };
 
 template <class T>
@@ -238,7 +253,7 @@ TEST_F(MixMaterialStore, OpeningItAgainStoresNothingAndWritesNoFile)
     plant.PlantData.Batch = QStringLiteral("1500");
     plant.PutData2();
     for (const QString &f : dataFiles())
-        if (!f.endsWith(QLatin1String(".XGoz")) && !f.endsWith(QLatin1String(".K02")))
+        if (f.endsWith(QLatin1String(".K01")) || f.contains(QLatin1String(".Z0")))
             ASSERT_TRUE(QFile::remove(GetMixDataFolder() + f));
     QList<int> counts;
     for (const char *table : kMaterialTables)
