@@ -106,9 +106,10 @@ void TPrintHaigoritu::CheckAnyFile()
     const QString kongouName = d.KonGouKikaku.KikakuName;
     TKongoukikaku &kongou = Kongoukikaku();
     if (!kongouName.isEmpty() && !kongou.GetDataFlg(kongouName)) {
-        // The clay-lump and soft-particle limits are not part of the mix; left empty, they read as the standard
-        // limits.
+        // The clay-lump and soft-particle limits are not part of the mix: a row of the name keeps its own, and
+        // without one they stay empty, which reads as the standard limits.
         kongou.kikaku = TIKongoukikaku{};
+        kongou.GetData(kongouName);
         kongou.kikaku.KikakuName = kongouName;
         for (int k = 0; k < 2; ++k)
             copyFirst(kongou.kikaku.Kikakuti1[k], d.KonGouKikaku.Kikakuti1[k], 9);

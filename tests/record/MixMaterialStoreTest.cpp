@@ -300,6 +300,7 @@ TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
     kongou.kikaku = TIKongoukikaku{};
     kongou.kikaku.KikakuName = QStringLiteral("社内規格");
     kongou.kikaku.Kikakuti2[1] = QStringLiteral("3_5");
+    kongou.kikaku.KIkakuti3[1][0] = QStringLiteral("_0.3");
     kongou.PutData(QStringLiteral("社内規格"));
     const int specs = haigouRows("HAIGORYUDO");
 
@@ -322,6 +323,7 @@ TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
     kongou.kikaku = TIKongoukikaku{};
     kongou.GetData(QStringLiteral("社内規格"));
     EXPECT_EQ(kongou.kikaku.Kikakuti2[1].str(), QStringLiteral("3_6"));
+    EXPECT_EQ(kongou.kikaku.KIkakuti3[1][0].str(), QStringLiteral("_0.3")); // not carried by the mix: kept
     kongou.XmlGetData(QStringLiteral("社内規格"));
     EXPECT_EQ(kongou.kikaku.Kikakuti2[1].str(), QStringLiteral("3_6"));
 }
