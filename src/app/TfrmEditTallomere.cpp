@@ -51,6 +51,7 @@
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TfFormPlant.h"
 #include "registers/windows/TfrmEditKongoukikaku.h"
+#include "registers/windows/WindowSupport.h"
 #include "settings/TfPlantBetuDataForm.h"
 
 using platform::Dialogs;
@@ -1049,6 +1050,8 @@ void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
 void TfrmEditTallomere::afterLoad()
 {
     const QString n = ComboBox1->currentText();
+    if (!n.isEmpty())
+        RunCommand([] { PrintHaigoritu().CheckAnyFile(); });
     WriteSettingString(QStringLiteral("OMA_Saiyomitudo"),
                        n.contains(QStringLiteral("公団")) ? QStringLiteral("true") : QStringLiteral("false"));
     SetTitle();

@@ -62,6 +62,37 @@ public:
     bool XMLPlantCheck(const QString &GName2, const QString &PlName);
     // SL := the names of the LEAB overview files (".LEGA") of the data folder.
     void GaiyoList(QStringList &SL);
+
+    // --- storing a loaded mix's 規格, plant and material tests in the registers (MixMaterialStore.cpp) ---
+    // Stores in the registers every 規格, plant and material test of PData that they lack; what is registered
+    // stays as it is. Shows no message of its own (the registers' refusals are theirs); a database or file error
+    // stops it with that error, leaving stored what was stored. PData is not changed.
+    void CheckAnyFile();
+    // Each stores one material of PData (DStr its test date "yyyy/mm/dd", No its slot, Mode the new aggregate's
+    // kind) when its table has no test of that name and day (and kind); nothing for an empty name.
+    void AsCheckAndSave(const QString &AsName, const QString &DStr);
+    void KaishitsuCheckAndSave(const QString &KaiName, const QString &DStr, int No);
+    void SaiseiTenkaCheckAndSave(const QString &SaitenName, const QString &DStr);
+    void TenkaZairyouCheckAndSave(const QString &TenkaName, const QString &DStr, int No);
+    void ShinkotsuCheckAndSave(const QString &KotsuName, const QString &DStr, int Mode, int No);
+    void SaikotsuCheckAndSave(const QString &SaikotsuName, const QString &DStr, int No);
+    void IshikoCheckAndSave(const QString &IShikoName, const QString &DStr, int No);
+    void GanryoCheckAndSave(const QString &GanryoName, const QString &DStr, int No);
+
+    // --- the record table HAIGOUDATA of the mix-design database (MixRecordTable.cpp) ---
+    // Each opens its own connection; database errors pass to the caller as platform::DatabaseError.
+    // Stores the image of PData as the row K (K cut to 128 bytes; the image carries K as its name), inserting or
+    // replacing it. An empty K shows "混合物名を選択してください。" and stores nothing; false then.
+    bool PutData(const QString &K);
+    // Loads the row K into PData. Without a row only the name becomes K; a blob that is not a whole record of
+    // this layout is refused with a message and PData stays as it was (false then). Nothing for an empty K.
+    bool GetData(const QString &K);
+    // TS := the distinct non-empty names of the table.
+    void MakeZList(QStringList &TS);
+    // Deletes the rows named K; nothing for an empty K.
+    void DelData(const QString &K);
+    // The write-only GName: loads the row of that name.
+    void setGName(const QString &value) { GetData(value); }
 };
 
 // The global mix design object, created at the first call. The main window owns its lifetime: it calls

@@ -203,7 +203,9 @@ TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
     w->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
     w->ComboBox1DropDown();
     EXPECT_GE(name->findText(QStringLiteral("密粒度13")), 0);
+    r.answer(platform::mrOk); // opened, the asphalt without a test date is refused by its register
     choose(name, QStringLiteral("密粒度13"));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("試験日を入力してください。"));
     EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80"));
     EXPECT_EQ(w->Ad(1)->cells(1, 3), QStringLiteral("68"));
     EXPECT_EQ(w->Ad(5)->cells(0, 2), QStringLiteral("6号砕石"));

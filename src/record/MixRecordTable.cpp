@@ -1,0 +1,102 @@
+// The copy of the mix design record in table HAIGOUDATA of the mix-design database: one row per name, the whole
+// record image as the DATA blob.
+#include <cstddef>
+#include <cstring>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "record/TIPDataImage.h"
+#include "record/TPrintHaigoritu.h"
+
+using platform::Query;
+
+namespace {
+
+// The name as the record and the column hold it: at most 128 bytes, never cut inside a character.
+QString rowName(const QString &K) { return platform::ShortStr<128>(K).str(); }
+
+} // namespace
+
+bool TPrintHaigoritu::PutData(const QString &K)
+{
+    if (K.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("混合物名を選択してください。"));
+        return false;
+    }
+    // The row is looked up and written under the one name asked for, so that a store never updates a row other
+    // than the one it found (or none at all). The image carries that name too: read back, the record is K.
+    const QString name = rowName(K);
+    QByteArray image = TIPDataImage(PData);
+    const platform::ShortStr<128> nameSlot(name);
+    std::memcpy(image.data() + offsetof(TIPData, KongoubutuName), &nameSlot, sizeof nameSlot);
+
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA where KONGOUBUTUNAME=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    q.setSql(q.eof() ? QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")
+                     : QStringLiteral("update HAIGOUDATA set KONGOUBUTUNAME=:A,DATA=:B where KONGOUBUTUNAME=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.setBlob(QStringLiteral("B"), image);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+bool TPrintHaigoritu::GetData(const QString &K)
+{
+    if (K.isEmpty())
+        return false;
+    const QString name = rowName(K);
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select DATA from HAIGOUDATA where KONGOUBUTUNAME=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    if (q.eof()) {
+        FreeDBConnection(db);
+        PData.KongoubutuName = name;
+        return true;
+    }
+    const QByteArray image = q.fieldBlob(QStringLiteral("DATA"));
+    FreeDBConnection(db);
+    // A blob of another length (an older layout, a damaged or foreign row) is not laid over the record: part of it
+    // would stay the mix open before and part become the row's.
+    if (image.size() != int(sizeof(TIPData))) {
+        platform::Dialogs::warning(
+            QStringLiteral("混合物データ「%1」は形式が異なるため読み込めません。").arg(name));
+        return false;
+    }
+    LoadTIPDataImage(PData, image);
+    return true;
+}
+
+void TPrintHaigoritu::MakeZList(QStringList &TS)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct KONGOUBUTUNAME from HAIGOUDATA"));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString name = q.fieldString(QStringLiteral("KONGOUBUTUNAME"));
+        if (!name.isEmpty())
+            TS << name;
+    }
+    FreeDBConnection(db);
+}
+
+void TPrintHaigoritu::DelData(const QString &K)
+{
+    // The rows of the name asked for; an empty name would select the rows stored without one, so nothing goes.
+    if (K.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from HAIGOUDATA where KONGOUBUTUNAME=:A"));
+    q.setString(QStringLiteral("A"), rowName(K));
+    q.execSql();
+    FreeDBConnection(db);
+}

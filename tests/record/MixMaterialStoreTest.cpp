@@ -1,0 +1,359 @@
+// Opening a mix brought from another computer registers the 規格, the plant and the material tests it carries
+// and the local registers lack; on real database files and mix files.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "platform/Database.h"
+#include "platform/DelphiFormat.h"
+#include "record/TIPDataImage.h"
+#include "registers/TAsfalt.h"
+#include "registers/TGanryo.h"
+#include "registers/TIsiko.h"
+#include "registers/TKaisituzai.h"
+#include "registers/TSaiseikotuzai.h"
+#include "registers/TSinkotuzai.h"
+#include "registers/TTenkaZairyo.h"
+#include "registers/TTenkazai.h"
+#include "support/ScriptedResponder.h"
+#include "MixRecordFiller.h"
+#include "RecordTestSupport.h"
+
+namespace {
+
+const char *const kMaterialTables[] = {"REKISEIZAIHAIGOU", "KAISITUZAIHAIGOU",    "SAISEITENKAZAIHAIGOU",
+                                       "TENKAZAIRYOHAIGOU", "SINKOTUZAIHAIGOU",   "SAISEIKOTUZAIHAIGOU",
+                                       "ISIKOHAIGOU",       "GANRYOUHAIGOU",      "HAIGORYUDO",
+                                       "KONGOUKIKAKU"};
+
+QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+
+int rows(const QString &dbFile, const QString &table, const QString &where = QString())
+{
+    auto db = CreateDBConnection(dbFile);
+    db->Query.setSql(QStringLiteral("select count(*) as N from %1 %2").arg(table, where));
+    db->Query.open();
+    return int(db->Query.fieldInteger(QStringLiteral("N")));
+}
+int haigouRows(const char *table, const QString &where = QString())
+{
+    return rows(GetFileDBNameHaigou(), QString::fromLatin1(table), where);
+}
+
+// The files of the data folder, by name.
+QStringList dataFiles()
+{
+    return QDir(GetMixDataFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+class MixMaterialStore : public RecordTest {
+protected:
+    // The many short operations of a test attach each database file once, as CheckAnyFile itself does.
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        reuse.emplace();
+    }
+    void TearDown() override
+    {
+        RecordTest::TearDown();
+        reuse.reset();
+    }
+
+    // Writes a fully filled mix as the mix file name, as another computer would have, then opens it here as the
+    // main window does (clear, read); the registers then hold only the built-in 規格.
+    TIPData &openForeignMix(const QString &name, int seed = 7)
+    {
+        TPrintHaigoritu &ph = PrintHaigoritu();
+        {
+            auto written = std::make_unique<TIPData>();
+            MixRecordFiller(seed).fill(*written);
+            ph.PData = *written;
+            ph.PutDataXML(name);
+        }
+        ph.DataClear();
+        ph.GetDataXML(name);
+        return ph.PData;
+    }
+
+    std::optional<platform::Database::ReuseScope> reuse;
+};
+
+template <class T>
+bool same(const T &a, const T &b)
+{
+    return sameBytes(a, b);
+}
+
+} // namespace
+
+TEST_F(MixMaterialStore, AMixFromAnotherComputerRegistersWhatItBrings)
+{
+    TIPData &d = openForeignMix(QStringLiteral("他所の配合"));
+    d.IKaishitsuKoumokuName = QStringLiteral("改質剤の項目名は三十二バイトを超える"); // 36 bytes
+    d.ITenkazairyouKoumokuName = QStringLiteral("添加材料の項目");
+    const QByteArray before = TIPDataImage(d);
+    const QStringList filesBefore = dataFiles();
+
+    ScriptedResponder r;
+    PrintHaigoritu().CheckAnyFile();
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(TIPDataImage(d), before);
+
+    // One row per material slot, no more.
+    EXPECT_EQ(haigouRows("REKISEIZAIHAIGOU"), 1);
+    EXPECT_EQ(haigouRows("KAISITUZAIHAIGOU"), 3);
+    EXPECT_EQ(haigouRows("SAISEITENKAZAIHAIGOU"), 1);
+    EXPECT_EQ(haigouRows("TENKAZAIRYOHAIGOU"), 3);
+    EXPECT_EQ(haigouRows("SINKOTUZAIHAIGOU"), 7);
+    EXPECT_EQ(haigouRows("SAISEIKOTUZAIHAIGOU"), 2);
+    EXPECT_EQ(haigouRows("ISIKOHAIGOU"), 2);
+    EXPECT_EQ(haigouRows("GANRYOUHAIGOU"), 3);
+
+    TAsfalt &as = Asfalt();
+    as.GetData(d.AsKikaku.AsfaltName, dayText(d.AsData.Hiduke));
+    EXPECT_TRUE(same(as.IAs.IAsKikaku, d.AsKikaku));
+    EXPECT_EQ(as.IAs.IAsData.Hiduke, d.AsData.Hiduke);
+    EXPECT_TRUE(same(as.IAs.IAsData.Sikenti, d.AsData.Sikenti));
+
+    for (int No = 0; No < 3; ++No) {
+        TKaisituzai &kai = Kaisituzai();
+        kai.GetData(d.KaisituKikaku[No].kaisituName, dayText(d.KaiSituData[No].Hiduke));
+        EXPECT_TRUE(same(kai.IKai.IKaikikaku, d.KaisituKikaku[No])) << No;
+        EXPECT_EQ(kai.IKai.IkaiData.Hiduke, d.KaiSituData[No].Hiduke);
+        EXPECT_TRUE(same(kai.IKai.IkaiData.Sikenti, d.KaiSituData[No].Sikenti));
+        EXPECT_EQ(kai.IKai.IkaiData.KoumokuName.str(), QStringLiteral("改質剤の項目名は三十二バイトを超"));
+
+        TTenkaZairyo &zai = TenkaZairyo();
+        zai.GetData(d.TenkaZairyouKikaku[No].ZairyoName, dayText(d.TenkaZairyouData[No].Hiduke));
+        EXPECT_TRUE(same(zai.DAll.ITenkaZairyoKikaku, d.TenkaZairyouKikaku[No])) << No;
+        EXPECT_TRUE(same(zai.DAll.ITenkaZairyoData.Sikenti, d.TenkaZairyouData[No].Sikenti));
+        const TITenkaZairyoKikakuData &kd = zai.DAll.ITenkaZairyoKikakuData;
+        EXPECT_TRUE(same(kd.Kikakuti, d.TenkaZairyouKikakuData[No].Kikakuti));
+        EXPECT_EQ(kd.Kubun, d.TenkaZairyouKikakuData[No].Kubun);
+        EXPECT_EQ(kd.Shitsunai, d.TenkaZairyouKikakuData[No].Shitsunai);
+        EXPECT_EQ(kd.KoumokuName.str(), QStringLiteral("添加材料の項目"));
+
+        // Pigments are graded on 0.300, 0.150 and 0.075 only.
+        TGanryo &gan = Ganryo();
+        gan.GetData(d.GanryoKikaku[No].GanryoName, dayText(d.GanryoData[No].Hiduke));
+        EXPECT_EQ(gan.TAll.IGanKikaku.GanryoName.str(), d.GanryoKikaku[No].GanryoName.str());
+        EXPECT_TRUE(same(gan.TAll.IGanKikaku.kikakuti, d.GanryoKikaku[No].kikakuti));
+        EXPECT_TRUE(same(gan.TAll.IGanData.Sikenti, d.GanryoData[No].Sikenti));
+        for (int s = 0; s < 19; ++s) {
+            const bool graded = s >= 15 && s <= 17;
+            EXPECT_EQ(gan.TAll.IGanKikaku.Ryudo[s].str(), graded ? d.GanryoKikaku[No].Ryudo[s].str() : QString()) << s;
+            EXPECT_EQ(gan.TAll.IGanData.Ryudo[s].str(), graded ? d.GanryoData[No].Ryudo[s].str() : QString()) << s;
+        }
+    }
+
+    TTenkazai &ten = Tenkazai();
+    ten.GetData(d.SaiseiTenkaKikaku.TenkaName, dayText(d.SaiseiTenkaData.Hiduke));
+    EXPECT_TRUE(same(ten.TAll.ITenKikaku, d.SaiseiTenkaKikaku));
+    EXPECT_TRUE(same(ten.TAll.ItenData.Sikenti, d.SaiseiTenkaData.Sikenti));
+    EXPECT_TRUE(same(ten.TAll.ItenData.SoseiBunseki, d.SaiseiTenkaData.SoseiBunseki));
+    EXPECT_EQ(ten.TAll.Kikaku2Moji.str(), d.SaiseiTenkaKikaku.Kikakuti[0].str());
+
+    TRyudokikaku &ryudo = HaigoRyudoKikaku();
+    for (int No = 0; No < 7; ++No) {
+        const TISinkotuzaiKikaku &k = d.SinkotuKikaku[No];
+        TSinkotuzai &sin = Sinkotuzai();
+        sin.GetData(k.SinkotuName, dayText(d.SinkotuData[No].Hiduke), k.kubun);
+        EXPECT_TRUE(same(sin.TAll.ISinkotuKikaku, k)) << No;
+        EXPECT_TRUE(same(sin.TAll.ISinkotuData.Ryudo, d.SinkotuData[No].Ryudo));
+        EXPECT_TRUE(same(sin.TAll.ISinkotuData.Sikenti, d.SinkotuData[No].Sikenti));
+        EXPECT_EQ(sin.TAll.ISinkotuData2.Nendokai.str(), d.SinkotuData[No].Nendokai.str());
+        EXPECT_EQ(sin.TAll.ISinkotuData2.Nanseki.str(), d.SinkotuData[No].Nanseki.str());
+        EXPECT_EQ(sin.TAll.ISinkotuData2.Sikenti[0].str(), d.ShinkotsuSokotsuHenpei[No].str());
+        // The aggregate's gradation 規格, its 8-byte bands in the 16-byte cells.
+        ASSERT_TRUE(ryudo.GetDataFlg(k.RKName)) << No;
+        ryudo.GetData(k.RKName);
+        for (int s = 0; s < 19; ++s)
+            EXPECT_EQ(ryudo.RK.kikakuti[s].str(), k.Ryudo[s].str());
+        EXPECT_TRUE(dataFiles().contains(k.RKName.str() + QStringLiteral(".K01")));
+    }
+    for (int No = 0; No < 2; ++No) {
+        TSaiseikotuzai &sai = Saiseikotuzai();
+        sai.GetData(d.SaikotuKikaku[No].SaikotuName, dayText(d.SaikotuData[No].Hiduke));
+        EXPECT_TRUE(same(sai.TAll.ISaikotuKikaku, d.SaikotuKikaku[No])) << No;
+        EXPECT_TRUE(same(sai.TAll.ISaikotuData.Ryudo, d.SaikotuData[No].Ryudo));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(sai.TAll.ISaikotuData.Sikenti[i].str(), d.SaikotuData[No].Sikenti[i].str());
+            EXPECT_EQ(sai.IKikakuti[size_t(i)].str(), d.SaiseikotuzaiKikakuchi[No][i].str());
+        }
+        EXPECT_TRUE(ryudo.GetDataFlg(d.SaikotuKikaku[No].RKName));
+
+        // Stone dust is graded on 0.600, 0.300, 0.150 and 0.075 only.
+        TIsiko &isi = Isiko();
+        isi.GetData(d.IsikoKikaku[No].ISikoName, dayText(d.ISikoData[No].Hiduke));
+        EXPECT_EQ(isi.TAll.IIsikikaku.Santi.str(), d.IsikoKikaku[No].Santi.str());
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(isi.TAll.IIsikikaku.Kikakuti[i].str(), d.IsikoKikaku[No].Kikakuti[i].str());
+            EXPECT_EQ(isi.TAll.IIsiData.Sikenti[i].str(), d.ISikoData[No].Sikenti[i].str());
+        }
+        for (int s = 0; s < 19; ++s) {
+            const bool graded = s == 13 || (s >= 15 && s <= 17);
+            EXPECT_EQ(isi.TAll.IIsikikaku.Ryudo[s].str(), graded ? d.IsikoKikaku[No].Ryudo[s].str() : QString()) << s;
+            EXPECT_EQ(isi.TAll.IIsiData.Ryudo[s].str(), graded ? d.ISikoData[No].Ryudo[s].str() : QString()) << s;
+        }
+    }
+
+    // The mix's own gradation and mixture 規格 and its plant, the plant with its standard flag.
+    ASSERT_TRUE(ryudo.GetDataFlg(d.MainRyudo.RyudoKikakuName));
+    ryudo.GetData(d.MainRyudo.RyudoKikakuName);
+    EXPECT_TRUE(same(ryudo.RK, d.MainRyudo));
+    TKongoukikaku &kongou = Kongoukikaku();
+    ASSERT_TRUE(kongou.GetDataFlg(d.KonGouKikaku.KikakuName));
+    kongou.XmlGetData(d.KonGouKikaku.KikakuName);
+    EXPECT_TRUE(same(kongou.kikaku.Kikakuti1, d.KonGouKikaku.Kikakuti1));
+    EXPECT_TRUE(same(kongou.kikaku.Kikakuti2, d.KonGouKikaku.Kikakuti2));
+    TPlant &plant = Plant();
+    plant.GetDataMain(d.Plant.PlantName);
+    EXPECT_EQ(plant.PlantData.Batch.str(), d.Plant.Batch.str());
+    EXPECT_EQ(plant.PlantData.Rikikei.str(), d.Plant.Rikikei.str());
+    EXPECT_EQ(plant.PlantData.SyokiKeiryo.str(), d.Plant.SyokiKeiryo.str());
+    EXPECT_TRUE(same(plant.PlantData.BinName, d.Plant.BinName));
+    EXPECT_EQ(plant.PlantData.Hyojun.str(), QStringLiteral("cbChecked"));
+
+    // The material files of the registers that keep them, one per name.
+    QStringList added = dataFiles();
+    for (const QString &f : filesBefore)
+        added.removeOne(f);
+    auto count = [&added](const char *extension) {
+        return int(std::count_if(added.begin(), added.end(),
+                                 [extension](const QString &f) { return f.endsWith(QLatin1String(extension)); }));
+    };
+    EXPECT_EQ(count(".Z01"), 1);
+    EXPECT_EQ(count(".Z02"), 3);
+    EXPECT_EQ(count(".Z03"), 1);
+    EXPECT_EQ(count(".Z04"), 2);
+    EXPECT_EQ(count(".Z05"), 3);
+    EXPECT_EQ(count(".Z06"), 7);
+    EXPECT_EQ(count(".K01"), 1 + 7 + 2);
+    EXPECT_EQ(count(".K02"), 1);
+    EXPECT_EQ(added.size(), 1 + 3 + 1 + 2 + 3 + 7 + 10 + 1);
+}
+
+TEST_F(MixMaterialStore, OpeningItAgainStoresNothingAndWritesNoFile)
+{
+    TIPData &d = openForeignMix(QStringLiteral("他所の配合"));
+    PrintHaigoritu().CheckAnyFile();
+
+    // Here the asphalt and the plant are edited and every material and gradation file removed.
+    TAsfalt &as = Asfalt();
+    as.GetData(d.AsKikaku.AsfaltName, dayText(d.AsData.Hiduke));
+    as.IAs.IAsKikaku.PrintName = QStringLiteral("ここで直した名前");
+    as.PutData2(d.AsKikaku.AsfaltName, dayText(d.AsData.Hiduke));
+    TPlant &plant = Plant();
+    plant.GetDataMain(d.Plant.PlantName);
+    plant.PlantData.Batch = QStringLiteral("1500");
+    plant.PutData2();
+    for (const QString &f : dataFiles())
+        if (f.endsWith(QLatin1String(".K01")) || f.contains(QLatin1String(".Z0")))
+            ASSERT_TRUE(QFile::remove(GetMixDataFolder() + f));
+    QList<int> counts;
+    for (const char *table : kMaterialTables)
+        counts << haigouRows(table);
+    const QStringList files = dataFiles();
+
+    PrintHaigoritu().DataClear();
+    PrintHaigoritu().GetDataXML(QStringLiteral("他所の配合"));
+    PrintHaigoritu().CheckAnyFile();
+
+    QList<int> after;
+    for (const char *table : kMaterialTables)
+        after << haigouRows(table);
+    EXPECT_EQ(after, counts);
+    EXPECT_EQ(dataFiles(), files);
+    as.GetData(d.AsKikaku.AsfaltName, dayText(d.AsData.Hiduke));
+    EXPECT_EQ(as.IAs.IAsKikaku.PrintName.str(), QStringLiteral("ここで直した名前"));
+    plant.GetDataMain(d.Plant.PlantName);
+    EXPECT_EQ(plant.PlantData.Batch.str(), QStringLiteral("1500"));
+}
+
+TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    TIPData &d = ph.PData;
+    const platform::TDateTime day1 = platform::toTDateTime(QDate(2024, 3, 1));
+    const platform::TDateTime day2 = platform::toTDateTime(QDate(2024, 4, 1));
+
+    // Registered here: the asphalt on another day, the aggregate of the other kind, and the mixture 規格 as a
+    // table row whose file is missing.
+    TAsfalt &as = Asfalt();
+    as.Clear();
+    as.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス");
+    as.IAs.IAsData.Hiduke = day1;
+    as.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"));
+    TSinkotuzai &sin = Sinkotuzai();
+    sin.Clear();
+    sin.TAll.ISinkotuKikaku.SinkotuName = QStringLiteral("6号砕石");
+    sin.TAll.ISinkotuKikaku.kubun = 0;
+    sin.TAll.ISinkotuData.Hiduke = day1;
+    sin.PutData2(QStringLiteral("6号砕石"), QStringLiteral("2024/03/01"), 0);
+    TKongoukikaku &kongou = Kongoukikaku();
+    kongou.kikaku = TIKongoukikaku{};
+    kongou.kikaku.KikakuName = QStringLiteral("社内規格");
+    kongou.kikaku.Kikakuti2[1] = QStringLiteral("3_5");
+    kongou.kikaku.KIkakuti3[1][0] = QStringLiteral("_0.3");
+    kongou.PutData(QStringLiteral("社内規格"));
+    const int specs = haigouRows("HAIGORYUDO");
+
+    d.AsKikaku.AsfaltName = QStringLiteral("ストアス");
+    d.AsData.Hiduke = day2;
+    d.SinkotuKikaku[3].SinkotuName = QStringLiteral("6号砕石");
+    d.SinkotuKikaku[3].kubun = 1;
+    d.SinkotuData[3].Hiduke = day1; // same day, other kind; no gradation 規格 named
+    d.KonGouKikaku.KikakuName = QStringLiteral("社内規格");
+    d.KonGouKikaku.Kikakuti2[1] = QStringLiteral("3_6");
+    ph.CheckAnyFile();
+
+    EXPECT_EQ(haigouRows("REKISEIZAIHAIGOU"), 2);
+    EXPECT_EQ(haigouRows("SINKOTUZAIHAIGOU"), 2);
+    EXPECT_EQ(haigouRows("SINKOTUZAIHAIGOU", QStringLiteral("where KUBUN=1")), 1);
+    EXPECT_EQ(haigouRows("HAIGORYUDO"), specs);
+    // The file is written and the row overwritten from the mix.
+    ASSERT_TRUE(kongou.GetDataFlg(QStringLiteral("社内規格")));
+    EXPECT_EQ(haigouRows("KONGOUKIKAKU", QStringLiteral("where ZAIRYONAME='社内規格'")), 1);
+    kongou.kikaku = TIKongoukikaku{};
+    kongou.GetData(QStringLiteral("社内規格"));
+    EXPECT_EQ(kongou.kikaku.Kikakuti2[1].str(), QStringLiteral("3_6"));
+    EXPECT_EQ(kongou.kikaku.KIkakuti3[1][0].str(), QStringLiteral("_0.3")); // not carried by the mix: kept
+    kongou.XmlGetData(QStringLiteral("社内規格"));
+    EXPECT_EQ(kongou.kikaku.Kikakuti2[1].str(), QStringLiteral("3_6"));
+}
+
+TEST_F(MixMaterialStore, AFileInTheOriginalsFormWithUndatedTests)
+{
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")), folder + QStringLiteral("/標準配合.XGoz")));
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    ph.GetDataXML(QStringLiteral("標準配合"));
+    TRyudokikaku &ryudo = HaigoRyudoKikaku();
+    ryudo.GetData(QStringLiteral("[2]密粒度アスコン(13)"));
+    const TIRyudoKikaku builtIn = ryudo.RK;
+
+    // Stone dust and pigment carry no test date: their registers refuse them; the modifier's repeated slot is one
+    // test.
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    ph.CheckAnyFile();
+    EXPECT_EQ(r.texts(), QStringList(2, QStringLiteral("試験日を入力してください。")));
+    EXPECT_EQ(haigouRows("ISIKOHAIGOU"), 0);
+    EXPECT_EQ(haigouRows("GANRYOUHAIGOU"), 0);
+    EXPECT_EQ(haigouRows("REKISEIZAIHAIGOU", QStringLiteral("where ZAIRYONAME='ストアス60-80' and SHIKENBI='2024-03-15'")), 1);
+    EXPECT_EQ(haigouRows("KAISITUZAIHAIGOU"), 1);
+    EXPECT_EQ(haigouRows("TENKAZAIRYOHAIGOU", QStringLiteral("where ZAIRYONAME='植物繊維'")), 1);
+    EXPECT_EQ(haigouRows("SINKOTUZAIHAIGOU", QStringLiteral("where ZAIRYONAME='6号砕石' and KUBUN=2")), 1);
+    EXPECT_TRUE(ryudo.GetDataFlg(QStringLiteral("6号砕石")));
+    EXPECT_TRUE(Plant().GetDataFlg(QStringLiteral("第1プラント")));
+
+    // The built-in 規格 the mix names stays as registered.
+    ryudo.GetData(QStringLiteral("[2]密粒度アスコン(13)"));
+    EXPECT_TRUE(same(ryudo.RK, builtIn));
+}
