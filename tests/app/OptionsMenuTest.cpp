@@ -232,7 +232,7 @@ TEST_F(OptionsMenuTest, XmlConversionWritesTheTickedRowsOnly)
     EXPECT_TRUE(QDir(GetMixDataFolder()).entryList({QStringLiteral("旧*.XGoz")}, QDir::Files).isEmpty());
 }
 
-TEST_F(OptionsMenuTest, VersionWindowShowsTheVersionAndIsFreed)
+TEST_F(OptionsMenuTest, VersionAndCompanyWindows)
 {
     TfrmEditTallomere *w = start();
     ScriptedResponder r;
@@ -243,6 +243,14 @@ TEST_F(OptionsMenuTest, VersionWindowShowsTheVersionAndIsFreed)
     action(w, "V2")->trigger();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(w->findChildren<TfverForm *>().isEmpty());
+
+    // The company window is the one made at start-up.
+    r.window(QStringLiteral("TfEditKaisya"), [](QWidget *window) {
+        EXPECT_EQ(window, appWindows().windowOf(QStringLiteral("TfEditKaisya")));
+        return platform::mrCancel;
+    });
+    action(w, "K2")->trigger();
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(OptionsMenuTest, SettingsCommandWithoutPlantFoldersWritesTheDefaults)

@@ -9,6 +9,11 @@
 #include "platform/XmlDocument.h"
 #include "settings/CompanyFile.h"
 #include "settings/TKaisya.h"
+#include "settings/TfEditKaisya.h"
+#include "platform/Grid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -171,4 +176,43 @@ TEST_F(CompanyFileTest, BinsWithoutANameAreLeftOutAndReadBackEmpty)
     EXPECT_TRUE(read.Bins[1].Binmei.isEmpty());
     EXPECT_EQ(read.Bins[2].Binmei, QStringLiteral("3B"));
     EXPECT_TRUE(read.Glyph.isNull());
+}
+
+TEST_F(CompanyFileTest, CompanyWindowSavesItsTextsAndKeepsThePlantData)
+{
+    TKaisya k;
+    k.Plantmei = QStringLiteral("第一プラント");
+    k.Batch = QStringLiteral("1500");
+    k.SyokiKeiryo = 1;
+    k.Bins[1] = {QStringLiteral("2B"), QStringLiteral("5-2.5")};
+    k.Kaisyamei = QStringLiteral("旧社名");
+    ASSERT_TRUE(k.PutData());
+
+    TfEditKaisya w;
+    w.show(); // the showing reloads the file
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("旧社名"));
+    EXPECT_EQ(w.SS1->cells(1, 2), QStringLiteral("2B"));
+    EXPECT_EQ(w.SS1->cells(0, 6), QStringLiteral("６"));
+    w.Edit1->setText(QStringLiteral("新社名"));
+    w.Edit6->setText(QStringLiteral("FAX番号"));
+    w.BitBtn2->click(); // 保存
+    EXPECT_TRUE(w.isVisible());
+
+    TKaisya read;
+    ASSERT_TRUE(read.GetData());
+    EXPECT_EQ(read.Kaisyamei, QStringLiteral("新社名"));
+    EXPECT_EQ(read.Fax, QStringLiteral("FAX番号"));
+    EXPECT_EQ(read.Plantmei, QStringLiteral("第一プラント"));
+    EXPECT_EQ(read.SyokiKeiryo, 1);
+    EXPECT_EQ(read.Bins[1].RyudoHanni, QStringLiteral("5-2.5"));
+
+    // 初期化 empties the window only; the file changes with the next 保存.
+    const QByteArray before = readAll(file);
+    w.BitBtn1->click();
+    EXPECT_TRUE(w.Edit1->text().isEmpty());
+    EXPECT_TRUE(w.Edit7->text().isEmpty());
+    EXPECT_EQ(readAll(file), before);
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("新社名"));
 }
