@@ -112,19 +112,25 @@ void SetUpDataLocations()
     // D. A quality-control database missing at the stored location: both databases are brought up to date.
     if (QualityDatabaseMissing()) {
         Dialogs::information(QStringLiteral("品質管理のデータベースのファイルがありません。作成します。"));
-        dm.CheckFileDB();
-        dm.GetTableList();
-        dm.CheckTableAndMake();
-        dm.CheckFieldAndMake();
-        dm.CheckFileDBHaigou();
-        dm.GetTableListHaigou();
-        dm.CheckTableAndMakeHaigou();
-        dm.CheckFieldAndMakeHaigou();
-        dm.CheckFileDB();
-        dm.GetTableList();
-        for (const char *table : kExtraQualityTables) {
-            dm.CheckTableAndOneMake(QString::fromLatin1(table));
-            dm.CheckFieldAndOneMake(QString::fromLatin1(table));
-        }
+        CreateDatabasesAndTables();
+    }
+}
+
+void CreateDatabasesAndTables()
+{
+    TdekiDm &dm = dekiDm();
+    dm.CheckFileDB();
+    dm.GetTableList();
+    dm.CheckTableAndMake();
+    dm.CheckFieldAndMake();
+    dm.CheckFileDBHaigou();
+    dm.GetTableListHaigou();
+    dm.CheckTableAndMakeHaigou();
+    dm.CheckFieldAndMakeHaigou();
+    dm.CheckFileDB();
+    dm.GetTableList();
+    for (const char *table : kExtraQualityTables) {
+        dm.CheckTableAndOneMake(QString::fromLatin1(table));
+        dm.CheckFieldAndOneMake(QString::fromLatin1(table));
     }
 }

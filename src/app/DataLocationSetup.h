@@ -11,3 +11,7 @@ void SetUpDataLocations();
 // HaigoDataPath09F when that is set, else at its own path.
 bool QualityDatabaseMissing();
 bool HaigouDatabaseMissing();
+
+// Creates both database files when missing and brings every table and column of both up to date, the quality-control
+// tables of the later versions included.
+void CreateDatabasesAndTables();

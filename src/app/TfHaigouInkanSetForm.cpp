@@ -1,7 +1,159 @@
 #include "app/TfHaigouInkanSetForm.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+// The settings of one seal: the picture file, then size, right and down.
+const char *const kCompanySeal[] = {"HaigouHyoushiInkanPass", "HaigouHyoushiInkanSize", "HaigouHyoushiInkanRight",
+                                    "HaigouHyoushiInkanBottom"};
+const char *const kReporterSeal[] = {"HaigouHyoushiInkanSokuteiPass", "HaigouHyoushiInkanSokuteiSize",
+                                     "HaigouHyoushiInkanSokuteiRight", "HaigouHyoushiInkanSokuteiBottom"};
+
+QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
+void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
+
+} // namespace
+
 TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fHaigouInkanSetForm"));
     setWindowTitle(QStringLiteral("印鑑設定"));
+    auto *v = new QVBoxLayout(this);
+
+    auto makeButton = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    auto makeEdit = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaximumWidth(80);
+        return e;
+    };
+    BitBtn1 = makeButton("BitBtn1", QStringLiteral("社印"));
+    BitBtn2 = makeButton("BitBtn2", QStringLiteral("報告者印"));
+    BitBtn3 = makeButton("BitBtn3", QStringLiteral("初期化"));
+    BitBtn4 = makeButton("BitBtn4", QStringLiteral("初期化"));
+    BitBtn5 = makeButton("BitBtn5", QStringLiteral("設定"));
+    BitBtn6 = makeButton("BitBtn6", QStringLiteral("閉じる"));
+    Edit1 = makeEdit("Edit1");
+    Edit2 = makeEdit("Edit2");
+    Edit3 = makeEdit("Edit3");
+    Edit4 = makeEdit("Edit4");
+    Edit5 = makeEdit("Edit5");
+    Edit6 = makeEdit("Edit6");
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    // One group per seal: the choose button and the path, the three numbers, the reset button.
+    auto group = [&](const QString &caption, QPushButton *choose, QLabel *path, QLineEdit *size, QLineEdit *right,
+                     QLineEdit *down, QPushButton *reset) {
+        auto *box = new QGroupBox(caption, this);
+        auto *g = new QGridLayout(box);
+        g->addWidget(choose, 0, 0);
+        path->setMinimumWidth(360);
+        path->setFrameShape(QFrame::StyledPanel);
+        g->addWidget(path, 0, 1, 1, 6);
+        g->addWidget(new QLabel(QStringLiteral("サイズ"), box), 1, 1);
+        g->addWidget(size, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("右へ"), box), 1, 3);
+        g->addWidget(right, 1, 4);
+        g->addWidget(new QLabel(QStringLiteral("下へ"), box), 1, 5);
+        g->addWidget(down, 1, 6);
+        g->addWidget(reset, 1, 0);
+        v->addWidget(box);
+    };
+    group(QStringLiteral("社印"), BitBtn1, Label1, Edit1, Edit2, Edit3, BitBtn3);
+    group(QStringLiteral("報告者印"), BitBtn2, Label2, Edit4, Edit5, Edit6, BitBtn4);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn5);
+    buttons->addWidget(BitBtn6);
+    v->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn6Click);
 }
+
+void TfHaigouInkanSetForm::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfHaigouInkanSetForm::FormShow()
+{
+    Label1->setText(setting(kCompanySeal[0]));
+    Edit1->setText(setting(kCompanySeal[1]));
+    Edit2->setText(setting(kCompanySeal[2]));
+    Edit3->setText(setting(kCompanySeal[3]));
+    Label2->setText(setting(kReporterSeal[0]));
+    Edit4->setText(setting(kReporterSeal[1]));
+    Edit5->setText(setting(kReporterSeal[2]));
+    Edit6->setText(setting(kReporterSeal[3]));
+}
+
+QString TfHaigouInkanSetForm::choosePicture()
+{
+    QFileDialog dialog(this, QStringLiteral("ファイルを開く"), QString(),
+                       QStringLiteral("画像ファイル (*.bmp *.BMP *.jpg *.jpeg *.png *.gif);;すべてのファイル (*)"));
+    dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+void TfHaigouInkanSetForm::BitBtn1Click()
+{
+    const QString path = choosePicture();
+    if (!path.isEmpty())
+        Label1->setText(path);
+}
+
+void TfHaigouInkanSetForm::BitBtn2Click()
+{
+    const QString path = choosePicture();
+    if (!path.isEmpty())
+        Label2->setText(path);
+}
+
+void TfHaigouInkanSetForm::BitBtn3Click() { Label1->clear(); }
+
+void TfHaigouInkanSetForm::BitBtn4Click() { Label2->clear(); }
+
+void TfHaigouInkanSetForm::BitBtn5Click()
+{
+    store(kCompanySeal[0], Label1->text());
+    store(kCompanySeal[1], Edit1->text());
+    store(kCompanySeal[2], Edit2->text());
+    store(kCompanySeal[3], Edit3->text());
+    store(kReporterSeal[0], Label2->text());
+    store(kReporterSeal[1], Edit4->text());
+    store(kReporterSeal[2], Edit5->text());
+    store(kReporterSeal[3], Edit6->text());
+}
+
+void TfHaigouInkanSetForm::BitBtn6Click() { setModalResult(platform::mrCancel); }

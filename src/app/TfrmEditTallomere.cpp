@@ -29,6 +29,7 @@
 #include "app/MarshallCheck.h"
 #include "app/MixChecks.h"
 #include "app/MixRecordChecks.h"
+#include "app/OptionsMenu.h"
 #include "app/StartupSettings.h"
 #include "app/SummarySheetCopy.h"
 #include "app/TApplicationWindows.h"
@@ -52,6 +53,7 @@
 #include "registers/windows/TfFormPlant.h"
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/WindowSupport.h"
+#include "settings/TPrintHaigorituXML.h"
 #include "settings/TfPlantBetuDataForm.h"
 
 using platform::Dialogs;
@@ -119,6 +121,7 @@ TfrmEditTallomere::~TfrmEditTallomere()
 {
     // The mix design record lives as long as the main window.
     FreePrintHaigoritu();
+    FreePrintHaigorituXML();
 }
 
 void TfrmEditTallomere::FormCreate()
@@ -126,6 +129,7 @@ void TfrmEditTallomere::FormCreate()
     WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
     SetUpDataLocations();
     PrintHaigoritu();
+    PrintHaigorituXML();
     // Every date text of the system reads and writes "yyyy/mm/dd".
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     SetTitle();
@@ -191,6 +195,21 @@ void TfrmEditTallomere::buildUi()
     QMenu *data = menuBar()->addMenu(QStringLiteral("データ(&D)"));
     N1 = action(data, "N1", QStringLiteral("混合物の規格(&K)"), &TfrmEditTallomere::N1Click);
     P1 = action(data, "P1", QStringLiteral("プラント情報(&P)"), &TfrmEditTallomere::P1Click);
+    QMenu *options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    options->setObjectName(QStringLiteral("O1"));
+    connect(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
+    O2 = action(options, "O2", QStringLiteral("環境設定(&O)"), &TfrmEditTallomere::O2Click);
+    K2 = action(options, "K2", QStringLiteral("会社情報登録(&K)"), &TfrmEditTallomere::K2Click);
+    options->addSeparator();
+    N10 = action(options, "N10", QStringLiteral("データベースチェック"), &TfrmEditTallomere::N10Click);
+    XML1 = action(options, "XML1", QStringLiteral("XMLコンバート"), &TfrmEditTallomere::XML1Click);
+    options->addSeparator();
+    // A click inverts the tick; N13Click stores it.
+    N13 = action(options, "N13", QStringLiteral("プラント別フォルダ分け"), &TfrmEditTallomere::N13Click);
+    N13->setCheckable(true);
+    N16 = action(options, "N16", QStringLiteral("印鑑設定"), &TfrmEditTallomere::N16Click);
+    QMenu *version = menuBar()->addMenu(QStringLiteral("バージョン(&V)"));
+    V2 = action(version, "V2", QStringLiteral("バージョン情報(&V)"), &TfrmEditTallomere::V2Click);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -213,6 +232,7 @@ void TfrmEditTallomere::buildUi()
     addTab(buildTab5(), "TabSheet5", QStringLiteral("品質・性能試験結果"));
     addTab(buildTab6(), "TabSheet6", QStringLiteral("合格判定値"));
     layout->addWidget(PageControl1, 1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
     MaterialPicking::AddDataMenuItems(*this, data, N1);
@@ -673,8 +693,10 @@ void TfrmEditTallomere::FormShow()
         return;
     }
 
+    N10Click();
     SetTitle();
     WriteDefaultSetting(QStringLiteral("BrevantoHidukeSet"), QStringLiteral("0"));
+    CheckKaisyaHyoHou();
     WriteDefaultSetting(QStringLiteral("PlantKankyouBetsu"), QStringLiteral("False"));
     WriteDefaultSetting(QStringLiteral("GenbaHaigoKeiryoMake"), QStringLiteral("False"));
 
@@ -1303,3 +1325,18 @@ void TfrmEditTallomere::SaveGozaiHantei(const QString &Name)
     // until then a save updates nothing there.
     Q_UNUSED(Name);
 }
+
+// --- options and version menus ---------------------------------------------------------------------------------
+
+void TfrmEditTallomere::O1Click() { OptionsMenu::ShowPlantFolderTick(*N13); }
+void TfrmEditTallomere::O2Click() { OptionsMenu::RunSettings(*this, N13->isChecked()); }
+void TfrmEditTallomere::K2Click() { OptionsMenu::ShowCompanyWindow(); }
+// The database check runs at the first showing; the command itself has nothing left to do.
+void TfrmEditTallomere::N10Click() {}
+void TfrmEditTallomere::XML1Click() { OptionsMenu::RunXmlConversion(this); }
+void TfrmEditTallomere::N13Click() { OptionsMenu::StorePlantFolderTick(*N13); }
+void TfrmEditTallomere::N16Click() { OptionsMenu::ShowSealWindow(); }
+void TfrmEditTallomere::V2Click() { OptionsMenu::ShowVersionWindow(this); }
+void TfrmEditTallomere::PageControl1Change() { SetHaigoHyoTitle(); }
+void TfrmEditTallomere::CheckKaisyaHyoHou() { OptionsMenu::CheckKaisyaHyoHou(); }
+void TfrmEditTallomere::kaisyaJyoHoPut() { OptionsMenu::kaisyaJyoHoPut(); }

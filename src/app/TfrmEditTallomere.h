@@ -110,6 +110,19 @@ public:
     void Button41Click();
     // The quality-control mixture update of the mix Name after a save.
     void SaveGozaiHantei(const QString &Name);
+    // --- options and version menus -----------------------------------------------------------------------------
+    void O1Click();
+    void O2Click();
+    void K2Click();
+    void N10Click();
+    void XML1Click();
+    void N13Click();
+    void N16Click();
+    void V2Click();
+    void PageControl1Change();
+    // Writes the company file PLANT.XML from the settings when the mix data folder has none.
+    void CheckKaisyaHyoHou();
+    void kaisyaJyoHoPut();
 
     // The caption "総括表：" + plant + ":" + mix name + ".Goz" (colon as given).
     void SetCaption(const QString &colon = QStringLiteral("："));
@@ -130,6 +143,7 @@ public:
     QTabWidget *PageControl1;
     // Menus.
     QAction *U1, *O3, *O4, *S2, *C1, *D2, *P2, *B1, *C2, *N1, *P1;
+    QAction *O2, *K2, *N10, *XML1, *N13, *N16, *V2;
     // Tab 使用材料1.
     QLineEdit *Edit4, *Edit5, *Edit6;    // asphalt name, origin, supplier
     QLineEdit *Edit13, *Edit14, *Edit15; // recycling agent name, origin, supplier

@@ -7,6 +7,7 @@
 #include "core/DataFolders.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "record/HaigouDataTable.h"
 #include "record/TIPDataImage.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -51,18 +52,12 @@ bool TPrintHaigoritu::GetData(const QString &K)
     if (K.isEmpty())
         return false;
     const QString name = rowName(K);
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    Query &q = db->Query;
-    q.setSql(QStringLiteral("select DATA from HAIGOUDATA where KONGOUBUTUNAME=:A"));
-    q.setString(QStringLiteral("A"), name);
-    q.open();
-    if (q.eof()) {
-        FreeDBConnection(db);
+    const std::optional<QByteArray> row = HaigouDataTable::Blob(name);
+    if (!row) {
         PData.KongoubutuName = name;
         return true;
     }
-    const QByteArray image = q.fieldBlob(QStringLiteral("DATA"));
-    FreeDBConnection(db);
+    const QByteArray &image = *row;
     // A blob of another length (an older layout, a damaged or foreign row) is not laid over the record: part of it
     // would stay the mix open before and part become the row's.
     if (image.size() != int(sizeof(TIPData))) {
@@ -74,19 +69,7 @@ bool TPrintHaigoritu::GetData(const QString &K)
     return true;
 }
 
-void TPrintHaigoritu::MakeZList(QStringList &TS)
-{
-    TS.clear();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct KONGOUBUTUNAME from HAIGOUDATA"));
-    for (q.open(); !q.eof(); q.next()) {
-        const QString name = q.fieldString(QStringLiteral("KONGOUBUTUNAME"));
-        if (!name.isEmpty())
-            TS << name;
-    }
-    FreeDBConnection(db);
-}
+void TPrintHaigoritu::MakeZList(QStringList &TS) { TS = HaigouDataTable::Names(); }
 
 void TPrintHaigoritu::DelData(const QString &K)
 {

@@ -1,0 +1,129 @@
+#include "settings/TKaisya.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+#include "core/DataFolders.h"
+#include "core/XmlNode.h"
+#include "platform/XmlDocument.h"
+
+namespace {
+
+const QString kSaikotu = QStringLiteral("細骨計量");
+const QString kSokotu = QStringLiteral("粗骨計量");
+
+QString binElementName(int n) { return QStringLiteral("ビン") + QString::number(n); }
+
+} // namespace
+
+void TKaisya::Clear()
+{
+    Kaisyamei.clear();
+    Jigyosyo.clear();
+    Jusyo1.clear();
+    Jusyo2.clear();
+    Phone.clear();
+    Fax.clear();
+    Plantmei.clear();
+    Batch.clear();
+    Rikikei.clear();
+    SyokiKeiryo = 0;
+    Bins.fill(RBin{});
+    Glyph = QImage();
+}
+
+QString TKaisya::FilePath()
+{
+    return GetMixDataFolder() + QStringLiteral("PLANT.XML");
+}
+
+QString TKaisya::Base64Lines(const QByteArray &bytes)
+{
+    const QByteArray encoded = bytes.toBase64();
+    QString text;
+    text.reserve(encoded.size() + encoded.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < encoded.size(); i += 76)
+        text += QString::fromLatin1(encoded.mid(i, 76)) + QStringLiteral("\r\n");
+    return text;
+}
+
+bool TKaisya::PutData()
+{
+    error_.clear();
+    platform::XmlDocument doc(platform::XmlEncoding::Utf8);
+    QDomElement root = doc.resetRoot(QStringLiteral("会社情報"));
+    AddChildText(root, QStringLiteral("プラント名"), Plantmei);
+    AddChildText(root, QStringLiteral("バッチ計量値"), Batch);
+    AddChildText(root, QStringLiteral("力計の係数"), Rikikei);
+    AddChildText(root, QStringLiteral("初期計量"),
+                 SyokiKeiryo == 0 ? kSaikotu : SyokiKeiryo == 1 ? kSokotu : QString());
+    // A bin without a name is left out and leaves a gap in the numbering.
+    for (int i = 0; i < int(Bins.size()); ++i) {
+        if (Bins[i].Binmei.isEmpty())
+            continue;
+        QDomElement bin = GetOrAddChild(root, binElementName(i + 1));
+        AddChildText(bin, QStringLiteral("ビン名"), Bins[i].Binmei);
+        AddChildText(bin, QStringLiteral("粒度範囲"), Bins[i].RyudoHanni);
+    }
+    AddChildText(root, QStringLiteral("会社名"), Kaisyamei);
+    AddChildText(root, QStringLiteral("事業所名"), Jigyosyo);
+    AddChildText(root, QStringLiteral("住所1"), Jusyo1);
+    AddChildText(root, QStringLiteral("住所2"), Jusyo2);
+    AddChildText(root, QStringLiteral("電話"), Phone);
+    AddChildText(root, QStringLiteral("FAX"), Fax);
+    if (!Glyph.isNull() && Glyph.width() > 0 && Glyph.height() > 0) {
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        Glyph.save(&buffer, "BMP");
+        AddChildText(root, QStringLiteral("画像"), Base64Lines(bmp));
+    }
+    if (!doc.save(FilePath())) {
+        error_ = doc.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TKaisya::GetData()
+{
+    error_.clear();
+    const QString path = FilePath();
+    if (!QFileInfo::exists(path)) {
+        Kaisyamei.clear();
+        Jigyosyo.clear();
+        Jusyo1.clear();
+        Jusyo2.clear();
+        Phone.clear();
+        Fax.clear();
+        Glyph = QImage();
+        return true;
+    }
+    platform::XmlDocument doc(platform::XmlEncoding::Utf8);
+    if (!doc.load(path)) {
+        error_ = doc.errorString();
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    Kaisyamei = GetChildText(root, QStringLiteral("会社名"));
+    Jigyosyo = GetChildText(root, QStringLiteral("事業所名"));
+    Jusyo1 = GetChildText(root, QStringLiteral("住所1"));
+    Jusyo2 = GetChildText(root, QStringLiteral("住所2"));
+    Phone = GetChildText(root, QStringLiteral("電話"));
+    Fax = GetChildText(root, QStringLiteral("FAX"));
+    QByteArray base64 = GetChildText(root, QStringLiteral("画像")).toLatin1();
+    base64.replace('\r', "").replace('\n', "");
+    Glyph = QImage();
+    if (!base64.isEmpty())
+        Glyph.loadFromData(QByteArray::fromBase64(base64));
+    Plantmei = GetChildText(root, QStringLiteral("プラント名"));
+    Batch = GetChildText(root, QStringLiteral("バッチ計量値"));
+    Rikikei = GetChildText(root, QStringLiteral("力計の係数"));
+    SyokiKeiryo = GetChildText(root, QStringLiteral("初期計量")) == kSaikotu ? 0 : 1;
+    for (int i = 0; i < int(Bins.size()); ++i) {
+        const QDomElement bin = platform::xml::child(root, binElementName(i + 1));
+        Bins[i].Binmei = GetChildText(bin, QStringLiteral("ビン名"));
+        Bins[i].RyudoHanni = GetChildText(bin, QStringLiteral("粒度範囲"));
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+
+#include <QImage>
+#include <QString>
+
+// One bin of the plant in the company file: its name and the size range it holds.
+struct RBin {
+    QString Binmei;
+    QString RyudoHanni;
+};
+
+// The company and plant information of the laboratory, kept in the company file "PLANT.XML" of the mix data
+// folder (UTF-8 XML, root 会社情報). The cover sheets read the company texts and the logo from the same file.
+//
+// Every value is kept as the text typed; nothing is validated. The logo is stored in the file as a bitmap file
+// (BMP) in Base64, 76 characters a line, each line ended by CR LF.
+class TKaisya {
+public:
+    QString Kaisyamei;   // 会社名
+    QString Jigyosyo;    // 事業所名
+    QString Jusyo1;      // 住所1
+    QString Jusyo2;      // 住所2
+    QString Phone;       // 電話
+    QString Fax;         // FAX
+    QString Plantmei;    // プラント名
+    QString Batch;       // バッチ計量値
+    QString Rikikei;     // 力計の係数
+    int SyokiKeiryo = 0; // 初期計量: 0 "細骨計量", 1 "粗骨計量"
+    std::array<RBin, 6> Bins;
+    QImage Glyph;        // the logo; a null image when there is none
+
+    // Empties every field (SyokiKeiryo 0, no logo).
+    void Clear();
+
+    // Writes the whole object to the company file, replacing an existing one. False when the file cannot be
+    // written (a missing mix data folder, say); errorString() then says why and an existing file is unchanged.
+    bool PutData();
+    // Reads the company file. A missing file empties the company texts and the logo and keeps the plant fields
+    // (true). False for a file that is not well-formed XML; the fields are then as before.
+    bool GetData();
+    QString errorString() const { return error_; }
+
+    // The company file of the current mix data folder.
+    static QString FilePath();
+    // The Base64 text of the file's logo element: the bytes in 76-character lines, each ended by CR LF.
+    static QString Base64Lines(const QByteArray &bytes);
+
+private:
+    QString error_;
+};

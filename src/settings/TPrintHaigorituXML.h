@@ -1,0 +1,53 @@
+#pragma once
+#include <QDomElement>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "settings/OldMixRecord.h"
+
+// The converter of old mix records: it reads a mix design that an earlier version kept as a row of the table
+// HAIGOUDATA (the old record, UPDataXMLConvert::TIPData) and writes it as a mix file (".XGoz") of the mix data
+// folder, with the head, the specification, plant and material sections of today's mix file. Rows are only read.
+//
+// One conversion: DataClear, GetData(name), PutDataXML(name). Database errors pass to the caller as
+// platform::DatabaseError, file errors as platform::XmlError; the caller's run ends there.
+class TPrintHaigorituXML : public QObject {
+    Q_OBJECT
+public:
+    // Makes sure the mix-design database and its table HAIGOUDATA exist. PData starts zero-filled.
+    explicit TPrintHaigorituXML(QObject *owner = nullptr);
+
+    UPDataXMLConvert::TIPData PData{};
+
+    // TS := the distinct non-empty mix names of HAIGOUDATA.
+    void MakeZList(QStringList &TS);
+    // Puts PData into its cleared state: the standard plant, the "[0]標準" gradation and mixture specifications
+    // (registered first when missing), empty materials and texts, then HaigoClear.
+    void DataClear();
+    // Clears the design blocks and sets the company block from the settings LicName … LicFax.
+    void HaigoClear();
+    // Loads the row K: its blob fills PData from the first byte (a shorter blob only the leading bytes, a longer
+    // one is cut). Without a row only KongoubutuName := K. Nothing for an empty K.
+    void GetData(const QString &K);
+    // Writes PData as the mix file GName + ".XGoz" of the mix data folder, replacing an existing file. Raises
+    // platform::XmlError when no data folder is set, GName cannot be a file name or the file cannot be written.
+    void PutDataXML(const QString &GName);
+
+    // The section writers, each given its section element.
+    void RyudoKikakuSaveToXML(QDomElement ND) const;
+    void KongouKikakuSaveToXML(QDomElement ND) const;
+    void PlantSaveToXML(QDomElement ND) const;
+    void AsfaltSaveToXML(QDomElement ND) const;
+    void kaishitsuzaiSaveToXML(QDomElement ND) const;
+    void SaiseiTenkazaiSaveToXML(QDomElement ND) const;
+    void TenkazairyouSaveToXML(QDomElement ND, int No) const;
+    void IshikoSaveToXML(QDomElement ND, int No) const;
+    void GanryoSaveToXML(QDomElement ND, int No) const;
+    void ShinkotsuzaiSaveToXML(QDomElement ND, int No) const;
+    void RecycleSaveToXML(QDomElement ND, int No) const;
+};
+
+// The converter of the program, created at the first call; the main window frees it when it closes.
+TPrintHaigorituXML &PrintHaigorituXML();
+void FreePrintHaigorituXML();

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+
+#include "core/SettingsStore.h"
+#include "core/XmlNode.h"
+#include "platform/XmlDocument.h"
+#include "settings/CompanyFile.h"
+#include "settings/TKaisya.h"
+#include "settings/TfEditKaisya.h"
+#include "platform/Grid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList childNames(const QDomElement &e)
+{
+    QStringList names;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        names << c.tagName();
+    return names;
+}
+
+QDomElement rootOf(const QString &path)
+{
+    platform::XmlDocument doc;
+    EXPECT_TRUE(doc.load(path)) << doc.errorString().toStdString();
+    return doc.documentElement();
+}
+
+class CompanyFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testenv::makeFolder(QStringLiteral("data"));
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+        const std::pair<const char *, const char *> company[] = {
+            {"LicName", "株式会社テスト建設"}, {"LicJigyosyo", "試験所"}, {"LicAddr1", "東京都千代田区1-1"},
+            {"LicAddr2", "第二ビル"},          {"LicTel", "03-0000-0000"}, {"LicFax", "03-0000-0001"}};
+        for (const auto &[name, value] : company)
+            WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value));
+        file = folder + QStringLiteral("/PLANT.XML");
+    }
+    QString folder;
+    QString file;
+};
+
+} // namespace
+
+TEST_F(CompanyFileTest, FirstFileHoldsTheCompanySettingsInOrderAsUtf8)
+{
+    QString error;
+    ASSERT_TRUE(CompanyFile::CheckKaisyaHyoHou(error)) << error.toStdString();
+    const QByteArray bytes = readAll(file);
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << bytes.left(60).toStdString();
+    EXPECT_TRUE(bytes.contains(QStringLiteral("株式会社テスト建設").toUtf8()));
+
+    const QDomElement root = rootOf(file);
+    EXPECT_EQ(root.tagName(), QStringLiteral("会社情報"));
+    const QStringList order = {QStringLiteral("プラント名"), QStringLiteral("バッチ計量値"), QStringLiteral("力計の係数"),
+                               QStringLiteral("初期計量"),   QStringLiteral("会社名"),       QStringLiteral("事業所名"),
+                               QStringLiteral("住所1"),      QStringLiteral("住所2"),        QStringLiteral("電話"),
+                               QStringLiteral("FAX")};
+    EXPECT_EQ(childNames(root), order);
+    EXPECT_EQ(GetChildText(root, QStringLiteral("プラント名")), QString());
+    EXPECT_EQ(GetChildText(root, QStringLiteral("初期計量")), QStringLiteral("細骨計量"));
+    EXPECT_EQ(GetChildText(root, QStringLiteral("事業所名")), QStringLiteral("試験所"));
+    EXPECT_EQ(GetChildText(root, QStringLiteral("FAX")), QStringLiteral("03-0000-0001"));
+}
+
+TEST_F(CompanyFileTest, AnExistingFileIsKept)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<会社情報><会社名>手で書いた</会社名></会社情報>\n");
+    f.close();
+    const QByteArray before = readAll(file);
+    QString error;
+    EXPECT_TRUE(CompanyFile::CheckKaisyaHyoHou(error));
+    EXPECT_EQ(readAll(file), before);
+}
+
+TEST_F(CompanyFileTest, LogoIsABitmapInBase64LinesEndedByCrLf)
+{
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString png = folder + QStringLiteral("/logo.png");
+    ASSERT_TRUE(logo.save(png));
+    WriteSettingString(QStringLiteral("KagamiLogoPath"), png);
+    QString error;
+    ASSERT_TRUE(CompanyFile::kaisyaJyoHoPut(error)) << error.toStdString();
+
+    const QDomElement root = rootOf(file);
+    EXPECT_EQ(childNames(root).last(), QStringLiteral("画像"));
+    // The text as written: lines of 76 characters, each ended by CR LF (kept in the file as character references
+    // or raw; a reader normalises both).
+    const QString text = TKaisya::Base64Lines(QByteArray(200, 'x'));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5); // 268 characters: 76, 76, 76, 40, then the empty rest after the final CR LF
+    EXPECT_EQ(lines[0].size(), 76);
+    EXPECT_EQ(lines[3].size(), 40);
+    EXPECT_TRUE(lines[4].isEmpty());
+
+    QByteArray base64 = GetChildText(root, QStringLiteral("画像")).toLatin1();
+    base64.replace('\r', "").replace('\n', "");
+    const QByteArray bmp = QByteArray::fromBase64(base64);
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(bmp, "BMP"));
+    EXPECT_EQ(back.size(), QSize(40, 30));
+    EXPECT_EQ(back.pixelColor(5, 5), QColor(Qt::red));
+
+    TKaisya read;
+    ASSERT_TRUE(read.GetData());
+    EXPECT_EQ(read.Glyph.size(), QSize(40, 30));
+    EXPECT_EQ(read.Kaisyamei, QStringLiteral("株式会社テスト建設"));
+}
+
+TEST_F(CompanyFileTest, FailuresWriteNoFile)
+{
+    const QString bad = folder + QStringLiteral("/logo.bmp");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    const struct {
+        const char *what;
+        QString logo;
+        QString dataFolder;
+    } cases[] = {
+        {"a logo that is no picture", bad, folder},
+        {"a logo file that is missing", folder + QStringLiteral("/none.bmp"), folder},
+        {"a data folder that is missing", QString(), folder + QStringLiteral("/missing")},
+    };
+    for (const auto &c : cases) {
+        WriteSettingString(QStringLiteral("KagamiLogoPath"), c.logo);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), c.dataFolder);
+        QString error;
+        EXPECT_FALSE(CompanyFile::CheckKaisyaHyoHou(error)) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+        EXPECT_FALSE(QFile::exists(TKaisya::FilePath())) << c.what;
+    }
+}
+
+TEST_F(CompanyFileTest, BinsWithoutANameAreLeftOutAndReadBackEmpty)
+{
+    TKaisya k;
+    k.Plantmei = QStringLiteral("第一プラント");
+    k.SyokiKeiryo = 1;
+    k.Bins[0] = {QStringLiteral("1B"), QStringLiteral("13-5")};
+    k.Bins[2] = {QStringLiteral("3B"), QStringLiteral("2.5-0")};
+    ASSERT_TRUE(k.PutData());
+    const QDomElement root = rootOf(file);
+    EXPECT_FALSE(platform::xml::child(root, QStringLiteral("ビン1")).isNull());
+    EXPECT_TRUE(platform::xml::child(root, QStringLiteral("ビン2")).isNull());
+    EXPECT_FALSE(platform::xml::child(root, QStringLiteral("ビン3")).isNull());
+    EXPECT_TRUE(platform::xml::child(root, QStringLiteral("画像")).isNull());
+
+    TKaisya read;
+    read.Bins[1].Binmei = QStringLiteral("stale");
+    ASSERT_TRUE(read.GetData());
+    EXPECT_EQ(read.Plantmei, QStringLiteral("第一プラント"));
+    EXPECT_EQ(read.SyokiKeiryo, 1);
+    EXPECT_EQ(read.Bins[0].RyudoHanni, QStringLiteral("13-5"));
+    EXPECT_TRUE(read.Bins[1].Binmei.isEmpty());
+    EXPECT_EQ(read.Bins[2].Binmei, QStringLiteral("3B"));
+    EXPECT_TRUE(read.Glyph.isNull());
+}
+
+TEST_F(CompanyFileTest, CompanyWindowSavesItsTextsAndKeepsThePlantData)
+{
+    TKaisya k;
+    k.Plantmei = QStringLiteral("第一プラント");
+    k.Batch = QStringLiteral("1500");
+    k.SyokiKeiryo = 1;
+    k.Bins[1] = {QStringLiteral("2B"), QStringLiteral("5-2.5")};
+    k.Kaisyamei = QStringLiteral("旧社名");
+    ASSERT_TRUE(k.PutData());
+
+    TfEditKaisya w;
+    w.show(); // the showing reloads the file
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("旧社名"));
+    EXPECT_EQ(w.SS1->cells(1, 2), QStringLiteral("2B"));
+    EXPECT_EQ(w.SS1->cells(0, 6), QStringLiteral("６"));
+    w.Edit1->setText(QStringLiteral("新社名"));
+    w.Edit6->setText(QStringLiteral("FAX番号"));
+    w.BitBtn2->click(); // 保存
+    EXPECT_TRUE(w.isVisible());
+
+    TKaisya read;
+    ASSERT_TRUE(read.GetData());
+    EXPECT_EQ(read.Kaisyamei, QStringLiteral("新社名"));
+    EXPECT_EQ(read.Fax, QStringLiteral("FAX番号"));
+    EXPECT_EQ(read.Plantmei, QStringLiteral("第一プラント"));
+    EXPECT_EQ(read.SyokiKeiryo, 1);
+    EXPECT_EQ(read.Bins[1].RyudoHanni, QStringLiteral("5-2.5"));
+
+    // 初期化 empties the window only; the file changes with the next 保存.
+    const QByteArray before = readAll(file);
+    w.BitBtn1->click();
+    EXPECT_TRUE(w.Edit1->text().isEmpty());
+    EXPECT_TRUE(w.Edit7->text().isEmpty());
+    EXPECT_EQ(readAll(file), before);
+    w.hide();
+    w.show();
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("新社名"));
+}
