@@ -56,16 +56,16 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("粗骨材"), QStringLiteral("細骨材")}, 2, this);
-    RadioGroup1->setGeometry(12, kContentTop, 200, 46);
+    RadioGroup1->setGeometry(12, kContentTop, 220, 58);
 
     Label7 = new QLabel(QStringLiteral("粒度規格名"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->move(12, kContentTop + 58);
+    Label7->move(12, kContentTop + 70);
     ComboBox3 = new TDropDownComboBox(this);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setGeometry(90, kContentTop + 54, 250, 22);
+    ComboBox3->setGeometry(90, kContentTop + 66, 250, 22);
 
-    const int gridTop = kContentTop + 86;
+    const int gridTop = kContentTop + 98;
     Ad1 = makeGrid(this, "Ad1", 18, {70, 80, 80});
     Ad1->setGeometry(8, gridTop, 240, clientHeight() - 44 - gridTop);
     // The bands come from the 規格 and are stored from it, never from the grid.
