@@ -245,10 +245,12 @@ void TMaterialWindow::registerSampleName(const std::function<bool(const QString 
                                          const QString &kubunmei)
 {
     // The sample-name register makes sure its tables exist before the material's name is looked up in them.
+    // The sample name is the material's name as stored.
     TTourokuSiryou &siryou = TourokuSiryou();
-    if (!isNew(nameText()))
+    const QString name = nameForStore();
+    if (!isNew(name))
         return;
-    siryou.Siryoumei = nameText();
+    siryou.Siryoumei = name;
     siryou.Printmei = Edit1->text();
     siryou.Santi = Edit2->text();
     siryou.Nounyusya = Edit3->text();
