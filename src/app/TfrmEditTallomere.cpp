@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
 #include "app/MixChecks.h"
 #include "app/MixRecordChecks.h"
@@ -223,11 +224,14 @@ QWidget *TfrmEditTallomere::buildHeader()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("保存"), panel);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(QStringLiteral("骨材の選択"), panel);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     g->addWidget(label(QStringLiteral("混合物名"), panel), 0, 0);
     g->addWidget(ComboBox1, 0, 1, 1, 3);
     g->addWidget(CheckBox11, 0, 4);
     g->addWidget(BitBtn1, 0, 5);
     g->addWidget(BitBtn2, 0, 6);
+    g->addWidget(BitBtn3, 0, 7);
     g->addWidget(label(QStringLiteral("印刷名"), panel), 1, 0);
     g->addWidget(Edit1, 1, 1);
     g->addWidget(Edit2, 1, 2, 1, 2);
@@ -258,6 +262,7 @@ QWidget *TfrmEditTallomere::buildHeader()
     connect(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     return panel;
 }
 
@@ -595,6 +600,7 @@ void TfrmEditTallomere::FormShow()
         return;
     }
 
+    RunAggregateSelectionAtStartUp(*this);
     SetTitle();
     WriteDefaultSetting(QStringLiteral("BrevantoHidukeSet"), QStringLiteral("0"));
     WriteDefaultSetting(QStringLiteral("PlantKankyouBetsu"), QStringLiteral("False"));
@@ -1187,4 +1193,9 @@ void TfrmEditTallomere::P1Click()
         return;
     loadPlantIntoRecord(Plant().Rslt.ZName);
     SetCaption(QStringLiteral(":"));
+}
+
+void TfrmEditTallomere::BitBtn3Click()
+{
+    RunAggregateSelectionFromMainWindow(*this);
 }
