@@ -1,11 +1,12 @@
 #include "app/TFormSiyouZairyoSentaku.h"
 
+#include <iterator>
+#include <optional>
+
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -173,14 +174,14 @@ QStringList registerList(Kind kind, int sinkotuKind)
     return list;
 }
 
-// The pick of the register window of the kind: name, date and (new aggregates) kind; nullopt when the window is
-// not there or was left without OK.
+// What a register window answered: name, test date and (new aggregates) kind.
 struct Pick {
     QString name;
     QString date;
     int kind = 0;
 };
 
+// Shows the register window of the kind modally; nullopt when the window is not there or was left without OK.
 std::optional<Pick> pickInWindow(Kind kind)
 {
     auto run = [](auto *window) { return window && window->showModal() == platform::mrOk; };
