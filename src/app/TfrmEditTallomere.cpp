@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "app/AtsuretsuPresets.h"
+#include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
 #include "app/MaterialPicking.h"
 #include "app/MainWindowStepsHost.h"
@@ -263,12 +264,15 @@ QWidget *TfrmEditTallomere::buildHeader()
     auto *check = new QPushButton(QStringLiteral("c"), panel);
     check->setObjectName(QStringLiteral("Button36"));
     check->hide();
+    BitBtn3 = new QPushButton(QStringLiteral("骨材の選択"), panel);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     g->addWidget(label(QStringLiteral("混合物名"), panel), 0, 0);
     g->addWidget(ComboBox1, 0, 1, 1, 3);
     g->addWidget(CheckBox11, 0, 4);
     g->addWidget(BitBtn1, 0, 5);
     g->addWidget(BitBtn2, 0, 6);
     g->addWidget(dataInput, 1, 7);
+    g->addWidget(BitBtn3, 0, 7);
     g->addWidget(label(QStringLiteral("印刷名"), panel), 1, 0);
     g->addWidget(Edit1, 1, 1);
     g->addWidget(Edit2, 1, 2, 1, 2);
@@ -304,6 +308,7 @@ QWidget *TfrmEditTallomere::buildHeader()
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
     connect(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
     connect(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     return panel;
 }
 
@@ -694,6 +699,7 @@ void TfrmEditTallomere::FormShow()
     }
 
     N10Click();
+    RunAggregateSelectionAtStartUp(*this);
     SetTitle();
     WriteDefaultSetting(QStringLiteral("BrevantoHidukeSet"), QStringLiteral("0"));
     CheckKaisyaHyoHou();
@@ -1340,3 +1346,8 @@ void TfrmEditTallomere::V2Click() { OptionsMenu::ShowVersionWindow(this); }
 void TfrmEditTallomere::PageControl1Change() { SetHaigoHyoTitle(); }
 void TfrmEditTallomere::CheckKaisyaHyoHou() { OptionsMenu::CheckKaisyaHyoHou(); }
 void TfrmEditTallomere::kaisyaJyoHoPut() { OptionsMenu::kaisyaJyoHoPut(); }
+
+void TfrmEditTallomere::BitBtn3Click()
+{
+    RunAggregateSelectionFromMainWindow(*this);
+}

@@ -94,6 +94,8 @@ public:
     void ComboBox5DropDown();
     void N1Click();
     void P1Click();
+    // "骨材の選択": the aggregate selection window on the open mix.
+    void BitBtn3Click();
 
     // --- design steps ------------------------------------------------------------------------------------------
     void BitBtn4Click();  // "データ入力"
@@ -140,6 +142,7 @@ public:
     QCheckBox *CheckBox11;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
+    QPushButton *BitBtn3;
     QTabWidget *PageControl1;
     // Menus.
     QAction *U1, *O3, *O4, *S2, *C1, *D2, *P2, *B1, *C2, *N1, *P1;

@@ -1,0 +1,77 @@
+#include "app/AggregateSelection.h"
+
+#include <memory>
+
+#include "app/TFormSiyouZairyoSentaku.h"
+#include "app/TfrmEditTallomere.h"
+#include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "registers/windows/WindowSupport.h"
+
+void WriteOmaSaiyomitudo(const QString &mixName)
+{
+    WriteSettingString(QStringLiteral("OMA_Saiyomitudo"),
+                       mixName.contains(QStringLiteral("公団")) ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void ShowLoadedMix(TfrmEditTallomere &main, const QString &mixName)
+{
+    WriteOmaSaiyomitudo(mixName);
+    main.SetTitle();
+    main.SetHaigoHyoTitle();
+    main.CopyGozaiToForm();
+}
+
+void RunAggregateSelectionAtStartUp(TfrmEditTallomere &main)
+{
+    if (ReadSettingString(QStringLiteral("FormKotuSentakuShow")) != QStringLiteral("true"))
+        return;
+    const auto window = std::make_unique<TFormSiyouZairyoSentaku>(&main);
+    window->Tag = 0;
+    RunCommand([&] {
+        if (window->showModal() != platform::mrOk)
+            return;
+        TPrintHaigoritu &mix = PrintHaigoritu();
+        const QString name = mix.PData.KongoubutuName;
+        if (mix.FlgGetDataXML(name)) {
+            main.ComboBox1->setEditText(name);
+            mix.DataClear();
+            mix.GetDataXML(main.ComboBox1->currentText());
+            ShowLoadedMix(main, main.ComboBox1->currentText());
+        } else {
+            // A new design that the selection window filled in.
+            main.SetHaigoHyoTitle();
+            main.CopyGozaiToForm();
+            main.CopyKongoKikakuToForm();
+        }
+        main.SetCaption();
+    });
+}
+
+void RunAggregateSelectionFromMainWindow(TfrmEditTallomere &main)
+{
+    const auto window = std::make_unique<TFormSiyouZairyoSentaku>(&main);
+    window->Tag = 1; // the open mix is shown, not cleared
+    RunCommand([&] {
+        window->CopyToForm();
+        if (window->showModal() != platform::mrOk)
+            return;
+        TPrintHaigoritu &mix = PrintHaigoritu();
+        TIPData &d = mix.PData;
+        if (mix.FlgGetDataXML(d.KongoubutuName)) {
+            mix.DataClear();
+            mix.GetDataXML(main.ComboBox1->currentText());
+            ShowLoadedMix(main, main.ComboBox1->currentText());
+            return;
+        }
+        main.SetHaigoHyoTitle();
+        // The specifications of the first recycled aggregate go to the summary sheet's recycled-aggregate cells.
+        for (int i = 0; i < 4; ++i)
+            d.SaikotuKikaku2.Kikakuti[2 + i] = d.SaiseikotuzaiKikakuchi[0][i];
+        main.CopyGozaiToForm();
+        main.CopyKongoKikakuToForm();
+        main.SetCaption();
+    });
+}
