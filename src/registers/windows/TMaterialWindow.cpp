@@ -245,9 +245,11 @@ void TMaterialWindow::registerSampleName(const std::function<bool(const QString 
 {
     // The sample-name register makes sure its tables exist before the material's name is looked up in them.
     TTourokuSiryou &siryou = TourokuSiryou();
-    if (!isNew(nameText()))
+    // The sample name is the material's name as stored (windows that store names without blanks register it so).
+    const QString name = nameForStore();
+    if (!isNew(name))
         return;
-    siryou.Siryoumei = nameText();
+    siryou.Siryoumei = name;
     siryou.Printmei = Edit1->text();
     siryou.Santi = Edit2->text();
     siryou.Nounyusya = Edit3->text();
