@@ -246,7 +246,8 @@ QStringList TFormSaikotu::registerDateList(const QString &name)
     return list;
 }
 
-void TFormSaikotu::registerDeleteMaterial(const QString &name) { Saiseikotuzai().DelZairyo(name); }
+// Names are stored without the blanks around them, so they are deleted so too.
+void TFormSaikotu::registerDeleteMaterial(const QString &name) { Saiseikotuzai().DelZairyo(trimmed(name)); }
 
 void TFormSaikotu::registerDeleteTest(const QString &name, const QString &date)
 {
