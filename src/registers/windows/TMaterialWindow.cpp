@@ -244,8 +244,8 @@ void TMaterialWindow::registerSampleName(const std::function<bool(const QString 
                                          const QString &kubunmei)
 {
     // The sample-name register makes sure its tables exist before the material's name is looked up in them.
+    // The sample name is the material's name as stored.
     TTourokuSiryou &siryou = TourokuSiryou();
-    // The sample name is the material's name as stored (windows that store names without blanks register it so).
     const QString name = nameForStore();
     if (!isNew(name))
         return;
