@@ -222,6 +222,35 @@ TEST_F(FormSaikotuTest, SpecificationWindowRebuildsTheRowsWithValuesUnderTheirSi
     EXPECT_EQ(w->ComboBox3->currentText(), kDense13);
 }
 
+// A test whose specification was deleted since still shows, and keeps at a new save, every value it has.
+TEST_F(FormSaikotuTest, TestOfADeletedSpecificationShowsAllItsValues)
+{
+    HaigoRyudoKikaku().GetData(kDense13);
+    HaigoRyudoKikaku().RK.RyudoKikakuName = QStringLiteral("自社13");
+    HaigoRyudoKikaku().PutData(QStringLiteral("自社13"), 0);
+    type(w->ComboBox1, QStringLiteral("R"));
+    type(w->ComboBox2, QStringLiteral("2024/06/03"));
+    type(w->ComboBox3, QStringLiteral("自社13"));
+    sieveValue(7, QStringLiteral("100"));
+    sieveValue(17, QStringLiteral("5.5"));
+    press(w.get(), "BitBtn1");
+    HaigoRyudoKikaku().DeleteAllData(QStringLiteral("自社13"));
+
+    menu(w.get(), "NewItem");
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("R")));
+    EXPECT_EQ(w->ComboBox3->currentText(), QStringLiteral("自社13"));
+    EXPECT_EQ(w->Ad1->rowCount(), 3);
+    EXPECT_EQ(shownValue(7), QStringLiteral("100"));
+    EXPECT_EQ(shownValue(17), QStringLiteral("5.5"));
+
+    cell(w->Ad2, 1, 1, QStringLiteral("4.9"));
+    press(w.get(), "BitBtn1");
+    const auto &rec = stored(QStringLiteral("R"), QStringLiteral("2024/06/03"));
+    EXPECT_EQ(rec.ISaikotuData.Ryudo[7].str(), QStringLiteral("100"));
+    EXPECT_EQ(rec.ISaikotuData.Ryudo[17].str(), QStringLiteral("5.5"));
+    EXPECT_EQ(rec.ISaikotuData.Sikenti[0].str(), QStringLiteral("4.9"));
+}
+
 // A save that is refused stores nothing and "保存して閉じる" keeps the window open.
 TEST_F(FormSaikotuTest, RefusedSaveNeitherStoresNorClosesWithOk)
 {

@@ -25,6 +25,22 @@ constexpr int kItemCount = 4; // Ad2 rows 1 to 4
 
 QString trimmed(const QString &s) { return platform::Trim(s); }
 
+// The rows of a test whose specification is not (or no longer) registered: the bands the test brought along and a
+// row without limit ("-") for every other sieve it has a value of, so that every stored value is seen and is kept
+// when the test is saved again.
+TIRyudoKikaku unregisteredSpec(const UnitSaikotu::TAllData &rec)
+{
+    TIRyudoKikaku spec{};
+    spec.RyudoKikakuName = rec.ISaikotuKikaku.RKName.str();
+    for (int s = 0; s < GradationRows::kSieveCount; ++s) {
+        if (!rec.ISaikotuKikaku.Ryudo[s].isEmpty())
+            spec.kikakuti[s] = rec.ISaikotuKikaku.Ryudo[s].str();
+        else if (!trimmed(rec.ISaikotuData.Ryudo[s]).isEmpty())
+            spec.kikakuti[s] = QStringLiteral("-");
+    }
+    return spec;
+}
+
 } // namespace
 
 TFormSaikotu::TFormSaikotu(QWidget *parent)
@@ -133,7 +149,12 @@ void TFormSaikotu::CopyToForm()
     ComboBox3->setEditText(rec.ISaikotuKikaku.RKName);
 
     // The rows are those of the test's specification, each showing the test value of its own sieve.
-    rows_.ShowSpec(*RKikaku, ComboBox3->currentText());
+    const QString specName = ComboBox3->currentText();
+    RKikaku->GetData(specName);
+    if (!specName.isEmpty() && RKikaku->RK.RyudoKikakuName.str() == specName)
+        rows_.SetSpec(RKikaku->RK);
+    else
+        rows_.SetSpec(unregisteredSpec(rec));
     GradationRows::SieveTexts values;
     for (int s = 0; s < GradationRows::kSieveCount; ++s)
         values[s] = rec.ISaikotuData.Ryudo[s];
