@@ -7,6 +7,18 @@
 
 set(KOBRANT_PCH ${CMAKE_SOURCE_DIR}/src/pch.h)
 
+# The precompiled header is built once, for the bottom area, and every other library and test program reuses it:
+# their flags differ only in include paths and macros the header never reads. -Winvalid-pch says so if that ever
+# stops being true.
+function(kobrant_use_pch target)
+  if(target STREQUAL "kobrant_platform")
+    target_precompile_headers(${target} PRIVATE ${KOBRANT_PCH})
+  else()
+    target_precompile_headers(${target} REUSE_FROM kobrant_platform)
+  endif()
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
 function(kobrant_area name)
   cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -18,7 +30,7 @@ function(kobrant_area name)
     target_link_libraries(${target} PUBLIC kobrant_${dep})
   endforeach()
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Xml ${A_LIBS})
-  target_precompile_headers(${target} PRIVATE ${KOBRANT_PCH})
+  kobrant_use_pch(${target})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
@@ -34,7 +46,7 @@ function(kobrant_test name)
     target_link_libraries(${target} PRIVATE kobrant_${dep})
   endforeach()
   target_link_libraries(${target} PRIVATE kobrant_testsupport)
-  target_precompile_headers(${target} PRIVATE ${KOBRANT_PCH})
+  kobrant_use_pch(${target})
   target_compile_definitions(${target} PRIVATE KOBRANT_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

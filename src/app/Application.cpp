@@ -6,6 +6,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "platform/Fonts.h"
+#include "print/draw/RyudoCurve.h"
 #include "print/summary/SummaryRegistration.h"
 
 int RunApplication(QApplication &app)
@@ -16,6 +17,8 @@ int RunApplication(QApplication &app)
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // The sheets the print driver draws through its routine table.
     print::RegisterSummarySheets();
+    // The band charts of the register windows are drawn by the print layer's gradation chart.
+    print::InstallRyudoCurveDrawer();
 
     // The data module and every window in their fixed order; the main window is the second.
     TApplicationWindows &windows = appWindows();

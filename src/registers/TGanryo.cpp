@@ -37,18 +37,5 @@ void TGanryo::fillXml(QDomElement &ND)
 {
     const auto &k = TAll.IGanKikaku;
     setMaterialElements(ND, k.GanryoName, k.PrintName, k.Santi, k.Nonyusya);
-    QDomElement kikaku = getOrAddChild(ND, "規格値");
-    QDomElement bands = getOrAddChild(kikaku, "粒度");
-    for (int i : kSieves)
-        setChildText(bands, sieveElement(i), k.Ryudo[i]);
-    for (int i = 0; i < 5; ++i)
-        setChildText(kikaku, kItems[i], k.kikakuti[i]);
-
-    const auto &d = TAll.IGanData;
-    QDomElement test = replaceTestElement(ND, dateText());
-    QDomElement passing = addChildText(test, "粒度", QString());
-    for (int i : kSieves)
-        addChildText(passing, sieveElement(i), d.Ryudo[i]);
-    for (int i = 0; i < 5; ++i)
-        addChildText(test, kItems[i], d.Sikenti[i]);
+    fillPowderXml(ND, {kSieves, kItems, k.Ryudo, k.kikakuti, TAll.IGanData.Ryudo, TAll.IGanData.Sikenti});
 }

@@ -37,18 +37,5 @@ void TIsiko::fillXml(QDomElement &ND)
 {
     const auto &k = TAll.IIsikikaku;
     setMaterialElements(ND, k.ISikoName, k.PrintName, k.Santi, k.Nonyusya);
-    QDomElement kikaku = getOrAddChild(ND, "規格値");
-    QDomElement bands = getOrAddChild(kikaku, "粒度");
-    for (int i : kSieves)
-        setChildText(bands, sieveElement(i), k.Ryudo[i]);
-    for (int i = 0; i < 7; ++i)
-        setChildText(kikaku, kItems[i], k.Kikakuti[i]);
-
-    const auto &d = TAll.IIsiData;
-    QDomElement test = replaceTestElement(ND, dateText());
-    QDomElement passing = addChildText(test, "粒度", QString());
-    for (int i : kSieves)
-        addChildText(passing, sieveElement(i), d.Ryudo[i]);
-    for (int i = 0; i < 7; ++i)
-        addChildText(test, kItems[i], d.Sikenti[i]);
+    fillPowderXml(ND, {kSieves, kItems, k.Ryudo, k.Kikakuti, TAll.IIsiData.Ryudo, TAll.IIsiData.Sikenti});
 }

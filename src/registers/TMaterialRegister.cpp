@@ -345,4 +345,21 @@ void TMaterialRegister::ensureTable()
 
 QString TMaterialRegister::dateText() { return dayText(recordDate()); }
 
+void TMaterialRegister::fillPowderXml(QDomElement &ND, const PowderXml &x)
+{
+    QDomElement kikaku = getOrAddChild(ND, "規格値");
+    QDomElement bands = getOrAddChild(kikaku, "粒度");
+    for (int i : x.sieves)
+        setChildText(bands, sieveElement(i), x.specBands[i]);
+    for (size_t i = 0; i < x.items.size(); ++i)
+        setChildText(kikaku, x.items[i], x.specItems[i]);
+
+    QDomElement test = replaceTestElement(ND, dateText());
+    QDomElement passing = addChildText(test, "粒度", QString());
+    for (int i : x.sieves)
+        addChildText(passing, sieveElement(i), x.testBands[i]);
+    for (size_t i = 0; i < x.items.size(); ++i)
+        addChildText(test, x.items[i], x.testItems[i]);
+}
+
 QString TMaterialRegister::sieveElement(int i) { return QStringLiteral("F") + GetFuruimeStr0(i); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <QByteArray>
@@ -129,6 +130,18 @@ protected:
     // Removes one "試験値" whose "試験日" is DateText (the last such when last, else the first) and appends a new
     // "試験値" holding a "試験日" of DateText; returns the new element.
     static QDomElement replaceTestElement(QDomElement &ND, const QString &DateText, bool last = false);
+    // The specification and the test of a powder file (stone dust, pigment): under "規格値" the bands of the given
+    // sieves in "粒度" and then the items; a test element of the record's date with the passing percentages of the
+    // same sieves in "粒度" and then the test values of the items.
+    struct PowderXml {
+        std::span<const int> sieves;
+        std::span<const char *const> items;
+        const platform::ShortStr<8> *specBands;  // 19 sieves
+        const platform::ShortStr<16> *specItems; // one per item
+        const platform::ShortStr<8> *testBands;  // 19 sieves
+        const platform::ShortStr<16> *testItems; // one per item
+    };
+    void fillPowderXml(QDomElement &ND, const PowderXml &x);
     // The record's test date as "yyyy/mm/dd".
     QString dateText();
     // The day of a date text "yyyy/mm/dd" (blanks around it ignored); a text that is not a date raises

@@ -2,6 +2,10 @@
 
 #include "core/SettingsStore.h"
 #include "print/draw/RyudoCurve.h"
+#include "registers/windows/RyudoGraph.h"
+
+#include <QImage>
+#include <QPainter>
 
 using namespace platform;
 using namespace print;
@@ -193,4 +197,29 @@ TEST_F(Chart, DataWithoutTwoDifferentSievesDrawsTheGridAlone)
     page.ops.clear();
     DrawRyudoCurve(data({{19, "50"}, {0, "1"}}), cv, rect, 0, 1, 1.0); // no sieve 1-18: the empty chart
     EXPECT_EQ(sieveLines().size(), 18u);
+}
+
+// The register windows' band chart: once installed, the drawer paints a band's fill (yellow without a GraphColor)
+// into the window's picture; before, the picture stays blank.
+TEST(RyudoCurveDrawer, PaintsTheBandIntoTheWindowPicture)
+{
+    const QList<TRyudoFDEntry> entries{{13, "90_100"}, {15, "60_80"}, {17, "20_40"}};
+    auto paint = [&] {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (RyudoCurveDrawer())
+            RyudoCurveDrawer()(entries, painter, image.rect());
+        painter.end();
+        int yellow = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                yellow += image.pixel(x, y) == qRgb(255, 255, 0);
+        return yellow;
+    };
+    SetRyudoCurveDrawer(nullptr);
+    EXPECT_EQ(paint(), 0);
+    InstallRyudoCurveDrawer();
+    EXPECT_GT(paint(), 1000);
+    SetRyudoCurveDrawer(nullptr);
 }

@@ -7,6 +7,10 @@
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
+#include "platform/print/PageRenderer.h"
+#include "registers/windows/RyudoGraph.h"
+
+#include <QPainter>
 
 using platform::PageCanvas;
 
@@ -207,6 +211,33 @@ void DrawRyudoCurve(FDArray Data, PageCanvas &Canvas, const QRect &Rect, int Mod
 {
     DrawRyudoChart(std::move(Data), Canvas, Rect, Mode, PenWidth, Canvas.deviceCaps().logPixelsX,
                    Canvas.deviceCaps().logPixelsY);
+}
+
+void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth)
+{
+    constexpr int kScreenDpi = 96;
+    platform::Page page;
+    page.paperSize = QSizeF(Rect.right() + 1, Rect.bottom() + 1);
+    page.unitsPerInchX = page.unitsPerInchY = kScreenDpi;
+    platform::DeviceCaps caps;
+    caps.logPixelsX = caps.logPixelsY = kScreenDpi;
+    caps.physicalWidth = caps.horzRes = Rect.right() + 1;
+    caps.physicalHeight = caps.vertRes = Rect.bottom() + 1;
+    PageCanvas canvas(&page, caps, kScreenDpi);
+    DrawRyudoCurve(Data, canvas, Rect, Mode, PenWidth, 1.0);
+    platform::PageRenderer::render(page, Painter, QPointF(0, 0), 1.0, 1.0);
+}
+
+void InstallRyudoCurveDrawer()
+{
+    SetRyudoCurveDrawer([](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect) {
+        FDArray data{};
+        for (int i = 0; i < entries.size() && i < int(data.size()); ++i) {
+            data[i].Furuime = entries[i].Furui;
+            data[i].Sikenti = entries[i].Value;
+        }
+        PaintRyudoCurve(data, painter, rect, 0, 1);
+    });
 }
 
 void DrawRyudoCurvePL(FDArray Data, platform::TplPrev &Page, const std::array<float, 4> &RectCm, int Mode,

@@ -2,6 +2,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+class QPainter;
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -36,6 +38,11 @@ extern int32_t RyudoDashStep;
 // On a window or bitmap canvas (pixel rectangle); Scale is not used.
 void DrawRyudoCurve(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth,
                     double Scale);
+// On a widget's or pixmap's painter at screen resolution (96 units per inch), Rect in its pixels: the chart is
+// recorded on a page and replayed through the painter, so screen and paper share one drawing.
+void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth);
+// Makes the register windows' band charts (gradation specification windows) draw through PaintRyudoCurve.
+void InstallRyudoCurveDrawer();
 // On the preview document: the rectangle in cm in the order top, left, right, bottom, without the page origin;
 // PenWidth in units of 0.1 mm.
 void DrawRyudoCurvePL(FDArray Data, platform::TplPrev &Page, const std::array<float, 4> &RectCm, int Mode,
