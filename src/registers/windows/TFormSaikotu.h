@@ -1,13 +1,22 @@
 #pragma once
 #include <QString>
 
-#include "platform/Form.h"
+#include "registers/windows/GradationRows.h"
+#include "registers/windows/TMaterialWindow.h"
 
-// "再生骨材の登録": created at start-up and kept for the program's life; its controls and behaviour are still to come.
-class TFormSaikotu : public platform::Form {
+class QCheckBox;
+class TFormEditRyudoKikaku;
+class TRyudokikaku;
+
+// "再生骨材の登録": recycled aggregates with, per test, the gradation at the sieves of a chosen gradation
+// specification and four quality values (old asphalt content, old asphalt penetration or indirect tensile
+// coefficient, density, loss by washing) with their specification values. Writes no material file; a new material
+// becomes a sample name of the quality-control database ("再生骨材").
+class TFormSaikotu : public TMaterialWindow {
     Q_OBJECT
 public:
     explicit TFormSaikotu(QWidget *parent = nullptr);
+    ~TFormSaikotu() override;
 
     // The chosen recycled aggregate of "保存して閉じる"; ZKubun is carried but never written by the window.
     struct TIRslt {
@@ -16,7 +25,54 @@ public:
         int ZKubun = 0;
     };
 
+    platform::Grid *Ad1;          // gradation: sieve, test value, band
+    QLabel *Label7;
+    TDropDownComboBox *ComboBox3; // "粒度規格名": the gradation specification whose sieves Ad1 shows
+    platform::Grid *Ad2;          // quality: item, test value, specification
+    QCheckBox *CheckBox1;         // "圧裂係数を使用する"
+    QPushButton *Button2;         // "標準の規格値にする"
+    QMenu *KikakuMenu;            // "規格"
+    QAction *N7;                  // "粒度規格登録"
+
     TIRslt Rslt;
     // Set by callers before showing; the window does not read it.
     int ZKubun = 0;
+
+    void FormClear() override;
+    void SetTitle() override;
+    void CopyToForm() override;
+    void CopyFromForm() override;
+    // Rebuilds the sieve rows of Ad1 for the specification named in ComboBox3; test values stay with their sieve.
+    void MakeAd();
+    // The sieve rows of Ad1.
+    const GradationRows &Rows() const { return rows_; }
+
+protected:
+    void registerClear() override;
+    void registerGetData(const QString &name, const QString &date) override;
+    void registerPutData(const QString &name, const QString &date) override;
+    QStringList registerNameList() override;
+    QStringList registerDateList(const QString &name) override;
+    void registerDeleteMaterial(const QString &name) override;
+    void registerDeleteTest(const QString &name, const QString &date) override;
+    void NewClick() override;
+    QString nameForStore() const override;
+    QString dateForStore() const override;
+    void setResult(const QString &name, const QString &date) override;
+    void afterSave() override;
+    void deleteTestChosen() override;
+
+private:
+    // A specification chosen from the list.
+    void ComboBox3Click();
+    // Row 2 of Ad2 names the item CheckBox1 selects.
+    void CheckBox1Click();
+    void Button2Click();
+    void N7Click();
+    // The title of Ad2's row 2, as CheckBox1 selects.
+    QString itemTitle() const;
+
+    TRyudokikaku *RKikaku;
+    GradationRows rows_;
+    TFormEditRyudoKikaku *ryudoKikakuWindow_ = nullptr;
 };

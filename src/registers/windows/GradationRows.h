@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+
+#include <QString>
+#include <QVector>
+
+#include "registers/records/KikakuRecords.h"
+
+class TRyudokikaku;
+
+namespace platform {
+class Grid;
+}
+
+// The sieve rows of an aggregate window's gradation grid: from row 1 on, one row per sieve that belongs to a
+// gradation specification (a non-empty band), in sieve order, with the sieve label in column 0, the band in the
+// band column and the test value in the value column. Row 0 and the other columns are the window's.
+//
+// Each row knows its sieve, so test values are read and written by sieve, never by row position: rebuilding the
+// rows for another specification keeps every value under its own sieve, and the value of a sieve that the new
+// specification lacks is dropped (it could be neither seen nor corrected any more).
+class GradationRows {
+public:
+    static constexpr int kSieveCount = 19; // 106.0 mm (0) … 75 μm (17), the pan (18)
+    // One text per sieve.
+    using SieveTexts = std::array<QString, kSieveCount>;
+
+    GradationRows(platform::Grid *grid, int valueCol, int bandCol);
+
+    // The row label of a sieve: "106.0" … "1.18", "600μ" … "75μ", "受皿"; "" outside 0 to 18.
+    static QString SieveLabel(int sieve);
+
+    // Loads the specification named name into reader (a name that is not registered leaves reader as it was) and
+    // shows the rows of reader's specification. Database errors pass to the caller, the rows then unchanged.
+    void ShowSpec(TRyudokikaku &reader, const QString &name);
+    // Shows the rows of spec; the values of sieves that stay keep their value, rows of new sieves start empty, and
+    // the row count becomes the number of sieves plus one.
+    void SetSpec(const TIRyudoKikaku &spec);
+    // The specification the rows show.
+    const TIRyudoKikaku &Spec() const { return spec_; }
+
+    // The number of sieve rows.
+    int Count() const { return int(sieves_.size()); }
+    // The sieve (0 to 18) of a grid row; -1 for the title row and rows outside.
+    int SieveAt(int row) const;
+    // The grid row of a sieve; -1 when the specification lacks it.
+    int RowOf(int sieve) const;
+
+    // The test values by sieve, without the blanks around them; empty for sieves without a row.
+    SieveTexts Values() const;
+    // Writes the values of the sieves that have a row (the others are ignored).
+    void SetValues(const SieveTexts &values);
+    // Empties the value column of every sieve row.
+    void ClearValues();
+
+private:
+    platform::Grid *grid_;
+    int valueCol_;
+    int bandCol_;
+    TIRyudoKikaku spec_{};
+    QVector<int> sieves_; // the sieve of row r at index r - 1
+};
