@@ -47,7 +47,7 @@ TEST(GradationRowsTest, OneRowPerSpecifiedSieveWithLabelAndBand)
 }
 
 // Whatever the specifications before and after, every value stays under its own sieve; values of sieves the new
-// one lacks are gone, rows of sieves it adds start empty.
+// one lacks are not shown and come back with the first specification, rows of sieves it adds start empty.
 TEST(GradationRowsTest, ChangingTheSpecificationKeepsEachValueUnderItsSieve)
 {
     struct Case {
@@ -74,6 +74,13 @@ TEST(GradationRowsTest, ChangingTheSpecificationKeepsEachValueUnderItsSieve)
         EXPECT_EQ(column(g, 1), c.valuesAfter);
         for (int r = 1; r <= rows.Count(); ++r)
             EXPECT_EQ(g.cells(0, r), GradationRows::SieveLabel(rows.SieveAt(r)));
+        // A value set aside is not read: a save stores only the sieves shown.
+        for (int s = 0; s < GradationRows::kSieveCount; ++s)
+            if (c.to.kikakuti[s].isEmpty())
+                EXPECT_TRUE(rows.Values()[s].isEmpty()) << s;
+        rows.SetSpec(c.from);
+        for (int r = 1; r <= rows.Count(); ++r)
+            EXPECT_EQ(g.cells(1, r), QStringLiteral("v%1").arg(rows.SieveAt(r)));
     }
 }
 

@@ -34,14 +34,13 @@ void GradationRows::ShowSpec(TRyudokikaku &reader, const QString &name)
 void GradationRows::SetSpec(const TIRyudoKikaku &spec)
 {
     // The values as typed, by sieve, so that each returns under its own sieve.
-    SieveTexts kept;
     for (int r = 0; r < Count(); ++r)
-        kept[sieves_[r]] = grid_->cells(valueCol_, r + 1);
+        kept_[sieves_[r]] = grid_->cells(valueCol_, r + 1);
 
     spec_ = spec;
     sieves_.clear();
     for (int s = 0; s < kSieveCount; ++s)
-        if (!spec_.kikakuti[s].isEmpty())
+        if (!platform::Trim(spec_.kikakuti[s].str()).isEmpty())
             sieves_ << s;
 
     grid_->setRowCount(Count() + 1);
@@ -49,7 +48,7 @@ void GradationRows::SetSpec(const TIRyudoKikaku &spec)
         const int s = sieves_[r];
         grid_->setCells(0, r + 1, SieveLabel(s));
         grid_->setCells(bandCol_, r + 1, spec_.kikakuti[s].str());
-        grid_->setCells(valueCol_, r + 1, kept[s]);
+        grid_->setCells(valueCol_, r + 1, kept_[s]);
     }
 }
 
@@ -71,12 +70,14 @@ GradationRows::SieveTexts GradationRows::Values() const
 
 void GradationRows::SetValues(const SieveTexts &values)
 {
+    kept_ = values;
     for (int r = 0; r < Count(); ++r)
         grid_->setCells(valueCol_, r + 1, values[sieves_[r]]);
 }
 
 void GradationRows::ClearValues()
 {
+    kept_ = SieveTexts();
     for (int r = 0; r < Count(); ++r)
         grid_->setCells(valueCol_, r + 1, QString());
 }

@@ -17,8 +17,9 @@ class Grid;
 // band column and the test value in the value column. Row 0 and the other columns are the window's.
 //
 // Each row knows its sieve, so test values are read and written by sieve, never by row position: rebuilding the
-// rows for another specification keeps every value under its own sieve, and the value of a sieve that the new
-// specification lacks is dropped (it could be neither seen nor corrected any more).
+// rows for another specification keeps every value under its own sieve. The value of a sieve that the new
+// specification lacks is no longer shown nor read; it is kept aside and comes back when a specification with that
+// sieve is shown again, until the values are cleared or set anew. A band of blanks counts as no band.
 class GradationRows {
 public:
     static constexpr int kSieveCount = 19; // 106.0 mm (0) … 75 μm (17), the pan (18)
@@ -33,8 +34,8 @@ public:
     // Loads the specification named name into reader (a name that is not registered leaves reader as it was) and
     // shows the rows of reader's specification. Database errors pass to the caller, the rows then unchanged.
     void ShowSpec(TRyudokikaku &reader, const QString &name);
-    // Shows the rows of spec; the values of sieves that stay keep their value, rows of new sieves start empty, and
-    // the row count becomes the number of sieves plus one.
+    // Shows the rows of spec; the values of sieves that stay keep their value, rows of new sieves show what was
+    // kept aside for them (else nothing), and the row count becomes the number of sieves plus one.
     void SetSpec(const TIRyudoKikaku &spec);
     // The specification the rows show.
     const TIRyudoKikaku &Spec() const { return spec_; }
@@ -48,9 +49,9 @@ public:
 
     // The test values by sieve, without the blanks around them; empty for sieves without a row.
     SieveTexts Values() const;
-    // Writes the values of the sieves that have a row (the others are ignored).
+    // Writes the values of the sieves that have a row; the others are kept aside.
     void SetValues(const SieveTexts &values);
-    // Empties the value column of every sieve row.
+    // Empties the value column of every sieve row and forgets what was kept aside.
     void ClearValues();
 
 private:
@@ -59,4 +60,5 @@ private:
     int bandCol_;
     TIRyudoKikaku spec_{};
     QVector<int> sieves_; // the sieve of row r at index r - 1
+    SieveTexts kept_;     // the values by sieve, as last shown or set
 };

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kSieves = TSpecSieveRows::kSieves;
+constexpr int kSieves = GradationRows::kSieveCount;
 // Ad2 rows 1 to 6 are items 0 to 5 of the first data set, row 7 item 0 of the second.
 constexpr int kItems = 6;
 constexpr int kFlatRow = 7;
@@ -70,7 +70,7 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     Ad1->setGeometry(8, gridTop, 240, clientHeight() - 44 - gridTop);
     // The bands come from the 規格 and are stored from it, never from the grid.
     Ad1->setColEditable(2, false);
-    rows_ = std::make_unique<TSpecSieveRows>(Ad1, 1, 2);
+    rows_ = std::make_unique<GradationRows>(Ad1, 1, 2);
     Ad2 = makeGrid(this, "Ad2", 8, {130, 70});
     Ad2->setGeometry(256, gridTop, 206, 8 * 20 + 4);
     Ad3 = makeGrid(this, "Ad3", 3, {130, 70});
@@ -114,7 +114,7 @@ void TFormSinkotu::FormClear()
     TMaterialWindow::FormClear();
     ComboBox3->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
     RadioGroup1->setItemIndex(0);
-    rows_->forget();
+    rows_->ClearValues();
     // A fresh window shows the sieves of the default 規格.
     RunCommand([this] { MakeAd(); });
 }
@@ -145,9 +145,9 @@ void TFormSinkotu::SetTitle()
     Ad3->setCells(0, 2, QStringLiteral("軟石量"));
 }
 
-TSpecSieveRows::Texts TFormSinkotu::shownBands()
+GradationRows::SieveTexts TFormSinkotu::shownBands()
 {
-    TSpecSieveRows::Texts bands;
+    GradationRows::SieveTexts bands;
     for (int k = 0; k < kSieves; ++k)
         bands[k] = platform::Trim(RKikaku().RK.kikakuti[k].str());
     return bands;
@@ -156,7 +156,7 @@ TSpecSieveRows::Texts TFormSinkotu::shownBands()
 void TFormSinkotu::MakeAd()
 {
     RKikaku().GetData(ComboBox3->currentText());
-    rows_->build(shownBands());
+    rows_->SetSpec(RKikaku().RK);
 }
 
 void TFormSinkotu::CopyToForm()
@@ -180,12 +180,12 @@ void TFormSinkotu::CopyToForm()
         for (int s = 0; s < kSieves; ++s)
             spec.RK.kikakuti[s] = k.Ryudo[s].str();
     }
-    rows_->forget();
-    rows_->build(shownBands());
-    TSpecSieveRows::Texts values;
+    rows_->ClearValues();
+    rows_->SetSpec(RKikaku().RK);
+    GradationRows::SieveTexts values;
     for (int s = 0; s < kSieves; ++s)
         values[s] = rec.ISinkotuData.Ryudo[s].str();
-    rows_->setValues(values);
+    rows_->SetValues(values);
 
     for (int i = 0; i < kItems; ++i)
         Ad2->setCells(1, i + 1, rec.ISinkotuData.Sikenti[i].str());
@@ -210,13 +210,14 @@ void TFormSinkotu::CopyFromForm()
     // The 規格 is read again, and the rows with it, so that the bands stored and the sieves of the values
     // are those of one and the same 規格.
     MakeAd();
-    const TSpecSieveRows::Texts bands = shownBands();
+    const GradationRows::SieveTexts bands = shownBands();
+    const GradationRows::SieveTexts values = rows_->Values();
     for (int s = 0; s < kSieves; ++s) {
         k.Ryudo[s] = bands[s];
         if (k.Ryudo[s].isEmpty())
             rec.ISinkotuData.Ryudo[s].clear();
         else
-            rec.ISinkotuData.Ryudo[s] = platform::Trim(rows_->value(s));
+            rec.ISinkotuData.Ryudo[s] = values[s];
     }
 
     for (int i = 0; i < kItems; ++i)

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "registers/windows/SpecSieveRows.h"
+#include "registers/windows/GradationRows.h"
 #include "registers/windows/TMaterialWindow.h"
 
 class QAction;
@@ -56,7 +56,7 @@ public:
     // The window's reader of the gradation 規格, holding the one the rows show.
     TRyudokikaku &RKikaku();
     // The grid row of sieve k (0 = 106.0 mm … 18 = the pan); -1 when the 規格 shown does not specify it.
-    int rowOfSieve(int k) const { return rows_->rowOf(k); }
+    int rowOfSieve(int k) const { return rows_->RowOf(k); }
 
 protected:
     void FormShow() override;
@@ -82,8 +82,8 @@ private:
     // "粒度規格登録": the gradation-specification window.
     void N7Click();
     // The bands of RKikaku as the rows use them.
-    TSpecSieveRows::Texts shownBands();
+    GradationRows::SieveTexts shownBands();
 
     std::unique_ptr<TRyudokikaku> kikaku_;
-    std::unique_ptr<TSpecSieveRows> rows_;
+    std::unique_ptr<GradationRows> rows_;
 };
