@@ -31,7 +31,7 @@ TTourokuSiryou::TTourokuSiryou(QObject *owner) : QObject(owner)
 {
     dekiDm().CheckFileDB();
     dekiDm().GetTableList();
-    for (const QString table : {QStringLiteral("SIRYOUMEIDB"), QStringLiteral("GOUZAINARABI")}) {
+    for (const QString &table : {QStringLiteral("SIRYOUMEIDB"), QStringLiteral("GOUZAINARABI")}) {
         dekiDm().CheckTableAndOneMake(table);
         dekiDm().CheckFieldAndOneMake(table);
     }
