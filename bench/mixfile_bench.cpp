@@ -1,4 +1,4 @@
-// Writing and reading a mix file whose specification, plant and material sections are all filled.
+// Writing and reading a mix file whose 規格, plant and material sections are all filled.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>

@@ -67,7 +67,7 @@ void RunAggregateSelectionFromMainWindow(TfrmEditTallomere &main)
             return;
         }
         main.SetHaigoHyoTitle();
-        // The specifications of the first recycled aggregate go to the summary sheet's recycled-aggregate cells.
+        // The 規格 of the first recycled aggregate go to the summary sheet's recycled-aggregate cells.
         for (int i = 0; i < 4; ++i)
             d.SaikotuKikaku2.Kikakuti[2 + i] = d.SaiseikotuzaiKikakuchi[0][i];
         main.CopyGozaiToForm();

@@ -5,7 +5,7 @@ struct TIPData;
 
 // The Marshall result check of a mix design: the laboratory (block 9) and plant (block 11) results at the set
 // asphalt content against the criteria read off the Marshall charts, and the residual stability against the
-// mixture specification. It reads the record as it is.
+// 混合物規格. It reads the record as it is.
 
 // The messages of the failing tests, in the order they are shown: per property (density, voids, saturation,
 // stability, flow, S/F, residual stability) first the laboratory, then the plant. A criterion or value that is

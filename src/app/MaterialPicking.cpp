@@ -62,7 +62,7 @@ int slotOfRow(int r, int first, int count)
     return i >= 0 && i < count ? first + i : -1;
 }
 
-// The row of the current cell as a clear button takes it: -1 in the specification row (nothing to clear).
+// The row of the current cell as a clear button takes it: -1 in the 規格 row (nothing to clear).
 int clearRow(const platform::Grid *g)
 {
     const int r = g->row();
@@ -222,7 +222,7 @@ void PickKaisitu(TfrmEditTallomere &w)
         TakeKaisitu(PData(), s);
         SummarySheetCopy::CopyKaisituToForm(PData(), w.grids());
         syncKoumokuLabels(w);
-        // The specification row shows the modifier just picked.
+        // The 規格 row shows the modifier just picked.
         for (int i = 0; i < 5; ++i)
             g->setCells(3 + i, 1, PData().KaisituKikaku[s].Kikakuti[i]);
     });
@@ -404,7 +404,7 @@ void ClearTenkazairyo(TfrmEditTallomere &w)
         return;
     clearRow(g, r);
     TenkaZairyo().Clear();
-    // The specification values of the slot stay: they are the ones the specification row may still show.
+    // The 規格 values of the slot stay: they are the ones the 規格 row may still show.
     TIPData &d = PData();
     d.TenkaZairyouData[s] = TenkaZairyo().DAll.ITenkaZairyoData;
     d.TenkaZairyouKikaku[s] = TenkaZairyo().DAll.ITenkaZairyoKikaku;
@@ -418,7 +418,7 @@ void ClearTenkazairyo(TfrmEditTallomere &w)
 void ClearSinkotu(TfrmEditTallomere &w, bool fine)
 {
     platform::Grid *g = w.Ad(fine ? 5 : 6);
-    // The specification row is no material row: clearing there would empty it and, for the coarse grid, the slot
+    // The 規格 row is no material row: clearing there would empty it and, for the coarse grid, the slot
     // of a fine aggregate.
     const int r = clearRow(g);
     const int s = fine ? slotOfRow(r, 0, 3) : slotOfRow(r, 3, 4);

@@ -15,7 +15,7 @@ class Grid;
 // after the test was stored) goes on: the chosen test is loaded with the register's GetData and the register's
 // current records are copied, whole, into a slot of the mix design record, then shown in the grid. Any other
 // answer changes nothing. In a grid with several material rows the row of the current cell decides the slot (row 2
-// the grid's first slot, row 3 the next …); a current cell in the specification row counts as row 2. A clear
+// the grid's first slot, row 3 the next …); a current cell in the 規格 row counts as row 2. A clear
 // button empties a slot: the register's Clear, and its emptied records copied into the slot.
 //
 // Picks never count the materials: the limit of ten is checked when the mix is saved. A database or file error is
@@ -27,8 +27,8 @@ int PickRow(const platform::Grid *g);
 
 // --- record side: the register's current records into a slot (s from 0) ------------------------------------------
 
-// The asphalt; keep[i] false blanks group i of 15 values (new asphalt, after mixing, specification,
-// specification after mixing) in the record and in the register's current record.
+// The asphalt; keep[i] false blanks group i of 15 values (new asphalt, after mixing, 規格,
+// 規格 after mixing) in the record and in the register's current record.
 void TakeAsfalt(TIPData &d, const std::array<bool, 4> &keep);
 void TakeKaisitu(TIPData &d, int s);
 void TakeTenkazai(TIPData &d);
@@ -41,7 +41,7 @@ void TakeGanryo(TIPData &d, int s);
 
 // --- the main window's commands -----------------------------------------------------------------------------------
 
-// Connects the pick, clear, plant, specification and item-name buttons of the window to the commands below and
+// Connects the pick, clear, plant, 規格 and item-name buttons of the window to the commands below and
 // gives Ad1 … Ad16 their pop-up menus PopupMenu1 … PopupMenu16 (copy, cut, paste).
 void Connect(TfrmEditTallomere &w);
 // Adds "粒度規格(&R)" (R1) and the submenu "材料(&Z)", whose items press the material buttons, to the data menu,

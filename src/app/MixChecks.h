@@ -5,7 +5,7 @@
 // The small checks and queries of the open mix design that the main window offers the whole system. They read
 // and change nothing but what their comment says.
 
-// Whether a specification cell counts as specified: blank (after trimming) never; "-" or "_" only when the
+// Whether a 規格 cell counts as specified: blank (after trimming) never; "-" or "_" only when the
 // setting value1 is "true" (the first overload reads it); anything else always.
 bool CheckYukoKikaku(const QString &s);
 bool CheckYukoKikaku(const QString &s, bool value1);

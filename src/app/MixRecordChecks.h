@@ -5,7 +5,7 @@
 struct TIPData;
 
 // The checks and queries of the open mix design that the calculation windows, the reports and the commands call
-// back. A slot is named when the name of its specification record is not empty (blanks count as a name).
+// back. A slot is named when the name of its 規格 record is not empty (blanks count as a name).
 
 // A recycled aggregate is used.
 bool RCheck(const TIPData &d);
@@ -16,7 +16,7 @@ bool SaikotsunomiFlg(const TIPData &d);
 int KotuzaiCount(const TIPData &d);
 // Modifiers 1 and 2 are both named (after trimming) and the setting KaisituKetaCheck is "true".
 bool KaisituKetaCheck(const TIPData &d);
-// The number of the 19 sieves whose band in the gradation specification counts (CheckYukoKikaku).
+// The number of the 19 sieves whose band in the 粒度規格 counts (CheckYukoKikaku).
 int GetFuruiCount(const TIPData &d);
 
 // The warnings of the data check that save and print run first, in the order they are shown, and its result.

@@ -47,7 +47,7 @@ void switchDataFolder(TfrmEditTallomere &window, const QString &folder)
 {
     WriteSettingString(QStringLiteral("qx09passdata"), folder);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-    // A folder without a mix-design database gets the built-in specifications, also when the database came with
+    // A folder without a mix-design database gets the built-in 規格, also when the database came with
     // the quality-control database just below.
     const bool newHaigou = !QFileInfo::exists(GetFileDBNameHaigou());
     if (!QFileInfo::exists(GetFileDBName())) {

@@ -13,9 +13,9 @@ void ShowPlantFolderTick(QAction &N13);
 void StorePlantFolderTick(const QAction &N13);
 
 // The settings command. Without plant-wise folders: the settings window, the mix data folder as the current
-// folder, the defaults of the settings window, the mixture-specification files. With them: the data-folder window;
+// folder, the defaults of the settings window, the 混合物規格 files. With them: the data-folder window;
 // on OK the chosen folder becomes both data locations, a missing database file there is created with its tables
-// (the mix-design database with the built-in specifications), and the folder's standard plant is loaded.
+// (the mix-design database with the built-in 規格), and the folder's standard plant is loaded.
 void RunSettings(TfrmEditTallomere &window, bool plantFolders);
 
 // The company window, the seal window: shown modally.

@@ -22,9 +22,9 @@ void CopyIsikoToForm(const TIPData &d, TSummaryGrids &g);
 void CopyGanryoToForm(const TIPData &d, TSummaryGrids &g);
 void CopySinkotuToForm(const TIPData &d, TSummaryGrids &g);
 void CopySaikotuToForm(const TIPData &d, TSummaryGrids &g);
-// The 規格 rows of Ad5, Ad6 and Ad12 from the mixture specification (the box is the window's).
+// The 規格 rows of Ad5, Ad6 and Ad12 from the 混合物規格 (the box is the window's).
 void CopyKongoKikakuToForm(const TIPData &d, TSummaryGrids &g);
-// The gradation values of one aggregate row of Ad5 to Ad7: each sieve that the mix's gradation specification
+// The gradation values of one aggregate row of Ad5 to Ad7: each sieve that the mix's 粒度規格
 // counts (CheckYukoKikaku, as the sieve columns are laid out) takes the next column from 8 on.
 void WriteRyudoRow(platform::Grid *g, int row, const std::array<QString, 19> &ryudo, const TIPData &d);
 // The sieve columns and the gradation values of Ad5 to Ad7.

@@ -60,7 +60,7 @@ QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QString
 
 // --- register records into record slots -------------------------------------------------------------------------
 
-// Copies the register's current test and specification records (additive materials: also their specification
+// Copies the register's current test and 規格 records (additive materials: also their 規格
 // data) into slot index (from 0) of the kind.
 void copyRegisterToSlot(Kind kind, int index)
 {
@@ -102,7 +102,7 @@ void copyRegisterToSlot(Kind kind, int index)
     }
 }
 
-// The material name (of the specification record) and the test date of slot index.
+// The material name (of the 規格 record) and the test date of slot index.
 std::pair<QString, platform::TDateTime> slotNameAndDate(Kind kind, int index)
 {
     const TIPData &d = PData();
@@ -345,7 +345,7 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TfrmEditTallomere *mainWindow, 
     connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { RunCommand([this] { ComboBox1DropDown(); }); });
     connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { RunCommand([this] { ComboBox1Click(); }); });
     connect(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { RunCommand([this] { ComboBox2DropDown(); }); });
-    // A pick loads the specification, then the change of the text follows it.
+    // A pick loads the 規格, then the change of the text follows it.
     connect(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
         RunCommand([this] {
             ComboBox2Click();
@@ -527,7 +527,7 @@ void TFormSiyouZairyoSentaku::DelSaikotuData(int position)
     boxes_[slot->box]->setEditText(QString());
 }
 
-// --- mix name and specifications -------------------------------------------------------------------------------
+// --- mix name and 規格 -------------------------------------------------------------------------------
 
 void TFormSiyouZairyoSentaku::ComboBox1DropDown()
 {
@@ -571,7 +571,7 @@ void TFormSiyouZairyoSentaku::ComboBox2Click()
 
 void TFormSiyouZairyoSentaku::ComboBox2Change()
 {
-    // The mixture specification of the same name as the gradation specification last loaded.
+    // The 混合物規格 of the same name as the 粒度規格 last loaded.
     TKongoukikaku &k = Kongoukikaku();
     k.XmlGetData(HaigoRyudoKikaku().RK.RyudoKikakuName);
     PData().KonGouKikaku = k.kikaku;

@@ -10,9 +10,9 @@ class TDropDownComboBox;
 class TfrmEditTallomere;
 
 // "骨材の選択": the start dialog of a mix design. The user names the mix, chooses its gradation and mixture
-// specifications and fills the material slots with registered materials and their test dates. Every choice is
+// 規格 and fills the material slots with registered materials and their test dates. Every choice is
 // written at once into the one mix design record; the boxes only show it. "次へ" opens the existing mix file of
-// the name or starts a new mix from the chosen specifications and hands the result to the main window.
+// the name or starts a new mix from the chosen 規格 and hands the result to the main window.
 //
 // Created for one opening with the main window as owner. Tag 0 (start-up): the record is cleared when the window
 // shows; tag 1 ("骨材の選択" of the main window): the open mix is shown and edited. Nothing is undone by "閉じる".
@@ -26,9 +26,9 @@ public:
 
     // Tag 0: clears the record; then FormClear and CopyToForm (run when the window shows).
     void FormShow();
-    // Every box empty; the specification boxes "[0]標準".
+    // Every box empty; the 規格 boxes "[0]標準".
     void FormClear();
-    // Record to boxes: mix name, specifications, the shown text of every slot; CheckBox1 from the setting.
+    // Record to boxes: mix name, 規格, the shown text of every slot; CheckBox1 from the setting.
     void CopyToForm();
     // A new-aggregate pick through its register window into position (1 to 7), its box updated; returns the
     // shown text of the position (unchanged when the window was left without OK; "" for a position out of range).
@@ -39,7 +39,7 @@ public:
     void DelSinkotuData(int position);
     void DelSaikotuData(int position);
 
-    // "すべて消去": the whole record cleared (plant and specifications to their defaults), then FormClear.
+    // "すべて消去": the whole record cleared (plant and 規格 to their defaults), then FormClear.
     void BitBtn1Click();
     // "次へ": open the existing mix of the name or start a new one; then the window closes with OK.
     void BitBtn3Click();

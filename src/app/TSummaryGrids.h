@@ -12,8 +12,8 @@ class Grid;
 }
 
 // The sixteen grids of the summary sheet (総括表) and the two acceptance-value grids: their sizes, fixed title
-// cells, specification-row colour and the columns that follow the materials used and the gradation
-// specification. The window places them on its tabs; the record copies fill the other cells.
+// cells, 規格-row colour and the columns that follow the materials used and the gradation
+// 規格. The window places them on its tabs; the record copies fill the other cells.
 class TSummaryGrids {
 public:
     static constexpr int kGridCount = 18;
@@ -33,7 +33,7 @@ public:
         bool hotbinSaikotuTougou = false;
     };
 
-    // A gradation specification as the sieve columns need it: its name and its 19 band texts.
+    // A 粒度規格 as the sieve columns need it: its name and its 19 band texts.
     struct RyudoBands {
         QString name;
         std::array<QString, 19> bands;
@@ -66,7 +66,7 @@ public:
     // The columns of the mix table Ad10 and of the site mix table Ad14 after the materials used. recycled is
     // whether a recycled aggregate is used.
     void SetHaigoHyoTitle(const UsedMaterials &used, bool recycled);
-    // The sieve columns of Ad5, Ad6, Ad7, Ad11, Ad13 and Ad15 after the gradation specification; value1 is the
+    // The sieve columns of Ad5, Ad6, Ad7, Ad11, Ad13 and Ad15 after the 粒度規格; value1 is the
     // setting that makes "-" and "_" bands count. Returns the sieves shown in the aggregate grids (1-based), in
     // column order from column 8.
     QList<int> SetRyudoTitle(const RyudoBands &ryudo, bool value1);

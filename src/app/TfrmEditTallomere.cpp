@@ -298,7 +298,7 @@ QWidget *TfrmEditTallomere::buildHeader()
         ComboBox3Change();
     });
     connect(ComboBox3, &QComboBox::editTextChanged, this, [this] {
-        // Typing a name: the sieve columns and the mixture specification of the same name follow.
+        // Typing a name: the sieve columns and the 混合物規格 of the same name follow.
         if (ComboBox3->hasFocus() && ComboBox3->lineEdit() && ComboBox3->lineEdit()->isModified())
             ComboBox3Change();
     });
@@ -915,7 +915,7 @@ void TfrmEditTallomere::CopyGozaiToForm()
     Edit3->setText(d.Sakuseibi);
     copyTestsToForm(d);
 
-    // The registered plant and specifications of the same names replace the record's copies.
+    // The registered plant and 規格 of the same names replace the record's copies.
     ComboBox2->setEditText(d.Plant.PlantName);
     ComboBox2Click();
     ComboBox3->setEditText(d.RyudoName);

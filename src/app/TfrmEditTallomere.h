@@ -24,7 +24,7 @@ class Grid;
 //
 // Its creation makes sure of the data locations and both database files; its first showing handles the display
 // and print settings, loads the standard plant (or has the user register the first plant) and exports the mixture
-// specifications that lack their file.
+// 規格 that lack their file.
 class TfrmEditTallomere : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,14 +34,14 @@ public:
     // --- lifecycle ---------------------------------------------------------------------------------------------
     // The first showing (run once by the first show event; public for tests and the start-up driver).
     void FormShow();
-    // Each activation: puts back an empty gradation specification or plant box.
+    // Each activation: puts back an empty 粒度規格 or plant box.
     void FormActivate();
     // Creates a missing database file (the settings command calls them too).
     void CheckFileDB();
     void CheckFileDBHaigou();
     // The display scale of the screen that shows the window; 1.0 when it cannot be read.
     double DispZoom() const;
-    // Writes the ".K02" file of every mixture specification of the database that has none.
+    // Writes the ".K02" file of every 混合物規格 of the database that has none.
     void MakeXMLKonGoubutsuKikaku();
     bool formShown() const { return formShown_; }
     // Set when the first showing ended the program (plant registration cancelled).
@@ -167,7 +167,7 @@ public:
     QLineEdit *Edit34;
     QCheckBox *CheckBox12;                                          // the first batch mass
     QCheckBox *CheckBox21, *CheckBox22, *CheckBox23;
-    // Material picking (app/MaterialPicking): the plant and specification buttons of the top panel, the pick and
+    // Material picking (app/MaterialPicking): the plant and 規格 buttons of the top panel, the pick and
     // clear buttons of the material grids, the hidden item-name resets and the modifier-mixing clear.
     QPushButton *Button1, *Button2, *Button3;
     QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button11, *Button12,

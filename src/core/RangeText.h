@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// Range texts of the specifications: lo "_" hi (the bounds in either order), lo "_" (lo or more), "_" hi (hi or
+// Range texts of the 規格: lo "_" hi (the bounds in either order), lo "_" (lo or more), "_" hi (hi or
 // less), a plain number, "-" (not applicable) or "" (no range). Only the first "_" separates the bounds.
 // An open bound reads as one of these sentinels, which callers compare against and clip to.
 constexpr double kRangeNoLower = -1e12;

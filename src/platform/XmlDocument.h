@@ -11,10 +11,10 @@ namespace platform {
 
 // How an XML file is stored. Each file kind keeps one:
 //   Utf16    UTF-16 little-endian with a byte-order mark, declared "UTF-16": the mix files (.XGoz), the LEAB
-//            files, the per-material files (.Z01 …), the mixture specifications (.K02), the path-set lists and
+//            files, the per-material files (.Z01 …), the 混合物規格 (.K02), the path-set lists and
 //            every other file the system writes, unless named below.
 //   Utf8     UTF-8 without a byte-order mark, declared "UTF-8": the company file PLANT.XML.
-//   ShiftJis Windows code page 932, declared "Shift_JIS": the gradation-specification export (.K01).
+//   ShiftJis Windows code page 932, declared "Shift_JIS": the 粒度規格 export (.K01).
 enum class XmlEncoding { Utf16, Utf8, ShiftJis };
 
 // The name written in the declaration for an encoding ("UTF-16", "UTF-8", "Shift_JIS").

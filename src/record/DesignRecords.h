@@ -20,7 +20,7 @@ struct TKankyouPack {
     platform::ShortStr<64> IFaxNo;
 };
 
-// Second specification block of the recycled aggregates.
+// Second 規格 block of the recycled aggregates.
 struct TISaikotukikaku {
     platform::ShortStr<8> Kikakuti[25];
 };

@@ -80,7 +80,7 @@ void SaveBlendBlocks(const TIPData &d, QDomElement node)
 
 void LoadBlendBlocks(TIPData &d, const QDomElement &node)
 {
-    // The bands read here replace, sieve by sieve, those of the gradation specification section.
+    // The bands read here replace, sieve by sieve, those of the 粒度規格 section.
     const QDomElement b = find(node, QStringLiteral("目標粒度の設定"));
     readSievesByName(find(b, QStringLiteral("粒度範囲")), d.MainRyudo.kikakuti);
     readSievesByName(find(b, QStringLiteral("中央粒度")), d.IMokuhyoRyudo.ChuouRyudo);

@@ -135,7 +135,7 @@ void readSievesByName(const QDomElement &group, platform::ShortStr<N> (&values)[
 }
 
 // Compacted sieve columns: column 1 holds the first sieve in use, column 2 the next, and so on. The file names the
-// columns after the sieves (among the first sieveCount) whose gradation specification band is not empty; the names
+// columns after the sieves (among the first sieveCount) whose 粒度規格 band is not empty; the names
 // are labels only, the reader goes by position.
 class SieveColumns {
 public:

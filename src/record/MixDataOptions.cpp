@@ -15,7 +15,7 @@ const QString kSpec = QStringLiteral("規格値");
 const QString kCheck = QStringLiteral("チェック");
 const QString kNot = QStringLiteral("Not");
 
-// A test of "性状印刷" with a print flag, a value and a specification value.
+// A test of "性状印刷" with a print flag, a value and a 規格 value.
 template <int N>
 struct ValueTest {
     const char *group;
@@ -36,7 +36,7 @@ const ValueTest<16> kTexture = {"きめ深さ測定試験", "きめ深さ", &TIP
 const ValueTest<16> kCantabro = {"カンタブロ試験", "損失率", &TIPData::IKantaburoCheck, &TIPData::IKantaburoSonsitu,
                                  &TIPData::IKantaburoKikaku};
 
-// A free test: print flag, name, value, specification value.
+// A free test: print flag, name, value, 規格 value.
 struct FreeTest {
     const char *group;
     bool TIPData::*check;

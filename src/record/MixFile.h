@@ -10,7 +10,7 @@ struct TIPData;
 
 // The mix file (".XGoz"): one XML document per mix design, named after the mix and kept in the mix data folder.
 // UTF-16 LE with a byte-order mark, root "配合設計書", the four header elements, then the sections in a fixed
-// order (specifications, plant, the materials, "配合データ").
+// order (規格, plant, the materials, "配合データ").
 
 // The mix data folder as the last mix file operation computed it, ending in the path separator. The Marshall
 // simulation and LEAB windows read and set it too.

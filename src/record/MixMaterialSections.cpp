@@ -24,7 +24,7 @@ const QString kSiken = QStringLiteral("試験値");
 const QString kSikenbi = QStringLiteral("試験日");
 const QString kRyudo = QStringLiteral("粒度");
 
-// The four names every material's specification record starts with.
+// The four names every material's 規格 record starts with.
 struct Names {
     ShortStr<32> &name, &printName, &santi, &nonyusya;
 };

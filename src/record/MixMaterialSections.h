@@ -3,7 +3,7 @@
 
 struct TIPData;
 
-// The material sections of the mix file. Every section holds the material's names, its specification values
+// The material sections of the mix file. Every section holds the material's names, its 規格 values
 // ("規格値") and one test ("試験値", first child "試験日"). The numbered kinds take the 0-based slot No; a slot
 // outside the record's list is ignored. Writers add to the section element; readers set the fields their section
 // carries and nothing else (the modifier's and additive material's item-name sets, the test records' Flg and the

@@ -20,7 +20,7 @@ struct TGoseiRyudo {
     platform::ShortStr<8> Plant[19];
 };
 
-// Marshall properties of laboratory and plant against their specification, 11 properties each.
+// Marshall properties of laboratory and plant against their 規格, 11 properties each.
 struct TMrsseijo {
     platform::ShortStr<8> Kikakuti[11];
     platform::ShortStr<8> Situnai[11];

@@ -26,8 +26,8 @@ struct TIPData {
     platform::ShortStr<32> Sakuseibi;
     platform::ShortStr<64> Plantmei;
     platform::ShortStr<128> Bikou;
-    platform::ShortStr<128> Kongoubutukikaku; // name of the mixture specification
-    platform::ShortStr<128> RyudoName;        // name of the gradation specification
+    platform::ShortStr<128> Kongoubutukikaku; // name of the 混合物規格
+    platform::ShortStr<128> RyudoName;        // name of the 粒度規格
     TIPlant Plant;
     TIIsikoData ISikoData[2];
     TIIsikokikaku IsikoKikaku[2];

@@ -21,7 +21,7 @@ public:
 
     TIPData PData{};
 
-    // Resets PData to a new mix design: the standard plant, the "[0]標準" gradation and mixture specifications
+    // Resets PData to a new mix design: the standard plant, the "[0]標準" gradation and 混合物規格
     // (registered first when missing), empty material slots, the company information of the settings and the
     // defaults of every design block. A few blocks keep what the previous mix left (the LEAB records and
     // simulations, ISinnyudoKikaku, ...): they are not part of a new design.

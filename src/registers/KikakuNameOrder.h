@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-// The display order of specification names: names that begin with a bracketed integer ("[0]標準",
+// The display order of 規格 names: names that begin with a bracketed integer ("[0]標準",
 // "[2]密粒度アスコン(20)", "[10]…") come first in increasing number (2 before 10), the others after them in
 // their former order.
 

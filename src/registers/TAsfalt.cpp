@@ -38,7 +38,7 @@ void TAsfalt::fillXml(QDomElement &ND)
     const auto &k = IAs.IAsKikaku;
     setMaterialElements(ND, k.AsfaltName, k.PrintName, k.Santi, k.Nonyusya);
 
-    // Only the first specification row is exported; the one after mixing lives in the database alone.
+    // Only the first 規格 row is exported; the one after mixing lives in the database alone.
     QDomElement kikaku = getOrAddChild(ND, "規格値");
     for (int i = 0; i < 15; ++i)
         setChildText(kikaku, kItems[i], k.Kikakuti[0][i]);

@@ -32,7 +32,7 @@ const QString kMarshallNames[7] = {
 const QString kClay = QStringLiteral("粘土");
 const QString kSoft = QStringLiteral("軟石");
 
-// The built-in specifications: every cell "-" but these (fine 表乾密度, fine 安定性損失, coarse 表乾密度,
+// The built-in 規格: every cell "-" but these (fine 表乾密度, fine 安定性損失, coarse 表乾密度,
 // coarse 吸水率, coarse 安定性損失, coarse ロス減量, 空隙率, 飽和度, 安定度, フロー値).
 struct BuiltIn {
     const char *name;
@@ -54,7 +54,7 @@ const BuiltIn kBuiltIns[12] = {
     {"[9]開粒度アスコン(13)", {"-", "-", "-", "-", "-", "-", "-", "-", "3.43_", "20_40"}},
 };
 
-// The file of a specification name, or "" when the name cannot be a file name in the data folder.
+// The file of a 規格 name, or "" when the name cannot be a file name in the data folder.
 QString fileOf(const QString &name)
 {
     if (!IsValidDataFileName(name))
@@ -247,7 +247,7 @@ void TKongoukikaku::XmlGetData(const QString &FName)
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);
-    // A file of another kind under this extension is no specification: it is not read into the record.
+    // A file of another kind under this extension is no 規格: it is not read into the record.
     if (doc.documentElement().tagName() != kRoot)
         return;
     LoadFromXML(doc.documentElement());

@@ -5,9 +5,9 @@
 
 #include "registers/records/KikakuRecords.h"
 
-// The mixture specifications: one ".K02" file per specification in the mix data folder, the main store, with a
-// copy of every registered specification in table KONGOUKIKAKU of the mix-design database from which the files
-// can be rebuilt; and the twelve built-in specifications, written as files when they are missing.
+// The 混合物規格: one ".K02" file per 規格 in the mix data folder, the main store, with a
+// copy of every registered 規格 in table KONGOUKIKAKU of the mix-design database from which the files
+// can be rebuilt; and the twelve built-in 規格, written as files when they are missing.
 //
 // Database errors pass to the caller as platform::DatabaseError, XML file errors as platform::XmlError.
 class TKongoukikaku : public QObject {
@@ -43,9 +43,9 @@ public:
     // Deletes the row named Name.
     void DeleteAllData(const QString &Name);
 
-    // True when the mix data folder holds no specification file of "[0]標準".
+    // True when the mix data folder holds no 規格 file of "[0]標準".
     bool CheckDataKongou();
-    // Writes each built-in specification whose file is missing; existing files are left as they are.
+    // Writes each built-in 規格 whose file is missing; existing files are left as they are.
     void CheckDataFile();
     // kikaku := the 規格 of the file FName + ".K02"; unchanged when the file is missing, FName cannot
     // be a file name in the data folder or the file's root is not 混合物規格. A file that is not well-formed raises
@@ -63,13 +63,13 @@ public:
     QStringList MakeListXML();
     void MakeListXML(QStringList &List) { List = MakeListXML(); }
 
-    // The names of the twelve built-in specifications in their order.
+    // The names of the twelve built-in 規格 in their order.
     static QStringList BuiltInNames();
 
 private:
     void writeBuiltIn(int index);
 };
 
-// The global mixture-specification register, created at the first call; FreeKongoukikaku ends it.
+// The global 混合物規格 register, created at the first call; FreeKongoukikaku ends it.
 TKongoukikaku &Kongoukikaku();
 void FreeKongoukikaku();

@@ -130,7 +130,7 @@ protected:
     // Removes one "試験値" whose "試験日" is DateText (the last such when last, else the first) and appends a new
     // "試験値" holding a "試験日" of DateText; returns the new element.
     static QDomElement replaceTestElement(QDomElement &ND, const QString &DateText, bool last = false);
-    // The specification and the test of a powder file (stone dust, pigment): under "規格値" the bands of the given
+    // The 規格 and the test of a powder file (stone dust, pigment): under "規格値" the bands of the given
     // sieves in "粒度" and then the items; a test element of the record's date with the passing percentages of the
     // same sieves in "粒度" and then the test values of the items.
     struct PowderXml {

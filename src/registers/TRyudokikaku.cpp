@@ -16,7 +16,7 @@
 
 namespace {
 
-// The built-in specifications: name and the band of each sieve (106.0 mm … 0.075 mm, pan); "" = not part of it.
+// The built-in 規格: name and the band of each sieve (106.0 mm … 0.075 mm, pan); "" = not part of it.
 struct BuiltIn {
     const char *name;
     const char *bands[19];

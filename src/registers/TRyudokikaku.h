@@ -6,9 +6,9 @@
 
 #include "registers/records/KikakuRecords.h"
 
-// The gradation specifications of the mix design: one row per name in table HAIGORYUDO of the mix-design
+// The 粒度規格 of the mix design: one row per name in table HAIGORYUDO of the mix-design
 // database (the whole record as the KIKAKU blob), each also exported as a ".K01" file of the mix data folder, and
-// the thirteen built-in specifications written when they are missing.
+// the thirteen built-in 規格 written when they are missing.
 //
 // Every operation opens its own connection on the mix-design database and frees it at its end. Database errors
 // pass to the caller as platform::DatabaseError, XML file errors as platform::XmlError.
@@ -38,9 +38,9 @@ public:
     // The distinct names of the table, in the order the database returns them.
     void MakeList(QStringList &TS);
 
-    // True when no specification is named "[0]標準" (also when the table is empty).
+    // True when no 規格 is named "[0]標準" (also when the table is empty).
     bool CheckHyoujyunRyudo();
-    // Registers each built-in specification that has no row; existing rows are left as they are, edited or not.
+    // Registers each built-in 規格 that has no row; existing rows are left as they are, edited or not.
     // RK holds the last one written.
     void CheckDataFile();
     // The same for the one built-in "[0]標準".
@@ -57,15 +57,15 @@ public:
     // non-empty band.
     void SaveToXML(QDomElement ND) const;
 
-    // The bands of a built-in specification by its name (19 texts); empty when name is not a built-in.
+    // The bands of a built-in 規格 by its name (19 texts); empty when name is not a built-in.
     static QStringList BuiltInBands(const QString &name);
-    // The names of the thirteen built-in specifications in their order.
+    // The names of the thirteen built-in 規格 in their order.
     static QStringList BuiltInNames();
 
 private:
     void writeBuiltIn(int index);
 };
 
-// The global gradation-specification register, created at the first call; FreeHaigoRyudoKikaku ends it.
+// The global 粒度規格 register, created at the first call; FreeHaigoRyudoKikaku ends it.
 TRyudokikaku &HaigoRyudoKikaku();
 void FreeHaigoRyudoKikaku();

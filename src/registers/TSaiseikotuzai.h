@@ -3,7 +3,7 @@
 #include "registers/records/SaiseikotuzaiRecords.h"
 
 // The recycled-aggregate register: table SAISEIKOTUZAIHAIGOU, no XML file. Beside the record it keeps the
-// specifications of the four test items, IKikakuti, stored as the row's KIKAKU blob. Its stores test the arguments.
+// 規格 of the four test items, IKikakuti, stored as the row's KIKAKU blob. Its stores test the arguments.
 class TSaiseikotuzai : public TMaterialRegister {
 public:
     TSaiseikotuzai();
@@ -13,7 +13,7 @@ public:
 
     void DelZairyo(const QString &S) { deleteAllData(S); }
     bool HinkanZairyouCheck(const QString &S) { return hinkanZairyouCheck(S); }
-    // The default specifications: old asphalt content "3.8_", penetration "20.0_" (or the indirect tensile
+    // The default 規格: old asphalt content "3.8_", penetration "20.0_" (or the indirect tensile
     // coefficient "_1.70" when atsuCheck), density "-", loss by washing "_5.0".
     void SetDefaultKikakuti(bool atsuCheck);
 

@@ -56,7 +56,7 @@ void TSinkotuzai::fillXml(QDomElement &ND)
     setChildText(ND, "区分", QString::number(k.kubun));
 
     // The 規格 gradation is rebuilt at every save, so that it lists the sieves of the current
-    // specification only.
+    // 規格 only.
     QDomElement kikaku = getOrAddChild(ND, "規格値");
     setChildText(kikaku, "粒度規格名", k.RKName);
     QDomElement oldBands = kikaku.firstChildElement("粒度");

@@ -3,7 +3,7 @@
 #include "registers/records/TenkazaiRecords.h"
 
 // The recycling-agent register: table SAISEITENKAZAIHAIGOU, files ".Z03" with root "再生添加剤". Its stores test the
-// arguments. The summary sheet reads the density specification back from "規格値"/"密度規格値2" of the file.
+// arguments. The summary sheet reads the density 規格 back from "規格値"/"密度規格値2" of the file.
 class TTenkazai : public TMaterialRegister {
 public:
     TTenkazai();
@@ -26,7 +26,7 @@ private:
     void clearComposition();
 };
 
-// The density specification "規格値"/"密度規格値2" of the recycling-agent file of ZairyoName (the text up to 32
-// bytes, which the record's 16-byte specification cell may have cut); nullopt when the file is missing or not
+// The density 規格 "規格値"/"密度規格値2" of the recycling-agent file of ZairyoName (the text up to 32
+// bytes, which the record's 16-byte 規格 cell may have cut); nullopt when the file is missing or not
 // readable, so that the caller falls back to the 規格 it holds.
 std::optional<QString> ReadTenkazaiKikaku2Moji(const QString &ZairyoName);

@@ -8,7 +8,7 @@
 
 // The converter of old mix records: it reads a mix design that an earlier version kept as a row of the table
 // HAIGOUDATA (the old record, UPDataXMLConvert::TIPData) and writes it as a mix file (".XGoz") of the mix data
-// folder, with the head, the specification, plant and material sections of today's mix file. Rows are only read.
+// folder, with the head, the 規格, plant and material sections of today's mix file. Rows are only read.
 //
 // One conversion: DataClear, GetData(name), PutDataXML(name). Database errors pass to the caller as
 // platform::DatabaseError, file errors as platform::XmlError; the caller's run ends there.
@@ -22,7 +22,7 @@ public:
 
     // TS := the distinct non-empty mix names of HAIGOUDATA.
     void MakeZList(QStringList &TS);
-    // Puts PData into its cleared state: the standard plant, the "[0]標準" gradation and mixture specifications
+    // Puts PData into its cleared state: the standard plant, the "[0]標準" gradation and 混合物規格
     // (registered first when missing), empty materials and texts, then HaigoClear.
     void DataClear();
     // Clears the design blocks and sets the company block from the settings LicName … LicFax.

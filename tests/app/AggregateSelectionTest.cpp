@@ -1,5 +1,5 @@
 // The aggregate selection window "骨材の選択": slots filled from the registers' lists and windows, the
-// specifications, "次へ" for a new and an existing mix, and its two callers (start-up and the main window's button).
+// 規格, "次へ" for a new and an existing mix, and its two callers (start-up and the main window's button).
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -148,7 +148,7 @@ void putSaikotu(const QString &name, const QString &santi)
     k.PutData2(name, kDate);
 }
 
-// A gradation specification and a mixture specification (file) of the same name.
+// A 粒度規格 and a 混合物規格 (file) of the same name.
 void putSpecs(const QString &name)
 {
     TRyudokikaku &r = HaigoRyudoKikaku();
@@ -274,7 +274,7 @@ TEST_F(SelectionWindowTest, ListsOfferTheSlotsKindAndAPickFillsTheSlot)
     // The test record came whole: the date and the gradation of the fine aggregate.
     EXPECT_EQ(PData().SinkotuData[0].Hiduke, day(kDate));
     EXPECT_EQ(PData().SinkotuData[0].Ryudo[10].str(), QStringLiteral("細"));
-    // The recycled aggregate's specifications go to its four values.
+    // The recycled aggregate's 規格 go to its four values.
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(PData().SaiseikotuzaiKikakuchi[1][i], Saiseikotuzai().IKikakuti[i]);
     EXPECT_TRUE(PData().SaiseikotuzaiKikakuchi[0][0].isEmpty());
@@ -338,14 +338,14 @@ TEST_F(SelectionWindowTest, OpeningAtStartUpClearsTheRecordFromTheButtonShowsIt)
     EXPECT_EQ(box(&fresh, 3)->currentText(), QStringLiteral("[0]標準"));
 }
 
-TEST_F(SelectionWindowTest, SpecificationPicksWriteTheRecordAtOnce)
+TEST_F(SelectionWindowTest, KikakuPicksWriteTheRecordAtOnce)
 {
     putSpecs(kSpec);
     putSpecs(QStringLiteral("別規格"));
     TFormSiyouZairyoSentaku &win = open();
     TIPData &d = PData();
 
-    // A gradation specification from the list brings the mixture specification of the same name.
+    // A 粒度規格 from the list brings the 混合物規格 of the same name.
     ASSERT_TRUE(choose(box(&win, 2), kSpec));
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), kSpec);
     EXPECT_EQ(d.MainRyudo.kikakuti[7].str(), QStringLiteral("100"));
@@ -353,13 +353,13 @@ TEST_F(SelectionWindowTest, SpecificationPicksWriteTheRecordAtOnce)
     EXPECT_EQ(d.KonGouKikaku.Kikakuti2[0].str(), QStringLiteral("7.35_"));
     EXPECT_EQ(box(&win, 3)->currentText(), kSpec);
 
-    // A mixture specification of its own, from its file.
+    // A 混合物規格 of its own, from its file.
     EXPECT_TRUE(dropDown(box(&win, 3)).contains(QStringLiteral("別規格")));
     ASSERT_TRUE(choose(box(&win, 3), QStringLiteral("別規格")));
     EXPECT_EQ(d.KonGouKikaku.KikakuName.str(), QStringLiteral("別規格"));
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), kSpec);
 
-    // "すべて消去" resets the plant and both specifications as well as the materials.
+    // "すべて消去" resets the plant and both 規格 as well as the materials.
     d.Plant.PlantName = QStringLiteral("他プラント");
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス");
     box(&win, 4)->setEditText(QStringLiteral("ストアス:2024/04/01"));
@@ -574,7 +574,7 @@ TEST_F(SelectionWithMainWindowTest, TheMainWindowsButtonStartsANewMixOrOpensAnEx
     EXPECT_EQ(main->ComboBox1->currentText(), QStringLiteral("新配合"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":新配合.Goz"));
     EXPECT_EQ(main->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
-    // The four specifications of recycled aggregate 1 reach the summary sheet's values 3 to 6.
+    // The four 規格 of recycled aggregate 1 reach the summary sheet's values 3 to 6.
     EXPECT_EQ(d.SaikotuKikaku2.Kikakuti[2].str(), QStringLiteral("3.8_"));
     EXPECT_EQ(d.SaikotuKikaku2.Kikakuti[5].str(), QStringLiteral("_5.0"));
     EXPECT_TRUE(d.SaikotuKikaku2.Kikakuti[6].isEmpty());
@@ -623,7 +623,7 @@ TEST_F(SelectionWithMainWindowTest, StartUpOffersTheSelectionOnlyWhenTheSettingI
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [](QWidget *window) {
-        // A cleared record: the standard specifications, no materials.
+        // A cleared record: the standard 規格, no materials.
         EXPECT_EQ(box(window, 2)->currentText(), QStringLiteral("[0]標準"));
         EXPECT_EQ(box(window, 4)->currentText(), QString());
         EXPECT_TRUE(child<QCheckBox>(window, QStringLiteral("CheckBox1"))->isChecked());

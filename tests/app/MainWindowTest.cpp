@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, RefusedNamesAreNeverActedOn)
     EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
 }
 
-TEST_F(MainWindowTest, ActivationPutsBackTheStandardSpecificationAndThePlant)
+TEST_F(MainWindowTest, ActivationPutsBackTheStandardKikakuAndThePlant)
 {
     TfrmEditTallomere *w = startRegistered();
     auto *ryudo = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox3"));
@@ -337,7 +337,7 @@ TEST_F(MainWindowTest, ActivationPutsBackTheStandardSpecificationAndThePlant)
     EXPECT_EQ(plant->currentText(), kPlant);
 }
 
-TEST_F(MainWindowTest, FormClearShowsTitlesAndTheStandardMixtureSpecification)
+TEST_F(MainWindowTest, FormClearShowsTitlesAndTheStandardMixtureKikaku)
 {
     TfrmEditTallomere *w = startRegistered();
     w->FormClear();

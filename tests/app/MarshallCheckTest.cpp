@@ -1,4 +1,4 @@
-// The Marshall result check against the chart criteria and the mixture specification, and the indirect-tensile
+// The Marshall result check against the chart criteria and the 混合物規格, and the indirect-tensile
 // presets of the group "圧裂係数".
 #include <gtest/gtest.h>
 

@@ -209,7 +209,7 @@ TEST_F(MaterialPickingTest, AsphaltIsReadThroughTheWindowsBoxesAndUncheckedGroup
 
 TEST_F(MaterialPickingTest, NewAggregatesGoToTheSlotOfTheCurrentRowUnderTheSieveColumns)
 {
-    // A gradation specification whose "_" band counts no sieve column: the values must stay under their headings.
+    // A 粒度規格 whose "_" band counts no sieve column: the values must stay under their headings.
     TRyudokikaku &rk = HaigoRyudoKikaku();
     rk.Clear();
     rk.RK.RyudoKikakuName = QStringLiteral("試験規格");
@@ -244,7 +244,7 @@ TEST_F(MaterialPickingTest, NewAggregatesGoToTheSlotOfTheCurrentRowUnderTheSieve
         };
     };
 
-    // Fine aggregate with the current cell in the specification row: slot 1, row 2, which stays current.
+    // Fine aggregate with the current cell in the 規格 row: slot 1, row 2, which stays current.
     ad5->setCurrentCell(3, 1);
     r.window(QStringLiteral("TFormSinkotu"), answer(QStringLiteral("粗目砂"), 1));
     press("Button12");
@@ -275,7 +275,7 @@ TEST_F(MaterialPickingTest, NewAggregatesGoToTheSlotOfTheCurrentRowUnderTheSieve
     EXPECT_TRUE(ad6->cells(0, 3).isEmpty());
     EXPECT_TRUE(d->SinkotuKikaku[4].SinkotuName.isEmpty());
 
-    // A clear in the specification row clears nothing (neither that row nor a fine aggregate's slot).
+    // A clear in the 規格 row clears nothing (neither that row nor a fine aggregate's slot).
     d->SinkotuKikaku[2].SinkotuName = QStringLiteral("細砂");
     ad6->setCells(3, 1, QStringLiteral("2.45_"));
     ad6->setCurrentCell(3, 1);
@@ -301,7 +301,7 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
     r.window(QStringLiteral("TFormSaikotu"),
              answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{QStringLiteral("再生20-13"), kDate, 0}));
     press("Button16");
-    // Row 3: its own row only; the specification row follows a pick on row 2.
+    // Row 3: its own row only; the 規格 row follows a pick on row 2.
     EXPECT_EQ(row(ad7, 3, 0, 6), (QStringList{QStringLiteral("再生20-13"), QStringLiteral("再生プラント"), QString(),
                                               "b0", "b1", "b2", "b3"}));
     EXPECT_EQ(row(ad7, 1, 3, 6), QStringList(4, QString()));
@@ -382,7 +382,7 @@ TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheIt
     }
     EXPECT_EQ(ad2->cells(0, 2), QStringLiteral("SBR-A"));
     EXPECT_EQ(ad2->cells(3, 3), QStringLiteral("SBR-B0"));
-    // The specification row shows the modifier picked last.
+    // The 規格 row shows the modifier picked last.
     EXPECT_EQ(row(ad2, 1, 3, 4), (QStringList{QStringLiteral("SBR-B規0"), QStringLiteral("SBR-B規1")}));
     EXPECT_EQ(d->KaisituKikaku[1].kaisituName.str(), QStringLiteral("SBR-B"));
 
@@ -400,7 +400,7 @@ TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheIt
     EXPECT_EQ(ad2->cells(4, 0), QStringLiteral("粘度"));
     EXPECT_EQ(w->Label52->text(), QStringLiteral("Not"));
 
-    // Additive material: the clear keeps the slot's specification values.
+    // Additive material: the clear keeps the slot's 規格 values.
     platform::Grid *ad3 = w->Ad(3);
     ad3->setCurrentCell(0, 3);
     r.window(QStringLiteral("TFormTenkazairyo"),
@@ -474,7 +474,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
     EXPECT_EQ(w->Ad(4)->cells(2, 2), QStringLiteral("350"));
     EXPECT_EQ(d->SaiseiTenkaKikaku.TenkaName.str(), QStringLiteral("再生剤R"));
 
-    // Clears: stone dust and pigment by their current row (none in the specification row), the agent whole.
+    // Clears: stone dust and pigment by their current row (none in the 規格 row), the agent whole.
     ad8->setCurrentCell(0, 1);
     press("Button19");
     EXPECT_EQ(ad8->cells(0, 3), QStringLiteral("石灰石粉"));
@@ -496,7 +496,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
     EXPECT_TRUE(r.allAnswered());
 }
 
-TEST_F(MaterialPickingTest, PlantAndMixtureSpecificationButtons)
+TEST_F(MaterialPickingTest, PlantAndMixtureKikakuButtons)
 {
     registerPlant(QStringLiteral("第二プラント"), QStringLiteral("3000"), false);
     r.window(QStringLiteral("TfFormPlant"), [](QWidget *) {

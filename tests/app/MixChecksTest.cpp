@@ -8,7 +8,7 @@
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
 
-TEST(MixChecks, SpecificationCellsCountAfterTheSettingValue1)
+TEST(MixChecks, KikakuCellsCountAfterTheSettingValue1)
 {
     struct Case {
         const char *cell;

@@ -44,14 +44,14 @@ TEST(SummaryGrids, CreatedWithTheirSizesAndTitles)
     EXPECT_EQ(s.g.Ad(12)->cells(11, 0), QStringLiteral("残安定"));
     EXPECT_EQ(s.g.Ad(14)->cells(0, 5), QStringLiteral("記質量"));
     EXPECT_EQ(s.g.Ad(15)->cells(1, 0), QStringLiteral("アス量(%)"));
-    // Specification rows in aqua: from column 1 in Ad1, from column 0 in Ad5.
+    // 規格 rows in aqua: from column 1 in Ad1, from column 0 in Ad5.
     EXPECT_EQ(s.g.Ad(1)->colors(1, 1), QColor(0, 255, 255));
     EXPECT_EQ(s.g.Ad(5)->colors(0, 1), QColor(0, 255, 255));
     EXPECT_TRUE(s.g.Ad(7)->editing());
     EXPECT_FALSE(s.g.Ad(1)->editing());
 }
 
-TEST(SummaryGrids, UserItemNamesKeepTheSpecificationRowTitle)
+TEST(SummaryGrids, UserItemNamesKeepTheKikakuRowTitle)
 {
     QWidget parent;
     TSummaryGrids g(&parent);
@@ -67,7 +67,7 @@ TEST(SummaryGrids, UserItemNamesKeepTheSpecificationRowTitle)
     EXPECT_EQ(g.Ad(3)->cells(7, 0), QStringLiteral("項目C"));
 }
 
-TEST(SummaryGrids, SieveColumnsFollowTheSpecification)
+TEST(SummaryGrids, SieveColumnsFollowTheKikaku)
 {
     Grids s;
     const QList<int> shown = s.g.SetRyudoTitle(bands({{7, "100"}, {8, "95_100"}, {12, "-"}, {18, "3_9"}, {19, "0_1"}}), false);

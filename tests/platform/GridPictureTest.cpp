@@ -13,7 +13,7 @@ using platform::Grid;
 namespace {
 
 // The sieve grid of the aggregate tests: two title rows with merged, two-line titles, right-aligned numbers,
-// a silver total row and an aqua specification column.
+// a silver total row and an aqua 規格 column.
 void buildSieveGrid(Grid &g)
 {
     g.setFont(platform::makeFont(QStringLiteral("ＭＳ ゴシック"), 10));

@@ -122,7 +122,7 @@ TEST_F(ReportSequencerTest, MarshallListOpeningTheSectionStaysOnTheFirstPageAndS
 
 TEST_F(ReportSequencerTest, PageBreaksFollowTheHeightEstimates)
 {
-    // Non-recycled, 3 asphalt contents, no specification: aggregate properties 4.7 to 12.7 (20 × 0.4), then the
+    // Non-recycled, 3 asphalt contents, no 規格: aggregate properties 4.7 to 12.7 (20 × 0.4), then the
     // combined gradation 13.2 to 28.6 (14 + 0.8 + 0.6) no longer fits: it starts a page at 2.5.
     setAsphaltContents(3);
     run(boxes({3, 5, 9}));

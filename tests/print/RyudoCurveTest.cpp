@@ -102,7 +102,7 @@ TEST_F(Chart, AnOddNumberOfSievesPutsTheFirstLabelOnTheLowerRow)
     EXPECT_EQ(lines.front()->x(0), 400 - cv.textWidth(QStringLiteral("19.0")) / 2);
 }
 
-TEST_F(Chart, ASpecificationBandIsAFilledPolygonBetweenItsBounds)
+TEST_F(Chart, AKikakuBandIsAFilledPolygonBetweenItsBounds)
 {
     FDArray d;
     for (int i = 0; i < 5; ++i)

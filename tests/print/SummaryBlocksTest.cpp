@@ -236,7 +236,7 @@ TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)
     EXPECT_EQ(none.text(QStringLiteral("【品質・性能試験】")), nullptr);
 }
 
-TEST(SummaryAggregates, RowsSpecificationsAndFileValues)
+TEST(SummaryAggregates, RowsKikakuAndFileValues)
 {
     set("HaigouNendoNansekiPrint", "True");
     set("BrevantoKikakuRed", "True");
@@ -269,7 +269,7 @@ TEST(SummaryAggregates, RowsSpecificationsAndFileValues)
                               op.y(1) == PlUnitY(15.276f));
     EXPECT_TRUE(crossed);
 
-    // The standard mixture specification leaves the extra columns empty on the set-AC sheet only.
+    // The standard 混合物規格 leaves the extra columns empty on the set-AC sheet only.
     D.KonGouKikaku.KikakuName = QStringLiteral("[0]標準");
     Sheet normal, settei;
     PrintTallomereForm2(normal.pl, D, QStringLiteral("ＭＳ ゴシック"));

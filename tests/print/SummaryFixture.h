@@ -3,7 +3,7 @@
 
 #include "SummaryTestSupport.h"
 
-// A fully filled recycled mix design as the main window hands it to the print: asphalt with specification after
+// A fully filled recycled mix design as the main window hands it to the print: asphalt with 規格 after
 // mixing, a modifier, the recycling additive, a stone dust, a pigment, three new and two recycled aggregates, the
 // indoor mix, gradations, hot bins, Marshall properties, the final site mix and three quality tests.
 namespace summarytest {
@@ -64,7 +64,7 @@ inline std::unique_ptr<TIPData> filledRecord()
     D.GanryoKikaku[0].kikakuti[2] = QStringLiteral("6_8");
     D.GanryoData[0].Sikenti[2] = QStringLiteral("7.1");
 
-    // Sieves 19.0 (8th) to 0.075 (18th) carry the gradation specification.
+    // Sieves 19.0 (8th) to 0.075 (18th) carry the 粒度規格.
     const char16_t *band[19] = {u"", u"", u"", u"", u"", u"", u"", u"100", u"95_100", u"", u"55_70", u"35_50",
                                 u"", u"18_30", u"", u"10_21", u"6_16", u"4_8", u""};
     for (int i = 0; i < 19; ++i)

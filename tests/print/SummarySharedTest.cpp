@@ -130,7 +130,7 @@ TEST(SummaryMaterialFiles, AggregateTestValuesComeFromTheLastEntryOfTheTestDate)
         EXPECT_EQ(c.value, c.expected);
 }
 
-TEST(SummaryMaterialFiles, ItemNamesAndDensitySpecification)
+TEST(SummaryMaterialFiles, ItemNamesAndDensityKikaku)
 {
     const QString folder = dataFolderWithFixtures();
     KoumokuNames k;

@@ -80,7 +80,7 @@ TEST(SummarySheet, CompactionCountAloneWithoutRecycledAggregate)
     EXPECT_EQ(s.text(QStringLiteral("再生骨材配合率")), nullptr);
 }
 
-TEST(SummarySheet, TheAfterMixSpecificationMovesTheUpperPartUp)
+TEST(SummarySheet, TheAfterMixKikakuMovesTheUpperPartUp)
 {
     for (bool afterMix : {false, true}) {
         auto d = emptyRecord();
@@ -139,7 +139,7 @@ TEST(SummaryBitumen, ColumnVariants)
     }
 }
 
-TEST(SummaryBitumen, SpecificationsRedMeasuredValuesAsStored)
+TEST(SummaryBitumen, KikakuRedMeasuredValuesAsStored)
 {
     set("BrevantoKikakuRed", QStringLiteral("True"));
     auto d = emptyRecord();
@@ -175,12 +175,12 @@ TEST(SummaryBitumen, NoAsphaltNamedDrawsTheFrameOnly)
     EXPECT_EQ(s.text(QStringLiteral("60～80")), nullptr);
 }
 
-TEST(SummaryBitumen, ExtractedAsphaltColumnShowsOnlyItsOwnSpecification)
+TEST(SummaryBitumen, ExtractedAsphaltColumnShowsOnlyItsOwnKikaku)
 {
     auto d = emptyRecord();
     d->AsKikaku.AsfaltName = QStringLiteral("StAs");
     d->SaikotuKikaku[0].SaikotuName = QStringLiteral("R");
-    d->AsKikaku.Kikakuti[0][14] = QStringLiteral("_-10"); // a Fraass specification without a Fraass value
+    d->AsKikaku.Kikakuti[0][14] = QStringLiteral("_-10"); // a Fraass 規格 without a Fraass value
     d->ISinnyudoKikaku = QStringLiteral("20_");
     d->ISikenNeriChuSyutu.IKaisyuAsSinnyu = QStringLiteral("31");
     Sheet s;

@@ -51,7 +51,7 @@ TEST_F(DataClear, GivesTheDefaultsOfANewDesign)
     EXPECT_EQ(d.Plant.BinName[0][0].str(), QStringLiteral("1番ビン"));
     EXPECT_EQ(d.Plantmei.str(), QStringLiteral("第2プラント"));
 
-    // The built-in specifications were registered, "[0]標準" loaded.
+    // The built-in 規格 were registered, "[0]標準" loaded.
     EXPECT_EQ(d.RyudoName.str(), QStringLiteral("[0]標準"));
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), QStringLiteral("[0]標準"));
     int bands = 0;
@@ -144,7 +144,7 @@ TEST_F(DataClear, LeavesTheBlocksThatAreNotPartOfANewDesign)
     EXPECT_TRUE(d.IMrsLEAB.IMrsDataINLeab[4].IKyoSitaiData[4][12].isEmpty());
 }
 
-TEST_F(DataClear, TakesTheRegisteredStandardSpecificationAsEditedAndNoPlantWhenNoneIsRegistered)
+TEST_F(DataClear, TakesTheRegisteredStandardKikakuAsEditedAndNoPlantWhenNoneIsRegistered)
 {
     TRyudokikaku &ryudo = HaigoRyudoKikaku();
     ryudo.RK = TIRyudoKikaku{};

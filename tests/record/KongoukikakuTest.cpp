@@ -1,4 +1,4 @@
-// The mixture specification files that the reset of the mix design record relies on.
+// The 混合物規格 files that the reset of the mix design record relies on.
 #include <QFile>
 #include <QFileInfo>
 

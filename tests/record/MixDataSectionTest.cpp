@@ -22,7 +22,7 @@ namespace {
 
 std::unique_ptr<TIPData> newRecord() { return std::make_unique<TIPData>(); }
 
-// A record whose saved fields all hold values of their own. A partial specification has bands at some sieves
+// A record whose saved fields all hold values of their own. A partial 規格 has bands at some sieves
 // only, as most do, while the tables still fill every column.
 std::unique_ptr<TIPData> filledRecord(int parity, bool partialSpec)
 {

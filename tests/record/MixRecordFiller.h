@@ -6,7 +6,7 @@
 
 #include "record/TIPData.h"
 
-// Fills every field of the header, specification, plant and material blocks of a record with values that differ
+// Fills every field of the header, 規格, plant and material blocks of a record with values that differ
 // from field to field (and from one seed to another), each fitting its field: Japanese text where there is room, so
 // that the code page conversion is exercised too.
 class MixRecordFiller {

@@ -5,7 +5,7 @@
 
 namespace {
 
-// A specification with the given bands (sieve, band); the other sieves are not part of it.
+// A 規格 with the given bands (sieve, band); the other sieves are not part of it.
 TIRyudoKikaku spec(std::initializer_list<std::pair<int, const char *>> bands)
 {
     TIRyudoKikaku k{};
@@ -46,9 +46,9 @@ TEST(GradationRowsTest, OneRowPerSpecifiedSieveWithLabelAndBand)
     EXPECT_EQ(rows.Count(), 0);
 }
 
-// Whatever the specifications before and after, every value stays under its own sieve; values of sieves the new
-// one lacks are not shown and come back with the first specification, rows of sieves it adds start empty.
-TEST(GradationRowsTest, ChangingTheSpecificationKeepsEachValueUnderItsSieve)
+// Whatever the 規格 before and after, every value stays under its own sieve; values of sieves the new
+// one lacks are not shown and come back with the first 規格, rows of sieves it adds start empty.
+TEST(GradationRowsTest, ChangingTheKikakuKeepsEachValueUnderItsSieve)
 {
     struct Case {
         const char *what;
@@ -56,7 +56,7 @@ TEST(GradationRowsTest, ChangingTheSpecificationKeepsEachValueUnderItsSieve)
         QStringList valuesAfter;
     };
     const Case cases[] = {
-        {"a coarser specification adds a sieve in front", spec({{7, "100"}, {8, "95_100"}, {11, "35_50"}}),
+        {"a coarser 規格 adds a sieve in front", spec({{7, "100"}, {8, "95_100"}, {11, "35_50"}}),
          spec({{6, "100"}, {7, "95_100"}, {8, "70_90"}, {11, "35_50"}}), {"", "v7", "v8", "v11"}},
         {"a finer one drops the first sieve", spec({{6, "100"}, {7, "95_100"}, {8, "70_90"}}),
          spec({{7, "100"}, {8, "95_100"}}), {"v7", "v8"}},

@@ -69,7 +69,7 @@ TEST_F(RegisterTest, ModifierFileKeepsOneTestPerDateTheLastSavedLast)
     EXPECT_EQ(root.tagName(), QStringLiteral("改質剤"));
     EXPECT_EQ(childNames(root), (QStringList{"データ名", "印刷名", "産地", "納入者", "規格値", "試験値", "試験値"}));
     EXPECT_EQ(testDates(root), (QStringList{"2024/02/10", "2024/01/10"}));
-    // Specifications belong to the file, not to a test: the last saved values.
+    // 規格 belong to the file, not to a test: the last saved values.
     EXPECT_EQ(x::text(x::child(x::child(root, "規格値"), "全固形分")), QStringLiteral("49_"));
     const QDomElement last = root.lastChildElement("試験値");
     EXPECT_EQ(childNames(last), (QStringList{"試験日", "全固形分", "BF粘度", "結合スチレン量", "pH", "凝固形分", "密度",
@@ -77,7 +77,7 @@ TEST_F(RegisterTest, ModifierFileKeepsOneTestPerDateTheLastSavedLast)
     EXPECT_EQ(x::text(x::child(last, "全固形分")), QStringLiteral("50.3"));
 }
 
-TEST_F(RegisterTest, AsphaltFileExportsTheFirstSpecificationRowAndBothTestGroups)
+TEST_F(RegisterTest, AsphaltFileExportsTheFirstKikakuRowAndBothTestGroups)
 {
     TAsfalt &a = Asfalt();
     a.Clear();
@@ -102,7 +102,7 @@ TEST_F(RegisterTest, AsphaltFileExportsTheFirstSpecificationRowAndBothTestGroups
     EXPECT_EQ(x::text(x::child(x::child(test, "混合後"), "針入度")), QStringLiteral("45"));
 }
 
-TEST_F(RegisterTest, RecyclingAgentFileKeepsTheUncutDensitySpecification)
+TEST_F(RegisterTest, RecyclingAgentFileKeepsTheUncutDensityKikaku)
 {
     TTenkazai &t = Tenkazai();
     t.Clear();
@@ -125,7 +125,7 @@ TEST_F(RegisterTest, RecyclingAgentFileKeepsTheUncutDensitySpecification)
     EXPECT_EQ(ReadTenkazaiKikaku2Moji(QStringLiteral("未登録")), std::nullopt);
 }
 
-TEST_F(RegisterTest, NewAggregateFileRebuildsTheSpecificationGradation)
+TEST_F(RegisterTest, NewAggregateFileRebuildsTheKikakuGradation)
 {
     TSinkotuzai &s = Sinkotuzai();
     auto save = [&s](const char *date, std::vector<int> bandSieves) {

@@ -242,7 +242,7 @@ TEST_F(RegisterTest, DeletesRemoveOneTestOrAllTestsAndNeverByAnEmptyName)
     EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 0);
 }
 
-TEST_F(RegisterTest, RecycledAggregateSpecificationBlockAndItsDefaults)
+TEST_F(RegisterTest, RecycledAggregateKikakuBlockAndItsDefaults)
 {
     TSaiseikotuzai &r = Saiseikotuzai();
     const QStringList standard{"3.8_", "20.0_", "-", "_5.0"};

@@ -14,7 +14,7 @@
 #include "registers/TTourokuSiryou.h"
 #include "support/TestEnvironment.h"
 
-// Every specification, plant, sample-name and tester test runs on fresh databases in a fresh data folder, with
+// Every 規格, plant, sample-name and tester test runs on fresh databases in a fresh data folder, with
 // fresh register instances.
 class SpecRegisterTest : public ::testing::Test {
 protected:

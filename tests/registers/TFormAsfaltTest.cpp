@@ -35,7 +35,7 @@ TEST_F(FormAsfaltTest, ColumnsGoToTheirRecordFieldsAndTheFileIsWritten)
     type(w->ComboBox2, QStringLiteral("2024/04/01"));
     type(w->Edit2, QStringLiteral(" 千葉 "));
     cell(w->Ad1, 2, 1, QStringLiteral("55"));  // after mixing, penetration
-    cell(w->Ad1, 3, 15, QStringLiteral("-8")); // specification, Fraass
+    cell(w->Ad1, 3, 15, QStringLiteral("-8")); // 規格, Fraass
     cell(w->Ad1, 4, 9, QStringLiteral(" 1.03 "));
     press(w.get(), "BitBtn1");
 

@@ -20,7 +20,7 @@ TEST_F(FormGanryoTest, RowsGoToTheirFieldsAndOnlyTheShownSievesAreKept)
     type(w.ComboBox1, QStringLiteral("ベンガラ"));
     type(w.ComboBox2, QStringLiteral("2024/06/03"));
     cell(w.Ad1, 1, 1, QStringLiteral("99"));  // 300 µm
-    cell(w.Ad1, 2, 8, QStringLiteral("1.0")); // moisture specification
+    cell(w.Ad1, 2, 8, QStringLiteral("1.0")); // moisture 規格
     Ganryo().TAll.IGanData.Ryudo[18] = QStringLiteral("5");
     press(&w, "BitBtn1");
 

@@ -22,7 +22,7 @@ protected:
     {
         MaterialWindowFixture::SetUp();
         FreeHaigoRyudoKikaku();
-        HaigoRyudoKikaku().CheckDataFile(); // the built-in specifications, as start-up registers them
+        HaigoRyudoKikaku().CheckDataFile(); // the built-in 規格, as start-up registers them
         w = std::make_unique<TFormSaikotu>();
         w->show();
     }
@@ -63,7 +63,7 @@ protected:
     std::unique_ptr<TFormSaikotu> w;
 };
 
-TEST_F(FormSaikotuTest, FreshWindowShowsTheStandardSievesAndTheStandardSpecificationButtonFillsThem)
+TEST_F(FormSaikotuTest, FreshWindowShowsTheStandardSievesAndTheStandardKikakuButtonFillsThem)
 {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("再生骨材の登録"));
     EXPECT_EQ(w->ComboBox3->currentText(), kStandard);
@@ -77,7 +77,7 @@ TEST_F(FormSaikotuTest, FreshWindowShowsTheStandardSievesAndTheStandardSpecifica
     press(w.get(), "Button2");
     EXPECT_EQ(column(w->Ad2, 2, 4), (QStringList{"3.8_", "20.0_", "-", "_5.0"}));
 
-    // The check box renames row 2 only; its value and specification stay.
+    // The check box renames row 2 only; its value and 規格 stay.
     cell(w->Ad2, 1, 2, QStringLiteral("25"));
     w->CheckBox1->click();
     EXPECT_EQ(w->Ad2->cells(0, 2), QStringLiteral("圧裂係数"));
@@ -128,7 +128,7 @@ TEST_F(FormSaikotuTest, SaveAndCloseStoresTheTestByItsSievesAndHandsTheMaterialB
     EXPECT_EQ(TourokuSiryou().Kubunmei, QStringLiteral("再生骨材"));
     EXPECT_EQ(TourokuSiryou().Kubun, QStringLiteral("-1"));
 
-    // The next opening starts empty; choosing the name shows the test against its specification's sieves.
+    // The next opening starts empty; choosing the name shows the test against its 規格's sieves.
     w->CheckBox1->setChecked(false);
     w->show();
     EXPECT_EQ(w->nameText(), QString());
@@ -142,8 +142,8 @@ TEST_F(FormSaikotuTest, SaveAndCloseStoresTheTestByItsSievesAndHandsTheMaterialB
     EXPECT_EQ(column(w->Ad2, 2, 4), (QStringList{"3.8_", "_1.70", "-", "_5.0"}));
 }
 
-// Typing another specification, or choosing one while no material is named, moves every value with its sieve.
-TEST_F(FormSaikotuTest, ChangingTheSpecificationNeverLeavesValuesUnderOtherSieves)
+// Typing another 規格, or choosing one while no material is named, moves every value with its sieve.
+TEST_F(FormSaikotuTest, ChangingTheKikakuNeverLeavesValuesUnderOtherSieves)
 {
     type(w->ComboBox3, kDense13);
     sieveValue(7, QStringLiteral("100"));
@@ -155,7 +155,7 @@ TEST_F(FormSaikotuTest, ChangingTheSpecificationNeverLeavesValuesUnderOtherSieve
     EXPECT_EQ(shownValue(7), QStringLiteral("100"));
     EXPECT_EQ(shownValue(8), QStringLiteral("97"));
 
-    type(w->ComboBox3, QStringLiteral("[2]密")); // not a specification: the rows stay
+    type(w->ComboBox3, QStringLiteral("[2]密")); // not a 規格: the rows stay
     EXPECT_EQ(w->Rows().Spec().RyudoKikakuName.str(), kDense20);
     ASSERT_TRUE(choose(w->ComboBox3, kStandard)); // name box empty: only the rows change
     EXPECT_EQ(shownValue(10), QStringLiteral("60"));
@@ -172,7 +172,7 @@ TEST_F(FormSaikotuTest, ChangingTheSpecificationNeverLeavesValuesUnderOtherSieve
     EXPECT_EQ(values, expected);
 }
 
-TEST_F(FormSaikotuTest, ChoosingAnotherSpecificationForALoadedMaterialEmptiesItsGradation)
+TEST_F(FormSaikotuTest, ChoosingAnotherKikakuForALoadedMaterialEmptiesItsGradation)
 {
     type(w->ComboBox1, QStringLiteral("R"));
     type(w->ComboBox2, QStringLiteral("2024/06/03"));
@@ -189,8 +189,8 @@ TEST_F(FormSaikotuTest, ChoosingAnotherSpecificationForALoadedMaterialEmptiesIts
     EXPECT_TRUE(Saiseikotuzai().TAll.ISaikotuData.Ryudo[8].isEmpty());
 }
 
-// The gradation-specification window edits the shown specification or picks another; the rows follow it.
-TEST_F(FormSaikotuTest, SpecificationWindowRebuildsTheRowsWithValuesUnderTheirSieves)
+// The 粒度規格 window edits the shown 規格 or picks another; the rows follow it.
+TEST_F(FormSaikotuTest, KikakuWindowRebuildsTheRowsWithValuesUnderTheirSieves)
 {
     type(w->ComboBox3, kDense13);
     sieveValue(8, QStringLiteral("97"));
@@ -198,7 +198,7 @@ TEST_F(FormSaikotuTest, SpecificationWindowRebuildsTheRowsWithValuesUnderTheirSi
 
     ScriptedResponder r;
     r.window(QStringLiteral("TFormEditRyudoKikaku"), [](QWidget *window) {
-        // The user drops the 19.0 mm band of the specification and registers it.
+        // The user drops the 19.0 mm band of the 規格 and registers it.
         auto *edit = static_cast<TFormEditRyudoKikaku *>(window);
         edit->ComboBox1->setEditText(kDense13);
         HaigoRyudoKikaku().GetData(kDense13);
@@ -216,14 +216,14 @@ TEST_F(FormSaikotuTest, SpecificationWindowRebuildsTheRowsWithValuesUnderTheirSi
 
     r.window(QStringLiteral("TFormEditRyudoKikaku"), [](QWidget *window) {
         static_cast<TFormEditRyudoKikaku *>(window)->ComboBox1->setEditText(kDense20);
-        return platform::mrCancel; // closed without registering: the name box keeps its specification
+        return platform::mrCancel; // closed without registering: the name box keeps its 規格
     });
     menu(w.get(), "N7");
     EXPECT_EQ(w->ComboBox3->currentText(), kDense13);
 }
 
-// A test whose specification was deleted since still shows, and keeps at a new save, every value it has.
-TEST_F(FormSaikotuTest, TestOfADeletedSpecificationShowsAllItsValues)
+// A test whose 規格 was deleted since still shows, and keeps at a new save, every value it has.
+TEST_F(FormSaikotuTest, TestOfADeletedKikakuShowsAllItsValues)
 {
     HaigoRyudoKikaku().GetData(kDense13);
     HaigoRyudoKikaku().RK.RyudoKikakuName = QStringLiteral("自社13");

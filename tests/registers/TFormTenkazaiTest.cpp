@@ -9,7 +9,7 @@ namespace {
 
 class FormTenkazaiTest : public MaterialWindowFixture {};
 
-TEST_F(FormTenkazaiTest, ALongDensitySpecificationIsShownWholeAfterReloading)
+TEST_F(FormTenkazaiTest, ALongDensityKikakuIsShownWholeAfterReloading)
 {
     TFormTenkazai w;
     w.show();
@@ -28,7 +28,7 @@ TEST_F(FormTenkazaiTest, ALongDensitySpecificationIsShownWholeAfterReloading)
     EXPECT_EQ(Tenkazai().TAll.ITenKikaku.Kikakuti[0].str(), spec.left(16));
 }
 
-TEST_F(FormTenkazaiTest, ReportButtonFillsOnlyTheCompositionSpecifications)
+TEST_F(FormTenkazaiTest, ReportButtonFillsOnlyTheCompositionKikaku)
 {
     TFormTenkazai w;
     w.show();

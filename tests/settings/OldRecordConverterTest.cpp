@@ -58,7 +58,7 @@ protected:
 
 } // namespace
 
-TEST_F(OldRecordConverterTest, DataClearGivesTheStandardSpecificationsAndTheCompanyBlock)
+TEST_F(OldRecordConverterTest, DataClearGivesTheStandardKikakuAndTheCompanyBlock)
 {
     WriteSettingString(QStringLiteral("LicName"), QStringLiteral("株式会社テスト舗装"));
     WriteSettingString(QStringLiteral("LicFax"), QStringLiteral("03-0000-0001"));

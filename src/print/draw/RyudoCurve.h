@@ -11,7 +11,7 @@ class QPainter;
 #include "platform/print/PageCanvas.h"
 #include "platform/print/TplPrev.h"
 
-// The gradation chart painter: percent passing over a logarithmic sieve axis, with a specification band and value
+// The gradation chart painter: percent passing over a logarithmic sieve axis, with a 規格 band and value
 // curves. A caller clears and fills RyudoFD (packed from index 0, largest sieve first), sets RyudoLineStyle and
 // calls an entry point; Mode 0 draws a fresh chart, any other Mode adds a curve over the one already there.
 //
@@ -41,7 +41,7 @@ void DrawRyudoCurve(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rec
 // On a widget's or pixmap's painter at screen resolution (96 units per inch), Rect in its pixels: the chart is
 // recorded on a page and replayed through the painter, so screen and paper share one drawing.
 void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth);
-// Makes the register windows' band charts (gradation specification windows) draw through PaintRyudoCurve.
+// Makes the register windows' band charts (粒度規格 windows) draw through PaintRyudoCurve.
 void InstallRyudoCurveDrawer();
 // On the preview document: the rectangle in cm in the order top, left, right, bottom, without the page origin;
 // PenWidth in units of 0.1 mm.

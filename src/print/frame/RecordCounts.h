@@ -9,7 +9,7 @@ namespace print {
 
 // Materials of the theoretical-maximum-density table (11 names).
 int CountRironZairyo(const TIPData &D);
-// Sieves with a gradation specification among the 19 of MainRyudo; a specification of "-" counts only when the
+// Sieves with a 粒度規格 among the 19 of MainRyudo; a 規格 of "-" counts only when the
 // setting value1 is "true".
 int CountKikakuFurui(const TIPData &D);
 // Rows of the aggregate blend grid with a material (9 rows).

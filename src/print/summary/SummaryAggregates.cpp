@@ -120,7 +120,7 @@ void DrawSinkotuValues(SummaryPage &P)
         P.text(QStringLiteral("-"), 1, x(c), 13.318f, x(c + 1), 13.686f);
     }
 
-    // Specification rows: fine (y 11.95 to 12.15) and coarse (13.35 to 13.65).
+    // 規格 rows: fine (y 11.95 to 12.15) and coarse (13.35 to 13.65).
     const float specY[2][2] = {{11.95f, 12.15f}, {13.35f, 13.65f}};
     const bool standard = D.KonGouKikaku.KikakuName.str() == QStringLiteral("[0]標準");
     const auto &k1 = D.KonGouKikaku.Kikakuti1;

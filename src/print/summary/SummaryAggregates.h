@@ -1,7 +1,7 @@
 #pragma once
 
 // The blocks 【新 骨 材】 and 【再生骨材】 of the summary sheet: the aggregates of the mix with their properties,
-// their specification rows and the percent passing at every shown sieve. Each block draws its frame and labels,
+// their 規格 rows and the percent passing at every shown sieve. Each block draws its frame and labels,
 // then (after the labels of all blocks) its values.
 namespace print {
 

@@ -125,7 +125,7 @@ void DrawBitumenBlock(SummaryPage &P)
 
     if (!recycled)
         return;
-    // The extracted asphalt's penetration: its own specification and the value of the trial mix's extraction.
+    // The extracted asphalt's penetration: its own 規格 and the value of the trial mix's extraction.
     const float x1 = x(extracted), x2 = x1 + w;
     const QString S = KikakuRangeText(D.ISinnyudoKikaku.str());
     const QString Pv = D.ISikenNeriChuSyutu.IKaisyuAsSinnyu.str();

@@ -6,7 +6,7 @@
 
 // Values of the summary sheet kept in the per-material files of the mix-data folder rather than in the mix design
 // record: aggregate test values by test date (.Z06), the item names and units the user gave to the modifier and
-// additive-material columns (.Kzkm, .tzkm) and the density specification of the recycling agent (.Z03).
+// additive-material columns (.Kzkm, .tzkm) and the density 規格 of the recycling agent (.Z03).
 //
 // A material name becomes a file name only when it is a plain name (core IsValidDataFileName): a name with a
 // separator or ".." is treated like a missing file, so no record can make the sheet read outside the folder. A

@@ -253,7 +253,7 @@ void DrawMixDesignValues(SummaryPage &P)
     if (st && s3 > 0)
         P.number(platform::FormatFloat(QStringLiteral("0.0"), s3), tx, 18.725f, 19.5f, 19.124f);
 
-    // Specification, indoor and plant rows.
+    // 規格, indoor and plant rows.
     const float v = sieveWidth(P);
     GoseiSums A{};
     const bool sums = !st && D.IHijyuHosei.IHosei == 0;

@@ -6,7 +6,7 @@
 struct TIPData;
 
 // The block 【配合設計】 of the summary sheet: one column per material of the indoor mix with its ratio among the
-// aggregates and in the whole mix, the asphalt content, and the gradation table (specification, indoor and plant
+// aggregates and in the whole mix, the asphalt content, and the gradation table (規格, indoor and plant
 // combined gradation, hot bins, extraction). On the sheet at the set asphalt content the blend has a provisional and
 // a decided row and the extraction row is left out.
 namespace print {

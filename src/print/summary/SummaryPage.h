@@ -21,7 +21,7 @@ struct SummaryPage {
     const TIPData &D;
     float RG;
     SummaryForm Form;
-    // The asphalt's specification after mixing is filled: the bitumen block gets its fourth row.
+    // The asphalt's 規格 after mixing is filled: the bitumen block gets its fourth row.
     bool AfterMixSpec;
     // The upper shift of the header, the bitumen block and the other-materials area (cm).
     float U;
@@ -35,7 +35,7 @@ struct SummaryPage {
     void text(const QString &s, int mode, float x1, float y1, float x2, float y2);
     // A text in the given colour; the colour is black again afterwards.
     void colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2);
-    // A specification cell by the 規格-cell rule, centred.
+    // A 規格 cell by the 規格-cell rule, centred.
     void spec(const QString &range, float x1, float y1, float x2, float y2);
     // A number with its decimal point at the middle of the cell.
     void number(const QString &s, float x1, float y1, float x2, float y2);
@@ -43,9 +43,9 @@ struct SummaryPage {
     void rect(float x1, float y1, float x2, float y2);
 };
 
-// Whether the asphalt specification after mixing holds any value (the fourth row of the bitumen block).
+// Whether the asphalt 規格 after mixing holds any value (the fourth row of the bitumen block).
 bool HasAfterMixSpec(const TIPData &D);
-// The sieves (positions 0 to 18) whose gradation specification counts: not blank after trimming spaces, and a
+// The sieves (positions 0 to 18) whose 粒度規格 counts: not blank after trimming spaces, and a
 // "-" or "_" only when the setting value1 is "true". One rule for heads, widths and values, so that the value
 // cells always stand under their sieve labels.
 std::vector<int> SummarySieves(const TIPData &D);

@@ -4,8 +4,8 @@
 
 struct TIPData;
 
-// Small routines that both forms of the summary sheet share: the wording and colour of specification cells, the
-// choice of the Marshall layout, of the modifier whose specification is printed, the pigment count, the decided
+// Small routines that both forms of the summary sheet share: the wording and colour of 規格 cells, the
+// choice of the Marshall layout, of the modifier whose 規格 is printed, the pigment count, the decided
 // blend ratio of a material and the per-sieve sums of the combined gradation. None of them draws.
 namespace print {
 
@@ -17,7 +17,7 @@ constexpr int kSummaryRed = 255;
 // a text of fewer than two characters ("", "-", "_") and a text without "_" stay as they are.
 QString KikakuRangeText(const QString &S);
 
-// The text and colour of one specification cell.
+// The text and colour of one 規格 cell.
 struct SpecCell {
     QString text;
     int color = kSummaryBlack;
@@ -31,7 +31,7 @@ int SpecColorOf(const QString &text);
 // True when the plant Marshall test (data set 11) carries a mean caliper density: the Marshall table then shows
 // the caliper density column.
 bool BrevantoMrsAndNogisu(const TIPData &D);
-// 2 when modifier 2 has more specification values filled than modifier 1, else 1.
+// 2 when modifier 2 has more 規格 values filled than modifier 1, else 1.
 int GetKaisituKikakuNo(const TIPData &D);
 // Number of pigment slots named (0 to 3).
 int CountGanryo(const TIPData &D);
@@ -39,7 +39,7 @@ int CountGanryo(const TIPData &D);
 // "" when no row carries it.
 QString GetSetASHaigoRitu(const TIPData &D, const QString &Name);
 
-// The combined percent passing of the blend at each specification sieve (element j for the j-th sieve), summed
+// The combined percent passing of the blend at each 規格 sieve (element j for the j-th sieve), summed
 // from the blend grid with the ratios of the density-correction grid (as entered when IHosei is 1, corrected
 // otherwise). Every factor and term is cut to the decimals of the setting value2 ("0" to "3", else 1) before it
 // is used; the leading sieves at which a material shows no passing count as 100 % passing.

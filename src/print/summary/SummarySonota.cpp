@@ -115,8 +115,8 @@ Box stoneDustBox(const TIPData &D, const SummaryPage &)
         const auto &t = D.ISikoData[m];
         r.values = {Value{t.Sikenti[0].str(), false}, Value{t.Sikenti[1].str(), false}, Value{t.Ryudo[13].str()},
                     Value{t.Ryudo[15].str()}, Value{t.Ryudo[16].str()}, Value{t.Ryudo[17].str()}};
-        // Each stone dust brings its own specification; the row shows that of the last one printed, so that two
-        // specifications are never drawn into the same cells.
+        // Each stone dust brings its own 規格; the row shows that of the last one printed, so that two
+        // 規格 are never drawn into the same cells.
         std::array<std::optional<QString>, 6> sp;
         sp[0] = s.Kikakuti[0].str();
         sp[1] = s.Kikakuti[1].str();
@@ -306,7 +306,7 @@ void PrintSonotaZairyoBox(SummaryPage &P, const QString &Kind, int Slot, float x
         P.line(x1, y2, x2, y1);
         P.pen(1);
     } else {
-        // Specification row.
+        // 規格 row.
         P.fontSize(b.specDashFont);
         P.text(QStringLiteral("-"), 1, cx(0), ry(0), cx(1), ry(1));
         P.fontSize(6);

@@ -25,7 +25,7 @@ struct TIAsfaltKikaku {
     platform::ShortStr<32> PrintName;
     platform::ShortStr<32> Santi;           // origin
     platform::ShortStr<32> Nonyusya;        // supplier
-    platform::ShortStr<16> Kikakuti[2][15]; // specification: row 0 as delivered, row 1 after mixing
+    platform::ShortStr<16> Kikakuti[2][15]; // 規格: row 0 as delivered, row 1 after mixing
 };
 
 namespace uAsfaltUnit {

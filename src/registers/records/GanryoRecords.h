@@ -17,7 +17,7 @@ struct TIGanryoKikaku {
     platform::ShortStr<32> Santi;
     platform::ShortStr<32> Nonyusya;
     platform::ShortStr<16> kikakuti[5];
-    platform::ShortStr<8> Ryudo[19]; // specification per sieve
+    platform::ShortStr<8> Ryudo[19]; // 規格 per sieve
 };
 
 struct TIGanryoData {

@@ -8,7 +8,7 @@
 #include "platform/ShortStr.h"
 
 // Recycled-aggregate register records, stored byte for byte as the DATA blob of SAISEIKOTUZAIHAIGOU (the
-// specification block as its KIKAKU blob) and embedded in the mix design record. Sieve i = 0..18 is the i-th sieve
+// 規格 block as its KIKAKU blob) and embedded in the mix design record. Sieve i = 0..18 is the i-th sieve
 // of the 19-sieve series (106.0 mm ... 0.075 mm, then the pan). Test items 0..3: old asphalt content, old asphalt
 // penetration (or the indirect tensile coefficient when IAtsuCheck), density, loss by washing; items 4..9 unused.
 
@@ -19,8 +19,8 @@ struct TISaiseikotuzaiKikaku {
     platform::ShortStr<32> PrintName;
     platform::ShortStr<32> Santi;
     platform::ShortStr<32> Nonyusya;
-    platform::ShortStr<32> RKName;    // mix-design gradation specification, also the column RYUDONAME
-    platform::ShortStr<8> Ryudo[19];  // specification gradation per sieve
+    platform::ShortStr<32> RKName;    // mix-design 粒度規格, also the column RYUDONAME
+    platform::ShortStr<8> Ryudo[19];  // 規格 gradation per sieve
 };
 
 struct TISaiseiKotuzaiData {
@@ -38,7 +38,7 @@ struct TAllData {
     uint8_t IAtsuCheck = 0; // Boolean (0/1): item 1 is the indirect tensile coefficient
 };
 
-// The specifications of the four test items, the register's second field, stored as the KIKAKU blob.
+// The 規格 of the four test items, the register's second field, stored as the KIKAKU blob.
 using TIKikakuti = std::array<platform::ShortStr<8>, 4>;
 
 } // namespace UnitSaikotu

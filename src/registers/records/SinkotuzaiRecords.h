@@ -18,7 +18,7 @@ struct TISinkotuzaiKikaku {
     platform::ShortStr<32> PrintName;
     platform::ShortStr<32> Santi;
     platform::ShortStr<32> Nonyusya;
-    platform::ShortStr<32> RKName;   // mix-design gradation specification, also the column RYUDONAME
+    platform::ShortStr<32> RKName;   // mix-design 粒度規格, also the column RYUDONAME
     platform::ShortStr<8> Ryudo[19]; // the 規格's band per sieve, empty where it has none
     int32_t kubun = 0;                   // 0 coarse aggregate, 1 fine aggregate; also the column KUBUN
 };

@@ -24,7 +24,7 @@ struct TiTenkazaiData {
     platform::TDateTime Hiduke = 0;
     int32_t Flg = 0;
     platform::ShortStr<16> Sikenti[5];
-    platform::ShortStr<32> SoseiBunseki[2][4]; // row 0 the measured fractions, row 1 their specifications
+    platform::ShortStr<32> SoseiBunseki[2][4]; // row 0 the measured fractions, row 1 their 規格
 };
 
 namespace uTenkazaiUnit {
@@ -32,7 +32,7 @@ namespace uTenkazaiUnit {
 struct TAllData {
     TITenkazaiKikaku ITenKikaku;
     TiTenkazaiData ItenData;
-    platform::ShortStr<32> Kikaku2Moji; // the density specification uncut (Kikakuti[0] holds only 16 bytes)
+    platform::ShortStr<32> Kikaku2Moji; // the density 規格 uncut (Kikakuti[0] holds only 16 bytes)
 };
 
 } // namespace uTenkazaiUnit

@@ -10,7 +10,7 @@ struct TARslt {
 };
 
 // "アスファルトの登録": asphalts with the test values of the new asphalt and after mixing and their
-// specifications, 15 items each. The four check boxes over the value columns tell the main window which columns
+// 規格, 15 items each. The four check boxes over the value columns tell the main window which columns
 // it takes into the mix design; the window itself never changes them.
 class TFormAsfalt : public TMaterialWindow {
     Q_OBJECT

@@ -129,7 +129,7 @@ void TFormEditRyudoKikaku::showEvent(QShowEvent *event)
         if (HaigoRyudoKikaku().CheckHyoujyunRyudo())
             HaigoRyudoKikaku().CheckDataFile();
     });
-    // What the original did at each activation: an empty name box shows the default specification.
+    // What the original did at each activation: an empty name box shows the default 規格.
     if (ComboBox1->currentText().isEmpty())
         ComboBox1->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
     ChooseName(ComboBox1->currentText());

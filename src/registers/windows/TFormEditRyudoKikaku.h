@@ -12,10 +12,10 @@ namespace platform {
 class Grid;
 }
 
-// "粒度規格の登録": picks, edits, registers and deletes the gradation specifications of the mix design, on the
+// "粒度規格の登録": picks, edits, registers and deletes the 粒度規格 of the mix design, on the
 // global register HaigoRyudoKikaku. Callers put a name into ComboBox1 (or leave it empty for "[0]標準"), show it
-// modally and, on OK, read GetSelectKikakuName and load that specification themselves. OK means the
-// specification was stored; a declined overwrite or a failed save keeps the window open.
+// modally and, on OK, read GetSelectKikakuName and load that 規格 themselves. OK means the
+// 規格 was stored; a declined overwrite or a failed save keeps the window open.
 class TFormEditRyudoKikaku : public platform::Form {
     Q_OBJECT
 public:

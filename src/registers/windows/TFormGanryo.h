@@ -7,7 +7,7 @@ struct TGRslt {
     QString Hiduke;
 };
 
-// "顔料の登録": pigments with their passing percentages at three sieves and five properties, test and specification.
+// "顔料の登録": pigments with their passing percentages at three sieves and five properties, test and 規格.
 class TFormGanryo : public TMaterialWindow {
     Q_OBJECT
 public:

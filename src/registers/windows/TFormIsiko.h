@@ -2,7 +2,7 @@
 #include "registers/windows/TMaterialWindow.h"
 
 
-// "石粉の登録": stone dust with its passing percentages at four sieves and seven properties, test and specification.
+// "石粉の登録": stone dust with its passing percentages at four sieves and seven properties, test and 規格.
 class TFormIsiko : public TMaterialWindow {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@ struct TKRslt {
     QString Hiduke;
 };
 
-// "改質剤の登録": asphalt modifiers with seven properties, test and specification. Four of the item names can be
+// "改質剤の登録": asphalt modifiers with seven properties, test and 規格. Four of the item names can be
 // replaced by an item-name set; the hidden Label7 holds the set's name ("Not" for the default names), which is
 // stored with the test.
 class TFormKaisituzai : public TMaterialWindow {

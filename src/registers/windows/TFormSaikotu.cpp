@@ -25,7 +25,7 @@ constexpr int kItemCount = 4; // Ad2 rows 1 to 4
 
 QString trimmed(const QString &s) { return platform::Trim(s); }
 
-// The rows of a test whose specification is not (or no longer) registered: the bands the test brought along and a
+// The rows of a test whose 規格 is not (or no longer) registered: the bands the test brought along and a
 // row without limit ("-") for every other sieve it has a value of, so that every stored value is seen and is kept
 // when the test is saved again.
 TIRyudoKikaku unregisteredSpec(const UnitSaikotu::TAllData &rec)
@@ -94,7 +94,7 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
         });
     });
     connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
-    // Typing a specification name rebuilds the rows as the name becomes one that is registered.
+    // Typing a 規格 name rebuilds the rows as the name becomes one that is registered.
     connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { MakeAd(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -148,7 +148,7 @@ void TFormSaikotu::CopyToForm()
     ComboBox2->setEditText(MaterialDateText(rec.ISaikotuData.Hiduke));
     ComboBox3->setEditText(rec.ISaikotuKikaku.RKName);
 
-    // The rows are those of the test's specification, each showing the test value of its own sieve.
+    // The rows are those of the test's 規格, each showing the test value of its own sieve.
     const QString specName = ComboBox3->currentText();
     RKikaku->GetData(specName);
     if (!specName.isEmpty() && RKikaku->RK.RyudoKikakuName.str() == specName)
@@ -159,7 +159,7 @@ void TFormSaikotu::CopyToForm()
     for (int s = 0; s < GradationRows::kSieveCount; ++s)
         values[s] = rec.ISaikotuData.Ryudo[s];
     rows_.SetValues(values);
-    // Other windows read the shared register as the specification last named here.
+    // Other windows read the shared register as the 規格 last named here.
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
 
     for (int k = 0; k < kItemCount; ++k) {
@@ -197,7 +197,7 @@ void TFormSaikotu::ComboBox3Click()
 {
     RunCommand([this] {
         rows_.ShowSpec(*RKikaku, ComboBox3->currentText());
-        // A test's gradation belongs to the specification it was measured against: choosing another one for a
+        // A test's gradation belongs to the 規格 it was measured against: choosing another one for a
         // material starts its gradation afresh.
         if (nameText().isEmpty())
             return;
@@ -223,7 +223,7 @@ void TFormSaikotu::N7Click()
         ryudoKikakuWindow_ = new TFormEditRyudoKikaku(this);
     if (ryudoKikakuWindow_->showModal() == platform::mrOk)
         ComboBox3->setEditText(ryudoKikakuWindow_->GetSelectKikakuName());
-    // The shown specification may have been edited: its rows are built anew in every case.
+    // The shown 規格 may have been edited: its rows are built anew in every case.
     MakeAd();
 }
 

@@ -9,8 +9,8 @@ class TFormEditRyudoKikaku;
 class TRyudokikaku;
 
 // "再生骨材の登録": recycled aggregates with, per test, the gradation at the sieves of a chosen gradation
-// specification and four quality values (old asphalt content, old asphalt penetration or indirect tensile
-// coefficient, density, loss by washing) with their specification values. Writes no material file; a new material
+// 規格 and four quality values (old asphalt content, old asphalt penetration or indirect tensile
+// coefficient, density, loss by washing) with their 規格 values. Writes no material file; a new material
 // becomes a sample name of the quality-control database ("再生骨材").
 class TFormSaikotu : public TMaterialWindow {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
 
     platform::Grid *Ad1;          // gradation: sieve, test value, band
     QLabel *Label7;
-    TDropDownComboBox *ComboBox3; // "粒度規格名": the gradation specification whose sieves Ad1 shows
-    platform::Grid *Ad2;          // quality: item, test value, specification
+    TDropDownComboBox *ComboBox3; // "粒度規格名": the 粒度規格 whose sieves Ad1 shows
+    platform::Grid *Ad2;          // quality: item, test value, 規格
     QCheckBox *CheckBox1;         // "圧裂係数を使用する"
     QPushButton *Button2;         // "標準の規格値にする"
     QMenu *KikakuMenu;            // "規格"
@@ -42,7 +42,7 @@ public:
     void SetTitle() override;
     void CopyToForm() override;
     void CopyFromForm() override;
-    // Rebuilds the sieve rows of Ad1 for the specification named in ComboBox3; test values stay with their sieve.
+    // Rebuilds the sieve rows of Ad1 for the 規格 named in ComboBox3; test values stay with their sieve.
     void MakeAd();
     // The sieve rows of Ad1.
     const GradationRows &Rows() const { return rows_; }
@@ -63,7 +63,7 @@ protected:
     void deleteTestChosen() override;
 
 private:
-    // A specification chosen from the list.
+    // A 規格 chosen from the list.
     void ComboBox3Click();
     // Row 2 of Ad2 names the item CheckBox1 selects.
     void CheckBox1Click();

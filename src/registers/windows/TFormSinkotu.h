@@ -79,7 +79,7 @@ protected:
 private:
     // A 規格 chosen from the list.
     void ComboBox3Click();
-    // "粒度規格登録": the gradation-specification window.
+    // "粒度規格登録": the 粒度規格 window.
     void N7Click();
     // The bands of RKikaku as the rows use them.
     GradationRows::SieveTexts shownBands();

@@ -69,7 +69,7 @@ void TFormTenkazai::CopyToForm()
         Ad1->setCells(1, k + 6, rec.ItenData.SoseiBunseki[0][k]);
         Ad1->setCells(2, k + 6, rec.ItenData.SoseiBunseki[1][k]);
     }
-    // The density specification may be longer than its 16-byte cell: the whole text is kept apart.
+    // The density 規格 may be longer than its 16-byte cell: the whole text is kept apart.
     if (!rec.Kikaku2Moji.isEmpty())
         Ad1->setCells(2, 1, rec.Kikaku2Moji);
     DispYoubi();

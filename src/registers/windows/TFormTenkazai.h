@@ -7,7 +7,7 @@ struct TTRslt {
     QString Hiduke;
 };
 
-// "再生添加剤の登録": recycling agents with five properties and the composition analysis, test and specification.
+// "再生添加剤の登録": recycling agents with five properties and the composition analysis, test and 規格.
 class TFormTenkazai : public TMaterialWindow {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ struct TTZRslt {
 };
 
 // "添加材料の登録": additive materials of the mixture (fibres and the like) with five properties, test and
-// specification, and how they are dosed: relative to the asphalt or to the mixture, and whether the laboratory mix
+// 規格, and how they are dosed: relative to the asphalt or to the mixture, and whether the laboratory mix
 // adds them outside the 100 %. The register's record is not emptied when the window opens.
 class TFormTenkazairyo : public TMaterialWindow {
     Q_OBJECT

@@ -8,16 +8,16 @@ namespace platform {
 class Grid;
 }
 
-// "混合物の規格": picks, edits and registers the mixture specifications (".K02" files, with the table copy) on the
+// "混合物の規格": picks, edits and registers the 混合物規格 (".K02" files, with the table copy) on the
 // global register Kongoukikaku. Callers may put a name into ComboBox1, show it modally and, on OK, read
-// GetKikakuName and load that specification themselves. OK means the 規格 was stored; an empty or
+// GetKikakuName and load that 規格 themselves. OK means the 規格 was stored; an empty or
 // unusable name, or a failed save, keeps the window open.
 class TfrmEditKongoukikaku : public platform::Form {
     Q_OBJECT
 public:
     explicit TfrmEditKongoukikaku(QWidget *parent = nullptr);
 
-    // The name of the register's current specification.
+    // The name of the register's current 規格.
     QString GetKikakuName() const;
     // Register record to window / window to register record.
     void CopyToForm();
