@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/AggregateSelection.h"
+#include "app/MaterialPicking.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "app/TplOpenDialog.h"
@@ -67,30 +68,25 @@ void copyRegisterToSlot(Kind kind, int index)
     TIPData &d = PData();
     switch (kind) {
     case Kind::Asfalt:
-        d.AsData = Asfalt().IAs.IAsData;
-        d.AsKikaku = Asfalt().IAs.IAsKikaku;
+        MaterialPicking::TakeAsfalt(d, {true, true, true, true});
         break;
     case Kind::Kaisitu:
-        d.KaiSituData[index] = Kaisituzai().IKai.IkaiData;
-        d.KaisituKikaku[index] = Kaisituzai().IKai.IKaikikaku;
+        MaterialPicking::TakeKaisitu(d, index);
         break;
     case Kind::Isiko:
-        d.ISikoData[index] = Isiko().TAll.IIsiData;
-        d.IsikoKikaku[index] = Isiko().TAll.IIsikikaku;
+        MaterialPicking::TakeIsiko(d, index);
         break;
     case Kind::Tenkazai:
-        d.SaiseiTenkaData = Tenkazai().TAll.ItenData;
-        d.SaiseiTenkaKikaku = Tenkazai().TAll.ITenKikaku;
+        MaterialPicking::TakeTenkazai(d);
         break;
     case Kind::Ganryo:
-        d.GanryoData[index] = Ganryo().TAll.IGanData;
-        d.GanryoKikaku[index] = Ganryo().TAll.IGanKikaku;
+        MaterialPicking::TakeGanryo(d, index);
         break;
     case Kind::TenkaZairyo:
-        d.TenkaZairyouData[index] = TenkaZairyo().DAll.ITenkaZairyoData;
-        d.TenkaZairyouKikaku[index] = TenkaZairyo().DAll.ITenkaZairyoKikaku;
-        d.TenkaZairyouKikakuData[index] = TenkaZairyo().DAll.ITenkaZairyoKikakuData;
+        MaterialPicking::TakeTenkazairyo(d, index);
         break;
+    // The aggregates take only their two records here: the main window's picks add the second data set and the
+    // recycled values, which this window leaves to the grids and to its list picks.
     case Kind::Sinkotu:
         d.SinkotuData[index] = Sinkotuzai().TAll.ISinkotuData;
         d.SinkotuKikaku[index] = Sinkotuzai().TAll.ISinkotuKikaku;
