@@ -1,9 +1,8 @@
-#include <QApplication>
-
 #include "app/Application.h"
+#include "platform/CommandGuard.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     return RunApplication(app);
 }

@@ -17,7 +17,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
-#include "core/TfSetEnvironment.h"
+#include "core/windows/TfSetEnvironment.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/XmlDocument.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 
 namespace {
 

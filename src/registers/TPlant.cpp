@@ -6,7 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 #include "platform/Dialogs.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
-#include "core/TfSetEnvironment.h"
+#include "core/windows/TfSetEnvironment.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
 #include "record/TPrintHaigoritu.h"

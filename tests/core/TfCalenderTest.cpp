@@ -9,7 +9,7 @@
 
 #include "core/CalendarDays.h"
 #include "core/SettingsStore.h"
-#include "core/TfCalender.h"
+#include "core/windows/TfCalender.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedResponder.h"
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "support/ScriptedResponder.h"

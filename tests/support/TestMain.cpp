@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testenv::resetForTest(); // before QApplication, so Qt never sees the real home
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     platform::installFontSubstitutions();
     platform::Timer::setInstant(true); // timed windows (the save notice) take no time under test

@@ -15,7 +15,7 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 #include "platform/Fonts.h"
 #include "platform/print/Printers.h"
 #include "print/preview/TUpDown.h"

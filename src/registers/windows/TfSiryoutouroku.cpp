@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 #include "platform/Dialogs.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/DropDownComboBox.h"

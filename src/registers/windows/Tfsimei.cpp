@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 #include "registers/TSimei.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/WindowSupport.h"

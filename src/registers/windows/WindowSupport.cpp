@@ -9,21 +9,6 @@
 #include "platform/Grid.h"
 #include "platform/XmlDocument.h"
 
-bool RunCommand(const std::function<void()> &command)
-{
-    try {
-        command();
-        return true;
-    } catch (const platform::DatabaseError &e) {
-        platform::Dialogs::error(e.message());
-    } catch (const platform::XmlError &e) {
-        platform::Dialogs::error(e.message());
-    } catch (const std::exception &e) {
-        platform::Dialogs::error(QString::fromUtf8(e.what()));
-    }
-    return false;
-}
-
 void UseEntryGridModes(platform::Grid *grid)
 {
     auto selecting = [grid] {

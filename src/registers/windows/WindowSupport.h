@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "platform/CommandGuard.h"
+
 class QWidget;
 
 namespace platform {
@@ -11,9 +13,8 @@ class Grid;
 
 // What the register windows share.
 
-// Runs one user command of a window: a database or file error is shown as an error box with its message instead
-// of escaping the event handler. True when the command ran through.
-bool RunCommand(const std::function<void()> &command);
+// The register windows run their commands through the program's one command guard.
+using platform::RunCommand;
 
 // The data-entry grid modes of the register windows: a click or the end of an edit switches to range selection
 // without editing, any key to editing without range selection; entering the grid switches the input method off.

@@ -1,4 +1,4 @@
-#include "core/TflocalpassForm.h"
+#include "core/windows/TflocalpassForm.h"
 
 TflocalpassForm::TflocalpassForm(QWidget *parent) : platform::Form(parent)
 {

@@ -1,4 +1,4 @@
-#include "core/Tfkankyouset.h"
+#include "core/windows/Tfkankyouset.h"
 
 Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
 {

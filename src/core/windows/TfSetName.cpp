@@ -1,4 +1,4 @@
-#include "core/TfSetName.h"
+#include "core/windows/TfSetName.h"
 
 TfSetName::TfSetName(QWidget *parent) : platform::Form(parent)
 {

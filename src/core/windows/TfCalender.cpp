@@ -1,4 +1,4 @@
-#include "core/TfCalender.h"
+#include "core/windows/TfCalender.h"
 
 #include <QCoreApplication>
 #include <QFrame>

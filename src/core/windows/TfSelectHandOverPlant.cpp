@@ -1,4 +1,4 @@
-#include "core/TfSelectHandOverPlant.h"
+#include "core/windows/TfSelectHandOverPlant.h"
 
 TfSelectHandOverPlant::TfSelectHandOverPlant(QWidget *parent) : platform::Form(parent)
 {

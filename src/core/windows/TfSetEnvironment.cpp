@@ -1,4 +1,4 @@
-#include "core/TfSetEnvironment.h"
+#include "core/windows/TfSetEnvironment.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "core/Tfmeta.h"
+#include "core/windows/Tfmeta.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "core/TfNetpassForm.h"
+#include "core/windows/TfNetpassForm.h"
 
 TfNetpassForm::TfNetpassForm(QWidget *parent) : platform::Form(parent)
 {

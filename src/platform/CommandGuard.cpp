@@ -1,0 +1,50 @@
+#include "platform/CommandGuard.h"
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+QString CurrentExceptionMessage()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("メモリが不足したため、処理を続けられませんでした。");
+    } catch (const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        return text.isEmpty() ? QStringLiteral("処理中にエラーが発生しました。") : text;
+    } catch (...) {
+        return QStringLiteral("処理中に不明なエラーが発生しました。");
+    }
+}
+
+bool RunCommand(const std::function<void()> &command)
+{
+    try {
+        command();
+        return true;
+    } catch (...) {
+        const QString message = CurrentExceptionMessage();
+        // Showing the box must not throw out of the guard in turn.
+        try {
+            Dialogs::error(message);
+        } catch (...) {
+        }
+    }
+    return false;
+}
+
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    bool handled = false;
+    RunCommand([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+} // namespace platform

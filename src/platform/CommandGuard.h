@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <QApplication>
+#include <QObject>
+#include <QString>
+
+namespace platform {
+
+// The program's one command guard. Every handler of a menu item, button, grid event or window event runs inside
+// it: an exception that leaves the handler becomes an error box with the failure's message (what could not be done
+// and why), and the program goes on. A handler changes the open mix only once its work has succeeded, so a failure
+// leaves the mix as it was.
+//
+// New windows need no thought beyond connecting their handlers with OnCommand instead of QObject::connect:
+//   platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+// and a handler called from a virtual event function (closeEvent, showEvent ...) wraps its body in RunCommand.
+//
+// Returns true when the command ran through, false when it failed (its message then shown).
+bool RunCommand(const std::function<void()> &command);
+
+// The message RunCommand shows for the exception being handled (call only inside a catch block).
+QString CurrentExceptionMessage();
+
+namespace detail {
+// Calls fn with the longest leading part of args it accepts, as Qt does for a slot that takes fewer arguments
+// than its signal.
+template <class Fn, class Tuple, std::size_t... I>
+void invokeLeading(Fn &fn, Tuple &args, std::index_sequence<I...>)
+{
+    if constexpr (std::is_invocable_v<Fn &, std::tuple_element_t<I, Tuple>...>) {
+        fn(std::get<I>(args)...);
+    } else {
+        static_assert(sizeof...(I) > 0, "the handler cannot be called with the signal's arguments");
+        if constexpr (sizeof...(I) > 0)
+            invokeLeading(fn, args, std::make_index_sequence<sizeof...(I) - 1>{});
+    }
+}
+} // namespace detail
+
+// Connects sender's signal to fn so that fn runs inside RunCommand; fn may take fewer arguments than the signal.
+// The connection lives while context does.
+template <class Sender, class Signal, class Fn>
+QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, const QObject *context, Fn fn)
+{
+    return QObject::connect(sender, signal, context, [fn = std::move(fn)](auto &&...args) mutable {
+        RunCommand([&] {
+            auto all = std::forward_as_tuple(args...);
+            detail::invokeLeading(fn, all, std::make_index_sequence<sizeof...(args)>{});
+        });
+    });
+}
+
+// The application object of the program: the last-resort guard. Whatever still escapes an event handler is shown
+// as the command guard shows it, and the event loop goes on, instead of the program ending.
+class GuardedApplication : public QApplication {
+public:
+    GuardedApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/CommandGuard.h"
+#include "platform/Database.h"
+#include "support/ScriptedResponder.h"
+
+using namespace platform;
+
+TEST(CommandGuard, AFailedCommandShowsItsMessageAndTheProgramGoesOn)
+{
+    struct Case {
+        std::function<void()> fail;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw std::runtime_error("ファイル「A」を保存できませんでした。"); }, QStringLiteral("ファイル「A」を保存できませんでした。")},
+        {[] { throw DatabaseError(QStringLiteral("データベースに接続できません。")); }, QStringLiteral("データベースに接続できません。")},
+        {[] { throw std::bad_alloc(); }, QStringLiteral("メモリが不足したため、処理を続けられませんでした。")},
+        {[] { throw 42; }, QStringLiteral("処理中に不明なエラーが発生しました。")},
+    };
+    for (const Case &c : cases) {
+        ScriptedResponder r;
+        r.answer(mrOk);
+        EXPECT_FALSE(RunCommand(c.fail));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].kind, Shown::Error);
+        EXPECT_EQ(r.shown()[0].text, c.shown);
+    }
+    ScriptedResponder quiet;
+    bool ran = false;
+    EXPECT_TRUE(RunCommand([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(quiet.shown().empty());
+}
+
+TEST(CommandGuard, ConnectedHandlersRunGuardedWithTheArgumentsTheyTake)
+{
+    QPushButton button;
+    button.setCheckable(true);
+    int plainClicks = 0;
+    bool checkedSeen = false;
+    OnCommand(&button, &QPushButton::clicked, &button, [&] { ++plainClicks; });
+    OnCommand(&button, &QPushButton::clicked, &button, [&](bool checked) { checkedSeen = checked; });
+    OnCommand(&button, &QPushButton::clicked, &button, [] { throw std::runtime_error("押せません。"); });
+    ScriptedResponder r;
+    r.answer(mrOk);
+    button.click();
+    EXPECT_EQ(plainClicks, 1);
+    EXPECT_TRUE(checkedSeen);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("押せません。")});
+}
+
+TEST(CommandGuard, TheApplicationCatchesWhatEscapesAnEventHandler)
+{
+    // An object whose event handler throws, as an unguarded handler of a window would.
+    struct Throwing : QObject {
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::User)
+                throw std::runtime_error("イベント処理で失敗しました。");
+            return QObject::event(e);
+        }
+    } target;
+    ScriptedResponder r;
+    r.answer(mrOk);
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&target, QEvent::User);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("イベント処理で失敗しました。")});
+}
