@@ -40,6 +40,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -177,7 +178,7 @@ void TfrmEditTallomere::buildUi()
     auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TfrmEditTallomere::*slot)()) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
+        platform::OnCommand(a, &QAction::triggered, this, slot);
         return a;
     };
     U1 = action(file, "U1", QStringLiteral("新規作成(&U)"), &TfrmEditTallomere::U1Click);
@@ -198,7 +199,7 @@ void TfrmEditTallomere::buildUi()
     P1 = action(data, "P1", QStringLiteral("プラント情報(&P)"), &TfrmEditTallomere::P1Click);
     QMenu *options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("O1"));
-    connect(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
+    platform::OnCommand(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
     O2 = action(options, "O2", QStringLiteral("環境設定(&O)"), &TfrmEditTallomere::O2Click);
     K2 = action(options, "K2", QStringLiteral("会社情報登録(&K)"), &TfrmEditTallomere::K2Click);
     options->addSeparator();
@@ -233,7 +234,7 @@ void TfrmEditTallomere::buildUi()
     addTab(buildTab5(), "TabSheet5", QStringLiteral("品質・性能試験結果"));
     addTab(buildTab6(), "TabSheet6", QStringLiteral("合格判定値"));
     layout->addWidget(PageControl1, 1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
+    platform::OnCommand(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
     MaterialPicking::AddDataMenuItems(*this, data, N1);
@@ -288,27 +289,27 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(Button3, 2, 4);
     g->addWidget(ComboBox4, 2, 5, 1, 2);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
-    connect(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
-    connect(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
         ComboBox3Click();
         ComboBox3Change();
     });
-    connect(ComboBox3, &QComboBox::editTextChanged, this, [this] {
+    platform::OnCommand(ComboBox3, &QComboBox::editTextChanged, this, [this] {
         // Typing a name: the sieve columns and the 混合物規格 of the same name follow.
         if (ComboBox3->hasFocus() && ComboBox3->lineEdit() && ComboBox3->lineEdit()->isModified())
             ComboBox3Change();
     });
-    connect(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
-    connect(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
-    connect(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
-    connect(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
+    platform::OnCommand(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
+    platform::OnCommand(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
+    platform::OnCommand(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
+    platform::OnCommand(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     return panel;
 }
 
@@ -396,7 +397,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     ag->addWidget(Edit55, 1, 3);
     ag->addWidget(label(QStringLiteral("圧裂係数バックデータ"), atsu), 2, 0);
     ag->addWidget(ComboBox5, 2, 1, 1, 3);
-    connect(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
+    platform::OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
     const std::pair<const char *, void (TfrmEditTallomere::*)()> atsuButtons[] = {
         {"Button38", &TfrmEditTallomere::Button38Click}, {"Button39", &TfrmEditTallomere::Button39Click},
         {"Button40", &TfrmEditTallomere::Button40Click}, {"Button37", &TfrmEditTallomere::Button37Click},
@@ -405,7 +406,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(atsuCaptions[i]), atsu);
         b->setObjectName(QString::fromLatin1(atsuButtons[i].first));
-        connect(b, &QPushButton::clicked, this, atsuButtons[i].second);
+        platform::OnCommand(b, &QPushButton::clicked, this, atsuButtons[i].second);
         ag->addWidget(b, 3 + i / 3, i % 3);
     }
     bottom->addWidget(atsu, 2);
@@ -413,13 +414,13 @@ QWidget *TfrmEditTallomere::buildTab1()
     CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
     CheckBox2 = makeCheck(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
     CheckBox25 = makeCheck(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("Haigo_Printbikou"), on ? QStringLiteral("on") : QStringLiteral("off"));
     });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("OnlineCheck_Haigo"), on ? QStringLiteral("off") : QStringLiteral("on"));
     });
-    connect(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("HaigouGHS"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
     opts->addWidget(CheckBox1);
@@ -477,13 +478,13 @@ QWidget *TfrmEditTallomere::buildTab3()
     v->addWidget(Ad(10), 0, Qt::AlignLeft);
     auto *b1 = new QPushButton(QStringLiteral("合成粒度"), page);
     b1->setObjectName(QStringLiteral("Button22"));
-    connect(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
+    platform::OnCommand(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
     v->addWidget(b1, 0, Qt::AlignLeft);
     Ad(11)->setParent(page);
     v->addWidget(Ad(11), 0, Qt::AlignLeft);
     auto *b2 = new QPushButton(QStringLiteral("マーシャル試験性状値"), page);
     b2->setObjectName(QStringLiteral("Button23"));
-    connect(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
+    platform::OnCommand(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
     v->addWidget(b2, 0, Qt::AlignLeft);
     Ad(12)->setParent(page);
     v->addWidget(Ad(12), 0, Qt::AlignLeft);
@@ -497,7 +498,7 @@ QWidget *TfrmEditTallomere::buildTab4()
     auto *v = new QVBoxLayout(page);
     auto *b = new QPushButton(QStringLiteral("ホットビン粒度"), page);
     b->setObjectName(QStringLiteral("Button24"));
-    connect(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
+    platform::OnCommand(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
     v->addWidget(b, 0, Qt::AlignLeft);
     Ad(13)->setParent(page);
     v->addWidget(Ad(13), 0, Qt::AlignLeft);
@@ -599,13 +600,13 @@ QWidget *TfrmEditTallomere::buildTab6()
     plant->addWidget(CheckBox22);
     plant->addWidget(CheckBox23);
     v->addLayout(plant);
-    connect(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
+    platform::OnCommand(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
         WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
-    connect(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
+    platform::OnCommand(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
         WriteSettingString(QStringLiteral("GokakuHanteiti_GNARYONASI"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
-    connect(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
+    platform::OnCommand(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
         WriteSettingString(QStringLiteral("GokakuHanteiti_GANRYOMOJI"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
     Ad(17)->setParent(page);
@@ -631,14 +632,14 @@ void TfrmEditTallomere::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!formShown_ && !event->spontaneous())
-        FormShow();
+        RunCommand([this] { FormShow(); });
 }
 
 void TfrmEditTallomere::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_)
-        FormActivate();
+        RunCommand([this] { FormActivate(); });
 }
 
 void TfrmEditTallomere::applySettingBoxes(bool first)

@@ -55,6 +55,15 @@ QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, const QOb
     });
 }
 
+// The same for a member function of receiver, which is also the connection's context:
+//   platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfMyWindow::BitBtn1Click);
+template <class Sender, class Signal, class Receiver, class Owner, class R, class... A>
+    requires std::is_base_of_v<Owner, Receiver>
+QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, Receiver *receiver, R (Owner::*method)(A...))
+{
+    return OnCommand(sender, signal, receiver, [receiver, method](A... args) { (receiver->*method)(args...); });
+}
+
 // The application object of the program: the last-resort guard. Whatever still escapes an event handler is shown
 // as the command guard shows it, and the event loop goes on, instead of the program ending.
 class GuardedApplication : public QApplication {
