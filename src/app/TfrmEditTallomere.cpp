@@ -38,13 +38,16 @@
 #include "app/TplOpenDialog.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/CommandGuard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
+#include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
 #include "registers/TKongoukikaku.h"
@@ -56,6 +59,7 @@
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/WindowSupport.h"
 #include "settings/TPrintHaigorituXML.h"
+#include "settings/TfKankyousettei.h"
 #include "settings/TfPlantBetuDataForm.h"
 
 using platform::Dialogs;
@@ -128,6 +132,9 @@ TfrmEditTallomere::~TfrmEditTallomere()
 
 void TfrmEditTallomere::FormCreate()
 {
+    // A settings file that could not be read has been kept aside; the user hears of it before anything else.
+    for (const QString &notice : platform::SettingsBackend::takeNotices())
+        Dialogs::warning(notice);
     WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
     SetUpDataLocations();
     PrintHaigoritu();
@@ -663,12 +670,14 @@ void TfrmEditTallomere::FormShow()
     DispZoomF = DispZoom();
     applySettingBoxes(true);
 
-    FormClear();
-    PrintHaigoritu().DataClear();
-    // The settings window's defaults that the main window relies on.
-    WriteDefaultSetting(QStringLiteral("value1"), QStringLiteral("false"));
-    WriteDefaultSetting(QStringLiteral("KaisituKetaCheck"), QStringLiteral("false"));
-    WriteDefaultSetting(QStringLiteral("FormKotuSentakuShow"), QStringLiteral("false"));
+    // A 規格 file that cannot be read must not keep the program from starting: its message is shown and the
+    // start-up goes on with the record as far as it was cleared.
+    RunCommand([this] {
+        FormClear();
+        PrintHaigoritu().DataClear();
+    });
+    // Every default of the settings window exists before anything reads it (value2, RoundON ...).
+    TfKankyousettei::DataCheck();
 
     // The standard plant, or the registration of the first plant.
     const TIPlant standard = Plant().GetDefaultPlantData2();
@@ -1062,12 +1071,37 @@ void TfrmEditTallomere::setMixNameBox(const QString &name)
 
 bool TfrmEditTallomere::refuseFileName(const QString &name)
 {
-    if (!HasForbiddenMixNameChar(name) && !name.contains(QStringLiteral("..")) && name.trimmed() == name &&
-        !name.isEmpty())
+    if (IsValidMixName(name))
         return false;
     beep();
-    Dialogs::warning(QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+    Dialogs::warning(RefusedMixNameMessage());
     return true;
+}
+
+void TfrmEditTallomere::openMix(const QString &name)
+{
+    // The mix open so far stays, on the screen and in the record, when the file cannot be read.
+    const TIPData before = PData();
+    const QString shownBefore = PData().KongoubutuName;
+    try {
+        PrintHaigoritu().DataClear();
+        PrintHaigoritu().GetDataXML(name);
+    } catch (...) {
+        PData() = before;
+        setMixNameBox(shownBefore);
+        platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
+    }
+    setMixNameBox(name);
+    afterLoad();
+}
+
+void TfrmEditTallomere::saveMix(const QString &name)
+{
+    try {
+        PrintHaigoritu().PutDataXML(name);
+    } catch (...) {
+        platform::RethrowAs(QStringLiteral("合材データ「%1」を保存できませんでした。").arg(name));
+    }
 }
 
 void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
@@ -1100,13 +1134,22 @@ void TfrmEditTallomere::ComboBox1DropDown()
 
 void TfrmEditTallomere::ComboBox1Click()
 {
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(ComboBox1->currentText());
 }
 
 void TfrmEditTallomere::U1Click()
 {
+    // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
+    // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
+    {
+        const TIPData before = PData();
+        try {
+            PrintHaigoritu().DataClear();
+        } catch (...) {
+            PData() = before;
+            platform::RethrowAs(QStringLiteral("新規作成できませんでした。"));
+        }
+    }
     FormClear();
     PrintHaigoritu().DataClear();
     SetCaption();
@@ -1119,10 +1162,7 @@ void TfrmEditTallomere::O3Click()
     dialog.setFolder(GetMixDataFolder(), QStringLiteral(".XGoz"));
     if (dialog.showModal() != platform::mrOk || dialog.chosenName().isEmpty())
         return;
-    setMixNameBox(dialog.chosenName());
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(dialog.chosenName());
 }
 
 void TfrmEditTallomere::O4Click()
@@ -1134,11 +1174,8 @@ void TfrmEditTallomere::O4Click()
     window->setNames(names);
     if (window->showModal() != platform::mrOk || window->selectedName().isEmpty())
         return;
-    setMixNameBox(window->selectedName());
     // The record is cleared first, so that nothing of the mix open before stays in the one loaded.
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(window->selectedName());
 }
 
 void TfrmEditTallomere::BitBtn2Click()
@@ -1161,7 +1198,7 @@ void TfrmEditTallomere::BitBtn2Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    PrintHaigoritu().PutDataXML(PData().KongoubutuName);
+    saveMix(PData().KongoubutuName);
 }
 
 void TfrmEditTallomere::C1Click()
@@ -1174,10 +1211,19 @@ void TfrmEditTallomere::C1Click()
     // A name that cannot be a mix file is refused before anything changes.
     if (refuseFileName(name))
         return;
+    const QString nameBefore = PData().KongoubutuName;
+    const QString boxBefore = ComboBox1->currentText();
     PData().KongoubutuName = name;
     setMixNameBox(name);
-    CopyGozaiToDB();
-    PrintHaigoritu().PutDataXML(name);
+    try {
+        CopyGozaiToDB();
+        saveMix(name);
+    } catch (...) {
+        // The mix keeps the name of its file.
+        PData().KongoubutuName = nameBefore;
+        setMixNameBox(boxBefore);
+        throw;
+    }
 }
 
 void TfrmEditTallomere::D2Click()
@@ -1193,10 +1239,12 @@ void TfrmEditTallomere::D2Click()
         return;
     if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    if (QFile::remove(path)) {
-        beep();
-        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    }
+    QFile file(path);
+    if (!file.remove())
+        throw platform::CommandError(
+            QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, file.errorString()));
+    beep();
+    Dialogs::information(QStringLiteral("ファイルは削除されました。"));
 }
 
 void TfrmEditTallomere::BitBtn1Click()
@@ -1276,12 +1324,8 @@ void TfrmEditTallomere::ComboBox5DropDown()
 
 void TfrmEditTallomere::N1Click()
 {
-    TfrmEditKongoukikaku *window = appWindows().frmEditKongoukikaku();
-    if (!window || window->showModal() != platform::mrOk)
-        return;
-    Kongoukikaku().XmlGetData(window->GetKikakuName());
-    PData().KonGouKikaku = Kongoukikaku().kikaku;
-    CopyKongoKikakuToForm();
+    // The same as the button "混合物の規格": the window opens on the record's 規格.
+    MaterialPicking::PickKongoKikaku(*this);
 }
 
 void TfrmEditTallomere::P1Click()

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -25,6 +26,20 @@ bool RunCommand(const std::function<void()> &command);
 
 // The message RunCommand shows for the exception being handled (call only inside a catch block).
 QString CurrentExceptionMessage();
+
+// An error whose message already says what could not be done and why.
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const QString &message);
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Inside a catch block: raises the error being handled again as a CommandError whose message is `failed` (what
+// could not be done, e.g. "合材データ「A」を保存できませんでした。") followed, on the next line, by the reason.
+[[noreturn]] void RethrowAs(const QString &failed);
 
 namespace detail {
 // Calls fn with the longest leading part of args it accepts, as Qt does for a slot that takes fewer arguments
