@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -294,4 +295,22 @@ TEST_F(MainWindowFailuresTest, EveryCommandSurvivesTheDataFolderGone)
     ASSERT_TRUE(QDir().rename(away, folder));
     EXPECT_EQ(contentsOf(mixFile), saved);
     EXPECT_EQ(appWindows().frmEditTallomere(), w);
+}
+
+TEST_F(MainWindowFailuresTest, FirstShowingWritesTheSettingsDefaultsAndN1OpensOnTheRecordsKikaku)
+{
+    TfrmEditTallomere *w = startWithSavedMix();
+    EXPECT_EQ(ReadSettingString(QStringLiteral("value2")), QStringLiteral("1"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("RoundON")), QStringLiteral("false"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("GraphColor")), QStringLiteral("65535"));
+
+    PrintHaigoritu().PData.KonGouKikaku.KikakuName = QStringLiteral("[2]密粒度アスコン(13)");
+    ScriptedResponder r;
+    QString shownName;
+    r.window(QStringLiteral("TfrmEditKongoukikaku"), [&](QWidget *window) {
+        shownName = window->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText();
+        return platform::mrCancel;
+    });
+    w->N1->trigger();
+    EXPECT_EQ(shownName, QStringLiteral("[2]密粒度アスコン(13)"));
 }
