@@ -32,6 +32,7 @@
 #include "registers/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowGeometry.h"
 
 namespace {
 
@@ -313,4 +314,32 @@ TEST_F(MainWindowFailuresTest, FirstShowingWritesTheSettingsDefaultsAndN1OpensOn
     });
     w->N1->trigger();
     EXPECT_EQ(shownName, QStringLiteral("[2]密粒度アスコン(13)"));
+}
+
+// Every window made at start-up keeps the geometry rules (support/WindowGeometry.h); windows that later changes add
+// to the start-up are walked by the same loop.
+TEST_F(MainWindowFailuresTest, EveryWindowShowsAllItsControls)
+{
+    startWithSavedMix();
+    // Windows whose fixed layouts still break a rule; each leaves this list once laid out anew, and the test
+    // fails when a listed window has come right, so the list only shrinks.
+    const QStringList notYetLaidOut = {
+        QStringLiteral("TFormPrint"),      QStringLiteral("TFormPrev"),          QStringLiteral("TfPrevgamen"),
+        QStringLiteral("Tfprinterset"),    QStringLiteral("TfEditKaisya"),       QStringLiteral("TfrmEditKongoukikaku"),
+        QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormGanryo"),        QStringLiteral("TFormTenkazai"),
+        QStringLiteral("TFormTenkazairyo"), QStringLiteral("TFormSinkotu"),      QStringLiteral("TFormEditRyudoKikaku"),
+        QStringLiteral("TFormSaikotu"),
+    };
+    QStringList problems;
+    for (const QString &name : TApplicationWindows::StartupOrder()) {
+        QWidget *window = appWindows().windowOf(name);
+        if (!window)
+            continue;
+        const QStringList found = WindowGeometryProblems(window);
+        if (notYetLaidOut.contains(name))
+            EXPECT_FALSE(found.isEmpty()) << name.toStdString() << " keeps the rules now: take it off the list";
+        else
+            problems << found;
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }

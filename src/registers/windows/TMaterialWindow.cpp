@@ -34,6 +34,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     l->move(x, y);
+    l->adjustSize(); // as wide and high as its caption, so that it covers nothing beside or below it
     return l;
 }
 
