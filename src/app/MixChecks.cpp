@@ -62,11 +62,3 @@ int DefNoOfKosyu(const QString &kosyu)
     return -1;
 }
 
-bool HasForbiddenMixNameChar(const QString &name)
-{
-    static const QString forbidden = QStringLiteral("\\/:,;*?\"<>|");
-    for (QChar ch : name)
-        if (forbidden.contains(ch))
-            return true;
-    return false;
-}

@@ -25,5 +25,3 @@ void MakeAtsuXMLList(QStringList &SL);
 // (the printed acceptance values show no tolerance formula for it).
 int DefNoOfKosyu(const QString &kosyu);
 
-// Whether a mix name holds a character that a file name cannot: \ / : , ; * ? " < > |
-bool HasForbiddenMixNameChar(const QString &name);

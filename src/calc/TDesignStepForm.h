@@ -22,6 +22,12 @@ protected:
     // The layout above the buttons, for the window's own controls.
     QVBoxLayout *body() const { return body_; }
 
+    // Runs, inside the command guard, when one of the three buttons is pressed, before the window ends with
+    // result (mrOk, mrRetry or mrCancel). A window that must compute or store before moving on does it here and
+    // returns false to stay open; an error thrown here is shown as a message and the window stays open too, so a
+    // step never moves on with half its work done.
+    virtual bool StepLeaving(int result);
+
 private:
     QVBoxLayout *body_ = nullptr;
 };
