@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
@@ -19,7 +20,8 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     auto button = [this, buttons](const char *name, const QString &text, int result) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        setButtonModalResult(b, result);
+        if (result != platform::mrOk)
+            setButtonModalResult(b, result);
         buttons->addWidget(b);
         return b;
     };
@@ -27,5 +29,16 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
         BackButton = button("BackButton", QStringLiteral("＜前へ"), platform::mrRetry);
     NextButton = button("NextButton", QStringLiteral("次へ＞"), platform::mrOk);
     CloseButton = button("CloseButton", QStringLiteral("閉じる"), platform::mrCancel);
+    platform::OnCommand(NextButton, &QPushButton::clicked, this, [this] {
+        if (SaveStep())
+            setModalResult(platform::mrOk);
+    });
     layout->addLayout(buttons);
+}
+
+void TDesignStepForm::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (QWidget *owner = parentWidget())
+        move(x(), owner->window()->y());
 }

@@ -21,6 +21,11 @@ public:
 protected:
     // The layout above the buttons, for the window's own controls.
     QVBoxLayout *body() const { return body_; }
+    // "次へ＞": the window stores its results into the mix design record; true ends the step with OK, false (or
+    // an error, which is shown) keeps the window open with nothing lost. The default stores nothing.
+    virtual bool SaveStep() { return true; }
+    // Each step window lines its top edge up with the main window's (its owner's) when it is shown.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QVBoxLayout *body_ = nullptr;

@@ -228,16 +228,30 @@ void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, 
     platform::PageRenderer::render(page, Painter, QPointF(0, 0), 1.0, 1.0);
 }
 
+namespace {
+FDArray fdArrayOf(const QList<TRyudoFDEntry> &entries)
+{
+    FDArray data{};
+    for (int i = 0; i < entries.size() && i < int(data.size()); ++i) {
+        data[i].Furuime = entries[i].Furui;
+        data[i].Sikenti = entries[i].Value;
+    }
+    return data;
+}
+} // namespace
+
 void InstallRyudoCurveDrawer()
 {
     SetRyudoCurveDrawer([](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect) {
-        FDArray data{};
-        for (int i = 0; i < entries.size() && i < int(data.size()); ++i) {
-            data[i].Furuime = entries[i].Furui;
-            data[i].Sikenti = entries[i].Value;
-        }
-        PaintRyudoCurve(data, painter, rect, 0, 1);
+        PaintRyudoCurve(fdArrayOf(entries), painter, rect, 0, 1);
     });
+    SetRyudoCurveLayerDrawer(
+        [](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect, int mode, int lineStyle) {
+            const uint8_t style0 = RyudoLineStyle;
+            RyudoLineStyle = uint8_t(lineStyle);
+            PaintRyudoCurve(fdArrayOf(entries), painter, rect, mode, 1);
+            RyudoLineStyle = style0;
+        });
 }
 
 void DrawRyudoCurvePL(FDArray Data, platform::TplPrev &Page, const std::array<float, 4> &RectCm, int Mode,
