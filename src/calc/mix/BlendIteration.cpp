@@ -126,7 +126,7 @@ void TBlendIteration::recompute()
     }
 }
 
-bool TBlendIteration::pass()
+void TBlendIteration::pass()
 {
     for (int q = 1; q <= kAggregates; ++q)
         flagged_[size_t(q)] = q <= nAggr_ && table_[size_t(q)][0] == QStringLiteral("1");
@@ -158,18 +158,19 @@ bool TBlendIteration::pass()
         recompute();
     }
 
+    // The first aggregate left takes the rest to 100. With more free aggregates than key sieves, those not
+    // adjusted keep their ratio and count among the rest.
     for (int q = 1; q <= nAggr_; ++q) {
         if (flagged_[size_t(q)])
             continue;
         Fixed taken = 0;
         for (int o = 1; o <= nAggr_; ++o)
-            if (flagged_[size_t(o)])
+            if (o != q)
                 taken += value(o, 2);
         setValue(q, 2, std::max<Fixed>(100 * kOne - taken, 0));
         recompute();
         break;
     }
-    return true;
 }
 
 bool TBlendIteration::checksHold() const

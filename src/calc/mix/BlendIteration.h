@@ -47,7 +47,7 @@ private:
 
     void setUp(const Input &input);
     void recompute();
-    bool pass();
+    void pass();
     bool checksHold() const;
     int rowOf(const QString &label) const;
     Fixed value(int col, int row) const;
