@@ -19,8 +19,12 @@ class Grid;
 // the input method off so that numbers are typed in half width. Returns the menu (owned by the grid).
 QMenu *UseStepGrid(platform::Grid *grid);
 
-// One curve of a gradation chart: its points (sieve position from 1 and a value or band text) and line style
-// (0 solid, 2 dots, 3 dash-dot).
+// The line styles of the curves the step windows draw.
+constexpr int kCurveSolid = 0;
+constexpr int kCurveDots = 2;
+constexpr int kCurveDashDot = 3;
+
+// One curve of a gradation chart: its points (sieve position from 1 and a value or band text) and line style.
 struct TGradationCurve {
     QList<TRyudoFDEntry> points;
     int lineStyle = 0;

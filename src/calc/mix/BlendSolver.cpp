@@ -167,6 +167,16 @@ struct Blend {
         }
     }
 
+    // The start of both heuristics: blank tops over the whole record, the fineness ranks, the free ratios 0.
+    std::array<int, 11> start()
+    {
+        fillTops(kSlots, kPositions);
+        const std::array<int, 11> rank = FinenessRanks(d, aggr);
+        clearFree();
+        recompute();
+        return rank;
+    }
+
     void recompute()
     {
         d.GoseiRyudo.fill(0);
@@ -324,10 +334,7 @@ void HaigorituKeisan(int aggrCount, int sieveCount, int decimals, int keySieve, 
 void HaigorituKeisanJuni(int aggrCount, int sieveCount, int decimals, int keySieve, THaigoKeisanData &data)
 {
     Blend b(aggrCount, sieveCount, decimals, keySieve, data);
-    b.fillTops(kSlots, kPositions);
-    const std::array<int, 11> rank = FinenessRanks(data, b.aggr);
-    b.clearFree();
-    b.recompute();
+    const std::array<int, 11> rank = b.start();
     if (b.sieves == 0)
         return;
 
@@ -371,10 +378,7 @@ void HaigorituKeisanJuni(int aggrCount, int sieveCount, int decimals, int keySie
 void HaigorituKeisan2(int aggrCount, int sieveCount, int decimals, int keySieve, THaigoKeisanData &data)
 {
     Blend b(aggrCount, sieveCount, decimals, keySieve, data);
-    b.fillTops(kSlots, kPositions);
-    const std::array<int, 11> rank = FinenessRanks(data, b.aggr);
-    b.clearFree();
-    b.recompute();
+    const std::array<int, 11> rank = b.start();
     if (b.sieves == 0)
         return;
     const int n = b.sieves - 1;

@@ -33,9 +33,6 @@ constexpr int kNameRow = 0;
 constexpr int kRatioRow = 1;
 constexpr int kFirstSieveRow = 2;
 constexpr int kClearedRows = 20;
-constexpr int kStyleSolid = 0;
-constexpr int kStyleDots = 2;
-constexpr int kStyleDashDot = 3;
 
 TIPData &mixData() { return PrintHaigoritu().PData; }
 
@@ -188,6 +185,14 @@ void TFormKotuHaigo::FormShowData()
     TIPData &d = mixData();
     setWindowTitle(QStringLiteral("骨材配合率の設定:") + d.KongoubutuName.str() + QStringLiteral(".G04"));
     CheckBox11->setChecked(d.IRyudoJyogai);
+    rebuildGrids();
+    SetUpDownForm();
+    recalc();
+}
+
+void TFormKotuHaigo::rebuildGrids()
+{
+    TIPData &d = mixData();
     ClearGrids();
     SetGridTitle();
     if (d.INarabekaeCheck)
@@ -195,8 +200,6 @@ void TFormKotuHaigo::FormShowData()
     else
         TKotuHaigo::SetData(d);
     DispGrid();
-    SetUpDownForm();
-    recalc();
 }
 
 void TFormKotuHaigo::ClearGrids()
@@ -317,10 +320,10 @@ void TFormKotuHaigo::DrawGraph()
         return p;
     };
     curves_ = {
-        {points([](int) { return QStringLiteral("_"); }), kStyleSolid},
-        {points([&](int r) { return d.MainRyudo.kikakuti[sieves_[size_t(r)]].str(); }), kStyleDots},
-        {points([&](int r) { return d.IMokuhyoRyudo.MokuhyoRyudo[sieves_[size_t(r)]].str(); }), kStyleDashDot},
-        {points([this](int r) { return Ad2->cells(1, r + 1); }), kStyleSolid},
+        {points([](int) { return QStringLiteral("_"); }), kCurveSolid},
+        {points([&](int r) { return d.MainRyudo.kikakuti[sieves_[size_t(r)]].str(); }), kCurveDots},
+        {points([&](int r) { return d.IMokuhyoRyudo.MokuhyoRyudo[sieves_[size_t(r)]].str(); }), kCurveDashDot},
+        {points([this](int r) { return Ad2->cells(1, r + 1); }), kCurveSolid},
     };
     Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
 }
@@ -396,13 +399,7 @@ void TFormKotuHaigo::SortClick()
                         c <= kColumns && FixedBoxes[size_t(c - 1)]->isChecked()});
     TIPData &d = mixData();
     d.INarabekaeCheck = CheckBox10->isChecked();
-    ClearGrids();
-    SetGridTitle();
-    if (d.INarabekaeCheck)
-        TKotuHaigo::SetData2(d);
-    else
-        TKotuHaigo::SetData(d);
-    DispGrid();
+    rebuildGrids();
     for (const Kept &k : kept) {
         if (k.name.isEmpty())
             continue;

@@ -87,6 +87,8 @@ protected:
     bool SaveStep() override;
 
 private:
+    // Grids emptied and titled, the record's table built in the chosen order, the grids filled from it.
+    void rebuildGrids();
     void recalc();
     int nameColumns() const;
     std::vector<TBlendColumn> blendColumns(int count) const;

@@ -15,9 +15,6 @@ namespace {
 constexpr int kRangeCol = 1;
 constexpr int kMedianCol = 2;
 constexpr int kTargetCol = 3;
-constexpr int kStyleSolid = 0;
-constexpr int kStyleDots = 2;
-constexpr int kStyleDashDot = 3;
 } // namespace
 
 TFormMokuhyoryudo::TFormMokuhyoryudo(QWidget *parent)
@@ -130,10 +127,10 @@ void TFormMokuhyoryudo::DrawGraph()
             points << TRyudoFDEntry{sieves_[size_t(r - 1)] + 1, Ad1->cells(col, r)};
         return points;
     };
-    curves_ = {{column(kRangeCol), kStyleSolid},
-               {column(kRangeCol), kStyleDots},
-               {column(kMedianCol), kStyleDashDot},
-               {column(kTargetCol), kStyleSolid}};
+    curves_ = {{column(kRangeCol), kCurveSolid},
+               {column(kRangeCol), kCurveDots},
+               {column(kMedianCol), kCurveDashDot},
+               {column(kTargetCol), kCurveSolid}};
     Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
 }
 
