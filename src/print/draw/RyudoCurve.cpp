@@ -41,13 +41,6 @@ struct Axis {
     int y(double p) const { return int(std::trunc(Y0 + (Y1 - Y0) * (1 - p / 100))); }
 };
 
-QString sieveLabel(int furuime)
-{
-    const double v = GetFuruimeValue(furuime);
-    if (v > 0 && v <= 1)
-        return platform::FormatFloat(QStringLiteral("0"), v * 1000) + QStringLiteral("μ");
-    return GetFuruimeStr(furuime);
-}
 
 void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode, int penWidth, int dpiX, bool list)
 {
@@ -126,7 +119,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                 const int x = ax.x(e.Furuime);
                 cv.moveTo(x, ax.Y0);
                 cv.lineTo(x, ax.Y1);
-                const QString label = sieveLabel(e.Furuime);
+                const QString label = GetFuruimeGridLabel(e.Furuime);
                 const int top = (lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0);
                 cv.textOut(x - cv.textWidth(label) / 2, top, label);
             }
