@@ -239,12 +239,13 @@ TEST(RyudoCurveDrawer, LayersDrawOverTheChart)
                 n += image.pixel(x, y) == qRgb(255, 0, 0);
         return n;
     };
+    const uint8_t style = RyudoLineStyle;
     {
         QPainter painter(&image);
         RyudoCurveLayerDrawer()(entries, painter, image.rect(), 1, 3);
     }
     EXPECT_GT(reds(), 10000); // drawn over: the red background shows between the lines
-    EXPECT_EQ(RyudoLineStyle, 0);
+    EXPECT_EQ(RyudoLineStyle, style);
     {
         QPainter painter(&image);
         RyudoCurveLayerDrawer()(entries, painter, image.rect(), 0, 2);
