@@ -131,8 +131,10 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     Button4 = button(this, "Button4", QStringLiteral("石粉量"));
     Button5 = button(this, "Button5", QStringLiteral("自動計算"));
     Button5->setVisible(false);
-    for (QPushButton *b : {Button1, Button2, Button3, Button4})
+    for (QPushButton *b : {Button1, Button2, Button3, Button4}) {
+        b->setFixedWidth(110);
         buttons->addWidget(b);
+    }
     buttons->addStretch();
     lower->addWidget(Ad2);
     lower->addWidget(Image1, 0, Qt::AlignTop);

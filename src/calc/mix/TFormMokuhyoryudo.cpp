@@ -109,6 +109,7 @@ void TFormMokuhyoryudo::FormShowData()
         ++row;
     }
     CheckBox1->setChecked(d.IMokuhyoRyudo.CyuouMoji);
+    Ad1->setCurrentCell(kTargetCol, 1);
     DrawGraph();
 }
 
