@@ -18,6 +18,7 @@
 #include "calc/sitemix/THotSim.h"
 #include "calc/sitemix/TfHotbinHenkan.h"
 #include "core/NumberText.h"
+#include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
@@ -593,6 +594,7 @@ void TFormGenbaHaigoSiken::Button1Click()
     sim.Plant = d.Plant;
     sim.MixName = d.KongoubutuName.str();
     sim.Value1 = o.Value1;
+    sim.Value1False = ReadSettingString(QStringLiteral("value1")) == QStringLiteral("false");
     const QString problem = sim.PlantProblem();
     if (!problem.isEmpty()) {
         platform::Dialogs::warning(problem);

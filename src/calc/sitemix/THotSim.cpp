@@ -55,9 +55,10 @@ bool IsGlassBin(const QString &name)
 THotSim::THotSim()
 {
     for (int i = 1; i <= 20; ++i) {
-        const bool wide = i <= 4 || i == 15;
+        // The movement grids carry "有無" and "残留粒度" beside their eight classes.
+        const int cols = i <= 4 || i == 15 ? 15 : i >= 5 && i <= 12 ? 11 : 9;
         if (i != 14)
-            Ad[size_t(i)].setSize(wide ? 15 : 9, 18);
+            Ad[size_t(i)].setSize(cols, 18);
     }
 }
 
@@ -288,7 +289,7 @@ void THotSim::ZairyoSort()
             ++m;
         const double s = StrToFloatOrZero(in.cells(0, m));
         int h;
-        if (!Value1 && base) {
+        if (Value1False && base) {
             h = s > 37.5 ? 1 : s > 31.5 ? 2 : s > 26.5 ? 3 : s > 13.2 ? 4 : 5;
         } else {
             h = s > 37.5 ? 1 : s > 26.5 ? 2 : s > 19.0 ? 3 : s > 13.2 ? 4 : 5;

@@ -46,6 +46,9 @@ public:
     // Whether a sieve with the band "-" (or "_") is a row: the same rule as the site mix test, so both count the
     // same rows.
     bool Value1 = false;
+    // The setting value1 is exactly "false": a stabilised base then sorts its coarse materials by the base's
+    // size classes.
+    bool Value1False = false;
     // Decimals of percentages (1 or 2) and of masses (4 to 10).
     int PercentDigits = 1;
     int MassDigits = 4;
