@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "calc/TArrowButtons.h"
+#include "calc/mix/TMokuhyoRyudo.h"
 #include "calc/sitemix/KeySieveCalc.h"
 #include "calc/sitemix/SiteMixSolver.h"
 #include "calc/sitemix/TFormGHSimulation.h"
@@ -612,7 +613,10 @@ void TFormGenbaHaigoSiken::Button1Click()
     hb->SetBinColumns();
 
     // The cold-feed materials: new aggregates 1 to 3 are fine (columns 6..8), 4 to 7 coarse (1..5).
+    // A blend row holds its ratio in cell 1 and its passing % on the listed sieves from cell 2: each is copied to
+    // the simulation's row of the same sieve.
     const auto &grid = o.FAMode ? d.ISetASKotuhaigo.IGrid1 : d.IKotuhaigo.IGrid1;
+    const std::vector<int> listed = ListedSieves(d);
     const auto place = [&](int first, int last, int from, int to) {
         int col = from;
         for (int a = first; a <= last; ++a) {
@@ -622,8 +626,11 @@ void TFormGenbaHaigoSiken::Button1Click()
             for (int m = 0; m < 9 && col <= to; ++m) {
                 if (grid[m][0].str() != name)
                     continue;
-                for (int r = 1; r <= rowCount() + 1 && r < 21; ++r)
-                    sim.Ad[15].setCells(col, r, grid[m][r].str());
+                sim.Ad[15].setCells(col, 1, grid[m][1].str());
+                for (size_t r = 0; r < sim.RowSieve.size(); ++r)
+                    for (size_t j = 0; j < listed.size() && j + 2 < 21; ++j)
+                        if (listed[j] == sim.RowSieve[r])
+                            sim.Ad[15].setCells(col, int(r) + 2, grid[m][j + 2].str());
                 ++col;
             }
         }
