@@ -813,6 +813,24 @@ int THotSim::binColumn(int i, int n) const
     return Plant.SyokiKeiryo.str() != QStringLiteral("0") ? i + 1 : n - i;
 }
 
+std::array<QString, 18> THotSim::classSums(int firstCol, int lastCol) const
+{
+    const THotTable &a16 = Ad[16];
+    std::array<QString, 18> entries;
+    for (int e = 2; e <= a16.lastRow(); ++e) {
+        Currency sum = 0;
+        bool any = false;
+        for (int k = firstCol; k <= lastCol; ++k)
+            if (!a16.empty(k, e)) {
+                sum += cur(a16.value(k, e));
+                any = true;
+            }
+        if (any)
+            entries[size_t(GetHuruiNo(a16.cells(0, e)))] = full(fromCur(sum));
+    }
+    return entries;
+}
+
 void THotSim::cumulativeBin(int c, const std::array<QString, 18> &entries)
 {
     THotTable &a17 = Ad[17];
@@ -848,19 +866,7 @@ void THotSim::ZairyoSokotsuKeisan()
         if (Ad[17].empty(c, 1))
             continue;
         if (i == 0) {
-            std::array<QString, 18> entries;
-            for (int e = 2; e <= a16.lastRow(); ++e) {
-                Currency sum = 0;
-                bool any = false;
-                for (int k = 1; k <= 3; ++k)
-                    if (!a16.empty(k, e)) {
-                        sum += cur(a16.value(k, e));
-                        any = true;
-                    }
-                if (any)
-                    entries[size_t(GetHuruiNo(a16.cells(0, e)))] = full(fromCur(sum));
-            }
-            cumulativeBin(c, entries);
+            cumulativeBin(c, classSums(1, 3)); // "40", "30～13" and "5号"
             continue;
         }
         if (!highHit && first == 0)
@@ -891,25 +897,12 @@ void THotSim::ZairyoSokotsuKeisan()
 
 void THotSim::ZairyoSaikotsuKeisan()
 {
-    const THotTable &a16 = Ad[16];
     const int n = GetHotbinCount();
     if (n < 1)
         return;
-    std::array<QString, 18> entries;
-    for (int e = 2; e <= a16.lastRow(); ++e) {
-        Currency sum = 0;
-        bool any = false;
-        for (int k = 6; k <= 8; ++k)
-            if (!a16.empty(k, e)) {
-                sum += cur(a16.value(k, e));
-                any = true;
-            }
-        if (any)
-            entries[size_t(GetHuruiNo(a16.cells(0, e)))] = full(fromCur(sum));
-    }
     const int c = Plant.SyokiKeiryo.str() != QStringLiteral("0") ? n : 1;
     if (!Ad[17].empty(c, 1))
-        cumulativeBin(c, entries);
+        cumulativeBin(c, classSums(6, 8)); // "粗砂", "細砂" and "SC"
 }
 
 void THotSim::HotbinHyakubunritu()

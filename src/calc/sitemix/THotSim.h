@@ -121,6 +121,9 @@ private:
     void sokotsuIdou(int x, THotTable &g, int moveX, int no);
     void saikotsuIdou(int x, THotTable &g);
     void prepareMovement(int x, THotTable &g);
+    // Per sieve number, the sum of the size classes firstCol..lastCol of Ad[16] (rows sharing a number: the last).
+    std::array<QString, 18> classSums(int firstCol, int lastCol) const;
+    // Bin column c of Ad[17] / Ad[18] from those sums, Ad[17] as the running sum.
     void cumulativeBin(int c, const std::array<QString, 18> &entries);
     int binColumn(int i, int n) const;
 };
