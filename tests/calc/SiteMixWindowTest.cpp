@@ -385,6 +385,27 @@ TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
     });
 }
 
+TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        for (int c = 2; c <= 5; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("25"));
+        setColumn(f.Ad1, 2, "25", {"100", "90", "10"});
+        f.BitBtn4->click();
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
+            auto *hb = static_cast<TfHotbinHenkan *>(w);
+            hb->Ad19->clearRect(1, 2, 1, hb->Ad19->rowCount() - 1); // nothing for 1番
+            return mrOk;
+        });
+        f.Button1->click();
+        EXPECT_EQ(column(f.Ad1, 2, 3).mid(0, 3), (QStringList{"100.0", "90.0", "10.0"}));
+        EXPECT_FALSE(f.Ad1->cells(3, 4).isEmpty()); // 2番 took its gradation over
+        f.CloseButton->click();
+    });
+}
+
 TEST_F(SiteMixHotbin, PlantThatCannotBeSimulatedSaysWhy)
 {
     d().Plant.BinName[0][4] = QStringLiteral("5番"); // five hot bins, none of them glass
