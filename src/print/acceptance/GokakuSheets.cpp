@@ -4,6 +4,7 @@
 
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
+#include "print/draw/CellText.h"
 #include "print/draw/CvDraw.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/Tfprinterset.h"
@@ -77,7 +78,8 @@ void drawValue(PageCanvas &cv, const TGokakuSheetData &d, const ValueCell &c, in
     else if (X.Max == -X.Min)
         tol = QStringLiteral("(±") + M(d, X.Max) + QLatin1Char(')');
     else
-        tol = QLatin1Char('(') + M(d, X.Max) + QStringLiteral(")\\(") + M(d, X.Min) + QLatin1Char(')');
+        tol = QLatin1Char('(') + M(d, X.Max) + QLatin1Char(')') + cellLineSeparator() + QLatin1Char('(') + M(d, X.Min) +
+              QLatin1Char(')');
     text(cv, tol, 0, c.x1, ya, c.x2, yb);
     double lo = V(d, X.Kijun) + V(d, X.Min);
     const double hi = V(d, X.Kijun) + V(d, X.Max);
