@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TPlant.h"
+#include "registers/TTourokuSiryou.h"
 
 namespace {
 
@@ -176,12 +177,15 @@ bool TGozaiDef::PutData()
     return true;
 }
 
-void TGozaiDef::GetGouzaimei(QStringList &SL)
+namespace {
+
+// The product names of sql's column GOUZAIMEI in the order returned, without those IsInjiMojiName excludes.
+void productNames(const QString &sql, QStringList &SL)
 {
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct GOUZAIMEI from GOUZAITOUROKU"));
+    q.setSql(sql);
     q.open();
     for (; !q.eof(); q.next()) {
         const QString name = q.fieldString(QStringLiteral("GOUZAIMEI"));
@@ -190,18 +194,16 @@ void TGozaiDef::GetGouzaimei(QStringList &SL)
     }
 }
 
+} // namespace
+
+void TGozaiDef::GetGouzaimei(QStringList &SL)
+{
+    productNames(QStringLiteral("select distinct GOUZAIMEI from GOUZAITOUROKU"), SL);
+}
+
 void TGozaiDef::MakeList(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU order by GOUZAIMEI"));
-    q.open();
-    for (; !q.eof(); q.next()) {
-        const QString name = q.fieldString(QStringLiteral("GOUZAIMEI"));
-        if (!IsInjiMojiName(name))
-            SL << name;
-    }
+    productNames(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU order by GOUZAIMEI"), SL);
 }
 
 void TGozaiDef::DeleteData()
@@ -227,47 +229,30 @@ void TGozaiDef::GetRyudoKikaku()
         GouzaiData.FKikaku[i] = fields.value(i);
 }
 
-void TGozaiDef::PutData2(const QString &S, int ID)
+// The list order table is the sample-name register's as well; it keeps the one implementation.
+void TGozaiDef::PutData2(const QString &S, int ID) { TourokuSiryou().PutData2(S, ID); }
+void TGozaiDef::MakeListNarabi(QStringList &Sl) { TourokuSiryou().MakeListNarabi(Sl); }
+void TGozaiDef::DeleteGouzaiNarabi() { TourokuSiryou().DeleteGouzaiNarabi(); }
+
+namespace {
+
+// The connection with the query of the offset row of window SName and direction HName open.
+std::unique_ptr<TDBConnection> openOffset(const QString &SName, const QString &HName)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAINARABI where NAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
-    else
-        q.setSql(QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where NAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.setInteger(QStringLiteral("B"), ID);
-    q.execSql();
+    db->Query.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where NAME=:A and HOUKOU=:B"));
+    db->Query.setString(QStringLiteral("A"), SName);
+    db->Query.setString(QStringLiteral("B"), HName);
+    db->Query.open();
+    return db;
 }
 
-void TGozaiDef::MakeListNarabi(QStringList &Sl)
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAINARABI order by SortID"));
-    q.open();
-    for (; !q.eof(); q.next())
-        Sl << q.fieldString(QStringLiteral("NAME"));
-}
-
-void TGozaiDef::DeleteGouzaiNarabi()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("delete from GOUZAINARABI"));
-    db->Query.execSql();
-}
+} // namespace
 
 void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
 {
-    auto db = CreateDBConnection(GetFileDBName());
+    auto db = openOffset(SName, HName);
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where NAME=:A and HOUKOU=:B"));
-    q.setString(QStringLiteral("A"), SName);
-    q.setString(QStringLiteral("B"), HName);
-    q.open();
     if (!q.eof()) {
         OffsetName = q.fieldString(QStringLiteral("NAME"));
         OffsetHoukou = q.fieldString(QStringLiteral("HOUKOU"));
@@ -284,12 +269,8 @@ void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
 
 void TGozaiDef::PutOffSet(const QString &SName, const QString &HName)
 {
-    auto db = CreateDBConnection(GetFileDBName());
+    auto db = openOffset(SName, HName);
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where NAME=:A and HOUKOU=:B"));
-    q.setString(QStringLiteral("A"), SName);
-    q.setString(QStringLiteral("B"), HName);
-    q.open();
     if (q.eof())
         q.setSql(QStringLiteral("insert into HINKANPRINTOFFSETDATA (NAME,DATA,HOUKOU,X,Y) values (:A,:B,:C,:D,:E)"));
     else

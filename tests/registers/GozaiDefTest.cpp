@@ -233,3 +233,20 @@ TEST_F(GozaiDefTest, TheNearestBinWindowStoresTheHighestTickedRow)
     EXPECT_FALSE(ChooseInji236Chokin(plant, nullptr));
     EXPECT_TRUE(r.texts().last().contains(QStringLiteral("1から6")));
 }
+
+TEST_F(GozaiDefTest, PrintOffsetsPerWindowAndDirection)
+{
+    TGozaiDef &def = GozaiDef();
+    execQuality(QStringLiteral("create table HINKANPRINTOFFSETDATA (NAME VARCHAR(255), DATA VARCHAR(255), "
+                               "HOUKOU VARCHAR(255), X VARCHAR(8), Y VARCHAR(8))"));
+    WriteSettingString(QStringLiteral("hin_YohakuX2"), QStringLiteral("20"));
+    def.GetOffset(QStringLiteral("合材"), QStringLiteral("縦"));
+    EXPECT_EQ(def.OffsetX, QStringLiteral("20"));
+    EXPECT_TRUE(def.OffsetName.isEmpty());
+    def.OffsetX = QStringLiteral("5");
+    def.OffsetY = QStringLiteral("7");
+    def.PutOffSet(QStringLiteral("合材"), QStringLiteral("縦"));
+    def.OffsetX.clear();
+    def.GetOffset(QStringLiteral("合材"), QStringLiteral("縦"));
+    EXPECT_EQ(def.OffsetName + def.OffsetX + def.OffsetY, QStringLiteral("合材57"));
+}
