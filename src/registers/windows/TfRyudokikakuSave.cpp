@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -100,6 +101,9 @@ TfRyudokikakuSave::TfRyudokikakuSave(QWidget *parent) : platform::Form(parent)
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { DrawGraph(); });
     MakeAd();
+    // Every row and column in sight.
+    Ad1->setMinimumSize(Ad1->horizontalHeader()->length() + 2 * Ad1->frameWidth() + 2,
+                        Ad1->verticalHeader()->length() + 2 * Ad1->frameWidth() + 2);
 }
 
 void TfRyudokikakuSave::MakeAd()

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,6 +30,9 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
+    // Every row and column in sight.
+    Ad1->setMinimumSize(Ad1->horizontalHeader()->length() + 2 * Ad1->frameWidth() + 2,
+                        Ad1->verticalHeader()->length() + 2 * Ad1->frameWidth() + 2);
     v->addWidget(Ad1);
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
