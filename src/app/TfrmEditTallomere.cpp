@@ -40,6 +40,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "platform/Controls.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -59,6 +60,8 @@
 
 using platform::Dialogs;
 
+using platform::NewControl;
+
 namespace {
 
 TIPData &PData()
@@ -66,24 +69,9 @@ TIPData &PData()
     return PrintHaigoritu().PData;
 }
 
-QLineEdit *makeEdit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
 TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
 {
-    auto *c = new TDropDownComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto *c = NewControl<TDropDownComboBox>(parent, QString::fromLatin1(name));
     c->setEditable(true);
     c->setMinimumWidth(160);
     return c;
@@ -92,13 +80,6 @@ TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
 QLabel *label(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 void beep()
@@ -248,13 +229,13 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->setContentsMargins(0, 0, 0, 0);
     ComboBox1 = makeCombo(panel, "ComboBox1");
     ComboBox1->setMinimumWidth(300);
-    Edit1 = makeEdit(panel, "Edit1");
-    Edit2 = makeEdit(panel, "Edit2");
-    Edit3 = makeEdit(panel, "Edit3");
+    Edit1 = NewControl<QLineEdit>(panel, "Edit1");
+    Edit2 = NewControl<QLineEdit>(panel, "Edit2");
+    Edit3 = NewControl<QLineEdit>(panel, "Edit3");
     ComboBox2 = makeCombo(panel, "ComboBox2");
     ComboBox3 = makeCombo(panel, "ComboBox3");
     ComboBox4 = makeCombo(panel, "ComboBox4");
-    CheckBox11 = makeCheck(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
+    CheckBox11 = NewControl<QCheckBox>(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
     BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("保存"), panel);
@@ -278,9 +259,9 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(Edit2, 1, 2, 1, 2);
     g->addWidget(label(QStringLiteral("作成日"), panel), 1, 4);
     g->addWidget(Edit3, 1, 5, 1, 2);
-    Button1 = makeButton(panel, "Button1", QStringLiteral("プラント"));
-    Button2 = makeButton(panel, "Button2", QStringLiteral("粒度規格"));
-    Button3 = makeButton(panel, "Button3", QStringLiteral("混合物の規格"));
+    Button1 = NewControl<QPushButton>(panel, "Button1", QStringLiteral("プラント"));
+    Button2 = NewControl<QPushButton>(panel, "Button2", QStringLiteral("粒度規格"));
+    Button3 = NewControl<QPushButton>(panel, "Button3", QStringLiteral("混合物の規格"));
     g->addWidget(Button1, 2, 0);
     g->addWidget(ComboBox2, 2, 1);
     g->addWidget(Button2, 2, 2);
@@ -317,11 +298,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     auto *names = new QHBoxLayout;
-    Edit4 = makeEdit(page, "Edit4");
-    Edit5 = makeEdit(page, "Edit5");
-    Edit6 = makeEdit(page, "Edit6");
-    Button4 = makeButton(page, "Button4", QStringLiteral("瀝青材"));
-    Button5 = makeButton(page, "Button5", QStringLiteral("クリアー"));
+    Edit4 = NewControl<QLineEdit>(page, "Edit4");
+    Edit5 = NewControl<QLineEdit>(page, "Edit5");
+    Edit6 = NewControl<QLineEdit>(page, "Edit6");
+    Button4 = NewControl<QPushButton>(page, "Button4", QStringLiteral("瀝青材"));
+    Button5 = NewControl<QPushButton>(page, "Button5", QStringLiteral("クリアー"));
     names->addWidget(Button4);
     names->addWidget(Edit4);
     names->addWidget(label(QStringLiteral("産地"), page));
@@ -336,8 +317,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     // A grid's pick button and clear button above it.
     auto buttons = [page, v](QPushButton *&pick, const char *pickName, const QString &caption, QPushButton *&clear,
                              const char *clearName, const QString &clearCaption) {
-        pick = makeButton(page, pickName, caption);
-        clear = makeButton(page, clearName, clearCaption);
+        pick = NewControl<QPushButton>(page, pickName, caption);
+        clear = NewControl<QPushButton>(page, clearName, clearCaption);
         auto *h = new QHBoxLayout;
         h->addWidget(pick);
         h->addWidget(clear);
@@ -347,11 +328,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     buttons(Button6, "Button6", QStringLiteral("改質剤"), Button7, "Button7", QStringLiteral("クリア"));
     v->addWidget(Ad(2));
     auto *agent = new QHBoxLayout;
-    Edit13 = makeEdit(page, "Edit13");
-    Edit14 = makeEdit(page, "Edit14");
-    Edit15 = makeEdit(page, "Edit15");
-    Button10 = makeButton(page, "Button10", QStringLiteral("再生添加剤"));
-    Button11 = makeButton(page, "Button11", QStringLiteral("クリア"));
+    Edit13 = NewControl<QLineEdit>(page, "Edit13");
+    Edit14 = NewControl<QLineEdit>(page, "Edit14");
+    Edit15 = NewControl<QLineEdit>(page, "Edit15");
+    Button10 = NewControl<QPushButton>(page, "Button10", QStringLiteral("再生添加剤"));
+    Button11 = NewControl<QPushButton>(page, "Button11", QStringLiteral("クリア"));
     agent->addWidget(Button10);
     agent->addWidget(Edit13);
     agent->addWidget(label(QStringLiteral("産地"), page));
@@ -366,9 +347,9 @@ QWidget *TfrmEditTallomere::buildTab1()
     buttons(Button8, "Button8", QStringLiteral("添加材料"), Button9, "Button9", QStringLiteral("クリア"));
     v->addWidget(Ad(3));
     // The item-name resets are pressed by the clear buttons, never by the user.
-    Button34 = makeButton(page, "Button34", QStringLiteral("項目初期化"));
+    Button34 = NewControl<QPushButton>(page, "Button34", QStringLiteral("項目初期化"));
     Button34->hide();
-    Button35 = makeButton(page, "Button35", QStringLiteral("項目初期化"));
+    Button35 = NewControl<QPushButton>(page, "Button35", QStringLiteral("項目初期化"));
     Button35->hide();
 
     auto *bottom = new QHBoxLayout;
@@ -381,10 +362,10 @@ QWidget *TfrmEditTallomere::buildTab1()
     auto *atsu = new QGroupBox(QStringLiteral("圧裂係数"), page);
     atsu->setObjectName(QStringLiteral("GroupBoxAtsu"));
     auto *ag = new QGridLayout(atsu);
-    Edit52 = makeEdit(atsu, "Edit52");
-    Edit53 = makeEdit(atsu, "Edit53");
-    Edit54 = makeEdit(atsu, "Edit54");
-    Edit55 = makeEdit(atsu, "Edit55");
+    Edit52 = NewControl<QLineEdit>(atsu, "Edit52");
+    Edit53 = NewControl<QLineEdit>(atsu, "Edit53");
+    Edit54 = NewControl<QLineEdit>(atsu, "Edit54");
+    Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
     ComboBox5 = makeCombo(atsu, "ComboBox5");
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
@@ -410,9 +391,9 @@ QWidget *TfrmEditTallomere::buildTab1()
     }
     bottom->addWidget(atsu, 2);
     auto *opts = new QVBoxLayout;
-    CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
-    CheckBox2 = makeCheck(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
-    CheckBox25 = makeCheck(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
+    CheckBox1 = NewControl<QCheckBox>(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
+    CheckBox2 = NewControl<QCheckBox>(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
+    CheckBox25 = NewControl<QCheckBox>(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("Haigo_Printbikou"), on ? QStringLiteral("on") : QStringLiteral("off"));
     });
@@ -454,8 +435,8 @@ QWidget *TfrmEditTallomere::buildTab2()
                  {9, "顔料", &Button20, &Button21, "Button20", "Button21"}};
     for (const auto &gr : grids) {
         Ad(gr.n)->setParent(page);
-        *gr.pick = makeButton(page, gr.pickName, QString::fromUtf8(gr.caption));
-        *gr.clear = makeButton(page, gr.clearName, QStringLiteral("クリア"));
+        *gr.pick = NewControl<QPushButton>(page, gr.pickName, QString::fromUtf8(gr.caption));
+        *gr.clear = NewControl<QPushButton>(page, gr.clearName, QStringLiteral("クリア"));
         auto *h = new QHBoxLayout;
         h->addWidget(*gr.pick);
         h->addWidget(*gr.clear);
@@ -515,7 +496,7 @@ QWidget *TfrmEditTallomere::buildTab5()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    CheckBox3 = makeCheck(page, "CheckBox3", QStringLiteral("総括表に品質・性能試験結果を追加する"));
+    CheckBox3 = NewControl<QCheckBox>(page, "CheckBox3", QStringLiteral("総括表に品質・性能試験結果を追加する"));
     v->addWidget(CheckBox3);
     auto *grid = new QGridLayout;
     int row = 0;
@@ -525,13 +506,13 @@ QWidget *TfrmEditTallomere::buildTab5()
                      std::initializer_list<const char *> boxNames) {
         auto *box = new QGroupBox(caption, page);
         auto *h = new QHBoxLayout(box);
-        check = makeCheck(box, checkName, QStringLiteral("印刷する"));
+        check = NewControl<QCheckBox>(box, checkName, QStringLiteral("印刷する"));
         h->addWidget(check);
         auto name = boxNames.begin();
         for (const auto &[text, edit] : boxes) {
             if (!text.isEmpty())
                 h->addWidget(label(text, box));
-            *edit = makeEdit(box, *name++);
+            *edit = NewControl<QLineEdit>(box, *name++);
             h->addWidget(*edit);
         }
         grid->addWidget(box, row / 2, row % 2);
@@ -554,7 +535,7 @@ QWidget *TfrmEditTallomere::buildTab5()
     QGroupBox *kanta = group(QStringLiteral("カンタブロ試験"), CheckBox9, "CheckBox9",
                              {{QStringLiteral("損失量="), &Edit25}, {QStringLiteral("規格値"), &Edit26}},
                              {"Edit25", "Edit26"});
-    CheckBox10 = makeCheck(kanta, "CheckBox10", QStringLiteral("印刷名を「低温カンタブロ試験」にする"));
+    CheckBox10 = NewControl<QCheckBox>(kanta, "CheckBox10", QStringLiteral("印刷名を「低温カンタブロ試験」にする"));
     kanta->layout()->addWidget(CheckBox10);
     group(QStringLiteral("ダレ試験"), CheckBox24, "CheckBox24",
           {{QStringLiteral("損失量="), &Edit42},
@@ -579,23 +560,23 @@ QWidget *TfrmEditTallomere::buildTab6()
     auto *v = new QVBoxLayout(page);
     auto *mass = new QGroupBox(QStringLiteral("計量重量"), page);
     auto *mh = new QHBoxLayout(mass);
-    CheckBox12 = makeCheck(mass, "CheckBox12", QString());
+    CheckBox12 = NewControl<QCheckBox>(mass, "CheckBox12", QString());
     mh->addWidget(CheckBox12);
     QLineEdit **boxes[] = {&Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32};
     for (int i = 0; i < 6; ++i) {
-        *boxes[i] = makeEdit(mass, QStringLiteral("Edit%1").arg(27 + i).toLatin1().constData());
+        *boxes[i] = NewControl<QLineEdit>(mass, QStringLiteral("Edit%1").arg(27 + i).toLatin1().constData());
         mh->addWidget(*boxes[i]);
     }
     v->addWidget(mass);
     auto *plant = new QHBoxLayout;
-    CheckBox21 = makeCheck(page, "CheckBox21", QStringLiteral("入力したプラント名で印刷する"));
-    Edit33 = makeEdit(page, "Edit33");
-    Edit34 = makeEdit(page, "Edit34");
+    CheckBox21 = NewControl<QCheckBox>(page, "CheckBox21", QStringLiteral("入力したプラント名で印刷する"));
+    Edit33 = NewControl<QLineEdit>(page, "Edit33");
+    Edit34 = NewControl<QLineEdit>(page, "Edit34");
     Edit34->hide();
     plant->addWidget(CheckBox21);
     plant->addWidget(Edit33);
-    CheckBox22 = makeCheck(page, "CheckBox22", QStringLiteral("顔料を除く"));
-    CheckBox23 = makeCheck(page, "CheckBox23", QStringLiteral("描画を石粉+顔料にする"));
+    CheckBox22 = NewControl<QCheckBox>(page, "CheckBox22", QStringLiteral("顔料を除く"));
+    CheckBox23 = NewControl<QCheckBox>(page, "CheckBox23", QStringLiteral("描画を石粉+顔料にする"));
     plant->addWidget(CheckBox22);
     plant->addWidget(CheckBox23);
     v->addLayout(plant);
@@ -613,13 +594,13 @@ QWidget *TfrmEditTallomere::buildTab6()
     Ad(18)->setParent(page);
     v->addWidget(Ad(18), 0, Qt::AlignLeft);
     // The modifier-mixing properties are kept hidden.
-    CheckBox6 = makeCheck(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
+    CheckBox6 = NewControl<QCheckBox>(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
     CheckBox6->hide();
-    Edit20 = makeEdit(page, "Edit20");
+    Edit20 = NewControl<QLineEdit>(page, "Edit20");
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
-    Button26 = makeButton(page, "Button26", QStringLiteral("クリア"));
+    Button26 = NewControl<QPushButton>(page, "Button26", QStringLiteral("クリア"));
     Button26->hide();
     v->addStretch();
     return page;
