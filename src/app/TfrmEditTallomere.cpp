@@ -351,6 +351,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     Button34->hide();
     Button35 = NewControl<QPushButton>(page, "Button35", QStringLiteral("項目初期化"));
     Button35->hide();
+    Button27 = NewControl<QPushButton>(page, "Button27", QStringLiteral("添加物"));
+    Button27->hide();
 
     auto *bottom = new QHBoxLayout;
     auto *notes = new QGroupBox(QStringLiteral("備考"), page);
@@ -600,6 +602,8 @@ QWidget *TfrmEditTallomere::buildTab6()
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
+    Button25 = NewControl<QPushButton>(page, "Button25", QStringLiteral("改質性状"));
+    Button25->hide();
     Button26 = NewControl<QPushButton>(page, "Button26", QStringLiteral("クリア"));
     Button26->hide();
     v->addStretch();
