@@ -16,7 +16,6 @@
 #include "app/AggregateSelection.h"
 #include "app/MaterialPicking.h"
 #include "app/TApplicationWindows.h"
-#include "app/TfrmEditTallomere.h"
 #include "app/TplOpenDialog.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
@@ -284,8 +283,8 @@ TDropDownComboBox *makeCombo(QWidget *parent, const QString &name)
 
 } // namespace
 
-TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TfrmEditTallomere *mainWindow, QWidget *parent)
-    : platform::Form(parent ? parent : static_cast<QWidget *>(mainWindow)), main_(mainWindow)
+TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidget *parent)
+    : platform::Form(parent ? parent : mainWindow ? mainWindow->viewOwner() : nullptr), main_(mainWindow)
 {
     setObjectName(QStringLiteral("FormSiyouZairyoSentaku"));
     setWindowTitle(QStringLiteral("骨材の選択"));

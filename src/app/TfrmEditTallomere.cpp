@@ -1,5 +1,6 @@
 #include "app/TfrmEditTallomere.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +46,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
 #include "print/frame/TFormPrint.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
@@ -217,8 +220,8 @@ void TfrmEditTallomere::buildUi()
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
-    MaterialPicking::AddDataMenuItems(*this, data, N1);
-    MaterialPicking::Connect(*this);
+    addMaterialMenuItems(data, N1);
+    connectMaterialPicking();
 }
 
 QWidget *TfrmEditTallomere::buildHeader()
@@ -1335,4 +1338,134 @@ void TfrmEditTallomere::kaisyaJyoHoPut() { OptionsMenu::kaisyaJyoHoPut(); }
 void TfrmEditTallomere::BitBtn3Click()
 {
     RunAggregateSelectionFromMainWindow(*this);
+}
+
+// --- what its helpers see -------------------------------------------------------------------------------------
+
+void TfrmEditTallomere::setAsfaltBoxes(const QString &name, const QString &santi, const QString &nonyusya)
+{
+    Edit4->setText(name);
+    Edit5->setText(santi);
+    Edit6->setText(nonyusya);
+}
+
+void TfrmEditTallomere::setTenkazaiBoxes(const QString &name, const QString &santi, const QString &nonyusya)
+{
+    Edit13->setText(name);
+    Edit14->setText(santi);
+    Edit15->setText(nonyusya);
+}
+
+void TfrmEditTallomere::setKaisituKoumokuMark(const QString &mark) { Label52->setText(mark); }
+void TfrmEditTallomere::setTenkazairyoKoumokuMark(const QString &mark) { Label53->setText(mark); }
+
+void TfrmEditTallomere::choosePlant(const QString &name)
+{
+    ComboBox2->setEditText(name);
+    RunCommand([&] { ComboBox2Click(); });
+}
+
+QString TfrmEditTallomere::ryudoKikakuBoxText() const { return ComboBox3->currentText(); }
+
+void TfrmEditTallomere::chooseRyudoKikaku(const QString &name)
+{
+    ComboBox3->setEditText(name);
+    ComboBox3Change();
+}
+
+QString TfrmEditTallomere::kaisituSeijyoName() const { return Edit20->text(); }
+void TfrmEditTallomere::setKaisituSeijyoName(const QString &name) { Edit20->setText(name); }
+QString TfrmEditTallomere::mixNameBoxText() const { return ComboBox1->currentText(); }
+void TfrmEditTallomere::setMixNameBoxText(const QString &name) { ComboBox1->setEditText(name); }
+QString TfrmEditTallomere::plantBoxText() const { return ComboBox2->currentText(); }
+void TfrmEditTallomere::setPlantBoxText(const QString &name) { ComboBox2->setEditText(name); }
+
+std::array<QString, 4> TfrmEditTallomere::atsuBoxTexts() const
+{
+    return {Edit52->text(), Edit53->text(), Edit54->text(), Edit55->text()};
+}
+
+// --- wiring of the material commands ----------------------------------------------------------------------------
+
+void TfrmEditTallomere::connectMaterialPicking()
+{
+    using namespace MaterialPicking;
+    TfrmEditTallomere *p = this;
+    auto on = [p](QPushButton *b, void (*command)(TMaterialPickingHost &)) {
+        QObject::connect(b, &QPushButton::clicked, p, [p, command] { command(*p); });
+    };
+    on(Button1, PickPlant);
+    on(Button2, PickRyudoKikaku);
+    on(Button3, PickKongoKikaku);
+    on(Button4, PickAsfalt);
+    on(Button5, ClearAsfalt);
+    on(Button6, PickKaisitu);
+    on(Button7, ClearKaisitu);
+    on(Button8, PickTenkazairyo);
+    on(Button9, ClearTenkazairyo);
+    on(Button10, PickTenkazai);
+    on(Button11, ClearTenkazai);
+    on(Button12, [](TMaterialPickingHost &x) { PickSinkotu(x, true); });
+    on(Button13, [](TMaterialPickingHost &x) { ClearSinkotu(x, true); });
+    on(Button14, [](TMaterialPickingHost &x) { PickSinkotu(x, false); });
+    on(Button15, [](TMaterialPickingHost &x) { ClearSinkotu(x, false); });
+    on(Button16, PickSaikotu);
+    on(Button17, ClearSaikotu);
+    on(Button18, PickIsiko);
+    on(Button19, ClearIsiko);
+    on(Button20, PickGanryo);
+    on(Button21, ClearGanryo);
+    on(Button25, PickKaisituSeijyo);
+    on(Button26, ClearKaisituSeijyo);
+    on(Button27, ShowTenkabutsu);
+    platform::OnCommand(Edit20, &QLineEdit::textChanged, p, [p] { ShowKaisituSeijyo(*p); });
+    on(Button34, ResetKaisituKoumoku);
+    on(Button35, ResetTenkazairyoKoumoku);
+
+    // One pop-up menu per grid, acting on that grid only. The grids the user types into switch between typing
+    // (any key) and selecting a range (a click, the end of an edit), so that a range can be copied and pasted.
+    int item = 1;
+    for (int n = 1; n <= 16; ++n) {
+        if (Ad(n)->editing())
+            UseEntryGridModes(Ad(n));
+        platform::GridClipboardMenuNames names;
+        names.menu = QStringLiteral("PopupMenu%1").arg(n);
+        if (n == 1) {
+            names.copy = QStringLiteral("C3");
+            names.cut = QStringLiteral("X1");
+            names.paste = QStringLiteral("V3");
+        } else {
+            names.copy = QStringLiteral("MenuItem%1").arg(item++);
+            names.cut = QStringLiteral("MenuItem%1").arg(item++);
+            names.paste = QStringLiteral("MenuItem%1").arg(item++);
+        }
+        platform::AddGridClipboardMenu(Ad(n), names);
+    }
+}
+
+void TfrmEditTallomere::addMaterialMenuItems(QMenu *data, QAction *before)
+{
+    auto *r1 = new QAction(QStringLiteral("粒度規格(&R)"), data);
+    r1->setObjectName(QStringLiteral("R1"));
+    data->insertAction(before, r1);
+    QObject::connect(r1, &QAction::triggered, this, [this] { MaterialPicking::PickRyudoKikaku(*this); });
+
+    auto *materials = new QMenu(QStringLiteral("材料(&Z)"), data);
+    materials->setObjectName(QStringLiteral("MaterialMenu"));
+    data->insertMenu(before, materials);
+    // Each item presses its button, so that it acts exactly as the button does, current row included.
+    const struct {
+        const char *name;
+        const char *caption;
+        QPushButton *button;
+    } items[] = {
+        {"A1", "アスファルト(&A)", Button4}, {"K1", "改質材(&K)", Button6},   {"T1", "再生用添加剤(&T)", Button10},
+        {"T2", "石粉(&T)", Button18},       {"G1", "顔料(&G)", Button20},     {"S1", "細骨材(&S)", Button12},
+        {"L1", "粗骨材(&L)", Button14},     {"R2", "再生骨材(&R)", Button16}, {"Z1", "添加材料(&Z)", Button8},
+    };
+    for (const auto &i : items) {
+        QAction *a = materials->addAction(QString::fromUtf8(i.caption));
+        a->setObjectName(QString::fromLatin1(i.name));
+        QObject::connect(a, &QAction::triggered, i.button, &QPushButton::click);
+    }
 }
