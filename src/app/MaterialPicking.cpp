@@ -376,7 +376,7 @@ void ClearKaisitu(TMaterialPickingHost &w)
     for (const auto &k : PData().KaisituKikaku)
         used = used || !k.kaisituName.isEmpty();
     if (!used)
-        ResetKaisituKoumoku(w);
+        RunCommand([&] { ResetKaisituKoumoku(w); }); // as its hidden button runs it
 }
 
 void ClearTenkazai(TMaterialPickingHost &w)
@@ -405,7 +405,7 @@ void ClearTenkazairyo(TMaterialPickingHost &w)
     for (const auto &k : d.TenkaZairyouKikaku)
         used = used || !k.ZairyoName.isEmpty();
     if (!used)
-        ResetTenkazairyoKoumoku(w);
+        RunCommand([&] { ResetTenkazairyoKoumoku(w); }); // as its hidden button runs it
 }
 
 void ClearSinkotu(TMaterialPickingHost &w, bool fine)
@@ -471,20 +471,22 @@ void ClearGanryo(TMaterialPickingHost &w)
 
 void ClearMaterialRows(TMaterialPickingHost &w)
 {
-    auto clearFromBottom = [&w](int n, bool fine, void (*clear)(TMaterialPickingHost &, bool)) {
+    // Each clear runs as its button runs it: a command of its own, so that one failing leaves the others to run.
+    auto clear = [&w](void (*command)(TMaterialPickingHost &)) { RunCommand([&] { command(w); }); };
+    auto clearFromBottom = [&w, &clear](int n, void (*command)(TMaterialPickingHost &)) {
         platform::Grid *g = w.Ad(n);
         for (int r = g->rowCount() - 1; r >= 2; --r) {
             g->setRow(r);
-            clear(w, fine);
+            clear(command);
         }
     };
-    clearFromBottom(5, true, ClearSinkotu);
-    clearFromBottom(6, false, ClearSinkotu);
-    clearFromBottom(7, false, [](TMaterialPickingHost &x, bool) { ClearSaikotu(x); });
-    ClearKaisitu(w);
-    clearFromBottom(8, false, [](TMaterialPickingHost &x, bool) { ClearIsiko(x); });
-    ClearTenkazai(w);
-    ClearAsfalt(w);
+    clearFromBottom(5, [](TMaterialPickingHost &x) { ClearSinkotu(x, true); });
+    clearFromBottom(6, [](TMaterialPickingHost &x) { ClearSinkotu(x, false); });
+    clearFromBottom(7, ClearSaikotu);
+    clear(ClearKaisitu);
+    clearFromBottom(8, ClearIsiko);
+    clear(ClearTenkazai);
+    clear(ClearAsfalt);
 }
 
 // --- top panel --------------------------------------------------------------------------------------------------
