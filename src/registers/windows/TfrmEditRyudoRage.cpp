@@ -24,13 +24,14 @@ TfrmEditRyudoRage::TfrmEditRyudoRage(QWidget *parent) : platform::Form(parent)
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setEditing(false);
+    Ad1->setDefaultColWidth(56);
     v->addWidget(Ad1);
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     v->addWidget(Button1);
     platform::OnCommand(Edit1, &QLineEdit::textChanged, this, &TfrmEditRyudoRage::Edit1Change);
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfrmEditRyudoRage::Button1Click);
-    setClientSize(640, 140);
+    setClientSize(21 * 57 + 24, 150);
 }
 
 int TfrmEditRyudoRage::identifier() const
