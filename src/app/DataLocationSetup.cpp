@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/DataFolders.h"
+#include "core/DatabaseSetup.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
@@ -38,22 +39,6 @@ const char *const kExtraQualityTables[] = {"SIKENNARABI",
                                            "HINKANPRINTOFFSETDATA"};
 
 } // namespace
-
-bool QualityDatabaseMissing()
-{
-    const QString net = networkFolder();
-    if (!net.isEmpty())
-        return !CheckFileDBExists(net, dbkQuality);
-    return !QFileInfo::exists(GetFileDBName());
-}
-
-bool HaigouDatabaseMissing()
-{
-    const QString net = networkFolder();
-    if (!net.isEmpty())
-        return !CheckFileDBExists(net, dbkHaigou);
-    return !QFileInfo::exists(GetFileDBNameHaigou());
-}
 
 void SetUpDataLocations()
 {
@@ -118,19 +103,8 @@ void SetUpDataLocations()
 
 void CreateDatabasesAndTables()
 {
-    TdekiDm &dm = dekiDm();
-    dm.CheckFileDB();
-    dm.GetTableList();
-    dm.CheckTableAndMake();
-    dm.CheckFieldAndMake();
-    dm.CheckFileDBHaigou();
-    dm.GetTableListHaigou();
-    dm.CheckTableAndMakeHaigou();
-    dm.CheckFieldAndMakeHaigou();
-    dm.CheckFileDB();
-    dm.GetTableList();
-    for (const char *table : kExtraQualityTables) {
-        dm.CheckTableAndOneMake(QString::fromLatin1(table));
-        dm.CheckFieldAndOneMake(QString::fromLatin1(table));
-    }
+    QStringList extra;
+    for (const char *table : kExtraQualityTables)
+        extra << QString::fromLatin1(table);
+    CreateDatabasesAndTables(extra);
 }
