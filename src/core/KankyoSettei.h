@@ -14,8 +14,8 @@
 // The 27 setting names in line order.
 const QStringList &KankyoSetteiNames();
 
-// Writes the 27 current values to fileName (an absent value as an empty line), replacing the file whole through a
-// temporary file. The text is code page 932, as every such file has been; when a value cannot be written in it
+// Writes the 27 current values to fileName (an absent value as an empty line, a line break inside a value as a
+// blank), replacing the file whole through a temporary file. The text is code page 932, as every such file has been; when a value cannot be written in it
 // (a character the code page lacks), the file is written as UTF-8 with a byte-order mark instead, which the reader
 // recognises, so that nothing is lost. False, with errorString, when the file cannot be written.
 bool SaveKankyoSettei(const QString &fileName, QString *errorString = nullptr);

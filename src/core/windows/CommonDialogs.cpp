@@ -86,3 +86,10 @@ int BoxColour(const QLineEdit *box)
     const QVariant v = box->property(kColourProperty);
     return v.isValid() ? v.toInt() : fromQColor(box->palette().color(QPalette::Base));
 }
+
+void ChooseBoxColour(QWidget *parent, QLineEdit *box)
+{
+    int colour = BoxColour(box);
+    if (ChooseColour(parent, colour))
+        SetBoxColour(box, colour);
+}

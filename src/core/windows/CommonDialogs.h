@@ -20,3 +20,5 @@ bool ChooseSaveFile(QWidget *parent, const QString &name, QString &file);
 // A colour box: a read-only line edit whose background shows a colour number.
 void SetBoxColour(QLineEdit *box, int colour);
 int BoxColour(const QLineEdit *box);
+// The colour dialog starting at the box's colour; a chosen colour becomes the box's.
+void ChooseBoxColour(QWidget *parent, QLineEdit *box);

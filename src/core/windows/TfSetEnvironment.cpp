@@ -276,7 +276,7 @@ QWidget *TfSetEnvironment::buildPrint1()
         row->addStretch();
         v->addLayout(row);
         QLineEdit *box = *rows[i].second;
-        platform::OnCommand(*rows[i].first, &QPushButton::clicked, this, [this, box] { chooseColour(box); });
+        platform::OnCommand(*rows[i].first, &QPushButton::clicked, this, [this, box] { ChooseBoxColour(this, box); });
     }
     v->addStretch();
     return page;
@@ -416,7 +416,7 @@ bool TfSetEnvironment::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (QLineEdit *box : {Edit1, Edit2, Edit4}) {
             if (watched == box) {
-                platform::RunCommand([&] { chooseColour(box); });
+                platform::RunCommand([&] { ChooseBoxColour(this, box); });
                 return true;
             }
         }
@@ -690,13 +690,6 @@ void TfSetEnvironment::per80set()
 void TfSetEnvironment::CheckBox17Click()
 {
     store("GenbaHaigoKeiryoMake", CheckBox17->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-}
-
-void TfSetEnvironment::chooseColour(QLineEdit *box)
-{
-    int colour = BoxColour(box);
-    if (ChooseColour(this, colour))
-        SetBoxColour(box, colour);
 }
 
 void TfSetEnvironment::Button7Click()

@@ -110,7 +110,6 @@ private:
     void N2Click();
     void N3Click();
     void CheckBox17Click();
-    void chooseColour(QLineEdit *box);
     void Button7Click();
     void Button13Click();
     void Button14Click();

@@ -209,11 +209,7 @@ bool Tfkankyouset::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (QLineEdit *box : {Edit2, Edit3, Edit4}) {
             if (watched == box) {
-                platform::RunCommand([&] {
-                    int colour = BoxColour(box);
-                    if (ChooseColour(this, colour))
-                        SetBoxColour(box, colour);
-                });
+                platform::RunCommand([&] { ChooseBoxColour(this, box); });
                 return true;
             }
         }
