@@ -370,6 +370,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     Button34->hide();
     Button35 = makeButton(page, "Button35", QStringLiteral("項目初期化"));
     Button35->hide();
+    Button27 = makeButton(page, "Button27", QStringLiteral("添加物"));
+    Button27->hide();
 
     auto *bottom = new QHBoxLayout;
     auto *notes = new QGroupBox(QStringLiteral("備考"), page);
@@ -619,6 +621,8 @@ QWidget *TfrmEditTallomere::buildTab6()
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
+    Button25 = makeButton(page, "Button25", QStringLiteral("改質性状"));
+    Button25->hide();
     Button26 = makeButton(page, "Button26", QStringLiteral("クリア"));
     Button26->hide();
     v->addStretch();

@@ -173,6 +173,8 @@ public:
     QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button11, *Button12,
         *Button13, *Button14, *Button15, *Button16, *Button17, *Button18, *Button19, *Button20, *Button21;
     QPushButton *Button26, *Button34, *Button35;
+    // The hidden buttons of the modifier-mixing properties ("改質性状") and of the additive register ("添加物").
+    QPushButton *Button25, *Button27;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -160,13 +159,7 @@ void TMaterialWindow::showEvent(QShowEvent *event)
 
 void TMaterialWindow::DispYoubi()
 {
-    const QString text = dateText();
-    if (!IsDateStr(text)) {
-        Label6->clear();
-        return;
-    }
-    const QDate d = platform::toQDate(StrToDateOrZero(text));
-    Label6->setText(QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat));
+    Label6->setText(LongDayNameOf(dateText()));
 }
 
 void TMaterialWindow::loadChosen()

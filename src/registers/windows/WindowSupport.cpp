@@ -2,9 +2,14 @@
 
 #include <exception>
 
+#include <QDate>
+#include <QLocale>
+
 #include "core/FileNames.h"
+#include "core/NumberText.h"
 #include "core/SystemInfo.h"
 #include "platform/Database.h"
+#include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/XmlDocument.h"
@@ -33,4 +38,12 @@ bool CheckFileNameShown(const QString &name)
         return true;
     platform::Dialogs::information(QStringLiteral("名前にファイル名として使えない文字が含まれています。"));
     return false;
+}
+
+QString LongDayNameOf(const QString &dateText)
+{
+    if (!IsDateStr(dateText))
+        return {};
+    const QDate d = platform::toQDate(StrToDateOrZero(dateText));
+    return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat);
 }
