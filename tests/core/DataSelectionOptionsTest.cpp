@@ -359,3 +359,18 @@ TEST_F(DataSelectionOptions, ColoursAreChosenInTheColourDialog)
     EXPECT_EQ(ReadSettingString(QStringLiteral("GraphColor")), QStringLiteral("16711680"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("GraphColorMrs")), QStringLiteral("65535"));
 }
+
+TEST_F(DataSelectionOptions, AChoiceNamedByNoSettingKeepsItsSetting)
+{
+    KankyouDataCheck();
+    WriteSettingString(QStringLiteral("BrevantoHidukeSet"), QStringLiteral("7"));
+    WriteSettingString(QStringLiteral("MrsDataUpdateSelect"), QStringLiteral("x"));
+    ScriptedResponder r;
+    show(r, [&] {
+        EXPECT_EQ(w.RadioGroup3->itemIndex(), -1);
+        EXPECT_EQ(w.RadioGroup4->itemIndex(), -1);
+        control<QPushButton>("Button3")->click();
+    });
+    EXPECT_EQ(ReadSettingString(QStringLiteral("BrevantoHidukeSet")), QStringLiteral("7"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("MrsDataUpdateSelect")), QStringLiteral("x"));
+}

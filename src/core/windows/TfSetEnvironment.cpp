@@ -48,6 +48,13 @@ int intSetting(const char *name, int fallback)
     return ok ? v : fallback;
 }
 
+// A choice is stored as its index; a group with nothing chosen (a setting that named none) keeps its setting.
+void storeIndex(const char *name, const TRadioGroup *group)
+{
+    if (group->itemIndex() >= 0)
+        store(name, QString::number(group->itemIndex()));
+}
+
 // "0" → first, "1" → second, anything else → third.
 int threeWay(const QString &s) { return s == QLatin1String("0") ? 0 : s == QLatin1String("1") ? 1 : 2; }
 
@@ -662,17 +669,17 @@ void TfSetEnvironment::StoreOptions(StoredBy storedBy)
         return;
 
     store("value2", Edit10->text().isEmpty() ? QStringLiteral("1") : Edit10->text());
-    store("SaikotsuMitsuHoseiSelect", QString::number(RadioGroup7->itemIndex()));
+    storeIndex("SaikotsuMitsuHoseiSelect", RadioGroup7);
     store("GraphColor", QString::number(BoxColour(Edit11)));
     store("GraphColorMrs", QString::number(BoxColour(Edit12)));
     store("GraphColorMrsRange", QString::number(BoxColour(Edit13)));
     store("KagamiMonthHide", CheckBox10->isChecked()  ? QStringLiteral("FULLDATE")
                              : CheckBox9->isChecked() ? QStringLiteral("true")
                                                       : QStringLiteral("false"));
-    store("BrevantoHidukeSet", QString::number(RadioGroup3->itemIndex()));
-    store("SeirekiHyouki", QString::number(RadioGroup6->itemIndex()));
-    store("GozaiDefUpdateSelect", QString::number(RadioGroup2->itemIndex()));
-    store("MrsDataUpdateSelect", QString::number(RadioGroup4->itemIndex()));
+    storeIndex("BrevantoHidukeSet", RadioGroup3);
+    storeIndex("SeirekiHyouki", RadioGroup6);
+    storeIndex("GozaiDefUpdateSelect", RadioGroup2);
+    storeIndex("MrsDataUpdateSelect", RadioGroup4);
     store("OpeningScreenPath", Edit3->text());
     store("GoukakuHanteiKeisan", RadioGroup5->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
     store("Color80", QString::number(BoxColour(Edit1)));
