@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -316,6 +317,16 @@ TEST(Tfkankyouset, LineColoursFollowTheSettingsAndCheckBox3)
         EXPECT_FALSE(w.Edit4->isEnabled());
         EXPECT_FALSE(w.CheckBox4->isEnabled());
         // Activation shows the settings again.
+        // A double-click on a colour box opens the colour dialog; the colour is stored by "ＯＫ" only.
+        r.window(QStringLiteral("QColorDialog"), [](QWidget *dialog) {
+            static_cast<QColorDialog *>(dialog)->setCurrentColor(QColor(255, 0, 0));
+            return mrOk;
+        });
+        const QPointF p(3, 3);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, p, w.Edit2->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w.Edit2, &twice);
+        EXPECT_EQ(BoxColour(w.Edit2), 255);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &activate);
         EXPECT_TRUE(w.CheckBox3->isChecked());

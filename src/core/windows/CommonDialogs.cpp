@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -92,4 +94,17 @@ void ChooseBoxColour(QWidget *parent, QLineEdit *box)
     int colour = BoxColour(box);
     if (ChooseColour(parent, colour))
         SetBoxColour(box, colour);
+}
+
+bool ColourBoxDoubleClicked(QWidget *parent, QObject *watched, QEvent *event, std::initializer_list<QLineEdit *> boxes)
+{
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    for (QLineEdit *box : boxes) {
+        if (watched == box) {
+            platform::RunCommand([&] { ChooseBoxColour(parent, box); });
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,7 +1,11 @@
 #pragma once
+#include <initializer_list>
+
 #include <QString>
 
+class QEvent;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 // The common dialogs of the data-location and option windows, run modally through the dialog service (so a test
@@ -22,3 +26,7 @@ void SetBoxColour(QLineEdit *box, int colour);
 int BoxColour(const QLineEdit *box);
 // The colour dialog starting at the box's colour; a chosen colour becomes the box's.
 void ChooseBoxColour(QWidget *parent, QLineEdit *box);
+// For a window's event filter: a double-click on one of boxes opens the colour dialog for it (inside the command
+// guard); true when the event was such a double-click.
+bool ColourBoxDoubleClicked(QWidget *parent, QObject *watched, QEvent *event,
+                            std::initializer_list<QLineEdit *> boxes);

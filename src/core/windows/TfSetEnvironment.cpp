@@ -420,14 +420,8 @@ QWidget *TfSetEnvironment::buildQuality()
 
 bool TfSetEnvironment::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (QLineEdit *box : {Edit1, Edit2, Edit4}) {
-            if (watched == box) {
-                platform::RunCommand([&] { ChooseBoxColour(this, box); });
-                return true;
-            }
-        }
-    }
+    if (ColourBoxDoubleClicked(this, watched, event, {Edit1, Edit2, Edit4}))
+        return true;
     return platform::Form::eventFilter(watched, event);
 }
 

@@ -206,14 +206,8 @@ bool Tfkankyouset::eventFilter(QObject *watched, QEvent *event)
             platform::RunCommand([this] { GroupBox1ShiftClick(); });
         return false;
     }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (QLineEdit *box : {Edit2, Edit3, Edit4}) {
-            if (watched == box) {
-                platform::RunCommand([&] { ChooseBoxColour(this, box); });
-                return true;
-            }
-        }
-    }
+    if (ColourBoxDoubleClicked(this, watched, event, {Edit2, Edit3, Edit4}))
+        return true;
     return platform::Form::eventFilter(watched, event);
 }
 
