@@ -607,7 +607,7 @@ void Connect(TfrmEditTallomere &w)
 {
     TfrmEditTallomere *p = &w;
     auto on = [p](QPushButton *b, void (*command)(TfrmEditTallomere &)) {
-        QObject::connect(b, &QPushButton::clicked, p, [p, command] { command(*p); });
+        platform::OnCommand(b, &QPushButton::clicked, p, [p, command] { command(*p); });
     };
     on(w.Button1, PickPlant);
     on(w.Button2, PickRyudoKikaku);
@@ -663,7 +663,7 @@ void AddDataMenuItems(TfrmEditTallomere &w, QMenu *data, QAction *before)
     auto *r1 = new QAction(QStringLiteral("粒度規格(&R)"), data);
     r1->setObjectName(QStringLiteral("R1"));
     data->insertAction(before, r1);
-    QObject::connect(r1, &QAction::triggered, &w, [p = &w] { PickRyudoKikaku(*p); });
+    platform::OnCommand(r1, &QAction::triggered, &w, [p = &w] { PickRyudoKikaku(*p); });
 
     auto *materials = new QMenu(QStringLiteral("材料(&Z)"), data);
     materials->setObjectName(QStringLiteral("MaterialMenu"));
@@ -681,7 +681,7 @@ void AddDataMenuItems(TfrmEditTallomere &w, QMenu *data, QAction *before)
     for (const auto &i : items) {
         QAction *a = materials->addAction(QString::fromUtf8(i.caption));
         a->setObjectName(QString::fromLatin1(i.name));
-        QObject::connect(a, &QAction::triggered, i.button, &QPushButton::click);
+        platform::OnCommand(a, &QAction::triggered, i.button, &QPushButton::click);
     }
 }
 

@@ -196,6 +196,12 @@ private:
     void copyTestsFromForm(TIPData &d);
     void setMixNameBox(const QString &name);
     bool refuseFileName(const QString &name);
+    // Clears the record and loads the mix file of name; when that fails the record and the name box are put back
+    // and the error passes on, saying which mix could not be opened.
+    void openMix(const QString &name);
+    // Writes the record as the mix file of name; a failure passes on saying which mix could not be saved (the file
+    // on disk is then as it was: the write is atomic).
+    void saveMix(const QString &name);
     void loadPlantIntoRecord(const QString &name);
 
     std::unique_ptr<TSummaryGrids> grids_;

@@ -65,11 +65,12 @@ QStringList SortedSubFolders(const QString &folder)
     return names;
 }
 
-bool IsValidFolderName(const QString &name) { return name != QLatin1String(".") && IsValidDataFileName(name); }
+bool IsValidFolderName(const QString &name) { return IsValidDataFileName(name); }
 
 QString FolderNameError()
 {
-    return QStringLiteral("名前に使えない文字が含まれています。\n（\\ / : * ? \" < > | と .. は使えません）");
+    return QStringLiteral("名前には \\/:*?\"<>| の文字や制御文字は使用できません。"
+                          "「.」または「..」だけの名前も使用できません。");
 }
 
 int ChooseListItem(const QStringList &items, const QString &saved)

@@ -21,9 +21,9 @@ void ListSubFolders(const QString &folder, QStringList &items);
 // The same names sorted as the data selection lists keep them: by text, without regard to case.
 QStringList SortedSubFolders(const QString &folder);
 
-// Whether a typed year, plant or path-set name can become the name of one folder or file in the data root: what
-// IsValidDataFileName accepts, and not ".". A name that fails could leave the data root or nest folders; callers
-// refuse it with FolderNameError().
+// Whether a typed year, plant or path-set name can become the name of one folder or file in the data root (what
+// IsValidDataFileName accepts). A name that fails could leave the data root or nest folders; callers refuse it with
+// FolderNameError().
 bool IsValidFolderName(const QString &name);
 QString FolderNameError();
 

@@ -284,7 +284,7 @@ TEST_F(DataSelection, YearAndPlantFoldersAreCreatedFromCheckedNames)
     EXPECT_TRUE(QFileInfo(folderOf("2024", "第三")).isDir());
     EXPECT_EQ(SortedSubFolders(GetDataRootFolder()), (QStringList{"2024", "2025"}));
     EXPECT_FALSE(QFileInfo::exists(testenv::documents() + QStringLiteral("/外")));
-    EXPECT_EQ(r.texts().count(QStringLiteral("名前に使えない文字が含まれています。\n（\\ / : * ? \" < > | と .. は使えません）")), 4);
+    EXPECT_EQ(r.texts().count(FolderNameError()), 4);
 }
 
 TEST_F(DataSelection, FoldersInUseAreNotDeleted)

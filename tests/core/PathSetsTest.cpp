@@ -117,7 +117,7 @@ TEST(PathSets, IncompleteOrUnsafeSetsAreRefused)
         form.BitBtn2->click();
     });
     EXPECT_EQ(r.texts().value(0), QStringLiteral("空白部分があります。"));
-    EXPECT_TRUE(r.texts().value(1).startsWith(QStringLiteral("名前に使えない文字")));
+    EXPECT_EQ(r.texts().value(1), FolderNameError());
     EXPECT_TRUE(QDir(GetDataRootFolder()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(testenv::documents() + QStringLiteral("/外.NN4")));
     EXPECT_TRUE(ReadSettingString(QStringLiteral("VESTROANETSAVEPASSDATANAMELOCAL")).isEmpty()) << "閉じる stores nothing";

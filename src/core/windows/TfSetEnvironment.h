@@ -91,6 +91,7 @@ private:
     };
 
     void buildDataPage(QWidget *page);
+    void sizePages();
     QWidget *buildCalc1();
     QWidget *buildCalc2();
     QWidget *buildPrint1();

@@ -8,6 +8,7 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/SystemInfo.h"
+#include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
@@ -20,16 +21,16 @@ void UseEntryGridModes(platform::Grid *grid)
         grid->setEditing(false);
         grid->setRangeSelect(true);
     };
-    QObject::connect(grid, &platform::Grid::clickCell, grid, selecting);
-    QObject::connect(grid, &platform::Grid::editingDone, grid, selecting);
-    QObject::connect(grid, &platform::Grid::keyDown, grid, [grid](int key, Qt::KeyboardModifiers modifiers) {
+    platform::OnCommand(grid, &platform::Grid::clickCell, grid, selecting);
+    platform::OnCommand(grid, &platform::Grid::editingDone, grid, selecting);
+    platform::OnCommand(grid, &platform::Grid::keyDown, grid, [grid](int key, Qt::KeyboardModifiers modifiers) {
         // The modifier keys themselves and the clipboard keys keep the selection mode.
         if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || (modifiers & Qt::ControlModifier))
             return;
         grid->setRangeSelect(false);
         grid->setEditing(true);
     });
-    QObject::connect(grid, &platform::Grid::gridEnter, grid, [grid] { SetImeOff(grid); });
+    platform::OnCommand(grid, &platform::Grid::gridEnter, grid, [grid] { SetImeOff(grid); });
 }
 
 bool CheckFileNameShown(const QString &name)
