@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/AcceptanceTab.h"
 #include "app/AtsuretsuPresets.h"
 #include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
@@ -50,6 +51,7 @@
 #include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
+#include "registers/TGozaiDef.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
@@ -587,41 +589,7 @@ QWidget *TfrmEditTallomere::buildTab6()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    auto *mass = new QGroupBox(QStringLiteral("計量重量"), page);
-    auto *mh = new QHBoxLayout(mass);
-    CheckBox12 = makeCheck(mass, "CheckBox12", QString());
-    mh->addWidget(CheckBox12);
-    QLineEdit **boxes[] = {&Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32};
-    for (int i = 0; i < 6; ++i) {
-        *boxes[i] = makeEdit(mass, QStringLiteral("Edit%1").arg(27 + i).toLatin1().constData());
-        mh->addWidget(*boxes[i]);
-    }
-    v->addWidget(mass);
-    auto *plant = new QHBoxLayout;
-    CheckBox21 = makeCheck(page, "CheckBox21", QStringLiteral("入力したプラント名で印刷する"));
-    Edit33 = makeEdit(page, "Edit33");
-    Edit34 = makeEdit(page, "Edit34");
-    Edit34->hide();
-    plant->addWidget(CheckBox21);
-    plant->addWidget(Edit33);
-    CheckBox22 = makeCheck(page, "CheckBox22", QStringLiteral("顔料を除く"));
-    CheckBox23 = makeCheck(page, "CheckBox23", QStringLiteral("描画を石粉+顔料にする"));
-    plant->addWidget(CheckBox22);
-    plant->addWidget(CheckBox23);
-    v->addLayout(plant);
-    platform::OnCommand(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
-        WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-    platform::OnCommand(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
-        WriteSettingString(QStringLiteral("GokakuHanteiti_GNARYONASI"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-    platform::OnCommand(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
-        WriteSettingString(QStringLiteral("GokakuHanteiti_GANRYOMOJI"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-    Ad(17)->setParent(page);
-    v->addWidget(Ad(17), 0, Qt::AlignLeft);
-    Ad(18)->setParent(page);
-    v->addWidget(Ad(18), 0, Qt::AlignLeft);
+    acceptance_ = new TAcceptanceTab(*this, page);
     // The modifier-mixing properties are kept hidden.
     CheckBox6 = makeCheck(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
     CheckBox6->hide();
@@ -720,15 +688,7 @@ void TfrmEditTallomere::FormShow()
     WriteDefaultSetting(QStringLiteral("PlantKankyouBetsu"), QStringLiteral("False"));
     WriteDefaultSetting(QStringLiteral("GenbaHaigoKeiryoMake"), QStringLiteral("False"));
 
-    // The acceptance-value boxes.
-    QLineEdit *mass[] = {Edit27, Edit28, Edit29, Edit30, Edit31, Edit32};
-    for (QLineEdit *e : mass)
-        e->clear();
-    Edit27->setText(Plant().PlantData.Batch);
-    for (int i = 1; i <= 5; ++i)
-        mass[i]->setText(ReadSettingString(QStringLiteral("GOUKAKUHANTEIBATH%1").arg(i)));
-    Edit33->setText(ReadSettingString(QStringLiteral("GOUKAKUPLANTNAME")));
-    CheckBox12->setChecked(true);
+    acceptance_->FillPrintControls(Plant().PlantData.Batch);
     applySettingBoxes(false);
 
     MakeXMLKonGoubutsuKikaku();
@@ -812,9 +772,10 @@ void TfrmEditTallomere::FormClear()
                          CheckBox27, CheckBox10, CheckBox6})
         c->setChecked(false);
     for (QLineEdit *e : {Edit16, Edit17, Edit18, Edit19, Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit42,
-                         Edit43, Edit44, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51, Edit27, Edit28,
-                         Edit29, Edit30, Edit31, Edit32, Edit33, Edit34, Edit52, Edit53, Edit54, Edit55, Edit20})
+                         Edit43, Edit44, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51, Edit52, Edit53,
+                         Edit54, Edit55, Edit20})
         e->clear();
+    acceptance_->FormClear();
     Ad(16)->clearNormalCells();
     RadioGroup1->setItemIndex(0);
     Memo1->clear();
@@ -1054,9 +1015,7 @@ void TfrmEditTallomere::MakeAtsuXMLList(QStringList &SL) const { ::MakeAtsuXMLLi
 
 int TfrmEditTallomere::GetDefNo() const
 {
-    // The current mixture product arrives with the product register; until a product is loaded the layer kind
-    // is unknown and no tolerance formula applies.
-    return DefNoOfKosyu(QString());
+    return DefNoOfKosyu(GozaiDef().GouzaiData.Kosyu.str());
 }
 
 // --- commands -----------------------------------------------------------------------------------------------------
@@ -1124,6 +1083,7 @@ void TfrmEditTallomere::afterLoad()
     SetTitle();
     SetHaigoHyoTitle();
     CopyGozaiToForm();
+    MakeGozaiHantei(n);
 }
 
 void TfrmEditTallomere::ComboBox1DropDown()
@@ -1203,6 +1163,7 @@ void TfrmEditTallomere::BitBtn2Click()
         return;
     CopyGozaiToDB();
     saveMix(PData().KongoubutuName);
+    SaveGozaiHantei(PData().KongoubutuName);
 }
 
 void TfrmEditTallomere::C1Click()
@@ -1228,6 +1189,8 @@ void TfrmEditTallomere::C1Click()
         setMixNameBox(boxBefore);
         throw;
     }
+    SaveGozaiHantei(PData().KongoubutuName);
+    MakeGozaiHantei(name);
 }
 
 void TfrmEditTallomere::D2Click()
@@ -1281,7 +1244,7 @@ void TfrmEditTallomere::ComboBox2Click()
 {
     loadPlantIntoRecord(ComboBox2->currentText());
     SetCaption();
-    Edit27->setText(PData().Plant.Batch);
+    acceptance_->SetPlantBatch(PData().Plant.Batch);
 }
 
 void TfrmEditTallomere::ComboBox3DropDown()
@@ -1374,12 +1337,8 @@ void TfrmEditTallomere::Button41Click()
         ComboBox5->setEditText(window->ComboBox1->currentText());
 }
 
-void TfrmEditTallomere::SaveGozaiHantei(const QString &Name)
-{
-    // The quality-control mixture record and its acceptance values arrive with the acceptance-value windows;
-    // until then a save updates nothing there.
-    Q_UNUSED(Name);
-}
+void TfrmEditTallomere::MakeGozaiHantei(const QString &Name) { acceptance_->MakeGozaiHantei(Name); }
+void TfrmEditTallomere::SaveGozaiHantei(const QString &Name) { acceptance_->SaveGozaiHantei(Name); }
 
 // --- options and version menus ---------------------------------------------------------------------------------
 

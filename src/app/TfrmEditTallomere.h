@@ -12,6 +12,7 @@ class QPushButton;
 class QTabWidget;
 class TDropDownComboBox;
 class TRadioGroup;
+class TAcceptanceTab;
 class TSummaryGrids;
 struct TIPData;
 namespace platform {
@@ -110,8 +111,11 @@ public:
     void Button39Click();
     void Button40Click();
     void Button41Click();
-    // The quality-control mixture update of the mix Name after a save.
+    // The quality-control mixture record of the open mix and the tab "合格判定値": rebuilt for display after a
+    // mix is opened (MakeGozaiHantei), updated and stored after a save as the settings say (SaveGozaiHantei).
+    void MakeGozaiHantei(const QString &Name);
     void SaveGozaiHantei(const QString &Name);
+    TAcceptanceTab &acceptance() const { return *acceptance_; }
     // --- options and version menus -----------------------------------------------------------------------------
     void O1Click();
     void O2Click();
@@ -161,12 +165,6 @@ public:
     QLineEdit *Edit16, *Edit17, *Edit18, *Edit19, *Edit20, *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26;
     QLineEdit *Edit42, *Edit43, *Edit44, *Edit45, *Edit46, *Edit47, *Edit48, *Edit49, *Edit50, *Edit51;
     TRadioGroup *RadioGroup1;
-    // Tab 合格判定値.
-    QLineEdit *Edit27, *Edit28, *Edit29, *Edit30, *Edit31, *Edit32; // batch masses 1 to 6
-    QLineEdit *Edit33;                                              // plant print name
-    QLineEdit *Edit34;
-    QCheckBox *CheckBox12;                                          // the first batch mass
-    QCheckBox *CheckBox21, *CheckBox22, *CheckBox23;
     // Material picking (app/MaterialPicking): the plant and 規格 buttons of the top panel, the pick and
     // clear buttons of the material grids, the hidden item-name resets and the modifier-mixing clear.
     QPushButton *Button1, *Button2, *Button3;
@@ -205,6 +203,7 @@ private:
     void loadPlantIntoRecord(const QString &name);
 
     std::unique_ptr<TSummaryGrids> grids_;
+    TAcceptanceTab *acceptance_ = nullptr;
     bool formShown_ = false;
     bool closeRequested_ = false;
 };
