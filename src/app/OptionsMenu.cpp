@@ -111,7 +111,7 @@ void RunSettings(TSettingsCommandHost &window, bool plantFolders)
     TfSetEnvironment *choose = appWindows().fSetEnvironment();
     if (!choose)
         return;
-    choose->Label2->setText(ReadSettingString(QStringLiteral("HaigoDataPath09")));
+    // The window restores and shows the folder in use; on OK its Label2 holds the plant folder it has just stored.
     if (choose->showModal() != platform::mrOk)
         return;
     const QString folder = choose->Label2->text();

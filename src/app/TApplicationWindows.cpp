@@ -168,6 +168,8 @@ void TApplicationWindows::CreateAll()
     fAddShikengamen_ = make<TfAddShikengamen>("TfAddShikengamen");
     fKugekiForm_ = make<TfKugekiForm>("TfKugekiForm");
     fGanryouPerSetForm_ = make<TfGanryouPerSetForm>("TfGanryouPerSetForm");
+    // The storage location window opens the start-up path-set dialogs and data selection window.
+    fkankyouset_->setDialogs(fNetpassForm_, flocalpassForm_, fSetEnvironment_);
 }
 
 void TApplicationWindows::FreeAll()
