@@ -100,7 +100,7 @@ void TKotuzaiItiran::GetData()
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), ItiData.fShikenbi);
+    q.setDateTime(QStringLiteral("B"), wholeDay(ItiData.fShikenbi));
     q.open();
     if (q.eof()) {
         OneClear();
@@ -150,7 +150,7 @@ void TKotuzaiItiran::DeleteData()
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("delete from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), ItiData.fShikenbi);
+    q.setDateTime(QStringLiteral("B"), wholeDay(ItiData.fShikenbi));
     q.execSql();
     FreeDBConnection(db);
 }

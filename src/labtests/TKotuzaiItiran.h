@@ -32,6 +32,7 @@ public:
     // Empties the test part and keeps the identity: material, date, print name, origin, supplier, kind, display
     // code, the gradation bands SKikaku and the plotted values SHeikin.
     void OneClear();
+    // Sheets are found by name and the day of fShikenbi, as they are stored.
     // Loads the sheet (fZairyoName, fShikenbi). A stored record shorter than ItiData (an older one without
     // GousekCheck) fills a cleared record, so nothing of the sheet shown before stays. No sheet: the record keeps
     // its name and date and is emptied by OneClear.
@@ -40,7 +41,7 @@ public:
     // the user answers Yes to "データを上書き保存しますか？"; No writes nothing. The save notice is shown before
     // the write. Returns whether the sheet was written.
     bool PutData();
-    // Deletes the sheet (fZairyoName, fShikenbi) without asking.
+    // Deletes the sheet (fZairyoName, day of fShikenbi) without asking.
     void DeleteData();
 
     // The days of the stored sheets of fZairyoName, each once, newest first.
