@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "registers/RegisterSaveNotice.h"
+#include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
 
 namespace {
@@ -169,20 +170,7 @@ void TKotuzaiItiran::GetSakuseibi(QStringList &SL)
     FreeDBConnection(db);
 }
 
-void TKotuzaiItiran::GetSimei(QStringList &SL)
-{
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct SOKUTEISYA from SIMEI"));
-    q.open();
-    for (; !q.eof(); q.next()) {
-        const QString name = q.fieldString(QStringLiteral("SOKUTEISYA"));
-        if (!name.isEmpty())
-            SL << name;
-    }
-    FreeDBConnection(db);
-}
+void TKotuzaiItiran::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
 
 QStringList GozaiListNames(const QByteArray &blob)
 {
@@ -200,14 +188,12 @@ QStringList GozaiListNames(const QByteArray &blob)
 
 void TKotuzaiItiran::GetSiryouMei(QStringList &SL, const QString &ProjectCode)
 {
-    SL.clear();
+    // A register of its own, so that the shared one keeps the sample the windows show.
+    TTourokuSiryou samples;
+    samples.Kubunmei = QStringLiteral("新骨材");
+    samples.GetSiryoumei(SL);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB where KUBUNMEI=:A"));
-    q.setString(QStringLiteral("A"), QStringLiteral("新骨材"));
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
     q.setSql(QStringLiteral("select * from KOJI where CODE=:A"));
     q.setString(QStringLiteral("A"), ProjectCode);
     q.open();
