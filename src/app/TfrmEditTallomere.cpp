@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/AcceptanceTab.h"
 #include "app/AtsuretsuPresets.h"
 #include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
@@ -38,14 +39,19 @@
 #include "app/TplOpenDialog.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
+#include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
+#include "registers/TGozaiDef.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
@@ -55,6 +61,7 @@
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/WindowSupport.h"
 #include "settings/TPrintHaigorituXML.h"
+#include "settings/TfKankyousettei.h"
 #include "settings/TfPlantBetuDataForm.h"
 
 using platform::Dialogs;
@@ -127,6 +134,9 @@ TfrmEditTallomere::~TfrmEditTallomere()
 
 void TfrmEditTallomere::FormCreate()
 {
+    // A settings file that could not be read has been kept aside; the user hears of it before anything else.
+    for (const QString &notice : platform::SettingsBackend::takeNotices())
+        Dialogs::warning(notice);
     WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
     SetUpDataLocations();
     PrintHaigoritu();
@@ -177,7 +187,7 @@ void TfrmEditTallomere::buildUi()
     auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TfrmEditTallomere::*slot)()) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
+        platform::OnCommand(a, &QAction::triggered, this, slot);
         return a;
     };
     U1 = action(file, "U1", QStringLiteral("新規作成(&U)"), &TfrmEditTallomere::U1Click);
@@ -198,7 +208,7 @@ void TfrmEditTallomere::buildUi()
     P1 = action(data, "P1", QStringLiteral("プラント情報(&P)"), &TfrmEditTallomere::P1Click);
     QMenu *options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("O1"));
-    connect(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
+    platform::OnCommand(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
     O2 = action(options, "O2", QStringLiteral("環境設定(&O)"), &TfrmEditTallomere::O2Click);
     K2 = action(options, "K2", QStringLiteral("会社情報登録(&K)"), &TfrmEditTallomere::K2Click);
     options->addSeparator();
@@ -233,7 +243,7 @@ void TfrmEditTallomere::buildUi()
     addTab(buildTab5(), "TabSheet5", QStringLiteral("品質・性能試験結果"));
     addTab(buildTab6(), "TabSheet6", QStringLiteral("合格判定値"));
     layout->addWidget(PageControl1, 1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
+    platform::OnCommand(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
     MaterialPicking::AddDataMenuItems(*this, data, N1);
@@ -288,27 +298,27 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(Button3, 2, 4);
     g->addWidget(ComboBox4, 2, 5, 1, 2);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
-    connect(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
-    connect(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
         ComboBox3Click();
         ComboBox3Change();
     });
-    connect(ComboBox3, &QComboBox::editTextChanged, this, [this] {
+    platform::OnCommand(ComboBox3, &QComboBox::editTextChanged, this, [this] {
         // Typing a name: the sieve columns and the 混合物規格 of the same name follow.
         if (ComboBox3->hasFocus() && ComboBox3->lineEdit() && ComboBox3->lineEdit()->isModified())
             ComboBox3Change();
     });
-    connect(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
-    connect(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
-    connect(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
-    connect(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
+    platform::OnCommand(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
+    platform::OnCommand(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
+    platform::OnCommand(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
+    platform::OnCommand(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     return panel;
 }
 
@@ -370,6 +380,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     Button34->hide();
     Button35 = makeButton(page, "Button35", QStringLiteral("項目初期化"));
     Button35->hide();
+    Button27 = makeButton(page, "Button27", QStringLiteral("添加物"));
+    Button27->hide();
 
     auto *bottom = new QHBoxLayout;
     auto *notes = new QGroupBox(QStringLiteral("備考"), page);
@@ -396,7 +408,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     ag->addWidget(Edit55, 1, 3);
     ag->addWidget(label(QStringLiteral("圧裂係数バックデータ"), atsu), 2, 0);
     ag->addWidget(ComboBox5, 2, 1, 1, 3);
-    connect(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
+    platform::OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
     const std::pair<const char *, void (TfrmEditTallomere::*)()> atsuButtons[] = {
         {"Button38", &TfrmEditTallomere::Button38Click}, {"Button39", &TfrmEditTallomere::Button39Click},
         {"Button40", &TfrmEditTallomere::Button40Click}, {"Button37", &TfrmEditTallomere::Button37Click},
@@ -405,7 +417,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(atsuCaptions[i]), atsu);
         b->setObjectName(QString::fromLatin1(atsuButtons[i].first));
-        connect(b, &QPushButton::clicked, this, atsuButtons[i].second);
+        platform::OnCommand(b, &QPushButton::clicked, this, atsuButtons[i].second);
         ag->addWidget(b, 3 + i / 3, i % 3);
     }
     bottom->addWidget(atsu, 2);
@@ -413,13 +425,13 @@ QWidget *TfrmEditTallomere::buildTab1()
     CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
     CheckBox2 = makeCheck(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
     CheckBox25 = makeCheck(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("Haigo_Printbikou"), on ? QStringLiteral("on") : QStringLiteral("off"));
     });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("OnlineCheck_Haigo"), on ? QStringLiteral("off") : QStringLiteral("on"));
     });
-    connect(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("HaigouGHS"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
     opts->addWidget(CheckBox1);
@@ -477,13 +489,13 @@ QWidget *TfrmEditTallomere::buildTab3()
     v->addWidget(Ad(10), 0, Qt::AlignLeft);
     auto *b1 = new QPushButton(QStringLiteral("合成粒度"), page);
     b1->setObjectName(QStringLiteral("Button22"));
-    connect(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
+    platform::OnCommand(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
     v->addWidget(b1, 0, Qt::AlignLeft);
     Ad(11)->setParent(page);
     v->addWidget(Ad(11), 0, Qt::AlignLeft);
     auto *b2 = new QPushButton(QStringLiteral("マーシャル試験性状値"), page);
     b2->setObjectName(QStringLiteral("Button23"));
-    connect(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
+    platform::OnCommand(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
     v->addWidget(b2, 0, Qt::AlignLeft);
     Ad(12)->setParent(page);
     v->addWidget(Ad(12), 0, Qt::AlignLeft);
@@ -497,7 +509,7 @@ QWidget *TfrmEditTallomere::buildTab4()
     auto *v = new QVBoxLayout(page);
     auto *b = new QPushButton(QStringLiteral("ホットビン粒度"), page);
     b->setObjectName(QStringLiteral("Button24"));
-    connect(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
+    platform::OnCommand(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
     v->addWidget(b, 0, Qt::AlignLeft);
     Ad(13)->setParent(page);
     v->addWidget(Ad(13), 0, Qt::AlignLeft);
@@ -577,41 +589,7 @@ QWidget *TfrmEditTallomere::buildTab6()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    auto *mass = new QGroupBox(QStringLiteral("計量重量"), page);
-    auto *mh = new QHBoxLayout(mass);
-    CheckBox12 = makeCheck(mass, "CheckBox12", QString());
-    mh->addWidget(CheckBox12);
-    QLineEdit **boxes[] = {&Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32};
-    for (int i = 0; i < 6; ++i) {
-        *boxes[i] = makeEdit(mass, QStringLiteral("Edit%1").arg(27 + i).toLatin1().constData());
-        mh->addWidget(*boxes[i]);
-    }
-    v->addWidget(mass);
-    auto *plant = new QHBoxLayout;
-    CheckBox21 = makeCheck(page, "CheckBox21", QStringLiteral("入力したプラント名で印刷する"));
-    Edit33 = makeEdit(page, "Edit33");
-    Edit34 = makeEdit(page, "Edit34");
-    Edit34->hide();
-    plant->addWidget(CheckBox21);
-    plant->addWidget(Edit33);
-    CheckBox22 = makeCheck(page, "CheckBox22", QStringLiteral("顔料を除く"));
-    CheckBox23 = makeCheck(page, "CheckBox23", QStringLiteral("描画を石粉+顔料にする"));
-    plant->addWidget(CheckBox22);
-    plant->addWidget(CheckBox23);
-    v->addLayout(plant);
-    connect(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
-        WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-    connect(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
-        WriteSettingString(QStringLiteral("GokakuHanteiti_GNARYONASI"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-    connect(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
-        WriteSettingString(QStringLiteral("GokakuHanteiti_GANRYOMOJI"), on ? QStringLiteral("True") : QStringLiteral("False"));
-    });
-    Ad(17)->setParent(page);
-    v->addWidget(Ad(17), 0, Qt::AlignLeft);
-    Ad(18)->setParent(page);
-    v->addWidget(Ad(18), 0, Qt::AlignLeft);
+    acceptance_ = new TAcceptanceTab(*this, page);
     // The modifier-mixing properties are kept hidden.
     CheckBox6 = makeCheck(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
     CheckBox6->hide();
@@ -619,6 +597,8 @@ QWidget *TfrmEditTallomere::buildTab6()
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
+    Button25 = makeButton(page, "Button25", QStringLiteral("改質性状"));
+    Button25->hide();
     Button26 = makeButton(page, "Button26", QStringLiteral("クリア"));
     Button26->hide();
     v->addStretch();
@@ -631,14 +611,14 @@ void TfrmEditTallomere::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!formShown_ && !event->spontaneous())
-        FormShow();
+        RunCommand([this] { FormShow(); });
 }
 
 void TfrmEditTallomere::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_)
-        FormActivate();
+        RunCommand([this] { FormActivate(); });
 }
 
 void TfrmEditTallomere::applySettingBoxes(bool first)
@@ -662,12 +642,14 @@ void TfrmEditTallomere::FormShow()
     DispZoomF = DispZoom();
     applySettingBoxes(true);
 
-    FormClear();
-    PrintHaigoritu().DataClear();
-    // The settings window's defaults that the main window relies on.
-    WriteDefaultSetting(QStringLiteral("value1"), QStringLiteral("false"));
-    WriteDefaultSetting(QStringLiteral("KaisituKetaCheck"), QStringLiteral("false"));
-    WriteDefaultSetting(QStringLiteral("FormKotuSentakuShow"), QStringLiteral("false"));
+    // A 規格 file that cannot be read must not keep the program from starting: its message is shown and the
+    // start-up goes on with the record as far as it was cleared.
+    RunCommand([this] {
+        FormClear();
+        PrintHaigoritu().DataClear();
+    });
+    // Every default of the settings window exists before anything reads it (value2, RoundON ...).
+    TfKankyousettei::DataCheck();
 
     // The standard plant, or the registration of the first plant.
     const TIPlant standard = Plant().GetDefaultPlantData2();
@@ -706,15 +688,7 @@ void TfrmEditTallomere::FormShow()
     WriteDefaultSetting(QStringLiteral("PlantKankyouBetsu"), QStringLiteral("False"));
     WriteDefaultSetting(QStringLiteral("GenbaHaigoKeiryoMake"), QStringLiteral("False"));
 
-    // The acceptance-value boxes.
-    QLineEdit *mass[] = {Edit27, Edit28, Edit29, Edit30, Edit31, Edit32};
-    for (QLineEdit *e : mass)
-        e->clear();
-    Edit27->setText(Plant().PlantData.Batch);
-    for (int i = 1; i <= 5; ++i)
-        mass[i]->setText(ReadSettingString(QStringLiteral("GOUKAKUHANTEIBATH%1").arg(i)));
-    Edit33->setText(ReadSettingString(QStringLiteral("GOUKAKUPLANTNAME")));
-    CheckBox12->setChecked(true);
+    acceptance_->FillPrintControls(Plant().PlantData.Batch);
     applySettingBoxes(false);
 
     MakeXMLKonGoubutsuKikaku();
@@ -798,9 +772,10 @@ void TfrmEditTallomere::FormClear()
                          CheckBox27, CheckBox10, CheckBox6})
         c->setChecked(false);
     for (QLineEdit *e : {Edit16, Edit17, Edit18, Edit19, Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit42,
-                         Edit43, Edit44, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51, Edit27, Edit28,
-                         Edit29, Edit30, Edit31, Edit32, Edit33, Edit34, Edit52, Edit53, Edit54, Edit55, Edit20})
+                         Edit43, Edit44, Edit45, Edit46, Edit47, Edit48, Edit49, Edit50, Edit51, Edit52, Edit53,
+                         Edit54, Edit55, Edit20})
         e->clear();
+    acceptance_->FormClear();
     Ad(16)->clearNormalCells();
     RadioGroup1->setItemIndex(0);
     Memo1->clear();
@@ -1040,9 +1015,7 @@ void TfrmEditTallomere::MakeAtsuXMLList(QStringList &SL) const { ::MakeAtsuXMLLi
 
 int TfrmEditTallomere::GetDefNo() const
 {
-    // The current mixture product arrives with the product register; until a product is loaded the layer kind
-    // is unknown and no tolerance formula applies.
-    return DefNoOfKosyu(QString());
+    return DefNoOfKosyu(GozaiDef().GouzaiData.Kosyu.str());
 }
 
 // --- commands -----------------------------------------------------------------------------------------------------
@@ -1061,12 +1034,37 @@ void TfrmEditTallomere::setMixNameBox(const QString &name)
 
 bool TfrmEditTallomere::refuseFileName(const QString &name)
 {
-    if (!HasForbiddenMixNameChar(name) && !name.contains(QStringLiteral("..")) && name.trimmed() == name &&
-        !name.isEmpty())
+    if (IsValidMixName(name))
         return false;
     beep();
-    Dialogs::warning(QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+    Dialogs::warning(RefusedMixNameMessage());
     return true;
+}
+
+void TfrmEditTallomere::openMix(const QString &name)
+{
+    // The mix open so far stays, on the screen and in the record, when the file cannot be read.
+    const TIPData before = PData();
+    const QString shownBefore = PData().KongoubutuName;
+    try {
+        PrintHaigoritu().DataClear();
+        PrintHaigoritu().GetDataXML(name);
+    } catch (...) {
+        PData() = before;
+        setMixNameBox(shownBefore);
+        platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
+    }
+    setMixNameBox(name);
+    afterLoad();
+}
+
+void TfrmEditTallomere::saveMix(const QString &name)
+{
+    try {
+        PrintHaigoritu().PutDataXML(name);
+    } catch (...) {
+        platform::RethrowAs(QStringLiteral("合材データ「%1」を保存できませんでした。").arg(name));
+    }
 }
 
 void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
@@ -1085,6 +1083,7 @@ void TfrmEditTallomere::afterLoad()
     SetTitle();
     SetHaigoHyoTitle();
     CopyGozaiToForm();
+    MakeGozaiHantei(n);
 }
 
 void TfrmEditTallomere::ComboBox1DropDown()
@@ -1099,13 +1098,22 @@ void TfrmEditTallomere::ComboBox1DropDown()
 
 void TfrmEditTallomere::ComboBox1Click()
 {
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(ComboBox1->currentText());
 }
 
 void TfrmEditTallomere::U1Click()
 {
+    // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
+    // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
+    {
+        const TIPData before = PData();
+        try {
+            PrintHaigoritu().DataClear();
+        } catch (...) {
+            PData() = before;
+            platform::RethrowAs(QStringLiteral("新規作成できませんでした。"));
+        }
+    }
     FormClear();
     PrintHaigoritu().DataClear();
     SetCaption();
@@ -1118,10 +1126,7 @@ void TfrmEditTallomere::O3Click()
     dialog.setFolder(GetMixDataFolder(), QStringLiteral(".XGoz"));
     if (dialog.showModal() != platform::mrOk || dialog.chosenName().isEmpty())
         return;
-    setMixNameBox(dialog.chosenName());
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(dialog.chosenName());
 }
 
 void TfrmEditTallomere::O4Click()
@@ -1133,11 +1138,8 @@ void TfrmEditTallomere::O4Click()
     window->setNames(names);
     if (window->showModal() != platform::mrOk || window->selectedName().isEmpty())
         return;
-    setMixNameBox(window->selectedName());
     // The record is cleared first, so that nothing of the mix open before stays in the one loaded.
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(window->selectedName());
 }
 
 void TfrmEditTallomere::BitBtn2Click()
@@ -1160,7 +1162,8 @@ void TfrmEditTallomere::BitBtn2Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    PrintHaigoritu().PutDataXML(PData().KongoubutuName);
+    saveMix(PData().KongoubutuName);
+    SaveGozaiHantei(PData().KongoubutuName);
 }
 
 void TfrmEditTallomere::C1Click()
@@ -1173,10 +1176,21 @@ void TfrmEditTallomere::C1Click()
     // A name that cannot be a mix file is refused before anything changes.
     if (refuseFileName(name))
         return;
+    const QString nameBefore = PData().KongoubutuName;
+    const QString boxBefore = ComboBox1->currentText();
     PData().KongoubutuName = name;
     setMixNameBox(name);
-    CopyGozaiToDB();
-    PrintHaigoritu().PutDataXML(name);
+    try {
+        CopyGozaiToDB();
+        saveMix(name);
+    } catch (...) {
+        // The mix keeps the name of its file.
+        PData().KongoubutuName = nameBefore;
+        setMixNameBox(boxBefore);
+        throw;
+    }
+    SaveGozaiHantei(PData().KongoubutuName);
+    MakeGozaiHantei(name);
 }
 
 void TfrmEditTallomere::D2Click()
@@ -1192,10 +1206,12 @@ void TfrmEditTallomere::D2Click()
         return;
     if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    if (QFile::remove(path)) {
-        beep();
-        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    }
+    QFile file(path);
+    if (!file.remove())
+        throw platform::CommandError(
+            QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, file.errorString()));
+    beep();
+    Dialogs::information(QStringLiteral("ファイルは削除されました。"));
 }
 
 void TfrmEditTallomere::BitBtn1Click()
@@ -1228,7 +1244,7 @@ void TfrmEditTallomere::ComboBox2Click()
 {
     loadPlantIntoRecord(ComboBox2->currentText());
     SetCaption();
-    Edit27->setText(PData().Plant.Batch);
+    acceptance_->SetPlantBatch(PData().Plant.Batch);
 }
 
 void TfrmEditTallomere::ComboBox3DropDown()
@@ -1275,12 +1291,8 @@ void TfrmEditTallomere::ComboBox5DropDown()
 
 void TfrmEditTallomere::N1Click()
 {
-    TfrmEditKongoukikaku *window = appWindows().frmEditKongoukikaku();
-    if (!window || window->showModal() != platform::mrOk)
-        return;
-    Kongoukikaku().XmlGetData(window->GetKikakuName());
-    PData().KonGouKikaku = Kongoukikaku().kikaku;
-    CopyKongoKikakuToForm();
+    // The same as the button "混合物の規格": the window opens on the record's 規格.
+    MaterialPicking::PickKongoKikaku(*this);
 }
 
 void TfrmEditTallomere::P1Click()
@@ -1325,12 +1337,8 @@ void TfrmEditTallomere::Button41Click()
         ComboBox5->setEditText(window->ComboBox1->currentText());
 }
 
-void TfrmEditTallomere::SaveGozaiHantei(const QString &Name)
-{
-    // The quality-control mixture record and its acceptance values arrive with the acceptance-value windows;
-    // until then a save updates nothing there.
-    Q_UNUSED(Name);
-}
+void TfrmEditTallomere::MakeGozaiHantei(const QString &Name) { acceptance_->MakeGozaiHantei(Name); }
+void TfrmEditTallomere::SaveGozaiHantei(const QString &Name) { acceptance_->SaveGozaiHantei(Name); }
 
 // --- options and version menus ---------------------------------------------------------------------------------
 

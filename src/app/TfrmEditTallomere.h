@@ -12,6 +12,7 @@ class QPushButton;
 class QTabWidget;
 class TDropDownComboBox;
 class TRadioGroup;
+class TAcceptanceTab;
 class TSummaryGrids;
 struct TIPData;
 namespace platform {
@@ -110,8 +111,11 @@ public:
     void Button39Click();
     void Button40Click();
     void Button41Click();
-    // The quality-control mixture update of the mix Name after a save.
+    // The quality-control mixture record of the open mix and the tab "合格判定値": rebuilt for display after a
+    // mix is opened (MakeGozaiHantei), updated and stored after a save as the settings say (SaveGozaiHantei).
+    void MakeGozaiHantei(const QString &Name);
     void SaveGozaiHantei(const QString &Name);
+    TAcceptanceTab &acceptance() const { return *acceptance_; }
     // --- options and version menus -----------------------------------------------------------------------------
     void O1Click();
     void O2Click();
@@ -161,18 +165,14 @@ public:
     QLineEdit *Edit16, *Edit17, *Edit18, *Edit19, *Edit20, *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26;
     QLineEdit *Edit42, *Edit43, *Edit44, *Edit45, *Edit46, *Edit47, *Edit48, *Edit49, *Edit50, *Edit51;
     TRadioGroup *RadioGroup1;
-    // Tab 合格判定値.
-    QLineEdit *Edit27, *Edit28, *Edit29, *Edit30, *Edit31, *Edit32; // batch masses 1 to 6
-    QLineEdit *Edit33;                                              // plant print name
-    QLineEdit *Edit34;
-    QCheckBox *CheckBox12;                                          // the first batch mass
-    QCheckBox *CheckBox21, *CheckBox22, *CheckBox23;
     // Material picking (app/MaterialPicking): the plant and 規格 buttons of the top panel, the pick and
     // clear buttons of the material grids, the hidden item-name resets and the modifier-mixing clear.
     QPushButton *Button1, *Button2, *Button3;
     QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button11, *Button12,
         *Button13, *Button14, *Button15, *Button16, *Button17, *Button18, *Button19, *Button20, *Button21;
     QPushButton *Button26, *Button34, *Button35;
+    // The hidden buttons of the modifier-mixing properties ("改質性状") and of the additive register ("添加物").
+    QPushButton *Button25, *Button27;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -194,9 +194,16 @@ private:
     void copyTestsFromForm(TIPData &d);
     void setMixNameBox(const QString &name);
     bool refuseFileName(const QString &name);
+    // Clears the record and loads the mix file of name; when that fails the record and the name box are put back
+    // and the error passes on, saying which mix could not be opened.
+    void openMix(const QString &name);
+    // Writes the record as the mix file of name; a failure passes on saying which mix could not be saved (the file
+    // on disk is then as it was: the write is atomic).
+    void saveMix(const QString &name);
     void loadPlantIntoRecord(const QString &name);
 
     std::unique_ptr<TSummaryGrids> grids_;
+    TAcceptanceTab *acceptance_ = nullptr;
     bool formShown_ = false;
     bool closeRequested_ = false;
 };

@@ -83,16 +83,16 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(12, clientHeight() - 36, 90, 28);
 
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             RKikaku().MakeList(names);
             ComboBox3->setItemsKeepingText(names);
         });
     });
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
-    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { RunCommand([this] { MakeAd(); }); });
-    connect(N7, &QAction::triggered, this, [this] { N7Click(); });
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
+    platform::OnCommand(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { RunCommand([this] { MakeAd(); }); });
+    platform::OnCommand(N7, &QAction::triggered, this, [this] { N7Click(); });
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
     SetTitle();
