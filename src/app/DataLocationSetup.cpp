@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
@@ -44,7 +45,7 @@ bool QualityDatabaseMissing()
     const QString net = networkFolder();
     if (!net.isEmpty())
         return !CheckFileDBExists(net, dbkQuality);
-    return !QFileInfo::exists(GetFileDBName());
+    return !DBFileExists(GetFileDBName());
 }
 
 bool HaigouDatabaseMissing()
@@ -52,7 +53,7 @@ bool HaigouDatabaseMissing()
     const QString net = networkFolder();
     if (!net.isEmpty())
         return !CheckFileDBExists(net, dbkHaigou);
-    return !QFileInfo::exists(GetFileDBNameHaigou());
+    return !DBFileExists(GetFileDBNameHaigou());
 }
 
 void SetUpDataLocations()

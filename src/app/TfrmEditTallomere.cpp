@@ -41,6 +41,7 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Cp932.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "print/frame/TFormPrint.h"
@@ -127,12 +128,16 @@ TfrmEditTallomere::~TfrmEditTallomere()
 
 void TfrmEditTallomere::FormCreate()
 {
-    WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
-    SetUpDataLocations();
-    PrintHaigoritu();
-    PrintHaigorituXML();
     // Every date text of the system reads and writes "yyyy/mm/dd".
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // A database that cannot be reached (a server that does not answer, a folder without write access) is a
+    // message; the window still opens, and each command that needs the database says so again.
+    platform::RunCommand([this] {
+        WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+        SetUpDataLocations();
+        PrintHaigoritu();
+        PrintHaigorituXML();
+    });
     SetTitle();
 }
 
