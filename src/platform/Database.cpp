@@ -34,22 +34,25 @@ constexpr int kIscDateOffset = 15018;
 constexpr double kTicksPerDay = 864000000.0; // ISC_TIME counts 1/10000 seconds
 constexpr unsigned kBlobSegment = 32768;
 
-// The folder of the installed engine whose files the private root links to: the one FIREBIRD named before the
-// program set it, else the folder beside the client library, else the usual install places.
-QString installedEngineFolder(const QString &root)
+// The folder of the installed engine whose files a private root links to: the one FIREBIRD named before the
+// program first set it, else the folder beside the client library, else the usual install places. Found once.
+const QString &installedEngineFolder()
 {
-    QStringList candidates;
-    const QString given = qEnvironmentVariable("FIREBIRD");
-    if (!given.isEmpty() && QDir(given) != QDir(root))
-        candidates << given;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&fb_get_master_interface), &info) && info.dli_fname)
-        candidates << QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/firebird/3.0");
-    candidates << QStringLiteral("/usr/lib/firebird/3.0") << QStringLiteral("/opt/firebird");
-    for (const QString &c : candidates)
-        if (QFileInfo(c + QStringLiteral("/plugins")).isDir())
-            return QDir(c).absolutePath();
-    return QString();
+    static const QString folder = [] {
+        QStringList candidates;
+        const QString given = qEnvironmentVariable("FIREBIRD");
+        if (!given.isEmpty())
+            candidates << given;
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void *>(&fb_get_master_interface), &info) && info.dli_fname)
+            candidates << QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/firebird/3.0");
+        candidates << QStringLiteral("/usr/lib/firebird/3.0") << QStringLiteral("/opt/firebird");
+        for (const QString &c : candidates)
+            if (QFileInfo(c + QStringLiteral("/plugins")).isDir() && !QFileInfo::exists(c + QStringLiteral("/.kobrant")))
+                return QDir(c).absolutePath();
+        return QString();
+    }();
+    return folder;
 }
 
 // Makes link point at target, replacing whatever link was there in one step, so that another copy of the program
@@ -126,16 +129,18 @@ bool prepareIntlFolder(const QString &installed, const QString &folder)
     return true;
 }
 
-bool prepareEngineRoot(const QString &root)
+} // namespace
+
+bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf)
 {
-    const QString installed = installedEngineFolder(root);
-    if (installed.isEmpty() || !QDir().mkpath(root))
+    const QString installed = installedEngineFolder();
+    if (installed.isEmpty() || QDir(installed) == QDir(folder) || !QDir().mkpath(folder))
         return false;
     const QFileInfoList entries =
         QDir(installed).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &e : entries) {
         const QString name = e.fileName();
-        const QString target = root + QLatin1Char('/') + name;
+        const QString target = folder + QLatin1Char('/') + name;
         if (name == QLatin1String("firebird.conf"))
             continue;
         const bool placed = name == QLatin1String("intl") ? prepareIntlFolder(e.absoluteFilePath(), target)
@@ -143,16 +148,25 @@ bool prepareEngineRoot(const QString &root)
         if (!placed)
             return false;
     }
-    const QString conf = root + QStringLiteral("/firebird.conf");
-    QFile current(conf);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == QByteArray(kEngineConf))
+    // The mark that tells this folder from an installed engine's, should FIREBIRD name it when a program starts.
+    const QString mark = folder + QStringLiteral("/.kobrant");
+    if (!QFileInfo::exists(mark)) {
+        QFile m(mark);
+        if (!m.open(QIODevice::WriteOnly))
+            return false;
+    }
+    const QString path = folder + QStringLiteral("/firebird.conf");
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == conf)
         return true;
-    QSaveFile out(conf);
+    QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(kEngineConf);
+    out.write(conf);
     return out.commit();
 }
+
+namespace {
 
 QString engineRootFolder()
 {
@@ -168,7 +182,7 @@ const QString &engineRootPrepared()
 {
     static const QString root = [] {
         const QString r = engineRootFolder();
-        if (!prepareEngineRoot(r))
+        if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf)))
             return QString();
         qputenv("FIREBIRD", QFile::encodeName(r));
         return r;
@@ -193,6 +207,13 @@ IProvider *dispatcher()
 {
     static IProvider *p = [] {
         IProvider *d = master()->getDispatcher();
+        // The engine's own handlers of SIGINT and SIGTERM would shut it down under the running program, which
+        // would then go on with every attachment dead. It is asked first, and refused: the program ends on those
+        // signals by itself (OnTerminationSignal), and shuts the engine down at its end.
+        ISC_STATUS_ARRAY vector{};
+        fb_shutdown_callback(
+            vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
+            fb_shut_confirmation, nullptr);
         std::atexit([] {
             detachKept();
             ThrowStatusWrapper status(master()->getStatus());
@@ -435,23 +456,25 @@ bool attachmentLost(IAttachment *att)
     }
 }
 
-// Whether a failed attach says that the database file is not there (the server's "No such file or directory").
+// Whether a failed attach says that the database file is not there: the open failed with "no such file". The
+// embedded engine gives the system's error number; a server sends its system's text instead (a Linux server's,
+// or a Windows server's for a missing file or folder).
 bool isMissingFile(const IStatus *status)
 {
-    const intptr_t *v = status->getErrors();
+    static const QStringList missingTexts{QStringLiteral("No such file or directory"),
+                                          QString::fromLocal8Bit(std::strerror(ENOENT)),
+                                          QStringLiteral("The system cannot find the file specified."),
+                                          QStringLiteral("The system cannot find the path specified.")};
     bool openFailed = false;
-    while (*v != isc_arg_end) {
-        const intptr_t type = v[0];
-        const intptr_t value = v[1];
-        if (type == isc_arg_gds && (value == isc_io_open_err || value == isc_io_error))
-            openFailed = openFailed || value == isc_io_open_err;
-        if (type == isc_arg_unix && value == ENOENT && openFailed)
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
+        const intptr_t type = v[0], value = v[1];
+        if (type == isc_arg_gds && value == isc_io_open_err)
+            openFailed = true;
+        else if (openFailed && type == isc_arg_unix && value == ENOENT)
             return true;
-        if (type == isc_arg_cstring) {
-            v += 3;
-            continue;
-        }
-        v += 2;
+        else if (openFailed && type == isc_arg_interpreted &&
+                 missingTexts.contains(QString::fromLocal8Bit(reinterpret_cast<const char *>(value)).trimmed()))
+            return true;
     }
     return false;
 }

@@ -101,6 +101,12 @@ public:
     // with FIREBIRD set to this folder lets it use the files while the program has them open.
     static QString engineRoot();
 
+    // Makes folder a root folder for the Firebird engine (embedded or server) with conf as its firebird.conf: links
+    // to the installed engine's files, its character-set module placed as a real file (the engine compares that
+    // module's real path with the one its configuration names). engineRoot() is one such folder; a test's own
+    // server is another. False when no installed engine is found or the folder cannot be written.
+    static bool prepareEngineFolder(const QString &folder, const QByteArray &conf);
+
 private:
     QString path_;
     DatabaseLogin login_;
