@@ -500,9 +500,30 @@ QString Database::engineRoot() { return engineRootPrepared(); }
 
 bool Database::isServerPath(const QString &path) { return !isLocalPath(path); }
 
+namespace {
+// Reached through a function, since test programs install it from the initialiser of a global object.
+std::function<QString(const QString &)> &creationSource()
+{
+    static std::function<QString(const QString &)> source;
+    return source;
+}
+} // namespace
+
+void Database::setCreationSource(std::function<QString(const QString &path)> source)
+{
+    creationSource() = std::move(source);
+}
+
 void Database::create(const QString &path, const DatabaseLogin &login)
 {
     const QString key = keyOf(path, login);
+    if (creationSource() && isLocalPath(path) && !QFileInfo::exists(path)) {
+        const QString prepared = creationSource()(path);
+        if (!prepared.isEmpty() && QFile::copy(prepared, path)) {
+            forgetKept(key);
+            return;
+        }
+    }
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, true);

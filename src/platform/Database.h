@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -78,6 +79,11 @@ public:
     // attachment. The path never enters a statement text. Raises DatabaseError when the file cannot be created (it
     // exists already, the folder is missing or not writable ...); an existing file is never replaced.
     static void create(const QString &path, const DatabaseLogin &login = {});
+
+    // For test programs: source(path) names a prepared database file that create() copies to path, instead of
+    // making an empty database, when it names one ("" for none). Many tests start from new database files, and
+    // building the full schema in each would cost most of their time; a copy of one built once costs little.
+    static void setCreationSource(std::function<QString(const QString &path)> source);
 
     // Whether the database exists. A local path is looked up in the file system; a server path ("host:path") is
     // asked of the server by attaching, since this machine cannot see the server's files. Raises DatabaseError
