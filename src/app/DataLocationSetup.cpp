@@ -1,5 +1,6 @@
 #include "app/DataLocationSetup.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/DBConnection.h"
@@ -39,6 +40,11 @@ const char *const kExtraQualityTables[] = {"SIKENNARABI",
                                            "HINKANPRINTOFFSETDATA"};
 
 } // namespace
+
+QString DefaultBackupFolder()
+{
+    return documentsFolder() + QStringLiteral("/kobrant-backup");
+}
 
 bool QualityDatabaseMissing()
 {
@@ -103,9 +109,10 @@ void SetUpDataLocations()
     if (ReadSettingString(QStringLiteral("qx09backpassdata")).isEmpty()) {
         Dialogs::information(
             QStringLiteral("バックアップの保存場所が指定されていません。保存場所を設定してください。"));
-        QString folder = platform::programFolder();
-        while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
-            folder.chop(1);
+        // The program's folder is read-only where the program is installed; the backups go to a folder of the
+        // user's own, beside the data.
+        const QString folder = DefaultBackupFolder();
+        QDir().mkpath(folder);
         announce(folder);
         WriteSettingString(QStringLiteral("qx09backpassdata"), folder);
     }

@@ -1,11 +1,16 @@
 #pragma once
+#include <QString>
 
 // The data locations and database files that the main window makes sure of at its creation: the quality-control
 // database, the mix-design database, the backup folder, and a quality-control database missing at the stored
-// location. A location that is not set becomes the Documents folder (databases) or the program's folder (backup),
+// location. A location that is not set becomes the Documents folder (databases) or DefaultBackupFolder (backup),
 // announced to the user; a missing database file is created with its tables. Every message is an information box;
 // none stops the start-up.
 void SetUpDataLocations();
+
+// The first-run backup folder: "kobrant-backup" in the user's Documents folder, which the user can write (the
+// program's own folder is read-only where it is installed). Made when missing.
+QString DefaultBackupFolder();
 
 // Whether the quality-control (resp. mix-design) database counts as missing: looked for in the network folder
 // HaigoDataPath09F when that is set, else at its own path.

@@ -10,6 +10,7 @@
 #include "app/SummarySheetCopy.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
@@ -19,6 +20,7 @@
 #include "registers/TAsfalt.h"
 #include "registers/TGanryo.h"
 #include "registers/TIsiko.h"
+#include "registers/TKaishitsuSeijo.h"
 #include "registers/TKaisituzai.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
@@ -35,9 +37,11 @@
 #include "registers/windows/TFormKaisituzai.h"
 #include "registers/windows/TFormSaikotu.h"
 #include "registers/windows/TFormSinkotu.h"
+#include "registers/windows/TFormTenkabutsu.h"
 #include "registers/windows/TFormTenkazai.h"
 #include "registers/windows/TFormTenkazairyo.h"
 #include "registers/windows/TfFormPlant.h"
+#include "registers/windows/TfKaisituseijyo.h"
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/WindowSupport.h"
 
@@ -567,13 +571,43 @@ void ClearKaisituSeijyo(TfrmEditTallomere &w)
     clearCells(w.Ad(16), 1, 1);
 }
 
+void PickKaisituSeijyo(TfrmEditTallomere &w)
+{
+    TfKaisituseijyo window(&w);
+    if (window.showModal() != platform::mrOk)
+        return;
+    const QString name = window.ComboBox1->currentText();
+    if (w.Edit20->text() == name)
+        ShowKaisituSeijyo(w);
+    else
+        w.Edit20->setText(name); // its change fills Ad16
+}
+
+void ShowKaisituSeijyo(TfrmEditTallomere &w)
+{
+    TKaishitsuSeijo seijyo;
+    seijyo.Clear();
+    seijyo.GetData(w.Edit20->text());
+    platform::Grid *g = w.Ad(16);
+    for (int c = 1; c <= 15; ++c) {
+        g->setCells(c, 1, seijyo.Seijyo.Kikakuti[c - 1].str());
+        g->setCells(c, 2, seijyo.Seijyo.Sikenti[c - 1].str());
+    }
+}
+
+void ShowTenkabutsu(TfrmEditTallomere &w)
+{
+    TFormTenkabutsu window(&w);
+    window.showModal();
+}
+
 // --- wiring -----------------------------------------------------------------------------------------------------
 
 void Connect(TfrmEditTallomere &w)
 {
     TfrmEditTallomere *p = &w;
     auto on = [p](QPushButton *b, void (*command)(TfrmEditTallomere &)) {
-        QObject::connect(b, &QPushButton::clicked, p, [p, command] { command(*p); });
+        platform::OnCommand(b, &QPushButton::clicked, p, [p, command] { command(*p); });
     };
     on(w.Button1, PickPlant);
     on(w.Button2, PickRyudoKikaku);
@@ -596,7 +630,10 @@ void Connect(TfrmEditTallomere &w)
     on(w.Button19, ClearIsiko);
     on(w.Button20, PickGanryo);
     on(w.Button21, ClearGanryo);
+    on(w.Button25, PickKaisituSeijyo);
     on(w.Button26, ClearKaisituSeijyo);
+    on(w.Button27, ShowTenkabutsu);
+    platform::OnCommand(w.Edit20, &QLineEdit::textChanged, p, [p] { ShowKaisituSeijyo(*p); });
     on(w.Button34, ResetKaisituKoumoku);
     on(w.Button35, ResetTenkazairyoKoumoku);
 
@@ -626,7 +663,7 @@ void AddDataMenuItems(TfrmEditTallomere &w, QMenu *data, QAction *before)
     auto *r1 = new QAction(QStringLiteral("粒度規格(&R)"), data);
     r1->setObjectName(QStringLiteral("R1"));
     data->insertAction(before, r1);
-    QObject::connect(r1, &QAction::triggered, &w, [p = &w] { PickRyudoKikaku(*p); });
+    platform::OnCommand(r1, &QAction::triggered, &w, [p = &w] { PickRyudoKikaku(*p); });
 
     auto *materials = new QMenu(QStringLiteral("材料(&Z)"), data);
     materials->setObjectName(QStringLiteral("MaterialMenu"));
@@ -644,7 +681,7 @@ void AddDataMenuItems(TfrmEditTallomere &w, QMenu *data, QAction *before)
     for (const auto &i : items) {
         QAction *a = materials->addAction(QString::fromUtf8(i.caption));
         a->setObjectName(QString::fromLatin1(i.name));
-        QObject::connect(a, &QAction::triggered, i.button, &QPushButton::click);
+        platform::OnCommand(a, &QAction::triggered, i.button, &QPushButton::click);
     }
 }
 

@@ -73,8 +73,16 @@ void PickKongoKikaku(TfrmEditTallomere &w); // Button3 "混合物の規格"
 // "項目初期化": the built-in item names of the modifier (Button34) or additive-material (Button35) grid.
 void ResetKaisituKoumoku(TfrmEditTallomere &w);
 void ResetTenkazairyoKoumoku(TfrmEditTallomere &w);
+// Button25 "改質性状": the modifier-mixing window for one showing; on OK its set becomes the mix's (Edit20), and Ad16
+// shows it even when the name is the one already there.
+void PickKaisituSeijyo(TfrmEditTallomere &w);
+// A change of Edit20: Ad16 gets, for c = 1 to 15, (c, 1) the 規格値 and (c, 2) the measured value of property c
+// of the set named in Edit20, read afresh; a name that is empty or not registered gives empty cells.
+void ShowKaisituSeijyo(TfrmEditTallomere &w);
 // Button26: the hidden modifier-mixing name and its grid Ad16 emptied.
 void ClearKaisituSeijyo(TfrmEditTallomere &w);
+// Button27 "添加物": the additive register for one showing; nothing comes back into the mix.
+void ShowTenkabutsu(TfrmEditTallomere &w);
 
 // The material rows of a new mix design, emptied through the clear buttons (rows from the bottom up): fine and
 // coarse aggregates, recycled aggregates, the modifier of the current row, stone dusts, recycling agent, asphalt.

@@ -5,26 +5,6 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 
-bool Value1Setting()
-{
-    return ReadSettingString(QStringLiteral("value1")) == QStringLiteral("true");
-}
-
-bool CheckYukoKikaku(const QString &s, bool value1)
-{
-    const QString t = s.trimmed();
-    if (t.isEmpty())
-        return false;
-    if (t == QStringLiteral("-") || t == QStringLiteral("_"))
-        return value1;
-    return true;
-}
-
-bool CheckYukoKikaku(const QString &s)
-{
-    return CheckYukoKikaku(s, Value1Setting());
-}
-
 QString GetStrF(const QString &source, const QString &sepStr)
 {
     const qsizetype p = sepStr.isEmpty() ? -1 : source.indexOf(sepStr);
@@ -62,11 +42,3 @@ int DefNoOfKosyu(const QString &kosyu)
     return -1;
 }
 
-bool HasForbiddenMixNameChar(const QString &name)
-{
-    static const QString forbidden = QStringLiteral("\\/:,;*?\"<>|");
-    for (QChar ch : name)
-        if (forbidden.contains(ch))
-            return true;
-    return false;
-}

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "app/MixChecks.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "record/TIPData.h"
 
@@ -66,9 +67,9 @@ TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, c
         r.warnings << QStringLiteral("混合物名を入力してください");
         return r;
     }
-    if (HasForbiddenMixNameChar(mixName)) {
+    if (!IsValidDataFileName(mixName)) {
         r.ok = false;
-        r.warnings << QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。");
+        r.warnings << RefusedMixNameMessage();
     }
     if (!sakuseibi.isEmpty() && !QDate::fromString(sakuseibi, QStringLiteral("yyyy/M/d")).isValid()) {
         r.ok = false;

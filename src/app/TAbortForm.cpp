@@ -1,4 +1,5 @@
 #include "app/TAbortForm.h"
+#include "platform/CommandGuard.h"
 
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ TAbortForm::TAbortForm(QWidget *parent) : platform::Form(parent)
     layout->addWidget(Label1);
     layout->addWidget(ProgressBar1);
     layout->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, [this] { AbortFlag = true; });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { AbortFlag = true; });
 }
 
 void TAbortForm::Working()

@@ -20,6 +20,7 @@
 #include "app/TplOpenDialog.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "record/TPrintHaigoritu.h"
@@ -335,26 +336,23 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TfrmEditTallomere *mainWindow, 
     bottom->addWidget(BitBtn3);
     v->addLayout(bottom);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { RunCommand([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunCommand([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunCommand([this] { Button3Click(); }); });
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { RunCommand([this] { ComboBox1DropDown(); }); });
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { RunCommand([this] { ComboBox1Click(); }); });
-    connect(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { RunCommand([this] { ComboBox2DropDown(); }); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
     // A pick loads the 規格, then the change of the text follows it.
-    connect(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
-        RunCommand([this] {
-            ComboBox2Click();
-            ComboBox2Change();
-        });
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        ComboBox2Click();
+        ComboBox2Change();
     });
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { RunCommand([this] { ComboBox2Change(); }); });
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, [this] { RunCommand([this] { ComboBox3DropDown(); }); });
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] { RunCommand([this] { ComboBox3Click(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn1Click(); }); });
+    platform::OnCommand(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(); });
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] { ComboBox3DropDown(); });
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     setButtonModalResult(BitBtn2, platform::mrCancel);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { RunCommand([this] { BitBtn3Click(); }); });
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 
     setClientSize(592, 650);
     centreOnScreen();
@@ -375,11 +373,11 @@ QWidget *TFormSiyouZairyoSentaku::buildPage(int firstSlot, int lastSlot)
         g->addWidget(clear, row, 1);
         g->addWidget(box, row, 2);
         ++row;
-        connect(pick, &QPushButton::clicked, this, [this, &slot] { RunCommand([&] { pickThroughWindow(slot); }); });
-        connect(clear, &QPushButton::clicked, this, [this, &slot] { RunCommand([&] { clearSlot(slot); }); });
+        platform::OnCommand(pick, &QPushButton::clicked, this, [this, &slot] { pickThroughWindow(slot); });
+        platform::OnCommand(clear, &QPushButton::clicked, this, [this, &slot] { clearSlot(slot); });
         if (slot.hasList) {
-            connect(box, &TDropDownComboBox::dropDown, this, [this, &slot] { RunCommand([&] { fillList(slot); }); });
-            connect(box, &TDropDownComboBox::chosen, this, [this, &slot] { RunCommand([&] { pickFromList(slot); }); });
+            platform::OnCommand(box, &TDropDownComboBox::dropDown, this, [this, &slot] { fillList(slot); });
+            platform::OnCommand(box, &TDropDownComboBox::chosen, this, [this, &slot] { pickFromList(slot); });
         }
     }
     g->setRowStretch(row, 1);
@@ -396,7 +394,7 @@ void TFormSiyouZairyoSentaku::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        platform::RunCommand([this] { FormShow(); });
 }
 
 // --- the record and the boxes ---------------------------------------------------------------------------------

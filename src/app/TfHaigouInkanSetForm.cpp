@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -87,19 +88,19 @@ TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(par
     buttons->addWidget(BitBtn6);
     v->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn6Click);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn1Click);
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn2Click);
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn3Click);
+    platform::OnCommand(BitBtn4, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn4Click);
+    platform::OnCommand(BitBtn5, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn5Click);
+    platform::OnCommand(BitBtn6, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn6Click);
 }
 
 void TfHaigouInkanSetForm::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        platform::RunCommand([this] { FormShow(); });
 }
 
 void TfHaigouInkanSetForm::FormShow()

@@ -38,13 +38,16 @@
 #include "app/TplOpenDialog.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
-#include "platform/Cp932.h"
 #include "platform/CommandGuard.h"
+#include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
+#include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
 #include "registers/TKongoukikaku.h"
@@ -56,6 +59,7 @@
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/WindowSupport.h"
 #include "settings/TPrintHaigorituXML.h"
+#include "settings/TfKankyousettei.h"
 #include "settings/TfPlantBetuDataForm.h"
 
 using platform::Dialogs;
@@ -128,6 +132,9 @@ TfrmEditTallomere::~TfrmEditTallomere()
 
 void TfrmEditTallomere::FormCreate()
 {
+    // A settings file that could not be read has been kept aside; the user hears of it before anything else.
+    for (const QString &notice : platform::SettingsBackend::takeNotices())
+        Dialogs::warning(notice);
     // Every date text of the system reads and writes "yyyy/mm/dd".
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     // A database that cannot be reached (a server that does not answer, a folder without write access) is a
@@ -182,7 +189,7 @@ void TfrmEditTallomere::buildUi()
     auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TfrmEditTallomere::*slot)()) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
+        platform::OnCommand(a, &QAction::triggered, this, slot);
         return a;
     };
     U1 = action(file, "U1", QStringLiteral("新規作成(&U)"), &TfrmEditTallomere::U1Click);
@@ -203,7 +210,7 @@ void TfrmEditTallomere::buildUi()
     P1 = action(data, "P1", QStringLiteral("プラント情報(&P)"), &TfrmEditTallomere::P1Click);
     QMenu *options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("O1"));
-    connect(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
+    platform::OnCommand(options, &QMenu::aboutToShow, this, &TfrmEditTallomere::O1Click);
     O2 = action(options, "O2", QStringLiteral("環境設定(&O)"), &TfrmEditTallomere::O2Click);
     K2 = action(options, "K2", QStringLiteral("会社情報登録(&K)"), &TfrmEditTallomere::K2Click);
     options->addSeparator();
@@ -238,7 +245,7 @@ void TfrmEditTallomere::buildUi()
     addTab(buildTab5(), "TabSheet5", QStringLiteral("品質・性能試験結果"));
     addTab(buildTab6(), "TabSheet6", QStringLiteral("合格判定値"));
     layout->addWidget(PageControl1, 1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
+    platform::OnCommand(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
     MaterialPicking::AddDataMenuItems(*this, data, N1);
@@ -293,27 +300,27 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(Button3, 2, 4);
     g->addWidget(ComboBox4, 2, 5, 1, 2);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
-    connect(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
-    connect(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox2DropDown);
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox2Click);
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox3DropDown);
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
         ComboBox3Click();
         ComboBox3Change();
     });
-    connect(ComboBox3, &QComboBox::editTextChanged, this, [this] {
+    platform::OnCommand(ComboBox3, &QComboBox::editTextChanged, this, [this] {
         // Typing a name: the sieve columns and the 混合物規格 of the same name follow.
         if (ComboBox3->hasFocus() && ComboBox3->lineEdit() && ComboBox3->lineEdit()->isModified())
             ComboBox3Change();
     });
-    connect(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
-    connect(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
-    connect(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
-    connect(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
+    platform::OnCommand(ComboBox4, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox4DropDown);
+    platform::OnCommand(ComboBox4, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox4Click);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn1Click);
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn2Click);
+    platform::OnCommand(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
+    platform::OnCommand(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     return panel;
 }
 
@@ -375,6 +382,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     Button34->hide();
     Button35 = makeButton(page, "Button35", QStringLiteral("項目初期化"));
     Button35->hide();
+    Button27 = makeButton(page, "Button27", QStringLiteral("添加物"));
+    Button27->hide();
 
     auto *bottom = new QHBoxLayout;
     auto *notes = new QGroupBox(QStringLiteral("備考"), page);
@@ -401,7 +410,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     ag->addWidget(Edit55, 1, 3);
     ag->addWidget(label(QStringLiteral("圧裂係数バックデータ"), atsu), 2, 0);
     ag->addWidget(ComboBox5, 2, 1, 1, 3);
-    connect(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
+    platform::OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox5DropDown);
     const std::pair<const char *, void (TfrmEditTallomere::*)()> atsuButtons[] = {
         {"Button38", &TfrmEditTallomere::Button38Click}, {"Button39", &TfrmEditTallomere::Button39Click},
         {"Button40", &TfrmEditTallomere::Button40Click}, {"Button37", &TfrmEditTallomere::Button37Click},
@@ -410,7 +419,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(atsuCaptions[i]), atsu);
         b->setObjectName(QString::fromLatin1(atsuButtons[i].first));
-        connect(b, &QPushButton::clicked, this, atsuButtons[i].second);
+        platform::OnCommand(b, &QPushButton::clicked, this, atsuButtons[i].second);
         ag->addWidget(b, 3 + i / 3, i % 3);
     }
     bottom->addWidget(atsu, 2);
@@ -418,13 +427,13 @@ QWidget *TfrmEditTallomere::buildTab1()
     CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
     CheckBox2 = makeCheck(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
     CheckBox25 = makeCheck(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("Haigo_Printbikou"), on ? QStringLiteral("on") : QStringLiteral("off"));
     });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("OnlineCheck_Haigo"), on ? QStringLiteral("off") : QStringLiteral("on"));
     });
-    connect(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
+    platform::OnCommand(CheckBox25, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("HaigouGHS"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
     opts->addWidget(CheckBox1);
@@ -482,13 +491,13 @@ QWidget *TfrmEditTallomere::buildTab3()
     v->addWidget(Ad(10), 0, Qt::AlignLeft);
     auto *b1 = new QPushButton(QStringLiteral("合成粒度"), page);
     b1->setObjectName(QStringLiteral("Button22"));
-    connect(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
+    platform::OnCommand(b1, &QPushButton::clicked, this, &TfrmEditTallomere::Button22Click);
     v->addWidget(b1, 0, Qt::AlignLeft);
     Ad(11)->setParent(page);
     v->addWidget(Ad(11), 0, Qt::AlignLeft);
     auto *b2 = new QPushButton(QStringLiteral("マーシャル試験性状値"), page);
     b2->setObjectName(QStringLiteral("Button23"));
-    connect(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
+    platform::OnCommand(b2, &QPushButton::clicked, this, &TfrmEditTallomere::Button23Click);
     v->addWidget(b2, 0, Qt::AlignLeft);
     Ad(12)->setParent(page);
     v->addWidget(Ad(12), 0, Qt::AlignLeft);
@@ -502,7 +511,7 @@ QWidget *TfrmEditTallomere::buildTab4()
     auto *v = new QVBoxLayout(page);
     auto *b = new QPushButton(QStringLiteral("ホットビン粒度"), page);
     b->setObjectName(QStringLiteral("Button24"));
-    connect(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
+    platform::OnCommand(b, &QPushButton::clicked, this, &TfrmEditTallomere::Button24Click);
     v->addWidget(b, 0, Qt::AlignLeft);
     Ad(13)->setParent(page);
     v->addWidget(Ad(13), 0, Qt::AlignLeft);
@@ -604,13 +613,13 @@ QWidget *TfrmEditTallomere::buildTab6()
     plant->addWidget(CheckBox22);
     plant->addWidget(CheckBox23);
     v->addLayout(plant);
-    connect(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
+    platform::OnCommand(CheckBox21, &QCheckBox::clicked, this, [](bool on) {
         WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
-    connect(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
+    platform::OnCommand(CheckBox22, &QCheckBox::clicked, this, [](bool on) {
         WriteSettingString(QStringLiteral("GokakuHanteiti_GNARYONASI"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
-    connect(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
+    platform::OnCommand(CheckBox23, &QCheckBox::clicked, this, [](bool on) {
         WriteSettingString(QStringLiteral("GokakuHanteiti_GANRYOMOJI"), on ? QStringLiteral("True") : QStringLiteral("False"));
     });
     Ad(17)->setParent(page);
@@ -624,6 +633,8 @@ QWidget *TfrmEditTallomere::buildTab6()
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
+    Button25 = makeButton(page, "Button25", QStringLiteral("改質性状"));
+    Button25->hide();
     Button26 = makeButton(page, "Button26", QStringLiteral("クリア"));
     Button26->hide();
     v->addStretch();
@@ -636,14 +647,14 @@ void TfrmEditTallomere::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!formShown_ && !event->spontaneous())
-        FormShow();
+        RunCommand([this] { FormShow(); });
 }
 
 void TfrmEditTallomere::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_)
-        FormActivate();
+        RunCommand([this] { FormActivate(); });
 }
 
 void TfrmEditTallomere::applySettingBoxes(bool first)
@@ -667,12 +678,14 @@ void TfrmEditTallomere::FormShow()
     DispZoomF = DispZoom();
     applySettingBoxes(true);
 
-    FormClear();
-    PrintHaigoritu().DataClear();
-    // The settings window's defaults that the main window relies on.
-    WriteDefaultSetting(QStringLiteral("value1"), QStringLiteral("false"));
-    WriteDefaultSetting(QStringLiteral("KaisituKetaCheck"), QStringLiteral("false"));
-    WriteDefaultSetting(QStringLiteral("FormKotuSentakuShow"), QStringLiteral("false"));
+    // A 規格 file that cannot be read must not keep the program from starting: its message is shown and the
+    // start-up goes on with the record as far as it was cleared.
+    RunCommand([this] {
+        FormClear();
+        PrintHaigoritu().DataClear();
+    });
+    // Every default of the settings window exists before anything reads it (value2, RoundON ...).
+    TfKankyousettei::DataCheck();
 
     // The standard plant, or the registration of the first plant.
     const TIPlant standard = Plant().GetDefaultPlantData2();
@@ -1066,12 +1079,37 @@ void TfrmEditTallomere::setMixNameBox(const QString &name)
 
 bool TfrmEditTallomere::refuseFileName(const QString &name)
 {
-    if (!HasForbiddenMixNameChar(name) && !name.contains(QStringLiteral("..")) && name.trimmed() == name &&
-        !name.isEmpty())
+    if (IsValidMixName(name))
         return false;
     beep();
-    Dialogs::warning(QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+    Dialogs::warning(RefusedMixNameMessage());
     return true;
+}
+
+void TfrmEditTallomere::openMix(const QString &name)
+{
+    // The mix open so far stays, on the screen and in the record, when the file cannot be read.
+    const TIPData before = PData();
+    const QString shownBefore = PData().KongoubutuName;
+    try {
+        PrintHaigoritu().DataClear();
+        PrintHaigoritu().GetDataXML(name);
+    } catch (...) {
+        PData() = before;
+        setMixNameBox(shownBefore);
+        platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
+    }
+    setMixNameBox(name);
+    afterLoad();
+}
+
+void TfrmEditTallomere::saveMix(const QString &name)
+{
+    try {
+        PrintHaigoritu().PutDataXML(name);
+    } catch (...) {
+        platform::RethrowAs(QStringLiteral("合材データ「%1」を保存できませんでした。").arg(name));
+    }
 }
 
 void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
@@ -1104,13 +1142,22 @@ void TfrmEditTallomere::ComboBox1DropDown()
 
 void TfrmEditTallomere::ComboBox1Click()
 {
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(ComboBox1->currentText());
 }
 
 void TfrmEditTallomere::U1Click()
 {
+    // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
+    // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
+    {
+        const TIPData before = PData();
+        try {
+            PrintHaigoritu().DataClear();
+        } catch (...) {
+            PData() = before;
+            platform::RethrowAs(QStringLiteral("新規作成できませんでした。"));
+        }
+    }
     FormClear();
     PrintHaigoritu().DataClear();
     SetCaption();
@@ -1123,10 +1170,7 @@ void TfrmEditTallomere::O3Click()
     dialog.setFolder(GetMixDataFolder(), QStringLiteral(".XGoz"));
     if (dialog.showModal() != platform::mrOk || dialog.chosenName().isEmpty())
         return;
-    setMixNameBox(dialog.chosenName());
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(dialog.chosenName());
 }
 
 void TfrmEditTallomere::O4Click()
@@ -1138,11 +1182,8 @@ void TfrmEditTallomere::O4Click()
     window->setNames(names);
     if (window->showModal() != platform::mrOk || window->selectedName().isEmpty())
         return;
-    setMixNameBox(window->selectedName());
     // The record is cleared first, so that nothing of the mix open before stays in the one loaded.
-    PrintHaigoritu().DataClear();
-    PrintHaigoritu().GetDataXML(ComboBox1->currentText());
-    afterLoad();
+    openMix(window->selectedName());
 }
 
 void TfrmEditTallomere::BitBtn2Click()
@@ -1165,7 +1206,7 @@ void TfrmEditTallomere::BitBtn2Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    PrintHaigoritu().PutDataXML(PData().KongoubutuName);
+    saveMix(PData().KongoubutuName);
 }
 
 void TfrmEditTallomere::C1Click()
@@ -1178,10 +1219,19 @@ void TfrmEditTallomere::C1Click()
     // A name that cannot be a mix file is refused before anything changes.
     if (refuseFileName(name))
         return;
+    const QString nameBefore = PData().KongoubutuName;
+    const QString boxBefore = ComboBox1->currentText();
     PData().KongoubutuName = name;
     setMixNameBox(name);
-    CopyGozaiToDB();
-    PrintHaigoritu().PutDataXML(name);
+    try {
+        CopyGozaiToDB();
+        saveMix(name);
+    } catch (...) {
+        // The mix keeps the name of its file.
+        PData().KongoubutuName = nameBefore;
+        setMixNameBox(boxBefore);
+        throw;
+    }
 }
 
 void TfrmEditTallomere::D2Click()
@@ -1197,10 +1247,12 @@ void TfrmEditTallomere::D2Click()
         return;
     if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    if (QFile::remove(path)) {
-        beep();
-        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    }
+    QFile file(path);
+    if (!file.remove())
+        throw platform::CommandError(
+            QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, file.errorString()));
+    beep();
+    Dialogs::information(QStringLiteral("ファイルは削除されました。"));
 }
 
 void TfrmEditTallomere::BitBtn1Click()
@@ -1280,12 +1332,8 @@ void TfrmEditTallomere::ComboBox5DropDown()
 
 void TfrmEditTallomere::N1Click()
 {
-    TfrmEditKongoukikaku *window = appWindows().frmEditKongoukikaku();
-    if (!window || window->showModal() != platform::mrOk)
-        return;
-    Kongoukikaku().XmlGetData(window->GetKikakuName());
-    PData().KonGouKikaku = Kongoukikaku().kikaku;
-    CopyKongoKikakuToForm();
+    // The same as the button "混合物の規格": the window opens on the record's 規格.
+    MaterialPicking::PickKongoKikaku(*this);
 }
 
 void TfrmEditTallomere::P1Click()

@@ -173,6 +173,8 @@ public:
     QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button11, *Button12,
         *Button13, *Button14, *Button15, *Button16, *Button17, *Button18, *Button19, *Button20, *Button21;
     QPushButton *Button26, *Button34, *Button35;
+    // The hidden buttons of the modifier-mixing properties ("改質性状") and of the additive register ("添加物").
+    QPushButton *Button25, *Button27;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -194,6 +196,12 @@ private:
     void copyTestsFromForm(TIPData &d);
     void setMixNameBox(const QString &name);
     bool refuseFileName(const QString &name);
+    // Clears the record and loads the mix file of name; when that fails the record and the name box are put back
+    // and the error passes on, saying which mix could not be opened.
+    void openMix(const QString &name);
+    // Writes the record as the mix file of name; a failure passes on saying which mix could not be saved (the file
+    // on disk is then as it was: the write is atomic).
+    void saveMix(const QString &name);
     void loadPlantIntoRecord(const QString &name);
 
     std::unique_ptr<TSummaryGrids> grids_;

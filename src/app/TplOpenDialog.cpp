@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 TplOpenDialog::TplOpenDialog(QWidget *parent) : platform::Form(parent)
@@ -27,7 +28,7 @@ TplOpenDialog::TplOpenDialog(QWidget *parent) : platform::Form(parent)
     v->addLayout(h);
     setButtonModalResult(OKButton, platform::mrOk);
     setButtonModalResult(CancelButton, platform::mrCancel);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { setModalResult(platform::mrOk); });
+    platform::OnCommand(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { setModalResult(platform::mrOk); });
     resize(420, 480);
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
@@ -19,7 +20,10 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     auto button = [this, buttons](const char *name, const QString &text, int result) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        setButtonModalResult(b, result);
+        platform::OnCommand(b, &QPushButton::clicked, this, [this, result] {
+            if (StepLeaving(result))
+                setModalResult(result);
+        });
         buttons->addWidget(b);
         return b;
     };
@@ -28,4 +32,16 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     NextButton = button("NextButton", QStringLiteral("次へ＞"), platform::mrOk);
     CloseButton = button("CloseButton", QStringLiteral("閉じる"), platform::mrCancel);
     layout->addLayout(buttons);
+}
+
+bool TDesignStepForm::StepLeaving(int result)
+{
+    return result != platform::mrOk || SaveStep();
+}
+
+void TDesignStepForm::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (QWidget *owner = parentWidget())
+        move(x(), owner->window()->y());
 }

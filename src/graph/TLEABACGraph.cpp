@@ -8,6 +8,7 @@
 #include "graph/AxisLadder.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "graph/PageChartCanvas.h"
 #include "graph/PainterCanvas.h"
@@ -37,9 +38,9 @@ TLEABACGraph::TLEABACGraph(QWidget *parent) : QWidget(parent)
             m->setPenColor(s == 0 ? Qt::red : Qt::blue);
             m->setBrushColor(Qt::white);
             m->hide();
-            connect(m, &TCir::mousePressed, this, &TLEABACGraph::onMarkerPressed);
-            connect(m, &TCir::mouseMoved, this, &TLEABACGraph::onMarkerMoved);
-            connect(m, &TCir::mouseReleased, this, &TLEABACGraph::onMarkerReleased);
+            platform::OnCommand(m, &TCir::mousePressed, this, &TLEABACGraph::onMarkerPressed);
+            platform::OnCommand(m, &TCir::mouseMoved, this, &TLEABACGraph::onMarkerMoved);
+            platform::OnCommand(m, &TCir::mouseReleased, this, &TLEABACGraph::onMarkerReleased);
             markers[i] = m;
         }
     }
@@ -140,7 +141,7 @@ void TLEABACGraph::resizeEvent(QResizeEvent *event)
 
 void TLEABACGraph::mouseDoubleClickEvent(QMouseEvent *)
 {
-    AutoClick();
+    platform::RunCommand([this] { AutoClick(); });
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "graph/PageChartCanvas.h"
 #include "graph/PainterCanvas.h"
@@ -79,8 +80,8 @@ void TMGraph::createMarkers()
         auto *m = new TCir(nullptr);
         m->Tag = i;
         m->setObjectName(QStringLiteral("Cir%1").arg(i));
-        connect(m, &TCir::mouseMoved, this, &TMGraph::onMarkerMoved);
-        connect(m, &TCir::mouseReleased, this, &TMGraph::onMarkerReleased);
+        platform::OnCommand(m, &TCir::mouseMoved, this, &TMGraph::onMarkerMoved);
+        platform::OnCommand(m, &TCir::mouseReleased, this, &TMGraph::onMarkerReleased);
         connect(m, &QObject::destroyed, this, [this, i] { Cir[i] = nullptr; });
         Cir[i] = m;
     }

@@ -22,6 +22,13 @@ QString CurrentExceptionMessage()
     }
 }
 
+CommandError::CommandError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
+
+void RethrowAs(const QString &failed)
+{
+    throw CommandError(failed + QLatin1Char('\n') + CurrentExceptionMessage());
+}
+
 bool RunCommand(const std::function<void()> &command)
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -25,6 +26,20 @@ bool RunCommand(const std::function<void()> &command);
 
 // The message RunCommand shows for the exception being handled (call only inside a catch block).
 QString CurrentExceptionMessage();
+
+// An error whose message already says what could not be done and why.
+class CommandError : public std::runtime_error {
+public:
+    explicit CommandError(const QString &message);
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Inside a catch block: raises the error being handled again as a CommandError whose message is `failed` (what
+// could not be done, e.g. "合材データ「A」を保存できませんでした。") followed, on the next line, by the reason.
+[[noreturn]] void RethrowAs(const QString &failed);
 
 namespace detail {
 // Calls fn with the longest leading part of args it accepts, as Qt does for a slot that takes fewer arguments
@@ -53,6 +68,15 @@ QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, const QOb
             detail::invokeLeading(fn, all, std::make_index_sequence<sizeof...(args)>{});
         });
     });
+}
+
+// The same for a member function of receiver, which is also the connection's context:
+//   platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfMyWindow::BitBtn1Click);
+template <class Sender, class Signal, class Receiver, class Owner, class R, class... A>
+    requires std::is_base_of_v<Owner, Receiver>
+QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, Receiver *receiver, R (Owner::*method)(A...))
+{
+    return OnCommand(sender, signal, receiver, [receiver, method](A... args) { (receiver->*method)(args...); });
 }
 
 // The application object of the program: the last-resort guard. Whatever still escapes an event handler is shown

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ void Form::setButtonModalResult(QAbstractButton *button, int r)
     if (!button)
         return;
     // Ending the run only hides the window, so click handlers connected after this one still see its controls.
-    connect(button, &QAbstractButton::clicked, this, [this, r] { setModalResult(r); });
+    platform::OnCommand(button, &QAbstractButton::clicked, this, [this, r] { setModalResult(r); });
 }
 
 void Form::setDefaultButton(QPushButton *button)

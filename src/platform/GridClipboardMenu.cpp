@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ QMenu *AddGridClipboardMenu(Grid *grid, const GridClipboardMenuNames &names)
             return;
         QAction *a = menu->addAction(caption);
         a->setObjectName(name);
-        QObject::connect(a, &QAction::triggered, grid, op);
+        platform::OnCommand(a, &QAction::triggered, grid, op);
     };
     item(names.copy, QStringLiteral("コピー(&C)"), [grid] { grid->copySelectionToClipboard(); });
     item(names.cut, QStringLiteral("切り取り(&X)"), [grid] { grid->cutSelectionToClipboard(); });

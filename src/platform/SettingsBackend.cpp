@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <utility>
 
 namespace platform {
 namespace {
@@ -27,6 +30,40 @@ Cached &cache()
     return c;
 }
 
+// What happened to stores that could not be read: the messages not yet shown, and the files that must not be
+// written because their unreadable content could not be set aside.
+struct Unreadable {
+    QStringList notices;
+    QStringList blocked;
+};
+Unreadable &unreadable()
+{
+    static Unreadable u;
+    return u;
+}
+
+// Moves the unreadable store at path aside under a name that says so, keeping every byte, and notes a message.
+// When it cannot be moved the store is left alone and no write will replace it.
+void setAside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString aside = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+                          QStringLiteral(".unreadable-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                          (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    Unreadable &u = unreadable();
+    if (QFile::rename(path, aside)) {
+        u.notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\n元のファイルは %2 として残し、"
+                                    "設定は初めての起動と同じ状態から始めます。")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+    } else if (!u.blocked.contains(path)) {
+        u.blocked << path;
+        u.notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\nファイルはそのまま残し、"
+                                    "この実行中の設定は保存しません。")
+                         .arg(QDir::toNativeSeparators(path));
+    }
+}
+
 QJsonObject load(const QString &path)
 {
     const QFileInfo info(path);
@@ -36,7 +73,15 @@ QJsonObject load(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (!bytes.trimmed().isEmpty() && (error.error != QJsonParseError::NoError || !doc.isObject())) {
+        // Never taken as an empty store that the next write would replace: the settings in it would be lost.
+        setAside(path);
+        return {};
+    }
     c.path = path;
     c.size = info.size();
     c.modified = info.lastModified();
@@ -46,6 +91,8 @@ QJsonObject load(const QString &path)
 
 bool save(const QString &path, const QJsonObject &values)
 {
+    if (unreadable().blocked.contains(path))
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -75,6 +122,13 @@ QString SettingsBackend::filePath()
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/kobrant/settings.json");
+}
+
+QStringList SettingsBackend::takeNotices()
+{
+    if (QFileInfo::exists(filePath()))
+        load(filePath());
+    return std::exchange(unreadable().notices, {});
 }
 
 QString SettingsBackend::read(const QString &name)

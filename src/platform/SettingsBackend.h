@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -16,6 +17,12 @@ public:
 
     // Returns the stored string, or "" when the value is absent. Creates an empty store when none exists yet.
     static QString read(const QString &name);
+
+    // A store that cannot be read (a truncated or foreign file) is never taken as empty and written over: it is
+    // moved aside as "<name>.unreadable-<date>-<time>.json" and the program goes on with an empty store (or, when
+    // it cannot be moved, with no writes to it). Returns the messages about such files not yet returned, reading
+    // the store first; the program shows them at start-up.
+    static QStringList takeNotices();
 
     // Stores value under name, replacing an earlier value of the same name in any spelling. The file is replaced
     // atomically; a write that cannot be saved is lost silently, as the original store's was.

@@ -35,7 +35,9 @@ void saveCorrection(const TIHijyuHosei &h, QDomElement node)
 void loadCorrection(TIHijyuHosei &h, const QDomElement &node)
 {
     const QDomElement b = find(node, QStringLiteral("密度補正"));
-    h.IHosei = intOrZero(b, QStringLiteral("密度補正チェック"));
+    // A file without the leaf keeps the cleared value (1): density correction is not switched on by its absence.
+    if (!find(b, QStringLiteral("密度補正チェック")).isNull())
+        h.IHosei = intOrZero(b, QStringLiteral("密度補正チェック"));
     // As many columns as the block has children (the two leaves count too), at most 11; a missing column or cell
     // reads empty.
     rowGroup(b, kData, 11, [&](int c, const QDomElement &row) {

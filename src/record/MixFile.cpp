@@ -149,7 +149,9 @@ QStringList ListNamesWithExtension(const QString &folder, const QString &extensi
         dir.entryList({QStringLiteral("*") + extension},
                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
                       QDir::Name | QDir::IgnoreCase);
+    // Only the names the readers accept: a file such as ".XGoz" names no mix.
     for (const QString &entry : entries)
-        names << entry.chopped(extension.size());
+        if (const QString name = entry.chopped(extension.size()); IsValidDataFileName(name))
+            names << name;
     return names;
 }

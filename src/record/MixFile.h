@@ -18,8 +18,9 @@ QString &HaigoDataFolder();
 // Reads the folder settings afresh, stores the folder in HaigoDataFolder and returns it.
 QString UpdateHaigoDataFolder();
 
-// Whether a mix name can be the name of its file in the data folder: not empty, no path separator, no "..", no
-// control character and none of \ / : * ? " < > |. Other names would leave the folder or fail on some systems.
+// Whether a mix name can be the name of its file in the data folder (IsValidDataFileName): not empty, not "." or
+// "..", no control character and none of \ / : * ? " < > |. Other names would leave the folder or fail on some
+// systems; dots inside a name ("密粒度13..改") are fine.
 bool IsValidMixName(const QString &GName);
 // Data folder + GName + ".XGoz" (the folder as in HaigoDataFolder, refreshed).
 QString MixFilePath(const QString &GName);
@@ -32,6 +33,6 @@ void WriteMixDocument(const TIPData &data, platform::XmlDocument &doc);
 void ReadMixDocument(TIPData &data, platform::XmlDocument &doc);
 
 // The names (without the extension) of the entries of folder whose names end in extension (".XGoz", ".LEGA"),
-// files and sub-folders alike, in name order. The process's current directory is not changed. Empty when the
+// files and sub-folders alike, in name order, leaving out names the readers refuse (IsValidDataFileName). The process's current directory is not changed. Empty when the
 // folder does not exist.
 QStringList ListNamesWithExtension(const QString &folder, const QString &extension);

@@ -89,7 +89,8 @@ QStringList TKongoukikaku::MakeListXML()
                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
                       QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
-        names << entry.chopped(kExtension.size());
+        if (const QString name = entry.chopped(kExtension.size()); IsValidDataFileName(name))
+            names << name;
     return names;
 }
 

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
@@ -112,10 +113,10 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     v->addWidget(PageControl1);
 
     SetBinGridTitles();
-    connect(BitBtn1, &QPushButton::clicked, this, &TfEditKaisya::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfEditKaisya::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfEditKaisya::BitBtn3Click);
-    connect(Button1, &QPushButton::clicked, this, &TfEditKaisya::Button1Click);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfEditKaisya::BitBtn1Click);
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, &TfEditKaisya::BitBtn2Click);
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfEditKaisya::BitBtn3Click);
+    platform::OnCommand(Button1, &QPushButton::clicked, this, &TfEditKaisya::Button1Click);
 }
 
 TfEditKaisya::~TfEditKaisya()
@@ -137,7 +138,7 @@ void TfEditKaisya::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        platform::RunCommand([this] { FormShow(); });
 }
 
 void TfEditKaisya::FormShow()

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 TfPlantBetuDataForm::TfPlantBetuDataForm(QWidget *parent) : platform::Form(parent)
@@ -26,7 +27,7 @@ TfPlantBetuDataForm::TfPlantBetuDataForm(QWidget *parent) : platform::Form(paren
     v->addLayout(h);
     setButtonModalResult(BitBtn1, platform::mrOk);
     setButtonModalResult(BitBtn2, platform::mrCancel);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { setModalResult(platform::mrOk); });
+    platform::OnCommand(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { setModalResult(platform::mrOk); });
     resize(360, 420);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
@@ -39,7 +40,7 @@ TfXMLConvert::TfXMLConvert(QWidget *parent) : platform::Form(parent)
     v->addLayout(h);
     setButtonModalResult(Button2, platform::mrOk);
     setButtonModalResult(Button1, platform::mrCancel);
-    connect(Button3, &QPushButton::clicked, this, &TfXMLConvert::Button3Click);
+    platform::OnCommand(Button3, &QPushButton::clicked, this, &TfXMLConvert::Button3Click);
     resize(500, 520);
 }
 

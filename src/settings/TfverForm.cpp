@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/System.h"
 
 TfverForm::TfverForm(QWidget *parent) : platform::Form(parent)
@@ -33,14 +34,14 @@ TfverForm::TfverForm(QWidget *parent) : platform::Form(parent)
     h->addWidget(Label2, 1);
     h->addWidget(BitBtn1);
     v->addLayout(h);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfverForm::BitBtn1Click);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfverForm::BitBtn1Click);
 }
 
 void TfverForm::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        platform::RunCommand([this] { FormShow(); });
     centreOnScreen();
 }
 

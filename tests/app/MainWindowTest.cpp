@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/DataLocationSetup.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
@@ -90,7 +92,7 @@ TEST_F(MainWindowTest, WindowsAreCreatedInTheStartUpOrder)
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
 {
     const QString docs = platform::documentsFolder();
-    const QString program = platform::programFolder();
+    const QString backup = DefaultBackupFolder();
     {
         ScriptedResponder r;
         for (int i = 0; i < 7; ++i)
@@ -105,7 +107,7 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
             docs + QStringLiteral("が初期保存場所です。"),
             QStringLiteral("データベースのファイルを作成します。"),
             QStringLiteral("バックアップの保存場所が指定されていません。保存場所を設定してください。"),
-            program + QStringLiteral("が初期保存場所です。"),
+            backup + QStringLiteral("が初期保存場所です。"),
             QStringLiteral("まず最初にプラントの登録を行います。"),
             QStringLiteral("次にアスファルト等,使用する材料を登録してください。\nメニューの「データ→材料」から登録することができます。"),
         };
@@ -114,7 +116,8 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
         EXPECT_EQ(r.shown().at(8).caption, QStringLiteral("データの作成"));
         EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), docs);
         EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), docs);
-        EXPECT_EQ(ReadSettingString(QStringLiteral("qx09backpassdata")), program);
+        EXPECT_EQ(ReadSettingString(QStringLiteral("qx09backpassdata")), backup);
+        EXPECT_TRUE(QFileInfo(backup).isDir() && QFileInfo(backup).isWritable());
         EXPECT_TRUE(QFileInfo::exists(docs + QStringLiteral("/QX09.FDB")));
         EXPECT_TRUE(QFileInfo::exists(docs + QStringLiteral("/HAIGOUQX09.FDB")));
         const std::pair<const char *, QString> defaults[] = {
@@ -315,14 +318,14 @@ TEST_F(MainWindowTest, RefusedNamesAreNeverActedOn)
     name->setEditText(QStringLiteral("../victim"));
     w->D2Click();
     EXPECT_TRUE(QFileInfo::exists(outside));
-    EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+    EXPECT_EQ(r.texts().last(), RefusedMixNameMessage());
 
     name->setEditText(QStringLiteral("正規"));
     r.answer(platform::mrOk, QStringLiteral("sub/name"));
     w->C1Click();
     EXPECT_EQ(d.KongoubutuName.str(), QStringLiteral("正規"));
     EXPECT_EQ(name->currentText(), QStringLiteral("正規"));
-    EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。"));
+    EXPECT_EQ(r.texts().last(), RefusedMixNameMessage());
 }
 
 TEST_F(MainWindowTest, ActivationPutsBackTheStandardKikakuAndThePlant)

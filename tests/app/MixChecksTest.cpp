@@ -4,6 +4,7 @@
 
 #include "app/MixChecks.h"
 #include "app/MixRecordChecks.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
@@ -126,7 +127,7 @@ TEST(MixRecordChecks, ThreeDecimalRuleNeedsTwoModifiersAndTheSetting)
 TEST(MixRecordChecks, DataCheckWarnsInOrderAndGoesOnAfterAFailure)
 {
     auto d = emptyRecord();
-    const QString badName = QStringLiteral("混合物名には \\/:,;*?\"<>| の文字は使用できません。");
+    const QString badName = RefusedMixNameMessage();
     struct Case {
         QString name, date;
         bool ok;
@@ -137,6 +138,9 @@ TEST(MixRecordChecks, DataCheckWarnsInOrderAndGoesOnAfterAFailure)
         {QStringLiteral("a/b"), QString(), false, {badName}},
         {QStringLiteral("a:b"), QStringLiteral("2024/13/01"), false, {badName, QStringLiteral("正しい日付を入力して下さい")}},
         {QStringLiteral("密粒度"), QStringLiteral("2024/5/1"), true, {}},
+        // Dots, commas and semicolons are legal in the names of the system's files.
+        {QStringLiteral("密粒度13..改,A;B"), QString(), true, {}},
+        {QStringLiteral(".."), QString(), false, {badName}},
         {QStringLiteral("密粒度"), QStringLiteral("2024/05/01"), true, {}},
     };
     for (const Case &c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/DataFolders.h"
@@ -91,4 +93,31 @@ TEST(DataFolders, CheckFileDBExistsProbesOneFileByEitherMethod)
     WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("1"));
     EXPECT_TRUE(CheckFileDBExists(net, dbkHaigou));
     EXPECT_FALSE(CheckFileDBExists(net, dbkQuality));
+}
+
+TEST(SettingsStore, AnUnreadableFileIsKeptAsideAndNeverWrittenOver)
+{
+    const QString path = platform::SettingsBackend::filePath();
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), QStringLiteral("/data/配合"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    file.resize(whole.size() / 2); // truncated, as by a crash during another program's write
+    file.close();
+    const QByteArray truncated = whole.left(whole.size() / 2);
+
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QString());
+    WriteSettingString(QStringLiteral("value1"), QStringLiteral("false"));
+    const QStringList notices = platform::SettingsBackend::takeNotices();
+    ASSERT_EQ(notices.size(), 1);
+    const QStringList aside =
+        QFileInfo(path).dir().entryList({QStringLiteral("settings.unreadable-*.json")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(notices[0].contains(aside[0]));
+    QFile kept(QFileInfo(path).dir().filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), truncated);
+    // The program goes on with a store of its own.
+    EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QStringLiteral("false"));
+    EXPECT_TRUE(platform::SettingsBackend::takeNotices().isEmpty());
 }

@@ -377,7 +377,8 @@ TEST(MixDataSection, ABadIntegerCostsOnlyItsValue)
         int expected;
     } cases[] = {
         {"<密度補正><密度補正チェック>x</密度補正チェック></密度補正>", [](const TIPData &d) { return d.IHijyuHosei.IHosei; }, 0},
-        {"<密度補正/>", [](const TIPData &d) { return d.IHijyuHosei.IHosei; }, 0},
+        // No flag at all keeps the value the record had (1 after clearing), not 0.
+        {"<密度補正/>", [](const TIPData &d) { return d.IHijyuHosei.IHosei; }, 7},
         {"<密度補正><密度補正チェック>1</密度補正チェック></密度補正>", [](const TIPData &d) { return d.IHijyuHosei.IHosei; }, 1},
         {"<採用比重><条件>2.0</条件></採用比重>", [](const TIPData &d) { return d.ISaiyoHijyu.IJoken; }, 0},
         {"<採用比重><条件>4</条件></採用比重>", [](const TIPData &d) { return d.ISaiyoHijyu.IJoken; }, 4},

@@ -284,6 +284,43 @@ TEST_F(MixFile, NamesThatWouldLeaveTheDataFolderAreRefused)
     EXPECT_TRUE(ph.FlgGetDataXML(QStringLiteral("密粒度(13) 改質Ⅱ型")));
 }
 
+TEST_F(MixFile, DotsInsideANameOpenSaveAndList)
+{
+    // A legal name of the original's files: it opens, saves and shows in the lists.
+    const QString name = QStringLiteral("密粒度13..改");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOBRANT_FIXTURES "/mix/標準配合.XGoz"), folder + QLatin1Char('/') + name +
+                                                                                  QStringLiteral(".XGoz")));
+    QFile hidden(folder + QStringLiteral("/.XGoz")); // names no mix
+    ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
+    hidden.close();
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    ph.GetDataXML(name);
+    EXPECT_EQ(ph.PData.PrintMei1.str(), QStringLiteral("密粒度アスコン(13)"));
+    ph.PData.PrintMei2 = QStringLiteral("保存し直し");
+    ph.PutDataXML(name);
+    ph.DataClear();
+    ph.GetDataXML(name);
+    EXPECT_EQ(ph.PData.PrintMei2.str(), QStringLiteral("保存し直し"));
+    QStringList all, ofPlant;
+    ph.MakeXMLList(all);
+    ph.MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), ofPlant);
+    EXPECT_EQ(all, QStringList{name});
+    EXPECT_EQ(ofPlant, QStringList{name});
+}
+
+TEST_F(MixFile, AFileWithoutTheDensityCorrectionFlagKeepsTheClearedValue)
+{
+    platform::XmlDocument doc;
+    QDomElement root = doc.rootOrAdd(QStringLiteral("配合設計書"));
+    platform::xml::addChild(platform::xml::addChild(root, QStringLiteral("配合データ")), QStringLiteral("密度補正"));
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    ASSERT_EQ(ph.PData.IHijyuHosei.IHosei, 1);
+    ReadMixDocument(ph.PData, doc);
+    EXPECT_EQ(ph.PData.IHijyuHosei.IHosei, 1);
+}
+
 TEST_F(MixFile, ListsAllMixesOrThoseOfOnePlantWithoutChangingTheCurrentDirectory)
 {
     TPrintHaigoritu &ph = PrintHaigoritu();

@@ -74,3 +74,21 @@ TEST(TIPDataImage, CarriesEveryFieldButTheVariableLengthTexts)
     EXPECT_EQ(three->KongoubutuName.str(), QStringLiteral("画像"));
     EXPECT_EQ(three->IAtsuRetsuBackDataName.str(), QStringLiteral("残る"));
 }
+
+TEST(TIPDataImage, FlagsOfAForeignImageBecomeZeroOrOne)
+{
+    auto record = std::make_unique<TIPData>();
+    QByteArray image = TIPDataImage(*record);
+    const size_t flags[] = {offsetof(TIPData, IDareCheck), offsetof(TIPData, KirokuMoji),
+                            offsetof(TIPData, IMrs) + offsetof(TIMrs, INogisu),
+                            offsetof(TIPData, ISitunai) + offsetof(TISitunai, ISinkotu) + offsetof(TISinkotuPalams, Kotei)};
+    for (size_t at : flags)
+        image[int(at)] = char(0x02);
+    image[int(offsetof(TIPData, IETCCheck1))] = char(0xff);
+    LoadTIPDataImage(*record, image);
+    const QByteArray loaded = TIPDataImage(*record);
+    for (size_t at : flags)
+        EXPECT_EQ(loaded[int(at)], 1) << at;
+    EXPECT_EQ(loaded[int(offsetof(TIPData, IETCCheck1))], 1);
+    EXPECT_EQ(loaded[int(offsetof(TIPData, IETCCheck2))], 0);
+}

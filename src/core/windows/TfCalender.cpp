@@ -12,6 +12,7 @@
 
 #include "core/CalendarDays.h"
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -109,20 +110,20 @@ TfCalender::TfCalender(QWidget *parent) : platform::Form(parent)
         DPanel[k] = cell;
     }
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { moveTo(QDate(fDate.year() - 1, fDate.month(), 1)); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { moveTo(QDate(fDate.year() + 1, fDate.month(), 1)); });
-    connect(SpeedButton3, &QToolButton::clicked, this,
+    platform::OnCommand(SpeedButton1, &QToolButton::clicked, this, [this] { moveTo(QDate(fDate.year() - 1, fDate.month(), 1)); });
+    platform::OnCommand(SpeedButton2, &QToolButton::clicked, this, [this] { moveTo(QDate(fDate.year() + 1, fDate.month(), 1)); });
+    platform::OnCommand(SpeedButton3, &QToolButton::clicked, this,
             [this] { moveTo(QDate(fDate.year(), fDate.month(), 1).addMonths(-1)); });
-    connect(SpeedButton4, &QToolButton::clicked, this,
+    platform::OnCommand(SpeedButton4, &QToolButton::clicked, this,
             [this] { moveTo(QDate(fDate.year(), fDate.month(), 1).addMonths(1)); });
-    connect(Button3, &QPushButton::clicked, this, [this] { moveTo(QDate::currentDate()); });
-    connect(Button1, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { moveTo(QDate::currentDate()); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] {
         clearSelection();
         ShowMonth();
     });
-    connect(Edit1, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
-    connect(Edit2, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
-    connect(Button2, &QPushButton::clicked, this, &TfCalender::setClicked);
+    platform::OnCommand(Edit1, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
+    platform::OnCommand(Edit2, &QLineEdit::textChanged, this, &TfCalender::fieldsChanged);
+    platform::OnCommand(Button2, &QPushButton::clicked, this, &TfCalender::setClicked);
 
     fDate = QDate::currentDate();
 }
@@ -135,10 +136,12 @@ void TfCalender::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     centreOnScreen();
-    clearSelection();
-    if (const auto last = CalendarLastSetDate(ReadSettingString(kLastSet)))
-        selectDate(*last);
-    ShowMonth();
+    platform::RunCommand([this] {
+        clearSelection();
+        if (const auto last = CalendarLastSetDate(ReadSettingString(kLastSet)))
+            selectDate(*last);
+        ShowMonth();
+    });
 }
 
 void TfCalender::clearSelection()
@@ -238,7 +241,7 @@ bool TfCalender::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const int cell = int(DPanel.indexOf(static_cast<QLabel *>(watched)));
         if (cell >= 7) {
-            SelectDay(cell);
+            platform::RunCommand([&] { SelectDay(cell); });
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/CommandGuard.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -42,7 +43,7 @@ Tfmeta::Tfmeta(QWidget *parent) : platform::Form(parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setEnabled(false);
     Timer1->setInterval(200);
-    connect(Timer1, &platform::Timer::tick, this, &Tfmeta::Timer1Timer);
+    platform::OnCommand(Timer1, &platform::Timer::tick, this, &Tfmeta::Timer1Timer);
 }
 
 int Tfmeta::showModal()

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/print/PageView.h"
@@ -56,14 +57,14 @@ PreviewWindow::PreviewWindow(const PageDocument &doc, QWidget *parent) : Form(pa
     scroll_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(scroll_, 1);
 
-    connect(first, &QPushButton::clicked, this, [this] { showPage(1); });
-    connect(prev, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(last, &QPushButton::clicked, this, [this] { showPage(doc_.pageCount()); });
-    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { view_->setZoom(zoom_->currentData().toInt()); });
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(pdf, &QPushButton::clicked, this, [this] { askAndSavePdf(); });
-    connect(close, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    platform::OnCommand(first, &QPushButton::clicked, this, [this] { showPage(1); });
+    platform::OnCommand(prev, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    platform::OnCommand(next, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    platform::OnCommand(last, &QPushButton::clicked, this, [this] { showPage(doc_.pageCount()); });
+    platform::OnCommand(zoom_, &QComboBox::currentIndexChanged, this, [this] { view_->setZoom(zoom_->currentData().toInt()); });
+    platform::OnCommand(printButton, &QPushButton::clicked, this, [this] { print(); });
+    platform::OnCommand(pdf, &QPushButton::clicked, this, [this] { askAndSavePdf(); });
+    platform::OnCommand(close, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 
     setWindowState(windowState() | Qt::WindowMaximized);
     showPage(1);

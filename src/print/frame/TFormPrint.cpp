@@ -14,6 +14,7 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -194,7 +195,7 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
         options->addWidget(box, optionIndex / 2, optionIndex % 2);
         ++optionIndex;
         if (o.savedOnClick)
-            connect(box, &QCheckBox::clicked, this, [o](bool checked) {
+            platform::OnCommand(box, &QCheckBox::clicked, this, [o](bool checked) {
                 WriteSettingString(QLatin1String(o.setting), QLatin1String(checked ? o.on : o.off));
             });
     }
@@ -226,18 +227,18 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    connect(Button7, &QPushButton::clicked, this, [this] { close(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    platform::OnCommand(Button7, &QPushButton::clicked, this, [this] { close(); });
     auto setReports = [this](bool on) {
         for (int b : kReportBoxes)
             checks_[b]->setChecked(on);
     };
-    connect(Button4, &QPushButton::clicked, this, [setReports] { setReports(true); });
-    connect(Button5, &QPushButton::clicked, this, [setReports] { setReports(false); });
-    connect(ComboBox1, &QComboBox::activated, this, [](int index) { Printers::setIndex(index); });
+    platform::OnCommand(Button4, &QPushButton::clicked, this, [setReports] { setReports(true); });
+    platform::OnCommand(Button5, &QPushButton::clicked, this, [setReports] { setReports(false); });
+    platform::OnCommand(ComboBox1, &QComboBox::activated, this, [](int index) { Printers::setIndex(index); });
 }
 
 TFormPrint::~TFormPrint() = default;
@@ -359,7 +360,7 @@ void TFormPrint::FormShow()
 
 void TFormPrint::showEvent(QShowEvent *event)
 {
-    FormShow();
+    platform::RunCommand([this] { FormShow(); });
     platform::Form::showEvent(event);
 }
 

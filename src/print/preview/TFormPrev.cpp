@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
@@ -67,25 +68,25 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     ScrollBox1->setWidget(PrevX1);
     installScrollBoxWheel(ScrollBox1);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] {
         PrevX1->SetPageNumber(PrevX1->PageNumber() - 1);
         showPageText();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] {
         PrevX1->SetPageNumber(PrevX1->PageNumber() + 1);
         showPageText();
     });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(BitBtn3, &QPushButton::clicked, this, [this] {
         PrevX1->SetZoomScale(PrevX1->ZoomScale() - 10);
         showZoomText();
     });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(BitBtn4, &QPushButton::clicked, this, [this] {
         PrevX1->SetZoomScale(PrevX1->ZoomScale() + 10);
         showZoomText();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { printCopies(true); });
-    connect(Button2, &QPushButton::clicked, this, [this] { printCopies(false); });
-    connect(Button3, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { printCopies(true); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { printCopies(false); });
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
 }
 
 void TFormPrev::showPageText()
@@ -104,10 +105,12 @@ void TFormPrev::placeScrollBox()
 
 void TFormPrev::showEvent(QShowEvent *event)
 {
-    showPageText();
-    showZoomText();
-    Edit3->setText(QStringLiteral("1"));
-    placeScrollBox();
+    platform::RunCommand([this] {
+        showPageText();
+        showZoomText();
+        Edit3->setText(QStringLiteral("1"));
+        placeScrollBox();
+    });
     platform::Form::showEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #include "print/preview/TUpDown.h"
+#include "platform/CommandGuard.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -18,8 +19,8 @@ TUpDown::TUpDown(Qt::Orientation orientation, QWidget *parent) : QWidget(parent)
     up->setArrowType(orientation == Qt::Horizontal ? Qt::RightArrow : Qt::UpArrow);
     layout->addWidget(down);
     layout->addWidget(up);
-    connect(down, &QToolButton::clicked, this, &TUpDown::StepDown);
-    connect(up, &QToolButton::clicked, this, &TUpDown::StepUp);
+    platform::OnCommand(down, &QToolButton::clicked, this, &TUpDown::StepDown);
+    platform::OnCommand(up, &QToolButton::clicked, this, &TUpDown::StepUp);
 }
 
 void TUpDown::SetAssociate(QLineEdit *edit)
@@ -27,7 +28,7 @@ void TUpDown::SetAssociate(QLineEdit *edit)
     associate_ = edit;
     if (!edit)
         return;
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+    platform::OnCommand(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
         bool ok = false;
         const int v = text.trimmed().toInt(&ok);
         if (ok && std::clamp(v, min_, max_) != position_) {

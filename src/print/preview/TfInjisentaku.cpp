@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 namespace print {
@@ -35,8 +36,8 @@ TfInjisentaku::TfInjisentaku(QWidget *parent) : platform::Form(parent)
     buttons->addWidget(BitBtn2);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize); // fixed single border
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { setModalResult(platform::mrOk); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { setModalResult(platform::mrOk); });
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
 }
 
 int TfInjisentaku::ItemIndex() const

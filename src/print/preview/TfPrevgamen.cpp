@@ -1,13 +1,16 @@
 #include "print/preview/TfPrevgamen.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
@@ -79,17 +82,23 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
     layout->addWidget(ScrollBox1, 1);
     installScrollBoxWheel(ScrollBox1);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() + 20); });
-    connect(Button2, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() - 20); });
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { PrevX1->SetPageNumber(StrToIntOrZero(t)); });
-    connect(UpDown1, &TUpDown::changed, this, [this](int p) { PrevX1->SetPageNumber(p); });
-    connect(Button3, &QPushButton::clicked, this, [this] { printRange(1, PrevX1->PageCount()); });
-    connect(Button4, &QPushButton::clicked, this, [this] { printRange(PrevX1->PageNumber(), PrevX1->PageNumber()); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() + 20); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { PrevX1->SetZoomScale(PrevX1->ZoomScale() - 20); });
+    platform::OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { PrevX1->SetPageNumber(StrToIntOrZero(t)); });
+    platform::OnCommand(UpDown1, &TUpDown::changed, this, [this](int p) { PrevX1->SetPageNumber(p); });
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { printRange(1, PrevX1->PageCount()); });
+    platform::OnCommand(Button4, &QPushButton::clicked, this, [this] { printRange(PrevX1->PageNumber(), PrevX1->PageNumber()); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
 }
 
 void TfPrevgamen::showEvent(QShowEvent *event)
 {
+    // Where no window manager maximises the window it keeps a usable size of its own: most of the screen.
+    if (const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = scr->availableGeometry();
+        if (width() < area.width() * 3 / 4 || height() < area.height() * 3 / 4)
+            resize(area.width() * 9 / 10, area.height() * 9 / 10);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     platform::Form::showEvent(event);
 }

@@ -16,6 +16,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/Tfmeta.h"
+#include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/print/Printers.h"
 #include "print/preview/TUpDown.h"
@@ -129,19 +130,19 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
         SaveSettings();
         setModalResult(result);
     };
-    connect(Button1, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrYes); });
-    connect(Button2, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrOk); });
-    connect(Button3, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrYes); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrOk); });
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] {
         SaveSettings();
         fmeta()->showModal();
     });
-    connect(Button4, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
-    connect(Button5, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button4, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(Button5, &QPushButton::clicked, this, [this] {
         if (Printers::runSetupDialog())
             ComboBox1->setCurrentIndex(ComboBox1->findText(Printers::currentName()));
     });
-    connect(ComboBox1, &QComboBox::activated, this, [](int index) { Printers::setIndex(index); });
-    connect(offsetPrint_, &QRadioButton::toggled, this, [this] { enablePortraitShift(); });
+    platform::OnCommand(ComboBox1, &QComboBox::activated, this, [](int index) { Printers::setIndex(index); });
+    platform::OnCommand(offsetPrint_, &QRadioButton::toggled, this, [this] { enablePortraitShift(); });
 }
 
 int Tfprinterset::PrintPosition() const { return offsetPrint_->isChecked() ? 0 : 1; }
@@ -216,19 +217,21 @@ void Tfprinterset::fillFonts()
 
 void Tfprinterset::showEvent(QShowEvent *event)
 {
-    CheckReg();
-    PrnIndex = 0;
-    fillPrinters();
-    fillFonts();
-    UpDown1->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnleft2"))));
-    UpDown2->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prntop2"))));
-    UpDown3->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnZoomX2"))));
-    UpDown4->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnZoomY2"))));
-    UpDown5->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YohakuX2"))));
-    UpDown6->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YohakuY2"))));
-    UpDown1->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YokoYohakuX2"))));
-    UpDown2->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YokoYohakuY2"))));
-    enablePortraitShift();
+    platform::RunCommand([this] {
+        CheckReg();
+        PrnIndex = 0;
+        fillPrinters();
+        fillFonts();
+        UpDown1->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnleft2"))));
+        UpDown2->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prntop2"))));
+        UpDown3->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnZoomX2"))));
+        UpDown4->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_prnZoomY2"))));
+        UpDown5->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YohakuX2"))));
+        UpDown6->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YohakuY2"))));
+        UpDown1->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YokoYohakuX2"))));
+        UpDown2->SetPosition(StrToIntOrZero(ReadSettingString(QStringLiteral("hin_YokoYohakuY2"))));
+        enablePortraitShift();
+    });
     platform::Form::showEvent(event);
 }
 

@@ -23,7 +23,7 @@ const char *const kItems[15] = {
 } // namespace
 
 TFormAsfalt::TFormAsfalt(QWidget *parent)
-    : TMaterialWindow(QStringLiteral("FormAsfalt"), QStringLiteral("アスファルトの登録"), 508, 600, parent)
+    : TMaterialWindow(QStringLiteral("FormAsfalt"), QStringLiteral("アスファルトの登録"), 508, 630, parent)
 {
     setTextBoxesImeOn();
     Ad1 = new platform::Grid(this);

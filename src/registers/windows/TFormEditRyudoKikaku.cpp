@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "core/Sieves.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -92,22 +93,22 @@ TFormEditRyudoKikaku::TFormEditRyudoKikaku(QWidget *parent) : platform::Form(par
     layout->addWidget(BitBtn1, 0, Qt::AlignRight);
     layout->addWidget(Label2);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             HaigoRyudoKikaku().MakeList(names);
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
-    connect(Ad1, &platform::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
+    platform::OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             DrawGraph();
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormEditRyudoKikaku::BitBtn1Click);
-    connect(N1, &QAction::triggered, this, &TFormEditRyudoKikaku::N1Click);
-    connect(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
-    connect(N4, &QAction::triggered, this, [] { RunCommand([] { HaigoRyudoKikaku().CheckDataFile(); }); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TFormEditRyudoKikaku::BitBtn1Click);
+    platform::OnCommand(N1, &QAction::triggered, this, &TFormEditRyudoKikaku::N1Click);
+    platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(N4, &QAction::triggered, this, [] { RunCommand([] { HaigoRyudoKikaku().CheckDataFile(); }); });
 
     SetTitles();
     centreOnScreen();
@@ -130,9 +131,11 @@ void TFormEditRyudoKikaku::showEvent(QShowEvent *event)
             HaigoRyudoKikaku().CheckDataFile();
     });
     // What the original did at each activation: an empty name box shows the default 規格.
-    if (ComboBox1->currentText().isEmpty())
-        ComboBox1->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
-    ChooseName(ComboBox1->currentText());
+    RunCommand([this] {
+        if (ComboBox1->currentText().isEmpty())
+            ComboBox1->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
+        ChooseName(ComboBox1->currentText());
+    });
 }
 
 void TFormEditRyudoKikaku::ChooseName(const QString &name)

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -48,12 +49,12 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     Button2 = new QPushButton(QStringLiteral("項目変更"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(104, clientHeight() - 36, 90, 28);
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     Button3 = new QPushButton(QStringLiteral("初期項目"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(8, clientHeight() - 36, 90, 28);
-    connect(Button3, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] {
         setDefaultItems();
         Label7->setText(kDefaultSet);
         Kaisituzai().IKai.IkaiData.KoumokuName = kDefaultSet;

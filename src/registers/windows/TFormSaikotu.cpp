@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -86,19 +87,19 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(266, kContentTop + 198, 160, 28);
 
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             RKikaku->MakeList(names);
             ComboBox3->setItemsKeepingText(names);
         });
     });
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
     // Typing a 規格 name rebuilds the rows as the name becomes one that is registered.
-    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { MakeAd(); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(N7, &QAction::triggered, this, [this] { N7Click(); });
+    platform::OnCommand(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { MakeAd(); });
+    platform::OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::OnCommand(N7, &QAction::triggered, this, [this] { N7Click(); });
 
     FormClear();
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "registers/TSimei.h"
 #include "registers/windows/DropDownComboBox.h"
@@ -31,14 +32,14 @@ TFormSelectSikensya::TFormSelectSikensya(QWidget *parent) : platform::Form(paren
     layout->addWidget(Button1, 2, 0);
     layout->addWidget(BitBtn1, 2, 1);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             Simei().MakeSokuteisyaList(names);
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    connect(Button1, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] {
         Tfsimei window(this);
         if (window.showModal() == platform::mrOk)
             ComboBox1->setEditText(window.RegisteredName());

@@ -9,6 +9,7 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -81,16 +82,16 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(12, clientHeight() - 36, 90, 28);
 
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             RKikaku().MakeList(names);
             ComboBox3->setItemsKeepingText(names);
         });
     });
-    connect(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
-    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { RunCommand([this] { MakeAd(); }); });
-    connect(N7, &QAction::triggered, this, [this] { N7Click(); });
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
+    platform::OnCommand(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { RunCommand([this] { MakeAd(); }); });
+    platform::OnCommand(N7, &QAction::triggered, this, [this] { N7Click(); });
 
     SetTitle();
     centreOnScreen();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
 #include "registers/MaterialRegisters.h"
@@ -38,7 +39,7 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
     Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(8, kContentTop + 16 + 10 * 24, 220, 26);
-    connect(Button2, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] {
         for (int r = 6; r < Ad1->rowCount(); ++r)
             Ad1->setCells(2, r, QStringLiteral("報告"));
     });

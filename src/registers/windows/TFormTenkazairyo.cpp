@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "registers/KoumokuSets.h"
@@ -44,7 +45,7 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("対 アス"), QStringLiteral("対 混合物")}, 2, this);
     RadioGroup1->setGeometry(8, kContentTop + 4, 200, 52);
-    connect(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { kubunChanged(index); });
+    platform::OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { kubunChanged(index); });
     CheckBox1 = new QCheckBox(QStringLiteral("室内配合で外割りにする"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(216, kContentTop + 22, 180, 22);
@@ -56,12 +57,12 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     Button2 = new QPushButton(QStringLiteral("項目変更"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(104, clientHeight() - 36, 90, 28);
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     Button3 = new QPushButton(QStringLiteral("初期項目"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(8, clientHeight() - 36, 90, 28);
-    connect(Button3, &QPushButton::clicked, this, [this] {
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] {
         setDefaultItems();
         Label7->setText(kDefaultSet);
         TenkaZairyo().DAll.ITenkaZairyoKikakuData.KoumokuName = kDefaultSet;

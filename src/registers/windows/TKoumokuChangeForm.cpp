@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "registers/windows/WindowSupport.h"
 
@@ -46,15 +47,17 @@ TKoumokuChangeForm::TKoumokuChangeForm(KoumokuKind kind, QWidget *parent) : plat
     layout->addLayout(buttons);
     resize(460, 260);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TKoumokuChangeForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TKoumokuChangeForm::BitBtn1Click);
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
 }
 
 void TKoumokuChangeForm::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
-    MakeAd();
-    LoadXML();
+    RunCommand([this] {
+        MakeAd();
+        LoadXML();
+    });
 }
 
 void TKoumokuChangeForm::MakeAd()

@@ -6,13 +6,13 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DateTime.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -33,6 +33,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     l->move(x, y);
+    l->adjustSize(); // as wide and high as its caption, so that it covers nothing beside or below it
     return l;
 }
 
@@ -107,26 +108,26 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(clientWidth - 140, clientHeight - 36, 128, 28);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this,
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
             [this] { RunCommand([this] { ComboBox1->setItemsKeepingText(registerNameList()); }); });
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { loadChosen(); });
-    connect(ComboBox2, &TDropDownComboBox::dropDown, this,
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { loadChosen(); });
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this,
             [this] { RunCommand([this] { ComboBox2->setItemsKeepingText(registerDateList(nameText())); }); });
-    connect(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
         DispYoubi();
         if (dateChoiceNeedsName() && nameText().isEmpty())
             return;
         loadChosen();
     });
     // Only the user's typing refreshes the weekday, not the program's changes of the box.
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { DispYoubi(); });
+    platform::OnCommand(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { DispYoubi(); });
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { saveAndClose(); });
-    connect(NewItem, &QAction::triggered, this, [this] { NewClick(); });
-    connect(DeleteMaterialItem, &QAction::triggered, this, [this] { deleteMaterial(); });
-    connect(DeleteDateItem, &QAction::triggered, this, [this] { deleteTest(); });
-    connect(CloseItem, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { saveAndClose(); });
+    platform::OnCommand(NewItem, &QAction::triggered, this, [this] { NewClick(); });
+    platform::OnCommand(DeleteMaterialItem, &QAction::triggered, this, [this] { deleteMaterial(); });
+    platform::OnCommand(DeleteDateItem, &QAction::triggered, this, [this] { deleteTest(); });
+    platform::OnCommand(CloseItem, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
 }
 
 QString TMaterialWindow::nameText() const { return ComboBox1->currentText(); }
@@ -155,18 +156,12 @@ void TMaterialWindow::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        platform::RunCommand([this] { FormShow(); });
 }
 
 void TMaterialWindow::DispYoubi()
 {
-    const QString text = dateText();
-    if (!IsDateStr(text)) {
-        Label6->clear();
-        return;
-    }
-    const QDate d = platform::toQDate(StrToDateOrZero(text));
-    Label6->setText(QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat));
+    Label6->setText(LongDayNameOf(dateText()));
 }
 
 void TMaterialWindow::loadChosen()

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "registers/TPlant.h"
@@ -74,7 +75,7 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     for (int i = 0; i < 6; ++i) {
         CheckBox[i] = new QCheckBox(this);
         CheckBox[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 2));
-        connect(CheckBox[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+        platform::OnCommand(CheckBox[i], &QCheckBox::clicked, this, [this, i](bool checked) {
             if (!checked)
                 return;
             for (int j = 0; j < 6; ++j)
@@ -109,19 +110,19 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     layout->addLayout(bins, 6, 3);
     layout->addWidget(BitBtn1, 7, 3);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             Plant().MakeList(names);
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TfFormPlant::Register);
-    connect(S1, &QAction::triggered, this, &TfFormPlant::Register);
-    connect(D1, &QAction::triggered, this, &TfFormPlant::DeletePlant);
-    connect(N1, &QAction::triggered, this, &TfFormPlant::NewPlant);
-    connect(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfFormPlant::Register);
+    platform::OnCommand(S1, &QAction::triggered, this, &TfFormPlant::Register);
+    platform::OnCommand(D1, &QAction::triggered, this, &TfFormPlant::DeletePlant);
+    platform::OnCommand(N1, &QAction::triggered, this, &TfFormPlant::NewPlant);
+    platform::OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
 
     FormClear();
     RunCommand([] { Plant().Clear(); });

@@ -1,4 +1,5 @@
 #include "registers/windows/TfSiryouitiran.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ TfSiryouitiran::TfSiryouitiran(QWidget *parent) : platform::Form(parent)
     layout->addWidget(Button1, 0, Qt::AlignRight);
     resize(840, 420);
 
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section + 1); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { setModalResult(platform::mrOk); });
+    platform::OnCommand(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section + 1); });
+    platform::OnCommand(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { setModalResult(platform::mrOk); });
 }
 
 int TfSiryouitiran::SortState() { return sortState(); }

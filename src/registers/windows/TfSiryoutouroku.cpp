@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/windows/Tfmeta.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/DropDownComboBox.h"
@@ -74,7 +75,7 @@ TfSiryoutouroku::TfSiryoutouroku(QWidget *parent) : platform::Form(parent)
     buttons->addWidget(Button2);
     layout->addLayout(buttons, 6, 0, 1, 3);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
         FormToInstance();
         RunCommand([this] {
             QStringList names;
@@ -82,28 +83,28 @@ TfSiryoutouroku::TfSiryoutouroku(QWidget *parent) : platform::Form(parent)
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
-    connect(ComboBox2, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
+    platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList list;
             TourokuSiryou().GetSanti(list);
             ComboBox2->setItemsKeepingText(list);
         });
     });
-    connect(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList list;
             TourokuSiryou().GetNouNyuSya(list);
             ComboBox3->setItemsKeepingText(list);
         });
     });
-    connect(ComboBox4, &QComboBox::currentTextChanged, this, [this] { ShowKindGroup(); });
-    connect(Button1, &QPushButton::clicked, this, &TfSiryoutouroku::Search);
-    connect(Button3, &QPushButton::clicked, this, &TfSiryoutouroku::Save);
-    connect(Button2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
-    connect(N1, &QAction::triggered, this, &TfSiryoutouroku::ClearForm);
-    connect(N2, &QAction::triggered, this, &TfSiryoutouroku::Delete);
-    connect(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(ComboBox4, &QComboBox::currentTextChanged, this, [this] { ShowKindGroup(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, &TfSiryoutouroku::Search);
+    platform::OnCommand(Button3, &QPushButton::clicked, this, &TfSiryoutouroku::Save);
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(N1, &QAction::triggered, this, &TfSiryoutouroku::ClearForm);
+    platform::OnCommand(N2, &QAction::triggered, this, &TfSiryoutouroku::Delete);
+    platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
 
     ClearForm();
     centreOnScreen();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "registers/TKongoukikaku.h"
@@ -91,14 +92,14 @@ TfrmEditKongoukikaku::TfrmEditKongoukikaku(QWidget *parent) : platform::Form(par
     layout->addWidget(Ad2, 2, 2);
     layout->addWidget(Button1, 4, 2, Qt::AlignRight);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this,
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
             [this] { ComboBox1->setItemsKeepingText(Kongoukikaku().MakeListXML()); });
-    connect(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
-    connect(Button1, &QPushButton::clicked, this, &TfrmEditKongoukikaku::Button1Click);
-    connect(N1, &QAction::triggered, this, &TfrmEditKongoukikaku::N1Click);
-    connect(N2, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
-    connect(N3, &QAction::triggered, this, [] { RunCommand([] { Kongoukikaku().CheckDataFile(); }); });
-    connect(N4, &QAction::triggered, this, [] { RunCommand([] { Kongoukikaku().AllXMLData(); }); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, &TfrmEditKongoukikaku::Button1Click);
+    platform::OnCommand(N1, &QAction::triggered, this, &TfrmEditKongoukikaku::N1Click);
+    platform::OnCommand(N2, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    platform::OnCommand(N3, &QAction::triggered, this, [] { RunCommand([] { Kongoukikaku().CheckDataFile(); }); });
+    platform::OnCommand(N4, &QAction::triggered, this, [] { RunCommand([] { Kongoukikaku().AllXMLData(); }); });
     centreOnScreen();
 }
 
@@ -111,9 +112,11 @@ void TfrmEditKongoukikaku::showEvent(QShowEvent *event)
         if (Kongoukikaku().CheckDataKongou())
             Kongoukikaku().CheckDataFile();
     });
-    if (ComboBox1->currentText().isEmpty())
-        ComboBox1->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
-    ChooseName(ComboBox1->currentText());
+    RunCommand([this] {
+        if (ComboBox1->currentText().isEmpty())
+            ComboBox1->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
+        ChooseName(ComboBox1->currentText());
+    });
 }
 
 void TfrmEditKongoukikaku::ChooseName(const QString &name)

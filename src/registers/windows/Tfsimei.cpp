@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/windows/Tfmeta.h"
+#include "platform/CommandGuard.h"
 #include "registers/TSimei.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/WindowSupport.h"
@@ -43,21 +44,21 @@ Tfsimei::Tfsimei(QWidget *parent) : platform::Form(parent)
     layout->addWidget(Button1, 1, 1);
     layout->addWidget(Button2, 1, 2);
 
-    connect(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList names;
             Simei().MakeSokuteisyaList(names);
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    connect(Button1, &QPushButton::clicked, this, &Tfsimei::Register);
-    connect(Button2, &QPushButton::clicked, this, &Tfsimei::Close);
-    connect(N3, &QAction::triggered, this, &Tfsimei::Close);
-    connect(N1, &QAction::triggered, this, [this] {
+    platform::OnCommand(Button1, &QPushButton::clicked, this, &Tfsimei::Register);
+    platform::OnCommand(Button2, &QPushButton::clicked, this, &Tfsimei::Close);
+    platform::OnCommand(N3, &QAction::triggered, this, &Tfsimei::Close);
+    platform::OnCommand(N1, &QAction::triggered, this, [this] {
         Simei().sokuteisya.clear();
         ComboBox1->setEditText(QString());
     });
-    connect(N2, &QAction::triggered, this, &Tfsimei::Delete);
+    platform::OnCommand(N2, &QAction::triggered, this, &Tfsimei::Delete);
     centreOnScreen();
 }
 

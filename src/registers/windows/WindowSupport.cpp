@@ -2,9 +2,15 @@
 
 #include <exception>
 
+#include <QDate>
+#include <QLocale>
+
 #include "core/FileNames.h"
+#include "core/NumberText.h"
 #include "core/SystemInfo.h"
+#include "platform/CommandGuard.h"
 #include "platform/Database.h"
+#include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/XmlDocument.h"
@@ -15,16 +21,16 @@ void UseEntryGridModes(platform::Grid *grid)
         grid->setEditing(false);
         grid->setRangeSelect(true);
     };
-    QObject::connect(grid, &platform::Grid::clickCell, grid, selecting);
-    QObject::connect(grid, &platform::Grid::editingDone, grid, selecting);
-    QObject::connect(grid, &platform::Grid::keyDown, grid, [grid](int key, Qt::KeyboardModifiers modifiers) {
+    platform::OnCommand(grid, &platform::Grid::clickCell, grid, selecting);
+    platform::OnCommand(grid, &platform::Grid::editingDone, grid, selecting);
+    platform::OnCommand(grid, &platform::Grid::keyDown, grid, [grid](int key, Qt::KeyboardModifiers modifiers) {
         // The modifier keys themselves and the clipboard keys keep the selection mode.
         if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || (modifiers & Qt::ControlModifier))
             return;
         grid->setRangeSelect(false);
         grid->setEditing(true);
     });
-    QObject::connect(grid, &platform::Grid::gridEnter, grid, [grid] { SetImeOff(grid); });
+    platform::OnCommand(grid, &platform::Grid::gridEnter, grid, [grid] { SetImeOff(grid); });
 }
 
 bool CheckFileNameShown(const QString &name)
@@ -33,4 +39,12 @@ bool CheckFileNameShown(const QString &name)
         return true;
     platform::Dialogs::information(QStringLiteral("名前にファイル名として使えない文字が含まれています。"));
     return false;
+}
+
+QString LongDayNameOf(const QString &dateText)
+{
+    if (!IsDateStr(dateText))
+        return {};
+    const QDate d = platform::toQDate(StrToDateOrZero(dateText));
+    return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat);
 }

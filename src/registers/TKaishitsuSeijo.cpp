@@ -1,0 +1,96 @@
+#include "registers/TKaishitsuSeijo.h"
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/TdekiDm.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+
+TKaishitsuSeijo::TKaishitsuSeijo(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("KAISITUSEIJYOU"));
+    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("KAISITUSEIJYOU"));
+}
+
+QString TKaishitsuSeijo::StoredName(const QString &Name)
+{
+    return platform::ShortStr<128>(platform::Trim(Name)).str();
+}
+
+void TKaishitsuSeijo::Clear() { Seijyo = TISeijyo{}; }
+
+bool TKaishitsuSeijo::GetData(const QString &Name)
+{
+    const QString key = StoredName(Name);
+    if (key.isEmpty())
+        return false;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KAISITUSEIJYOU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), key);
+    q.open();
+    const bool found = !q.eof();
+    if (found) {
+        TISeijyo read{};
+        q.fieldRecord(QStringLiteral("KIKAKU"), read);
+        Seijyo = read;
+    }
+    FreeDBConnection(db);
+    return found;
+}
+
+bool TKaishitsuSeijo::PutData(const QString &Name)
+{
+    const QString key = StoredName(Name);
+    if (key.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("データ名を選択してください。"));
+        return false;
+    }
+    Seijyo.kikakuName = key;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KAISITUSEIJYOU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), key);
+    q.open();
+    if (q.eof()) {
+        q.setSql(QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+    } else {
+        if (platform::Dialogs::question(QStringLiteral("データを上書き保存しますか？")) != platform::mrYes) {
+            FreeDBConnection(db);
+            return false;
+        }
+        q.setSql(QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
+    }
+    q.setString(QStringLiteral("A"), key);
+    q.setRecord(QStringLiteral("B"), Seijyo);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TKaishitsuSeijo::MakeList(QStringList &List)
+{
+    List.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct ZAIRYONAME from KAISITUSEIJYOU"));
+    q.open();
+    for (; !q.eof(); q.next())
+        List << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    FreeDBConnection(db);
+}
+
+void TKaishitsuSeijo::DelData(const QString &Name)
+{
+    const QString key = StoredName(Name);
+    if (key.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from KAISITUSEIJYOU where ZAIRYONAME=:A"));
+    q.setString(QStringLiteral("A"), key);
+    q.execSql();
+    FreeDBConnection(db);
+}
