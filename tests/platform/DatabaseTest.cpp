@@ -25,6 +25,21 @@ QString newDatabase(const QString &folder = QStringLiteral("db"))
     return path;
 }
 
+// The integer in column N of the first row of a statement on file.
+qint64 scalar(const QString &file, const QString &sql)
+{
+    Database db(file);
+    Query q(db);
+    q.setSql(sql);
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+qint64 connectionId(const QString &file)
+{
+    return scalar(file, QStringLiteral("select current_connection as N from rdb$database"));
+}
+
 } // namespace
 
 TEST(Database, TextsAndALargeBlobComeBackByteForByte)
@@ -150,24 +165,13 @@ TEST(Database, PathsWithJapaneseAndQuotes)
     const QString path = folder + QStringLiteral("/QX09.FDB");
     Database::create(path);
     EXPECT_TRUE(QFileInfo::exists(path));
-    Database db(path);
-    Query q(db);
-    q.setSql(QStringLiteral("select count(*) as C from rdb$relations"));
-    q.open();
-    EXPECT_GT(q.fieldInteger(QStringLiteral("C")), 0);
+    EXPECT_GT(scalar(path, QStringLiteral("select count(*) as N from rdb$relations")), 0);
 }
 
 TEST(Database, OneAttachmentPerFileAndAccountIsKeptUntilDetachAll)
 {
     const QString path = newDatabase();
     const QString other = newDatabase(QStringLiteral("other"));
-    auto connectionId = [](const QString &file) {
-        Database db(file);
-        Query q(db);
-        q.setSql(QStringLiteral("select current_connection as ID from rdb$database"));
-        q.open();
-        return q.fieldInteger(QStringLiteral("ID"));
-    };
     const qint64 first = connectionId(path);
     EXPECT_EQ(connectionId(path), first);
     {
@@ -186,23 +190,14 @@ TEST(Database, OneAttachmentPerFileAndAccountIsKeptUntilDetachAll)
 
     Database::detachAll();
     EXPECT_EQ(Database::keptAttachments(), 0);
-    const qint64 again = connectionId(path);
-    EXPECT_NE(again, first);
-    Database db(path);
-    Query q(db);
-    q.setSql(QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0"));
-    q.open();
-    EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 1);
+    EXPECT_NE(connectionId(path), first);
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0")), 1);
 }
 
 TEST(Database, AnAttachmentLostMeanwhileIsReplacedAtTheNextStatement)
 {
     const QString path = newDatabase();
-    Database db(path);
-    Query q(db);
-    q.setSql(QStringLiteral("select current_connection as ID from rdb$database"));
-    q.open();
-    const qint64 first = q.fieldInteger(QStringLiteral("ID"));
+    const qint64 first = connectionId(path);
     {
         // Another attachment ends the kept one, as an administrator's shutdown or a restarted server would.
         Database admin(path, {QStringLiteral("SYSDBA"), QString()});
@@ -211,8 +206,7 @@ TEST(Database, AnAttachmentLostMeanwhileIsReplacedAtTheNextStatement)
         kill.setInteger(QStringLiteral("ID"), first);
         kill.execSql();
     }
-    q.open();
-    EXPECT_NE(q.fieldInteger(QStringLiteral("ID")), first);
+    EXPECT_NE(connectionId(path), first);
 }
 
 TEST(Database, LocalAndServerPathsAreToldApart)
