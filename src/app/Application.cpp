@@ -5,6 +5,7 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
+#include "labtests/ItiranSheetPrinter.h"
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
@@ -20,6 +21,8 @@ int RunApplication(QApplication &app)
     print::RegisterSummarySheets();
     // The band charts of the register windows are drawn by the print layer's gradation chart.
     print::InstallRyudoCurveDrawer();
+    // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.
+    InstallItiranSheetPrinter();
 
     TApplicationWindows &windows = appWindows();
     // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open

@@ -9,11 +9,10 @@
 
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
-#include "core/SystemInfo.h"
+#include "platform/System.h"
 
 namespace {
 
-constexpr int kDocumentsFolder = 5;
 const QString kSelectedYear = QStringLiteral("選択年度");
 const QString kSelectedPlant = QStringLiteral("選択プラント");
 
@@ -37,7 +36,7 @@ void setError(QString *error, const QString &text)
 
 QString GetDataRootFolder()
 {
-    QString docs = QDir::toNativeSeparators(GetSpecialFolderPath(kDocumentsFolder));
+    QString docs = QDir::toNativeSeparators(platform::documentsFolder());
     while (docs.size() > 1 && docs.endsWith(QDir::separator()))
         docs.chop(1);
     return join(docs, QStringLiteral("KOBRANT"));
