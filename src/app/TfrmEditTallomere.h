@@ -182,6 +182,8 @@ protected:
 
 private:
     void buildUi();
+    // Grows the window at its first showing so that no page scrolls, as far as the screen allows.
+    void growToPages();
     QWidget *buildHeader();
     QWidget *buildTab1();
     QWidget *buildTab2();
