@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,12 +41,36 @@ bool isComposite(const QWidget *w)
            qobject_cast<const QMenuBar *>(w);
 }
 
-// From the window down: a layout places its children, then each child's layout places its own in the size it was
-// given (a hidden widget gets no resize event that would do it).
+// The rectangle a tab widget gives its pages. A hidden tab widget does not place them (it waits until shown), so
+// this asks the style, as the tab widget itself does.
+QRect tabContentsRect(const QTabWidget *tabs)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.rect = tabs->rect();
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.shape = tabs->tabBar()->shape();
+    option.tabBarSize = tabs->tabBar()->sizeHint();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs);
+}
+
+// From the window down, as showing the window would do it: a layout places its children, then each child's layout
+// places its own in the size it was given (a hidden widget gets no resize event that would do it).
 void activateLayouts(QWidget *w)
 {
-    if (w->layout())
+    if (w->layout()) {
+        // A layout done before counts as done; the size may have changed since without its noticing.
+        w->layout()->invalidate();
         w->layout()->activate();
+    }
+    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        const QRect contents = tabContentsRect(tabs);
+        // The page stack (whose layout places the current page) and every page get the contents rectangle.
+        if (auto *stack = tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            stack->setGeometry(contents);
+        for (int t = 0; t < tabs->count(); ++t)
+            tabs->widget(t)->resize(contents.size());
+    }
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow())
             activateLayouts(child);
@@ -135,8 +160,10 @@ void checkChildren(const QString &where, QWidget *parent, QWidget *window, QStri
 void checkInside(const QString &where, QWidget *w, QWidget *window, QStringList &problems)
 {
     if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        // A hidden tab's page is never seen.
         for (int t = 0; t < tabs->count(); ++t)
-            checkInside(where, tabs->widget(t), window, problems);
+            if (tabs->isTabVisible(t))
+                checkInside(where, tabs->widget(t), window, problems);
     } else if (auto *area = qobject_cast<QScrollArea *>(w)) {
         // The scrolled page may be larger than its view; its own controls keep the rules.
         if (area->widget())
@@ -152,13 +179,10 @@ QStringList WindowGeometryProblems(QWidget *window)
 {
     QStringList problems;
     window->ensurePolished();
+    // A window that nothing has sized takes the size of its layout when shown.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
     activateLayouts(window);
-    // The pages of tab widgets are laid out as the window's size gives them.
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-        for (int t = 0; t < tabs->count(); ++t) {
-            tabs->widget(t)->resize(tabs->currentWidget() ? tabs->currentWidget()->size() : tabs->size());
-            activateLayouts(tabs->widget(t));
-        }
     checkChildren(window->objectName(), window, window, problems);
     return problems;
 }
