@@ -50,6 +50,7 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     BitBtn2 = makeButton(Panel1, "BitBtn2", QStringLiteral(">>"));
     BitBtn3 = makeButton(Panel1, "BitBtn3", QStringLiteral("-"));
     Edit2 = makeEdit(Panel1, "Edit2", true);
+    Edit2->setMinimumWidth(Edit2->fontMetrics().horizontalAdvance(QStringLiteral("000％")) + 16);
     BitBtn4 = makeButton(Panel1, "BitBtn4", QStringLiteral("+"));
     Label1 = new QLabel(QStringLiteral("印刷部数"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
