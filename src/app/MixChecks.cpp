@@ -2,28 +2,9 @@
 
 #include <QDir>
 
+#include "calc/acceptance/GokakuHantei.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
-
-bool Value1Setting()
-{
-    return ReadSettingString(QStringLiteral("value1")) == QStringLiteral("true");
-}
-
-bool CheckYukoKikaku(const QString &s, bool value1)
-{
-    const QString t = s.trimmed();
-    if (t.isEmpty())
-        return false;
-    if (t == QStringLiteral("-") || t == QStringLiteral("_"))
-        return value1;
-    return true;
-}
-
-bool CheckYukoKikaku(const QString &s)
-{
-    return CheckYukoKikaku(s, Value1Setting());
-}
 
 QString GetStrF(const QString &source, const QString &sepStr)
 {
@@ -51,14 +32,5 @@ void MakeAtsuXMLList(QStringList &SL)
         SL << f.left(f.size() - 5);
 }
 
-int DefNoOfKosyu(const QString &kosyu)
-{
-    if (kosyu == QStringLiteral("表層基層(中間層)"))
-        return 2;
-    if (kosyu == QStringLiteral("安定処理"))
-        return 0;
-    if (kosyu == QStringLiteral("歩道舗装"))
-        return 1;
-    return -1;
-}
+int DefNoOfKosyu(const QString &kosyu) { return GokakuKindNo(kosyu); }
 

@@ -2,15 +2,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Sieves.h"
+
 // The small checks and queries of the open mix design that the main window offers the whole system. They read
 // and change nothing but what their comment says.
 
-// Whether a 規格 cell counts as specified: blank (after trimming) never; "-" or "_" only when the
-// setting value1 is "true" (the first overload reads it); anything else always.
-bool CheckYukoKikaku(const QString &s);
-bool CheckYukoKikaku(const QString &s, bool value1);
-// Whether the setting value1 ("粒度規格の無効なフルイ目（-）を有効にする") is "true".
-bool Value1Setting();
+// CheckYukoKikaku and Value1Setting live with the sieves in core.
 
 // The part of source before the first sepStr; "" when sepStr does not occur.
 QString GetStrF(const QString &source, const QString &sepStr);

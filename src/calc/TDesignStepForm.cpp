@@ -34,7 +34,14 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     layout->addLayout(buttons);
 }
 
-bool TDesignStepForm::StepLeaving(int)
+bool TDesignStepForm::StepLeaving(int result)
 {
-    return true;
+    return result != platform::mrOk || SaveStep();
+}
+
+void TDesignStepForm::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (QWidget *owner = parentWidget())
+        move(x(), owner->window()->y());
 }

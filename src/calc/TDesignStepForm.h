@@ -21,11 +21,16 @@ public:
 protected:
     // The layout above the buttons, for the window's own controls.
     QVBoxLayout *body() const { return body_; }
+    // "次へ＞": the window stores its results into the mix design record; true ends the step with OK, false (or
+    // an error, which is shown) keeps the window open with nothing lost. The default stores nothing.
+    virtual bool SaveStep() { return true; }
+    // Each step window lines its top edge up with the main window's (its owner's) when it is shown.
+    void showEvent(QShowEvent *event) override;
 
     // Runs, inside the command guard, when one of the three buttons is pressed, before the window ends with
     // result (mrOk, mrRetry or mrCancel). A window that must compute or store before moving on does it here and
     // returns false to stay open; an error thrown here is shown as a message and the window stays open too, so a
-    // step never moves on with half its work done.
+    // step never moves on with half its work done. The default asks SaveStep for "次へ＞" and lets the others go.
     virtual bool StepLeaving(int result);
 
 private:

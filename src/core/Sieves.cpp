@@ -1,6 +1,8 @@
 #include "core/Sieves.h"
 
 #include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "platform/DelphiFormat.h"
 
 #include <array>
 
@@ -41,4 +43,32 @@ int GetFuruimeIndex0(const QString &s)
             return i;
     }
     return -1;
+}
+
+QString GetFuruimeGridLabel(int i)
+{
+    const double mm = GetFuruimeValue(i);
+    if (mm > 0 && mm <= 1.0)
+        return platform::FormatFloat(QStringLiteral("0"), mm * 1000) + QStringLiteral("μ");
+    return GetFuruimeStr(i);
+}
+
+bool Value1Setting()
+{
+    return ReadSettingString(QStringLiteral("value1")) == QStringLiteral("true");
+}
+
+bool CheckYukoKikaku(const QString &s, bool value1)
+{
+    const QString t = s.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (t == QStringLiteral("-") || t == QStringLiteral("_"))
+        return value1;
+    return true;
+}
+
+bool CheckYukoKikaku(const QString &s)
+{
+    return CheckYukoKikaku(s, Value1Setting());
 }

@@ -19,3 +19,14 @@ int GetFuruimeIndex(const QString &s);
 // The position (from 0) of sieve label S, with or without a leading "F", by number; since the pan's label reads
 // as 0, "受皿", "" and any text without digits give 18. -1 when no label matches.
 int GetFuruimeIndex0(const QString &s);
+
+// The heading of sieve position I (from 1) in the grids of the windows: openings of 1 mm or less in micrometres
+// with "μ" ("600μ", "75μ"), larger ones as GetFuruimeStr gives them ("2.36"), the pan "受皿".
+QString GetFuruimeGridLabel(int i);
+
+// Whether a 粒度規格 cell counts as specified: blank (after trimming) never; "-" or "_" only when the
+// setting value1 is "true" (the first overload reads it); anything else always.
+bool CheckYukoKikaku(const QString &s);
+bool CheckYukoKikaku(const QString &s, bool value1);
+// Whether the setting value1 ("粒度規格の無効なフルイ目（-）を有効にする") is "true".
+bool Value1Setting();

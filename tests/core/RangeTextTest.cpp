@@ -151,3 +151,14 @@ TEST(TextHelpers, IsInjiMojiNameLooksForTheConfiguredWords)
     WriteSettingString(QStringLiteral("HinkanInjiMojiSetForm3"), QStringLiteral("abc"));
     EXPECT_FALSE(IsInjiMojiName(QStringLiteral("ABC"))) << "case-sensitive";
 }
+
+TEST(Sieves, GridLabelsInMicrometresUpTo1mm)
+{
+    const struct {
+        int i;
+        const char *label;
+    } cases[] = {{1, "106.0"}, {11, "4.75"}, {12, "2.36"}, {13, "1.18"}, {14, "600μ"},
+                 {16, "300μ"}, {18, "75μ"},  {19, "受皿"}, {0, ""},      {20, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(GetFuruimeGridLabel(c.i), QString::fromUtf8(c.label)) << c.i;
+}

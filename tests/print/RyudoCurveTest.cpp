@@ -223,3 +223,34 @@ TEST(RyudoCurveDrawer, PaintsTheBandIntoTheWindowPicture)
     EXPECT_GT(paint(), 1000);
     SetRyudoCurveDrawer(nullptr);
 }
+
+// The step windows' charts are drawn in layers: a fresh chart clears its picture, a curve over it keeps what
+// is there; the line style of a layer does not stay behind for the next drawing.
+TEST(RyudoCurveDrawer, LayersDrawOverTheChart)
+{
+    InstallRyudoCurveDrawer();
+    const QList<TRyudoFDEntry> entries{{13, "90_100"}, {15, "60_80"}, {17, "20_40"}};
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const auto reds = [&] {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(255, 0, 0);
+        return n;
+    };
+    const uint8_t style = RyudoLineStyle;
+    {
+        QPainter painter(&image);
+        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 1, 3);
+    }
+    EXPECT_GT(reds(), 10000); // drawn over: the red background shows between the lines
+    EXPECT_EQ(RyudoLineStyle, style);
+    {
+        QPainter painter(&image);
+        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 0, 2);
+    }
+    EXPECT_LT(reds(), 1000); // a fresh chart: only its outermost edge may keep the old picture
+    SetRyudoCurveDrawer(nullptr);
+    SetRyudoCurveLayerDrawer(nullptr);
+}

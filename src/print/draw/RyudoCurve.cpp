@@ -41,13 +41,6 @@ struct Axis {
     int y(double p) const { return int(std::trunc(Y0 + (Y1 - Y0) * (1 - p / 100))); }
 };
 
-QString sieveLabel(int furuime)
-{
-    const double v = GetFuruimeValue(furuime);
-    if (v > 0 && v <= 1)
-        return platform::FormatFloat(QStringLiteral("0"), v * 1000) + QStringLiteral("μ");
-    return GetFuruimeStr(furuime);
-}
 
 void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode, int penWidth, int dpiX, bool list)
 {
@@ -126,7 +119,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                 const int x = ax.x(e.Furuime);
                 cv.moveTo(x, ax.Y0);
                 cv.lineTo(x, ax.Y1);
-                const QString label = sieveLabel(e.Furuime);
+                const QString label = GetFuruimeGridLabel(e.Furuime);
                 const int top = (lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0);
                 cv.textOut(x - cv.textWidth(label) / 2, top, label);
             }
@@ -228,16 +221,30 @@ void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, 
     platform::PageRenderer::render(page, Painter, QPointF(0, 0), 1.0, 1.0);
 }
 
+namespace {
+FDArray fdArrayOf(const QList<TRyudoFDEntry> &entries)
+{
+    FDArray data{};
+    for (int i = 0; i < entries.size() && i < int(data.size()); ++i) {
+        data[i].Furuime = entries[i].Furui;
+        data[i].Sikenti = entries[i].Value;
+    }
+    return data;
+}
+} // namespace
+
 void InstallRyudoCurveDrawer()
 {
     SetRyudoCurveDrawer([](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect) {
-        FDArray data{};
-        for (int i = 0; i < entries.size() && i < int(data.size()); ++i) {
-            data[i].Furuime = entries[i].Furui;
-            data[i].Sikenti = entries[i].Value;
-        }
-        PaintRyudoCurve(data, painter, rect, 0, 1);
+        PaintRyudoCurve(fdArrayOf(entries), painter, rect, 0, 1);
     });
+    SetRyudoCurveLayerDrawer(
+        [](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect, int mode, int lineStyle) {
+            const uint8_t style0 = RyudoLineStyle;
+            RyudoLineStyle = uint8_t(lineStyle);
+            PaintRyudoCurve(fdArrayOf(entries), painter, rect, mode, 1);
+            RyudoLineStyle = style0;
+        });
 }
 
 void DrawRyudoCurvePL(FDArray Data, platform::TplPrev &Page, const std::array<float, 4> &RectCm, int Mode,

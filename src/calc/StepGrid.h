@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+
+#include "registers/windows/RyudoGraph.h"
+
+class QMenu;
+namespace platform {
+class Grid;
+}
+
+// What the grids and gradation charts of the design step windows share.
+
+// The pop-up menu of a step window's grid: "切り取り(&T)", "コピー(&C)", "貼り付け(&P)" (the clipboard into every
+// selected cell), named <grid>Cut, <grid>Copy, <grid>Paste, opened by a right click; entering the grid switches
+// the input method off so that numbers are typed in half width. Returns the menu (owned by the grid).
+QMenu *UseStepGrid(platform::Grid *grid);
+
+// The line styles of the curves the step windows draw.
+constexpr int kCurveSolid = 0;
+constexpr int kCurveDots = 2;
+constexpr int kCurveDashDot = 3;
+
+// One curve of a gradation chart: its points (sieve position from 1 and a value or band text) and line style.
+struct TGradationCurve {
+    QList<TRyudoFDEntry> points;
+    int lineStyle = 0;
+};
+
+// The chart picture of the curves, the first drawing a fresh chart and the others over it, through the gradation
+// chart drawer the application installs (the one the printed sheets use); white without a drawer.
+QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCurve> &curves);

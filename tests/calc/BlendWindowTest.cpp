@@ -1,0 +1,269 @@
+// The aggregate blend-ratio window: its grids from the mix record, the combined gradation, the sum check of
+// "次へ＞", the editing aids, the sort box, the iteration, the stone-dust dialog and what it stores.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "StepWindowSupport.h"
+#include "calc/TArrowButtons.h"
+#include "calc/mix/TFormKotuHaigo.h"
+#include "calc/mix/TFormYoteiIsikoryo.h"
+#include "platform/Grid.h"
+#include "support/GridInput.h"
+#include "support/ScriptedResponder.h"
+
+using platform::mrNone;
+using platform::mrOk;
+using platform::mrRetry;
+
+namespace {
+
+const QString kMix = QStringLiteral("密粒度アスコン13");
+
+class BlendWindow : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        d().KongoubutuName = kMix;
+        const char *bands[] = {"95_100", "55_70", "35_50", "18_30", "4_8"};
+        const char *targets[] = {"97.5", "62.5", "42.5", "24.0", "6.0"};
+        for (int i = 0; i < 5; ++i) {
+            d().MainRyudo.kikakuti[kSieves[i]] = QString::fromLatin1(bands[i]);
+            d().IMokuhyoRyudo.MokuhyoRyudo[kSieves[i]] = QString::fromLatin1(targets[i]);
+        }
+        setPassing(d().SinkotuData[4].Ryudo, {"95", "10", "2", "1", "0.5"});
+        setPassing(d().SinkotuData[0].Ryudo, {"100", "100", "85", "40", "3"});
+        d().ISikoData[0].Ryudo[13] = QStringLiteral("100");
+        d().ISikoData[0].Ryudo[17] = QStringLiteral("80");
+        d().SinkotuKikaku[4].SinkotuName = QStringLiteral("6号砕石");
+        d().SinkotuKikaku[0].SinkotuName = QStringLiteral("粗目砂");
+        d().IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+    }
+
+    template <class Cells> void setPassing(Cells &cells, std::initializer_list<const char *> values)
+    {
+        int i = 0;
+        for (const char *v : values)
+            cells[kSieves[i++]] = QString::fromLatin1(v);
+    }
+
+    int show(TFormKotuHaigo &form, const std::function<void(TFormKotuHaigo &)> &act)
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+            act(form);
+            return mrNone;
+        });
+        return form.showModal();
+    }
+
+    static void setRatios(TFormKotuHaigo &f, const QStringList &ratios)
+    {
+        for (int c = 1; c <= ratios.size(); ++c)
+            f.Ad1->setCells(c, 1, ratios[c - 1]);
+        f.Ad1->setFocus();
+        gridinput::key(*f.Ad1, Qt::Key_Return);
+    }
+    static QStringList row(const platform::Grid *g, int r)
+    {
+        QStringList v;
+        for (int c = 1; c < g->colCount(); ++c)
+            v << g->cells(c, r);
+        return v;
+    }
+    static QStringList col(const platform::Grid *g, int c)
+    {
+        QStringList v;
+        for (int r = 1; r < g->rowCount(); ++r)
+            v << g->cells(c, r);
+        return v;
+    }
+
+    static constexpr int kSieves[] = {8, 10, 11, 13, 17}; // 13.2, 4.75, 2.36, 600 μm, 75 μm
+};
+
+TEST_F(BlendWindow, ShowsTheMaterialsAndTheCombinedGradation)
+{
+    TFormKotuHaigo form;
+    show(form, [&](TFormKotuHaigo &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("骨材配合率の設定:") + kMix + QStringLiteral(".G04"));
+        // Unsorted: the stone dust first; its cells above 0.600 mm stay empty.
+        EXPECT_EQ(row(f.Ad1, 0), (QStringList{"石粉", "粗目砂", "6号砕石"}));
+        EXPECT_EQ(col(f.Ad1, 0).mid(1), (QStringList{"13.2", "4.75", "2.36", "600μ", "75μ"}));
+        EXPECT_EQ(col(f.Ad1, 1).mid(1), (QStringList{"", "", "", "100", "80"}));
+        EXPECT_EQ(col(f.Ad2, 2), (QStringList{"97.5", "62.5", "42.5", "24.0", "6.0"}));
+        EXPECT_TRUE(f.MoveBoxes[2]->isVisibleTo(&f));
+        EXPECT_FALSE(f.MoveBoxes[3]->isVisibleTo(&f));
+
+        // 33.3 + 33.3 + 33.4 make exactly 100; the stone dust's blank top counts 100 %.
+        setRatios(f, {"33.3", "33.3", "33.4"});
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        EXPECT_EQ(col(f.Ad2, 1), (QStringList{"98.3", "69.9", "62.3", "46.9", "27.8"}));
+        setRatios(f, {"33.33", "33.33", "33.33"});
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_EQ(row(f.Ad1, 1), (QStringList{"33.3", "33.3", "33.3"})); // rewritten with the mask
+        f.CloseButton->click();
+    });
+    ASSERT_GE(layers.size(), 4u);
+    const size_t n = layers.size();
+    EXPECT_EQ(layers[n - 4].mode, 0);
+    EXPECT_EQ(layers[n - 4].points.at(0), (TRyudoFDEntry{9, "_"}));
+    EXPECT_EQ(layers[n - 3].points.at(1), (TRyudoFDEntry{11, "55_70"}));
+    EXPECT_EQ(layers[n - 3].style, 2);
+    EXPECT_EQ(layers[n - 2].points.at(4), (TRyudoFDEntry{18, "6.0"}));
+    EXPECT_EQ(layers[n - 2].style, 3);
+    EXPECT_EQ(layers[n - 1].points.at(0), (TRyudoFDEntry{9, "98.3"}));
+}
+
+TEST_F(BlendWindow, NextStoresTheGridsAndBackStoresNothing)
+{
+    WriteSettingString(QStringLiteral("value2"), QStringLiteral("5"));
+    TFormKotuHaigo form;
+    EXPECT_EQ(show(form, [](TFormKotuHaigo &f) {
+                  setRatios(f, {"10", "40", "50"});
+                  f.FixedBoxes[1]->setChecked(true);
+                  f.NextButton->click();
+              }),
+              mrOk);
+    const auto &k = d().IKotuhaigo;
+    EXPECT_EQ(k.IGrid1[0][0].str(), QStringLiteral("石粉"));
+    EXPECT_EQ(k.IGrid1[1][1].str(), QStringLiteral("40.0"));
+    EXPECT_EQ(k.IGrid1[2][2].str(), QStringLiteral("95"));
+    EXPECT_EQ(k.IGrid2[1][4].str(), QStringLiteral("6.0"));
+    EXPECT_FALSE(k.IGrid2[0][0].isEmpty());
+    EXPECT_TRUE(k.ICheckBox[1]);
+    EXPECT_FALSE(k.ICheckBox[0]);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("value2")), QStringLiteral("1")); // above 3: back to 1
+
+    TFormKotuHaigo again;
+    EXPECT_EQ(show(again, [](TFormKotuHaigo &f) {
+                  EXPECT_EQ(row(f.Ad1, 1), (QStringList{"10.0", "40.0", "50.0"}));
+                  EXPECT_TRUE(f.FixedBoxes[1]->isChecked());
+                  setRatios(f, {"20", "30", "50"});
+                  f.BackButton->click();
+              }),
+              mrRetry);
+    EXPECT_EQ(d().IKotuhaigo.IGrid1[0][1].str(), QStringLiteral("10.0"));
+}
+
+TEST_F(BlendWindow, RatiosAndTicksFollowTheNamesWhenSorted)
+{
+    TFormKotuHaigo form;
+    show(form, [](TFormKotuHaigo &f) {
+        setRatios(f, {"5", "35", "60"});
+        f.FixedBoxes[0]->setChecked(true); // the stone dust
+        f.CheckBox10->click();
+        EXPECT_EQ(row(f.Ad1, 0), (QStringList{"6号砕石", "粗目砂", "石粉"}));
+        EXPECT_EQ(row(f.Ad1, 1), (QStringList{"60.0", "35.0", "5.0"}));
+        EXPECT_TRUE(f.FixedBoxes[2]->isChecked());
+        EXPECT_FALSE(f.FixedBoxes[0]->isChecked());
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        f.NextButton->click();
+    });
+    EXPECT_TRUE(d().INarabekaeCheck);
+    EXPECT_EQ(d().IKotuhaigo.ISinkotuIndex[4], 1);
+    EXPECT_EQ(d().IKotuhaigo.IGrid1[2][0].str(), QStringLiteral("石粉"));
+}
+
+TEST_F(BlendWindow, EditingAidsKeepTheSum)
+{
+    TFormKotuHaigo form;
+    show(form, [](TFormKotuHaigo &f) {
+        setRatios(f, {"5", "35", "50"});
+        // "補完(&I)" on the last column.
+        f.Ad1->setCurrentCell(3, 1);
+        f.Hokan1->trigger();
+        EXPECT_EQ(f.Ad1->cells(3, 1), QStringLiteral("60.0"));
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        // "↑" adds 0.1 to the current ratio.
+        f.Button1->click();
+        EXPECT_EQ(f.Ad1->cells(3, 1), QStringLiteral("60.1"));
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        f.Button2->click();
+        // The arrows above two ticked columns move 0.1 between them.
+        f.MoveBoxes[0]->setChecked(true);
+        f.MoveBoxes[2]->setChecked(true);
+        emit f.MoveArrows[0]->upClicked();
+        EXPECT_EQ(row(f.Ad1, 1), (QStringList{"5.1", "35.0", "59.9"}));
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        // The decimals arrows: 0 decimals.
+        emit f.UpDown1->downClicked();
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("0"));
+        EXPECT_EQ(row(f.Ad1, 1), (QStringList{"5", "35", "60"}));
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(BlendWindow, NoSpecSievesAreNotCalculated)
+{
+    d().IMokuhyoRyudo.MokuhyoRyudo[8] = QStringLiteral("-");
+    TFormKotuHaigo form;
+    show(form, [](TFormKotuHaigo &f) {
+        setRatios(f, {"5", "35", "60"});
+        EXPECT_NE(f.Ad2->cells(1, 1), QStringLiteral("-"));
+        f.CheckBox11->click();
+        EXPECT_EQ(f.Ad2->cells(1, 1), QStringLiteral("-"));
+        f.CloseButton->click();
+    });
+    EXPECT_EQ(ReadSettingString(QStringLiteral("KotuHaigoKikakuNashiKeisan")), QStringLiteral("TRUE"));
+    EXPECT_TRUE(d().IRyudoJyogai);
+}
+
+TEST_F(BlendWindow, StoneDustDialogPutsItsShareIntoTheStoneDustColumn)
+{
+    d().IsikoKikaku[0].ISikoName.clear();
+    d().IsikoKikaku[1].ISikoName = QStringLiteral("石粉2");
+    d().ISikoData[1].Ryudo[17] = QStringLiteral("75");
+    TFormKotuHaigo form;
+    show(form, [](TFormKotuHaigo &f) {
+        ScriptedResponder inner;
+        inner.window(QStringLiteral("TFormYoteiIsikoryo"), [](QWidget *w) {
+            auto *dlg = static_cast<TFormYoteiIsikoryo *>(w);
+            EXPECT_EQ(dlg->windowTitle(), QStringLiteral("石粉量の計算"));
+            dlg->Edit1->setText(QStringLiteral("5.0"));
+            dlg->Edit2->setText(QStringLiteral("6.0"));
+            EXPECT_EQ(dlg->Edit3->text(), QStringLiteral("6.3"));
+            dlg->Edit1->setText(QStringLiteral("100"));
+            EXPECT_EQ(dlg->Edit3->text(), QStringLiteral("6.3"));
+            dlg->Button1->click();
+            return mrNone;
+        });
+        f.Button4->click();
+        EXPECT_TRUE(inner.allAnswered());
+        // Only stone dust 2 is registered: it still gets the share.
+        EXPECT_EQ(f.Ad1->cells(1, 0), QStringLiteral("石粉2"));
+        EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("6.3"));
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(BlendWindow, AutomaticCalculationWritesOneDecimalRatios)
+{
+    TFormKotuHaigo form;
+    show(form, [](TFormKotuHaigo &f) {
+        setRatios(f, {"5", "40", "40"});
+        f.Button3->click();
+        const QStringList r = row(f.Ad1, 1);
+        double sum = 0;
+        for (const QString &v : r)
+            sum += v.toDouble();
+        EXPECT_NEAR(sum, 100, 1e-9);
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        EXPECT_EQ(f.StringGrid1->cells(1, 1), QStringLiteral("石粉"));
+        EXPECT_FALSE(f.StringGrid1->isVisibleTo(&f));
+
+        // The hidden solver: two free aggregates and the stone dust fixed.
+        f.FixedBoxes[0]->setChecked(true);
+        f.Button5->click();
+        double sum2 = 0;
+        for (const QString &v : row(f.Ad1, 1))
+            sum2 += v.toDouble();
+        EXPECT_NEAR(sum2, 100, 1e-9);
+        EXPECT_EQ(f.Ad1->cells(1, 1), r.at(0));
+        f.CloseButton->click();
+    });
+}
+
+} // namespace
