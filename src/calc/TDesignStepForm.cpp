@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
+#include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 
 TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
@@ -44,4 +45,10 @@ void TDesignStepForm::showEvent(QShowEvent *event)
     platform::Form::showEvent(event);
     if (QWidget *owner = parentWidget())
         move(x(), owner->window()->y());
+}
+
+QString StepCaption(const QString &title, const QString &mixName, int maxBytes, const QString &code)
+{
+    namespace cp932 = platform::cp932;
+    return cp932::decode(cp932::cutBytes(cp932::encode(title + mixName), maxBytes)) + code;
 }

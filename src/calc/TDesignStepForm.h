@@ -36,3 +36,7 @@ protected:
 private:
     QVBoxLayout *body_ = nullptr;
 };
+
+// A step window's caption: title + the mix name, the two cut together to at most maxBytes bytes of CP932 (never
+// inside a double-byte character), + the screen code (".G08").
+QString StepCaption(const QString &title, const QString &mixName, int maxBytes, const QString &code);

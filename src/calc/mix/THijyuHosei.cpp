@@ -142,7 +142,7 @@ void THijyuHosei::FromRecord(const TIPData &d)
     // No stored table: the correction as the window would compute it from the record.
     const std::vector<BlendEntry> blend = BlendOf(d);
     try {
-        Adopt(HoseiTable(d, blend, {h.IMikakeFlg, ReadSettingString(QStringLiteral("SaikotsuMitsuHoseiSelect"))}),
+        Adopt(HoseiTable(d, blend, {h.IMikakeFlg, MethodSetting()}),
               correct);
     } catch (const platform::CommandError &) {
         // A ratio that is not a number: the blend as entered.
@@ -152,6 +152,12 @@ void THijyuHosei::FromRecord(const TIPData &d)
             SaiyoHaigoritu[1][size_t(i)] = blend[size_t(i)].ratio;
         }
     }
+}
+
+QString THijyuHosei::MethodSetting()
+{
+    const QString method = ReadSettingString(QStringLiteral("SaikotsuMitsuHoseiSelect"));
+    return method.isEmpty() ? QStringLiteral("1") : method;
 }
 
 THijyuHosei::Column THijyuHosei::Titles()

@@ -66,6 +66,10 @@ public:
     // old asphalt. "0.000" when the arithmetic fails.
     static QString SaikotuDensity(double rho, double a, double ratio, double rhoAs, const QString &method);
 
+    // The recycled-aggregate method of the settings (SaikotsuMitsuHoseiSelect), "1" while none is stored: the
+    // value the program's first start writes.
+    static QString MethodSetting();
+
     // The record's IHijyuHosei: the choice (0 correct, 1 do not), the table cell by cell (columns after "合計"
     // emptied) and the apparent-density flag.
     static void SaveHosei(TIPData &d, int hosei, const Table &table, bool mikake);
