@@ -234,4 +234,92 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
     }
 }
 
+TEST(TheoreticalDensity, MaterialListFromTheRecord)
+{
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QString());
+    Mix m;
+    m.asphalt();
+    m.d->TenkaZairyouKikaku[1].ZairyoName = QStringLiteral("繊維");
+    m.d->TenkaZairyouKikakuData[1].Kubun = 0;
+    m.d->ITenkaZairyoSoto[1][0] = QStringLiteral("0.3");
+    m.d->KaisituKikaku[0].kaisituName = QStringLiteral("改質材");
+    m.isiko(1, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
+    m.sinkotu(4, QStringLiteral("A"), QStringLiteral("33"), QStringLiteral("2.650"));
+    m.blend(QStringLiteral(" B "), QStringLiteral("33"));
+    m.saikotu(1, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+    m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+    m.d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
+    m.d->IRironMax.IKoteiCheck[1] = true; // entry 2: the modifier
+    m.endBlend();
+    m.adopted.SaiyoHaigoritu[0][size_t(m.blendSlot) + 1] = QStringLiteral("C"); // after "合計": not in the blend
+
+    TRironMaxCalc calc(*m.d, m.adopted, false);
+    EXPECT_EQ(calc.ShinKotsuzaiName(), (std::vector<QString>{"石粉", "A", "B", "再生骨材"}));
+    calc.ToZr();
+    ASSERT_EQ(calc.MaterialCount(), 8);
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowName),
+              (QStringList{"ストアス60-80", "繊維", "改質材", "石粉", "A", "B", "再生骨材", "再生用添加剤"}));
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowKubun), (QStringList{"1", "8", "2", "3", "5", "5", "6", "7"}));
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowCheck),
+              (QStringList{"False", "False", "True", "False", "False", "False", "False", "False"}));
+    // An inner additive has no blend ratio; a trimmed name missing from the densities has no density.
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowGanSekifun),
+              (QStringList{"", "", "", "4.00", "33.00", "", "30.00", ""}));
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowMitsudo),
+              (QStringList{"1.030", "", "", "2.700", "2.650", "", "2.500", "0.950"}));
+    EXPECT_EQ(calc.ZR()[6].Kyuas, QStringLiteral("4.0"));
+    EXPECT_EQ(calc.GetKotuHaigoRitu5(QStringLiteral("A")), QStringLiteral("33.00"));
+    EXPECT_EQ(calc.GetKotuHaigoRitu5(QString()), QString());
+    EXPECT_EQ(calc.LastKubunCol(zkSaiseiKotsuzai), 8);
+    EXPECT_EQ(calc.LastKubunCol(zkGanryo), 0);
+
+    calc.Calc(QStringLiteral("5.0"));
+    // New aggregates normalised to 100 (the lone A), outer ratios where recycled aggregate is used.
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowJoSekiSai), (QStringList{"", "", "", "", "100.00", "0.00", "", ""}));
+    EXPECT_EQ(calc.KeisanHyo(8, TRironMaxCalc::RowSotowari), QStringLiteral("31.25"));
+    EXPECT_EQ(calc.KeisanHyo(TRironMaxCalc::ColAsOuter, TRironMaxCalc::RowSet), QStringLiteral("5.26"));
+    EXPECT_EQ(calc.KeisanHyo(TRironMaxCalc::ColAsOuterTotal, TRironMaxCalc::RowSet), QStringLiteral("105.26"));
+    EXPECT_EQ(calc.KeisanHyo(1, TRironMaxCalc::RowSet), QStringLiteral("5.0"));
+    // A material without density: no K, its share still counted.
+    EXPECT_EQ(calc.KeisanHyo(7, TRironMaxCalc::RowSetK), QString());
+    EXPECT_FALSE(calc.KeisanHyo(7, TRironMaxCalc::RowSet).isEmpty());
+}
+
+TEST(TheoreticalDensity, MoreThanTwelveMaterialsAreRefused)
+{
+    Mix m;
+    m.asphalt();
+    for (int j = 0; j < 3; ++j) {
+        m.d->KaisituKikaku[j].kaisituName = QStringLiteral("改質材%1").arg(j);
+        m.ganryo(j, QStringLiteral("顔料%1").arg(j), QStringLiteral("1"), QStringLiteral("4.0"));
+    }
+    for (int j = 0; j < 7; ++j)
+        m.sinkotu(j, QStringLiteral("骨材%1").arg(j), QStringLiteral("13"), QStringLiteral("2.65"));
+    m.endBlend();
+    TRironMaxCalc calc(*m.d, m.adopted, false);
+    try {
+        calc.ToZr();
+        ADD_FAILURE() << "14 materials were listed";
+    } catch (const platform::CommandError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("12材料まで"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(calc.MaterialCount(), 0);
+}
+
+TEST(TheoreticalDensity, InnerAndOuterPercentages)
+{
+    auto d = std::make_unique<TIPData>();
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Utiwari(*d, false, 5, 105.26), 4.8);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Utiwari(*d, true, 5, 105.26), 4.75);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Utiwari(*d, false, 5, 0), 0);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Sotowari(*d, true, 5), 5.26);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Sotowari(*d, true, 100), 0);
+    d->SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材");
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Sotowari(*d, false, 5), 5.26);
+    d->ISinAsRyo.ISaiAsUti[1] = QStringLiteral("5.0");
+    d->ISinAsRyo.ISaiAsUti[4] = QStringLiteral("5.5");
+    EXPECT_EQ(TRironMaxCalc::AsCount(*d), 2);
+}
+
 } // namespace
