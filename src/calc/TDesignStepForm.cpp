@@ -7,6 +7,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "record/TPrintHaigoritu.h"
 
 TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
     : platform::Form(parent)
@@ -33,6 +34,11 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     NextButton = button("NextButton", QStringLiteral("次へ＞"), platform::mrOk);
     CloseButton = button("CloseButton", QStringLiteral("閉じる"), platform::mrCancel);
     layout->addLayout(buttons);
+}
+
+TIPData &TDesignStepForm::mixData()
+{
+    return PrintHaigoritu().PData;
 }
 
 bool TDesignStepForm::StepLeaving(int result)

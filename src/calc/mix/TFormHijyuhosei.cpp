@@ -27,11 +27,6 @@ constexpr int kWorkNameRow = 0;
 constexpr int kWorkRatioRow = 1;
 constexpr int kWorkFirstSieveRow = 2;
 
-TIPData &mixData()
-{
-    return PrintHaigoritu().PData;
-}
-
 } // namespace
 
 TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)

@@ -34,8 +34,6 @@ constexpr int kRatioRow = 1;
 constexpr int kFirstSieveRow = 2;
 constexpr int kClearedRows = 20;
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
-
 QCheckBox *checkBox(QWidget *parent, int number, const QString &text = {})
 {
     auto *b = new QCheckBox(text, parent);

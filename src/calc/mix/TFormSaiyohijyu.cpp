@@ -17,11 +17,6 @@ namespace {
 constexpr int kFirstRow = 2;
 constexpr int kShownRows = 13; // the title rows and eleven materials; a twelfth is held below them
 
-TIPData &mixData()
-{
-    return PrintHaigoritu().PData;
-}
-
 bool ovenDryInSurfaceDrySlot()
 {
     return ReadSettingString(QStringLiteral("PMA_Saiyomitudo")) == QStringLiteral("true");

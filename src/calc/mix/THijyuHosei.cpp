@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/mix/TKotuHaigo.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -35,45 +36,8 @@ double divide(double x, double y)
     return x / y;
 }
 
-enum class Kind { Sinkotu, Saikotu, Isiko, Ganryo };
-struct Slot {
-    Kind kind;
-    int j;
-};
-
-// The materials in the order the blend table lists them.
-std::vector<Slot> blendOrder(const TIPData &d)
-{
-    std::vector<Slot> order;
-    const auto range = [&order](Kind kind, int first, int last) {
-        for (int j = first; j <= last; ++j)
-            order.push_back({kind, j});
-    };
-    if (d.INarabekaeCheck) {
-        range(Kind::Sinkotu, 3, 6);
-        range(Kind::Sinkotu, 0, 2);
-        range(Kind::Saikotu, 0, 1);
-        range(Kind::Isiko, 0, 1);
-        range(Kind::Ganryo, 0, 2);
-    } else {
-        range(Kind::Isiko, 0, 1);
-        range(Kind::Ganryo, 0, 2);
-        range(Kind::Sinkotu, 0, 6);
-        range(Kind::Saikotu, 0, 1);
-    }
-    return order;
-}
-
-QString nameOf(const TIPData &d, const Slot &s)
-{
-    switch (s.kind) {
-    case Kind::Sinkotu: return d.SinkotuKikaku[s.j].SinkotuName.str();
-    case Kind::Saikotu: return d.SaikotuKikaku[s.j].SaikotuName.str();
-    case Kind::Isiko: return d.IsikoKikaku[s.j].ISikoName.str();
-    case Kind::Ganryo: return d.GanryoKikaku[s.j].GanryoName.str();
-    }
-    return {};
-}
+using Kind = TBlendMaterial::Kind;
+using Slot = TBlendMaterial;
 
 // The ratio of the last blend column named name, read tolerantly; 0 when no column is.
 double ratioNamed(const std::vector<THijyuHosei::BlendEntry> &blend, const QString &name)
@@ -89,19 +53,19 @@ QString densityOf(const TIPData &d, const Slot &s, const std::vector<THijyuHosei
                   const THijyuHosei::Options &options)
 {
     switch (s.kind) {
-    case Kind::Sinkotu: return THijyuHosei::SinkotuDensity(d, s.j, options.mikake);
+    case Kind::Sinkotu: return THijyuHosei::SinkotuDensity(d, s.slot, options.mikake);
     case Kind::Saikotu: {
-        const QString stored = d.SaikotuData[s.j].Sikenti[2].str();
+        const QString stored = d.SaikotuData[s.slot].Sikenti[2].str();
         const double rho = StrToFloatOrZero(stored);
         // A density below 1.5 has not been entered: shown as it stands.
         if (rho < 1.5)
             return stored;
-        return THijyuHosei::SaikotuDensity(rho, StrToFloatOrZero(d.SaikotuData[s.j].Sikenti[0]),
-                                           ratioNamed(blend, nameOf(d, s)),
+        return THijyuHosei::SaikotuDensity(rho, StrToFloatOrZero(d.SaikotuData[s.slot].Sikenti[0]),
+                                           ratioNamed(blend, BlendMaterialName(d, s)),
                                            StrToFloatOrZero(d.AsData.Sikenti[1][8]), options.method);
     }
-    case Kind::Isiko: return d.ISikoData[s.j].Sikenti[0].str();
-    case Kind::Ganryo: return d.GanryoData[s.j].Sikenti[0].str();
+    case Kind::Isiko: return d.ISikoData[s.slot].Sikenti[0].str();
+    case Kind::Ganryo: return d.GanryoData[s.slot].Sikenti[0].str();
     }
     return {};
 }
@@ -229,10 +193,10 @@ THijyuHosei::Table THijyuHosei::HoseiTable(const TIPData &d, const std::vector<B
     sum[RatioRow] = oneDecimal(total);
 
     int c = 1;
-    for (const Slot &s : blendOrder(d)) {
+    for (const Slot &s : BlendOrder(d.INarabekaeCheck)) {
         if (c > n)
             break;
-        if (nameOf(d, s).isEmpty())
+        if (BlendMaterialName(d, s).isEmpty())
             continue;
         table[size_t(c++)][DensityRow] = densityOf(d, s, blend, options);
     }

@@ -26,11 +26,6 @@ constexpr int kDensityRow = 15;
 constexpr int kFirstPairCol = 4;
 constexpr int kStoredSlots = 10;
 
-TIPData &mixData()
-{
-    return PrintHaigoritu().PData;
-}
-
 const QString kFullWidthDigits[] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
                                      QStringLiteral("４"), QStringLiteral("５"), QStringLiteral("６"),
                                      QStringLiteral("７"), QStringLiteral("８"), QStringLiteral("９")};
