@@ -315,6 +315,29 @@ TEST_F(RironMaxWindow, EveryContentSlotFillsItsPairAndNextStoresTheTable)
     EXPECT_EQ(m.IFbyA.str(), QString());
 }
 
+TEST_F(RironMaxWindow, NineContentsFillNinePairs)
+{
+    for (int i = 0; i < 9; ++i)
+        d().ISinAsRyo.ISaiAsUti[i] = QStringLiteral("%1").arg(4.0 + 0.5 * i, 0, 'f', 1);
+    TfNewRironMax2 form;
+    show<TfNewRironMax2>(
+        form,
+        [](TfNewRironMax2 &f) {
+            QStringList asphalt, densities;
+            for (int i = 0; i < 9; ++i) {
+                asphalt << f.Ad1->cells(pair(i), 2);
+                densities << f.Ad1->cells(pair(i), 15);
+            }
+            EXPECT_EQ(asphalt, (QStringList{"4.0", "4.5", "5.0", "5.5", "6.0", "6.5", "7.0", "7.5", "8.0"}));
+            EXPECT_EQ(densities[2], QStringLiteral("2.473"));
+            EXPECT_EQ(densities.filter(QStringLiteral("2.")).size(), 9);
+            f.NextButton->click();
+        },
+        "TfNewRironMax2");
+    EXPECT_FALSE(d().IRironMax.IRironSaidai[8].isEmpty());
+    EXPECT_TRUE(d().IRironMax.IRironSaidai[9].isEmpty());
+}
+
 TEST_F(RironMaxWindow, FaBoxTicksAndTheSetValueDialog)
 {
     // Stored F/A and a fixed stone dust: filling the box on showing does not store the half-built grid, so the
