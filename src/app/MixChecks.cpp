@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "calc/acceptance/GokakuHantei.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 
@@ -31,14 +32,5 @@ void MakeAtsuXMLList(QStringList &SL)
         SL << f.left(f.size() - 5);
 }
 
-int DefNoOfKosyu(const QString &kosyu)
-{
-    if (kosyu == QStringLiteral("表層基層(中間層)"))
-        return 2;
-    if (kosyu == QStringLiteral("安定処理"))
-        return 0;
-    if (kosyu == QStringLiteral("歩道舗装"))
-        return 1;
-    return -1;
-}
+int DefNoOfKosyu(const QString &kosyu) { return GokakuKindNo(kosyu); }
 

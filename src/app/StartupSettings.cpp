@@ -26,11 +26,11 @@ const std::vector<TStartupSetting> &StartupSettingsFirst()
 const std::vector<TStartupSetting> &StartupSettingsLast()
 {
     static const std::vector<TStartupSetting> list = {
-        {"GOUKAKUPLANTNAMECHECK", "False", "CheckBox21", "True"},
+        {"GOUKAKUPLANTNAMECHECK", "False", "CheckBox20", "True"},
         {"ISHIKOHIJYUMOJISET", "False", nullptr, nullptr},
         {"ISHIKOKAISYUNOTPRINT", "False", nullptr, nullptr},
         {"BrevantoMrsAndNogisu", "False", nullptr, nullptr},
-        {"GokakuHanteiti_GNARYONASI", "False", "CheckBox22", "True"},
+        {"GokakuHanteiti_GNARYONASI", "False", "CheckBox14", "True"},
         {"GokakuHanteiti_GANRYOMOJI", "False", "CheckBox23", "True"},
         {"HaigouMainTeisyutuHiduke", "", nullptr, nullptr},
         {"SeirekiHyouki", "0", nullptr, nullptr},

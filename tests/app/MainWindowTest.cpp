@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
             EXPECT_EQ(ReadSettingString(QString::fromLatin1(name)), value) << name;
         EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), kPlant);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":.Goz"));
-        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit27"))->text(), QStringLiteral("1500"));
+        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit35"))->text(), QStringLiteral("1500"));
         EXPECT_FALSE(w->closeRequested());
     }
     appWindows().FreeAll();
@@ -163,6 +163,8 @@ TEST_F(MainWindowTest, CancelledPlantRegistrationEndsTheProgram)
 
 TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
 {
+    // These saves leave the quality-control product alone.
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
     TfrmEditTallomere *w = startRegistered();
     TIPData &d = PrintHaigoritu().PData;
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
@@ -237,6 +239,8 @@ TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
 
 TEST_F(MainWindowTest, SaveIsRefusedInTheOrderOfItsTests)
 {
+    // These saves leave the quality-control product alone.
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
     TfrmEditTallomere *w = startRegistered();
     TIPData &d = PrintHaigoritu().PData;
     auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));

@@ -507,7 +507,7 @@ TEST_F(MaterialPickingTest, PlantAndMixtureKikakuButtons)
     EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("第二プラント"));
     EXPECT_EQ(d->Plant.PlantName.str(), QStringLiteral("第二プラント"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：第二プラント:.Goz"));
-    EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit27"))->text(), QStringLiteral("3000"));
+    EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit35"))->text(), QStringLiteral("3000"));
 
     // OK without a chosen plant changes nothing.
     r.window(QStringLiteral("TfFormPlant"), [](QWidget *) {

@@ -1,7 +1,70 @@
 #include "registers/windows/TfrmEditHotbinHaigoritu.h"
 
-TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent) : platform::Form(parent)
+#include <stdexcept>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/NumberText.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Grid.h"
+#include "registers/THotBinHaigoritu.h"
+
+TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
+    : platform::Form(parent), set_(std::make_unique<THotBinHaigoritu>())
 {
     setObjectName(QStringLiteral("frmEditHotbinHaigoritu"));
-    setWindowTitle(QStringLiteral("TfrmEditHotbinHaigoritu"));
+    setWindowTitle(QStringLiteral("frmEditHotbinHaigoritu"));
+    auto *v = new QVBoxLayout(this);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    v->addWidget(Edit1);
+    Ad1 = new platform::Grid(this);
+    Ad1->setObjectName(QStringLiteral("Ad1"));
+    // Wide enough for all fourteen values.
+    Ad1->setColCount(15);
+    Ad1->setRowCount(2);
+    Ad1->setFixedRows(1);
+    Ad1->setFixedCols(1);
+    Ad1->setEditing(true);
+    // Every row and column in sight.
+    Ad1->setMinimumSize(Ad1->horizontalHeader()->length() + 2 * Ad1->frameWidth() + 2,
+                        Ad1->verticalHeader()->length() + 2 * Ad1->frameWidth() + 2);
+    v->addWidget(Ad1);
+    Button1 = new QPushButton(QStringLiteral("Button1"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    v->addWidget(Button1);
+    platform::OnCommand(Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+TfrmEditHotbinHaigoritu::~TfrmEditHotbinHaigoritu() = default;
+
+int TfrmEditHotbinHaigoritu::idOfEdit1() const
+{
+    bool ok = false;
+    const int id = Edit1->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(QStringLiteral("番号「%1」は整数ではありません。").arg(Edit1->text()).toStdString());
+    return id;
+}
+
+void TfrmEditHotbinHaigoritu::Edit1Change()
+{
+    set_->LoadByID(idOfEdit1());
+    Edit1->setText(QString::number(set_->ID()));
+    for (int k = 0; k < 14; ++k)
+        Ad1->setCells(k + 1, 1, platform::FloatToStr(set_->HData[k]));
+}
+
+void TfrmEditHotbinHaigoritu::Button1Click()
+{
+    set_->LoadByID(idOfEdit1());
+    for (int k = 0; k < 14; ++k)
+        set_->HData[k] = StrToFloatNumOnly(Ad1->cells(k + 1, 1));
+    set_->PutData();
+    Edit1->setText(QString::number(set_->ID()));
 }

@@ -1,0 +1,296 @@
+#include "calc/acceptance/GokakuHantei.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/SettingsStore.h"
+#include "platform/DelphiFormat.h"
+#include "registers/records/GouzaiRecords.h"
+#include "registers/records/PlantRecords.h"
+
+namespace {
+
+bool isGlass(const QString &name)
+{
+    return name == QStringLiteral("ガラス") || name == QStringLiteral("ｶﾞﾗｽ");
+}
+
+// The total blend ratio of the first row named name (0 without one).
+double ratioOf(const TGouzaiD &g, const QString &name)
+{
+    for (const auto &row : g.HotBin)
+        if (row[0].str() == name)
+            return StrToFloatOrZero(row[2].str());
+    return 0;
+}
+
+void sym(TGokakuHanteiRslt &r, double v)
+{
+    r.Max = v;
+    r.Min = -v;
+}
+
+} // namespace
+
+bool ReadInji236Chokin(const QString &text, int &bin)
+{
+    if (text.isEmpty()) {
+        bin = 1;
+        return true;
+    }
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok || v < 1 || v > 6)
+        return false;
+    bin = v;
+    return true;
+}
+
+TGokakuHanteiOptions TGokakuHanteiOptions::FromSettings(bool ruisekiR, bool excludeGanryo)
+{
+    TGokakuHanteiOptions o;
+    o.ruisekiR = ruisekiR;
+    o.excludeGanryo = excludeGanryo;
+    const QString inji = ReadSettingString(QStringLiteral("INJI236CHOKIN"));
+    if (!ReadInji236Chokin(inji, o.chokinBin))
+        throw std::runtime_error(
+            QStringLiteral("2.36直近ホットビンの設定「%1」は1から6のビン番号ではありません。「2.36直近設定」で設定し直してください。")
+                .arg(inji)
+                .toStdString());
+    o.secondFromEnd =
+        ReadSettingString(QStringLiteral("GokakuHanteiti_236mmChokkin_is_always_Second_from_endbin")) ==
+        QStringLiteral("True");
+    o.keisanMethod = ReadSettingString(QStringLiteral("GoukakuHanteiKeisan"));
+    return o;
+}
+
+int GokakuKindNo(const QString &kosyu)
+{
+    if (kosyu == QStringLiteral("表層基層(中間層)"))
+        return 2;
+    if (kosyu == QStringLiteral("安定処理"))
+        return 0;
+    if (kosyu == QStringLiteral("歩道舗装"))
+        return 1;
+    return -1;
+}
+
+QStringList NamedBins(const TIPlant &plant)
+{
+    QStringList bins;
+    for (const auto &cell : plant.BinName[0])
+        if (!cell.isEmpty())
+            bins << cell.str();
+    return bins;
+}
+
+bool GozaiRCheck(const TGouzaiD &g)
+{
+    return ratioOf(g, QStringLiteral("R1")) != 0 || ratioOf(g, QStringLiteral("R2")) != 0;
+}
+
+QString GokakuMask(bool recycled)
+{
+    if (recycled)
+        return QStringLiteral("0.00");
+    return ReadSettingString(QStringLiteral("GokakuHanteiti_V1keta")) == QStringLiteral("True") ? QStringLiteral("0.0")
+                                                                                                : QStringLiteral("0.00");
+}
+
+QString HanteiCellText(const TGokakuHanteiRslt &r, const QString &mask)
+{
+    if (r.Kijun == 0)
+        return QString();
+    return platform::FormatFloat(mask, r.Kijun) + QLatin1Char('(') + platform::FormatFloat(mask, r.Min) +
+           QStringLiteral("～") + platform::FormatFloat(mask, r.Max) + QLatin1Char(')');
+}
+
+TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, const QString &Batch,
+                                    const TGokakuHanteiOptions &o)
+{
+    TIoutPutGokakuHanteiti r;
+    double *H = r.Haigoritu, *J = r.Jyuryo, *C = r.Ruikei;
+    // The bins are the named cells, in order; the hot-bin table holds them in its first n rows.
+    const int n = int(NamedBins(plant).size());
+    auto binName = [&](int j) { return g.HotBin[j][0].str(); };
+    auto p = [&](int j) { return StrToFloatOrZero(g.HotBin[j][2].str()); };
+    const double W = StrToFloatOrZero(Batch);
+    r.W = W;
+
+    double s = 0;
+    for (int j = 0; j < n; ++j) {
+        if (p(j) > 0) {
+            H[j] = p(j);
+            J[j] = p(j) * W / 100;
+            s += J[j];
+            C[j] = s;
+        }
+    }
+    r.Wa = s;
+    const bool recycled = GozaiRCheck(g);
+    if (r.Wa != 0) {
+        H[n] = ratioOf(g, QStringLiteral("R1")) + ratioOf(g, QStringLiteral("R2"));
+        J[n] = H[n] * W / 100;
+        C[n] = o.ruisekiR ? J[n] + r.Wa : J[n];
+        for (int j = 0; j < n; ++j)
+            if (!isGlass(binName(j)))
+                r.KotuRuiseki += H[j];
+        if (g.Ruiseki.str() == QStringLiteral("cbChecked"))
+            r.KotuRuiseki += H[n];
+        H[n + 1] = ratioOf(g, QStringLiteral("石粉1")) + ratioOf(g, QStringLiteral("石粉2"));
+        if (!o.excludeGanryo)
+            H[n + 1] += ratioOf(g, QStringLiteral("顔料"));
+        J[n + 1] = H[n + 1] * W / 100;
+        C[n + 1] = J[n + 1];
+        H[n + 2] = ratioOf(g, QStringLiteral("アス")) + ratioOf(g, QStringLiteral("ゴム"));
+        J[n + 2] = H[n + 2] * W / 100;
+        C[n + 2] = J[n + 2];
+        H[n + 3] = ratioOf(g, QStringLiteral("添加剤"));
+        J[n + 3] = H[n + 3] * W / 100;
+        C[n + 3] = J[n + 3];
+        for (int e = 0; e <= n + 3; ++e) {
+            H[n + 4] += H[e];
+            J[n + 4] += J[e];
+        }
+        if (!o.excludeGanryo) {
+            // The largest bin takes up the difference, so that the masses add up to W.
+            int b = 0;
+            for (int j = 1; j < n; ++j)
+                if (H[j] > H[b])
+                    b = j;
+            J[b] += W - J[n + 4];
+        }
+        s = 0;
+        double glass = 0;
+        for (int j = 0; j < n; ++j) {
+            if (isGlass(binName(j))) {
+                glass += J[j];
+                continue;
+            }
+            if (p(j) > 0) {
+                s += J[j];
+                C[j] = s;
+            }
+        }
+        r.Wa = s;
+        double total = 0;
+        for (int e = 0; e <= n + 3; ++e)
+            total += J[e];
+        J[n + 4] = RoundHalfAway(total);
+        C[n + 4] = RoundHalfAway(J[n] + C[n + 1] + C[n + 2] + C[n + 3] + glass + r.Wa);
+        if (recycled) {
+            r.WD = J[n + 1] + J[n + 2] + J[n + 3];
+            for (int j = 0; j < n; ++j)
+                if (!isGlass(binName(j)))
+                    r.WD += J[j];
+        }
+        // The 2.36 mm nearest bin is one of the bins: the choice never reaches the recycled or fixed entries.
+        const int i = std::min(o.chokinBin - 1, n - 1);
+        if (plant.SyokiKeiryo.str() != QStringLiteral("0")) {
+            const int b = o.secondFromEnd ? std::max(n - 2, 0) : i;
+            for (int j = 0; j <= b; ++j)
+                r.Chokkin = std::max(r.Chokkin, C[j]);
+            r.G = r.Wa != 0 ? r.Chokkin / r.Wa * 100 : 0;
+            if (r.Chokkin != 0)
+                for (int j = 0; j <= b; ++j)
+                    r.ChokkinRitu += H[j];
+        } else {
+            int a = i;
+            if (C[a] == 0)
+                for (int k = i + 1; k < n; ++k)
+                    if (C[k] != 0) {
+                        a = k;
+                        break;
+                    }
+            r.Chokkin = C[a];
+            r.S = r.Wa != 0 ? C[a] / r.Wa * 100 : 0;
+            r.ChokkinRitu = H[a];
+        }
+    }
+
+    const int kind = GokakuKindNo(g.Kosyu.str());
+    const bool fineFirst = plant.SyokiKeiryo.str() == QStringLiteral("0");
+    const double X = fineFirst ? r.S : r.G;
+    const double ryudo2Kijun = fineFirst ? r.S : 100 - r.G;
+    if (recycled) {
+        r.Ryudo1_1.Kijun = r.Wa + (o.ruisekiR ? J[n] : 0);
+        sym(r.Ryudo1_1, 0.06 * r.Ryudo1_1.Kijun);
+        r.R = H[n];
+        if (r.WD > 0) {
+            r.A = (J[n + 2] + J[n + 3]) / r.WD * 100;
+            r.F = J[n + 1] / r.WD * 100;
+        }
+        r.IsikoRyo1.Kijun = J[n + 1];
+        r.IsikoRyo2.Kijun = H[n + 1];
+        r.AsRyo1.Kijun = r.A * r.WD / 100;
+        r.AsRyo2.Kijun = H[n + 2] + H[n + 3];
+        r.Saisei1_1.Kijun = J[n + 4];
+        r.Saisei1_2.Kijun = C[n];
+        if (kind >= 0) {
+            const bool k0 = kind == 0;
+            const double c1 = k0 ? 14.1 : 11.3, c2 = k0 ? 15 : 12, c3 = k0 ? 0.37 : 0.30, c4 = k0 ? 0.41 : 0.34,
+                         c5 = k0 ? 1.27 : 0.95;
+            const double F = r.F, A = r.A;
+            r.Ryudo1_2.Kijun = r.Chokkin;
+            sym(r.Ryudo1_2, 0.01 * r.Wa * (c1 - 0.06 * X));
+            r.Ryudo2.Kijun = ryudo2Kijun;
+            sym(r.Ryudo2, c2);
+            sym(r.IsikoRyo1, 0.01 * r.WD * F * (c3 - 0.013 * F));
+            sym(r.IsikoRyo2, F * (c4 - 0.012 * F));
+            sym(r.AsRyo1, 0.01 * r.WD * (c5 - 0.06 * A));
+            if (k0) {
+                r.AsRyo2.Max = 0;
+                r.AsRyo2.Min = -1.2;
+            } else {
+                sym(r.AsRyo2, 0.9);
+            }
+            sym(r.Saisei1_1, 0.06 * r.Saisei1_1.Kijun);
+            double m = 0.01 * W * (5.64 - 0.06 * r.R);
+            if (o.keisanMethod != QStringLiteral("0") && r.R > 50)
+                m = 0.06 * W * r.R / 100;
+            sym(r.Saisei1_2, m);
+            r.Saisei2.Kijun = r.R;
+            sym(r.Saisei2, 6);
+        }
+    } else {
+        const double F = H[n + 1], A = H[n + 2] + H[n + 3];
+        r.F = F;
+        r.A = A;
+        r.Ryudo1_1.Kijun = r.Wa;
+        sym(r.Ryudo1_1, 0.06 * r.Wa);
+        r.IsikoRyo1.Kijun = J[n + 1];
+        r.IsikoRyo2.Kijun = H[n + 1];
+        r.AsRyo1.Kijun = A * W / 100;
+        r.AsRyo2.Kijun = H[n + 2];
+        if (kind == 0 || kind == 2) {
+            r.Ryudo1_2.Kijun = r.Chokkin;
+            sym(r.Ryudo1_2, 0.01 * r.Wa * ((kind == 0 ? 12.2 : 10.3) - 0.06 * X));
+            r.Ryudo2.Kijun = ryudo2Kijun;
+            sym(r.Ryudo2, kind == 0 ? 13 : 11);
+        }
+        if (kind == 0) {
+            r.IsikoRyo1.Min = -std::min(0.01 * W * F * (0.37 - 0.013 * F), 4.0);
+            const double a = F * (0.41 - 0.012 * F);
+            r.IsikoRyo2.Min = W != 0 ? -std::min(a, 390 / W + 0.06 * F) : -a;
+        } else if (kind == 1) {
+            r.IsikoRyo1.Min = -0.01 * W * F * (0.37 - 0.013 * F);
+            r.IsikoRyo2.Min = -F * (0.41 - 0.012 * F);
+        } else if (kind == 2) {
+            r.IsikoRyo1.Max = 0.01 * W * F * (0.40 - 0.016 * F);
+            r.IsikoRyo1.Min = -0.01 * W * F * (0.30 - 0.013 * F);
+            r.IsikoRyo2.Max = F * (0.49 - 0.017 * F);
+            r.IsikoRyo2.Min = -F * (0.34 - 0.012 * F);
+        }
+        if (kind == 0 || kind == 1) {
+            r.AsRyo1.Min = -0.01 * W * (1.06 - 0.06 * A);
+            r.AsRyo2.Min = -1.0;
+        } else if (kind == 2) {
+            sym(r.AsRyo1, 0.01 * W * (0.85 - 0.06 * A));
+            sym(r.AsRyo2, 0.8);
+        }
+    }
+    return r;
+}

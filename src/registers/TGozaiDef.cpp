@@ -1,0 +1,318 @@
+#include "registers/TGozaiDef.h"
+
+#include <memory>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "core/TextHelpers.h"
+#include "platform/Dialogs.h"
+#include "registers/RegisterSaveNotice.h"
+#include "registers/TPlant.h"
+#include "registers/TTourokuSiryou.h"
+
+namespace {
+
+const QString kUnChecked = QStringLiteral("cbUnChecked");
+
+std::unique_ptr<TGozaiDef> &instance()
+{
+    static std::unique_ptr<TGozaiDef> p;
+    return p;
+}
+
+std::unique_ptr<TPlant> &plantInstance()
+{
+    static std::unique_ptr<TPlant> p;
+    return p;
+}
+
+template <class T, std::size_t N>
+void clearAll(T (&a)[N])
+{
+    for (auto &x : a) {
+        if constexpr (std::is_array_v<T>)
+            clearAll(x);
+        else
+            x.clear();
+    }
+}
+
+const char *const kFuruime[18] = {"106.0", "75.0", "63.0", "53.0", "37.5", "31.5", "26.5", "19.0", "13.2",
+                                  "9.5",   "4.75", "2.36", "1.18", "600μ", "425μ", "300μ", "150μ", "75μ"};
+
+} // namespace
+
+TGozaiDef::TGozaiDef(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().GetTableList();
+    for (const QString &table :
+         {QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAINARABI"), QStringLiteral("HOTBINHAIGORITU")}) {
+        dekiDm().CheckTableAndOneMake(table);
+        dekiDm().CheckFieldAndOneMake(table);
+    }
+    DBClear();
+}
+
+void TGozaiDef::DBClear()
+{
+    GouzaiData = TGouzaiD{};
+    GouzaiData.Ruiseki = kUnChecked;
+}
+
+void TGozaiDef::OneClear()
+{
+    TGouzaiD &g = GouzaiData;
+    g.PrintName.clear();
+    g.RyudoKIkakumei.clear();
+    g.Kosyu.clear();
+    g.CenterKijyunmitudo.clear();
+    clearAll(g.kijyunmitudo);
+    clearAll(g.HotBin);
+    clearAll(g.kakubin);
+    clearAll(g.kakubinSituryou);
+    clearAll(g.FKikaku);
+    g.Ruiseki = kUnChecked;
+}
+
+namespace {
+
+void clearAdditives(TGouzaiD &g)
+{
+    for (auto *f : {&g.SotoTenka1, &g.SotoTenka2, &g.SotoTenka11, &g.SotoTenka22, &g.SotoTenka111, &g.SotoTenka222})
+        f->clear();
+    g.SotoTenkaName1.clear();
+    g.SotoTenkaName2.clear();
+    g.SotoTenkaName3.clear();
+}
+
+// Reads the row of name into g; false when there is none.
+bool readRow(const QString &name, TGouzaiD &g, bool withPlantName)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    if (q.eof())
+        return false;
+    g.GozaiName = q.fieldString(QStringLiteral("GOUZAIMEI"));
+    g.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
+    g.RyudoKIkakumei = q.fieldString(QStringLiteral("RYUDOKIKAKU"));
+    g.Kosyu = q.fieldString(QStringLiteral("KOUSYUMEI"));
+    if (withPlantName)
+        g.GozaiPlantName = q.fieldString(QStringLiteral("PLANTNAME"));
+    q.fieldRecord(QStringLiteral("DATA"), g);
+    return true;
+}
+
+} // namespace
+
+void TGozaiDef::GetData()
+{
+    TGouzaiD &g = GouzaiData;
+    g.CenterKijyunmitudo.clear();
+    clearAdditives(g);
+    const TGouzaiD names = g;
+    if (!readRow(g.GozaiName.str(), g, true)) {
+        OneClear();
+        g.PrintName = names.PrintName;
+        g.RyudoKIkakumei = names.RyudoKIkakumei;
+    }
+}
+
+void TGozaiDef::GetData2(const QString &S)
+{
+    TGouzaiD &g = GouzaiData;
+    clearAdditives(g);
+    const TGouzaiD names = g;
+    if (!readRow(S, g, false)) {
+        OneClear();
+        g.PrintName = names.PrintName;
+        g.RyudoKIkakumei = names.RyudoKIkakumei;
+    }
+}
+
+bool TGozaiDef::PutData()
+{
+    const TGouzaiD &g = GouzaiData;
+    const std::pair<bool, const char *> checks[] = {
+        {g.GozaiName.isEmpty(), "合材名を選択してください。"},
+        {g.PrintName.isEmpty(), "印刷名を選択してください。"},
+        {g.RyudoKIkakumei.isEmpty(), "粒度規格を入力してください。"},
+        {g.Kosyu.isEmpty(), "工種を入力してください。"},
+    };
+    for (const auto &[missing, text] : checks) {
+        if (missing) {
+            platform::Dialogs::information(QString::fromUtf8(text));
+            return false;
+        }
+    }
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
+    q.setString(QStringLiteral("A"), g.GozaiName.str());
+    q.open();
+    if (q.eof()) {
+        q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
+                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+    } else {
+        if (platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) != platform::mrYes)
+            return false;
+        q.setSql({QStringLiteral("update GOUZAITOUROKU set GOUZAIMEI=:A,PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,"
+                                 "DATA=:E,PLANTNAME=:F"),
+                  QStringLiteral("where GOUZAIMEI=:A")});
+    }
+    ShowRegisterSaveNotice();
+    q.setString(QStringLiteral("A"), g.GozaiName.str());
+    q.setString(QStringLiteral("B"), g.PrintName.str());
+    q.setString(QStringLiteral("C"), g.RyudoKIkakumei.str());
+    q.setString(QStringLiteral("D"), g.Kosyu.str());
+    q.setRecord(QStringLiteral("E"), g);
+    q.setString(QStringLiteral("F"), g.GozaiPlantName.str());
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+namespace {
+
+// The product names of sql's column GOUZAIMEI in the order returned, without those IsInjiMojiName excludes.
+void productNames(const QString &sql, QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(sql);
+    q.open();
+    for (; !q.eof(); q.next()) {
+        const QString name = q.fieldString(QStringLiteral("GOUZAIMEI"));
+        if (!IsInjiMojiName(name))
+            SL << name;
+    }
+}
+
+} // namespace
+
+void TGozaiDef::GetGouzaimei(QStringList &SL)
+{
+    productNames(QStringLiteral("select distinct GOUZAIMEI from GOUZAITOUROKU"), SL);
+}
+
+void TGozaiDef::MakeList(QStringList &SL)
+{
+    productNames(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU order by GOUZAIMEI"), SL);
+}
+
+void TGozaiDef::DeleteData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("delete from GOUZAITOUROKU where GOUZAIMEI=:A"));
+    db->Query.setString(QStringLiteral("A"), GouzaiData.GozaiName.str());
+    db->Query.execSql();
+}
+
+void TGozaiDef::GetRyudoKikaku()
+{
+    clearAll(GouzaiData.FKikaku);
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where KIKAKUMEI=:A"));
+    q.setString(QStringLiteral("A"), GouzaiData.RyudoKIkakumei.str());
+    q.open();
+    if (q.eof())
+        return;
+    const QStringList fields = q.fieldString(QStringLiteral("RYUDO")).split(QLatin1Char('\t'));
+    for (int i = 0; i < 19; ++i)
+        GouzaiData.FKikaku[i] = fields.value(i);
+}
+
+// The list order table is the sample-name register's as well; it keeps the one implementation.
+void TGozaiDef::PutData2(const QString &S, int ID) { TourokuSiryou().PutData2(S, ID); }
+void TGozaiDef::MakeListNarabi(QStringList &Sl) { TourokuSiryou().MakeListNarabi(Sl); }
+void TGozaiDef::DeleteGouzaiNarabi() { TourokuSiryou().DeleteGouzaiNarabi(); }
+
+namespace {
+
+// The connection with the query of the offset row of window SName and direction HName open.
+std::unique_ptr<TDBConnection> openOffset(const QString &SName, const QString &HName)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where NAME=:A and HOUKOU=:B"));
+    db->Query.setString(QStringLiteral("A"), SName);
+    db->Query.setString(QStringLiteral("B"), HName);
+    db->Query.open();
+    return db;
+}
+
+} // namespace
+
+void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
+{
+    auto db = openOffset(SName, HName);
+    platform::Query &q = db->Query;
+    if (!q.eof()) {
+        OffsetName = q.fieldString(QStringLiteral("NAME"));
+        OffsetHoukou = q.fieldString(QStringLiteral("HOUKOU"));
+        OffsetX = q.fieldString(QStringLiteral("X"));
+        OffsetY = q.fieldString(QStringLiteral("Y"));
+    } else if (HName == QStringLiteral("縦")) {
+        OffsetX = ReadSettingString(QStringLiteral("hin_YohakuX2"));
+        OffsetY = ReadSettingString(QStringLiteral("hin_YohakuY2"));
+    } else if (HName == QStringLiteral("横")) {
+        OffsetX = ReadSettingString(QStringLiteral("hin_YokoYohakuX2"));
+        OffsetY = ReadSettingString(QStringLiteral("hin_YokoYohakuY2"));
+    }
+}
+
+void TGozaiDef::PutOffSet(const QString &SName, const QString &HName)
+{
+    auto db = openOffset(SName, HName);
+    platform::Query &q = db->Query;
+    if (q.eof())
+        q.setSql(QStringLiteral("insert into HINKANPRINTOFFSETDATA (NAME,DATA,HOUKOU,X,Y) values (:A,:B,:C,:D,:E)"));
+    else
+        q.setSql({QStringLiteral("update HINKANPRINTOFFSETDATA set NAME=:A, DATA=:B, HOUKOU=:C, X=:D, Y=:E"),
+                  QStringLiteral("where NAME=:A and HOUKOU=:C")});
+    q.setString(QStringLiteral("A"), SName);
+    q.setString(QStringLiteral("B"), QString());
+    q.setString(QStringLiteral("C"), HName);
+    q.setString(QStringLiteral("D"), OffsetX);
+    q.setString(QStringLiteral("E"), OffsetY);
+    q.execSql();
+}
+
+TGozaiDef &GozaiDef()
+{
+    if (!instance())
+        instance() = std::make_unique<TGozaiDef>();
+    return *instance();
+}
+
+TPlant &GozaiPlant()
+{
+    if (!plantInstance())
+        plantInstance() = std::make_unique<TPlant>();
+    return *plantInstance();
+}
+
+void FreeGozaiDef()
+{
+    instance().reset();
+    plantInstance().reset();
+}
+
+QString FuruimeIntToStr(int N, const QString &Default)
+{
+    return N >= 0 && N < 18 ? QString::fromUtf8(kFuruime[N]) : Default;
+}
+
+int FuruimeStrToInt(const QString &S)
+{
+    for (int i = 0; i < 18; ++i)
+        if (S == QString::fromUtf8(kFuruime[i]))
+            return i;
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "registers/records/GouzaiRecords.h"
+
+// The mixture-product register of the quality-control database: one row per product name in GOUZAITOUROKU
+// (name, print name, 粒度規格, layer kind, plant and the whole record TGouzaiD as the DATA blob). The same class
+// keeps the list order table GOUZAINARABI and the print offsets of HINKANPRINTOFFSETDATA.
+//
+// The one instance (GozaiDef()) holds the record in memory that the product window, the quality-control update of
+// a saved mix and the acceptance values share; each of them empties or loads it before use.
+//
+// Every operation opens its own connection on the quality-control database and frees it at its end; database
+// errors pass to the caller as platform::DatabaseError, the record keeping what it held.
+class TGozaiDef : public QObject {
+    Q_OBJECT
+public:
+    // Makes sure the quality-control database and the tables GOUZAITOUROKU, GOUZAINARABI and HOTBINHAIGORITU
+    // exist with all their columns.
+    explicit TGozaiDef(QObject *owner = nullptr);
+
+    TGouzaiD GouzaiData{};
+
+    // Empties every field and sets Ruiseki to "cbUnChecked".
+    void DBClear();
+    // Empties every field but the name, the six criteria, the plant name and the external additives; Ruiseki
+    // becomes "cbUnChecked".
+    void OneClear();
+    // Loads the product named GozaiName. Without a row the three names stay and the rest is emptied as OneClear.
+    // A stored blob shorter than the record fills only its leading part.
+    void GetData();
+    // The same for the product S; CenterKijyunmitudo and the plant name column are left as they are, and without
+    // a row the record keeps its own three names.
+    void GetData2(const QString &S);
+    // Stores the record as the row of GozaiName. A missing name, print name, 粒度規格 or layer kind is refused with
+    // its message; an existing row is replaced only after "品質管理の合材データを上書き保存しますか？" is answered
+    // Yes. True when the row was written.
+    bool PutData();
+    // The product names, leaving out those IsInjiMojiName excludes.
+    void GetGouzaimei(QStringList &SL);
+    // The product names in name order, leaving out those IsInjiMojiName excludes (the chooser's list).
+    void MakeList(QStringList &SL);
+    // Deletes the row of GozaiName; no question.
+    void DeleteData();
+    // FKikaku := the bands of the quality-control 粒度規格 RyudoKIkakumei (all empty when it is not registered).
+    void GetRyudoKikaku();
+    // GOUZAINARABI: name S at position ID (moved when the name is there already).
+    void PutData2(const QString &S, int ID);
+    // Appends the names of GOUZAINARABI in position order.
+    void MakeListNarabi(QStringList &Sl);
+    void DeleteGouzaiNarabi();
+    // Print offsets of window SName for direction HName ("縦", "横"). Without a row the offsets come from the
+    // settings of that direction and the name and direction stay.
+    void GetOffset(const QString &SName, const QString &HName);
+    void PutOffSet(const QString &SName, const QString &HName);
+    QString OffsetName, OffsetHoukou, OffsetX, OffsetY;
+};
+
+// The one mixture-product register; created at the first call, ended by FreeGozaiDef (owner at exit, tests).
+TGozaiDef &GozaiDef();
+void FreeGozaiDef();
+
+// The sieve label of position N of the product's sieve rows ("106.0" … "75μ", N = 0 to 17); Default for any
+// other N. FuruimeStrToInt is the inverse, 0 for a label not in the list.
+QString FuruimeIntToStr(int N, const QString &Default = QString());
+int FuruimeStrToInt(const QString &S);
+
+class TPlant;
+// The second plant register instance, that of the product side: the acceptance sheets load the standard plant
+// into it. Created at the first call, ended by FreeGozaiDef.
+TPlant &GozaiPlant();

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include "app/AcceptanceTab.h"
+#include "app/TApplicationWindows.h"
+#include "app/TfrmEditTallomere.h"
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "platform/Grid.h"
+#include "print/acceptance/GokakuSheets.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/HinkanRyudoKikaku.h"
+#include "registers/RegisterSaveNotice.h"
+#include "registers/TGozaiDef.h"
+#include "registers/TPlant.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "support/FakePrinters.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kPlant = QStringLiteral("第一プラント");
+
+int registerPlant(QWidget *)
+{
+    TPlant &p = Plant();
+    p.Clear();
+    p.PlantData.PlantName = kPlant;
+    p.PlantData.Batch = QStringLiteral("1000");
+    p.PlantData.SyokiKeiryo = QStringLiteral("1");
+    const char *const bins[] = {"1B", "2B", "3B", "4B"};
+    for (int i = 0; i < 4; ++i)
+        p.PlantData.BinName[0][i] = QString::fromLatin1(bins[i]);
+    p.PlantData.Hyojun = QStringLiteral("cbChecked");
+    p.PutData2();
+    p.Rslt.ZName = kPlant;
+    return platform::mrOk;
+}
+
+class AcceptanceTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            r.window(QStringLiteral("TfFormPlant"), registerPlant);
+            appWindows().CreateAll();
+            w = appWindows().frmEditTallomere();
+            w->show();
+        }
+        SetRegisterSaveNotice([] {});
+        WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("3"));
+        fillMix(QStringLiteral("密粒度13"));
+    }
+    void TearDown() override
+    {
+        SetRegisterSaveNotice({});
+        appWindows().FreeAll();
+        FreeGozaiDef();
+        FreeHinkanRyudoKikaku();
+    }
+    // The worked mix: four bins 30 / 25 / 20 / 15.9, stone dust 3.5, asphalt 5.6, batch mass 1000.
+    static void fillMix(const QString &name)
+    {
+        TIPData &d = PrintHaigoritu().PData;
+        d.KongoubutuName = name;
+        d.PrintMei1 = QStringLiteral("密粒度アスコン(13)");
+        d.MainRyudo.RyudoKikakuName = QStringLiteral("密粒度13");
+        const char *const spec[] = {"", "", "", "", "", "", "100", "95_100", "75_90", "", "45_65", "35_50",
+                                    "", "18_30", "", "10_21", "6_16", "4_8", ""};
+        for (int i = 0; i < 19; ++i)
+            d.MainRyudo.kikakuti[i] = QString::fromLatin1(spec[i]);
+        d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉A");
+        const std::pair<const char *, const char *> rows[] = {{"1B", "30.0"}, {"2B", "25.0"}, {"3B", "20.0"},
+                                                              {"4B", "15.9"}, {"石粉A", "3.5"}, {"新アスファルト", "5.6"}};
+        int r = 0;
+        for (const auto &[n, total] : rows) {
+            d.IGenbaHaigoSiken.BinName[r] = QString::fromUtf8(n);
+            d.IGenbaHaigoSiken.Zenhaigo[r] = QString::fromLatin1(total);
+            ++r;
+        }
+    }
+    TAcceptanceTab &tab() { return w->acceptance(); }
+    platform::Grid *ad18() { return w->Ad(18); }
+    TfrmEditTallomere *w = nullptr;
+};
+
+QByteArray storedBlob(const QString &name)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("select DATA from GOUZAITOUROKU where GOUZAIMEI=:A"));
+    db->Query.setString(QStringLiteral("A"), name);
+    db->Query.open();
+    return db->Query.eof() ? QByteArray() : db->Query.fieldBlob(QStringLiteral("DATA"));
+}
+
+} // namespace
+
+TEST_F(AcceptanceTabTest, SavingStoresTheProductAfterTheQuestionAndDecliningKeepsEverything)
+{
+    ScriptedResponder r;
+    r.answer(platform::mrYes);
+    w->SaveGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("品質管理の合材データを更新しますか？")});
+    const QByteArray blob = storedBlob(QStringLiteral("密粒度13"));
+    ASSERT_EQ(blob.size(), int(sizeof(TGouzaiD)));
+    EXPECT_EQ(std::memcmp(blob.constData(), &GozaiDef().GouzaiData, sizeof(TGouzaiD)), 0);
+    EXPECT_EQ(GozaiDef().GouzaiData.GozaiPlantName.str(), kPlant);
+    EXPECT_TRUE(HinkanRyudoKikaku().GetData2(QStringLiteral("密粒度13")));
+    EXPECT_EQ(HinkanRyudoKikaku().kikakuti.split(QLatin1Char('\t')).value(7), QStringLiteral("95_100"));
+
+    // The tab shows the values of the plant's batch mass.
+    EXPECT_EQ(ad18()->cells(1, 1), QStringLiteral("909.00(-54.54～54.54)"));
+    EXPECT_EQ(ad18()->cells(1, 2), QStringLiteral("750.00(-48.63～48.63)"));
+    EXPECT_EQ(ad18()->cells(2, 4), QStringLiteral("5.60(-0.80～0.80)"));
+    EXPECT_TRUE(ad18()->cells(1, 5).isEmpty());
+    EXPECT_EQ(w->Ad(17)->cells(1, 0), QStringLiteral("1B"));
+    EXPECT_EQ(w->Ad(17)->cells(9, 0), QStringLiteral("合計"));
+    EXPECT_EQ(w->Ad(17)->cells(4, 3), QStringLiteral("909.00"));
+    EXPECT_EQ(tab().Edit28->text(), QStringLiteral("909.00"));
+    EXPECT_EQ(w->GetDefNo(), 2);
+    EXPECT_EQ(tab().Label42->text(), QStringLiteral("合格判定値計算"));
+
+    // No: the shared record, the grids and the stored row stay as they were.
+    const TGouzaiD before = GozaiDef().GouzaiData;
+    PrintHaigoritu().PData.IGenbaHaigoSiken.Zenhaigo[0] = QStringLiteral("40.0");
+    r.answer(platform::mrNo);
+    w->SaveGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_EQ(std::memcmp(&before, &GozaiDef().GouzaiData, sizeof before), 0);
+    EXPECT_EQ(ad18()->cells(1, 1), QStringLiteral("909.00(-54.54～54.54)"));
+
+    // "1": never; "0": always, the existing product then asking before it is replaced.
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    const int shown = int(r.shown().size());
+    w->SaveGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_EQ(int(r.shown().size()), shown);
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("0"));
+    r.answer(platform::mrYes);
+    w->SaveGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("品質管理の合材データを上書き保存しますか？"));
+    EXPECT_NE(storedBlob(QStringLiteral("密粒度13")), blob);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(AcceptanceTabTest, TheSaveButtonReachesTheQualityControlUpdate)
+{
+    w->ComboBox1->setEditText(QStringLiteral("密粒度13"));
+    w->Edit1->setText(QStringLiteral("密粒度アスコン(13)"));
+    ScriptedResponder r;
+    r.answer(platform::mrNo);
+    w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+    EXPECT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("密粒度13.XGoz")));
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("品質管理の合材データを更新しますか？")});
+    EXPECT_TRUE(storedBlob(QStringLiteral("密粒度13")).isEmpty());
+}
+
+TEST_F(AcceptanceTabTest, OptionsRecomputeAtOnceAndABadNearestBinIsRefused)
+{
+    ScriptedResponder r;
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    // Opening never stores the product.
+    EXPECT_TRUE(storedBlob(QStringLiteral("密粒度13")).isEmpty());
+    tab().CheckBox12->click();
+    EXPECT_EQ(ReadSettingString(QStringLiteral("GokakuHanteiti_V1keta")), QStringLiteral("True"));
+    EXPECT_EQ(ad18()->cells(1, 1), QStringLiteral("909.0(-54.5～54.5)"));
+    tab().CheckBox14->click();
+    EXPECT_EQ(ReadSettingString(QStringLiteral("GokakuHanteiti_GNARYONASI")), QStringLiteral("True"));
+
+    WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("x"));
+    r.answer(platform::mrOk);
+    tab().CheckBox15->click();
+    ASSERT_FALSE(r.texts().isEmpty());
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("2.36直近ホットビン")));
+    EXPECT_EQ(ad18()->cells(1, 1), QStringLiteral("909.0(-54.5～54.5)"));
+
+    // A sidewalk product shows nothing in the first two rows.
+    WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("3"));
+    PrintHaigoritu().PData.KongoubutuName = QStringLiteral("歩道13");
+    w->MakeGozaiHantei(QStringLiteral("歩道13"));
+    EXPECT_EQ(w->GetDefNo(), 1);
+    EXPECT_TRUE(ad18()->cells(1, 1).isEmpty() && ad18()->cells(1, 2).isEmpty());
+    EXPECT_FALSE(ad18()->cells(1, 3).isEmpty());
+}
+
+TEST_F(AcceptanceTabTest, ThreeBatchMassesPrintBothSheetsOnSixPagesAndAsPdf)
+{
+    FakePrinters printers;
+    tab().Edit36->setText(QStringLiteral("1500"));
+    tab().Edit37->setText(QStringLiteral("2000"));
+    tab().Button29->click();
+    tab().CheckBox19->setChecked(false);
+    tab().CheckBox21->setChecked(false);
+    tab().CheckBox22->setChecked(false);
+    tab().pdfFile = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/gokaku.pdf");
+    // A product of another mix in memory is never what the sheets print.
+    GozaiDef().DBClear();
+    GozaiDef().GouzaiData.PrintName = QStringLiteral("別の合材");
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrOk); });
+    tab().BitBtn5->click();
+    EXPECT_TRUE(r.allAnswered()) << r.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].pages.size(), 6u);
+    EXPECT_EQ(printers.jobs[0].title, QStringLiteral("計量自記記録の合格判定値計算表"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("GOUKAKUHANTEIBATH1")), QStringLiteral("1500"));
+    EXPECT_EQ(GozaiDef().GouzaiData.PrintName.str(), QStringLiteral("密粒度アスコン(13)"));
+    // Afterwards the tab shows the plant's batch mass again.
+    EXPECT_EQ(ad18()->cells(1, 1), QStringLiteral("909.00(-54.54～54.54)"));
+
+    ASSERT_TRUE(QFileInfo::exists(tab().pdfFile));
+    if (!qEnvironmentVariableIsEmpty("KOBRANT_KEEP_PDF"))
+        QFile::copy(tab().pdfFile, qEnvironmentVariable("KOBRANT_KEEP_PDF"));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), tab().pdfFile, QStringLiteral("-")});
+    p.waitForFinished();
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(QStringLiteral("計量自記記録合格判定値")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("計量自記記録の合格判定値計算表")), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("2000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("密粒度アスコン(13)")));
+}
+
+TEST(AcceptanceSheets, ThePageOriginCentresTheSheetInsideTheMargins)
+{
+    EXPECT_FLOAT_EQ(print::GokakuOriginX(0), 0);
+    EXPECT_NEAR(print::GokakuOriginX(20), -3.6, 1e-6);
+    EXPECT_NEAR(print::GokakuOriginY(10), -3.5, 1e-6);
+    EXPECT_NEAR(print::GokakuOriginX(1), -2.65, 1e-6);
+}

@@ -1,0 +1,252 @@
+#include <cstring>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/DBConnection.h"
+#include "registers/windows/DropDownComboBox.h"
+
+#include "SpecRegisterTestSupport.h"
+#include "platform/Grid.h"
+#include "registers/HinkanRyudoKikaku.h"
+#include "registers/RegisterSaveNotice.h"
+#include "registers/TGozaiDef.h"
+#include "registers/THotBinHaigoritu.h"
+#include "registers/windows/TfCyokinSetForm.h"
+#include "registers/windows/TfRyudokikakuSave.h"
+#include "registers/windows/TfrmEditHotbinHaigoritu.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+class GozaiDefTest : public SpecRegisterTest {
+protected:
+    void SetUp() override
+    {
+        SpecRegisterTest::SetUp();
+        FreeGozaiDef();
+        FreeHinkanRyudoKikaku();
+        SetRegisterSaveNotice([this] { ++notices; });
+    }
+    void TearDown() override
+    {
+        FreeGozaiDef();
+        FreeHinkanRyudoKikaku();
+        SetRegisterSaveNotice({});
+        SpecRegisterTest::TearDown();
+    }
+    static void product(TGouzaiD &g, const QString &name)
+    {
+        g.GozaiName = name;
+        g.PrintName = QStringLiteral("密粒度アスコン");
+        g.RyudoKIkakumei = QStringLiteral("[M1]M-25");
+        g.Kosyu = QStringLiteral("表層基層(中間層)");
+        g.HotBin[0][0] = QStringLiteral("6号");
+        g.HotBin[0][2] = QStringLiteral("30.0");
+        g.kakubin[11][18] = QStringLiteral("4_8");
+        g.KTukikatame = QStringLiteral("50");
+        g.GozaiPlantName = QStringLiteral("第一");
+        g.SotoTenkaName3 = QStringLiteral("繊維");
+    }
+    int notices = 0;
+};
+
+} // namespace
+
+TEST_F(GozaiDefTest, AProductIsStoredByteForByteAndReplacedOnlyAfterTheQuestion)
+{
+    TGozaiDef &def = GozaiDef();
+    product(def.GouzaiData, QStringLiteral("密粒度13"));
+    const TGouzaiD stored = def.GouzaiData;
+    ScriptedResponder r;
+    EXPECT_TRUE(def.PutData());
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(quality(QStringLiteral("select PLANTNAME from GOUZAITOUROKU")), QStringLiteral("第一"));
+
+    def.DBClear();
+    def.GouzaiData.GozaiName = QStringLiteral("密粒度13");
+    def.GetData();
+    EXPECT_EQ(std::memcmp(&def.GouzaiData, &stored, sizeof stored), 0);
+
+    // Overwriting asks; No keeps the stored row.
+    def.GouzaiData.KTukikatame = QStringLiteral("75");
+    r.answer(platform::mrNo);
+    EXPECT_FALSE(def.PutData());
+    EXPECT_EQ(r.texts().last(), QStringLiteral("品質管理の合材データを上書き保存しますか？"));
+    def.GetData();
+    EXPECT_EQ(def.GouzaiData.KTukikatame.str(), QStringLiteral("50"));
+    def.GouzaiData.KTukikatame = QStringLiteral("75");
+    r.answer(platform::mrYes);
+    EXPECT_TRUE(def.PutData());
+    def.GetData();
+    EXPECT_EQ(def.GouzaiData.KTukikatame.str(), QStringLiteral("75"));
+    EXPECT_EQ(quality(QStringLiteral("select count(*) from GOUZAITOUROKU")), QStringLiteral("1"));
+
+    // A missing name, print name, 規格 or kind is refused with its message.
+    const std::pair<platform::ShortStr<128> TGouzaiD::*, const char *> required[] = {
+        {&TGouzaiD::GozaiName, "合材名を選択してください。"},
+        {&TGouzaiD::PrintName, "印刷名を選択してください。"},
+        {&TGouzaiD::RyudoKIkakumei, "粒度規格を入力してください。"},
+        {&TGouzaiD::Kosyu, "工種を入力してください。"}};
+    for (const auto &[field, message] : required) {
+        product(def.GouzaiData, QStringLiteral("別"));
+        (def.GouzaiData.*field).clear();
+        r.answer(platform::mrOk);
+        EXPECT_FALSE(def.PutData());
+        EXPECT_EQ(r.texts().last(), QString::fromUtf8(message));
+    }
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(GozaiDefTest, LoadingAMissingOrShortProduct)
+{
+    TGozaiDef &def = GozaiDef();
+    product(def.GouzaiData, QStringLiteral("無い"));
+    def.GouzaiData.kijyunmitudo[2] = QStringLiteral("2.38");
+    def.GetData();
+    EXPECT_EQ(def.GouzaiData.GozaiName.str(), QStringLiteral("無い"));
+    EXPECT_EQ(def.GouzaiData.PrintName.str(), QStringLiteral("密粒度アスコン"));
+    EXPECT_TRUE(def.GouzaiData.Kosyu.isEmpty() && def.GouzaiData.kijyunmitudo[2].isEmpty());
+    EXPECT_TRUE(def.GouzaiData.HotBin[0][0].isEmpty() && def.GouzaiData.SotoTenkaName3.isEmpty());
+    EXPECT_EQ(def.GouzaiData.KTukikatame.str(), QStringLiteral("50"));
+    EXPECT_EQ(def.GouzaiData.Ruiseki.str(), QStringLiteral("cbUnChecked"));
+
+    // A blob that holds only the first 44,849 bytes keeps the plant name of its column.
+    product(def.GouzaiData, QStringLiteral("短い"));
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME) "
+                                        "values (:A,:B,:C,:D,:E,:F)"));
+        db->Query.setString(QStringLiteral("A"), QStringLiteral("短い"));
+        db->Query.setString(QStringLiteral("B"), QStringLiteral("p"));
+        db->Query.setString(QStringLiteral("C"), QStringLiteral("c"));
+        db->Query.setString(QStringLiteral("D"), QStringLiteral("安定処理"));
+        db->Query.setBlob(QStringLiteral("E"), QByteArray(reinterpret_cast<const char *>(&def.GouzaiData), 44849));
+        db->Query.setString(QStringLiteral("F"), QStringLiteral("第二"));
+        db->Query.execSql();
+    }
+    def.DBClear();
+    def.GouzaiData.GozaiName = QStringLiteral("短い");
+    def.GetData();
+    EXPECT_EQ(def.GouzaiData.GozaiPlantName.str(), QStringLiteral("第二"));
+    EXPECT_EQ(def.GouzaiData.HotBin[0][2].str(), QStringLiteral("30.0"));
+    EXPECT_TRUE(def.GouzaiData.SotoTenkaName3.isEmpty());
+
+    QStringList names;
+    def.MakeList(names);
+    EXPECT_EQ(names, QStringList{QStringLiteral("短い")});
+}
+
+TEST_F(GozaiDefTest, QualityControlKikakuDefaultsOrderAndIdentifiers)
+{
+    TRyudoKikaku &k = HinkanRyudoKikaku();
+    k.SetDefaultdata({});
+    QStringList names;
+    k.KikakuList(names);
+    ASSERT_EQ(names.size(), 17);
+    EXPECT_EQ(names.first(), QStringLiteral("[0]標準"));
+    EXPECT_EQ(quality(QStringLiteral("select max(ID) from RYUDOKIKAKU")), QStringLiteral("17"));
+    k.GetData2(QStringLiteral("[S1]S-5"));
+    EXPECT_EQ(k.kikakuti, QStringLiteral("\t\t\t\t\t\t\t\t100\t\t85_100\t0_25\t0_5\t\t\t\t\t\t-\t\t"));
+
+    EXPECT_EQ(SortKikakuNames({QStringLiteral("A"), QStringLiteral("[10]x"), QStringLiteral("[S1]y"),
+                               QStringLiteral("[2]z"), QStringLiteral("[0]標準")}),
+              (QStringList{QStringLiteral("[0]標準"), QStringLiteral("[2]z"), QStringLiteral("[10]x"), QStringLiteral("A"),
+                           QStringLiteral("[S1]y")}));
+
+    // An existing name keeps its identifier; a new one takes the largest plus one.
+    k.kikakuti = TRyudoKikaku::JoinBands({QStringLiteral("100")});
+    k.PutData2(QStringLiteral("[S1]S-5"));
+    EXPECT_EQ(k.ID(), 3);
+    k.DeleteData(QStringLiteral("[S3]S-20"));
+    k.PutData2(QStringLiteral("新規"));
+    EXPECT_EQ(k.ID(), 18);
+    EXPECT_FALSE(k.GetData2(QStringLiteral("無い")));
+    EXPECT_TRUE(k.kikakuti.isEmpty());
+}
+
+TEST_F(GozaiDefTest, TheKikakuWindowWritesTheDefaultsAndRegisters)
+{
+    ScriptedResponder r;
+    TfRyudokikakuSave w;
+    w.FormShow();
+    EXPECT_EQ(quality(QStringLiteral("select count(*) from RYUDOKIKAKU")), QStringLiteral("17"));
+    EXPECT_EQ(w.Ad1->cells(1, 4), QStringLiteral("-"));
+    EXPECT_TRUE(w.Ad1->cells(1, 1).isEmpty());
+    w.ComboBox1->setEditText(QStringLiteral("[0]標準"));
+    r.answer(platform::mrOk);
+    w.D1Click();
+    EXPECT_EQ(r.texts().last(), QStringLiteral("[0]標準は削除できません。"));
+    w.N1Click();
+    w.ComboBox1->setEditText(QStringLiteral("自社"));
+    w.Ad1->setCells(1, 7, QStringLiteral("100"));
+    w.BitBtn2Click();
+    TRyudoKikaku &k = HinkanRyudoKikaku();
+    k.GetData2(QStringLiteral("自社"));
+    EXPECT_EQ(k.kikakuti.split(QLatin1Char('\t')).value(6), QStringLiteral("100"));
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(GozaiDefTest, HotBinRatioSets)
+{
+    GozaiDef(); // the product register makes the table
+    TfrmEditHotbinHaigoritu w;
+    w.Edit1->setText(QStringLiteral("7"));
+    w.Ad1->setCells(1, 1, QStringLiteral("30.5"));
+    w.Ad1->setCells(14, 1, QStringLiteral("x"));
+    w.Button1Click();
+    // A set without a row is stored under the largest identifier plus one.
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("1"));
+    THotBinHaigoritu set;
+    set.LoadByID(1);
+    EXPECT_DOUBLE_EQ(set.HData[0], 30.5);
+    EXPECT_DOUBLE_EQ(set.HData[13], 0);
+    set.LoadByID(5);
+    EXPECT_EQ(set.ID(), 5);
+    EXPECT_DOUBLE_EQ(set.HData[0], 0);
+}
+
+TEST_F(GozaiDefTest, TheNearestBinWindowStoresTheHighestTickedRow)
+{
+    TIPlant plant{};
+    plant.BinName[0][0] = QStringLiteral("6号");
+    plant.BinName[0][2] = QStringLiteral("7号");
+    plant.BinName[0][3] = QStringLiteral("砂");
+    WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("3"));
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfCyokinSetForm"), [](QWidget *w) {
+        auto *g = w->findChild<platform::Grid *>(QStringLiteral("Ad1"));
+        EXPECT_EQ(g->cells(0, 3), QStringLiteral("7号"));
+        EXPECT_TRUE(g->checkBoxState(1, 3));
+        EXPECT_FALSE(g->hasCheckBox(1, 2));
+        g->setCheckBoxState(1, 1, true);
+        g->setCheckBoxState(1, 4, true);
+        return int(platform::mrOk);
+    });
+    EXPECT_TRUE(ChooseInji236Chokin(plant, nullptr));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("INJI236CHOKIN")), QStringLiteral("4"));
+
+    // A setting that is no bin number is refused before the window opens.
+    WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("9"));
+    r.answer(platform::mrOk);
+    EXPECT_FALSE(ChooseInji236Chokin(plant, nullptr));
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("1から6")));
+}
+
+TEST_F(GozaiDefTest, PrintOffsetsPerWindowAndDirection)
+{
+    TGozaiDef &def = GozaiDef();
+    execQuality(QStringLiteral("create table HINKANPRINTOFFSETDATA (NAME VARCHAR(255), DATA VARCHAR(255), "
+                               "HOUKOU VARCHAR(255), X VARCHAR(8), Y VARCHAR(8))"));
+    WriteSettingString(QStringLiteral("hin_YohakuX2"), QStringLiteral("20"));
+    def.GetOffset(QStringLiteral("合材"), QStringLiteral("縦"));
+    EXPECT_EQ(def.OffsetX, QStringLiteral("20"));
+    EXPECT_TRUE(def.OffsetName.isEmpty());
+    def.OffsetX = QStringLiteral("5");
+    def.OffsetY = QStringLiteral("7");
+    def.PutOffSet(QStringLiteral("合材"), QStringLiteral("縦"));
+    def.OffsetX.clear();
+    def.GetOffset(QStringLiteral("合材"), QStringLiteral("縦"));
+    EXPECT_EQ(def.OffsetName + def.OffsetX + def.OffsetY, QStringLiteral("合材57"));
+}
