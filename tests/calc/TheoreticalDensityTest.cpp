@@ -168,6 +168,17 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
              m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
          },
          true, "5.0", {"3.81", "38.00", "28.50", "29.69"}, {"3.699", "14.340", "10.556", "11.876"}, "40.471", "2.471"},
+        {"recycled aggregate with a fixed stone dust: its share counts in the total once",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("石粉"), QStringLiteral("3"), QStringLiteral("2.700"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("27"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->IRironMax.IKoteiCheck[0] = true;
+         },
+         false, "5.0", {"3.81", "2.85", "38.00", "25.65", "29.69"}, {"3.699", "1.056", "14.340", "9.500", "11.876"},
+         "40.471", "2.471"},
         {"recycling additive at 10 % of the old asphalt",
          [](Mix &m) {
              m.asphalt();
