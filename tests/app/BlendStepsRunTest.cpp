@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "StepsRunHost.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -20,22 +21,6 @@ using platform::mrNo;
 using platform::mrNone;
 
 namespace {
-
-class Host : public TDesignStepsHost {
-public:
-    QWidget owner;
-    TSummaryGrids grids{&owner};
-    QWidget *stepOwner() override { return &owner; }
-    platform::Grid *Ad(int n) const override { return grids.Ad(n); }
-    QString mixNameBoxText() const override { return QStringLiteral("密粒度アスコン13"); }
-    std::array<QString, 4> atsuBoxTexts() const override { return {}; }
-    void CopyGozaiToDB() override { PrintHaigoritu().PData.KongoubutuName = mixNameBoxText(); }
-    void CopyGozaiToForm() override {}
-    void SetTitle() override {}
-    void SetHaigoHyoTitle() override {}
-    void MarshallCheck() override {}
-    void SaveGozaiHantei(const QString &) override {}
-};
 
 TEST(BlendStepsRun, TargetThenBlendThenOnward)
 {
@@ -51,7 +36,7 @@ TEST(BlendStepsRun, TargetThenBlendThenOnward)
     for (int s : {8, 11, 17})
         d.SinkotuData[0].Ryudo[s] = QStringLiteral("100");
 
-    Host host;
+    StepsRunHost host(QStringLiteral("密粒度アスコン13"));
     {
         ScriptedResponder r;
         r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *w) {

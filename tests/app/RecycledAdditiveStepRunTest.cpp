@@ -11,6 +11,7 @@
 #include "calc/mix/TFormSaiTenkaryo.h"
 #include "core/SettingsStore.h"
 #include "record/TPrintHaigoritu.h"
+#include "StepsRunHost.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -20,22 +21,6 @@ using platform::mrNone;
 using platform::mrOk;
 
 namespace {
-
-class Host : public TDesignStepsHost {
-public:
-    QWidget owner;
-    TSummaryGrids grids{&owner};
-    QWidget *stepOwner() override { return &owner; }
-    platform::Grid *Ad(int n) const override { return grids.Ad(n); }
-    QString mixNameBoxText() const override { return QStringLiteral("再生密粒13"); }
-    std::array<QString, 4> atsuBoxTexts() const override { return {}; }
-    void CopyGozaiToDB() override { PrintHaigoritu().PData.KongoubutuName = mixNameBoxText(); }
-    void CopyGozaiToForm() override {}
-    void SetTitle() override {}
-    void SetHaigoHyoTitle() override {}
-    void MarshallCheck() override {}
-    void SaveGozaiHantei(const QString &) override {}
-};
 
 TEST(RecycledAdditiveStepRun, TheStepShowsItsChartAndStoresTheAmount)
 {
@@ -49,7 +34,7 @@ TEST(RecycledAdditiveStepRun, TheStepShowsItsChartAndStoresTheAmount)
     d.SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤A");
     d.AsData.Sikenti[1][13] = QStringLiteral("60");
 
-    Host host;
+    StepsRunHost host(QStringLiteral("再生密粒13"));
     {
         ScriptedResponder r;
         for (const char *w : {"TFormMokuhyoryudo", "TFormKotuHaigo", "TFormHijyuhosei"})

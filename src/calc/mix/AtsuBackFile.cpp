@@ -41,6 +41,21 @@ struct ListSection {
     platform::ShortStr<N> (TAtsuback::*list)[TAtsuback::Conditions];
 };
 
+// The header texts with their elements, in the order written ("合材名" holds the mixture kind).
+template <class Rec, class F>
+void HeaderFields(Rec &r, F &&f)
+{
+    f("データ名", r.DataName);
+    f("出荷日", r.Syukkabi);
+    f("AS名前", r.AsName);
+    f("工場名", r.KoujyoName);
+    f("合材名", r.GozaiName);
+    f("試験日", r.Shikenbi);
+    f("報告者", r.Houkokusya);
+    f("概要", r.Gaiyou);
+    f("AS量", r.AsRyo);
+}
+
 QString numbered(const char *name, int i) { return QString::fromUtf8(name) + QString::number(i); }
 
 QList<QDomElement> childElements(const QDomElement &e)
@@ -110,15 +125,9 @@ bool AtsuBackFile::write(const QString &dataName, const TAtsuback &rec)
     }
     platform::XmlDocument doc;
     QDomElement root = doc.resetRoot(kRoot);
-    AddChildText(root, QStringLiteral("データ名"), rec.DataName.str());
-    AddChildText(root, QStringLiteral("出荷日"), rec.Syukkabi.str());
-    AddChildText(root, QStringLiteral("AS名前"), rec.AsName.str());
-    AddChildText(root, QStringLiteral("工場名"), rec.KoujyoName.str());
-    AddChildText(root, QStringLiteral("合材名"), rec.GozaiName.str());
-    AddChildText(root, QStringLiteral("試験日"), rec.Shikenbi.str());
-    AddChildText(root, QStringLiteral("報告者"), rec.Houkokusya.str());
-    AddChildText(root, QStringLiteral("概要"), rec.Gaiyou.str());
-    AddChildText(root, QStringLiteral("AS量"), rec.AsRyo.str());
+    HeaderFields(rec, [&](const char *name, const auto &field) {
+        AddChildText(root, QString::fromUtf8(name), field.str());
+    });
     AddChildText(root, QStringLiteral("条件数"), IntToStrOrBlank(rec.Kazu));
     writeList(root, rec, kJyouken);
     writeList(root, rec, kHMrs);
@@ -167,15 +176,7 @@ AtsuBackFile::ReadResult AtsuBackFile::read(const QString &dataName, TAtsuback &
     }
 
     TAtsuback r = rec;
-    r.DataName = GetChildText(root, QStringLiteral("データ名"));
-    r.Syukkabi = GetChildText(root, QStringLiteral("出荷日"));
-    r.AsName = GetChildText(root, QStringLiteral("AS名前"));
-    r.KoujyoName = GetChildText(root, QStringLiteral("工場名"));
-    r.GozaiName = GetChildText(root, QStringLiteral("合材名"));
-    r.Shikenbi = GetChildText(root, QStringLiteral("試験日"));
-    r.Houkokusya = GetChildText(root, QStringLiteral("報告者"));
-    r.Gaiyou = GetChildText(root, QStringLiteral("概要"));
-    r.AsRyo = GetChildText(root, QStringLiteral("AS量"));
+    HeaderFields(r, [&](const char *name, auto &field) { field = GetChildText(root, QString::fromUtf8(name)); });
     // The program writes empty (4 conditions) or "1" (5); anything else is taken as the nearer of the two.
     r.Kazu = StrToIntOrZero(GetChildText(root, QStringLiteral("条件数"))) >= 1 ? 1 : 0;
     readList(root, r, kJyouken);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "calc/ChartPicture.h"
+#include "calc/NamedControls.h"
 #include "calc/mix/TSaitenkaryo.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -29,27 +30,11 @@ namespace {
 constexpr int kChartWidth = 340;
 constexpr int kChartHeight = 273;
 
-QLineEdit *edit(QWidget *parent, const char *name)
+QLineEdit *numberEdit(const char *name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto *e = Named<QLineEdit>(name, parent);
     e->setAttribute(Qt::WA_InputMethodEnabled, false);
     return e;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 // text cut to maxBytes bytes of the system's code page, never inside a character.
@@ -70,8 +55,8 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     CloseButton->setObjectName(QStringLiteral("BitBtn3"));
 
     auto *top = new QHBoxLayout;
-    Button1 = button(this, "Button1", QStringLiteral("最後に入力したデータを読込み"));
-    BitBtn4 = button(this, "BitBtn4", QStringLiteral("初期値"));
+    Button1 = NamedButton("Button1", QStringLiteral("最後に入力したデータを読込み"), this);
+    BitBtn4 = NamedButton("BitBtn4", QStringLiteral("初期値"), this);
     top->addWidget(Button1);
     top->addStretch();
     top->addWidget(BitBtn4);
@@ -82,7 +67,7 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
                                   {QStringLiteral("設計針入度"), QStringLiteral("設計圧裂係数(添加剤量)"),
                                    QStringLiteral("設計圧裂係数(RC混入率)")},
                                   2, this);
-    Button2 = button(this, "Button2", QStringLiteral("入力値初期化"));
+    Button2 = NamedButton("Button2", QStringLiteral("入力値初期化"), this);
     methods->addWidget(RadioGroup1);
     methods->addWidget(Button2);
     methods->addStretch();
@@ -93,17 +78,17 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     GroupBox1 = new QGroupBox(QStringLiteral("再生添加量の計算"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto *points = new QGridLayout(GroupBox1);
-    Label4 = label(GroupBox1, "Label4", QStringLiteral("添加量"));
-    Label5 = label(GroupBox1, "Label5", QStringLiteral("針入度"));
+    Label4 = Named<QLabel>("Label4", QStringLiteral("添加量"), GroupBox1);
+    Label5 = Named<QLabel>("Label5", QStringLiteral("針入度"), GroupBox1);
     points->addWidget(Label4, 0, 1);
     points->addWidget(Label5, 0, 2);
     const char *rowLabels[] = {"Label1", "Label2", "Label3", "Label10", "Label11"};
     const char *firstNames[] = {"Edit1", "Edit3", "Edit7", "Edit10", "Edit12"};
     const char *secondNames[] = {"Edit2", "Edit4", "Edit8", "Edit11", "Edit13"};
     for (int i = 0; i < 5; ++i) {
-        points->addWidget(label(GroupBox1, rowLabels[i], QString::number(i + 1)), i + 1, 0);
-        firsts_[size_t(i)] = edit(GroupBox1, firstNames[i]);
-        seconds_[size_t(i)] = edit(GroupBox1, secondNames[i]);
+        points->addWidget(Named<QLabel>(rowLabels[i], QString::number(i + 1), GroupBox1), i + 1, 0);
+        firsts_[size_t(i)] = numberEdit(firstNames[i], GroupBox1);
+        seconds_[size_t(i)] = numberEdit(secondNames[i], GroupBox1);
         points->addWidget(firsts_[size_t(i)], i + 1, 1);
         points->addWidget(seconds_[size_t(i)], i + 1, 2);
     }
@@ -112,12 +97,12 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     left->addWidget(GroupBox1);
 
     auto *result = new QGridLayout;
-    Label6 = label(this, "Label6", QStringLiteral("設計針入度"));
-    Edit5 = edit(this, "Edit5");
-    Label7 = label(this, "Label7", QStringLiteral("添加量"));
-    Edit6 = edit(this, "Edit6");
+    Label6 = Named<QLabel>("Label6", QStringLiteral("設計針入度"), this);
+    Edit5 = numberEdit("Edit5", this);
+    Label7 = Named<QLabel>("Label7", QStringLiteral("添加量"), this);
+    Edit6 = numberEdit("Edit6", this);
     Edit6->setStyleSheet(QStringLiteral("QLineEdit { background-color: #00FF00; }"));
-    Label9 = label(this, "Label9", QStringLiteral("※手入力で微調整可能"));
+    Label9 = Named<QLabel>("Label9", QStringLiteral("※手入力で微調整可能"), this);
     result->addWidget(Label6, 0, 0);
     result->addWidget(Label7, 0, 1);
     result->addWidget(Edit5, 1, 0);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calc/NamedControls.h"
 #include "calc/StepGrid.h"
 #include "calc/mix/AtsuBackFile.h"
 #include "calc/mix/AtsuKeisan.h"
@@ -42,30 +43,6 @@ private:
 
 const QColor kMoneyGreen(192, 220, 192);
 
-QLineEdit *edit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QComboBox *combo(QWidget *parent, const char *name)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(parent)
@@ -88,39 +65,36 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
 
     // The header above the grid.
     auto *header = new QGridLayout;
-    const auto label = [this, header](const QString &text, int row, int col) {
-        header->addWidget(new QLabel(text, this), row, col);
+    ComboBox1 = Named<TDropDownComboBox>("ComboBox1", this);
+    const auto combo = [this](const char *name) {
+        auto *c = Named<QComboBox>(name, this);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
     };
-    ComboBox1 = new TDropDownComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox3 = combo(this, "ComboBox3");
-    Edit4 = edit(this, "Edit4");
-    Edit1 = edit(this, "Edit1");
-    ComboBox2 = combo(this, "ComboBox2");
-    Edit2 = edit(this, "Edit2");
-    Edit3 = edit(this, "Edit3");
-    ComboBox5 = combo(this, "ComboBox5");
-    ComboBox4 = combo(this, "ComboBox4");
+    ComboBox2 = combo("ComboBox2");
+    ComboBox3 = combo("ComboBox3");
+    ComboBox4 = combo("ComboBox4");
+    ComboBox5 = combo("ComboBox5");
+    Edit1 = Named<QLineEdit>("Edit1", this);
+    Edit2 = Named<QLineEdit>("Edit2", this);
+    Edit3 = Named<QLineEdit>("Edit3", this);
+    Edit4 = Named<QLineEdit>("Edit4", this);
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
-    label(QStringLiteral("データ名"), 0, 0);
-    header->addWidget(ComboBox1, 0, 1, 1, 3);
-    label(QStringLiteral("As名"), 0, 4);
-    header->addWidget(ComboBox3, 0, 5);
-    label(QStringLiteral("予測設計再生As量(％)"), 0, 6);
-    header->addWidget(Edit4, 0, 7);
-    label(QStringLiteral("工場名"), 1, 0);
-    header->addWidget(Edit1, 1, 1);
-    label(QStringLiteral("種　類"), 1, 2);
-    header->addWidget(ComboBox2, 1, 3);
-    label(QStringLiteral("出荷年月日"), 1, 4);
-    header->addWidget(Edit2, 1, 5);
-    label(QStringLiteral("試験年月日"), 1, 6);
-    header->addWidget(Edit3, 1, 7);
-    label(QStringLiteral("概　要"), 2, 0);
-    header->addWidget(ComboBox5, 2, 1, 1, 3);
-    label(QStringLiteral("報　告　者"), 2, 4);
-    header->addWidget(ComboBox4, 2, 5);
+    const struct {
+        const char *caption;
+        QWidget *field;
+        int row, col, span;
+    } fields[] = {
+        {"データ名", ComboBox1, 0, 0, 3},   {"As名", ComboBox3, 0, 4, 1},     {"予測設計再生As量(％)", Edit4, 0, 6, 1},
+        {"工場名", Edit1, 1, 0, 1},         {"種　類", ComboBox2, 1, 2, 1},   {"出荷年月日", Edit2, 1, 4, 1},
+        {"試験年月日", Edit3, 1, 6, 1},     {"概　要", ComboBox5, 2, 0, 3},   {"報　告　者", ComboBox4, 2, 4, 1},
+    };
+    for (const auto &f : fields) {
+        header->addWidget(new QLabel(QString::fromUtf8(f.caption), this), f.row, f.col);
+        header->addWidget(f.field, f.row, f.col + 1, 1, f.span);
+    }
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("条件数"),
                                   {QStringLiteral("4"), QStringLiteral("5")}, 2, this);
     header->addWidget(RadioGroup1, 1, 8, 2, 1);
@@ -145,9 +119,9 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("保存"));
-    Button1 = button(this, "Button1", QStringLiteral("保存・適用"));
-    BitBtn3 = button(this, "BitBtn3", QStringLiteral("閉じる"));
+    BitBtn2 = NamedButton("BitBtn2", QStringLiteral("保存"), this);
+    Button1 = NamedButton("Button1", QStringLiteral("保存・適用"), this);
+    BitBtn3 = NamedButton("BitBtn3", QStringLiteral("閉じる"), this);
     for (QPushButton *b : {BitBtn2, Button1, BitBtn3})
         buttons->addWidget(b);
     layout->addLayout(buttons);
