@@ -1,37 +1,132 @@
-# One static library per source area. Sources are picked up from the area's folder, so adding a file needs no
-# edit here; CONFIGURE_DEPENDS makes a new file show up at the next build.
+# One static library per source area, or a few where an area keeps its logic apart from its windows. Sources are
+# picked up from the area's folder by a glob, so adding a file needs no edit here; CONFIGURE_DEPENDS makes a new file
+# show up at the next build.
 #
-#   kobrant_area(core DEPENDS platform)        -> target kobrant_core, linking kobrant_platform
-#   kobrant_test(core DEPENDS core)            -> test program test_core from tests/core
+#   kobrant_area(core DEPENDS platform QT Core Xml)
+#       -> target kobrant_core from every source under src/core
+#   kobrant_area(core_windows FOLDER core ONLY "^windows/" DEPENDS core platform_widgets QT Widgets)
+#       -> target kobrant_core_windows from the files of src/core whose path (relative to the folder) matches
+#   kobrant_area(core ... EXCEPT "^windows/")  leaves those files to the other library of the folder
+#   kobrant_test(core DEPENDS core_windows)    -> test program test_core from tests/core
 #   kobrant_bench(NAME db SOURCES ... DEPENDS core)
+#
+# The build enforces the layering. A library sees only the headers of its own folder and of the libraries it names
+# in DEPENDS (and theirs, in turn): each folder is offered through a directory of its own in the build tree
+# (build/layers/<folder>/<folder> -> src/<folder>), never the whole of src; a library that leaves part of its folder
+# to one above it (EXCEPT) is offered only its own headers (build/layers/kobrant_<name>/<folder>/...). It compiles only against the Qt modules
+# it names in QT (and those of its DEPENDS). So an include that runs upward, or a widget header in a library that
+# has no widgets, fails to compile; tests/layering checks that it does.
 
-set(KOBRANT_PCH ${CMAKE_SOURCE_DIR}/src/pch.h)
+set(KOBRANT_PCH_CORE ${CMAKE_SOURCE_DIR}/src/pch_core.h)
+set(KOBRANT_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/src/pch.h)
+set(KOBRANT_PCH_TESTS ${CMAKE_SOURCE_DIR}/tests/support/pch.h)
+set(KOBRANT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# The precompiled header is built once, for the bottom area, and every other library and test program reuses it:
-# their flags differ only in include paths and macros the header never reads. -Winvalid-pch says so if that ever
-# stops being true.
-function(kobrant_use_pch target)
-  if(target STREQUAL "kobrant_platform")
-    target_precompile_headers(${target} PRIVATE ${KOBRANT_PCH})
+# Three precompiled headers: the standard library and Qt Core for the libraries without widgets, the same plus the
+# Qt widget headers for the libraries with windows, and that plus GoogleTest/GoogleMock for the test programs. Each
+# is built once, by the first target of its kind, and reused by the others: their flags differ only in include paths
+# and macros the headers never read. -Winvalid-pch says so if that ever stops being true.
+function(kobrant_use_pch target kind)
+  get_property(owner GLOBAL PROPERTY KOBRANT_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
   else()
-    target_precompile_headers(${target} REUSE_FROM kobrant_platform)
+    target_precompile_headers(${target} PRIVATE ${KOBRANT_PCH_${kind}})
+    set_property(GLOBAL PROPERTY KOBRANT_PCH_OWNER_${kind} ${target})
   endif()
   target_compile_options(${target} PRIVATE -Winvalid-pch)
 endfunction()
 
+# The include directory that offers one folder of src whole (a link to it).
+function(kobrant_folder_include folder out)
+  set(dir ${CMAKE_BINARY_DIR}/layers/${folder})
+  if(NOT EXISTS ${dir}/${folder})
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${dir}/${folder} SYMBOLIC)
+  endif()
+  set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+
+# The include directory that offers only the given headers of a folder (a link to each), for a library that leaves
+# the rest of its folder (its windows) to a library above it. Remade at every configure.
+function(kobrant_headers_include target folder headers out)
+  set(dir ${CMAKE_BINARY_DIR}/layers/${target})
+  file(REMOVE_RECURSE ${dir})
+  foreach(header IN LISTS headers)
+    get_filename_component(sub ${dir}/${folder}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${sub})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder}/${header} ${dir}/${folder}/${header} SYMBOLIC)
+  endforeach()
+  set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+
 function(kobrant_area name)
-  cmake_parse_arguments(A "" "" "DEPENDS;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp ${CMAKE_SOURCE_DIR}/src/${name}/*.h)
+  cmake_parse_arguments(A "" "FOLDER" "ONLY;EXCEPT;DEPENDS;QT;LIBS" ${ARGN})
+  if(NOT A_FOLDER)
+    set(A_FOLDER ${name})
+  endif()
+  set(root ${CMAKE_SOURCE_DIR}/src/${A_FOLDER})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.cpp ${root}/*.h)
+  set(sources "")
+  set(headers "")
+  foreach(file IN LISTS found)
+    set(take ON)
+    if(A_ONLY)
+      set(take OFF)
+      foreach(pattern IN LISTS A_ONLY)
+        if(file MATCHES "${pattern}")
+          set(take ON)
+        endif()
+      endforeach()
+    endif()
+    foreach(pattern IN LISTS A_EXCEPT)
+      if(file MATCHES "${pattern}")
+        set(take OFF)
+      endif()
+    endforeach()
+    if(take)
+      list(APPEND sources ${root}/${file})
+      if(file MATCHES "\\.h$")
+        list(APPEND headers ${file})
+      endif()
+    endif()
+  endforeach()
+
   set(target kobrant_${name})
-  add_library(${target} STATIC ${sources} ${CMAKE_SOURCE_DIR}/src/pch.h)
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  add_library(${target} STATIC ${sources})
+  if(A_EXCEPT AND NOT A_ONLY)
+    kobrant_headers_include(${target} ${A_FOLDER} "${headers}" include_dir)
+  else()
+    kobrant_folder_include(${A_FOLDER} include_dir)
+  endif()
+  target_include_directories(${target} PUBLIC ${include_dir})
   foreach(dep IN LISTS A_DEPENDS)
     target_link_libraries(${target} PUBLIC kobrant_${dep})
   endforeach()
-  target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Xml ${A_LIBS})
-  kobrant_use_pch(${target})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  set(widgets OFF)
+  foreach(module IN LISTS A_QT)
+    target_link_libraries(${target} PUBLIC Qt6::${module})
+  endforeach()
+  target_link_libraries(${target} PUBLIC ${A_LIBS})
+  # A library has widgets when it, or anything it builds on, compiles against Qt Widgets.
+  get_target_property(all_links ${target} LINK_LIBRARIES)
+  foreach(link IN LISTS all_links)
+    if(link STREQUAL "Qt6::Widgets")
+      set(widgets ON)
+    elseif(link MATCHES "^kobrant_")
+      get_target_property(below_widgets ${link} KOBRANT_WIDGETS)
+      if(below_widgets)
+        set(widgets ON)
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES KOBRANT_WIDGETS ${widgets})
+  if(widgets)
+    kobrant_use_pch(${target} WIDGETS)
+  else()
+    kobrant_use_pch(${target} CORE)
+  endif()
+  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS})
 endfunction()
 
 function(kobrant_test name)
@@ -46,7 +141,8 @@ function(kobrant_test name)
     target_link_libraries(${target} PRIVATE kobrant_${dep})
   endforeach()
   target_link_libraries(${target} PRIVATE kobrant_testsupport)
-  kobrant_use_pch(${target})
+  kobrant_use_pch(${target} TESTS)
+  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS})
   target_compile_definitions(${target} PRIVATE KOBRANT_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

@@ -1,25 +1,8 @@
-// Precompiled header shared by every area: the heavy standard and Qt headers only.
+// Precompiled header of the libraries with windows: that of the libraries without them plus the heavy Qt Gui and
+// Widgets headers.
 #pragma once
+#include "pch_core.h"
 #ifdef __cplusplus
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include <QtCore/QByteArray>
-#include <QtCore/QDate>
-#include <QtCore/QDateTime>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QList>
-#include <QtCore/QString>
-#include <QtCore/QStringList>
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>

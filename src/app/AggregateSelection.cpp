@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/TFormSiyouZairyoSentaku.h"
-#include "app/TfrmEditTallomere.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "record/TPrintHaigoritu.h"
@@ -16,7 +15,7 @@ void WriteOmaSaiyomitudo(const QString &mixName)
                        mixName.contains(QStringLiteral("公団")) ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-void ShowLoadedMix(TfrmEditTallomere &main, const QString &mixName)
+void ShowLoadedMix(TMixViewHost &main, const QString &mixName)
 {
     WriteOmaSaiyomitudo(mixName);
     main.SetTitle();
@@ -24,7 +23,7 @@ void ShowLoadedMix(TfrmEditTallomere &main, const QString &mixName)
     main.CopyGozaiToForm();
 }
 
-void RunAggregateSelectionAtStartUp(TfrmEditTallomere &main)
+void RunAggregateSelectionAtStartUp(TMixViewHost &main)
 {
     if (ReadSettingString(QStringLiteral("FormKotuSentakuShow")) != QStringLiteral("true"))
         return;
@@ -36,10 +35,10 @@ void RunAggregateSelectionAtStartUp(TfrmEditTallomere &main)
         TPrintHaigoritu &mix = PrintHaigoritu();
         const QString name = mix.PData.KongoubutuName;
         if (mix.FlgGetDataXML(name)) {
-            main.ComboBox1->setEditText(name);
+            main.setMixNameBoxText(name);
             mix.DataClear();
-            mix.GetDataXML(main.ComboBox1->currentText());
-            ShowLoadedMix(main, main.ComboBox1->currentText());
+            mix.GetDataXML(main.mixNameBoxText());
+            ShowLoadedMix(main, main.mixNameBoxText());
         } else {
             // A new design that the selection window filled in.
             main.SetHaigoHyoTitle();
@@ -50,7 +49,7 @@ void RunAggregateSelectionAtStartUp(TfrmEditTallomere &main)
     });
 }
 
-void RunAggregateSelectionFromMainWindow(TfrmEditTallomere &main)
+void RunAggregateSelectionFromMainWindow(TMixViewHost &main)
 {
     const auto window = std::make_unique<TFormSiyouZairyoSentaku>(&main);
     window->Tag = 1; // the open mix is shown, not cleared
@@ -62,8 +61,8 @@ void RunAggregateSelectionFromMainWindow(TfrmEditTallomere &main)
         TIPData &d = mix.PData;
         if (mix.FlgGetDataXML(d.KongoubutuName)) {
             mix.DataClear();
-            mix.GetDataXML(main.ComboBox1->currentText());
-            ShowLoadedMix(main, main.ComboBox1->currentText());
+            mix.GetDataXML(main.mixNameBoxText());
+            ShowLoadedMix(main, main.mixNameBoxText());
             return;
         }
         main.SetHaigoHyoTitle();

@@ -1,22 +1,40 @@
 #pragma once
 #include <QString>
 
-class TfrmEditTallomere;
+class QWidget;
+
+// What showing a mix and running the aggregate selection need of the main window: its mix-name box, caption,
+// titles and the copies of the record into its grids.
+class TMixViewHost {
+public:
+    virtual ~TMixViewHost() = default;
+    // The window the selection window is shown over.
+    virtual QWidget *viewOwner() = 0;
+    // The text of the mix-name box; setting it chooses nothing.
+    virtual QString mixNameBoxText() const = 0;
+    virtual void setMixNameBoxText(const QString &name) = 0;
+    virtual void SetTitle() = 0;
+    virtual void SetHaigoHyoTitle() = 0;
+    virtual void CopyGozaiToForm() = 0;
+    virtual void CopyKongoKikakuToForm() = 0;
+    // The caption "総括表：" + plant + ":" + mix name + ".Goz".
+    virtual void SetCaption(const QString &colon = QStringLiteral("：")) = 0;
+};
 
 // The aggregate selection window as the main window runs it: at start-up, and from its button "骨材の選択".
 
 // Start-up: shows the selection window when the setting FormKotuSentakuShow is "true" (the record cleared first);
 // on OK the main window shows the mix file of that name, or the new mix the window filled in. Errors are shown as
 // a message; the window is released in every case.
-void RunAggregateSelectionAtStartUp(TfrmEditTallomere &main);
+void RunAggregateSelectionAtStartUp(TMixViewHost &main);
 
 // "骨材の選択": shows the selection window on the open mix; on OK the main window shows the mix file of the name
 // or the new mix. The window is released in every case.
-void RunAggregateSelectionFromMainWindow(TfrmEditTallomere &main);
+void RunAggregateSelectionFromMainWindow(TMixViewHost &main);
 
 // Writes OMA_Saiyomitudo for the mix name: "true" when it contains "公団", else "false".
 void WriteOmaSaiyomitudo(const QString &mixName);
 
 // After a mix file was loaded into the record: OMA_Saiyomitudo by its name, then the main window's titles and
 // grids from the record.
-void ShowLoadedMix(TfrmEditTallomere &main, const QString &mixName);
+void ShowLoadedMix(TMixViewHost &main, const QString &mixName);

@@ -5,6 +5,7 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
+#include "labtests/ItiranSheetPrinter.h"
 #include "platform/Fonts.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/summary/SummaryRegistration.h"
@@ -19,6 +20,8 @@ int RunApplication(QApplication &app)
     print::RegisterSummarySheets();
     // The band charts of the register windows are drawn by the print layer's gradation chart.
     print::InstallRyudoCurveDrawer();
+    // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.
+    InstallItiranSheetPrinter();
 
     // The data module and every window in their fixed order; the main window is the second.
     TApplicationWindows &windows = appWindows();

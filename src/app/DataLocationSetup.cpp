@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/DataFolders.h"
+#include "core/DatabaseSetup.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
@@ -43,22 +44,6 @@ const char *const kExtraQualityTables[] = {"SIKENNARABI",
 QString DefaultBackupFolder()
 {
     return documentsFolder() + QStringLiteral("/kobrant-backup");
-}
-
-bool QualityDatabaseMissing()
-{
-    const QString net = networkFolder();
-    if (!net.isEmpty())
-        return !CheckFileDBExists(net, dbkQuality);
-    return !QFileInfo::exists(GetFileDBName());
-}
-
-bool HaigouDatabaseMissing()
-{
-    const QString net = networkFolder();
-    if (!net.isEmpty())
-        return !CheckFileDBExists(net, dbkHaigou);
-    return !QFileInfo::exists(GetFileDBNameHaigou());
 }
 
 void SetUpDataLocations()
@@ -125,19 +110,8 @@ void SetUpDataLocations()
 
 void CreateDatabasesAndTables()
 {
-    TdekiDm &dm = dekiDm();
-    dm.CheckFileDB();
-    dm.GetTableList();
-    dm.CheckTableAndMake();
-    dm.CheckFieldAndMake();
-    dm.CheckFileDBHaigou();
-    dm.GetTableListHaigou();
-    dm.CheckTableAndMakeHaigou();
-    dm.CheckFieldAndMakeHaigou();
-    dm.CheckFileDB();
-    dm.GetTableList();
-    for (const char *table : kExtraQualityTables) {
-        dm.CheckTableAndOneMake(QString::fromLatin1(table));
-        dm.CheckFieldAndOneMake(QString::fromLatin1(table));
-    }
+    QStringList extra;
+    for (const char *table : kExtraQualityTables)
+        extra << QString::fromLatin1(table);
+    CreateDatabasesAndTables(extra);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/DatabaseSetup.h"
+
 // The data locations and database files that the main window makes sure of at its creation: the quality-control
 // database, the mix-design database, the backup folder, and a quality-control database missing at the stored
 // location. A location that is not set becomes the Documents folder (databases) or DefaultBackupFolder (backup),
@@ -12,11 +14,6 @@ void SetUpDataLocations();
 // program's own folder is read-only where it is installed). Made when missing.
 QString DefaultBackupFolder();
 
-// Whether the quality-control (resp. mix-design) database counts as missing: looked for in the network folder
-// HaigoDataPath09F when that is set, else at its own path.
-bool QualityDatabaseMissing();
-bool HaigouDatabaseMissing();
-
 // Creates both database files when missing and brings every table and column of both up to date, the quality-control
-// tables of the later versions included.
+// tables of the later versions that start-up makes included.
 void CreateDatabasesAndTables();

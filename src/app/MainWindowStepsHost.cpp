@@ -1,10 +1,7 @@
 #include "app/MainWindowStepsHost.h"
 
-#include <QLineEdit>
-
 #include "app/TfrmEditTallomere.h"
 #include "record/TPrintHaigoritu.h"
-#include "registers/windows/DropDownComboBox.h"
 
 void TMainWindowStepsHost::Start(TfrmEditTallomere &window, TDesignEntry entry)
 {
@@ -14,12 +11,9 @@ void TMainWindowStepsHost::Start(TfrmEditTallomere &window, TDesignEntry entry)
 
 QWidget *TMainWindowStepsHost::stepOwner() { return &w_; }
 platform::Grid *TMainWindowStepsHost::Ad(int n) const { return w_.Ad(n); }
-QString TMainWindowStepsHost::mixNameBoxText() const { return w_.ComboBox1->currentText(); }
+QString TMainWindowStepsHost::mixNameBoxText() const { return w_.mixNameBoxText(); }
 
-std::array<QString, 4> TMainWindowStepsHost::atsuBoxTexts() const
-{
-    return {w_.Edit52->text(), w_.Edit53->text(), w_.Edit54->text(), w_.Edit55->text()};
-}
+std::array<QString, 4> TMainWindowStepsHost::atsuBoxTexts() const { return w_.atsuBoxTexts(); }
 
 void TMainWindowStepsHost::CopyGozaiToDB() { w_.CopyGozaiToDB(); }
 void TMainWindowStepsHost::CopyGozaiToForm() { w_.CopyGozaiToForm(); }

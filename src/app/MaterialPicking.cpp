@@ -1,19 +1,14 @@
 #include "app/MaterialPicking.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
+#include <QWidget>
 
 #include "app/SummarySheetCopy.h"
 #include "app/TApplicationWindows.h"
-#include "app/TfrmEditTallomere.h"
+#include "app/TSummaryGrids.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "platform/GridClipboardMenu.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
 #include "registers/MaterialRegisters.h"
@@ -111,10 +106,10 @@ template <int N> std::array<QString, 19> texts(const platform::ShortStr<N> (&cel
     return out;
 }
 
-void syncKoumokuLabels(TfrmEditTallomere &w)
+void syncKoumokuLabels(TMaterialPickingHost &w)
 {
-    w.Label52->setText(w.grids().Label52);
-    w.Label53->setText(w.grids().Label53);
+    w.setKaisituKoumokuMark(w.grids().Label52);
+    w.setTenkazairyoKoumokuMark(w.grids().Label53);
 }
 
 } // namespace
@@ -197,7 +192,7 @@ void TakeGanryo(TIPData &d, int s)
 
 // --- picks ------------------------------------------------------------------------------------------------------
 
-void PickAsfalt(TfrmEditTallomere &w)
+void PickAsfalt(TMaterialPickingHost &w)
 {
     TFormAsfalt *f = appWindows().FormAsfalt();
     if (!modalOk(f))
@@ -207,14 +202,12 @@ void PickAsfalt(TfrmEditTallomere &w)
         TIPData &d = PData();
         TakeAsfalt(d, {f->CheckBox1->isChecked(), f->CheckBox2->isChecked(), f->CheckBox3->isChecked(),
                        f->CheckBox4->isChecked()});
-        w.Edit4->setText(d.AsKikaku.AsfaltName);
-        w.Edit5->setText(d.AsKikaku.Santi);
-        w.Edit6->setText(d.AsKikaku.Nonyusya);
+        w.setAsfaltBoxes(d.AsKikaku.AsfaltName, d.AsKikaku.Santi, d.AsKikaku.Nonyusya);
         SummarySheetCopy::CopyAsfaltToForm(d, w.grids());
     });
 }
 
-void PickKaisitu(TfrmEditTallomere &w)
+void PickKaisitu(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(2);
     const int s = slotOfRow(PickRow(g), 0, 2);
@@ -232,7 +225,7 @@ void PickKaisitu(TfrmEditTallomere &w)
     });
 }
 
-void PickTenkazai(TfrmEditTallomere &w)
+void PickTenkazai(TMaterialPickingHost &w)
 {
     if (!modalOk(appWindows().FormTenkazai()))
         return;
@@ -241,14 +234,12 @@ void PickTenkazai(TfrmEditTallomere &w)
         Tenkazai().GetData(rslt.ZName, rslt.Hiduke);
         TIPData &d = PData();
         TakeTenkazai(d);
-        w.Edit13->setText(d.SaiseiTenkaKikaku.TenkaName);
-        w.Edit14->setText(d.SaiseiTenkaKikaku.Santi);
-        w.Edit15->setText(d.SaiseiTenkaKikaku.Nonyusya);
+        w.setTenkazaiBoxes(d.SaiseiTenkaKikaku.TenkaName, d.SaiseiTenkaKikaku.Santi, d.SaiseiTenkaKikaku.Nonyusya);
         SummarySheetCopy::CopyTenkazaiToForm(d, w.grids());
     });
 }
 
-void PickTenkazairyo(TfrmEditTallomere &w)
+void PickTenkazairyo(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(3);
     const int s = slotOfRow(PickRow(g), 0, 3);
@@ -265,7 +256,7 @@ void PickTenkazairyo(TfrmEditTallomere &w)
     });
 }
 
-void PickSinkotu(TfrmEditTallomere &w, bool fine)
+void PickSinkotu(TMaterialPickingHost &w, bool fine)
 {
     platform::Grid *g = w.Ad(fine ? 5 : 6);
     const int r = PickRow(g);
@@ -293,7 +284,7 @@ void PickSinkotu(TfrmEditTallomere &w, bool fine)
     g->setRow(r);
 }
 
-void PickSaikotu(TfrmEditTallomere &w)
+void PickSaikotu(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(7);
     const int r = PickRow(g);
@@ -322,7 +313,7 @@ void PickSaikotu(TfrmEditTallomere &w)
     g->setRow(r);
 }
 
-void PickIsiko(TfrmEditTallomere &w)
+void PickIsiko(TMaterialPickingHost &w)
 {
     const int s = slotOfRow(PickRow(w.Ad(8)), 0, 2);
     if (s < 0 || !modalOk(appWindows().FormIsiko()))
@@ -335,7 +326,7 @@ void PickIsiko(TfrmEditTallomere &w)
     });
 }
 
-void PickGanryo(TfrmEditTallomere &w)
+void PickGanryo(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(9);
     const int r = PickRow(g);
@@ -363,16 +354,15 @@ void PickGanryo(TfrmEditTallomere &w)
 
 // --- clears -----------------------------------------------------------------------------------------------------
 
-void ClearAsfalt(TfrmEditTallomere &w)
+void ClearAsfalt(TMaterialPickingHost &w)
 {
-    for (QLineEdit *e : {w.Edit4, w.Edit5, w.Edit6})
-        e->clear();
+    w.setAsfaltBoxes({}, {}, {});
     clearCells(w.Ad(1), 1, 1);
     Asfalt().Clear();
     TakeAsfalt(PData(), {true, true, true, true});
 }
 
-void ClearKaisitu(TfrmEditTallomere &w)
+void ClearKaisitu(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(2);
     const int r = clearRow(g);
@@ -386,20 +376,19 @@ void ClearKaisitu(TfrmEditTallomere &w)
     for (const auto &k : PData().KaisituKikaku)
         used = used || !k.kaisituName.isEmpty();
     if (!used)
-        w.Button34->click();
+        RunCommand([&] { ResetKaisituKoumoku(w); }); // as its hidden button runs it
 }
 
-void ClearTenkazai(TfrmEditTallomere &w)
+void ClearTenkazai(TMaterialPickingHost &w)
 {
-    for (QLineEdit *e : {w.Edit13, w.Edit14, w.Edit15})
-        e->clear();
+    w.setTenkazaiBoxes({}, {}, {});
     clearCells(w.Ad(4), 1, 1);
     Tenkazai().Clear();
     TakeTenkazai(PData());
     clearSaitenkaryo(PData());
 }
 
-void ClearTenkazairyo(TfrmEditTallomere &w)
+void ClearTenkazairyo(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(3);
     const int r = clearRow(g);
@@ -416,10 +405,10 @@ void ClearTenkazairyo(TfrmEditTallomere &w)
     for (const auto &k : d.TenkaZairyouKikaku)
         used = used || !k.ZairyoName.isEmpty();
     if (!used)
-        w.Button35->click();
+        RunCommand([&] { ResetTenkazairyoKoumoku(w); }); // as its hidden button runs it
 }
 
-void ClearSinkotu(TfrmEditTallomere &w, bool fine)
+void ClearSinkotu(TMaterialPickingHost &w, bool fine)
 {
     platform::Grid *g = w.Ad(fine ? 5 : 6);
     // The 規格 row is no material row: clearing there would empty it and, for the coarse grid, the slot
@@ -437,7 +426,7 @@ void ClearSinkotu(TfrmEditTallomere &w, bool fine)
         d.ShinkotsuSokotsuHenpei[s].clear();
 }
 
-void ClearSaikotu(TfrmEditTallomere &w)
+void ClearSaikotu(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(7);
     g->clearRect(2, 1, g->colCount() - 1, 1);
@@ -456,7 +445,7 @@ void ClearSaikotu(TfrmEditTallomere &w)
     clearSaitenkaryo(d);
 }
 
-void ClearIsiko(TfrmEditTallomere &w)
+void ClearIsiko(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(8);
     const int r = clearRow(g);
@@ -468,7 +457,7 @@ void ClearIsiko(TfrmEditTallomere &w)
     TakeIsiko(PData(), s);
 }
 
-void ClearGanryo(TfrmEditTallomere &w)
+void ClearGanryo(TMaterialPickingHost &w)
 {
     platform::Grid *g = w.Ad(9);
     const int r = clearRow(g);
@@ -480,26 +469,29 @@ void ClearGanryo(TfrmEditTallomere &w)
     TakeGanryo(PData(), s);
 }
 
-void ClearMaterialRows(TfrmEditTallomere &w)
+void ClearMaterialRows(TMaterialPickingHost &w)
 {
-    auto clearFromBottom = [](platform::Grid *g, QPushButton *button) {
+    // Each clear runs as its button runs it: a command of its own, so that one failing leaves the others to run.
+    auto clear = [&w](void (*command)(TMaterialPickingHost &)) { RunCommand([&] { command(w); }); };
+    auto clearFromBottom = [&w, &clear](int n, void (*command)(TMaterialPickingHost &)) {
+        platform::Grid *g = w.Ad(n);
         for (int r = g->rowCount() - 1; r >= 2; --r) {
             g->setRow(r);
-            button->click();
+            clear(command);
         }
     };
-    clearFromBottom(w.Ad(5), w.Button13);
-    clearFromBottom(w.Ad(6), w.Button15);
-    clearFromBottom(w.Ad(7), w.Button17);
-    w.Button7->click();
-    clearFromBottom(w.Ad(8), w.Button19);
-    w.Button11->click();
-    w.Button5->click();
+    clearFromBottom(5, [](TMaterialPickingHost &x) { ClearSinkotu(x, true); });
+    clearFromBottom(6, [](TMaterialPickingHost &x) { ClearSinkotu(x, false); });
+    clearFromBottom(7, ClearSaikotu);
+    clear(ClearKaisitu);
+    clearFromBottom(8, ClearIsiko);
+    clear(ClearTenkazai);
+    clear(ClearAsfalt);
 }
 
 // --- top panel --------------------------------------------------------------------------------------------------
 
-void PickPlant(TfrmEditTallomere &w)
+void PickPlant(TMaterialPickingHost &w)
 {
     if (!modalOk(appWindows().fFormPlant()))
         return;
@@ -507,29 +499,27 @@ void PickPlant(TfrmEditTallomere &w)
     if (name.isEmpty())
         return;
     // What choosing the plant in its box does: the plant into the record, the caption and the batch mass.
-    w.ComboBox2->setEditText(name);
-    RunCommand([&] { w.ComboBox2Click(); });
+    w.choosePlant(name);
 }
 
-void PickRyudoKikaku(TfrmEditTallomere &w)
+void PickRyudoKikaku(TMaterialPickingHost &w)
 {
     TFormEditRyudoKikaku *f = appWindows().FormEditRyudoKikaku();
     if (!f)
         return;
-    f->move(w.pos());
-    f->ComboBox1->setEditText(w.ComboBox3->currentText());
+    f->move(w.pickOwner()->pos());
+    f->ComboBox1->setEditText(w.ryudoKikakuBoxText());
     if (f->showModal() != platform::mrOk)
         return;
     const QString name = f->GetSelectKikakuName();
     RunCommand([&] {
         HaigoRyudoKikaku().GetData(name);
         PData().MainRyudo = HaigoRyudoKikaku().RK;
-        w.ComboBox3->setEditText(name);
-        w.ComboBox3Change();
+        w.chooseRyudoKikaku(name);
     });
 }
 
-void PickKongoKikaku(TfrmEditTallomere &w)
+void PickKongoKikaku(TMaterialPickingHost &w)
 {
     TfrmEditKongoukikaku *f = appWindows().frmEditKongoukikaku();
     if (!f)
@@ -547,47 +537,47 @@ void PickKongoKikaku(TfrmEditTallomere &w)
 
 // --- item names and the modifier-mixing grid ------------------------------------------------------------------
 
-void ResetKaisituKoumoku(TfrmEditTallomere &w)
+void ResetKaisituKoumoku(TMaterialPickingHost &w)
 {
-    w.Label52->setText(QStringLiteral("Not"));
+    w.setKaisituKoumokuMark(QStringLiteral("Not"));
     w.grids().Label52 = QStringLiteral("Not");
     const QStringList titles = KoumokuDefaultHeadings(KoumokuKind::Kaishitsu);
     for (int i = 0; i < titles.size(); ++i)
         w.Ad(2)->setCells(1 + i, 0, titles.at(i));
 }
 
-void ResetTenkazairyoKoumoku(TfrmEditTallomere &w)
+void ResetTenkazairyoKoumoku(TMaterialPickingHost &w)
 {
-    w.Label53->setText(QStringLiteral("Not"));
+    w.setTenkazairyoKoumokuMark(QStringLiteral("Not"));
     w.grids().Label53 = QStringLiteral("Not");
     const QStringList titles = KoumokuDefaultHeadings(KoumokuKind::Tenkazairyou);
     for (int i = 0; i < titles.size(); ++i)
         w.Ad(3)->setCells(1 + i, 0, titles.at(i));
 }
 
-void ClearKaisituSeijyo(TfrmEditTallomere &w)
+void ClearKaisituSeijyo(TMaterialPickingHost &w)
 {
-    w.Edit20->clear();
+    w.setKaisituSeijyoName({});
     clearCells(w.Ad(16), 1, 1);
 }
 
-void PickKaisituSeijyo(TfrmEditTallomere &w)
+void PickKaisituSeijyo(TMaterialPickingHost &w)
 {
-    TfKaisituseijyo window(&w);
+    TfKaisituseijyo window(w.pickOwner());
     if (window.showModal() != platform::mrOk)
         return;
     const QString name = window.ComboBox1->currentText();
-    if (w.Edit20->text() == name)
+    if (w.kaisituSeijyoName() == name)
         ShowKaisituSeijyo(w);
     else
-        w.Edit20->setText(name); // its change fills Ad16
+        w.setKaisituSeijyoName(name); // its change fills Ad16
 }
 
-void ShowKaisituSeijyo(TfrmEditTallomere &w)
+void ShowKaisituSeijyo(TMaterialPickingHost &w)
 {
     TKaishitsuSeijo seijyo;
     seijyo.Clear();
-    seijyo.GetData(w.Edit20->text());
+    seijyo.GetData(w.kaisituSeijyoName());
     platform::Grid *g = w.Ad(16);
     for (int c = 1; c <= 15; ++c) {
         g->setCells(c, 1, seijyo.Seijyo.Kikakuti[c - 1].str());
@@ -595,94 +585,10 @@ void ShowKaisituSeijyo(TfrmEditTallomere &w)
     }
 }
 
-void ShowTenkabutsu(TfrmEditTallomere &w)
+void ShowTenkabutsu(TMaterialPickingHost &w)
 {
-    TFormTenkabutsu window(&w);
+    TFormTenkabutsu window(w.pickOwner());
     window.showModal();
-}
-
-// --- wiring -----------------------------------------------------------------------------------------------------
-
-void Connect(TfrmEditTallomere &w)
-{
-    TfrmEditTallomere *p = &w;
-    auto on = [p](QPushButton *b, void (*command)(TfrmEditTallomere &)) {
-        platform::OnCommand(b, &QPushButton::clicked, p, [p, command] { command(*p); });
-    };
-    on(w.Button1, PickPlant);
-    on(w.Button2, PickRyudoKikaku);
-    on(w.Button3, PickKongoKikaku);
-    on(w.Button4, PickAsfalt);
-    on(w.Button5, ClearAsfalt);
-    on(w.Button6, PickKaisitu);
-    on(w.Button7, ClearKaisitu);
-    on(w.Button8, PickTenkazairyo);
-    on(w.Button9, ClearTenkazairyo);
-    on(w.Button10, PickTenkazai);
-    on(w.Button11, ClearTenkazai);
-    on(w.Button12, [](TfrmEditTallomere &x) { PickSinkotu(x, true); });
-    on(w.Button13, [](TfrmEditTallomere &x) { ClearSinkotu(x, true); });
-    on(w.Button14, [](TfrmEditTallomere &x) { PickSinkotu(x, false); });
-    on(w.Button15, [](TfrmEditTallomere &x) { ClearSinkotu(x, false); });
-    on(w.Button16, PickSaikotu);
-    on(w.Button17, ClearSaikotu);
-    on(w.Button18, PickIsiko);
-    on(w.Button19, ClearIsiko);
-    on(w.Button20, PickGanryo);
-    on(w.Button21, ClearGanryo);
-    on(w.Button25, PickKaisituSeijyo);
-    on(w.Button26, ClearKaisituSeijyo);
-    on(w.Button27, ShowTenkabutsu);
-    platform::OnCommand(w.Edit20, &QLineEdit::textChanged, p, [p] { ShowKaisituSeijyo(*p); });
-    on(w.Button34, ResetKaisituKoumoku);
-    on(w.Button35, ResetTenkazairyoKoumoku);
-
-    // One pop-up menu per grid, acting on that grid only. The grids the user types into switch between typing
-    // (any key) and selecting a range (a click, the end of an edit), so that a range can be copied and pasted.
-    int item = 1;
-    for (int n = 1; n <= 16; ++n) {
-        if (w.Ad(n)->editing())
-            UseEntryGridModes(w.Ad(n));
-        platform::GridClipboardMenuNames names;
-        names.menu = QStringLiteral("PopupMenu%1").arg(n);
-        if (n == 1) {
-            names.copy = QStringLiteral("C3");
-            names.cut = QStringLiteral("X1");
-            names.paste = QStringLiteral("V3");
-        } else {
-            names.copy = QStringLiteral("MenuItem%1").arg(item++);
-            names.cut = QStringLiteral("MenuItem%1").arg(item++);
-            names.paste = QStringLiteral("MenuItem%1").arg(item++);
-        }
-        platform::AddGridClipboardMenu(w.Ad(n), names);
-    }
-}
-
-void AddDataMenuItems(TfrmEditTallomere &w, QMenu *data, QAction *before)
-{
-    auto *r1 = new QAction(QStringLiteral("粒度規格(&R)"), data);
-    r1->setObjectName(QStringLiteral("R1"));
-    data->insertAction(before, r1);
-    platform::OnCommand(r1, &QAction::triggered, &w, [p = &w] { PickRyudoKikaku(*p); });
-
-    auto *materials = new QMenu(QStringLiteral("材料(&Z)"), data);
-    materials->setObjectName(QStringLiteral("MaterialMenu"));
-    data->insertMenu(before, materials);
-    // Each item presses its button, so that it acts exactly as the button does, current row included.
-    const struct {
-        const char *name;
-        const char *caption;
-        QPushButton *button;
-    } items[] = {
-        {"A1", "アスファルト(&A)", w.Button4}, {"K1", "改質材(&K)", w.Button6},   {"T1", "再生用添加剤(&T)", w.Button10},
-        {"T2", "石粉(&T)", w.Button18},       {"G1", "顔料(&G)", w.Button20},     {"S1", "細骨材(&S)", w.Button12},
-        {"L1", "粗骨材(&L)", w.Button14},     {"R2", "再生骨材(&R)", w.Button16}, {"Z1", "添加材料(&Z)", w.Button8},
-    };
-    for (const auto &i : items) {
-        QAction *a = materials->addAction(QString::fromUtf8(i.caption));
-        a->setObjectName(QString::fromLatin1(i.name));
-        platform::OnCommand(a, &QAction::triggered, i.button, &QPushButton::click);
-    }
 }
 
 } // namespace MaterialPicking

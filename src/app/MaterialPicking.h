@@ -1,13 +1,43 @@
 #pragma once
 #include <array>
 
-class QAction;
-class QMenu;
-class TfrmEditTallomere;
+#include <QString>
+
+class QWidget;
+class TSummaryGrids;
 struct TIPData;
 namespace platform {
 class Grid;
 }
+
+// What picking and clearing materials needs of the main window: its summary-sheet grids and the boxes beside them.
+// The main window is one; a test may drive the commands through another.
+class TMaterialPickingHost {
+public:
+    virtual ~TMaterialPickingHost() = default;
+    // The window the register windows are shown over and placed at.
+    virtual QWidget *pickOwner() = 0;
+    // The grids of the summary sheet; Ad(n) is grid AdN of them.
+    virtual TSummaryGrids &grids() const = 0;
+    virtual platform::Grid *Ad(int n) const = 0;
+    // The name, origin and supplier boxes of the asphalt and of the recycling agent.
+    virtual void setAsfaltBoxes(const QString &name, const QString &santi, const QString &nonyusya) = 0;
+    virtual void setTenkazaiBoxes(const QString &name, const QString &santi, const QString &nonyusya) = 0;
+    // The shown marks of the item-name sets of the modifier and additive-material grids ("Not": built-in names).
+    virtual void setKaisituKoumokuMark(const QString &mark) = 0;
+    virtual void setTenkazairyoKoumokuMark(const QString &mark) = 0;
+    // The plant box set to name and chosen, as the user chooses a plant (the plant into the record, the caption,
+    // the batch mass); a failure is shown as the command guard shows it.
+    virtual void choosePlant(const QString &name) = 0;
+    // The 粒度規格 box: its text; set to name and changed, as the user changes it.
+    virtual QString ryudoKikakuBoxText() const = 0;
+    virtual void chooseRyudoKikaku(const QString &name) = 0;
+    // The 規格 rows of the summary sheet from the record's 混合物規格.
+    virtual void CopyKongoKikakuToForm() = 0;
+    // The modifier-mixing name (its change shows the set in Ad16).
+    virtual QString kaisituSeijyoName() const = 0;
+    virtual void setKaisituSeijyoName(const QString &name) = 0;
+};
 
 // Picking registered materials into the summary sheet of the main window and clearing them again.
 //
@@ -41,51 +71,46 @@ void TakeGanryo(TIPData &d, int s);
 
 // --- the main window's commands -----------------------------------------------------------------------------------
 
-// Connects the pick, clear, plant, 規格 and item-name buttons of the window to the commands below and
-// gives Ad1 … Ad16 their pop-up menus PopupMenu1 … PopupMenu16 (copy, cut, paste).
-void Connect(TfrmEditTallomere &w);
-// Adds "粒度規格(&R)" (R1) and the submenu "材料(&Z)", whose items press the material buttons, to the data menu,
-// before the action before.
-void AddDataMenuItems(TfrmEditTallomere &w, QMenu *data, QAction *before);
+// The commands of the pick, clear, plant, 規格 and item-name buttons of the main window (which connects them).
 
-void PickAsfalt(TfrmEditTallomere &w);       // Button4 "瀝青材"
-void ClearAsfalt(TfrmEditTallomere &w);      // Button5 "クリアー"
-void PickKaisitu(TfrmEditTallomere &w);      // Button6 "改質剤"
-void ClearKaisitu(TfrmEditTallomere &w);     // Button7
-void PickTenkazairyo(TfrmEditTallomere &w);  // Button8 "添加材料"
-void ClearTenkazairyo(TfrmEditTallomere &w); // Button9
-void PickTenkazai(TfrmEditTallomere &w);     // Button10 "再生添加剤"
-void ClearTenkazai(TfrmEditTallomere &w);    // Button11
+void PickAsfalt(TMaterialPickingHost &w);       // Button4 "瀝青材"
+void ClearAsfalt(TMaterialPickingHost &w);      // Button5 "クリアー"
+void PickKaisitu(TMaterialPickingHost &w);      // Button6 "改質剤"
+void ClearKaisitu(TMaterialPickingHost &w);     // Button7
+void PickTenkazairyo(TMaterialPickingHost &w);  // Button8 "添加材料"
+void ClearTenkazairyo(TMaterialPickingHost &w); // Button9
+void PickTenkazai(TMaterialPickingHost &w);     // Button10 "再生添加剤"
+void ClearTenkazai(TMaterialPickingHost &w);    // Button11
 // Fine aggregate (Button12, Button13) or coarse aggregate (Button14, Button15).
-void PickSinkotu(TfrmEditTallomere &w, bool fine);
-void ClearSinkotu(TfrmEditTallomere &w, bool fine);
-void PickSaikotu(TfrmEditTallomere &w);  // Button16 "再生骨材"
-void ClearSaikotu(TfrmEditTallomere &w); // Button17: both recycled aggregates and what depends on them
-void PickIsiko(TfrmEditTallomere &w);    // Button18 "石粉"
-void ClearIsiko(TfrmEditTallomere &w);   // Button19
-void PickGanryo(TfrmEditTallomere &w);   // Button20 "顔料"
-void ClearGanryo(TfrmEditTallomere &w);  // Button21
+void PickSinkotu(TMaterialPickingHost &w, bool fine);
+void ClearSinkotu(TMaterialPickingHost &w, bool fine);
+void PickSaikotu(TMaterialPickingHost &w);  // Button16 "再生骨材"
+void ClearSaikotu(TMaterialPickingHost &w); // Button17: both recycled aggregates and what depends on them
+void PickIsiko(TMaterialPickingHost &w);    // Button18 "石粉"
+void ClearIsiko(TMaterialPickingHost &w);   // Button19
+void PickGanryo(TMaterialPickingHost &w);   // Button20 "顔料"
+void ClearGanryo(TMaterialPickingHost &w);  // Button21
 
-void PickPlant(TfrmEditTallomere &w);       // Button1 "プラント"
-void PickRyudoKikaku(TfrmEditTallomere &w); // Button2 "粒度規格", R1
-void PickKongoKikaku(TfrmEditTallomere &w); // Button3 "混合物の規格"
+void PickPlant(TMaterialPickingHost &w);       // Button1 "プラント"
+void PickRyudoKikaku(TMaterialPickingHost &w); // Button2 "粒度規格", R1
+void PickKongoKikaku(TMaterialPickingHost &w); // Button3 "混合物の規格"
 
 // "項目初期化": the built-in item names of the modifier (Button34) or additive-material (Button35) grid.
-void ResetKaisituKoumoku(TfrmEditTallomere &w);
-void ResetTenkazairyoKoumoku(TfrmEditTallomere &w);
+void ResetKaisituKoumoku(TMaterialPickingHost &w);
+void ResetTenkazairyoKoumoku(TMaterialPickingHost &w);
 // Button25 "改質性状": the modifier-mixing window for one showing; on OK its set becomes the mix's (Edit20), and Ad16
 // shows it even when the name is the one already there.
-void PickKaisituSeijyo(TfrmEditTallomere &w);
+void PickKaisituSeijyo(TMaterialPickingHost &w);
 // A change of Edit20: Ad16 gets, for c = 1 to 15, (c, 1) the 規格値 and (c, 2) the measured value of property c
 // of the set named in Edit20, read afresh; a name that is empty or not registered gives empty cells.
-void ShowKaisituSeijyo(TfrmEditTallomere &w);
+void ShowKaisituSeijyo(TMaterialPickingHost &w);
 // Button26: the hidden modifier-mixing name and its grid Ad16 emptied.
-void ClearKaisituSeijyo(TfrmEditTallomere &w);
+void ClearKaisituSeijyo(TMaterialPickingHost &w);
 // Button27 "添加物": the additive register for one showing; nothing comes back into the mix.
-void ShowTenkabutsu(TfrmEditTallomere &w);
+void ShowTenkabutsu(TMaterialPickingHost &w);
 
 // The material rows of a new mix design, emptied through the clear buttons (rows from the bottom up): fine and
 // coarse aggregates, recycled aggregates, the modifier of the current row, stone dusts, recycling agent, asphalt.
-void ClearMaterialRows(TfrmEditTallomere &w);
+void ClearMaterialRows(TMaterialPickingHost &w);
 
 } // namespace MaterialPicking

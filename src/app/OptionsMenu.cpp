@@ -13,7 +13,6 @@
 #include "app/DataLocationSetup.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfHaigouInkanSetForm.h"
-#include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
@@ -43,7 +42,7 @@ namespace {
 const QString kPlantKankyouBetsu = QStringLiteral("PlantKankyouBetsu");
 
 // The chosen data folder of the plant-wise option: both data locations, then its missing database files.
-void switchDataFolder(TfrmEditTallomere &window, const QString &folder)
+void switchDataFolder(TSettingsCommandHost &window, const QString &folder)
 {
     WriteSettingString(QStringLiteral("qx09passdata"), folder);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
@@ -75,14 +74,14 @@ void switchDataFolder(TfrmEditTallomere &window, const QString &folder)
         Dialogs::information(QStringLiteral("プラントデータを登録してください。"));
         Plant().Clear();
         d.Plant = Plant().PlantData;
-        window.ComboBox2->setEditText(QString());
+        window.setPlantBoxText(QString());
         window.SetCaption();
         return;
     }
     Plant().GetDataMain(standard.PlantName);
     d.Plant = Plant().PlantData;
-    window.ComboBox2->setEditText(d.Plant.PlantName);
-    Plant().GetDataMain(window.ComboBox2->currentText());
+    window.setPlantBoxText(d.Plant.PlantName);
+    Plant().GetDataMain(window.plantBoxText());
     d.Plant = Plant().PlantData;
     window.SetCaption();
 }
@@ -99,7 +98,7 @@ void StorePlantFolderTick(const QAction &N13)
     WriteSettingString(kPlantKankyouBetsu, N13.isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-void RunSettings(TfrmEditTallomere &window, bool plantFolders)
+void RunSettings(TSettingsCommandHost &window, bool plantFolders)
 {
     if (!plantFolders) {
         if (TfKankyousettei *settings = appWindows().fKankyousettei())
@@ -112,7 +111,7 @@ void RunSettings(TfrmEditTallomere &window, bool plantFolders)
     TfSetEnvironment *choose = appWindows().fSetEnvironment();
     if (!choose)
         return;
-    choose->Label2->setText(ReadSettingString(QStringLiteral("HaigoDataPath09")));
+    // The window restores and shows the folder in use; on OK its Label2 holds the plant folder it has just stored.
     if (choose->showModal() != platform::mrOk)
         return;
     const QString folder = choose->Label2->text();

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QString>
+
 class QAction;
 class QWidget;
-class TfrmEditTallomere;
+
+// What the settings command needs of the main window.
+class TSettingsCommandHost {
+public:
+    virtual ~TSettingsCommandHost() = default;
+    // Creates the mix-design database file when it is missing.
+    virtual void CheckFileDBHaigou() = 0;
+    // Writes the ".K02" file of every 混合物規格 of the database that has none.
+    virtual void MakeXMLKonGoubutsuKikaku() = 0;
+    // The text of the plant box; setting it chooses nothing.
+    virtual QString plantBoxText() const = 0;
+    virtual void setPlantBoxText(const QString &name) = 0;
+    // The caption "総括表：" + plant + ":" + mix name + ".Goz".
+    virtual void SetCaption(const QString &colon = QStringLiteral("：")) = 0;
+};
 
 // The commands of the main window's options and version menus.
 namespace OptionsMenu {
@@ -16,7 +32,7 @@ void StorePlantFolderTick(const QAction &N13);
 // folder, the defaults of the settings window, the 混合物規格 files. With them: the data-folder window;
 // on OK the chosen folder becomes both data locations, a missing database file there is created with its tables
 // (the mix-design database with the built-in 規格), and the folder's standard plant is loaded.
-void RunSettings(TfrmEditTallomere &window, bool plantFolders);
+void RunSettings(TSettingsCommandHost &window, bool plantFolders);
 
 // The company window, the seal window: shown modally.
 void ShowCompanyWindow();

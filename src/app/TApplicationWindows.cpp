@@ -7,6 +7,7 @@
 #include "settings/TfKankyousettei.h"
 #include "settings/TFormselect.h"
 #include "core/windows/Tfmeta.h"
+#include "registers/RegisterSaveNotice.h"
 #include "print/frame/TFormPrint.h"
 #include "print/preview/Tfprinterset.h"
 #include "core/windows/Tfkankyouset.h"
@@ -110,6 +111,7 @@ void TApplicationWindows::CreateAll()
     fKankyousettei_ = make<TfKankyousettei>("TfKankyousettei");
     Formselect_ = make<TFormselect>("TFormselect");
     fmeta_ = ::fmeta();
+    SetRegisterSaveNotice([] { ::fmeta()->showModal(); });
     byClass_.emplace_back(QStringLiteral("Tfmeta"), fmeta_);
     created_ << QStringLiteral("Tfmeta");
     FormPrint_ = make<TFormPrint>("TFormPrint");
@@ -166,6 +168,8 @@ void TApplicationWindows::CreateAll()
     fAddShikengamen_ = make<TfAddShikengamen>("TfAddShikengamen");
     fKugekiForm_ = make<TfKugekiForm>("TfKugekiForm");
     fGanryouPerSetForm_ = make<TfGanryouPerSetForm>("TfGanryouPerSetForm");
+    // The storage location window opens the start-up path-set dialogs and data selection window.
+    fkankyouset_->setDialogs(fNetpassForm_, flocalpassForm_, fSetEnvironment_);
 }
 
 void TApplicationWindows::FreeAll()

@@ -16,11 +16,11 @@
 #include "app/AggregateSelection.h"
 #include "app/MaterialPicking.h"
 #include "app/TApplicationWindows.h"
-#include "app/TfrmEditTallomere.h"
 #include "app/TplOpenDialog.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "record/TPrintHaigoritu.h"
@@ -47,6 +47,8 @@
 #include "registers/windows/TFormTenkazairyo.h"
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/WindowSupport.h"
+
+using platform::NewControl;
 
 namespace {
 
@@ -275,35 +277,26 @@ const Slot *slotOf(Kind kind, int index)
 
 TDropDownComboBox *makeCombo(QWidget *parent, const QString &name)
 {
-    auto *c = new TDropDownComboBox(parent);
-    c->setObjectName(name);
+    auto *c = NewControl<TDropDownComboBox>(parent, name);
     c->setMinimumWidth(240);
     return c;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
-TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TfrmEditTallomere *mainWindow, QWidget *parent)
-    : platform::Form(parent ? parent : static_cast<QWidget *>(mainWindow)), main_(mainWindow)
+TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidget *parent)
+    : platform::Form(parent ? parent : mainWindow ? mainWindow->viewOwner() : nullptr), main_(mainWindow)
 {
     setObjectName(QStringLiteral("FormSiyouZairyoSentaku"));
     setWindowTitle(QStringLiteral("骨材の選択"));
     auto *v = new QVBoxLayout(this);
 
     auto *top = new QGridLayout;
-    Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("合材選択"));
+    Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("合材選択"));
     ComboBox1 = makeCombo(this, QStringLiteral("ComboBox1"));
-    Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("粒度規格選択"));
+    Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("粒度規格選択"));
     ComboBox2 = makeCombo(this, QStringLiteral("ComboBox2"));
-    Button3 = makeButton(this, QStringLiteral("Button3"), QStringLiteral("混合物規格"));
+    Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("混合物規格"));
     ComboBox3 = makeCombo(this, QStringLiteral("ComboBox3"));
     ComboBox2->setMinimumWidth(150);
     ComboBox3->setMinimumWidth(150);
@@ -326,9 +319,9 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TfrmEditTallomere *mainWindow, 
     auto *bottom = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("毎回起動時に表示する"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("すべて消去"));
-    BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));
-    BitBtn3 = makeButton(this, QStringLiteral("BitBtn3"), QStringLiteral("次へ"));
+    BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("すべて消去"));
+    BitBtn2 = NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));
+    BitBtn3 = NewControl<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("次へ"));
     bottom->addWidget(CheckBox1);
     bottom->addStretch();
     bottom->addWidget(BitBtn1);
@@ -365,8 +358,8 @@ QWidget *TFormSiyouZairyoSentaku::buildPage(int firstSlot, int lastSlot)
     int row = 0;
     for (int i = firstSlot; i <= lastSlot; ++i) {
         const Slot &slot = kSlots[i];
-        auto *pick = makeButton(page, QStringLiteral("Button%1").arg(slot.box), QString::fromUtf8(slot.caption));
-        auto *clear = makeButton(page, QStringLiteral("DelButton%1").arg(slot.box), QStringLiteral("消去"));
+        auto *pick = NewControl<QPushButton>(page, QStringLiteral("Button%1").arg(slot.box), QString::fromUtf8(slot.caption));
+        auto *clear = NewControl<QPushButton>(page, QStringLiteral("DelButton%1").arg(slot.box), QStringLiteral("消去"));
         TDropDownComboBox *box = makeCombo(page, QStringLiteral("ComboBox%1").arg(slot.box));
         boxes_[slot.box] = box;
         g->addWidget(pick, row, 0);

@@ -7,7 +7,7 @@ class QCheckBox;
 class QPushButton;
 class QTabWidget;
 class TDropDownComboBox;
-class TfrmEditTallomere;
+class TMixViewHost;
 
 // "骨材の選択": the start dialog of a mix design. The user names the mix, chooses its gradation and mixture
 // 規格 and fills the material slots with registered materials and their test dates. Every choice is
@@ -19,7 +19,7 @@ class TfrmEditTallomere;
 class TFormSiyouZairyoSentaku : public platform::Form {
     Q_OBJECT
 public:
-    explicit TFormSiyouZairyoSentaku(TfrmEditTallomere *mainWindow, QWidget *parent = nullptr);
+    explicit TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidget *parent = nullptr);
 
     // The form's tag: 0 opened at start-up, 1 opened from the main window's button.
     int Tag = 0;
@@ -77,6 +77,6 @@ private:
     void clearSlot(const Slot &slot);
     QString shownText(const Slot &slot) const;
 
-    TfrmEditTallomere *main_;
+    TMixViewHost *main_;
     TDropDownComboBox *boxes_[25] = {};
 };

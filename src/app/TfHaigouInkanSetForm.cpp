@@ -13,6 +13,7 @@
 
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -34,23 +35,17 @@ TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(par
     setWindowTitle(QStringLiteral("印鑑設定"));
     auto *v = new QVBoxLayout(this);
 
-    auto makeButton = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    auto makeEdit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
+    const auto makeEdit = [this](const char *name) {
+        auto *e = platform::NewControl<QLineEdit>(this, QString::fromLatin1(name));
         e->setMaximumWidth(80);
         return e;
     };
-    BitBtn1 = makeButton("BitBtn1", QStringLiteral("社印"));
-    BitBtn2 = makeButton("BitBtn2", QStringLiteral("報告者印"));
-    BitBtn3 = makeButton("BitBtn3", QStringLiteral("初期化"));
-    BitBtn4 = makeButton("BitBtn4", QStringLiteral("初期化"));
-    BitBtn5 = makeButton("BitBtn5", QStringLiteral("設定"));
-    BitBtn6 = makeButton("BitBtn6", QStringLiteral("閉じる"));
+    BitBtn1 = platform::NewControl<QPushButton>(this, "BitBtn1", QStringLiteral("社印"));
+    BitBtn2 = platform::NewControl<QPushButton>(this, "BitBtn2", QStringLiteral("報告者印"));
+    BitBtn3 = platform::NewControl<QPushButton>(this, "BitBtn3", QStringLiteral("初期化"));
+    BitBtn4 = platform::NewControl<QPushButton>(this, "BitBtn4", QStringLiteral("初期化"));
+    BitBtn5 = platform::NewControl<QPushButton>(this, "BitBtn5", QStringLiteral("設定"));
+    BitBtn6 = platform::NewControl<QPushButton>(this, "BitBtn6", QStringLiteral("閉じる"));
     Edit1 = makeEdit("Edit1");
     Edit2 = makeEdit("Edit2");
     Edit3 = makeEdit("Edit3");

@@ -1,5 +1,6 @@
 #include "app/TfrmEditTallomere.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,9 +45,11 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
 #include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
 #include "record/MixFile.h"
@@ -66,6 +70,8 @@
 
 using platform::Dialogs;
 
+using platform::NewControl;
+
 namespace {
 
 TIPData &PData()
@@ -73,24 +79,9 @@ TIPData &PData()
     return PrintHaigoritu().PData;
 }
 
-QLineEdit *makeEdit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
 TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
 {
-    auto *c = new TDropDownComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto *c = NewControl<TDropDownComboBox>(parent, QString::fromLatin1(name));
     c->setEditable(true);
     c->setMinimumWidth(160);
     return c;
@@ -99,13 +90,6 @@ TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
 QLabel *label(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 void beep()
@@ -246,8 +230,8 @@ void TfrmEditTallomere::buildUi()
     platform::OnCommand(PageControl1, &QTabWidget::currentChanged, this, &TfrmEditTallomere::PageControl1Change);
     setCentralWidget(central);
     resize(993, 738 + menuBar()->sizeHint().height());
-    MaterialPicking::AddDataMenuItems(*this, data, N1);
-    MaterialPicking::Connect(*this);
+    addMaterialMenuItems(data, N1);
+    connectMaterialPicking();
 }
 
 QWidget *TfrmEditTallomere::buildHeader()
@@ -258,13 +242,13 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->setContentsMargins(0, 0, 0, 0);
     ComboBox1 = makeCombo(panel, "ComboBox1");
     ComboBox1->setMinimumWidth(300);
-    Edit1 = makeEdit(panel, "Edit1");
-    Edit2 = makeEdit(panel, "Edit2");
-    Edit3 = makeEdit(panel, "Edit3");
+    Edit1 = NewControl<QLineEdit>(panel, "Edit1");
+    Edit2 = NewControl<QLineEdit>(panel, "Edit2");
+    Edit3 = NewControl<QLineEdit>(panel, "Edit3");
     ComboBox2 = makeCombo(panel, "ComboBox2");
     ComboBox3 = makeCombo(panel, "ComboBox3");
     ComboBox4 = makeCombo(panel, "ComboBox4");
-    CheckBox11 = makeCheck(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
+    CheckBox11 = NewControl<QCheckBox>(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
     BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("保存"), panel);
@@ -288,9 +272,9 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(Edit2, 1, 2, 1, 2);
     g->addWidget(label(QStringLiteral("作成日"), panel), 1, 4);
     g->addWidget(Edit3, 1, 5, 1, 2);
-    Button1 = makeButton(panel, "Button1", QStringLiteral("プラント"));
-    Button2 = makeButton(panel, "Button2", QStringLiteral("粒度規格"));
-    Button3 = makeButton(panel, "Button3", QStringLiteral("混合物の規格"));
+    Button1 = NewControl<QPushButton>(panel, "Button1", QStringLiteral("プラント"));
+    Button2 = NewControl<QPushButton>(panel, "Button2", QStringLiteral("粒度規格"));
+    Button3 = NewControl<QPushButton>(panel, "Button3", QStringLiteral("混合物の規格"));
     g->addWidget(Button1, 2, 0);
     g->addWidget(ComboBox2, 2, 1);
     g->addWidget(Button2, 2, 2);
@@ -327,11 +311,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
     auto *names = new QHBoxLayout;
-    Edit4 = makeEdit(page, "Edit4");
-    Edit5 = makeEdit(page, "Edit5");
-    Edit6 = makeEdit(page, "Edit6");
-    Button4 = makeButton(page, "Button4", QStringLiteral("瀝青材"));
-    Button5 = makeButton(page, "Button5", QStringLiteral("クリアー"));
+    Edit4 = NewControl<QLineEdit>(page, "Edit4");
+    Edit5 = NewControl<QLineEdit>(page, "Edit5");
+    Edit6 = NewControl<QLineEdit>(page, "Edit6");
+    Button4 = NewControl<QPushButton>(page, "Button4", QStringLiteral("瀝青材"));
+    Button5 = NewControl<QPushButton>(page, "Button5", QStringLiteral("クリアー"));
     names->addWidget(Button4);
     names->addWidget(Edit4);
     names->addWidget(label(QStringLiteral("産地"), page));
@@ -346,8 +330,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     // A grid's pick button and clear button above it.
     auto buttons = [page, v](QPushButton *&pick, const char *pickName, const QString &caption, QPushButton *&clear,
                              const char *clearName, const QString &clearCaption) {
-        pick = makeButton(page, pickName, caption);
-        clear = makeButton(page, clearName, clearCaption);
+        pick = NewControl<QPushButton>(page, pickName, caption);
+        clear = NewControl<QPushButton>(page, clearName, clearCaption);
         auto *h = new QHBoxLayout;
         h->addWidget(pick);
         h->addWidget(clear);
@@ -357,11 +341,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     buttons(Button6, "Button6", QStringLiteral("改質剤"), Button7, "Button7", QStringLiteral("クリア"));
     v->addWidget(Ad(2));
     auto *agent = new QHBoxLayout;
-    Edit13 = makeEdit(page, "Edit13");
-    Edit14 = makeEdit(page, "Edit14");
-    Edit15 = makeEdit(page, "Edit15");
-    Button10 = makeButton(page, "Button10", QStringLiteral("再生添加剤"));
-    Button11 = makeButton(page, "Button11", QStringLiteral("クリア"));
+    Edit13 = NewControl<QLineEdit>(page, "Edit13");
+    Edit14 = NewControl<QLineEdit>(page, "Edit14");
+    Edit15 = NewControl<QLineEdit>(page, "Edit15");
+    Button10 = NewControl<QPushButton>(page, "Button10", QStringLiteral("再生添加剤"));
+    Button11 = NewControl<QPushButton>(page, "Button11", QStringLiteral("クリア"));
     agent->addWidget(Button10);
     agent->addWidget(Edit13);
     agent->addWidget(label(QStringLiteral("産地"), page));
@@ -376,11 +360,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     buttons(Button8, "Button8", QStringLiteral("添加材料"), Button9, "Button9", QStringLiteral("クリア"));
     v->addWidget(Ad(3));
     // The item-name resets are pressed by the clear buttons, never by the user.
-    Button34 = makeButton(page, "Button34", QStringLiteral("項目初期化"));
+    Button34 = NewControl<QPushButton>(page, "Button34", QStringLiteral("項目初期化"));
     Button34->hide();
-    Button35 = makeButton(page, "Button35", QStringLiteral("項目初期化"));
+    Button35 = NewControl<QPushButton>(page, "Button35", QStringLiteral("項目初期化"));
     Button35->hide();
-    Button27 = makeButton(page, "Button27", QStringLiteral("添加物"));
+    Button27 = NewControl<QPushButton>(page, "Button27", QStringLiteral("添加物"));
     Button27->hide();
 
     auto *bottom = new QHBoxLayout;
@@ -393,10 +377,10 @@ QWidget *TfrmEditTallomere::buildTab1()
     auto *atsu = new QGroupBox(QStringLiteral("圧裂係数"), page);
     atsu->setObjectName(QStringLiteral("GroupBoxAtsu"));
     auto *ag = new QGridLayout(atsu);
-    Edit52 = makeEdit(atsu, "Edit52");
-    Edit53 = makeEdit(atsu, "Edit53");
-    Edit54 = makeEdit(atsu, "Edit54");
-    Edit55 = makeEdit(atsu, "Edit55");
+    Edit52 = NewControl<QLineEdit>(atsu, "Edit52");
+    Edit53 = NewControl<QLineEdit>(atsu, "Edit53");
+    Edit54 = NewControl<QLineEdit>(atsu, "Edit54");
+    Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
     ComboBox5 = makeCombo(atsu, "ComboBox5");
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
@@ -422,9 +406,9 @@ QWidget *TfrmEditTallomere::buildTab1()
     }
     bottom->addWidget(atsu, 2);
     auto *opts = new QVBoxLayout;
-    CheckBox1 = makeCheck(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
-    CheckBox2 = makeCheck(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
-    CheckBox25 = makeCheck(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
+    CheckBox1 = NewControl<QCheckBox>(page, "CheckBox1", QStringLiteral("備考を鑑に記入する"));
+    CheckBox2 = NewControl<QCheckBox>(page, "CheckBox2", QStringLiteral("インフォメーション機能オフ"));
+    CheckBox25 = NewControl<QCheckBox>(page, "CheckBox25", QStringLiteral("表紙にGHSラベルを描画する"));
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("Haigo_Printbikou"), on ? QStringLiteral("on") : QStringLiteral("off"));
     });
@@ -466,8 +450,8 @@ QWidget *TfrmEditTallomere::buildTab2()
                  {9, "顔料", &Button20, &Button21, "Button20", "Button21"}};
     for (const auto &gr : grids) {
         Ad(gr.n)->setParent(page);
-        *gr.pick = makeButton(page, gr.pickName, QString::fromUtf8(gr.caption));
-        *gr.clear = makeButton(page, gr.clearName, QStringLiteral("クリア"));
+        *gr.pick = NewControl<QPushButton>(page, gr.pickName, QString::fromUtf8(gr.caption));
+        *gr.clear = NewControl<QPushButton>(page, gr.clearName, QStringLiteral("クリア"));
         auto *h = new QHBoxLayout;
         h->addWidget(*gr.pick);
         h->addWidget(*gr.clear);
@@ -527,7 +511,7 @@ QWidget *TfrmEditTallomere::buildTab5()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    CheckBox3 = makeCheck(page, "CheckBox3", QStringLiteral("総括表に品質・性能試験結果を追加する"));
+    CheckBox3 = NewControl<QCheckBox>(page, "CheckBox3", QStringLiteral("総括表に品質・性能試験結果を追加する"));
     v->addWidget(CheckBox3);
     auto *grid = new QGridLayout;
     int row = 0;
@@ -537,13 +521,13 @@ QWidget *TfrmEditTallomere::buildTab5()
                      std::initializer_list<const char *> boxNames) {
         auto *box = new QGroupBox(caption, page);
         auto *h = new QHBoxLayout(box);
-        check = makeCheck(box, checkName, QStringLiteral("印刷する"));
+        check = NewControl<QCheckBox>(box, checkName, QStringLiteral("印刷する"));
         h->addWidget(check);
         auto name = boxNames.begin();
         for (const auto &[text, edit] : boxes) {
             if (!text.isEmpty())
                 h->addWidget(label(text, box));
-            *edit = makeEdit(box, *name++);
+            *edit = NewControl<QLineEdit>(box, *name++);
             h->addWidget(*edit);
         }
         grid->addWidget(box, row / 2, row % 2);
@@ -566,7 +550,7 @@ QWidget *TfrmEditTallomere::buildTab5()
     QGroupBox *kanta = group(QStringLiteral("カンタブロ試験"), CheckBox9, "CheckBox9",
                              {{QStringLiteral("損失量="), &Edit25}, {QStringLiteral("規格値"), &Edit26}},
                              {"Edit25", "Edit26"});
-    CheckBox10 = makeCheck(kanta, "CheckBox10", QStringLiteral("印刷名を「低温カンタブロ試験」にする"));
+    CheckBox10 = NewControl<QCheckBox>(kanta, "CheckBox10", QStringLiteral("印刷名を「低温カンタブロ試験」にする"));
     kanta->layout()->addWidget(CheckBox10);
     group(QStringLiteral("ダレ試験"), CheckBox24, "CheckBox24",
           {{QStringLiteral("損失量="), &Edit42},
@@ -591,15 +575,15 @@ QWidget *TfrmEditTallomere::buildTab6()
     auto *v = new QVBoxLayout(page);
     acceptance_ = new TAcceptanceTab(*this, page);
     // The modifier-mixing properties are kept hidden.
-    CheckBox6 = makeCheck(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
+    CheckBox6 = NewControl<QCheckBox>(page, "CheckBox6", QStringLiteral("総括表に改質混入後の性状を追加する"));
     CheckBox6->hide();
-    Edit20 = makeEdit(page, "Edit20");
+    Edit20 = NewControl<QLineEdit>(page, "Edit20");
     Edit20->hide();
     Ad(16)->setParent(page);
     Ad(16)->hide();
-    Button25 = makeButton(page, "Button25", QStringLiteral("改質性状"));
+    Button25 = NewControl<QPushButton>(page, "Button25", QStringLiteral("改質性状"));
     Button25->hide();
-    Button26 = makeButton(page, "Button26", QStringLiteral("クリア"));
+    Button26 = NewControl<QPushButton>(page, "Button26", QStringLiteral("クリア"));
     Button26->hide();
     v->addStretch();
     return page;
@@ -1358,4 +1342,134 @@ void TfrmEditTallomere::kaisyaJyoHoPut() { OptionsMenu::kaisyaJyoHoPut(); }
 void TfrmEditTallomere::BitBtn3Click()
 {
     RunAggregateSelectionFromMainWindow(*this);
+}
+
+// --- what its helpers see -------------------------------------------------------------------------------------
+
+void TfrmEditTallomere::setAsfaltBoxes(const QString &name, const QString &santi, const QString &nonyusya)
+{
+    Edit4->setText(name);
+    Edit5->setText(santi);
+    Edit6->setText(nonyusya);
+}
+
+void TfrmEditTallomere::setTenkazaiBoxes(const QString &name, const QString &santi, const QString &nonyusya)
+{
+    Edit13->setText(name);
+    Edit14->setText(santi);
+    Edit15->setText(nonyusya);
+}
+
+void TfrmEditTallomere::setKaisituKoumokuMark(const QString &mark) { Label52->setText(mark); }
+void TfrmEditTallomere::setTenkazairyoKoumokuMark(const QString &mark) { Label53->setText(mark); }
+
+void TfrmEditTallomere::choosePlant(const QString &name)
+{
+    ComboBox2->setEditText(name);
+    RunCommand([&] { ComboBox2Click(); });
+}
+
+QString TfrmEditTallomere::ryudoKikakuBoxText() const { return ComboBox3->currentText(); }
+
+void TfrmEditTallomere::chooseRyudoKikaku(const QString &name)
+{
+    ComboBox3->setEditText(name);
+    ComboBox3Change();
+}
+
+QString TfrmEditTallomere::kaisituSeijyoName() const { return Edit20->text(); }
+void TfrmEditTallomere::setKaisituSeijyoName(const QString &name) { Edit20->setText(name); }
+QString TfrmEditTallomere::mixNameBoxText() const { return ComboBox1->currentText(); }
+void TfrmEditTallomere::setMixNameBoxText(const QString &name) { ComboBox1->setEditText(name); }
+QString TfrmEditTallomere::plantBoxText() const { return ComboBox2->currentText(); }
+void TfrmEditTallomere::setPlantBoxText(const QString &name) { ComboBox2->setEditText(name); }
+
+std::array<QString, 4> TfrmEditTallomere::atsuBoxTexts() const
+{
+    return {Edit52->text(), Edit53->text(), Edit54->text(), Edit55->text()};
+}
+
+// --- wiring of the material commands ----------------------------------------------------------------------------
+
+void TfrmEditTallomere::connectMaterialPicking()
+{
+    using namespace MaterialPicking;
+    TfrmEditTallomere *p = this;
+    auto on = [p](QPushButton *b, void (*command)(TMaterialPickingHost &)) {
+        platform::OnCommand(b, &QPushButton::clicked, p, [p, command] { command(*p); });
+    };
+    on(Button1, PickPlant);
+    on(Button2, PickRyudoKikaku);
+    on(Button3, PickKongoKikaku);
+    on(Button4, PickAsfalt);
+    on(Button5, ClearAsfalt);
+    on(Button6, PickKaisitu);
+    on(Button7, ClearKaisitu);
+    on(Button8, PickTenkazairyo);
+    on(Button9, ClearTenkazairyo);
+    on(Button10, PickTenkazai);
+    on(Button11, ClearTenkazai);
+    on(Button12, [](TMaterialPickingHost &x) { PickSinkotu(x, true); });
+    on(Button13, [](TMaterialPickingHost &x) { ClearSinkotu(x, true); });
+    on(Button14, [](TMaterialPickingHost &x) { PickSinkotu(x, false); });
+    on(Button15, [](TMaterialPickingHost &x) { ClearSinkotu(x, false); });
+    on(Button16, PickSaikotu);
+    on(Button17, ClearSaikotu);
+    on(Button18, PickIsiko);
+    on(Button19, ClearIsiko);
+    on(Button20, PickGanryo);
+    on(Button21, ClearGanryo);
+    on(Button25, PickKaisituSeijyo);
+    on(Button26, ClearKaisituSeijyo);
+    on(Button27, ShowTenkabutsu);
+    platform::OnCommand(Edit20, &QLineEdit::textChanged, p, [p] { ShowKaisituSeijyo(*p); });
+    on(Button34, ResetKaisituKoumoku);
+    on(Button35, ResetTenkazairyoKoumoku);
+
+    // One pop-up menu per grid, acting on that grid only. The grids the user types into switch between typing
+    // (any key) and selecting a range (a click, the end of an edit), so that a range can be copied and pasted.
+    int item = 1;
+    for (int n = 1; n <= 16; ++n) {
+        if (Ad(n)->editing())
+            UseEntryGridModes(Ad(n));
+        platform::GridClipboardMenuNames names;
+        names.menu = QStringLiteral("PopupMenu%1").arg(n);
+        if (n == 1) {
+            names.copy = QStringLiteral("C3");
+            names.cut = QStringLiteral("X1");
+            names.paste = QStringLiteral("V3");
+        } else {
+            names.copy = QStringLiteral("MenuItem%1").arg(item++);
+            names.cut = QStringLiteral("MenuItem%1").arg(item++);
+            names.paste = QStringLiteral("MenuItem%1").arg(item++);
+        }
+        platform::AddGridClipboardMenu(Ad(n), names);
+    }
+}
+
+void TfrmEditTallomere::addMaterialMenuItems(QMenu *data, QAction *before)
+{
+    auto *r1 = new QAction(QStringLiteral("粒度規格(&R)"), data);
+    r1->setObjectName(QStringLiteral("R1"));
+    data->insertAction(before, r1);
+    platform::OnCommand(r1, &QAction::triggered, this, [this] { MaterialPicking::PickRyudoKikaku(*this); });
+
+    auto *materials = new QMenu(QStringLiteral("材料(&Z)"), data);
+    materials->setObjectName(QStringLiteral("MaterialMenu"));
+    data->insertMenu(before, materials);
+    // Each item presses its button, so that it acts exactly as the button does, current row included.
+    const struct {
+        const char *name;
+        const char *caption;
+        QPushButton *button;
+    } items[] = {
+        {"A1", "アスファルト(&A)", Button4}, {"K1", "改質材(&K)", Button6},   {"T1", "再生用添加剤(&T)", Button10},
+        {"T2", "石粉(&T)", Button18},       {"G1", "顔料(&G)", Button20},     {"S1", "細骨材(&S)", Button12},
+        {"L1", "粗骨材(&L)", Button14},     {"R2", "再生骨材(&R)", Button16}, {"Z1", "添加材料(&Z)", Button8},
+    };
+    for (const auto &i : items) {
+        QAction *a = materials->addAction(QString::fromUtf8(i.caption));
+        a->setObjectName(QString::fromLatin1(i.name));
+        platform::OnCommand(a, &QAction::triggered, i.button, &QPushButton::click);
+    }
 }

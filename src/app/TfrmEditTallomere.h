@@ -1,11 +1,17 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include <QMainWindow>
 
+#include "app/AggregateSelection.h"
+#include "app/MaterialPicking.h"
+#include "app/OptionsMenu.h"
+
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +32,14 @@ class Grid;
 // Its creation makes sure of the data locations and both database files; its first showing handles the display
 // and print settings, loads the standard plant (or has the user register the first plant) and exports the mixture
 // 規格 that lack their file.
-class TfrmEditTallomere : public QMainWindow {
+//
+// Its helpers reach it through narrow interfaces, never through its controls: material picking
+// (TMaterialPickingHost), showing a mix and the aggregate selection (TMixViewHost), the settings command
+// (TSettingsCommandHost) and, through an adapter, the design steps (TDesignStepsHost).
+class TfrmEditTallomere : public QMainWindow,
+                          public TMaterialPickingHost,
+                          public TMixViewHost,
+                          public TSettingsCommandHost {
     Q_OBJECT
 public:
     explicit TfrmEditTallomere(QWidget *parent = nullptr);
@@ -39,26 +52,26 @@ public:
     void FormActivate();
     // Creates a missing database file (the settings command calls them too).
     void CheckFileDB();
-    void CheckFileDBHaigou();
+    void CheckFileDBHaigou() override;
     // The display scale of the screen that shows the window; 1.0 when it cannot be read.
     double DispZoom() const;
     // Writes the ".K02" file of every 混合物規格 of the database that has none.
-    void MakeXMLKonGoubutsuKikaku();
+    void MakeXMLKonGoubutsuKikaku() override;
     bool formShown() const { return formShown_; }
     // Set when the first showing ended the program (plant registration cancelled).
     bool closeRequested() const { return closeRequested_; }
 
     // --- grids and copies --------------------------------------------------------------------------------------
     void FormClear();
-    void SetTitle();
+    void SetTitle() override;
     void SetColor();
-    void SetHaigoHyoTitle();
+    void SetHaigoHyoTitle() override;
     void SetRyudoTitle();
-    void CopyGozaiToForm();
+    void CopyGozaiToForm() override;
     void CopyGozaiToDB();
-    void CopyKongoKikakuToForm();
-    TSummaryGrids &grids() const { return *grids_; }
-    platform::Grid *Ad(int n) const;
+    void CopyKongoKikakuToForm() override;
+    TSummaryGrids &grids() const override { return *grids_; }
+    platform::Grid *Ad(int n) const override;
 
     // --- checks the other windows call back --------------------------------------------------------------------
     bool DataCheck();
@@ -131,7 +144,26 @@ public:
     void kaisyaJyoHoPut();
 
     // The caption "総括表：" + plant + ":" + mix name + ".Goz" (colon as given).
-    void SetCaption(const QString &colon = QStringLiteral("："));
+    void SetCaption(const QString &colon = QStringLiteral("：")) override;
+
+    // --- what its helpers see (the interfaces above) -----------------------------------------------------------
+    QWidget *pickOwner() override { return this; }
+    void setAsfaltBoxes(const QString &name, const QString &santi, const QString &nonyusya) override;
+    void setTenkazaiBoxes(const QString &name, const QString &santi, const QString &nonyusya) override;
+    void setKaisituKoumokuMark(const QString &mark) override;
+    void setTenkazairyoKoumokuMark(const QString &mark) override;
+    void choosePlant(const QString &name) override;
+    QString ryudoKikakuBoxText() const override;
+    void chooseRyudoKikaku(const QString &name) override;
+    QString kaisituSeijyoName() const override;
+    void setKaisituSeijyoName(const QString &name) override;
+    QWidget *viewOwner() override { return this; }
+    QString mixNameBoxText() const override;
+    void setMixNameBoxText(const QString &name) override;
+    QString plantBoxText() const override;
+    // The four indirect-tensile boxes: coefficient, its range, mixing and compaction temperature ranges.
+    std::array<QString, 4> atsuBoxTexts() const;
+    void setPlantBoxText(const QString &name) override;
 
     double DispZoomF = 1.0;
 
@@ -180,6 +212,11 @@ protected:
 
 private:
     void buildUi();
+    // The material buttons, the modifier-mixing name and the grids' pop-up menus connected to their commands.
+    void connectMaterialPicking();
+    // "粒度規格(&R)" (R1) and the submenu "材料(&Z)", whose items press the material buttons, into the data menu
+    // before the action before.
+    void addMaterialMenuItems(QMenu *data, QAction *before);
     QWidget *buildHeader();
     QWidget *buildTab1();
     QWidget *buildTab2();

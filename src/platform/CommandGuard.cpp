@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
 
 namespace platform {
@@ -45,7 +46,7 @@ bool RunCommand(const std::function<void()> &command)
     return false;
 }
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) { InstallDialogBoxes(); }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

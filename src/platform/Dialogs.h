@@ -41,7 +41,23 @@ public:
     virtual int respond(const Shown &shown, QString *input) = 0;
 };
 
-// The one service through which the system shows message boxes and runs windows modally.
+// Shows boxes for real. The platform's widget half installs one with the application object
+// (GuardedApplication); without one, a box no responder answers is written to the log and answered as if closed
+// without a button, so the system's logic runs without a display.
+class DialogPresenter {
+public:
+    virtual ~DialogPresenter() = default;
+    // Shows the box and returns the modal result of the button pressed.
+    virtual int showBox(const Shown &shown) = 0;
+    // Shows an input query; true for OK, value then holding the text entered.
+    virtual bool inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // The application's display name, empty when none is set.
+    virtual QString displayName() = 0;
+    virtual void beep() = 0;
+};
+
+// The one service through which the system shows message boxes and runs windows modally. Boxes live here with no
+// widget code; running a window modally (execModal) lives in the widget half, DialogBoxes.cpp.
 class Dialogs {
 public:
     // The caption of boxes shown without one (the application title).
@@ -63,9 +79,15 @@ public:
     // Runs the window modally and returns its modal result.
     static int execModal(QDialog *window);
 
+    // Sounds the bell (nothing without a presenter).
+    static void beep();
+
     // Installs a responder (tests); nullptr restores the real boxes.
     static void setResponder(DialogResponder *responder);
     static DialogResponder *responder();
+
+    // Installs the presenter of real boxes (the widget half does, with the application object).
+    static void setPresenter(DialogPresenter *presenter);
 };
 
 } // namespace platform

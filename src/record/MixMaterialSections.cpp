@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "record/MixFileError.h"
 #include "core/NumberText.h"
@@ -24,30 +25,6 @@ const QString kSiken = QStringLiteral("試験値");
 const QString kSikenbi = QStringLiteral("試験日");
 const QString kRyudo = QStringLiteral("粒度");
 
-// The four names every material's 規格 record starts with.
-struct Names {
-    ShortStr<32> &name, &printName, &santi, &nonyusya;
-};
-struct ConstNames {
-    const ShortStr<32> &name, &printName, &santi, &nonyusya;
-};
-
-void putNames(QDomElement ND, const ConstNames &n)
-{
-    putText(ND, kName, n.name);
-    putText(ND, kPrintName, n.printName);
-    putText(ND, kSanti, n.santi);
-    putText(ND, kNonyusya, n.nonyusya);
-}
-
-void getNames(const QDomElement &ND, const Names &n)
-{
-    getText(ND, kName, n.name);
-    getText(ND, kPrintName, n.printName);
-    getText(ND, kSanti, n.santi);
-    getText(ND, kNonyusya, n.nonyusya);
-}
-
 // A new "試験値" appended as the last child of the section, holding its "試験日"; an older test of the same date
 // in the section is removed first, so a section holds one test per date.
 QDomElement newTest(QDomElement ND, double hiduke)
@@ -65,43 +42,121 @@ QDomElement newTest(QDomElement ND, double hiduke)
     return test;
 }
 
-// The values of a list of element names, in order, from or into consecutive fields.
-template <int N, size_t K>
-void putValues(QDomElement parent, const QString (&names)[K], const ShortStr<N> *values)
-{
-    for (size_t i = 0; i < K; ++i)
-        putText(parent, names[i], values[i]);
-}
-
-template <int N, size_t K>
-void getValues(const QDomElement &parent, const QString (&names)[K], ShortStr<N> *values)
-{
-    for (size_t i = 0; i < K; ++i)
-        getText(parent, names[i], values[i]);
-}
-
-// The sieve values of a fixed set of sieves (0-based positions) under the element "粒度".
-template <int N, size_t K>
-void putFixedSieves(QDomElement parent, const int (&sieves)[K], const ShortStr<N> (&values)[19])
-{
-    QDomElement ryudo = GetOrAddChild(parent, kRyudo);
-    for (int s : sieves)
-        putText(ryudo, sieveElementName(s), values[s]);
-}
-
-template <int N, size_t K>
-void getFixedSieves(QDomElement parent, const int (&sieves)[K], ShortStr<N> (&values)[19])
-{
-    const QDomElement ryudo = GetOrAddChild(parent, kRyudo);
-    for (int s : sieves)
-        getText(ryudo, sieveElementName(s), values[s]);
-}
-
 template <class T, size_t K>
 bool inSlots(const T (&)[K], int No)
 {
     return No >= 0 && size_t(No) < K;
 }
+
+// Each material's section is described once (the functions below the element names) and walked in either
+// direction: Walk<true> writes the record into the section, Walk<false> reads the section into the record. An
+// element a description names is thus written and read alike; what one direction does alone is said so.
+template <bool Saving>
+struct Walk {
+    using Data = std::conditional_t<Saving, const TIPData, TIPData>;
+
+    // The text of one element.
+    template <class Field>
+    void text(QDomElement parent, const QString &name, Field &field) const
+    {
+        if constexpr (Saving)
+            putText(parent, name, field);
+        else
+            getText(parent, name, field);
+    }
+
+    // The texts of a list of element names, in order, from or into consecutive fields.
+    template <class Field, size_t K>
+    void values(QDomElement parent, const QString (&names)[K], Field *fields) const
+    {
+        for (size_t i = 0; i < K; ++i)
+            text(parent, names[i], fields[i]);
+    }
+
+    // The four names every material's 規格 record starts with; name is the record's own name field.
+    template <class Kikaku, class Name>
+    void names(QDomElement ND, Kikaku &k, Name &name) const
+    {
+        text(ND, kName, name);
+        text(ND, kPrintName, k.PrintName);
+        text(ND, kSanti, k.Santi);
+        text(ND, kNonyusya, k.Nonyusya);
+    }
+
+    // All 19 sieve values under "粒度" (only those not empty are written; reading empties the others).
+    template <class Field>
+    void sieves(QDomElement parent, Field (&fields)[19]) const
+    {
+        if constexpr (Saving)
+            putSieves(GetOrAddChild(parent, kRyudo), fields);
+        else
+            getSieves(GetOrAddChild(parent, kRyudo), fields);
+    }
+
+    // The values of a fixed set of sieves (0-based positions) under "粒度".
+    template <class Field, size_t K>
+    void fixedSieves(QDomElement parent, const int (&positions)[K], Field (&fields)[19]) const
+    {
+        const QDomElement ryudo = GetOrAddChild(parent, kRyudo);
+        for (int s : positions)
+            text(ryudo, sieveElementName(s), fields[s]);
+    }
+
+    // Fields emptied before reading (so values the section does not hold do not survive); writing leaves them.
+    template <class Field, size_t K>
+    void emptiedOnRead(Field (&fields)[K]) const
+    {
+        if constexpr (!Saving) {
+            for (auto &f : fields)
+                f.clear();
+        }
+    }
+
+    // An element written empty and never read.
+    void writtenEmpty(QDomElement parent, const QString &name) const
+    {
+        if constexpr (Saving)
+            AddChildText(parent, name, QString());
+    }
+
+    // An integer field, written as its number and read through parse.
+    template <class Record, class Parse>
+    void integer(QDomElement parent, const QString &name, Record &record,
+                 int32_t std::remove_const_t<Record>::*field, Parse parse) const
+    {
+        if constexpr (Saving)
+            AddChildText(parent, name, QString::number(record.*field));
+        else
+            record.*field = parse(GetChildText(parent, name));
+    }
+
+    // A Boolean field (0/1), written "True" or "False".
+    template <class Record>
+    void flag(QDomElement parent, const QString &name, Record &record, uint8_t std::remove_const_t<Record>::*field) const
+    {
+        if constexpr (Saving)
+            AddChildText(parent, name, record.*field ? QStringLiteral("True") : QStringLiteral("False"));
+        else
+            record.*field = IsTrueStr(GetChildText(parent, name)) ? 1 : 0;
+    }
+
+    // The section's "試験値" with the test record's date: a new one when writing; when reading the first one (added
+    // empty when there is none, unless onlyExisting: then a null element and the test record is left as it was).
+    template <class Test>
+    QDomElement test(QDomElement ND, Test &d, bool onlyExisting = false) const
+    {
+        if constexpr (Saving) {
+            return newTest(ND, d.Hiduke);
+        } else {
+            const QDomElement found = ND.firstChildElement(kSiken);
+            if (found.isNull() && onlyExisting)
+                return found;
+            const QDomElement t = GetOrAddChild(ND, kSiken);
+            d.Hiduke = StrToDateTimeOrZero(GetChildText(t, kSikenbi));
+            return t;
+        }
+    }
+};
 
 // ---- element names of the kinds ----
 
@@ -152,13 +207,6 @@ const QString kSaikotuNames[4] = {QStringLiteral("旧アス含有率"), QStringL
 
 const QString kRKName = QStringLiteral("粒度規格名");
 
-void putAsfaltGroup(QDomElement group, const ShortStr<16> (&values)[15])
-{
-    putValues(group, kAsfaltNames, values);
-    for (const QString &name : kAsfaltBendingNames)
-        AddChildText(group, name, QString());
-}
-
 // Integer of an additive's "区分": 0 when empty, an error when not an integer.
 int32_t kubunOf(const QString &text)
 {
@@ -181,268 +229,170 @@ int32_t sinkotuKubunOf(const QString &text)
     return int32_t(v);
 }
 
-} // namespace
+// ---- the sections, one description each ----------------------------------------------------------------------
 
-// ---- asphalt ------------------------------------------------------------------------------------------------
-
-void AsfaltSaveToXML(const TIPData &data, QDomElement ND)
+template <class Io, class Group>
+void asfaltGroup(const Io &io, QDomElement group, Group &values)
 {
-    const TIAsfaltKikaku &k = data.AsKikaku;
-    const TIAsfaltData &d = data.AsData;
-    putNames(ND, {k.AsfaltName, k.PrintName, k.Santi, k.Nonyusya});
-    putAsfaltGroup(GetOrAddChild(ND, QStringLiteral("規格値1")), k.Kikakuti[0]);
-    putAsfaltGroup(GetOrAddChild(ND, QStringLiteral("規格値2")), k.Kikakuti[1]);
-    QDomElement test = newTest(ND, d.Hiduke);
-    putAsfaltGroup(GetOrAddChild(test, QStringLiteral("新アス")), d.Sikenti[0]);
-    putAsfaltGroup(GetOrAddChild(test, QStringLiteral("混合後")), d.Sikenti[1]);
+    io.values(group, kAsfaltNames, values);
+    for (const QString &name : kAsfaltBendingNames)
+        io.writtenEmpty(group, name);
 }
 
-void AsfaltLoadToXML(TIPData &data, QDomElement ND)
+template <class Io>
+void asfaltSection(const Io &io, typename Io::Data &data, QDomElement ND)
 {
-    TIAsfaltKikaku &k = data.AsKikaku;
-    TIAsfaltData &d = data.AsData;
-    getNames(ND, {k.AsfaltName, k.PrintName, k.Santi, k.Nonyusya});
-    getValues(GetOrAddChild(ND, QStringLiteral("規格値1")), kAsfaltNames, k.Kikakuti[0]);
-    getValues(GetOrAddChild(ND, QStringLiteral("規格値2")), kAsfaltNames, k.Kikakuti[1]);
-    // The test is read only from an existing "試験値"; without one the test record stays as it was.
-    const QDomElement test = ND.firstChildElement(kSiken);
+    auto &k = data.AsKikaku;
+    auto &d = data.AsData;
+    io.names(ND, k, k.AsfaltName);
+    asfaltGroup(io, GetOrAddChild(ND, QStringLiteral("規格値1")), k.Kikakuti[0]);
+    asfaltGroup(io, GetOrAddChild(ND, QStringLiteral("規格値2")), k.Kikakuti[1]);
+    const QDomElement test = io.test(ND, d, /*onlyExisting=*/true);
     if (test.isNull())
         return;
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getValues(GetOrAddChild(test, QStringLiteral("新アス")), kAsfaltNames, d.Sikenti[0]);
-    getValues(GetOrAddChild(test, QStringLiteral("混合後")), kAsfaltNames, d.Sikenti[1]);
+    asfaltGroup(io, GetOrAddChild(test, QStringLiteral("新アス")), d.Sikenti[0]);
+    asfaltGroup(io, GetOrAddChild(test, QStringLiteral("混合後")), d.Sikenti[1]);
 }
 
-// ---- modifier -----------------------------------------------------------------------------------------------
-
-void kaishitsuzaiSaveToXML(const TIPData &data, QDomElement ND, int No)
+template <class Io>
+void kaisituSection(const Io &io, typename Io::Data &data, QDomElement ND, int No)
 {
     if (!inSlots(data.KaisituKikaku, No))
         return;
-    const TIKaisituzaiKikaku &k = data.KaisituKikaku[No];
-    const TIKaisituzaiData &d = data.KaiSituData[No];
-    putNames(ND, {k.kaisituName, k.PrintName, k.Santi, k.Nonyusya});
-    putValues(GetOrAddChild(ND, kKikaku), kKaisituNames, k.Kikakuti);
-    putValues(newTest(ND, d.Hiduke), kKaisituNames, d.Sikenti);
+    auto &k = data.KaisituKikaku[No];
+    auto &d = data.KaiSituData[No];
+    io.names(ND, k, k.kaisituName);
+    io.values(GetOrAddChild(ND, kKikaku), kKaisituNames, k.Kikakuti);
+    io.values(io.test(ND, d), kKaisituNames, d.Sikenti);
 }
 
-void KaishitsuzaiLoadToXML(TIPData &data, QDomElement ND, int No)
+template <class Io>
+void saiseiTenkazaiSection(const Io &io, typename Io::Data &data, QDomElement ND)
 {
-    if (!inSlots(data.KaisituKikaku, No))
-        return;
-    TIKaisituzaiKikaku &k = data.KaisituKikaku[No];
-    TIKaisituzaiData &d = data.KaiSituData[No];
-    getNames(ND, {k.kaisituName, k.PrintName, k.Santi, k.Nonyusya});
-    getValues(GetOrAddChild(ND, kKikaku), kKaisituNames, k.Kikakuti);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getValues(test, kKaisituNames, d.Sikenti);
-}
-
-// ---- recycling agent ----------------------------------------------------------------------------------------
-
-void SaiseiTenkazaiSaveToXML(const TIPData &data, QDomElement ND)
-{
-    const TITenkazaiKikaku &k = data.SaiseiTenkaKikaku;
-    const TiTenkazaiData &d = data.SaiseiTenkaData;
-    putNames(ND, {k.TenkaName, k.PrintName, k.Santi, k.Nonyusya});
-    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    putValues(kikaku, kTenkazaiNames, k.Kikakuti);
-    putValues(kikaku, kSoseiNames, &d.SoseiBunseki[0][0]); // the composition comes from the test record
-    putValues(newTest(ND, d.Hiduke), kTenkazaiNames, d.Sikenti);
-}
-
-void SaiseiTenkazaiLoadToXML(TIPData &data, QDomElement ND)
-{
-    TITenkazaiKikaku &k = data.SaiseiTenkaKikaku;
-    TiTenkazaiData &d = data.SaiseiTenkaData;
-    getNames(ND, {k.TenkaName, k.PrintName, k.Santi, k.Nonyusya});
+    auto &k = data.SaiseiTenkaKikaku;
+    auto &d = data.SaiseiTenkaData;
+    io.names(ND, k, k.TenkaName);
     const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    getValues(kikaku, kTenkazaiNames, k.Kikakuti);
-    getValues(kikaku, kSoseiNames, &d.SoseiBunseki[0][0]);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getValues(test, kTenkazaiNames, d.Sikenti);
+    io.values(kikaku, kTenkazaiNames, k.Kikakuti);
+    io.values(kikaku, kSoseiNames, &d.SoseiBunseki[0][0]); // the composition comes from the test record
+    io.values(io.test(ND, d), kTenkazaiNames, d.Sikenti);
 }
 
-// ---- additive material --------------------------------------------------------------------------------------
-
-void TenkazairyouSaveToXML(const TIPData &data, QDomElement ND, int No)
+template <class Io>
+void tenkaZairyoSection(const Io &io, typename Io::Data &data, QDomElement ND, int No)
 {
     if (!inSlots(data.TenkaZairyouKikaku, No))
         return;
-    const TITenkaZairyoKikaku &k = data.TenkaZairyouKikaku[No];
-    const TITenkaZairyoKikakuData &kd = data.TenkaZairyouKikakuData[No];
-    const TITenkaZairyoData &d = data.TenkaZairyouData[No];
-    putNames(ND, {k.ZairyoName, k.PrintName, k.Santi, k.Nonyusya});
-    putValues(GetOrAddChild(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
-    QDomElement test = newTest(ND, d.Hiduke);
-    putValues(test, kTenkaZairyoSikenNames, d.Sikenti);
-    AddChildText(test, kKubun, QString::number(kd.Kubun));
-    putText(test, QStringLiteral("対As規格"), d.Sikenti[3]);
-    AddChildText(test, QStringLiteral("対As外割"), kd.Shitsunai ? QStringLiteral("True") : QStringLiteral("False"));
+    auto &k = data.TenkaZairyouKikaku[No];
+    auto &kd = data.TenkaZairyouKikakuData[No];
+    auto &d = data.TenkaZairyouData[No];
+    io.names(ND, k, k.ZairyoName);
+    io.values(GetOrAddChild(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
+    const QDomElement test = io.test(ND, d);
+    io.values(test, kTenkaZairyoSikenNames, d.Sikenti);
+    io.integer(test, kKubun, kd, &TITenkaZairyoKikakuData::Kubun, kubunOf);
+    io.text(test, QStringLiteral("対As規格"), d.Sikenti[3]);
+    io.flag(test, QStringLiteral("対As外割"), kd, &TITenkaZairyoKikakuData::Shitsunai);
 }
 
-void TenkazairyouLoadToXML(TIPData &data, QDomElement ND, int No)
+// Stone dust and pigment: a few sieves and the values, in the 規格 and in the test alike.
+template <class Io, class Kikaku, class Name, class Value, class Test, size_t S, size_t V>
+void fineMaterialSection(const Io &io, QDomElement ND, Kikaku &k, Name &name, Value *kikakuti, Test &d,
+                         const int (&sieves)[S], const QString (&names)[V])
 {
-    if (!inSlots(data.TenkaZairyouKikaku, No))
-        return;
-    TITenkaZairyoKikaku &k = data.TenkaZairyouKikaku[No];
-    TITenkaZairyoKikakuData &kd = data.TenkaZairyouKikakuData[No];
-    TITenkaZairyoData &d = data.TenkaZairyouData[No];
-    getNames(ND, {k.ZairyoName, k.PrintName, k.Santi, k.Nonyusya});
-    getValues(GetOrAddChild(ND, kKikaku), kTenkaZairyoKikakuNames, kd.Kikakuti);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getValues(test, kTenkaZairyoSikenNames, d.Sikenti);
-    kd.Kubun = kubunOf(GetChildText(test, kKubun));
-    getText(test, QStringLiteral("対As規格"), d.Sikenti[3]);
-    kd.Shitsunai = IsTrueStr(GetChildText(test, QStringLiteral("対As外割"))) ? 1 : 0;
+    io.names(ND, k, name);
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
+    io.fixedSieves(kikaku, sieves, k.Ryudo);
+    io.values(kikaku, names, kikakuti);
+    const QDomElement test = io.test(ND, d);
+    io.fixedSieves(test, sieves, d.Ryudo);
+    io.values(test, names, d.Sikenti);
 }
 
-// ---- stone dust ---------------------------------------------------------------------------------------------
-
-void IshikoSaveToXML(const TIPData &data, QDomElement ND, int No)
+template <class Io>
+void isikoSection(const Io &io, typename Io::Data &data, QDomElement ND, int No)
 {
     if (!inSlots(data.IsikoKikaku, No))
         return;
-    const TIIsikokikaku &k = data.IsikoKikaku[No];
-    const TIIsikoData &d = data.ISikoData[No];
-    putNames(ND, {k.ISikoName, k.PrintName, k.Santi, k.Nonyusya});
-    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    putFixedSieves(kikaku, kIsikoSieves, k.Ryudo);
-    putValues(kikaku, kIsikoNames, k.Kikakuti);
-    QDomElement test = newTest(ND, d.Hiduke);
-    putFixedSieves(test, kIsikoSieves, d.Ryudo);
-    putValues(test, kIsikoNames, d.Sikenti);
+    auto &k = data.IsikoKikaku[No];
+    auto &d = data.ISikoData[No];
+    io.emptiedOnRead(k.Ryudo);
+    io.emptiedOnRead(d.Ryudo);
+    fineMaterialSection(io, ND, k, k.ISikoName, k.Kikakuti, d, kIsikoSieves, kIsikoNames);
 }
 
-void IShikoLoadToXML(TIPData &data, QDomElement ND, int No)
-{
-    if (!inSlots(data.IsikoKikaku, No))
-        return;
-    TIIsikokikaku &k = data.IsikoKikaku[No];
-    TIIsikoData &d = data.ISikoData[No];
-    for (auto &v : k.Ryudo)
-        v.clear();
-    for (auto &v : d.Ryudo)
-        v.clear();
-    getNames(ND, {k.ISikoName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    getFixedSieves(kikaku, kIsikoSieves, k.Ryudo);
-    getValues(kikaku, kIsikoNames, k.Kikakuti);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getFixedSieves(test, kIsikoSieves, d.Ryudo);
-    getValues(test, kIsikoNames, d.Sikenti);
-}
-
-// ---- pigment ------------------------------------------------------------------------------------------------
-
-void GanryoSaveToXML(const TIPData &data, QDomElement ND, int No)
+template <class Io>
+void ganryoSection(const Io &io, typename Io::Data &data, QDomElement ND, int No)
 {
     if (!inSlots(data.GanryoKikaku, No))
         return;
-    const TIGanryoKikaku &k = data.GanryoKikaku[No];
-    const TIGanryoData &d = data.GanryoData[No];
-    putNames(ND, {k.GanryoName, k.PrintName, k.Santi, k.Nonyusya});
-    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    putFixedSieves(kikaku, kGanryoSieves, k.Ryudo);
-    putValues(kikaku, kGanryoNames, k.kikakuti);
-    QDomElement test = newTest(ND, d.Hiduke);
-    putFixedSieves(test, kGanryoSieves, d.Ryudo);
-    putValues(test, kGanryoNames, d.Sikenti);
+    auto &k = data.GanryoKikaku[No];
+    fineMaterialSection(io, ND, k, k.GanryoName, k.kikakuti, data.GanryoData[No], kGanryoSieves, kGanryoNames);
 }
 
-void GanryoLoadToXML(TIPData &data, QDomElement ND, int No)
-{
-    if (!inSlots(data.GanryoKikaku, No))
-        return;
-    TIGanryoKikaku &k = data.GanryoKikaku[No];
-    TIGanryoData &d = data.GanryoData[No];
-    getNames(ND, {k.GanryoName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    getFixedSieves(kikaku, kGanryoSieves, k.Ryudo);
-    getValues(kikaku, kGanryoNames, k.kikakuti);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getFixedSieves(test, kGanryoSieves, d.Ryudo);
-    getValues(test, kGanryoNames, d.Sikenti);
-}
-
-// ---- new aggregate ------------------------------------------------------------------------------------------
-
-void ShinkotsuzaiSaveToXML(const TIPData &data, QDomElement ND, int No)
+template <class Io>
+void sinkotuSection(const Io &io, typename Io::Data &data, QDomElement ND, int No)
 {
     if (!inSlots(data.SinkotuKikaku, No))
         return;
-    const TISinkotuzaiKikaku &k = data.SinkotuKikaku[No];
-    const TISinkotuzaiData &d = data.SinkotuData[No];
-    putNames(ND, {k.SinkotuName, k.PrintName, k.Santi, k.Nonyusya});
-    AddChildText(ND, kKubun, QString::number(k.kubun));
-    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    putText(kikaku, kRKName, k.RKName);
-    putSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
-    QDomElement test = newTest(ND, d.Hiduke);
-    putSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
-    putValues(test, kSinkotuNames, d.Sikenti);
-    putText(test, QStringLiteral("細長扁平"), data.ShinkotsuSokotsuHenpei[No]);
-    putText(test, QStringLiteral("粘土塊量"), d.Nendokai);
-    putText(test, QStringLiteral("軟石量"), d.Nanseki);
-}
-
-void ShinkotuLoadToXML(TIPData &data, QDomElement ND, int No)
-{
-    if (!inSlots(data.SinkotuKikaku, No))
-        return;
-    TISinkotuzaiKikaku &k = data.SinkotuKikaku[No];
-    TISinkotuzaiData &d = data.SinkotuData[No];
-    getNames(ND, {k.SinkotuName, k.PrintName, k.Santi, k.Nonyusya});
-    k.kubun = sinkotuKubunOf(GetChildText(ND, kKubun));
+    auto &k = data.SinkotuKikaku[No];
+    auto &d = data.SinkotuData[No];
+    io.names(ND, k, k.SinkotuName);
+    io.integer(ND, kKubun, k, &TISinkotuzaiKikaku::kubun, sinkotuKubunOf);
     const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    getText(kikaku, kRKName, k.RKName);
-    getSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
-    getValues(test, kSinkotuNames, d.Sikenti);
-    getText(test, QStringLiteral("細長扁平"), data.ShinkotsuSokotsuHenpei[No]);
-    getText(test, QStringLiteral("粘土塊量"), d.Nendokai);
-    getText(test, QStringLiteral("軟石量"), d.Nanseki);
+    io.text(kikaku, kRKName, k.RKName);
+    io.sieves(kikaku, k.Ryudo);
+    const QDomElement test = io.test(ND, d);
+    io.sieves(test, d.Ryudo);
+    io.values(test, kSinkotuNames, d.Sikenti);
+    io.text(test, QStringLiteral("細長扁平"), data.ShinkotsuSokotsuHenpei[No]);
+    io.text(test, QStringLiteral("粘土塊量"), d.Nendokai);
+    io.text(test, QStringLiteral("軟石量"), d.Nanseki);
 }
 
-// ---- recycled aggregate -------------------------------------------------------------------------------------
-
-void RecycleSaveToXML(const TIPData &data, QDomElement ND, int No)
+template <class Io>
+void saikotuSection(const Io &io, typename Io::Data &data, QDomElement ND, int No)
 {
     if (!inSlots(data.SaikotuKikaku, No))
         return;
-    const TISaiseikotuzaiKikaku &k = data.SaikotuKikaku[No];
-    const TISaiseiKotuzaiData &d = data.SaikotuData[No];
-    putNames(ND, {k.SaikotuName, k.PrintName, k.Santi, k.Nonyusya});
-    AddChildText(ND, kKubun, QString());
-    QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    putText(kikaku, kRKName, k.RKName);
-    putSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
-    putValues(kikaku, kSaikotuNames, data.SaiseikotuzaiKikakuchi[No]);
-    QDomElement test = newTest(ND, d.Hiduke);
-    putSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
-    putValues(test, kSaikotuNames, d.Sikenti);
+    auto &k = data.SaikotuKikaku[No];
+    auto &d = data.SaikotuData[No];
+    io.names(ND, k, k.SaikotuName);
+    io.writtenEmpty(ND, kKubun);
+    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
+    io.text(kikaku, kRKName, k.RKName);
+    io.sieves(kikaku, k.Ryudo);
+    io.values(kikaku, kSaikotuNames, data.SaiseikotuzaiKikakuchi[No]);
+    const QDomElement test = io.test(ND, d);
+    io.sieves(test, d.Ryudo);
+    io.values(test, kSaikotuNames, d.Sikenti);
 }
 
-void SaiseikotsuzaiLoadToXML(TIPData &data, QDomElement ND, int No)
-{
-    if (!inSlots(data.SaikotuKikaku, No))
-        return;
-    TISaiseikotuzaiKikaku &k = data.SaikotuKikaku[No];
-    TISaiseiKotuzaiData &d = data.SaikotuData[No];
-    getNames(ND, {k.SaikotuName, k.PrintName, k.Santi, k.Nonyusya});
-    const QDomElement kikaku = GetOrAddChild(ND, kKikaku);
-    getText(kikaku, kRKName, k.RKName);
-    getSieves(GetOrAddChild(kikaku, kRyudo), k.Ryudo);
-    getValues(kikaku, kSaikotuNames, data.SaiseikotuzaiKikakuchi[No]);
-    const QDomElement test = GetOrAddChild(ND, kSiken);
-    d.Hiduke = StrToDateTimeOrZero(GetChildText(test, kSikenbi));
-    getSieves(GetOrAddChild(test, kRyudo), d.Ryudo);
-    getValues(test, kSaikotuNames, d.Sikenti);
-}
+constexpr Walk<true> kWrite;
+constexpr Walk<false> kRead;
+
+} // namespace
+
+void AsfaltSaveToXML(const TIPData &data, QDomElement ND) { asfaltSection(kWrite, data, ND); }
+void AsfaltLoadToXML(TIPData &data, QDomElement ND) { asfaltSection(kRead, data, ND); }
+
+void kaishitsuzaiSaveToXML(const TIPData &data, QDomElement ND, int No) { kaisituSection(kWrite, data, ND, No); }
+void KaishitsuzaiLoadToXML(TIPData &data, QDomElement ND, int No) { kaisituSection(kRead, data, ND, No); }
+
+void SaiseiTenkazaiSaveToXML(const TIPData &data, QDomElement ND) { saiseiTenkazaiSection(kWrite, data, ND); }
+void SaiseiTenkazaiLoadToXML(TIPData &data, QDomElement ND) { saiseiTenkazaiSection(kRead, data, ND); }
+
+void TenkazairyouSaveToXML(const TIPData &data, QDomElement ND, int No) { tenkaZairyoSection(kWrite, data, ND, No); }
+void TenkazairyouLoadToXML(TIPData &data, QDomElement ND, int No) { tenkaZairyoSection(kRead, data, ND, No); }
+
+void IshikoSaveToXML(const TIPData &data, QDomElement ND, int No) { isikoSection(kWrite, data, ND, No); }
+void IShikoLoadToXML(TIPData &data, QDomElement ND, int No) { isikoSection(kRead, data, ND, No); }
+
+void GanryoSaveToXML(const TIPData &data, QDomElement ND, int No) { ganryoSection(kWrite, data, ND, No); }
+void GanryoLoadToXML(TIPData &data, QDomElement ND, int No) { ganryoSection(kRead, data, ND, No); }
+
+void ShinkotsuzaiSaveToXML(const TIPData &data, QDomElement ND, int No) { sinkotuSection(kWrite, data, ND, No); }
+void ShinkotuLoadToXML(TIPData &data, QDomElement ND, int No) { sinkotuSection(kRead, data, ND, No); }
+
+void RecycleSaveToXML(const TIPData &data, QDomElement ND, int No) { saikotuSection(kWrite, data, ND, No); }
+void SaiseikotsuzaiLoadToXML(TIPData &data, QDomElement ND, int No) { saikotuSection(kRead, data, ND, No); }

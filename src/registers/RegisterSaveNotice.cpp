@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "core/windows/Tfmeta.h"
-
 namespace {
 
 std::function<void()> &notice()
@@ -20,6 +18,4 @@ void ShowRegisterSaveNotice()
 {
     if (notice())
         notice()();
-    else
-        fmeta()->showModal();
 }

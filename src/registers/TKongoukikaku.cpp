@@ -1,6 +1,5 @@
 #include "registers/TKongoukikaku.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -227,7 +226,7 @@ bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
     const QString file = fileOf(Name);
     if (file.isEmpty() || !QFile::remove(file))
         return false;
-    QApplication::beep();
+    platform::Dialogs::beep();
     platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
     return true;
 }

@@ -6,8 +6,8 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
-#include "core/windows/Tfmeta.h"
 #include "platform/Dialogs.h"
+#include "registers/RegisterSaveNotice.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ bool TPlant::PutData()
                   QStringLiteral("where PLANTMEI=:A")});
     }
     bindPlant(q, PlantData);
-    fmeta()->showModal();
+    ShowRegisterSaveNotice();
     q.execSql();
     FreeDBConnection(db);
     return true;

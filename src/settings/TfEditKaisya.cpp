@@ -14,28 +14,13 @@
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
 #include "settings/TKaisya.h"
 
-namespace {
-
-QLineEdit *makeEdit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-} // namespace
+using platform::NewControl;
 
 TfEditKaisya::TfEditKaisya(QWidget *parent)
     : platform::Form(parent), kaisya_(std::make_unique<TKaisya>()), logo_(new QImage)
@@ -44,9 +29,9 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     setWindowTitle(QStringLiteral("会社・プラント情報"));
     auto *v = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("初期化"));
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("保存"));
-    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("閉じる"));
+    BitBtn1 = NewControl<QPushButton>(this, "BitBtn1", QStringLiteral("初期化"));
+    BitBtn2 = NewControl<QPushButton>(this, "BitBtn2", QStringLiteral("保存"));
+    BitBtn3 = NewControl<QPushButton>(this, "BitBtn3", QStringLiteral("閉じる"));
     tools->addWidget(BitBtn1);
     tools->addWidget(BitBtn2);
     tools->addWidget(BitBtn3);
@@ -59,9 +44,9 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     auto *plant = new QWidget;
     plant->setObjectName(QStringLiteral("TabSheet1"));
     auto *pf = new QFormLayout(plant);
-    Edit7 = makeEdit(plant, "Edit7");
-    Edit8 = makeEdit(plant, "Edit8");
-    Edit9 = makeEdit(plant, "Edit9");
+    Edit7 = NewControl<QLineEdit>(plant, "Edit7");
+    Edit8 = NewControl<QLineEdit>(plant, "Edit8");
+    Edit9 = NewControl<QLineEdit>(plant, "Edit9");
     pf->addRow(QStringLiteral("プラント名"), Edit7);
     pf->addRow(QStringLiteral("バッチ計量値"), Edit8);
     pf->addRow(QStringLiteral("力計の係数"), Edit9);
@@ -83,12 +68,12 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     auto *company = new QWidget;
     company->setObjectName(QStringLiteral("TabSheet3"));
     auto *cf = new QFormLayout(company);
-    Edit1 = makeEdit(company, "Edit1");
-    Edit2 = makeEdit(company, "Edit2");
-    Edit3 = makeEdit(company, "Edit3");
-    Edit4 = makeEdit(company, "Edit4");
-    Edit5 = makeEdit(company, "Edit5");
-    Edit6 = makeEdit(company, "Edit6");
+    Edit1 = NewControl<QLineEdit>(company, "Edit1");
+    Edit2 = NewControl<QLineEdit>(company, "Edit2");
+    Edit3 = NewControl<QLineEdit>(company, "Edit3");
+    Edit4 = NewControl<QLineEdit>(company, "Edit4");
+    Edit5 = NewControl<QLineEdit>(company, "Edit5");
+    Edit6 = NewControl<QLineEdit>(company, "Edit6");
     cf->addRow(QStringLiteral("会社名"), Edit1);
     cf->addRow(QStringLiteral("事業所名"), Edit2);
     cf->addRow(QStringLiteral("住所１"), Edit3);
@@ -101,7 +86,7 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     Image1->setFixedSize(105, 105);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::StyledPanel);
-    Button1 = makeButton(company, "Button1", QStringLiteral("参照"));
+    Button1 = NewControl<QPushButton>(company, "Button1", QStringLiteral("参照"));
     logoRow->addWidget(Image1);
     logoRow->addWidget(Button1, 0, Qt::AlignBottom);
     logoRow->addStretch();

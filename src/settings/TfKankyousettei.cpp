@@ -1,7 +1,6 @@
 #include "settings/TfKankyousettei.h"
 
-#include <QDir>
-
+#include "core/KankyoSettei.h"
 #include "core/SettingsStore.h"
 
 TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
@@ -12,35 +11,8 @@ TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
 
 void TfKankyousettei::DataCheck()
 {
-    QString current = QDir::toNativeSeparators(QDir::currentPath());
-    if (!current.endsWith(QDir::separator()))
-        current += QDir::separator();
-    const std::pair<const char *, QString> defaults[] = {
-        {"value1", QStringLiteral("false")},
-        {"value2", QStringLiteral("1")},
-        {"HaigoDataPath09", current},
-        {"GraphColor", QStringLiteral("65535")},
-        {"GraphColorMrs", QStringLiteral("65535")},
-        {"GraphColorMrsRange", QStringLiteral("65535")},
-        {"KaisituKetaCheck", QStringLiteral("false")},
-        {"Prn_SbyFGrphHide", QStringLiteral("false")},
-        {"Prn_HaigoVKetaFloat1", QStringLiteral("true")},
-        {"MrsLineIsRag", QStringLiteral("false")},
-        {"FormKotuSentakuShow", QStringLiteral("false")},
-        {"KagamiMonthHide", QStringLiteral("false")},
-        {"MrsKyotsuhaniketa", QStringLiteral("false")},
-        {"RoundON", QStringLiteral("false")},
-        {"KaishituGomKeisan", QStringLiteral("false")},
-        {"BrevantoHidukeSet", QStringLiteral("0")},
-        {"GenbaHaigoKeiryoMake", QStringLiteral("False")},
-        {"HaigouSetteisyo", QStringLiteral("False")},
-        {"SaikotsuMitsuHoseiSelect", QStringLiteral("1")},
-        {"NetPassSelect", QStringLiteral("0")},
-        {"TOHINKANKAKUBINRYUDOAUTO", QStringLiteral("False")},
-    };
-    for (const auto &[name, value] : defaults) {
-        const QString key = QString::fromLatin1(name);
-        if (ReadSettingString(key).isEmpty())
-            WriteSettingString(key, value);
-    }
+    // The options this window shares with the data selection window, then its own.
+    KankyouDataCheck();
+    if (ReadSettingString(QStringLiteral("NetPassSelect")).isEmpty())
+        WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
 }

@@ -35,7 +35,7 @@ const QString kSaveQuestion = QStringLiteral("材料名密粒度試験を保存�
 // The main window as the steps see it: real summary-sheet grids, and a log of the calls back.
 class FakeHost : public TDesignStepsHost {
 public:
-    explicit FakeHost(TPrintHaigoritu &mix) : mix_(mix), grids(&owner) {}
+    explicit FakeHost(TPrintHaigoritu &mix) : grids(&owner), mix_(mix) {}
 
     QWidget owner;
     TSummaryGrids grids;
@@ -584,9 +584,10 @@ TEST_F(DesignSteps, LabMixAtTheSetContentCarriesTheMatchingMarshallSeries)
         // Entered at the lab mix itself, as a run reaches it.
         steps.RunDesignSteps(windows, 10);
         EXPECT_TRUE(r.allAnswered());
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(r.texts().first(),
                       QStringLiteral("設定アス量で既にマーシャル試験が行われております\n試験結果を標準試験に複写しますか"));
+        }
         EXPECT_EQ(d().IMrs.IMrsData[9].IJituMituHeikin.str(), c.copied ? QStringLiteral("2.368") : QStringLiteral("2.300"));
         const platform::Grid *grid = windows.FormMrs->Ad2;
         EXPECT_EQ(grid->cells(13, 69), c.copied ? QStringLiteral("8.45") : QString());

@@ -243,8 +243,9 @@ TEST_P(MainWindowFailureTable, ShowsTheFailureAndKeepsTheMixAndItsFile)
     // The open mix as it was, the file on disk whole.
     EXPECT_EQ(w->ComboBox1->currentText(), kMix);
     EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), kMix);
-    if (!QString::fromLatin1(c.name).startsWith(QLatin1String("Database")))
+    if (!QString::fromLatin1(c.name).startsWith(QLatin1String("Database"))) {
         EXPECT_EQ(w->Edit1->text(), QStringLiteral("編集中"));
+    }
     EXPECT_EQ(contentsOf(mixFile), saved);
 
     // The program goes on: the next save works.

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "app/TApplicationWindows.h"
@@ -17,6 +18,7 @@
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "core/YearPlantFolders.h"
 #include "core/windows/TfSetEnvironment.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
@@ -271,20 +273,32 @@ TEST_F(OptionsMenuTest, SettingsCommandWithPlantFoldersSwitchesToTheChosenFolder
     TfrmEditTallomere *w = start();
     WriteSettingString(QStringLiteral("PlantKankyouBetsu"), QStringLiteral("True"));
     w->O1Click();
-    const QString folder = testenv::makeFolder(QStringLiteral("plant2"));
-    auto choose = [&folder](QWidget *window) {
-        auto *env = static_cast<TfSetEnvironment *>(window);
-        EXPECT_FALSE(env->Label2->text().isEmpty());
-        env->Label2->setText(folder);
-        return platform::mrOk;
+    // One year with two plants; the window restores the first, the user clicks the second and presses "設定".
+    const QString year = GetDataRootFolder() + QStringLiteral("/2024");
+    ASSERT_TRUE(QDir().mkpath(year + QStringLiteral("/本社工場")));
+    const QString folder = year + QStringLiteral("/第二工場");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto choose = [](QWidget *window) {
+        auto *plants = window->findChild<QListWidget *>(QStringLiteral("ListBox2"));
+        const QList<QListWidgetItem *> second = plants->findItems(QStringLiteral("第二工場"), Qt::MatchExactly);
+        EXPECT_EQ(second.size(), 1);
+        plants->setCurrentItem(second.value(0));
+        window->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+        return platform::mrNone;
     };
 
     {
         // Cancel changes nothing.
         const QString before = ReadSettingString(QStringLiteral("HaigoDataPath09"));
         ScriptedResponder r;
-        r.window(QStringLiteral("TfSetEnvironment"), [](QWidget *) { return platform::mrCancel; });
+        r.window(QStringLiteral("TfSetEnvironment"), [](QWidget *window) {
+            EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                      GetDataRootFolder() + QStringLiteral("/2024/本社工場"));
+            window->findChild<QPushButton *>(QStringLiteral("Button4"))->click();
+            return platform::mrNone;
+        });
         w->O2Click();
+        EXPECT_TRUE(r.allAnswered());
         EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), before);
     }
     {
@@ -299,6 +313,9 @@ TEST_F(OptionsMenuTest, SettingsCommandWithPlantFoldersSwitchesToTheChosenFolder
         EXPECT_TRUE(PrintHaigoritu().PData.Plant.PlantName.isEmpty());
         EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), folder);
         EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), folder);
+        EXPECT_EQ(ReadSettingString(QStringLiteral("選択年度")), QStringLiteral("2024"));
+        EXPECT_EQ(ReadSettingString(QStringLiteral("選択プラント")), QStringLiteral("第二工場"));
+        EXPECT_EQ(GetMixDataFolder(), folder + QStringLiteral("/")) << "the mix files move with the databases";
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/QX09.FDB")));
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/HAIGOUQX09.FDB")));
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/[0]標準.K02")));

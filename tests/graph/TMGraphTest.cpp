@@ -383,8 +383,9 @@ TEST(TMGraph, PrintLinesOnAPreviewPageInCentimetres)
         EXPECT_EQ(graph::TRect({int(ground->x(0)), int(ground->y(0)), int(ground->x(1)), int(ground->y(1))}),
                   c.ground);
         for (const platform::PageOp &op : page->ops)
-            if (op.kind == platform::PageOp::Line && op.pen.color == QColor(Qt::black))
+            if (op.kind == platform::PageOp::Line && op.pen.color == QColor(Qt::black)) {
                 EXPECT_EQ(op.pen.width, c.r == 1 ? 1 : 0);
+            }
         // The chart now holds the page's scale.
         EXPECT_NEAR(g.DX(), (c.ground.width() - pl.Canvas().textWidth(QStringLiteral("0000"))) / 2.4, 1e-9);
         pl.EndDoc();

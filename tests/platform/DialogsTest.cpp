@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "support/ScriptedResponder.h"
@@ -71,4 +72,21 @@ TEST(Dialogs, CloseBoxAnswersCancel)
         return mrNone;
     });
     EXPECT_EQ(form.showModal(), mrCancel);
+}
+
+// Logic that asks a question runs without a display: with no presenter of real boxes and no responder, a box is
+// answered as one closed without a button, and an input query as cancelled.
+TEST(Dialogs, WithoutPresenterBoxesAnswerAsClosed)
+{
+    struct Restore {
+        ~Restore() { platform::InstallDialogBoxes(); }
+    } restore;
+    platform::Dialogs::setPresenter(nullptr);
+    EXPECT_FALSE(platform::Dialogs::yesNo(QStringLiteral("保存しますか？")));
+    EXPECT_EQ(platform::Dialogs::question(QStringLiteral("続けますか？"), {}, platform::Buttons::OkCancel),
+              platform::mrCancel);
+    QString value = QStringLiteral("A");
+    EXPECT_FALSE(platform::Dialogs::inputQuery(QStringLiteral("名前"), QStringLiteral("名前を入力"), value));
+    EXPECT_EQ(value, QStringLiteral("A"));
+    EXPECT_EQ(platform::Dialogs::applicationTitle(), QStringLiteral("総括表"));
 }

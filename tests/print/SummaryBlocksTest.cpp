@@ -227,8 +227,9 @@ TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)
     EXPECT_NE(s.text(QStringLiteral("低温カンタブロ試験")), nullptr);
     EXPECT_EQ(s.text(QStringLiteral("ダレ試験")), nullptr);
     for (const PageOp *dash : s.texts(QStringLiteral("-")))
-        if (dash->y(0) >= PlUnitY(28.5f))
+        if (dash->y(0) >= PlUnitY(28.5f)) {
             EXPECT_EQ(dash->font.color, QColor(Qt::black));
+        }
 
     D.IHinsituSeinouSikenCheck = false;
     Sheet none;

@@ -166,8 +166,9 @@ TEST_F(TFormPrintTest, PrintBuildsAndPrintsOncePerCopy)
         press(w, "Button2");
         EXPECT_EQ(printers.jobs.size(), c.jobs) << c.copies;
         EXPECT_EQ(summaries, int(c.jobs)) << c.copies;
-        if (c.shownText)
+        if (c.shownText) {
             EXPECT_EQ(r.texts().value(0), QString::fromUtf8(c.shownText));
+        }
         for (const auto &job : printers.jobs) {
             EXPECT_EQ(job.pageCount, 1);
             EXPECT_EQ(job.title, QStringLiteral("密粒度13"));

@@ -253,8 +253,9 @@ TEST_F(MixMaterialStore, OpeningItAgainStoresNothingAndWritesNoFile)
     plant.PlantData.Batch = QStringLiteral("1500");
     plant.PutData2();
     for (const QString &f : dataFiles())
-        if (f.endsWith(QLatin1String(".K01")) || f.contains(QLatin1String(".Z0")))
+        if (f.endsWith(QLatin1String(".K01")) || f.contains(QLatin1String(".Z0"))) {
             ASSERT_TRUE(QFile::remove(GetMixDataFolder() + f));
+        }
     QList<int> counts;
     for (const char *table : kMaterialTables)
         counts << haigouRows(table);

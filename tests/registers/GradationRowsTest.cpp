@@ -76,8 +76,9 @@ TEST(GradationRowsTest, ChangingTheKikakuKeepsEachValueUnderItsSieve)
             EXPECT_EQ(g.cells(0, r), GradationRows::SieveLabel(rows.SieveAt(r)));
         // A value set aside is not read: a save stores only the sieves shown.
         for (int s = 0; s < GradationRows::kSieveCount; ++s)
-            if (c.to.kikakuti[s].isEmpty())
+            if (c.to.kikakuti[s].isEmpty()) {
                 EXPECT_TRUE(rows.Values()[s].isEmpty()) << s;
+            }
         rows.SetSpec(c.from);
         for (int r = 1; r <= rows.Count(); ++r)
             EXPECT_EQ(g.cells(1, r), QStringLiteral("v%1").arg(rows.SieveAt(r)));

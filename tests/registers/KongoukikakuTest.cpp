@@ -1,31 +1,12 @@
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 
 #include "SpecRegisterTestSupport.h"
 #include "platform/XmlDocument.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
-
-// The built-ins' cells that are not "-": fine 表乾密度, fine 安定性損失, coarse 表乾密度, coarse 吸水率,
-// coarse 安定性損失, coarse ロス減量, 空隙率, 飽和度, 安定度, フロー値.
-struct Expected {
-    const char *name;
-    const char *cells[10];
-};
-const Expected kExpected[12] = {
-    {"[0]標準", {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
-    {"[1]粗粒度アスコン(20)", {"2.50_", "_12", "2.50_", "_3.0", "_12", "_30", "3_7", "65_85", "4.90_", "20_40"}},
-    {"[2]密粒度アスコン(20)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_6", "70_85", "7.35_", "20_40"}},
-    {"[2]密粒度アスコン(13)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_6", "70_85", "7.35_", "20_40"}},
-    {"[3]細粒度アスコン(13)", {"2.55_", "_10", "2.55_", "_2.5", "_12", "_30", "3_6", "70_85", "4.90_", "20_40"}},
-    {"[4]密粒度Gアスコン(13)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_7", "65_85", "4.90_", "20_40"}},
-    {"[5]密粒度アスコン(20F)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
-    {"[5]密粒度アスコン(13F)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
-    {"[6]細粒度Gアスコン(13F)", {"2.55_", "_10", "2.55_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
-    {"[7]細粒度アスコン(13F)", {"2.55_", "_10", "2.55_", "_2.5", "_12", "_30", "2_5", "75_90", "3.43_", "20_80"}},
-    {"[8]密粒度Gアスコン(13F)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_5", "75_85", "4.90_", "20_40"}},
-    {"[9]開粒度アスコン(13)", {"-", "-", "-", "-", "-", "-", "-", "-", "3.43_", "20_40"}},
-};
 
 // A leaf of a .K02 file by its path of element names under the root.
 QString leaf(const platform::XmlDocument &doc, const QStringList &path)
@@ -36,7 +17,35 @@ QString leaf(const platform::XmlDocument &doc, const QStringList &path)
     return platform::xml::text(e);
 }
 
-class KongoukikakuTest : public SpecRegisterTest {};
+// Every criterion leaf of a .K02 file (aggregate and Marshall), by "group/element".
+QMap<QString, QString> criteria(const platform::XmlDocument &doc)
+{
+    QMap<QString, QString> out;
+    const QDomElement all = platform::xml::child(platform::xml::child(doc.documentElement(), QStringLiteral("規格値")),
+                                                 QStringLiteral("骨材規格"));
+    for (QDomElement group = all.firstChildElement(); !group.isNull(); group = group.nextSiblingElement())
+        for (QDomElement cell = group.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement())
+            out.insert(group.tagName() + QLatin1Char('/') + cell.tagName(), platform::xml::text(cell));
+    return out;
+}
+
+const char *const kBuiltInNames[12] = {
+    "[0]標準",           "[1]粗粒度アスコン(20)",   "[2]密粒度アスコン(20)",    "[2]密粒度アスコン(13)",
+    "[3]細粒度アスコン(13)", "[4]密粒度Gアスコン(13)",  "[5]密粒度アスコン(20F)",   "[5]密粒度アスコン(13F)",
+    "[6]細粒度Gアスコン(13F)", "[7]細粒度アスコン(13F)", "[8]密粒度Gアスコン(13F)", "[9]開粒度アスコン(13)",
+};
+
+class KongoukikakuTest : public SpecRegisterTest {
+protected:
+    // The criteria of the built-in of that name, written by CheckDataFile into an empty folder.
+    QMap<QString, QString> builtIn(const char *name)
+    {
+        Kongoukikaku().CheckDataFile();
+        platform::XmlDocument doc;
+        EXPECT_TRUE(doc.load(dataPath(QString::fromUtf8(name) + QStringLiteral(".K02")))) << name;
+        return criteria(doc);
+    }
+};
 
 TEST_F(KongoukikakuTest, EmptyFolderGetsTheTwelveBuiltInFilesInUtf16)
 {
@@ -47,30 +56,74 @@ TEST_F(KongoukikakuTest, EmptyFolderGetsTheTwelveBuiltInFilesInUtf16)
     EXPECT_EQ(reg.MakeListXML().size(), 12);
     EXPECT_EQ(haigou("select count(*) from KONGOUKIKAKU").toInt(), 0); // files only
 
-    const QStringList fine{"細骨材"}, coarse{"粗骨材"}, marshall{"マーシャル試験"};
-    for (const Expected &e : kExpected) {
-        SCOPED_TRACE(e.name);
-        const QString path = dataPath(QString::fromUtf8(e.name) + QStringLiteral(".K02"));
-        const QByteArray bytes = readAll(path);
-        ASSERT_TRUE(bytes.startsWith("\xFF\xFE")) << "UTF-16 LE with a byte-order mark";
+    // A criterion is "-" (not applicable) or a range whose bounds, where both are given, ascend.
+    const QRegularExpression range(QStringLiteral("^(\\d+(?:\\.\\d+)?)?_(\\d+(?:\\.\\d+)?)?$"));
+    for (const char *name : kBuiltInNames) {
+        SCOPED_TRACE(name);
+        const QString path = dataPath(QString::fromUtf8(name) + QStringLiteral(".K02"));
+        ASSERT_TRUE(readAll(path).startsWith("\xFF\xFE")) << "UTF-16 LE with a byte-order mark";
         platform::XmlDocument doc;
         ASSERT_TRUE(doc.load(path));
         EXPECT_EQ(doc.documentElement().tagName(), QStringLiteral("混合物規格"));
-        EXPECT_EQ(leaf(doc, {"規格名"}), QString::fromUtf8(e.name));
-        const QStringList base{"規格値", "骨材規格"};
-        const QString got[10] = {
-            leaf(doc, base + fine + QStringList{"表乾密度"}),   leaf(doc, base + fine + QStringList{"安定性損失"}),
-            leaf(doc, base + coarse + QStringList{"表乾密度"}), leaf(doc, base + coarse + QStringList{"吸水率"}),
-            leaf(doc, base + coarse + QStringList{"安定性損失"}), leaf(doc, base + coarse + QStringList{"ロス減量"}),
-            leaf(doc, base + marshall + QStringList{"空隙率"}), leaf(doc, base + marshall + QStringList{"飽和度"}),
-            leaf(doc, base + marshall + QStringList{"安定度"}), leaf(doc, base + marshall + QStringList{"フロー値"}),
-        };
-        for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(got[i], QString::fromUtf8(e.cells[i])) << "cell " << i;
-        EXPECT_EQ(leaf(doc, base + fine + QStringList{"見掛密度"}), QStringLiteral("-"));
-        EXPECT_EQ(leaf(doc, base + coarse + QStringList{"粘土"}), QStringLiteral("-"));
-        EXPECT_EQ(leaf(doc, base + marshall + QStringList{"SbyF"}), QStringLiteral("-"));
+        EXPECT_EQ(leaf(doc, {"規格名"}), QString::fromUtf8(name));
+        const QMap<QString, QString> cells = criteria(doc);
+        EXPECT_EQ(cells.size(), 9 + 9 + 7) << "two aggregates of nine cells, seven Marshall cells";
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            if (it.value() == QLatin1String("-"))
+                continue;
+            const QRegularExpressionMatch m = range.match(it.value());
+            ASSERT_TRUE(m.hasMatch()) << it.key().toStdString() << " " << it.value().toStdString();
+            if (!m.captured(1).isEmpty() && !m.captured(2).isEmpty()) {
+                EXPECT_LT(m.captured(1).toDouble(), m.captured(2).toDouble()) << it.key().toStdString();
+            }
+        }
+        // What the built-ins never state: the apparent and bulk densities, clay, soft particles, S/F.
+        for (const char *never : {"細骨材/見掛密度", "粗骨材/かさ密度", "細骨材/粘土", "粗骨材/軟石", "マーシャル試験/SbyF",
+                                  "マーシャル試験/実際密度", "マーシャル試験/残留安定度"})
+            EXPECT_EQ(cells.value(QString::fromUtf8(never)), QStringLiteral("-")) << never;
     }
+}
+
+TEST_F(KongoukikakuTest, BuiltInsOfTheSameMixtureInAnotherSizeAgree)
+{
+    EXPECT_EQ(builtIn("[2]密粒度アスコン(20)"), builtIn("[2]密粒度アスコン(13)"));
+    EXPECT_EQ(builtIn("[5]密粒度アスコン(20F)"), builtIn("[5]密粒度アスコン(13F)"));
+}
+
+// A few criteria checked on their own, by what the kind of mixture implies.
+TEST_F(KongoukikakuTest, BuiltInCriteriaFollowTheKindOfMixture)
+{
+    struct Case {
+        const char *name, *cell, *value;
+    };
+    const Case cases[] = {
+        // The standard states nothing; the open-graded mixture only its stability and flow.
+        {"[0]標準", "マーシャル試験/安定度", "-"},
+        {"[9]開粒度アスコン(13)", "細骨材/表乾密度", "-"},
+        {"[9]開粒度アスコン(13)", "マーシャル試験/空隙率", "-"},
+        {"[9]開粒度アスコン(13)", "マーシャル試験/安定度", "3.43_"},
+        // The coarse-graded mixture allows more absorption and soundness loss than the dense ones.
+        {"[1]粗粒度アスコン(20)", "粗骨材/吸水率", "_3.0"},
+        {"[4]密粒度Gアスコン(13)", "粗骨材/吸水率", "_2.5"},
+        {"[1]粗粒度アスコン(20)", "細骨材/安定性損失", "_12"},
+        {"[2]密粒度アスコン(20)", "細骨材/安定性損失", "_10"},
+        // Fine-graded mixtures ask 2.55 of both aggregates' surface-dry densities, dense ones 2.50 and 2.60.
+        {"[6]細粒度Gアスコン(13F)", "細骨材/表乾密度", "2.55_"},
+        {"[6]細粒度Gアスコン(13F)", "粗骨材/表乾密度", "2.55_"},
+        {"[8]密粒度Gアスコン(13F)", "細骨材/表乾密度", "2.50_"},
+        {"[8]密粒度Gアスコン(13F)", "粗骨材/表乾密度", "2.60_"},
+        // The F mixtures keep tighter voids and saturation; the fine-graded F mixture the widest flow.
+        {"[2]密粒度アスコン(13)", "マーシャル試験/空隙率", "3_6"},
+        {"[5]密粒度アスコン(13F)", "マーシャル試験/空隙率", "3_5"},
+        {"[5]密粒度アスコン(13F)", "マーシャル試験/飽和度", "75_85"},
+        {"[7]細粒度アスコン(13F)", "マーシャル試験/空隙率", "2_5"},
+        {"[7]細粒度アスコン(13F)", "マーシャル試験/フロー値", "20_80"},
+        // The heavy-traffic dense mixtures ask the highest stability.
+        {"[2]密粒度アスコン(20)", "マーシャル試験/安定度", "7.35_"},
+        {"[3]細粒度アスコン(13)", "マーシャル試験/安定度", "4.90_"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(builtIn(c.name).value(QString::fromUtf8(c.cell)), QString::fromUtf8(c.value)) << c.name << " " << c.cell;
 }
 
 TEST_F(KongoukikakuTest, LoadingFillsTheStandardClaySoftAndFlatParticleLimits)

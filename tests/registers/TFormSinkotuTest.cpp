@@ -1,13 +1,18 @@
 #include "MaterialWindowTestSupport.h"
 
 #include <QFile>
+#include <deque>
 #include <QRadioButton>
 
 #include "platform/XmlDocument.h"
 #include "registers/TRyudokikaku.h"
 #include "registers/TSinkotuzai.h"
 #include "registers/windows/RadioGroup.h"
+#include "registers/windows/SinkotuItiranPrint.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
+#include "registers/windows/TFormSelectSikensya.h"
+#include "platform/print/TplPrev.h"
+#include "support/FakePrinters.h"
 #include "registers/windows/TFormSinkotu.h"
 
 using namespace matwin;
@@ -99,10 +104,6 @@ TEST_F(FormSinkotuTest, FreshWindowShowsTheDefaultSpecAndDensityTitlesFollowTheS
         EXPECT_EQ(w->Ad2->cells(0, 7), QStringLiteral("細長扁平含有率(1:3)"));
         EXPECT_EQ(w->Ad3->cells(0, 2), QStringLiteral("軟石量"));
     }
-    // The list sheet that "印刷" prints comes with the aggregate tests; until then the button shows nothing.
-    ScriptedResponder none;
-    press(w.get(), "BitBtn2");
-    EXPECT_TRUE(none.shown().empty());
 }
 
 TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
@@ -315,6 +316,145 @@ TEST_F(FormSinkotuTest, GradationSpecWindowFromTheMenuBringsItsSpecIntoTheWindow
     EXPECT_EQ(w->Ad1->cells(2, 1), QStringLiteral("90_100"));
     EXPECT_EQ(shown(k13_2), QStringLiteral("96"));
     EXPECT_EQ(shown(k4_75), QString());
+}
+
+// Stands in for the layers above: answers "印刷設定" from a script and records each build.
+class RecordingPrinter : public TItiranSheetPrinter {
+public:
+    struct Build {
+        TItiranSheetValues values;
+        QString font, title;
+        int paper = 0;
+        platform::TPrinterOrientation orientation = platform::poPortrait;
+        int marginLeft = -1, marginTop = -1;
+        QPointF origin;
+    };
+    std::deque<int> answers;
+    QString right = QStringLiteral("20"), down = QStringLiteral("0");
+    int position = 1;
+    QPointF origin;
+    std::vector<Build> *builds = nullptr; // kept by the test: the printer ends with its "印刷"
+
+    int ShowPrintSettings() override
+    {
+        if (answers.empty())
+            return platform::mrCancel;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    int PrintPosition() const override { return position; }
+    QString LandscapeRight() const override { return right; }
+    QString LandscapeDown() const override { return down; }
+    void SetPageOrigin(QPointF o) override { origin = o; }
+    void DrawSheet(const TItiranSheetValues &v, platform::TplPrev &PL, const QString &font) override
+    {
+        EXPECT_TRUE(PL.Drawing());
+        builds->push_back({v, font, PL.Title(), PL.PaperNumber(), PL.Orientation(), PL.MarginLeft(), PL.MarginTop(),
+                          origin});
+        PL.TextRectLC(0, 100, 0, 100, v.PrintName);
+    }
+};
+
+class SinkotuPrintTest : public FormSinkotuTest {
+protected:
+    void SetUp() override
+    {
+        FormSinkotuTest::SetUp();
+        SetItiranSheetPrinterFactory([this](QWidget *) {
+            auto p = std::make_unique<RecordingPrinter>();
+            p->answers = answers;
+            p->builds = &builds;
+            return p;
+        });
+    }
+    void TearDown() override
+    {
+        SetItiranSheetPrinterFactory({});
+        FormSinkotuTest::TearDown();
+    }
+    // Scripts the tester picker: a name chosen with "選択", or closed (empty name).
+    void pickTester(ScriptedResponder &r, const QString &name, bool choose = true)
+    {
+        r.window(QStringLiteral("TFormSelectSikensya"), [name, choose](QWidget *window) {
+            auto *picker = static_cast<TFormSelectSikensya *>(window);
+            picker->ComboBox1->setEditText(name);
+            if (choose)
+                picker->BitBtn1->click();
+            return choose ? platform::mrNone : platform::mrCancel;
+        });
+    }
+
+    std::deque<int> answers;
+    std::vector<RecordingPrinter::Build> builds;
+};
+
+TEST_F(SinkotuPrintTest, EachPrintOrPreviewIsAFreshLandscapeDocumentOfTheWindowAsShown)
+{
+    WriteSettingString(QStringLiteral("hin_prnfont2"), QString());
+    w->show();
+    ASSERT_TRUE(choose(w->ComboBox3, kDense13));
+    enter(k13_2, QStringLiteral("96.5"));
+    type(w->ComboBox1, QStringLiteral("6号砕石")); // not saved: the sheet shows the window as it is
+    type(w->Edit2, QStringLiteral("岩手県"));
+    cell(w->Ad2, 1, 1, QStringLiteral("2.650")); // 見掛密度
+    cell(w->Ad2, 1, 2, QStringLiteral("2.700")); // 表乾密度
+
+    FakePrinters printers;
+    answers = {platform::mrYes, platform::mrYes, platform::mrOk, platform::mrCancel};
+    ScriptedResponder r;
+    pickTester(r, QStringLiteral("山田"));
+    r.window(QStringLiteral("platform::PreviewWindow"), [](QWidget *) { return platform::mrCancel; });
+    r.window(QStringLiteral("platform::PreviewWindow"), [](QWidget *) { return platform::mrCancel; });
+    press(w.get(), "BitBtn2");
+    EXPECT_TRUE(r.allAnswered());
+
+    ASSERT_EQ(builds.size(), 3u);
+    for (const auto &b : builds) {
+        EXPECT_EQ(b.title, QStringLiteral("骨材試験一覧表"));
+        EXPECT_EQ(b.font, QStringLiteral("ＭＳ　ゴシック"));
+        EXPECT_EQ(b.paper, 9);
+        EXPECT_EQ(b.orientation, platform::poLandscape);
+        EXPECT_EQ(b.marginLeft, 0);
+        EXPECT_EQ(b.marginTop, 0);
+        EXPECT_NEAR(b.origin.x(), -3.5, 1e-9); // "余白印刷" with 20 mm to the right
+        EXPECT_EQ(b.origin.y(), 0.0);
+        EXPECT_EQ(b.values.Sikensya, QStringLiteral("山田"));
+        EXPECT_EQ(b.values.PrintName, QStringLiteral("6号砕石"));
+        EXPECT_EQ(b.values.Sanchi, QStringLiteral("岩手県"));
+        EXPECT_EQ(b.values.Furui[k13_2], QStringLiteral("96.5"));
+        EXPECT_EQ(b.values.Seijo[0], QStringLiteral("2.700"));
+        EXPECT_EQ(b.values.Seijo[1], QStringLiteral("2.650"));
+    }
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].title, QStringLiteral("骨材試験一覧表"));
+    EXPECT_EQ(printers.jobs[0].pages, std::vector<int>{0});
+}
+
+TEST_F(SinkotuPrintTest, APickerClosedWithoutChoosingPrintsWithoutTesterInTheSetFont)
+{
+    WriteSettingString(QStringLiteral("hin_prnfont2"), QStringLiteral("ＭＳ 明朝"));
+    w->show();
+    answers = {platform::mrYes};
+    ScriptedResponder r;
+    pickTester(r, QStringLiteral("山田"), false);
+    r.window(QStringLiteral("platform::PreviewWindow"), [](QWidget *) { return platform::mrCancel; });
+    press(w.get(), "BitBtn2");
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(builds.size(), 1u);
+    EXPECT_EQ(builds[0].values.Sikensya, QString());
+    EXPECT_EQ(builds[0].font, QStringLiteral("ＭＳ 明朝"));
+}
+
+TEST_F(SinkotuPrintTest, WithoutTheSheetInstalledPrintSaysSo)
+{
+    SetItiranSheetPrinterFactory({});
+    w->show();
+    ScriptedResponder r;
+    pickTester(r, QString());
+    r.answer(platform::mrOk);
+    press(w.get(), "BitBtn2");
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("骨材試験一覧表を印刷できません。")});
 }
 
 } // namespace

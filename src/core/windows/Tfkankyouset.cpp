@@ -1,7 +1,371 @@
 #include "core/windows/Tfkankyouset.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+#include "core/DatabaseSetup.h"
+#include "core/EnterMode.h"
+#include "core/NumberText.h"
+#include "core/PathSets.h"
+#include "core/SettingsStore.h"
+#include "core/windows/CommonDialogs.h"
+#include "core/windows/RadioGroup.h"
+#include "core/windows/TfNetpassForm.h"
+#include "core/windows/TfSetEnvironment.h"
+#include "core/windows/TflocalpassForm.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+
+using platform::Dialogs;
+
+namespace {
+
+const QString kNetworkMode = QStringLiteral("NetWorkHinkanSave");
+
+// Quality-control tables of the later versions that the full check of a newly made file leaves out.
+const QStringList kExtraQualityTables = {
+    QStringLiteral("SIKENNARABI"),          QStringLiteral("ENSHINASCYUSYUTUSIKENSIM"),
+    QStringLiteral("HINKANPRINTOFFSETDATA"), QStringLiteral("ENSHINASCYUSYUTUSIKEN"),
+    QStringLiteral("ENSHINASCYUSYUTUSIKENHURUISIM"), QStringLiteral("GOUZAITOUROKU"),
+    QStringLiteral("HINKANTORIMATOME2"),    QStringLiteral("ANTEISURIHERITANISIM"),
+};
+
+QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
+void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
+QString trueFalse(const QCheckBox *b) { return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// A colour setting read leniently; an empty or foreign text gives black.
+int colourSetting(const char *name)
+{
+    const double v = std::trunc(StrToFloatNumOnly(setting(name)));
+    if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
+        return 0;
+    return int(v);
+}
+
+int threeWay(const QString &s) { return s == QLatin1String("0") ? 0 : s == QLatin1String("1") ? 1 : 2; }
+
+template <class W> W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
 Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fkankyouset"));
     setWindowTitle(QStringLiteral("保存場所の設定"));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("※保存場所を変更する場合はデータ格納をクリックしてください。"), this));
+
+    GroupBox1 = named(new QGroupBox(QStringLiteral("品質管理データ保存先"), this), "GroupBox1");
+    auto *g1 = new QGridLayout(GroupBox1);
+    Edit1 = named(new QLineEdit(GroupBox1), "Edit1");
+    Button1 = named(new QPushButton(QStringLiteral("データ格納"), GroupBox1), "Button1");
+    Label4 = named(new QLabel(QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸ"), GroupBox1), "Label4");
+    Edit6 = named(new QLineEdit(GroupBox1), "Edit6");
+    Label3 = named(new QLabel(QStringLiteral("例：「\\\\192.168.1.10\\フォルダ名\\サブフォルダ名\\」"), GroupBox1),
+                   "Label3");
+    Button5 = named(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button5");
+    Button6 = named(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button6");
+    Button4 = named(new QPushButton(QStringLiteral("プラント別に格納"), GroupBox1), "Button4");
+    Button4->setVisible(false);
+    g1->addWidget(Edit1, 0, 0, 1, 2);
+    g1->addWidget(Button1, 0, 2);
+    g1->addWidget(Label4, 1, 0);
+    g1->addWidget(Edit6, 1, 1);
+    g1->addWidget(Button5, 1, 2);
+    g1->addWidget(Label3, 2, 0, 1, 2);
+    g1->addWidget(Button6, 2, 2);
+    GroupBox1->installEventFilter(this);
+    v->addWidget(GroupBox1);
+
+    GroupBox2 = named(new QGroupBox(QStringLiteral("バックアップ保存場所"), this), "GroupBox2");
+    auto *g2 = new QHBoxLayout(GroupBox2);
+    Edit5 = named(new QLineEdit(GroupBox2), "Edit5");
+    Button3 = named(new QPushButton(QStringLiteral("データ格納"), GroupBox2), "Button3");
+    g2->addWidget(Edit5, 1);
+    g2->addWidget(Button3);
+    v->addWidget(GroupBox2);
+
+    auto *rounding = named(new QGroupBox(QStringLiteral("計算数値の丸め方"), this), "GroupBox3");
+    auto *g3 = new QVBoxLayout(rounding);
+    CheckBox1 = named(new QCheckBox(QStringLiteral("数値が偶数倍になるように丸める規則に従う(例：12.25→12.2、12.35→12.4)"),
+                                    rounding),
+                      "CheckBox1");
+    g3->addWidget(CheckBox1);
+    v->addWidget(rounding);
+
+    CheckBox2 = named(new QCheckBox(QStringLiteral("社印を使用しない"), this), "CheckBox2");
+    v->addWidget(CheckBox2);
+    auto *plant = named(new QGroupBox(QStringLiteral("プラント情報"), this), "GroupBox4");
+    auto *g4 = new QVBoxLayout(plant);
+    CheckBox5 = named(new QCheckBox(QStringLiteral("プラントデータは「標準のプラント」を常に利用する"), plant), "CheckBox5");
+    g4->addWidget(CheckBox5);
+    v->addWidget(plant);
+
+    CheckBox3 = named(new QCheckBox(QStringLiteral("50%80%ラインを使用する"), this), "CheckBox3");
+    CheckBox4 = named(new QCheckBox(QStringLiteral("仮想規格線"), this), "CheckBox4");
+    v->addWidget(CheckBox3);
+    v->addWidget(CheckBox4);
+    Panel1 = named(new QGroupBox(QStringLiteral("線の色"), this), "Panel1");
+    auto *colours = new QHBoxLayout(Panel1);
+    Label80 = named(new QLabel(QStringLiteral("80％"), Panel1), "Label80");
+    Label50 = named(new QLabel(QStringLiteral("50％"), Panel1), "Label50");
+    LabelAvg = named(new QLabel(QStringLiteral("平均値"), Panel1), "LabelAvg");
+    Edit2 = named(new QLineEdit(Panel1), "Edit2");
+    Edit3 = named(new QLineEdit(Panel1), "Edit3");
+    Edit4 = named(new QLineEdit(Panel1), "Edit4");
+    for (auto [label, box] : {std::pair{Label80, Edit2}, std::pair{Label50, Edit3}, std::pair{LabelAvg, Edit4}}) {
+        box->setReadOnly(true);
+        box->setFixedWidth(60);
+        box->installEventFilter(this);
+        colours->addWidget(label);
+        colours->addWidget(box);
+    }
+    colours->addStretch();
+    v->addWidget(Panel1);
+
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("合格判定値の計算方法"),
+                                  {QStringLiteral("プラント再生舗装技術指針"), QStringLiteral("舗装再生便覧(R06)")}, 2,
+                                  this);
+    RadioGroup2 = new TRadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("試験日の描画"),
+                                  {QStringLiteral("年号表示"), QStringLiteral("西暦表示"), QStringLiteral("年号+西暦表示")},
+                                  3, this);
+    v->addWidget(RadioGroup1);
+    v->addWidget(RadioGroup2);
+    CheckBox6 = named(new QCheckBox(QStringLiteral("表示データを削除した時に入力値を残す"), this), "CheckBox6");
+    CheckBox7 = named(new QCheckBox(QStringLiteral("材料選択時必要なデータのみ表示する（再生骨材）"), this), "CheckBox7");
+    v->addWidget(CheckBox6);
+    v->addWidget(CheckBox7);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    Button2 = named(new QPushButton(QStringLiteral("ＯＫ"), this), "Button2");
+    bottom->addWidget(Button2);
+    v->addLayout(bottom);
+
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    platform::OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    platform::OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    platform::OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    platform::OnCommand(CheckBox3, &QCheckBox::clicked, this, [this] { lineControls(); });
+
+    // Read once, at creation.
+    CheckBox1->setChecked(setting("RoundON") == QLatin1String("TRUE"));
+    CheckBox2->setChecked(setting("UnUseInkan") == QLatin1String("True"));
+    RadioGroup1->setItemIndex(setting("GoukakuHanteiKeisan") == QLatin1String("1") ? 1 : 0);
+    RadioGroup2->setItemIndex(threeWay(setting("SeirekiHyouki")));
+}
+
+void Tfkankyouset::setDialogs(TfNetpassForm *netpass, TflocalpassForm *localpass, TfSetEnvironment *setEnvironment)
+{
+    netpass_ = netpass;
+    localpass_ = localpass;
+    setEnvironment_ = setEnvironment;
+}
+
+void Tfkankyouset::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    platform::RunCommand([this] {
+        FormShow();
+        FormActivate();
+    });
+}
+
+bool Tfkankyouset::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        platform::RunCommand([this] { FormActivate(); });
+    return platform::Form::event(event);
+}
+
+bool Tfkankyouset::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GroupBox1 && event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier)
+            platform::RunCommand([this] { GroupBox1ShiftClick(); });
+        return false;
+    }
+    if (ColourBoxDoubleClicked(this, watched, event, {Edit2, Edit3, Edit4}))
+        return true;
+    return platform::Form::eventFilter(watched, event);
+}
+
+void Tfkankyouset::FormShow()
+{
+    lineControls();
+    RadioGroup2->setItemIndex(threeWay(setting("SeirekiHyouki")));
+    CheckBox6->setChecked(setting("DataDeleteFormClear") == QLatin1String("True"));
+    CheckBox7->setChecked(setting("DataSetAlone") == QLatin1String("True"));
+    // The stored network folder, so that "ＯＫ" keeps it unless the user changes it.
+    Edit6->setText(setting("HaigoDataPath09F"));
+    setNetworkMode(ReadSettingString(kNetworkMode) == QLatin1String("True"));
+}
+
+void Tfkankyouset::FormActivate()
+{
+    CheckBox2->setChecked(setting("UnUseInkan") == QLatin1String("True"));
+    CheckBox5->setChecked(setting("PlantDataAlwaysDefaultUse") == QLatin1String("True"));
+    CheckBox3->setChecked(setting("80percent") == QLatin1String("True"));
+    CheckBox4->setChecked(setting("SichoKasouLine") == QLatin1String("True"));
+    SetBoxColour(Edit2, colourSetting("Color80"));
+    SetBoxColour(Edit3, colourSetting("Color50"));
+    SetBoxColour(Edit4, colourSetting("ColorAvg"));
+    lineControls();
+}
+
+void Tfkankyouset::setNetworkMode(bool on)
+{
+    Label3->setVisible(on);
+    Label4->setVisible(on);
+    Edit6->setVisible(on);
+    Button5->setVisible(on);
+    Button6->setVisible(!on);
+}
+
+void Tfkankyouset::lineControls()
+{
+    const bool on = CheckBox3->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox4, Panel1, Edit2, Edit3, Edit4, Label80, Label50,
+                                                       LabelAvg})
+        w->setEnabled(on);
+}
+
+void Tfkankyouset::GroupBox1ShiftClick()
+{
+    const bool network = Edit6->isHidden();
+    setNetworkMode(network);
+    WriteSettingString(kNetworkMode, network ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void Tfkankyouset::Button1Click()
+{
+    QString folder;
+    if (BrowseFolder(this, QStringLiteral("データの保存先"), setting("qx09passdata"), folder))
+        Edit1->setText(folder);
+}
+
+void Tfkankyouset::Button3Click()
+{
+    QString folder;
+    if (BrowseFolder(this, QStringLiteral("データの保存先"), setting("qx09backpassdata"), folder))
+        Edit5->setText(folder);
+}
+
+void Tfkankyouset::Button5Click()
+{
+    if (ReadSettingString(kNetworkMode) != QLatin1String("True"))
+        return;
+    if (!netpass_)
+        netpass_ = new TfNetpassForm(this);
+    const int result = netpass_->showModal();
+    if (result == platform::mrOk) {
+        const QStringList f = netpass_->folders();
+        if (!f.value(0).isEmpty())
+            Edit1->setText(f.value(0));
+        if (!f.value(1).isEmpty())
+            Edit6->setText(f.value(1));
+        ApplyNetworkPathSet(f.value(0), f.value(1), f.value(2), f.value(3));
+    }
+    FormActivate(); // back from the dialog, as an activation does
+}
+
+void Tfkankyouset::Button6Click()
+{
+    if (!localpass_)
+        localpass_ = new TflocalpassForm(this);
+    const int result = localpass_->showModal();
+    if (result == platform::mrOk) {
+        const QStringList f = localpass_->folders();
+        if (!f.value(0).isEmpty())
+            Edit1->setText(f.value(0));
+        ApplyLocalPathSet(f.value(0), f.value(1));
+    }
+    FormActivate();
+}
+
+void Tfkankyouset::Button4Click()
+{
+    if (!setEnvironment_)
+        setEnvironment_ = new TfSetEnvironment(this);
+    if (setEnvironment_->showModal() == platform::mrOk)
+        Edit1->setText(setEnvironment_->Label2->text());
+}
+
+void Tfkankyouset::CheckBox1Click()
+{
+    store("RoundON", CheckBox1->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+}
+
+void Tfkankyouset::Button2Click()
+{
+    if (Edit1->text().trimmed().isEmpty()) {
+        // Without a folder the database would be looked for, and made, in no known place.
+        Dialogs::warning(QStringLiteral("品質管理データの保存先が設定されていません。設定してください。"));
+        return;
+    }
+    store("qx09passdata", Edit1->text());
+    store("qx09backpassdata", Edit5->text());
+    store("HaigoDataPath09F", Edit6->text());
+    store("UnUseInkan", trueFalse(CheckBox2));
+    store("PlantDataAlwaysDefaultUse", trueFalse(CheckBox5));
+    store("80percent", trueFalse(CheckBox3));
+    store("SichoKasouLine", trueFalse(CheckBox4));
+    store("Color80", QString::number(BoxColour(Edit2)));
+    store("Color50", QString::number(BoxColour(Edit3)));
+    store("ColorAvg", QString::number(BoxColour(Edit4)));
+
+    // Either database missing in the chosen place: both are made there (an existing one is only brought up to date).
+    if (QualityDatabaseMissing() || HaigouDatabaseMissing()) {
+        Dialogs::information(QStringLiteral("データベースのファイルがありません。作成します。"));
+        CreateDatabasesAndTables(kExtraQualityTables);
+    }
+
+    if (!setting("qx09backpassdata").isEmpty()) {
+        store("GoukakuHanteiKeisan", RadioGroup1->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        store("SeirekiHyouki", QString::number(std::max(0, RadioGroup2->itemIndex())));
+        store("DataDeleteFormClear", trueFalse(CheckBox6));
+        store("DataSetAlone", trueFalse(CheckBox7));
+    } else {
+        Dialogs::information(QStringLiteral("バックアップの保存場所が設定されていません。設定してください。"));
+    }
+    setModalResult(platform::mrOk);
+}
+
+QString SetEnterModeCaption(platform::Grid *VS)
+{
+    if (VS) {
+        VS->setAdvanceOnEnter(true);
+        VS->setAdvanceDirection(EnterMode() == TEnterMode::Down ? platform::Grid::AdvanceDirection::TopBottom
+                                                                : platform::Grid::AdvanceDirection::LeftRight);
+    }
+    return EnterModeCaption();
+}
+
+void SetEnterModeAction(QAbstractButton *Btn, platform::Grid *VS)
+{
+    ToggleEnterMode();
+    if (Btn)
+        Btn->setText(EnterModeCaption());
+    SetEnterModeCaption(VS);
 }

@@ -15,6 +15,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -28,6 +29,8 @@
 #include "record/TPrintHaigoritu.h"
 
 using platform::Printers;
+
+using platform::NewControl;
 
 namespace {
 
@@ -92,21 +95,6 @@ constexpr OptionBox kOptions[] = {
     {34, "標準・プラントマーシャルの力計を描画しない", "PlantMrsRikikeiNotPrintFlg", "True", "False", "False", false},
 };
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
 QString settingOrDefault(const char *name, const char *byDefault)
 {
     QString v = ReadSettingString(QLatin1String(name));
@@ -128,8 +116,8 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     GroupBox1 = new QGroupBox(QStringLiteral("オフセット"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto *g1 = new QGridLayout(GroupBox1);
-    Edit1 = makeEdit(GroupBox1, "Edit1");
-    Edit2 = makeEdit(GroupBox1, "Edit2");
+    Edit1 = NewControl<QLineEdit>(GroupBox1, "Edit1");
+    Edit2 = NewControl<QLineEdit>(GroupBox1, "Edit2");
     UpDown1 = new print::TUpDown(Qt::Vertical, GroupBox1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown2 = new print::TUpDown(Qt::Vertical, GroupBox1);
@@ -161,7 +149,7 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     ComboBox2 = new QComboBox(GroupBox2);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
-    Button1 = makeButton(GroupBox2, "Button1", QStringLiteral("プリンタ設定"));
+    Button1 = NewControl<QPushButton>(GroupBox2, "Button1", QStringLiteral("プリンタ設定"));
     g2->addWidget(new QLabel(QStringLiteral("プリンタ名"), GroupBox2), 0, 0);
     g2->addWidget(ComboBox1, 0, 1);
     g2->addWidget(Button1, 0, 2);
@@ -180,8 +168,8 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
         g3->addWidget(box, i % 10, i / 10);
         ++i;
     }
-    Button4 = makeButton(GroupBox3, "Button4", QStringLiteral("全て選択"));
-    Button5 = makeButton(GroupBox3, "Button5", QStringLiteral("全て選択しない"));
+    Button4 = NewControl<QPushButton>(GroupBox3, "Button4", QStringLiteral("全て選択"));
+    Button5 = NewControl<QPushButton>(GroupBox3, "Button5", QStringLiteral("全て選択しない"));
     g3->addWidget(Button4, 10, 0);
     g3->addWidget(Button5, 10, 1);
     layout->addWidget(GroupBox3);
@@ -202,10 +190,10 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     layout->addLayout(options);
 
     auto *values = new QGridLayout;
-    Edit3 = makeEdit(this, "Edit3");
-    Edit4 = makeEdit(this, "Edit4");
-    Edit5 = makeEdit(this, "Edit5");
-    Edit6 = makeEdit(this, "Edit6");
+    Edit3 = NewControl<QLineEdit>(this, "Edit3");
+    Edit4 = NewControl<QLineEdit>(this, "Edit4");
+    Edit5 = NewControl<QLineEdit>(this, "Edit5");
+    Edit6 = NewControl<QLineEdit>(this, "Edit6");
     values->addWidget(new QLabel(QStringLiteral("印刷部数"), this), 0, 0);
     values->addWidget(Edit3, 0, 1);
     values->addWidget(new QLabel(QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ(整数)"), this), 1, 0);
@@ -219,10 +207,10 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     layout->addLayout(values);
 
     auto *buttons = new QHBoxLayout;
-    Button2 = makeButton(this, "Button2", QStringLiteral("印刷"));
-    Button3 = makeButton(this, "Button3", QStringLiteral("プレビュー"));
-    Button6 = makeButton(this, "Button6", QStringLiteral("設定保存"));
-    Button7 = makeButton(this, "Button7", QStringLiteral("閉じる"));
+    Button2 = NewControl<QPushButton>(this, "Button2", QStringLiteral("印刷"));
+    Button3 = NewControl<QPushButton>(this, "Button3", QStringLiteral("プレビュー"));
+    Button6 = NewControl<QPushButton>(this, "Button6", QStringLiteral("設定保存"));
+    Button7 = NewControl<QPushButton>(this, "Button7", QStringLiteral("閉じる"));
     for (QPushButton *b : {Button2, Button3, Button6, Button7})
         buttons->addWidget(b);
     layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
@@ -14,25 +15,7 @@
 
 namespace print {
 
-namespace {
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name, bool readOnly)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-} // namespace
+using platform::NewControl;
 
 TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
 {
@@ -41,19 +24,21 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     resize(900, 700);
     Panel1 = new QWidget(this);
     auto *bar = new QHBoxLayout(Panel1);
-    BitBtn1 = makeButton(Panel1, "BitBtn1", QStringLiteral("<<"));
-    Edit1 = makeEdit(Panel1, "Edit1", true);
-    BitBtn2 = makeButton(Panel1, "BitBtn2", QStringLiteral(">>"));
-    BitBtn3 = makeButton(Panel1, "BitBtn3", QStringLiteral("-"));
-    Edit2 = makeEdit(Panel1, "Edit2", true);
-    BitBtn4 = makeButton(Panel1, "BitBtn4", QStringLiteral("+"));
+    BitBtn1 = NewControl<QPushButton>(Panel1, "BitBtn1", QStringLiteral("<<"));
+    Edit1 = NewControl<QLineEdit>(Panel1, "Edit1");
+    Edit1->setReadOnly(true);
+    BitBtn2 = NewControl<QPushButton>(Panel1, "BitBtn2", QStringLiteral(">>"));
+    BitBtn3 = NewControl<QPushButton>(Panel1, "BitBtn3", QStringLiteral("-"));
+    Edit2 = NewControl<QLineEdit>(Panel1, "Edit2");
+    Edit2->setReadOnly(true);
+    BitBtn4 = NewControl<QPushButton>(Panel1, "BitBtn4", QStringLiteral("+"));
     Label1 = new QLabel(QStringLiteral("印刷部数"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Edit3 = makeEdit(Panel1, "Edit3", false);
+    Edit3 = NewControl<QLineEdit>(Panel1, "Edit3");
     Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Button1 = makeButton(Panel1, "Button1", QStringLiteral("このページを印刷"));
-    Button2 = makeButton(Panel1, "Button2", QStringLiteral("印刷"));
-    Button3 = makeButton(Panel1, "Button3", QStringLiteral("閉じる"));
+    Button1 = NewControl<QPushButton>(Panel1, "Button1", QStringLiteral("このページを印刷"));
+    Button2 = NewControl<QPushButton>(Panel1, "Button2", QStringLiteral("印刷"));
+    Button3 = NewControl<QPushButton>(Panel1, "Button3", QStringLiteral("閉じる"));
     for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, Edit1, BitBtn2, BitBtn3, Edit2, BitBtn4, Label1, Edit3,
                                                        Button1, Button2})
         bar->addWidget(w);

@@ -11,6 +11,7 @@
 
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
@@ -19,17 +20,7 @@
 
 namespace print {
 
-namespace {
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using platform::NewControl;
 
 TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
 {
@@ -40,8 +31,8 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
 
     auto *zoomGroup = new QGroupBox(QStringLiteral("表示倍率"), this);
     auto *zl = new QHBoxLayout(zoomGroup);
-    Button1 = makeButton(zoomGroup, "Button1", QStringLiteral("+"));
-    Button2 = makeButton(zoomGroup, "Button2", QStringLiteral("--"));
+    Button1 = NewControl<QPushButton>(zoomGroup, "Button1", QStringLiteral("+"));
+    Button2 = NewControl<QPushButton>(zoomGroup, "Button2", QStringLiteral("--"));
     zl->addWidget(Button1);
     zl->addWidget(Button2);
     panel->addWidget(zoomGroup);
@@ -62,13 +53,13 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
 
     auto *printGroup = new QGroupBox(QStringLiteral("印刷"), this);
     auto *prl = new QHBoxLayout(printGroup);
-    Button3 = makeButton(printGroup, "Button3", QStringLiteral("すべて印刷"));
-    Button4 = makeButton(printGroup, "Button4", QStringLiteral("このページを印刷"));
+    Button3 = NewControl<QPushButton>(printGroup, "Button3", QStringLiteral("すべて印刷"));
+    Button4 = NewControl<QPushButton>(printGroup, "Button4", QStringLiteral("このページを印刷"));
     prl->addWidget(Button3);
     prl->addWidget(Button4);
     panel->addWidget(printGroup);
     panel->addStretch();
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("閉じる"));
+    BitBtn1 = NewControl<QPushButton>(this, "BitBtn1", QStringLiteral("閉じる"));
     panel->addWidget(BitBtn1);
     layout->addLayout(panel);
 

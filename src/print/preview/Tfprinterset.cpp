@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
 #include "core/NumberText.h"
@@ -25,6 +26,8 @@ using platform::Printers;
 
 namespace print {
 
+using platform::NewControl;
+
 namespace {
 
 const QString kDefaultFont = QStringLiteral("ＭＳ ゴシック");
@@ -35,14 +38,6 @@ const QStringList &windowsFontNames()
     static const QStringList names = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
                                       QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
     return names;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 // One row "caption [edit][updown] unit" of a group, the edit and up-down named as given.
@@ -108,7 +103,7 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(printer);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    Button5 = makeButton(printer, "Button5", QStringLiteral("プリンタ設定"));
+    Button5 = NewControl<QPushButton>(printer, "Button5", QStringLiteral("プリンタ設定"));
     prg->addWidget(new QLabel(QStringLiteral("プリンタ名"), printer), 0, 0);
     prg->addWidget(ComboBox1, 0, 1);
     prg->addWidget(Button5, 0, 2);
@@ -117,10 +112,10 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     layout->addWidget(printer);
 
     auto *buttons = new QHBoxLayout;
-    Button1 = makeButton(this, "Button1", QStringLiteral("プレビュー"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("印 刷"));
-    Button3 = makeButton(this, "Button3", QStringLiteral("設定保存"));
-    Button4 = makeButton(this, "Button4", QStringLiteral("閉じる"));
+    Button1 = NewControl<QPushButton>(this, "Button1", QStringLiteral("プレビュー"));
+    Button2 = NewControl<QPushButton>(this, "Button2", QStringLiteral("印 刷"));
+    Button3 = NewControl<QPushButton>(this, "Button3", QStringLiteral("設定保存"));
+    Button4 = NewControl<QPushButton>(this, "Button4", QStringLiteral("閉じる"));
     for (QPushButton *b : {Button1, Button2, Button3, Button4})
         buttons->addWidget(b);
     layout->addLayout(buttons);

@@ -19,7 +19,9 @@
 #include "registers/records/KikakuRecords.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RadioGroup.h"
+#include "registers/windows/SinkotuItiranPrint.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
+#include "registers/windows/TFormSelectSikensya.h"
 #include "registers/windows/WindowSupport.h"
 
 namespace {
@@ -77,7 +79,6 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     Ad3 = makeGrid(this, "Ad3", 3, {130, 70});
     Ad3->setGeometry(256, gridTop + 8 * 20 + 12, 206, 3 * 20 + 4);
 
-    // The aggregate test list sheet it prints comes with the aggregate tests; until then the button does nothing.
     BitBtn2 = new QPushButton(QStringLiteral("印刷"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(12, clientHeight() - 36, 90, 28);
@@ -92,6 +93,7 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
     platform::OnCommand(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { RunCommand([this] { MakeAd(); }); });
     platform::OnCommand(N7, &QAction::triggered, this, [this] { N7Click(); });
+    platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
     SetTitle();
     centreOnScreen();
@@ -258,6 +260,14 @@ void TFormSinkotu::N7Click()
         ComboBox3->setEditText(window.GetSelectKikakuName());
     // The 規格 shown may have been edited there.
     RunCommand([this] { MakeAd(); });
+}
+
+void TFormSinkotu::BitBtn2Click()
+{
+    TFormSelectSikensya picker(this);
+    const QString tester = picker.showModal() == platform::mrOk ? picker.SelectedName() : QString();
+    CopyFromForm();
+    RunItiranPrint(this, ItiranSheetValuesOf(Sinkotuzai().TAll, tester));
 }
 
 void TFormSinkotu::afterSave()

@@ -81,6 +81,8 @@ private:
     void ComboBox3Click();
     // "粒度規格登録": the 粒度規格 window.
     void N7Click();
+    // "印刷": the aggregate test list sheet of what the window shows, saved or not, with a tester picked first.
+    void BitBtn2Click();
     // The bands of RKikaku as the rows use them.
     GradationRows::SieveTexts shownBands();
 

@@ -15,6 +15,7 @@
 
 #include "core/DataFolders.h"
 #include "core/NumberText.h"
+#include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -25,22 +26,17 @@
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/WindowSupport.h"
 
+using platform::NewControl;
+
 namespace {
 
 const QString kNothingToDelete = QStringLiteral("削除するデータがありません。");
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption)
+// An edit of names and places, typed in Japanese.
+QLineEdit *japaneseEdit(QWidget *parent, const char *name)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setAttribute(Qt::WA_InputMethodEnabled, true); // names and places are typed in Japanese
+    auto *e = NewControl<QLineEdit>(parent, QLatin1String(name));
+    e->setAttribute(Qt::WA_InputMethodEnabled, true);
     return e;
 }
 
@@ -76,13 +72,13 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setAttribute(Qt::WA_InputMethodEnabled, true);
     ComboBox1->setMinimumWidth(260);
-    Edit1 = makeEdit(this, "Edit1");
-    Edit2 = makeEdit(this, "Edit2");
-    Edit3 = makeEdit(this, "Edit3");
+    Edit1 = japaneseEdit(this, "Edit1");
+    Edit2 = japaneseEdit(this, "Edit2");
+    Edit3 = japaneseEdit(this, "Edit3");
     ComboBox2 = new TDropDownComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setAttribute(Qt::WA_InputMethodEnabled, false); // dates are typed in half-width digits
-    Label6 = makeLabel(this, "Label6", QString());
+    Label6 = NewControl<QLabel>(this, "Label6", QString());
     Label6->setMinimumWidth(80);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("種別"),
                                   {QStringLiteral("改質剤"), QStringLiteral("添加材料")}, 2, this);
@@ -119,15 +115,15 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
 
     auto *layout = new QGridLayout(this);
     layout->setMenuBar(menu);
-    layout->addWidget(makeLabel(this, "Label1", QStringLiteral("材料名")), 0, 0);
+    layout->addWidget(NewControl<QLabel>(this, "Label1", QStringLiteral("材料名")), 0, 0);
     layout->addWidget(ComboBox1, 0, 1, 1, 2);
-    layout->addWidget(makeLabel(this, "Label2", QStringLiteral("印刷名")), 1, 0);
+    layout->addWidget(NewControl<QLabel>(this, "Label2", QStringLiteral("印刷名")), 1, 0);
     layout->addWidget(Edit1, 1, 1, 1, 2);
-    layout->addWidget(makeLabel(this, "Label3", QStringLiteral("産　地")), 2, 0);
+    layout->addWidget(NewControl<QLabel>(this, "Label3", QStringLiteral("産　地")), 2, 0);
     layout->addWidget(Edit2, 2, 1, 1, 2);
-    layout->addWidget(makeLabel(this, "Label4", QStringLiteral("納入者")), 3, 0);
+    layout->addWidget(NewControl<QLabel>(this, "Label4", QStringLiteral("納入者")), 3, 0);
     layout->addWidget(Edit3, 3, 1, 1, 2);
-    layout->addWidget(makeLabel(this, "Label5", QStringLiteral("試験日")), 4, 0);
+    layout->addWidget(NewControl<QLabel>(this, "Label5", QStringLiteral("試験日")), 4, 0);
     layout->addWidget(ComboBox2, 4, 1);
     layout->addWidget(Label6, 4, 2);
     layout->addWidget(RadioGroup1, 5, 0, 1, 3);

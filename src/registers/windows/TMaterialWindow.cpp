@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/DateTime.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -23,34 +24,24 @@
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/WindowSupport.h"
 
+using platform::NewControl;
+
 namespace {
 
 const QString kNoName = QStringLiteral("材料名を選択してください。");
 const QString kDeleteQuestion = QStringLiteral("データを削除しますか？");
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int x, int y)
+// A control put at (x, y): as large as its caption, or, given a width, that wide and 22 pixels high.
+template <class W>
+W *placed(W *control, int x, int y, int width = -1)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->move(x, y);
-    l->adjustSize(); // as wide and high as its caption, so that it covers nothing beside or below it
-    return l;
-}
-
-QLineEdit *makeEdit(QWidget *parent, const char *name, int x, int y, int w)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(x, y, w, 22);
-    return e;
-}
-
-TDropDownComboBox *makeCombo(QWidget *parent, const char *name, int x, int y, int w)
-{
-    auto *c = new TDropDownComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(x, y, w, 22);
-    return c;
+    if (width < 0) {
+        control->move(x, y);
+        control->adjustSize(); // as wide and high as its caption, so that it covers nothing beside or below it
+    } else {
+        control->setGeometry(x, y, width, 22);
+    }
+    return control;
 }
 
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption)
@@ -88,17 +79,17 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
     CloseItem = makeAction(FileMenu, "CloseItem", QStringLiteral("閉じる"));
 
     const int x0 = 12, x1 = 80, w = std::min(260, clientWidth - x1 - 90);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("材料名"), x0, 34);
-    ComboBox1 = makeCombo(this, "ComboBox1", x1, 30, w);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("印刷名"), x0, 61);
-    Edit1 = makeEdit(this, "Edit1", x1, 57, w);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("産　地"), x0, 88);
-    Edit2 = makeEdit(this, "Edit2", x1, 84, w);
-    Label4 = makeLabel(this, "Label4", QStringLiteral("納入者"), x0, 115);
-    Edit3 = makeEdit(this, "Edit3", x1, 111, w);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("試験日"), x0, 142);
-    ComboBox2 = makeCombo(this, "ComboBox2", x1, 138, 110);
-    Label6 = makeLabel(this, "Label6", QString(), x1 + 118, 142);
+    Label1 = placed(NewControl<QLabel>(this, "Label1", QStringLiteral("材料名")), x0, 34);
+    ComboBox1 = placed(NewControl<TDropDownComboBox>(this, "ComboBox1"), x1, 30, w);
+    Label2 = placed(NewControl<QLabel>(this, "Label2", QStringLiteral("印刷名")), x0, 61);
+    Edit1 = placed(NewControl<QLineEdit>(this, "Edit1"), x1, 57, w);
+    Label3 = placed(NewControl<QLabel>(this, "Label3", QStringLiteral("産　地")), x0, 88);
+    Edit2 = placed(NewControl<QLineEdit>(this, "Edit2"), x1, 84, w);
+    Label4 = placed(NewControl<QLabel>(this, "Label4", QStringLiteral("納入者")), x0, 115);
+    Edit3 = placed(NewControl<QLineEdit>(this, "Edit3"), x1, 111, w);
+    Label5 = placed(NewControl<QLabel>(this, "Label5", QStringLiteral("試験日")), x0, 142);
+    ComboBox2 = placed(NewControl<TDropDownComboBox>(this, "ComboBox2"), x1, 138, 110);
+    Label6 = placed(NewControl<QLabel>(this, "Label6", QString()), x1 + 118, 142);
     Label6->setMinimumWidth(80);
 
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);

@@ -1,4 +1,4 @@
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>

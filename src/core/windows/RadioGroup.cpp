@@ -1,4 +1,4 @@
-#include "registers/windows/RadioGroup.h"
+#include "core/windows/RadioGroup.h"
 #include "platform/Dialogs.h"
 
 #include <QButtonGroup>

@@ -1,0 +1,46 @@
+#include "core/DatabaseSetup.h"
+
+#include <QFileInfo>
+
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+
+namespace {
+QString networkFolder() { return ReadSettingString(QStringLiteral("HaigoDataPath09F")); }
+} // namespace
+
+bool QualityDatabaseMissing()
+{
+    const QString net = networkFolder();
+    if (!net.isEmpty())
+        return !CheckFileDBExists(net, dbkQuality);
+    return !QFileInfo::exists(GetFileDBName());
+}
+
+bool HaigouDatabaseMissing()
+{
+    const QString net = networkFolder();
+    if (!net.isEmpty())
+        return !CheckFileDBExists(net, dbkHaigou);
+    return !QFileInfo::exists(GetFileDBNameHaigou());
+}
+
+void CreateDatabasesAndTables(const QStringList &extraQualityTables)
+{
+    TdekiDm &dm = dekiDm();
+    dm.CheckFileDB();
+    dm.GetTableList();
+    dm.CheckTableAndMake();
+    dm.CheckFieldAndMake();
+    dm.CheckFileDBHaigou();
+    dm.GetTableListHaigou();
+    dm.CheckTableAndMakeHaigou();
+    dm.CheckFieldAndMakeHaigou();
+    dm.CheckFileDB();
+    dm.GetTableList();
+    for (const QString &table : extraQualityTables) {
+        dm.CheckTableAndOneMake(table);
+        dm.CheckFieldAndOneMake(table);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QStringList>
+
+// Whether the quality-control (resp. mix-design) database counts as missing: looked for in the network folder
+// HaigoDataPath09F when that is set (CheckFileDBExists), else at its own path (GetFileDBName,
+// GetFileDBNameHaigou).
+bool QualityDatabaseMissing();
+bool HaigouDatabaseMissing();
+
+// Creates both database files when missing and brings every table and column of both up to date, then makes the
+// quality-control tables of extraQualityTables one by one (tables of the later versions that the full check of a
+// newly made file leaves out). Raises platform::DatabaseError.
+void CreateDatabasesAndTables(const QStringList &extraQualityTables);

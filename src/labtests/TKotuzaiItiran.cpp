@@ -1,0 +1,329 @@
+#include "labtests/TKotuzaiItiran.h"
+
+#include <QPointer>
+#include <QTreeWidget>
+#include <cmath>
+#include <cstring>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/TdekiDm.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "registers/RegisterSaveNotice.h"
+#include "registers/TSimei.h"
+#include "registers/TTourokuSiryou.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("ASKOTUZAISIKENITIRANHYOU");
+
+QPointer<TKotuzaiItiran> &current()
+{
+    static QPointer<TKotuzaiItiran> instance;
+    return instance;
+}
+
+QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+
+platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+
+template <int N, size_t M>
+void clearAll(platform::ShortStr<N> (&texts)[M])
+{
+    for (auto &t : texts)
+        t.clear();
+}
+
+QTreeWidgetItem *addItem(QTreeWidget &LV, const QStringList &columns)
+{
+    if (LV.columnCount() < columns.size())
+        LV.setColumnCount(int(columns.size()));
+    auto *item = new QTreeWidgetItem(&LV, columns);
+    return item;
+}
+
+} // namespace
+
+TKotuzaiItiran::TKotuzaiItiran(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckFileDB();
+    dekiDm().GetTableList();
+    dekiDm().CheckTableAndOneMake(kTable);
+    dekiDm().CheckFieldAndOneMake(kTable);
+    current() = this;
+}
+
+TKotuzaiItiran::~TKotuzaiItiran()
+{
+    if (current() == this)
+        current() = nullptr;
+}
+
+TKotuzaiItiran *KotuzaiItiran() { return current(); }
+
+void TKotuzaiItiran::DBClear()
+{
+    TItiranData &d = ItiData;
+    d.fZairyoName.clear();
+    d.PrintName.clear();
+    d.Sanchi.clear();
+    d.NouNyu.clear();
+    d.fShikenbi = 0;
+    d.Syurui = QStringLiteral("0");
+    d.KikakuHyouji = QStringLiteral("0");
+    clearAll(d.SKikaku);
+    clearAll(d.SHeikin);
+    OneClear();
+}
+
+void TKotuzaiItiran::OneClear()
+{
+    TItiranData &d = ItiData;
+    d.FHiduke = 0;
+    d.MHiduke = 0;
+    d.Sikensya.clear();
+    d.KeijyouPer.clear();
+    d.NendoPer.clear();
+    d.bikou.clear();
+    clearAll(d.Seijo);
+    clearAll(d.SeijoKikaku);
+    clearAll(d.Furui);
+    clearAll(d.Kikaku);
+    d.GousekCheck = QStringLiteral("False");
+}
+
+void TKotuzaiItiran::GetData()
+{
+    ItiData.GousekCheck = QStringLiteral("False");
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
+    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setDateTime(QStringLiteral("B"), wholeDay(ItiData.fShikenbi));
+    q.open();
+    if (q.eof()) {
+        OneClear();
+    } else {
+        const QString name = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        const platform::TDateTime day = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        // The blob is read over a cleared record: a shorter, older record leaves its missing fields empty.
+        DBClear();
+        q.fieldRecord(QStringLiteral("DATA"), ItiData);
+        ItiData.fZairyoName = name;
+        ItiData.fShikenbi = day;
+    }
+    FreeDBConnection(db);
+}
+
+bool TKotuzaiItiran::PutData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    const platform::TDateTime day = wholeDay(ItiData.fShikenbi);
+    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
+    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setDateTime(QStringLiteral("B"), day);
+    q.open();
+    if (q.eof()) {
+        q.setSql(QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)"));
+    } else {
+        if (!platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"))) {
+            FreeDBConnection(db);
+            return false;
+        }
+        q.setSql({QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
+                  QStringLiteral("where SIRYOUMEI=:A and SIKENBI=:B")});
+    }
+    ShowRegisterSaveNotice();
+    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setDateTime(QStringLiteral("B"), day);
+    q.setRecord(QStringLiteral("C"), ItiData);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TKotuzaiItiran::DeleteData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
+    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setDateTime(QStringLiteral("B"), wholeDay(ItiData.fShikenbi));
+    q.execSql();
+    FreeDBConnection(db);
+}
+
+void TKotuzaiItiran::GetSakuseibi(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral(
+        "select DISTINCT SIKENBI from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A ORDER BY SIKENBI DESC"));
+    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+    FreeDBConnection(db);
+}
+
+void TKotuzaiItiran::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
+
+QStringList GozaiListNames(const QByteArray &blob)
+{
+    constexpr int kEntries = 50, kEntry = 129;
+    QStringList names;
+    for (int i = 0; i < kEntries && (i + 1) * kEntry <= blob.size(); ++i) {
+        platform::ShortStr<128> entry;
+        std::memcpy(&entry, blob.constData() + i * kEntry, kEntry);
+        const QString name = entry.str();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+void TKotuzaiItiran::GetSiryouMei(QStringList &SL, const QString &ProjectCode)
+{
+    // A register of its own, so that the shared one keeps the sample the windows show.
+    TTourokuSiryou samples;
+    samples.Kubunmei = QStringLiteral("新骨材");
+    samples.GetSiryoumei(SL);
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOJI where CODE=:A"));
+    q.setString(QStringLiteral("A"), ProjectCode);
+    q.open();
+    if (!q.eof())
+        SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
+    FreeDBConnection(db);
+}
+
+bool TKotuzaiItiran::GouzaiFlg()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
+    q.setString(QStringLiteral("A"), TourokuSiryou().Siryoumei);
+    q.open();
+    const bool found = !q.eof();
+    FreeDBConnection(db);
+    return found;
+}
+
+void TKotuzaiItiran::GetGouzaiData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
+    q.setString(QStringLiteral("A"), TourokuSiryou().Siryoumei);
+    q.open();
+    TourokuSiryou().Printmei = q.eof() ? QString() : q.fieldString(QStringLiteral("PRINTMEI"));
+    FreeDBConnection(db);
+}
+
+void TKotuzaiItiran::MakeList(QTreeWidget &LV)
+{
+    LV.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
+    q.open();
+    for (; !q.eof(); q.next())
+        addItem(LV, {q.fieldString(QStringLiteral("SIRYOUMEI")), dayText(q.fieldDateTime(QStringLiteral("SIKENBI")))});
+    FreeDBConnection(db);
+}
+
+void TKotuzaiItiran::MakeDeleteList(platform::Grid &Grid)
+{
+    Grid.clearNormalCells();
+    Grid.setRowCount(2);
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
+    q.open();
+    int row = 1;
+    for (; !q.eof(); q.next(), ++row) {
+        if (Grid.rowCount() <= row)
+            Grid.setRowCount(row + 1);
+        Grid.addCheckBox(0, row, false);
+        Grid.setCells(1, row, q.fieldString(QStringLiteral("SIRYOUMEI")));
+        Grid.setCells(2, row, dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
+    }
+    FreeDBConnection(db);
+}
+
+void TKotuzaiItiran::makeTestList(QTreeWidget &LV, const QString &table, const QString &order, bool withNumber)
+{
+    LV.clear();
+    struct Row {
+        QString code, day, number;
+    };
+    QList<Row> rows;
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        // Table and order are this class's own constants; only the material name is a parameter.
+        q.setSql(QStringLiteral("select * from %1 where SIRYOUMEI=:A order by %2").arg(table, order));
+        q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+        q.open();
+        for (; !q.eof(); q.next())
+            rows.append({q.fieldString(QStringLiteral("KOUJIID")), dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))),
+                         withNumber ? QString::number(q.fieldInteger(QStringLiteral("DNO"))) : QString()});
+        FreeDBConnection(db);
+    }
+    for (const Row &r : rows) {
+        QStringList columns{GetKoujiToCode(r.code), r.day};
+        if (withNumber)
+            columns << r.number;
+        addItem(LV, columns);
+    }
+}
+
+void TKotuzaiItiran::MakeListHurui(QTreeWidget &LV)
+{
+    makeTestList(LV, QStringLiteral("KOTUZAIHURUIWAKESIKEN"), QStringLiteral("KOUJIMEI,SIKENBI,DNO"), true);
+}
+void TKotuzaiItiran::MakeListMitudo(QTreeWidget &LV)
+{
+    makeTestList(LV, QStringLiteral("KOTUZAIMITUDOHIJYUSIKEN"), QStringLiteral("KOUJIMEI,SIKENBI"), false);
+}
+void TKotuzaiItiran::MakeListGousei(QTreeWidget &LV)
+{
+    makeTestList(LV, QStringLiteral("MITUDOGOUSEIDATA"), QStringLiteral("KOUJIMEI,SIKENBI"), false);
+}
+void TKotuzaiItiran::MakeListSuriheri(QTreeWidget &LV)
+{
+    makeTestList(LV, QStringLiteral("SURIHERISIKEN"), QStringLiteral("KOUJIMEI,SIKENBI"), false);
+}
+void TKotuzaiItiran::MakeListAnteido(QTreeWidget &LV)
+{
+    makeTestList(LV, QStringLiteral("KOTUZAIANTEISEI"), QStringLiteral("KOUJIMEI,SIKENBI"), false);
+}
+
+QString TKotuzaiItiran::GetKoujiToCode(const QString &Code)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOJI where CODE =:A"));
+    q.setString(QStringLiteral("A"), Code);
+    q.open();
+    const QString name = q.eof() ? QString() : q.fieldString(QStringLiteral("KOJIMEI"));
+    FreeDBConnection(db);
+    return name;
+}
+
+QString TKotuzaiItiran::GetCodeToKouji(const QString &Name)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOJI where KOJIMEI =:A"));
+    q.setString(QStringLiteral("A"), Name);
+    q.open();
+    const QString code = q.eof() ? QString() : q.fieldString(QStringLiteral("CODE"));
+    FreeDBConnection(db);
+    return code;
+}

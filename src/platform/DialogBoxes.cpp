@@ -1,0 +1,97 @@
+#include "platform/DialogBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <utility>
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+namespace {
+
+class WidgetBoxes : public DialogPresenter {
+public:
+    int showBox(const Shown &shown) override
+    {
+        QMessageBox::Icon icon = QMessageBox::Information;
+        switch (shown.kind) {
+        case Shown::Warning: icon = QMessageBox::Warning; break;
+        case Shown::Error: icon = QMessageBox::Critical; break;
+        case Shown::Question: icon = QMessageBox::Question; break;
+        default: break;
+        }
+        QMessageBox::StandardButtons sb = QMessageBox::Ok;
+        switch (shown.buttons) {
+        case Buttons::Ok: sb = QMessageBox::Ok; break;
+        case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::RetryCancel: sb = QMessageBox::Retry | QMessageBox::Cancel; break;
+        case Buttons::AbortRetryIgnore: sb = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        }
+        QMessageBox box(icon, shown.caption, shown.text, sb, QApplication::activeWindow());
+        static const std::pair<QMessageBox::StandardButton, const char *> kTexts[] = {
+            {QMessageBox::Yes, "はい(&Y)"},     {QMessageBox::No, "いいえ(&N)"},  {QMessageBox::Cancel, "キャンセル"},
+            {QMessageBox::Retry, "再試行(&R)"}, {QMessageBox::Abort, "中止(&A)"}, {QMessageBox::Ignore, "無視(&I)"},
+        };
+        for (const auto &[button, text] : kTexts) {
+            if (QAbstractButton *shownButton = box.button(button))
+                shownButton->setText(QString::fromUtf8(text));
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok: return mrOk;
+        case QMessageBox::Yes: return mrYes;
+        case QMessageBox::No: return mrNo;
+        case QMessageBox::Retry: return mrRetry;
+        case QMessageBox::Abort: return mrAbort;
+        case QMessageBox::Ignore: return mrIgnore;
+        default: return shown.buttons == Buttons::YesNo ? mrNo : mrCancel;
+        }
+    }
+
+    bool inputQuery(const QString &caption, const QString &prompt, QString &value) override
+    {
+        bool ok = false;
+        const QString entered =
+            QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+        if (ok)
+            value = entered;
+        return ok;
+    }
+
+    QString displayName() override { return QApplication::applicationDisplayName(); }
+    void beep() override { QApplication::beep(); }
+};
+
+} // namespace
+
+void InstallDialogBoxes()
+{
+    static WidgetBoxes boxes;
+    Dialogs::setPresenter(&boxes);
+}
+
+int Dialogs::execModal(QDialog *window)
+{
+    if (!window)
+        return mrCancel;
+    if (DialogResponder *answering = responder()) {
+        Shown shown;
+        shown.kind = Shown::Window;
+        shown.caption = window->windowTitle();
+        shown.windowClass = QString::fromLatin1(window->metaObject()->className());
+        shown.window = window;
+        window->setResult(mrNone);
+        window->show(); // the window's show logic runs as it would for a person
+        const int answered = answering->respond(shown, nullptr);
+        const int result = answered != mrNone ? answered : window->result();
+        window->hide();
+        return result;
+    }
+    return window->exec();
+}
+
+} // namespace platform

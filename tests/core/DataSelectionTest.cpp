@@ -1,0 +1,416 @@
+// The data selection window: year and plant folders, their selection, creation, deletion and hand-over.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/SettingsStore.h"
+#include "core/YearPlantFolders.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/TfSelectHandOverPlant.h"
+#include "core/windows/TfSetEnvironment.h"
+#include "core/windows/TfSetName.h"
+#include "platform/Dialogs.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+using platform::mrNone;
+using platform::mrOk;
+
+namespace {
+
+QString folderOf(const QString &year, const QString &plant = QString())
+{
+    QString f = GetDataRootFolder() + QStringLiteral("/") + year;
+    if (!plant.isEmpty())
+        f += QStringLiteral("/") + plant;
+    return f;
+}
+
+void makeFolder(const QString &year, const QString &plant = QString()) { ASSERT_TRUE(QDir().mkpath(folderOf(year, plant))); }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList t;
+    for (int i = 0; i < list->count(); ++i)
+        t << list->item(i)->text();
+    return t;
+}
+
+QString selected(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+void click(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->setCurrentItem(found.first());
+}
+
+class DataSelection : public ::testing::Test {
+protected:
+    TfSetEnvironment w;
+
+    QListWidget *years() { return w.findChild<QListWidget *>(QStringLiteral("ListBox1")); }
+    QListWidget *plants() { return w.findChild<QListWidget *>(QStringLiteral("ListBox2")); }
+    QLabel *label2() { return w.findChild<QLabel *>(QStringLiteral("Label2")); }
+    QPushButton *button(const char *name) { return w.findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QAction *menu(const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); }
+
+    // Shows the window modally, as its openers do; act drives it while it is shown. r holds the boxes expected
+    // while the window shows (before) and those expected while act runs (after).
+    int show(ScriptedResponder &r, const std::function<void()> &act, const std::function<void()> &after = {})
+    {
+        r.window(QStringLiteral("TfSetEnvironment"), [&](QWidget *) {
+            act();
+            return mrNone;
+        });
+        if (after)
+            after();
+        return w.showModal();
+    }
+
+    // A name typed into the name entry dialog, confirmed with Enter.
+    static void typeName(ScriptedResponder &r, const QString &expectedLabel, const QString &name)
+    {
+        r.window(QStringLiteral("TfSetName"), [=](QWidget *dialog) {
+            EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("Label1"))->text(), expectedLabel);
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+            EXPECT_TRUE(edit->text().isEmpty());
+            edit->setText(name);
+            static_cast<TfSetName *>(dialog)->Button1->click();
+            return mrNone;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(DataSelection, CreatedWithTheDataRootFolder)
+{
+    EXPECT_TRUE(QFileInfo(GetDataRootFolder()).isDir());
+    EXPECT_EQ(GetDataRootFolder(), testenv::documents() + QStringLiteral("/KOBRANT"));
+    EXPECT_EQ(label2()->text(), GetDataRootFolder());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("データ選択"));
+}
+
+// The selection restored at each showing, from the folders present and the settings 選択年度 / 選択プラント.
+TEST_F(DataSelection, ShowingRestoresTheSelection)
+{
+    struct Case {
+        const char *what;
+        QStringList folders; // "year" or "year/plant"
+        QString savedYear, savedPlant;
+        QString message;     // the box shown, if any
+        QString year, plant; // selected afterwards
+        QString label2;      // relative to the data root; "" = the data root itself
+    };
+    const Case cases[] = {
+        {"no year folder", {}, "2024", "本社", QStringLiteral("年度データが未登録です"), "", "", ""},
+        {"one year and one plant, whatever is saved", {"2023/本社"}, "2024", "支店", "", "2023", "本社", "2023/本社"},
+        {"the saved year and plant", {"2023/A", "2024/A", "2024/b", "2024/C"}, "2024", "C", "", "2024", "C", "2024/C"},
+        {"an unknown plant gives the first in the list's order", {"2024/c", "2024/B", "2024/a"}, "2024", "x", "", "2024",
+         "a", "2024/a"},
+        {"an unknown year gives the first", {"2022/P", "2021/Q"}, "1999", "Q", "", "2021", "Q", "2021/Q"},
+        {"the saved name compares exactly", {"2024/Plant", "2024/PLANT"}, "2024", "PLANT", "", "2024", "PLANT",
+         "2024/PLANT"},
+        {"a year without plants", {"2024", "2023/P"}, "2024", "P", QStringLiteral("プラントデータが未登録です"), "2024", "",
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::resetForTest();
+        TfSetEnvironment window;
+        for (const QString &f : c.folders)
+            ASSERT_TRUE(QDir().mkpath(GetDataRootFolder() + QStringLiteral("/") + f));
+        WriteSettingString(QStringLiteral("選択年度"), c.savedYear);
+        WriteSettingString(QStringLiteral("選択プラント"), c.savedPlant);
+
+        ScriptedResponder r;
+        if (!c.message.isEmpty())
+            r.answer(mrOk);
+        r.window(QStringLiteral("TfSetEnvironment"), [](QWidget *) { return platform::mrCancel; });
+        EXPECT_EQ(window.showModal(), platform::mrCancel);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty())
+            EXPECT_EQ(r.shown().front().caption, QStringLiteral("注意"));
+        EXPECT_EQ(selected(window.ListBox1), c.year);
+        EXPECT_EQ(selected(window.ListBox2), c.plant);
+        EXPECT_EQ(window.Label2->text(),
+                  c.label2.isEmpty() ? GetDataRootFolder() : GetDataRootFolder() + QStringLiteral("/") + c.label2);
+    }
+}
+
+TEST_F(DataSelection, ListsAreSortedWithoutRegardToCase)
+{
+    for (const char *y : {"b", "A", "c", "B2"})
+        makeFolder(QString::fromLatin1(y), QStringLiteral("p"));
+    ScriptedResponder r;
+    show(r, [] {});
+    EXPECT_EQ(texts(years()), (QStringList{"A", "b", "B2", "c"}));
+}
+
+TEST_F(DataSelection, SetStoresTheChosenPlantFolderAsBothLocations)
+{
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2024"), QStringLiteral("第二"));
+    WriteSettingString(QStringLiteral("HaigoDataPath09F"), QStringLiteral("//server/qc"));
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QStringLiteral("//server/mix"));
+    ScriptedResponder r;
+    const int result = show(r, [&] {
+        click(plants(), QStringLiteral("第二"));
+        EXPECT_EQ(label2()->text(), folderOf("2024", "本社")) << "a click does not change the label";
+        button("Button3")->click();
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(label2()->text(), folderOf("2024", "第二"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("選択年度")), QStringLiteral("2024"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("選択プラント")), QStringLiteral("第二"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), folderOf("2024", "第二"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), folderOf("2024", "第二"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09F")), QStringLiteral("//server/qc"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou")), QStringLiteral("//server/mix"));
+}
+
+TEST_F(DataSelection, AnotherYearClickedKeepsThePlantFolder)
+{
+    makeFolder(QStringLiteral("2023"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2024"), QStringLiteral("支店"));
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2023"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
+    ScriptedResponder r;
+    EXPECT_EQ(show(r, [&] {
+                  click(years(), QStringLiteral("2024"));
+                  EXPECT_EQ(texts(plants()), QStringList{QStringLiteral("支店")});
+                  EXPECT_TRUE(selected(plants()).isEmpty());
+                  button("Button3")->click();
+              }),
+              mrOk);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("選択年度")), QStringLiteral("2024"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("選択プラント")), QStringLiteral("本社"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), folderOf("2023", "本社"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), folderOf("2023", "本社"));
+    EXPECT_EQ(label2()->text(), folderOf("2023", "本社")) << "the opener takes the folder stored";
+}
+
+TEST_F(DataSelection, SetWithoutAPlantChangesNoLocation)
+{
+    WriteSettingString(QStringLiteral("qx09passdata"), QStringLiteral("/data/qc"));
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), QStringLiteral("/data/mix"));
+    ScriptedResponder r;
+    r.answer(mrOk); // 年度データが未登録です
+    const int result = show(r, [&] { button("Button3")->click(); }, [&] { r.answer(mrOk); });
+    EXPECT_EQ(result, mrNone) << "the window stays open";
+    EXPECT_EQ(r.texts().value(1), QStringLiteral("プラントが選択されていません。\nプラントを作成して選択してください。"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), QStringLiteral("/data/qc"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QStringLiteral("/data/mix"));
+    EXPECT_TRUE(ReadSettingString(QStringLiteral("選択年度")).isEmpty());
+}
+
+TEST_F(DataSelection, CurrentStateDropsClicksNotStored)
+{
+    makeFolder(QStringLiteral("2024"), QStringLiteral("A"));
+    makeFolder(QStringLiteral("2024"), QStringLiteral("B"));
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2024"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("A"));
+    ScriptedResponder r;
+    show(r, [&] {
+        click(plants(), QStringLiteral("B"));
+        button("Button5")->click();
+        EXPECT_EQ(selected(plants()), QStringLiteral("A"));
+        EXPECT_EQ(w.selection().plantFolder, folderOf("2024", "A"));
+        button("Button4")->click();
+    });
+    EXPECT_EQ(ReadSettingString(QStringLiteral("選択プラント")), QStringLiteral("A"));
+    EXPECT_TRUE(ReadSettingString(QStringLiteral("qx09passdata")).isEmpty()) << "閉じる stores no location";
+}
+
+TEST_F(DataSelection, YearAndPlantFoldersAreCreatedFromCheckedNames)
+{
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    ScriptedResponder r;
+    show(r, [&] {
+        typeName(r, QStringLiteral("年度名"), QStringLiteral("2025"));
+        button("Button1")->click();
+        EXPECT_EQ(texts(years()), (QStringList{"2024", "2025"}));
+        EXPECT_TRUE(years()->selectedItems().isEmpty());
+        EXPECT_EQ(w.selection().yearFolder, folderOf("2024")) << "the chosen year is unchanged";
+
+        typeName(r, QStringLiteral("プラント名"), QStringLiteral("第三"));
+        button("Button2")->click();
+        EXPECT_EQ(texts(plants()), (QStringList{"本社", "第三"}));
+
+        // Names that would leave the data root or nest folders are refused.
+        for (const QString &bad : {QStringLiteral("../外"), QStringLiteral("a/b"), QStringLiteral(".."),
+                                   QStringLiteral("a:b")}) {
+            typeName(r, QStringLiteral("年度名"), bad);
+            r.answer(mrOk);
+            button("Button1")->click();
+        }
+        // An empty name or a cancelled dialog creates nothing.
+        typeName(r, QStringLiteral("プラント名"), QString());
+        button("Button2")->click();
+        r.window(QStringLiteral("TfSetName"), [](QWidget *) { return platform::mrCancel; });
+        button("Button1")->click();
+        button("Button4")->click();
+    });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(QFileInfo(folderOf("2024", "第三")).isDir());
+    EXPECT_EQ(SortedSubFolders(GetDataRootFolder()), (QStringList{"2024", "2025"}));
+    EXPECT_FALSE(QFileInfo::exists(testenv::documents() + QStringLiteral("/外")));
+    EXPECT_EQ(r.texts().count(FolderNameError()), 4);
+}
+
+TEST_F(DataSelection, FoldersInUseAreNotDeleted)
+{
+    makeFolder(QStringLiteral("2023"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2024"), QStringLiteral("支店"));
+    makeFolder(QStringLiteral("2025"));
+    makeFolder(QStringLiteral("2026"));
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2024"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
+    writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "db");
+
+    ScriptedResponder r;
+    show(r, [&] {
+        // The plant in use, then a plant still holding files: refused, nothing deleted.
+        r.answer(mrOk);
+        menu("N2")->trigger();
+        click(plants(), QStringLiteral("支店"));
+        r.answer(mrOk);
+        menu("N2")->trigger();
+        // A plant of the same name in another year may go.
+        click(years(), QStringLiteral("2023"));
+        click(plants(), QStringLiteral("本社"));
+        menu("N2")->trigger();
+        EXPECT_TRUE(texts(plants()).isEmpty());
+
+        // The year in use is refused even when it could be removed; another year holding plants fails.
+        click(years(), QStringLiteral("2024"));
+        r.answer(mrOk);
+        menu("N1")->trigger();
+        r.answer(mrOk);
+        click(years(), QStringLiteral("2023"));
+        menu("N1")->trigger(); // empty now: removed; the lists are restored
+        click(years(), QStringLiteral("2025"));
+        menu("N1")->trigger();
+        EXPECT_EQ(texts(years()), (QStringList{"2024", "2026"}));
+        EXPECT_EQ(selected(years()), QStringLiteral("2024"));
+        button("Button4")->click();
+    });
+    EXPECT_EQ(r.texts().mid(0, 3),
+              (QStringList{QStringLiteral("使用中のプラントは削除できません"),
+                           QStringLiteral("フォルダが空ではないため削除できません。\n") + folderOf("2024", "支店"),
+                           QStringLiteral("使用中の年度は削除できません")}));
+    EXPECT_TRUE(QFileInfo::exists(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB")));
+    EXPECT_TRUE(QFileInfo(folderOf("2024", "本社")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folderOf("2023")));
+}
+
+TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
+{
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    writeFile(folderOf("2024", "本社") + QStringLiteral("/QX09.FDB"), "old-2024");
+    writeFile(folderOf("2024", "本社") + QStringLiteral("/mix/A.XGoz"), "mix-a");
+    writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "branch");
+    writeFile(folderOf("2024", "工場") + QStringLiteral("/QX09.FDB"), "factory");
+    makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
+    writeFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB"), "new-2025");
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
+
+    const auto pick = [](const QStringList &plantsToPick, const QString &year) {
+        return [=](QWidget *window) {
+            auto *dialog = static_cast<TfSelectHandOverPlant *>(window);
+            dialog->ComboBox1->showPopup();
+            dialog->ComboBox1->hidePopup();
+            EXPECT_EQ(dialog->ComboBox1->count(), 2);
+            const int index = dialog->ComboBox1->findText(year);
+            dialog->ComboBox1->setCurrentIndex(index);
+            emit dialog->ComboBox1->activated(index);
+            EXPECT_EQ(dialog->ListBox1->count(), 3);
+            for (int i = 0; i < dialog->ListBox1->count(); ++i)
+                dialog->ListBox1->item(i)->setSelected(plantsToPick.contains(dialog->ListBox1->item(i)->text()));
+            dialog->Button1->click();
+            return mrNone;
+        };
+    };
+
+    ScriptedResponder r;
+    show(r, [&] {
+        // 本社 exists in 2025 with a file of the same name: asked, and kept on No.
+        r.window(QStringLiteral("TfSelectHandOverPlant"), pick({QStringLiteral("本社"), QStringLiteral("支店")}, "2024"));
+        r.answer(platform::mrNo);
+        menu("N3")->trigger();
+        EXPECT_EQ(texts(plants()), (QStringList{"支店", "本社"}));
+        // Asked again, and replaced on Yes.
+        r.window(QStringLiteral("TfSelectHandOverPlant"), pick({QStringLiteral("本社")}, "2024"));
+        r.answer(platform::mrYes);
+        menu("N3")->trigger();
+        // The year itself as source is refused.
+        r.window(QStringLiteral("TfSelectHandOverPlant"), [](QWidget *window) {
+            auto *dialog = static_cast<TfSelectHandOverPlant *>(window);
+            dialog->ComboBox1->setEditText(QStringLiteral("2025"));
+            dialog->Button1->click();
+            return mrNone;
+        });
+        r.answer(mrOk);
+        menu("N3")->trigger();
+        button("Button4")->click();
+    });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.shown().at(2).text, QStringLiteral("プラント「本社」には同じ名前のファイルが1個あります。\n上書きしますか？"));
+    EXPECT_EQ(r.texts().constLast(), QStringLiteral("同じ年度には引き継げません。"));
+    EXPECT_EQ(readFile(folderOf("2025", "支店") + QStringLiteral("/QX09.FDB")), "branch");
+    EXPECT_EQ(readFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB")), "old-2024");
+    EXPECT_EQ(readFile(folderOf("2025", "本社") + QStringLiteral("/mix/A.XGoz")), "mix-a");
+    EXPECT_FALSE(QFileInfo::exists(folderOf("2025", "工場")));
+}
+
+TEST(HandOverDialog, AllSelectsOrDeselectsAndATypedYearIsTaken)
+{
+    ASSERT_TRUE(QDir().mkpath(folderOf("2024", "A")));
+    ASSERT_TRUE(QDir().mkpath(folderOf("2024", "B")));
+    TfSelectHandOverPlant dialog;
+    dialog.Button3->click();
+    EXPECT_TRUE(dialog.selectedPlants().isEmpty()) << "nothing happens on an empty list";
+    const QString year = QStringLiteral("2024");
+    dialog.ComboBox1->setEditText(year);
+    emit dialog.ComboBox1->chosen(year);
+    ASSERT_EQ(dialog.ListBox1->count(), 2);
+    dialog.ListBox1->item(1)->setSelected(true);
+    dialog.Button3->click();
+    EXPECT_EQ(dialog.selectedPlants().size(), 2) << "the first unselected: all selected";
+    dialog.Button3->click();
+    EXPECT_TRUE(dialog.selectedPlants().isEmpty());
+    // A typed year that is not chosen from the list leaves the plants as they were, yet is the year handed over.
+    dialog.ComboBox1->setEditText(QStringLiteral("2023"));
+    EXPECT_EQ(dialog.ListBox1->count(), 2);
+    EXPECT_EQ(dialog.handOverYear(), QStringLiteral("2023"));
+}
