@@ -9,7 +9,7 @@
 #include "calc/ChartPicture.h"
 #include "calc/mix/TFormSaiTenkaryo.h"
 #include "graph/TMGraph.h"
-#include "registers/windows/RadioGroup.h"
+#include "core/windows/RadioGroup.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 

@@ -21,7 +21,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "record/TPrintHaigoritu.h"
-#include "registers/windows/RadioGroup.h"
+#include "core/windows/RadioGroup.h"
 
 using platform::OnCommand;
 

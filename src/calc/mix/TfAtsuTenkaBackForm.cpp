@@ -21,8 +21,8 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "registers/windows/DropDownComboBox.h"
-#include "registers/windows/RadioGroup.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/RadioGroup.h"
 
 using platform::Dialogs;
 using platform::OnCommand;
