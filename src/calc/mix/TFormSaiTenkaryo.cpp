@@ -155,6 +155,7 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
 
     RadioGroup1->setItemIndex(0);
     FormChange();
+    setClientSize(680, 449);
 }
 
 int TFormSaiTenkaryo::method() const
