@@ -8,14 +8,6 @@ using print::ReportChecks;
 
 namespace {
 
-ReportChecks boxes(std::initializer_list<int> list)
-{
-    ReportChecks c{};
-    for (int b : list)
-        c[size_t(b - 1)] = true;
-    return c;
-}
-
 QStringList lines(const std::vector<print::ContentsEntry> &list)
 {
     QStringList out;

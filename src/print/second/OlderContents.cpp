@@ -52,17 +52,6 @@ private:
     OlderContentsForm form_;
 };
 
-bool anyOf(const ReportChecks &c, int firstBox, int lastBox)
-{
-    for (int b = firstBox; b <= lastBox; ++b)
-        if (c[size_t(b - 1)])
-            return true;
-    return false;
-}
-
-double gosei(const TIPData &D, double Y) { return GetEndYGoseiRyudo(D, Y); }
-double genba0(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 0); }
-double genba1(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 1); }
 
 } // namespace
 
@@ -71,7 +60,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
     auto box = [&Check](int b) { return Check[size_t(b - 1)]; };
     const bool r = RCheck(D);
     const bool contents = AsRyoEntered(D) > 0;
-    const bool S = anyOf(Check, 3, 18);
+    const bool S = AnyBoxOf(Check, 3, 18);
     ContentsWalk w(D, form);
 
     // The first block starts where the preview control's sequencer starts it.
@@ -117,7 +106,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
             ++w.P;
     }
     if (box(5)) {
-        const bool broke = w.place(gosei);
+        const bool broke = w.place(GetEndYGoseiRyudo);
         w.item("　骨材配合率の設定－－－－－－－－－－－－－－－－－－－－－－－－－－－");
         w.detail("使用骨材の合成粒度");
         if (broke)
@@ -126,7 +115,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
     }
     if (box(6) && r && w.place(GetEndYKotuzaiHaigo))
         ++w.P;
-    if (anyOf(Check, 7, 13)) {
+    if (AnyBoxOf(Check, 7, 13)) {
         w.entry(QStringLiteral("　") + QString::number(w.I) + QStringLiteral("　アスファルト量の設定"));
         w.I = 1;
     }
@@ -205,7 +194,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
         } else if (!fa)
             newMaterial();
         else {
-            const bool broke = w.place(gosei);
+            const bool broke = w.place(GetEndYGoseiRyudo);
             w.subItem("設定アス量における合成粒度－－－－－－－－－－－－－－－－－－－－－－");
             w.detail("設定アス量における合成粒度");
             if (broke)
@@ -222,7 +211,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
     }
 
     w.I = 1;
-    if (anyOf(Check, 14, 18)) {
+    if (AnyBoxOf(Check, 14, 18)) {
         w.entry(QStringLiteral(" "));
         w.entry(QStringLiteral("Ｃ.　現場配合試験"));
         if (S) {
@@ -243,7 +232,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
         ++w.I;
     }
     if (box(15)) {
-        w.place(genba0);
+        w.place(GetEndYGenbaHaigo0);
         w.item("　プラント試験練り－－－－－－－－－－－－－－－－－－－－－－－－－－－");
         w.detail("プラント配合表");
         ++w.I;
@@ -260,7 +249,7 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
             ++w.P;
     }
     if (box(18)) {
-        w.place(genba1);
+        w.place(GetEndYGenbaHaigo1);
         w.item("　最終現場配合表－－－－－－－－－－－－－－－－－－－－－－－－－－－－");
         w.detail("最終決定現場配合表");
     }

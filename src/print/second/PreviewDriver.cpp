@@ -24,14 +24,6 @@ namespace {
 constexpr double kDocumentMarginX = 2.5;
 constexpr double kDocumentMarginY = 2.0;
 
-bool anyOf(const ReportChecks &c, int firstBox, int lastBox)
-{
-    for (int b = firstBox; b <= lastBox; ++b)
-        if (c[size_t(b - 1)])
-            return true;
-    return false;
-}
-
 } // namespace
 
 void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
@@ -84,7 +76,7 @@ void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
             CallReportRoutine(ReportRoutine::TallomereForm2, S, ctx, ReportCall{});
         }
         advance(15);
-        if (anyOf(Check, 3, 18)) {
+        if (AnyBoxOf(Check, 3, 18)) {
             if (Check[0] || Check[1])
                 S.newPage();
             // The page number is handed along and never drawn on these pages.
