@@ -53,7 +53,9 @@ print::FDArray fdArray(const QList<THuruiChartPoint> &points)
 
 THurui::THurui(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckTables({kTable});
+    // The tables it reads beside its own, so that a database made by an older version answers every look-up.
+    dekiDm().CheckTables({kTable, QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"), QStringLiteral("GOUZAITOUROKU"),
+                          QStringLiteral("RYUDOKIKAKU")});
     instances().append(this);
 }
 
