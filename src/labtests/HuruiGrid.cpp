@@ -141,6 +141,16 @@ void THuruiGrid::averages(const qint64 *acc, int n, int emptyTestCol)
     }
 }
 
+qint64 THuruiGrid::closePortion(int k, qint64 s, int &n)
+{
+    SetCell(1 + 3 * k, KeiRow(), s != 0 ? fmtG(double(s) / 10000) : QString());
+    Mass[k] = s > 0 ? fmtG(double(s) / 10000) : QString();
+    const qint64 t = roundInt(value(Mass[k]) * 10000);
+    if (t > 0)
+        ++n;
+    return t;
+}
+
 void THuruiGrid::Keisan1()
 {
     QVector<qint64> acc(rowCount_, 0);
@@ -155,11 +165,7 @@ void THuruiGrid::Keisan1()
             SetCell(R, r, fmtG(value(Cell(R, r))));
             SetCell(C, r, fmtG(double(s) / 10000));
         }
-        SetCell(R, KeiRow(), s != 0 ? fmtG(double(s) / 10000) : QString());
-        Mass[k] = s > 0 ? fmtG(double(s) / 10000) : QString();
-        const qint64 t = roundInt(value(Mass[k]) * 10000);
-        if (t > 0)
-            ++n;
+        const qint64 t = closePortion(k, s, n);
         if (t == 0)
             continue;
         for (int r = 2; r <= PanRow(); ++r) {
@@ -194,11 +200,7 @@ void THuruiGrid::Keisan2()
             SetCell(C, r, fmtG(value(Cell(C, r))));
             s = roundInt(value(retained) * 10000 + double(s));
         }
-        SetCell(R, KeiRow(), s != 0 ? fmtG(double(s) / 10000) : QString());
-        Mass[k] = s > 0 ? fmtG(double(s) / 10000) : QString();
-        const qint64 t = roundInt(value(Mass[k]) * 10000);
-        if (t > 0)
-            ++n;
+        const qint64 t = closePortion(k, s, n);
         if (t == 0)
             continue;
         for (int r = 2; r <= PanRow(); ++r) {

@@ -60,6 +60,9 @@ private:
     QString fmtG(double v) const;
     QString fmtP(double v) const;
     void averages(const qint64 *acc, int n, int emptyTestCol);
+    // The total row and mass box of portion k from the sum s (ten-thousandths); n counts it when its mass is
+    // positive. Returns the mass in ten-thousandths.
+    qint64 closePortion(int k, qint64 s, int &n);
 
     int rowCount_ = 5;
     QVector<QString> cells_ = QVector<QString>(ColCount * 5);

@@ -49,6 +49,31 @@ print::FDArray fdArray(const QList<THuruiChartPoint> &points)
     return data;
 }
 
+const QString kByKey = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNO=:D");
+
+// The key parameters :A code, :B sample, :C day, :D number.
+void bindKey(platform::Query &q, const TlHuruiData &d)
+{
+    q.setString(QStringLiteral("A"), d.CODE);
+    q.setString(QStringLiteral("B"), d.fZairyoName);
+    q.setDateTime(QStringLiteral("C"), wholeDay(d.fShikenbi));
+    q.setInteger(QStringLiteral("D"), d.DNo);
+}
+
+// The row's columns :A to :I of the insert and update statements (KUBUN "1": a sieve test).
+void bindRow(platform::Query &q, const TlHuruiData &d)
+{
+    q.setString(QStringLiteral("A"), d.Koujimei);
+    q.setString(QStringLiteral("B"), d.fZairyoName);
+    q.setDateTime(QStringLiteral("C"), wholeDay(d.fShikenbi));
+    q.setString(QStringLiteral("D"), QStringLiteral("1"));
+    q.setRecord(QStringLiteral("E"), d);
+    q.setString(QStringLiteral("F"), d.CODE);
+    q.setString(QStringLiteral("G"), d.PrintName);
+    q.setString(QStringLiteral("H"), d.RyudoHeikinti);
+    q.setString(QStringLiteral("I"), d.RKikaku);
+}
+
 } // namespace
 
 THurui::THurui(QObject *owner) : QObject(owner)
@@ -111,12 +136,8 @@ bool THurui::CheckData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral(
-        "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNO=:D"));
-    q.setString(QStringLiteral("A"), HuData.CODE);
-    q.setString(QStringLiteral("B"), HuData.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
-    q.setInteger(QStringLiteral("D"), HuData.DNo);
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    bindKey(q, HuData);
     q.open();
     const bool found = !q.eof();
     FreeDBConnection(db);
@@ -127,12 +148,8 @@ void THurui::GetData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral(
-        "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNO=:D"));
-    q.setString(QStringLiteral("A"), HuData.CODE);
-    q.setString(QStringLiteral("B"), HuData.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
-    q.setInteger(QStringLiteral("D"), HuData.DNo);
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    bindKey(q, HuData);
     q.open();
     if (q.eof()) {
         q.setSql(QStringLiteral(
@@ -171,12 +188,13 @@ void THurui::GetOldData(const THuruiKey &key)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral(
-        "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNo=:D"));
-    q.setString(QStringLiteral("A"), key.Code);
-    q.setString(QStringLiteral("B"), key.ZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(key.Shikenbi));
-    q.setInteger(QStringLiteral("D"), key.DNo);
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    TlHuruiData keyRecord{};
+    keyRecord.CODE = key.Code;
+    keyRecord.fZairyoName = key.ZairyoName;
+    keyRecord.fShikenbi = key.Shikenbi;
+    keyRecord.DNo = key.DNo;
+    bindKey(q, keyRecord);
     q.open();
     if (!q.eof()) {
         readRow(q);
@@ -214,15 +232,7 @@ bool THurui::PutData()
                                  "DNo=:L"),
                   QStringLiteral("where KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L")});
     ShowRegisterSaveNotice();
-    q.setString(QStringLiteral("A"), HuData.Koujimei);
-    q.setString(QStringLiteral("B"), HuData.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
-    q.setString(QStringLiteral("D"), QStringLiteral("1"));
-    q.setRecord(QStringLiteral("E"), HuData);
-    q.setString(QStringLiteral("F"), HuData.CODE);
-    q.setString(QStringLiteral("G"), HuData.PrintName);
-    q.setString(QStringLiteral("H"), HuData.RyudoHeikinti);
-    q.setString(QStringLiteral("I"), HuData.RKikaku);
+    bindRow(q, HuData);
     q.setString(QStringLiteral("J"), HuData.F236);
     q.setString(QStringLiteral("K"), HuData.F75);
     q.setInteger(QStringLiteral("L"), HuData.DNo);
@@ -244,15 +254,7 @@ bool THurui::PutDataHidukeAll()
     q.setSql({QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
                              "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,DNO)"),
               QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J)")});
-    q.setString(QStringLiteral("A"), HuData.Koujimei);
-    q.setString(QStringLiteral("B"), HuData.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
-    q.setString(QStringLiteral("D"), QStringLiteral("1"));
-    q.setRecord(QStringLiteral("E"), HuData);
-    q.setString(QStringLiteral("F"), HuData.CODE);
-    q.setString(QStringLiteral("G"), HuData.PrintName);
-    q.setString(QStringLiteral("H"), HuData.RyudoHeikinti);
-    q.setString(QStringLiteral("I"), HuData.RKikaku);
+    bindRow(q, HuData);
     q.setInteger(QStringLiteral("J"), HuData.DNo);
     q.execSql();
     FreeDBConnection(db);
@@ -263,12 +265,8 @@ void THurui::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral(
-        "delete from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNO=:D"));
-    q.setString(QStringLiteral("A"), HuData.CODE);
-    q.setString(QStringLiteral("B"), HuData.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
-    q.setInteger(QStringLiteral("D"), HuData.DNo);
+    q.setSql(QStringLiteral("delete from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    bindKey(q, HuData);
     q.execSql();
     FreeDBConnection(db);
 }
@@ -358,18 +356,7 @@ void THurui::GetSiryoumeiAlone(QStringList &SL) { sampleNames(SL, HuData.CODE, t
 
 void THurui::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
 
-void THurui::KikakuList(QStringList &SL)
-{
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct KIKAKUMEI from RYUDOKIKAKU order by KIKAKUMEI"));
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("KIKAKUMEI"));
-    FreeDBConnection(db);
-    SL = SortKikakuNames(SL);
-}
+void THurui::KikakuList(QStringList &SL) { HinkanRyudoKikaku().KikakuList(SL); }
 
 void THurui::GetHiduke(QStringList &SL)
 {

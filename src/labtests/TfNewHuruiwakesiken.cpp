@@ -595,11 +595,11 @@ void TfNewHuruiwakesiken::drawChart()
     Image1->setPixmap(picture);
 }
 
-void TfNewHuruiwakesiken::KeisanChange()
+void TfNewHuruiwakesiken::recalculate(const std::function<void()> &calculation)
 {
     Ad1->beginUpdate();
     ToDB();
-    sheet_.KeisanChange(Ad1->col());
+    calculation();
     writeGrid();
     Edit6->setText(sheet_.Mass[0]);
     Edit7->setText(sheet_.Mass[1]);
@@ -608,17 +608,14 @@ void TfNewHuruiwakesiken::KeisanChange()
     drawChart();
 }
 
+void TfNewHuruiwakesiken::KeisanChange()
+{
+    recalculate([this] { sheet_.KeisanChange(Ad1->col()); });
+}
+
 void TfNewHuruiwakesiken::Button3Click()
 {
-    Ad1->beginUpdate();
-    ToDB();
-    sheet_.Keisan(RadioGroup1->itemIndex());
-    writeGrid();
-    Edit6->setText(sheet_.Mass[0]);
-    Edit7->setText(sheet_.Mass[1]);
-    ToDB();
-    Ad1->endUpdate();
-    drawChart();
+    recalculate([this] { sheet_.Keisan(RadioGroup1->itemIndex()); });
 }
 
 void TfNewHuruiwakesiken::GridKeyDown(int key)

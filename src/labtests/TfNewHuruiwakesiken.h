@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "labtests/HuruiGrid.h"
 #include "labtests/THurui.h"
 #include "platform/Form.h"
@@ -119,6 +121,8 @@ private:
     void readGrid();
     void writeGrid();
     void drawChart();
+    // Window into the record, the calculation on the grid's values, the results back, the chart redrawn.
+    void recalculate(const std::function<void()> &calculation);
     void keepValuesOverLayout();
     void moveCursorOnEnter();
     QString dateTextOf(const QString &comboText) const;
