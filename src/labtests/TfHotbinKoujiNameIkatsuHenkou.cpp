@@ -41,7 +41,7 @@ TfHotbinKoujiNameIkatsuHenkou::TfHotbinKoujiNameIkatsuHenkou(QWidget *parent) : 
     setButtonModalResult(BitBtn2, platform::mrCancel);
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
     Ad1->setColCount(4);
-    Ad1->setRowCount(3001);
+    Ad1->setRowCount(2); // the caller's list makes the rows it needs
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(0);
     Ad1->setRowSelect(true);

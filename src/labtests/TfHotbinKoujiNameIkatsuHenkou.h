@@ -9,7 +9,8 @@ namespace platform {
 class Grid;
 }
 
-// "工事名一括変更": the tests of one project and sample with a check box each (Ad1, filled by the caller) and the
+// "工事名一括変更": the tests of one project and sample with a check box each (Ad1, filled by the caller, which
+// makes as many rows as it has tests) and the
 // project they are to be copied to (Edit2 code, ComboBox2 name, picked from the project list). "変更" answers OK;
 // the caller copies the ticked tests. Showing puts an unticked check box in every row and empties the new project.
 // Created at start-up (a global instance nothing uses) and again by the sieve-test window's "一括コンバート".

@@ -38,6 +38,7 @@
 #include "platform/Grid.h"
 #include "platform/System.h"
 #include "print/preview/TUpDown.h"
+#include "registers/HinkanRyudoKikaku.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSimei.h"
 #include "registers/TSinkotuzai.h"
@@ -153,15 +154,16 @@ void TfNewHuruiwakesiken::buildControls()
     ComboBox6->setMaximumWidth(70);
     Edit4 = NewControl<QLineEdit>(this, QStringLiteral("Edit4"));
     Edit5 = NewControl<QLineEdit>(this, QStringLiteral("Edit5"));
-    UpDown1 = new print::TUpDown(Qt::Vertical, this);
+    UpDown1 = new print::TUpDown(Qt::Horizontal, this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown2 = new print::TUpDown(Qt::Vertical, this);
+    UpDown2 = new print::TUpDown(Qt::Horizontal, this);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
     for (auto [box, updown] : {std::pair{Edit4, UpDown1}, std::pair{Edit5, UpDown2}}) {
         box->setMaximumWidth(40);
         updown->SetMin(0);
         updown->SetMax(2);
         updown->SetAssociate(box);
+        updown->setFixedSize(updown->sizeHint());
     }
     Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
     Edit7 = NewControl<QLineEdit>(this, QStringLiteral("Edit7"));
@@ -229,15 +231,16 @@ void TfNewHuruiwakesiken::buildControls()
     middle->addWidget(Ad1, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(Image1);
-    auto *keta = new QGroupBox(QStringLiteral("表示小数桁"), this);
-    auto *kl = new QHBoxLayout(keta);
-    kl->addWidget(new QLabel(QStringLiteral("重量"), keta));
+    // "表示小数桁": the decimals of masses and percentages.
+    auto *kl = new QHBoxLayout;
+    kl->addWidget(label(QStringLiteral("表示小数桁　重量")));
     kl->addWidget(Edit4);
     kl->addWidget(UpDown1);
-    kl->addWidget(new QLabel(QStringLiteral("％"), keta));
+    kl->addWidget(label(QStringLiteral("％")));
     kl->addWidget(Edit5);
     kl->addWidget(UpDown2);
-    right->addWidget(keta);
+    kl->addStretch();
+    right->addLayout(kl);
     auto *masses = new QHBoxLayout;
     masses->addWidget(label(QStringLiteral("No1.")));
     masses->addWidget(Edit6);
@@ -386,6 +389,11 @@ void TfNewHuruiwakesiken::FormShow()
     CheckBox2->setChecked(settingTrue("hin_soryurituprn"));
     CheckBox3->setChecked(settingTrue("SentakuDataHiduke"));
     CheckBox4->setChecked(settingTrue("KobrantNoSentaku"));
+    // A new database has no 粒度規格 yet: the defaults, "[0]標準" among them, as the 粒度規格 window writes them.
+    QStringList names;
+    HinkanRyudoKikaku().KikakuList(names);
+    if (TRyudoKikaku::CheckDefaultdata(names))
+        HinkanRyudoKikaku().SetDefaultdata(names);
     hurui_->DBClear();
     hurui_->HuData.RKikaku = ComboBox5->currentText();
     MakeAd1();
@@ -534,9 +542,10 @@ void TfNewHuruiwakesiken::MakeAd1()
 {
     Ad1->beginUpdate();
     Ad1->clearNormalCells();
-    const double rate = GetDpiRate();
+    // 60 pixels at 96 dpi, or what the widest title needs with this platform's fonts.
+    const int width = std::max(int(60 * GetDpiRate()), Ad1->fontMetrics().horizontalAdvance(QStringLiteral("百分率(%)")) + 14);
     for (int c = 1; c < THuruiGrid::ColCount; ++c)
-        Ad1->setColWidths(c, int(60 * rate));
+        Ad1->setColWidths(c, width);
     UpDown1->SetPosition(StrToIntOrZero(setting("hin_furuiketa_g")));
     UpDown2->SetPosition(StrToIntOrZero(setting("hin_furuiketa_per")));
     hurui_->GetRyudoName(hurui_->HuData.RKikaku);

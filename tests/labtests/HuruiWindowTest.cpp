@@ -21,6 +21,7 @@
 #include "platform/Grid.h"
 #include "print/preview/TUpDown.h"
 #include "support/GridInput.h"
+#include "support/WindowGeometry.h"
 
 namespace {
 
@@ -367,6 +368,37 @@ TEST_F(HuruiDialogTest, RWithAnEmptyToleranceUsesOnePointFive)
     EXPECT_EQ(d.Ad1->cells(1, 5), "43.8_46.8");
     EXPECT_EQ(d.Ad1->cells(1, 6), "30_40");
     EXPECT_EQ(d.Ad1->cells(0, 18), "75μ");
+}
+
+} // namespace
+
+namespace {
+
+class HuruiGeometryTest : public hurui_test::HuruiTest {
+protected:
+    static void keepsTheRules(QWidget *window)
+    {
+        const QStringList problems = WindowGeometryProblems(window);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+// The sieve window with every sieve of the series and the pan banded (the most rows it can have), and its dialogs.
+TEST_F(HuruiGeometryTest, TheWindowsShowAllTheirControls)
+{
+    HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(QStringList(19, QStringLiteral("0_100")));
+    HinkanRyudoKikaku().PutData2(QStringLiteral("全部"));
+    TfNewHuruiwakesiken w;
+    w.Record().HuData.RKikaku = QStringLiteral("全部");
+    w.MakeAd1();
+    EXPECT_EQ(w.Ad1->rowCount(), 19 + 4);
+    keepsTheRules(&w);
+    TfHuruiGouseiRyudoSet gousei;
+    keepsTheRules(&gousei);
+    TfHotbinKoujiNameIkatsuHenkou convert;
+    keepsTheRules(&convert);
+    keepsTheRules(w.KijiEdit());
+    keepsTheRules(w.SelectData());
 }
 
 } // namespace
