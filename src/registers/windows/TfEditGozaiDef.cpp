@@ -20,6 +20,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
+#include "core/TdekiDm.h"
 #include "core/windows/Tfkankyouset.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -354,6 +355,9 @@ void TfEditGozaiDef::changeEvent(QEvent *event)
 void TfEditGozaiDef::FormShow()
 {
     TGozaiDef &def = GozaiDef();
+    // A database made before the print offsets were kept lacks their table; the 粒度規格 table is read at every
+    // change of the product.
+    dekiDm().CheckTables({QStringLiteral("HINKANPRINTOFFSETDATA"), QStringLiteral("RYUDOKIKAKU")});
     def.GetOffset(kWindowName, QStringLiteral("縦"));
     WriteSettingString(QStringLiteral("hin_YohakuX2"), def.OffsetX);
     WriteSettingString(QStringLiteral("hin_YohakuY2"), def.OffsetY);
