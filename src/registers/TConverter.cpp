@@ -5,6 +5,7 @@
 #include "core/DBConnection.h"
 #include "core/NumberText.h"
 #include "platform/Dialogs.h"
+#include "registers/TGozaiDef.h"
 
 namespace {
 
@@ -70,21 +71,7 @@ QStringList TConverter::GetGozaiName(const QString &DBPath, int RadioIndex)
 
 bool TConverter::GetHinkanGozaiData(const QString &GozaiName, const QString &DBPath)
 {
-    auto db = CreateDBConnection(DBPath);
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
-    q.setString(QStringLiteral("A"), GozaiName);
-    q.open();
-    if (q.eof())
-        return false;
-    TGouzaiD &g = GouzaiD;
-    g.GozaiName = q.fieldString(QStringLiteral("GOUZAIMEI"));
-    g.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
-    g.RyudoKIkakumei = q.fieldString(QStringLiteral("RYUDOKIKAKU"));
-    g.Kosyu = q.fieldString(QStringLiteral("KOUSYUMEI"));
-    q.fieldRecord(QStringLiteral("DATA"), g);
-    g.GozaiPlantName = q.fieldString(QStringLiteral("PLANTNAME"));
-    return true;
+    return ReadGouzaiRow(DBPath, GozaiName, GouzaiD, TGouzaiRowPlant::AfterRecord);
 }
 
 bool TConverter::PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath)
@@ -103,13 +90,7 @@ bool TConverter::PutHinkanGozaiData(const QString &GozaiName, const QString &DBP
         q.setSql(QStringLiteral("update GOUZAITOUROKU set PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,DATA=:E,PLANTNAME=:F "
                                 "where GOUZAIMEI=:A"));
     }
-    const TGouzaiD &g = GouzaiD;
-    q.setString(QStringLiteral("A"), g.GozaiName.str());
-    q.setString(QStringLiteral("B"), g.PrintName.str());
-    q.setString(QStringLiteral("C"), g.RyudoKIkakumei.str());
-    q.setString(QStringLiteral("D"), g.Kosyu.str());
-    q.setRecord(QStringLiteral("E"), g);
-    q.setString(QStringLiteral("F"), g.GozaiPlantName.str());
+    BindGouzaiRow(q, GouzaiD);
     q.execSql();
     FreeDBConnection(db);
     return true;

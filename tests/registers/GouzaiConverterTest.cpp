@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "SpecRegisterTestSupport.h"
+#include "GozaiRegisterTestSupport.h"
 #include "platform/Grid.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TConverter.h"
@@ -23,20 +23,8 @@ const QString kCreateGozais = QStringLiteral(
     "RGK1 Float, RGA2 Float, RGF2 Float, RGK2 Float, ONDO1 VARCHAR(128), ONDO2 VARCHAR(128), PRINTNAME VARCHAR(128), "
     "GROUPA INTEGER, PRINTIDNAME VARCHAR(128), PRINTNOUNYUNAME VARCHAR(128))");
 
-class GouzaiConverterTest : public SpecRegisterTest {
+class GouzaiConverterTest : public GozaiRegisterTest {
 protected:
-    void SetUp() override
-    {
-        SpecRegisterTest::SetUp();
-        FreeGozaiDef();
-        SetRegisterSaveNotice([] {});
-    }
-    void TearDown() override
-    {
-        FreeGozaiDef();
-        SetRegisterSaveNotice({});
-        SpecRegisterTest::TearDown();
-    }
 
     static void exec(const QString &file, const QString &sql)
     {

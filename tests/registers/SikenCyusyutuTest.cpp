@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "SpecRegisterTestSupport.h"
+#include "GozaiRegisterTestSupport.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TGozaiDef.h"
 #include "registers/TSikenNarabi.h"
@@ -10,20 +10,8 @@
 
 namespace {
 
-class SikenCyusyutuTest : public SpecRegisterTest {
+class SikenCyusyutuTest : public GozaiRegisterTest {
 protected:
-    void SetUp() override
-    {
-        SpecRegisterTest::SetUp();
-        FreeGozaiDef();
-        SetRegisterSaveNotice([this] { ++notices; });
-    }
-    void TearDown() override
-    {
-        FreeGozaiDef();
-        SetRegisterSaveNotice({});
-        SpecRegisterTest::TearDown();
-    }
     static void sample(const QString &name)
     {
         TTourokuSiryou &s = TourokuSiryou();
@@ -53,7 +41,6 @@ protected:
             out << q.fieldString(column);
         return out;
     }
-    int notices = 0;
 };
 
 TEST_F(SikenCyusyutuTest, AnEmptyDatabaseShowsTheDefaultKindsAndTheNamesOnce)

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "SpecRegisterTestSupport.h"
+#include "GozaiRegisterTestSupport.h"
 #include "core/XmlNode.h"
 #include "platform/Grid.h"
 #include "platform/XmlDocument.h"
@@ -22,22 +22,8 @@
 
 namespace {
 
-class EditGozaiDefTest : public SpecRegisterTest {
+class EditGozaiDefTest : public GozaiRegisterTest {
 protected:
-    void SetUp() override
-    {
-        SpecRegisterTest::SetUp();
-        FreeGozaiDef();
-        FreeHinkanRyudoKikaku();
-        SetRegisterSaveNotice([this] { ++notices; });
-    }
-    void TearDown() override
-    {
-        FreeGozaiDef();
-        FreeHinkanRyudoKikaku();
-        SetRegisterSaveNotice({});
-        SpecRegisterTest::TearDown();
-    }
 
     // Stores a plant with the bins names (and their size ranges).
     static void plant(const QString &name, bool standard, const QStringList &bins, const QStringList &sizes = {})
@@ -102,7 +88,6 @@ protected:
         w.Edit5->setText(QStringLiteral("0.3"));
     }
 
-    int notices = 0;
 };
 
 TEST_F(EditGozaiDefTest, GridsFollowThePlantAndTheKikaku)
