@@ -121,12 +121,16 @@ void TfrmEditTallomere::FormCreate()
     // A settings file that could not be read has been kept aside; the user hears of it before anything else.
     for (const QString &notice : platform::SettingsBackend::takeNotices())
         Dialogs::warning(notice);
-    WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
-    SetUpDataLocations();
-    PrintHaigoritu();
-    PrintHaigorituXML();
     // Every date text of the system reads and writes "yyyy/mm/dd".
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // A database that cannot be reached (a server that does not answer, a folder without write access) is a
+    // message; the window still opens, and each command that needs the database says so again.
+    platform::RunCommand([this] {
+        WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+        SetUpDataLocations();
+        PrintHaigoritu();
+        PrintHaigorituXML();
+    });
     SetTitle();
 }
 
