@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -67,6 +69,17 @@ int sieveOfHead(const QString &head)
 
 int scaled(double pixels) { return int(std::trunc(pixels * GetDpiRate())); }
 
+// The grid's smallest size is that of all its cells: the page scrolls instead of the grid.
+void fitGrid(platform::Grid *g)
+{
+    const int frame = 2 * g->frameWidth();
+    const int headerW = g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0;
+    const int headerH = g->horizontalHeader()->isVisible() ? g->horizontalHeader()->height() : 0;
+    g->setMinimumSize(g->horizontalHeader()->length() + headerW + frame + 2,
+                      g->verticalHeader()->length() + headerH + frame + 2);
+    g->setMaximumHeight(g->minimumHeight());
+}
+
 // Sets the column heads of grid (columns 1 on) to heads, keeping each column's cells under its head: a column
 // whose head is gone loses its cells, a new one starts empty.
 void relayColumns(platform::Grid *g, const QStringList &heads, int width)
@@ -89,9 +102,12 @@ void relayColumns(platform::Grid *g, const QStringList &heads, int width)
         for (int r = 1; r < g->rowCount() && r - 1 < cells.size(); ++r)
             g->setCells(c, r, cells.at(r - 1));
     }
+    fitGrid(g);
 }
 
 void setText(QLineEdit *e, const platform::ShortStr<32> &s) { e->setText(s.str()); }
+
+
 
 } // namespace
 
@@ -157,11 +173,6 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
                 }
             });
     }
-    Ad1->setMinimumSize(220, 190);
-    Ad5->setMinimumSize(200, 170);
-    Ad2->setMinimumHeight(90);
-    Ad3->setMinimumHeight(300);
-    Ad4->setMinimumHeight(70);
 
     Label10 = platform::NewControl<QLabel>(this, QStringLiteral("Label10"));
     Edit3 = platform::NewControl<QLineEdit>(this, QStringLiteral("Edit3"));
@@ -203,16 +214,21 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     names->addWidget(ComboBox2, 3, 1);
     names->addWidget(new QLabel(QStringLiteral("工種"), this), 4, 0);
     names->addWidget(ComboBox3, 4, 1);
+    // Each grid under its caption panel.
     auto box = [this](const QString &caption, QWidget *content) {
-        auto *g = new QGroupBox(caption, this);
-        auto *v = new QVBoxLayout(g);
-        v->setContentsMargins(2, 2, 2, 2);
+        auto *v = new QVBoxLayout;
+        v->setSpacing(0);
+        auto *panel = new QLabel(caption, this);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        panel->setAlignment(Qt::AlignCenter);
+        v->addWidget(panel);
         v->addWidget(content);
-        return g;
+        return v;
     };
     auto *left = new QVBoxLayout;
     left->addLayout(names);
-    left->addWidget(box(QStringLiteral("基準密度設定範囲"), Ad1));
+    left->addLayout(box(QStringLiteral("基準密度設定範囲"), Ad1));
     auto *density = new QGridLayout;
     density->addWidget(new QLabel(QStringLiteral("基準密度範囲"), this), 0, 0);
     density->addWidget(Label10, 0, 1);
@@ -220,13 +236,13 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     density->addWidget(Edit3, 1, 1);
     density->addWidget(BitBtn6, 2, 1);
     left->addLayout(density);
-    left->addWidget(box(QStringLiteral("規格値範囲"), Ad5));
+    left->addLayout(box(QStringLiteral("規格値範囲"), Ad5));
     left->addStretch();
     auto *middle = new QVBoxLayout;
-    middle->addWidget(box(QStringLiteral("ホットビン配合率"), Ad2));
+    middle->addLayout(box(QStringLiteral("ホットビン配合率"), Ad2));
     middle->addWidget(CheckBox1);
     middle->addWidget(CheckBox2);
-    middle->addWidget(box(QStringLiteral("各ビンの粒度範囲・目標粒度"), Ad3), 1);
+    middle->addLayout(box(QStringLiteral("各ビンの粒度範囲・目標粒度"), Ad3), 1);
     auto *ranges = new QHBoxLayout;
     ranges->addWidget(new QLabel(QStringLiteral("各ﾋﾞﾝ範囲±"), this));
     ranges->addWidget(new QLabel(QStringLiteral("2.36以上"), this));
@@ -236,7 +252,7 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     ranges->addWidget(Button1);
     ranges->addStretch();
     middle->addLayout(ranges);
-    middle->addWidget(box(QStringLiteral("各ビンの質量範囲"), Ad4));
+    middle->addLayout(box(QStringLiteral("各ビンの質量範囲"), Ad4));
     middle->addWidget(Button2);
     auto *right = new QVBoxLayout;
     QLineEdit *additiveNames[3] = {Edit11, Edit12, Edit13};
@@ -254,10 +270,19 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     }
     right->addWidget(BitBtn4);
     right->addStretch();
-    layout->addLayout(left, 0, 0);
-    layout->addLayout(middle, 0, 1);
-    layout->addLayout(right, 0, 2);
-    layout->setColumnStretch(1, 1);
+    // The grids are as large as their cells; on a small screen the page scrolls.
+    auto *page = new QWidget;
+    auto *columns = new QHBoxLayout(page);
+    columns->setSizeConstraint(QLayout::SetMinimumSize);
+    columns->addLayout(left);
+    columns->addLayout(middle, 1);
+    columns->addLayout(right);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 0, 0, 1, 3);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("データを変更した場合は必ず登録をしてください。"), this));
     bottom->addStretch();
@@ -440,8 +465,10 @@ void TfEditGozaiDef::MakeAd()
     for (int c = 1; c < 12; ++c)
         Ad4->setCells(c, 0, letter(c - 1));
 
-    for (platform::Grid *g : {Ad1, Ad2, Ad3, Ad4, Ad5})
+    for (platform::Grid *g : {Ad1, Ad2, Ad3, Ad4, Ad5}) {
         centreCells(g);
+        fitGrid(g);
+    }
 }
 
 void TfEditGozaiDef::setPlantColumns()
@@ -519,6 +546,7 @@ void TfEditGozaiDef::MakeRyudoAD()
             Ad3->setCells(c, r, cells.at(c - 1));
     }
     centreCells(Ad3);
+    fitGrid(Ad3);
 }
 
 void TfEditGozaiDef::CopyToDB()
