@@ -327,25 +327,9 @@ TEST_F(MainWindowFailuresTest, FirstShowingWritesTheSettingsDefaultsAndN1OpensOn
 TEST_F(MainWindowFailuresTest, EveryWindowShowsAllItsControls)
 {
     startWithSavedMix();
-    // Windows whose fixed layouts still break a rule; each leaves this list once laid out anew, and the test
-    // fails when a listed window has come right, so the list only shrinks.
-    const QStringList notYetLaidOut = {
-        QStringLiteral("TFormPrint"),      QStringLiteral("TFormPrev"),          QStringLiteral("TfPrevgamen"),
-        QStringLiteral("Tfprinterset"),    QStringLiteral("TfEditKaisya"),       QStringLiteral("TfrmEditKongoukikaku"),
-        QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormGanryo"),        QStringLiteral("TFormTenkazai"),
-        QStringLiteral("TFormTenkazairyo"), QStringLiteral("TFormSinkotu"),      QStringLiteral("TFormEditRyudoKikaku"),
-        QStringLiteral("TFormSaikotu"),
-    };
     QStringList problems;
-    for (const QString &name : TApplicationWindows::StartupOrder()) {
-        QWidget *window = appWindows().windowOf(name);
-        if (!window)
-            continue;
-        const QStringList found = WindowGeometryProblems(window);
-        if (notYetLaidOut.contains(name))
-            EXPECT_FALSE(found.isEmpty()) << name.toStdString() << " keeps the rules now: take it off the list";
-        else
-            problems << found;
-    }
+    for (const QString &name : TApplicationWindows::StartupOrder())
+        if (QWidget *window = appWindows().windowOf(name))
+            problems << WindowGeometryProblems(window);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
