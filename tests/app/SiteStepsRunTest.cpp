@@ -19,6 +19,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "StepsRunHost.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -30,21 +31,6 @@ namespace {
 
 const QString kMix = QStringLiteral("再生密粒度13");
 
-class Host : public TDesignStepsHost {
-public:
-    QWidget owner;
-    TSummaryGrids grids{&owner};
-    QWidget *stepOwner() override { return &owner; }
-    platform::Grid *Ad(int n) const override { return grids.Ad(n); }
-    QString mixNameBoxText() const override { return kMix; }
-    std::array<QString, 4> atsuBoxTexts() const override { return {}; }
-    void CopyGozaiToDB() override { PrintHaigoritu().PData.KongoubutuName = kMix; }
-    void CopyGozaiToForm() override {}
-    void SetTitle() override {}
-    void SetHaigoHyoTitle() override {}
-    void MarshallCheck() override {}
-    void SaveGozaiHantei(const QString &) override {}
-};
 
 // Steps whose windows have nothing to enter yet: "次へ＞".
 int next(QWidget *w)
@@ -80,7 +66,7 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
     d.ISitunai.ISaikotu[0].Soto = QStringLiteral("20");
     d.ISitunai.ISaikotu[0].ChusyutuSoto = QStringLiteral("1.0");
 
-    Host host;
+    StepsRunHost host(kMix);
     host.grids.Ad(15)->setColCount(21);
     ScriptedResponder r;
     r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *w) {

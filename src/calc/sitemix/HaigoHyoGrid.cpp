@@ -1,8 +1,10 @@
 #include "calc/sitemix/HaigoHyoGrid.h"
 
+#include <QBoxLayout>
 #include <QColor>
 
 #include "core/NumberText.h"
+#include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
 
@@ -14,6 +16,65 @@ const QColor kYellow(Qt::yellow);
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kSilver(0xc0, 0xc0, 0xc0);
 } // namespace
+
+void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platform::Grid *&ad1,
+                      platform::Grid *&ad2)
+{
+    auto *grids = new QHBoxLayout;
+    ad1 = platform::NewControl<platform::Grid>(parent, QStringLiteral("Ad1"));
+    ad1->setColCount(6);
+    ad1->setRowCount(7);
+    ad1->setFixedRows(1);
+    ad1->setFixedCols(0);
+    ad1->setEditing(editable);
+    ad1->setRangeSelect(true);
+    ad1->setColWidths(0, 150);
+    for (int c = 1; c <= 5; ++c)
+        ad1->setColWidths(c, 90);
+    ad2 = platform::NewControl<platform::Grid>(parent, QStringLiteral("Ad2"));
+    ad2->setColCount(1);
+    ad2->setRowCount(2);
+    ad2->setFixedRows(1);
+    ad2->setFixedCols(0);
+    ad2->setEditing(true);
+    ad2->setColWidths(0, 50);
+    ad2->setFixedWidth(60);
+    grids->addWidget(ad1, 1);
+    grids->addWidget(ad2);
+    layout->addLayout(grids, 1);
+}
+
+std::vector<THaigoHyoLine> BlockLines(const TIGenbaHaigoHyo &block, THaigoHyoLine *total)
+{
+    std::vector<THaigoHyoLine> lines;
+    for (const auto &row : block.IRow)
+        if (!row.IName.isEmpty() && row.IName.str() != QStringLiteral("合計"))
+            lines.push_back({row.IName.str(),
+                             {row.IHaigoA.str(), row.IHaigoB.str(), row.IKongoHaigo.str(), row.IKeijuryo.str(),
+                              row.IKijuryo.str()}});
+    if (total)
+        for (int c = 0; c < 5; ++c)
+            total->V[size_t(c)] = block.IHyoGokei[c].str();
+    return lines;
+}
+
+void StoreLines(TIGenbaHaigoHyo &block, const std::vector<THaigoHyoLine> &lines, const THaigoHyoLine &total)
+{
+    for (size_t i = 0; i < 19; ++i) {
+        TIGenbaHaigoHyoRow &row = block.IRow[i];
+        row = TIGenbaHaigoHyoRow{};
+        if (i >= lines.size())
+            continue;
+        row.IName = lines[i].Name;
+        row.IHaigoA = lines[i].V[0];
+        row.IHaigoB = lines[i].V[1];
+        row.IKongoHaigo = lines[i].V[2];
+        row.IKeijuryo = lines[i].V[3];
+        row.IKijuryo = lines[i].V[4];
+    }
+    for (int c = 0; c < 5; ++c)
+        block.IHyoGokei[c] = total.V[size_t(c)];
+}
 
 void MakeHaigoHyoTitles(platform::Grid *ad1, int n, const QString &thirdRule)
 {

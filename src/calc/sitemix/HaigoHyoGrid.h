@@ -7,6 +7,9 @@
 #include "calc/sitemix/TSaisyuGenbaHaigoHyo.h"
 
 struct TIPData;
+struct TIGenbaHaigoHyo;
+class QBoxLayout;
+class QWidget;
 namespace platform {
 class Grid;
 }
@@ -17,6 +20,16 @@ class Grid;
 namespace sitemix {
 
 constexpr int kHaigoHyoFirstRow = 5;
+
+// The table Ad1 (6 columns, typed into when editable) and the order column Ad2 (typed into) of a window, side by
+// side in layout.
+void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platform::Grid *&ad1,
+                      platform::Grid *&ad2);
+
+// The used rows of a block (neither empty nor "合計") and its five totals; and lines stored back into a block:
+// its rows closed up in order (names and values cut to their fields), the rows after them emptied, the totals.
+std::vector<THaigoHyoLine> BlockLines(const TIGenbaHaigoHyo &block, THaigoHyoLine *total = nullptr);
+void StoreLines(TIGenbaHaigoHyo &block, const std::vector<THaigoHyoLine> &lines, const THaigoHyoLine &total);
 
 // Lays Ad1 out for n material rows: n + 7 rows, the titles, merges and colours; thirdRule is the text under
 // "混合物配合" (empty in the final table).

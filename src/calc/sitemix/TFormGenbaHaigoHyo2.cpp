@@ -46,27 +46,7 @@ TFormGenbaHaigoHyo2::TFormGenbaHaigoHyo2(QWidget *parent)
     top->addWidget(BitBtn4);
     body()->addLayout(top);
 
-    auto *grids = new QHBoxLayout;
-    Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
-    Ad1->setColCount(6);
-    Ad1->setRowCount(7);
-    Ad1->setFixedRows(1);
-    Ad1->setFixedCols(0);
-    Ad1->setEditing(true);
-    Ad1->setColWidths(0, 150);
-    for (int c = 1; c <= 5; ++c)
-        Ad1->setColWidths(c, 90);
-    Ad2 = NewControl<platform::Grid>(this, QStringLiteral("Ad2"));
-    Ad2->setColCount(1);
-    Ad2->setRowCount(2);
-    Ad2->setFixedRows(1);
-    Ad2->setFixedCols(0);
-    Ad2->setEditing(true);
-    Ad2->setColWidths(0, 50);
-    Ad2->setFixedWidth(60);
-    grids->addWidget(Ad1, 1);
-    grids->addWidget(Ad2);
-    body()->addLayout(grids, 1);
+    sitemix::NewHaigoHyoGrids(this, body(), true, Ad1, Ad2);
 
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再生のみで累積"), yesNo, 2, this);
@@ -138,15 +118,8 @@ void TFormGenbaHaigoHyo2::gridToWork()
 
 void TFormGenbaHaigoHyo2::workToGrid()
 {
-    std::vector<sitemix::THaigoHyoLine> lines;
-    for (const auto &row : Work.IRow)
-        if (!row.IName.isEmpty())
-            lines.push_back({row.IName.str(),
-                             {row.IHaigoA.str(), row.IHaigoB.str(), row.IKongoHaigo.str(), row.IKeijuryo.str(),
-                              row.IKijuryo.str()}});
     sitemix::THaigoHyoLine total;
-    for (int c = 0; c < 5; ++c)
-        total.V[size_t(c)] = Work.IHyoGokei[c].str();
+    const std::vector<sitemix::THaigoHyoLine> lines = sitemix::BlockLines(Work, &total);
     sitemix::ShowHaigoHyoRows(Ad1, lines, total);
 }
 
@@ -293,21 +266,7 @@ void TFormGenbaHaigoHyo2::CopyFromForm()
     gridToWork();
     // The used rows, closed up in the order of the table; the weighing order counts them the same way.
     TIGenbaHaigoHyo stored = Work;
-    for (auto &row : stored.IRow)
-        row = TIGenbaHaigoHyoRow{};
-    const std::vector<sitemix::THaigoHyoLine> lines = sitemix::HaigoHyoRows(Ad1);
-    for (size_t i = 0; i < lines.size() && i < 19; ++i) {
-        TIGenbaHaigoHyoRow &row = stored.IRow[i];
-        row.IName = lines[i].Name;
-        row.IHaigoA = lines[i].V[0];
-        row.IHaigoB = lines[i].V[1];
-        row.IKongoHaigo = lines[i].V[2];
-        row.IKeijuryo = lines[i].V[3];
-        row.IKijuryo = lines[i].V[4];
-    }
-    const sitemix::THaigoHyoLine total = sitemix::HaigoHyoTotal(Ad1);
-    for (int c = 0; c < 5; ++c)
-        stored.IHyoGokei[c] = total.V[size_t(c)];
+    sitemix::StoreLines(stored, sitemix::HaigoHyoRows(Ad1), sitemix::HaigoHyoTotal(Ad1));
     ReadWeighingOrder();
     TIPData &d = mixData();
     d.IGenbaHaigoHyo[0] = stored;

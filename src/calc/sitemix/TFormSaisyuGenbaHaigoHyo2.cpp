@@ -26,11 +26,6 @@ namespace {
 
 TIPData &mixData() { return PrintHaigoritu().PData; }
 
-bool usedRow(const TIGenbaHaigoHyoRow &row)
-{
-    return !row.IName.isEmpty() && row.IName.str() != QStringLiteral("合計");
-}
-
 } // namespace
 
 TFormSaisyuGenbaHaigoHyo2::TFormSaisyuGenbaHaigoHyo2(QWidget *parent)
@@ -69,28 +64,7 @@ TFormSaisyuGenbaHaigoHyo2::TFormSaisyuGenbaHaigoHyo2(QWidget *parent)
     body()->addLayout(top);
     body()->addWidget(Label3);
 
-    auto *grids = new QHBoxLayout;
-    Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
-    Ad1->setColCount(6);
-    Ad1->setRowCount(7);
-    Ad1->setFixedRows(1);
-    Ad1->setFixedCols(0);
-    Ad1->setEditing(false);
-    Ad1->setRangeSelect(true);
-    Ad1->setColWidths(0, 150);
-    for (int c = 1; c <= 5; ++c)
-        Ad1->setColWidths(c, 90);
-    Ad2 = NewControl<platform::Grid>(this, QStringLiteral("Ad2"));
-    Ad2->setColCount(1);
-    Ad2->setRowCount(2);
-    Ad2->setFixedRows(1);
-    Ad2->setFixedCols(0);
-    Ad2->setEditing(true);
-    Ad2->setColWidths(0, 50);
-    Ad2->setFixedWidth(60);
-    grids->addWidget(Ad1, 1);
-    grids->addWidget(Ad2);
-    body()->addLayout(grids, 1);
+    sitemix::NewHaigoHyoGrids(this, body(), false, Ad1, Ad2);
 
     PopupMenu1 = platform::AddGridClipboardMenu(
         Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"), QStringLiteral("V1"),
@@ -151,9 +125,8 @@ void TFormSaisyuGenbaHaigoHyo2::MakeAd() { LoadMaterialNames(); }
 void TFormSaisyuGenbaHaigoHyo2::LoadMaterialNames()
 {
     std::vector<QString> names;
-    for (const auto &row : mixData().IGenbaHaigoHyo[0].IRow)
-        if (usedRow(row))
-            names.push_back(row.IName.str());
+    for (const sitemix::THaigoHyoLine &line : sitemix::BlockLines(mixData().IGenbaHaigoHyo[0]))
+        names.push_back(line.Name);
     const std::vector<sitemix::THaigoHyoLine> keep = sitemix::HaigoHyoRows(Ad1);
     const sitemix::THaigoHyoLine total = sitemix::HaigoHyoTotal(Ad1);
     const bool same = keep.size() == names.size();
@@ -188,16 +161,8 @@ void TFormSaisyuGenbaHaigoHyo2::ShowWeighingOrder()
 void TFormSaisyuGenbaHaigoHyo2::FinalTableToGrid()
 {
     const TIPData &d = mixData();
-    const TIGenbaHaigoHyo &block = d.IGenbaHaigoHyo[1];
-    std::vector<sitemix::THaigoHyoLine> lines;
-    for (const auto &row : block.IRow)
-        if (usedRow(row))
-            lines.push_back({row.IName.str(),
-                             {row.IHaigoA.str(), row.IHaigoB.str(), row.IKongoHaigo.str(), row.IKeijuryo.str(),
-                              row.IKijuryo.str()}});
     sitemix::THaigoHyoLine total;
-    for (int c = 0; c < 5; ++c)
-        total.V[size_t(c)] = block.IHyoGokei[c].str();
+    const std::vector<sitemix::THaigoHyoLine> lines = sitemix::BlockLines(d.IGenbaHaigoHyo[1], &total);
     sitemix::ShowHaigoHyoRows(Ad1, lines, total);
     CheckBox1->setChecked(d.ISaisyuGenbaHaigoCheck);
     ShowWeighingOrder();
@@ -206,23 +171,7 @@ void TFormSaisyuGenbaHaigoHyo2::FinalTableToGrid()
 void TFormSaisyuGenbaHaigoHyo2::GridToFinalTable()
 {
     TIPData &d = mixData();
-    TIGenbaHaigoHyo &block = d.IGenbaHaigoHyo[1];
-    const std::vector<sitemix::THaigoHyoLine> lines = sitemix::HaigoHyoRows(Ad1);
-    for (size_t i = 0; i < 19; ++i) {
-        TIGenbaHaigoHyoRow &row = block.IRow[i];
-        row = TIGenbaHaigoHyoRow{};
-        if (i >= lines.size())
-            continue;
-        row.IName = lines[i].Name;
-        row.IHaigoA = lines[i].V[0];
-        row.IHaigoB = lines[i].V[1];
-        row.IKongoHaigo = lines[i].V[2];
-        row.IKeijuryo = lines[i].V[3];
-        row.IKijuryo = lines[i].V[4];
-    }
-    const sitemix::THaigoHyoLine total = sitemix::HaigoHyoTotal(Ad1);
-    for (int c = 0; c < 5; ++c)
-        block.IHyoGokei[c] = total.V[size_t(c)];
+    sitemix::StoreLines(d.IGenbaHaigoHyo[1], sitemix::HaigoHyoRows(Ad1), sitemix::HaigoHyoTotal(Ad1));
     d.ISaisyuGenbaHaigoCheck = CheckBox1->isChecked();
     Order = sitemix::ReadWeighingOrderColumn(Ad2);
     std::copy(Order.begin(), Order.end(), std::begin(d.IKeiryoJun.IJunban));

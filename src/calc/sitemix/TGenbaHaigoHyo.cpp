@@ -68,31 +68,27 @@ std::vector<THaigoMaterial> HaigoHyoMaterials(const TIPData &d)
         if (!name.isEmpty())
             m.push_back({THaigoKind::Bin, j, name});
     }
-    const QString r0 = d.SaikotuKikaku[0].SaikotuName.str(), r1 = d.SaikotuKikaku[1].SaikotuName.str();
-    if (!r0.isEmpty() && !r1.isEmpty() && d.IHotbinSaikotuTougou) {
-        m.push_back({THaigoKind::Recycled, -1, unitedName()});
-    } else {
-        for (int k = 0; k < 2; ++k)
-            if (!d.SaikotuKikaku[k].SaikotuName.isEmpty())
-                m.push_back({THaigoKind::Recycled, k, d.SaikotuKikaku[k].SaikotuName.str()});
-    }
-    for (int k = 0; k < 2; ++k)
-        if (!d.IsikoKikaku[k].ISikoName.isEmpty())
-            m.push_back({THaigoKind::StoneDust, k, d.IsikoKikaku[k].ISikoName.str()});
-    for (int k = 0; k < 3; ++k)
-        if (!d.GanryoKikaku[k].GanryoName.isEmpty())
-            m.push_back({THaigoKind::Pigment, k, d.GanryoKikaku[k].GanryoName.str()});
-    for (int k = 0; k < 3; ++k)
-        if (!d.TenkaZairyouKikaku[k].ZairyoName.isEmpty())
-            m.push_back({THaigoKind::Additive, k, d.TenkaZairyouKikaku[k].ZairyoName.str()});
-    const auto binder = [&](THaigoKind kind, int slot, const QString &name) {
+    const auto add = [&](THaigoKind kind, int slot, const QString &name) {
         if (!name.isEmpty())
             m.push_back({kind, slot, name});
     };
-    binder(THaigoKind::Asphalt, 0, d.AsKikaku.AsfaltName.str());
-    binder(THaigoKind::Modifier, 0, d.KaisituKikaku[0].kaisituName.str());
-    binder(THaigoKind::Modifier, 1, d.KaisituKikaku[1].kaisituName.str());
-    binder(THaigoKind::Agent, 0, d.SaiseiTenkaKikaku.TenkaName.str());
+    const QString r0 = d.SaikotuKikaku[0].SaikotuName.str(), r1 = d.SaikotuKikaku[1].SaikotuName.str();
+    if (!r0.isEmpty() && !r1.isEmpty() && d.IHotbinSaikotuTougou) {
+        add(THaigoKind::Recycled, -1, unitedName());
+    } else {
+        add(THaigoKind::Recycled, 0, r0);
+        add(THaigoKind::Recycled, 1, r1);
+    }
+    for (int k = 0; k < 2; ++k)
+        add(THaigoKind::StoneDust, k, d.IsikoKikaku[k].ISikoName.str());
+    for (int k = 0; k < 3; ++k)
+        add(THaigoKind::Pigment, k, d.GanryoKikaku[k].GanryoName.str());
+    for (int k = 0; k < 3; ++k)
+        add(THaigoKind::Additive, k, d.TenkaZairyouKikaku[k].ZairyoName.str());
+    add(THaigoKind::Asphalt, 0, d.AsKikaku.AsfaltName.str());
+    add(THaigoKind::Modifier, 0, d.KaisituKikaku[0].kaisituName.str());
+    add(THaigoKind::Modifier, 1, d.KaisituKikaku[1].kaisituName.str());
+    add(THaigoKind::Agent, 0, d.SaiseiTenkaKikaku.TenkaName.str());
     return m;
 }
 
@@ -210,24 +206,13 @@ bool TGenbaHaigoHyo::fixed(const QString &name) const
     return last > 0 && d_.IRironMax.IKoteiCheck[last - 1];
 }
 
-double TGenbaHaigoHyo::pigmentBlendASum() const
+double TGenbaHaigoHyo::pigmentSum(int col) const
 {
     double s = 0;
     for (const auto &k : d_.GanryoKikaku) {
         const int r = RPoint(k.GanryoName.str());
         if (r >= 0)
-            s += value(r, 1);
-    }
-    return s;
-}
-
-double TGenbaHaigoHyo::pigmentMixtureSum() const
-{
-    double s = 0;
-    for (const auto &k : d_.GanryoKikaku) {
-        const int r = RPoint(k.GanryoName.str());
-        if (r >= 0)
-            s += value(r, 3);
+            s += value(r, col);
     }
     return s;
 }
@@ -504,7 +489,7 @@ void TGenbaHaigoHyo::CalcMixtureBlend()
             if (fixed(name)) {
                 v = num(s.IGanryo[k].Uti.str());
             } else if (o_.PigmentByRatio) {
-                const double den = pigmentBlendASum() + stoneS;
+                const double den = pigmentSum(1) + stoneS;
                 v = den != 0 ? fa * as * num(s.IGanryo[k].Soto.str()) / den : 0;
             } else {
                 v = RoundKeta(o_.N, 100 / six * value(r, 2));
@@ -533,8 +518,8 @@ void TGenbaHaigoHyo::CalcMixtureBlend()
             double v;
             if (fa <= 0)
                 v = value(r, 1) * (100 - as) / 100;
-            else if (dustCount < 2 || pigmentMixtureSum() != 0)
-                v = as * fa - pigmentMixtureSum();
+            else if (dustCount < 2 || pigmentSum(3) != 0)
+                v = as * fa - pigmentSum(3);
             else
                 v = stoneS != 0 ? fa * as * value(r, 1) / stoneS : 0;
             v = RoundKeta(o_.N, v);
@@ -549,7 +534,7 @@ void TGenbaHaigoHyo::CalcMixtureBlend()
     }
     if (fa > 0 && dustNamed && !dustFixed && largestDust >= 0) {
         const double f = RoundKeta(o_.N, as * fa);
-        const double diff = f - pigmentMixtureSum() - dustSum;
+        const double diff = f - pigmentSum(3) - dustSum;
         if (std::fabs(diff) > kEps) {
             b_.IRow[largestDust].IKongoHaigo = fmtN(value(largestDust, 3) + diff);
             sigma += diff;

@@ -99,8 +99,8 @@ private:
     double value(int row, int col) const;
     QString fmtN(double v) const;
     bool fixed(const QString &name) const;
-    double pigmentBlendASum() const;
-    double pigmentMixtureSum() const;
+    // Σ of ① (PigmentBlendASum) or ③ (PigmentMixtureSum) over the named pigments.
+    double pigmentSum(int col) const;
     int modifierCount() const;
 
     const TIPData &d_;

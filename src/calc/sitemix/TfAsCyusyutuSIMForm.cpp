@@ -32,6 +32,11 @@ TfAsCyusyutuSIMForm::TfAsCyusyutuSIMForm(QWidget *parent) : platform::Form(paren
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
     Ad1->setRangeSelect(true);
+    Ad1->setMinimumSize(3 * 100 + 8, 19 * 24 + 8);
+    for (int c = 0; c < 3; ++c)
+        Ad1->setColWidths(c, 100);
+    for (int r = 0; r < 19; ++r)
+        Ad1->setRowHeights(r, 24);
     layout->addWidget(Ad1, 1);
 
     auto *range = new QHBoxLayout;

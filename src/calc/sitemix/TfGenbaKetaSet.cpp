@@ -43,6 +43,7 @@ TfGenbaKetaSet::TfGenbaKetaSet(QWidget *parent) : platform::Form(parent)
         g->setFixedCols(0);
         g->setEditing(true);
         g->setFixedHeight(32 + rows * 26);
+        g->setMinimumWidth(kKinds * 75 + 8);
         return g;
     };
     Label2 = NewControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("(新材)―計算時の桁設定"));
