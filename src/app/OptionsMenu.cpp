@@ -169,7 +169,14 @@ void RunXmlConversion(QWidget *owner)
             QCoreApplication::processEvents();
             progress->StepIt();
             converter.DataClear();
-            converter.GetData(name);
+            // A row deleted since the list was made is said, not written as an empty mix design.
+            if (!converter.GetData(name)) {
+                Dialogs::warning(QStringLiteral("「%1」のデータが見つかりません。変換しませんでした。").arg(name));
+                continue;
+            }
+            if (converter.MixFileExists(name) &&
+                !Dialogs::yesNo(QStringLiteral("「%1」の合材ファイルは既にあります。上書きしますか？").arg(name)))
+                continue;
             converter.PutDataXML(name);
         }
     } catch (const platform::DatabaseError &e) {

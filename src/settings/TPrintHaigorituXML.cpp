@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <QFileInfo>
+
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
@@ -341,6 +343,11 @@ void TPrintHaigorituXML::PutDataXML(const QString &GName)
         RecycleSaveToXML(section(QStringLiteral("再生骨材%1").arg(i + 1)), i);
     HaigoDataSaveToXML(section(QStringLiteral("配合データ")));
     doc.saveOrThrow(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
+}
+
+bool TPrintHaigorituXML::MixFileExists(const QString &GName) const
+{
+    return !GName.isEmpty() && QFileInfo::exists(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
 }
 
 void TPrintHaigorituXML::RyudoKikakuSaveToXML(QDomElement ND) const

@@ -40,6 +40,8 @@ public:
     // Writes PData as the mix file GName + ".XGoz" of the mix data folder, replacing an existing file. Raises
     // platform::XmlError when no data folder is set, GName cannot be a file name or the file cannot be written.
     void PutDataXML(const QString &GName);
+    // Whether the mix data folder holds the mix file GName + ".XGoz".
+    bool MixFileExists(const QString &GName) const;
 
     // The section writers, each given its section element.
     void RyudoKikakuSaveToXML(QDomElement ND) const;
