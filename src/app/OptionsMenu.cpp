@@ -28,6 +28,7 @@
 #include "settings/CompanyFile.h"
 #include "settings/TPrintHaigorituXML.h"
 #include "settings/TfEditKaisya.h"
+#include "settings/TfHaigoBackUpForm.h"
 #include "settings/TfKankyousettei.h"
 #include "settings/TfProbar2.h"
 #include "settings/TfXMLConvert.h"
@@ -142,6 +143,12 @@ void ShowVersionWindow(QWidget *owner)
 {
     const std::unique_ptr<TfverForm> version = std::make_unique<TfverForm>(owner);
     version->showModal();
+}
+
+void ShowBackupWindow(QWidget *owner)
+{
+    const std::unique_ptr<TfHaigoBackUpForm> backup = std::make_unique<TfHaigoBackUpForm>(owner);
+    backup->showModal();
 }
 
 void RunXmlConversion(QWidget *owner)
