@@ -27,6 +27,7 @@
 #include "core/TdekiDm.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/windows/RadioGroup.h"
+#include "core/windows/TabPages.h"
 #include "core/windows/TfNetpassForm.h"
 #include "core/windows/Tfkankyouset.h"
 #include "core/windows/TflocalpassForm.h"
@@ -184,6 +185,8 @@ TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button10, &QPushButton::clicked, this, [this] { ChooseBoxColour(this, Edit12); });
     platform::OnCommand(Button11, &QPushButton::clicked, this, [this] { ChooseBoxColour(this, Edit13); });
     couple();
+    resize(sizeHint().expandedTo(QSize(600, 560)));
+    SizeTabPages(this, PageControl1);
 }
 
 QWidget *TfKankyousettei::buildLocations()

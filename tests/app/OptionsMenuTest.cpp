@@ -281,6 +281,19 @@ TEST_F(OptionsMenuTest, XmlConversionSaysAGoneRowAndAsksBeforeReplacingAFile)
     EXPECT_TRUE(readAll(existing).size() > 100);
 }
 
+TEST_F(OptionsMenuTest, BackupCommandShowsTheBackupWindowOnce)
+{
+    TfrmEditTallomere *w = start();
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfHaigoBackUpForm"), [](QWidget *window) {
+        EXPECT_TRUE(window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text().startsWith(QStringLiteral("配合設計")));
+        return platform::mrCancel;
+    });
+    action(w, "B1")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w->findChildren<QDialog *>(QStringLiteral("fHaigoBackUpForm")).isEmpty());
+}
+
 TEST_F(OptionsMenuTest, VersionAndCompanyWindows)
 {
     TfrmEditTallomere *w = start();

@@ -26,6 +26,7 @@
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/windows/RadioGroup.h"
+#include "core/windows/TabPages.h"
 #include "core/windows/TfSelectHandOverPlant.h"
 #include "core/windows/TfSetName.h"
 #include "platform/CommandGuard.h"
@@ -127,21 +128,7 @@ TfSetEnvironment::TfSetEnvironment(QWidget *parent) : platform::Form(parent)
     Label2->setText(GetDataRootFolder());
 }
 
-void TfSetEnvironment::sizePages()
-{
-    // A tab widget lays its pages out only once shown; until then they get the size the window will give them, so
-    // that the window keeps its shape from its creation on (and is laid out as a user will see it).
-    layout()->activate();
-    const int frame = PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
-    const QSize page = PageControl1->size() - QSize(2 * frame, PageControl1->tabBar()->sizeHint().height() + 2 * frame);
-    if (auto *stack = PageControl1->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        stack->resize(page);
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        PageControl1->widget(i)->resize(page);
-        if (QLayout *l = PageControl1->widget(i)->layout())
-            l->activate();
-    }
-}
+void TfSetEnvironment::sizePages() { SizeTabPages(this, PageControl1); }
 
 void TfSetEnvironment::buildDataPage(QWidget *page)
 {
