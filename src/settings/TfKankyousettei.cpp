@@ -26,6 +26,7 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/windows/CommonDialogs.h"
+#include "core/windows/OptionSettings.h"
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TabPages.h"
 #include "core/windows/TfNetpassForm.h"
@@ -54,17 +55,6 @@ const QStringList kExtraQualityTables = {QStringLiteral("SIKENNARABI"), QStringL
 
 QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
 void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
-
-// An integer setting, or fallback when its text is not an integer (a hand-edited settings file): one bad value
-// shows its default instead of stopping the filling of the window.
-int intSetting(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = setting(name).trimmed().toInt(&ok);
-    return ok ? v : fallback;
-}
-
-int threeWay(const QString &s) { return s == QLatin1String("0") ? 0 : s == QLatin1String("1") ? 1 : 2; }
 
 // The literals of one check box: ticked exactly when its setting equals on.
 struct CheckLiterals {
@@ -98,22 +88,6 @@ const CheckLiterals kSetteisyo{"HaigouSetteisyo", "True", "False"};
 const CheckLiterals kKotuSentaku{"FormKotuSentakuShow", "true", "false"};
 const CheckLiterals kHinkanRyudo{"HinkanDataMRyudoIsHaigoPlantMRyudo", "true", "false"};
 const CheckLiterals kBinRyudo{"TOHINKANKAKUBINRYUDOAUTO", "True", "False"};
-
-// A choice stored as its index; a group with nothing chosen keeps its setting.
-void storeIndex(const char *name, const TRadioGroup *group)
-{
-    if (group->itemIndex() >= 0)
-        store(name, QString::number(group->itemIndex()));
-}
-
-// "0", "1", "2" choose their item, an empty setting the third ("その都度選択する"); anything else leaves the group.
-void showUpdatePolicy(TRadioGroup *group, const QString &s)
-{
-    if (s.isEmpty())
-        group->setItemIndex(2);
-    else if (s == QLatin1String("0") || s == QLatin1String("1") || s == QLatin1String("2"))
-        group->setItemIndex(s.toInt());
-}
 
 QString withSeparator(QString folder)
 {
@@ -481,11 +455,11 @@ void TfKankyousettei::CopyToForm()
     showCheck(CheckBox20, kCutLine);
     showCheck(CheckBox8, kRound);
     showCheck(CheckBox19, kFaSaiKeisan);
-    RadioGroup4->setItemIndex(threeWay(setting("SaikotsuMitsuHoseiSelect")));
+    RadioGroup4->setItemIndex(ThreeWayIndex(setting("SaikotsuMitsuHoseiSelect")));
 
-    SetBoxColour(Edit11, intSetting("GraphColor", kYellow));
-    SetBoxColour(Edit12, intSetting("GraphColorMrs", kYellow));
-    SetBoxColour(Edit13, intSetting("GraphColorMrsRange", kYellow));
+    SetBoxColour(Edit11, IntSetting("GraphColor", kYellow));
+    SetBoxColour(Edit12, IntSetting("GraphColorMrs", kYellow));
+    SetBoxColour(Edit13, IntSetting("GraphColorMrsRange", kYellow));
     // CheckBox10 first: its change sets CheckBox9, which is then set as stored.
     const QString month = setting("KagamiMonthHide");
     CheckBox10->setChecked(month == QLatin1String("FULLDATE"));
@@ -494,15 +468,15 @@ void TfKankyousettei::CopyToForm()
     showCheck(CheckBox12, kVersion);
     showCheck(CheckBox13, kSaiyoMitudo);
     Edit14->setText(setting("KagamiLogoPath"));
-    RadioGroup3->setItemIndex(intSetting("BrevantoHidukeSet", 0));
+    RadioGroup3->setItemIndex(IntSetting("BrevantoHidukeSet", 0));
     showCheck(CheckBox17, kKeiryo);
     showCheck(CheckBox18, kSetteisyo);
-    RadioGroup6->setItemIndex(threeWay(setting("SeirekiHyouki")));
+    RadioGroup6->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
 
     showCheck(CheckBox14, kKotuSentaku);
     showCheck(CheckBox15, kHinkanRyudo);
-    showUpdatePolicy(RadioGroup1, setting("GozaiDefUpdateSelect"));
-    showUpdatePolicy(RadioGroup2, setting("MrsDataUpdateSelect"));
+    ShowUpdatePolicy(RadioGroup1, setting("GozaiDefUpdateSelect"));
+    ShowUpdatePolicy(RadioGroup2, setting("MrsDataUpdateSelect"));
     showCheck(CheckBox21, kBinRyudo);
 
     showLocationControls();
@@ -546,20 +520,20 @@ void TfKankyousettei::storeAll()
     store("HaigoDataPath09", Edit1->text());
     store("qx09passdata", Edit2->text());
     store("HaigoDataPath09FHaigou", Edit15->text());
-    storeIndex("NetPassSelect", RadioGroup5);
+    StoreItemIndex("NetPassSelect", RadioGroup5);
     store("OpeningScreenPath", Edit3->text());
     store("KagamiLogoPath", Edit14->text());
     store("GraphColor", QString::number(BoxColour(Edit11)));
     store("GraphColorMrs", QString::number(BoxColour(Edit12)));
     store("GraphColorMrsRange", QString::number(BoxColour(Edit13)));
-    storeIndex("GozaiDefUpdateSelect", RadioGroup1);
-    storeIndex("MrsDataUpdateSelect", RadioGroup2);
+    StoreItemIndex("GozaiDefUpdateSelect", RadioGroup1);
+    StoreItemIndex("MrsDataUpdateSelect", RadioGroup2);
     saveCheck(CheckBox8, kRound);
     saveCheck(CheckBox18, kSetteisyo);
-    storeIndex("SeirekiHyouki", RadioGroup6);
+    StoreItemIndex("SeirekiHyouki", RadioGroup6);
     saveCheck(CheckBox20, kCutLine);
-    storeIndex("BrevantoHidukeSet", RadioGroup3);
-    storeIndex("SaikotsuMitsuHoseiSelect", RadioGroup4);
+    StoreItemIndex("BrevantoHidukeSet", RadioGroup3);
+    StoreItemIndex("SaikotsuMitsuHoseiSelect", RadioGroup4);
     saveCheck(CheckBox19, kFaSaiKeisan);
     saveCheck(CheckBox21, kBinRyudo);
 }

@@ -22,23 +22,8 @@ using OldRecord = UPDataXMLConvert::TIPData;
 
 namespace {
 
-class OldMixDataSectionTest : public ::testing::Test {
+class OldMixDataSectionTest : public OldRecordFixture {
 protected:
-    void SetUp() override
-    {
-        const QString folder = testenv::makeFolder(QStringLiteral("data"));
-        WriteSettingString(QStringLiteral("qx09passdata"), folder);
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-    }
-    void TearDown() override
-    {
-        FreePrintHaigorituXML();
-        FreePlant();
-        FreeHaigoRyudoKikaku();
-        FreeKongoukikaku();
-        FreeMaterialRegisters();
-    }
-
     // Converts the current record as name and returns its 配合データ element.
     QDomElement convert(const QString &name)
     {

@@ -24,23 +24,8 @@ using UPDataXMLConvert::TIPData;
 
 namespace {
 
-class OldRecordConverterTest : public ::testing::Test {
+class OldRecordConverterTest : public OldRecordFixture {
 protected:
-    void SetUp() override
-    {
-        folder = testenv::makeFolder(QStringLiteral("data"));
-        WriteSettingString(QStringLiteral("qx09passdata"), folder);
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-    }
-    void TearDown() override
-    {
-        FreePrintHaigorituXML();
-        FreePlant();
-        FreeHaigoRyudoKikaku();
-        FreeKongoukikaku();
-        FreeMaterialRegisters();
-    }
-
     static QDomElement load(const QString &name, platform::XmlDocument &doc)
     {
         EXPECT_TRUE(doc.load(GetMixDataFolder() + name + QStringLiteral(".XGoz"))) << doc.errorString().toStdString();
@@ -53,7 +38,6 @@ protected:
         return e;
     }
 
-    QString folder;
 };
 
 } // namespace

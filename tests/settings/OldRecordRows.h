@@ -1,8 +1,17 @@
 #pragma once
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TKongoukikaku.h"
+#include "registers/TPlant.h"
+#include "registers/TRyudokikaku.h"
+#include "settings/TPrintHaigorituXML.h"
+#include "support/TestEnvironment.h"
 #include "settings/OldMixRecord.h"
 
 // Stores an old mix record as a row of HAIGOUDATA, as an earlier version did; bytes < 0 stores the whole record,
@@ -17,3 +26,25 @@ inline void insertOldRow(const QString &name, const UPDataXMLConvert::TIPData &r
     db->Query.execSql();
     FreeDBConnection(db);
 }
+
+// Tests of the converter: both data locations in a fresh folder; the converter and the registers it fills are freed
+// after each test.
+class OldRecordFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testenv::makeFolder(QStringLiteral("data"));
+        WriteSettingString(QStringLiteral("qx09passdata"), folder);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    }
+    void TearDown() override
+    {
+        FreePrintHaigorituXML();
+        FreePlant();
+        FreeHaigoRyudoKikaku();
+        FreeKongoukikaku();
+        FreeMaterialRegisters();
+    }
+
+    QString folder;
+};
