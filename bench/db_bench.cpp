@@ -33,32 +33,30 @@ Files &files()
     return f;
 }
 
-// The full file, table and column checks of both databases, as start-up runs them: in one reuse scope, so that
-// each file is opened once.
+// The full file, table and column checks of both databases, as start-up runs them, on the kept attachments.
 void BM_FullChecksOfBothDatabases(benchmark::State &state)
-{
-    files();
-    for (auto _ : state) {
-        platform::Database::ReuseScope reuse;
-        Files::runAll();
-    }
-}
-BENCHMARK(BM_FullChecksOfBothDatabases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The same without a reuse scope: every list read opens its file anew.
-void BM_FullChecksOfBothDatabasesUnscoped(benchmark::State &state)
 {
     files();
     for (auto _ : state)
         Files::runAll();
 }
-BENCHMARK(BM_FullChecksOfBothDatabasesUnscoped)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FullChecksOfBothDatabases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The check one table-owning object runs in its constructor, inside start-up's reuse scope.
+// The same with every attachment made anew each time: what a first command on each file pays.
+void BM_FullChecksOfBothDatabasesAttachingAnew(benchmark::State &state)
+{
+    files();
+    for (auto _ : state) {
+        platform::Database::detachAll();
+        Files::runAll();
+    }
+}
+BENCHMARK(BM_FullChecksOfBothDatabasesAttachingAnew)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The check one table-owning object runs in its constructor.
 void BM_OneTableCheck(benchmark::State &state)
 {
     files();
-    platform::Database::ReuseScope reuse;
     for (auto _ : state)
         dekiDm().CheckTables({QStringLiteral("PLANT")});
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, runs and tests with. Idempotent: when all are present it
-# only checks and returns.
+# Installs every Debian package the project builds, runs and tests with, and unpacks the Firebird server the test
+# suite starts on the loopback. Idempotent: when all is present it only checks and returns.
 set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   cmake ninja-build ccache g++ pkg-config
@@ -12,17 +14,35 @@ packages=(
   xvfb xauth poppler-utils
 )
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "setup: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The test suite runs the databases' round trips against a Firebird server of its own (its own port on 127.0.0.1,
+# configuration and account). Installing firebird3.0-server would set up and start a system service, so its
+# package is only unpacked into .cache/ of the project, of the same version as the installed engine: nothing
+# outside the project changes.
+server="$here/.cache/firebird3.0-server"
+if [ ! -x "$server/usr/sbin/firebird" ]; then
+  version="$(dpkg-query -W -f='${Version}' firebird3.0-server-core)"
+  download="$(mktemp -d)"
+  chmod 755 "$download" # apt's download user writes there
+  if ! (cd "$download" && apt-get download -q "firebird3.0-server=$version" >/dev/null 2>&1); then
+    $SUDO apt-get update -q
+    (cd "$download" && apt-get download -q "firebird3.0-server=$version")
+  fi
+  mkdir -p "$server"
+  dpkg-deb -x "$download"/firebird3.0-server_*.deb "$server"
+  rm -rf "$download"
+  echo "setup: unpacked firebird3.0-server $version into $server"
+fi

@@ -7,6 +7,7 @@
 #include "app/TfrmEditTallomere.h"
 #include "labtests/ItiranSheetPrinter.h"
 #include "platform/Fonts.h"
+#include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/summary/SummaryRegistration.h"
 
@@ -23,8 +24,18 @@ int RunApplication(QApplication &app)
     // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.
     InstallItiranSheetPrinter();
 
-    // The data module and every window in their fixed order; the main window is the second.
     TApplicationWindows &windows = appWindows();
+    // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open
+    // modal windows are cancelled first, so the command that opened them ends as it would on Cancel.
+    platform::OnTerminationSignal([&windows] {
+        for (int i = 0; i < 50 && QApplication::activeModalWidget(); ++i)
+            QApplication::activeModalWidget()->close();
+        TfrmEditTallomere *main = windows.frmEditTallomere();
+        if (!main || main->close())
+            QApplication::quit();
+    });
+
+    // The data module and every window in their fixed order; the main window is the second.
     windows.CreateAll();
     TfrmEditTallomere *main = windows.frmEditTallomere();
     main->show();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/DatabaseSetup.h"
 #include "core/SettingsStore.h"

@@ -91,17 +91,7 @@ void TDesignSteps::Start(TDesignEntry entry)
 
 void TDesignSteps::FillSaiyoHaigoritu(const TIPData &d, THijyuHosei &h)
 {
-    h.ClearSaiyoHaigoritu();
-    const int ratioCell = d.IHijyuHosei.IHosei == 1 ? 1 : 4;
-    for (int i = 0; i < 9; ++i) {
-        const QString name = d.IKotuhaigo.IGrid1[i][0].str();
-        if (name.isEmpty())
-            continue;
-        h.SaiyoHaigoritu[0][i] = name;
-        h.SaiyoHaigoritu[1][i] = d.IHijyuHosei.IGrid1[i + 1][ratioCell].str();
-        if (d.IHijyuHosei.IGrid1[i + 1][0].str() == QStringLiteral("合計"))
-            break;
-    }
+    h.FromRecord(d);
 }
 
 // --- drivers ------------------------------------------------------------------------------------------------------

@@ -2,15 +2,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "record/MixMaterialChecks.h"
+
 struct TIPData;
 
 // The checks and queries of the open mix design that the calculation windows, the reports and the commands call
 // back. A slot is named when the name of its 規格 record is not empty (blanks count as a name).
 
-// A recycled aggregate is used.
-bool RCheck(const TIPData &d);
-// A recycled aggregate is used, and no new aggregate and no stone dust.
-bool SaikotsunomiFlg(const TIPData &d);
 // The number of named material slots (0 to 21): asphalt, modifiers 1 and 2, recycling agent, three additive
 // materials, two stone dusts, three pigments, seven new and two recycled aggregates.
 int KotuzaiCount(const TIPData &d);

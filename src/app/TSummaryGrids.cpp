@@ -54,6 +54,17 @@ const std::initializer_list<const char *> kAsfaltTitles = {"針入度", "軟化�
                                                            "薄針入", "可溶分", "引火点", "密度",   "混粘度",
                                                            "締粘度", "ﾀﾌﾈｽ",   "ﾃﾅｼﾃｨ",  "設針入", "ﾌﾗｰｽ脆化点"};
 
+// Title columns set to their first width again, then as wide as their titles in this platform's fonts (the widths
+// were chosen for narrower Windows fonts). Starting from the first width keeps a column from staying wide after a
+// long title was replaced by a short one.
+void fitTitleCols(platform::Grid *g, int firstCol, int lastCol, int width)
+{
+    for (int c = firstCol; c <= lastCol && c < g->colCount(); ++c)
+        if (g->colWidths(c) > 0)
+            g->setColWidths(c, width);
+    g->widenColsToTitles();
+}
+
 } // namespace
 
 TSummaryGrids::TSummaryGrids(QWidget *parent)
@@ -86,6 +97,8 @@ TSummaryGrids::TSummaryGrids(QWidget *parent)
         QFont f(QStringLiteral("Tahoma"));
         f.setPixelSize(i < 9 ? 11 : 12);
         g->setFont(f);
+        // The sheet's grids are small: the window shows them whole and scrolls its page instead.
+        g->setShowAllCells(true);
         grids_[i] = g;
     }
 }
@@ -118,9 +131,10 @@ void TSummaryGrids::SetKaisituTitle()
         const QStringList names = kaishitsuKoumoku ? kaishitsuKoumoku(Label52) : QStringList();
         for (int i = 0; i < names.size() && i < 4; ++i)
             ad2->setCells(4 + i, 0, names.at(i));
-        return;
+    } else {
+        setRow(ad2, 0, 1, {"産地", "納入者", "固形分", "粘度", "ｽﾁﾚﾝ", "ｐH", "凝固分", "密度"});
     }
-    setRow(ad2, 0, 1, {"産地", "納入者", "固形分", "粘度", "ｽﾁﾚﾝ", "ｐH", "凝固分", "密度"});
+    fitTitleCols(ad2, 4, 7, kSpecs[1].colWidth);
 }
 
 void TSummaryGrids::SetTenkazairyoTitle()
@@ -131,9 +145,10 @@ void TSummaryGrids::SetTenkazairyoTitle()
         // The first items from column 4 on, the last one in column 7 (column 6 is the amount per asphalt).
         for (int i = 0; i < names.size() && i < 3; ++i)
             ad3->setCells(i == 2 ? 7 : 4 + i, 0, names.at(i));
-        return;
+    } else {
+        setRow(ad3, 0, 1, {"産地", "納入者", "真比重", "α-ｾﾙﾛｰｽ含有量", "pH", "対As計量値", ""});
     }
-    setRow(ad3, 0, 1, {"産地", "納入者", "真比重", "α-ｾﾙﾛｰｽ含有量", "pH", "対As計量値", ""});
+    fitTitleCols(ad3, 4, 7, kSpecs[2].colWidth);
 }
 
 void TSummaryGrids::SetTitle()
@@ -200,14 +215,12 @@ void TSummaryGrids::SetTitle()
     ad12->setCells(0, 1, QStringLiteral("規格値"));
     ad12->setCells(0, 2, QStringLiteral("室内"));
     ad12->setCells(0, 3, QStringLiteral("ﾌﾟﾗﾝﾄ"));
-    ad12->setFixedWidth(FitWidth(ad12, 4));
 
     platform::Grid *ad14 = Ad(14);
     setRow(ad14, 0, 1, {"新ｱｽ", "改質材", "添加剤", "石粉", "顔料", "", "", "", "", "", "合計"});
     const char *rowTitles[] = {"骨材A", "骨材B", "全配合", "計質量", "記質量"};
     for (int r = 0; r < 5; ++r)
         ad14->setCells(0, r + 1, QString::fromUtf8(rowTitles[r]));
-    ad14->setFixedWidth(FitWidth(ad14, 4));
 
     platform::Grid *ad3 = Ad(3);
     setRow(ad3, 0, 1, {"産地", "納入者", "真比重"});
@@ -224,6 +237,10 @@ void TSummaryGrids::SetTitle()
     Ad(16)->setCells(0, 1, QStringLiteral("規格値"));
     Ad(16)->setCells(0, 2, QStringLiteral("混合後性状"));
 
+    for (platform::Grid *g : grids_)
+        g->widenColsToTitles();
+    ad12->setFixedWidth(FitWidth(ad12, 4));
+    ad14->setFixedWidth(FitWidth(ad14, 4));
     SetColor();
 }
 
@@ -275,6 +292,7 @@ void TSummaryGrids::SetHaigoHyoTitle(const UsedMaterials &u, bool recycled)
     ad10->setColCount(c >= 3 ? c : 2);
     for (int i = 0; i < names.size(); ++i)
         ad10->setCells(i + 1, 0, names.at(i));
+    fitTitleCols(ad10, 1, ad10->colCount() - 1, kSpecs[9].colWidth);
     ad10->setFixedWidth(FitWidth(ad10, 4));
 
     // The site mix table: one column per weighed item.
@@ -312,9 +330,10 @@ void TSummaryGrids::SetHaigoHyoTitle(const UsedMaterials &u, bool recycled)
         return;
     platform::Grid *ad14 = Ad(14);
     ad14->setColCount(site.size() + 1);
-    ad14->setFixedWidth(FitWidth(ad14, 4));
     for (int i = 0; i < site.size(); ++i)
         ad14->setCells(i + 1, 0, site.at(i));
+    fitTitleCols(ad14, 1, ad14->colCount() - 1, kSpecs[13].colWidth);
+    ad14->setFixedWidth(FitWidth(ad14, 4));
 }
 
 QList<int> TSummaryGrids::SetRyudoTitle(const RyudoBands &ryudo, bool value1)
@@ -337,6 +356,8 @@ QList<int> TSummaryGrids::SetRyudoTitle(const RyudoBands &ryudo, bool value1)
             Ad(g)->setCells(8 + i, 0, SieveHeading(shown.at(i)));
             Ad(g)->setColWidths(8 + i, std::max(w - 1, 20));
         }
+    for (int g : {5, 6, 7})
+        Ad(g)->widenColsToTitles();
 
     platform::Grid *ad11 = Ad(11);
     platform::Grid *ad13 = Ad(13);
@@ -362,6 +383,8 @@ QList<int> TSummaryGrids::SetRyudoTitle(const RyudoBands &ryudo, bool value1)
     for (int g : {11, 13, 15})
         for (int col = 1; col < Ad(g)->colCount(); ++col)
             Ad(g)->setColWidths(col, 45);
+    for (int g : {11, 13, 15})
+        Ad(g)->widenColsToTitles();
     ad11->setFixedWidth(FitWidth(ad11, 4));
     ad13->setFixedWidth(FitWidth(ad13, 2));
     ad15->setFixedWidth(FitWidth(ad15, 4));

@@ -121,12 +121,16 @@ void TfrmEditTallomere::FormCreate()
     // A settings file that could not be read has been kept aside; the user hears of it before anything else.
     for (const QString &notice : platform::SettingsBackend::takeNotices())
         Dialogs::warning(notice);
-    WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
-    SetUpDataLocations();
-    PrintHaigoritu();
-    PrintHaigorituXML();
     // Every date text of the system reads and writes "yyyy/mm/dd".
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // A database that cannot be reached (a server that does not answer, a folder without write access) is a
+    // message; the window still opens, and each command that needs the database says so again.
+    platform::RunCommand([this] {
+        WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+        SetUpDataLocations();
+        PrintHaigoritu();
+        PrintHaigorituXML();
+    });
     SetTitle();
 }
 
@@ -594,8 +598,37 @@ QWidget *TfrmEditTallomere::buildTab6()
 void TfrmEditTallomere::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!formShown_ && !event->spontaneous())
+    if (!formShown_ && !event->spontaneous()) {
+        growToPages();
         RunCommand([this] { FormShow(); });
+    }
+}
+
+void TfrmEditTallomere::growToPages()
+{
+    // The summary grids show all their rows and titles in this platform's fonts, so a page may need more room than
+    // the window's first size gives it: where the screen has the room, the window grows until no page scrolls.
+    const auto *current = qobject_cast<QScrollArea *>(PageControl1->currentWidget());
+    if (!current)
+        return;
+    const QSize view = current->viewport()->size();
+    QSize extra(0, 0);
+    for (int t = 0; t < PageControl1->count(); ++t) {
+        const auto *scroll = qobject_cast<QScrollArea *>(PageControl1->widget(t));
+        if (!scroll || !scroll->widget())
+            continue;
+        const QSize need = scroll->widget()->minimumSizeHint();
+        extra = extra.expandedTo(QSize(need.width() - view.width(), need.height() - view.height()));
+    }
+    const QScreen *scr = screen();
+    if (!scr || (extra.width() <= 0 && extra.height() <= 0))
+        return;
+    // Room for the title bar and frame a window manager adds.
+    const QSize room = scr->availableGeometry().size() - QSize(16, 48);
+    const QSize grown(std::min(width() + std::max(extra.width(), 0), std::max(room.width(), width())),
+                      std::min(height() + std::max(extra.height(), 0), std::max(room.height(), height())));
+    if (grown != size())
+        resize(grown);
 }
 
 void TfrmEditTallomere::changeEvent(QEvent *event)

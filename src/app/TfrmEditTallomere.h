@@ -212,6 +212,8 @@ protected:
 
 private:
     void buildUi();
+    // Grows the window at its first showing so that no page scrolls, as far as the screen allows.
+    void growToPages();
     // The material buttons, the modifier-mixing name and the grids' pop-up menus connected to their commands.
     void connectMaterialPicking();
     // "粒度規格(&R)" (R1) and the submenu "材料(&Z)", whose items press the material buttons, into the data menu

@@ -7,6 +7,7 @@
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
+#include "record/TIPData.h"
 
 QMenu *UseStepGrid(platform::Grid *grid)
 {
@@ -26,6 +27,17 @@ QMenu *UseStepGrid(platform::Grid *grid)
     return menu;
 }
 
+void FitGridToCells(platform::Grid *grid)
+{
+    int width = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->colCount(); ++c)
+        width += grid->colWidths(c);
+    int height = 2 * grid->frameWidth();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        height += grid->rowHeights(r);
+    grid->setMinimumSize(width, height);
+}
+
 QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCurve> &curves)
 {
     QPixmap picture(size);
@@ -40,4 +52,21 @@ QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCur
         mode = 1;
     }
     return picture;
+}
+
+std::vector<TGradationCurve> BlendChartCurves(const TIPData &d, const std::vector<int> &sieves,
+                                              const std::vector<QString> &combined)
+{
+    const auto points = [&sieves](auto valueOf) {
+        QList<TRyudoFDEntry> p;
+        for (int r = 0; r < int(sieves.size()); ++r)
+            p << TRyudoFDEntry{sieves[size_t(r)] + 1, valueOf(r)};
+        return p;
+    };
+    return {
+        {points([](int) { return QStringLiteral("_"); }), kCurveSolid},
+        {points([&](int r) { return d.MainRyudo.kikakuti[sieves[size_t(r)]].str(); }), kCurveDots},
+        {points([&](int r) { return d.IMokuhyoRyudo.MokuhyoRyudo[sieves[size_t(r)]].str(); }), kCurveDashDot},
+        {points([&](int r) { return r < int(combined.size()) ? combined[size_t(r)] : QString(); }), kCurveSolid},
+    };
 }

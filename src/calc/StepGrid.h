@@ -8,6 +8,7 @@
 #include "registers/windows/RyudoGraph.h"
 
 class QMenu;
+struct TIPData;
 namespace platform {
 class Grid;
 }
@@ -18,6 +19,9 @@ class Grid;
 // selected cell), named <grid>Cut, <grid>Copy, <grid>Paste, opened by a right click; entering the grid switches
 // the input method off so that numbers are typed in half width. Returns the menu (owned by the grid).
 QMenu *UseStepGrid(platform::Grid *grid);
+
+// Makes the grid at least as large as its columns and rows, so that none of them is cut off.
+void FitGridToCells(platform::Grid *grid);
 
 // The line styles of the curves the step windows draw.
 constexpr int kCurveSolid = 0;
@@ -33,3 +37,9 @@ struct TGradationCurve {
 // The chart picture of the curves, the first drawing a fresh chart and the others over it, through the gradation
 // chart drawer the application installs (the one the printed sheets use); white without a drawer.
 QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCurve> &curves);
+
+// The four curves of a blend's gradation chart at the listed sieves (series positions, coarsest first): a frame
+// of empty bands, the bands of the mix's 粒度規格 (dotted), the target gradation (dash-dot) and the combined
+// gradation texts, one per listed sieve (solid).
+std::vector<TGradationCurve> BlendChartCurves(const TIPData &d, const std::vector<int> &sieves,
+                                              const std::vector<QString> &combined);

@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
+#include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "record/TPrintHaigoritu.h"
 
 TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
     : platform::Form(parent)
@@ -34,6 +36,11 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     layout->addLayout(buttons);
 }
 
+TIPData &TDesignStepForm::mixData()
+{
+    return PrintHaigoritu().PData;
+}
+
 bool TDesignStepForm::StepLeaving(int result)
 {
     return result != platform::mrOk || SaveStep();
@@ -44,4 +51,10 @@ void TDesignStepForm::showEvent(QShowEvent *event)
     platform::Form::showEvent(event);
     if (QWidget *owner = parentWidget())
         move(x(), owner->window()->y());
+}
+
+QString StepCaption(const QString &title, const QString &mixName, int maxBytes, const QString &code)
+{
+    namespace cp932 = platform::cp932;
+    return cp932::decode(cp932::cutBytes(cp932::encode(title + mixName), maxBytes)) + code;
 }

@@ -3,6 +3,7 @@
 
 class QPushButton;
 class QVBoxLayout;
+struct TIPData;
 
 // Base of the calculation windows that the design steps lead through: each is shown modally and ends with
 // "次へ＞" (OK: on to the next step), "＜前へ" (Retry: back one step) or "閉じる" (Cancel: stop the steps).
@@ -19,6 +20,8 @@ public:
     QPushButton *CloseButton = nullptr; // "閉じる"
 
 protected:
+    // The mix design record the steps work on.
+    static TIPData &mixData();
     // The layout above the buttons, for the window's own controls.
     QVBoxLayout *body() const { return body_; }
     // "次へ＞": the window stores its results into the mix design record; true ends the step with OK, false (or
@@ -36,3 +39,7 @@ protected:
 private:
     QVBoxLayout *body_ = nullptr;
 };
+
+// A step window's caption: title + the mix name, the two cut together to at most maxBytes bytes of CP932 (never
+// inside a double-byte character), + the screen code (".G08").
+QString StepCaption(const QString &title, const QString &mixName, int maxBytes, const QString &code);

@@ -9,6 +9,8 @@ std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile)
     return std::make_unique<TDBConnection>(DBFile);
 }
 
+bool DBFileExists(const QString &DBFile) { return platform::Database::exists(DBFile, DBLoginFromSettings()); }
+
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.reset(); }
 
 platform::DatabaseLogin DBLoginFromSettings()

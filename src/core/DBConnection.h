@@ -27,6 +27,11 @@ struct TDBConnection {
 // connection character set SJIS_0208 and the account of DBLoginFromSettings.
 std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile);
 
+// Whether the database DBFile exists: a local path by the file system, a server path ("host:path") by attaching on
+// the server, so that a server's file is never taken for missing because this machine cannot see it. Raises
+// platform::DatabaseError when the server cannot be asked.
+bool DBFileExists(const QString &DBFile);
+
 // Frees the query and the connection (closing it); connection is empty afterwards.
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection);
 

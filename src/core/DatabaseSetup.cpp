@@ -1,7 +1,7 @@
 #include "core/DatabaseSetup.h"
 
-#include <QFileInfo>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
@@ -15,7 +15,7 @@ bool QualityDatabaseMissing()
     const QString net = networkFolder();
     if (!net.isEmpty())
         return !CheckFileDBExists(net, dbkQuality);
-    return !QFileInfo::exists(GetFileDBName());
+    return !DBFileExists(GetFileDBName());
 }
 
 bool HaigouDatabaseMissing()
@@ -23,7 +23,7 @@ bool HaigouDatabaseMissing()
     const QString net = networkFolder();
     if (!net.isEmpty())
         return !CheckFileDBExists(net, dbkHaigou);
-    return !QFileInfo::exists(GetFileDBNameHaigou());
+    return !DBFileExists(GetFileDBNameHaigou());
 }
 
 void CreateDatabasesAndTables(const QStringList &extraQualityTables)

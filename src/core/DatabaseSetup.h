@@ -3,7 +3,8 @@
 
 // Whether the quality-control (resp. mix-design) database counts as missing: looked for in the network folder
 // HaigoDataPath09F when that is set (CheckFileDBExists), else at its own path (GetFileDBName,
-// GetFileDBNameHaigou).
+// GetFileDBNameHaigou; a server path by attaching on the server, see DBFileExists). Raises platform::DatabaseError
+// when a server cannot be asked.
 bool QualityDatabaseMissing();
 bool HaigouDatabaseMissing();
 

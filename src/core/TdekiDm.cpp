@@ -30,8 +30,13 @@ QStringList g_fieldList;
 
 void checkFile(const DbDef &db)
 {
-    const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
     const QString path = db.path();
+    if (platform::Database::isServerPath(path)) {
+        if (!DBFileExists(path))
+            platform::Database::create(path, DBLoginFromSettings());
+        return;
+    }
+    const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
     const bool missing = network.isEmpty() ? !QFileInfo::exists(path) : !CheckFileDBExists(network, db.kind);
     // The file is made at its own path even when it was looked for in the network folder; a file already there
     // is never replaced.

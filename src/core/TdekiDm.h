@@ -12,13 +12,15 @@
 //
 // The usual check of one table, as a table-owning object runs it before use:
 //   dekiDm().CheckTables({"PLANT"});
-// which is CheckFileDB, GetTableList, CheckTableAndOneMake("PLANT") and CheckFieldAndOneMake("PLANT"). A run of
-// such checks (the objects made at start-up) opens each file only once inside a platform::Database::ReuseScope.
+// which is CheckFileDB, GetTableList, CheckTableAndOneMake("PLANT") and CheckFieldAndOneMake("PLANT"). Every check
+// runs on the attachment the program keeps to each file (see platform::Database), so a run of them attaches once.
 class TdekiDm {
 public:
     // Creates the database file when it is missing: looked for in the network folder HaigoDataPath09F when that is
     // set, else at the file's own path; created (dialect 3, page size 16384, default character set SJIS_0208) at
-    // the file's own path. Raises platform::DatabaseError when the creation fails.
+    // the file's own path. A file on a server ("host:path") is looked for on the server itself, by attaching, and
+    // created there only when the server says it is not there. Raises platform::DatabaseError when the server
+    // cannot be asked or the creation fails; an existing file is never replaced.
     void CheckFileDB();
     void CheckFileDBHaigou();
 

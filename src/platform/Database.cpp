@@ -1,9 +1,19 @@
 #include "platform/Database.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <firebird/Interface.h>
@@ -24,19 +34,188 @@ constexpr int kIscDateOffset = 15018;
 constexpr double kTicksPerDay = 864000000.0; // ISC_TIME counts 1/10000 seconds
 constexpr unsigned kBlobSegment = 32768;
 
+// The folder of the installed engine whose files a private root links to: the one FIREBIRD named before the
+// program first set it, else the folder beside the client library, else the usual install places. Found once.
+const QString &installedEngineFolder()
+{
+    static const QString folder = [] {
+        QStringList candidates;
+        const QString given = qEnvironmentVariable("FIREBIRD");
+        if (!given.isEmpty())
+            candidates << given;
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void *>(&fb_get_master_interface), &info) && info.dli_fname)
+            candidates << QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/firebird/3.0");
+        candidates << QStringLiteral("/usr/lib/firebird/3.0") << QStringLiteral("/opt/firebird");
+        for (const QString &c : candidates)
+            if (QFileInfo(c + QStringLiteral("/plugins")).isDir() && !QFileInfo::exists(c + QStringLiteral("/.kobrant")))
+                return QDir(c).absolutePath();
+        return QString();
+    }();
+    return folder;
+}
+
+// Makes link point at target, replacing whatever link was there in one step, so that another copy of the program
+// starting at the same moment never sees the link missing.
+bool placeLink(const QString &target, const QString &link)
+{
+    if (QFileInfo(link).symLinkTarget() == target)
+        return true;
+    const QString temporary = link + QStringLiteral(".%1.tmp").arg(qint64(getpid()));
+    QFile::remove(temporary);
+    if (!QFile::link(target, temporary))
+        return false;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(link).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+// What the program's firebird.conf says: SuperClassic keeps the engine's locks in a lock table that every process
+// shares, where the default (Super) locks each database file to the one process that opened it first.
+constexpr char kEngineConf[] =
+    "# The embedded engine of kobrant, written by the program. SuperClassic shares each database file with the\n"
+    "# other processes that use it (other copies of the program, isql-fb run with FIREBIRD set to this folder).\n"
+    "ServerMode = SuperClassic\n";
+
+// Whether two paths hold the same bytes (the same file, or equal contents).
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+        return true;
+    if (sa.st_size != sb.st_size)
+        return false;
+    QFile fa(a), fb(b);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+}
+
+// Puts a real file with source's bytes at path: a hard link where the file system allows one, else a copy.
+bool placeFile(const QString &source, const QString &path)
+{
+    if (!QFileInfo(path).isSymLink() && sameFile(source, path))
+        return true;
+    const QString temporary = path + QStringLiteral(".%1.tmp").arg(qint64(getpid()));
+    QFile::remove(temporary);
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(temporary).constData()) != 0 &&
+        !QFile::copy(source, temporary))
+        return false;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+// The character-set folder is a folder of its own: the engine finds its character-set module by the path the
+// installed fbintl.conf gives ($(root)/intl/fbintl) and compares it with the real path of the loaded module, so
+// that module is a real file here, where a link would make every character set but the built-in ones unknown.
+bool prepareIntlFolder(const QString &installed, const QString &folder)
+{
+    if (QFileInfo(folder).isSymLink())
+        QFile::remove(folder);
+    if (!QDir().mkpath(folder))
+        return false;
+    const QFileInfoList entries = QDir(installed).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        const QString target = folder + QLatin1Char('/') + e.fileName();
+        const bool module = e.fileName().endsWith(QLatin1String(".so"));
+        if (!(module ? placeFile(e.absoluteFilePath(), target) : placeLink(e.absoluteFilePath(), target)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf)
+{
+    const QString installed = installedEngineFolder();
+    if (installed.isEmpty() || QDir(installed) == QDir(folder) || !QDir().mkpath(folder))
+        return false;
+    const QFileInfoList entries =
+        QDir(installed).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        const QString name = e.fileName();
+        const QString target = folder + QLatin1Char('/') + name;
+        if (name == QLatin1String("firebird.conf"))
+            continue;
+        const bool placed = name == QLatin1String("intl") ? prepareIntlFolder(e.absoluteFilePath(), target)
+                                                          : placeLink(e.absoluteFilePath(), target);
+        if (!placed)
+            return false;
+    }
+    // The mark that tells this folder from an installed engine's, should FIREBIRD name it when a program starts.
+    const QString mark = folder + QStringLiteral("/.kobrant");
+    if (!QFileInfo::exists(mark)) {
+        QFile m(mark);
+        if (!m.open(QIODevice::WriteOnly))
+            return false;
+    }
+    const QString path = folder + QStringLiteral("/firebird.conf");
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == conf)
+        return true;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(conf);
+    return out.commit();
+}
+
+namespace {
+
+QString engineRootFolder()
+{
+    const QString given = qEnvironmentVariable("KOBRANT_FIREBIRD_ROOT");
+    if (!given.isEmpty())
+        return QDir(given).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/kobrant/firebird");
+}
+
+// Prepared once, before the client library reads its configuration (at its first use). When the root cannot be
+// prepared, the engine keeps its installed configuration: the program still works, one process to a file.
+const QString &engineRootPrepared()
+{
+    static const QString root = [] {
+        const QString r = engineRootFolder();
+        if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf)))
+            return QString();
+        qputenv("FIREBIRD", QFile::encodeName(r));
+        return r;
+    }();
+    return root;
+}
+
 IMaster *master()
 {
-    static IMaster *m = fb_get_master_interface();
+    static IMaster *m = [] {
+        engineRootPrepared();
+        return fb_get_master_interface();
+    }();
     return m;
 }
 
-// The Y-valve that routes a path to the embedded engine or a server; one per process, shut down at exit so the
-// embedded engine closes its files before the program ends.
+void detachKept();
+
+// The Y-valve that routes a path to the embedded engine or a server; one per process. At exit the kept
+// attachments are detached and the engine shut down, so it closes its files before the program ends.
 IProvider *dispatcher()
 {
     static IProvider *p = [] {
         IProvider *d = master()->getDispatcher();
+        // The engine's own handlers of SIGINT and SIGTERM would shut it down under the running program, which
+        // would then go on with every attachment dead. It is asked first, and refused: the program ends on those
+        // signals by itself (OnTerminationSignal), and shuts the engine down at its end.
+        ISC_STATUS_ARRAY vector{};
+        fb_shutdown_callback(
+            vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
+            fb_shut_confirmation, nullptr);
         std::atexit([] {
+            detachKept();
             ThrowStatusWrapper status(master()->getStatus());
             try {
                 dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
@@ -196,15 +375,14 @@ ISC_TIMESTAMP toIsc(TDateTime t)
     return ts;
 }
 
-// Connections kept open by Database::ReuseScope, by file and account.
-struct IdleConnection {
+// The attachments the process keeps, one per file and account (see Database).
+struct Kept {
     QString key;
     IAttachment *attachment;
 };
-int g_reuseDepth = 0;
-std::vector<IdleConnection> g_idle;
+std::vector<Kept> g_kept;
 
-QString reuseKey(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
+QString keyOf(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
 
 void detachQuietly(IAttachment *att)
 {
@@ -212,89 +390,170 @@ void detachQuietly(IAttachment *att)
     try {
         att->detach(&status);
     } catch (const FbException &) {
-        att->release();
+        att->release(); // already gone (the server went away, the engine was shut down): only the handle remains
     }
+}
+
+void detachKept()
+{
+    std::vector<Kept> kept;
+    kept.swap(g_kept);
+    for (const Kept &k : kept)
+        detachQuietly(k.attachment);
+}
+
+IAttachment *findKept(const QString &key)
+{
+    for (const Kept &k : g_kept)
+        if (k.key == key)
+            return k.attachment;
+    return nullptr;
+}
+
+void forgetKept(const QString &key)
+{
+    for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+        if (it->key == key) {
+            detachQuietly(it->attachment);
+            g_kept.erase(it);
+            return;
+        }
+    }
+}
+
+IAttachment *attach(const QString &path, const DatabaseLogin &login)
+{
+    Status status;
+    try {
+        const QByteArray dpb = buildDpb(status, path, login, false);
+        return dispatcher()->attachDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
+                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    } catch (const FbException &e) {
+        raise(e);
+    }
+}
+
+// The kept attachment of the file and account, attaching first when there is none.
+IAttachment *keptAttachment(const QString &key, const QString &path, const DatabaseLogin &login)
+{
+    if (IAttachment *att = findKept(key))
+        return att;
+    IAttachment *att = attach(path, login);
+    g_kept.push_back({key, att});
+    return att;
+}
+
+// Whether a failure says that the attachment itself is gone (the server stopped or the connection broke, the
+// database was shut down by its administrator), so a fresh attachment may succeed where the kept one failed.
+bool attachmentLost(IAttachment *att)
+{
+    Status status;
+    try {
+        att->ping(&status);
+        return false;
+    } catch (const FbException &) {
+        return true;
+    }
+}
+
+// Whether a failed attach says that the database file is not there: the open failed with "no such file". The
+// embedded engine gives the system's error number; a server sends its system's text instead (a Linux server's,
+// or a Windows server's for a missing file or folder).
+bool isMissingFile(const IStatus *status)
+{
+    static const QStringList missingTexts{QStringLiteral("No such file or directory"),
+                                          QString::fromLocal8Bit(std::strerror(ENOENT)),
+                                          QStringLiteral("The system cannot find the file specified."),
+                                          QStringLiteral("The system cannot find the path specified.")};
+    bool openFailed = false;
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
+        const intptr_t type = v[0], value = v[1];
+        if (type == isc_arg_gds && value == isc_io_open_err)
+            openFailed = true;
+        else if (openFailed && type == isc_arg_unix && value == ENOENT)
+            return true;
+        else if (openFailed && type == isc_arg_interpreted &&
+                 missingTexts.contains(QString::fromLocal8Bit(reinterpret_cast<const char *>(value)).trimmed()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
 
-struct Database::Impl {
-    Ref<IAttachment> attachment;
-};
-
 Database::Database(const QString &path, const DatabaseLogin &login)
-    : path_(path), login_(login), impl_(std::make_unique<Impl>())
+    : path_(path), login_(login), key_(keyOf(path, login))
 {
 }
 
-Database::~Database() { close(); }
+Database::~Database() = default;
 
-bool Database::isOpen() const { return impl_->attachment.get() != nullptr; }
+void Database::open() { keptAttachment(key_, path_, login_); }
 
-void Database::open()
+void Database::detachAll() { detachKept(); }
+
+int Database::keptAttachments() { return int(g_kept.size()); }
+
+QString Database::engineRoot() { return engineRootPrepared(); }
+
+bool Database::isServerPath(const QString &path) { return !isLocalPath(path); }
+
+namespace {
+// Reached through a function, since test programs install it from the initialiser of a global object.
+std::function<QString(const QString &)> &creationSource()
 {
-    if (isOpen())
-        return;
-    const QString key = reuseKey(path_, login_);
-    for (auto it = g_idle.begin(); it != g_idle.end(); ++it) {
-        if (it->key == key) {
-            impl_->attachment.reset(it->attachment);
-            g_idle.erase(it);
+    static std::function<QString(const QString &)> source;
+    return source;
+}
+} // namespace
+
+void Database::setCreationSource(std::function<QString(const QString &path)> source)
+{
+    creationSource() = std::move(source);
+}
+
+void Database::create(const QString &path, const DatabaseLogin &login)
+{
+    const QString key = keyOf(path, login);
+    if (creationSource() && isLocalPath(path) && !QFileInfo::exists(path)) {
+        const QString prepared = creationSource()(path);
+        if (!prepared.isEmpty() && QFile::copy(prepared, path)) {
+            forgetKept(key);
             return;
         }
     }
     Status status;
     try {
-        const QByteArray dpb = buildDpb(status, path_, login_, false);
-        IAttachment *att = dispatcher()->attachDatabase(&status, QFile::encodeName(path_).constData(), unsigned(dpb.size()),
+        const QByteArray dpb = buildDpb(status, path, login, true);
+        IAttachment *att = dispatcher()->createDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
                                                         reinterpret_cast<const unsigned char *>(dpb.constData()));
-        impl_->attachment.reset(att);
+        forgetKept(key); // an attachment kept from before belongs to a file that is no more
+        g_kept.push_back({key, att});
     } catch (const FbException &e) {
         raise(e);
     }
 }
 
-void Database::close()
+bool Database::exists(const QString &path, const DatabaseLogin &login)
 {
-    if (!isOpen())
-        return;
-    IAttachment *att = impl_->attachment.p;
-    impl_->attachment.p = nullptr;
-    const QString key = reuseKey(path_, login_);
-    const bool kept = std::any_of(g_idle.begin(), g_idle.end(), [&](const IdleConnection &c) { return c.key == key; });
-    if (g_reuseDepth > 0 && !kept)
-        g_idle.push_back({key, att});
-    else
-        detachQuietly(att);
-}
-
-Database::ReuseScope::ReuseScope() { ++g_reuseDepth; }
-
-Database::ReuseScope::~ReuseScope()
-{
-    if (--g_reuseDepth > 0)
-        return;
-    for (const IdleConnection &c : g_idle)
-        detachQuietly(c.attachment);
-    g_idle.clear();
-}
-
-void Database::create(const QString &path, const DatabaseLogin &login)
-{
+    if (isLocalPath(path))
+        return QFileInfo::exists(path);
+    const QString key = keyOf(path, login);
+    if (findKept(key))
+        return true;
     Status status;
     try {
-        const QByteArray dpb = buildDpb(status, path, login, true);
-        IAttachment *att = dispatcher()->createDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
+        const QByteArray dpb = buildDpb(status, path, login, false);
+        IAttachment *att = dispatcher()->attachDatabase(&status, QFile::encodeName(path).constData(),
+                                                        unsigned(dpb.size()),
                                                         reinterpret_cast<const unsigned char *>(dpb.constData()));
-        try {
-            att->detach(&status);
-        } catch (const FbException &) {
-            att->release();
-            throw;
-        }
+        g_kept.push_back({key, att});
+        return true;
     } catch (const FbException &e) {
+        if (isMissingFile(e.getStatus()))
+            return false;
         raise(e);
     }
 }
@@ -560,6 +819,26 @@ struct RollbackUnlessCommitted {
     }
 };
 
+// Starts a statement's transaction on the kept attachment of db. A kept attachment lost meanwhile (the server was
+// restarted, the connection broke, the database was shut down) is replaced by a fresh one, once: nothing has run
+// on it yet.
+IAttachment *begin(Database &db, Status &status, Ref<ITransaction> &tra)
+{
+    const QString key = keyOf(db.path(), db.login());
+    IAttachment *att = keptAttachment(key, db.path(), db.login());
+    try {
+        tra.reset(att->startTransaction(&status, 0, nullptr));
+        return att;
+    } catch (const FbException &) {
+        if (!attachmentLost(att))
+            throw;
+    }
+    forgetKept(key);
+    att = keptAttachment(key, db.path(), db.login());
+    tra.reset(att->startTransaction(&status, 0, nullptr));
+    return att;
+}
+
 } // namespace
 
 void Query::run()
@@ -575,13 +854,11 @@ void Query::run()
         values.push_back(&it.value());
     }
 
-    db_.open();
-    IAttachment *att = db_.impl()->attachment.get();
     Status status;
     Ref<ITransaction> tra;
     RollbackUnlessCommitted rollback{tra}; // declared after tra: runs before tra's release
     try {
-        tra.reset(att->startTransaction(&status, 0, nullptr));
+        IAttachment *att = begin(db_, status, tra);
         Ref<IStatement> stmt(att->prepare(&status, tra.get(), 0, text.constData(), kDialect,
                                           IStatement::PREPARE_PREFETCH_METADATA));
         Ref<IMessageMetadata> inMeta;
@@ -627,13 +904,11 @@ void Query::execSqlTogether(const QList<QStringList> &statements)
     close();
     if (statements.isEmpty())
         return;
-    db_.open();
-    IAttachment *att = db_.impl()->attachment.get();
     Status status;
     Ref<ITransaction> tra;
     RollbackUnlessCommitted rollback{tra};
     try {
-        tra.reset(att->startTransaction(&status, 0, nullptr));
+        IAttachment *att = begin(db_, status, tra);
         for (const QStringList &lines : statements) {
             const QByteArray text = cp932::encode(lines.join(QLatin1Char('\n')));
             att->execute(&status, tra.get(), 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);

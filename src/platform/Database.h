@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -55,7 +55,14 @@ struct DatabaseLogin {
     QString password;
 };
 
-// One connection to one database file. It attaches at the first statement (or open()) and detaches when destroyed.
+// One database file reached under one account. The process keeps one attachment per file and account: it is made
+// at the first statement and then shared by every Database naming the same file and account, so a command never
+// pays for attaching again, nor the embedded engine for starting up on the file. Statements on the shared
+// attachment each run in a transaction of their own, so sharing it changes nothing a statement sees. The kept
+// attachments end with detachAll() or when the program ends.
+//
+// The embedded engine runs in its shared (SuperClassic) mode, so that several copies of the program, and isql-fb,
+// use the same database files at once; see engineRoot().
 class Database {
 public:
     explicit Database(const QString &path, const DatabaseLogin &login = {});
@@ -64,34 +71,52 @@ public:
     Database &operator=(const Database &) = delete;
 
     const QString &path() const { return path_; }
+    const DatabaseLogin &login() const { return login_; }
+    // Attaches now, unless the attachment is kept already. Raises DatabaseError when the file cannot be opened.
     void open();
-    bool isOpen() const;
-    void close();
 
-    // Creates a new database file: SQL dialect 3, page size 16384, default character set SJIS_0208. The path never
-    // enters a statement text. Raises DatabaseError when the file cannot be created (it exists already, the folder
-    // is missing or not writable ...).
+    // Creates a new database file: SQL dialect 3, page size 16384, default character set SJIS_0208, and keeps its
+    // attachment. The path never enters a statement text. Raises DatabaseError when the file cannot be created (it
+    // exists already, the folder is missing or not writable ...); an existing file is never replaced.
     static void create(const QString &path, const DatabaseLogin &login = {});
 
-    // While a ReuseScope lives, a connection that closes is kept open and handed to the next Database of the same
-    // file and account, so a run of short operations (the schema checks of every table at start-up) opens each
-    // file once instead of once per operation. Scopes nest; when the outermost ends, the kept connections close.
-    // Outside a scope every Database opens and closes its own connection.
-    class ReuseScope {
-    public:
-        ReuseScope();
-        ~ReuseScope();
-        ReuseScope(const ReuseScope &) = delete;
-        ReuseScope &operator=(const ReuseScope &) = delete;
-    };
+    // For test programs: source(path) names a prepared database file that create() copies to path, instead of
+    // making an empty database, when it names one ("" for none). Many tests start from new database files, and
+    // building the full schema in each would cost most of their time; a copy of one built once costs little.
+    static void setCreationSource(std::function<QString(const QString &path)> source);
 
-    struct Impl;
-    Impl *impl() const { return impl_.get(); }
+    // Whether the database exists. A local path is looked up in the file system; a server path ("host:path") is
+    // asked of the server by attaching, since this machine cannot see the server's files. Raises DatabaseError
+    // when the server cannot tell (not reachable, login refused, the file damaged ...).
+    static bool exists(const QString &path, const DatabaseLogin &login = {});
+
+    // Whether path names a database on a server ("host:path", "host/port:path", "inet://..."), not a local file.
+    static bool isServerPath(const QString &path);
+
+    // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
+    // replaced or removed (and between tests).
+    static void detachAll();
+    // How many attachments the process keeps.
+    static int keptAttachments();
+
+    // The private configuration folder of the embedded engine, prepared on first use: a firebird.conf that sets
+    // the shared server mode, and links to the engine's other files (plugins, character sets, messages) in the
+    // installed engine's folder. The environment variable FIREBIRD points there before the client library is first
+    // used, so the program sets the engine's mode itself and no system file is edited. The folder is
+    // KOBRANT_FIREBIRD_ROOT when that is set, else kobrant/firebird in the user's cache folder. Running isql-fb
+    // with FIREBIRD set to this folder lets it use the files while the program has them open.
+    static QString engineRoot();
+
+    // Makes folder a root folder for the Firebird engine (embedded or server) with conf as its firebird.conf: links
+    // to the installed engine's files, its character-set module placed as a real file (the engine compares that
+    // module's real path with the one its configuration names). engineRoot() is one such folder; a test's own
+    // server is another. False when no installed engine is found or the folder cannot be written.
+    static bool prepareEngineFolder(const QString &folder, const QByteArray &conf);
 
 private:
     QString path_;
     DatabaseLogin login_;
-    std::unique_ptr<Impl> impl_;
+    QString key_;
 };
 
 // One statement on a connection, with named parameters written ":A", ":B" ... (names compared without regard to

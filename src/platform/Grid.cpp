@@ -158,6 +158,17 @@ Grid::Grid(QWidget *parent)
         if (current.isValid())
             emit selectCell(current.column(), current.row());
     });
+    // A grid that shows all its cells asks its layout again whenever its rows or columns change.
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        connect(header, &QHeaderView::sectionResized, this, [this] {
+            if (showAllCells_)
+                updateGeometry();
+        });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] {
+            if (showAllCells_)
+                updateGeometry();
+        });
+    }
     connect(model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &tl, const QModelIndex &, const QList<int> &roles) {
                 if (!programCheck_ && roles.contains(Qt::CheckStateRole))
@@ -253,6 +264,80 @@ void Grid::setDefaultRowHeight(int height)
     for (int r = 0; r < rowCount(); ++r)
         if (!isRowHidden(r))
             setRowHeight(r, qMax(1, height));
+}
+
+// --- fitting ------------------------------------------------------------------------------------------------
+
+int Grid::titleWidthNeeded(int col) const
+{
+    if (col < 0 || col >= colCount())
+        return 0;
+    // The cell's size as the delegate and the style measure it (its font, the text margins, the extra pixel a
+    // synthesised bold face takes), plus the grid line the view draws inside the cell.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int gridLine = showGrid() ? 1 : 0;
+    int needed = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (isRowHidden(r))
+            continue;
+        for (int c = 0; c <= col; ++c) {
+            if (!isFixedCell(c, r) || cells(c, r).isEmpty())
+                continue;
+            // Only the top-left cell of a merged block holds the title; it ends in its block's last column.
+            const QModelIndex index = model()->index(r, c);
+            const QRect rect = visualRect(index);
+            if (rect.left() != columnViewportPosition(c) || rect.top() != rowViewportPosition(r))
+                continue;
+            if (c + qMax(1, columnSpan(r, c)) - 1 != col)
+                continue;
+            int others = 0; // what the other columns of a merged title give it
+            for (int k = c; k < col; ++k)
+                others += colWidths(k);
+            needed = qMax(needed, delegate_->sizeHint(option, index).width() + gridLine - others);
+        }
+    }
+    return needed;
+}
+
+void Grid::widenColsToTitles()
+{
+    for (int c = 0; c < colCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int needed = titleWidthNeeded(c);
+        if (columnWidth(c) < needed)
+            setColWidths(c, needed);
+    }
+}
+
+QSize Grid::fullSize() const
+{
+    const int frame = 2 * frameWidth();
+    const int headerH = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    const int headerW = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
+    return {horizontalHeader()->length() + headerW + frame, verticalHeader()->length() + headerH + frame};
+}
+
+void Grid::setShowAllCells(bool on)
+{
+    if (on == showAllCells_)
+        return;
+    showAllCells_ = on;
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(on ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
+QSize Grid::sizeHint() const
+{
+    return showAllCells_ ? fullSize() : QTableWidget::sizeHint();
+}
+
+QSize Grid::minimumSizeHint() const
+{
+    return showAllCells_ ? fullSize() : QTableWidget::minimumSizeHint();
 }
 
 // --- cells --------------------------------------------------------------------------------------------------

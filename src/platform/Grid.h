@@ -61,6 +61,27 @@ public:
     void setDefaultColWidth(int width);
     void setDefaultRowHeight(int height);
 
+    // --- fitting ------------------------------------------------------------------------------------------
+    // The widths a window sets were chosen for the Windows fonts; the fonts here may be wider, so a window fits
+    // its grids to what they show instead of trusting the numbers.
+    //
+    // The width column col needs to show the texts of its title cells whole, each line in the cell's font with
+    // the margins the style draws (0 for a column without title texts). A title merged over several columns
+    // counts for the last of them, beyond what the others give it.
+    int titleWidthNeeded(int col) const;
+    // Widens every shown column that is narrower than titleWidthNeeded; narrower columns stay as they are.
+    void widenColsToTitles();
+    // The size that shows every row and column without scroll bars (frame, headers and all shown sections).
+    QSize fullSize() const;
+    // Resizes the grid to fullSize (for windows that place their controls themselves).
+    void fitToCells() { resize(fullSize()); }
+    // With this on, the grid asks a layout for at least fullSize (and exactly its height), following later changes
+    // of its rows and columns, so a layout never hides rows behind a scroll bar.
+    void setShowAllCells(bool on);
+    bool showAllCells() const { return showAllCells_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // --- cells ----------------------------------------------------------------------------------------------
     // While a cell is being edited, its text is what has been typed so far.
     QString cells(int col, int row) const;
@@ -239,6 +260,7 @@ private:
     AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
     bool clipboardKeys_ = true;
     bool fixedColsEditable_ = false;
+    bool showAllCells_ = false;
     QSet<int> readOnlyCols_;
     QHash<int, Qt::Alignment> colAlignment_;
     QMenu *popup_ = nullptr;

@@ -96,9 +96,6 @@ void storeRyudoKikaku(const QString &Name, const platform::ShortStr<N> (&Values)
 
 void TPrintHaigoritu::CheckAnyFile()
 {
-    // Some sixty short look-ups and stores in a row: each database file is attached once for all of them (every
-    // statement still commits on its own).
-    platform::Database::ReuseScope reuse;
     const TIPData &d = PData;
 
     storeRyudoKikaku(d.MainRyudo.RyudoKikakuName, d.MainRyudo.kikakuti);

@@ -299,6 +299,8 @@ TEST_F(DesignSteps, EntryButtonsPrepareTheRun)
         d().IHijyuHosei.IGrid1[i + 1][1] = QStringLiteral("9");
         d().IHijyuHosei.IGrid1[i + 1][4] = QString::number(30 - i);
     }
+    d().IHijyuHosei.IGrid1[1][0] = QStringLiteral("6号砕石");
+    d().IHijyuHosei.IGrid1[2][0] = QStringLiteral("5号砕石");
     d().IHijyuHosei.IGrid1[3][0] = QStringLiteral("合計");
     HijyuHosei().SaiyoHaigoritu[0][8] = QStringLiteral("前の骨材");
     {
@@ -316,7 +318,8 @@ TEST_F(DesignSteps, EntryButtonsPrepareTheRun)
     EXPECT_EQ(h.SaiyoHaigoritu[1][0], QStringLiteral("30"));
     EXPECT_EQ(h.SaiyoHaigoritu[0][1], QStringLiteral("5号砕石"));
     EXPECT_EQ(h.SaiyoHaigoritu[1][1], QStringLiteral("29"));
-    EXPECT_EQ(h.SaiyoHaigoritu[0][2], QStringLiteral("粗目砂")); // its row is "合計": the last one taken
+    // The stored density-correction table up to its "合計" column, with the corrected ratios (IHosei 0).
+    EXPECT_EQ(h.SaiyoHaigoritu[0][2], QStringLiteral("合計"));
     EXPECT_EQ(h.SaiyoHaigoritu[1][2], QStringLiteral("28"));
     EXPECT_EQ(h.SaiyoHaigoritu[0][3], QString()); // nothing after it, and nothing stale
     EXPECT_EQ(h.SaiyoHaigoritu[0][8], QString());

@@ -26,6 +26,7 @@
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
@@ -183,6 +184,9 @@ const FailureCase kCases[] = {
      [](TfrmEditTallomere &w) {
          const QString db = GetFileDBNameHaigou();
          const QString away = db + QStringLiteral(".away");
+         // The attachment the program keeps would go on using the renamed file: the failure is met when the
+         // program next attaches.
+         platform::Database::detachAll();
          ASSERT_TRUE(QFile::rename(db, away));
          w.ComboBox2DropDown();
          emit w.ComboBox2->chosen(kPlant);
@@ -193,7 +197,8 @@ const FailureCase kCases[] = {
      QString()},
     {"DatabaseFileLocked",
      [](TfrmEditTallomere &w) {
-         // Another program holds the file exclusively.
+         // Another program holds the file exclusively (from before this program attached to it).
+         platform::Database::detachAll();
          const int fd = ::open(QFile::encodeName(GetFileDBNameHaigou()).constData(), O_RDWR);
          ASSERT_GE(fd, 0);
          ::flock(fd, LOCK_EX | LOCK_NB);
@@ -322,25 +327,9 @@ TEST_F(MainWindowFailuresTest, FirstShowingWritesTheSettingsDefaultsAndN1OpensOn
 TEST_F(MainWindowFailuresTest, EveryWindowShowsAllItsControls)
 {
     startWithSavedMix();
-    // Windows whose fixed layouts still break a rule; each leaves this list once laid out anew, and the test
-    // fails when a listed window has come right, so the list only shrinks.
-    const QStringList notYetLaidOut = {
-        QStringLiteral("TFormPrint"),      QStringLiteral("TFormPrev"),          QStringLiteral("TfPrevgamen"),
-        QStringLiteral("Tfprinterset"),    QStringLiteral("TfEditKaisya"),       QStringLiteral("TfrmEditKongoukikaku"),
-        QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormGanryo"),        QStringLiteral("TFormTenkazai"),
-        QStringLiteral("TFormTenkazairyo"), QStringLiteral("TFormSinkotu"),      QStringLiteral("TFormEditRyudoKikaku"),
-        QStringLiteral("TFormSaikotu"),
-    };
     QStringList problems;
-    for (const QString &name : TApplicationWindows::StartupOrder()) {
-        QWidget *window = appWindows().windowOf(name);
-        if (!window)
-            continue;
-        const QStringList found = WindowGeometryProblems(window);
-        if (notYetLaidOut.contains(name))
-            EXPECT_FALSE(found.isEmpty()) << name.toStdString() << " keeps the rules now: take it off the list";
-        else
-            problems << found;
-    }
+    for (const QString &name : TApplicationWindows::StartupOrder())
+        if (QWidget *window = appWindows().windowOf(name))
+            problems << WindowGeometryProblems(window);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }

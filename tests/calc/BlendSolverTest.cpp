@@ -280,3 +280,20 @@ TEST(BlendSolver, KeySieveIsTheLast236Or475AboveTheFinestSieve)
 }
 
 } // namespace
+
+TEST(BlendSolver, ASystemSingularOnlyByRoundingCountsAsSingular)
+{
+    // Two identical free aggregates: exactly singular, though elimination in floating point leaves a pivot of
+    // about 1e-16 instead of 0. Solving with that pivot gave shares of millions of percent with opposite signs.
+    for (double key : {3.3, 33.3, 0.7, 12.9}) {
+        THaigoKeisanData d = mix({{100, 40, key, 1}, {100, 40, key, 1}});
+        d.MokuhyoRyudo[2] = key;
+        HaigorituKeisan(2, kSieves, 1, kKey, d);
+        EXPECT_EQ(d.Haigoritu[0], 0) << key;
+        EXPECT_EQ(d.Haigoritu[1], 0) << key;
+        TLUMatrix a(2);
+        a(1, 1) = 100, a(1, 2) = 100;
+        a(2, 1) = key, a(2, 2) = key;
+        EXPECT_FALSE(LUDecompose(2, a)) << key;
+    }
+}

@@ -220,7 +220,6 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
         {true, "SAISEIKOTUZAIHAIGOU", {"ZAIRYONAME", "RYUDONAME", "DATA", "KIKAKU"}, {{"SHIKENBI", "Timestamp"}}},
         {true, "SINKOTUZAIHAIGOU", {"ZAIRYONAME", "SHIKENBI", "DATA"}, {{"RYUDONAME", "VARCHAR(128)"}, {"KUBUN", "INTEGER"}}},
     };
-    platform::Database::ReuseScope reuse; // as at start-up: each file opened once
     dekiDm().CheckFileDB();
     dekiDm().CheckFileDBHaigou();
     for (Case c : cases) {
@@ -379,8 +378,8 @@ TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection
     } catch (const DatabaseError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("PLANT"))) << e.message().toStdString();
     }
-    // No connection of the failed operation is left: this one is the only attachment.
-    platform::Database db(GetFileDBName());
+    // The failure leaves no attachment behind: the one the program keeps is the only one.
+    platform::Database db(GetFileDBName(), DBLoginFromSettings());
     platform::Query q(db);
     q.setSql(QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0"));
     q.open();
@@ -388,7 +387,7 @@ TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection
 
     // A file that is not a database.
     QFile junk(folder + QStringLiteral("/QX09.FDB"));
-    db.close();
+    platform::Database::detachAll();
     ASSERT_TRUE(junk.remove());
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(40000, 'x'));

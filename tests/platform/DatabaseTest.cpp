@@ -25,6 +25,21 @@ QString newDatabase(const QString &folder = QStringLiteral("db"))
     return path;
 }
 
+// The integer in column N of the first row of a statement on file.
+qint64 scalar(const QString &file, const QString &sql)
+{
+    Database db(file);
+    Query q(db);
+    q.setSql(sql);
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+qint64 connectionId(const QString &file)
+{
+    return scalar(file, QStringLiteral("select current_connection as N from rdb$database"));
+}
+
 } // namespace
 
 TEST(Database, TextsAndALargeBlobComeBackByteForByte)
@@ -150,46 +165,59 @@ TEST(Database, PathsWithJapaneseAndQuotes)
     const QString path = folder + QStringLiteral("/QX09.FDB");
     Database::create(path);
     EXPECT_TRUE(QFileInfo::exists(path));
-    Database db(path);
-    Query q(db);
-    q.setSql(QStringLiteral("select count(*) as C from rdb$relations"));
-    q.open();
-    EXPECT_GT(q.fieldInteger(QStringLiteral("C")), 0);
+    EXPECT_GT(scalar(path, QStringLiteral("select count(*) as N from rdb$relations")), 0);
 }
 
-TEST(Database, AReuseScopeKeepsOneConnectionPerFileUntilItEnds)
+TEST(Database, OneAttachmentPerFileAndAccountIsKeptUntilDetachAll)
 {
     const QString path = newDatabase();
-    auto connectionId = [&] {
-        Database db(path);
-        Query q(db);
-        q.setSql(QStringLiteral("select current_connection as ID from rdb$database"));
-        q.open();
-        return q.fieldInteger(QStringLiteral("ID"));
-    };
-    auto attachments = [&] {
-        Database db(path);
-        Query q(db);
-        q.setSql(QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0"));
-        q.open();
-        return q.fieldInteger(QStringLiteral("N"));
-    };
-    EXPECT_NE(connectionId(), connectionId());
+    const QString other = newDatabase(QStringLiteral("other"));
+    const qint64 first = connectionId(path);
+    EXPECT_EQ(connectionId(path), first);
     {
-        Database::ReuseScope outer;
-        const qint64 first = connectionId();
-        {
-            Database::ReuseScope inner;
-            EXPECT_EQ(connectionId(), first);
-        }
-        EXPECT_EQ(connectionId(), first);
-        {
-            // Two at once: the second opens a connection of its own, and only one is kept afterwards.
-            Database a(path), b(path);
-            a.open();
-            b.open();
-        }
-        EXPECT_EQ(attachments(), 1);
+        // Two at once share it too: a statement of one between two of the other sees what was committed.
+        Database a(path), b(path);
+        Query qa(a), qb(b);
+        qa.setSql(QStringLiteral("insert into T (N) values (1)"));
+        qa.execSql();
+        qb.setSql(QStringLiteral("select count(*) as C from T"));
+        qb.open();
+        EXPECT_EQ(qb.fieldInteger(QStringLiteral("C")), 1);
     }
-    EXPECT_EQ(attachments(), 1); // the kept one closed with the scope
+    EXPECT_EQ(connectionId(path), first);
+    connectionId(other);
+    EXPECT_EQ(Database::keptAttachments(), 2);
+
+    Database::detachAll();
+    EXPECT_EQ(Database::keptAttachments(), 0);
+    EXPECT_NE(connectionId(path), first);
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0")), 1);
+}
+
+TEST(Database, AnAttachmentLostMeanwhileIsReplacedAtTheNextStatement)
+{
+    const QString path = newDatabase();
+    const qint64 first = connectionId(path);
+    {
+        // Another attachment ends the kept one, as an administrator's shutdown or a restarted server would.
+        Database admin(path, {QStringLiteral("SYSDBA"), QString()});
+        Query kill(admin);
+        kill.setSql(QStringLiteral("delete from mon$attachments where mon$attachment_id = :ID"));
+        kill.setInteger(QStringLiteral("ID"), first);
+        kill.execSql();
+    }
+    EXPECT_NE(connectionId(path), first);
+}
+
+TEST(Database, LocalAndServerPathsAreToldApart)
+{
+    EXPECT_FALSE(Database::isServerPath(QStringLiteral("/data/QX09.FDB")));
+    EXPECT_FALSE(Database::isServerPath(QStringLiteral("relative/QX09.FDB")));
+    EXPECT_TRUE(Database::isServerPath(QStringLiteral("localhost:/data/QX09.FDB")));
+    EXPECT_TRUE(Database::isServerPath(QStringLiteral("server/3051:/data/QX09.FDB")));
+    EXPECT_TRUE(Database::isServerPath(QStringLiteral("inet://server/data/QX09.FDB")));
+
+    const QString path = newDatabase();
+    EXPECT_TRUE(Database::exists(path));
+    EXPECT_FALSE(Database::exists(path + QStringLiteral(".missing")));
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
-#include <optional>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -52,18 +51,6 @@ QStringList dataFiles()
 
 class MixMaterialStore : public RecordTest {
 protected:
-    // The many short operations of a test attach each database file once, as CheckAnyFile itself does.
-    void SetUp() override
-    {
-        RecordTest::SetUp();
-        reuse.emplace();
-    }
-    void TearDown() override
-    {
-        RecordTest::TearDown();
-        reuse.reset();
-    }
-
     // Writes a fully filled mix as the mix file name, as another computer would have, then opens it here as the
     // main window does (clear, read); the registers then hold only the built-in 規格.
     TIPData &openForeignMix(const QString &name, int seed = 7)
@@ -79,8 +66,6 @@ protected:
         ph.GetDataXML(name);
         return ph.PData;
     }
-
-    std::optional<platform::Database::ReuseScope> reuse;
 };
 
 template <class T>

@@ -237,8 +237,11 @@ TEST_F(GozaiDefTest, TheNearestBinWindowStoresTheHighestTickedRow)
 TEST_F(GozaiDefTest, PrintOffsetsPerWindowAndDirection)
 {
     TGozaiDef &def = GozaiDef();
-    execQuality(QStringLiteral("create table HINKANPRINTOFFSETDATA (NAME VARCHAR(255), DATA VARCHAR(255), "
-                               "HOUKOU VARCHAR(255), X VARCHAR(8), Y VARCHAR(8))"));
+    // Start-up makes the table; the test's database has it unless it was made empty.
+    if (quality(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'HINKANPRINTOFFSETDATA'")) ==
+        QLatin1String("0"))
+        execQuality(QStringLiteral("create table HINKANPRINTOFFSETDATA (NAME VARCHAR(255), DATA VARCHAR(255), "
+                                   "HOUKOU VARCHAR(255), X VARCHAR(8), Y VARCHAR(8))"));
     WriteSettingString(QStringLiteral("hin_YohakuX2"), QStringLiteral("20"));
     def.GetOffset(QStringLiteral("合材"), QStringLiteral("縦"));
     EXPECT_EQ(def.OffsetX, QStringLiteral("20"));

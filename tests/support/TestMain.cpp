@@ -1,12 +1,14 @@
 // main() of every test program. Each test gets a fresh home folder, settings file and Documents folder, the dialog
-// responder is cleared, and Qt runs on the offscreen platform with the IPA font substitutions installed and every
-// timer instant.
+// responder is cleared, the database attachments the test made are ended (its files go with its folder), and Qt
+// runs on the offscreen platform with the IPA font substitutions installed and every timer instant. The embedded
+// engine's configuration folder is one for every test program, in the build tree.
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/CommandGuard.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -17,7 +19,11 @@ namespace {
 class FreshEnvironmentListener : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo &) override { testenv::resetForTest(); }
-    void OnTestEnd(const ::testing::TestInfo &) override { platform::Dialogs::setResponder(nullptr); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        platform::Dialogs::setResponder(nullptr);
+        platform::Database::detachAll();
+    }
 };
 
 } // namespace
@@ -26,6 +32,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KOBRANT_TEST_ENGINE_ROOT
+    if (qEnvironmentVariableIsEmpty("KOBRANT_FIREBIRD_ROOT"))
+        qputenv("KOBRANT_FIREBIRD_ROOT", KOBRANT_TEST_ENGINE_ROOT);
+#endif
     testenv::resetForTest(); // before QApplication, so Qt never sees the real home
     ::testing::InitGoogleTest(&argc, argv);
     platform::GuardedApplication app(argc, argv);

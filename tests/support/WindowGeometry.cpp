@@ -10,9 +10,13 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
+#include <QtMath>
 
 #include "platform/Grid.h"
 
@@ -37,13 +41,39 @@ bool isComposite(const QWidget *w)
            qobject_cast<const QMenuBar *>(w);
 }
 
+// The rectangle a tab widget gives its pages. A hidden tab widget does not place them (it waits until shown), so
+// this asks the style, as the tab widget itself does.
+QRect tabContentsRect(const QTabWidget *tabs)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.rect = tabs->rect();
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.shape = tabs->tabBar()->shape();
+    option.tabBarSize = tabs->tabBar()->sizeHint();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs);
+}
+
+// From the window down, as showing the window would do it: a layout places its children, then each child's layout
+// places its own in the size it was given (a hidden widget gets no resize event that would do it).
 void activateLayouts(QWidget *w)
 {
+    if (w->layout()) {
+        // A layout done before counts as done; the size may have changed since without its noticing.
+        w->layout()->invalidate();
+        w->layout()->activate();
+    }
+    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        const QRect contents = tabContentsRect(tabs);
+        // The page stack (whose layout places the current page) and every page get the contents rectangle.
+        if (auto *stack = tabs->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            stack->setGeometry(contents);
+        for (int t = 0; t < tabs->count(); ++t)
+            tabs->widget(t)->resize(contents.size());
+    }
     for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow())
             activateLayouts(child);
-    if (w->layout())
-        w->layout()->activate();
 }
 
 void checkGrid(const QString &where, platform::Grid *g, QStringList &problems)
@@ -63,32 +93,46 @@ void checkGrid(const QString &where, platform::Grid *g, QStringList &problems)
                         .arg(where, nameOf(g))
                         .arg(g->width() - headerW - frame)
                         .arg(cols);
-    // Titles: the texts of the fixed cells fit their (merged) cells.
-    const QFontMetrics fm(g->font());
+    // Titles: the texts of the fixed cells fit their (merged) cells in the font they are drawn with, inside the
+    // grid line and the text margins the style keeps on either side (a text that does not fit is elided). The
+    // width of a line is the laid-out one: a synthesised bold face takes a pixel more than its advances.
+    const int margins =
+        2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + (g->showGrid() ? 1 : 0);
     for (int r = 0; r < g->rowCount(); ++r) {
         for (int c = 0; c < g->colCount(); ++c) {
-            if (!g->isFixedCell(c, r) || g->isColumnHidden(c) || g->isRowHidden(r) || g->columnWidth(c) == 0 ||
-                g->rowHeight(r) == 0)
+            if (!g->isFixedCell(c, r) || g->colWidths(c) == 0 || g->rowHeights(r) == 0)
                 continue;
             const QString text = g->cells(c, r);
             if (text.isEmpty())
                 continue;
             int width = 0;
             for (int k = 0; k < qMax(1, g->columnSpan(r, c)); ++k)
-                width += g->columnWidth(c + k);
+                width += g->colWidths(c + k);
+            QFont font = g->font();
+            font.setBold(g->fontBold(c, r));
+            if (g->fontSizes(c, r) > 0 && g->fontSizes(c, r) != g->font().pointSize())
+                font.setPointSize(g->fontSizes(c, r));
             int widest = 0;
-            for (const QString &line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-                widest = qMax(widest, fm.horizontalAdvance(line));
-            if (widest + 4 > width)
+            for (const QString &line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+                QTextLayout layout(line, font);
+                layout.beginLayout();
+                QTextLine laidOut = layout.createLine();
+                laidOut.setLineWidth(100000);
+                layout.endLayout();
+                widest = qMax(widest, qCeil(laidOut.naturalTextWidth()));
+            }
+            if (widest + margins > width)
                 problems << QStringLiteral("%1: grid %2 title \"%3\" (%4,%5) needs %6 pixels, has %7")
                                 .arg(where, nameOf(g), text)
                                 .arg(c)
                                 .arg(r)
-                                .arg(widest + 4)
+                                .arg(widest + margins)
                                 .arg(width);
         }
     }
 }
+
+void checkInside(const QString &where, QWidget *w, QWidget *window, QStringList &problems);
 
 void checkChildren(const QString &where, QWidget *parent, QWidget *window, QStringList &problems)
 {
@@ -107,17 +151,25 @@ void checkChildren(const QString &where, QWidget *parent, QWidget *window, QStri
         if (auto *g = qobject_cast<platform::Grid *>(a))
             checkGrid(where, g, problems);
     }
-    for (QWidget *child : shown) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(child)) {
-            for (int t = 0; t < tabs->count(); ++t)
-                checkChildren(where, tabs->widget(t), window, problems);
-        } else if (auto *area = qobject_cast<QScrollArea *>(child)) {
-            // The scrolled page may be larger than its view; its own controls keep the rules.
-            if (area->widget())
-                checkChildren(where, area->widget(), window, problems);
-        } else if (!isComposite(child)) {
-            checkChildren(where, child, window, problems);
-        }
+    for (QWidget *child : shown)
+        checkInside(where, child, window, problems);
+}
+
+// The controls inside w: the pages of a tab widget, the page of a scroll area (a tab's page may be one), or w's own
+// children; the parts Qt places inside its composite controls are its own business.
+void checkInside(const QString &where, QWidget *w, QWidget *window, QStringList &problems)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        // A hidden tab's page is never seen.
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->isTabVisible(t))
+                checkInside(where, tabs->widget(t), window, problems);
+    } else if (auto *area = qobject_cast<QScrollArea *>(w)) {
+        // The scrolled page may be larger than its view; its own controls keep the rules.
+        if (area->widget())
+            checkChildren(where, area->widget(), window, problems);
+    } else if (!isComposite(w)) {
+        checkChildren(where, w, window, problems);
     }
 }
 
@@ -127,13 +179,10 @@ QStringList WindowGeometryProblems(QWidget *window)
 {
     QStringList problems;
     window->ensurePolished();
+    // A window that nothing has sized takes the size of its layout when shown.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
     activateLayouts(window);
-    // The pages of tab widgets are laid out as the window's size gives them.
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
-        for (int t = 0; t < tabs->count(); ++t) {
-            tabs->widget(t)->resize(tabs->currentWidget() ? tabs->currentWidget()->size() : tabs->size());
-            activateLayouts(tabs->widget(t));
-        }
     checkChildren(window->objectName(), window, window, problems);
     return problems;
 }

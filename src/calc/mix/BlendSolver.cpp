@@ -51,6 +51,13 @@ bool LUDecompose(int n, TLUMatrix &a)
     constexpr int kBlock = 24;
     for (int i = 0; i < n; ++i)
         a.perm_[size_t(i)] = i;
+    // A pivot this small against the matrix's own scale is rounding noise of a singular system (two aggregates
+    // passing alike): solving with it gives shares of millions of percent, so the system counts as singular.
+    double scale = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            scale = std::max(scale, std::fabs(a.row(i)[j]));
+    const double tiny = std::max(1e-30, scale * 1e-12);
 
     for (int c0 = 0; c0 < n; c0 += kBlock) {
         const int c1 = std::min(c0 + kBlock, n); // the panel's columns c0 .. c1−1
@@ -71,7 +78,7 @@ bool LUDecompose(int n, TLUMatrix &a)
                 std::swap(a.perm_[size_t(k)], a.perm_[size_t(p)]);
             }
             const double pivot = a.row(k)[k];
-            if (std::fabs(pivot) <= 1e-30)
+            if (std::fabs(pivot) <= tiny)
                 return false;
             const long double r = 1.0L / pivot;
             const double *rk = a.row(k);
@@ -338,18 +345,17 @@ void HaigorituKeisanJuni(int aggrCount, int sieveCount, int decimals, int keySie
     if (b.sieves == 0)
         return;
 
-    // First estimate at the finest sieve; an estimate above 50 is taken at the sieve below the key sieve instead.
+    // First estimate at the finest sieve; an estimate above 50 is taken at the key sieve instead, and the key
+    // sieve's divisor stays for the aggregates after it, which are still estimated at the finest sieve.
     const int n = b.sieves - 1;
     double divisor = b.freeSumAt(n, rank, 0);
-    int at = n;
     for (int i = 0; i < b.aggr; ++i) {
         if (!b.free(i))
             continue;
-        double v = b.share(at, i, divisor);
+        double v = b.share(n, i, divisor);
         if (v > 50) {
-            at = keySieve;
-            divisor = b.freeSumAt(at, rank, 0);
-            v = b.share(at, i, divisor);
+            divisor = b.freeSumAt(keySieve, rank, 0);
+            v = b.share(keySieve, i, divisor);
         }
         data.Haigoritu[size_t(i)] = b.round(v);
         b.recompute();

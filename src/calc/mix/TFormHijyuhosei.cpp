@@ -1,6 +1,238 @@
 #include "calc/mix/TFormHijyuhosei.h"
 
+#include <memory>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "calc/mix/BlendGradation.h"
+#include "calc/mix/TKotuHaigo.h"
+#include "calc/mix/TMokuhyoRyudo.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/Sieves.h"
+#include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Grid.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/windows/RadioGroup.h"
+
+namespace {
+
+constexpr int kCorrect = 0;
+constexpr int kWorkNameRow = 0;
+constexpr int kWorkRatioRow = 1;
+constexpr int kWorkFirstSieveRow = 2;
+
+} // namespace
+
 TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
     : TDesignStepForm(parent, QStringLiteral("FormHijyuhosei"), QStringLiteral("比重補正"))
 {
+    auto *top = new QHBoxLayout;
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("密度補正を"),
+                                  {QStringLiteral("する"), QStringLiteral("しない")}, 2, this);
+    CheckBox1 = new QCheckBox(QStringLiteral("見掛密度を使用する"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    top->addWidget(RadioGroup1);
+    top->addWidget(CheckBox1);
+    top->addStretch();
+    body()->addLayout(top);
+
+    Ad1 = new platform::Grid(this);
+    Ad1->setObjectName(QStringLiteral("Ad1"));
+    Ad1->setColCount(THijyuHosei::kSlots);
+    Ad1->setRowCount(THijyuHosei::kRows);
+    Ad1->setFixedCols(1);
+    Ad1->setFixedRows(1);
+    Ad1->setEditing(true);
+    Ad1->setColWidths(0, 80);
+    for (int c = 1; c < THijyuHosei::kSlots; ++c)
+        Ad1->setColWidths(c, 76);
+    FitGridToCells(Ad1);
+    UseStepGrid(Ad1);
+    body()->addWidget(Ad1);
+
+    auto *rule = new QLabel(QStringLiteral("＊密度補正後の配合率計算は　①×②/[①×②の合計]×100にて行う"), this);
+    rule->setObjectName(QStringLiteral("Label1"));
+    body()->addWidget(rule);
+
+    Ad2 = new platform::Grid(this);
+    Ad2->setObjectName(QStringLiteral("Ad2"));
+    Ad2->setColCount(3);
+    Ad2->setRowCount(20);
+    Ad2->setFixedCols(1);
+    Ad2->setFixedRows(1);
+    Ad2->setEditing(false);
+    Ad2->setColWidths(0, 60);
+    Ad2->setColWidths(1, 80);
+    Ad2->setColWidths(2, 80);
+    FitGridToCells(Ad2);
+
+    Ad3 = new platform::Grid(this);
+    Ad3->setObjectName(QStringLiteral("Ad3"));
+    Ad3->setVisible(false);
+    UseStepGrid(Ad3);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(400, 340);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Ad2);
+    bottom->addWidget(Image1, 0, Qt::AlignTop);
+    bottom->addStretch();
+    body()->addLayout(bottom);
+
+    platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    platform::OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { RadioGroup1Click(index); });
+}
+
+void TFormHijyuhosei::showEvent(QShowEvent *event)
+{
+    TDesignStepForm::showEvent(event);
+    platform::RunCommand([this] {
+        const TIPData &d = mixData();
+        setWindowTitle(QStringLiteral("密度補正：") + d.KongoubutuName.str() + QStringLiteral(".G05"));
+        RadioGroup1->setItemIndex(d.IHijyuHosei.IHosei == kCorrect ? 0 : 1);
+        CheckBox1->setChecked(d.IHijyuHosei.IMikakeFlg);
+        ClearHoseiGrid();
+        SetHoseiTitle();
+        Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
+        HoseiKeisan();
+        RefreshGoseiRyudo();
+    });
+}
+
+void TFormHijyuhosei::SetHoseiTitle()
+{
+    const THijyuHosei::Column titles = THijyuHosei::Titles();
+    for (int r = 0; r < THijyuHosei::kRows; ++r)
+        Ad1->setCells(0, r, titles[size_t(r)]);
+}
+
+void TFormHijyuhosei::ClearHoseiGrid()
+{
+    Ad1->clearAll();
+    Ad1->setColCount(THijyuHosei::kSlots);
+}
+
+void TFormHijyuhosei::HoseiKeisan()
+{
+    const TIPData &d = mixData();
+    const THijyuHosei::Table table =
+        THijyuHosei::HoseiTable(d, THijyuHosei::BlendOf(d), {CheckBox1->isChecked(), THijyuHosei::MethodSetting()});
+    Ad1->setColCount(std::max(int(table.size()), 2));
+    for (int c = 0; c < int(table.size()); ++c)
+        for (int r = 0; r < THijyuHosei::kRows; ++r)
+            Ad1->setCells(c, r, table[size_t(c)][size_t(r)]);
+}
+
+THijyuHosei::Table TFormHijyuhosei::HoseiGrid() const
+{
+    THijyuHosei::Table table;
+    for (int c = 0; c < Ad1->colCount(); ++c) {
+        THijyuHosei::Column column;
+        for (int r = 0; r < THijyuHosei::kRows; ++r)
+            column[size_t(r)] = Ad1->cells(c, r);
+        table.push_back(column);
+    }
+    return table;
+}
+
+void TFormHijyuhosei::CheckBox1Click()
+{
+    ClearHoseiGrid();
+    SetHoseiTitle();
+    RadioGroup1->setItemIndex(mixData().IHijyuHosei.IHosei == kCorrect ? 0 : 1);
+    HoseiKeisan();
+    RefreshGoseiRyudo();
+}
+
+void TFormHijyuhosei::RadioGroup1Click(int index)
+{
+    mixData().IHijyuHosei.IHosei = index;
+    RefreshGoseiRyudo();
+}
+
+void TFormHijyuhosei::RefreshGoseiRyudo()
+{
+    const TIPData &d = mixData();
+    sieves_ = ListedSieves(d);
+    const int sieveCount = int(sieves_.size());
+    // The blend table as the blend window builds it from the materials, without touching the record's.
+    auto work = std::make_unique<TIPData>(d);
+    if (d.INarabekaeCheck)
+        TKotuHaigo::SetData2(*work);
+    else
+        TKotuHaigo::SetData(*work);
+    const auto &grid = work->IKotuhaigo.IGrid1;
+    int materials = 0;
+    while (materials < 9 && !grid[materials][0].isEmpty())
+        ++materials;
+
+    Ad3->clearAll();
+    Ad3->setColCount(materials + 1);
+    Ad3->setRowCount(std::max(sieveCount + kWorkFirstSieveRow, 3));
+    Ad3->setCells(0, kWorkNameRow, QStringLiteral("骨材名"));
+    Ad3->setCells(0, kWorkRatioRow, QStringLiteral("配合率"));
+    Ad2->clearAll();
+    Ad2->setRowCount(std::max(sieveCount + 1, 2));
+    Ad2->setCells(1, 0, QStringLiteral("合成粒度"));
+    Ad2->setCells(2, 0, QStringLiteral("目標粒度"));
+    for (int r = 0; r < sieveCount; ++r) {
+        const QString label = GetFuruimeGridLabel(sieves_[size_t(r)] + 1);
+        Ad3->setCells(0, kWorkFirstSieveRow + r, label);
+        Ad2->setCells(0, r + 1, label);
+        Ad2->setCells(2, r + 1, work->IKotuhaigo.IGrid2[1][r].str());
+    }
+
+    const TBlendDecimals dec = BlendDecimalsOf(ReadSettingString(QStringLiteral("value2")));
+    std::vector<TBlendColumn> columns;
+    for (int c = 1; c <= materials; ++c) {
+        TBlendColumn column;
+        // The corrected ratios, whichever choice "密度補正を" shows.
+        column.ratio = Ad1->cells(c, THijyuHosei::CorrectedRow);
+        Ad3->setCells(c, kWorkNameRow, grid[c - 1][0].str().trimmed());
+        Ad3->setColors(c, kWorkRatioRow, QColor(Qt::cyan));
+        for (int r = 0; r < sieveCount; ++r) {
+            column.passing.push_back(grid[c - 1][kWorkFirstSieveRow + r].str());
+            Ad3->setCells(c, kWorkFirstSieveRow + r, column.passing.back());
+        }
+        Ad3->setCells(c, kWorkRatioRow,
+                      platform::FormatFloat(dec.mask, RoundKeta(dec.decimals, StrToFloatOrZero(column.ratio))));
+        columns.push_back(column);
+    }
+    std::vector<QString> targets;
+    for (int r = 0; r < sieveCount; ++r)
+        targets.push_back(work->IKotuhaigo.IGrid2[1][r].str());
+    const std::vector<QString> texts =
+        CombinedGradationTexts(CombinedGradation(columns, sieveCount, dec.decimals), targets, d.IRyudoJyogai, dec);
+    for (int r = 0; r < sieveCount; ++r)
+        Ad2->setCells(1, r + 1, texts[size_t(r)]);
+
+    curves_ = BlendChartCurves(d, sieves_, texts);
+    Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
+}
+
+void TFormHijyuhosei::SaveHosei()
+{
+    THijyuHosei::SaveHosei(mixData(), RadioGroup1->itemIndex() == 0 ? kCorrect : 1, HoseiGrid(),
+                           CheckBox1->isChecked());
+}
+
+bool TFormHijyuhosei::SaveStep()
+{
+    const THijyuHosei::Table table = HoseiGrid();
+    bool complete = false;
+    for (size_t c = 1; c < table.size(); ++c)
+        complete = complete || table[c][THijyuHosei::NameRow] == QStringLiteral("合計");
+    if (!complete)
+        throw platform::CommandError(QStringLiteral("密度補正の計算ができていません。\n骨材配合率を確認してください。"));
+    SaveHosei();
+    HijyuHosei().Adopt(table, RadioGroup1->itemIndex() == 0);
+    return true;
 }

@@ -34,8 +34,6 @@ constexpr int kRatioRow = 1;
 constexpr int kFirstSieveRow = 2;
 constexpr int kClearedRows = 20;
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
-
 QCheckBox *checkBox(QWidget *parent, int number, const QString &text = {})
 {
     auto *b = new QCheckBox(text, parent);
@@ -314,19 +312,10 @@ void TFormKotuHaigo::CalcGoseiRyudo()
 
 void TFormKotuHaigo::DrawGraph()
 {
-    const TIPData &d = mixData();
-    const auto points = [this](auto valueOf) {
-        QList<TRyudoFDEntry> p;
-        for (int r = 0; r < int(sieves_.size()); ++r)
-            p << TRyudoFDEntry{sieves_[size_t(r)] + 1, valueOf(r)};
-        return p;
-    };
-    curves_ = {
-        {points([](int) { return QStringLiteral("_"); }), kCurveSolid},
-        {points([&](int r) { return d.MainRyudo.kikakuti[sieves_[size_t(r)]].str(); }), kCurveDots},
-        {points([&](int r) { return d.IMokuhyoRyudo.MokuhyoRyudo[sieves_[size_t(r)]].str(); }), kCurveDashDot},
-        {points([this](int r) { return Ad2->cells(1, r + 1); }), kCurveSolid},
-    };
+    std::vector<QString> combined;
+    for (int r = 0; r < int(sieves_.size()); ++r)
+        combined.push_back(Ad2->cells(1, r + 1));
+    curves_ = BlendChartCurves(mixData(), sieves_, combined);
     Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
 }
 

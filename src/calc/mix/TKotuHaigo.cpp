@@ -12,12 +12,8 @@ constexpr int kFirstStoneDustSieve = 13; // 0.600 mm
 constexpr int kFirstPigmentSieve = 15;   // 0.300 mm
 constexpr int kPan = 18;
 
-enum class Kind { Sinkotu, Saikotu, Isiko, Ganryo };
-
-struct Material {
-    Kind kind;
-    int slot;
-};
+using Kind = TBlendMaterial::Kind;
+using Material = TBlendMaterial;
 
 class Builder {
 public:
@@ -43,16 +39,7 @@ public:
     }
 
 private:
-    QString nameOf(const Material &m) const
-    {
-        switch (m.kind) {
-        case Kind::Sinkotu: return d_.SinkotuKikaku[m.slot].SinkotuName.str();
-        case Kind::Saikotu: return d_.SaikotuKikaku[m.slot].SaikotuName.str();
-        case Kind::Isiko: return d_.IsikoKikaku[m.slot].ISikoName.str();
-        case Kind::Ganryo: return d_.GanryoKikaku[m.slot].GanryoName.str();
-        }
-        return {};
-    }
+    QString nameOf(const Material &m) const { return BlendMaterialName(d_, m); }
 
     QString passingOf(const Material &m, int sieve) const
     {
@@ -102,33 +89,53 @@ private:
     int next_ = 0;
 };
 
-std::vector<Material> range(Kind kind, int first, int last)
-{
-    std::vector<Material> v;
-    for (int i = first; i <= last; ++i)
-        v.push_back({kind, i});
-    return v;
-}
-
-void build(TIPData &d, std::initializer_list<std::vector<Material>> groups)
+void build(TIPData &d, const std::vector<Material> &order)
 {
     d.IKotuhaigo.IGanryoIndex = 0;
-    std::vector<Material> order;
-    for (const auto &g : groups)
-        order.insert(order.end(), g.begin(), g.end());
     Builder(d).run(order);
 }
 
 } // namespace
 
+std::vector<TBlendMaterial> BlendOrder(bool sorted)
+{
+    std::vector<TBlendMaterial> order;
+    const auto range = [&order](Kind kind, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            order.push_back({kind, i});
+    };
+    if (sorted) {
+        range(Kind::Sinkotu, 3, 6);
+        range(Kind::Sinkotu, 0, 2);
+        range(Kind::Saikotu, 0, 1);
+        range(Kind::Isiko, 0, 1);
+        range(Kind::Ganryo, 0, 2);
+    } else {
+        range(Kind::Isiko, 0, 1);
+        range(Kind::Ganryo, 0, 2);
+        range(Kind::Sinkotu, 0, 6);
+        range(Kind::Saikotu, 0, 1);
+    }
+    return order;
+}
+
+QString BlendMaterialName(const TIPData &d, const TBlendMaterial &m)
+{
+    switch (m.kind) {
+    case Kind::Sinkotu: return d.SinkotuKikaku[m.slot].SinkotuName.str();
+    case Kind::Saikotu: return d.SaikotuKikaku[m.slot].SaikotuName.str();
+    case Kind::Isiko: return d.IsikoKikaku[m.slot].ISikoName.str();
+    case Kind::Ganryo: return d.GanryoKikaku[m.slot].GanryoName.str();
+    }
+    return {};
+}
+
 void TKotuHaigo::SetData(TIPData &d)
 {
-    build(d, {range(Kind::Isiko, 0, 1), range(Kind::Ganryo, 0, 2), range(Kind::Sinkotu, 0, 6),
-              range(Kind::Saikotu, 0, 1)});
+    build(d, BlendOrder(false));
 }
 
 void TKotuHaigo::SetData2(TIPData &d)
 {
-    build(d, {range(Kind::Sinkotu, 3, 6), range(Kind::Sinkotu, 0, 2), range(Kind::Saikotu, 0, 1),
-              range(Kind::Isiko, 0, 1), range(Kind::Ganryo, 0, 2)});
+    build(d, BlendOrder(true));
 }

@@ -1,6 +1,7 @@
 #include "print/preview/TFormPrev.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,14 +24,18 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     setWindowTitle(QStringLiteral("プレビュー画面"));
     resize(900, 700);
     Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *bar = new QHBoxLayout(Panel1);
     BitBtn1 = NewControl<QPushButton>(Panel1, "BitBtn1", QStringLiteral("<<"));
     Edit1 = NewControl<QLineEdit>(Panel1, "Edit1");
     Edit1->setReadOnly(true);
+    // Room for the page text of a long document ("12ページ／34ページ").
+    Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(QStringLiteral("000ページ／000ページ")) + 16);
     BitBtn2 = NewControl<QPushButton>(Panel1, "BitBtn2", QStringLiteral(">>"));
     BitBtn3 = NewControl<QPushButton>(Panel1, "BitBtn3", QStringLiteral("-"));
     Edit2 = NewControl<QLineEdit>(Panel1, "Edit2");
     Edit2->setReadOnly(true);
+    Edit2->setMinimumWidth(Edit2->fontMetrics().horizontalAdvance(QStringLiteral("000％")) + 16);
     BitBtn4 = NewControl<QPushButton>(Panel1, "BitBtn4", QStringLiteral("+"));
     Label1 = new QLabel(QStringLiteral("印刷部数"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -52,6 +57,12 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     PrevX1->SetZoomScale(80);
     ScrollBox1->setWidget(PrevX1);
     installScrollBoxWheel(ScrollBox1);
+    // The tool bar keeps the height its buttons need; the scroll box takes the rest, at any window size.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(ScrollBox1, 1);
 
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] {
         PrevX1->SetPageNumber(PrevX1->PageNumber() - 1);
@@ -81,28 +92,14 @@ void TFormPrev::showPageText()
 
 void TFormPrev::showZoomText() { Edit2->setText(QString::number(PrevX1->ZoomScale()) + QStringLiteral("％")); }
 
-void TFormPrev::placeScrollBox()
-{
-    const int h = int(height() * 0.9);
-    Panel1->setGeometry(0, 0, width(), height() - h);
-    ScrollBox1->setGeometry(0, height() - h, width(), h);
-}
-
 void TFormPrev::showEvent(QShowEvent *event)
 {
     platform::RunCommand([this] {
         showPageText();
         showZoomText();
         Edit3->setText(QStringLiteral("1"));
-        placeScrollBox();
     });
     platform::Form::showEvent(event);
-}
-
-void TFormPrev::resizeEvent(QResizeEvent *event)
-{
-    placeScrollBox();
-    platform::Form::resizeEvent(event);
 }
 
 int TFormPrev::copies()

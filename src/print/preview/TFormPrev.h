@@ -36,12 +36,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showPageText();
     void showZoomText();
-    void placeScrollBox();
     // The number of copies from Edit3 ("1" written back for an empty box or a number of 0 or less); -1 after the
     // conversion error for a text that is not a whole number.
     int copies();

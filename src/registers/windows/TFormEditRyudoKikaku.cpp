@@ -70,7 +70,8 @@ TFormEditRyudoKikaku::TFormEditRyudoKikaku(QWidget *parent) : platform::Form(par
     Ad1->setAdvanceDirection(platform::Grid::AdvanceDirection::TopBottom);
     Ad1->setColWidths(0, 70);
     Ad1->setColWidths(1, 110);
-    Ad1->setMinimumSize(200, 420);
+    // Every sieve row in view: the window is as tall as the grid needs.
+    Ad1->setShowAllCells(true);
     UseEntryGridModes(Ad1);
 
     Image1 = new QLabel(this);
@@ -111,6 +112,7 @@ TFormEditRyudoKikaku::TFormEditRyudoKikaku(QWidget *parent) : platform::Form(par
     platform::OnCommand(N4, &QAction::triggered, this, [] { RunCommand([] { HaigoRyudoKikaku().CheckDataFile(); }); });
 
     SetTitles();
+    Ad1->widenColsToTitles();
     centreOnScreen();
 }
 

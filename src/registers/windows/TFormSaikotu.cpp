@@ -58,6 +58,7 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     Label7 = new QLabel(QStringLiteral("粒度規格名"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->move(12, kContentTop + 4);
+    Label7->adjustSize(); // as large as its caption, clear of the box beside it and the grid below
     ComboBox3 = new TDropDownComboBox(this);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3->setGeometry(92, kContentTop, 248, 22);

@@ -147,7 +147,81 @@ void TMaterialWindow::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     if (!event->spontaneous())
-        platform::RunCommand([this] { FormShow(); });
+        platform::RunCommand([this] {
+            FormShow();
+            fitToControls();
+        });
+}
+
+bool TMaterialWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        platform::RunCommand([this] { fitToControls(); });
+    return platform::Form::event(event);
+}
+
+void TMaterialWindow::fitToControls()
+{
+    constexpr int kMargin = 8;
+    constexpr int kRowHeight = 36; // the bottom row of buttons, with its margin below
+    // The bottom row: the save buttons and whatever the window put on their line.
+    QList<QWidget *> bottomRow{BitBtn1, Button1};
+    QList<QWidget *> content;
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || w->isHidden() || w == MainMenu1 || bottomRow.contains(w))
+            continue;
+        if (w->y() >= BitBtn1->y())
+            bottomRow << w;
+        else
+            content << w;
+    }
+
+    for (platform::Grid *g : findChildren<platform::Grid *>(Qt::FindDirectChildrenOnly)) {
+        if (g->isHidden() || !content.contains(g))
+            continue;
+        const QRect old = g->geometry();
+        g->widenColsToTitles();
+        const QSize grown = old.size().expandedTo(g->fullSize());
+        if (grown == old.size())
+            continue;
+        g->resize(grown);
+        const int dx = grown.width() - old.width();
+        const int dy = grown.height() - old.height();
+        for (QWidget *w : content) {
+            const QRect r = w->geometry();
+            if (w == g)
+                continue;
+            if (dx > 0 && r.left() >= old.left() + old.width() && r.top() < old.bottom() && r.bottom() > old.top())
+                w->move(r.x() + dx, r.y());
+            else if (dy > 0 && r.top() >= old.top() + old.height() && r.left() < old.right() && r.right() > old.left())
+                w->move(r.x(), r.y() + dy);
+        }
+    }
+
+    int right = 0, bottom = 0;
+    for (QWidget *w : content) {
+        right = std::max(right, w->geometry().right() + 1);
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    }
+    // The buttons of the window's own on the left of the row, the save buttons on its right.
+    int leftButtons = 0;
+    for (QWidget *w : bottomRow)
+        if (w != BitBtn1 && w != Button1)
+            leftButtons = std::max(leftButtons, w->geometry().right() + 1);
+    const int saveButtons = clientWidth_ - BitBtn1->x();
+    const int width = std::max({clientWidth_, right + kMargin, leftButtons + 2 * kMargin + saveButtons});
+    const int rowTop = std::max(BitBtn1->y(), bottom + kMargin);
+    const int height = std::max(clientHeight_, rowTop + kRowHeight);
+    if (width == clientWidth_ && height == clientHeight_)
+        return;
+    const int dx = width - clientWidth_;
+    const int dy = rowTop - BitBtn1->y();
+    for (QWidget *w : bottomRow)
+        w->move(w == BitBtn1 || w == Button1 ? w->x() + dx : w->x(), w->y() + dy);
+    clientWidth_ = width;
+    clientHeight_ = height;
+    MainMenu1->resize(width, MainMenu1->height());
+    setClientSize(width, height);
 }
 
 void TMaterialWindow::DispYoubi()

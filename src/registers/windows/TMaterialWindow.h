@@ -118,6 +118,14 @@ protected:
                             const QString &kubunmei);
 
     void showEvent(QShowEvent *event) override;
+    // At its first polish (before it is first shown or measured) the window fits itself, see fitToControls.
+    bool event(QEvent *event) override;
+
+    // The positions a window gives its controls were chosen for the Windows fonts. This makes every grid as wide
+    // as its titles need and large enough to show all its cells (moving what lies beside or below a grid that
+    // grew), then places the bottom row of buttons below everything and grows the window around it all. It only
+    // ever grows, so it runs again after each showing has set its titles.
+    void fitToControls();
 
 private:
     void deleteMaterial();

@@ -27,7 +27,7 @@ platform::Grid *makeGrid(QWidget *parent, const char *name, int cols, int rows)
     g->setColWidths(0, 130);
     for (int c = 1; c < cols; ++c)
         g->setColWidths(c, 90);
-    g->setMinimumHeight(rows * 24 + 4);
+    g->setShowAllCells(true);
     UseEntryGridModes(g);
     return g;
 }
@@ -77,6 +77,8 @@ TfrmEditKongoukikaku::TfrmEditKongoukikaku(QWidget *parent) : platform::Form(par
     const char *marshallRows[7] = {"実際密度", "空隙率", "飽和度", "安定度", "フロー値", "S/F", "残留安定度"};
     for (int r = 0; r < 7; ++r)
         Ad2->setCells(0, r + 1, QString::fromUtf8(marshallRows[r]));
+    for (platform::Grid *g : {Ad1, Ad2, Ad3})
+        g->widenColsToTitles();
 
     Button1 = new QPushButton(QStringLiteral("登録"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

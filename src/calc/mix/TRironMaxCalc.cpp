@@ -1,0 +1,591 @@
+#include "calc/mix/TRironMaxCalc.h"
+
+#include "calc/mix/TSaiyoHijyu.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
+#include "record/MixMaterialChecks.h"
+#include "record/TIPData.h"
+
+namespace {
+
+const QString kTotal = QStringLiteral("合計");
+
+double N(const QString &s)
+{
+    return StrToFloatNumOnly(s);
+}
+double Z(const QString &s)
+{
+    return StrToFloatOrZero(s);
+}
+double RK(int n, double x)
+{
+    return RoundKeta(n, x);
+}
+QString F2(double x)
+{
+    return platform::Format(QStringLiteral("%1.2f"), x);
+}
+QString F1(double x)
+{
+    return platform::Format(QStringLiteral("%1.1f"), x);
+}
+QString F3(double x)
+{
+    return platform::Format(QStringLiteral("%1.3f"), x);
+}
+// x / y, 0 where y is 0: the divisions a lab's odd input can make undefined end with a 0, never an undefined value.
+double safeDiv(double x, double y)
+{
+    return y != 0 ? x / y : 0;
+}
+
+} // namespace
+
+TRironMaxCalc::TRironMaxCalc(const TIPData &d, const THijyuHosei &adopted, bool ganryoSet)
+    : d_(d), adopted_(adopted), ganryoSet_(ganryoSet), decimals_(ShareDecimals(d))
+{
+    for (int i = 0; i < THijyuHosei::kSlots; ++i) {
+        const QString name = platform::Trim(adopted_.SaiyoHaigoritu[0][size_t(i)]);
+        if (name == kTotal)
+            break;
+        shinKotsuzaiName_.push_back(name);
+    }
+}
+
+int TRironMaxCalc::ShareDecimals(const TIPData &d)
+{
+    return !RCheck(d) && ReadSettingString(QStringLiteral("Prn_HaigoVKetaFloat1")) == QStringLiteral("true") ? 1 : 2;
+}
+
+int TRironMaxCalc::AsCount(const TIPData &d)
+{
+    int n = 0;
+    for (const auto &as : d.ISinAsRyo.ISaiAsUti)
+        n += as.isEmpty() ? 0 : 1;
+    return n;
+}
+
+double TRironMaxCalc::Utiwari(const TIPData &d, bool asCheck, double x, double t)
+{
+    const int n = !RCheck(d) && !asCheck && ShareDecimals(d) == 1 ? 1 : 2;
+    return t == 0 ? 0 : RK(n, x * 100 / t);
+}
+
+double TRironMaxCalc::Sotowari(const TIPData &d, bool asCheck, double x)
+{
+    const int n = !RCheck(d) && !asCheck && ShareDecimals(d) == 1 ? 1 : 2;
+    return x == 100 ? 0 : RK(n, x * 100 / (100 - x));
+}
+
+QString TRironMaxCalc::fmt(double x) const
+{
+    return decimals_ == 1 ? F1(x) : F2(x);
+}
+
+QString TRironMaxCalc::GetKotuHaigoRitu5(const QString &name) const
+{
+    if (name.isEmpty())
+        return {};
+    QString found;
+    for (int i = 0; i < THijyuHosei::kSlots; ++i) {
+        const QString &n = adopted_.SaiyoHaigoritu[0][size_t(i)];
+        if (n != kTotal && n == name)
+            found = fmt(Z(adopted_.SaiyoHaigoritu[1][size_t(i)]));
+    }
+    return found;
+}
+
+void TRironMaxCalc::ZRClear()
+{
+    zr_.clear();
+    cols_.clear();
+}
+
+void TRironMaxCalc::ToZr()
+{
+    ZRClear();
+    const TIPData &d = d_;
+    std::vector<TZairyo> list;
+    const auto add = [&](TZairyoKubun kind, const QString &name, const QString &density) -> TZairyo & {
+        const size_t k = list.size();
+        TZairyo z;
+        z.ZairyoKubun = kind;
+        z.ZairyoName = name;
+        z.Mitsudo = density;
+        z.SotoTenka = k >= 1 && k - 1 < 11 && d.IRironMax.IKoteiCheck[k - 1];
+        list.push_back(z);
+        return list.back();
+    };
+    const auto hijyu = [&d](const QString &name) { return TSaiyoHijyu::GetHijyu(d, name); };
+
+    if (!d.AsKikaku.AsfaltName.isEmpty())
+        add(zkAsfalt, d.AsKikaku.AsfaltName, hijyu(d.AsKikaku.AsfaltName));
+    for (int j = 0; j < 3; ++j) {
+        const QString name = d.TenkaZairyouKikaku[j].ZairyoName;
+        if (name.isEmpty())
+            continue;
+        TZairyo &z = add(zkTenkaZairyo, name, hijyu(name));
+        z.Haigoritsu[0] = d.ITenkaZairyoSoto[j][0];
+        z.SotoTenka = d.TenkaZairyouKikakuData[j].Kubun == 1;
+    }
+    for (int j = 0; j < 3; ++j)
+        if (const QString name = d.KaisituKikaku[j].kaisituName; !name.isEmpty())
+            add(zkGom, name, hijyu(name));
+    const auto addAggregate = [&](TZairyoKubun kind, const QString &name) -> TZairyo & {
+        TZairyo &z = add(kind, name, hijyu(name));
+        z.Haigoritsu[0] = GetKotuHaigoRitu5(name);
+        return z;
+    };
+    for (int j = 0; j < 2; ++j)
+        if (const QString name = d.IsikoKikaku[j].ISikoName; !name.isEmpty())
+            addAggregate(zkIShiko, name);
+    for (int j = 0; j < 3; ++j)
+        if (const QString name = d.GanryoKikaku[j].GanryoName; !name.isEmpty())
+            addAggregate(zkGanryo, name);
+    const auto isOtherSlot = [&d](const QString &name) {
+        for (const auto &k : d.SaikotuKikaku)
+            if (k.SaikotuName.str() == name)
+                return true;
+        for (const auto &k : d.GanryoKikaku)
+            if (k.GanryoName.str() == name)
+                return true;
+        for (const auto &k : d.IsikoKikaku)
+            if (k.ISikoName.str() == name)
+                return true;
+        return name == kTotal;
+    };
+    for (const QString &name : shinKotsuzaiName_) {
+        if (name.isEmpty())
+            break;
+        if (!isOtherSlot(name))
+            addAggregate(zkShinKotsuzai, name);
+    }
+    for (int j = 0; j < 2; ++j)
+        if (const QString name = d.SaikotuKikaku[j].SaikotuName; !name.isEmpty())
+            addAggregate(zkSaiseiKotsuzai, name).Kyuas = d.SaikotuData[j].Sikenti[0].str().left(8);
+    if (const QString name = d.SaiseiTenkaKikaku.TenkaName; !name.isEmpty())
+        add(zkSaiseiTenkazai, name, d.SaiseiTenkaData.Sikenti[0]).Kyuas = d.ISaitenkaryo.ISaiSeiTenkaRyo.str().left(8);
+
+    if (int(list.size()) > kMaxZairyo)
+        throw platform::CommandError(
+            QStringLiteral("理論最大密度は%1材料までしか計算できません（%2材料あります）。\n材料を減らしてください。")
+                .arg(kMaxZairyo)
+                .arg(list.size()));
+    zr_ = std::move(list);
+    CopyTo();
+}
+
+void TRironMaxCalc::CopyTo()
+{
+    for (auto &column : hyo_)
+        column.fill(QString());
+    static const char *const titles[] = {"チェック", "区分", "材料名", "密度", "含石粉", "除石再", "外割", "Set%", "SetK"};
+    for (int r = 0; r < kRowCount; ++r)
+        cell(0, r) = QString::fromUtf8(titles[r]);
+    cols_.clear();
+    for (int i = 0; i < int(zr_.size()); ++i) {
+        const TZairyo &z = zr_[size_t(i)];
+        if (z.ZairyoName.isEmpty())
+            continue;
+        const int c = kFirstCol + int(cols_.size());
+        cols_.push_back(i);
+        cell(c, RowCheck) = BoolToTrueFalse(z.SotoTenka);
+        cell(c, RowKubun) = QString::number(int(z.ZairyoKubun));
+        cell(c, RowName) = z.ZairyoName;
+        cell(c, RowMitsudo) = z.Mitsudo;
+        bool inner = false;
+        for (int j = 0; j < 3; ++j)
+            if (d_.TenkaZairyouKikaku[j].ZairyoName.str() == z.ZairyoName) {
+                inner = d_.TenkaZairyouKikakuData[j].Kubun == 0;
+                break;
+            }
+        cell(c, RowGanSekifun) = inner ? QString() : z.Haigoritsu[0];
+        cell(c, RowJoSekiSai) = z.Haigoritsu[1];
+    }
+}
+
+QString TRironMaxCalc::KeisanHyo(int col, int row) const
+{
+    if (col < 0 || col >= kColCount || row < 0 || row >= kRowCount)
+        return {};
+    return cellAt(col, row);
+}
+
+void TRironMaxCalc::set(int col, int row, const QString &text)
+{
+    // Column 0 holds the titles: a material that is missing (column 0 from a lookup) gets nothing.
+    if (col > 0 && col < kColCount)
+        cell(col, row) = text;
+}
+
+int TRironMaxCalc::kind(int col) const
+{
+    return StrToIntOrZero(cellAt(col, RowKubun));
+}
+
+bool TRironMaxCalc::fixed(int col) const
+{
+    return IsTrueStr(cellAt(col, RowCheck));
+}
+
+int TRironMaxCalc::LastKubunCol(int k) const
+{
+    int found = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c)
+        if (!cellAt(c, RowKubun).isEmpty() && kind(c) == k)
+            found = c;
+    return found;
+}
+
+bool TRironMaxCalc::isInnerTenka(int col) const
+{
+    const QString &name = cellAt(col, RowName);
+    for (int j = 0; j < 3; ++j)
+        if (d_.TenkaZairyouKikakuData[j].Kubun == 0 && !name.isEmpty() &&
+            d_.TenkaZairyouKikaku[j].ZairyoName.str() == name)
+            return true;
+    return false;
+}
+
+int TRironMaxCalc::lastInnerTenkaCol() const
+{
+    int found = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c)
+        if (kind(c) == zkTenkaZairyo && isInnerTenka(c))
+            found = c;
+    return found;
+}
+
+bool TRironMaxCalc::hasShitsunaiInnerTenka() const
+{
+    for (int j = 0; j < 3; ++j)
+        if (!d_.TenkaZairyouKikaku[j].ZairyoName.isEmpty() && d_.TenkaZairyouKikakuData[j].Kubun == 0 &&
+            d_.TenkaZairyouKikakuData[j].Shitsunai)
+            return true;
+    return false;
+}
+
+int TRironMaxCalc::setValueRow(const QString &as) const
+{
+    if (!ganryoSet_)
+        return -1;
+    const auto &rows = d_.IGanryoFASetValue;
+    int row = -1;
+    for (int k = 0; k < 10 && row < 0; ++k)
+        if (!rows[k][0].isEmpty() && Z(rows[k][0]) == Z(as))
+            row = k;
+    for (int k = 0; k < 10 && row < 0; ++k)
+        if (rows[k][0].str() == QStringLiteral("設定AS"))
+            row = k;
+    return row >= 0 && !rows[row][1].isEmpty() ? row : -1;
+}
+
+QString TRironMaxCalc::setValue(int row, int cellIndex) const
+{
+    return cellIndex >= 0 && cellIndex < 5 ? d_.IGanryoFASetValue[row][cellIndex].str() : QString();
+}
+
+void TRironMaxCalc::Calc(const QString &as)
+{
+    cell(1, RowSet) = as;
+    cell(1, RowSetK) = as;
+    const float fa = float(RK(2, Z(d_.IRironMax.IFbyA)));
+
+    // The new aggregates normalised to 100 without stone dust and recycled material.
+    float sumNew = 0;
+    sumNewFree_ = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c)
+        if (kind(c) == zkShinKotsuzai) {
+            sumNew += float(N(cellAt(c, RowGanSekifun)));
+            if (!fixed(c))
+                sumNewFree_ += Z(cellAt(c, RowGanSekifun));
+        }
+    float sum5 = 0;
+    float largest = 0;
+    int largestCol = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        if (kind(c) != zkShinKotsuzai) {
+            cell(c, RowJoSekiSai).clear();
+            continue;
+        }
+        const float r = float(RK(decimals_, safeDiv(N(cellAt(c, RowGanSekifun)), sumNew) * 100));
+        cell(c, RowJoSekiSai) = fmt(r);
+        sum5 += r;
+        if (r > largest) {
+            largest = r;
+            largestCol = c;
+        }
+    }
+    if (100 - sum5 != 0 && largestCol > 0)
+        cell(largestCol, RowJoSekiSai) = fmt(N(cellAt(largestCol, RowJoSekiSai)) + (100 - sum5));
+
+    // Outer percentages, where recycled aggregate brings its old asphalt.
+    if (LastKubunCol(zkSaiseiKotsuzai) > 0)
+        for (int c = kFirstCol; c <= kLastCol; ++c) {
+            const QString &ratio = cellAt(c, RowGanSekifun);
+            const int k = kind(c);
+            if (k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai)
+                cell(c, RowSotowari) = ratio.isEmpty() ? QString() : fmt(Z(ratio));
+            else if (k == zkSaiseiKotsuzai)
+                cell(c, RowSotowari) = fmt(RK(2, safeDiv(N(ratio), 1 - N(zr_[size_t(cols_[size_t(c - kFirstCol)])].Kyuas) / 100)));
+        }
+
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const QString &ratio = cellAt(c, RowGanSekifun);
+        if (fixed(c))
+            cell(c, RowSet) = ratio.isEmpty() ? QString() : fmt(Z(ratio));
+        else if (kind(c) == zkTenkaZairyo)
+            cell(c, RowSotowari) = ratio.isEmpty() ? QString() : fmt(Z(ratio));
+    }
+
+    const double asInner = N(as);
+    const double asOuter = RK(2, safeDiv(asInner, 1 - asInner / 100));
+    cell(ColAsOuterTotal, RowSet) = F2(100 + asOuter);
+    cell(ColAsOuter, RowSet) = F2(asOuter);
+
+    if (fa > 0)
+        caseFA(as, fa);
+    else if (LastKubunCol(zkSaiseiKotsuzai) > 0)
+        caseRecycled(as, asOuter);
+    else
+        casePlain(as);
+    densityAndK();
+}
+
+void TRironMaxCalc::caseFA(const QString &as, float fa)
+{
+    const float asValue = float(N(as));
+    double sumFixed = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const int k = kind(c);
+        if (fixed(c) && k != zkIShiko && k != zkGanryo && k != zkTenkaZairyo)
+            sumFixed += Z(cellAt(c, RowGanSekifun));
+    }
+    const int colAs = LastKubunCol(zkAsfalt);
+    const int colMod = LastKubunCol(zkGom);
+    if (colMod > 0) {
+        const float m = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asValue));
+        set(colMod, RowSet, F2(m));
+        set(colAs, RowSet, F2(asValue - m));
+    } else {
+        set(colAs, RowSet, fmt(asValue));
+    }
+    const float dust = float(RK(1, asValue * fa));
+
+    const auto isFine = [this](int c) { return kind(c) == zkIShiko || kind(c) == zkGanryo; };
+    float sumFine = 0;
+    float largest = 0;
+    int largestFine = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c)
+        if (isFine(c) && !fixed(c)) {
+            const float v = float(N(cellAt(c, RowGanSekifun)));
+            sumFine += v;
+            if (v > largest) {
+                largest = v;
+                largestFine = c;
+            }
+        }
+    const int setRow = setValueRow(as);
+    int pigment = 0;
+    float sumSet = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        if (!isFine(c))
+            continue;
+        float v = 0;
+        if (fixed(c))
+            v = float(Z(cellAt(c, RowGanSekifun)));
+        else if (setRow >= 0)
+            v = float(RK(1, Z(setValue(setRow, kind(c) == zkIShiko ? 1 : 2 + pigment++))));
+        else
+            v = float(RK(1, safeDiv(Z(as) * fa * N(cellAt(c, RowGanSekifun)), sumFine)));
+        cell(c, RowSet) = fmt(v);
+        sumSet += v;
+    }
+    if (largestFine > 0)
+        cell(largestFine, RowSet) = fmt(N(cellAt(largestFine, RowSet)) + (dust - sumSet));
+
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        if (kind(c) != zkShinKotsuzai)
+            continue;
+        float v = 0;
+        if (fixed(c)) {
+            v = float(Z(cellAt(c, RowGanSekifun)));
+        } else {
+            const double rel = RK(decimals_, safeDiv(Z(cellAt(c, RowGanSekifun)), sumNewFree_) * 100);
+            v = float(RK(decimals_, (100 - asValue - dust - sumFixed) * rel / 100));
+        }
+        cell(c, RowSet) = fmt(RK(decimals_, v));
+    }
+
+    float total = 0;
+    float top = 0;
+    int topCol = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const float v = float(N(cellAt(c, RowSet)));
+        if (kind(c) != zkTenkaZairyo)
+            total += v;
+        if (!fixed(c) && v > top) {
+            top = v;
+            topCol = c;
+        }
+    }
+    if (topCol > 0)
+        cell(topCol, RowSet) = fmt(N(cellAt(topCol, RowSet)) + (100 - total));
+}
+
+void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
+{
+    const double outerBase = 100 + asOuter;
+    const auto toInner = [outerBase](double outer) { return float(RK(2, safeDiv(outer * 100, outerBase))); };
+    const int colRec = LastKubunCol(zkSaiseiKotsuzai);
+    const int colMod = LastKubunCol(zkGom);
+    float mi = 0;
+    if (colMod > 0) {
+        const float mo = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asOuter));
+        mi = toInner(mo);
+        set(colMod, RowSet, F2(mi));
+    }
+    // The old asphalt the recycled aggregate brings in, outer and inner.
+    const float old = float(N(cellAt(colRec, RowSotowari)) - N(cellAt(colRec, RowGanSekifun)));
+    const float oi = toInner(old);
+    const int colAdd = LastKubunCol(zkSaiseiTenkazai);
+    float ai = 0;
+    if (colAdd > 0) {
+        if (SaikotsunomiFlg(d_)) {
+            set(colAdd, RowSet, QStringLiteral("0.00"));
+        } else {
+            const int z = cols_[size_t(colAdd - kFirstCol)];
+            const float a = float(RK(2, N(zr_[size_t(z)].Kyuas) * old / 100));
+            ai = toInner(a);
+            set(colAdd, RowSet, F2(ai));
+        }
+    }
+    set(LastKubunCol(zkAsfalt), RowSet, F2(RK(2, N(as) - mi - oi - ai)));
+
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const int k = kind(c);
+        const bool aggregate = k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai || k == zkSaiseiKotsuzai;
+        if (!aggregate && !(k == zkTenkaZairyo && !fixed(c)))
+            continue;
+        const float vi = toInner(N(cellAt(c, RowSotowari)));
+        cell(c, RowSet) = k == zkGanryo && d_.GanryoAtaiCut ? F2(double(platform::Trunc(vi * 10)) / 10) : F2(vi);
+    }
+
+    // Every aggregate share counts in the total, a fixed one too: it has a share like the others.
+    float total = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const int k = kind(c);
+        const bool aggregate = k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai || k == zkSaiseiKotsuzai;
+        if (!fixed(c) || aggregate)
+            total += float(N(cellAt(c, RowSet)));
+    }
+    const int target = SaikotsunomiFlg(d_) ? zkSaiseiKotsuzai : zkShinKotsuzai;
+    float top = 0;
+    int topCol = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const float v = float(N(cellAt(c, RowSet)));
+        if (kind(c) == target && v > top) {
+            top = v;
+            topCol = c;
+        }
+    }
+    if (topCol > 0)
+        cell(topCol, RowSet) = F2(N(cellAt(topCol, RowSet)) + RK(2, 100 - total));
+}
+
+void TRironMaxCalc::casePlain(const QString &as)
+{
+    const float asValue = float(N(as));
+    double sumFixed = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c)
+        if (fixed(c) && kind(c) != zkTenkaZairyo)
+            sumFixed += Z(cellAt(c, RowGanSekifun));
+
+    const int colMod = LastKubunCol(zkGom);
+    const int colInner = lastInnerTenkaCol();
+    const int colAs = LastKubunCol(zkAsfalt);
+    bool lab = false;
+    float m = 0;
+    if (colMod > 0) {
+        m = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asValue));
+        set(colMod, RowSet, F2(m));
+        set(colAs, RowSet, F2(asValue - m));
+    }
+    if (colInner > 0) {
+        // A laboratory-only additive is added on top: the asphalt keeps its share (less a modifier's).
+        lab = hasShitsunaiInnerTenka();
+        const float t = float(RK(2, Z(d_.ITenkazairyoPer) / 100 * asValue));
+        set(colInner, RowSet, F2(t));
+        set(colAs, RowSet, F2(asValue - m - (lab ? 0 : t)));
+    }
+    if (colMod == 0 && colInner == 0)
+        set(colAs, RowSet, fmt(asValue));
+
+    const int setRow = setValueRow(as);
+    int pigment = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const int k = kind(c);
+        if (k != zkIShiko && k != zkGanryo && k != zkShinKotsuzai)
+            continue;
+        if (k != zkShinKotsuzai && setRow >= 0) {
+            cell(c, RowSet) = F1(RK(1, Z(setValue(setRow, k == zkIShiko ? 1 : 2 + pigment++))));
+            continue;
+        }
+        const float v = fixed(c) ? float(Z(cellAt(c, RowGanSekifun)))
+                                 : float(RK(1, safeDiv((100 - asValue - sumFixed) * N(cellAt(c, RowGanSekifun)),
+                                                       100 - sumFixed)));
+        cell(c, RowSet) = fmt(v);
+    }
+
+    float total = 0;
+    float inner = 0;
+    float top = 0;
+    int topCol = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const float v = float(N(cellAt(c, RowSet)));
+        if (kind(c) != zkTenkaZairyo) {
+            total += v;
+        } else if (isInnerTenka(c)) {
+            total += v;
+            inner += v;
+        }
+        if (kind(c) == zkShinKotsuzai && !fixed(c) && v > top) {
+            top = v;
+            topCol = c;
+        }
+    }
+    const float residue = lab ? 100 + inner - total : 100 - total;
+    if (topCol > 0)
+        cell(topCol, RowSet) = F1(N(cellAt(topCol, RowSet)) + residue);
+}
+
+void TRironMaxCalc::densityAndK()
+{
+    double shares = 0;
+    double sigmaK = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const double share = N(cellAt(c, RowSet));
+        shares += share;
+        if (cellAt(c, RowMitsudo).isEmpty()) {
+            cell(c, RowSetK).clear();
+            continue;
+        }
+        const double k = RK(3, safeDiv(share, N(cellAt(c, RowMitsudo))));
+        cell(c, RowSetK) = F3(k);
+        sigmaK += k;
+    }
+    cell(ColSigmaK, RowSet) = F3(sigmaK);
+    cell(ColDensity, RowSet) = F3(RK(3, safeDiv(shares, sigmaK)));
+}
+
+double TRironMaxCalc::TheoreticalDensity(const TIPData &d, const THijyuHosei &adopted, const QString &as)
+{
+    TRironMaxCalc calc(d, adopted, d.GanryoFASet);
+    calc.ToZr();
+    calc.Calc(as);
+    return RK(3, Z(calc.Density()));
+}

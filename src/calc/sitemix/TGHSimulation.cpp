@@ -1,0 +1,120 @@
+#include "calc/sitemix/TGHSimulation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/RangeText.h"
+#include "core/TdekiDm.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "record/SiteMixRecords.h"
+
+namespace {
+const QString kTable = QStringLiteral("GHSIM");
+}
+
+TGHSimulation::TGHSimulation()
+{
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    dekiDm().CheckTableAndMakeOneHaigou(kTable);
+    dekiDm().CheckFieldAndMakeOneHaigou(kTable);
+}
+
+void TGHSimulation::GetData(const QString &S)
+{
+    if (S.isEmpty())
+        return;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GHSIM where DATANAME=:A"));
+    q.setString(QStringLiteral("A"), S);
+    q.open();
+    if (!q.eof()) {
+        IGHSImData.ISimName = q.fieldString(QStringLiteral("DATANAME"));
+        q.fieldRecord(QStringLiteral("DATA"), IGHSImData);
+    } else {
+        IGHSImData.ISimName = S;
+    }
+    FreeDBConnection(db);
+}
+
+bool TGHSimulation::PutData(const QString &S)
+{
+    if (S.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+        return false;
+    }
+    const QString name = IGHSImData.ISimName.str();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GHSIM where DATANAME=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    if (q.eof())
+        q.setSql(QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)"));
+    else
+        q.setSql(QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where DATANAME=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.setRecord(QStringLiteral("B"), IGHSImData);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TGHSimulation::DelData(const QString &S)
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("delete from GHSIM where DATANAME=:A"));
+    db->Query.setString(QStringLiteral("A"), S);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+void TGHSimulation::MakeList(QStringList &TS)
+{
+    TS.clear();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct DATANAME from GHSIM"));
+    q.open();
+    for (; !q.eof(); q.next())
+        TS << q.fieldString(QStringLiteral("DATANAME"));
+    FreeDBConnection(db);
+}
+
+void TGHSimulation::IGHSimDataClear()
+{
+    IGHSImData.ISimName.clear();
+    for (auto &bin : IGHSImData.IBin)
+        for (auto &r : bin.Ryudo)
+            r.clear();
+}
+
+namespace sitemix {
+
+void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked, const std::vector<int> &rowSieves,
+                       TIGenbaHaigo &g)
+{
+    for (int p = 0; p < 6; ++p) {
+        if (!ticked[size_t(p)])
+            continue;
+        for (size_t q = 0; q < rowSieves.size() && q < 18; ++q) {
+            const int s = rowSieves[q];
+            const QString range = s >= 0 && s < 18 ? sim.IBin[p].Ryudo[s].str() : QString();
+            if (range.isEmpty()) {
+                g.IBin[p].IRyudo[q].clear();
+                continue;
+            }
+            // Passing percentages lie between 0 and 100: an open side of a range stops there.
+            const double lo = std::clamp(GetRangeMin(range), 0.0, 100.0);
+            const double hi = std::clamp(GetRangeMax(range), lo, 100.0);
+            g.IBin[p].IRyudo[q] = platform::FormatFloat(QStringLiteral("0.0"), platform::Random() * (hi - lo) + lo);
+        }
+    }
+}
+
+} // namespace sitemix

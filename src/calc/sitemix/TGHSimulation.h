@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/ShortStr.h"
+
+struct TIGenbaHaigo;
+
+#pragma pack(push, 1)
+
+// One plant bin of a site mix simulation: the bin's name when the settings were stored and, for each sieve of the
+// series from 106.0 to 0.075 mm, the range of its passing % (lower "_" upper; an open side leaves the side open).
+struct TIGHSimBin {
+    platform::ShortStr<32> BinName;
+    platform::ShortStr<16> Ryudo[18];
+};
+
+// A named set of simulation ranges, stored whole as the blob DATA of a GHSIM row.
+struct TIGHSimData {
+    platform::ShortStr<32> ISimName;
+    TIGHSimBin IBin[6];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TIGHSimBin) == 339);
+static_assert(offsetof(TIGHSimData, IBin) == 33);
+static_assert(sizeof(TIGHSimData) == 2067, "TIGHSimData is the 2,067-byte DATA blob of GHSIM");
+
+// The named site mix simulation settings in table GHSIM of the mix-design database. Every operation opens its own
+// connection and frees it; database errors pass to the caller as platform::DatabaseError.
+class TGHSimulation {
+public:
+    // Makes sure the mix-design database and the table GHSIM with its columns exist.
+    TGHSimulation();
+
+    TIGHSimData IGHSImData{};
+
+    // The settings named S over IGHSImData (a shorter blob leaves the rest as it was); only the name when S has
+    // none. Nothing for an empty S.
+    void GetData(const QString &S);
+    // Stores IGHSImData under its own name (at most 32 bytes): inserted, or the row of that name updated. An
+    // empty S shows "シミュレーション名を入力してください。" and stores nothing; false then.
+    bool PutData(const QString &S);
+    void DelData(const QString &S);
+    // The distinct names of the table in the order the database returns them.
+    void MakeList(QStringList &TS);
+    // Empties the name and every range; the bin names stay.
+    void IGHSimDataClear();
+};
+
+namespace sitemix {
+
+// Fills the site mix passing cells of every ticked bin with values drawn uniformly inside its ranges: for bin p
+// (0..5) with ticked[p], each sieve row of the site mix test (rowSieves: the series position of each row) gets a
+// value in [lower, upper) of its range formatted "0.0" (an open side is bounded by 0 or 100, a plain number is
+// both bounds), or an empty text where the range is empty. Bins not ticked are left as they are.
+void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked, const std::vector<int> &rowSieves,
+                       TIGenbaHaigo &g);
+
+} // namespace sitemix

@@ -1,0 +1,479 @@
+// The site mix test window (step 13) through its named controls: the blend table from the record and the plant,
+// the combined gradation, "補完", the 100 % gate, the up-down pairs, the recycled-aggregate box, "＜前へ" and
+// "次へ＞", the automatic calculation, and the two simulation windows it opens.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "StepWindowSupport.h"
+#include "calc/TArrowButtons.h"
+#include "calc/sitemix/TFormGHSimulation.h"
+#include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "calc/sitemix/TGHSimulation.h"
+#include "calc/sitemix/TfHotbinHenkan.h"
+#include "platform/Grid.h"
+#include "platform/Random.h"
+#include "registers/TRyudokikaku.h"
+#include "support/ScriptedResponder.h"
+
+using platform::mrCancel;
+using platform::mrNone;
+using platform::mrOk;
+using platform::mrRetry;
+
+namespace {
+
+const QStringList kRows = {"19.0", "13.2", "4.75", "2.36", "600μ", "300μ", "150μ", "75μ"};
+
+class SiteMixWindow : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        TIPData &p = d();
+        p.KongoubutuName = QStringLiteral("密粒度13");
+        p.RyudoName = QStringLiteral("密粒13");
+        const int sieves[] = {7, 8, 10, 11, 13, 15, 16, 17};
+        const char *bands[] = {"100", "95_100", "55_70", "35_50", "18_30", "10_21", "6_16", "4_8"};
+        for (int i = 0; i < 8; ++i)
+            p.MainRyudo.kikakuti[sieves[i]] = QString::fromUtf8(bands[i]);
+        p.MainRyudo.kikakuti[9] = QStringLiteral("-"); // 9.5: a row only with value1 "true"
+        const char *names[] = {"1番", "2番", "3番", "4番", "ガラス"};
+        const char *ranges[] = {"13_20", "5_13", "2.5_5", "0_2.5", "0_5"};
+        for (int j = 0; j < 5; ++j) {
+            p.Plant.BinName[0][j] = QString::fromUtf8(names[j]);
+            p.Plant.BinName[1][j] = QString::fromUtf8(ranges[j]);
+        }
+        p.Plant.SyokiKeiryo = QStringLiteral("1");
+        p.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+        p.ISitunai.IIsiko[0].Soto = QStringLiteral("4.5");
+        for (int s = 0; s < 19; ++s)
+            p.ISikoData[0].Ryudo[s] = s >= 13 ? (s == 17 ? "80" : "100") : "";
+    }
+
+    // Shows the window, lets check act on it, and returns its modal result.
+    int show(TFormGenbaHaigoSiken &form, const std::function<void(TFormGenbaHaigoSiken &)> &check)
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormGenbaHaigoSiken"), [&](QWidget *) {
+            check(form);
+            return mrNone;
+        });
+        return form.showModal();
+    }
+
+    static QStringList column(const platform::Grid *g, int col, int from)
+    {
+        QStringList v;
+        for (int r = from; r < g->rowCount(); ++r)
+            v << g->cells(col, r);
+        return v;
+    }
+
+    static void setColumn(platform::Grid *g, int col, const QString &ratio, const QStringList &passing)
+    {
+        g->setCells(col, 2, ratio);
+        for (int i = 0; i < passing.size(); ++i)
+            g->setCells(col, i + 3, passing[i]);
+    }
+};
+
+TEST_F(SiteMixWindow, ShowsBinsMaterialsRowsAndCaption)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("現場配合試験：密粒度13.G13"));
+        EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("BitBtn2")), f.NextButton);
+        EXPECT_EQ(column(f.Ad1, 1, 3), kRows);
+        EXPECT_EQ(column(f.Ad2, 0, 2), kRows);
+        EXPECT_EQ(f.Ad2->cells(1, 1), QStringLiteral("合成粒度"));
+        // The plant's five bins, then the stone dust with its indoor-mix ratio; the rest hidden.
+        QStringList names;
+        for (int c = 2; c <= 7; ++c)
+            names << f.Ad1->cells(c, 1);
+        EXPECT_EQ(names, (QStringList{"1番", "2番", "3番", "4番", "ガラス", "石粉"}));
+        EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("4.5"));
+        EXPECT_EQ(column(f.Ad1, 7, 3), (QStringList{"", "", "", "", "100.0", "100.0", "100.0", "80.0"}));
+        EXPECT_EQ(f.Ad1->colWidths(8), 0);
+        EXPECT_EQ(f.Ad1->cells(8, 1), QString());
+        EXPECT_FALSE(f.BitBtn5->isVisible());
+        EXPECT_TRUE(f.BitBtn7->isVisible());
+        // One up-down pair over each material column.
+        EXPECT_TRUE(f.CheckBox[13]->isVisibleTo(&f));
+        EXPECT_TRUE(f.CheckBox[18]->isVisibleTo(&f));
+        EXPECT_FALSE(f.CheckBox[19]->isVisibleTo(&f));
+        EXPECT_EQ(f.FixingBox(4)->objectName(), QStringLiteral("CheckBox5"));
+        f.CloseButton->click();
+    });
+    ASSERT_EQ(layers.size(), 4u);
+    EXPECT_EQ(layers[1].points.first(), (TRyudoFDEntry{8, "100"}));
+    EXPECT_EQ(layers[1].style, 2);
+    EXPECT_EQ(layers[2].style, 3);
+    EXPECT_EQ(d().IGenbaHaigo.IFuruime[4].str(), QStringLiteral("600μ"));
+}
+
+TEST_F(SiteMixWindow, DashBandIsARowOnlyWithValue1)
+{
+    WriteSettingString(QStringLiteral("value1"), QStringLiteral("true"));
+    TFormGenbaHaigoSiken form;
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        EXPECT_EQ(f.Ad1->cells(1, 5), QStringLiteral("9.5"));
+        EXPECT_EQ(f.Ad2->rowCount(), 11);
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(SiteMixWindow, CombinedGradationGateAndCompletion)
+{
+    TFormGenbaHaigoSiken form;
+    const int result = show(form, [](TFormGenbaHaigoSiken &f) {
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        // 60 on 13.2, nothing on 4.75, 20 on 2.36: the row between shows a trace.
+        setColumn(f.Ad1, 2, "50", {"100", "60", "0", "20", "0", "0", "0", "0"});
+        setColumn(f.Ad1, 7, "0", {});
+        f.BitBtn4->click();
+        EXPECT_EQ(column(f.Ad2, 1, 2), (QStringList{"50.0", "30.0", "0.1", "10.0", "", "", "", ""}));
+
+        // Ratios 33.3, 33.3, 33.4: "次へ＞" enabled; 33.3 three times: disabled. A hidden column does not count.
+        f.Ad1->setCells(3, 2, QStringLiteral("33.3"));
+        f.Ad1->setCells(2, 2, QStringLiteral("33.3"));
+        f.Ad1->setCells(4, 2, QStringLiteral("33.4"));
+        f.Ad1->setCells(9, 2, QStringLiteral("5"));
+        f.CheckGoukei();
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        f.Ad1->setCells(4, 2, QStringLiteral("33.3"));
+        f.CheckGoukei();
+        EXPECT_FALSE(f.NextButton->isEnabled());
+
+        // "補完(I)" only on the ratio row: the other ratios sum to 87.5 (with the hidden 5: 92.5 → 7.5).
+        f.Ad1->setCells(9, 2, QString());
+        f.Ad1->setCells(4, 2, QStringLiteral("20.9"));
+        f.Ad1->setCurrentCell(5, 3);
+        emit f.PopupMenu1->aboutToShow();
+        EXPECT_FALSE(f.D1->isEnabled());
+        f.Ad1->setCurrentCell(5, 2);
+        emit f.PopupMenu1->aboutToShow();
+        ASSERT_TRUE(f.D1->isEnabled());
+        f.D1->trigger();
+        EXPECT_EQ(f.Ad1->cells(5, 2), QStringLiteral("12.5"));
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        f.NextButton->click();
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(d().IGenbaHaigo.IBin[3].IHaigoritu.str(), QStringLiteral("12.5"));
+    EXPECT_EQ(d().IGenbaHaigo.IGosei[0].str(), QStringLiteral("100.0"));
+}
+
+TEST_F(SiteMixWindow, UpDownMovesATenthFromTheLastTickedPartner)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        for (int c = 2; c <= 4; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("30.0"));
+        // The first pair's own box unticked: nothing happens.
+        f.CheckBox[14]->setChecked(true);
+        f.UpDown[1]->Up->click();
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("30.0"));
+        f.CheckBox[13]->setChecked(true);
+        f.CheckBox[15]->setChecked(true);
+        f.UpDown[1]->Up->click();
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("30.1"));
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("30.0"));
+        EXPECT_EQ(f.Ad1->cells(4, 2), QStringLiteral("29.9"));
+        f.UpDown[1]->Down->click();
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("30.0"));
+        EXPECT_EQ(f.Ad1->cells(4, 2), QStringLiteral("30.0"));
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(SiteMixWindow, RecycledAggregatesInOneBinAndBack)
+{
+    TIPData &p = d();
+    p.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生A");
+    p.SaikotuKikaku[1].SaikotuName = QStringLiteral("再生B");
+    p.ISitunai.ISaikotu[0].Soto = QStringLiteral("10");
+    p.ISitunai.ISaikotu[1].Soto = QStringLiteral("30");
+    const char *a[] = {"100", "90", "50", "30", "20", "10", "8", "5"};
+    const char *b[] = {"", "100", "70", "50", "40", "30", "20", "10"};
+    const int sieves[] = {7, 8, 10, 11, 13, 15, 16, 17};
+    for (int i = 0; i < 8; ++i) {
+        p.SaikotuData[0].Ryudo[sieves[i]] = a[i];
+        p.SaikotuData[1].Ryudo[sieves[i]] = b[i];
+    }
+    p.IGenbaHaigo.IBin[0].IBinName = QStringLiteral("1番");
+    p.IGenbaHaigo.IBin[0].IHaigoritu = QStringLiteral("12.0");
+
+    TFormGenbaHaigoSiken form;
+    const int result = show(form, [&](TFormGenbaHaigoSiken &f) {
+        EXPECT_EQ(f.Ad1->cells(7, 1), QStringLiteral("再生A"));
+        EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("10.0"));
+        EXPECT_EQ(f.Ad1->cells(8, 1), QStringLiteral("再生B"));
+        f.CheckBox1->click();
+        EXPECT_TRUE(d().IHotbinSaikotuTougou);
+        EXPECT_EQ(f.Ad1->cells(7, 1), QStringLiteral("再生骨材"));
+        EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("40.0"));
+        // Ratio-weighted: 0.25 × 100 + 0.75 × 100 on 19.0 (the second one's blank top), 0.25 × 90 + 0.75 × 100.
+        EXPECT_EQ(f.Ad1->cells(7, 3), QStringLiteral("100.0"));
+        EXPECT_EQ(f.Ad1->cells(7, 4), QStringLiteral("97.5"));
+        EXPECT_EQ(f.Ad1->cells(7, 10), QStringLiteral("8.8"));
+        EXPECT_EQ(f.Ad1->cells(8, 1), QStringLiteral("石粉"));
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("12.0"));
+        // An edit after the toggle, then "＜前へ": the toggled state is what comes back.
+        f.Ad1->setCells(2, 2, QStringLiteral("50.0"));
+        f.BitBtn4->click();
+        f.BackButton->click();
+    });
+    EXPECT_EQ(result, mrRetry);
+    EXPECT_TRUE(d().IHotbinSaikotuTougou);
+    EXPECT_EQ(d().IGenbaHaigo.IBin[0].IHaigoritu.str(), QStringLiteral("12.0"));
+    EXPECT_EQ(d().IGenbaHaigo.IBin[5].IBinName.str(), QStringLiteral("再生骨材"));
+
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        EXPECT_TRUE(f.CheckBox1->isChecked());
+        f.CheckBox1->click();
+        EXPECT_EQ(f.Ad1->cells(7, 1), QStringLiteral("再生A"));
+        EXPECT_EQ(f.Ad1->cells(8, 1), QStringLiteral("再生B"));
+        f.CloseButton->click();
+    });
+    EXPECT_FALSE(d().IHotbinSaikotuTougou);
+}
+
+TEST_F(SiteMixWindow, StoneDustRatioFromTheStoredBin)
+{
+    d().IGenbaHaigo.IBin[6].IBinName = QStringLiteral("石粉");
+    d().IGenbaHaigo.IBin[6].IHaigoritu = QStringLiteral("2.5");
+    TFormGenbaHaigoSiken form;
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("2.5"));
+        f.CloseButton->click();
+    });
+    d().IGenbaHaigo.IBin[6].IHaigoritu = QStringLiteral("0");
+    d().IGenbaHaigo.IBin[5].IBinName = QString(); // the record as the last showing left it
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("4.5"));
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(SiteMixWindow, KeySieveCalculationWritesTheRatios)
+{
+    TIPData &p = d();
+    // Two bins only, the target the blend 60 / 40 of their gradations.
+    for (int j = 2; j < 5; ++j)
+        p.Plant.BinName[0][j] = QString();
+    p.IsikoKikaku[0].ISikoName = QString();
+    const QStringList coarse = {"100", "60", "30", "5", "3", "2", "1.5", "1"};
+    const QStringList fine = {"100", "100", "100", "90", "60", "40", "30", "20"};
+    p.IKotuhaigo.IGrid1[0][0] = QStringLiteral("A");
+    p.IKotuhaigo.IGrid1[1][0] = QStringLiteral("B");
+    p.IHijyuHosei.IHosei = 1;
+    p.IHijyuHosei.IGrid1[1][1] = QStringLiteral("60");
+    p.IHijyuHosei.IGrid1[2][1] = QStringLiteral("40");
+    for (int i = 0; i < 8; ++i) {
+        p.IKotuhaigo.IGrid1[0][i + 2] = coarse[i];
+        p.IKotuhaigo.IGrid1[1][i + 2] = fine[i];
+    }
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        setColumn(f.Ad1, 2, "50", coarse);
+        setColumn(f.Ad1, 3, "50", fine);
+        f.BitBtn4->click();
+        f.BitBtn7->click();
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("60.0"));
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("40.0"));
+        EXPECT_EQ(f.StringGrid1->cells(1, 1), QStringLiteral("1番"));
+        EXPECT_TRUE(f.NextButton->isEnabled());
+
+        // The solver from the same grid: the fixing box keeps the first bin's ratio.
+        f.Ad1->setCells(2, 2, QStringLiteral("55"));
+        f.FixingBox(2)->setChecked(true);
+        f.BitBtn5->click();
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("55.0"));
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("45.0"));
+        f.CloseButton->click();
+    });
+}
+
+// --- the hot-bin simulation from the site mix test ----------------------------------------------------------------
+
+class SiteMixHotbin : public SiteMixWindow {
+protected:
+    void SetUp() override
+    {
+        SiteMixWindow::SetUp();
+        TIPData &p = d();
+        // The registered 粒度規格 has 9.5 as well: the simulation has a row the site mix test has not.
+        TRyudokikaku spec;
+        spec.RK.RyudoKikakuName = QStringLiteral("密粒13");
+        for (int s = 0; s < 19; ++s)
+            spec.RK.kikakuti[s] = p.MainRyudo.kikakuti[s];
+        spec.RK.kikakuti[9] = QStringLiteral("60_80");
+        spec.PutData(QStringLiteral("密粒13"), 0);
+        // The cold-feed materials in the blend: 6号 and 7号 (coarse), sand (fine).
+        p.SinkotuKikaku[0].SinkotuName = QStringLiteral("粗砂");
+        p.SinkotuKikaku[3].SinkotuName = QStringLiteral("6号砕石");
+        p.SinkotuKikaku[4].SinkotuName = QStringLiteral("7号砕石");
+        const QStringList rows[] = {{"6号砕石", "35", "100", "95", "5", "1", "0.5"},
+                                    {"7号砕石", "20", "", "100", "90", "10", "2", "1"},
+                                    {"粗砂", "45", "", "", "100", "90", "50", "20", "5", "1"}};
+        for (int m = 0; m < 3; ++m)
+            for (int c = 0; c < rows[m].size(); ++c)
+                p.IKotuhaigo.IGrid1[m][c] = rows[m][c];
+    }
+    TfHotbinHenkan hotbin; // the program's one instance, made at start-up
+};
+
+TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
+{
+    EXPECT_EQ(TfHotbinHenkan::Instance(), &hotbin);
+    TFormGenbaHaigoSiken form;
+    THotTable seen;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        for (int c = 2; c <= 5; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("25"));
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
+            auto *hb = static_cast<TfHotbinHenkan *>(w);
+            EXPECT_TRUE(hb->Ad19->isVisible());
+            EXPECT_EQ(hb->Ad19->cells(0, 4), QStringLiteral("9.5"));
+            EXPECT_EQ(hb->Ad19->cells(1, 0), QStringLiteral("1番"));
+            EXPECT_EQ(hb->Ad19->colCount(), 5); // four hot bins: the glass bin takes no part
+            EXPECT_EQ(hb->HotSim.Ad[17].cells(2, 1), QStringLiteral("25"));
+            EXPECT_EQ(hb->Ad19->cells(0, 7), QStringLiteral("600μ"));
+            hb->Ad19->setCells(4, 7, QStringLiteral("33.3")); // an edit of the user's (4番 on 600μ)
+            seen = hb->ResultTable();
+            hb->BitBtn1->click();
+            return mrNone;
+        });
+        f.Button1->click();
+        EXPECT_TRUE(r.allAnswered());
+        // Each site row has the simulated value of its own sieve; 9.5 has no row here.
+        int compared = 0;
+        for (int j = 1; j <= 4; ++j)
+            for (int r = 2; r < seen.rowCount(); ++r) {
+                const int q = kRows.indexOf(seen.cells(0, r));
+                if (q >= 0 && !seen.empty(j, r)) {
+                    EXPECT_EQ(f.Ad1->cells(j + 1, q + 3), seen.cells(j, r)) << j << " " << r;
+                    ++compared;
+                }
+            }
+        EXPECT_GE(compared, 8);
+        EXPECT_EQ(f.Ad1->cells(5, 7), QStringLiteral("33.3"));
+        EXPECT_EQ(f.Ad1->cells(6, 1), QStringLiteral("ガラス"));
+        EXPECT_EQ(column(f.Ad1, 6, 3), QStringList(8)); // nothing into the glass bin
+        f.CloseButton->click();
+    });
+    EXPECT_EQ(d().IGenbaHaigo.IBin[3].IRyudo[4].str(), QStringLiteral("33.3"));
+}
+
+TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        f.Ad1->setCells(2, 2, QStringLiteral("25"));
+        f.Ad1->setCells(2, 4, QStringLiteral("77"));
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *) { return mrCancel; });
+        f.Button1->click();
+        EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77.0"));
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        for (int c = 2; c <= 5; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("25"));
+        setColumn(f.Ad1, 2, "25", {"100", "90", "10"});
+        f.BitBtn4->click();
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
+            auto *hb = static_cast<TfHotbinHenkan *>(w);
+            hb->Ad19->clearRect(1, 2, 1, hb->Ad19->rowCount() - 1); // nothing for 1番
+            return mrOk;
+        });
+        f.Button1->click();
+        EXPECT_EQ(column(f.Ad1, 2, 3).mid(0, 3), (QStringList{"100.0", "90.0", "10.0"}));
+        EXPECT_FALSE(f.Ad1->cells(3, 4).isEmpty()); // 2番 took its gradation over
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(SiteMixHotbin, PlantThatCannotBeSimulatedSaysWhy)
+{
+    d().Plant.BinName[0][4] = QStringLiteral("5番"); // five hot bins, none of them glass
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        f.Ad1->setCells(2, 4, QStringLiteral("77"));
+        ScriptedResponder r;
+        r.answer(mrOk);
+        f.Button1->click();
+        EXPECT_EQ(r.texts(),
+                  QStringList{QStringLiteral("ホットビンシミュレーションはホットビン４つまで（ガラスビンを含めて５つまで）です。")});
+        EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77"));
+        f.CloseButton->click();
+    });
+}
+
+TEST_F(SiteMixHotbin, SpecificationListIsTheK01FilesOfTheDataFolder)
+{
+    TRyudokikaku spec;
+    spec.RK.RyudoKikakuName = QStringLiteral("[0]標準");
+    spec.XMLPutData(QStringLiteral("[0]標準"));
+    const QString cwd = QDir::currentPath();
+    hotbin.ComboBox1DropDown();
+    EXPECT_EQ(QDir::currentPath(), cwd); // listed by path
+    QStringList items;
+    for (int i = 0; i < hotbin.ComboBox1->count(); ++i)
+        items << hotbin.ComboBox1->itemText(i);
+    EXPECT_EQ(items, QStringList{QStringLiteral("[0]標準")});
+}
+
+// --- the simulation settings window ------------------------------------------------------------------------------
+
+TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
+{
+    TFormGenbaHaigoSiken form;
+    platform::SetRandSeed(3);
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormGHSimulation"), [&](QWidget *w) {
+            auto *sim = static_cast<TFormGHSimulation *>(w);
+            EXPECT_EQ(sim->ComboBox1->currentText(), QStringLiteral("密粒度13")); // named like the mix
+            EXPECT_EQ(sim->Ad1->cells(2, 1), QStringLiteral("2番"));
+            EXPECT_EQ(sim->Ad1->cells(0, 10), QStringLiteral("13.2"));
+            EXPECT_EQ(sim->Ad1->colWidths(6), 0); // no sixth bin
+            sim->Ad1->setCells(1, 10, QStringLiteral("20_30")); // 1番 on 13.2
+            sim->Ad1->setCells(1, 12, QStringLiteral("45"));    // on 4.75
+            sim->Ad1->setCells(2, 10, QStringLiteral("1_2"));
+            sim->Ad1->setCheckBoxState(2, 0, false);            // 2番 not ticked
+            sim->BitBtn3->click();
+            sim->BitBtn5->click();
+            return mrNone;
+        });
+        f.Ad1->setCells(3, 4, QStringLiteral("66"));
+        f.BitBtn4->click();
+        f.BitBtn6->click();
+        const double v = f.Ad1->cells(2, 4).toDouble();
+        EXPECT_GE(v, 20);
+        EXPECT_LT(v, 30);
+        EXPECT_EQ(f.Ad1->cells(2, 5), QStringLiteral("45.0"));
+        EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: an empty range empties the cell
+        EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("66.0")); // an unticked bin keeps its values
+        f.CloseButton->click();
+    });
+    EXPECT_EQ(d().IGenbaHaigo.ISimName.str(), QStringLiteral("密粒度13"));
+    TGHSimulation store;
+    store.GetData(QStringLiteral("密粒度13"));
+    EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("20_30"));
+    EXPECT_EQ(store.IGHSImData.IBin[0].BinName.str(), QStringLiteral("1番"));
+}
+
+} // namespace

@@ -1,0 +1,336 @@
+// The theoretical maximum density computation: the material list from the record, the shares of every case (plain,
+// F/A, recycled aggregate), K, ΣK and the density, with every stored intermediate rounded as it is shown.
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "calc/mix/TRironMaxCalc.h"
+#include "core/SettingsStore.h"
+#include "platform/CommandGuard.h"
+#include "record/TIPData.h"
+
+namespace {
+
+// A mix built up material by material: its record, its densities used in calculation and its adopted blend.
+struct Mix {
+    std::unique_ptr<TIPData> d = std::make_unique<TIPData>();
+    THijyuHosei adopted;
+    int densitySlot = 0;
+    int blendSlot = 0;
+
+    void density(const QString &name, const QString &value)
+    {
+        d->ISaiyoHijyu.IZairyoName[densitySlot] = name;
+        d->ISaiyoHijyu.IHijyu[densitySlot++] = value;
+    }
+    void blend(const QString &name, const QString &ratio)
+    {
+        adopted.SaiyoHaigoritu[0][size_t(blendSlot)] = name;
+        adopted.SaiyoHaigoritu[1][size_t(blendSlot++)] = ratio;
+    }
+    void endBlend()
+    {
+        adopted.SaiyoHaigoritu[0][size_t(blendSlot)] = QStringLiteral("合計");
+        adopted.SaiyoHaigoritu[1][size_t(blendSlot)] = QStringLiteral("100.0");
+    }
+    void asphalt()
+    {
+        d->AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+        density(QStringLiteral("ストアス60-80"), QStringLiteral("1.030"));
+    }
+    void sinkotu(int j, const QString &name, const QString &ratio, const QString &rho)
+    {
+        d->SinkotuKikaku[j].SinkotuName = name;
+        density(name, rho);
+        blend(name, ratio);
+    }
+    void isiko(int j, const QString &name, const QString &ratio, const QString &rho)
+    {
+        d->IsikoKikaku[j].ISikoName = name;
+        density(name, rho);
+        blend(name, ratio);
+    }
+    void ganryo(int j, const QString &name, const QString &ratio, const QString &rho)
+    {
+        d->GanryoKikaku[j].GanryoName = name;
+        density(name, rho);
+        blend(name, ratio);
+    }
+    void saikotu(int j, const QString &name, const QString &ratio, const QString &rho, const QString &oldAs)
+    {
+        d->SaikotuKikaku[j].SaikotuName = name;
+        d->SaikotuData[j].Sikenti[0] = oldAs;
+        density(name, rho);
+        blend(name, ratio);
+    }
+    // Aggregates A (60 % at 2.650) and B (40 % at 2.700).
+    void twoAggregates()
+    {
+        sinkotu(4, QStringLiteral("A"), QStringLiteral("60"), QStringLiteral("2.650"));
+        sinkotu(5, QStringLiteral("B"), QStringLiteral("40"), QStringLiteral("2.700"));
+    }
+};
+
+struct Case {
+    const char *label;
+    std::function<void(Mix &)> setup;
+    bool oneDecimal; // setting Prn_HaigoVKetaFloat1 "true"
+    const char *as;
+    QStringList shares;
+    QStringList ks;
+    const char *sigmaK;
+    const char *density;
+};
+
+QStringList row(const TRironMaxCalc &calc, int r)
+{
+    QStringList v;
+    for (int c = 0; c < calc.MaterialCount(); ++c)
+        v << calc.KeisanHyo(TRironMaxCalc::kFirstCol + c, r);
+    return v;
+}
+
+TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
+{
+    const Case cases[] = {
+        {"worked example: asphalt, A and B at 5.0",
+         [](Mix &m) {
+             m.asphalt();
+             m.twoAggregates();
+         },
+         true, "5.0", {"5.0", "57.0", "38.0"}, {"4.854", "21.509", "14.074"}, "40.437", "2.473"},
+        {"fixed stone dust keeps its ratio; the residue step writes one decimal",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("石粉"), QStringLiteral("5"), QStringLiteral("2.700"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("55"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("40"), QStringLiteral("2.700"));
+             m.d->IRironMax.IKoteiCheck[0] = true;
+         },
+         false, "5.5", {"5.50", "5.00", "51.8", "37.70"}, {"5.340", "1.852", "19.547", "13.963"}, "40.702", "2.457"},
+        {"rounding residue goes to the left of two equal largest",
+         [](Mix &m) {
+             m.asphalt();
+             m.sinkotu(3, QStringLiteral("A"), QStringLiteral("33.4"), QStringLiteral("2.650"));
+             m.sinkotu(4, QStringLiteral("B"), QStringLiteral("33.4"), QStringLiteral("2.700"));
+             m.sinkotu(5, QStringLiteral("C"), QStringLiteral("33.2"), QStringLiteral("2.600"));
+         },
+         true, "5.0", {"5.0", "31.8", "31.7", "31.5"}, {"4.854", "12.000", "11.741", "12.115"}, "40.710", "2.456"},
+        {"modifier takes its share of the binder",
+         [](Mix &m) {
+             m.asphalt();
+             m.d->KaisituKikaku[0].kaisituName = QStringLiteral("改質材");
+             m.density(QStringLiteral("改質材"), QStringLiteral("1.020"));
+             m.d->ISinAsRyo.IKonnyuRitu1 = QStringLiteral("10");
+             m.twoAggregates();
+         },
+         true, "5.0", {"4.50", "0.50", "57.0", "38.0"}, {"4.369", "0.490", "21.509", "14.074"}, "40.442", "2.473"},
+        {"laboratory-only inner additive is added on top of the asphalt",
+         [](Mix &m) {
+             m.asphalt();
+             m.d->TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("添加材");
+             m.d->TenkaZairyouKikakuData[0].Kubun = 0;
+             m.d->TenkaZairyouKikakuData[0].Shitsunai = 1;
+             m.d->ITenkazairyoPer = QStringLiteral("2");
+             m.density(QStringLiteral("添加材"), QStringLiteral("1.200"));
+             m.twoAggregates();
+         },
+         true, "5.0", {"5.00", "0.10", "57.0", "38.0"}, {"4.854", "0.083", "21.509", "14.074"}, "40.520", "2.470"},
+        {"F/A 1.2: the dust share 6.0 spread over stone dust and pigment",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
+             m.ganryo(0, QStringLiteral("顔料"), QStringLiteral("1"), QStringLiteral("3.500"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("55"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("40"), QStringLiteral("2.700"));
+             m.d->IRironMax.IFbyA = QStringLiteral("1.2");
+         },
+         true, "5.0", {"5.0", "4.8", "1.2", "51.5", "37.5"}, {"4.854", "1.778", "0.343", "19.434", "13.889"},
+         "40.298", "2.482"},
+        {"F/A with a fixed recovered dust: the other dust takes the rest",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("回収ダスト"), QStringLiteral("2"), QStringLiteral("2.700"));
+             m.isiko(1, QStringLiteral("石粉"), QStringLiteral("3"), QStringLiteral("2.700"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("55"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("40"), QStringLiteral("2.700"));
+             m.d->IRironMax.IFbyA = QStringLiteral("1.2");
+             m.d->IRironMax.IKoteiCheck[0] = true;
+         },
+         true, "5.0", {"5.0", "2.0", "4.0", "51.5", "37.5"}, {"4.854", "0.741", "1.481", "19.434", "13.889"},
+         "40.399", "2.475"},
+        {"recycled aggregate: its old asphalt comes off the new asphalt",
+         [](Mix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+         },
+         true, "5.0", {"3.81", "38.00", "28.50", "29.69"}, {"3.699", "14.340", "10.556", "11.876"}, "40.471", "2.471"},
+        {"recycled aggregate with a fixed stone dust: its share counts in the total once",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("石粉"), QStringLiteral("3"), QStringLiteral("2.700"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("27"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->IRironMax.IKoteiCheck[0] = true;
+         },
+         false, "5.0", {"3.81", "2.85", "38.00", "25.65", "29.69"}, {"3.699", "1.056", "14.340", "9.500", "11.876"},
+         "40.471", "2.471"},
+        {"recycling additive at 10 % of the old asphalt",
+         [](Mix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+             m.d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
+             m.d->ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
+         },
+         false, "5.0", {"3.69", "38.00", "28.50", "29.69", "0.12"}, {"3.583", "14.340", "10.556", "11.876", "0.126"},
+         "40.481", "2.470"},
+        {"pigment cut: 0.57 shown as 0.50, the residue on the largest new aggregate",
+         [](Mix &m) {
+             m.asphalt();
+             m.ganryo(0, QStringLiteral("顔料"), QStringLiteral("0.6"), QStringLiteral("3.500"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("39.4"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->GanryoAtaiCut = true;
+         },
+         false, "5.0", {"3.81", "0.50", "37.50", "28.50", "29.69"}, {"3.699", "0.143", "14.151", "10.556", "11.876"},
+         "40.425", "2.474"},
+        {"recycled aggregate only: additive 0.00, residue on the recycled aggregate",
+         [](Mix &m) {
+             m.asphalt();
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("100"), QStringLiteral("2.500"), QStringLiteral("5.0"));
+             m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+             m.d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
+             m.d->ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
+         },
+         false, "6.0", {"1.06", "98.94", "0.00"}, {"1.029", "39.576", "0.000"}, "40.605", "2.463"},
+        {"pigment setting: the stone dust takes its set value",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("石粉"), QStringLiteral("5"), QStringLiteral("2.700"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("55"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("40"), QStringLiteral("2.700"));
+             m.d->GanryoFASet = true;
+             m.d->IGanryoFASetValue[3][0] = QStringLiteral("5.00");
+             m.d->IGanryoFASetValue[3][1] = QStringLiteral("4.5");
+         },
+         true, "5.0", {"5.0", "4.5", "52.5", "38.0"}, {"4.854", "1.667", "19.811", "14.074"}, "40.406", "2.475"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), c.oneDecimal ? QStringLiteral("true") : QString());
+        Mix m;
+        c.setup(m);
+        m.endBlend();
+        TRironMaxCalc calc(*m.d, m.adopted, m.d->GanryoFASet);
+        calc.ToZr();
+        calc.Calc(QString::fromLatin1(c.as));
+        EXPECT_EQ(row(calc, TRironMaxCalc::RowSet), c.shares);
+        EXPECT_EQ(row(calc, TRironMaxCalc::RowSetK), c.ks);
+        EXPECT_EQ(calc.SigmaK(), QString::fromLatin1(c.sigmaK));
+        EXPECT_EQ(calc.Density(), QString::fromLatin1(c.density));
+        // A second pass for the same content gives the same table.
+        const QStringList first = row(calc, TRironMaxCalc::RowSet);
+        calc.Calc(QString::fromLatin1(c.as));
+        EXPECT_EQ(row(calc, TRironMaxCalc::RowSet), first);
+        EXPECT_DOUBLE_EQ(TRironMaxCalc::TheoreticalDensity(*m.d, m.adopted, QString::fromLatin1(c.as)),
+                         QString::fromLatin1(c.density).toDouble());
+    }
+}
+
+TEST(TheoreticalDensity, MaterialListFromTheRecord)
+{
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QString());
+    Mix m;
+    m.asphalt();
+    m.d->TenkaZairyouKikaku[1].ZairyoName = QStringLiteral("繊維");
+    m.d->TenkaZairyouKikakuData[1].Kubun = 0;
+    m.d->ITenkaZairyoSoto[1][0] = QStringLiteral("0.3");
+    m.d->KaisituKikaku[0].kaisituName = QStringLiteral("改質材");
+    m.isiko(1, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
+    m.sinkotu(4, QStringLiteral("A"), QStringLiteral("33"), QStringLiteral("2.650"));
+    m.blend(QStringLiteral(" B "), QStringLiteral("33"));
+    m.saikotu(1, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+    m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+    m.d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
+    m.d->IRironMax.IKoteiCheck[1] = true; // entry 2: the modifier
+    m.endBlend();
+    m.adopted.SaiyoHaigoritu[0][size_t(m.blendSlot) + 1] = QStringLiteral("C"); // after "合計": not in the blend
+
+    TRironMaxCalc calc(*m.d, m.adopted, false);
+    EXPECT_EQ(calc.ShinKotsuzaiName(), (std::vector<QString>{"石粉", "A", "B", "再生骨材"}));
+    calc.ToZr();
+    ASSERT_EQ(calc.MaterialCount(), 8);
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowName),
+              (QStringList{"ストアス60-80", "繊維", "改質材", "石粉", "A", "B", "再生骨材", "再生用添加剤"}));
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowKubun), (QStringList{"1", "8", "2", "3", "5", "5", "6", "7"}));
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowCheck),
+              (QStringList{"False", "False", "True", "False", "False", "False", "False", "False"}));
+    // An inner additive has no blend ratio; a trimmed name missing from the densities has no density.
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowGanSekifun),
+              (QStringList{"", "", "", "4.00", "33.00", "", "30.00", ""}));
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowMitsudo),
+              (QStringList{"1.030", "", "", "2.700", "2.650", "", "2.500", "0.950"}));
+    EXPECT_EQ(calc.ZR()[6].Kyuas, QStringLiteral("4.0"));
+    EXPECT_EQ(calc.GetKotuHaigoRitu5(QStringLiteral("A")), QStringLiteral("33.00"));
+    EXPECT_EQ(calc.GetKotuHaigoRitu5(QString()), QString());
+    EXPECT_EQ(calc.LastKubunCol(zkSaiseiKotsuzai), 8);
+    EXPECT_EQ(calc.LastKubunCol(zkGanryo), 0);
+
+    calc.Calc(QStringLiteral("5.0"));
+    // New aggregates normalised to 100 (the lone A), outer ratios where recycled aggregate is used.
+    EXPECT_EQ(row(calc, TRironMaxCalc::RowJoSekiSai), (QStringList{"", "", "", "", "100.00", "0.00", "", ""}));
+    EXPECT_EQ(calc.KeisanHyo(8, TRironMaxCalc::RowSotowari), QStringLiteral("31.25"));
+    EXPECT_EQ(calc.KeisanHyo(TRironMaxCalc::ColAsOuter, TRironMaxCalc::RowSet), QStringLiteral("5.26"));
+    EXPECT_EQ(calc.KeisanHyo(TRironMaxCalc::ColAsOuterTotal, TRironMaxCalc::RowSet), QStringLiteral("105.26"));
+    EXPECT_EQ(calc.KeisanHyo(1, TRironMaxCalc::RowSet), QStringLiteral("5.0"));
+    // A material without density: no K, its share still counted.
+    EXPECT_EQ(calc.KeisanHyo(7, TRironMaxCalc::RowSetK), QString());
+    EXPECT_FALSE(calc.KeisanHyo(7, TRironMaxCalc::RowSet).isEmpty());
+}
+
+TEST(TheoreticalDensity, MoreThanTwelveMaterialsAreRefused)
+{
+    Mix m;
+    m.asphalt();
+    for (int j = 0; j < 3; ++j) {
+        m.d->KaisituKikaku[j].kaisituName = QStringLiteral("改質材%1").arg(j);
+        m.ganryo(j, QStringLiteral("顔料%1").arg(j), QStringLiteral("1"), QStringLiteral("4.0"));
+    }
+    for (int j = 0; j < 7; ++j)
+        m.sinkotu(j, QStringLiteral("骨材%1").arg(j), QStringLiteral("13"), QStringLiteral("2.65"));
+    m.endBlend();
+    TRironMaxCalc calc(*m.d, m.adopted, false);
+    try {
+        calc.ToZr();
+        ADD_FAILURE() << "14 materials were listed";
+    } catch (const platform::CommandError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("12材料まで"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(calc.MaterialCount(), 0);
+}
+
+TEST(TheoreticalDensity, InnerAndOuterPercentages)
+{
+    auto d = std::make_unique<TIPData>();
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Utiwari(*d, false, 5, 105.26), 4.8);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Utiwari(*d, true, 5, 105.26), 4.75);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Utiwari(*d, false, 5, 0), 0);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Sotowari(*d, true, 5), 5.26);
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Sotowari(*d, true, 100), 0);
+    d->SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材");
+    EXPECT_DOUBLE_EQ(TRironMaxCalc::Sotowari(*d, false, 5), 5.26);
+    d->ISinAsRyo.ISaiAsUti[1] = QStringLiteral("5.0");
+    d->ISinAsRyo.ISaiAsUti[4] = QStringLiteral("5.5");
+    EXPECT_EQ(TRironMaxCalc::AsCount(*d), 2);
+}
+
+} // namespace
