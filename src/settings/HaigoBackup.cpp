@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 
 namespace HaigoBackup {
@@ -86,6 +87,8 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
         error = QStringLiteral("バックアップの保存先のフォルダを作成できません。\n") + to.absolutePath();
         return false;
     }
+    // The attachments this program keeps are ended first: the engine then has written all and lets go of the file.
+    platform::Database::detachAll();
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("データベースのファイルを読み込めません。\n") + source + QLatin1Char('\n') + in.errorString();

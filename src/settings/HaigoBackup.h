@@ -19,7 +19,7 @@ QString NameError(const QString &name);
 // folder + separator + name + ".FDB".
 QString TargetPath(const QString &folder, const QString &name);
 
-// Copies the database file source to target: the copy is written beside target under a temporary name, checked
+// Copies the database file source to target, after ending the attachments the program keeps: the copy is written beside target under a temporary name, checked
 // to equal source byte for byte (a source that changed while it was read is read again, a few times at most) and
 // only then renamed into place, replacing an existing target. The folder of target is made when missing.
 // False with error (a Japanese message naming the file) when source is not a file, target would be source itself,

@@ -12,6 +12,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "platform/Database.h"
 #include "platform/DateTime.h"
 #include "settings/HaigoBackup.h"
 #include "settings/TfHaigoBackUpForm.h"
@@ -108,6 +109,7 @@ TEST_F(HaigoBackupTest, WindowProposesANameAndCopiesTheDatabaseThatRestores)
     // Restoring: the copy put back in place of a database that has since lost its row.
     exec(QStringLiteral("delete from HAIGOUDATA"));
     ASSERT_TRUE(oldRowNames().isEmpty());
+    platform::Database::detachAll(); // the program let go of its files, as when it is closed
     QFile::remove(GetFileDBNameHaigou());
     ASSERT_TRUE(QFile::copy(copy, GetFileDBNameHaigou()));
     EXPECT_EQ(oldRowNames(), QStringList{QStringLiteral("密粒度13")});
