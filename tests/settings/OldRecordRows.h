@@ -1,17 +1,10 @@
 #pragma once
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
-#include "core/SettingsStore.h"
-#include "registers/MaterialRegisters.h"
-#include "registers/TKongoukikaku.h"
-#include "registers/TPlant.h"
-#include "registers/TRyudokikaku.h"
+#include "record/RecordTestSupport.h"
 #include "settings/TPrintHaigorituXML.h"
-#include "support/TestEnvironment.h"
 #include "settings/OldMixRecord.h"
 
 // Stores an old mix record as a row of HAIGOUDATA, as an earlier version did; bytes < 0 stores the whole record,
@@ -27,24 +20,12 @@ inline void insertOldRow(const QString &name, const UPDataXMLConvert::TIPData &r
     FreeDBConnection(db);
 }
 
-// Tests of the converter: both data locations in a fresh folder; the converter and the registers it fills are freed
-// after each test.
-class OldRecordFixture : public ::testing::Test {
+// Tests of the converter: the record tests' own data folder, and the converter freed after each test too.
+class OldRecordFixture : public RecordTest {
 protected:
-    void SetUp() override
-    {
-        folder = testenv::makeFolder(QStringLiteral("data"));
-        WriteSettingString(QStringLiteral("qx09passdata"), folder);
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-    }
     void TearDown() override
     {
         FreePrintHaigorituXML();
-        FreePlant();
-        FreeHaigoRyudoKikaku();
-        FreeKongoukikaku();
-        FreeMaterialRegisters();
+        RecordTest::TearDown();
     }
-
-    QString folder;
 };
