@@ -28,6 +28,8 @@ QString documentsFolder()
     QString folder = platform::documentsFolder();
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
         folder.chop(1);
+    // A new account may have no Documents folder yet; the databases and mix files are made in it at once.
+    QDir().mkpath(folder);
     return folder;
 }
 

@@ -40,13 +40,22 @@ public:
     Qt::PenStyle PenStyle() const { return m_penStyle; }
     void SetPenStyle(Qt::PenStyle s) { m_penStyle = s; }
     QColor BrushColor() const { return m_brushColor; }
-    void SetBrushColor(const QColor &c) { m_brushColor = c; }
+    // Setting a brush colour makes the brush solid again, as on the original canvas.
+    void SetBrushColor(const QColor &c)
+    {
+        m_brushColor = c;
+        m_brushClear = false;
+    }
+    // A clear brush: rectangles and ellipses are not filled and texts have no background.
+    bool BrushClear() const { return m_brushClear; }
+    void SetBrushClear(bool clear) { m_brushClear = clear; }
 
 private:
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor = Qt::white;
+    bool m_brushClear = false;
 };
 
 } // namespace graph

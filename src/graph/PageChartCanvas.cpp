@@ -29,7 +29,7 @@ public:
         m_page.pen().width = c.PenWidth();
         m_page.pen().style = toPageStyle(c.PenStyle());
         m_page.brush().color = c.BrushColor();
-        m_page.brush().style = platform::BrushStyle::Solid;
+        m_page.brush().style = c.BrushClear() ? platform::BrushStyle::Clear : platform::BrushStyle::Solid;
     }
     ~Applied()
     {

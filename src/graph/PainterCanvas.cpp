@@ -33,19 +33,21 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2)
 void PainterCanvas::Rectangle(const TRect &r)
 {
     applyPen();
-    m_painter.setBrush(BrushColor());
+    m_painter.setBrush(BrushClear() ? QBrush(Qt::NoBrush) : QBrush(BrushColor()));
     m_painter.drawRect(QRect(r.Left, r.Top, r.width() - 1, r.height() - 1));
 }
 
 void PainterCanvas::FillRect(const TRect &r)
 {
+    if (BrushClear())
+        return;
     m_painter.fillRect(r.toQRect(), BrushColor());
 }
 
 void PainterCanvas::Ellipse(const TRect &r)
 {
     applyPen();
-    m_painter.setBrush(BrushColor());
+    m_painter.setBrush(BrushClear() ? QBrush(Qt::NoBrush) : QBrush(BrushColor()));
     m_painter.drawEllipse(QRect(r.Left, r.Top, r.width() - 1, r.height() - 1));
 }
 
@@ -57,7 +59,8 @@ void PainterCanvas::TextOut(int x, int y, const QString &text, int angleTenths)
     if (angleTenths != 0)
         m_painter.rotate(-angleTenths / 10.0);
     const QRect box(0, 0, fm.horizontalAdvance(text), fm.height());
-    m_painter.fillRect(box, BrushColor());
+    if (!BrushClear())
+        m_painter.fillRect(box, BrushColor());
     m_painter.setPen(Qt::black);
     m_painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     m_painter.restore();

@@ -23,7 +23,7 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TGozaiDef.h"
 #include "registers/TPlant.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"

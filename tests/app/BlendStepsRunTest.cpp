@@ -18,6 +18,7 @@
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/RadioGroup.h"
+#include "StepsRunHost.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -27,22 +28,6 @@ using platform::mrNone;
 using platform::mrOk;
 
 namespace {
-
-class Host : public TDesignStepsHost {
-public:
-    QWidget owner;
-    TSummaryGrids grids{&owner};
-    QWidget *stepOwner() override { return &owner; }
-    platform::Grid *Ad(int n) const override { return grids.Ad(n); }
-    QString mixNameBoxText() const override { return QStringLiteral("密粒度アスコン13"); }
-    std::array<QString, 4> atsuBoxTexts() const override { return {}; }
-    void CopyGozaiToDB() override { PrintHaigoritu().PData.KongoubutuName = mixNameBoxText(); }
-    void CopyGozaiToForm() override {}
-    void SetTitle() override {}
-    void SetHaigoHyoTitle() override {}
-    void MarshallCheck() override {}
-    void SaveGozaiHantei(const QString &) override {}
-};
 
 TEST(BlendStepsRun, TargetThenBlendThenOnward)
 {
@@ -58,7 +43,7 @@ TEST(BlendStepsRun, TargetThenBlendThenOnward)
     for (int s : {8, 11, 17})
         d.SinkotuData[0].Ryudo[s] = QStringLiteral("100");
 
-    Host host;
+    StepsRunHost host(QStringLiteral("密粒度アスコン13"));
     {
         ScriptedResponder r;
         r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *w) {
@@ -117,7 +102,7 @@ TEST(DensityStepsRun, BlendThroughTheTheoreticalMaximumDensity)
         d.SinkotuData[j].Ryudo[17] = QStringLiteral("5");
     }
 
-    Host host;
+    StepsRunHost host(QStringLiteral("密粒度アスコン13"));
     platform::Grid *ad10 = host.Ad(10);
     ad10->setColCount(4);
     ad10->setCells(2, 0, QStringLiteral("6号砕石"));

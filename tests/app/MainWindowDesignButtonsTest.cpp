@@ -11,7 +11,7 @@
 #include "core/SettingsStore.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "platform/Dialogs.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowGeometry.h"

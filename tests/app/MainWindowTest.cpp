@@ -20,7 +20,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "registers/windows/TfFormPlant.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 

@@ -28,7 +28,7 @@
 #include "registers/TSinkotuzai.h"
 #include "registers/TTenkaZairyo.h"
 #include "registers/TTenkazai.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "registers/windows/TFormAsfalt.h"
 #include "registers/windows/TFormGanryo.h"
 #include "registers/windows/TFormIsiko.h"

@@ -16,7 +16,7 @@
 #include "registers/MaterialRegisters.h"
 #include "registers/TAsfalt.h"
 #include "registers/TPlant.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/Grid.h"
 #include "registers/TKaishitsuSeijo.h"
 #include "registers/TPlant.h"
-#include "registers/windows/DropDownComboBox.h"
+#include "core/windows/DropDownComboBox.h"
 #include "registers/windows/TFormTenkabutsu.h"
 #include "registers/windows/TfKaisituseijyo.h"
 #include "support/ScriptedResponder.h"

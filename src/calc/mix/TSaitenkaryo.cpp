@@ -1,6 +1,325 @@
 #include "calc/mix/TSaitenkaryo.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QColor>
+
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/SettingsStore.h"
+#include "graph/ChartCanvas.h"
+#include "graph/GraphModel.h"
+#include "graph/PageChartCanvas.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
+#include "platform/print/TplPrev.h"
 #include "record/TIPData.h"
+#include "record/TPrintHaigoritu.h"
+
+namespace {
+
+const double kLog250 = std::log10(250.0);
+
+// Nearest integer, ties to even, held inside the pixel range.
+int RoundPx(double v)
+{
+    if (!(v == v))
+        return 0;
+    return int(std::nearbyint(std::clamp(v, -1e9, 1e9)));
+}
+
+QString OneDecimal(double v) { return platform::FormatFloat(QStringLiteral("0.0"), v); }
+
+// The pixel places of the chart in a rectangle.
+struct Geometry {
+    int Left, Top, Right, Bottom, W, H;
+    int XL, XR, YT, YB;
+
+    explicit Geometry(const graph::TRect &r)
+        : Left(r.Left), Top(r.Top), Right(r.Right), Bottom(r.Bottom), W(r.Right - r.Left), H(r.Bottom - r.Top),
+          XL(RoundPx(r.Left + 0.1 * W)), XR(RoundPx(r.Right - 0.05 * W)), YT(RoundPx(r.Top + 0.1 * H)),
+          YB(RoundPx(r.Bottom - 0.15 * H))
+    {
+    }
+    int X(double x) const { return XR == XL ? 0 : RoundPx(XR - (XR - XL) * (1 - x)); }
+    int Y(double y) const { return YB == YT ? 0 : RoundPx(YB - (YB - YT) * y); }
+};
+
+// Texts of the chart: with the brush of the moment, or always without background.
+class Texts {
+public:
+    Texts(graph::ChartCanvas &cv, bool clear) : cv_(cv), clear_(clear) {}
+    void out(int x, int y, const QString &text)
+    {
+        if (!clear_) {
+            cv_.TextOut(x, y, text);
+            return;
+        }
+        const bool before = cv_.BrushClear();
+        cv_.SetBrushClear(true);
+        cv_.TextOut(x, y, text);
+        cv_.SetBrushClear(before);
+    }
+
+private:
+    graph::ChartCanvas &cv_;
+    bool clear_;
+};
+
+void Circle(graph::ChartCanvas &cv, int xc, int yc, int r) { cv.Ellipse({xc - r, yc - r, xc + r, yc + r}); }
+
+void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
+{
+    cv.Rectangle({g.XL, g.YT, g.XR, g.YB});
+
+    const int titleX = RoundPx(g.Left + 0.01 * g.W);
+    t.out(titleX, RoundPx(g.Bottom - 0.8 * g.H), QStringLiteral("針"));
+    t.out(titleX, RoundPx(g.Bottom - 0.6 * g.H), QStringLiteral("入"));
+    t.out(titleX, RoundPx(g.Bottom - 0.4 * g.H), QStringLiteral("度"));
+    t.out(titleX, RoundPx(g.Bottom - 0.99 * g.H), QStringLiteral("(1/10mm)"));
+
+    const QString axis = QStringLiteral("添加量（質量部：旧アス１００質量部に対して）％");
+    t.out(RoundPx(g.Left + (g.W - cv.TextWidth(axis)) / 2.0), RoundPx(g.Bottom - 0.08 * g.H), axis);
+
+    const double plotH = g.YB - g.YT;
+    const QString ten = QStringLiteral("10");
+    t.out(g.X(-0.01) - cv.TextWidth(ten), g.Y(cv.TextHeight(ten) / 2.0 / plotH), ten);
+
+    cv.SetBrushClear(true);
+    for (int v = 20; v <= 250; v += 10) {
+        const int y = g.Y(TSaitenkaryo::ChartY(v));
+        cv.Line(g.X(0), y, g.X(1), y);
+    }
+    for (int v = 20; v <= 250; v += v < 100 ? 10 : 50) {
+        const QString label = QString::number(v);
+        t.out(g.X(-0.01) - cv.TextWidth(label), g.Y(TSaitenkaryo::ChartY(v) + cv.TextHeight(label) / 2.0 / plotH),
+              label);
+    }
+    cv.SetBrushClear(false);
+
+    t.out(g.X(0), g.Y(0), QStringLiteral("0"));
+    const double plotW = g.XR - g.XL;
+    for (int i = 1; i <= XMax - 1; ++i) {
+        const int offset = RoundPx(plotW / XMax * i);
+        const QString label = QString::number(i);
+        t.out(g.X(-(cv.TextWidth(label) / 2.0) / plotW) + offset, g.Y(0), label);
+        const int x = g.X(offset / plotW);
+        cv.Line(x, g.Y(0), x, g.Y(1));
+    }
+}
+
+void Store(TISaitenkaryo &s, const TSaitenkaryo::Line &line)
+{
+    s.IZeroChi = line.zeroText;
+    s.ISaiSeiTenkaRyo = line.amountText;
+}
+
+// The chart control's model without a window, for the read-off of methods 1 and 2.
+class CurveModel : public graph::GraphModel {
+public:
+    void SetDataCount(int n) { setDataCountValue(n); }
+};
+
+} // namespace
+
+double TSaitenkaryo::ChartY(double penetration)
+{
+    const double lg = penetration > 0 ? std::log10(penetration) : 0.0;
+    return (lg - 1) / (kLog250 - 1);
+}
+
+TSaitenkaryo::Line TSaitenkaryo::ComputeLine(const TISaitenkaryo &s, bool editflg)
+{
+    Line line;
+    double a[5], p[5];
+    int xmax = 0;
+    for (int i = 0; i < 5; ++i) {
+        a[i] = StrToFloatOrZero(s.ITenkaryo[i]);
+        p[i] = StrToFloatOrZero(s.ISinNyudo[i]);
+        xmax = std::max(xmax, int(std::clamp(std::trunc(1.33 * a[i]), -1e9, 1e9)));
+        if (p[i] > 0)
+            ++line.n;
+    }
+    line.XMax = xmax < 10 ? 13 : xmax;
+    const auto point = [&](int i) {
+        return Point{a[i], p[i], a[i] / line.XMax, ChartY(p[i])};
+    };
+    if (line.n < 2)
+        return line;
+
+    // Two points fix the line: entries 1 and 2 (1 and 3 when the second is empty); with three or more, the
+    // smallest amount and the middle of the two largest.
+    Point first, second;
+    if (line.n == 2) {
+        const int other = (p[1] == 0 && p[0] != 0) ? 2 : 1;
+        line.points = {point(0), point(other)};
+        first = line.points[0];
+        second = line.points[1];
+    } else {
+        for (int i = 0; i < line.n; ++i)
+            line.points.push_back(point(i));
+        std::stable_sort(line.points.begin(), line.points.end(),
+                         [](const Point &l, const Point &r) { return l.amount < r.amount; });
+        first = line.points.front();
+        const Point &u = line.points[size_t(line.n - 2)], &v = line.points[size_t(line.n - 1)];
+        second.x = (u.x + v.x) / 2;
+        second.y = (u.y + v.y) / 2;
+    }
+
+    double design = 0;
+    if (!TryStrToFloat(s.ISekkei.str(), design)) {
+        line.status = LineStatus::DesignNotNumber;
+        return line;
+    }
+    line.hasDesign = true;
+    line.yd = ChartY(design);
+    if (second.x == first.x) {
+        line.status = LineStatus::SameAmount;
+        return line;
+    }
+    line.m = (second.y - first.y) / (second.x - first.x);
+    line.b = first.y - line.m * first.x;
+    line.status = LineStatus::Ok;
+
+    line.zeroText = platform::FormatFloat(QStringLiteral("0"),
+                                          RoundKeta(0, std::pow(10.0, 1 + (kLog250 - 1) * line.b)));
+    if (editflg) {
+        line.amount = StrToFloatOrZero(s.ISaiSeiTenkaRyo);
+    } else if (line.m > 0) {
+        line.amount = StrToFloatOrZero(OneDecimal(RoundKeta(1, line.XMax * (line.yd - line.b) / line.m)));
+    } else {
+        line.amount = 0;
+    }
+    line.xd = line.amount / line.XMax;
+    line.amountText = OneDecimal(line.amount);
+    return line;
+}
+
+TSaitenkaryo::LineStatus TSaitenkaryo::Compute(TISaitenkaryo &s, bool editflg)
+{
+    const Line line = ComputeLine(s, editflg);
+    if (line.status == LineStatus::Ok)
+        Store(s, line);
+    return line.status;
+}
+
+void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cv, const graph::TRect &rct, int mode, bool editflg,
+                             TISaitenkaryo &s, bool textsClear)
+{
+    if (mode != 1 && mode != 2)
+        mode = 0;
+    const Geometry g(rct);
+    const Line line = ComputeLine(s, editflg);
+    Texts t(cv, textsClear);
+    if (mode != 2)
+        DrawFrame(cv, g, line.XMax, t);
+    if (mode == 1 || line.n < 2)
+        return;
+
+    if (line.status == LineStatus::DesignNotNumber)
+        throw platform::CommandError(
+            QStringLiteral("設計値「%1」が数値ではないため、再生添加量を計算できません。").arg(s.ISekkei.str()));
+    cv.Line(g.X(0), g.Y(line.yd), g.X(1), g.Y(line.yd));
+    if (line.status == LineStatus::SameAmount)
+        throw platform::CommandError(QStringLiteral("直線を決める2点の添加量が同じため、再生添加量を計算できません。"));
+
+    const double m = line.m, b = line.b;
+    const int r = int(cv.TextWidth(QStringLiteral("0")) / 2);
+    int startX, startY;
+    if (line.n >= 3 || b > 0) {
+        startX = g.X(0);
+        startY = g.Y(b);
+    } else {
+        startX = g.X(m > 0 ? -b / m : -b);
+        startY = g.Y(0);
+    }
+    int endX, endY;
+    if (m + b < 1) {
+        endX = g.X(1);
+        endY = g.Y(m + b);
+    } else {
+        endX = g.X(m > 0 ? (1 - b) / m : 1 - b);
+        endY = g.Y(1);
+    }
+    cv.Line(startX, startY, endX, endY);
+    if (line.n == 2) {
+        cv.SetBrushColor(Qt::black);
+        Circle(cv, startX, startY, r);
+        Circle(cv, g.X(line.points[1].x), g.Y(line.points[1].y), r);
+    }
+    Store(s, line);
+
+    cv.SetPenColor(QColor(255, 0, 0));
+    cv.Line(g.X(line.xd), g.Y(0), g.X(line.xd), g.Y(1));
+    cv.SetPenColor(Qt::black);
+
+    cv.SetBrushColor(Qt::white);
+    if (line.n >= 3)
+        for (const Point &p : line.points)
+            Circle(cv, g.X(p.x), g.Y(p.y), r);
+    if (line.n != 3)
+        Circle(cv, g.X(line.xd), g.Y(line.yd), r);
+
+    const QString label = QStringLiteral("添加量") + line.amountText + QStringLiteral("％");
+    const int lx = g.X(line.xd + 0.05), ly = g.Y(0.1);
+    cv.Line(g.X(line.xd), g.Y(0), lx, ly);
+    cv.Line(lx, ly, lx + cv.TextWidth(label), ly);
+    t.out(lx, ly - (cv.TextHeight(label) + 2), label);
+}
+
+void TSaitenkaryo::DrawGraph(platform::TplPrev &pl, const graph::TRect &rct, int mode, bool editflg,
+                             TISaitenkaryo &s)
+{
+    graph::PageChartCanvas cv(pl.Canvas());
+    DrawGraph(cv, rct, mode, editflg, s, true);
+}
+
+void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cvs, const graph::TRect &rct, int mode, bool editflg)
+{
+    DrawGraph(cvs, rct, mode, editflg, PrintHaigoritu().PData.ISaitenkaryo);
+}
+
+void TSaitenkaryo::DrawGraph(platform::TplPrev &pl, const graph::TRect &rct, int mode, bool editflg)
+{
+    DrawGraph(pl, rct, mode, editflg, PrintHaigoritu().PData.ISaitenkaryo);
+}
+
+int TSaitenkaryo::FillCurve(graph::GraphModel &g, const TISaitenkaryo &s)
+{
+    g.LagCheck = true;
+    g.DrawMode = 1;
+    g.MokuhyoKugekirituFlg = true;
+    for (int i = 0; i < 9; ++i) {
+        g.PVal[size_t(i)] = {};
+        g.TVal[size_t(i)] = {};
+    }
+    int count = 0;
+    for (const auto &v : s.ISinNyudo)
+        if (!v.isEmpty())
+            ++count;
+    g.RangeYSetCheck = false;
+    g.RangeYSet = {0, 0};
+    for (int i = 0; i < 5; ++i) {
+        const graph::TDPoint p{StrToFloatOrZero(s.ITenkaryo[i]), StrToFloatOrZero(s.ISinNyudo[i])};
+        g.PVal[size_t(i)] = p;
+        g.TVal[size_t(i)] = p;
+    }
+    const double design = StrToFloatOrZero(s.ISekkei);
+    g.RangeY = {design, design};
+    g.Kind = ReadSettingString(QStringLiteral("MrsLineIsRag2")) == QLatin1String("true") ? 3 : 2;
+    g.MokuhyoKugekiritu = design;
+    return count;
+}
+
+QString TSaitenkaryo::CurveAmount(const TISaitenkaryo &s, double atais, bool f1f, const QString &previous)
+{
+    CurveModel model;
+    model.SetDataCount(FillCurve(model, s));
+    const graph::GraphModel::Curve curve = model.ComputeCurve(model.SelectedCurve(), {0, 0, 340, 273},
+                                                              graph::GraphModel::TargetRule::Additive, atais, f1f);
+    return curve.crossing > 0 ? OneDecimal(curve.crossing) : previous;
+}
 
 void TSaitenkaryo::ISaitenClear(TIPData &d) const
 {
@@ -12,6 +331,33 @@ void TSaitenkaryo::ISaitenClear(TIPData &d) const
     s.ISekkei.clear();
     s.ISaiSeiTenkaRyo.clear();
     s.IZeroChi.clear();
+}
+
+QString TSaitenkaryo::LastInputName(int method)
+{
+    switch (method) {
+    case 1: return QStringLiteral("LASTTENKARYODATATen");
+    case 2: return QStringLiteral("LASTTENKARYODATARC");
+    default: return QStringLiteral("LASTTENKARYODATA");
+    }
+}
+
+QString TSaitenkaryo::JoinLastInput(const LastInput &fields)
+{
+    QString text;
+    for (const QString &f : fields)
+        text += f + QLatin1Char('/');
+    return text;
+}
+
+TSaitenkaryo::LastInput TSaitenkaryo::SplitLastInput(const QString &text)
+{
+    LastInput fields;
+    QStringList pieces = text.split(QLatin1Char('/'));
+    pieces.removeLast(); // the piece after the last "/" is not a field
+    for (int i = 0; i < int(fields.size()) && i < pieces.size(); ++i)
+        fields[size_t(i)] = pieces[i];
+    return fields;
 }
 
 TSaitenkaryo &Saitenkaryo()

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+struct TAtsuback;
+
+// The sheet of an indirect tensile test as the window's grid lays it out, and its calculation.
+//
+// Columns: 0 specimen number, 1 condition, 2-18 the 17 values of a specimen in the order of TAtsuback::Item
+// (column = item + 2). Rows 0 and 1 hold the titles; condition i (1 … 5) has its specimens 1-5 on rows 6i − 4 to 6i
+// and its averages on row 6i + 1, so 4 conditions take 26 rows and 5 take 32.
+//
+// The calculation reads and writes cells through TAtsuSheet, so it runs on the window's grid and on any table.
+class TAtsuSheet {
+public:
+    virtual ~TAtsuSheet() = default;
+    virtual QString cell(int col, int row) const = 0;
+    virtual void setCell(int col, int row, const QString &text) = 0;
+};
+
+namespace AtsuKeisan {
+
+constexpr int ColCount = 19;
+constexpr int ConditionCol = 1;
+constexpr int FirstValueCol = 2;
+constexpr int LastCol = 18;
+
+inline int ItemCol(int item) { return item + FirstValueCol; }
+inline int FirstSpecimenRow(int condition) { return 6 * condition - 4; }
+inline int AverageRow(int condition) { return 6 * condition + 1; }
+inline int RowCount(int conditions) { return 6 * conditions + 2; }
+inline bool IsAverageRow(int row) { return row >= 7 && (row - 7) % 6 == 0; }
+
+// The calculation after Enter in cell (col, row) of a sheet of `conditions` conditions: volume and density (columns
+// 2-6, specimen rows), mean thickness (7-11) and mean diameter (12-14) of the row, strength and coefficient (15-18,
+// specimen rows), then the averages of every condition. A zero divisor (a volume, diameter or displacement of 0)
+// leaves the result cell empty.
+void Keisan(TAtsuSheet &sheet, int col, int row, int conditions);
+
+// Where the cursor goes after Enter in (col, row): the next column; from the last column the first value column of
+// the next specimen row (over an averages row), and after the last specimen back to the first.
+void NextCell(int col, int row, int conditions, int &nextCol, int &nextRow);
+
+// The sheet's conditions, averages and specimen values into rec for `conditions` conditions (texts as they stand,
+// cut to the field widths); the header is not touched.
+void SheetToRecord(const TAtsuSheet &sheet, int conditions, TAtsuback &rec);
+// The reverse, for the conditions rec holds (AtsuConditionCount).
+void RecordToSheet(const TAtsuback &rec, TAtsuSheet &sheet);
+
+} // namespace AtsuKeisan
