@@ -1,8 +1,6 @@
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <algorithm>
@@ -24,6 +22,7 @@
 #include "print/preview/TfInjisentaku.h"
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
+#include "support/PdfPreview.h"
 
 using platform::PageOp;
 using hurui_test::day;
@@ -334,14 +333,6 @@ TEST(TestSheetOriginTest, OffsetAndMarginPrint)
 
 // --- the print runs of the sieve-test window ---------------------------------------------------------------------------
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class HuruiPrintRun : public hurui_test::HuruiTest {
 protected:
     void SetUp() override
@@ -441,15 +432,7 @@ TEST_F(HuruiPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSettin
         click(window, "Button1"); // プレビュー
         return platform::mrNone;
     });
-    r.window(QStringLiteral("platform::PreviewWindow"), [](QWidget *window) {
-        click(window, "btnPdf");
-        click(window, "btnClose");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("QFileDialog"), [&](QWidget *window) {
-        static_cast<QFileDialog *>(window)->selectFile(pdf);
-        return platform::mrOk;
-    });
+    ScriptPreviewToPdf(r, pdf);
     r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
         click(window, "Button2"); // 印 刷: prints and ends
         return platform::mrNone;
@@ -459,10 +442,10 @@ TEST_F(HuruiPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSettin
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11", "12", "21"}));
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                            QStringLiteral("-")});
     for (const char *s : {"フルイ分け試験結果報告書", "本線工事", "6号砕石(印)", "2024年4月8日", "受皿"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
