@@ -31,7 +31,7 @@
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/HuruiSheets.h"
 #include "labtests/ItiranPrint.h"
-#include "labtests/SheetTarget.h"
+#include "labtests/TestSheetPage.h"
 #include "labtests/TfHotbinKoujiNameIkatsuHenkou.h"
 #include "labtests/TfKijiEdit.h"
 #include "labtests/TfSelectData.h"
@@ -1242,24 +1242,24 @@ void TfNewHuruiwakesiken::MakePrevFormPL(platform::TplPrev &_PL, const QString &
 {
     const TItiranShift shift = ItiranShiftOf(PrinterSet());
     SetShiftedSheetOrigin(shift.mx, shift.my);
-    TDocumentSheetTarget target(_PL);
+    print::DocumentSurface target(_PL);
     HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
 }
 
 void TfNewHuruiwakesiken::MakePrevDataPL(platform::TplPrev &_PL, const QString &FontName, const TlHuruiData &HuData)
 {
-    TDocumentSheetTarget target(_PL);
+    print::DocumentSurface target(_PL);
     HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
 }
 
 void TfNewHuruiwakesiken::MakePrevForm(print::TPrevX &_PrevX, const QString &FontName)
 {
-    TPrevXSheetTarget target(_PrevX);
+    print::PrevXSurface target = TestSheetControlSurface(_PrevX);
     HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
 }
 
 void TfNewHuruiwakesiken::MakePrevData(print::TPrevX &_PrevX, const QString &FontName, const TlHuruiData &HuData)
 {
-    TPrevXSheetTarget target(_PrevX);
+    print::PrevXSurface target = TestSheetControlSurface(_PrevX);
     HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
 }

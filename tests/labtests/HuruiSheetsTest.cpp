@@ -11,7 +11,7 @@
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/HuruiKiji.h"
 #include "labtests/HuruiSheets.h"
-#include "labtests/SheetTarget.h"
+#include "labtests/TestSheetPage.h"
 #include "labtests/TfNewHuruiwakesiken.h"
 #include "labtests/TfSelectData.h"
 #include "labtests/TfTestPickLists.h"
@@ -121,7 +121,7 @@ Ops drawReport(const QStringList &bands, const TlHuruiData &d)
     pl.SetMargins(0, 0);
     pl.BeginDoc();
     SetShiftedSheetOrigin(0, 0);
-    TDocumentSheetTarget target(pl);
+    print::DocumentSurface target(pl);
     HuruiReportForm(target, kFont, bands, d.RyudoHeikinti.str());
     HuruiReportData(target, kFont, bands, d);
     Ops o{pl.CurrentPage()->ops};
@@ -293,7 +293,7 @@ TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
     print::CmOriginX = print::CmOriginY = 0;
     print::CvInitFromPrinter();
     prev.BeginDoc();
-    TPrevXSheetTarget target(prev);
+    print::PrevXSurface target = TestSheetControlSurface(prev);
     const TlHuruiData d = record();
     HuruiReportForm(target, kFont, bandsOn({7, 10, 17}), d.RyudoHeikinti.str());
     HuruiReportData(target, kFont, bandsOn({7, 10, 17}), d);

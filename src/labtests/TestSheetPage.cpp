@@ -1,0 +1,31 @@
+#include "labtests/TestSheetPage.h"
+
+#include <QLineEdit>
+
+#include "core/NumberText.h"
+#include "print/acceptance/GokakuSheets.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
+#include "print/preview/Tfprinterset.h"
+
+using namespace print;
+
+PrevXSurface TestSheetControlSurface(TPrevX &PrevX)
+{
+    PrevX.SetMapMode(pmmLo);
+    return PrevXSurface(PrevX);
+}
+
+QPointF TestSheetOrigin(const Tfprinterset &Settings)
+{
+    if (Settings.PrintPosition() == 0)
+        return {-StrToIntOrZero(Settings.Edit1->text()) / 10.0, -StrToIntOrZero(Settings.Edit2->text()) / 10.0};
+    return {GokakuOriginX(StrToIntOrZero(Settings.Edit5->text())),
+            GokakuOriginY(StrToIntOrZero(Settings.Edit6->text()))};
+}
+
+void SetShiftedSheetOrigin(int mx, int my)
+{
+    CmOriginX = -float((mx + 20) / 10.0);
+    CmOriginY = -float((my + 20) / 10.0);
+}
