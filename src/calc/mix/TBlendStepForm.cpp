@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/BlendIteration.h"
 #include "calc/mix/BlendSolver.h"
@@ -37,13 +38,6 @@ QCheckBox *checkBox(QWidget *parent, int number)
 {
     auto *b = new QCheckBox(parent);
     b->setObjectName(QStringLiteral("CheckBox") + QString::number(number));
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
     return b;
 }
 
@@ -103,8 +97,8 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(400, 300);
     buttons_ = new QVBoxLayout;
-    Button1 = button(this, "Button1", QStringLiteral("↑"));
-    Button2 = button(this, "Button2", QStringLiteral("↓"));
+    Button1 = Named<QPushButton>("Button1", QStringLiteral("↑"), this);
+    Button2 = Named<QPushButton>("Button2", QStringLiteral("↓"), this);
     for (QPushButton *b : {Button1, Button2}) {
         b->setFixedWidth(110);
         buttons_->addWidget(b);

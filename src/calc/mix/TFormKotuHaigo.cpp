@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/TFormYoteiIsikoryo.h"
 #include "core/NumberText.h"
@@ -18,20 +19,6 @@ namespace {
 
 constexpr int kNameRow = 0;
 constexpr int kRatioRow = 1;
-
-QCheckBox *checkBox(QWidget *parent, int number, const QString &text)
-{
-    auto *b = new QCheckBox(text, parent);
-    b->setObjectName(QStringLiteral("CheckBox") + QString::number(number));
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
@@ -50,16 +37,16 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     top->addWidget(UpDown1);
     top->addWidget(new QLabel(QStringLiteral("位迄使用"), this));
     top->addSpacing(20);
-    CheckBox10 = checkBox(this, 10, QStringLiteral("並べ替える(粗骨→細骨→再生→石粉の順)"));
-    CheckBox11 = checkBox(this, 11, QStringLiteral("規格値の無い粒度は計算しない"));
+    CheckBox10 = Named<QCheckBox>("CheckBox10", QStringLiteral("並べ替える(粗骨→細骨→再生→石粉の順)"), this);
+    CheckBox11 = Named<QCheckBox>("CheckBox11", QStringLiteral("規格値の無い粒度は計算しない"), this);
     top->addWidget(CheckBox10);
     top->addWidget(CheckBox11);
     top->addStretch();
     body()->insertLayout(0, top);
 
-    Button3 = button(this, "Button3", QStringLiteral("自動計算"));
-    Button4 = button(this, "Button4", QStringLiteral("石粉量"));
-    Button5 = button(this, "Button5", QStringLiteral("自動計算"));
+    Button3 = Named<QPushButton>("Button3", QStringLiteral("自動計算"), this);
+    Button4 = Named<QPushButton>("Button4", QStringLiteral("石粉量"), this);
+    Button5 = Named<QPushButton>("Button5", QStringLiteral("自動計算"), this);
     Button5->setVisible(false);
     for (QPushButton *b : {Button3, Button4}) {
         b->setFixedWidth(110);
