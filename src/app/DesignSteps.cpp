@@ -366,6 +366,9 @@ void TDesignSteps::copyMarshallRow(int row, int series)
 void TDesignSteps::carryOverMarshall(TDesignStepWindows &w)
 {
     TFormMrs *mrs = w.FormMrs;
+    // The specimens of the set asphalt content come into view when the Marshall test is shown next.
+    mrs->Ad2->setTopRow(58);
+    mrs->Ad2->setLeftCol(0);
     const QString setAs = d_.ISitunai.IAsRyo.str();
     const double setAsValue = StrToFloatNumOnly(setAs);
     const QString select = ReadSettingString(QStringLiteral("MrsDataUpdateSelect"));
