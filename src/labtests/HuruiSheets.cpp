@@ -72,22 +72,7 @@ int HuruiReportRows(const QStringList &Bands)
 
 double HuruiReportRowHeight(int Rows) { return Rows <= 5 ? 0.8 : Rows <= 9 ? 0.6 : 0.4; }
 
-QString HuruiReportDate(platform::TDateTime Day, const QString &SeirekiHyouki)
-{
-    if (!(Day > 0))
-        return {};
-    if (SeirekiHyouki == QLatin1String("0"))
-        return platform::FormatDateTime(QStringLiteral("ggge\"年\"m\"月\"d\"日\""), Day);
-    if (SeirekiHyouki == QLatin1String("1"))
-        return platform::FormatDateTime(QStringLiteral("yyyy\"年\"m\"月\"d\"日\""), Day);
-    return FormatDateWareki(Day);
-}
-
-QString HuruiSheetFontName()
-{
-    const QString font = setting("hin_prnfont2");
-    return font.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : font;
-}
+QString HuruiSheetFontName() { return TestSheetFontName(QStringLiteral("ＭＳ ゴシック")); }
 
 // --- the report ----------------------------------------------------------------------------------------------------
 
@@ -236,7 +221,7 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
     T.textCellFit(D.Sanchi.str(), 0, 3.1f, 2.6f, 7.8f, 3.2f, 0);
     if (setting("KobrantNoSentaku") == QLatin1String("True"))
         T.textCellFit(QStringLiteral("No ") + QString::number(D.DNo), 0, 3.1f, 3.2f, 7.8f, 3.8f, 0);
-    T.textCellFit(HuruiReportDate(D.fShikenbi, setting("SeirekiHyouki")), 0, 10.3f, 2.6f, 15.4f, 3.2f, 0);
+    T.textCellFit(TestSheetDate(D.fShikenbi, setting("SeirekiHyouki")), 0, 10.3f, 2.6f, 15.4f, 3.2f, 0);
     T.textCellFit(D.Sikensya.str(), 0, 10.3f, 3.2f, 15.4f, 3.8f, 0);
     T.textCellFit(D.No1.str(), 2, 4.6f, 5.2f, 6.6f, 5.6f, 0);
     T.textCellFit(D.No2.str(), 2, 9.9f, 5.2f, 11.9f, 5.6f, 0);

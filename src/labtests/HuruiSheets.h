@@ -23,9 +23,6 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
 // The table's row count and row height (cm) for the bands.
 int HuruiReportRows(const QStringList &Bands);
 double HuruiReportRowHeight(int Rows);
-// The test date as the report prints it: empty for a date ≤ 0; SeirekiHyouki "0" era year ("令和6年4月1日"), "1"
-// Western year ("2024年4月1日"), anything else both ("2024年(令和6年)4月1日").
-QString HuruiReportDate(platform::TDateTime Day, const QString &SeirekiHyouki);
 
 // The list sheet "材料のフルイ分け試験一覧表" (A4 landscape, frame 23.0 × 13.7 cm): the header with PrintName and
 // Sikensya of D, the notes box with Notes (the first 16 lines: the box holds no more), and the chart's place.

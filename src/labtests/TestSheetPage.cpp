@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 
+#include "core/DateText.h"
 #include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "platform/DelphiFormat.h"
 #include "print/acceptance/GokakuSheets.h"
 #include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
@@ -28,4 +31,21 @@ void SetShiftedSheetOrigin(int mx, int my)
 {
     CmOriginX = -float((mx + 20) / 10.0);
     CmOriginY = -float((my + 20) / 10.0);
+}
+
+QString TestSheetDate(platform::TDateTime Day, const QString &SeirekiHyouki)
+{
+    if (!(Day > 0))
+        return {};
+    if (SeirekiHyouki == QLatin1String("0"))
+        return platform::FormatDateTime(QStringLiteral("ggge\"年\"m\"月\"d\"日\""), Day);
+    if (SeirekiHyouki == QLatin1String("1"))
+        return platform::FormatDateTime(QStringLiteral("yyyy\"年\"m\"月\"d\"日\""), Day);
+    return FormatDateWareki(Day);
+}
+
+QString TestSheetFontName(const QString &Default)
+{
+    const QString font = ReadSettingString(QStringLiteral("hin_prnfont2"));
+    return font.isEmpty() ? Default : font;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointF>
+#include <QString>
 
+#include "platform/DateTime.h"
 #include "print/draw/CmSurface.h"
 
 namespace print {
@@ -23,3 +25,10 @@ QPointF TestSheetOrigin(const print::Tfprinterset &Settings);
 // The page origin of a preview-document sheet that lies (mx + 20) mm from the paper's left and (my + 20) mm from
 // its top edge (mx, my: the portrait "右へ" / "下へ" boxes of "印刷設定").
 void SetShiftedSheetOrigin(int mx, int my);
+
+// The test date as the sheets print it: empty for a date ≤ 0; SeirekiHyouki "0" era year ("令和6年4月1日"), "1"
+// Western year ("2024年4月1日"), anything else both ("2024年(令和6年)4月1日").
+QString TestSheetDate(platform::TDateTime Day, const QString &SeirekiHyouki);
+
+// The font of the test sheets: the setting hin_prnfont2, Default when it is empty.
+QString TestSheetFontName(const QString &Default);
