@@ -448,6 +448,9 @@ void TFormMrs::readBlocks(bool withMeans)
     for (int i = 0; i < kBlocks; ++i) {
         TIMrsData &b = m.IMrsData[i];
         b.IAsRyo = Ad2->cells(1, SpecimenRow(i, 0));
+        // A block without an asphalt content shows no specimens; its stored entries are kept, not wiped.
+        if (b.IAsRyo.isEmpty())
+            continue;
         if (withMeans)
             for (const MeanCol &c : kMeanCols)
                 if (ssd || !caliperCol(c.col))
