@@ -170,6 +170,8 @@ void TApplicationWindows::CreateAll()
     fGanryouPerSetForm_ = make<TfGanryouPerSetForm>("TfGanryouPerSetForm");
     // The storage location window opens the start-up path-set dialogs and data selection window.
     fkankyouset_->setDialogs(fNetpassForm_, flocalpassForm_, fSetEnvironment_);
+    // The product window's menus open the program's own chooser, plant, 粒度規格, storage and converter windows.
+    fEditGozaiDef_->setWindows({fDefGozaiSentakuForm_, fFormPlant_, fRyudokikakuSave_, fkankyouset_, fGouzaiConverter_});
 }
 
 void TApplicationWindows::FreeAll()

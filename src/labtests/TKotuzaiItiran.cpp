@@ -8,6 +8,7 @@
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/TdekiDm.h"
+#include "labtests/TKouji.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -304,26 +305,6 @@ void TKotuzaiItiran::MakeListAnteido(QTreeWidget &LV)
     makeTestList(LV, QStringLiteral("KOTUZAIANTEISEI"), QStringLiteral("KOUJIMEI,SIKENBI"), false);
 }
 
-QString TKotuzaiItiran::GetKoujiToCode(const QString &Code)
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOJI where CODE =:A"));
-    q.setString(QStringLiteral("A"), Code);
-    q.open();
-    const QString name = q.eof() ? QString() : q.fieldString(QStringLiteral("KOJIMEI"));
-    FreeDBConnection(db);
-    return name;
-}
+QString TKotuzaiItiran::GetKoujiToCode(const QString &Code) { return KoujiNameOfCode(Code); }
 
-QString TKotuzaiItiran::GetCodeToKouji(const QString &Name)
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOJI where KOJIMEI =:A"));
-    q.setString(QStringLiteral("A"), Name);
-    q.open();
-    const QString code = q.eof() ? QString() : q.fieldString(QStringLiteral("CODE"));
-    FreeDBConnection(db);
-    return code;
-}
+QString TKotuzaiItiran::GetCodeToKouji(const QString &Name) { return KoujiCodeOfName(Name); }

@@ -91,21 +91,8 @@ void clearAdditives(TGouzaiD &g)
 // Reads the row of name into g; false when there is none.
 bool readRow(const QString &name, TGouzaiD &g, bool withPlantName)
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
-    q.setString(QStringLiteral("A"), name);
-    q.open();
-    if (q.eof())
-        return false;
-    g.GozaiName = q.fieldString(QStringLiteral("GOUZAIMEI"));
-    g.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
-    g.RyudoKIkakumei = q.fieldString(QStringLiteral("RYUDOKIKAKU"));
-    g.Kosyu = q.fieldString(QStringLiteral("KOUSYUMEI"));
-    if (withPlantName)
-        g.GozaiPlantName = q.fieldString(QStringLiteral("PLANTNAME"));
-    q.fieldRecord(QStringLiteral("DATA"), g);
-    return true;
+    return ReadGouzaiRow(GetFileDBName(), name, g,
+                         withPlantName ? TGouzaiRowPlant::BeforeRecord : TGouzaiRowPlant::None);
 }
 
 } // namespace
@@ -166,12 +153,7 @@ bool TGozaiDef::PutData()
                   QStringLiteral("where GOUZAIMEI=:A")});
     }
     ShowRegisterSaveNotice();
-    q.setString(QStringLiteral("A"), g.GozaiName.str());
-    q.setString(QStringLiteral("B"), g.PrintName.str());
-    q.setString(QStringLiteral("C"), g.RyudoKIkakumei.str());
-    q.setString(QStringLiteral("D"), g.Kosyu.str());
-    q.setRecord(QStringLiteral("E"), g);
-    q.setString(QStringLiteral("F"), g.GozaiPlantName.str());
+    BindGouzaiRow(q, g);
     q.execSql();
     FreeDBConnection(db);
     return true;
@@ -282,6 +264,37 @@ void TGozaiDef::PutOffSet(const QString &SName, const QString &HName)
     q.setString(QStringLiteral("D"), OffsetX);
     q.setString(QStringLiteral("E"), OffsetY);
     q.execSql();
+}
+
+bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGouzaiRowPlant plant)
+{
+    auto db = CreateDBConnection(DBFile);
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    if (q.eof())
+        return false;
+    g.GozaiName = q.fieldString(QStringLiteral("GOUZAIMEI"));
+    g.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
+    g.RyudoKIkakumei = q.fieldString(QStringLiteral("RYUDOKIKAKU"));
+    g.Kosyu = q.fieldString(QStringLiteral("KOUSYUMEI"));
+    if (plant == TGouzaiRowPlant::BeforeRecord)
+        g.GozaiPlantName = q.fieldString(QStringLiteral("PLANTNAME"));
+    q.fieldRecord(QStringLiteral("DATA"), g);
+    if (plant == TGouzaiRowPlant::AfterRecord)
+        g.GozaiPlantName = q.fieldString(QStringLiteral("PLANTNAME"));
+    return true;
+}
+
+void BindGouzaiRow(platform::Query &q, const TGouzaiD &g)
+{
+    q.setString(QStringLiteral("A"), g.GozaiName.str());
+    q.setString(QStringLiteral("B"), g.PrintName.str());
+    q.setString(QStringLiteral("C"), g.RyudoKIkakumei.str());
+    q.setString(QStringLiteral("D"), g.Kosyu.str());
+    q.setRecord(QStringLiteral("E"), g);
+    q.setString(QStringLiteral("F"), g.GozaiPlantName.str());
 }
 
 TGozaiDef &GozaiDef()

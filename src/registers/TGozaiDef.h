@@ -67,6 +67,21 @@ void FreeGozaiDef();
 QString FuruimeIntToStr(int N, const QString &Default = QString());
 int FuruimeStrToInt(const QString &S);
 
+namespace platform {
+class Query;
+}
+
+// Where the plant name column PLANTNAME goes when a product row is read: not at all, before the record (so a
+// full stored record's own plant name wins) or after it (the column wins).
+enum class TGouzaiRowPlant { None, BeforeRecord, AfterRecord };
+// Reads the GOUZAITOUROKU row of name in the quality-control database DBFile into g: the name columns, then the
+// DATA record over g from its first byte (a shorter one fills only its leading part). False, g untouched, when
+// there is no such row.
+bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGouzaiRowPlant plant);
+// Binds the parameters :A … :F of a GOUZAITOUROKU insert or update from g (name, print name, 粒度規格, layer
+// kind, the record, plant name).
+void BindGouzaiRow(platform::Query &q, const TGouzaiD &g);
+
 class TPlant;
 // The second plant register instance, that of the product side: the acceptance sheets load the standard plant
 // into it. Created at the first call, ended by FreeGozaiDef.

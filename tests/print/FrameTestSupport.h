@@ -8,8 +8,18 @@
 #include "core/SettingsStore.h"
 #include "platform/print/TplPrev.h"
 #include "print/frame/ReportBlocks.h"
+#include "print/frame/ReportSequencer.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
+
+// The report boxes chosen (1-based box numbers).
+inline print::ReportChecks boxes(std::initializer_list<int> list)
+{
+    print::ReportChecks c{};
+    for (int b : list)
+        c[size_t(b - 1)] = true;
+    return c;
+}
 
 // Stand-ins for the report routines: each call is recorded with the page it was drawn on.
 struct RoutineCall {
@@ -26,9 +36,9 @@ protected:
         D->KongoubutuName = QStringLiteral("密粒度13");
         for (int i = 0; i < int(print::ReportRoutine::Count); ++i) {
             const auto id = print::ReportRoutine(i);
-            print::RegisterReportRoutine(id, [this, id](platform::TplPrev &PL, const print::PrintContext &,
+            print::RegisterReportRoutine(id, [this, id](print::CmSurface &S, const print::PrintContext &,
                                                         const print::ReportCall &call) {
-                calls.push_back({id, call, PL.PageCount()});
+                calls.push_back({id, call, S.pageCount()});
             });
         }
     }

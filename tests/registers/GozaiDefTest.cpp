@@ -6,7 +6,7 @@
 #include "core/DBConnection.h"
 #include "registers/windows/DropDownComboBox.h"
 
-#include "SpecRegisterTestSupport.h"
+#include "GozaiRegisterTestSupport.h"
 #include "platform/Grid.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/RegisterSaveNotice.h"
@@ -19,22 +19,8 @@
 
 namespace {
 
-class GozaiDefTest : public SpecRegisterTest {
+class GozaiDefTest : public GozaiRegisterTest {
 protected:
-    void SetUp() override
-    {
-        SpecRegisterTest::SetUp();
-        FreeGozaiDef();
-        FreeHinkanRyudoKikaku();
-        SetRegisterSaveNotice([this] { ++notices; });
-    }
-    void TearDown() override
-    {
-        FreeGozaiDef();
-        FreeHinkanRyudoKikaku();
-        SetRegisterSaveNotice({});
-        SpecRegisterTest::TearDown();
-    }
     static void product(TGouzaiD &g, const QString &name)
     {
         g.GozaiName = name;
@@ -48,7 +34,6 @@ protected:
         g.GozaiPlantName = QStringLiteral("第一");
         g.SotoTenkaName3 = QStringLiteral("繊維");
     }
-    int notices = 0;
 };
 
 } // namespace

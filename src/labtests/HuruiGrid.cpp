@@ -1,0 +1,339 @@
+#include "labtests/HuruiGrid.h"
+
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/Sieves.h"
+#include "core/TextHelpers.h"
+#include "platform/DelphiFormat.h"
+
+namespace {
+
+constexpr int kPositions = 19;
+constexpr int kPan = 18;
+
+const QString kKei = QStringLiteral("計");
+const QString kSoryu = QStringLiteral("粗粒率");
+const QString kPanLabel = QStringLiteral("受皿");
+
+double value(const QString &s) { return StrToFloatOrZero(s); }
+
+qint64 roundInt(double x) { return platform::Round(x); }
+
+// The sieves that count in the fineness modulus.
+bool countsInModulus(const QString &label)
+{
+    static const QStringList sieves{QStringLiteral("75.0"), QStringLiteral("37.5"), QStringLiteral("19.0"),
+                                    QStringLiteral("9.5"),  QStringLiteral("4.75"), QStringLiteral("2.36"),
+                                    QStringLiteral("1.18"), QStringLiteral("600μ"), QStringLiteral("300μ"),
+                                    QStringLiteral("150μ")};
+    return sieves.contains(label);
+}
+
+template <int N>
+void setCut(platform::ShortStr<N> &field, const QString &text)
+{
+    field = text;
+}
+
+} // namespace
+
+QString HuruiFuruimeLabel(int p) { return p >= 0 && p < kPositions ? GetFuruimeGridLabel(p + 1) : QString(); }
+
+int HuruiFuruimePosition(const QString &label)
+{
+    for (int p = 0; p < kPositions; ++p)
+        if (HuruiFuruimeLabel(p) == label)
+            return p;
+    return 0;
+}
+
+QStringList HuruiBands(const QString &ryudo)
+{
+    QStringList bands;
+    for (int p = 0; p < kPositions; ++p)
+        bands << GetDelimitedField(ryudo, QStringLiteral("\t"), p + 1);
+    return bands;
+}
+
+QList<THuruiChartPoint> HuruiBandPoints(const QStringList &bands, bool withBands, bool withPan)
+{
+    QList<THuruiChartPoint> points;
+    const int last = withPan ? kPan : kPan - 1;
+    for (int p = 0; p <= last; ++p) {
+        const QString band = bands.value(p);
+        if (!platform::Trim(band).isEmpty())
+            points.append({p + 1, withBands ? band : QString()});
+    }
+    return points;
+}
+
+QList<THuruiChartPoint> HuruiCurvePoints(const QStringList &bands, const QString &ryudoHeikinti)
+{
+    QList<THuruiChartPoint> points;
+    int j = 0;
+    for (int p = 0; p < kPan; ++p) {
+        if (platform::Trim(bands.value(p)).isEmpty())
+            continue;
+        points.append({p + 1, GetDelimitedField(ryudoHeikinti, QStringLiteral("\t"), j + 1)});
+        ++j;
+    }
+    return points;
+}
+
+// --- layout -----------------------------------------------------------------------------------------------------
+
+void THuruiGrid::Layout(const QStringList &bands)
+{
+    QStringList labels;
+    QStringList rowBands;
+    for (int p = 0; p < kPositions; ++p) {
+        const QString band = bands.value(p);
+        if (!platform::Trim(band).isEmpty()) {
+            labels << HuruiFuruimeLabel(p);
+            rowBands << band;
+        }
+    }
+    const bool panBanded = !platform::Trim(bands.value(kPan)).isEmpty();
+    rowCount_ = int(labels.size()) + (panBanded ? 4 : 5);
+    cells_ = QVector<QString>(ColCount * rowCount_);
+    for (int i = 0; i < labels.size(); ++i) {
+        SetCell(0, 2 + i, labels.at(i));
+        SetCell(8, 2 + i, rowBands.at(i));
+    }
+    SetCell(0, PanRow(), kPanLabel);
+    SetCell(0, KeiRow(), kKei);
+    SetCell(0, SoryuRow(), kSoryu);
+}
+
+QString THuruiGrid::Cell(int col, int row) const
+{
+    if (col < 0 || col >= ColCount || row < 0 || row >= rowCount_)
+        return {};
+    return cells_.at(row * ColCount + col);
+}
+
+void THuruiGrid::SetCell(int col, int row, const QString &text)
+{
+    if (col < 0 || col >= ColCount || row < 0 || row >= rowCount_)
+        return;
+    cells_[row * ColCount + col] = text;
+}
+
+void THuruiGrid::ClearValues()
+{
+    for (int r = 2; r < rowCount_; ++r)
+        for (int c = 1; c < ColCount; ++c)
+            SetCell(c, r, QString());
+}
+
+QString THuruiGrid::fmtG(double v) const { return platform::FormatFloat(GetKetaFormat(KetaG), v); }
+QString THuruiGrid::fmtP(double v) const { return platform::FormatFloat(GetKetaFormat(KetaP), v); }
+
+// --- calculations -------------------------------------------------------------------------------------------------
+
+void THuruiGrid::averages(const qint64 *acc, int n, int emptyTestCol)
+{
+    for (int r = 2; r <= PanRow(); ++r) {
+        if (n == 0 || (Cell(emptyTestCol, r).isEmpty() && Cell(emptyTestCol + 3, r).isEmpty()))
+            SetCell(7, r, QString());
+        else
+            SetCell(7, r, fmtP(double(acc[r]) / n / 10000.0));
+    }
+}
+
+qint64 THuruiGrid::closePortion(int k, qint64 s, int &n)
+{
+    SetCell(1 + 3 * k, KeiRow(), s != 0 ? fmtG(double(s) / 10000) : QString());
+    Mass[k] = s > 0 ? fmtG(double(s) / 10000) : QString();
+    const qint64 t = roundInt(value(Mass[k]) * 10000);
+    if (t > 0)
+        ++n;
+    return t;
+}
+
+void THuruiGrid::Keisan1()
+{
+    QVector<qint64> acc(rowCount_, 0);
+    int n = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int R = 1 + 3 * k, C = 2 + 3 * k, P = 3 + 3 * k;
+        qint64 s = 0;
+        for (int r = 2; r <= PanRow(); ++r) {
+            if (Cell(R, r).isEmpty())
+                continue;
+            s = roundInt(value(Cell(R, r)) * 10000 + double(s));
+            SetCell(R, r, fmtG(value(Cell(R, r))));
+            SetCell(C, r, fmtG(double(s) / 10000));
+        }
+        const qint64 t = closePortion(k, s, n);
+        if (t == 0)
+            continue;
+        for (int r = 2; r <= PanRow(); ++r) {
+            if (Cell(R, r).isEmpty()) {
+                SetCell(P, r, QString());
+                continue;
+            }
+            const qint64 f = roundInt(value(Cell(C, r)) / double(t) * 100000000.0);
+            SetCell(P, r, fmtP(double(1000000 - f * 100) / 10000));
+            acc[r] = roundInt(value(Cell(P, r)) * 10000 + double(acc[r]));
+        }
+    }
+    averages(acc.constData(), n, 1);
+    Soryuritu();
+}
+
+void THuruiGrid::Keisan2()
+{
+    QVector<qint64> acc(rowCount_, 0);
+    int n = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int R = 1 + 3 * k, C = 2 + 3 * k, P = 3 + 3 * k;
+        qint64 s = 0;
+        for (int r = 2; r <= PanRow(); ++r) {
+            if (Cell(C, r).isEmpty())
+                continue;
+            QString retained = fmtG((value(Cell(C, r)) * 10000 - double(s)) / 10000);
+            // Cumulative masses that decrease give a negative retained mass: shown as none.
+            if (retained.startsWith(QLatin1Char('-')))
+                retained = fmtG(0);
+            SetCell(R, r, retained);
+            SetCell(C, r, fmtG(value(Cell(C, r))));
+            s = roundInt(value(retained) * 10000 + double(s));
+        }
+        const qint64 t = closePortion(k, s, n);
+        if (t == 0)
+            continue;
+        for (int r = 2; r <= PanRow(); ++r) {
+            if (Cell(C, r).isEmpty()) {
+                SetCell(P, r, QString());
+                continue;
+            }
+            const qint64 g = roundInt(double(t) - value(Cell(C, r)) * 10000);
+            const qint64 h = roundInt(double(g) / double(t) * 10000);
+            SetCell(P, r, fmtP(double(h * 100) / 10000));
+            acc[r] = roundInt(value(Cell(P, r)) * 10000 + double(acc[r]));
+        }
+    }
+    averages(acc.constData(), n, 2);
+    Soryuritu();
+}
+
+void THuruiGrid::Keisan3()
+{
+    QVector<qint64> acc(rowCount_, 0);
+    int n = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int R = 1 + 3 * k, C = 2 + 3 * k, P = 3 + 3 * k;
+        const double m = value(Mass[k]);
+        if (m == 0)
+            continue;
+        double s = 0;
+        for (int r = 2; r <= PanRow(); ++r) {
+            if (r == PanRow())
+                SetCell(P, r, QStringLiteral("0"));
+            if (Cell(P, r).isEmpty())
+                continue;
+            const double p = value(Cell(P, r));
+            acc[r] = roundInt(p * 10000 + double(acc[r]));
+            const double passingMass = p * m / 100;
+            SetCell(P, r, fmtP(p));
+            SetCell(C, r, fmtG(m - passingMass));
+            SetCell(R, r, fmtG(value(Cell(C, r)) - s));
+            s = value(Cell(R, r)) + s;
+        }
+        SetCell(R, KeiRow(), s != 0 ? fmtG(s) : QString());
+        ++n;
+    }
+    averages(acc.constData(), n, 3);
+    Soryuritu();
+}
+
+void THuruiGrid::Soryuritu()
+{
+    const int columns[3][2] = {{3, 1}, {6, 4}, {7, 7}};
+    for (const auto &pair : columns) {
+        const int col = pair[0];
+        double sum = 0, total = 0;
+        bool started = false;
+        for (int r = 2; r <= PanRow(); ++r) {
+            if (!countsInModulus(Cell(0, r)))
+                continue;
+            const double v = value(Cell(col, r));
+            if (v > 0 && !started)
+                started = true;
+            if (started) {
+                total += 100 - v;
+                sum += v;
+            }
+        }
+        SetCell(pair[1], SoryuRow(),
+                sum != 0 ? platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, total / 100)) : QString());
+    }
+}
+
+void THuruiGrid::KeisanChange(int col)
+{
+    if (col == 2 || col == 5)
+        Keisan2();
+    else if (col == 3 || col == 6)
+        Keisan3();
+    else
+        Keisan1();
+}
+
+void THuruiGrid::Keisan(int item)
+{
+    if (item == 1)
+        Keisan2();
+    else if (item == 2)
+        Keisan3();
+    else
+        Keisan1();
+}
+
+// --- record transfer ------------------------------------------------------------------------------------------------
+
+void THuruiGrid::ToRecord(TlHuruiData &d) const
+{
+    for (auto &column : d.SikenData)
+        for (auto &entry : column)
+            entry.clear();
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 2; r <= PanRow(); ++r) {
+            const QString label = Cell(0, r);
+            if (!label.isEmpty())
+                setCut(d.SikenData[c - 1][HuruiFuruimePosition(label)], Cell(c, r));
+        }
+        if (c == 1 || c == 4 || c == 7) {
+            setCut(d.SikenData[c - 1][19], Cell(c, KeiRow()));
+            setCut(d.SikenData[c - 1][20], Cell(c, SoryuRow()));
+        }
+    }
+    QString averages;
+    for (int r = 2; r < rowCount_; ++r)
+        averages += Cell(7, r) + QLatin1Char('\t');
+    setCut(d.RyudoHeikinti, averages);
+    setCut(d.Soryu, Cell(7, SoryuRow()));
+    for (int r = 2; r <= KeiRow(); ++r) {
+        if (Cell(0, r) == QStringLiteral("2.36"))
+            setCut(d.F236, Cell(7, r));
+        else if (Cell(0, r) == QStringLiteral("75μ"))
+            setCut(d.F75, Cell(7, r));
+    }
+}
+
+void THuruiGrid::FromRecord(const TlHuruiData &d)
+{
+    for (int c = 1; c <= 8; ++c) {
+        for (int r = 2; r <= PanRow(); ++r) {
+            const QString label = Cell(0, r);
+            if (!label.isEmpty())
+                SetCell(c, r, d.SikenData[c - 1][HuruiFuruimePosition(label)].str());
+        }
+        if (c == 1 || c == 4 || c == 7) {
+            SetCell(c, KeiRow(), d.SikenData[c - 1][19].str());
+            SetCell(c, SoryuRow(), d.SikenData[c - 1][20].str());
+        }
+    }
+    SetCell(7, SoryuRow(), d.Soryu.str());
+}

@@ -1,0 +1,586 @@
+#include "labtests/THurui.h"
+
+#include <QList>
+#include <QPainter>
+#include <QPointer>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/TdekiDm.h"
+#include "labtests/TKotuzaiItiran.h"
+#include "labtests/TKouji.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "print/draw/RyudoCurve.h"
+#include "registers/HinkanRyudoKikaku.h"
+#include "registers/RegisterSaveNotice.h"
+#include "registers/TSimei.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("KOTUZAIHURUIWAKESIKEN");
+
+QList<QPointer<THurui>> &instances()
+{
+    static QList<QPointer<THurui>> list;
+    return list;
+}
+
+QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+
+void addItem(QTreeWidget &LV, const QStringList &columns)
+{
+    if (LV.columnCount() < columns.size())
+        LV.setColumnCount(int(columns.size()));
+    new QTreeWidgetItem(&LV, columns);
+}
+
+print::FDArray fdArray(const QList<THuruiChartPoint> &points)
+{
+    print::FDArray data{};
+    for (int i = 0; i < points.size() && i < int(data.size()); ++i) {
+        data[i].Furuime = points[i].Furui;
+        data[i].Sikenti = points[i].Value;
+    }
+    return data;
+}
+
+const QString kByKey = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNO=:D");
+
+// The key parameters :A code, :B sample, :C day, :D number.
+void bindKey(platform::Query &q, const TlHuruiData &d)
+{
+    q.setString(QStringLiteral("A"), d.CODE);
+    q.setString(QStringLiteral("B"), d.fZairyoName);
+    q.setDateTime(QStringLiteral("C"), wholeDay(d.fShikenbi));
+    q.setInteger(QStringLiteral("D"), d.DNo);
+}
+
+// The row's columns :A to :I of the insert and update statements (KUBUN "1": a sieve test).
+void bindRow(platform::Query &q, const TlHuruiData &d)
+{
+    q.setString(QStringLiteral("A"), d.Koujimei);
+    q.setString(QStringLiteral("B"), d.fZairyoName);
+    q.setDateTime(QStringLiteral("C"), wholeDay(d.fShikenbi));
+    q.setString(QStringLiteral("D"), QStringLiteral("1"));
+    q.setRecord(QStringLiteral("E"), d);
+    q.setString(QStringLiteral("F"), d.CODE);
+    q.setString(QStringLiteral("G"), d.PrintName);
+    q.setString(QStringLiteral("H"), d.RyudoHeikinti);
+    q.setString(QStringLiteral("I"), d.RKikaku);
+}
+
+} // namespace
+
+THurui::THurui(QObject *owner) : QObject(owner)
+{
+    // The tables it reads beside its own, so that a database made by an older version answers every look-up.
+    dekiDm().CheckTables({kTable, QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"), QStringLiteral("GOUZAITOUROKU"),
+                          QStringLiteral("RYUDOKIKAKU")});
+    instances().append(this);
+}
+
+THurui::~THurui() { instances().removeAll(this); }
+
+THurui *Hurui()
+{
+    auto &list = instances();
+    for (int i = int(list.size()) - 1; i >= 0; --i)
+        if (list.at(i))
+            return list.at(i);
+    return nullptr;
+}
+
+void THurui::DBClear()
+{
+    TlHuruiData &d = HuData;
+    for (auto *t : {&d.Koujimei, &d.fZairyoName, &d.PrintName, &d.RKikaku, &d.RyudoHeikinti})
+        t->clear();
+    for (auto *t : {&d.Sanchi, &d.Sikensya, &d.CODE, &d.No1, &d.No2, &d.Keta1, &d.Keta2, &d.Soryu, &d.F236, &d.F75})
+        t->clear();
+    d.bikou.clear();
+    for (auto &column : d.SikenData)
+        for (auto &entry : column)
+            entry.clear();
+    d.fShikenbi = 0;
+    d.DNo = 1;
+    FKikaku = QStringList(19, QString());
+    FuruiCount = 0;
+}
+
+void THurui::OneClear()
+{
+    HuData.bikou.clear();
+    HuData.RyudoHeikinti.clear();
+    for (auto &column : HuData.SikenData)
+        for (auto &entry : column)
+            entry.clear();
+    HuData.DNo = 1;
+}
+
+void THurui::readRow(const platform::Query &q)
+{
+    HuData.fZairyoName = q.fieldString(QStringLiteral("SIRYOUMEI"));
+    HuData.fShikenbi = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+    HuData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
+    HuData.RyudoHeikinti = q.fieldString(QStringLiteral("RYUDOHEIKINTI"));
+    HuData.RKikaku = q.fieldString(QStringLiteral("RYUDOKIKAKUMEI"));
+    q.fieldRecord(QStringLiteral("DATA"), HuData);
+}
+
+bool THurui::CheckData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    bindKey(q, HuData);
+    q.open();
+    const bool found = !q.eof();
+    FreeDBConnection(db);
+    return found;
+}
+
+void THurui::GetData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    bindKey(q, HuData);
+    q.open();
+    if (q.eof()) {
+        q.setSql(QStringLiteral(
+            "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI DESC, DNO DESC"));
+        q.setString(QStringLiteral("A"), HuData.CODE);
+        q.setString(QStringLiteral("B"), HuData.fZairyoName);
+        q.open();
+    }
+    if (!q.eof())
+        readRow(q);
+    else
+        OneClear();
+    FreeDBConnection(db);
+}
+
+void THurui::GetDataAllData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and SIKENBI=:B and DNO=:C"));
+    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.setDateTime(QStringLiteral("B"), wholeDay(HuData.fShikenbi));
+    q.setInteger(QStringLiteral("C"), HuData.DNo);
+    q.open();
+    if (!q.eof()) {
+        readRow(q);
+    } else {
+        const int number = HuData.DNo;
+        OneClear();
+        HuData.DNo = number;
+    }
+    FreeDBConnection(db);
+}
+
+void THurui::GetOldData(const THuruiKey &key)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    TlHuruiData keyRecord{};
+    keyRecord.CODE = key.Code;
+    keyRecord.fZairyoName = key.ZairyoName;
+    keyRecord.fShikenbi = key.Shikenbi;
+    keyRecord.DNo = key.DNo;
+    bindKey(q, keyRecord);
+    q.open();
+    if (!q.eof()) {
+        readRow(q);
+        HuData.DNo = int(q.fieldInteger(QStringLiteral("DNO")));
+    }
+    FreeDBConnection(db);
+}
+
+bool THurui::PutData()
+{
+    if (HuData.Koujimei.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return false;
+    }
+    if (HuData.fZairyoName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
+        return false;
+    }
+    if (HuData.fShikenbi == 0) {
+        platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
+        return false;
+    }
+    const bool exists = CheckData();
+    if (exists && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+        return false;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    if (!exists)
+        q.setSql({QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
+                                 "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,F236,F75,DNo)"),
+                  QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J,:K,:L)")});
+    else
+        q.setSql({QStringLiteral("update KOTUZAIHURUIWAKESIKEN set KOUJIMEI=:A, SIRYOUMEI=:B, SIKENBI=:C, KUBUN=:D, "
+                                 "DATA=:E, KOUJIID=:F,PRINTMEI=:G,RYUDOHEIKINTI=:H,RYUDOKIKAKUMEI=:I,F236=:J,F75=:K,"
+                                 "DNo=:L"),
+                  QStringLiteral("where KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L")});
+    ShowRegisterSaveNotice();
+    bindRow(q, HuData);
+    q.setString(QStringLiteral("J"), HuData.F236);
+    q.setString(QStringLiteral("K"), HuData.F75);
+    q.setInteger(QStringLiteral("L"), HuData.DNo);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+bool THurui::PutDataHidukeAll()
+{
+    if (CheckData()) {
+        platform::Dialogs::information(dayText(HuData.fShikenbi) + QStringLiteral("のデータは保存できません。") +
+                                       QLatin1Char('\n') + QStringLiteral("データが存在します。"));
+        return false;
+    }
+    ShowRegisterSaveNotice();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql({QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
+                             "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,DNO)"),
+              QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J)")});
+    bindRow(q, HuData);
+    q.setInteger(QStringLiteral("J"), HuData.DNo);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void THurui::DeleteData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
+    bindKey(q, HuData);
+    q.execSql();
+    FreeDBConnection(db);
+}
+
+// --- look-ups -------------------------------------------------------------------------------------------------------
+
+void THurui::GetRyudoName(const QString &S)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where KIKAKUMEI=:A"));
+    q.setString(QStringLiteral("A"), S);
+    q.open();
+    FKikaku = q.eof() ? QStringList(19, QString()) : HuruiBands(q.fieldString(QStringLiteral("RYUDO")));
+    FreeDBConnection(db);
+    // A band of blanks only gets no row in the grid, so it does not count either.
+    FuruiCount = 0;
+    for (const QString &band : FKikaku)
+        if (!platform::Trim(band).isEmpty())
+            ++FuruiCount;
+}
+
+void THurui::GetSiryouData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
+    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.open();
+    const bool found = !q.eof();
+    if (found) {
+        HuData.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
+        HuData.Sanchi = q.fieldString(QStringLiteral("SANTI"));
+    }
+    FreeDBConnection(db);
+    if (!found)
+        GetGouzaiData();
+}
+
+void THurui::GetGouzaiData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
+    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.open();
+    HuData.PrintName = q.eof() ? QString() : q.fieldString(QStringLiteral("PRINTMEI"));
+    FreeDBConnection(db);
+}
+
+void THurui::GetKoujiID() { HuData.CODE = KoujiCodeOfName(HuData.Koujimei); }
+QString THurui::GetCodeToKouji(const QString &Name) { return KoujiCodeOfName(Name); }
+QString THurui::GetKoujiToCode(const QString &Code) { return KoujiNameOfCode(Code); }
+
+// --- lists ----------------------------------------------------------------------------------------------------------
+
+void THurui::GetKoujimei(QStringList &SL) { SL = KoujiNames(); }
+
+namespace {
+
+void sampleNames(QStringList &SL, const QString &code, bool newAggregateOnly)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    if (newAggregateOnly) {
+        q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB where KUBUNMEI=:A"));
+        q.setString(QStringLiteral("A"), QStringLiteral("新骨材"));
+    } else {
+        q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB"));
+    }
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
+    q.setSql(QStringLiteral("select*from Koji where Code=:A"));
+    q.setString(QStringLiteral("A"), code);
+    q.open();
+    if (!q.eof())
+        SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
+    FreeDBConnection(db);
+}
+
+} // namespace
+
+void THurui::GetSiryoumei(QStringList &SL) { sampleNames(SL, HuData.CODE, false); }
+void THurui::GetSiryoumeiAlone(QStringList &SL) { sampleNames(SL, HuData.CODE, true); }
+
+void THurui::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
+
+void THurui::KikakuList(QStringList &SL) { HinkanRyudoKikaku().KikakuList(SL); }
+
+void THurui::GetHiduke(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select DISTINCT SIKENBI from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and KOUJIID=:B "
+                            "ORDER BY SIKENBI DESC"));
+    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.setString(QStringLiteral("B"), HuData.CODE);
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+    FreeDBConnection(db);
+}
+
+void THurui::GetHidukeKouji(QStringList &SL)
+{
+    SL.clear();
+    QList<QPair<platform::TDateTime, QString>> rows;
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from KOTUZAIHURUIWAKESIKEN where "
+                                "SIRYOUMEI=:A ORDER BY KOUJIMEI,SIKENBI"));
+        q.setString(QStringLiteral("A"), HuData.fZairyoName);
+        q.open();
+        for (; !q.eof(); q.next())
+            rows.append({q.fieldDateTime(QStringLiteral("SIKENBI")), q.fieldString(QStringLiteral("KOUJIID"))});
+        FreeDBConnection(db);
+    }
+    for (const auto &row : rows)
+        SL << dayText(row.first) + QLatin1Char(':') + KoujiNameOfCode(row.second);
+}
+
+void THurui::GetNoList(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and KOUJIID=:B and "
+                            "SIKENBI=:C ORDER BY DNO ASC"));
+    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.setString(QStringLiteral("B"), HuData.CODE);
+    q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << QString::number(q.fieldInteger(QStringLiteral("DNO")));
+    FreeDBConnection(db);
+}
+
+void THurui::MakeDayList(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select DISTINCT SIKENBI,DNO from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and "
+                            "KOUJIID=:B and RYUDOKIKAKUMEI=:C ORDER BY SIKENBI,DNO"));
+    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.setString(QStringLiteral("B"), HuData.CODE);
+    q.setString(QStringLiteral("C"), HuData.RKikaku);
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))) + QLatin1Char(':') +
+                  QString::number(q.fieldInteger(QStringLiteral("DNO")));
+    FreeDBConnection(db);
+}
+
+namespace {
+
+struct TStoredTest {
+    QString code, sample, print;
+    platform::TDateTime day = 0;
+    qint64 number = 0;
+};
+
+QList<TStoredTest> storedTests(const QString &where, const QString &sample, const QString &order)
+{
+    QList<TStoredTest> rows;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    // where and order are this file's own constants; the sample name is a parameter.
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN %1 order by %2").arg(where, order));
+    if (!where.isEmpty())
+        q.setString(QStringLiteral("A"), sample);
+    q.open();
+    for (; !q.eof(); q.next())
+        rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
+                     q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
+                     q.fieldInteger(QStringLiteral("DNO"))});
+    FreeDBConnection(db);
+    return rows;
+}
+
+// Project names by code, each looked up once.
+class TKoujiNames {
+public:
+    QString operator()(const QString &code)
+    {
+        auto it = names_.constFind(code);
+        if (it == names_.constEnd())
+            it = names_.insert(code, KoujiNameOfCode(code));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> names_;
+};
+
+} // namespace
+
+void THurui::MakeList(QTreeWidget &LV)
+{
+    LV.clear();
+    TKoujiNames names;
+    for (const TStoredTest &t : storedTests({}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
+        addItem(LV, {t.code, names(t.code), t.sample, t.print, dayText(t.day), QString::number(t.number)});
+}
+
+void THurui::MakeAnyHidukeKoji(const QString &NCode, QTreeWidget &LV)
+{
+    LV.clear();
+    TKoujiNames names;
+    for (const TStoredTest &t : storedTests(QStringLiteral("where SIRYOUMEI=:A"), HuData.fZairyoName,
+                                            QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI"))) {
+        if (t.code != NCode)
+            addItem(LV, {dayText(t.day), t.code, names(t.code), QString::number(t.number)});
+    }
+}
+
+void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QString &SName)
+{
+    AD.clearNormalCells();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B order by "
+                            "KOUJIID,KOUJIMEI,SIKENBI,DNO"));
+    q.setString(QStringLiteral("A"), GName);
+    q.setString(QStringLiteral("B"), SName);
+    q.open();
+    for (int row = 1; !q.eof(); q.next(), ++row) {
+        if (AD.rowCount() <= row)
+            AD.setRowCount(row + 1);
+        AD.setCells(1, row, dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
+        AD.setCells(2, row, QString::number(q.fieldInteger(QStringLiteral("DNO"))));
+    }
+    FreeDBConnection(db);
+}
+
+void THurui::MakeDeleteList(platform::Grid &AD)
+{
+    AD.clearNormalCells();
+    TKoujiNames names;
+    int row = 1;
+    for (const TStoredTest &t : storedTests({}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI,DNO"))) {
+        // The list has room for every stored test.
+        if (AD.rowCount() <= row)
+            AD.setRowCount(row + 1);
+        const QStringList columns{t.code, names(t.code), t.sample, t.print, dayText(t.day), QString::number(t.number)};
+        for (int c = 0; c < columns.size(); ++c)
+            AD.setCells(c + 1, row, columns.at(c));
+        ++row;
+    }
+}
+
+void THurui::GetTorimatomeData(const QString &Code, QStringList &Kekka, const QString &GouzaiNa,
+                               const QString &PrintNa)
+{
+    DBClear();
+    QList<platform::TDateTime> days;
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and "
+                                "SIRYOUMEI=:B ORDER BY SIKENBI"));
+        q.setString(QStringLiteral("A"), Code);
+        q.setString(QStringLiteral("B"), GouzaiNa);
+        q.open();
+        for (; !q.eof(); q.next())
+            days << wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        FreeDBConnection(db);
+    }
+    int count = 0;
+    QString code;
+    for (const platform::TDateTime day : days) {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral(
+            "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
+        q.setString(QStringLiteral("A"), Code);
+        q.setString(QStringLiteral("B"), GouzaiNa);
+        q.setDateTime(QStringLiteral("C"), day);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            q.fieldRecord(QStringLiteral("DATA"), HuData);
+            code = q.fieldString(QStringLiteral("KOUJIID"));
+            ++count;
+        }
+        FreeDBConnection(db);
+    }
+    if (count == 0)
+        return;
+    HuData.Koujimei = KoujiNameOfCode(code);
+    Kekka << QStringList{PrintNa,
+                         QString(),
+                         QStringLiteral("フルイ分け試験"),
+                         QString(),
+                         QString(),
+                         QString::number(count),
+                         QStringLiteral("仕様書粒度範囲内"),
+                         QString(),
+                         QString(),
+                         QStringLiteral("－")}
+                 .join(QLatin1Char('\t'));
+}
+
+void THurui::DrowRyudoGraph(QPainter &CV, const QRect &Rect) const
+{
+    const uint8_t style = print::RyudoLineStyle;
+    print::RyudoLineStyle = 0;
+    print::PaintRyudoCurve(fdArray(HuruiBandPoints(FKikaku, false, true)), CV, Rect, 0, 1);
+    print::RyudoLineStyle = 2;
+    print::PaintRyudoCurve(fdArray(HuruiBandPoints(FKikaku, true, true)), CV, Rect, 1, 1);
+    print::RyudoLineStyle = 0;
+    print::PaintRyudoCurve(fdArray(HuruiCurvePoints(FKikaku, HuData.RyudoHeikinti.str())), CV, Rect, 1, 2);
+    print::RyudoLineStyle = style;
+}

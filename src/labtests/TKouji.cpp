@@ -1,0 +1,110 @@
+#include "labtests/TKouji.h"
+
+#include <QStringList>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/TdekiDm.h"
+#include "platform/Cp932.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+QString lookUp(const QString &sql, const QString &param, const QString &column)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(sql);
+    q.setString(QStringLiteral("A"), param);
+    q.open();
+    const QString found = q.eof() ? QString() : q.fieldString(column);
+    FreeDBConnection(db);
+    return found;
+}
+
+} // namespace
+
+QString KoujiNameOfCode(const QString &Code)
+{
+    return lookUp(QStringLiteral("select * from KOJI where CODE =:A"), Code, QStringLiteral("KOJIMEI"));
+}
+
+QString KoujiCodeOfName(const QString &Name)
+{
+    return lookUp(QStringLiteral("select * from KOJI where KOJIMEI =:A"), Name, QStringLiteral("CODE"));
+}
+
+QList<TKoujiRow> KoujiList()
+{
+    QList<TKoujiRow> rows;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select CODE,KOJIMEI from KOJI order by CODE"));
+    q.open();
+    for (; !q.eof(); q.next())
+        rows.append({q.fieldString(QStringLiteral("CODE")), q.fieldString(QStringLiteral("KOJIMEI"))});
+    FreeDBConnection(db);
+    return rows;
+}
+
+QStringList KoujiNames()
+{
+    QStringList names;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct KOJIMEI from KOJI ORDER by CODE"));
+    q.open();
+    for (; !q.eof(); q.next())
+        names << q.fieldString(QStringLiteral("KOJIMEI"));
+    FreeDBConnection(db);
+    return names;
+}
+
+bool PutKouji(const QString &Code, const QString &Name)
+{
+    if (Code.trimmed().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事IDを入力してください。"));
+        return false;
+    }
+    if (Name.trimmed().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を入力してください。"));
+        return false;
+    }
+    if (platform::cp932::encode(Code).size() > 16) {
+        platform::Dialogs::information(QStringLiteral("工事IDは半角16文字（全角8文字）までです。"));
+        return false;
+    }
+    if (platform::cp932::encode(Name).size() > 128) {
+        platform::Dialogs::information(QStringLiteral("工事名は半角128文字（全角64文字）までです。"));
+        return false;
+    }
+    dekiDm().CheckTables({QStringLiteral("KOJI")});
+    bool exists = false;
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("select CODE from KOJI where CODE=:A"));
+        db->Query.setString(QStringLiteral("A"), Code);
+        db->Query.open();
+        exists = !db->Query.eof();
+        FreeDBConnection(db);
+    }
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(exists ? QStringLiteral("update KOJI set KOJIMEI=:B where CODE=:A")
+                    : QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)"));
+    q.setString(QStringLiteral("A"), Code);
+    q.setString(QStringLiteral("B"), Name);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void DeleteKouji(const QString &Code)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("delete from KOJI where CODE=:A"));
+    q.setString(QStringLiteral("A"), Code);
+    q.execSql();
+    FreeDBConnection(db);
+}

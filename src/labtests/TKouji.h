@@ -1,0 +1,29 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// The projects (工事) of the quality-control database, table KOJI: a code (CODE, at most 16 bytes, the key) and a
+// name (KOJIMEI). The aggregate tests file every test under a project code; the project windows of the test
+// windows list and register projects here.
+//
+// Every operation opens its own connection on the quality-control database and frees it; database errors pass to
+// the caller as platform::DatabaseError.
+
+struct TKoujiRow {
+    QString Code;
+    QString Name;
+};
+
+// The project name of code Code; "" when there is none.
+QString KoujiNameOfCode(const QString &Code);
+// The project code of the name Name (the first row that has it); "" when there is none.
+QString KoujiCodeOfName(const QString &Name);
+// Every project, by code.
+QList<TKoujiRow> KoujiList();
+// The distinct project names in the order of their codes.
+QStringList KoujiNames();
+// Registers the project: the row of Code gets the name Name, or a new row is made. Refuses (false, with the
+// message shown) an empty code or name, or a code longer than the 16 bytes the column holds.
+bool PutKouji(const QString &Code, const QString &Name);
+// Deletes the row of Code.
+void DeleteKouji(const QString &Code);

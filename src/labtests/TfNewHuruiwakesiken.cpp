@@ -1,0 +1,1265 @@
+#include "labtests/TfNewHuruiwakesiken.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
+#include "core/TextHelpers.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/RadioGroup.h"
+#include "core/windows/TfCalender.h"
+#include "core/windows/Tfkankyouset.h"
+#include "labtests/HuruiSheets.h"
+#include "labtests/ItiranPrint.h"
+#include "labtests/SheetTarget.h"
+#include "labtests/TfHotbinKoujiNameIkatsuHenkou.h"
+#include "labtests/TfKijiEdit.h"
+#include "labtests/TfSelectData.h"
+#include "labtests/TfSentakuDeleteForm.h"
+#include "labtests/TfTestPickLists.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/System.h"
+#include "platform/print/Printers.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
+#include "print/preview/TUpDown.h"
+#include "print/preview/TfInjisentaku.h"
+#include "print/preview/TfPrevgamen.h"
+#include "print/preview/Tfprinterset.h"
+#include "registers/HinkanRyudoKikaku.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TSimei.h"
+#include "registers/TSinkotuzai.h"
+#include "registers/TTourokuSiryou.h"
+#include "registers/windows/TfRyudokikakuSave.h"
+#include "registers/windows/TfSiryouitiran.h"
+#include "registers/windows/TfSiryoutouroku.h"
+#include "registers/windows/Tfsimei.h"
+
+namespace {
+
+const QString kHyoujyun = QStringLiteral("[0]標準");
+
+QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
+bool settingTrue(const char *name) { return setting(name) == QStringLiteral("True"); }
+QString todayText() { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), platform::today()); }
+QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+
+int ketaOf(const QLineEdit *edit) { return std::clamp(StrToIntOrZero(edit->text()), 0, 2); }
+
+// A whole number typed into a box; the action stops with a message when it is not one.
+int integerOf(const QString &text, int whenEmpty)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return whenEmpty;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (!ok)
+        throw platform::CommandError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+    return n;
+}
+
+} // namespace
+
+TfNewHuruiwakesiken::TfNewHuruiwakesiken(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fNewHuruiwakesiken"));
+    setWindowTitle(QStringLiteral("フルイ分け試験"));
+    hurui_ = new THurui(this);
+    kijiEdit_ = new TfKijiEdit;
+    selectData_ = new TfSelectData;
+    selectData_->WindowToRecord = [this] { ToDB(); };
+    buildControls();
+    connectCommands();
+}
+
+TfNewHuruiwakesiken::~TfNewHuruiwakesiken()
+{
+    delete kijiEdit_;
+    delete selectData_;
+}
+
+// --- controls -----------------------------------------------------------------------------------------------------
+
+void TfNewHuruiwakesiken::buildControls()
+{
+    using platform::NewControl;
+    auto *menu = new QMenuBar(this);
+    auto action = [this](QMenu *m, const char *name, const QString &caption) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    N1 = action(file, "N1", QStringLiteral("新規作成(&N)"));
+    O1 = action(file, "O1", QStringLiteral("開く(&O)"));
+    A1 = action(file, "A1", QStringLiteral("上書き保存(&A)"));
+    H1 = action(file, "H1", QStringLiteral("配合データへ保存(&H)"));
+    H1->setVisible(false);
+    file->addSeparator();
+    E2 = action(file, "E2", QStringLiteral("選択削除(&E)"));
+    D1 = action(file, "D1", QStringLiteral("表示データ削除(&D)"));
+    file->addSeparator();
+    P1 = action(file, "P1", QStringLiteral("印刷(&P)"));
+    Q1 = action(file, "Q1", QStringLiteral("一覧表の印刷(&Q)"));
+    P1->setVisible(false);
+    Q1->setVisible(false);
+    F1 = action(file, "F1", QStringLiteral("印刷フォーム確認"));
+    file->addSeparator();
+    C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
+    QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
+    C2 = action(edit, "C2", QStringLiteral("コピー(&C)"));
+    X1 = action(edit, "X1", QStringLiteral("切り取り(&X)"));
+    V1 = action(edit, "V1", QStringLiteral("貼り付け(&V)"));
+    D2 = action(edit, "D2", QStringLiteral("削除(&D)"));
+    QMenu *registers = menu->addMenu(QStringLiteral("登録(&T)"));
+    K1 = action(registers, "K1", QStringLiteral("工事名登録(&K)"));
+    S1 = action(registers, "S1", QStringLiteral("試料名登録(&S)"));
+    N2 = action(registers, "N2", QStringLiteral("氏名登録(&N)"));
+    R1 = action(registers, "R1", QStringLiteral("粒度規格登録(&R)"));
+    QMenu *tools = menu->addMenu(QStringLiteral("設定(&S)"));
+    K2 = action(tools, "K2", QStringLiteral("環境設定(&K)"));
+    K2->setVisible(false);
+    I1 = action(tools, "I1", QStringLiteral("一括コンバート"));
+    H2 = menu->addAction(QStringLiteral("ヘルプ(&H)"));
+    H2->setObjectName(QStringLiteral("H2"));
+
+    Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
+    Edit2->setReadOnly(true);
+    Edit2->setMaximumWidth(100);
+    ComboBox1 = NewControl<TPickComboBox>(this, QStringLiteral("ComboBox1"));
+    ComboBox1->setReadOnly(true);
+    ComboBox2 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox2"));
+    ComboBox2->lineEdit()->setReadOnly(true); // picked, never typed
+    Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
+    ComboBox3 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox3"));
+    Edit3 = NewControl<QLineEdit>(this, QStringLiteral("Edit3"));
+    ComboBox4 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox4"));
+    ComboBox5 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox5"));
+    ComboBox6 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox6"));
+    ComboBox6->setMaximumWidth(70);
+    Edit4 = NewControl<QLineEdit>(this, QStringLiteral("Edit4"));
+    Edit5 = NewControl<QLineEdit>(this, QStringLiteral("Edit5"));
+    UpDown1 = new print::TUpDown(Qt::Horizontal, this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown2 = new print::TUpDown(Qt::Horizontal, this);
+    UpDown2->setObjectName(QStringLiteral("UpDown2"));
+    for (auto [box, updown] : {std::pair{Edit4, UpDown1}, std::pair{Edit5, UpDown2}}) {
+        box->setMaximumWidth(40);
+        updown->SetMin(0);
+        updown->SetMax(2);
+        updown->SetAssociate(box);
+        updown->setFixedSize(updown->sizeHint());
+    }
+    Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
+    Edit7 = NewControl<QLineEdit>(this, QStringLiteral("Edit7"));
+    Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
+    Memo1->setMaximumHeight(90);
+    Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    Ad1->setColCount(THuruiGrid::ColCount);
+    Ad1->setRowCount(5);
+    Ad1->setFixedRows(2);
+    Ad1->setFixedCols(1);
+    Ad1->setEditing(true);
+    Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
+    Image1->setFixedSize(380, 320);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再計算"),
+                                  {QStringLiteral("残留から"), QStringLiteral("加積から"), QStringLiteral("百分率から")}, 1,
+                                  this);
+    CheckBox1 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox1"), QStringLiteral("工事名を印刷する"));
+    CheckBox2 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox2"), QStringLiteral("粗粒率を印刷する"));
+    CheckBox3 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox3"), QStringLiteral("工事全体から試験日を検索"));
+    CheckBox3->setVisible(false);
+    CheckBox4 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox4"), QStringLiteral("Noを印刷する"));
+    Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("試験日"));
+    Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("粒度規格"));
+    Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("再計算"));
+    Button4 = NewControl<QPushButton>(this, QStringLiteral("Button4"), QStringLiteral("試料名"));
+    Button5 = NewControl<QPushButton>(this, QStringLiteral("Button5"), QStringLiteral("工事名"));
+    Button6 = NewControl<QPushButton>(this, QStringLiteral("Button6"), QStringLiteral("→"));
+    Button7 = NewControl<QPushButton>(this, QStringLiteral("Button7"), QStringLiteral("他工事参照"));
+    Button8 = NewControl<QPushButton>(this, QStringLiteral("Button8"), QStringLiteral("同日付データ取得"));
+    BitBtn2 = NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));
+    BitBtn3 = NewControl<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("登録"));
+    BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("印刷"));
+    BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("一覧表印刷"));
+    BitBtn6 = NewControl<QPushButton>(this, QStringLiteral("BitBtn6"), QStringLiteral("記事の編集"));
+    BitBtn7 = NewControl<QPushButton>(this, QStringLiteral("BitBtn7"), QStringLiteral("シミュレーション"));
+    BitBtn7->setEnabled(false); // the test-data generator is not there yet
+    setButtonModalResult(BitBtn2, platform::mrCancel);
+
+    auto *v = new QVBoxLayout(this);
+    v->setMenuBar(menu);
+    auto *head = new QGridLayout;
+    auto label = [this](const QString &text) { return new QLabel(text, this); };
+    head->addWidget(Button5, 0, 0);
+    head->addWidget(Edit2, 0, 1);
+    head->addWidget(ComboBox1, 0, 2, 1, 3);
+    head->addWidget(Button4, 1, 0);
+    head->addWidget(label(QStringLiteral("試料名(印刷名)")), 1, 1);
+    head->addWidget(ComboBox2, 1, 2);
+    head->addWidget(Edit1, 1, 3, 1, 2);
+    head->addWidget(Button1, 2, 0);
+    head->addWidget(ComboBox3, 2, 1, 1, 2);
+    head->addWidget(label(QStringLiteral("No")), 2, 3);
+    head->addWidget(ComboBox6, 2, 4);
+    head->addWidget(label(QStringLiteral("産　地")), 3, 0);
+    head->addWidget(Edit3, 3, 1, 1, 2);
+    head->addWidget(label(QStringLiteral("試験者")), 3, 3);
+    head->addWidget(ComboBox4, 3, 4);
+    head->addWidget(Button2, 4, 0);
+    head->addWidget(ComboBox5, 4, 1, 1, 4);
+    head->setColumnStretch(2, 1);
+    v->addLayout(head);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(Ad1, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(Image1);
+    // "表示小数桁": the decimals of masses and percentages.
+    auto *kl = new QHBoxLayout;
+    kl->addWidget(label(QStringLiteral("表示小数桁　重量")));
+    kl->addWidget(Edit4);
+    kl->addWidget(UpDown1);
+    kl->addWidget(label(QStringLiteral("％")));
+    kl->addWidget(Edit5);
+    kl->addWidget(UpDown2);
+    kl->addStretch();
+    right->addLayout(kl);
+    auto *masses = new QHBoxLayout;
+    masses->addWidget(label(QStringLiteral("No1.")));
+    masses->addWidget(Edit6);
+    masses->addWidget(label(QStringLiteral("ｇ")));
+    masses->addWidget(label(QStringLiteral("No2.")));
+    masses->addWidget(Edit7);
+    masses->addWidget(label(QStringLiteral("ｇ")));
+    right->addLayout(masses);
+    auto *recalc = new QHBoxLayout;
+    recalc->addWidget(RadioGroup1);
+    auto *rb = new QVBoxLayout;
+    rb->addWidget(Button3);
+    rb->addWidget(Button6);
+    rb->addStretch();
+    recalc->addLayout(rb);
+    right->addLayout(recalc);
+    for (QCheckBox *c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        right->addWidget(c);
+    right->addWidget(label(QStringLiteral("備　考")));
+    right->addWidget(Memo1);
+    right->addStretch();
+    middle->addLayout(right);
+    v->addLayout(middle, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {Button7, Button8, BitBtn6, BitBtn7})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton *b : {BitBtn3, BitBtn4, BitBtn5, BitBtn2})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+    resize(1100, 760);
+}
+
+void TfNewHuruiwakesiken::connectCommands()
+{
+    using platform::OnCommand;
+    OnCommand(ComboBox1, &TPickComboBox::pick, this, [this] { ComboBox1DropDown(); });
+    OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
+    OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] { ComboBox2Click(); });
+    OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] { ComboBox3DropDown(); });
+    OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
+    OnCommand(ComboBox4, &TDropDownComboBox::dropDown, this, [this] {
+        QStringList names;
+        hurui_->GetSimei(names);
+        ComboBox4->setItemsKeepingText(names);
+    });
+    OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, [this] {
+        QStringList names;
+        hurui_->KikakuList(names);
+        ComboBox5->setItemsKeepingText(names);
+    });
+    OnCommand(ComboBox5, &TDropDownComboBox::chosen, this, [this] { ComboBox5Click(); });
+    OnCommand(ComboBox6, &TDropDownComboBox::dropDown, this, [this] { ComboBox6DropDown(); });
+    OnCommand(ComboBox6, &TDropDownComboBox::chosen, this, [this] { ComboBox6Click(); });
+    OnCommand(UpDown1, &print::TUpDown::changed, this, [](int position) {
+        WriteSettingString(QStringLiteral("hin_furuiketa_g"), QString::number(position));
+    });
+    OnCommand(UpDown2, &print::TUpDown::changed, this, [](int position) {
+        WriteSettingString(QStringLiteral("hin_furuiketa_per"), QString::number(position));
+    });
+    const std::pair<QCheckBox *, const char *> flags[] = {{CheckBox1, "hinkan_printkoujimei"},
+                                                          {CheckBox2, "hin_soryurituprn"},
+                                                          {CheckBox3, "SentakuDataHiduke"},
+                                                          {CheckBox4, "KobrantNoSentaku"}};
+    for (const auto &[box, name] : flags)
+        OnCommand(box, &QCheckBox::clicked, this, [name = QString::fromLatin1(name)](bool on) {
+            WriteSettingString(name, on ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+    OnCommand(RadioGroup1, &TRadioGroup::clicked, this,
+              [](int index) { WriteSettingString(QStringLiteral("HURUIRADIOGROUP"), QString::number(index)); });
+    OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    OnCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    OnCommand(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    OnCommand(A1, &QAction::triggered, this, [this] { BitBtn3Click(); });
+    OnCommand(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    OnCommand(F1, &QAction::triggered, this, [this] { BitBtn4Click(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); close(); });
+    OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
+    OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
+    OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
+    OnCommand(E2, &QAction::triggered, this, [this] { E2Click(); });
+    OnCommand(D1, &QAction::triggered, this, [this] { DeleteClick(); });
+    OnCommand(I1, &QAction::triggered, this, [this] { ConvertClick(); });
+    OnCommand(K2, &QAction::triggered, this, [this] { KankyouClick(); });
+    OnCommand(K1, &QAction::triggered, this, [this] {
+        TfKoujiTouroku window(this);
+        window.showModal();
+    });
+    OnCommand(S1, &QAction::triggered, this, [this] {
+        TfSiryoutouroku window(this);
+        window.showModal();
+    });
+    OnCommand(N2, &QAction::triggered, this, [this] {
+        Tfsimei window(this);
+        window.showModal();
+    });
+    OnCommand(R1, &QAction::triggered, this, [this] { Button2Click(); });
+    OnCommand(H2, &QAction::triggered, this, [] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(platform::programFolder() +
+                                                      QStringLiteral("/Help/huruiwake/index.html")));
+    });
+    OnCommand(C2, &QAction::triggered, this, [this] { Ad1->copySelectionToClipboard(); });
+    OnCommand(X1, &QAction::triggered, this, [this] {
+        Ad1->cutSelectionToClipboard();
+        KeisanChange();
+        MakeCol();
+    });
+    OnCommand(V1, &QAction::triggered, this, [this] {
+        Ad1->pasteSelectionFromClipboard();
+        KeisanChange();
+        MakeCol();
+    });
+    OnCommand(D2, &QAction::triggered, this, [this] {
+        Ad1->deleteSelection();
+        KeisanChange();
+        MakeCol();
+    });
+    OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key) { GridKeyDown(key); });
+    OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
+}
+
+// --- window and record ----------------------------------------------------------------------------------------------
+
+void TfNewHuruiwakesiken::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (!event->spontaneous())
+        platform::RunCommand([this] { FormShow(); });
+}
+
+void TfNewHuruiwakesiken::FormShow()
+{
+    Button6->setText(SetEnterModeCaption(Ad1));
+    Ad1->setAdvanceOnEnter(false);
+    if (setting("KobrantNoSentaku").isEmpty())
+        WriteSettingString(QStringLiteral("KobrantNoSentaku"), QStringLiteral("True"));
+    if (setting("HURUIRADIOGROUP").isEmpty())
+        WriteSettingString(QStringLiteral("HURUIRADIOGROUP"), QStringLiteral("2"));
+    FormClear2();
+    CheckBox1->setChecked(settingTrue("hinkan_printkoujimei"));
+    CheckBox2->setChecked(settingTrue("hin_soryurituprn"));
+    CheckBox3->setChecked(settingTrue("SentakuDataHiduke"));
+    CheckBox4->setChecked(settingTrue("KobrantNoSentaku"));
+    // A new database has no 粒度規格 yet: the defaults, "[0]標準" among them, as the 粒度規格 window writes them.
+    QStringList names;
+    HinkanRyudoKikaku().KikakuList(names);
+    if (TRyudoKikaku::CheckDefaultdata(names))
+        HinkanRyudoKikaku().SetDefaultdata(names);
+    hurui_->DBClear();
+    hurui_->HuData.RKikaku = ComboBox5->currentText();
+    MakeAd1();
+}
+
+QString TfNewHuruiwakesiken::dateTextOf(const QString &comboText) const
+{
+    return comboText.contains(QLatin1Char(':')) ? GetStrBefore(comboText, QStringLiteral(":")) : comboText;
+}
+
+int TfNewHuruiwakesiken::numberBox() const { return integerOf(ComboBox6->currentText(), 1); }
+
+void TfNewHuruiwakesiken::ToDB()
+{
+    TlHuruiData &d = hurui_->HuData;
+    d.CODE = Edit2->text();
+    d.fZairyoName = ComboBox2->currentText();
+    d.PrintName = Edit1->text();
+    d.Sanchi = Edit3->text();
+    d.Sikensya = ComboBox4->currentText();
+    d.Koujimei = ComboBox1->currentText();
+    d.No1 = Edit6->text();
+    d.No2 = Edit7->text();
+    d.RKikaku = ComboBox5->currentText();
+    d.Keta1 = Edit4->text();
+    d.Keta2 = Edit5->text();
+    d.fShikenbi = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
+    QString notes;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        if (!line.isEmpty())
+            notes += line + QLatin1Char('\t');
+    d.bikou = notes;
+    readGrid();
+    sheet_.ToRecord(d);
+    d.DNo = numberBox();
+}
+
+void TfNewHuruiwakesiken::ToForm()
+{
+    TlHuruiData &d = hurui_->HuData;
+    Edit2->setText(d.CODE);
+    ComboBox1->setEditText(hurui_->GetKoujiToCode(d.CODE));
+    ComboBox2->setEditText(d.fZairyoName);
+    Edit1->setText(d.PrintName);
+    Edit3->setText(d.Sanchi);
+    ComboBox4->setEditText(d.Sikensya);
+    if (d.RKikaku.isEmpty())
+        d.RKikaku = kHyoujyun;
+    ComboBox5->setEditText(d.RKikaku);
+    ComboBox3->setEditText(d.fShikenbi == 0 ? todayText() : dayText(d.fShikenbi));
+    // A record without decimals (an empty text) keeps the boxes as the settings set them.
+    if (!d.Keta1.isEmpty())
+        Edit4->setText(d.Keta1);
+    if (!d.Keta2.isEmpty())
+        Edit5->setText(d.Keta2);
+    Edit6->setText(d.No1);
+    Edit7->setText(d.No2);
+    QStringList lines = d.bikou.str().split(QLatin1Char('\t'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    sheet_.FromRecord(d);
+    writeGrid();
+    ComboBox6->setEditText(QString::number(d.DNo));
+}
+
+void TfNewHuruiwakesiken::FormClear2()
+{
+    Ad1->clearNormalCells();
+    for (QLineEdit *e : {Edit1, Edit3, Edit6, Edit7})
+        e->clear();
+    ComboBox2->setEditText(QString());
+    Memo1->clear();
+    ComboBox3->setEditText(todayText());
+    ComboBox4->setEditText(setting("HinkanDefSikensya"));
+    ComboBox5->setEditText(kHyoujyun);
+    ComboBox6->setEditText(QStringLiteral("1"));
+    Edit4->setText(setting("hin_furuiketa_g"));
+    Edit5->setText(setting("hin_furuiketa_per"));
+    const QString radio = setting("HURUIRADIOGROUP");
+    if (radio == QStringLiteral("0") || radio == QStringLiteral("1") || radio == QStringLiteral("2"))
+        RadioGroup1->setItemIndex(radio.toInt());
+    Key2 = {};
+}
+
+void TfNewHuruiwakesiken::FormClear()
+{
+    FormClear2();
+    Edit2->clear();
+    ComboBox1->setEditText(QString());
+}
+
+void TfNewHuruiwakesiken::SubDataSave()
+{
+    Key2.Code = Edit2->text();
+    Key2.ZairyoName = ComboBox2->currentText();
+    Key2.Shikenbi = std::trunc(StrToDateTimeOrZero(ComboBox3->currentText()));
+    Key2.DNo = integerOf(ComboBox6->currentText(), 0);
+}
+
+void TfNewHuruiwakesiken::AnyPutData()
+{
+    Simei().sokuteisya = ComboBox4->currentText();
+    if (!Simei().sokuteisya.isEmpty())
+        Simei().PutData();
+}
+
+void TfNewHuruiwakesiken::DataHenkan()
+{
+    const TlHuruiData &d = hurui_->HuData;
+    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
+    auto &data = Sinkotuzai().TAll.ISinkotuData;
+    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
+    kikaku.PrintName = d.PrintName.str();
+    kikaku.Santi = d.Sanchi.str();
+    kikaku.RKName = d.RKikaku.str();
+    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
+    for (int p = 0; p < 19; ++p) {
+        kikaku.Ryudo[p] = d.SikenData[7][p].str();
+        data.Ryudo[p] = d.SikenData[6][p].str();
+    }
+    data.Hiduke = d.fShikenbi;
+}
+
+// --- grid -------------------------------------------------------------------------------------------------------------
+
+void TfNewHuruiwakesiken::readGrid()
+{
+    for (int r = 2; r < sheet_.RowCount(); ++r)
+        for (int c = 1; c < THuruiGrid::ColCount; ++c)
+            sheet_.SetCell(c, r, Ad1->cells(c, r));
+    sheet_.Mass[0] = Edit6->text();
+    sheet_.Mass[1] = Edit7->text();
+    sheet_.KetaG = ketaOf(Edit4);
+    sheet_.KetaP = ketaOf(Edit5);
+}
+
+void TfNewHuruiwakesiken::writeGrid()
+{
+    for (int r = 2; r < sheet_.RowCount(); ++r)
+        for (int c = 1; c < THuruiGrid::ColCount; ++c)
+            Ad1->setCells(c, r, sheet_.Cell(c, r));
+}
+
+void TfNewHuruiwakesiken::MakeAd1()
+{
+    Ad1->beginUpdate();
+    Ad1->clearNormalCells();
+    // 60 pixels at 96 dpi, or what the widest title needs with this platform's fonts.
+    const int width = std::max(int(60 * GetDpiRate()), Ad1->fontMetrics().horizontalAdvance(QStringLiteral("百分率(%)")) + 14);
+    for (int c = 1; c < THuruiGrid::ColCount; ++c)
+        Ad1->setColWidths(c, width);
+    UpDown1->SetPosition(StrToIntOrZero(setting("hin_furuiketa_g")));
+    UpDown2->SetPosition(StrToIntOrZero(setting("hin_furuiketa_per")));
+    hurui_->GetRyudoName(hurui_->HuData.RKikaku);
+    sheet_.Layout(hurui_->FKikaku);
+    Ad1->splitAllCells();
+    Ad1->setRowCount(sheet_.RowCount());
+    for (int r = 2; r < sheet_.RowCount(); ++r)
+        for (int c = 0; c < THuruiGrid::ColCount; ++c) {
+            Ad1->setCells(c, r, sheet_.Cell(c, r));
+            Ad1->setColors(c, r, QColor());
+        }
+    Ad1->setCells(0, 0, QStringLiteral("フルイの\r寸法(mm)"));
+    Ad1->mergeCells(0, 0, 1, 2);
+    Ad1->setCells(1, 0, QStringLiteral("No.1"));
+    Ad1->mergeCells(1, 0, 3, 1);
+    Ad1->setCells(4, 0, QStringLiteral("No.2"));
+    Ad1->mergeCells(4, 0, 3, 1);
+    Ad1->setCells(7, 0, QStringLiteral("平均値\r（％）"));
+    Ad1->mergeCells(7, 0, 1, 2);
+    Ad1->setCells(8, 0, QStringLiteral("粒度規格\r（％）"));
+    Ad1->mergeCells(8, 0, 1, 2);
+    const QString subTitles[3] = {QStringLiteral("残留(g)"), QStringLiteral("加積(g)"), QStringLiteral("百分率(%)")};
+    for (int i = 0; i < 3; ++i) {
+        Ad1->setCells(1 + i, 1, subTitles[i]);
+        Ad1->setCells(4 + i, 1, subTitles[i]);
+    }
+    const int kei = sheet_.KeiRow(), soryu = sheet_.SoryuRow();
+    for (const auto &[c, r] : {std::pair{1, kei}, {4, kei}, {1, soryu}, {4, soryu}, {7, soryu}})
+        Ad1->setColors(c, r, QColor(Qt::lightGray));
+    Ad1->mergeCells(2, kei, 2, 1);
+    Ad1->mergeCells(5, kei, 4, 1);
+    Ad1->mergeCells(2, soryu, 2, 1);
+    Ad1->mergeCells(5, soryu, 2, 1);
+    MakeCol();
+    Ad1->endUpdate();
+    drawChart();
+}
+
+void TfNewHuruiwakesiken::MakeCol()
+{
+    for (int r = 0; r < Ad1->rowCount(); ++r)
+        for (int c = 0; c < Ad1->colCount(); ++c) {
+            const bool centred = c == 0 || r < 2 || c >= 7;
+            Ad1->setAlignments(c, r, centred ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        }
+}
+
+void TfNewHuruiwakesiken::drawChart()
+{
+    QPixmap picture(Image1->size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        hurui_->DrowRyudoGraph(painter, picture.rect());
+    }
+    Image1->setPixmap(picture);
+}
+
+void TfNewHuruiwakesiken::recalculate(const std::function<void()> &calculation)
+{
+    Ad1->beginUpdate();
+    ToDB();
+    calculation();
+    writeGrid();
+    Edit6->setText(sheet_.Mass[0]);
+    Edit7->setText(sheet_.Mass[1]);
+    ToDB();
+    Ad1->endUpdate();
+    drawChart();
+}
+
+void TfNewHuruiwakesiken::KeisanChange()
+{
+    recalculate([this] { sheet_.KeisanChange(Ad1->col()); });
+}
+
+void TfNewHuruiwakesiken::Button3Click()
+{
+    recalculate([this] { sheet_.Keisan(RadioGroup1->itemIndex()); });
+}
+
+void TfNewHuruiwakesiken::GridKeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    KeisanChange();
+    moveCursorOnEnter();
+}
+
+void TfNewHuruiwakesiken::moveCursorOnEnter()
+{
+    int c = Ad1->col(), r = Ad1->row();
+    const int lastCol = Ad1->colCount() - 1, lastRow = Ad1->rowCount() - 1;
+    if (Button6->text() == QStringLiteral("↓")) {
+        if (r < lastRow)
+            ++r;
+        else if (c < lastCol)
+            r = 2, ++c;
+        else
+            c = 1, r = 2;
+    } else {
+        if (c < lastCol)
+            ++c;
+        else if (r < lastRow)
+            c = 1, ++r;
+        else
+            r = 2;
+    }
+    Ad1->setCurrentCell(c, r);
+}
+
+// A new 粒度規格 lays the grid out anew; the values typed so far stay on their sieves.
+void TfNewHuruiwakesiken::keepValuesOverLayout()
+{
+    TlHuruiData kept = hurui_->HuData;
+    MakeAd1();
+    sheet_.FromRecord(kept);
+    for (int r = 2; r <= sheet_.PanRow(); ++r)
+        sheet_.SetCell(8, r, hurui_->FKikaku.value(HuruiFuruimePosition(sheet_.Cell(0, r))));
+    writeGrid();
+    ToDB();
+    drawChart();
+}
+
+// --- commands ---------------------------------------------------------------------------------------------------------
+
+void TfNewHuruiwakesiken::ComboBox1DropDown()
+{
+    QString code, name;
+    if (PickKouji(this, code, name)) {
+        Edit2->setText(code);
+        ComboBox1->setEditText(name);
+    }
+}
+
+void TfNewHuruiwakesiken::Button5Click()
+{
+    TfKoujiTouroku window(this);
+    if (window.showModal() != platform::mrOk)
+        return;
+    Edit2->setText(window.Edit1->text());
+    ComboBox1->setEditText(window.Edit2->text());
+}
+
+void TfNewHuruiwakesiken::ComboBox2DropDown()
+{
+    hurui_->HuData.CODE = Edit2->text();
+    QStringList names;
+    if (settingTrue("DataSetAlone"))
+        hurui_->GetSiryoumeiAlone(names);
+    else
+        hurui_->GetSiryoumei(names);
+    ComboBox2->setItemsKeepingText(names);
+}
+
+void TfNewHuruiwakesiken::ComboBox2Click()
+{
+    ToDB();
+    hurui_->GetSiryouData();
+    hurui_->GetData();
+    MakeAd1();
+    ToForm();
+    hurui_->GetRyudoName(hurui_->HuData.RKikaku);
+    for (int r = 2; r <= sheet_.PanRow(); ++r)
+        Ad1->setCells(8, r, hurui_->FKikaku.value(HuruiFuruimePosition(Ad1->cells(0, r))));
+}
+
+void TfNewHuruiwakesiken::Button4Click()
+{
+    TfSiryouitiran window(this);
+    window.SetRows(TourokuSiryou().MakeList());
+    if (window.showModal() != platform::mrOk)
+        return;
+    TSiryouListRow row;
+    if (!window.SelectedRow(row))
+        return;
+    ComboBox2->setEditText(row.Siryoumei);
+    Edit1->setText(row.Printmei);
+    ToDB();
+    hurui_->GetSiryouData();
+    ToForm();
+}
+
+void TfNewHuruiwakesiken::Button1Click()
+{
+    if (fCalender()->showModal() == platform::mrOk && !fCalender()->selectedText().isEmpty())
+        ComboBox3->setEditText(fCalender()->selectedText());
+}
+
+void TfNewHuruiwakesiken::ComboBox3DropDown()
+{
+    ToDB();
+    QStringList days;
+    if (CheckBox3->isChecked())
+        hurui_->GetHidukeKouji(days);
+    else
+        hurui_->GetHiduke(days);
+    ComboBox3->setItemsKeepingText(days);
+}
+
+void TfNewHuruiwakesiken::ComboBox3Click()
+{
+    SetImeOff(this);
+    TlHuruiData &d = hurui_->HuData;
+    if (!settingTrue("SentakuDataHiduke")) {
+        ToDB();
+        hurui_->GetData();
+    } else {
+        // The entries are "day:project name": that project's test, shown under the window's own project.
+        const QString text = ComboBox3->currentText();
+        const platform::TDateTime day = std::trunc(StrToDateTimeOrZero(dateTextOf(text)));
+        ToDB();
+        d.Koujimei = GetStrAfter(text, QStringLiteral(":"));
+        d.fShikenbi = day;
+        d.fZairyoName = ComboBox2->currentText();
+        d.CODE = hurui_->GetCodeToKouji(d.Koujimei);
+        hurui_->GetData();
+        d.fShikenbi = day;
+        d.fZairyoName = ComboBox2->currentText();
+        d.CODE = Edit2->text();
+        d.Koujimei = hurui_->GetKoujiToCode(Edit2->text());
+    }
+    Ad1->clearNormalCells();
+    MakeAd1();
+    ToForm();
+}
+
+void TfNewHuruiwakesiken::Button2Click()
+{
+    TfRyudokikakuSave window(this);
+    if (window.showModal() != platform::mrOk)
+        return;
+    ToDB();
+    hurui_->HuData.RKikaku = window.ComboBox1->currentText();
+    ComboBox5->setEditText(window.ComboBox1->currentText());
+    keepValuesOverLayout();
+}
+
+void TfNewHuruiwakesiken::ComboBox5Click()
+{
+    SetImeOff(this);
+    ToDB();
+    hurui_->HuData.RKikaku = ComboBox5->currentText();
+    keepValuesOverLayout();
+}
+
+void TfNewHuruiwakesiken::ComboBox6DropDown()
+{
+    ToDB();
+    QStringList numbers;
+    hurui_->GetNoList(numbers);
+    ComboBox6->setItemsKeepingText(numbers);
+}
+
+void TfNewHuruiwakesiken::ComboBox6Click()
+{
+    ToDB();
+    hurui_->GetData();
+    Ad1->clearNormalCells();
+    MakeAd1();
+    ToForm();
+}
+
+void TfNewHuruiwakesiken::Button6Click()
+{
+    SetEnterModeAction(Button6, Ad1);
+    Ad1->setAdvanceOnEnter(false);
+}
+
+bool TfNewHuruiwakesiken::checkNames()
+{
+    const TlHuruiData &d = hurui_->HuData;
+    if (d.Koujimei.isEmpty())
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+    else if (d.fZairyoName.isEmpty())
+        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
+    else if (d.fShikenbi == 0)
+        platform::Dialogs::information(QStringLiteral("試験日を選択してください。"));
+    else
+        return true;
+    return false;
+}
+
+void TfNewHuruiwakesiken::BitBtn3Click()
+{
+    ToDB();
+    if (!checkNames())
+        return;
+    if (hurui_->PutData())
+        AnyPutData();
+}
+
+void TfNewHuruiwakesiken::BitBtn6Click()
+{
+    ToDB();
+    kijiEdit_->showModal();
+}
+
+void TfNewHuruiwakesiken::Button7Click()
+{
+    if (ComboBox2->currentText().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+        return;
+    }
+    TlHuruiData &d = hurui_->HuData;
+    d.fZairyoName = ComboBox2->currentText();
+    TfTakoujiSansyou window(this);
+    hurui_->MakeAnyHidukeKoji(Edit2->text(), *window.ListView1);
+    const QString code = Edit2->text();
+    const QString name = ComboBox1->currentText();
+    const platform::TDateTime day = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
+    const int number = numberBox();
+    if (window.showModal() != platform::mrOk)
+        return;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return;
+    d.CODE = item->text(1);
+    d.Koujimei = hurui_->GetKoujiToCode(d.CODE);
+    d.fShikenbi = std::trunc(StrToDateTimeOrZero(item->text(0)));
+    d.DNo = integerOf(item->text(3), 1);
+    ToForm();
+    ToDB();
+    hurui_->GetData();
+    Ad1->clearNormalCells();
+    MakeAd1();
+    d.CODE = code;
+    d.Koujimei = name;
+    d.DNo = number;
+    if (!window.CheckBox1->isChecked())
+        d.fShikenbi = day;
+    ToForm();
+}
+
+void TfNewHuruiwakesiken::Button8Click()
+{
+    if (ComboBox2->currentText().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+        return;
+    }
+    TlHuruiData &d = hurui_->HuData;
+    d.fZairyoName = ComboBox2->currentText();
+    const QString code = Edit2->text();
+    const QString name = ComboBox1->currentText();
+    const QString tester = ComboBox4->currentText();
+    d.fShikenbi = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
+    d.DNo = numberBox();
+    hurui_->GetDataAllData();
+    Ad1->clearNormalCells();
+    Edit6->clear();
+    Edit7->clear();
+    MakeAd1();
+    d.CODE = code;
+    d.Koujimei = name;
+    d.Sikensya = tester;
+    ToForm();
+}
+
+void TfNewHuruiwakesiken::NewClick()
+{
+    hurui_->DBClear();
+    FormClear();
+    hurui_->HuData.RKikaku = ComboBox5->currentText();
+    MakeAd1();
+}
+
+void TfNewHuruiwakesiken::OpenClick()
+{
+    TfDataItiran window(this);
+    window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
+                       QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
+                      {60, 200, 190, 190, 80, 60});
+    hurui_->MakeList(*window.ListView1);
+    if (window.showModal() != platform::mrOk)
+        return;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return;
+    TlHuruiData &d = hurui_->HuData;
+    d.CODE = item->text(0);
+    d.Koujimei = hurui_->GetKoujiToCode(d.CODE);
+    d.fZairyoName = item->text(2);
+    d.PrintName = item->text(3);
+    d.fShikenbi = std::trunc(StrToDateTimeOrZero(item->text(4)));
+    d.DNo = integerOf(item->text(5), 1);
+    ToForm();
+    ToDB();
+    hurui_->GetData();
+    Ad1->clearNormalCells();
+    MakeAd1();
+    ToForm();
+}
+
+void TfNewHuruiwakesiken::DeleteClick()
+{
+    ToDB();
+    if (hurui_->HuData.Koujimei.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("データを選択してください。"));
+        return;
+    }
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+        return;
+    hurui_->DeleteData();
+    const bool clear = setting("DataDeleteFormClear") == QStringLiteral("False");
+    if (clear)
+        FormClear();
+    hurui_->DBClear();
+    if (clear) {
+        hurui_->HuData.RKikaku = ComboBox5->currentText();
+        MakeAd1();
+    }
+}
+
+void TfNewHuruiwakesiken::E2Click()
+{
+    TfSentakuDeleteForm *form = fSentakuDeleteForm();
+    form->GridClear();
+    hurui_->MakeDeleteList(*form->Ad1);
+    form->MakeAd();
+    form->GridRowCut();
+    if (form->showModal() != platform::mrOk)
+        return;
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+        return;
+    TlHuruiData &d = hurui_->HuData;
+    for (const int r : form->CheckedRows()) {
+        d.CODE = form->Ad1->cells(1, r);
+        d.Koujimei = hurui_->GetKoujiToCode(d.CODE.str());
+        d.fZairyoName = form->Ad1->cells(3, r);
+        d.PrintName = form->Ad1->cells(4, r);
+        d.fShikenbi = std::trunc(StrToDateTimeOrZero(form->Ad1->cells(5, r)));
+        d.DNo = StrToIntOrZero(form->Ad1->cells(6, r));
+        hurui_->DeleteData();
+        hurui_->DBClear();
+    }
+    hurui_->DBClear();
+}
+
+void TfNewHuruiwakesiken::HaigoSaveClick()
+{
+    ToDB();
+    if (!checkNames())
+        return;
+    const TlHuruiData &d = hurui_->HuData;
+    if (!TourokuSiryou().GetData2(d.fZairyoName)) {
+        platform::Dialogs::information(
+            QStringLiteral("試料名「%1」は試料名の登録にありません。配合データへ保存できません。").arg(d.fZairyoName.str()));
+        return;
+    }
+    const int kind = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().GetData(d.fZairyoName, dayText(d.fShikenbi), kind);
+    DataHenkan();
+    const auto &all = Sinkotuzai().TAll;
+    Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, dayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
+}
+
+void TfNewHuruiwakesiken::ConvertClick()
+{
+    if (Edit2->text().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return;
+    }
+    TfHotbinKoujiNameIkatsuHenkou dialog(this);
+    dialog.Edit1->setText(Edit2->text());
+    dialog.Edit3->setText(ComboBox1->currentText());
+    platform::Grid *grid = dialog.Ad1;
+    hurui_->MakeListConvert(*grid, Edit2->text(), ComboBox2->currentText());
+    grid->setColCount(3);
+    grid->setCells(1, 0, QStringLiteral("試験日"));
+    grid->setCells(2, 0, QStringLiteral("No"));
+    int filled = 0;
+    for (int r = 1; r < grid->rowCount() && !grid->cells(1, r).isEmpty(); ++r)
+        ++filled;
+    grid->setRowCount(1 + filled);
+    if (dialog.showModal() != platform::mrOk)
+        return;
+    if (dialog.Edit2->text().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("変更後の工事名を選択してください。"));
+        return;
+    }
+    const QString sample = ComboBox2->currentText();
+    TlHuruiData &d = hurui_->HuData;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        if (!grid->checkBoxState(0, r) || grid->cells(1, r).isEmpty())
+            continue;
+        const int number = StrToIntOrZero(grid->cells(2, r));
+        hurui_->DBClear();
+        d.CODE = dialog.Edit1->text();
+        d.fZairyoName = sample;
+        d.fShikenbi = std::trunc(StrToDateTimeOrZero(grid->cells(1, r)));
+        d.DNo = number;
+        hurui_->GetData();
+        d.CODE = dialog.Edit2->text();
+        d.Koujimei = hurui_->GetKoujiToCode(dialog.Edit2->text());
+        d.fZairyoName = sample;
+        d.DNo = number;
+        hurui_->PutData();
+    }
+    hurui_->DBClear();
+}
+
+void TfNewHuruiwakesiken::KankyouClick()
+{
+    Tfkankyouset window(this);
+    window.Edit1->setText(setting("qx09passdata"));
+    window.Edit5->setText(setting("qx09backpassdata"));
+    if (window.showModal() != platform::mrOk)
+        return;
+    WriteSettingString(QStringLiteral("qx09passdata"), window.Edit1->text());
+    WriteSettingString(QStringLiteral("qx09backpassdata"), window.Edit5->text());
+}
+
+// --- printing -------------------------------------------------------------------------------------------------------
+
+print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet()
+{
+    if (!printerSet_)
+        printerSet_ = std::make_unique<print::Tfprinterset>();
+    return *printerSet_;
+}
+
+void TfNewHuruiwakesiken::printLoop(const std::function<void(int mode)> &run)
+{
+    for (;;) {
+        const int result = PrinterSet().showModal();
+        if (result == platform::mrOk) {
+            run(1);
+            return;
+        }
+        if (result != platform::mrYes)
+            return;
+        run(0);
+    }
+}
+
+void TfNewHuruiwakesiken::BitBtn4Click()
+{
+    print::TfInjisentaku choice(this);
+    if (choice.showModal() != platform::mrOk)
+        return;
+    const int N = choice.ItemIndex();
+    hurui_->HuData.Koujimei = ComboBox1->currentText();
+    const QString koujimei = ComboBox1->currentText();
+    printLoop([&](int mode) { MakePrevPL(mode, N, koujimei); });
+}
+
+void TfNewHuruiwakesiken::BitBtn5Click()
+{
+    if (platform::Dialogs::question(QStringLiteral("現在のデータを保存してよろしいですか？")) != platform::mrYes)
+        return;
+    ToDB();
+    if (!checkNames())
+        return;
+    hurui_->PutData();
+    QStringList days;
+    hurui_->MakeDayList(days);
+    selectData_->CheckListBox1->clear();
+    selectData_->CheckListBox1->addItems(days);
+    hurui_->HuData.fZairyoName = ComboBox2->currentText();
+    if (selectData_->showModal() != platform::mrOk)
+        return;
+    hurui_->HuData.CODE = Edit2->text();
+    const QString koujimei = ComboBox1->currentText();
+    printLoop([&](int mode) { MakePrev2PL(mode, koujimei); });
+}
+
+namespace {
+
+// A document of the run: A4 in the orientation, unit 0 at the paper's corner (the sheets place themselves).
+void beginDocument(platform::TplPrev &PL, platform::TPrinterOrientation orientation, const QString &title,
+                   const QString &font)
+{
+    PL.SetPaperNumber(9);
+    PL.SetOrientation(orientation);
+    PL.SetMargins(0, 0);
+    PL.SetTitle(title);
+    PL.BeginDoc();
+    PL.SetFontName(font);
+}
+
+void endDocument(platform::TplPrev &PL, int mode)
+{
+    PL.EndDoc();
+    if (mode == 1) {
+        PL.SetPrintRange(1, PL.PageCount());
+        PL.Print();
+    } else {
+        PL.Preview();
+    }
+}
+
+} // namespace
+
+void TfNewHuruiwakesiken::MakePrevPL(int mode, int N, const QString &)
+{
+    platform::TplPrev PL;
+    const QString font = HuruiSheetFontName();
+    beginDocument(PL, platform::poPortrait, QStringLiteral("フルイ分け試験"), font);
+    print::CvInitFromPrinter();
+    ToDB();
+    auto db = CreateDBConnection(GetFileDBName());
+    hurui_->SetReportQuery(db->Query, N);
+    const TItiranShift shift = ItiranShiftOf(PrinterSet());
+    hurui_->ToPrevGamenPL(db->Query, PL, font, shift.mx, shift.my);
+    FreeDBConnection(db);
+    endDocument(PL, mode);
+}
+
+void TfNewHuruiwakesiken::MakePrev2PL(int mode, const QString &)
+{
+    platform::TplPrev PL;
+    const QString font = HuruiSheetFontName();
+    beginDocument(PL, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), font);
+    print::CvInitFromPrinter();
+    ToDB();
+    const TItiranShift shift = ItiranShiftOf(PrinterSet());
+    hurui_->ToPrevGamen2PL(PL, font, shift.mx, shift.my, selectData_->CheckedLines(), [this] { ToDB(); });
+    endDocument(PL, mode);
+}
+
+void TfNewHuruiwakesiken::prepareTwin(print::TfPrevgamen &window, int orientation, const QString &title)
+{
+    print::CvInitFromPrinter();
+    print::Tfprinterset &settings = PrinterSet();
+    if (!settings.ComboBox1->currentText().isEmpty())
+        platform::Printers::setCurrentName(settings.ComboBox1->currentText());
+    print::TPrevX &prev = *window.PrevX1;
+    prev.SetPrinterMode(9, orientation);
+    ToDB();
+    prev.SetTitle(title);
+    window.PrnIndex = std::max(0, settings.ComboBox1->currentIndex());
+    window.FontIndex = std::max(0, settings.ComboBox2->currentIndex());
+    window.FontName = settings.ComboBox2->itemText(window.FontIndex);
+    const QPointF origin = TestSheetOrigin(settings);
+    print::CmOriginX = float(origin.x());
+    print::CmOriginY = float(origin.y());
+    prev.SetZoomScale(60);
+}
+
+void TfNewHuruiwakesiken::finishTwin(print::TfPrevgamen &window, int mode)
+{
+    print::TPrevX &prev = *window.PrevX1;
+    window.Edit1->setText(QString::number(prev.PageCount()));
+    window.UpDown1->SetMax(prev.PageCount());
+    if (mode == 1) {
+        prev.SetFromPage(1);
+        prev.SetToPage(prev.PageCount());
+        prev.Print();
+    } else {
+        window.showModal();
+    }
+}
+
+void TfNewHuruiwakesiken::MakePrev(int mode, int N, const QString &)
+{
+    print::TfPrevgamen window(this);
+    prepareTwin(window, platform::poPortrait, QStringLiteral("フルイ分け試験"));
+    auto db = CreateDBConnection(GetFileDBName());
+    hurui_->SetReportQuery(db->Query, N);
+    print::CvInitFromPrinter();
+    window.PrevX1->BeginDoc();
+    hurui_->ToPrevGamen(db->Query, *window.PrevX1, window.FontName);
+    window.PrevX1->EndDoc();
+    FreeDBConnection(db);
+    finishTwin(window, mode);
+}
+
+void TfNewHuruiwakesiken::MakePrev2(int mode, const QString &)
+{
+    print::TfPrevgamen window(this);
+    prepareTwin(window, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"));
+    print::CvInitFromPrinter();
+    window.PrevX1->BeginDoc();
+    hurui_->ToPrevGamen2(*window.PrevX1, window.FontName, selectData_->CheckedLines(), [this] { ToDB(); });
+    window.PrevX1->EndDoc();
+    finishTwin(window, mode);
+}
+
+void TfNewHuruiwakesiken::MakePrevFormPL(platform::TplPrev &_PL, const QString &FontName)
+{
+    const TItiranShift shift = ItiranShiftOf(PrinterSet());
+    SetShiftedSheetOrigin(shift.mx, shift.my);
+    TDocumentSheetTarget target(_PL);
+    HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
+}
+
+void TfNewHuruiwakesiken::MakePrevDataPL(platform::TplPrev &_PL, const QString &FontName, const TlHuruiData &HuData)
+{
+    TDocumentSheetTarget target(_PL);
+    HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
+}
+
+void TfNewHuruiwakesiken::MakePrevForm(print::TPrevX &_PrevX, const QString &FontName)
+{
+    TPrevXSheetTarget target(_PrevX);
+    HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
+}
+
+void TfNewHuruiwakesiken::MakePrevData(print::TPrevX &_PrevX, const QString &FontName, const TlHuruiData &HuData)
+{
+    TPrevXSheetTarget target(_PrevX);
+    HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
+}

@@ -1,0 +1,222 @@
+#include <QTreeWidget>
+
+#include "HuruiTestSupport.h"
+#include "labtests/TKotuzaiItiran.h"
+#include "platform/Cp932.h"
+#include "platform/Grid.h"
+
+namespace {
+
+using hurui_test::day;
+using hurui_test::kSpec;
+
+class HuruiRecordTest : public hurui_test::HuruiTest {};
+
+TEST_F(HuruiRecordTest, AStoredTestIsOneRowAndASecondSaveAsksBeforeOverwriting)
+{
+    THurui h;
+    EXPECT_EQ(Hurui(), &h);
+    h.DBClear();
+    h.HuData.CODE = QStringLiteral("K1");
+    h.HuData.Koujimei = QStringLiteral("本線工事");
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.HuData.fShikenbi = day(2024, 5, 10) + 0.6; // stored at midnight
+    h.HuData.F236 = QStringLiteral("12.5");
+    ScriptedResponder r;
+    ASSERT_TRUE(h.PutData());
+    EXPECT_EQ(notices, 1);
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN"));
+        db->Query.open();
+        EXPECT_EQ(db->Query.fieldString(QStringLiteral("KUBUN")), "1");
+        EXPECT_EQ(db->Query.fieldDateTime(QStringLiteral("SIKENBI")), day(2024, 5, 10));
+        EXPECT_EQ(db->Query.fieldBlob(QStringLiteral("DATA")).size(), 4044);
+        EXPECT_EQ(db->Query.fieldInteger(QStringLiteral("DNO")), 1);
+        EXPECT_EQ(db->Query.fieldString(QStringLiteral("F236")), "12.5");
+    }
+
+    h.HuData.Sikensya = QStringLiteral("鈴木");
+    r.answer(platform::mrNo);
+    EXPECT_FALSE(h.PutData());
+    r.answer(platform::mrYes);
+    EXPECT_TRUE(h.PutData());
+    EXPECT_EQ(r.texts(), (QStringList{"データを上書き保存しますか？", "データを上書き保存しますか？"}));
+    EXPECT_EQ(rows(), 1);
+
+    // A new test only: the existing key is refused with the day in the message.
+    r.answer(platform::mrOk);
+    EXPECT_FALSE(h.PutDataHidukeAll());
+    EXPECT_EQ(r.texts().last(), "2024/05/10のデータは保存できません。\nデータが存在します。");
+    h.HuData.DNo = 2;
+    EXPECT_TRUE(h.PutDataHidukeAll());
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(HuruiRecordTest, MissingNamesAreRefusedAndNothingIsWritten)
+{
+    THurui h;
+    const struct {
+        const char *project, *sample;
+        double when;
+        const char *message;
+    } cases[] = {{"", "6号砕石", day(2024, 1, 1), "工事名を選択してください。"},
+                 {"本線工事", "", day(2024, 1, 1), "試料名を選択してください。"},
+                 {"本線工事", "6号砕石", 0, "試験日を入力してください。"}};
+    for (const auto &c : cases) {
+        h.DBClear();
+        h.HuData.Koujimei = QString::fromUtf8(c.project);
+        h.HuData.fZairyoName = QString::fromUtf8(c.sample);
+        h.HuData.fShikenbi = c.when;
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        EXPECT_FALSE(h.PutData());
+        EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8(c.message)});
+    }
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(HuruiRecordTest, LoadingFallsBackToTheNewestTestThenToABlankOne)
+{
+    THurui h;
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 1, "10");
+    store(h, "K1", "6号砕石", day(2024, 4, 3), 2, "30");
+    store(h, "K1", "6号砕石", day(2024, 4, 2), 1, "20");
+
+    h.DBClear();
+    h.HuData.CODE = QStringLiteral("K1");
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.HuData.fShikenbi = day(2024, 4, 2);
+    h.HuData.DNo = 1;
+    h.GetData();
+    EXPECT_EQ(h.HuData.SikenData[0][7].str(), "20");
+
+    h.HuData.DNo = 5; // no such number: the newest test of project and sample, with its own day and number
+    h.GetData();
+    EXPECT_EQ(h.HuData.SikenData[0][7].str(), "30");
+    EXPECT_EQ(h.HuData.fShikenbi, day(2024, 4, 3));
+    EXPECT_EQ(h.HuData.DNo, 2);
+
+    // No test at all: names and day stay, the values go, number 1.
+    h.HuData.fZairyoName = QStringLiteral("7号砕石");
+    h.HuData.fShikenbi = day(2024, 6, 1);
+    h.HuData.DNo = 4;
+    h.GetData();
+    EXPECT_EQ(h.HuData.fZairyoName.str(), "7号砕石");
+    EXPECT_EQ(h.HuData.CODE.str(), "K1");
+    EXPECT_EQ(h.HuData.fShikenbi, day(2024, 6, 1));
+    EXPECT_EQ(h.HuData.SikenData[0][7].str(), "");
+    EXPECT_EQ(h.HuData.RyudoHeikinti.str(), "");
+    EXPECT_EQ(h.HuData.DNo, 1);
+
+    // The remembered key keeps a sample name longer than 32 bytes whole.
+    const QString longName = QStringLiteral("北山採石場産　５号砕石（２０～１３ｍｍ）");
+    ASSERT_GT(platform::cp932::encode(longName).size(), 32);
+    store(h, "K2", longName, day(2024, 7, 1), 3, "77");
+    h.DBClear();
+    h.GetOldData({QStringLiteral("K2"), longName, day(2024, 7, 1), 3});
+    EXPECT_EQ(h.HuData.SikenData[0][7].str(), "77");
+    EXPECT_EQ(h.HuData.DNo, 3);
+}
+
+TEST_F(HuruiRecordTest, ListsOfTheWindow)
+{
+    THurui h;
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 1, "1");
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 2, "2");
+    store(h, "K2", "6号砕石", day(2024, 3, 1), 1, "3");
+
+    QStringList names;
+    for (const char *n : {"[10]a", "[2]b", "X"}) {
+        HinkanRyudoKikaku().kikakuti = QString();
+        HinkanRyudoKikaku().PutData2(QString::fromUtf8(n));
+    }
+    HinkanRyudoKikaku().PutData2(QStringLiteral("[0]標準"));
+    h.KikakuList(names);
+    EXPECT_EQ(names, (QStringList{"[0]標準", "[2]b", kSpec, "[10]a", "X"}));
+
+    h.HuData.CODE = QStringLiteral("K1");
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.HuData.fShikenbi = day(2024, 4, 1);
+    h.HuData.RKikaku = kSpec;
+    QStringList list;
+    h.GetNoList(list);
+    EXPECT_EQ(list, (QStringList{"1", "2"}));
+    h.GetHiduke(list);
+    EXPECT_EQ(list, QStringList{"2024/04/01"});
+    h.GetHidukeKouji(list);
+    EXPECT_EQ(list, (QStringList{"2024/03/01:側道工事", "2024/04/01:本線工事"}));
+    h.MakeDayList(list);
+    EXPECT_EQ(list, (QStringList{"2024/04/01:1", "2024/04/01:2"}));
+
+    QTreeWidget view;
+    h.MakeAnyHidukeKoji(QStringLiteral("K1"), view);
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    EXPECT_EQ(view.topLevelItem(0)->text(0), "2024/03/01");
+    EXPECT_EQ(view.topLevelItem(0)->text(2), "側道工事");
+
+    // New-aggregate sample names, then the products of the project.
+    registerSample(QStringLiteral("6号砕石"), QStringLiteral("6号"));
+    registerSample(QStringLiteral("As"), QStringLiteral("As"), QStringLiteral("アスファルト"));
+    QByteArray gozai(6450, '\0');
+    gozai[0] = 2, gozai[1] = 'M', gozai[2] = '1';
+    gozai[129] = 2, gozai[130] = 'M', gozai[131] = '2';
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("update KOJI set GOZAILIST=:B where CODE=:A"));
+        db->Query.setString(QStringLiteral("A"), QStringLiteral("K1"));
+        db->Query.setBlob(QStringLiteral("B"), gozai);
+        db->Query.execSql();
+    }
+    h.GetSiryoumeiAlone(list);
+    EXPECT_EQ(list, (QStringList{"6号砕石", "M1", "M2"}));
+    h.GetSiryoumei(list);
+    EXPECT_EQ(list.size(), 4);
+}
+
+TEST_F(HuruiRecordTest, TheSummaryLineCountsEveryTestOfTheProjectAndSample)
+{
+    THurui h;
+    QStringList lines;
+    h.GetTorimatomeData(QStringLiteral("K1"), lines, QStringLiteral("6号砕石"), QStringLiteral("6号"));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(h.HuData.fZairyoName.str(), "");
+
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 1, "1");
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 2, "2");
+    store(h, "K1", "6号砕石", day(2024, 4, 5), 1, "3");
+    store(h, "K2", "6号砕石", day(2024, 4, 5), 1, "4");
+    h.GetTorimatomeData(QStringLiteral("K1"), lines, QStringLiteral("6号砕石"), QStringLiteral("6号"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].split('\t'),
+              (QStringList{"6号", "", "フルイ分け試験", "", "", "3", "仕様書粒度範囲内", "", "", "－"}));
+    EXPECT_EQ(h.HuData.Koujimei.str(), "本線工事");
+}
+
+TEST_F(HuruiRecordTest, TheBandsOfAShortSpecificationLeaveTheRestEmpty)
+{
+    THurui h;
+    HinkanRyudoKikaku().kikakuti = QStringLiteral("-\t100\t  \t");
+    HinkanRyudoKikaku().PutData2(QStringLiteral("短い"));
+    h.GetRyudoName(QStringLiteral("短い"));
+    EXPECT_EQ(h.FKikaku.size(), 19);
+    EXPECT_EQ(h.FKikaku.mid(0, 2), (QStringList{"-", "100"}));
+    EXPECT_EQ(h.FKikaku.at(18), "");
+    EXPECT_EQ(h.FuruiCount, 2); // the band of blanks gets no row and is not counted
+    h.GetRyudoName(QStringLiteral("未登録"));
+    EXPECT_EQ(h.FuruiCount, 0);
+}
+
+TEST_F(HuruiRecordTest, TheSharedRecordIsTheNewestLivingOne)
+{
+    auto *first = new THurui;
+    {
+        THurui second;
+        EXPECT_EQ(Hurui(), &second);
+    }
+    EXPECT_EQ(Hurui(), first);
+    delete first;
+    EXPECT_EQ(Hurui(), nullptr);
+}
+
+} // namespace
