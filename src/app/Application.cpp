@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
+#include "print/marshall/MrsSheets.h"
 #include "print/summary/SummaryRegistration.h"
 
 int RunApplication(QApplication &app)
@@ -23,6 +24,8 @@ int RunApplication(QApplication &app)
     print::InstallRyudoCurveDrawer();
     // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.
     InstallItiranSheetPrinter();
+    // The Marshall windows print their sheets through the print frame.
+    print::InstallMrsSheetPrinter();
 
     TApplicationWindows &windows = appWindows();
     // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open
