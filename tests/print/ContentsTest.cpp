@@ -111,7 +111,8 @@ TEST_F(ContentsTest, PagesAreThoseOfTheLaidOutBlocks)
     PL.BeginDoc();
     int pnum = 3;
     const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
-    print::ReportSequencer seq(PL, ctx, pnum);
+    print::DocumentSurface S(PL);
+    print::ReportSequencer seq(S, ctx, pnum);
     seq.PrintHaigo(check);
     EXPECT_EQ(callsOf(print::ReportRoutine::MrsItiran2).front()->page + 1, 4);
     EXPECT_EQ(callsOf(print::ReportRoutine::GenbaHaigo).back()->page + 1, 6);

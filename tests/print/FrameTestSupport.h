@@ -26,9 +26,9 @@ protected:
         D->KongoubutuName = QStringLiteral("密粒度13");
         for (int i = 0; i < int(print::ReportRoutine::Count); ++i) {
             const auto id = print::ReportRoutine(i);
-            print::RegisterReportRoutine(id, [this, id](platform::TplPrev &PL, const print::PrintContext &,
+            print::RegisterReportRoutine(id, [this, id](print::CmSurface &S, const print::PrintContext &,
                                                         const print::ReportCall &call) {
-                calls.push_back({id, call, PL.PageCount()});
+                calls.push_back({id, call, S.pageCount()});
             });
         }
     }

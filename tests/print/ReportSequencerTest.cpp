@@ -25,7 +25,8 @@ protected:
         PL.BeginDoc();
         pnum = 2;
         const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
-        print::ReportSequencer seq(PL, ctx, pnum);
+        print::DocumentSurface S(PL);
+        print::ReportSequencer seq(S, ctx, pnum);
         seq.PrintHaigo(check);
         PL.EndDoc();
     }

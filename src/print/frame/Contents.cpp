@@ -18,8 +18,9 @@ public:
     {
         platform::TplPrev scratch;
         scratch.BeginDoc();
+        DocumentSurface surface(scratch);
         int pnum = firstPage;
-        ReportSequencer seq(scratch, ctx, pnum);
+        ReportSequencer seq(surface, ctx, pnum);
         seq.setDrawBlocks(false);
         seq.PrintHaigo(Check);
         scratch.EndDoc();

@@ -104,4 +104,6 @@ double GetEndYMrsSeijo(const TIPData &, double Y) { return Y + 15.5; }
 
 double GetEndYChusyutu(const TIPData &, double Y) { return Y + 4.5; }
 
+double GetEndYPlntMrs(const TIPData &, double Y) { return Y + 27.9; }
+
 } // namespace print

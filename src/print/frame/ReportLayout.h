@@ -29,6 +29,8 @@ double GetEndYHotBinSeijo(const TIPData &D, double Y);
 double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode);
 double GetEndYMrsSeijo(const TIPData &D, double Y);
 double GetEndYChusyutu(const TIPData &D, double Y);
+// The plant trial-mix Marshall sheet: a full page.
+double GetEndYPlntMrs(const TIPData &D, double Y);
 
 using Estimator = double (*)(const TIPData &D, double Y);
 

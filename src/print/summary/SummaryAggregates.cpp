@@ -93,7 +93,7 @@ void DrawSinkotuFrame(SummaryPage &P)
     P.pen(1);
     for (int m = 0; m <= 6; ++m)
         P.line(2.5f, 12.582f + 0.368f * float(m), 19.5f, 12.582f + 0.368f * float(m));
-    P.PL.SetPenStyle(platform::PenStyle::Solid);
+    P.S.setPenStyle(platform::PenStyle::Solid);
     P.pen(2);
     P.fontSize(8);
     P.rect(2.5f, 11.846f, 19.5f, 12.214f);
@@ -112,7 +112,7 @@ void DrawSinkotuValues(SummaryPage &P)
     auto x = [s](int j) { return 4.4f + float(j) * s; };
     const bool small = smallPrint();
 
-    P.PL.SetFontColor(kSummaryBlack);
+    P.S.setFontColor(kSummaryBlack);
     P.fontSize(8);
     for (size_t k = 0; k < P.Sieves.size(); ++k) {
         const int c = props + int(k);

@@ -85,7 +85,7 @@ void DrawBitumenBlock(SummaryPage &P)
     P.pen(1);
     for (int i = 0; i < cols.count; ++i) {
         const HeadText &h = i == extracted ? kExtracted : kHeads[i];
-        const double size = std::trunc(P.PL.GetFontSize());
+        const double size = std::trunc(P.S.fontSize());
         P.text(QString::fromUtf16(h.label), 1, x(i), 2.93f + U, x(i) + w, 3.666f + U);
         P.fontSize(size);
         P.text(QString::fromUtf16(h.unit), 1, x(i), 3.666f + U, x(i) + w, 4.066f + U);

@@ -77,7 +77,7 @@ void DrawMarshallFrame(SummaryPage &P)
         if (d != 1 && d != 2 && d != -1)
             continue;
         P.fontSize(5);
-        const double t = GetTextWidthCmPL(P.PL, d < 0 ? QStringLiteral("ﾉｷﾞｽ g/㎝") : QStringLiteral("g/㎝"), P.RG);
+        const double t = P.S.textWidthScaled(d < 0 ? QStringLiteral("ﾉｷﾞｽ g/㎝") : QStringLiteral("g/㎝"), P.RG);
         const float X = 4.4f + float(c) * w + w / 2 + float(t / 2);
         P.text(QStringLiteral("3"), 1, X, 23.44f, X + 0.3f, 23.77f);
     }

@@ -5,6 +5,7 @@
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
+#include "platform/print/TplPrev.h"
 #include "print/summary/SummaryPage.h"
 #include "record/TIPData.h"
 
@@ -213,10 +214,10 @@ void DrawMixDesignValues(SummaryPage &P)
         const QString mask = RCheck(D) ? QStringLiteral("0.00") : QStringLiteral("0.0");
         const float right = MixDesignLayout(D) == 'A' ? 8.74118f : 7.85294f;
         P.fontSize(7);
-        P.PL.SetFontStyle(platform::fsBold);
+        P.S.setFontStyle(platform::fsBold);
         P.text(QStringLiteral("As= ") + platform::FormatFloat(mask, s2) + QStringLiteral("%"), 2, 6.17647f, 17.652f,
                right, 18.02f);
-        P.PL.SetFontStyle(0);
+        P.S.setFontStyle(0);
         asDrawn = true;
     };
     for (const MixDesignColumn &c : MixDesignColumns(D)) {

@@ -76,12 +76,12 @@ void drawSonotaArea(SummaryPage &P)
     P.fontSize(9);
 }
 
-void drawSheet(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
+void drawSheet(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
 {
-    SummaryPage P(PL, D, RG, form);
-    PL.SetFontName(Fontmei);
-    PL.SetFontColor(kSummaryBlack);
-    PL.SetPenStyle(platform::PenStyle::Solid);
+    SummaryPage P(S, D, RG, form);
+    S.setFontName(Fontmei);
+    S.setFontColor(kSummaryBlack);
+    S.setPenStyle(platform::PenStyle::Solid);
     P.pen(1);
     drawHeader(P);
     DrawBitumenBlock(P);
@@ -158,14 +158,26 @@ QStringList SummarySonotaKinds(const TIPData &D)
     return out.mid(0, 4);
 }
 
+void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
+{
+    drawSheet(S, D, Fontmei, RG, SummaryForm::Normal);
+}
+
+void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
+{
+    drawSheet(S, D, Fontmei, RG, SummaryForm::AsSettei);
+}
+
 void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG)
 {
-    drawSheet(PL, D, Fontmei, RG, SummaryForm::Normal);
+    DocumentSurface S(PL);
+    PrintTallomereForm2(S, D, Fontmei, RG);
 }
 
 void PrintTallomereForm2AsSettei(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG)
 {
-    drawSheet(PL, D, Fontmei, RG, SummaryForm::AsSettei);
+    DocumentSurface S(PL);
+    PrintTallomereForm2AsSettei(S, D, Fontmei, RG);
 }
 
 } // namespace print

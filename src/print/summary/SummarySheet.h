@@ -3,15 +3,18 @@
 #include <QStringList>
 
 #include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
 
 struct TIPData;
 
 // The summary sheet "アスファルト混合物配合設定総括表" of one mix design: a single A4 page drawn onto the page the
-// caller has begun on PL, in the font Fontmei (RG is the print window's scale, handed on unused). The sheet at the
+// caller has begun on the surface S (the printed document PL, or a page of the preview control), in the font Fontmei (RG is the print window's scale, handed on unused). The sheet at the
 // set asphalt content is the same page with the mix design block laid out for the blend decided after the F/A
 // readjustment. Neither starts a page.
 namespace print {
 
+void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2AsSettei(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 

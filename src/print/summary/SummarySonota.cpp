@@ -364,7 +364,7 @@ void PrintSonotaZairyoBox(SummaryPage &P, const QString &Kind, int Slot, float x
             P.text(KikakuRangeText(D.SaiseiTenkaData.SoseiBunseki[0][j].str()), 1, cx(j), r3m, cx(j + 1), r4);
         }
     }
-    P.PL.SetFontColor(kSummaryBlack);
+    P.S.setFontColor(kSummaryBlack);
 }
 
 } // namespace print
