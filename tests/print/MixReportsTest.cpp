@@ -460,3 +460,27 @@ TEST_P(MixReportsDocument, FixtureMixPrintsEveryBlockAndWritesPdf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, MixReportsDocument, ::testing::Values(true, false));
+
+#include <QPushButton>
+
+#include "calc/mix/TFormKotuHaigo.h"
+
+TEST(BlendPrint, TheBlendWindowsHiddenPrintStoresItsGridsAndPrintsTheBlend)
+{
+    print::InstallBlendPrinter();
+    EXPECT_TRUE(bool(BlendPrinter()));
+    int calls = 0;
+    TBlendPrintKind kind = TBlendPrintKind::SetAs;
+    SetBlendPrinter([&](QWidget *, const TIPData &, TBlendPrintKind k) {
+        ++calls;
+        kind = k;
+    });
+    TFormKotuHaigo w;
+    auto *b = w.findChild<QPushButton *>(QStringLiteral("Button6"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QStringLiteral("印刷"));
+    b->click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(kind, TBlendPrintKind::Kotuhaigo);
+    SetBlendPrinter(nullptr);
+}

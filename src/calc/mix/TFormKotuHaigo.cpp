@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "calc/mix/BlendPrint.h"
 #include "registers/windows/WindowSupport.h"
 
 namespace {
@@ -129,6 +130,8 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     Button4 = button(this, "Button4", QStringLiteral("石粉量"));
     Button5 = button(this, "Button5", QStringLiteral("自動計算"));
     Button5->setVisible(false);
+    Button6 = button(this, "Button6", QStringLiteral("印刷"));
+    Button6->setVisible(false);
     for (QPushButton *b : {Button1, Button2, Button3, Button4}) {
         b->setFixedWidth(110);
         buttons->addWidget(b);
@@ -151,6 +154,7 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     OnCommand(CheckBox10, &QCheckBox::clicked, this, [this] { SortClick(); });
     OnCommand(CheckBox11, &QCheckBox::clicked, this, [this] { JyogaiClick(); });
     OnCommand(Hokan1, &QAction::triggered, this, [this] { Hokan(); });
@@ -534,4 +538,11 @@ bool TFormKotuHaigo::SaveStep()
     WriteSettingString(QStringLiteral("value2"), Edit1->text());
     SaveData();
     return true;
+}
+
+void TFormKotuHaigo::Button6Click()
+{
+    SaveData();
+    if (const TBlendPrinter &print = BlendPrinter())
+        print(this, mixData(), TBlendPrintKind::Kotuhaigo);
 }
