@@ -7,18 +7,6 @@
 using print::ContentsEntry;
 using print::ReportChecks;
 
-namespace {
-
-ReportChecks boxes(std::initializer_list<int> list)
-{
-    ReportChecks c{};
-    for (int b : list)
-        c[size_t(b - 1)] = true;
-    return c;
-}
-
-} // namespace
-
 class ContentsTest : public FrameTest {
 protected:
     std::vector<ContentsEntry> entries(const ReportChecks &check)

@@ -8,8 +8,18 @@
 #include "core/SettingsStore.h"
 #include "platform/print/TplPrev.h"
 #include "print/frame/ReportBlocks.h"
+#include "print/frame/ReportSequencer.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
+
+// The report boxes chosen (1-based box numbers).
+inline print::ReportChecks boxes(std::initializer_list<int> list)
+{
+    print::ReportChecks c{};
+    for (int b : list)
+        c[size_t(b - 1)] = true;
+    return c;
+}
 
 // Stand-ins for the report routines: each call is recorded with the page it was drawn on.
 struct RoutineCall {

@@ -5,18 +5,6 @@
 using print::ReportChecks;
 using print::ReportRoutine;
 
-namespace {
-
-ReportChecks boxes(std::initializer_list<int> list)
-{
-    ReportChecks c{};
-    for (int b : list)
-        c[size_t(b - 1)] = true;
-    return c;
-}
-
-} // namespace
-
 class ReportSequencerTest : public FrameTest {
 protected:
     // Runs the sequencer on a fresh document whose first page is the first report page (numbered 1).

@@ -10,19 +10,15 @@
 
 namespace print {
 
-namespace {
-
-bool anyOf(const ReportChecks &c, int firstBox, int lastBox)
+bool AnyBoxOf(const ReportChecks &c, int firstBox, int lastBox)
 {
     for (int b = firstBox; b <= lastBox; ++b)
-        if (c[size_t(b - 1)])
+        if (b >= 1 && b <= int(c.size()) && c[size_t(b - 1)])
             return true;
     return false;
 }
 
-double gosei(const TIPData &D, double Y) { return GetEndYGoseiRyudo(D, Y); }
-double genba0(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 0); }
-double genba1(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 1); }
+namespace {
 
 bool faRecalculation(const TIPData &D)
 {
@@ -49,7 +45,7 @@ WrapperOf wrapperOf(ReportRoutine r, int Mode)
         return {GetEndYSekkeiSinnyudo, 3.0};
     case ReportRoutine::GoseiRyudo:
     case ReportRoutine::GoseiRyudoAsSettei:
-        return {gosei, 2.5};
+        return {GetEndYGoseiRyudo, 2.5};
     case ReportRoutine::KotuzaiHaigo:
         return {GetEndYKotuzaiHaigo, 3.0};
     case ReportRoutine::SinAsRyo:
@@ -72,7 +68,7 @@ WrapperOf wrapperOf(ReportRoutine r, int Mode)
     case ReportRoutine::HotBinSeijo:
         return {GetEndYHotBinSeijo, 2.5, false, true};
     case ReportRoutine::GenbaHaigo:
-        return {Mode == 1 ? genba1 : genba0, 2.5};
+        return {Mode == 1 ? GetEndYGenbaHaigo1 : GetEndYGenbaHaigo0, 2.5};
     case ReportRoutine::MrsSeijo:
         return {GetEndYMrsSeijo, 3.0};
     case ReportRoutine::Chusyutu:
@@ -340,7 +336,7 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
     };
 
     bool flag = false;
-    if (anyOf(Check, 3, 13)) {
+    if (AnyBoxOf(Check, 3, 13)) {
         flag = true;
         if (box(3))
             PrintTop1();
@@ -366,7 +362,7 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
     if (box(4) && c.sekkei)
         block(ReportRoutine::SekkeiSinnyudo, GetEndYSekkeiSinnyudo);
     if (box(5))
-        block(ReportRoutine::GoseiRyudo, gosei);
+        block(ReportRoutine::GoseiRyudo, GetEndYGoseiRyudo);
     if (box(6) && c.r)
         block(ReportRoutine::KotuzaiHaigo, GetEndYKotuzaiHaigo);
     if (box(7) && c.n > 0 && c.r)
@@ -390,7 +386,7 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
         if (c.r)
             block(ReportRoutine::SetteiAsSitunai, GetEndYSetteiAsSitunai);
         else if (!control() && faRecalculation(D_)) {
-            block(ReportRoutine::GoseiRyudoAsSettei, gosei);
+            block(ReportRoutine::GoseiRyudoAsSettei, GetEndYGoseiRyudo);
             block(ReportRoutine::SetteiAsVSitunaiAsSettei, GetEndYSetteiAsSitunai);
         } else
             block(ReportRoutine::SetteiAsVSitunai, GetEndYSetteiAsSitunai);
@@ -400,7 +396,7 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
 
     // Second section.
     Num = Hyo = Zu = 1;
-    if (!anyOf(Check, 14, 18))
+    if (!AnyBoxOf(Check, 14, 18))
         return;
     if (box(14))
         PrintTop2(flag);
@@ -421,13 +417,13 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
     if (box(14))
         block(ReportRoutine::HotBinSeijo, GetEndYHotBinSeijo);
     if (box(15))
-        block(ReportRoutine::GenbaHaigo, genba0, 0);
+        block(ReportRoutine::GenbaHaigo, GetEndYGenbaHaigo0, 0);
     if (box(16))
         block(ReportRoutine::MrsSeijo, GetEndYMrsSeijo);
     if (box(17) && c.r)
         block(ReportRoutine::Chusyutu, GetEndYChusyutu);
     if (box(18))
-        block(ReportRoutine::GenbaHaigo, genba1, 1);
+        block(ReportRoutine::GenbaHaigo, GetEndYGenbaHaigo1, 1);
 }
 
 } // namespace print

@@ -10,6 +10,8 @@ namespace print {
 
 // The 18 report boxes of the print settings window: Check[0] is box 1 (cover) … Check[17] box 18 (final site mix).
 using ReportChecks = std::array<bool, 18>;
+// Whether any of the boxes firstBox to lastBox (1-based) is chosen.
+bool AnyBoxOf(const ReportChecks &Check, int firstBox, int lastBox);
 
 // Which rendering of the reports a sequencer lays out. The printed document (the preview document of the print
 // settings window) and the pages of the preview control share the order, the conditions, the counters, the
