@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,39 @@ inline void fill(platform::ShortStr<32> (&row)[21], const QStringList &texts)
 {
     for (int i = 0; i < texts.size() && i < 21; ++i)
         row[i] = texts[i];
+}
+
+// The site mix table and the final one alike: rows of name, blend (A), blend (B), mixture %, weighing and
+// recorded mass; the totals of the five columns; the weighing order follows the rows.
+inline void setSiteTables(TIPData &d, const std::vector<std::array<const char *, 6>> &rows,
+                          const std::array<const char *, 5> &totals, int ruikeiSaiseiNomi)
+{
+    for (auto &h : d.IGenbaHaigoHyo) {
+        for (size_t j = 0; j < rows.size(); ++j) {
+            auto &r = h.IRow[j];
+            r.IName = QString::fromUtf8(rows[j][0]);
+            r.IHaigoA = QString::fromLatin1(rows[j][1]);
+            r.IHaigoB = QString::fromLatin1(rows[j][2]);
+            r.IKongoHaigo = QString::fromLatin1(rows[j][3]);
+            r.IKeijuryo = QString::fromLatin1(rows[j][4]);
+            r.IKijuryo = QString::fromLatin1(rows[j][5]);
+            d.IKeiryoJun.IJunban[j] = int(j) + 1;
+        }
+        for (int k = 0; k < 5; ++k)
+            h.IHyoGokei[k] = QString::fromLatin1(totals[size_t(k)]);
+        h.IRuikeiSaiseiNomi = ruikeiSaiseiNomi;
+    }
+    d.IGenbaHaigo.IBin[0].IBinName = QStringLiteral("1");
+    d.IGenbaHaigo.IBin[1].IBinName = QStringLiteral("2");
+}
+
+// The densities used in calculation, by material name.
+inline void setDensities(TIPData &d, const std::vector<std::pair<const char *, const char *>> &densities)
+{
+    for (size_t i = 0; i < densities.size(); ++i) {
+        d.ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(densities[i].first);
+        d.ISaiyoHijyu.IHijyu[i] = QString::fromLatin1(densities[i].second);
+    }
 }
 
 // The common part: sieves 19.0 … 0.075 with bands, materials, blend and densities.
@@ -111,39 +145,16 @@ inline std::unique_ptr<TIPData> recycledMix()
     s.ISaiAsRyo[1] = QStringLiteral("4.98");
     s.IGokei[0] = QStringLiteral("105.0");
     s.IGokei[1] = QStringLiteral("100.0");
-    const char *hijyuNames[] = {"ストアス60-80", "石粉A", "6号砕石", "スクリーニングス", "再生骨材13-0", "再生用添加剤R"};
-    const char *hijyu[] = {"1.030", "2.720", "2.650", "2.640", "2.450", "0.980"};
-    for (int i = 0; i < 6; ++i) {
-        d->ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(hijyuNames[i]);
-        d->ISaiyoHijyu.IHijyu[i] = QString::fromLatin1(hijyu[i]);
-    }
-    // Site mix tables and the extraction test.
-    for (int t = 0; t < 2; ++t) {
-        auto &h = d->IGenbaHaigoHyo[t];
-        const char *rows[][6] = {{"1", "30.0", "18.0", "17.1", "171", "171"},
-                                 {"2", "25.0", "15.0", "14.3", "143", "314"},
-                                 {"再生骨材13-0", "40.0", "40.0", "38.1", "381", "695"},
-                                 {"石粉A", "5.0", "3.0", "2.9", "29", ""},
-                                 {"ストアス60-80", "", "", "3.0", "30", "725"},
-                                 {"合計", "100.0", "", "", "", ""}};
-        for (int j = 0; j < 6; ++j) {
-            h.IRow[j].IName = QString::fromUtf8(rows[j][0]);
-            h.IRow[j].IHaigoA = QString::fromLatin1(rows[j][1]);
-            h.IRow[j].IHaigoB = QString::fromLatin1(rows[j][2]);
-            h.IRow[j].IKongoHaigo = QString::fromLatin1(rows[j][3]);
-            h.IRow[j].IKeijuryo = QString::fromLatin1(rows[j][4]);
-            h.IRow[j].IKijuryo = QString::fromLatin1(rows[j][5]);
-            d->IKeiryoJun.IJunban[j] = j + 1;
-        }
-        h.IHyoGokei[0] = QStringLiteral("100.0");
-        h.IHyoGokei[1] = QStringLiteral("76.0");
-        h.IHyoGokei[2] = QStringLiteral("75.4");
-        h.IHyoGokei[3] = QStringLiteral("754");
-        h.IHyoGokei[4] = QStringLiteral("725");
-        h.IRuikeiSaiseiNomi = 1;
-    }
-    d->IGenbaHaigo.IBin[0].IBinName = QStringLiteral("1");
-    d->IGenbaHaigo.IBin[1].IBinName = QStringLiteral("2");
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
+                      {"再生骨材13-0", "2.450"}, {"再生用添加剤R", "0.980"}});
+    setSiteTables(*d,
+                  {{"1", "30.0", "18.0", "17.1", "171", "171"},
+                   {"2", "25.0", "15.0", "14.3", "143", "314"},
+                   {"再生骨材13-0", "40.0", "40.0", "38.1", "381", "695"},
+                   {"石粉A", "5.0", "3.0", "2.9", "29", ""},
+                   {"ストアス60-80", "", "", "3.0", "30", "725"},
+                   {"合計", "100.0", "", "", "", ""}},
+                  {"100.0", "76.0", "75.4", "754", "725"}, 1);
     auto &ex = d->ISikenNeriChuSyutu;
     ex.IAsRyo = QStringLiteral("5.02");
     const char *passing[] = {"100", "96.8", "78.5", "53.2", "41.0", "24.8", "15.9", "10.8", "5.9"};
@@ -208,34 +219,13 @@ inline std::unique_ptr<TIPData> newMaterialMix()
     s.ISinkotu[1].Uti = QStringLiteral("52.92");
     s.IAsfalt = {QStringLiteral("ストアス60-80"), QString(), QStringLiteral("5.50")};
     s.IGokei[1] = QStringLiteral("100.00");
-    const char *hijyuNames[] = {"ストアス60-80", "石粉A", "6号砕石", "スクリーニングス"};
-    const char *hijyu[] = {"1.030", "2.720", "2.650", "2.640"};
-    for (int i = 0; i < 4; ++i) {
-        d->ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(hijyuNames[i]);
-        d->ISaiyoHijyu.IHijyu[i] = QString::fromLatin1(hijyu[i]);
-    }
-    for (int t = 0; t < 2; ++t) {
-        auto &h = d->IGenbaHaigoHyo[t];
-        const char *rows[][6] = {{"1", "38.0", "", "35.9", "359", "359"},
-                                 {"2", "56.0", "", "52.9", "529", "888"},
-                                 {"石粉A", "6.0", "", "5.7", "57", "945"},
-                                 {"ストアス60-80", "", "", "5.5", "55", "1000"}};
-        for (int j = 0; j < 4; ++j) {
-            h.IRow[j].IName = QString::fromUtf8(rows[j][0]);
-            h.IRow[j].IHaigoA = QString::fromLatin1(rows[j][1]);
-            h.IRow[j].IHaigoB = QString::fromLatin1(rows[j][2]);
-            h.IRow[j].IKongoHaigo = QString::fromLatin1(rows[j][3]);
-            h.IRow[j].IKeijuryo = QString::fromLatin1(rows[j][4]);
-            h.IRow[j].IKijuryo = QString::fromLatin1(rows[j][5]);
-            d->IKeiryoJun.IJunban[j] = j + 1;
-        }
-        h.IHyoGokei[0] = QStringLiteral("100.0");
-        h.IHyoGokei[2] = QStringLiteral("100.0");
-        h.IHyoGokei[3] = QStringLiteral("1000");
-        h.IHyoGokei[4] = QStringLiteral("1000");
-    }
-    d->IGenbaHaigo.IBin[0].IBinName = QStringLiteral("1");
-    d->IGenbaHaigo.IBin[1].IBinName = QStringLiteral("2");
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"}});
+    setSiteTables(*d,
+                  {{"1", "38.0", "", "35.9", "359", "359"},
+                   {"2", "56.0", "", "52.9", "529", "888"},
+                   {"石粉A", "6.0", "", "5.7", "57", "945"},
+                   {"ストアス60-80", "", "", "5.5", "55", "1000"}},
+                  {"100.0", "", "100.0", "1000", "1000"}, 0);
     return d;
 }
 

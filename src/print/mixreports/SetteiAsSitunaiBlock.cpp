@@ -119,6 +119,17 @@ void heading(BlockDraw &b, int N1, int N2)
            0.8, 17, 1.2);
 }
 
+// The heads of the density and K columns from x, and the labels of the ΣK and density rows below the table.
+void densityHeads(BlockDraw &b, double x, double F, double totalTop, double G)
+{
+    b.text(QStringLiteral("計算に用いる"), 1, x, 1.6, x + 2, 2.2);
+    b.text(QStringLiteral("密　度"), 1, x, 2.2, x + 2, F);
+    b.text(QStringLiteral("Ｋ"), 1, x + 2, 1.6, x + 4, 2.2);
+    b.text(QStringLiteral("(内割/計算密度)"), 1, x + 2, 2.2, x + 4, F);
+    b.text(QStringLiteral("ΣＫ"), 1, x, totalTop, x + 2, G);
+    b.text(QStringLiteral("理論最大密度"), 1, x, G, x + 2, G + 0.8);
+}
+
 // The vertical label of a block of rows.
 void blockLabel(BlockDraw &b, const QString &s, double x1, double y1, double x2, double y2)
 {
@@ -191,12 +202,7 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
     b.text(QStringLiteral("内　割\\\\（％）"), 1, 8.5, 1.6, 11, F);
     b.text(QStringLiteral("材　料"), 1, 1, 2.2, 2.5, F);
     b.text(QStringLiteral("配　合"), 1, 4.5, 1.6, 6, 2.2);
-    b.text(QStringLiteral("計算に用いる"), 1, 11, 1.6, 13, 2.2);
-    b.text(QStringLiteral("密　度"), 1, 11, 2.2, 13, F);
-    b.text(QStringLiteral("Ｋ"), 1, 13, 1.6, 15, 2.2);
-    b.text(QStringLiteral("(内割/計算密度)"), 1, 13, 2.2, 15, F);
-    b.text(QStringLiteral("ΣＫ"), 1, 11, rowTop(T), 13, G);
-    b.text(QStringLiteral("理論最大密度"), 1, 11, G, 13, G + 0.8);
+    densityHeads(b, 11, F, rowTop(T), G);
     blockLabel(b, QStringLiteral("新骨材"), 1, F + 0.16 * a, 2, F + 0.64 * a);
     blockLabel(b, bb == 2 ? QStringLiteral("再生骨材") : QStringLiteral("再生\\\\骨材"), 1.1, rowTop(a) + 0.1, 1.9,
                rowTop(a + bb) - 0.1);
@@ -315,12 +321,7 @@ void printNewMaterial(CmSurface &S, const TIPData &D, const QString &Fontmei, in
         b.text(QStringLiteral("配合率\\\\（％）"), 1, 6, 1.6, 8.5, F);
     b.text(QStringLiteral("材　料"), 1, 1, 2.2, 2.5, F);
     b.text(QStringLiteral("配　合"), 1, fa ? 3.7 : 4.5, 1.6, fa ? 5.2 : 6, 2.2);
-    b.text(QStringLiteral("計算に用いる"), 1, 8.5, 1.6, 10.5, 2.2);
-    b.text(QStringLiteral("密　度"), 1, 8.5, 2.2, 10.5, F);
-    b.text(QStringLiteral("Ｋ"), 1, 10.5, 1.6, 12.5, 2.2);
-    b.text(QStringLiteral("(内割/計算密度)"), 1, 10.5, 2.2, 12.5, F);
-    b.text(QStringLiteral("ΣＫ"), 1, 8.5, rowTop(T), 10.5, G);
-    b.text(QStringLiteral("理論最大密度"), 1, 8.5, G, 10.5, G + 0.8);
+    densityHeads(b, 8.5, F, rowTop(T), G);
     if (a > 0)
         blockLabel(b, QStringLiteral("新骨材"), 1, F + 0.16 * a, 2, F + 0.64 * a);
 
