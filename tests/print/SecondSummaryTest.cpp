@@ -11,6 +11,7 @@
 #include <cmath>
 #include <set>
 
+#include "FrameTestSupport.h"
 #include "RecordingSurface.h"
 #include "SummaryFixture.h"
 #include "core/SettingsStore.h"
@@ -418,16 +419,6 @@ protected:
         f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><会社><会社名>東西舗装株式会社</会社名>"
                 "<事業所名>中央合材工場</事業所名><住所1>東京都</住所1><電話>03-1234-5678</電話><FAX></FAX>"
                 "<画像>" + logo + "</画像></会社>");
-    }
-    static QByteArray logoBase64()
-    {
-        QImage logo(8, 6, QImage::Format_RGB32);
-        logo.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        logo.save(&buffer, "BMP");
-        return bytes.toBase64();
     }
 
     QString folder;
