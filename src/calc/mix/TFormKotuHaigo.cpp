@@ -14,6 +14,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "calc/mix/BlendPrint.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     Button4 = Named<QPushButton>("Button4", QStringLiteral("石粉量"), this);
     Button5 = Named<QPushButton>("Button5", QStringLiteral("自動計算"), this);
     Button5->setVisible(false);
+    Button6 = Named<QPushButton>("Button6", QStringLiteral("印刷"), this);
+    Button6->setVisible(false);
     for (QPushButton *b : {Button3, Button4}) {
         b->setFixedWidth(110);
         buttonColumn()->addWidget(b);
@@ -58,6 +61,7 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     OnCommand(CheckBox10, &QCheckBox::clicked, this, [this] { SortClick(); });
     OnCommand(CheckBox11, &QCheckBox::clicked, this, [this] { JyogaiClick(); });
     const auto stepDecimals = [this](int step) {
@@ -154,4 +158,11 @@ bool TFormKotuHaigo::SaveStep()
     SaveData();
     mixData().INarabekaeCheck = CheckBox10->isChecked();
     return true;
+}
+
+void TFormKotuHaigo::Button6Click()
+{
+    SaveData();
+    if (const TBlendPrinter &print = BlendPrinter())
+        print(this, mixData(), TBlendPrintKind::Kotuhaigo);
 }

@@ -29,6 +29,8 @@ public:
     void JyogaiClick();
     // "石粉量": the stone-dust dialog.
     void Button4Click();
+    // The hidden "印刷": both grids into the record, then the combined gradation page of the blend.
+    void Button6Click();
 
     // The decimals of the decimals box.
     TBlendDecimals Decimals() const override;
@@ -40,6 +42,7 @@ public:
     QPushButton *Button3 = nullptr;      // "自動計算" (the iteration)
     QPushButton *Button4 = nullptr;      // "石粉量"
     QPushButton *Button5 = nullptr;      // "自動計算" (the solver; never shown)
+    QPushButton *Button6 = nullptr;      // "印刷" (never shown)
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "calc/NamedControls.h"
+#include "calc/mix/BlendPrint.h"
 #include "calc/mix/TSetAsKotuHaigo.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -34,6 +35,7 @@ TfSetAsKotuHaigoUnit::TfSetAsKotuHaigoUnit(QWidget *parent)
 
     using platform::OnCommand;
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { runSolver(); });
     OnCommand(Button3, &QPushButton::clicked, this, [this] {
         runIteration({QStringLiteral("75μ"), QStringLiteral("2.36"), QStringLiteral("4.75"), QStringLiteral("13.2"),
@@ -73,6 +75,13 @@ void TfSetAsKotuHaigoUnit::FormShowData()
         Button5Click();
     SetUpDownForm();
     recalc();
+}
+
+void TfSetAsKotuHaigoUnit::Button4Click()
+{
+    SaveData();
+    if (const TBlendPrinter &print = BlendPrinter())
+        print(this, mixData(), TBlendPrintKind::SetAs);
 }
 
 void TfSetAsKotuHaigoUnit::Button5Click()

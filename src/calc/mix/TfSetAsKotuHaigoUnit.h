@@ -17,6 +17,8 @@ public:
     void FormShowData();
     // "再計算": the F/A readjustment into the ratio row, then the combined gradation, chart and sum check.
     void Button5Click();
+    // The hidden "印刷": both grids into the record, then the combined gradation page of this blend.
+    void Button4Click();
 
     TBlendDecimals Decimals() const override;
 
