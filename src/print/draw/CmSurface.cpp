@@ -21,6 +21,12 @@ void DocumentSurface::setFontStyle(int styleBits) { PL_.SetFontStyle(styleBits);
 
 void DocumentSurface::setPenWidths(int documentWidth, int) { PL_.SetPenWidth(documentWidth); }
 
+void DocumentSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
+{
+    if (!image.isNull())
+        PL_.DrawPicture(PlUnitX(X1), PlUnitY(Y1), PlUnitX(X2), PlUnitY(Y2), image);
+}
+
 void DocumentSurface::setPenStyle(platform::PenStyle style) { PL_.SetPenStyle(style); }
 void DocumentSurface::setBrushColor(int color) { PL_.SetBrushColor(color); }
 void DocumentSurface::frameRect(float X1, float Y1, float X2, float Y2) { PlRect(PL_, X1, Y1, X2, Y2); }
@@ -174,6 +180,14 @@ void PrevXSurface::circle(float X, float Y, float Rad)
 {
     if (auto *c = canvas())
         CvCircle(*c, X, Y, Rad, 1);
+}
+
+void PrevXSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
+{
+    if (image.isNull())
+        return;
+    if (auto *c = canvas())
+        c->stretchDraw(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1), image);
 }
 
 void PrevXSurface::textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)

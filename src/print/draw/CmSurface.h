@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 
 #include "platform/print/PageTypes.h"
@@ -19,6 +20,7 @@ enum class PenWeight {
     Frame, // page frames and outer frames
     Rule,  // ordinary and head rules
     Thin,  // thin rules inside tables
+    Light, // a thin rule a little heavier than Thin: PenWidth(3) on the control, width 1 on the document
 };
 
 // A page in centimetres that a report block draws on, whichever output it goes to: the preview document of the
@@ -58,13 +60,16 @@ public:
         setFontStyle(0);
         setFontColor(0);
     }
-    // The rule weight of one of the three kinds.
-    void setPen(PenWeight weight)
+    // The rule weight of one of the kinds (a recording surface may keep the kind itself).
+    virtual void setPen(PenWeight weight)
     {
         setPenWidths(weight == PenWeight::Frame ? 3 : weight == PenWeight::Rule ? 2 : 1,
-                     weight == PenWeight::Frame ? 10 : weight == PenWeight::Rule ? 5 : 2);
+                     weight == PenWeight::Frame  ? 10
+                     : weight == PenWeight::Rule  ? 5
+                     : weight == PenWeight::Light ? 3
+                                                  : 2);
     }
-    // A rule weight outside the three kinds: documentWidth in the document's pen units (0.1 mm), controlTenths in
+    // A rule weight outside the kinds: documentWidth in the document's pen units (0.1 mm), controlTenths in
     // tenths of a screen pixel (TPrevX::PenWidth) on the control.
     virtual void setPenWidths(int documentWidth, int controlTenths) = 0;
     virtual void setPenStyle(platform::PenStyle style) = 0;
@@ -93,6 +98,8 @@ public:
     // pattern RyudoLineStyle, on the control the pen style.
     virtual void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode,
                                 int PenWidth) = 0;
+    // The picture stretched into the rectangle (nothing for a null picture).
+    virtual void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) = 0;
 
     // The outline of a cell, then its text.
     void boxText(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
@@ -130,6 +137,7 @@ public:
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
     void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth) override;
+    void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
 private:
     platform::TplPrev &PL_;
@@ -165,6 +173,7 @@ public:
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
     void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth) override;
+    void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
 private:
     // The canvas of the page being recorded, with the kept state applied; nullptr outside a page.
