@@ -85,7 +85,7 @@ void HuruiReportForm(print::CmSurface &T, const QString &FontName, const QString
     const double h = HuruiReportRowHeight(R);
     const float B = float(6.4 + R * h);
     auto boxes = [&] { T.setPenWidths(1, 10); };
-    auto rules = [&] { T.setPenWidths(1, 3); };
+    auto rules = [&] { T.setPen(print::PenWeight::Light); };
 
     T.setFont(FontName, 10);
     T.setPenStyle(platform::PenStyle::Solid);
@@ -270,7 +270,7 @@ void HuruiListForm(print::CmSurface &T, const QString &FontName, const TlHuruiDa
 {
     T.setFont(FontName, 10);
     T.setPenStyle(platform::PenStyle::Solid);
-    T.setPenWidths(3, 10);
+    T.setPen(print::PenWeight::Frame);
     T.frameRect(0, 0, 23.0f, 13.7f);
     T.frameRect(16.6f, 6.0f, 22.6f, 13.5f);
     T.frameRect(16.75f, 6.15f, 18.05f, 6.8f);
