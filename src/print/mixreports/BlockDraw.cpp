@@ -74,4 +74,29 @@ void DrawGradationChart(CmSurface &S, const FDArray &data, double X1, double Y1,
     }
 }
 
+void DrawGradationSeries(CmSurface &S, const TIPData &D, const std::vector<int> &sieves, double X1, double Y1,
+                         double X2, double Y2, const std::function<QString(int kind, int r, int p)> &value)
+{
+    const auto curve = [&](int kind, int style, int mode) {
+        FDArray data{};
+        size_t j = 0;
+        for (size_t r = 0; r < sieves.size() && j < data.size(); ++r) {
+            const int s = sieves[r];
+            const QString spec = D.MainRyudo.kikakuti[s - 1].str();
+            if (!CheckYukoKikaku(spec))
+                continue;
+            data[j].Furuime = s;
+            data[j].Sikenti = kind == 0 ? QStringLiteral("_") : kind == 1 ? spec : value(kind, int(r), int(j));
+            ++j;
+        }
+        RyudoLineStyle = uint8_t(style);
+        DrawGradationChart(S, data, X1, Y1, X2, Y2, mode);
+    };
+    curve(0, 0, 0);
+    curve(1, 2, 1);
+    curve(2, 3, 1);
+    curve(3, 0, 1);
+    RyudoLineStyle = 0;
+}
+
 } // namespace print
