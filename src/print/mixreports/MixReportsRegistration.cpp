@@ -1,6 +1,7 @@
 #include "print/mixreports/MixReportsRegistration.h"
 
 #include "print/frame/ReportBlocks.h"
+#include "print/mixreports/AtsuSheet.h"
 #include "print/mixreports/ChusyutuBlock.h"
 #include "print/mixreports/GenbaHaigoBlock.h"
 #include "print/mixreports/GoseiRyudoBlock.h"
@@ -66,6 +67,9 @@ void RegisterMixReports()
     });
     RegisterReportRoutine(ReportRoutine::HotBinSeijo, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
         PrintHotBinSeijo(S, c.D, c.Fontmei, a.N1, a.N2, a.N3, a.X, a.Y);
+    });
+    RegisterReportRoutine(ReportRoutine::AtsuSheet, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintAtsuSheet(S, a.Name, c.Fontmei);
     });
     InstallBlendPrinter();
 }
