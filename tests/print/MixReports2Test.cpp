@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QImage>
+#include <map>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -7,6 +9,8 @@
 
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "core/SettingsStore.h"
+#include "print/frame/Contents.h"
+#include "print/frame/PrintDriver.h"
 #include "print/frame/ReportBlocks.h"
 #include "print/frame/ReportSequencer.h"
 #include "print/mixreports/AtsuSheet.h"
@@ -17,6 +21,7 @@
 #include "print/mixreports/RironSaidaiBlock.h"
 #include "print/mixreports/SekkeiSinnyudoBlock.h"
 #include "print/mixreports/SinAsRyoBlock.h"
+#include "print/summary/SummaryRegistration.h"
 #include "MixReportsFixture.h"
 
 using namespace mixtest;
@@ -496,41 +501,71 @@ protected:
     void TearDown() override { print::ClearReportRoutines(); }
 };
 
-TEST_P(MixReportsFullDocument, EveryBlockOfBothSectionsPrintsOnNumberedPages)
+TEST_P(MixReportsFullDocument, EveryBlockOfBothSectionsPrintsOnTheContentsPages)
 {
     const bool recycled = GetParam();
     Settings set;
     set.set("GenbaHaigoKeiryoMake", "False");
+    set.set("PrintPageCountMake", "True");
     auto d = recycled ? recycledMix() : newMaterialMix();
-    d->ISaitenkaryo.ISekkei = QStringLiteral("50");
-    d->IGenbaHaigo.IBin[0].IBinName = QStringLiteral("1");
-    d->IGenbaHaigo.IBin[0].IHaigoritu = QStringLiteral("30.0");
+    FillReportExtras(*d);
     print::RegisterMixReports();
+    print::RegisterSummarySheets();
     platform::TplPrev PL;
-    PL.BeginDoc();
-    print::CmOriginX = 2.5;
-    print::CmOriginY = 2.0;
-    print::DocumentSurface S(PL);
+    QImage Glyph;
+    print::PrintRequest req;
+    for (auto &c : req.Check)
+        c = true;
+    req.Mokuji = true;
     const print::PrintContext ctx{*d, kFont, 1.0};
-    int pnum = 1;
-    print::ReportSequencer seq(S, ctx, pnum);
-    print::ReportChecks checks{};
-    for (size_t b = 2; b < checks.size(); ++b)
-        checks[b] = true;
-    seq.PrintHaigo(checks);
-    PL.EndDoc();
-    QStringList all;
-    for (const auto &page : PL.Document().pages)
-        for (const auto &op : page.ops)
-            all << op.text;
-    const QStringList always = {"1） 骨材性状", "ホットビンの性状と合成粒度", "理論最大密度の計算"};
-    for (const auto &s : always)
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const QString &t) { return t.contains(s); }))
-            << s.toStdString();
-    for (const char *s : {"）骨材配合", "）新アスファルト量の計算", "）設計針入度への調整"})
-        EXPECT_EQ(std::any_of(all.begin(), all.end(), [&](const QString &t) { return t.contains(QString::fromUtf8(s)); }),
-                  recycled)
-            << s;
+    print::MakePrintDocument(PL, ctx, Glyph, req);
+
+    // The texts and the page number of every page.
+    std::vector<QStringList> texts;
+    std::map<QString, int> pageOfNumber;
+    for (const auto &page : PL.Document().pages) {
+        QStringList t;
+        for (const auto &op : page.ops) {
+            t << op.text;
+            if (op.text.startsWith(QStringLiteral("〔")))
+                pageOfNumber[op.text.mid(1, op.text.size() - 2)] = int(texts.size());
+        }
+        texts.push_back(t);
+    }
+    auto pageWith = [&](const QString &s) {
+        for (size_t p = 0; p < texts.size(); ++p)
+            if (std::any_of(texts[p].begin(), texts[p].end(), [&](const QString &t) { return t.contains(s); }))
+                return int(p);
+        return -1;
+    };
+    // The contents name the page on which each block's heading stands.
+    const auto entries = print::MakeContentsEntries(ctx, req.Check);
+    const struct {
+        const char *chapter, *heading;
+        bool recycledOnly;
+    } blocks[] = {{"使用骨材の性状", "） 骨材性状", false},
+                  {"室内試験配合率設定", "）骨材配合", true},
+                  {"プラント配合の設定", "）ホットビンの性状と合成粒度", false}};
+    for (const auto &b : blocks) {
+        const int page = pageWith(QString::fromUtf8(b.heading));
+        if (b.recycledOnly && !recycled) {
+            EXPECT_EQ(page, -1) << b.heading;
+            continue;
+        }
+        ASSERT_GE(page, 0) << b.heading;
+        const auto e = std::find_if(entries.begin(), entries.end(), [&](const print::ContentsEntry &c) {
+            return c.text.contains(QString::fromUtf8(b.chapter)) && !c.page.isEmpty();
+        });
+        ASSERT_NE(e, entries.end()) << b.chapter;
+        ASSERT_TRUE(pageOfNumber.count(e->page)) << b.chapter;
+        EXPECT_EQ(pageOfNumber[e->page], page) << b.chapter << " listed on " << e->page.toStdString();
+    }
+    EXPECT_EQ(pageWith(QStringLiteral("）新アスファルト量の計算")) >= 0, recycled);
+    EXPECT_EQ(pageWith(QStringLiteral("）設計針入度への調整")) >= 0, recycled);
+    EXPECT_GE(pageWith(QStringLiteral("） 理論最大密度の計算")), 0);
+    // The indirect tensile sheet closes the document, without a page number.
+    EXPECT_EQ(pageWith(QStringLiteral("添加量決め 圧裂試験")), int(texts.size()) - 1);
+
     QTemporaryDir tmp;
     QString dir = qEnvironmentVariable("KOBRANT_MIXREPORTS_PDF_DIR");
     if (dir.isEmpty())
