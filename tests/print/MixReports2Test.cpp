@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +22,9 @@
 #include "print/mixreports/SekkeiSinnyudoBlock.h"
 #include "print/mixreports/SinAsRyoBlock.h"
 #include "print/summary/SummaryRegistration.h"
+#include "support/FakePrinters.h"
+#include "print/draw/CvDraw.h"
+#include "print/preview/TPrevX.h"
 #include "MixReportsFixture.h"
 
 using namespace mixtest;
@@ -416,16 +419,8 @@ TEST(SekkeiSinnyudo, PointTextsRoundByTheSystemRule)
 TEST(SekkeiSinnyudo, HeadingsExplainTheMethodAndTheRecordIsKept)
 {
     auto d = recycledMix();
+    FillReportExtras(*d); // three points, design 50, old asphalt 20, amount 6.5
     auto &s = d->ISaitenkaryo;
-    const char *x[] = {"0", "5", "10"};
-    const char *y[] = {"20", "45", "80"};
-    for (int i = 0; i < 3; ++i) {
-        s.ITenkaryo[i] = QString::fromLatin1(x[i]);
-        s.ISinNyudo[i] = QString::fromLatin1(y[i]);
-    }
-    s.ISekkei = QStringLiteral("50");
-    s.IZeroChi = QStringLiteral("20");
-    s.ISaiSeiTenkaRyo = QStringLiteral("6.5");
     d->AtsuKeisu = QStringLiteral("0.65");
     d->AtsuKikaku = QStringLiteral("0.5_0.8");
     for (int method : {0, 1, 2}) {
@@ -576,3 +571,43 @@ TEST_P(MixReportsFullDocument, EveryBlockOfBothSectionsPrintsOnTheContentsPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, MixReportsFullDocument, ::testing::Values(true, false));
+
+// --- the preview control -----------------------------------------------------------------------------------------
+
+TEST(MixReports2Control, EveryBlockDrawsOnThePreviewControlPageToo)
+{
+    FakePrinters printers;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    auto d = recycledMix();
+    FillReportExtras(*d);
+    const struct {
+        std::function<void(print::CmSurface &)> draw;
+        const char *text;
+    } blocks[] = {
+        {[&](print::CmSurface &S) { print::PrintKotuzaiSeijo(S, *d, kFont, print::KotuzaiSeijoLayout::Basic, 1, 1, 2.3, 2.5); },
+         "1） 骨材性状"},
+        {[&](print::CmSurface &S) { print::PrintHotBinSeijo(S, *d, kFont, 1, 1, 1, 2.5, 2.5); }, "図－1　合成粒度曲線図"},
+        {[&](print::CmSurface &S) { print::PrintRironSaidai(S, *d, kFont, 1, 1, 3.0, 2.5); }, "1） 理論最大密度の計算"},
+        {[&](print::CmSurface &S) { print::PrintKotuzaiHaigo(S, *d, kFont, 1, 1, 3.0, 2.5); }, "1）骨材配合"},
+        {[&](print::CmSurface &S) { print::PrintSinAsRyo(S, *d, kFont, 1, 1, 3.0, 2.5); }, "1）新アスファルト量の計算"},
+        {[&](print::CmSurface &S) { print::PrintSekkeiSinnyudo(S, *d, kFont, 1, 1, 3.0, 2.5); }, "図－1　針入度検量線"},
+        {[&](print::CmSurface &S) { print::PrintAtsuSheet(S, QStringLiteral("無い"), kFont); }, "添加量決め 圧裂試験"},
+    };
+    for (const auto &b : blocks) {
+        print::TPrevX prev;
+        prev.BeginDoc();
+        print::PrevXSurface S(prev);
+        b.draw(S);
+        prev.EndDoc();
+        QStringList texts;
+        size_t lines = 0;
+        for (const auto &op : prev.Document().pages.at(0).ops) {
+            texts << op.text;
+            lines += op.kind == platform::PageOp::Line;
+        }
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(b.text))) << b.text;
+        EXPECT_GT(lines, 5u) << b.text;
+    }
+}

@@ -38,6 +38,26 @@ void BlockDraw::fill(double x1, double y1, double x2, double y2)
     S.fillRect(float(X + x1), float(Y + y1), float(X + x2), float(Y + y2));
 }
 
+void DrawProductTableFrame(BlockDraw &b, double H, int columns, double w, bool ruleFirst)
+{
+    b.pen(PenWeight::Frame);
+    b.rect(0.9, 2.0 + H, 16, 2.0 + 2 * H);
+    b.pen(PenWeight::Rule);
+    b.line(0.9, 3.2 + H, 16, 3.2 + H);
+    for (double x : {3.6, 13.0, 14.5})
+        b.line(x, 2.0 + H, x, 2.0 + 2 * H);
+    b.line(3.6, 2.8 + H, 13, 2.8 + H);
+    b.line(1.6, 3.2 + H, 1.6, 2.0 + 2 * H);
+    b.pen(PenWeight::Thin);
+    for (int k = 0; k < columns; ++k) {
+        b.pen(k == 0 && ruleFirst ? PenWeight::Rule : PenWeight::Thin);
+        const double x = 3.6 + k * w;
+        b.line(x, 2.8 + H, x, 2.0 + 2 * H);
+        b.text(QString::number(k + 1), 1, x, 2.8 + H, x + w / 4, 3.2 + H);
+    }
+    b.pen(PenWeight::Thin);
+}
+
 std::vector<int> ListedSieves(const TIPData &D)
 {
     const bool dash = Value1Setting();

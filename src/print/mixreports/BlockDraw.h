@@ -37,6 +37,11 @@ public:
     void fill(double x1, double y1, double x2, double y2);
 };
 
+// The frame of the lower table of the combined gradation tables, H cm below its top row at 2.0: the "(A)×(B)"
+// band with a column numbered 1 … columns, each w wide from 3.6, beside the combined (13.0) and target (14.5)
+// columns; the first column rule heavy when ruleFirst. Leaves the pen thin.
+void DrawProductTableFrame(BlockDraw &b, double H, int columns, double w, bool ruleFirst);
+
 // A name that matches: both texts equal and not empty (an empty name never stands for an empty slot).
 inline bool SameName(const QString &a, const QString &b) { return !a.isEmpty() && a == b; }
 

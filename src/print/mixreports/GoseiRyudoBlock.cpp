@@ -143,20 +143,7 @@ void drawTables(Gosei &g, BlockDraw &b)
         b.line(x, 1.6, x, 1.6 + H);
         b.text(QString::number(k + 1), 1, x, 1.6, x + w1 / 4, 2.0);
     }
-    b.pen(PenWeight::Frame);
-    b.rect(0.9, 2.0 + H, 16, 2.0 + 2 * H);
-    b.pen(PenWeight::Rule);
-    b.line(0.9, 3.2 + H, 16, 3.2 + H);
-    for (double x : {3.6, 13.0, 14.5})
-        b.line(x, 2.0 + H, x, 2.0 + 2 * H);
-    b.line(3.6, 2.8 + H, 13, 2.8 + H);
-    b.line(1.6, 3.2 + H, 1.6, 2.0 + 2 * H);
-    b.pen(PenWeight::Thin);
-    for (int k = 0; k < g.m; ++k) {
-        const double x = 3.6 + k * w2;
-        b.line(x, 2.8 + H, x, 2.0 + 2 * H);
-        b.text(QString::number(k + 1), 1, x, 2.8 + H, x + w2 / 4, 3.2 + H);
-    }
+    DrawProductTableFrame(b, H, g.m, w2, false);
     for (int i = 1; i <= g.n; ++i) {
         b.line(1.6, 2.8 + p * (i - 1), 16, 2.8 + p * (i - 1));
         b.line(1.6, 3.2 + p * (i - 1) + H, 16, 3.2 + p * (i - 1) + H);

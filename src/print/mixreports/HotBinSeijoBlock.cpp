@@ -113,21 +113,7 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
         b.line(x, 1.6, x, 1.6 + T);
         b.text(QString::number(i + 1), 1, x, 1.6, x + w1 / 4, 2.0);
     }
-    b.pen(PenWeight::Frame);
-    b.rect(0.9, 2.0 + T, 16.0, 2.0 + 2 * T);
-    b.pen(PenWeight::Rule);
-    b.line(0.9, 3.2 + T, 16.0, 3.2 + T);
-    for (double x : {3.6, 13.0, 14.5})
-        b.line(x, 2.0 + T, x, 2.0 + 2 * T);
-    b.line(3.6, 2.8 + T, 13.0, 2.8 + T);
-    b.line(1.6, 3.2 + T, 1.6, 2.0 + 2 * T);
-    b.pen(PenWeight::Thin);
-    for (int i = 0; i < nb; ++i) {
-        b.pen(i == 0 ? PenWeight::Rule : PenWeight::Thin);
-        const double x = 3.6 + i * w2;
-        b.line(x, 2.8 + T, x, 2.0 + 2 * T);
-        b.text(QString::number(i + 1), 1, x, 2.8 + T, x + w2 / 4, 3.2 + T);
-    }
+    DrawProductTableFrame(b, T, nb, w2, true);
     for (int j = 1; j <= nf; ++j) {
         b.line(1.6, 2.4 + 0.4 * j, 16.0, 2.4 + 0.4 * j);
         b.line(1.6, 2.8 + T + 0.4 * j, 16.0, 2.8 + T + 0.4 * j);

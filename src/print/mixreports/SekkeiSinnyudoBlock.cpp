@@ -91,19 +91,11 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     if (M == 0) {
         b.pen(PenWeight::Rule);
         b.size(9);
-        onChartCanvas(S, X + 1, Y + 4.2, X + 15, Y + 11, [&](graph::ChartCanvas &, const graph::TRect &rct) {
-            if (auto *doc = dynamic_cast<DocumentSurface *>(&S)) {
-                try {
-                    TSaitenkaryo::DrawGraph(doc->document(), rct, 0, true, s);
-                } catch (const std::exception &) {
-                    // A design penetration that is not a number, or points without a slope: the frame stands.
-                }
-            } else {
-                graph::PageChartCanvas cv(*dynamic_cast<PrevXSurface &>(S).control().Canvas());
-                try {
-                    TSaitenkaryo::DrawGraph(cv, rct, 0, true, s, true);
-                } catch (const std::exception &) {
-                }
+        onChartCanvas(S, X + 1, Y + 4.2, X + 15, Y + 11, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
+            try {
+                TSaitenkaryo::DrawGraph(cv, rct, 0, true, s, true);
+            } catch (const std::exception &) {
+                // A design penetration that is not a number, or points without a slope: the frame stands.
             }
         });
     } else {
