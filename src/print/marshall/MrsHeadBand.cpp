@@ -13,16 +13,6 @@ namespace {
 const char16_t *const kCircled[19] = {u"①", u"②", u"③", u"④", u"⑤", u"⑥", u"⑦", u"⑧", u"⑨", u"⑩",
                                       u"⑪", u"⑫", u"⑬", u"⑭", u"⑮", u"⑯", u"⑰", u"⑱", u"⑲"};
 
-// Draws fn at another font size and returns to the entry size in whole points.
-template <class F>
-void atSize(CmSurface &S, double points, F &&fn)
-{
-    const double kept = std::trunc(S.fontSize());
-    S.setFontSize(points);
-    fn();
-    S.setFontSize(kept);
-}
-
 enum class Formula { None, Single, Fraction, Saturation, Area };
 
 struct Head {
@@ -158,6 +148,38 @@ MrsHeadInputs MrsHeadInputs::Of(const TIPData &D)
     return in;
 }
 
+void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom)
+{
+    const double half = cols.caliper ? 0.9 : 1.0;
+    for (int m = first; m <= last; ++m) {
+        const float x = float(cols.X(m));
+        const bool broken = m == 7 || m == 13 || (cols.caliper && m >= 16 && m <= 18);
+        if (broken) {
+            S.line(x, 7.5f, x, 7.9f);
+            S.line(x, 8.3f, x, float(bottom));
+            S.line(float(x - half), 8.3f, float(x + half), 8.3f);
+        } else {
+            S.line(x, 7.5f, x, float(bottom));
+        }
+    }
+}
+
+void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
+                        const std::function<QString(int k, int s)> &specimen,
+                        const std::function<QString(int k)> &average, bool trimmed)
+{
+    auto draw = [&](const QString &value, int k, double y1, double y2) {
+        if (!value.trimmed().isEmpty())
+            S.textCellFit(trimmed ? value.trimmed() : value, 1, float(cols.X(k - 1)), float(y1), float(cols.X(k)),
+                          float(y2), 0);
+    };
+    for (int s = 1; s <= 6; ++s)
+        for (int k = 2; k <= cols.K; ++k)
+            draw(specimen(k, s), k, top + 0.4 * (s - 1), top + 0.4 * s);
+    for (int k = 7; k <= cols.K; ++k)
+        draw(average(k), k, top + 2.4, top + 2.8);
+}
+
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
 {
     switch (k) {
@@ -230,7 +252,7 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
         S.textCell(MrsColumnName(cols, k, in), 3, float(L), float(top + 1.3), float(R), float(top + 3.7), 1);
         const Head h = headOf(k, cols, in, style);
         if (k == 15) {
-            atSize(S, 9, [&] {
+            AtFontSize(S, 9, [&] {
                 text(QStringLiteral("1"), 1, L, 3.9, cols.X(k - 0.4), 4.3);
                 text(QStringLiteral("100"), 1, L, 4.3, cols.X(k - 0.4), 4.7);
             });
@@ -240,12 +262,12 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
             text(h.unit, 1, L, 3.9, R, 4.7);
         }
         if (h.supFrom >= 0)
-            atSize(S, 6, [&] { text(QStringLiteral("3"), 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
+            AtFontSize(S, 6, [&] { text(QStringLiteral("3"), 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
         if (k == 16 && !cols.caliper)
             line(cols.X(k - 0.9), 4.3, R - 0.12, 4.3);
         if (h.formula == Formula::None)
             continue;
-        atSize(S, 7, [&] {
+        AtFontSize(S, 7, [&] {
             switch (h.formula) {
             case Formula::Single:
                 text(h.a, 1, L, 4.7, R, 5.5);
@@ -262,7 +284,7 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
                 text(QStringLiteral("×100"), 1, cols.X(k - 0.6), 4.9, R, 5.3);
                 break;
             case Formula::Area:
-                atSize(S, 4, [&] { text(QStringLiteral("２"), 1, L, 4.6, R, list ? 5.0 : 5.1); });
+                AtFontSize(S, 4, [&] { text(QStringLiteral("２"), 1, L, 4.6, R, list ? 5.0 : 5.1); });
                 text(h.a, 1, L, 4.7, cols.X(k - 0.5), 5.1);
                 text(QStringLiteral("４"), 1, L, 5.1, cols.X(k - 0.5), 5.5);
                 line(cols.X(k - 0.9), 5.1, cols.X(k - 0.6), 5.1);

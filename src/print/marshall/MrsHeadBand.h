@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "print/draw/CmSurface.h"
 
@@ -44,6 +45,28 @@ struct MrsHeadInputs {
 // the names in top + 1.3..top + 3.7, the units in top + 3.9..top + 4.7 and the formulas down to top + 5.5). Cells
 // at another size restore the entry size (whole points); lines take the current pen.
 void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const MrsHeadInputs &in, MrsHeadStyle style);
+
+// The column rules X(first)..X(last) of a Marshall table from y 7.5 to bottom; a rule inside a group head (after
+// ⑦ and ⑬, and ⑯ to ⑱ in the caliper layout) leaves the group head's row 7.9..8.3 free and closes it at 8.3.
+void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom);
+
+// The values of one test group with its top at y top: specimen(k, s) in row s (1..6) of column k (2..K), then
+// average(k) in the seventh row for columns 7..K. A value blank after trimming is not drawn; the others are drawn
+// trimmed or as stored.
+void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
+                        const std::function<QString(int k, int s)> &specimen,
+                        const std::function<QString(int k)> &average, bool trimmed);
+
+// Draws fn at another font size, then returns to the entry size in whole points (as every cell of these sheets
+// drawn at its own size does).
+template <class F>
+void AtFontSize(CmSurface &S, double points, F &&fn)
+{
+    const double kept = static_cast<double>(static_cast<long long>(S.fontSize()));
+    S.setFontSize(points);
+    fn();
+    S.setFontSize(kept);
+}
 
 // The name of column k (1..19) as the band writes it.
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in);

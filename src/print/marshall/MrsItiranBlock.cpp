@@ -10,6 +10,7 @@
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
 #include "print/marshall/MrsHeadBand.h"
+#include "print/mixreports/BlockDraw.h"
 #include "record/TIPData.h"
 
 namespace print {
@@ -51,10 +52,7 @@ void printHead(CmSurface &S, const TIPData &D, bool recycled)
     }
     text(MrsAsHijyuText(M.IAsHijyu.str()), 1, 14.5, 5, 16.5, 6);
     text(QStringLiteral("g/cm"), 2, 16.4, 5, 17.4, 6);
-    const double kept = std::trunc(S.fontSize());
-    S.setFontSize(8);
-    text(QStringLiteral("3"), 0, 17.4, 5, 17.9, 5.5);
-    S.setFontSize(kept);
+    AtFontSize(S, 8, [&] { text(QStringLiteral("3"), 0, 17.4, 5, 17.9, 5.5); });
     text(M.IRikikei[0].str(), 1, 14.5, 6, 16.5, 7);
 }
 
@@ -96,18 +94,13 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
     const double R = caliper || D.ISByFPrev ? 20.5 : 19.5;
     const double B = 13 + 2.8 * n;
     auto G = [](int i) { return 13 + 2.8 * (i - 1); };
-    auto line = [&](double x1, double y1, double x2, double y2) {
-        S.line(float(x1), float(y1), float(x2), float(y2));
-    };
+    // The cells of these sheets are page positions.
+    BlockDraw page(S, 0, 0);
+    auto line = [&](double x1, double y1, double x2, double y2) { page.line(x1, y1, x2, y2); };
     auto text = [&](const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0) {
-        S.textCellFit(s, mode, float(x1), float(y1), float(x2), float(y2), vertical);
+        page.text(s, mode, x1, y1, x2, y2, vertical);
     };
-    auto sized = [&](double pt, auto fn) {
-        const double kept = std::trunc(S.fontSize());
-        S.setFontSize(pt);
-        fn();
-        S.setFontSize(kept);
-    };
+    auto sized = [&](double pt, auto fn) { AtFontSize(S, pt, fn); };
 
     // Rules.
     S.setPen(PenWeight::Frame);
@@ -126,18 +119,7 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
         line(11.4, y, 18.8, y);
     }
     line(cols.X(0), 7.5, cols.X(0), B);
-    const double half = caliper ? 0.9 : 1.0;
-    auto broken = [&](int m) { return m == 7 || m == 13 || (caliper && m >= 16 && m <= 18); };
-    for (int m = caliper ? 0 : 1; m <= (caliper ? 18 : 15); ++m) {
-        const double x = cols.X(m);
-        if (broken(m)) {
-            line(x, 7.5, x, 7.9);
-            line(x, 8.3, x, B);
-            line(x - half, 8.3, x + half, 8.3);
-        } else {
-            line(x, 7.5, x, B);
-        }
-    }
+    DrawMrsColumnRules(S, cols, caliper ? 0 : 1, caliper ? 18 : 15, B);
     for (int i = 1; i <= n; ++i) {
         for (int r = 1; r <= 6; ++r) {
             const double y = G(i) + 0.4 * r;
@@ -196,15 +178,6 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
                 return -1;
             }
         };
-        for (int s = 1; s <= 6; ++s)
-            for (int k = 2; k <= cols.K; ++k) {
-                const int v = specimenOf(k);
-                if (v < 0)
-                    continue;
-                const QString value = g.IKyoSitaiData[s - 1][v].str();
-                if (!blank(value))
-                    text(value, 1, cols.X(k - 1), G(i) + 0.4 * (s - 1), cols.X(k), G(i) + 0.4 * s);
-            }
         auto averageOf = [&](int k) -> QString {
             switch (k) {
             case 7: return g.IJituMituHeikin.str();
@@ -220,11 +193,13 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
             default: return {};
             }
         };
-        for (int k = 7; k <= cols.K; ++k) {
-            const QString value = averageOf(k);
-            if (!blank(value))
-                text(value, 1, cols.X(k - 1), G(i) + 2.4, cols.X(k), G(i) + 2.8);
-        }
+        DrawMrsGroupValues(
+            S, cols, G(i),
+            [&](int k, int s) {
+                const int v = specimenOf(k);
+                return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
+            },
+            averageOf, false);
         S.setFontSize(10);
     }
     S.setPen(PenWeight::Thin);

@@ -5,14 +5,13 @@
 
 #include "print/frame/RecordCounts.h"
 #include "print/marshall/MrsHeadBand.h"
+#include "print/mixreports/BlockDraw.h"
 #include "print/marshall/MrsItiranBlock.h"
 #include "record/TIPData.h"
 
 namespace print {
 
 namespace {
-
-bool blank(const QString &s) { return s.trimmed().isEmpty(); }
 
 struct Band {
     int entry;     // IMrsData index
@@ -44,18 +43,13 @@ void PrintPlntMrs2(CmSurface &S, const TIPData &D, const QString &fontmei, const
     const double B = 13 + 2.8 * T;
     S.setFontName(caliper ? fomeiCaliper : fontmei);
     S.setFontSize(10);
-    auto line = [&](double x1, double y1, double x2, double y2) {
-        S.line(float(x1), float(y1), float(x2), float(y2));
-    };
+    // The cells of these sheets are page positions.
+    BlockDraw page(S, 0, 0);
+    auto line = [&](double x1, double y1, double x2, double y2) { page.line(x1, y1, x2, y2); };
     auto text = [&](const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0) {
-        S.textCellFit(s, mode, float(x1), float(y1), float(x2), float(y2), vertical);
+        page.text(s, mode, x1, y1, x2, y2, vertical);
     };
-    auto sized = [&](double pt, auto fn) {
-        const double kept = std::trunc(S.fontSize());
-        S.setFontSize(pt);
-        fn();
-        S.setFontSize(kept);
-    };
+    auto sized = [&](double pt, auto fn) { AtFontSize(S, pt, fn); };
 
     S.setPen(PenWeight::Rule);
     for (double y : {3.0, 7.5, 13.0})
@@ -75,18 +69,7 @@ void PrintPlntMrs2(CmSurface &S, const TIPData &D, const QString &fontmei, const
     line(cols.X(0), 7.5, cols.X(0), B);
     line(2.5, 7.9, R, 7.9);
     line(2.5, 12.2, R, 12.2);
-    const double half = caliper ? 0.9 : 1.0;
-    for (int k = 1; k < cols.K; ++k) {
-        const double x = cols.X(k);
-        const bool broken = k == 7 || k == 13 || (caliper && k >= 16 && k <= 18);
-        if (broken) {
-            line(x, 7.5, x, 7.9);
-            line(x, 8.3, x, B);
-            line(x - half, 8.3, x + half, 8.3);
-        } else {
-            line(x, 7.5, x, B);
-        }
-    }
+    DrawMrsColumnRules(S, cols, 1, cols.K - 1, B);
     for (int t = 1; t <= T; ++t) {
         const double yt = 13 + 2.8 * (t - 1);
         for (int j = 1; j <= 6; ++j) {
@@ -131,15 +114,6 @@ void PrintPlntMrs2(CmSurface &S, const TIPData &D, const QString &fontmei, const
                 return k - 7;
             return -1;
         };
-        for (int s = 1; s <= 6; ++s)
-            for (int k = 2; k <= cols.K; ++k) {
-                const int v = specimenOf(k);
-                if (v < 0)
-                    continue;
-                const QString value = g.IKyoSitaiData[s - 1][v].str().trimmed();
-                if (!value.isEmpty())
-                    text(value, 1, cols.X(k - 1), yt + 0.4 * (s - 1), cols.X(k), yt + 0.4 * s);
-            }
         auto averageOf = [&](int k) -> QString {
             switch (k) {
             case 7: return g.IJituMituHeikin.str();
@@ -154,11 +128,13 @@ void PrintPlntMrs2(CmSurface &S, const TIPData &D, const QString &fontmei, const
             default: return {};
             }
         };
-        for (int k = 7; k <= cols.K; ++k) {
-            const QString value = averageOf(k).trimmed();
-            if (!value.isEmpty())
-                text(value, 1, cols.X(k - 1), yt + 2.4, cols.X(k), yt + 2.8);
-        }
+        DrawMrsGroupValues(
+            S, cols, yt,
+            [&](int k, int s) {
+                const int v = specimenOf(k);
+                return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
+            },
+            averageOf, true);
         S.setFontSize(10);
     }
 
