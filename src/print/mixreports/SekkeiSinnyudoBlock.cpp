@@ -59,7 +59,9 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
     TISaitenkaryo s = D.ISaitenkaryo; // the chart stores its read-off; the printed record stays as it is
-    const int M = s.IHouhou;
+    // The preview control knows the design-penetration form only, its heading at the block's top.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const int M = control ? 0 : s.IHouhou;
 
     // Table of test points: three columns from +5.2 up to three points, else from +3.7.
     int Q = 0;
@@ -135,7 +137,8 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     const QString amount = s.ISaiSeiTenkaRyo.str();
     const QString fig = QStringLiteral("図-") + QString::number(N2);
     if (M == 0) {
-        b.text(QString::number(N1) + QStringLiteral("）設計針入度への調整"), 0, 0, 0.2, 5, 0.6);
+        const double head = control ? 0 : 0.2;
+        b.text(QString::number(N1) + QStringLiteral("）設計針入度への調整"), 0, 0, head, 5, head + 0.4);
         b.text(QStringLiteral("再生アスファルトは再生用添加剤により針入度を調整する"), 0, 0.5, 0.8, 10, 1.2);
         b.text(fig + QStringLiteral(" の針入度検量線より、旧アスファルトの針入度 ") + D.ISaitenkaryo.IZeroChi.str() +
                    QStringLiteral(" を設計針入度 ") + s.ISekkei.str() + QStringLiteral(" まで回復"),
