@@ -31,6 +31,7 @@
 #include "labtests/TfSelectData.h"
 #include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
+#include "labtests/TestWindowCommands.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
@@ -399,10 +400,7 @@ void TfNewHuruiwakesiken::FormShow()
     MakeAd1();
 }
 
-QString TfNewHuruiwakesiken::dateTextOf(const QString &comboText) const
-{
-    return comboText.contains(QLatin1Char(':')) ? GetStrBefore(comboText, QStringLiteral(":")) : comboText;
-}
+QString TfNewHuruiwakesiken::dateTextOf(const QString &comboText) const { return TestDateTextOf(comboText); }
 
 int TfNewHuruiwakesiken::numberBox() const { return integerOf(ComboBox6->currentText(), 1); }
 
@@ -494,12 +492,7 @@ void TfNewHuruiwakesiken::SubDataSave()
     Key2.DNo = integerOf(ComboBox6->currentText(), 0);
 }
 
-void TfNewHuruiwakesiken::AnyPutData()
-{
-    Simei().sokuteisya = ComboBox4->currentText();
-    if (!Simei().sokuteisya.isEmpty())
-        Simei().PutData();
-}
+void TfNewHuruiwakesiken::AnyPutData() { RegisterTester(ComboBox4->currentText()); }
 
 void TfNewHuruiwakesiken::DataHenkan()
 {
@@ -818,15 +811,7 @@ void TfNewHuruiwakesiken::Button6Click()
 bool TfNewHuruiwakesiken::checkNames()
 {
     const TlHuruiData &d = hurui_->HuData;
-    if (d.Koujimei.isEmpty())
-        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
-    else if (d.fZairyoName.isEmpty())
-        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
-    else if (d.fShikenbi == 0)
-        platform::Dialogs::information(QStringLiteral("試験日を選択してください。"));
-    else
-        return true;
-    return false;
+    return CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi);
 }
 
 void TfNewHuruiwakesiken::BitBtn3Click()
@@ -1047,13 +1032,4 @@ void TfNewHuruiwakesiken::ConvertClick()
     hurui_->DBClear();
 }
 
-void TfNewHuruiwakesiken::KankyouClick()
-{
-    Tfkankyouset window(this);
-    window.Edit1->setText(setting("qx09passdata"));
-    window.Edit5->setText(setting("qx09backpassdata"));
-    if (window.showModal() != platform::mrOk)
-        return;
-    WriteSettingString(QStringLiteral("qx09passdata"), window.Edit1->text());
-    WriteSettingString(QStringLiteral("qx09backpassdata"), window.Edit5->text());
-}
+void TfNewHuruiwakesiken::KankyouClick() { EditTestDataFolders(this); }

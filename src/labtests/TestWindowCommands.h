@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+#include "platform/DateTime.h"
+
+class QWidget;
+
+// Commands that the aggregate-test windows (sieve, density) share.
+
+// "環境設定": the storage settings dialog with the quality-control database folder (qx09passdata) and the backup
+// folder (qx09backpassdata); with OK both are written back.
+void EditTestDataFolders(QWidget *parent);
+
+// Registers the tester name in the tester register when it is not empty.
+void RegisterTester(const QString &name);
+
+// The date part of a test-date box: the text before the first ":" of "yyyy/mm/dd:project", else the whole text.
+QString TestDateTextOf(const QString &comboText);
+
+// Before a store: the first of project, sample and day that is missing is reported ("工事名を選択してください。",
+// "試料名を選択してください。", "試験日を選択してください。"); false then.
+bool CheckTestKey(const QString &project, const QString &sample, platform::TDateTime day);
