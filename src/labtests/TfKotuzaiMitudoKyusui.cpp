@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -418,10 +419,38 @@ void TfKotuzaiMitudoKyusui::writeGrid()
             Ad1->setCells(c, r, sheet_.Cell(c, r));
 }
 
+namespace {
+
+// The item texts are "item", tabs and "(unit)": shown with the units lined up in one column, as the tab stops of
+// the item column put them (a cell draws a tab as a wide gap of its own).
+QStringList itemTexts(const TMitudoKyusuiGrid &sheet, const QFontMetrics &fm)
+{
+    int unitX = 0;
+    for (int r = 1; r < sheet.RowCount(); ++r)
+        unitX = std::max(unitX, fm.horizontalAdvance(sheet.Cell(0, r).section(QLatin1Char('\t'), 0, 0)));
+    unitX += fm.horizontalAdvance(QStringLiteral("  "));
+    QStringList texts;
+    for (int r = 0; r < sheet.RowCount(); ++r) {
+        const QString cell = sheet.Cell(0, r);
+        if (!cell.contains(QLatin1Char('\t'))) {
+            texts << cell;
+            continue;
+        }
+        QString text = cell.section(QLatin1Char('\t'), 0, 0);
+        while (fm.horizontalAdvance(text) < unitX)
+            text += QLatin1Char(' ');
+        texts << text + cell.section(QLatin1Char('\t'), -1);
+    }
+    return texts;
+}
+
+} // namespace
+
 // Titles, formulas, colours, alignment and widths of the sheet's layout; the values are written by writeGrid.
 void TfKotuzaiMitudoKyusui::applyLayout()
 {
     Ad1->beginUpdate();
+    const QStringList items = itemTexts(sheet_, Ad1->fontMetrics());
     Ad1->splitAllCells();
     Ad1->setRowCount(sheet_.RowCount());
     const double scale = GetDpiRate();
@@ -430,7 +459,9 @@ void TfKotuzaiMitudoKyusui::applyLayout()
     for (int r = 0; r < sheet_.RowCount(); ++r) {
         const auto rowKind = sheet_.RowKind(r);
         for (int c = 0; c < TMitudoKyusuiGrid::ColCount; ++c) {
-            if (c < 2)
+            if (c == 0)
+                Ad1->setCells(c, r, items.at(r));
+            else if (c == 1 || r == 0)
                 Ad1->setCells(c, r, sheet_.Cell(c, r));
             QColor colour;
             if (rowKind == TMitudoKyusuiGrid::TRowKind::Average)

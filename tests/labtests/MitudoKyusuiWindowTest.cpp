@@ -118,7 +118,10 @@ TEST_F(MitudoKyusuiWindowTest, ChangingTheKindLaysTheGridOutAnewAndCopyingKeepsT
         EXPECT_EQ(cell(3, 17), "1.00") << kind;
         EXPECT_EQ(QApplication::clipboard()->text(), "650.0\n");
     }
-    EXPECT_EQ(cell(0, 17), "⑭ 吸水率\t\t(％)");
+    EXPECT_EQ(w->Sheet().Cell(0, 17), "⑭ 吸水率\t\t(％)");
+    EXPECT_TRUE(cell(0, 17).startsWith("⑭ 吸水率 "));
+    EXPECT_TRUE(cell(0, 17).endsWith(" (％)"));
+    EXPECT_EQ(cell(3, 0), "2");
     EXPECT_EQ(w->Ad1->colors(2, 3), QColor(192, 192, 192));
     EXPECT_EQ(w->Ad1->colors(0, 9), QColor(192, 220, 192));
     w->RadioGroup1->button(0)->click();
