@@ -3,9 +3,12 @@
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
 #include "core/windows/Tfkankyouset.h"
+#include "labtests/TestLookups.h"
+#include "labtests/TfTestPickLists.h"
 #include "platform/Dialogs.h"
 #include "registers/TSimei.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 void EditTestDataFolders(QWidget *parent)
@@ -42,4 +45,29 @@ bool CheckTestKey(const QString &project, const QString &sample, platform::TDate
     else
         return true;
     return false;
+}
+
+void PickProjectInto(QWidget *parent, QLineEdit *codeBox, QComboBox *nameBox)
+{
+    QString code, name;
+    if (PickKouji(parent, code, name)) {
+        codeBox->setText(code);
+        nameBox->setEditText(name);
+    }
+}
+
+void RegisterProjectInto(QWidget *parent, QLineEdit *codeBox, QComboBox *nameBox)
+{
+    TfKoujiTouroku window(parent);
+    if (window.showModal() != platform::mrOk)
+        return;
+    codeBox->setText(window.Edit1->text());
+    nameBox->setEditText(window.Edit2->text());
+}
+
+QStringList TestSampleList(const QString &code)
+{
+    QStringList names;
+    TestSampleNames(names, code, ReadSettingString(QStringLiteral("DataSetAlone")) == QStringLiteral("True"));
+    return names;
 }

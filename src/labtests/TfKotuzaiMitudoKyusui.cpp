@@ -548,33 +548,14 @@ void TfKotuzaiMitudoKyusui::ClearCellsClick()
 
 void TfKotuzaiMitudoKyusui::RadioGroup1Click() { HyoujiCheck(); }
 
-void TfKotuzaiMitudoKyusui::ComboBox4DropDown()
-{
-    QString code, name;
-    if (PickKouji(this, code, name)) {
-        Edit2->setText(code);
-        ComboBox4->setEditText(name);
-    }
-}
+void TfKotuzaiMitudoKyusui::ComboBox4DropDown() { PickProjectInto(this, Edit2, ComboBox4); }
 
-void TfKotuzaiMitudoKyusui::Button3Click()
-{
-    TfKoujiTouroku window(this);
-    if (window.showModal() != platform::mrOk)
-        return;
-    Edit2->setText(window.Edit1->text());
-    ComboBox4->setEditText(window.Edit2->text());
-}
+void TfKotuzaiMitudoKyusui::Button3Click() { RegisterProjectInto(this, Edit2, ComboBox4); }
 
 void TfKotuzaiMitudoKyusui::ComboBox1DropDown()
 {
     mk_->MKData.CODE = Edit2->text();
-    QStringList names;
-    if (settingTrue("DataSetAlone"))
-        mk_->GetSiryoumeiAlone(names);
-    else
-        mk_->GetSiryoumei(names);
-    ComboBox1->setItemsKeepingText(names);
+    ComboBox1->setItemsKeepingText(TestSampleList(Edit2->text()));
 }
 
 void TfKotuzaiMitudoKyusui::ComboBox1Click()

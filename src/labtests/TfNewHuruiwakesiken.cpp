@@ -665,33 +665,14 @@ void TfNewHuruiwakesiken::keepValuesOverLayout()
 
 // --- commands ---------------------------------------------------------------------------------------------------------
 
-void TfNewHuruiwakesiken::ComboBox1DropDown()
-{
-    QString code, name;
-    if (PickKouji(this, code, name)) {
-        Edit2->setText(code);
-        ComboBox1->setEditText(name);
-    }
-}
+void TfNewHuruiwakesiken::ComboBox1DropDown() { PickProjectInto(this, Edit2, ComboBox1); }
 
-void TfNewHuruiwakesiken::Button5Click()
-{
-    TfKoujiTouroku window(this);
-    if (window.showModal() != platform::mrOk)
-        return;
-    Edit2->setText(window.Edit1->text());
-    ComboBox1->setEditText(window.Edit2->text());
-}
+void TfNewHuruiwakesiken::Button5Click() { RegisterProjectInto(this, Edit2, ComboBox1); }
 
 void TfNewHuruiwakesiken::ComboBox2DropDown()
 {
     hurui_->HuData.CODE = Edit2->text();
-    QStringList names;
-    if (settingTrue("DataSetAlone"))
-        hurui_->GetSiryoumeiAlone(names);
-    else
-        hurui_->GetSiryoumei(names);
-    ComboBox2->setItemsKeepingText(names);
+    ComboBox2->setItemsKeepingText(TestSampleList(Edit2->text()));
 }
 
 void TfNewHuruiwakesiken::ComboBox2Click()
