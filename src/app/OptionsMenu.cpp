@@ -28,6 +28,7 @@
 #include "settings/CompanyFile.h"
 #include "settings/TPrintHaigorituXML.h"
 #include "settings/TfEditKaisya.h"
+#include "settings/TfHaigoBackUpForm.h"
 #include "settings/TfKankyousettei.h"
 #include "settings/TfProbar2.h"
 #include "settings/TfXMLConvert.h"
@@ -144,6 +145,12 @@ void ShowVersionWindow(QWidget *owner)
     version->showModal();
 }
 
+void ShowBackupWindow(QWidget *owner)
+{
+    const std::unique_ptr<TfHaigoBackUpForm> backup = std::make_unique<TfHaigoBackUpForm>(owner);
+    backup->showModal();
+}
+
 void RunXmlConversion(QWidget *owner)
 {
     QStringList names;
@@ -169,7 +176,14 @@ void RunXmlConversion(QWidget *owner)
             QCoreApplication::processEvents();
             progress->StepIt();
             converter.DataClear();
-            converter.GetData(name);
+            // A row deleted since the list was made is said, not written as an empty mix design.
+            if (!converter.GetData(name)) {
+                Dialogs::warning(QStringLiteral("「%1」のデータが見つかりません。変換しませんでした。").arg(name));
+                continue;
+            }
+            if (converter.MixFileExists(name) &&
+                !Dialogs::yesNo(QStringLiteral("「%1」の合材ファイルは既にあります。上書きしますか？").arg(name)))
+                continue;
             converter.PutDataXML(name);
         }
     } catch (const platform::DatabaseError &e) {

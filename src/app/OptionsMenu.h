@@ -37,11 +37,13 @@ void RunSettings(TSettingsCommandHost &window, bool plantFolders);
 // The company window, the seal window: shown modally.
 void ShowCompanyWindow();
 void ShowSealWindow();
-// The version window, made for one modal showing.
+// The version window, the backup window: each made for one modal showing.
 void ShowVersionWindow(QWidget *owner);
+void ShowBackupWindow(QWidget *owner);
 
 // The conversion of old mix records into mix files: the names of HAIGOUDATA in the check list; on "変換" each
-// ticked name is converted, with a progress window. A database or file error ends the run with its message.
+// ticked name is converted, with a progress window. A name whose row has gone is said and skipped; an existing mix
+// file of the name is replaced only when the user agrees. A database or file error ends the run with its message.
 void RunXmlConversion(QWidget *owner);
 
 // The company file of the mix data folder, written from the settings when missing; a failure is shown as an error.

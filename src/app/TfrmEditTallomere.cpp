@@ -1240,10 +1240,7 @@ void TfrmEditTallomere::BitBtn1Click()
         print->show();
 }
 
-void TfrmEditTallomere::B1Click()
-{
-    // The backup window arrives with the settings windows.
-}
+void TfrmEditTallomere::B1Click() { OptionsMenu::ShowBackupWindow(this); }
 
 void TfrmEditTallomere::C2Click()
 {

@@ -8,6 +8,7 @@
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
+#include "labtests/SheetTarget.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/PlDraw.h"
 #include "print/draw/RyudoCurve.h"
@@ -49,8 +50,7 @@ void text(TplPrev &PL, const QString &s, int mode, float x1, float y1, float x2,
 // Origin and font: the common start of both procedures.
 void begin(TplPrev &PL, const QString &FontName, TItiranShift Shift)
 {
-    CmOriginX = -float((Shift.mx + 20) / 10.0);
-    CmOriginY = -float((Shift.my + 20) / 10.0);
+    SetShiftedSheetOrigin(Shift.mx, Shift.my);
     PL.SetFontName(FontName);
     PL.SetFontSize(10);
     PL.SetFontStyle(0);

@@ -6,12 +6,19 @@
 #include "labtests/HuruiGrid.h"
 #include "labtests/TlHuruiData.h"
 
+#include <functional>
+
 class QPainter;
 class QRect;
 class QTreeWidget;
+class TSheetTarget;
 namespace platform {
 class Grid;
 class Query;
+class TplPrev;
+}
+namespace print {
+class TPrevX;
 }
 
 // The key of a stored sieve test, as the sieve-test window remembers it for the test-data generator.
@@ -113,8 +120,31 @@ public:
     // The chart of the loaded test: grid and band of FKikaku, then the average curve.
     void DrowRyudoGraph(QPainter &CV, const QRect &Rect) const;
 
+    // --- the printed sheets (HuruiSheets.cpp) ---
+    // Sets the text and parameters of the report's selection on QRY: N 0 the test of the key, 1 the tests of the
+    // project and sample by day and number, any other N every test of the project by sample, day and number.
+    void SetReportQuery(platform::Query &QRY, int N) const;
+    // One report sheet per row of QRY (a selection of KOTUZAIHURUIWAKESIKEN yielding KOUJIID and DATA; opened here
+    // and left open for the caller), the first on PL's current page, each further one on a new page; no row gives
+    // one sheet without values. Each row is loaded into HuData with its project name and bands, so the record
+    // afterwards holds the last one. The preview-document sheets lie Shift millimetres from their usual place
+    // (the portrait "右へ" / "下へ" of "印刷設定"); the control's sheets keep the page origin the caller set.
+    void ToPrevGamenPL(platform::Query &QRY, platform::TplPrev &PL, const QString &FoName, int ShiftX, int ShiftY);
+    void ToPrevGamen(platform::Query &QRY, print::TPrevX &PrevX, const QString &FoName);
+    // The list sheet of the record's project and sample on the current page: header and notes from the record,
+    // then the band of the test of the record's key and the average curve of each of Lines ("yyyy/mm/dd:" and
+    // the number). WindowToRecord copies the window into the record before each test is loaded.
+    void ToPrevGamen2PL(platform::TplPrev &PL, const QString &FontName, int ShiftX, int ShiftY,
+                        const QStringList &Lines, const std::function<void()> &WindowToRecord);
+    void ToPrevGamen2(print::TPrevX &PrevX, const QString &FontName, const QStringList &Lines,
+                      const std::function<void()> &WindowToRecord);
+
 private:
     void readRow(const platform::Query &q);
+    void drawReports(platform::Query &QRY, TSheetTarget &T, const QString &FontName,
+                     const std::function<void()> &SheetOrigin);
+    void drawList(TSheetTarget &T, const QString &FontName, const QStringList &Lines,
+                  const std::function<void()> &WindowToRecord);
 };
 
 // The shared sieve-test record: the newest living THurui; nullptr while there is none.

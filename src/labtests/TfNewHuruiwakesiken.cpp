@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
@@ -26,6 +29,9 @@
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
+#include "labtests/HuruiSheets.h"
+#include "labtests/ItiranPrint.h"
+#include "labtests/SheetTarget.h"
 #include "labtests/TfHotbinKoujiNameIkatsuHenkou.h"
 #include "labtests/TfKijiEdit.h"
 #include "labtests/TfSelectData.h"
@@ -38,7 +44,15 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
+#include "platform/print/Printers.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
 #include "print/preview/TUpDown.h"
+#include "print/preview/TfInjisentaku.h"
+#include "print/preview/TfPrevgamen.h"
+#include "print/preview/Tfprinterset.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSimei.h"
@@ -119,7 +133,6 @@ void TfNewHuruiwakesiken::buildControls()
     P1->setVisible(false);
     Q1->setVisible(false);
     F1 = action(file, "F1", QStringLiteral("印刷フォーム確認"));
-    F1->setEnabled(false); // the sheets are not there yet
     file->addSeparator();
     C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
     QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
@@ -200,9 +213,7 @@ void TfNewHuruiwakesiken::buildControls()
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("一覧表印刷"));
     BitBtn6 = NewControl<QPushButton>(this, QStringLiteral("BitBtn6"), QStringLiteral("記事の編集"));
     BitBtn7 = NewControl<QPushButton>(this, QStringLiteral("BitBtn7"), QStringLiteral("シミュレーション"));
-    // The sheets and the test-data generator are not there yet.
-    for (QPushButton *b : {BitBtn4, BitBtn5, BitBtn7})
-        b->setEnabled(false);
+    BitBtn7->setEnabled(false); // the test-data generator is not there yet
     setButtonModalResult(BitBtn2, platform::mrCancel);
 
     auto *v = new QVBoxLayout(this);
@@ -323,6 +334,9 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     OnCommand(A1, &QAction::triggered, this, [this] { BitBtn3Click(); });
     OnCommand(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    OnCommand(F1, &QAction::triggered, this, [this] { BitBtn4Click(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); close(); });
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
@@ -1014,3 +1028,195 @@ void TfNewHuruiwakesiken::ConvertClick()
 }
 
 void TfNewHuruiwakesiken::KankyouClick() { EditTestDataFolders(this); }
+
+// --- printing -------------------------------------------------------------------------------------------------------
+
+print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet()
+{
+    if (!printerSet_)
+        printerSet_ = std::make_unique<print::Tfprinterset>();
+    return *printerSet_;
+}
+
+void TfNewHuruiwakesiken::printLoop(const std::function<void(int mode)> &run)
+{
+    for (;;) {
+        const int result = PrinterSet().showModal();
+        if (result == platform::mrOk) {
+            run(1);
+            return;
+        }
+        if (result != platform::mrYes)
+            return;
+        run(0);
+    }
+}
+
+void TfNewHuruiwakesiken::BitBtn4Click()
+{
+    print::TfInjisentaku choice(this);
+    if (choice.showModal() != platform::mrOk)
+        return;
+    const int N = choice.ItemIndex();
+    hurui_->HuData.Koujimei = ComboBox1->currentText();
+    const QString koujimei = ComboBox1->currentText();
+    printLoop([&](int mode) { MakePrevPL(mode, N, koujimei); });
+}
+
+void TfNewHuruiwakesiken::BitBtn5Click()
+{
+    if (platform::Dialogs::question(QStringLiteral("現在のデータを保存してよろしいですか？")) != platform::mrYes)
+        return;
+    ToDB();
+    if (!checkNames())
+        return;
+    hurui_->PutData();
+    QStringList days;
+    hurui_->MakeDayList(days);
+    selectData_->CheckListBox1->clear();
+    selectData_->CheckListBox1->addItems(days);
+    hurui_->HuData.fZairyoName = ComboBox2->currentText();
+    if (selectData_->showModal() != platform::mrOk)
+        return;
+    hurui_->HuData.CODE = Edit2->text();
+    const QString koujimei = ComboBox1->currentText();
+    printLoop([&](int mode) { MakePrev2PL(mode, koujimei); });
+}
+
+namespace {
+
+// A document of the run: A4 in the orientation, unit 0 at the paper's corner (the sheets place themselves).
+void beginDocument(platform::TplPrev &PL, platform::TPrinterOrientation orientation, const QString &title,
+                   const QString &font)
+{
+    PL.SetPaperNumber(9);
+    PL.SetOrientation(orientation);
+    PL.SetMargins(0, 0);
+    PL.SetTitle(title);
+    PL.BeginDoc();
+    PL.SetFontName(font);
+}
+
+void endDocument(platform::TplPrev &PL, int mode)
+{
+    PL.EndDoc();
+    if (mode == 1) {
+        PL.SetPrintRange(1, PL.PageCount());
+        PL.Print();
+    } else {
+        PL.Preview();
+    }
+}
+
+} // namespace
+
+void TfNewHuruiwakesiken::MakePrevPL(int mode, int N, const QString &)
+{
+    platform::TplPrev PL;
+    const QString font = HuruiSheetFontName();
+    beginDocument(PL, platform::poPortrait, QStringLiteral("フルイ分け試験"), font);
+    print::CvInitFromPrinter();
+    ToDB();
+    auto db = CreateDBConnection(GetFileDBName());
+    hurui_->SetReportQuery(db->Query, N);
+    const TItiranShift shift = ItiranShiftOf(PrinterSet());
+    hurui_->ToPrevGamenPL(db->Query, PL, font, shift.mx, shift.my);
+    FreeDBConnection(db);
+    endDocument(PL, mode);
+}
+
+void TfNewHuruiwakesiken::MakePrev2PL(int mode, const QString &)
+{
+    platform::TplPrev PL;
+    const QString font = HuruiSheetFontName();
+    beginDocument(PL, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), font);
+    print::CvInitFromPrinter();
+    ToDB();
+    const TItiranShift shift = ItiranShiftOf(PrinterSet());
+    hurui_->ToPrevGamen2PL(PL, font, shift.mx, shift.my, selectData_->CheckedLines(), [this] { ToDB(); });
+    endDocument(PL, mode);
+}
+
+void TfNewHuruiwakesiken::prepareTwin(print::TfPrevgamen &window, int orientation, const QString &title)
+{
+    print::CvInitFromPrinter();
+    print::Tfprinterset &settings = PrinterSet();
+    if (!settings.ComboBox1->currentText().isEmpty())
+        platform::Printers::setCurrentName(settings.ComboBox1->currentText());
+    print::TPrevX &prev = *window.PrevX1;
+    prev.SetPrinterMode(9, orientation);
+    ToDB();
+    prev.SetTitle(title);
+    window.PrnIndex = std::max(0, settings.ComboBox1->currentIndex());
+    window.FontIndex = std::max(0, settings.ComboBox2->currentIndex());
+    window.FontName = settings.ComboBox2->itemText(window.FontIndex);
+    const QPointF origin = TestSheetOrigin(settings);
+    print::CmOriginX = float(origin.x());
+    print::CmOriginY = float(origin.y());
+    prev.SetZoomScale(60);
+}
+
+void TfNewHuruiwakesiken::finishTwin(print::TfPrevgamen &window, int mode)
+{
+    print::TPrevX &prev = *window.PrevX1;
+    window.Edit1->setText(QString::number(prev.PageCount()));
+    window.UpDown1->SetMax(prev.PageCount());
+    if (mode == 1) {
+        prev.SetFromPage(1);
+        prev.SetToPage(prev.PageCount());
+        prev.Print();
+    } else {
+        window.showModal();
+    }
+}
+
+void TfNewHuruiwakesiken::MakePrev(int mode, int N, const QString &)
+{
+    print::TfPrevgamen window(this);
+    prepareTwin(window, platform::poPortrait, QStringLiteral("フルイ分け試験"));
+    auto db = CreateDBConnection(GetFileDBName());
+    hurui_->SetReportQuery(db->Query, N);
+    print::CvInitFromPrinter();
+    window.PrevX1->BeginDoc();
+    hurui_->ToPrevGamen(db->Query, *window.PrevX1, window.FontName);
+    window.PrevX1->EndDoc();
+    FreeDBConnection(db);
+    finishTwin(window, mode);
+}
+
+void TfNewHuruiwakesiken::MakePrev2(int mode, const QString &)
+{
+    print::TfPrevgamen window(this);
+    prepareTwin(window, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"));
+    print::CvInitFromPrinter();
+    window.PrevX1->BeginDoc();
+    hurui_->ToPrevGamen2(*window.PrevX1, window.FontName, selectData_->CheckedLines(), [this] { ToDB(); });
+    window.PrevX1->EndDoc();
+    finishTwin(window, mode);
+}
+
+void TfNewHuruiwakesiken::MakePrevFormPL(platform::TplPrev &_PL, const QString &FontName)
+{
+    const TItiranShift shift = ItiranShiftOf(PrinterSet());
+    SetShiftedSheetOrigin(shift.mx, shift.my);
+    TDocumentSheetTarget target(_PL);
+    HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
+}
+
+void TfNewHuruiwakesiken::MakePrevDataPL(platform::TplPrev &_PL, const QString &FontName, const TlHuruiData &HuData)
+{
+    TDocumentSheetTarget target(_PL);
+    HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
+}
+
+void TfNewHuruiwakesiken::MakePrevForm(print::TPrevX &_PrevX, const QString &FontName)
+{
+    TPrevXSheetTarget target(_PrevX);
+    HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
+}
+
+void TfNewHuruiwakesiken::MakePrevData(print::TPrevX &_PrevX, const QString &FontName, const TlHuruiData &HuData)
+{
+    TPrevXSheetTarget target(_PrevX);
+    HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
+}

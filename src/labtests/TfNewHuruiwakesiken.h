@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "labtests/HuruiGrid.h"
 #include "labtests/THurui.h"
@@ -19,8 +20,14 @@ class TfSelectData;
 namespace platform {
 class Grid;
 }
+namespace platform {
+class TplPrev;
+}
 namespace print {
+class TPrevX;
+class TfPrevgamen;
 class TUpDown;
+class Tfprinterset;
 }
 
 // "フルイ分け試験": one sieve analysis of an aggregate sample is entered, recalculated, stored, compared with other
@@ -87,6 +94,28 @@ public:
     void HaigoSaveClick(); // 配合データへ保存
     void ConvertClick();   // 一括コンバート
     void KankyouClick();   // 環境設定
+    void BitBtn4Click();   // 印刷: "印字選択", then "印刷設定" until a print or close
+    void BitBtn5Click();   // 一覧表印刷: save, "日付選択", then "印刷設定" until a print or close
+
+    // The print runs. mode 1 prints every page, 0 previews maximised and modal. N: 0 the shown test, 1 the tests
+    // of the shown project and sample by day and number, any other value every test of the shown project by
+    // sample, day and number. The document lives for the run only; a failing step ends it with nothing printed.
+    // The project name argument is not needed: the project is the record's.
+    void MakePrevPL(int mode, int N, const QString &_Koujimei);
+    // The list sheet of the shown project and sample with the tests ticked in "日付選択".
+    void MakePrev2PL(int mode, const QString &_Koujimei);
+    // The twins on the page-recording control in the preview window "プレビュー" (no command starts them): the
+    // printer, font and page origin from "印刷設定" (TestSheetOrigin), zoom 60 %.
+    void MakePrev(int mode, int N, const QString &_Koujimei);
+    void MakePrev2(int mode, const QString &_Koujimei);
+    // The report sheet of a record on the open page of a document (origin from the portrait shift of
+    // "印刷設定") or of the control (origin as the run set it).
+    void MakePrevFormPL(platform::TplPrev &_PL, const QString &FontName);
+    void MakePrevDataPL(platform::TplPrev &_PL, const QString &FontName, const TlHuruiData &HuData);
+    void MakePrevForm(print::TPrevX &_PrevX, const QString &FontName);
+    void MakePrevData(print::TPrevX &_PrevX, const QString &FontName, const TlHuruiData &HuData);
+    // "印刷設定", made at its first use and kept with the window, so that its boxes stay between prints.
+    print::Tfprinterset &PrinterSet();
     void GridKeyDown(int key);
 
     QLineEdit *Edit2;         // project code
@@ -128,9 +157,15 @@ private:
     QString dateTextOf(const QString &comboText) const;
     int numberBox() const;
     bool checkNames(); // the first missing project, sample or date reported; false then
+    // Shows "印刷設定" until it is closed: "プレビュー" runs run(0) and shows it again, "印 刷" runs run(1) and ends.
+    void printLoop(const std::function<void(int mode)> &run);
+    // The preview window of a twin run: printer, title, fonts and origin set, zoom 60 %.
+    void prepareTwin(print::TfPrevgamen &window, int orientation, const QString &title);
+    void finishTwin(print::TfPrevgamen &window, int mode);
 
     THurui *hurui_;
     THuruiGrid sheet_;
     TfKijiEdit *kijiEdit_;
     TfSelectData *selectData_;
+    std::unique_ptr<print::Tfprinterset> printerSet_;
 };

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include <QFileInfo>
+
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
@@ -11,13 +14,15 @@
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
 #include "platform/XmlDocument.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
 #include "record/HaigouDataTable.h"
+#include "record/TPrintHaigoritu.h"
 
-using UPDataXMLConvert::TIPData;
+using OldRecord = UPDataXMLConvert::TIPData;
 
 namespace {
 
@@ -122,22 +127,51 @@ void TPrintHaigorituXML::MakeZList(QStringList &TS)
     TS = HaigouDataTable::Names();
 }
 
-void TPrintHaigorituXML::GetData(const QString &K)
+bool TPrintHaigorituXML::GetData(const QString &K)
 {
     if (K.isEmpty())
-        return;
+        return false;
     const std::optional<QByteArray> blob = HaigouDataTable::Blob(K);
     if (!blob) {
         PData.KongoubutuName = K;
-        return;
+        return false;
     }
     std::memcpy(static_cast<void *>(&PData), blob->constData(),
                 std::min<size_t>(size_t(blob->size()), sizeof PData));
+    return true;
 }
+
+void TPrintHaigorituXML::PutData(const QString &K)
+{
+    if (K.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("混合物名を選択してください。"));
+        return;
+    }
+    // The row is the one named K, also when the record's own name differs.
+    const bool exists = HaigouDataTable::Blob(K).has_value();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(exists ? QStringLiteral("update HAIGOUDATA set DATA=:B where KONGOUBUTUNAME=:A")
+                            : QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)"));
+    db->Query.setString(QStringLiteral("A"), K);
+    db->Query.setRecord(QStringLiteral("B"), PData);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+void TPrintHaigorituXML::DelData(const QString &K)
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("delete from HAIGOUDATA where KONGOUBUTUNAME=:A"));
+    db->Query.setString(QStringLiteral("A"), K);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+int TPrintHaigorituXML::RyudoMojiToRow(const QString &S) { return TPrintHaigoritu::RyudoMojiToRow(S); }
 
 void TPrintHaigorituXML::DataClear()
 {
-    TIPData &d = PData;
+    OldRecord &d = PData;
     TPlant &plant = Plant();
     plant.Clear();
     d.Plant = plant.GetDefaultPlantData2();
@@ -197,8 +231,9 @@ void TPrintHaigorituXML::DataClear()
 
 void TPrintHaigorituXML::HaigoClear()
 {
-    TIPData &d = PData;
-    // The design and test blocks: every text empty, every number 0, every switch off.
+    OldRecord &d = PData;
+    // The design and test blocks: every text empty, every number 0, every switch off; the few fields named below
+    // keep what they hold.
     zero(d.ISitunaihaigo);
     zero(d.IGoseiryudo);
     zero(d.IHotBinRyudo);
@@ -207,14 +242,40 @@ void TPrintHaigorituXML::HaigoClear()
     zero(d.IChuSyutuRyudo);
     d.isimekatamekaisu.clear();
     zero(d.IMokuhyoRyudo);
-    zero(d.IKotuhaigo);
+    {
+        TIKotuhaigo &k = d.IKotuhaigo; // its gradation specification stays
+        zero(k.IGrid1);
+        zero(k.IGrid2);
+        zero(k.ICheckBox);
+        zero(k.ISinkotuIndex);
+        zero(k.ISaikotuIndex);
+        zero(k.IIsikoIndex);
+        k.IGanryoIndex = 0;
+    }
     zero(d.ISinAsRyo);
     zero(d.ISaiyoHijyu);
     zero(d.IRironMax);
     zero(d.IMrs);
-    zero(d.ISimData);
+    {
+        TISimData &s = d.ISimData; // its further values and second name stay
+        s.ISimName.clear();
+        s.ICount.clear();
+        zero(s.ICheck);
+        zero(s.ISaiAsRyo);
+        zero(s.IAtusa_R);
+        zero(s.IKuchu_R);
+        zero(s.IKyusui_R);
+        zero(s.IKugeki_R);
+        zero(s.IAntei_R);
+        zero(s.IFllow_R);
+    }
     zero(d.IMrsZuhyo);
-    zero(d.ISitunai);
+    {
+        uint8_t check; // the switch of the indoor mix stays, byte as stored
+        std::memcpy(&check, &d.ISitunai.ICheck, 1);
+        zero(d.ISitunai);
+        std::memcpy(&d.ISitunai.ICheck, &check, 1);
+    }
     zero(d.IGenbaHaigo);
     zero(d.IGenbaHaigoHyo);
     zero(d.ISikenNeriChuSyutu);
@@ -280,9 +341,13 @@ void TPrintHaigorituXML::PutDataXML(const QString &GName)
         ShinkotsuzaiSaveToXML(section(QStringLiteral("新骨材%1").arg(i + 1)), i);
     for (int i = 0; i < 2; ++i)
         RecycleSaveToXML(section(QStringLiteral("再生骨材%1").arg(i + 1)), i);
-    // The design blocks of the old record are not carried over: the section stays empty and reads as empty.
-    section(QStringLiteral("配合データ"));
+    HaigoDataSaveToXML(section(QStringLiteral("配合データ")));
     doc.saveOrThrow(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
+}
+
+bool TPrintHaigorituXML::MixFileExists(const QString &GName) const
+{
+    return !GName.isEmpty() && QFileInfo::exists(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
 }
 
 void TPrintHaigorituXML::RyudoKikakuSaveToXML(QDomElement ND) const

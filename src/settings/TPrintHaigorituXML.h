@@ -28,11 +28,20 @@ public:
     // Clears the design blocks and sets the company block from the settings LicName … LicFax.
     void HaigoClear();
     // Loads the row K: its blob fills PData from the first byte (a shorter blob only the leading bytes, a longer
-    // one is cut). Without a row only KongoubutuName := K. Nothing for an empty K.
-    void GetData(const QString &K);
+    // one is cut). Without a row only KongoubutuName := K. Nothing for an empty K. True when a row was loaded.
+    bool GetData(const QString &K);
+    // Stores PData as the row K (inserted, or every row named K updated); "混合物名を選択してください。" and
+    // nothing else for an empty K.
+    void PutData(const QString &K);
+    // Deletes the rows named K.
+    void DelData(const QString &K);
+    // The 0-based row of a sieve display label ("106.0" … "1.18", "600μ" … "75μ", "受皿"); 0 for any other text.
+    static int RyudoMojiToRow(const QString &S);
     // Writes PData as the mix file GName + ".XGoz" of the mix data folder, replacing an existing file. Raises
     // platform::XmlError when no data folder is set, GName cannot be a file name or the file cannot be written.
     void PutDataXML(const QString &GName);
+    // Whether the mix data folder holds the mix file GName + ".XGoz".
+    bool MixFileExists(const QString &GName) const;
 
     // The section writers, each given its section element.
     void RyudoKikakuSaveToXML(QDomElement ND) const;
@@ -46,6 +55,10 @@ public:
     void GanryoSaveToXML(QDomElement ND, int No) const;
     void ShinkotsuzaiSaveToXML(QDomElement ND, int No) const;
     void RecycleSaveToXML(QDomElement ND, int No) const;
+    // The section 配合データ from the design blocks (OldMixDataSection.cpp). Sieve lists go either per sieve
+    // (every filled cell) or compacted: the sieves whose range in MainRyudo is filled take the array's cells one
+    // after the other, over all 19 sieves or over the 18 without the pan (the hot-bin lists).
+    void HaigoDataSaveToXML(QDomElement N1) const;
 };
 
 // The converter of the program, created at the first call; the main window frees it when it closes.

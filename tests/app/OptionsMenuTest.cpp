@@ -16,6 +16,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TfHaigouInkanSetForm.h"
 #include "app/TfrmEditTallomere.h"
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/YearPlantFolders.h"
@@ -232,6 +233,65 @@ TEST_F(OptionsMenuTest, XmlConversionWritesTheTickedRowsOnly)
     });
     action(w, "XML1")->trigger();
     EXPECT_TRUE(QDir(GetMixDataFolder()).entryList({QStringLiteral("旧*.XGoz")}, QDir::Files).isEmpty());
+}
+
+TEST_F(OptionsMenuTest, XmlConversionSaysAGoneRowAndAsksBeforeReplacingAFile)
+{
+    TfrmEditTallomere *w = start();
+    UPDataXMLConvert::TIPData old{};
+    old.KongoubutuName = QStringLiteral("残る");
+    insertOldRow(QStringLiteral("残る"), old);
+    insertOldRow(QStringLiteral("消える"), old);
+    const QString existing = GetMixDataFolder() + QStringLiteral("残る.XGoz");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    const auto tickAll = [](QWidget *window) {
+        auto *convert = static_cast<TfXMLConvert *>(window);
+        convert->Button3Click();
+        // The row goes after the list was made.
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("delete from HAIGOUDATA where KONGOUBUTUNAME='消える'"));
+        db->Query.execSql();
+        FreeDBConnection(db);
+        return platform::mrOk;
+    };
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfXMLConvert"), tickAll);
+    r.answer(platform::mrOk); // the gone row (the list comes in the database's order: answer whichever comes)
+    r.answer(platform::mrNo); // keep the existing file
+    action(w, "XML1")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    QStringList texts = r.texts();
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("「残る」の合材ファイルは既にあります。上書きしますか？"),
+                                  QStringLiteral("「消える」のデータが見つかりません。変換しませんでした。")}));
+    EXPECT_FALSE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("消える.XGoz")));
+    EXPECT_EQ(readAll(existing), QByteArray("earlier"));
+
+    r.window(QStringLiteral("TfXMLConvert"), [](QWidget *window) {
+        static_cast<TfXMLConvert *>(window)->Button3Click();
+        return platform::mrOk;
+    });
+    r.answer(platform::mrYes);
+    action(w, "XML1")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(readAll(existing).size() > 100);
+}
+
+TEST_F(OptionsMenuTest, BackupCommandShowsTheBackupWindowOnce)
+{
+    TfrmEditTallomere *w = start();
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfHaigoBackUpForm"), [](QWidget *window) {
+        EXPECT_TRUE(window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text().startsWith(QStringLiteral("配合設計")));
+        return platform::mrCancel;
+    });
+    action(w, "B1")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w->findChildren<QDialog *>(QStringLiteral("fHaigoBackUpForm")).isEmpty());
 }
 
 TEST_F(OptionsMenuTest, VersionAndCompanyWindows)

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include "core/SettingsStore.h"
@@ -19,18 +17,11 @@
 #include "registers/windows/TFormSelectSikensya.h"
 #include "registers/windows/TFormSinkotu.h"
 #include "support/FakePrinters.h"
+#include "support/PdfPreview.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class ItiranSheetPrinterTest : public ::testing::Test {
 protected:
@@ -81,15 +72,7 @@ TEST_F(ItiranSheetPrinterTest, PrintFromTheNewAggregateWindowPreviewsWritesPdfAn
         click(window, "Button1"); // プレビュー
         return platform::mrNone;
     });
-    r.window(QStringLiteral("platform::PreviewWindow"), [](QWidget *window) {
-        click(window, "btnPdf");
-        click(window, "btnClose");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("QFileDialog"), [&](QWidget *window) {
-        static_cast<QFileDialog *>(window)->selectFile(pdf);
-        return platform::mrOk;
-    });
+    ScriptPreviewToPdf(r, pdf);
     r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
         click(window, "Button2"); // 印 刷
         return platform::mrNone;
@@ -107,9 +90,9 @@ TEST_F(ItiranSheetPrinterTest, PrintFromTheNewAggregateWindowPreviewsWritesPdfAn
     EXPECT_EQ(printers.jobs[0].pageCount, 1);
 
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString(); // A4 landscape
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                            QStringLiteral("-")});
     for (const char *s : {"アスファルト混合物の骨材試験一覧表", "スクリーニングス", "岩手県", "山田", "細骨材", "2.700",
                           "53.0", "75μ"})

@@ -7,18 +7,6 @@
 using print::ContentsEntry;
 using print::ReportChecks;
 
-namespace {
-
-ReportChecks boxes(std::initializer_list<int> list)
-{
-    ReportChecks c{};
-    for (int b : list)
-        c[size_t(b - 1)] = true;
-    return c;
-}
-
-} // namespace
-
 class ContentsTest : public FrameTest {
 protected:
     std::vector<ContentsEntry> entries(const ReportChecks &check)
@@ -111,7 +99,8 @@ TEST_F(ContentsTest, PagesAreThoseOfTheLaidOutBlocks)
     PL.BeginDoc();
     int pnum = 3;
     const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
-    print::ReportSequencer seq(PL, ctx, pnum);
+    print::DocumentSurface S(PL);
+    print::ReportSequencer seq(S, ctx, pnum);
     seq.PrintHaigo(check);
     EXPECT_EQ(callsOf(print::ReportRoutine::MrsItiran2).front()->page + 1, 4);
     EXPECT_EQ(callsOf(print::ReportRoutine::GenbaHaigo).back()->page + 1, 6);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -8,8 +10,30 @@
 #include "core/SettingsStore.h"
 #include "platform/print/TplPrev.h"
 #include "print/frame/ReportBlocks.h"
+#include "print/frame/ReportSequencer.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
+
+// A small red bitmap as the Base64 text the company file keeps its logo in.
+inline QByteArray logoBase64()
+{
+    QImage logo(8, 6, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "BMP");
+    return bytes.toBase64();
+}
+
+// The report boxes chosen (1-based box numbers).
+inline print::ReportChecks boxes(std::initializer_list<int> list)
+{
+    print::ReportChecks c{};
+    for (int b : list)
+        c[size_t(b - 1)] = true;
+    return c;
+}
 
 // Stand-ins for the report routines: each call is recorded with the page it was drawn on.
 struct RoutineCall {
@@ -26,9 +50,9 @@ protected:
         D->KongoubutuName = QStringLiteral("密粒度13");
         for (int i = 0; i < int(print::ReportRoutine::Count); ++i) {
             const auto id = print::ReportRoutine(i);
-            print::RegisterReportRoutine(id, [this, id](platform::TplPrev &PL, const print::PrintContext &,
+            print::RegisterReportRoutine(id, [this, id](print::CmSurface &S, const print::PrintContext &,
                                                         const print::ReportCall &call) {
-                calls.push_back({id, call, PL.PageCount()});
+                calls.push_back({id, call, S.pageCount()});
             });
         }
     }

@@ -5,18 +5,6 @@
 using print::ReportChecks;
 using print::ReportRoutine;
 
-namespace {
-
-ReportChecks boxes(std::initializer_list<int> list)
-{
-    ReportChecks c{};
-    for (int b : list)
-        c[size_t(b - 1)] = true;
-    return c;
-}
-
-} // namespace
-
 class ReportSequencerTest : public FrameTest {
 protected:
     // Runs the sequencer on a fresh document whose first page is the first report page (numbered 1).
@@ -25,7 +13,8 @@ protected:
         PL.BeginDoc();
         pnum = 2;
         const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
-        print::ReportSequencer seq(PL, ctx, pnum);
+        print::DocumentSurface S(PL);
+        print::ReportSequencer seq(S, ctx, pnum);
         seq.PrintHaigo(check);
         PL.EndDoc();
     }

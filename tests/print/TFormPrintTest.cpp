@@ -28,7 +28,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             D().ISinAsRyo.ISaiAsUti[i] = QString::number(5 + i);
         print::RegisterReportRoutine(print::ReportRoutine::TallomereForm2,
-                                     [this](platform::TplPrev &, const print::PrintContext &ctx,
+                                     [this](print::CmSurface &, const print::PrintContext &ctx,
                                             const print::ReportCall &) {
                                          ++summaries;
                                          font = ctx.Fontmei;

@@ -20,27 +20,12 @@
 
 #include "OldRecordRows.h"
 
-using UPDataXMLConvert::TIPData;
+using OldRecord = UPDataXMLConvert::TIPData;
 
 namespace {
 
-class OldRecordConverterTest : public ::testing::Test {
+class OldRecordConverterTest : public OldRecordFixture {
 protected:
-    void SetUp() override
-    {
-        folder = testenv::makeFolder(QStringLiteral("data"));
-        WriteSettingString(QStringLiteral("qx09passdata"), folder);
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-    }
-    void TearDown() override
-    {
-        FreePrintHaigorituXML();
-        FreePlant();
-        FreeHaigoRyudoKikaku();
-        FreeKongoukikaku();
-        FreeMaterialRegisters();
-    }
-
     static QDomElement load(const QString &name, platform::XmlDocument &doc)
     {
         EXPECT_TRUE(doc.load(GetMixDataFolder() + name + QStringLiteral(".XGoz"))) << doc.errorString().toStdString();
@@ -53,7 +38,6 @@ protected:
         return e;
     }
 
-    QString folder;
 };
 
 } // namespace
@@ -67,7 +51,7 @@ TEST_F(OldRecordConverterTest, DataClearGivesTheStandardKikakuAndTheCompanyBlock
     c.PData.AsKikaku.AsfaltName = QStringLiteral("前のアス");
     c.PData.IKeiryoJun.IJunban[3] = 9;
     c.DataClear();
-    const TIPData &d = c.PData;
+    const OldRecord &d = c.PData;
     EXPECT_EQ(d.RyudoName.str(), QStringLiteral("[0]標準"));
     EXPECT_EQ(d.Kongoubutukikaku.str(), QStringLiteral("[0]標準"));
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), QStringLiteral("[0]標準"));
@@ -88,14 +72,14 @@ TEST_F(OldRecordConverterTest, DataClearGivesTheStandardKikakuAndTheCompanyBlock
 TEST_F(OldRecordConverterTest, ListAndLoadRowsWholeShortAndMissing)
 {
     TPrintHaigorituXML &c = PrintHaigorituXML();
-    TIPData full{};
+    OldRecord full{};
     full.KongoubutuName = QStringLiteral("ブロブの名前");
     full.ITenkaZairyoSoto[8] = QStringLiteral("0.3");
     insertOldRow(QStringLiteral("A"), full);
     insertOldRow(QStringLiteral("A"), full);
     insertOldRow(QString(), full);
     // A short blob: only the names at the start of the record.
-    TIPData head{};
+    OldRecord head{};
     head.KongoubutuName = QStringLiteral("短い");
     head.PrintMei1 = QStringLiteral("印刷名");
     insertOldRow(QStringLiteral("B"), head, 300);
@@ -128,7 +112,7 @@ TEST_F(OldRecordConverterTest, MixFileCarriesTheSectionsOfTheOldRecord)
 {
     TPrintHaigorituXML &c = PrintHaigorituXML();
     c.DataClear();
-    TIPData &d = c.PData;
+    OldRecord &d = c.PData;
     d.KongoubutuName = QStringLiteral("格納名");
     d.Sakuseibi = QStringLiteral("2003/05/06");
     d.KaisituKikaku.kaisituName = QStringLiteral("A");

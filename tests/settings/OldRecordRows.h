@@ -3,6 +3,8 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "record/RecordTestSupport.h"
+#include "settings/TPrintHaigorituXML.h"
 #include "settings/OldMixRecord.h"
 
 // Stores an old mix record as a row of HAIGOUDATA, as an earlier version did; bytes < 0 stores the whole record,
@@ -17,3 +19,13 @@ inline void insertOldRow(const QString &name, const UPDataXMLConvert::TIPData &r
     db->Query.execSql();
     FreeDBConnection(db);
 }
+
+// Tests of the converter: the record tests' own data folder, and the converter freed after each test too.
+class OldRecordFixture : public RecordTest {
+protected:
+    void TearDown() override
+    {
+        FreePrintHaigorituXML();
+        RecordTest::TearDown();
+    }
+};

@@ -7,7 +7,7 @@ FakePrinters::~FakePrinters() { platform::Printers::setBackend(nullptr); }
 bool FakePrinters::print(const QString &printer, const platform::PageDocument &doc, const std::vector<int> &pages,
                          int copies)
 {
-    jobs.push_back({printer, doc.title, pages, copies, doc.pageCount()});
+    jobs.push_back({printer, doc.title, pages, copies, doc.pageCount(), doc});
     return true;
 }
 

@@ -13,6 +13,7 @@ public:
         std::vector<int> pages; // 0-based
         int copies = 1;
         int pageCount = 0; // pages the document had
+        platform::PageDocument document; // what was sent
     };
 
     QStringList names{QStringLiteral("OfficePrinter")}; // change through setNames

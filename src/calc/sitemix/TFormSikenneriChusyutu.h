@@ -1,10 +1,53 @@
 #pragma once
+#include <vector>
+
+#include "calc/StepGrid.h"
 #include "calc/TDesignStepForm.h"
 
-// "試験練り混合物の抽出試験": the design step of the extraction test of the trial mix; on OK the record's ISikenNeriChuSyutu holds it.
-// Its controls and computation are still to come; for now it offers the step buttons only.
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+namespace platform {
+class Grid;
+}
+
+// "試験練り混合物の抽出試験": step 15 of the design steps, only for a mix with recycled aggregate. Ad1 row 3 holds
+// the extracted asphalt content (column 0) and the extracted aggregate gradation per sieve, row 4 the combined
+// gradation of the site mix test (ExtractionCombinedRow); the chart sets the two against the specification.
+// Edit1 is the penetration of the asphalt collected from the trial mix, Edit2 its specification. "シミュレーション"
+// fills the extracted gradation from the combined one (TfAsCyusyutuSIMForm). Only "次へ＞" stores into the mix
+// record (ISikenNeriChuSyutu, ISinnyudoKikaku) and keeps the specification text for the next mix.
 class TFormSikenneriChusyutu : public TDesignStepForm {
     Q_OBJECT
 public:
     explicit TFormSikenneriChusyutu(QWidget *parent = nullptr);
+
+    void FormShow();
+    void MakeAd();
+    void FormClear();
+    void SetTitle();
+    void CopyToForm();
+    void CopyFromForm();
+    void DrawGraph();
+    void Button1Click(); // "シミュレーション"
+    void Button2Click(); // "入力値読込"
+
+    const std::vector<TGradationCurve> &GraphCurves() const { return curves_; }
+
+    platform::Grid *Ad1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool StepLeaving(int result) override;
+
+private:
+    std::vector<int> sieves_; // the series position (from 0) of each shown column from 1
+    std::vector<TGradationCurve> curves_;
 };

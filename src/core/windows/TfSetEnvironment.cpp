@@ -25,7 +25,9 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
+#include "core/windows/OptionSettings.h"
 #include "core/windows/RadioGroup.h"
+#include "core/windows/TabPages.h"
 #include "core/windows/TfSelectHandOverPlant.h"
 #include "core/windows/TfSetName.h"
 #include "platform/CommandGuard.h"
@@ -42,24 +44,6 @@ constexpr int kBlack = 0;
 QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
 void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
 
-// An integer setting; fallback when it is not an integer (a colour or index written by hand or by another
-// program), so that one bad value never stops the other options from being shown.
-int intSetting(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = setting(name).trimmed().toInt(&ok);
-    return ok ? v : fallback;
-}
-
-// A choice is stored as its index; a group with nothing chosen (a setting that named none) keeps its setting.
-void storeIndex(const char *name, const TRadioGroup *group)
-{
-    if (group->itemIndex() >= 0)
-        store(name, QString::number(group->itemIndex()));
-}
-
-// "0" → first, "1" → second, anything else → third.
-int threeWay(const QString &s) { return s == QLatin1String("0") ? 0 : s == QLatin1String("1") ? 1 : 2; }
 
 QLabel *named(QLabel *label, const char *name)
 {
@@ -127,21 +111,7 @@ TfSetEnvironment::TfSetEnvironment(QWidget *parent) : platform::Form(parent)
     Label2->setText(GetDataRootFolder());
 }
 
-void TfSetEnvironment::sizePages()
-{
-    // A tab widget lays its pages out only once shown; until then they get the size the window will give them, so
-    // that the window keeps its shape from its creation on (and is laid out as a user will see it).
-    layout()->activate();
-    const int frame = PageControl1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
-    const QSize page = PageControl1->size() - QSize(2 * frame, PageControl1->tabBar()->sizeHint().height() + 2 * frame);
-    if (auto *stack = PageControl1->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        stack->resize(page);
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        PageControl1->widget(i)->resize(page);
-        if (QLayout *l = PageControl1->widget(i)->layout())
-            l->activate();
-    }
-}
+void TfSetEnvironment::sizePages() { SizeTabPages(this, PageControl1); }
 
 void TfSetEnvironment::buildDataPage(QWidget *page)
 {
@@ -645,32 +615,26 @@ void TfSetEnvironment::CopyToForm()
         const QSignalBlocker block(UpDown1);
         UpDown1->setValue(StrToIntOrZero(Edit10->text()));
     }
-    RadioGroup7->setItemIndex(threeWay(setting("SaikotsuMitsuHoseiSelect")));
+    RadioGroup7->setItemIndex(ThreeWayIndex(setting("SaikotsuMitsuHoseiSelect")));
 
-    SetBoxColour(Edit11, intSetting("GraphColor", kYellow));
-    SetBoxColour(Edit12, intSetting("GraphColorMrs", kYellow));
-    SetBoxColour(Edit13, intSetting("GraphColorMrsRange", kYellow));
+    SetBoxColour(Edit11, IntSetting("GraphColor", kYellow));
+    SetBoxColour(Edit12, IntSetting("GraphColorMrs", kYellow));
+    SetBoxColour(Edit13, IntSetting("GraphColorMrsRange", kYellow));
 
     const QString month = setting("KagamiMonthHide");
     CheckBox9->setChecked(month == QLatin1String("true"));
     CheckBox10->setChecked(month == QLatin1String("FULLDATE"));
-    RadioGroup3->setItemIndex(intSetting("BrevantoHidukeSet", 0));
-    RadioGroup6->setItemIndex(threeWay(setting("SeirekiHyouki")));
+    RadioGroup3->setItemIndex(IntSetting("BrevantoHidukeSet", 0));
+    RadioGroup6->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
 
-    for (const auto &[group, name] : {std::pair{RadioGroup2, "GozaiDefUpdateSelect"},
-                                      std::pair{RadioGroup4, "MrsDataUpdateSelect"}}) {
-        const QString s = setting(name);
-        if (s.isEmpty())
-            group->setItemIndex(2);
-        else if (s == QLatin1String("0") || s == QLatin1String("1") || s == QLatin1String("2"))
-            group->setItemIndex(s.toInt());
-    }
+    ShowUpdatePolicy(RadioGroup2, setting("GozaiDefUpdateSelect"));
+    ShowUpdatePolicy(RadioGroup4, setting("MrsDataUpdateSelect"));
     Edit3->setText(setting("OpeningScreenPath"));
 
     RadioGroup5->setItemIndex(setting("GoukakuHanteiKeisan") == QLatin1String("0") ? 0 : 1);
-    SetBoxColour(Edit1, intSetting("Color80", kBlack));
-    SetBoxColour(Edit2, intSetting("Color50", kBlack));
-    SetBoxColour(Edit4, intSetting("ColorAvg", kBlack));
+    SetBoxColour(Edit1, IntSetting("Color80", kBlack));
+    SetBoxColour(Edit2, IntSetting("Color50", kBlack));
+    SetBoxColour(Edit4, IntSetting("ColorAvg", kBlack));
     per80set();
 }
 
@@ -683,17 +647,17 @@ void TfSetEnvironment::StoreOptions(StoredBy storedBy)
         return;
 
     store("value2", Edit10->text().isEmpty() ? QStringLiteral("1") : Edit10->text());
-    storeIndex("SaikotsuMitsuHoseiSelect", RadioGroup7);
+    StoreItemIndex("SaikotsuMitsuHoseiSelect", RadioGroup7);
     store("GraphColor", QString::number(BoxColour(Edit11)));
     store("GraphColorMrs", QString::number(BoxColour(Edit12)));
     store("GraphColorMrsRange", QString::number(BoxColour(Edit13)));
     store("KagamiMonthHide", CheckBox10->isChecked()  ? QStringLiteral("FULLDATE")
                              : CheckBox9->isChecked() ? QStringLiteral("true")
                                                       : QStringLiteral("false"));
-    storeIndex("BrevantoHidukeSet", RadioGroup3);
-    storeIndex("SeirekiHyouki", RadioGroup6);
-    storeIndex("GozaiDefUpdateSelect", RadioGroup2);
-    storeIndex("MrsDataUpdateSelect", RadioGroup4);
+    StoreItemIndex("BrevantoHidukeSet", RadioGroup3);
+    StoreItemIndex("SeirekiHyouki", RadioGroup6);
+    StoreItemIndex("GozaiDefUpdateSelect", RadioGroup2);
+    StoreItemIndex("MrsDataUpdateSelect", RadioGroup4);
     store("OpeningScreenPath", Edit3->text());
     store("GoukakuHanteiKeisan", RadioGroup5->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
     store("Color80", QString::number(BoxColour(Edit1)));

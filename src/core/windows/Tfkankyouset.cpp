@@ -21,6 +21,7 @@
 #include "core/PathSets.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
+#include "core/windows/OptionSettings.h"
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TfNetpassForm.h"
 #include "core/windows/TfSetEnvironment.h"
@@ -55,8 +56,6 @@ int colourSetting(const char *name)
         return 0;
     return int(v);
 }
-
-int threeWay(const QString &s) { return s == QLatin1String("0") ? 0 : s == QLatin1String("1") ? 1 : 2; }
 
 template <class W> W *named(W *w, const char *name)
 {
@@ -173,7 +172,7 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     CheckBox1->setChecked(setting("RoundON") == QLatin1String("TRUE"));
     CheckBox2->setChecked(setting("UnUseInkan") == QLatin1String("True"));
     RadioGroup1->setItemIndex(setting("GoukakuHanteiKeisan") == QLatin1String("1") ? 1 : 0);
-    RadioGroup2->setItemIndex(threeWay(setting("SeirekiHyouki")));
+    RadioGroup2->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
 }
 
 void Tfkankyouset::setDialogs(TfNetpassForm *netpass, TflocalpassForm *localpass, TfSetEnvironment *setEnvironment)
@@ -214,7 +213,7 @@ bool Tfkankyouset::eventFilter(QObject *watched, QEvent *event)
 void Tfkankyouset::FormShow()
 {
     lineControls();
-    RadioGroup2->setItemIndex(threeWay(setting("SeirekiHyouki")));
+    RadioGroup2->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
     CheckBox6->setChecked(setting("DataDeleteFormClear") == QLatin1String("True"));
     CheckBox7->setChecked(setting("DataSetAlone") == QLatin1String("True"));
     // The stored network folder, so that "ＯＫ" keeps it unless the user changes it.

@@ -18,8 +18,9 @@ public:
     {
         platform::TplPrev scratch;
         scratch.BeginDoc();
+        DocumentSurface surface(scratch);
         int pnum = firstPage;
-        ReportSequencer seq(scratch, ctx, pnum);
+        ReportSequencer seq(surface, ctx, pnum);
         seq.setDrawBlocks(false);
         seq.PrintHaigo(Check);
         scratch.EndDoc();
@@ -43,14 +44,6 @@ private:
     std::vector<ReportSequencer::Placement> placed_;
     int second_ = -1;
 };
-
-bool anyOf(const ReportChecks &c, int firstBox, int lastBox)
-{
-    for (int b = firstBox; b <= lastBox; ++b)
-        if (c[size_t(b - 1)])
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -86,7 +79,7 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
         firstReportPage = 2;
     }
     line(QStringLiteral("Ｂ.　室内配合試験"));
-    if (!anyOf(Check, 3, 18))
+    if (!AnyBoxOf(Check, 3, 18))
         return list;
 
     const PageReplay pages(ctx, Check, firstReportPage);
@@ -107,7 +100,7 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
         detail("使用骨材の合成粒度");
         ++q;
     }
-    if (anyOf(Check, 7, 13)) {
+    if (AnyBoxOf(Check, 7, 13)) {
         chapter("　アスファルト量の設定", QString());
         q = 1;
     }
@@ -172,12 +165,12 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
     }
 
     q = 1;
-    if (!anyOf(Check, 14, 18))
+    if (!AnyBoxOf(Check, 14, 18))
         return list;
     line(QStringLiteral(" "));
     line(QStringLiteral("Ｃ.　現場配合試験"));
     const char *plantMix = "　プラント配合の設定－－－－－－－－－－－－－－－－－－－－－－－－－－";
-    if (box(14) || anyOf(Check, 3, 13))
+    if (box(14) || AnyBoxOf(Check, 3, 13))
         chapter(plantMix, pages.secondSectionPage());
     if (box(14)) {
         detail("ホットビン骨材の合成粒度");

@@ -73,4 +73,16 @@ void PrintStringKetaSoroe(platform::PageCanvas &Cvs, double X1, double Y1, doubl
     Cvs.setFontSize(saved);
 }
 
+void PrintStringKetaSoroe(CmSurface &Surface, double X1, double Y1, double X2, double Y2, const QString &S, double)
+{
+    const double saved = double(platform::Trunc(Surface.fontSize()));
+    drawAligned(
+        X1, X2, S, [&Surface](const QString &t, double w) { return Surface.shrinkFont(t, w); },
+        [&Surface](double size) { Surface.setFontSize(size); },
+        [&](const QString &t, int mode, double x1, double x2) {
+            Surface.textCellFit(t, mode, float(x1), float(Y1), float(x2), float(Y2), 0);
+        });
+    Surface.setFontSize(saved);
+}
+
 } // namespace print

@@ -3,6 +3,7 @@
 
 #include "platform/print/PageCanvas.h"
 #include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
 
 namespace print {
 
@@ -16,5 +17,8 @@ void PrintStringKetaSoroe(platform::TplPrev &PL, double X1, double Y1, double X2
 // The same on a printer canvas, with the canvas routines.
 void PrintStringKetaSoroe(platform::PageCanvas &Cvs, double X1, double Y1, double X2, double Y2, const QString &S,
                           double R);
+
+// The same on a centimetre surface, with the surface's own text routines.
+void PrintStringKetaSoroe(CmSurface &Surface, double X1, double Y1, double X2, double Y2, const QString &S, double R);
 
 } // namespace print

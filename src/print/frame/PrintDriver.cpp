@@ -29,6 +29,7 @@ int MakePrintDocument(platform::TplPrev &PL, const PrintContext &ctx, QImage &Gl
     CmOriginX = float(2.5 - req.OffsetRight / 10);
     CmOriginY = float(2.0 - req.OffsetDown / 10);
 
+    DocumentSurface S(PL);
     const auto &Check = req.Check;
     const bool numbers = PageNumbersOn();
     bool drawn = false;
@@ -51,15 +52,15 @@ int MakePrintDocument(platform::TplPrev &PL, const PrintContext &ctx, QImage &Gl
         startPage();
         const bool asSettei = !D.IRironMax.IFbyA.isEmpty() &&
                               ReadSettingString(QStringLiteral("HaigouFASaiKeisan")) == QLatin1String("True");
-        CallReportRoutine(asSettei ? ReportRoutine::TallomereForm2AsSettei : ReportRoutine::TallomereForm2, PL, ctx,
+        CallReportRoutine(asSettei ? ReportRoutine::TallomereForm2AsSettei : ReportRoutine::TallomereForm2, S, ctx,
                           ReportCall{});
         if (numbers) {
             if (D.IHinsituSeinouSikenCheck) {
                 PL.SetFontSize(9);
-                DrawPageNumber(PL, PageNo, 29.2, 29.55);
+                DrawPageNumber(S, PageNo, 29.2, 29.55);
             } else {
                 PL.SetFontSize(10);
-                DrawPageNumber(PL, PageNo, 27.95, 28.35);
+                DrawPageNumber(S, PageNo, 27.95, 28.35);
             }
             PL.SetFontSize(10);
             ++PageNo;
@@ -73,10 +74,10 @@ int MakePrintDocument(platform::TplPrev &PL, const PrintContext &ctx, QImage &Gl
         startPage();
         if (numbers) {
             PL.SetFontSize(10);
-            DrawPageNumber(PL, PageNo, 27.95, 28.35);
+            DrawPageNumber(S, PageNo, 27.95, 28.35);
             ++PageNo;
         }
-        ReportSequencer seq(PL, ctx, PageNo);
+        ReportSequencer seq(S, ctx, PageNo);
         seq.PrintHaigo(Check);
     }
     const QString atsu = D.IAtsuRetsuBackDataName.str();
@@ -84,7 +85,7 @@ int MakePrintDocument(platform::TplPrev &PL, const PrintContext &ctx, QImage &Gl
         startPage();
         ReportCall call;
         call.Name = atsu;
-        CallReportRoutine(ReportRoutine::AtsuSheet, PL, ctx, call);
+        CallReportRoutine(ReportRoutine::AtsuSheet, S, ctx, call);
     }
     advance(15);
     PL.EndDoc();

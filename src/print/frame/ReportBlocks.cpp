@@ -22,11 +22,11 @@ void RegisterReportRoutine(ReportRoutine id, ReportFunction f)
 
 bool HasReportRoutine(ReportRoutine id) { return valid(id) && bool(routines()[size_t(id)]); }
 
-bool CallReportRoutine(ReportRoutine id, platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &call)
+bool CallReportRoutine(ReportRoutine id, CmSurface &S, const PrintContext &ctx, const ReportCall &call)
 {
     if (!HasReportRoutine(id))
         return false;
-    routines()[size_t(id)](PL, ctx, call);
+    routines()[size_t(id)](S, ctx, call);
     return true;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <functional>
 
-#include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
 
 struct TIPData;
 
-// The report blocks of the printed mix design and the sheets the print driver draws whole. Each is drawn by a
-// routine that another part of the print area provides and registers here once at start-up; the sequencer and the
-// driver call them only through this table, so a block added later needs no change to either. A routine that is not
-// registered draws nothing (the page layout still reserves its place).
+// The table of block drawers: the report blocks of the mix design and the sheets the drivers draw whole. Each is
+// drawn by a routine that another part of the print area provides and registers here once at start-up; the
+// sequencer and both drivers (the printed document and the pages of the preview control) call them only through
+// this table, so a block added later needs no change to either. A routine draws on a centimetre surface, so one
+// layout serves both outputs; the surface's target() tells a routine which output it draws for where the two
+// differ. A routine that is not registered draws nothing (the page layout still reserves its place).
 namespace print {
 
 enum class ReportRoutine {
@@ -36,6 +39,8 @@ enum class ReportRoutine {
     TallomereForm2,           // the summary sheet (a page)
     TallomereForm2AsSettei,   // the summary sheet at the set asphalt content (a page)
     AtsuSheet,                // the indirect tensile test sheet of the back data named in call.Name (a page)
+    Kagami,                   // the cover sheet on the preview control (a page; the printed document draws its own)
+    PlntMrs,                  // plant trial-mix Marshall sheet (a page)
     Count
 };
 
@@ -45,6 +50,8 @@ struct PrintContext {
     const TIPData &D;
     QString Fontmei;
     double RG = 1.0;
+    // The cover's logo kept by the print settings window between builds (nullptr: none is kept).
+    QImage *Glyph = nullptr;
 };
 
 // The arguments of one call: item number N1, then the table and figure numbers the block shows (N2 …), the mode
@@ -56,13 +63,13 @@ struct ReportCall {
     QString Name; // AtsuSheet: the name of the back data
 };
 
-using ReportFunction = std::function<void(platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &call)>;
+using ReportFunction = std::function<void(CmSurface &S, const PrintContext &ctx, const ReportCall &call)>;
 
 // Registers (or replaces; an empty function removes) the routine of a block.
 void RegisterReportRoutine(ReportRoutine id, ReportFunction f);
 bool HasReportRoutine(ReportRoutine id);
 // Calls the routine of id; false, drawing nothing, when none is registered.
-bool CallReportRoutine(ReportRoutine id, platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &call);
+bool CallReportRoutine(ReportRoutine id, CmSurface &S, const PrintContext &ctx, const ReportCall &call);
 // Removes every routine (tests).
 void ClearReportRoutines();
 

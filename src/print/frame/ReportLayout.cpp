@@ -100,8 +100,13 @@ double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode)
     return Y + 4.8 + r * 0.8;
 }
 
+double GetEndYGenbaHaigo0(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 0); }
+double GetEndYGenbaHaigo1(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 1); }
+
 double GetEndYMrsSeijo(const TIPData &, double Y) { return Y + 15.5; }
 
 double GetEndYChusyutu(const TIPData &, double Y) { return Y + 4.5; }
+
+double GetEndYPlntMrs(const TIPData &, double Y) { return Y + 27.9; }
 
 } // namespace print

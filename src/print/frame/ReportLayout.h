@@ -27,8 +27,13 @@ double GetEndYSetteiAsMrs(const TIPData &D, double Y);
 double GetEndYHotBinSeijo(const TIPData &D, double Y);
 // Mode 0 the site mix table, 1 the final site mix table: the rows counted are those of the table printed.
 double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode);
+// The same as estimators: the site mix table and the final site mix table.
+double GetEndYGenbaHaigo0(const TIPData &D, double Y);
+double GetEndYGenbaHaigo1(const TIPData &D, double Y);
 double GetEndYMrsSeijo(const TIPData &D, double Y);
 double GetEndYChusyutu(const TIPData &D, double Y);
+// The plant trial-mix Marshall sheet: a full page.
+double GetEndYPlntMrs(const TIPData &D, double Y);
 
 using Estimator = double (*)(const TIPData &D, double Y);
 

@@ -1,31 +1,83 @@
 #include "print/frame/ReportSequencer.h"
 
+#include <cmath>
+
 #include "core/FullWidth.h"
 #include "core/SettingsStore.h"
-#include "print/draw/PlDraw.h"
 #include "print/frame/PageFrame.h"
 #include "print/frame/RecordCounts.h"
 #include "record/TIPData.h"
 
 namespace print {
 
-namespace {
-
-bool anyOf(const ReportChecks &c, int firstBox, int lastBox)
+bool AnyBoxOf(const ReportChecks &c, int firstBox, int lastBox)
 {
     for (int b = firstBox; b <= lastBox; ++b)
-        if (c[size_t(b - 1)])
+        if (b >= 1 && b <= int(c.size()) && c[size_t(b - 1)])
             return true;
     return false;
 }
 
-double gosei(const TIPData &D, double Y) { return GetEndYGoseiRyudo(D, Y); }
-double genba0(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 0); }
-double genba1(const TIPData &D, double Y) { return GetEndYGenbaHaigo(D, Y, 1); }
+namespace {
 
 bool faRecalculation(const TIPData &D)
 {
     return !D.IRironMax.IFbyA.isEmpty() && ReadSettingString(QStringLiteral("HaigouFASaiKeisan")) == QLatin1String("True");
+}
+
+// What a page wrapper knows of its block: the estimate taken again at the top of a new page, the x origin, and
+// whether the frame of a new page is the narrow one whatever the options.
+struct WrapperOf {
+    Estimator afterBreak;
+    double X;
+    bool narrowFrame = false;
+    bool wideMarshallOnly = false;
+};
+
+WrapperOf wrapperOf(ReportRoutine r, int Mode)
+{
+    switch (r) {
+    case ReportRoutine::KotuzaiSeijo:
+    case ReportRoutine::KotuzaiSeijo2:
+    case ReportRoutine::KotuzaiSeijo3:
+        return {GetEndYKotuseijo, 2.3};
+    case ReportRoutine::SekkeiSinnyudo:
+        return {GetEndYSekkeiSinnyudo, 3.0};
+    case ReportRoutine::GoseiRyudo:
+    case ReportRoutine::GoseiRyudoAsSettei:
+        return {GetEndYGoseiRyudo, 2.5};
+    case ReportRoutine::KotuzaiHaigo:
+        return {GetEndYKotuzaiHaigo, 3.0};
+    case ReportRoutine::SinAsRyo:
+        return {GetEndYSinAsRyo, 3.0};
+    case ReportRoutine::SitunaiHaigohyo:
+        return {GetEndYSitunaiHaigohyo, 3.0};
+    case ReportRoutine::RironSaidai:
+        return {GetEndYRironSaidai, 3.0};
+    case ReportRoutine::MrsItiran2:
+        return {GetEndYMrsItiran, 3.0};
+    case ReportRoutine::Mrs:
+        return {GetEndYMrs, 3.0};
+    case ReportRoutine::SetteiAsSitunai:
+        return {GetEndYSetteiAsSitunai, 3.0};
+    case ReportRoutine::SetteiAsVSitunai:
+    case ReportRoutine::SetteiAsVSitunaiAsSettei:
+        return {GetEndYSetteiAsVSitunai, 3.0};
+    case ReportRoutine::SetteiAsMrs2:
+        return {GetEndYSetteiAsMrs, 3.0};
+    case ReportRoutine::HotBinSeijo:
+        return {GetEndYHotBinSeijo, 2.5, false, true};
+    case ReportRoutine::GenbaHaigo:
+        return {Mode == 1 ? GetEndYGenbaHaigo1 : GetEndYGenbaHaigo0, 2.5};
+    case ReportRoutine::MrsSeijo:
+        return {GetEndYMrsSeijo, 3.0};
+    case ReportRoutine::Chusyutu:
+        return {GetEndYChusyutu, 3.0};
+    case ReportRoutine::PlntMrs:
+        return {GetEndYPlntMrs, 3.0, true};
+    default:
+        return {GetEndYPlntMrs, 3.0};
+    }
 }
 
 } // namespace
@@ -35,24 +87,25 @@ struct ReportSequencer::Conditions {
     bool r;      // recycled aggregate
     int n;       // asphalt contents entered
     bool sekkei; // adjustment to the design penetration
-    explicit Conditions(const TIPData &D)
+    Conditions(const TIPData &D, ReportSet set)
         : r(RCheck(D)), n(AsRyoEntered(D)),
-          sekkei(r && (!D.SaiseiTenkaKikaku.TenkaName.isEmpty() || !D.AtsuKeisu.isEmpty()))
+          sekkei(r && (!D.SaiseiTenkaKikaku.TenkaName.isEmpty() ||
+                       (set == ReportSet::PrintedDocument && !D.AtsuKeisu.isEmpty())))
     {
     }
 };
 
-ReportSequencer::ReportSequencer(platform::TplPrev &PL, const PrintContext &ctx, int &PNum)
-    : PL_(PL), ctx_(ctx), D_(ctx.D), PNum_(PNum)
+ReportSequencer::ReportSequencer(CmSurface &S, const PrintContext &ctx, int &PNum, ReportSet set)
+    : S_(S), ctx_(ctx), D_(ctx.D), PNum_(PNum), set_(set)
 {
 }
 
-double ReportSequencer::FirstSectionStart(const TIPData &D, const ReportChecks &Check)
+double ReportSequencer::FirstSectionStart(const TIPData &D, const ReportChecks &Check, ReportSet set)
 {
-    const Conditions c(D);
+    const Conditions c(D, set);
     if (Check[2])
         return c.r ? 4.7 : 4.2;
-    // Any block of boxes 4 to 9 drawn before the list keeps the ordinary start.
+    // Any block of boxes 4 to 9 drawn before the list keeps the ordinary start: no block lies above the frame.
     const bool before = (Check[3] && c.sekkei) || Check[4] || (Check[5] && c.r) || (Check[6] && c.n > 0 && c.r) ||
                         (Check[7] && c.n > 0) || (Check[8] && c.n > 0);
     if (!before && Check[9] && c.n > 0)
@@ -62,49 +115,148 @@ double ReportSequencer::FirstSectionStart(const TIPData &D, const ReportChecks &
 
 void ReportSequencer::newPage()
 {
-    PL_.NewPage();
+    S_.newPage();
     ++pagesStarted_;
 }
 
 void ReportSequencer::numberPage()
 {
+    if (control())
+        return;
     if (PageNumbersOn())
-        DrawPageNumber(PL_, PNum_, 27.95, 28.35);
+        DrawPageNumber(S_, PNum_, 27.95, 28.35);
     ++PNum_;
 }
 
-void ReportSequencer::frame(bool wideMarshallOnly) { DrawPageFrame(PL_, FrameRight(D_, wideMarshallOnly)); }
+double ReportSequencer::frameRight(bool wideMarshallOnly) const
+{
+    if (control())
+        return D_.IMrs.IKyoSitaiPrint ? 20.5 : 19.5;
+    return FrameRight(D_, wideMarshallOnly);
+}
+
+void ReportSequencer::frame(bool wideMarshallOnly, double bottom)
+{
+    DrawPageFrame(S_, frameRight(wideMarshallOnly), bottom);
+}
+
+void ReportSequencer::NextPage()
+{
+    newPage();
+    S_.setPen(PenWeight::Frame);
+    S_.frameRect(2.5f, 2.0f, 19.5f, 27.95f);
+    S_.setFontSize(10);
+}
 
 void ReportSequencer::place(ReportRoutine routine, ReportCall call)
 {
     call.Y = F1;
     placed_.push_back({routine, call.Mode, pagesStarted_, F1});
     if (drawBlocks_)
-        CallReportRoutine(routine, PL_, ctx_, call);
+        CallReportRoutine(routine, S_, ctx_, call);
 }
 
-void ReportSequencer::wrap(ReportRoutine routine, Estimator afterBreak, ReportCall call, bool wideMarshallOnly)
+void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
 {
-    if (F2 > kPageLimit) {
+    if (routine == ReportRoutine::MrsItiran2) {
+        PMrsItiran();
+        return;
+    }
+    const WrapperOf w = wrapperOf(routine, Mode);
+    // A bottom that is no number cannot fit either.
+    if (F2 > kPageLimit || std::isnan(F2)) {
         newPage();
-        frame(wideMarshallOnly);
+        if (w.narrowFrame)
+            DrawPageFrame(S_, 19.5);
+        else
+            frame(w.wideMarshallOnly);
         F1 = 2.5;
-        F2 = afterBreak(D_, 2.5);
-        PL_.SetFontSize(10);
+        F2 = w.afterBreak(D_, 2.5);
+        S_.setFontSize(10);
         numberPage();
     }
-    call.N1 = Num_;
+    ReportCall call;
+    call.N1 = Num;
+    call.X = w.X;
+    call.Mode = Mode;
+    switch (routine) {
+    case ReportRoutine::SekkeiSinnyudo:
+        call.N2 = Zu;
+        break;
+    case ReportRoutine::GoseiRyudo:
+    case ReportRoutine::GoseiRyudoAsSettei:
+    case ReportRoutine::HotBinSeijo:
+        call.N2 = Hyo;
+        call.N3 = Zu;
+        break;
+    case ReportRoutine::SitunaiHaigohyo:
+        call.N2 = Hyo;
+        call.N3 = 3;
+        call.N4 = 4;
+        call.N5 = 6;
+        break;
+    case ReportRoutine::SetteiAsMrs2:
+        call.N2 = Hyo;
+        call.N3 = keisanhou;
+        break;
+    case ReportRoutine::Chusyutu:
+        call.N2 = 5;
+        break;
+    case ReportRoutine::PlntMrs:
+        call.N1 = 4;
+        call.N2 = 5;
+        break;
+    default:
+        call.N2 = Hyo;
+        break;
+    }
     place(routine, call);
+
+    switch (routine) {
+    case ReportRoutine::SekkeiSinnyudo:
+        ++Num;
+        ++Zu;
+        break;
+    case ReportRoutine::GoseiRyudo:
+    case ReportRoutine::GoseiRyudoAsSettei:
+        // Without the density correction the block shows the gradation before and after it: two items, three
+        // tables.
+        if (D_.IHijyuHosei.IHosei == 0) {
+            Num += 2;
+            Hyo += 3;
+        } else {
+            ++Num;
+            ++Hyo;
+        }
+        ++Zu;
+        break;
+    case ReportRoutine::HotBinSeijo:
+        ++Num;
+        ++Hyo;
+        ++Zu;
+        break;
+    case ReportRoutine::Chusyutu:
+        Num += 2;
+        break;
+    case ReportRoutine::PlntMrs:
+        break;
+    default:
+        ++Num;
+        ++Hyo;
+        break;
+    }
 }
 
 void ReportSequencer::PMrsItiran()
 {
-    if (F2 > kItiranLimit) {
+    // The list fills a page from 0 at fixed positions; on the control its pages are framed down to 29.0.
+    const double bottom = control() ? kItiranLimit : 27.95;
+    if (F2 > kItiranLimit || std::isnan(F2)) {
         newPage();
-        frame();
+        frame(false, bottom);
         F1 = 0;
         F2 = GetEndYMrsItiran(D_, 0);
-        PL_.SetFontSize(10);
+        S_.setFontSize(10);
         numberPage();
     }
     ReportCall call;
@@ -114,249 +266,164 @@ void ReportSequencer::PMrsItiran()
     place(ReportRoutine::MrsItiran2, call);
     if (CountAsRyo(D_) > 5) {
         newPage();
-        frame();
+        frame(false, bottom);
         F1 = 0;
-        F2 = 27.3;
+        F2 = GetEndYMrsItiran(D_, 0);
         call.Mode = 1;
         place(ReportRoutine::MrsItiran2, call);
-        PL_.SetFontSize(10);
+        S_.setFontSize(10);
         numberPage();
     }
 }
 
-void ReportSequencer::PGenbaHaigo(int Mode)
-{
-    ReportCall call;
-    call.N2 = Hyo_;
-    call.Mode = Mode;
-    call.X = 2.5;
-    wrap(ReportRoutine::GenbaHaigo, Mode == 1 ? genba1 : genba0, call);
-    ++Num_;
-    ++Hyo_;
-}
-
 void ReportSequencer::PrintTop1()
 {
+    S_.setFontName(ctx_.Fontmei);
     frame();
-    PL_.SetFontSize(10);
-    PlTextCellFit(PL_, QStringLiteral("１．室内配合試験"), 1, 3.4f, 2.5f, 6.4f, 2.9f, 0);
+    S_.setFontSize(10);
+    S_.textCellFit(QStringLiteral("１．室内配合試験"), 1, 3.4f, 2.5f, 6.4f, 2.9f, 0);
     const bool r = RCheck(D_);
     QString name = D_.PrintMei1.str() + D_.PrintMei2.str();
     if (r)
         name += QStringLiteral("（配合率 ") + HanToZenText(GetSaiseiHaigoRitu(D_)) + QStringLiteral(" ％）");
-    PlTextCellFit(PL_, name, 0, 3.4f, 3.0f, 15.0f, 3.8f, 0);
+    S_.textCellFit(name, 0, 3.4f, 3.0f, 15.0f, 3.8f, 0);
     float y = 3.8f;
     if (r) {
-        const bool penetration = D_.ISaitenkaryo.IHouhou == 0;
+        const bool penetration = control() || D_.ISaitenkaryo.IHouhou == 0;
         const QString label = penetration ? QStringLiteral("設計針入度") : QStringLiteral("設計圧裂係数");
         const QString value = HanToZenText(D_.ISaitenkaryo.ISekkei.str()) +
                               (penetration ? QStringLiteral("(1/10mm)") : QStringLiteral("(MPa/mm)"));
-        PlTextCellFit(PL_, label, 0, 3.4f, y, 5.4f, y + 0.4f, 0);
-        PlTextCellFit(PL_, value, 1, 7.7f, y, 11.1f, y + 0.4f, 0);
+        S_.textCellFit(label, 0, 3.4f, y, 5.4f, y + 0.4f, 0);
+        S_.textCellFit(value, 1, 7.7f, y, 11.1f, y + 0.4f, 0);
         y += 0.5f;
     }
-    PlTextCellFit(PL_, QStringLiteral("突固め回数"), 0, 3.4f, y, 5.4f, y + 0.4f, 0);
-    PlTextCellFit(PL_, D_.IMrs.ISimekatameKaisu.str() + QStringLiteral("回"), 1, 7.7f, y, 11.1f, y + 0.4f, 0);
+    S_.textCellFit(QStringLiteral("突固め回数"), 0, 3.4f, y, 5.4f, y + 0.4f, 0);
+    S_.textCellFit(D_.IMrs.ISimekatameKaisu.str() + QStringLiteral("回"), 1, 7.7f, y, 11.1f, y + 0.4f, 0);
 }
 
 void ReportSequencer::PrintTop2(bool NPFlg)
 {
     if (NPFlg)
         newPage();
+    S_.setFontName(ctx_.Fontmei);
     frame();
     F1 = 2.5;
     F2 = 3.3;
-    PL_.SetFontSize(10);
-    PlTextCellFit(PL_, QStringLiteral("２．現場配合試験"), 1, 3.4f, 2.5f, 6.4f, 2.9f, 0);
+    S_.setFontSize(10);
+    S_.textCellFit(QStringLiteral("２．現場配合試験"), 1, 3.4f, 2.5f, 6.4f, 2.9f, 0);
     if (NPFlg)
         numberPage();
 }
 
 void ReportSequencer::PrintHaigo(const ReportChecks &Check)
 {
-    const Conditions c(D_);
+    const Conditions c(D_, set_);
     auto box = [&Check](int b) { return Check[size_t(b - 1)]; };
-    PL_.SetFontName(ctx_.Fontmei);
-    PL_.SetFontSize(10);
-    Num_ = Hyo_ = Zu_ = 1;
-    keisanhou_ = 0;
+    S_.setFontName(ctx_.Fontmei);
+    S_.setFontSize(10);
+    Num = Hyo = Zu = 1;
+    keisanhou = 0;
     placed_.clear();
     pagesStarted_ = 0;
     secondSection_ = -1;
 
-    // Each block: the cursor moves below the last one, the estimate is taken, then the wrapper decides the page.
-    auto next = [this](double bottom) {
+    // Each block: the cursor moves below the last one, its estimate is taken there, then its wrapper decides the
+    // page.
+    auto block = [this](ReportRoutine routine, Estimator e, int Mode = 0) {
         F1 = F2 + 0.5;
-        F2 = bottom;
+        F2 = e(D_, F1);
+        PlaceBlock(routine, Mode);
     };
-    auto estimate = [this](Estimator e) { return e(D_, F2 + 0.5); };
 
     bool flag = false;
-    if (anyOf(Check, 3, 13)) {
+    if (AnyBoxOf(Check, 3, 13)) {
         flag = true;
         if (box(3))
             PrintTop1();
         else {
-            PL_.SetFontName(ctx_.Fontmei);
-            PL_.SetFontSize(10);
+            S_.setFontName(ctx_.Fontmei);
+            S_.setFontSize(10);
             frame();
         }
-        F2 = FirstSectionStart(D_, Check);
-    }
+        F2 = FirstSectionStart(D_, Check, set_);
+    } else
+        F2 = 2.5;
 
     if (box(3)) {
-        next(estimate(GetEndYKotuseijo));
         ReportRoutine routine = ReportRoutine::KotuzaiSeijo;
-        if (ReadSettingString(QStringLiteral("HaigouNendoNansekiPrint")) == QLatin1String("True"))
-            routine = ReportRoutine::KotuzaiSeijo3;
-        else if (ReadSettingString(QStringLiteral("HaigouKeijyouPrint")) == QLatin1String("True"))
-            routine = ReportRoutine::KotuzaiSeijo2;
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.X = 2.3;
-        wrap(routine, GetEndYKotuseijo, call);
-        ++Num_;
-        ++Hyo_;
-    }
-    if (box(4) && c.sekkei) {
-        next(estimate(GetEndYSekkeiSinnyudo));
-        ReportCall call;
-        call.N2 = Zu_;
-        call.X = 3;
-        wrap(ReportRoutine::SekkeiSinnyudo, GetEndYSekkeiSinnyudo, call);
-        ++Num_;
-        ++Zu_;
-    }
-    auto goseiRyudo = [&](ReportRoutine routine) {
-        next(estimate(gosei));
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.N3 = Zu_;
-        call.X = 2.5;
-        wrap(routine, gosei, call);
-        if (D_.IHijyuHosei.IHosei == 0) {
-            Num_ += 2;
-            Hyo_ += 3;
-            Zu_ += 1;
-        } else {
-            ++Num_;
-            ++Hyo_;
-            ++Zu_;
+        if (!control()) {
+            if (ReadSettingString(QStringLiteral("HaigouNendoNansekiPrint")) == QLatin1String("True"))
+                routine = ReportRoutine::KotuzaiSeijo3;
+            else if (ReadSettingString(QStringLiteral("HaigouKeijyouPrint")) == QLatin1String("True"))
+                routine = ReportRoutine::KotuzaiSeijo2;
         }
-    };
+        block(routine, GetEndYKotuseijo);
+    }
+    if (box(4) && c.sekkei)
+        block(ReportRoutine::SekkeiSinnyudo, GetEndYSekkeiSinnyudo);
     if (box(5))
-        goseiRyudo(ReportRoutine::GoseiRyudo);
-    // The blocks with item number and table number only.
-    auto simple = [&](ReportRoutine routine, Estimator e, Estimator afterBreak) {
-        next(estimate(e));
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.X = 3;
-        wrap(routine, afterBreak, call);
-        ++Num_;
-        ++Hyo_;
-    };
+        block(ReportRoutine::GoseiRyudo, GetEndYGoseiRyudo);
     if (box(6) && c.r)
-        simple(ReportRoutine::KotuzaiHaigo, GetEndYKotuzaiHaigo, GetEndYKotuzaiHaigo);
+        block(ReportRoutine::KotuzaiHaigo, GetEndYKotuzaiHaigo);
     if (box(7) && c.n > 0 && c.r)
-        simple(ReportRoutine::SinAsRyo, GetEndYSinAsRyo, GetEndYSinAsRyo);
+        block(ReportRoutine::SinAsRyo, GetEndYSinAsRyo);
     if (box(8) && c.n > 0) {
-        next(estimate(GetEndYSitunaiHaigohyo));
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.N3 = 3;
-        call.N4 = 4;
-        call.N5 = 6;
-        call.X = 3;
-        wrap(ReportRoutine::SitunaiHaigohyo, GetEndYSitunaiHaigohyo, call);
-        ++Num_;
-        ++Hyo_;
+        block(ReportRoutine::SitunaiHaigohyo, GetEndYSitunaiHaigohyo);
         if (c.r)
-            ++Hyo_;
+            ++Hyo;
     }
     if (box(9) && c.n > 0) {
-        simple(ReportRoutine::RironSaidai, GetEndYRironSaidai, GetEndYRironSaidai);
-        keisanhou_ = Hyo_;
+        block(ReportRoutine::RironSaidai, GetEndYRironSaidai);
+        keisanhou = Hyo;
     }
-    if (box(10) && c.n > 0) {
-        next(estimate(GetEndYMrsItiran));
-        PMrsItiran();
-    }
+    if (box(10) && c.n > 0)
+        block(ReportRoutine::MrsItiran2, GetEndYMrsItiran);
     if (box(11) && c.n > 0 && CountAsRyo(D_) > 2)
-        simple(ReportRoutine::Mrs, GetEndYMrs, GetEndYMrs);
+        block(ReportRoutine::Mrs, GetEndYMrs);
     if (box(12)) {
+        // Both forms of a new-material mix estimate with the recycled mix's estimate; a page break re-estimates
+        // with their own.
         if (c.r)
-            simple(ReportRoutine::SetteiAsSitunai, GetEndYSetteiAsSitunai, GetEndYSetteiAsSitunai);
-        else if (faRecalculation(D_)) {
-            goseiRyudo(ReportRoutine::GoseiRyudoAsSettei);
-            simple(ReportRoutine::SetteiAsVSitunaiAsSettei, GetEndYSetteiAsSitunai, GetEndYSetteiAsVSitunai);
+            block(ReportRoutine::SetteiAsSitunai, GetEndYSetteiAsSitunai);
+        else if (!control() && faRecalculation(D_)) {
+            block(ReportRoutine::GoseiRyudoAsSettei, GetEndYGoseiRyudo);
+            block(ReportRoutine::SetteiAsVSitunaiAsSettei, GetEndYSetteiAsSitunai);
         } else
-            simple(ReportRoutine::SetteiAsVSitunai, GetEndYSetteiAsSitunai, GetEndYSetteiAsVSitunai);
+            block(ReportRoutine::SetteiAsVSitunai, GetEndYSetteiAsSitunai);
     }
-    if (box(13) && c.n > 0) {
-        next(estimate(GetEndYSetteiAsMrs));
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.N3 = keisanhou_;
-        call.X = 3;
-        wrap(ReportRoutine::SetteiAsMrs2, GetEndYSetteiAsMrs, call);
-        ++Num_;
-        ++Hyo_;
-    }
+    if (box(13) && c.n > 0)
+        block(ReportRoutine::SetteiAsMrs2, GetEndYSetteiAsMrs);
 
     // Second section.
-    Num_ = Hyo_ = Zu_ = 1;
-    if (!anyOf(Check, 14, 18))
+    Num = Hyo = Zu = 1;
+    if (!AnyBoxOf(Check, 14, 18))
         return;
     if (box(14))
         PrintTop2(flag);
     else {
         if (flag) {
             newPage();
-            PL_.SetFontSize(10);
+            S_.setFontSize(10);
             numberPage();
         }
         frame(true);
+        // On the control the frame pen stays set.
+        if (control())
+            S_.setPen(PenWeight::Frame);
         F1 = 0;
         F2 = 2.0;
     }
     secondSection_ = pagesStarted_;
-    if (box(14)) {
-        next(estimate(GetEndYHotBinSeijo));
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.N3 = Zu_;
-        call.X = 2.5;
-        wrap(ReportRoutine::HotBinSeijo, GetEndYHotBinSeijo, call, true);
-        ++Num_;
-        ++Hyo_;
-        ++Zu_;
-    }
-    if (box(15)) {
-        next(estimate(genba0));
-        PGenbaHaigo(0);
-    }
-    if (box(16)) {
-        next(estimate(GetEndYMrsSeijo));
-        ReportCall call;
-        call.N2 = Hyo_;
-        call.X = 3;
-        wrap(ReportRoutine::MrsSeijo, GetEndYMrsSeijo, call);
-        ++Num_;
-        ++Hyo_;
-    }
-    if (box(17) && c.r) {
-        next(estimate(GetEndYChusyutu));
-        ReportCall call;
-        call.N2 = 5;
-        call.X = 3;
-        wrap(ReportRoutine::Chusyutu, GetEndYChusyutu, call);
-        Num_ += 2;
-    }
-    if (box(18)) {
-        next(estimate(genba1));
-        PGenbaHaigo(1);
-    }
+    if (box(14))
+        block(ReportRoutine::HotBinSeijo, GetEndYHotBinSeijo);
+    if (box(15))
+        block(ReportRoutine::GenbaHaigo, GetEndYGenbaHaigo0, 0);
+    if (box(16))
+        block(ReportRoutine::MrsSeijo, GetEndYMrsSeijo);
+    if (box(17) && c.r)
+        block(ReportRoutine::Chusyutu, GetEndYChusyutu);
+    if (box(18))
+        block(ReportRoutine::GenbaHaigo, GetEndYGenbaHaigo1, 1);
 }
 
 } // namespace print

@@ -306,6 +306,12 @@ print::ReportChecks TFormPrint::Checks() const
     return c;
 }
 
+QString TFormPrint::SelectedFontName() const
+{
+    const int fontIndex = ComboBox2->currentIndex();
+    return fontIndex >= 0 ? ComboBox2->itemText(fontIndex) : kDefaultFont;
+}
+
 void TFormPrint::FormShow()
 {
     const TIPData &D = PrintHaigoritu().PData;
@@ -392,8 +398,7 @@ void TFormPrint::MakePreviewPL(bool progflg)
         splash.setWindowTitle(QStringLiteral("プレビュー画面作成中"));
         splash.show();
     }
-    const int fontIndex = ComboBox2->currentIndex();
-    Fontmei = fontIndex >= 0 ? ComboBox2->itemText(fontIndex) : kDefaultFont;
+    Fontmei = SelectedFontName();
     print::PrintRequest req;
     req.Check = Checks();
     req.Mokuji = checks_[30]->isChecked();

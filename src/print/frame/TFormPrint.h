@@ -61,6 +61,8 @@ public:
     QString SelectionString() const;
     // The states of CheckBox1 … CheckBox18.
     print::ReportChecks Checks() const;
+    // The font of the reports: the font chosen in ComboBox2, "ＭＳ ゴシック" when none is chosen.
+    QString SelectedFontName() const;
 
     // Builds all pages on PL1; progflg shows the progress window meanwhile.
     void MakePreviewPL(bool progflg);

@@ -3,28 +3,27 @@
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
-#include "print/draw/PlDraw.h"
 #include "print/frame/KetaSoroe.h"
 #include "record/TIPData.h"
 
 namespace print {
 
-SummaryPage::SummaryPage(platform::TplPrev &pl, const TIPData &d, double rg, SummaryForm form)
-    : PL(pl), D(d), RG(float(rg)), Form(form), AfterMixSpec(HasAfterMixSpec(d)), U(AfterMixSpec ? -0.5f : -0.2f),
+SummaryPage::SummaryPage(CmSurface &s, const TIPData &d, double rg, SummaryForm form)
+    : S(s), D(d), RG(float(rg)), Form(form), AfterMixSpec(HasAfterMixSpec(d)), U(AfterMixSpec ? -0.5f : -0.2f),
       Sieves(SummarySieves(d))
 {
 }
 
 void SummaryPage::text(const QString &s, int mode, float x1, float y1, float x2, float y2)
 {
-    PlTextCellFitR(PL, s, mode, x1, y1, x2, y2, 0, RG);
+    S.textCellFit(s, mode, x1, y1, x2, y2, 0);
 }
 
 void SummaryPage::colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2)
 {
-    PL.SetFontColor(color);
+    S.setFontColor(color);
     text(s, mode, x1, y1, x2, y2);
-    PL.SetFontColor(kSummaryBlack);
+    S.setFontColor(kSummaryBlack);
 }
 
 void SummaryPage::spec(const QString &range, float x1, float y1, float x2, float y2)
@@ -35,12 +34,12 @@ void SummaryPage::spec(const QString &range, float x1, float y1, float x2, float
 
 void SummaryPage::number(const QString &s, float x1, float y1, float x2, float y2)
 {
-    PrintStringKetaSoroe(PL, x1, y1, x2, y2, s, RG);
+    PrintStringKetaSoroe(S, x1, y1, x2, y2, s, RG);
 }
 
-void SummaryPage::line(float x1, float y1, float x2, float y2) { PlLineR(PL, x1, y1, x2, y2, RG); }
+void SummaryPage::line(float x1, float y1, float x2, float y2) { S.line(x1, y1, x2, y2); }
 
-void SummaryPage::rect(float x1, float y1, float x2, float y2) { PlRectR(PL, x1, y1, x2, y2, RG); }
+void SummaryPage::rect(float x1, float y1, float x2, float y2) { S.frameRect(x1, y1, x2, y2); }
 
 bool HasAfterMixSpec(const TIPData &D)
 {

@@ -2,25 +2,29 @@
 #include <QString>
 #include <vector>
 
-#include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
 #include "print/summary/SummaryShared.h"
 
 struct TIPData;
 
 // The state one drawing of the summary sheet shares between its blocks, and the few drawing steps every block
-// repeats. All positions are page centimetres; every call hands RG to the centimetre routines as their (unused)
-// scale.
+// repeats. All positions are page centimetres on the surface the sheet is drawn on (the printed document or a page
+// of the preview control); RG is the print window's (unused) scale.
 namespace print {
 
-enum class SummaryForm { Normal, AsSettei };
+// Normal and AsSettei are the two forms of the printed document. PreviewControl is the normal form as the report
+// build on the preview control draws it: every value from the record (no material files, no print options of the
+// aggregate table), one Marshall layout, the date settings read that build's way and the rules a little finer.
+enum class SummaryForm { Normal, AsSettei, PreviewControl };
 
 struct SummaryPage {
-    SummaryPage(platform::TplPrev &pl, const TIPData &d, double rg, SummaryForm form);
+    SummaryPage(CmSurface &s, const TIPData &d, double rg, SummaryForm form);
 
-    platform::TplPrev &PL;
+    CmSurface &S;
     const TIPData &D;
     float RG;
     SummaryForm Form;
+    bool OnControl() const { return Form == SummaryForm::PreviewControl; }
     // The asphalt's 規格 after mixing is filled: the bitumen block gets its fourth row.
     bool AfterMixSpec;
     // The upper shift of the header, the bitumen block and the other-materials area (cm).
@@ -30,8 +34,9 @@ struct SummaryPage {
     std::vector<int> Sieves;
     int SieveColumns() const { return Sieves.empty() ? 1 : int(Sieves.size()); }
 
-    void fontSize(double size) { PL.SetFontSize(size); }
-    void pen(int width) { PL.SetPenWidth(width); }
+    void fontSize(double size) { S.setFontSize(size); }
+    // The rule weights of the sheet: 3 frames, 2 rules, 1 thin rules (the widths on the printed document).
+    void pen(int width) { S.setPen(width >= 3 ? PenWeight::Frame : width == 2 ? PenWeight::Rule : PenWeight::Thin); }
     void text(const QString &s, int mode, float x1, float y1, float x2, float y2);
     // A text in the given colour; the colour is black again afterwards.
     void colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2);

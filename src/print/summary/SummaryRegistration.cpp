@@ -7,12 +7,16 @@ namespace print {
 
 void RegisterSummarySheets()
 {
-    RegisterReportRoutine(ReportRoutine::TallomereForm2, [](platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &) {
-        PrintTallomereForm2(PL, ctx.D, ctx.Fontmei, ctx.RG);
+    // The preview control's build draws the sheet its own way; the printed document the normal form.
+    RegisterReportRoutine(ReportRoutine::TallomereForm2, [](CmSurface &S, const PrintContext &ctx, const ReportCall &) {
+        if (S.target() == CmSurface::Target::PreviewControl)
+            PrintTallomereForm2OnControl(S, ctx.D, ctx.Fontmei, ctx.RG);
+        else
+            PrintTallomereForm2(S, ctx.D, ctx.Fontmei, ctx.RG);
     });
     RegisterReportRoutine(ReportRoutine::TallomereForm2AsSettei,
-                          [](platform::TplPrev &PL, const PrintContext &ctx, const ReportCall &) {
-                              PrintTallomereForm2AsSettei(PL, ctx.D, ctx.Fontmei, ctx.RG);
+                          [](CmSurface &S, const PrintContext &ctx, const ReportCall &) {
+                              PrintTallomereForm2AsSettei(S, ctx.D, ctx.Fontmei, ctx.RG);
                           });
 }
 

@@ -3,22 +3,36 @@
 #include <QStringList>
 
 #include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
 
 struct TIPData;
 
 // The summary sheet "アスファルト混合物配合設定総括表" of one mix design: a single A4 page drawn onto the page the
-// caller has begun on PL, in the font Fontmei (RG is the print window's scale, handed on unused). The sheet at the
+// caller has begun on the surface S (the printed document PL, or a page of the preview control), in the font Fontmei (RG is the print window's scale, handed on unused). The sheet at the
 // set asphalt content is the same page with the mix design block laid out for the blend decided after the F/A
 // readjustment. Neither starts a page.
 namespace print {
 
+class TPrevX;
+
+void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2AsSettei(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+// The same page as the report build on the preview control draws it (SummaryForm::PreviewControl): on S, or on the
+// page PrevX is recording.
+void PrintTallomereForm2OnControl(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+void PrintTallomereForm2(TPrevX &PrevX, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 
 // The date line of the header for the creation date text Sakuseibi ("yyyy/mm/dd"), by the settings SeirekiHyouki
 // (0 era, 1 Western, 2 both) and BrevantoHidukeSet (0 fiscal year, 2 nothing, anything else the full date);
 // "" when the settings select nothing or the text is not a date (a bad date never stops the sheet).
 QString SummaryDateText(const QString &Sakuseibi);
+// The date line of the sheet on the preview control, where SeirekiHyouki "2" writes both calendars and any other
+// value the era, and BrevantoHidukeSet "0" the fiscal year, "2" nothing and anything else the full date: the fiscal
+// year of the era the date falls in with full-width figures ("令和２年度"), "2020年(令和2年度)", "令和2年4月1日" or
+// "2020年(令和2年)4月1日". "" when the text is not a date.
+QString SummaryDateTextOnControl(const QString &Sakuseibi);
 // The text beside "再生骨材配合率": the whole part of the blend ratios of both recycled aggregates, "％", and the
 // compaction count in brackets when one is recorded ("24％(75回)").
 QString SummarySaikotuRatioText(const TIPData &D);

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+struct TIPData;
+struct TIGenbaHaigo;
+
+namespace sitemix {
+
+// The extraction test of the plant trial mix: the asphalt content and the aggregate gradation extracted from the
+// trial mix, set against the combined gradation of the site mix test. Its sieve columns are the rows of the site
+// mix test (SiteMixRowSieves), so that column c holds the combined gradation IGosei[c - 1] of the same sieve.
+
+// The sieve titles of the columns, in column order ("19.0", "600μ" …).
+std::vector<QString> ExtractionColumnTitles(const TIPData &d, bool value1);
+
+// The combined gradation under the 18 columns: IGosei[c - 1] for column c, left out (empty) where the next
+// column's value is larger, except in the first and the last column.
+std::vector<QString> ExtractionCombinedRow(const TIGenbaHaigo &g);
+
+// One generated passing percentage of the extraction simulation: the combined value plus a random deviation of
+// at most ± range (drawn from the platform's generator, one decimal), rounded to one decimal and held within
+// 0..100, "0.0". "100.0" for a combined value of 100; nothing (the cell keeps its text) for an empty, zero or
+// non-numeric combined value.
+std::optional<QString> GenerateExtracted(const QString &combined, double range);
+
+} // namespace sitemix

@@ -1,0 +1,199 @@
+#include "print/draw/CmSurface.h"
+
+#include "platform/print/PageCanvas.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
+
+namespace print {
+
+// The preview document.
+
+void DocumentSurface::newPage() { PL_.NewPage(); }
+int DocumentSurface::pageCount() const { return PL_.PageCount(); }
+void DocumentSurface::setFontName(const QString &name) { PL_.SetFontName(name); }
+QString DocumentSurface::fontName() const { return PL_.FontName(); }
+void DocumentSurface::setFontSize(double points) { PL_.SetFontSize(points); }
+double DocumentSurface::fontSize() const { return PL_.GetFontSize(); }
+void DocumentSurface::setFontColor(int color) { PL_.SetFontColor(color); }
+void DocumentSurface::setFontStyle(int styleBits) { PL_.SetFontStyle(styleBits); }
+
+void DocumentSurface::setPen(PenWeight weight)
+{
+    PL_.SetPenWidth(weight == PenWeight::Frame ? 3 : weight == PenWeight::Rule ? 2 : 1);
+}
+
+void DocumentSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
+{
+    if (!image.isNull())
+        PL_.DrawPicture(PlUnitX(X1), PlUnitY(Y1), PlUnitX(X2), PlUnitY(Y2), image);
+}
+
+void DocumentSurface::setPenStyle(platform::PenStyle style) { PL_.SetPenStyle(style); }
+void DocumentSurface::setBrushColor(int color) { PL_.SetBrushColor(color); }
+void DocumentSurface::frameRect(float X1, float Y1, float X2, float Y2) { PlRect(PL_, X1, Y1, X2, Y2); }
+void DocumentSurface::line(float X1, float Y1, float X2, float Y2) { PlLine(PL_, X1, Y1, X2, Y2); }
+void DocumentSurface::fillRect(float X1, float Y1, float X2, float Y2) { PlFillRect(PL_, X1, Y1, X2, Y2); }
+
+void DocumentSurface::textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
+{
+    PlTextCell(PL_, S, Mode, X1, Y1, X2, Y2, Vertical);
+}
+
+void DocumentSurface::textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
+{
+    PlTextCellFit(PL_, S, Mode, X1, Y1, X2, Y2, Vertical);
+}
+
+double DocumentSurface::shrinkFont(const QString &S, double W) { return PlShrinkFont(PL_, S, W); }
+double DocumentSurface::textWidthScaled(const QString &S, double Scale) { return GetTextWidthCmPL(PL_, S, Scale); }
+
+// The page-recording control.
+
+platform::PageCanvas *PrevXSurface::canvas()
+{
+    platform::PageCanvas *c = X_.Canvas();
+    if (!c)
+        return nullptr;
+    // A page the surface has not drawn on yet (begun by the control's owner or by newPage) takes over the kept
+    // font, pen and brush.
+    if (c != seenCanvas_ || X_.PageCount() != seenPage_) {
+        c->font() = font_;
+        c->pen() = pen_;
+        c->brush() = brush_;
+        seenCanvas_ = c;
+        seenPage_ = X_.PageCount();
+    }
+    return c;
+}
+
+void PrevXSurface::newPage()
+{
+    if (platform::PageCanvas *c = canvas()) {
+        font_ = c->font();
+        pen_ = c->pen();
+        brush_ = c->brush();
+    }
+    X_.NewPage();
+    canvas();
+}
+
+int PrevXSurface::pageCount() const { return X_.PageCount(); }
+
+void PrevXSurface::setFontName(const QString &name)
+{
+    font_.name = name;
+    if (auto *c = canvas())
+        c->font().name = name;
+}
+
+QString PrevXSurface::fontName() const { return X_.Canvas() ? X_.Canvas()->font().name : font_.name; }
+
+void PrevXSurface::setFontSize(double points)
+{
+    font_.size = points;
+    if (auto *c = canvas())
+        c->setFontSize(points);
+}
+
+double PrevXSurface::fontSize() const { return X_.Canvas() ? X_.Canvas()->fontSize() : font_.size; }
+
+void PrevXSurface::setFontColor(int color)
+{
+    font_.color = platform::colorFromNumber(color);
+    if (auto *c = canvas())
+        c->font().color = font_.color;
+}
+
+void PrevXSurface::setFontStyle(int styleBits)
+{
+    auto apply = [styleBits](platform::FontSpec &f) {
+        f.bold = styleBits & platform::fsBold;
+        f.italic = styleBits & platform::fsItalic;
+        f.underline = styleBits & platform::fsUnderline;
+        f.strikeOut = styleBits & platform::fsStrikeOut;
+    };
+    apply(font_);
+    if (auto *c = canvas())
+        apply(c->font());
+}
+
+void PrevXSurface::setPen(PenWeight weight)
+{
+    const int tenths = weight == PenWeight::Frame ? 10 : weight == PenWeight::Rule ? 5 : weight == PenWeight::Light ? 3 : 2;
+    pen_.width = X_.PenWidth(tenths);
+    if (auto *c = canvas())
+        c->pen().width = pen_.width;
+}
+
+void PrevXSurface::setPenStyle(platform::PenStyle style)
+{
+    pen_.style = style;
+    if (auto *c = canvas())
+        c->pen().style = style;
+}
+
+void PrevXSurface::setBrushColor(int color)
+{
+    brush_.color = platform::colorFromNumber(color);
+    if (auto *c = canvas())
+        c->brush().color = brush_.color;
+}
+
+void PrevXSurface::frameRect(float X1, float Y1, float X2, float Y2)
+{
+    if (auto *c = canvas())
+        CvFrameRect(*c, X1, Y1, X2, Y2, 1);
+}
+
+void PrevXSurface::line(float X1, float Y1, float X2, float Y2)
+{
+    if (auto *c = canvas())
+        CvStyledLine(*c, X1, Y1, X2, Y2, 1);
+}
+
+void PrevXSurface::fillRect(float X1, float Y1, float X2, float Y2)
+{
+    if (auto *c = canvas())
+        CvFillRect(*c, X1, Y1, X2, Y2, 1);
+}
+
+void PrevXSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
+{
+    if (image.isNull())
+        return;
+    if (auto *c = canvas())
+        c->stretchDraw(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1), image);
+}
+
+void PrevXSurface::textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
+{
+    if (auto *c = canvas())
+        CvTextCell(*c, S, Mode, X1, Y1, X2, Y2, Vertical, 1);
+}
+
+void PrevXSurface::textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
+{
+    if (auto *c = canvas())
+        CvTextCellFit(*c, S, Mode, X1, Y1, X2, Y2, Vertical, 1);
+}
+
+double PrevXSurface::shrinkFont(const QString &S, double W)
+{
+    if (auto *c = canvas())
+        return CvShrinkFont(*c, S, W);
+    return font_.size;
+}
+
+double PrevXSurface::textWidthScaled(const QString &S, double Scale)
+{
+    if (auto *c = canvas()) {
+        const double w = GetTextWidthCm(*c, S, Scale);
+        font_.size = c->fontSize();
+        return w;
+    }
+    return 0;
+}
+
+} // namespace print

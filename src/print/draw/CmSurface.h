@@ -1,0 +1,152 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+#include "platform/print/PageTypes.h"
+
+namespace platform {
+class PageCanvas;
+class TplPrev;
+} // namespace platform
+
+namespace print {
+
+class TPrevX;
+
+// The weights of the rules of the printed sheets. On the preview document they are the pen widths 3, 2 and 1;
+// on a page of the page-recording control the widths TPrevX::PenWidth(10), (5) and (2).
+enum class PenWeight {
+    Frame, // page frames and outer frames
+    Rule,  // ordinary and head rules
+    Thin,  // thin rules inside tables
+    Light, // a thin rule a little heavier than Thin: PenWidth(3) on the control, width 1 on the document
+};
+
+// A page in centimetres that a report block draws on, whichever output it goes to: the preview document of the
+// print settings window (the printed document) or the current page of the page-recording preview control. A block
+// laid out once against this surface is drawn identically on both; only the rule weights are the output's own.
+//
+// Positions are page centimetres from the page origin (CmOriginX, CmOriginY), x to the right and y downwards. Text
+// cells take the alignment modes and directions of the centimetre routines (0 left, 1 centred, 2 right, 3 spread,
+// 4 spread with a tenth free at each end, 5 split at the point; Vertical 1 stacks the characters). Drawing outside a
+// page (the control before its document was begun or after it ended) draws nothing.
+class CmSurface {
+public:
+    enum class Target { PreviewDocument, PreviewControl };
+
+    virtual ~CmSurface() = default;
+    virtual Target target() const = 0;
+
+    // Ends the current page and starts the next one.
+    virtual void newPage() = 0;
+    // The pages begun so far (the current one included).
+    virtual int pageCount() const = 0;
+
+    virtual void setFontName(const QString &name) = 0;
+    virtual QString fontName() const = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual double fontSize() const = 0;
+    virtual void setFontColor(int color) = 0;
+    virtual void setFontStyle(int styleBits) = 0; // platform::TFontStyleBits
+    virtual void setPen(PenWeight weight) = 0;
+    virtual void setPenStyle(platform::PenStyle style) = 0;
+    virtual void setBrushColor(int color) = 0;
+
+    // The outline of the rectangle (a rectangle without width draws one line).
+    virtual void frameRect(float X1, float Y1, float X2, float Y2) = 0;
+    virtual void line(float X1, float Y1, float X2, float Y2) = 0;
+    // The rectangle filled with the brush, no outline.
+    virtual void fillRect(float X1, float Y1, float X2, float Y2) = 0;
+    virtual void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) = 0;
+    // As textCell; a text too wide (or, written vertically, too tall) for its cell is squeezed into it.
+    virtual void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) = 0;
+    // The largest size, from the current one downwards, at which S is at most W cm wide (the font is unchanged).
+    virtual double shrinkFont(const QString &S, double W) = 0;
+    // Sets the font size to Trunc(size × Scale) (the document first truncates the size) and returns the width of S
+    // in cm at that size.
+    virtual double textWidthScaled(const QString &S, double Scale) = 0;
+
+    // The picture stretched into the rectangle (nothing for a null picture).
+    virtual void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) = 0;
+
+    // The outline of a cell, then its text.
+    void boxText(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
+    {
+        frameRect(X1, Y1, X2, Y2);
+        textCell(S, Mode, X1, Y1, X2, Y2, Vertical);
+    }
+};
+
+// The surface of the preview document PL (pen widths 3, 2 and 1).
+class DocumentSurface final : public CmSurface {
+public:
+    explicit DocumentSurface(platform::TplPrev &PL) : PL_(PL) {}
+    platform::TplPrev &document() { return PL_; }
+
+    Target target() const override { return Target::PreviewDocument; }
+    void newPage() override;
+    int pageCount() const override;
+    void setFontName(const QString &name) override;
+    QString fontName() const override;
+    void setFontSize(double points) override;
+    double fontSize() const override;
+    void setFontColor(int color) override;
+    void setFontStyle(int styleBits) override;
+    void setPen(PenWeight weight) override;
+    void setPenStyle(platform::PenStyle style) override;
+    void setBrushColor(int color) override;
+    void frameRect(float X1, float Y1, float X2, float Y2) override;
+    void line(float X1, float Y1, float X2, float Y2) override;
+    void fillRect(float X1, float Y1, float X2, float Y2) override;
+    void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
+    void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
+    double shrinkFont(const QString &S, double W) override;
+    double textWidthScaled(const QString &S, double Scale) override;
+    void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
+
+private:
+    platform::TplPrev &PL_;
+};
+
+// The surface of the page the control PrevX is recording (pen widths PenWidth(10), (5) and (2)), through the first
+// set of canvas routines; the page metrics are those CvInitFromPrinter last read. Font, pen and brush are kept
+// across pages: a new page of the control starts a fresh canvas, which takes them over.
+class PrevXSurface final : public CmSurface {
+public:
+    explicit PrevXSurface(TPrevX &PrevX) : X_(PrevX) {}
+    TPrevX &control() { return X_; }
+
+    Target target() const override { return Target::PreviewControl; }
+    void newPage() override;
+    int pageCount() const override;
+    void setFontName(const QString &name) override;
+    QString fontName() const override;
+    void setFontSize(double points) override;
+    double fontSize() const override;
+    void setFontColor(int color) override;
+    void setFontStyle(int styleBits) override;
+    void setPen(PenWeight weight) override;
+    void setPenStyle(platform::PenStyle style) override;
+    void setBrushColor(int color) override;
+    void frameRect(float X1, float Y1, float X2, float Y2) override;
+    void line(float X1, float Y1, float X2, float Y2) override;
+    void fillRect(float X1, float Y1, float X2, float Y2) override;
+    void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
+    void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
+    double shrinkFont(const QString &S, double W) override;
+    double textWidthScaled(const QString &S, double Scale) override;
+    void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
+
+private:
+    // The canvas of the page being recorded, with the kept state applied; nullptr outside a page.
+    platform::PageCanvas *canvas();
+
+    TPrevX &X_;
+    platform::FontSpec font_;
+    platform::Pen pen_;
+    platform::Brush brush_;
+    const platform::PageCanvas *seenCanvas_ = nullptr;
+    int seenPage_ = 0;
+};
+
+} // namespace print

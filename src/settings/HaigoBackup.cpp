@@ -1,0 +1,126 @@
+#include "settings/HaigoBackup.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/Database.h"
+#include "platform/DelphiFormat.h"
+
+namespace HaigoBackup {
+
+namespace {
+
+const QString kRefused = QStringLiteral("\\/:,;*?\"<>|.");
+constexpr int kAttempts = 3;
+constexpr qint64 kChunk = 1 << 20;
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray digestOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&f))
+        return {};
+    return hash.result();
+}
+
+// One attempt: source copied into out, returning the digest of what was written ("" when reading failed).
+QByteArray copyInto(QFile &source, QSaveFile &out)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    source.seek(0);
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            return {};
+        if (out.write(chunk) != chunk.size())
+            return {};
+        hash.addData(chunk);
+    }
+    return hash.result();
+}
+
+} // namespace
+
+QString DefaultName(platform::TDateTime now)
+{
+    return QStringLiteral("配合設計") + platform::FormatDateTime(QStringLiteral("yyyy-mm-dd-hh-nn-ss"), now);
+}
+
+QString NameError(const QString &name)
+{
+    for (const QChar c : name) {
+        if (kRefused.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("ファイル名には \\/:,;*?\"<>|. の文字は使用できません。");
+    }
+    if (name.isEmpty())
+        return QStringLiteral("ファイル名を入力してください。");
+    return {};
+}
+
+QString TargetPath(const QString &folder, const QString &name)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path + name + QStringLiteral(".FDB");
+}
+
+bool CopyDatabase(const QString &source, const QString &target, QString &error)
+{
+    const QFileInfo from(source);
+    if (!from.isFile()) {
+        error = QStringLiteral("データベースのファイルが見つかりません。\n") + source;
+        return false;
+    }
+    const QFileInfo to(target);
+    if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath()) {
+        error = QStringLiteral("バックアップの保存先がデータベースのファイルそのものです。\n") + target;
+        return false;
+    }
+    if (!QDir().mkpath(to.absolutePath())) {
+        error = QStringLiteral("バックアップの保存先のフォルダを作成できません。\n") + to.absolutePath();
+        return false;
+    }
+    // The attachments this program keeps are ended first: the engine then has written all and lets go of the file.
+    platform::Database::detachAll();
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("データベースのファイルを読み込めません。\n") + source + QLatin1Char('\n') + in.errorString();
+        return false;
+    }
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly)) {
+            error = QStringLiteral("バックアップを保存できません。\n") + target + QLatin1Char('\n') + out.errorString();
+            return false;
+        }
+        const QByteArray written = copyInto(in, out);
+        if (written.isEmpty()) {
+            error = QStringLiteral("バックアップを保存できません。\n") + target + QLatin1Char('\n') +
+                    (out.error() != QFileDevice::NoError ? out.errorString() : in.errorString());
+            out.cancelWriting();
+            return false;
+        }
+        // The database may have been written to while it was read: then the copy is not kept, and read again.
+        if (written != digestOf(source)) {
+            out.cancelWriting();
+            continue;
+        }
+        if (!out.commit()) {
+            error = QStringLiteral("バックアップを保存できません。\n") + target + QLatin1Char('\n') + out.errorString();
+            return false;
+        }
+        return true;
+    }
+    error = QStringLiteral("データベースが使用中のため、バックアップを保存できませんでした。もう一度実行してください。\n") +
+            source;
+    return false;
+}
+
+} // namespace HaigoBackup

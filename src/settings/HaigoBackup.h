@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+#include "platform/DateTime.h"
+
+// The backup of the mix-design database: a copy of its file, byte for byte, kept in the backup folder under a name
+// the user gives (name + ".FDB"). Such a copy is itself a database file: restoring it means copying it back in
+// place of HAIGOUQX09.FDB, or opening it where it is.
+namespace HaigoBackup {
+
+// "配合設計" followed by the date and time of now as yyyy-mm-dd-hh-nn-ss (never holds a full stop).
+QString DefaultName(platform::TDateTime now);
+
+// The message refusing name as the name of a backup file: it holds one of \ / : , ; * ? " < > | . or a control
+// character ("ファイル名には … の文字は使用できません。"), or it is empty ("ファイル名を入力してください。");
+// "" when the name is fit.
+QString NameError(const QString &name);
+
+// folder + separator + name + ".FDB".
+QString TargetPath(const QString &folder, const QString &name);
+
+// Copies the database file source to target, after ending the attachments the program keeps: the copy is written beside target under a temporary name, checked
+// to equal source byte for byte (a source that changed while it was read is read again, a few times at most) and
+// only then renamed into place, replacing an existing target. The folder of target is made when missing.
+// False with error (a Japanese message naming the file) when source is not a file, target would be source itself,
+// or the copy cannot be made; target is then as it was.
+bool CopyDatabase(const QString &source, const QString &target, QString &error);
+
+} // namespace HaigoBackup

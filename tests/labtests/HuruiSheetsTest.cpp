@@ -1,0 +1,577 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "HuruiTestSupport.h"
+#include "core/windows/DropDownComboBox.h"
+#include "labtests/HuruiKiji.h"
+#include "labtests/HuruiSheets.h"
+#include "labtests/SheetTarget.h"
+#include "labtests/TfNewHuruiwakesiken.h"
+#include "labtests/TfSelectData.h"
+#include "labtests/TfTestPickLists.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
+#include "print/preview/TfInjisentaku.h"
+#include "print/preview/Tfprinterset.h"
+#include "support/FakePrinters.h"
+#include "support/PdfPreview.h"
+
+using platform::PageOp;
+using hurui_test::day;
+using hurui_test::kSpec;
+
+namespace {
+
+const QString kFont = QStringLiteral("ＭＳ ゴシック");
+
+// The recorded operations of one page, and look-ups by sheet centimetres (preview-document units).
+struct Ops {
+    std::vector<PageOp> ops;
+    // The control writes its cells as plain texts; so does the chart, which the document's cells are not.
+    bool control = false;
+
+    static double ux(float x) { return print::PlUnitX(x); }
+    static double uy(float y) { return print::PlUnitY(y); }
+
+    std::vector<const PageOp *> texts(const QString &s) const
+    {
+        std::vector<const PageOp *> found;
+        for (const PageOp &op : ops)
+            if (op.kind == (control ? PageOp::Text : PageOp::TextRect) && op.text == s)
+                found.push_back(&op);
+        return found;
+    }
+    bool has(const QString &s) const { return !texts(s).empty(); }
+    // Whether the first text s lies in the middle of the band y1..y2 (cm), as a text in a cell does.
+    bool centredIn(const QString &s, float y1, float y2) const
+    {
+        const auto t = texts(s);
+        return !t.empty() && std::abs((t[0]->y(0) + t[0]->y(1)) / 2 - (uy(y1) + uy(y2)) / 2) <= 1;
+    }
+    double topOf(const QString &s) const
+    {
+        const auto t = texts(s);
+        return t.empty() ? -1 : t[0]->y(0);
+    }
+    bool anyTextContains(const QString &part) const
+    {
+        return std::any_of(ops.begin(), ops.end(),
+                           [&](const PageOp &op) { return op.kind == PageOp::TextRect && op.text.contains(part); });
+    }
+    int lines(float x1, float y1, float x2, float y2) const
+    {
+        return int(std::count_if(ops.begin(), ops.end(), [&](const PageOp &op) {
+            return op.kind == PageOp::Line && op.x(0) == ux(x1) && op.y(0) == uy(y1) && op.x(1) == ux(x2) &&
+                   op.y(1) == uy(y2);
+        }));
+    }
+    bool rect(float x1, float y1, float x2, float y2) const
+    {
+        return std::any_of(ops.begin(), ops.end(), [&](const PageOp &op) {
+            return op.kind == PageOp::Rectangle && op.x(0) == ux(x1) && op.y(0) == uy(y1) && op.x(1) == ux(x2) &&
+                   op.y(1) == uy(y2);
+        });
+    }
+    // The curve pieces of a chart: the lines after its last band.
+    int curvePieces() const
+    {
+        auto last = std::find_if(ops.rbegin(), ops.rend(), [](const PageOp &op) { return op.kind == PageOp::Polygon; });
+        return int(std::count_if(ops.rbegin(), last, [](const PageOp &op) { return op.kind == PageOp::Line; }));
+    }
+};
+
+QStringList bandsOn(std::initializer_list<int> sieves, const QString &pan = {})
+{
+    QStringList bands(19, QString());
+    for (int p : sieves)
+        bands[p] = QStringLiteral("0_100");
+    bands[18] = pan;
+    return bands;
+}
+
+// A record with a mark in every table cell of the sieve 19.0 mm (position 7).
+TlHuruiData record()
+{
+    TlHuruiData d{};
+    d.Koujimei = QStringLiteral("本線工事");
+    d.PrintName = QStringLiteral("6号砕石(印)");
+    d.Sanchi = QStringLiteral("岩手県");
+    d.Sikensya = QStringLiteral("山田");
+    d.No1 = QStringLiteral("2000.0");
+    d.No2 = QStringLiteral("2010.0");
+    d.fShikenbi = day(2024, 4, 1);
+    d.DNo = 1;
+    for (int c = 0; c < 7; ++c)
+        d.SikenData[c][7] = QStringLiteral("v%1").arg(c);
+    d.RyudoHeikinti = QStringLiteral("95\t50\t10\t");
+    return d;
+}
+
+Ops drawReport(const QStringList &bands, const TlHuruiData &d)
+{
+    platform::TplPrev pl;
+    pl.SetMargins(0, 0);
+    pl.BeginDoc();
+    SetShiftedSheetOrigin(0, 0);
+    TDocumentSheetTarget target(pl);
+    HuruiReportForm(target, kFont, bands, d.RyudoHeikinti.str());
+    HuruiReportData(target, kFont, bands, d);
+    Ops o{pl.CurrentPage()->ops};
+    pl.EndDoc();
+    return o;
+}
+
+class HuruiReportSheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"KobrantNoSentaku", "SeirekiHyouki", "hinkan_printkoujimei", "hin_soryurituprn"})
+            WriteSettingString(QString::fromLatin1(name), QString());
+    }
+};
+
+TEST_F(HuruiReportSheet, RowsSettingsAndValuesFollowTheRecord)
+{
+    struct Case {
+        const char *name;
+        QStringList bands;
+        std::vector<std::pair<const char *, const char *>> settings;
+        std::function<void(TlHuruiData &)> edit;
+        std::function<void(const Ops &)> check;
+    };
+    const Case cases[] = {
+        {"4 sieves: 5 rows of 0.8 cm, the table down to 10.4", bandsOn({7, 10, 11, 17}), {}, {},
+         [](const Ops &s) {
+             EXPECT_TRUE(s.rect(0.4f, 4.8f, 15.4f, 10.4f));
+             EXPECT_EQ(s.topOf("19.0"), Ops::uy(6.4f));
+             EXPECT_EQ(s.topOf("75μ"), Ops::uy(8.8f));
+             EXPECT_EQ(s.topOf("受皿"), Ops::uy(9.6f));
+             EXPECT_EQ(s.topOf("v0"), Ops::uy(6.4f)); // the values in the row of their sieve
+             EXPECT_EQ(s.texts("v0")[0]->x(1), Ops::ux(3.3f));
+             EXPECT_EQ(s.texts("v5")[0]->x(1), Ops::ux(12.3f));
+             EXPECT_EQ(s.texts("v6")[0]->x(1), Ops::ux(13.7f));
+             EXPECT_EQ(s.texts("0～100").size(), 4u);
+         }},
+        {"6 sieves: 7 rows of 0.6 cm", bandsOn({7, 8, 9, 10, 11, 17}), {}, {},
+         [](const Ops &s) {
+             EXPECT_TRUE(s.rect(0.4f, 4.8f, 15.4f, 10.6f));
+             EXPECT_EQ(s.topOf("受皿"), Ops::uy(10.0f));
+         }},
+        {"9 sieves: 10 rows of 0.4 cm", bandsOn({7, 8, 9, 10, 11, 12, 13, 14, 15}), {}, {},
+         [](const Ops &s) {
+             EXPECT_TRUE(s.rect(0.4f, 4.8f, 15.4f, 10.4f));
+             EXPECT_TRUE(s.centredIn("9.5", 7.2f, 7.6f));
+             EXPECT_TRUE(s.centredIn("受皿", 10.0f, 10.4f));
+         }},
+        {"a pan band counts once and is not printed", bandsOn({7, 10, 17}, QStringLiteral("0_5")), {}, {},
+         [](const Ops &s) {
+             EXPECT_TRUE(s.rect(0.4f, 4.8f, 15.4f, 9.6f));
+             EXPECT_EQ(s.topOf("受皿"), Ops::uy(8.8f));
+             EXPECT_FALSE(s.has("0～5"));
+         }},
+        {"pan: passing 0 blank, retained and cumulative as stored", bandsOn({7, 10, 17}), {},
+         [](TlHuruiData &d) {
+             d.SikenData[0][18] = QStringLiteral("0");
+             d.SikenData[1][18] = QStringLiteral("2000.0");
+             d.SikenData[2][18] = QStringLiteral("0");
+             d.SikenData[3][18] = QStringLiteral("2.5");
+             d.SikenData[5][18] = QStringLiteral("0.3");
+             d.SikenData[6][18] = QStringLiteral("0.0");
+         },
+         [](const Ops &s) {
+             EXPECT_EQ(s.texts("0").size(), 1u);
+             EXPECT_EQ(s.topOf("0"), Ops::uy(8.8f));
+             EXPECT_TRUE(s.has("2000.0") && s.has("2.5") && s.has("0.3"));
+             EXPECT_FALSE(s.has("0.0"));
+         }},
+        {"KobrantNoSentaku unset: no number row, no strike-out, divider to 3.2", bandsOn({7}), {}, {},
+         [](const Ops &s) {
+             EXPECT_FALSE(s.has("試験No"));
+             EXPECT_FALSE(s.anyTextContains("No "));
+             EXPECT_EQ(s.lines(0.4f, 3.8f, 7.9f, 3.2f), 0);
+             EXPECT_EQ(s.lines(2.7f, 2.0f, 2.7f, 3.2f), 1);
+         }},
+        {"KobrantNoSentaku True: label and number", bandsOn({7}), {{"KobrantNoSentaku", "True"}}, {},
+         [](const Ops &s) {
+             EXPECT_EQ(s.topOf("試験No"), Ops::uy(3.2f));
+             EXPECT_EQ(s.topOf("No 1"), Ops::uy(3.2f));
+             EXPECT_EQ(s.lines(2.7f, 2.0f, 2.7f, 3.8f), 1);
+         }},
+        {"KobrantNoSentaku False: the number cell struck out", bandsOn({7}), {{"KobrantNoSentaku", "False"}}, {},
+         [](const Ops &s) {
+             EXPECT_FALSE(s.has("試験No"));
+             EXPECT_EQ(s.lines(0.4f, 3.8f, 7.9f, 3.2f), 1);
+         }},
+        {"SeirekiHyouki unset: Western year, era year in brackets", bandsOn({7}), {}, {},
+         [](const Ops &s) { EXPECT_EQ(s.topOf("2024年(令和6年)4月1日"), Ops::uy(2.6f)); }},
+        {"SeirekiHyouki 0: era year", bandsOn({7}), {{"SeirekiHyouki", "0"}}, {},
+         [](const Ops &s) { EXPECT_TRUE(s.has("令和6年4月1日")); }},
+        {"SeirekiHyouki 1: Western year", bandsOn({7}), {{"SeirekiHyouki", "1"}}, {},
+         [](const Ops &s) { EXPECT_TRUE(s.has("2024年4月1日")); }},
+        {"date 0: no date", bandsOn({7}), {}, [](TlHuruiData &d) { d.fShikenbi = 0; },
+         [](const Ops &s) { EXPECT_FALSE(s.anyTextContains("2024")); }},
+        {"project row", bandsOn({7}), {{"hinkan_printkoujimei", "True"}}, {},
+         [](const Ops &s) {
+             EXPECT_TRUE(s.rect(0.4f, 1.4f, 15.4f, 3.8f));
+             EXPECT_EQ(s.topOf("工事名"), Ops::uy(1.4f));
+             EXPECT_EQ(s.topOf("本線工事"), Ops::uy(1.4f));
+         }},
+        {"without the project row", bandsOn({7}), {}, {},
+         [](const Ops &s) {
+             EXPECT_TRUE(s.rect(0.4f, 2.0f, 15.4f, 3.8f));
+             EXPECT_FALSE(s.has("本線工事"));
+             EXPECT_EQ(s.topOf("6号砕石(印)"), Ops::uy(2.0f));
+             EXPECT_EQ(s.topOf("山田"), Ops::uy(3.2f));
+         }},
+        {"notes two to a column, four at most (the box holds no more)", bandsOn({7}), {},
+         [](TlHuruiData &d) { d.bikou = QStringLiteral("一\t二\t三\t四\t五\t"); },
+         [](const Ops &s) {
+             EXPECT_EQ(s.topOf("一"), Ops::uy(22.4f));
+             EXPECT_EQ(s.topOf("二"), Ops::uy(22.8f));
+             EXPECT_EQ(s.texts("四")[0]->x(0), Ops::ux(8.5f));
+             EXPECT_FALSE(s.has("五"));
+         }},
+        {"fineness modulus in the last row, 6 pt or less", bandsOn({7, 10}), {{"hin_soryurituprn", "True"}},
+         [](TlHuruiData &d) { d.Soryu = QStringLiteral("5.23"); },
+         [](const Ops &s) {
+             const auto t = s.texts("粗粒率=5.23%");
+             ASSERT_EQ(t.size(), 1u);
+             EXPECT_EQ(t[0]->y(0), Ops::uy(8.0f));
+             EXPECT_LE(t[0]->font.size, 6.0);
+         }},
+        {"an empty record: the frame and the chart's grid only", bandsOn({7, 10}), {},
+         [](TlHuruiData &d) { d = TlHuruiData{}; },
+         [](const Ops &s) {
+             EXPECT_TRUE(s.has("フルイ分け試験結果報告書"));
+             EXPECT_FALSE(s.has("No 0"));
+             EXPECT_FALSE(s.has("v0"));
+             // Each chart pass draws the grid again; the curve's pieces are missing.
+             EXPECT_LT(s.curvePieces(), drawReport(bandsOn({7, 10}), record()).curvePieces());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const auto &[name, value] : c.settings)
+            WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value));
+        TlHuruiData d = record();
+        if (c.edit)
+            c.edit(d);
+        c.check(drawReport(c.bands, d));
+    }
+}
+
+TEST_F(HuruiReportSheet, TheFrameIsDrawnInTheSheetFontWithTheChart)
+{
+    const Ops s = drawReport(bandsOn({7, 10, 17}), record());
+    const auto title = s.texts("フルイ分け試験結果報告書");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0]->font.size, 20);
+    EXPECT_EQ(title[0]->font.name, kFont);
+    EXPECT_EQ(s.ops.front().points[0], QPointF(200, 200)); // the frame 2 cm from the paper's corner
+    EXPECT_TRUE(s.has("ふるい目の開き(mm)"));
+    EXPECT_TRUE(s.has("通過質量") && s.has("百分率(％)"));
+    EXPECT_GT(s.curvePieces(), 0);
+    for (const PageOp &op : s.ops)
+        if (op.kind == PageOp::Rectangle)
+            EXPECT_EQ(op.pen.width, 1);
+}
+
+// The twin on the page-recording control: the differences it is meant to have.
+TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
+{
+    FakePrinters printers;
+    print::TPrevX prev;
+    print::CmOriginX = print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    prev.BeginDoc();
+    TPrevXSheetTarget target(prev);
+    const TlHuruiData d = record();
+    HuruiReportForm(target, kFont, bandsOn({7, 10, 17}), d.RyudoHeikinti.str());
+    HuruiReportData(target, kFont, bandsOn({7, 10, 17}), d);
+    prev.EndDoc();
+    EXPECT_EQ(prev.MapMode(), print::pmmLo);
+    Ops s{prev.Document().pages.at(0).ops, true};
+    EXPECT_FALSE(s.has("ふるい目の開き(mm)"));
+    EXPECT_TRUE(s.has("v0") && s.has("6号砕石(印)"));
+    EXPECT_FALSE(s.has("通過質量\\\\百分率(％)")); // split into its two lines
+    const PageOp *frame = nullptr; // the frame's first side
+    for (const PageOp &op : s.ops)
+        if (op.kind == PageOp::Line && !frame)
+            frame = &op;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->pen.width, prev.PenWidth(10));
+    EXPECT_TRUE(std::any_of(s.ops.begin(), s.ops.end(), [&](const PageOp &op) {
+        return op.kind == PageOp::Line && op.pen.width == prev.PenWidth(3);
+    }));
+}
+
+TEST(TestSheetOriginTest, OffsetAndMarginPrint)
+{
+    print::Tfprinterset settings;
+    settings.SetPrintPosition(0);
+    settings.Edit1->setText(QStringLiteral("10"));
+    settings.Edit2->setText(QStringLiteral("5"));
+    QPointF o = TestSheetOrigin(settings);
+    EXPECT_NEAR(o.x(), -1.0, 1e-6);
+    EXPECT_NEAR(o.y(), -0.5, 1e-6);
+    settings.SetPrintPosition(1);
+    settings.Edit5->setText(QStringLiteral("20"));
+    settings.Edit6->setText(QStringLiteral("0"));
+    o = TestSheetOrigin(settings);
+    EXPECT_NEAR(o.x(), -3.6, 1e-5);
+    EXPECT_EQ(o.y(), 0.0);
+}
+
+// --- the print runs of the sieve-test window ---------------------------------------------------------------------------
+
+class HuruiPrintRun : public hurui_test::HuruiTest {
+protected:
+    void SetUp() override
+    {
+        HuruiTest::SetUp();
+        WriteSettingString(QStringLiteral("KobrantNoSentaku"), QStringLiteral("True"));
+        WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
+        WriteSettingString(QStringLiteral("hinkan_printkoujimei"), QStringLiteral("True"));
+        w = std::make_unique<TfNewHuruiwakesiken>();
+        w->show();
+        THurui &h = w->Record();
+        store(h, "K1", "6号砕石", day(2024, 4, 8), 1, "21");
+        store(h, "K1", "6号砕石", day(2024, 4, 1), 2, "12");
+        store(h, "K1", "6号砕石", day(2024, 4, 1), 1, "11");
+        store(h, "K1", "5号砕石", day(2024, 5, 1), 1, "51");
+        store(h, "K2", "6号砕石", day(2024, 4, 1), 1, "99");
+        showKey("6号砕石", "2024/04/01", "1");
+    }
+    void TearDown() override
+    {
+        w.reset();
+        HuruiTest::TearDown();
+    }
+    void showKey(const char *sample, const char *date, const char *number)
+    {
+        w->Edit2->setText(QStringLiteral("K1"));
+        w->ComboBox1->setEditText(QStringLiteral("本線工事"));
+        w->ComboBox2->setEditText(QString::fromUtf8(sample));
+        w->ComboBox3->setEditText(QString::fromLatin1(date));
+        w->ComboBox6->setEditText(QString::fromLatin1(number));
+        w->ComboBox5->setEditText(kSpec);
+    }
+    // The mark (No.1 retained on 19.0) of each page of the job.
+    static QStringList marks(const FakePrinters::Job &job)
+    {
+        QStringList found;
+        for (const platform::Page &page : job.document.pages) {
+            QString mark;
+            for (const PageOp &op : page.ops)
+                if ((op.kind == PageOp::TextRect || op.kind == PageOp::Text) &&
+                    QStringList{"11", "12", "21", "51", "99"}.contains(op.text))
+                    mark = op.text;
+            found << mark;
+        }
+        return found;
+    }
+    static void click(QWidget *window, const char *name) { window->findChild<QPushButton *>(QLatin1String(name))->click(); }
+
+    std::unique_ptr<TfNewHuruiwakesiken> w;
+};
+
+TEST_F(HuruiPrintRun, TheChoiceSelectsAndOrdersThePages)
+{
+    struct Case {
+        int N;
+        const char *sample;
+        QStringList marks;
+    };
+    const Case cases[] = {
+        {0, "6号砕石", {"11"}},
+        {1, "6号砕石", {"11", "12", "21"}}, // by day, then number
+        {2, "6号砕石", {"51", "11", "12", "21"}}, // by sample, day and number; the other project's test left out
+        {0, "7号砕石", {""}},                // not stored: one sheet without values
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.N);
+        FakePrinters printers;
+        showKey(c.sample, "2024/04/01", "1");
+        w->MakePrevPL(1, c.N, QString());
+        ASSERT_EQ(printers.jobs.size(), 1u);
+        const FakePrinters::Job &job = printers.jobs[0];
+        EXPECT_EQ(job.title, QStringLiteral("フルイ分け試験"));
+        EXPECT_EQ(marks(job), c.marks);
+        for (const platform::Page &page : job.document.pages)
+            EXPECT_TRUE(Ops{page.ops}.has("フルイ分け試験結果報告書"));
+        if (c.marks.first().isEmpty()) {
+            EXPECT_FALSE(Ops{job.document.pages[0].ops}.has("No 1"));
+        } else {
+            const Ops first{job.document.pages[0].ops};
+            EXPECT_TRUE(first.has("本線工事")); // the project name of the row's code
+            EXPECT_TRUE(first.has("No 1"));
+        }
+    }
+}
+
+TEST_F(HuruiPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSettings)
+{
+    FakePrinters printers;
+    const QString pdf = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/hurui.pdf");
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
+        static_cast<print::TfInjisentaku *>(window)->SetItemIndex(1);
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button1"); // プレビュー
+        return platform::mrNone;
+    });
+    ScriptPreviewToPdf(r, pdf);
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button2"); // 印 刷: prints and ends
+        return platform::mrNone;
+    });
+    w->BitBtn4->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11", "12", "21"}));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                           QStringLiteral("-")});
+    for (const char *s : {"フルイ分け試験結果報告書", "本線工事", "6号砕石(印)", "2024年4月8日", "受皿"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+TEST_F(HuruiPrintRun, AFailingDatabasePrintsNothing)
+{
+    FakePrinters printers;
+    WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("gone")));
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button2");
+        return platform::mrNone;
+    });
+    r.answer(platform::mrOk); // the error
+    w->BitBtn4->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(printers.jobs.empty());
+    ASSERT_FALSE(r.shown().empty());
+    EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+}
+
+TEST_F(HuruiPrintRun, TheControlTwinRunsPrintTheSamePages)
+{
+    FakePrinters printers;
+    w->MakePrev(1, 1, QString());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].title, QStringLiteral("フルイ分け試験"));
+    EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11", "12", "21"}));
+
+    w->SelectData()->CheckListBox1->addItems({"2024/04/01:1", "2024/04/01:2"});
+    for (int i = 0; i < 2; ++i) {
+        QListWidgetItem *item = w->SelectData()->CheckListBox1->item(i);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    w->MakePrev2(1, QString());
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.jobs[1].title, QStringLiteral("材料のフルイ分け試験一覧表"));
+    const Ops s{printers.jobs[1].document.pages.at(0).ops, true};
+    EXPECT_TRUE(s.has("材料のフルイ分け試験一覧表"));
+    EXPECT_GT(s.curvePieces(), 0);
+}
+
+// --- the list sheet ----------------------------------------------------------------------------------------------------
+
+class HuruiListSheet : public HuruiPrintRun {
+protected:
+    void tick(const QStringList &lines)
+    {
+        QListWidget *list = w->SelectData()->CheckListBox1;
+        list->clear();
+        list->addItems({"2024/04/01:1", "2024/04/01:2", "2024/04/08:1"});
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem *item = list->item(i);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(lines.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    Ops sheet(const QStringList &lines)
+    {
+        tick(lines);
+        FakePrinters printers;
+        w->MakePrev2PL(1, QString());
+        EXPECT_EQ(printers.jobs.size(), 1u);
+        if (printers.jobs.empty())
+            return {};
+        EXPECT_EQ(printers.jobs[0].document.pages.size(), 1u);
+        return Ops{printers.jobs[0].document.pages.at(0).ops};
+    }
+};
+
+TEST_F(HuruiListSheet, OneCurvePerTickedTestAndTheNotesInTheirBox)
+{
+    w->ComboBox4->setEditText(QStringLiteral("山田"));
+    w->Edit1->setText(QStringLiteral("6号砕石(印)"));
+    const Ops none = sheet({});
+    EXPECT_TRUE(none.has("材料のフルイ分け試験一覧表"));
+    EXPECT_EQ(none.topOf("6号砕石(印)"), Ops::uy(2.6f));
+    EXPECT_EQ(none.topOf("山田"), Ops::uy(2.6f));
+    EXPECT_TRUE(none.rect(16.6f, 6.0f, 22.6f, 13.5f));
+    EXPECT_EQ(none.curvePieces(), 0); // the band only
+    for (const PageOp &op : none.ops) // no notes file: the box holds its label only
+        if (op.kind == PageOp::TextRect && op.y(0) >= Ops::uy(7.0f) && op.x(0) >= Ops::ux(16.8f))
+            ADD_FAILURE() << op.text.toStdString();
+
+    const int one = sheet({"2024/04/01:1"}).curvePieces();
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(sheet({"2024/04/01:1", "2024/04/01:2"}).curvePieces(), 2 * one); // two tests of one day
+
+    QStringList notes;
+    for (int i = 1; i <= 20; ++i)
+        notes << QStringLiteral("記事%1").arg(i);
+    ASSERT_TRUE(WriteHuruiKiji(QStringLiteral("本線工事"), QStringLiteral("6号砕石"), notes));
+    const Ops noted = sheet({});
+    EXPECT_EQ(noted.topOf("記事1"), Ops::uy(7.0f));
+    EXPECT_EQ(noted.topOf("記事16"), Ops::uy(13.0f));
+    EXPECT_FALSE(noted.has("記事17")); // beyond the box: left out, never over its frame
+}
+
+TEST_F(HuruiListSheet, ListPrintSavesAsksForTheTestsAndPrints)
+{
+    FakePrinters printers;
+    ScriptedResponder r;
+    r.answer(platform::mrYes);       // 現在のデータを保存してよろしいですか？
+    r.answer(platform::mrNo);        // データを上書き保存しますか？ (the stored test stays)
+    r.window(QStringLiteral("TfSelectData"), [](QWidget *window) {
+        auto *d = static_cast<TfSelectData *>(window);
+        EXPECT_EQ(d->CheckedLines(), (QStringList{"2024/04/01:1", "2024/04/01:2", "2024/04/08:1"}));
+        return platform::mrOk;
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button2");
+        return platform::mrNone;
+    });
+    w->BitBtn5->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_GE(r.texts().size(), 1);
+    EXPECT_EQ(r.texts().first(), QStringLiteral("現在のデータを保存してよろしいですか？"));
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].title, QStringLiteral("材料のフルイ分け試験一覧表"));
+    EXPECT_GT(Ops{printers.jobs[0].document.pages.at(0).ops}.curvePieces(), 0);
+}
+
+} // namespace

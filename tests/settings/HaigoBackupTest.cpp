@@ -1,0 +1,175 @@
+// The backup of the mix-design database and its window, on real database files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "platform/Database.h"
+#include "platform/DateTime.h"
+#include "settings/HaigoBackup.h"
+#include "settings/TfHaigoBackUpForm.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void exec(const QString &sql)
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(sql);
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+QStringList oldRowNames()
+{
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA order by KONGOUBUTUNAME"));
+    db->Query.open();
+    QStringList names;
+    for (; !db->Query.eof(); db->Query.next())
+        names << db->Query.fieldString(QStringLiteral("KONGOUBUTUNAME"));
+    FreeDBConnection(db);
+    return names;
+}
+
+class HaigoBackupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data = testenv::makeFolder(QStringLiteral("data"));
+        backups = testenv::makeFolder(QStringLiteral("backup"));
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), data);
+        WriteSettingString(QStringLiteral("qx09backpassdata"), backups);
+        dekiDm().CheckTablesHaigou({QStringLiteral("HAIGOUDATA")});
+        exec(QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME) values ('密粒度13')"));
+        window.show();
+    }
+
+    // The copy button pressed with name in Edit2.
+    void copyAs(const QString &name)
+    {
+        window.Edit2->setText(name);
+        window.Button2->click();
+    }
+
+    QString data, backups;
+    TfHaigoBackUpForm window;
+};
+
+} // namespace
+
+TEST(HaigoBackup, NamesAndTheirRefusals)
+{
+    const QString stamp = HaigoBackup::DefaultName(platform::toTDateTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))));
+    EXPECT_EQ(stamp, QStringLiteral("配合設計2024-03-05-07-08-09"));
+    EXPECT_TRUE(HaigoBackup::NameError(stamp).isEmpty());
+
+    const QString refused = QStringLiteral("ファイル名には \\/:,;*?\"<>|. の文字は使用できません。");
+    const std::pair<const char *, bool> cases[] = {
+        {"配合.bak", false}, {"a\\b", false}, {"a/b", false}, {"a:b", false}, {"a,b", false}, {"a;b", false},
+        {"a*b", false},     {"a?b", false},  {"a\"b", false}, {"a<b", false}, {"a>b", false}, {"a|b", false},
+        {"a\tb", false},    {"配合設計 春", true}, {"..", false}};
+    for (const auto &[name, fit] : cases)
+        EXPECT_EQ(HaigoBackup::NameError(QString::fromUtf8(name)), fit ? QString() : refused) << name;
+    EXPECT_EQ(HaigoBackup::NameError(QString()), QStringLiteral("ファイル名を入力してください。"));
+}
+
+TEST_F(HaigoBackupTest, WindowProposesANameAndCopiesTheDatabaseThatRestores)
+{
+    EXPECT_FALSE(window.Edit1->isEnabled());
+    EXPECT_EQ(window.Edit1->text(), backups);
+    EXPECT_EQ(window.Label3->text(), QStringLiteral("試験データの保存先 ") + GetFileDBNameHaigou());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^配合設計\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d$"))
+                    .match(window.Edit2->text())
+                    .hasMatch())
+        << window.Edit2->text().toStdString();
+
+    ScriptedResponder r;
+    copyAs(QStringLiteral("配合設計一"));
+    EXPECT_TRUE(r.shown().empty());
+    const QString copy = backups + QStringLiteral("/配合設計一.FDB");
+    EXPECT_EQ(readAll(copy), readAll(GetFileDBNameHaigou()));
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("配合設計一.FDB")}); // no leftovers
+
+    // Restoring: the copy put back in place of a database that has since lost its row.
+    exec(QStringLiteral("delete from HAIGOUDATA"));
+    ASSERT_TRUE(oldRowNames().isEmpty());
+    platform::Database::detachAll(); // the program let go of its files, as when it is closed
+    QFile::remove(GetFileDBNameHaigou());
+    ASSERT_TRUE(QFile::copy(copy, GetFileDBNameHaigou()));
+    EXPECT_EQ(oldRowNames(), QStringList{QStringLiteral("密粒度13")});
+}
+
+TEST_F(HaigoBackupTest, AnExistingBackupIsReplacedOnlyAfterAsking)
+{
+    const QString copy = backups + QStringLiteral("/前回.FDB");
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier backup");
+    }
+    ScriptedResponder r;
+    r.answer(platform::mrNo);
+    copyAs(QStringLiteral("前回"));
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを上書き保存しますか？")});
+    EXPECT_EQ(readAll(copy), QByteArray("earlier backup"));
+
+    r.answer(platform::mrYes);
+    copyAs(QStringLiteral("前回"));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(readAll(copy), readAll(GetFileDBNameHaigou()));
+}
+
+TEST_F(HaigoBackupTest, RefusedNamesNoFolderAndFailedCopiesAreSaid)
+{
+    ScriptedResponder r;
+    r.answer(platform::mrOk).answer(platform::mrOk);
+    copyAs(QStringLiteral("配合.bak"));
+    copyAs(QString());
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("ファイル名には \\/:,;*?\"<>|. の文字は使用できません。"),
+                                      QStringLiteral("ファイル名を入力してください。")}));
+    EXPECT_TRUE(QDir(backups).entryList(QDir::Files).isEmpty());
+
+    // No backup folder: said, nothing copied anywhere.
+    WriteSettingString(QStringLiteral("qx09backpassdata"), QString());
+    r.answer(platform::mrOk);
+    copyAs(QStringLiteral("名前"));
+    ASSERT_EQ(r.shown().size(), 3u);
+    EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("バックアップの保存先が設定されていません。")));
+
+    // A backup folder that cannot be made (a file stands in its way): the failure is said.
+    const QString blocker = backups + QStringLiteral("/ファイル");
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    WriteSettingString(QStringLiteral("qx09backpassdata"), blocker + QStringLiteral("/下"));
+    r.answer(platform::mrOk);
+    copyAs(QStringLiteral("名前"));
+    ASSERT_EQ(r.shown().size(), 4u);
+    EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("バックアップの保存先のフォルダを作成できません。")));
+
+    // A database that is not there.
+    WriteSettingString(QStringLiteral("qx09backpassdata"), backups);
+    QFile::remove(GetFileDBNameHaigou());
+    r.answer(platform::mrOk);
+    copyAs(QStringLiteral("名前"));
+    ASSERT_EQ(r.shown().size(), 5u);
+    EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("データベースのファイルが見つかりません。")));
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("ファイル")});
+}

@@ -1,0 +1,291 @@
+// The settings window "各種設定", driven through its named controls.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "core/DataFolders.h"
+#include "core/KankyoSettei.h"
+#include "core/SettingsStore.h"
+#include "core/windows/CommonDialogs.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/RadioGroup.h"
+#include "core/windows/TflocalpassForm.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TKongoukikaku.h"
+#include "registers/TRyudokikaku.h"
+#include "settings/TfKankyousettei.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
+void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A file dialog answered with path.
+ScriptedResponder::WindowHandler choose(const QString &path)
+{
+    return [path](QWidget *dialog) {
+        static_cast<QFileDialog *>(dialog)->selectFile(path);
+        return platform::mrOk;
+    };
+}
+
+class KankyousetteiTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        FreeHaigoRyudoKikaku();
+        FreeKongoukikaku();
+        FreeMaterialRegisters();
+    }
+    // The window shown afresh, as the options menu shows it.
+    TfKankyousettei &shown()
+    {
+        window.hide();
+        window.show();
+        return window;
+    }
+    // 登録, every notice answered.
+    void save()
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        window.Button1->click();
+    }
+
+    TfKankyousettei window;
+};
+
+} // namespace
+
+TEST_F(KankyousetteiTest, FirstShowingWritesAndShowsTheDefaults)
+{
+    QString current = QDir::toNativeSeparators(QDir::currentPath());
+    if (!current.endsWith(QDir::separator()))
+        current += QDir::separator();
+    TfKankyousettei &w = shown();
+    const std::pair<const char *, QString> defaults[] = {
+        {"value1", "false"},          {"value2", "1"},           {"HaigoDataPath09", current},
+        {"GraphColor", "65535"},      {"GraphColorMrs", "65535"}, {"GraphColorMrsRange", "65535"},
+        {"Prn_HaigoVKetaFloat1", "true"}, {"SaikotsuMitsuHoseiSelect", "1"}, {"NetPassSelect", "0"},
+        {"BrevantoHidukeSet", "0"},   {"GenbaHaigoKeiryoMake", "False"}, {"HaigouSetteisyo", "False"},
+        {"TOHINKANKAKUBINRYUDOAUTO", "False"}, {"RoundON", "false"}, {"KagamiMonthHide", "false"},
+        {"MrsLineIsRag2", ""},        {"GozaiDefUpdateSelect", ""}, {"SeirekiHyouki", ""}};
+    for (const auto &[name, value] : defaults)
+        EXPECT_EQ(setting(name), value) << name;
+
+    EXPECT_EQ(w.Edit1->text(), current);
+    EXPECT_FALSE(w.CheckBox1->isChecked());
+    EXPECT_TRUE(w.CheckBox3->isChecked());
+    EXPECT_EQ(w.Edit10->text(), QStringLiteral("1"));
+    EXPECT_EQ(BoxColour(w.Edit11), 65535);
+    EXPECT_EQ(w.RadioGroup4->itemIndex(), 1);
+    EXPECT_EQ(w.RadioGroup3->itemIndex(), 0);
+    EXPECT_EQ(w.RadioGroup1->itemIndex(), 2);
+    EXPECT_EQ(w.RadioGroup2->itemIndex(), 2);
+    EXPECT_EQ(w.RadioGroup6->itemIndex(), 2);
+    // Hidden by build: the company tab and the settings file buttons.
+    EXPECT_FALSE(w.PageControl1->isTabVisible(1));
+    EXPECT_TRUE(w.Button13->isHidden());
+    EXPECT_TRUE(w.Button14->isHidden());
+    // No network folders: the database folder and the connection method are not shown; the local list is.
+    EXPECT_TRUE(w.Edit15->isHidden());
+    EXPECT_TRUE(w.RadioGroup5->isHidden());
+    EXPECT_FALSE(w.Button16->isHidden());
+    EXPECT_TRUE(w.Button15->isHidden());
+}
+
+TEST_F(KankyousetteiTest, CheckBoxesFollowTheirOwnLiteralsAndCouplings)
+{
+    store("MrsLineIsRag", QStringLiteral("true"));
+    store("MrsLineIsRag2", QStringLiteral("true"));
+    store("KagamiMonthHide", QStringLiteral("FULLDATE"));
+    store("MrsCutLineString", QStringLiteral("true")); // its on literal is "True"
+    store("GraphColorMrs", QStringLiteral("yellow"));  // a hand-edited file
+    store("BrevantoHidukeSet", QStringLiteral("x"));
+    TfKankyousettei &w = shown();
+    EXPECT_FALSE(w.CheckBox4->isChecked());
+    EXPECT_TRUE(w.CheckBox5->isChecked());
+    EXPECT_FALSE(w.CheckBox9->isChecked());
+    EXPECT_TRUE(w.CheckBox10->isChecked());
+    EXPECT_FALSE(w.CheckBox20->isChecked());
+    EXPECT_FALSE(w.CheckBox8->isChecked()); // RoundON defaulted to "false"
+    EXPECT_EQ(BoxColour(w.Edit12), 65535);
+    EXPECT_EQ(w.RadioGroup3->itemIndex(), 0);
+    EXPECT_EQ(w.RadioGroup1->itemIndex(), 2); // the filling went on to the end
+
+    // Month: checking 9 unchecks 10; unchecking 9 leaves both off.
+    w.CheckBox9->setChecked(true);
+    EXPECT_FALSE(w.CheckBox10->isChecked());
+    w.CheckBox9->setChecked(false);
+    w.Edit10->clear();
+    save();
+    EXPECT_EQ(setting("KagamiMonthHide"), QStringLiteral("false"));
+    EXPECT_EQ(setting("RoundON"), QStringLiteral("FALSE"));
+    EXPECT_EQ(setting("value2"), QStringLiteral("1"));
+    EXPECT_EQ(setting("MrsLineIsRag"), QStringLiteral("false"));
+    EXPECT_EQ(setting("MrsLineIsRag2"), QStringLiteral("true"));
+    EXPECT_EQ(setting("MrsCutLineString"), QStringLiteral("False"));
+    EXPECT_EQ(setting("GraphColorMrs"), QStringLiteral("65535"));
+    EXPECT_EQ(window.modalResult(), platform::mrOk);
+
+    // Full date is stored as such; CheckBox17 writes at once, before any 登録.
+    shown();
+    w.CheckBox10->setChecked(true);
+    w.CheckBox17->setChecked(true);
+    EXPECT_EQ(setting("GenbaHaigoKeiryoMake"), QStringLiteral("True"));
+    save();
+    EXPECT_EQ(setting("KagamiMonthHide"), QStringLiteral("FULLDATE"));
+}
+
+TEST_F(KankyousetteiTest, SaveOnAFolderWithoutDatabasesCreatesBothAndTheCompanyFile)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("new"));
+    TfKankyousettei &w = shown();
+    w.Edit1->setText(folder);
+    w.Edit2->setText(folder);
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    w.Button1->click();
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("品質管理09のデータベースのファイルがありません。作成します。"),
+                                      QStringLiteral("dide09のデータベースのファイルを作成します。")}));
+    EXPECT_TRUE(QFileInfo::exists(GetFileDBName()));
+    EXPECT_TRUE(QFileInfo::exists(GetFileDBNameHaigou()));
+    QStringList kikaku;
+    HaigoRyudoKikaku().MakeList(kikaku);
+    EXPECT_TRUE(kikaku.contains(QStringLiteral("[0]標準"))) << kikaku.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("PLANT.XML")));
+
+    // A second 登録 finds everything in place and says nothing.
+    ScriptedResponder quiet;
+    shown().Button1->click();
+    EXPECT_TRUE(quiet.shown().empty());
+}
+
+TEST_F(KankyousetteiTest, ImportChangesExactlyTheLinesTheFileHolds)
+{
+    const QString file = testenv::root() + QStringLiteral("/five.txt");
+    writeFile(file, "true\r\n0\r\nC:\\data\\\r\nC:\\open.bmp\r\nC:\\logo.bmp\r\n");
+    store("KaisituKetaCheck", QStringLiteral("true"));
+    TfKankyousettei &w = shown();
+    const auto before = [] {
+        QStringList values;
+        for (const QString &name : KankyoSetteiNames())
+            values << ReadSettingString(name);
+        return values;
+    }();
+    ScriptedResponder r;
+    r.answer(platform::mrYes).window(QStringLiteral("QFileDialog"), choose(file));
+    w.Button13->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.texts().value(0), QStringLiteral("環境設定ファイルを読み込むと現在の設定は上書きされますが\nよろしいですか"));
+    QStringList after;
+    for (const QString &name : KankyoSetteiNames())
+        after << ReadSettingString(name);
+    const QStringList imported = {QStringLiteral("true"), QStringLiteral("0"), QStringLiteral("C:\\data\\"),
+                                  QStringLiteral("C:\\open.bmp"), QStringLiteral("C:\\logo.bmp")};
+    EXPECT_EQ(after.mid(0, 5), imported);
+    EXPECT_EQ(after.mid(5), before.mid(5));
+    // The window shows what was read.
+    EXPECT_TRUE(w.CheckBox1->isChecked());
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("C:\\data\\"));
+    EXPECT_EQ(w.Edit14->text(), QStringLiteral("C:\\logo.bmp"));
+
+    // Export, then import of the written file, restores the values.
+    const QString out = testenv::root() + QStringLiteral("/out.txt");
+    r.window(QStringLiteral("QFileDialog"), choose(out));
+    w.Button14->click();
+    store("value1", QStringLiteral("false"));
+    r.answer(platform::mrYes).window(QStringLiteral("QFileDialog"), choose(out));
+    w.Button13->click();
+    EXPECT_EQ(setting("value1"), QStringLiteral("true"));
+
+    // No: nothing read.
+    r.answer(platform::mrNo);
+    store("value1", QStringLiteral("false"));
+    w.Button13->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(setting("value1"), QStringLiteral("false"));
+}
+
+TEST_F(KankyousetteiTest, DataFolderIsAcceptedOnlyWhenAFileCanBeWrittenThere)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("choice"));
+    writeFile(folder + QStringLiteral("/tmp.dat"), "the user's own file");
+    TfKankyousettei &w = shown();
+    ScriptedResponder r;
+    r.window(QStringLiteral("QFileDialog"), choose(folder));
+    w.Button3->click();
+    EXPECT_TRUE(r.shown().size() == 1); // the folder dialog only
+    EXPECT_EQ(w.Edit1->text(), QDir::toNativeSeparators(folder) + QDir::separator());
+    // Nothing of the test is left, and the user's file is untouched.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tmp.dat")});
+    QFile mine(folder + QStringLiteral("/tmp.dat"));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), QByteArray("the user's own file"));
+    EXPECT_NE(setting("HaigoDataPath09"), w.Edit1->text()); // stored only by 登録
+
+    // A folder that has gone by the time it is tested.
+    const QString gone = testenv::makeFolder(QStringLiteral("gone"));
+    r.window(QStringLiteral("QFileDialog"), [gone](QWidget *dialog) {
+        static_cast<QFileDialog *>(dialog)->selectFile(gone);
+        QDir(gone).removeRecursively();
+        return platform::mrOk;
+    });
+    r.answer(platform::mrOk);
+    w.Button3->click();
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("このフォルダは設定できません")});
+    EXPECT_EQ(w.Edit1->text(), QDir::toNativeSeparators(folder) + QDir::separator());
+}
+
+TEST_F(KankyousetteiTest, LocationControlsAndTheLocalPathSetList)
+{
+    store("HaigoDataPath09FHaigou", QStringLiteral("/net/haigou/"));
+    store("NetWorkHinkanSave", QStringLiteral("True"));
+    TfKankyousettei &w = shown();
+    EXPECT_FALSE(w.Edit15->isHidden());
+    EXPECT_FALSE(w.RadioGroup5->isHidden());
+    EXPECT_FALSE(w.Button15->isHidden());
+    EXPECT_TRUE(w.Button16->isHidden());
+
+    // 登録 with Edit15 emptied hides the connection method at the next showing.
+    w.Edit15->clear();
+    w.Edit1->setText(testenv::makeFolder(QStringLiteral("d")));
+    w.Edit2->setText(w.Edit1->text());
+    save();
+    store("NetWorkHinkanSave", QString());
+    shown();
+    EXPECT_TRUE(w.RadioGroup5->isHidden());
+
+    // The local list with only a quality-control folder: the mix-design network folder stays.
+    store("HaigoDataPath09FHaigou", QStringLiteral("/net/haigou/"));
+    shown();
+    ScriptedResponder r;
+    r.window(QStringLiteral("TflocalpassForm"), [](QWidget *window) {
+        auto *sets = static_cast<TflocalpassForm *>(window);
+        sets->folderBoxes.at(0)->setEditText(QStringLiteral("/q/"));
+        sets->folderBoxes.at(1)->setEditText(QString());
+        return platform::mrOk;
+    });
+    w.Button16->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(setting("qx09passdata"), QStringLiteral("/q/"));
+    EXPECT_EQ(w.Edit2->text(), QStringLiteral("/q/"));
+    EXPECT_EQ(setting("HaigoDataPath09FHaigou"), QStringLiteral("/net/haigou/"));
+    EXPECT_EQ(w.Edit15->text(), QStringLiteral("/net/haigou/"));
+}
