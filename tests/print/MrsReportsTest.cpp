@@ -9,6 +9,7 @@
 #include "print/marshall/MrsHeadBand.h"
 #include "print/marshall/MrsItiranBlock.h"
 #include "print/marshall/MrsReportsRegistration.h"
+#include "print/marshall/MrsSeijoBlocks.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/marshall/PlntMrsSheet.h"
 #include "record/TPrintHaigoritu.h"
@@ -347,6 +348,179 @@ TEST(PlantSheet, CaliperLayoutInItsOwnFont)
     EXPECT_EQ(doc.S.fontName(), QStringLiteral("ＭＳ 明朝"));
 }
 
+// --- the property table and its two blocks -----------------------------------------------------------------------
+
+namespace {
+
+// The points of the first text op equal to s (nullptr when none).
+const platform::PageOp *textOp(const Doc &doc, const QString &s, int page = 0)
+{
+    for (const auto &op : doc.ops(page))
+        if ((op.kind == platform::PageOp::TextRect || op.kind == platform::PageOp::Text) && op.text == s)
+            return &op;
+    return nullptr;
+}
+
+double pointsOf(const platform::PageOp &op) { return op.fontHeight * 72.0 / 254.0; }
+
+// The right end of the horizontal rules of the table (cm).
+double rightEnd(const Doc &doc)
+{
+    double r = 0;
+    for (const auto &op : doc.ops())
+        if (op.kind == platform::PageOp::Line && std::abs(op.y(0) - op.y(1)) < 1e-6)
+            r = std::max({r, op.x(0) / 100, op.x(1) / 100});
+    return r;
+}
+
+} // namespace
+
+struct SeijoLayoutCase {
+    const char *name;
+    bool caliper, sByF, nogisu;
+    const char *saiyoMitudo;
+    int columns;         // circled numbers drawn
+    double right;        // end of the horizontal rules
+    const char *col5;    // name of ⑤
+    const char *col16;   // name of ⑯ ("" none)
+    QStringList present; // formulas and units that must be drawn
+};
+
+class SeijoLayouts : public ::testing::TestWithParam<SeijoLayoutCase> {};
+
+TEST_P(SeijoLayouts, ColumnsHeadsAndRules)
+{
+    const auto &c = GetParam();
+    WriteSettingString(QStringLiteral("PMA_SaiyoMitudo"), QString::fromLatin1(c.saiyoMitudo));
+    auto d = marshallMix(3);
+    d->IMrs.IKyoSitaiPrint = c.caliper;
+    d->ISByFPrev = c.sByF;
+    d->IMrs.INogisu = c.nogisu;
+    Doc doc;
+    print::DrawMrsSeijoHyo(doc.S, *d, 0, 3.0, 3.0);
+    const QStringList circled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
+                                 "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲"};
+    int shown = 0;
+    for (const QString &n : circled)
+        shown += doc.has(n) ? 1 : 0;
+    EXPECT_EQ(shown, c.columns) << c.name;
+    EXPECT_NEAR(rightEnd(doc), c.right, 1e-3) << c.name;
+    const QStringList names = verticalTexts(doc);
+    ASSERT_EQ(names.size(), c.columns) << c.name;
+    EXPECT_EQ(names[4], QString::fromUtf8(c.col5)) << c.name;
+    EXPECT_EQ(c.columns >= 16 ? names[15] : QString(), QString::fromUtf8(c.col16)) << c.name;
+    for (const QString &t : c.present)
+        EXPECT_TRUE(doc.has(t)) << c.name << " " << t.toStdString();
+    // The head band starts 1.2 below the origin: ① in y 4.2..4.6; no rule or text lies above it.
+    EXPECT_EQ(doc.cell(0, 4.2, 21, 4.6).left(2), QStringLiteral("①②"));
+    EXPECT_GE(lowestY(doc), 4.2 - 0.02) << c.name;
+    EXPECT_NEAR(highestY(doc), 3.0 + 13.8, 0.02) << c.name; // the notes end the block
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeijoLayouts,
+    ::testing::Values(
+        SeijoLayoutCase{"caliper ignores S/F", true, true, false, "", 19, 20.5, "表乾質量", "供試体直径",
+                        {"ノギス法", "②×⑰", "⑱", "⑨", "×100"}},
+        SeijoLayoutCase{"standard", false, false, false, "true", 15, 19.5, "絶乾質量", "", {"⑤－④", "Ｂ×⑬"}},
+        SeijoLayoutCase{"standard with S/F", false, true, false, "TRUE", 16, 20.5, "表乾質量", "Ｓ／Ｆ",
+                        {"⑭／⑮", "ﾌﾛｰ値"}},
+        SeijoLayoutCase{"caliper method", false, false, true, "true", 15, 19.5, "供試体断面積", "",
+                        {"②×⑤", "xπ", "④"}}));
+
+struct SeijoBlockCase {
+    const char *name;
+    bool plant; // PrintMrsSeijo, else PrintSetteiAsMrs2
+    bool caliper;
+    bool hideZanryu;
+    const char *heading, *caption, *noteB;
+    double valuePoints;
+    double suisinTop; // top of the water-immersion label (offset from Y)
+};
+
+class SeijoBlocks : public ::testing::TestWithParam<SeijoBlockCase> {};
+
+TEST_P(SeijoBlocks, HeadingsGroupsAndResidualStability)
+{
+    const auto &c = GetParam();
+    WriteSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg"), QStringLiteral("False"));
+    auto d = marshallMix(3);
+    d->IMrs.IKyoSitaiPrint = c.caliper;
+    d->IZanryuAnteidoHide = c.hideZanryu;
+    d->IMrsseijo.Plant[10] = QStringLiteral("88.5");
+    d->IMrsseijo.Situnai[10] = QStringLiteral("91.2");
+    const double Y = 2.0;
+    Doc doc;
+    if (c.plant)
+        print::PrintMrsSeijo(doc.S, *d, kFont, 4, 5, 3.0, Y);
+    else
+        print::PrintSetteiAsMrs2(doc.S, *d, kFont, 6, 7, 3.0, Y);
+    EXPECT_TRUE(doc.has(QString::fromUtf8(c.heading))) << c.name;
+    EXPECT_TRUE(doc.has(QString::fromUtf8(c.caption))) << c.name;
+    EXPECT_TRUE(doc.has(QString::fromUtf8(c.noteB))) << c.name;
+    const QString zanryu = c.plant ? QStringLiteral("残留安定度= 88.5 ％") : QStringLiteral("残留安定度= 91.2 ％");
+    EXPECT_EQ(doc.has(zanryu), !c.hideZanryu) << c.name;
+    EXPECT_EQ(doc.has(QStringLiteral("残 留 安 定 度 ＝ (60℃､48時間水浸後の安定度(kN)／安定度(kN))×100")),
+              !c.hideZanryu);
+    // The standard group's values come from entry 11 (plant) or 9 (set content), the water-immersion group's from
+    // 12 or 10; the first specimen's mass in air stands in ③ of each group's first row.
+    const int e = c.plant ? 11 : 9;
+    const double x0 = c.caliper ? 3.4 : 4.0, w = c.caliper ? 0.9 : 1.0333;
+    EXPECT_EQ(doc.cell(x0 + 2 * w, Y + 6.7, x0 + 3 * w, Y + 7.1), QStringLiteral("12%1").arg(e) + QLatin1Char('0')) << c.name;
+    EXPECT_EQ(doc.cell(x0 + 2 * w, Y + 9.5, x0 + 3 * w, Y + 9.9), QStringLiteral("12%1").arg(e + 1) + QLatin1Char('0')) << c.name;
+    // The averages: stability in ⑭ of the seventh row.
+    EXPECT_EQ(doc.cell(x0 + 13 * w, Y + 9.1, x0 + 14 * w, Y + 9.5), QStringLiteral("9.%1").arg(e)) << c.name;
+    // ⑬ holds the load-ring readings.
+    EXPECT_EQ(doc.cell(x0 + 12 * w, Y + 6.7, x0 + 13 * w, Y + 7.1), QStringLiteral("410")) << c.name;
+    const auto *value = textOp(doc, QStringLiteral("12%1").arg(e) + QLatin1Char('0'));
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(pointsOf(*value), c.valuePoints, 0.05) << c.name;
+    const auto *suisin = textOp(doc, QStringLiteral(" 水　浸 "));
+    ASSERT_NE(suisin, nullptr);
+    EXPECT_NEAR((suisin->y(0) + suisin->y(1)) / 200, Y + (c.suisinTop + 11.9) / 2, 0.02) << c.name;
+    EXPECT_NEAR(pointsOf(*suisin), 10, 0.05);
+    // The asphalt content of the standard group in ①.
+    EXPECT_EQ(doc.cell(x0, Y + 7.5, x0 + w, Y + 8.3), d->IMrs.IMrsData[e].IAsRyo.str()) << c.name;
+    EXPECT_EQ(doc.S.fontSize(), 10);
+    EXPECT_NEAR(highestY(doc), Y + (c.hideZanryu ? 13.8 : 14.2), 0.02) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeijoBlocks,
+    ::testing::Values(
+        SeijoBlockCase{"plant standard", true, false, false, "4）試験練り混合物のマーシャル性状値",
+                       "表－5　マーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２５０", 10, 9.7},
+        SeijoBlockCase{"plant caliper", true, true, true, "4）試験練り混合物のマーシャル性状値",
+                       "表－5　マーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２５０", 9, 9.7},
+        SeijoBlockCase{"set content standard", false, false, false, "6）設定アスファルト量におけるマーシャル性状値",
+                       "表－7　設定アスファルト量におけるマーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２４５", 9,
+                       9.5},
+        SeijoBlockCase{"set content caliper", false, true, true, "6）設定アスファルト量におけるマーシャル性状値",
+                       "表－7　設定アスファルト量におけるマーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２４５", 8,
+                       9.7}));
+
+TEST(SeijoBlocks, MissingAverageDensityAndHiddenReadings)
+{
+    WriteSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg"), QStringLiteral("True"));
+    auto d = marshallMix(3);
+    d->IMrs.IMrsData[10].IJituMituHeikin = QString();
+    d->IMrs.IRikikei[0] = QString();
+    d->IMrsseijo.Situnai[10] = QString();
+    Doc doc;
+    print::PrintSetteiAsMrs2(doc.S, *d, kFont, 1, 1, 3.0, 3.0);
+    const double x0 = 4.0, w = 1.0333, top = 3.0 + 9.5;
+    EXPECT_EQ(doc.cell(x0, top, x0 + w, top + 2.8), QString());                       // no asphalt content
+    EXPECT_EQ(doc.cell(x0 + 7 * w, top + 2.4, x0 + 8 * w, top + 2.8), QString());     // no theoretical density
+    EXPECT_EQ(doc.cell(x0 + 8 * w, top + 2.4, x0 + 9 * w, top + 2.8), QString());     // (not stored)
+    EXPECT_EQ(doc.cell(x0 + 9 * w, top + 2.4, x0 + 10 * w, top + 2.8), QStringLiteral("4.10")); // voids still print
+    EXPECT_EQ(doc.cell(x0 + 2 * w, top, x0 + 3 * w, top + 0.4), QStringLiteral("12100")); // specimens still print
+    EXPECT_EQ(doc.cell(x0 + 12 * w, 3.0 + 6.7, x0 + 13 * w, 3.0 + 7.1), QString());     // readings hidden
+    EXPECT_TRUE(doc.has(QStringLiteral("力　計　の　係　数（Ｂ）＝")));
+    EXPECT_TRUE(doc.has(QStringLiteral("1）設定アスファルト量におけるマーシャル性状値")));
+    EXPECT_FALSE(doc.has(QStringLiteral("残留安定度=  ％")));
+    EXPECT_EQ(doc.S.fontSize(), 10);
+}
+
 // --- registration and the whole pages ----------------------------------------------------------------------------
 
 class MrsReportsPages : public ::testing::Test {
@@ -380,12 +554,39 @@ TEST_F(MrsReportsPages, RegisteredBlocksDrawTheFixturePagesAndWritePdf)
     PL.NewPage();
     PL.SetFontName(kFont);
     print::MrsReportBlocks().PrintPlntMrs2(PL, 1, 1, 3.0, 3.0, kFont);
+    // The report's two property blocks on one page, as the document places them.
+    PL.NewPage();
+    d->IMrsseijo.Situnai[10] = QStringLiteral("91.2");
+    d->IMrsseijo.Plant[10] = QStringLiteral("88.5");
+    call = {};
+    call.N1 = 3;
+    call.N2 = 4;
+    call.X = 3.0;
+    call.Y = 0.5;
+    EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::SetteiAsMrs2, S, ctx, call));
+    call.Y = 14.7;
+    EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::MrsSeijo, S, ctx, call));
+    PL.NewPage();
+    EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::PlntMrs, S, ctx, call));
+    // The set-content page of the Marshall window.
+    PL.NewPage();
+    PrintHaigoritu().PData.IMrs.IKyoSitaiPrint = true;
+    ASSERT_TRUE(print::MrsReportBlocks().PrintSetteiAsMrs2);
+    print::MrsReportBlocks().PrintSetteiAsMrs2(PL, 1, 1, 1, 3.0, 3.0);
     PL.EndDoc();
-    ASSERT_EQ(PL.PageCount(), 3);
-    QStringList texts;
-    for (const auto &op : PL.Document().pages[2].ops)
-        texts << op.text;
-    EXPECT_TRUE(texts.contains(QStringLiteral("標準")));
+    ASSERT_EQ(PL.PageCount(), 6);
+    auto textsOf = [&](int page) {
+        QStringList texts;
+        for (const auto &op : PL.Document().pages[size_t(page)].ops)
+            texts << op.text;
+        return texts;
+    };
+    EXPECT_TRUE(textsOf(2).contains(QStringLiteral("標準")));
+    EXPECT_TRUE(textsOf(3).contains(QStringLiteral("3）設定アスファルト量におけるマーシャル性状値")));
+    EXPECT_TRUE(textsOf(3).contains(QStringLiteral("3）試験練り混合物のマーシャル性状値")));
+    EXPECT_TRUE(textsOf(4).contains(QStringLiteral("マーシャル安定度試験")));
+    EXPECT_TRUE(textsOf(5).contains(QStringLiteral("ノギス法")));
+    EXPECT_TRUE(textsOf(5).contains(QStringLiteral("1）設定アスファルト量におけるマーシャル性状値")));
     QTemporaryDir tmp;
     QString dir = qEnvironmentVariable("KOBRANT_MRSREPORTS_PDF_DIR");
     if (dir.isEmpty())

@@ -27,10 +27,11 @@ struct MrsColumns {
     static MrsColumns Standard(bool sByF) { return {false, 4.0, 1.0333, sByF ? 16 : 15}; }
 };
 
-// Where the two sheets' heads differ: the result list writes ⑫ as "⑨/⑪ ×100" and gives the area columns a
+// Where the sheets' heads differ: the result list writes ⑫ as "⑨/⑪ ×100" and gives the area columns a
 // superscript "3"; the plant trial-mix sheet writes ⑫ as a plain fraction and ⑤ under the caliper method without
-// superscript.
-enum class MrsHeadStyle { ResultList, PlantSheet };
+// superscript; the property table writes ⑫ as the result list does, the rest as the plant sheet, with the
+// superscript of ⑲ over the whole of "g/cm" and "ノギス法" from x 16.9.
+enum class MrsHeadStyle { ResultList, PlantSheet, PropertyTable };
 
 // The column names, units and formulas that depend on the mix: ① by recycled aggregate, ④ to ⑥ by the caliper
 // method, ⑤ by the oven-dry setting (PMA_SaiyoMitudo exactly "true"; not read under the caliper method).
@@ -46,9 +47,10 @@ struct MrsHeadInputs {
 // at another size restore the entry size (whole points); lines take the current pen.
 void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const MrsHeadInputs &in, MrsHeadStyle style);
 
-// The column rules X(first)..X(last) of a Marshall table from y 7.5 to bottom; a rule inside a group head (after
-// ⑦ and ⑬, and ⑯ to ⑱ in the caliper layout) leaves the group head's row 7.9..8.3 free and closes it at 8.3.
-void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom);
+// The column rules X(first)..X(last) of a Marshall table from y top (the top of the band) to bottom; a rule inside
+// a group head (after ⑦ and ⑬, and ⑯ to ⑱ in the caliper layout) leaves the group head's row top + 0.4..top + 0.8
+// free and closes it at top + 0.8.
+void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom, double top = 7.5);
 
 // The values of one test group with its top at y top: specimen(k, s) in row s (1..6) of column k (2..K), then
 // average(k) in the seventh row for columns 7..K. A value blank after trimming is not drawn; the others are drawn
