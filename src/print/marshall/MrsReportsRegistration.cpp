@@ -3,6 +3,7 @@
 #include "platform/print/TplPrev.h"
 #include "print/frame/ReportBlocks.h"
 #include "print/marshall/MrsItiranBlock.h"
+#include "print/marshall/MrsKekkaBlock.h"
 #include "print/marshall/MrsSeijoBlocks.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/marshall/PlntMrsSheet.h"
@@ -14,6 +15,9 @@ void RegisterMrsReports()
 {
     RegisterReportRoutine(ReportRoutine::MrsItiran2, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
         PrintMrsItiran2(S, c.D, c.Fontmei, a.Mode);
+    });
+    RegisterReportRoutine(ReportRoutine::Mrs, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintMrs(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
     });
     RegisterReportRoutine(ReportRoutine::SetteiAsMrs2, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
         PrintSetteiAsMrs2(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
@@ -34,6 +38,10 @@ void RegisterMrsReports()
     blocks.PrintSetteiAsMrs2 = [](platform::TplPrev &PL, int N1, int N2, int, double X, double Y) {
         DocumentSurface S(PL);
         PrintSetteiAsMrs2(S, PrintHaigoritu().PData, S.fontName(), N1, N2, X, Y);
+    };
+    blocks.PrintMrs = [](platform::TplPrev &PL, int N1, int N2, double X, double Y) {
+        DocumentSurface S(PL);
+        PrintMrs(S, PrintHaigoritu().PData, S.fontName(), N1, N2, X, Y);
     };
     blocks.PrintPlntMrs2 = [](platform::TplPrev &PL, int, int, double, double, const QString &Fomei) {
         DocumentSurface S(PL);
