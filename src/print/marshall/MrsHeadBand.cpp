@@ -183,6 +183,50 @@ void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
         draw(average(k), k, top + 2.4, top + 2.8);
 }
 
+void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
+                       bool theoryNeedsDensity, bool trimmed)
+{
+    auto specimenOf = [&](int k) -> int {
+        switch (k) {
+        case 2: case 3: case 4: case 5: case 6: case 7:
+            return k - 2;
+        case 13:
+            return readings ? 6 : -1;
+        case 14:
+            return 7;
+        case 15:
+            return 8;
+        case 16: case 17: case 18: case 19:
+            return cols.caliper ? k - 7 : 13;
+        default:
+            return -1;
+        }
+    };
+    const bool measured = !g.IJituMituHeikin.str().isEmpty();
+    auto averageOf = [&](int k) -> QString {
+        switch (k) {
+        case 7: return g.IJituMituHeikin.str();
+        case 8: return measured || !theoryNeedsDensity ? g.IRironMitudo.str() : QString();
+        case 9: return g.IAsYosekiRitu.str();
+        case 10: return g.IKugekiritu.str();
+        case 11: return g.IKotuKangeki.str();
+        case 12: return g.IHowado.str();
+        case 14: return g.IAnteidoHeikin.str();
+        case 15: return g.IFllowHeikin.str();
+        case 16: return cols.caliper ? QString() : g.ISByF.str();
+        case 19: return g.IKyoJitumituHeikin.str();
+        default: return {};
+        }
+    };
+    DrawMrsGroupValues(
+        S, cols, top,
+        [&](int k, int s) {
+            const int v = specimenOf(k);
+            return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
+        },
+        averageOf, trimmed);
+}
+
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
 {
     switch (k) {

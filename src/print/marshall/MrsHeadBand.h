@@ -5,6 +5,7 @@
 #include "print/draw/CmSurface.h"
 
 struct TIPData;
+struct TIMrsData;
 
 // The numbered column heads of the Marshall tables: for each column its circled number, its name written
 // vertically, its unit and, for a computed column, its formula in column numbers ("⑤－④", "③" over "⑥" …), with
@@ -58,6 +59,13 @@ void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int las
 void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
                         const std::function<QString(int k, int s)> &specimen,
                         const std::function<QString(int k)> &average, bool trimmed);
+
+// The values of Marshall test g as one group of a table with its top at y top: column k's specimen value (v 0..5
+// in ② to ⑦, the load-ring reading in ⑬ only when readings, stability and flow in ⑭ ⑮, the caliper values in
+// ⑯ to ⑲ or S/F in a standard ⑯) and its average (⑦ to ⑫, ⑭, ⑮, S/F or the caliper density); the theoretical
+// density only beside a measured density when theoryNeedsDensity.
+void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
+                       bool theoryNeedsDensity, bool trimmed);
 
 // Draws fn at another font size, then returns to the entry size in whole points (as every cell of these sheets
 // drawn at its own size does).

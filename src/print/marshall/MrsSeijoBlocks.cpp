@@ -78,45 +78,9 @@ void FillMrsSeijoGroup(CmSurface &S, const TIPData &D, double Y, int j, int entr
 {
     const MrsColumns cols = columnsOf(D);
     const auto &g = D.IMrs.IMrsData[entry];
-    const bool measured = !g.IJituMituHeikin.str().isEmpty();
-    const bool rikikei = ReadSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg")) != QLatin1String("True");
-    auto specimenOf = [&](int k) -> int {
-        if (k >= 2 && k <= 7)
-            return k - 2;
-        if (k == 13)
-            return rikikei ? 6 : -1;
-        if (k == 14 || k == 15)
-            return k - 7;
-        if (k == 16)
-            return cols.caliper ? 9 : 13;
-        if (k >= 17 && k <= 19)
-            return k - 7;
-        return -1;
-    };
-    auto averageOf = [&](int k) -> QString {
-        switch (k) {
-        case 7: return g.IJituMituHeikin.str();
-        case 8: return measured ? g.IRironMitudo.str() : QString();
-        case 9: return g.IAsYosekiRitu.str();
-        case 10: return g.IKugekiritu.str();
-        case 11: return g.IKotuKangeki.str();
-        case 12: return g.IHowado.str();
-        case 14: return g.IAnteidoHeikin.str();
-        case 15: return g.IFllowHeikin.str();
-        case 16: return cols.caliper ? QString() : g.ISByF.str();
-        case 19: return g.IKyoJitumituHeikin.str();
-        default: return {};
-        }
-    };
-    AtFontSize(S, valueSize, [&] {
-        DrawMrsGroupValues(
-            S, cols, Y + 6.7 + 2.8 * (j - 1),
-            [&](int k, int s) {
-                const int v = specimenOf(k);
-                return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
-            },
-            averageOf, false);
-    });
+    const bool readings = ReadSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg")) != QLatin1String("True");
+    AtFontSize(S, valueSize,
+               [&] { DrawMrsTestValues(S, cols, Y + 6.7 + 2.8 * (j - 1), g, readings, true, false); });
 }
 
 namespace {
