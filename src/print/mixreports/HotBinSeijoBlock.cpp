@@ -16,7 +16,7 @@ QString binName(const TIPData &D, const QString &name)
     for (const auto &cell : D.Plant.BinName[0])
         if (SameName(cell.str(), name))
             return name;
-    if (name == QLatin1String("再生骨材") && !D.SaikotuKikaku[0].SaikotuName.str().isEmpty() &&
+    if (name == QStringLiteral("再生骨材") && !D.SaikotuKikaku[0].SaikotuName.str().isEmpty() &&
         !D.SaikotuKikaku[1].SaikotuName.str().isEmpty() && D.IHotbinSaikotuTougou)
         return name;
     return GetPrintMei(D, name);
