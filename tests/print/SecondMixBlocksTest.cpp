@@ -3,9 +3,9 @@
 // a recycled mix with these blocks through the whole build into a PDF.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <algorithm>
 #include <functional>
 
@@ -648,4 +648,44 @@ TEST(SecondHotBinSeijo, RecycledBinHeadingAndNote)
             EXPECT_LE(dashes.back().second, kHx + x + 1.82) << x;
         }
     }
+}
+
+// --- the whole build ----------------------------------------------------------------------------------------------
+
+// A recycled fixture mix with the four blocks chosen, built on FormPrev by the preview driver and written as PDF.
+// Set KOBRANT_SECOND_MIX_PDF to keep the file for a look at the pages.
+TEST(SecondMixBlocksOutput, RecycledMixPreviewsTheFourBlocksAndExportsThem)
+{
+    FakePrinters printers;
+    print::RegisterMixReports();
+    auto d = recycledMix();
+    FillReportExtras(*d);
+    d->SinkotuData[0].Sikenti[4] = QStringLiteral("3.1");
+    d->SinkotuData[0].Sikenti[5] = QStringLiteral("18.5");
+    PrintHaigoritu().PData = *d;
+
+    TFormPrint form;
+    print::TFormPrev formPrev;
+    for (int box : {3, 9, 12, 14})
+        form.CheckBoxN(box)->setChecked(true);
+    testenv::buildPreview(form, formPrev);
+    print::ClearReportRoutines();
+    FreePrintHaigoritu();
+
+    const print::TPrevX &X = *formPrev.PrevX1;
+    ASSERT_GE(X.PageCount(), 2);
+    QString all;
+    for (const auto &page : X.Document().pages)
+        for (const auto &op : page.ops)
+            all += op.text + QLatin1Char('|');
+    for (const char16_t *s : {u"1） 骨材性状", u"|18|.5|", u"2） 理論最大密度の計算", u"新ｱｽﾌｧﾙﾄ",
+                              u"3）設定アスファルト量における室内配合", u"1）ホットビンの性状と合成粒度",
+                              u"[注]合成粒度は、再生骨材の配合率を一定として試算により求めた。"})
+        EXPECT_TRUE(all.contains(QString::fromUtf16(s))) << QString::fromUtf16(s).toStdString();
+
+    QString file = qEnvironmentVariable("KOBRANT_SECOND_MIX_PDF");
+    if (file.isEmpty())
+        file = testenv::root() + QStringLiteral("/second-mix.pdf");
+    ASSERT_TRUE(testenv::writePreviewPdf(formPrev, file));
+    EXPECT_GT(QFileInfo(file).size(), 10000);
 }
