@@ -5,7 +5,9 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TestSheetPage.h"
+#include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/CmSurface.h"
 
@@ -403,6 +405,12 @@ QString MitudoMassText(const QString &Value)
     return platform::FormatFloat(QStringLiteral("0.0"), cut);
 }
 
+QString MitudoKyusuiRunTitle()
+{
+    return setting("MitudoKyusui_Hijyukyusui") == QLatin1String("True") ? QStringLiteral("骨材の比重及び吸水率試験")
+                                                                         : QStringLiteral("骨材の密度及び吸水率試験");
+}
+
 QString MitudoSheetFontName() { return TestSheetFontName(QStringLiteral("ＭＳ　ゴシック")); }
 
 void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui &D)
@@ -448,4 +456,58 @@ void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui
     for (int k = 0; k < lines.size() && k < room; ++k)
         text(S, lines[k], 0, 0.8f, float(top + 0.4 * k), 15.3f, float(top + 0.4 * (k + 1)));
     S.setFontSize(10);
+}
+
+// --- the page loops of TMitudoKyusuiShiken -------------------------------------------------------------------------
+
+void TMitudoKyusuiShiken::SetReportQuery(platform::Query &QRY, int N) const
+{
+    const TMitudoKyusui &d = MKData;
+    if (N == 0) {
+        QRY.setSql(QStringLiteral(
+            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
+        QRY.setString(QStringLiteral("A"), d.CODE);
+        QRY.setString(QStringLiteral("B"), d.fZairyoName);
+        QRY.setDateTime(QStringLiteral("C"), std::trunc(d.fShikenbi));
+    } else if (N == 1) {
+        QRY.setSql(QStringLiteral(
+            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI"));
+        QRY.setString(QStringLiteral("A"), d.CODE);
+        QRY.setString(QStringLiteral("B"), d.fZairyoName);
+    } else {
+        QRY.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI"));
+        QRY.setString(QStringLiteral("A"), d.CODE);
+    }
+}
+
+void TMitudoKyusuiShiken::drawSheets(platform::Query &QRY, CmSurface &S, const QString &FontName)
+{
+    QRY.open();
+    if (QRY.eof()) {
+        MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
+        return;
+    }
+    for (bool first = true; !QRY.eof(); QRY.next(), first = false) {
+        MKData = TMitudoKyusui{}; // a short blob leaves nothing of the row before
+        QRY.fieldRecord(QStringLiteral("DATA"), MKData);
+        MKData.fZairyoName = QRY.fieldString(QStringLiteral("SIRYOUMEI"));
+        MKData.fShikenbi = std::trunc(QRY.fieldDateTime(QStringLiteral("SIKENBI")));
+        MKData.Koujimei = GetKoujiToCode(QRY.fieldString(QStringLiteral("KOUJIID")));
+        if (!first)
+            S.newPage();
+        MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
+        MitudoKyusuiData(S, FontName, MKData);
+    }
+}
+
+void TMitudoKyusuiShiken::ToPrevGamen(platform::Query &QRY, platform::TplPrev &PL, const QString &FontName)
+{
+    print::DocumentSurface S(PL);
+    drawSheets(QRY, S, FontName);
+}
+
+void TMitudoKyusuiShiken::ToPrevGamen(platform::Query &QRY, print::TPrevX &PrevX, const QString &FontName)
+{
+    print::PrevXSurface S = TestSheetControlSurface(PrevX);
+    drawSheets(QRY, S, FontName);
 }

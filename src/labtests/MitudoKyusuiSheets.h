@@ -37,5 +37,8 @@ bool MitudoMassRow(const QString &Kotuzai, int i);
 // A mass as the document prints it: the number cut towards zero to one decimal, "0.0" for a text that is no
 // number ("123.45" → "123.4", "-3.27" → "-3.2").
 QString MitudoMassText(const QString &Value);
+// The title of a print run: "骨材の比重及び吸水率試験" when MitudoKyusui_Hijyukyusui is "True", else
+// "骨材の密度及び吸水率試験".
+QString MitudoKyusuiRunTitle();
 // The font of the density sheets: the setting hin_prnfont2, "ＭＳ　ゴシック" when it is empty.
 QString MitudoSheetFontName();

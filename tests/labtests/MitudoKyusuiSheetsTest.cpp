@@ -1,13 +1,26 @@
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <functional>
+#include <memory>
 
+#include "MitudoKyusuiTestSupport.h"
 #include "SheetOps.h"
+#include "core/windows/DropDownComboBox.h"
 #include "core/SettingsStore.h"
 #include "labtests/MitudoKyusuiSheets.h"
 #include "labtests/TestSheetPage.h"
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+#include "labtests/TfTestPickLists.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
 #include "print/preview/TPrevX.h"
+#include "print/preview/TfInjisentaku.h"
+#include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
+#include "support/PdfPreview.h"
 
 using platform::PageOp;
 using sheet_test::Ops;
@@ -295,3 +308,239 @@ TEST_F(DensitySheet, TheControlTwinDiffersWhereItShould)
     EXPECT_FALSE(coarseSheet.has("×⑦"));
 }
 
+
+// --- the print run of the density-test window --------------------------------------------------------------------
+
+namespace {
+
+class DensityPrintRun : public mitudo_test::MitudoKyusuiTest {
+protected:
+    void SetUp() override
+    {
+        MitudoKyusuiTest::SetUp();
+        for (const char *name : {"hinkan_printkoujimei", "MitudoKyusui_Hijyukyusui", "SeirekiHyouki", "hin_prnfont2"})
+            WriteSettingString(QString::fromLatin1(name), QString());
+        WriteSettingString(QStringLiteral("hinkan_printkoujimei"), QStringLiteral("True"));
+        w = std::make_unique<TfKotuzaiMitudoKyusui>();
+        w->show();
+        TMitudoKyusuiShiken &m = w->Record();
+        store(m, "K1", "6号砕石", mitudo_test::day(2024, 4, 8), "1", "21");
+        store(m, "K1", "6号砕石", mitudo_test::day(2024, 4, 1), "0", "11");
+        store(m, "K1", "5号砕石", mitudo_test::day(2024, 5, 1), "2", "51");
+        store(m, "K2", "6号砕石", mitudo_test::day(2024, 4, 1), "0", "99");
+        showKey("6号砕石", "2024/04/01");
+    }
+    void TearDown() override
+    {
+        w.reset();
+        MitudoKyusuiTest::TearDown();
+    }
+    void showKey(const char *sample, const char *date)
+    {
+        w->Edit2->setText(QStringLiteral("K1"));
+        w->ComboBox4->setEditText(QStringLiteral("本線工事"));
+        w->ComboBox1->setEditText(QString::fromUtf8(sample));
+        w->ComboBox2->setEditText(QString::fromLatin1(date));
+    }
+    // The mark (measurement 1, value ①, a mass: cut to one decimal) of each page of the job.
+    static QStringList marks(const FakePrinters::Job &job)
+    {
+        QStringList found;
+        for (const platform::Page &page : job.document.pages) {
+            QString mark;
+            for (const PageOp &op : page.ops)
+                if ((op.kind == PageOp::TextRect || op.kind == PageOp::Text) &&
+                    QStringList{"11.0", "21.0", "51.0", "99.0", "11", "21"}.contains(op.text))
+                    mark = op.text;
+            found << mark;
+        }
+        return found;
+    }
+    static void click(QWidget *window, const char *name)
+    {
+        window->findChild<QPushButton *>(QLatin1String(name))->click();
+    }
+    // One printed run of the choice N; its job.
+    FakePrinters::Job printed(int N)
+    {
+        FakePrinters printers;
+        w->MakePrev2(1, N, QString());
+        EXPECT_EQ(printers.jobs.size(), 1u);
+        return printers.jobs.empty() ? FakePrinters::Job{} : printers.jobs[0];
+    }
+
+    std::unique_ptr<TfKotuzaiMitudoKyusui> w;
+};
+
+} // namespace
+
+TEST_F(DensityPrintRun, TheChoiceSelectsAndOrdersThePages)
+{
+    struct Case {
+        int N;
+        const char *sample;
+        QStringList marks;
+    };
+    const Case cases[] = {
+        {0, "6号砕石", {"11.0"}},
+        {1, "6号砕石", {"11.0", "21.0"}},          // by day
+        {2, "6号砕石", {"51.0", "11.0", "21.0"}},  // by sample and day; the other project's test left out
+        {0, "7号砕石", {""}},                      // not stored: one sheet without values
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.N);
+        showKey(c.sample, "2024/04/01");
+        const FakePrinters::Job job = printed(c.N);
+        EXPECT_EQ(job.title, QStringLiteral("骨材の密度及び吸水率試験"));
+        EXPECT_EQ(marks(job), c.marks);
+        for (const platform::Page &page : job.document.pages)
+            EXPECT_TRUE(Ops{page.ops}.anyTextContains(QStringLiteral("の密度及び吸水率試験")));
+        if (!c.marks.first().isEmpty())
+            EXPECT_TRUE(Ops{job.document.pages[0].ops}.has("本線工事")); // the project name of the row's code
+    }
+    // Each page in the layout of its test's kind: 5号砕石 by the second fine method, 6号砕石 of 4/1 coarse.
+    const FakePrinters::Job all = printed(2);
+    ASSERT_EQ(all.document.pages.size(), 3u);
+    EXPECT_TRUE(Ops{all.document.pages[0].ops}.has("⑭"));
+    EXPECT_TRUE(Ops{all.document.pages[1].ops}.has("粗骨材の密度及び吸水率試験"));
+    EXPECT_TRUE(Ops{all.document.pages[2].ops}.has("細骨材の密度及び吸水率試験"));
+    EXPECT_FALSE(Ops{all.document.pages[2].ops}.has("⑭"));
+}
+
+TEST_F(DensityPrintRun, TheProjectNameComesFromTheProjectRegister)
+{
+    TMitudoKyusuiShiken &m = w->Record();
+    m.Clear();
+    m.MKData.CODE = QStringLiteral("K9"); // no project of that code
+    m.MKData.Koujimei = QStringLiteral("古い工事");
+    m.MKData.fZairyoName = QStringLiteral("6号砕石");
+    m.MKData.fShikenbi = mitudo_test::day(2024, 6, 1);
+    m.MKData.SikenData[0][0] = QStringLiteral("11");
+    {
+        ScriptedResponder none;
+        ASSERT_TRUE(m.PutData());
+    }
+    w->Edit2->setText(QStringLiteral("K9"));
+    w->ComboBox2->setEditText(QStringLiteral("2024/06/01"));
+    const FakePrinters::Job job = printed(0);
+    ASSERT_EQ(marks(job), QStringList{"11.0"});
+    EXPECT_FALSE(Ops{job.document.pages[0].ops}.has("古い工事"));
+    EXPECT_EQ(w->Record().MKData.Koujimei.str(), QString()); // the record holds the last printed row
+}
+
+TEST_F(DensityPrintRun, OriginFontAndTitleFollowTheSettings)
+{
+    struct Case {
+        const char *name;
+        int position;
+        const char *edits[4]; // Edit1, Edit2, Edit5, Edit6
+        QPointF origin;       // the page origin (cm)
+        const char *font;
+        const char *hijyukyusui;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"offsets 10 and 5 mm", 0, {"10", "5", "20", "20"}, {-1.0, -0.5}, "", "", "骨材の密度及び吸水率試験"},
+        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, 0}, "", "True", "骨材の比重及び吸水率試験"},
+        {"a font of the settings", 0, {"", "", "", ""}, {0, 0}, "IPAGothic", "", "骨材の密度及び吸水率試験"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettingString(QStringLiteral("hin_prnfont2"), QString::fromUtf8(c.font));
+        WriteSettingString(QStringLiteral("MitudoKyusui_Hijyukyusui"), QString::fromUtf8(c.hijyukyusui));
+        print::Tfprinterset &settings = w->PrinterSet();
+        settings.SetPrintPosition(c.position);
+        settings.Edit1->setText(QString::fromLatin1(c.edits[0]));
+        settings.Edit2->setText(QString::fromLatin1(c.edits[1]));
+        settings.Edit5->setText(QString::fromLatin1(c.edits[2]));
+        settings.Edit6->setText(QString::fromLatin1(c.edits[3]));
+        const FakePrinters::Job job = printed(0);
+        EXPECT_EQ(job.title, QString::fromUtf8(c.title));
+        ASSERT_EQ(job.document.pages.size(), 1u);
+        const Ops s{job.document.pages[0].ops};
+        ASSERT_FALSE(s.ops.empty());
+        EXPECT_EQ(s.ops.front().kind, PageOp::Rectangle);
+        EXPECT_NEAR(print::CmOriginX, c.origin.x(), 1e-5);
+        EXPECT_NEAR(print::CmOriginY, c.origin.y(), 1e-5);
+        EXPECT_EQ(s.ops.front().points[0], QPointF(Ops::ux(0), Ops::uy(0))); // the frame's corner there
+        const QString font = *c.font ? QString::fromUtf8(c.font) : QStringLiteral("ＭＳ　ゴシック");
+        EXPECT_EQ(s.texts("本線工事").at(0)->font.name, font);
+        EXPECT_TRUE(s.has(*c.hijyukyusui ? "粗骨材の比重及び吸水率試験" : "粗骨材の密度及び吸水率試験"));
+    }
+}
+
+TEST_F(DensityPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSettings)
+{
+    FakePrinters printers;
+    const QString pdf = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/mitudo.pdf");
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
+        static_cast<print::TfInjisentaku *>(window)->SetItemIndex(1);
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button1"); // プレビュー: the dialog comes back
+        return platform::mrNone;
+    });
+    ScriptPreviewToPdf(r, pdf);
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button2"); // 印 刷: prints and ends
+        return platform::mrNone;
+    });
+    w->BitBtn1->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11.0", "21.0"}));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                           QStringLiteral("-")});
+    for (const char *s : {"粗骨材の密度及び吸水率試験", "細骨材の密度及び吸水率試験", "本線工事", "6号砕石(印)",
+                          "2024年(令和6年)4月8日", "①－②"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+TEST_F(DensityPrintRun, TheMenuItemsRunThePrintToo)
+{
+    for (QAction *a : {w->P1, w->F1}) {
+        EXPECT_TRUE(a->isEnabled());
+        ScriptedResponder r;
+        r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *) { return platform::mrCancel; });
+        a->trigger();
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
+TEST_F(DensityPrintRun, AFailingDatabasePrintsNothing)
+{
+    FakePrinters printers;
+    WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("gone")));
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button2");
+        return platform::mrNone;
+    });
+    r.answer(platform::mrOk); // the error
+    w->BitBtn1->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(printers.jobs.empty());
+    ASSERT_FALSE(r.shown().empty());
+    EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+}
+
+TEST_F(DensityPrintRun, TheControlTwinRunPrintsTheSamePages)
+{
+    FakePrinters printers;
+    w->MakePrev(1, 1, QString());
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].title, QStringLiteral("骨材の密度及び吸水率試験"));
+    EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11", "21"})); // masses as stored
+    EXPECT_TRUE((Ops{printers.jobs[0].document.pages.at(0).ops, true}.has("粗骨材の密度及び吸水率試験")));
+}
