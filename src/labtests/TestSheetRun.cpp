@@ -12,8 +12,15 @@
 #include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/TUpDown.h"
+#include "print/preview/TfInjisentaku.h"
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
+
+int ChooseTestSheetRecords(QWidget *Owner)
+{
+    print::TfInjisentaku choice(Owner);
+    return choice.showModal() == platform::mrOk ? choice.ItemIndex() : -1;
+}
 
 void RunTestSheetPrintSettings(print::Tfprinterset &Settings, const std::function<void(int mode)> &Run)
 {

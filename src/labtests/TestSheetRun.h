@@ -4,6 +4,7 @@
 
 #include "platform/print/TplPrev.h"
 
+class QWidget;
 namespace print {
 class TfPrevgamen;
 class Tfprinterset;
@@ -11,6 +12,10 @@ class Tfprinterset;
 
 // The steps the print runs of the aggregate test windows share. A run makes its output, draws its sheets and
 // prints or previews them: mode 1 prints every page, mode 0 previews (maximised and modal).
+
+// "印字選択" over Owner: the tests to print (0 the shown test, 1 the shown sample's tests by day, 2 every test of
+// the shown project); -1 when it is cancelled.
+int ChooseTestSheetRecords(QWidget *Owner);
 
 // Shows "印刷設定" until it is closed: "プレビュー" runs Run(0) and shows the dialog again, "印 刷" runs Run(1) and
 // ends, anything else ends.

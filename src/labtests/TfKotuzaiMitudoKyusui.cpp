@@ -50,7 +50,6 @@
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
-#include "print/preview/TfInjisentaku.h"
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/TTourokuSiryou.h"
@@ -775,10 +774,9 @@ print::Tfprinterset &TfKotuzaiMitudoKyusui::PrinterSet()
 
 void TfKotuzaiMitudoKyusui::BitBtn1Click()
 {
-    print::TfInjisentaku choice(this);
-    if (choice.showModal() != platform::mrOk)
+    const int N = ChooseTestSheetRecords(this);
+    if (N < 0)
         return;
-    const int N = choice.ItemIndex();
     const QString koujimei = ComboBox4->currentText();
     RunTestSheetPrintSettings(PrinterSet(), [&](int mode) { MakePrev2(mode, N, koujimei); });
 }

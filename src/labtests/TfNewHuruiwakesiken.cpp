@@ -51,7 +51,6 @@
 #include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/TUpDown.h"
-#include "print/preview/TfInjisentaku.h"
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/HinkanRyudoKikaku.h"
@@ -1041,10 +1040,9 @@ print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet()
 
 void TfNewHuruiwakesiken::BitBtn4Click()
 {
-    print::TfInjisentaku choice(this);
-    if (choice.showModal() != platform::mrOk)
+    const int N = ChooseTestSheetRecords(this);
+    if (N < 0)
         return;
-    const int N = choice.ItemIndex();
     hurui_->HuData.Koujimei = ComboBox1->currentText();
     const QString koujimei = ComboBox1->currentText();
     RunTestSheetPrintSettings(PrinterSet(), [&](int mode) { MakePrevPL(mode, N, koujimei); });

@@ -1,7 +1,5 @@
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "HuruiTestSupport.h"
 #include "SheetOps.h"
+#include "SheetPrintScript.h"
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/HuruiKiji.h"
 #include "labtests/HuruiSheets.h"
@@ -325,7 +324,6 @@ protected:
         }
         return found;
     }
-    static void click(QWidget *window, const char *name) { window->findChild<QPushButton *>(QLatin1String(name))->click(); }
 
     std::unique_ptr<TfNewHuruiwakesiken> w;
 };
@@ -369,53 +367,20 @@ TEST_F(HuruiPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSettin
     FakePrinters printers;
     const QString pdf = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/hurui.pdf");
     ScriptedResponder r;
-    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
-        static_cast<print::TfInjisentaku *>(window)->SetItemIndex(1);
-        click(window, "BitBtn1");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button1"); // プレビュー
-        return platform::mrNone;
-    });
+    sheet_test::ScriptChoice(r, 1);
+    sheet_test::ScriptSettings(r, "Button1"); // プレビュー
     ScriptPreviewToPdf(r, pdf);
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2"); // 印 刷: prints and ends
-        return platform::mrNone;
-    });
+    sheet_test::ScriptSettings(r, "Button2"); // 印 刷: prints and ends
     w->BitBtn4->click();
     EXPECT_TRUE(r.allAnswered());
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11", "12", "21"}));
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                           QStringLiteral("-")});
-    for (const char *s : {"フルイ分け試験結果報告書", "本線工事", "6号砕石(印)", "2024年4月8日", "受皿"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    sheet_test::ExpectA4Pdf(pdf, 3, {"フルイ分け試験結果報告書", "本線工事", "6号砕石(印)", "2024年4月8日", "受皿"});
 }
 
 TEST_F(HuruiPrintRun, AFailingDatabasePrintsNothing)
 {
-    FakePrinters printers;
-    WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("gone")));
-    ScriptedResponder r;
-    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
-        click(window, "BitBtn1");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2");
-        return platform::mrNone;
-    });
-    r.answer(platform::mrOk); // the error
-    w->BitBtn4->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_TRUE(printers.jobs.empty());
-    ASSERT_FALSE(r.shown().empty());
-    EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+    sheet_test::ExpectAFailingDatabasePrintsNothing(w->BitBtn4);
 }
 
 TEST_F(HuruiPrintRun, TheControlTwinRunsPrintTheSamePages)
@@ -507,10 +472,7 @@ TEST_F(HuruiListSheet, ListPrintSavesAsksForTheTestsAndPrints)
         EXPECT_EQ(d->CheckedLines(), (QStringList{"2024/04/01:1", "2024/04/01:2", "2024/04/08:1"}));
         return platform::mrOk;
     });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2");
-        return platform::mrNone;
-    });
+    sheet_test::ScriptSettings(r, "Button2");
     w->BitBtn5->click();
     EXPECT_TRUE(r.allAnswered());
     ASSERT_GE(r.texts().size(), 1);

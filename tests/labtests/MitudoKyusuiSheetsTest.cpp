@@ -1,13 +1,12 @@
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <functional>
 #include <memory>
 
 #include "MitudoKyusuiTestSupport.h"
 #include "SheetOps.h"
+#include "SheetPrintScript.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/SettingsStore.h"
 #include "labtests/MitudoKyusuiSheets.h"
@@ -356,10 +355,6 @@ protected:
         }
         return found;
     }
-    static void click(QWidget *window, const char *name)
-    {
-        window->findChild<QPushButton *>(QLatin1String(name))->click();
-    }
     // One printed run of the choice N; its job.
     FakePrinters::Job printed(int N)
     {
@@ -474,33 +469,17 @@ TEST_F(DensityPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSett
     FakePrinters printers;
     const QString pdf = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/mitudo.pdf");
     ScriptedResponder r;
-    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
-        static_cast<print::TfInjisentaku *>(window)->SetItemIndex(1);
-        click(window, "BitBtn1");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button1"); // プレビュー: the dialog comes back
-        return platform::mrNone;
-    });
+    sheet_test::ScriptChoice(r, 1);
+    sheet_test::ScriptSettings(r, "Button1"); // プレビュー: the dialog comes back
     ScriptPreviewToPdf(r, pdf);
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2"); // 印 刷: prints and ends
-        return platform::mrNone;
-    });
+    sheet_test::ScriptSettings(r, "Button2"); // 印 刷: prints and ends
     w->BitBtn1->click();
     EXPECT_TRUE(r.allAnswered());
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11.0", "21.0"}));
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                           QStringLiteral("-")});
-    for (const char *s : {"粗骨材の密度及び吸水率試験", "細骨材の密度及び吸水率試験", "本線工事", "6号砕石(印)",
-                          "2024年(令和6年)4月8日", "①－②"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    sheet_test::ExpectA4Pdf(pdf, 2,
+                            {"粗骨材の密度及び吸水率試験", "細骨材の密度及び吸水率試験", "本線工事", "6号砕石(印)",
+                             "2024年(令和6年)4月8日", "①－②"});
 }
 
 TEST_F(DensityPrintRun, TheMenuItemsRunThePrintToo)
@@ -516,23 +495,7 @@ TEST_F(DensityPrintRun, TheMenuItemsRunThePrintToo)
 
 TEST_F(DensityPrintRun, AFailingDatabasePrintsNothing)
 {
-    FakePrinters printers;
-    WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("gone")));
-    ScriptedResponder r;
-    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
-        click(window, "BitBtn1");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2");
-        return platform::mrNone;
-    });
-    r.answer(platform::mrOk); // the error
-    w->BitBtn1->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_TRUE(printers.jobs.empty());
-    ASSERT_FALSE(r.shown().empty());
-    EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+    sheet_test::ExpectAFailingDatabasePrintsNothing(w->BitBtn1);
 }
 
 TEST_F(DensityPrintRun, TheControlTwinRunPrintsTheSamePages)
