@@ -60,7 +60,7 @@ QString E(const char *s) { return QString::fromUtf8(s); }
 
 QString LeabSimEntryName(int b)
 {
-    return b < 5 ? QStringLiteral("通常試験%1").arg(b + 1) : QStringLiteral("ＬＥＡＢ%1").arg(QChar(0xFF11 + b - 5));
+    return b < 5 ? QStringLiteral("通常試験%1").arg(b + 1) : QStringLiteral("ＬＥＡＢ%1").arg(b - 4);
 }
 
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText)
