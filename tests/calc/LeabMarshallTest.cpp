@@ -2,6 +2,7 @@
 // the void-ratio formula and the readers of the mix file.
 #include <QFile>
 
+#include "LeabFixture.h"
 #include "StepWindowSupport.h"
 #include "calc/leab/LeabMarshall.h"
 #include "platform/XmlDocument.h"
@@ -156,38 +157,14 @@ TEST(LeabResults, RangeDegreeAndVoidsTables)
 
 class LeabMixReaders : public StepWindowTest {};
 
-// Writes a mix file of the given name holding each reader's element with a distinct text.
-void WriteReaderMix(const QString &name, const QString &root = QStringLiteral("配合設計書"))
-{
-    platform::XmlDocument doc;
-    QDomElement r = doc.resetRoot(root);
-    auto put = [&](const QStringList &path, const QString &value) {
-        QDomElement e = r;
-        for (int i = 0; i + 1 < path.size(); ++i)
-            e = GetOrAddChild(e, path[i]);
-        AddChildText(e, path.last(), value);
-    };
-    put({"配合データ", "マーシャル試験", "締固め回数"}, "75");
-    put({"配合データ", "マーシャル試験", "力計係数"}, "0.0246");
-    put({"混合物規格", "規格値", "骨材規格", "マーシャル試験", "安定度"}, "4.90以上");
-    put({"混合物規格", "規格値", "骨材規格", "マーシャル試験", "フロー値"}, "20～40");
-    put({"プラント情報", "力計係数"}, "0.05");
-    put({"配合データ", "マーシャル試験図表", "アスファルト密度"}, "1.030");
-    put({"配合データ", "マーシャル試験", "マーシャルデータ12", "理論密度"}, "2.500");
-    put({"配合データ", "マーシャル試験", "マーシャルデータ12", "実際密度平均"}, "2.400");
-    put({"アスファルト", "印刷名"}, "ストアス60-80");
-    put({"配合データ", "室内配合", "アス量"}, "5.2");
-    doc.saveOrThrow(MixFilePath(name));
-}
-
 TEST_F(LeabMixReaders, EachReaderFindsItsElement)
 {
     const QString g = QStringLiteral("密粒度13");
-    WriteReaderMix(g);
+    leabfixture::WriteMix(g);
     using Reader = QString (*)(const QString &);
     const std::pair<Reader, const char *> cases[] = {
-        {GetTsukiKaisu, "75"},       {GetKeisu, "0.0246"},   {GetAnteido, "4.90以上"},
-        {GetFllow, "20～40"},        {GetPlantRikikei, "0.05"}, {GetAsMitsudo, "1.030"},
+        {GetTsukiKaisu, "75"},       {GetKeisu, "0.05"},   {GetAnteido, "4.90以上"},
+        {GetFllow, "20～40"},        {GetPlantRikikei, "0.0246"}, {GetAsMitsudo, "1.030"},
         {GetRironMax, "2.500"},      {GetPlantMitsudo, "2.400"}, {GetAsName, "ストアス60-80"},
         {GetAs, "5.2"}};
     for (const auto &[reader, value] : cases) {
@@ -196,7 +173,7 @@ TEST_F(LeabMixReaders, EachReaderFindsItsElement)
     }
     EXPECT_EQ(GetAs(QString()), QString());
     EXPECT_EQ(GetAs(QStringLiteral("../密粒度13")), QString());
-    WriteReaderMix(QStringLiteral("別物"), QStringLiteral("別の文書"));
+    leabfixture::WriteMix(QStringLiteral("別物"), QStringLiteral("別の文書"));
     EXPECT_EQ(GetAs(QStringLiteral("別物")), QString());
 }
 
