@@ -377,6 +377,14 @@ void TfLEABMrsSetForm::CopySikenkekkatoForm()
     for (int i = 0; i < 5; ++i) {
         blockToGrid(m.IMrsDataTsujyou[i], Ad1, i);
         blockToGrid(m.IMrsDataINLeab[i], Ad2, i);
+    }
+    resultsToAd3(0);
+}
+
+void TfLEABMrsSetForm::resultsToAd3(int firstCriterion)
+{
+    const TIMrsLEAB &m = Leab();
+    for (int i = 0; i < 5; ++i) {
         Ad3->setCells(1, i + 1, m.IMrsKekkaTsujyoOndo[i]);
         Ad3->setCells(2, i + 1, m.IMrsKekkaTsujyoShimekatamedo[i]);
         Ad3->setCells(3, i + 1, m.IMrsKekkaTsujyoAnteido[i]);
@@ -386,11 +394,11 @@ void TfLEABMrsSetForm::CopySikenkekkatoForm()
         Ad3->setCells(3, i + 6, m.IMrsKekkaLeabAnteido[i]);
         Ad3->setCells(4, i + 6, m.IMrsKekkaLeabFllow[i]);
     }
-    for (int c = 0; c < 4; ++c)
+    for (int c = firstCriterion; c < 4; ++c)
         Ad3->setCells(c + 1, 11, m.IMrsKekkaSyosai[c]);
 }
 
-void TfLEABMrsSetForm::FromSikenkekkatoDB()
+void TfLEABMrsSetForm::headerToRecord()
 {
     TIMrsLEAB &m = Leab();
     m.IAsRyo = Edit1->text();
@@ -398,12 +406,19 @@ void TfLEABMrsSetForm::FromSikenkekkatoDB()
     m.ITsukikatameKaisu = Edit3->text();
     m.IAsMitsudo = Edit4->text();
     m.IShimekatameMokuhyo = Edit5->text();
-    m.IShikenbi = Edit6->text();
-    m.IPlantRikikei = Edit9->text();
     m.IMakeOndo = Ad4->cells(1, 1);
     m.IFirstTenatsuOndo = Ad4->cells(1, 2);
     m.ITenatsuKijyun = Ad4->cells(1, 3);
+    m.IPlantRikikei = Edit9->text();
+    // One theoretical density for every block: that of normal block 1.
     m.IRironMax = Ad1->cells(8, 9);
+}
+
+void TfLEABMrsSetForm::FromSikenkekkatoDB()
+{
+    TIMrsLEAB &m = Leab();
+    headerToRecord();
+    m.IShikenbi = Edit6->text();
     for (int i = 0; i < 5; ++i) {
         gridToBlock(m.IMrsDataTsujyou[i], Ad1, i, false);
         gridToBlock(m.IMrsDataINLeab[i], Ad2, i, false);
@@ -459,16 +474,7 @@ bool TfLEABMrsSetForm::EntryCheck()
 void TfLEABMrsSetForm::Shiken(const QString &GName)
 {
     TIMrsLEAB &m = Leab();
-    m.IAsRyo = Edit1->text();
-    m.IPlantMitsudo = Edit2->text();
-    m.ITsukikatameKaisu = Edit3->text();
-    m.IAsMitsudo = Edit4->text();
-    m.IShimekatameMokuhyo = Edit5->text();
-    m.IMakeOndo = Ad4->cells(1, 1);
-    m.IFirstTenatsuOndo = Ad4->cells(1, 2);
-    m.ITenatsuKijyun = Ad4->cells(1, 3);
-    m.IPlantRikikei = Edit9->text();
-    m.IRironMax = Ad1->cells(8, 9);
+    headerToRecord();
     Keisu = StrToFloatOrZero(GetKeisu(GName));
     for (int i = 0; i < 5; ++i) {
         gridToBlock(m.IMrsDataTsujyou[i], Ad1, i, true);
@@ -486,43 +492,37 @@ void TfLEABMrsSetForm::KekkaToForm()
     LeabKekka(m, GetAnteido(mixName()), GetFllow(mixName()));
     m.IShikenbi = Edit6->text();
     m.IPlantRikikei = Edit9->text();
-    for (int i = 0; i < 5; ++i) {
-        Ad3->setCells(1, i + 1, m.IMrsKekkaTsujyoOndo[i]);
-        Ad3->setCells(2, i + 1, m.IMrsKekkaTsujyoShimekatamedo[i]);
-        Ad3->setCells(3, i + 1, m.IMrsKekkaTsujyoAnteido[i]);
-        Ad3->setCells(4, i + 1, m.IMrsKekkaTsujyoFllow[i]);
-        Ad3->setCells(1, i + 6, m.IMrsKekkaLeabOndo[i]);
-        Ad3->setCells(2, i + 6, m.IMrsKekkaLeabShimekatamedo[i]);
-        Ad3->setCells(3, i + 6, m.IMrsKekkaLeabAnteido[i]);
-        Ad3->setCells(4, i + 6, m.IMrsKekkaLeabFllow[i]);
-    }
-    for (int c = 1; c < 4; ++c)
-        Ad3->setCells(c + 1, 11, m.IMrsKekkaSyosai[c]);
+    resultsToAd3(1);
 }
 
-void TfLEABMrsSetForm::DrawGraph()
+void TfLEABMrsSetForm::DrawGraph() { GraphFromTable(*LEABACGraph1, *Ad3); }
+
+void TfLEABMrsSetForm::GraphFromTable(TLEABACGraph &graph, const platform::Grid &ad3)
 {
     for (int k = 0; k < 5; ++k) {
-        LEABACGraph1->FormData2[size_t(k)] = {Ad3->cells(1, k + 1), Ad3->cells(2, k + 1)};
-        LEABACGraph1->FormData[size_t(k)] = {Ad3->cells(1, k + 6), Ad3->cells(2, k + 6)};
+        graph.FormData2[size_t(k)] = {ad3.cells(1, k + 1), ad3.cells(2, k + 1)};
+        graph.FormData[size_t(k)] = {ad3.cells(1, k + 6), ad3.cells(2, k + 6)};
     }
-    const QString range = Ad3->cells(2, 11);
+    const QString range = ad3.cells(2, 11);
     const qsizetype p = range.indexOf(QLatin1Char('_'));
-    LEABACGraph1->KData[0].Y = p < 0 ? range : range.left(p);
-    LEABACGraph1->KData[1].Y = p < 0 ? QString() : range.mid(p + 1);
-    LEABACGraph1->KData[2].Y.clear();
-    LEABACGraph1->AtsuCheck = true;
-    LEABACGraph1->Repaint();
+    graph.KData[0].Y = p < 0 ? range : range.left(p);
+    graph.KData[1].Y = p < 0 ? QString() : range.mid(p + 1);
+    graph.KData[2].Y.clear();
+    graph.AtsuCheck = true;
+    graph.Repaint();
+}
+
+QString TfLEABMrsSetForm::SetteiryoText(const TLEABACGraph &graph)
+{
+    // No crossing with the range gives no temperature rather than "0_".
+    return graph.SetteiryoFound() ? LeabFixed(graph.Setteiryo(), 0) + QLatin1Char('_') : QString();
 }
 
 void TfLEABMrsSetForm::Button1Click()
 {
     DrawGraph();
     LEABACGraph1->AutoClick();
-    // No crossing with the range gives no temperature rather than "0_".
-    Ad4->setCells(1, 2, LEABACGraph1->SetteiryoFound()
-                            ? LeabFixed(LEABACGraph1->Setteiryo(), 0) + QLatin1Char('_')
-                            : QString());
+    Ad4->setCells(1, 2, SetteiryoText(*LEABACGraph1));
 }
 
 void TfLEABMrsSetForm::AdEnter(bool normal)
@@ -567,18 +567,24 @@ void TfLEABMrsSetForm::Save()
 
 void TfLEABMrsSetForm::Delete()
 {
-    const QString path = LeabFilePath(mixName());
-    if (path.isEmpty() || !QFile::exists(path))
+    if (!DeleteFileAsked(LeabFilePath(mixName())))
         return;
-    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
-        return;
-    if (!QFile::remove(path))
-        return;
-    platform::Dialogs::beep();
-    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
     DBClear();
     KekkaToForm();
     CopySikenkekkatoForm();
+}
+
+bool TfLEABMrsSetForm::DeleteFileAsked(const QString &path)
+{
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+        return false;
+    if (!QFile::remove(path))
+        return false;
+    platform::Dialogs::beep();
+    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    return true;
 }
 
 void TfLEABMrsSetForm::Print()

@@ -52,6 +52,15 @@ public:
     void Simulation();
     void CopySimDataToForm();
     void Button1Click();
+    // Hands the results table ad3 to a LEAB graph (normal series, LEAB series, the compaction-degree range as its
+    // limits) and repaints it; here and in the simulation window.
+    static void GraphFromTable(TLEABACGraph &graph, const platform::Grid &ad3);
+    // The optimal initial rolling temperature read off a graph: its set temperature to a whole degree and "_";
+    // empty when the curve never meets the range.
+    static QString SetteiryoText(const TLEABACGraph &graph);
+    // Deletes the file at path after the question "現在のデータを削除しますか？", then beeps and says so. False,
+    // silently, when there is no such file, the answer is No or the deletion fails.
+    static bool DeleteFileAsked(const QString &path);
     // The defaults of a new test from the mix file GName.
     void LoadDefaults(const QString &GName);
 
@@ -79,6 +88,8 @@ private:
     void Edit5Change();
     void RefreshTable();
     void layoutSpecimenGrid(platform::Grid *g);
+    void resultsToAd3(int firstCriterion);
+    void headerToRecord();
     void blockToGrid(const TIMrsDataLEAB &b, platform::Grid *g, int i);
     void gridToBlock(TIMrsDataLEAB &b, platform::Grid *g, int i, bool specimensOnly);
 };

@@ -143,15 +143,7 @@ TfLEABSIMForm::TfLEABSIMForm(QWidget *parent) : platform::Form(parent)
         if (name.isEmpty())
             return;
         D().IMrsSIMLEAB.SimName = name;
-        const QString path = LeabSimFilePath(name);
-        if (path.isEmpty() || !QFile::exists(path))
-            return;
-        if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
-            return;
-        if (!QFile::remove(path))
-            return;
-        platform::Dialogs::beep();
-        platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+        TfLEABMrsSetForm::DeleteFileAsked(LeabSimFilePath(name));
     });
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) { CheckRows(true, on); });
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this](bool on) { CheckRows(false, on); });
@@ -347,8 +339,7 @@ void TfLEABSIMForm::Execute()
     m->Button1Click();
     MakeGraph();
     LEABACGraph1->AutoClick();
-    m->Ad4->setCells(1, 2, LEABACGraph1->SetteiryoFound() ? LeabFixed(LEABACGraph1->Setteiryo(), 0) + QLatin1Char('_')
-                                                          : QString());
+    m->Ad4->setCells(1, 2, TfLEABMrsSetForm::SetteiryoText(*LEABACGraph1));
 }
 
 void TfLEABSIMForm::MakeGraph()
@@ -356,17 +347,7 @@ void TfLEABSIMForm::MakeGraph()
     TfLEABMrsSetForm *m = TfLEABMrsSetForm::Current();
     if (!m)
         return;
-    for (int k = 0; k < 5; ++k) {
-        LEABACGraph1->FormData2[size_t(k)] = {m->Ad3->cells(1, k + 1), m->Ad3->cells(2, k + 1)};
-        LEABACGraph1->FormData[size_t(k)] = {m->Ad3->cells(1, k + 6), m->Ad3->cells(2, k + 6)};
-    }
-    const QString range = m->Ad3->cells(2, 11);
-    const qsizetype p = range.indexOf(QLatin1Char('_'));
-    LEABACGraph1->KData[0].Y = p < 0 ? range : range.left(p);
-    LEABACGraph1->KData[1].Y = p < 0 ? QString() : range.mid(p + 1);
-    LEABACGraph1->KData[2].Y.clear();
-    LEABACGraph1->AtsuCheck = true;
-    LEABACGraph1->Repaint();
+    TfLEABMrsSetForm::GraphFromTable(*LEABACGraph1, *m->Ad3);
 }
 
 void TfLEABSIMForm::CheckRows(bool normal, bool on)
