@@ -22,6 +22,7 @@ TfKugekiForm::TfKugekiForm(QWidget *parent) : platform::Form(parent)
     setWindowTitle(QStringLiteral("空隙率算出"));
     auto *v = new QVBoxLayout(this);
     Ad1 = platform::NewControl<platform::Grid>(this, "Ad1");
+    Ad1->setShowAllCells(true);
     v->addWidget(Ad1, 1);
     auto *h = new QHBoxLayout;
     BitBtn1 = platform::NewControl<QPushButton>(this, "BitBtn1", QStringLiteral("転記"));
@@ -66,6 +67,7 @@ void TfKugekiForm::MakeAd()
         Ad1->setCells(0, r, LeabSimEntryName(r - 1));
     for (int c = 0; c < 3; ++c)
         Ad1->setColAlignment(c, Qt::AlignCenter);
+    Ad1->widenColsToTitles();
 }
 
 void TfKugekiForm::Keisan()

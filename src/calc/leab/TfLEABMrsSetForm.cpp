@@ -277,6 +277,7 @@ void TfLEABMrsSetForm::layoutSpecimenGrid(platform::Grid *g)
     for (int c = 0; c < 16; ++c)
         for (int r = 0; r < 34; ++r)
             g->setAlignments(c, r, Qt::AlignCenter);
+    g->widenColsToTitles();
 }
 
 void TfLEABMrsSetForm::MakeAd()
@@ -319,6 +320,9 @@ void TfLEABMrsSetForm::MakeAd()
     Ad4->setCells(0, 1, QStringLiteral("製造温度"));
     Ad4->setCells(0, 2, QStringLiteral("最適初期転圧温度"));
     Ad4->setCells(0, 3, QStringLiteral("転圧温度基準値"));
+    Ad3->widenColsToTitles();
+    Ad4->setColWidths(1, 120);
+    Ad4->widenColsToTitles();
 
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->clear();

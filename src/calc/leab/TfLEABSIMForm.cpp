@@ -99,11 +99,13 @@ TfLEABSIMForm::TfLEABSIMForm(QWidget *parent) : platform::Form(parent)
     outer->addWidget(top);
 
     Ad1 = NewControl<platform::Grid>(this, "Ad1");
-    outer->addWidget(Ad1, 1);
+    Ad1->setShowAllCells(true);
+    outer->addWidget(Ad1);
     LEABACGraph1 = NewControl<TLEABACGraph>(this, "LEABACGraph1");
     LEABACGraph1->setMinimumSize(480, 300);
     outer->addWidget(LEABACGraph1, 1);
     MakeAd();
+    setClientSize(760, 760);
 
     PopupMenu1 = platform::AddGridClipboardMenu(
         Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C2"), QStringLiteral("X2"), QStringLiteral("V2"),
@@ -203,6 +205,7 @@ void TfLEABSIMForm::MakeAd()
         Ad1->addCheckBox(0, r, false);
         Ad1->setCells(1, r, LeabSimEntryName(r - 1));
     }
+    Ad1->widenColsToTitles();
 }
 
 void TfLEABSIMForm::FormClear()
@@ -245,8 +248,11 @@ void TfLEABSIMForm::CopyToForm()
 {
     const TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
     ComboBox1->setEditText(s.SimName);
-    Edit1->setText(s.ICount);
-    UpDown1->setValue(StrToIntOrZero(s.ICount));
+    // A simulation without a count yet keeps the count shown (3 for a new one) rather than falling to 1.
+    if (!s.ICount.isEmpty()) {
+        Edit1->setText(s.ICount);
+        UpDown1->setValue(StrToIntOrZero(s.ICount));
+    }
     for (int r = 1; r <= 10; ++r)
         for (int c = 0; c < 7; ++c)
             Ad1->setCells(c + 2, r, (s.*kColumns[c])[r - 1]);
@@ -278,6 +284,7 @@ void TfLEABSIMForm::showEvent(QShowEvent *event)
         FormClear();
         ISimDataClear();
         Ad1->setCells(5, 0, QStringLiteral("空中質量と表乾質量の差"));
+        Ad1->widenColsToTitles();
         TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
         if (s.SimName.isEmpty())
             s.SimName = mix;
