@@ -20,6 +20,7 @@ struct SurfaceOp {
     bool bold = false;
     print::PenWeight pen = print::PenWeight::Thin;
     bool fit = true;
+    int vertical = 0; // 1: the characters stacked
 };
 
 class RecordingSurface final : public print::CmSurface {
@@ -46,9 +47,9 @@ public:
     {
         add(SurfaceOp::Text, S, Mode, X1, Y1, X2, Y2).fit = false;
     }
-    void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int) override
+    void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override
     {
-        add(SurfaceOp::Text, S, Mode, X1, Y1, X2, Y2);
+        add(SurfaceOp::Text, S, Mode, X1, Y1, X2, Y2).vertical = Vertical;
     }
     double shrinkFont(const QString &S, double W) override
     {

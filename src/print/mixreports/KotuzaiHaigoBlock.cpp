@@ -22,7 +22,8 @@ void PrintKotuzaiHaigo(CmSurface &S, const TIPData &D, const QString &Fontmei, i
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
     const int n = CountKotuhaigo(D);
-    const int M = D.ISaitenkaryo.IHouhou;
+    // The preview control knows the design-penetration form only.
+    const int M = S.target() == CmSurface::Target::PreviewControl ? 0 : D.ISaitenkaryo.IHouhou;
     const double R0 = 1.6;
     auto top = [&](int i) { return R0 + 0.8 * i; };
     auto mid = [&](int i) { return R0 + 0.8 * (i + 0.5); };

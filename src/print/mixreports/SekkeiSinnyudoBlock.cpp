@@ -18,30 +18,6 @@
 
 namespace print {
 
-namespace {
-
-// The canvas and the rectangle (in its units) of the page cm rectangle X1..X2 / Y1..Y2 on either output; false when
-// the surface has no page to draw on.
-template <class Fn> bool onChartCanvas(CmSurface &S, double X1, double Y1, double X2, double Y2, Fn &&fn)
-{
-    QRect r;
-    platform::PageCanvas *cv = nullptr;
-    if (auto *doc = dynamic_cast<DocumentSurface *>(&S)) {
-        PlCmRect(r, float(X1), float(Y1), float(X2), float(Y2), 1);
-        cv = &doc->document().Canvas();
-    } else if (auto *ctl = dynamic_cast<PrevXSurface *>(&S)) {
-        cv = ctl->control().Canvas();
-        r.setCoords(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1));
-    }
-    if (!cv)
-        return false;
-    graph::PageChartCanvas canvas(*cv);
-    fn(canvas, graph::TRect{r.left(), r.top(), r.right(), r.bottom()});
-    return true;
-}
-
-} // namespace
-
 QString SaitenPointText(int method, int row, int point, const QString &stored)
 {
     QString t;
@@ -59,7 +35,9 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
     TISaitenkaryo s = D.ISaitenkaryo; // the chart stores its read-off; the printed record stays as it is
-    const int M = s.IHouhou;
+    // The preview control knows the design-penetration form only, its heading at the block's top.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const int M = control ? 0 : s.IHouhou;
 
     // Table of test points: three columns from +5.2 up to three points, else from +3.7.
     int Q = 0;
@@ -91,7 +69,7 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     if (M == 0) {
         b.pen(PenWeight::Rule);
         b.size(9);
-        onChartCanvas(S, X + 1, Y + 4.2, X + 15, Y + 11, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
+        OnChartCanvas(S, X + 1, Y + 4.2, X + 15, Y + 11, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
             try {
                 TSaitenkaryo::DrawGraph(cv, rct, 0, true, s, true);
             } catch (const std::exception &) {
@@ -101,7 +79,7 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     } else {
         b.pen(PenWeight::Rule);
         b.size(9);
-        onChartCanvas(S, X + 1.5, Y + 4.7, X + 14.5, Y + 10, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
+        OnChartCanvas(S, X + 1.5, Y + 4.7, X + 14.5, Y + 10, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
             TMGraph g;
             TSaitenkaryo::FillCurve(g, s);
             int points = 0; // the figure shows as many points as additive amounts are given
@@ -135,7 +113,8 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     const QString amount = s.ISaiSeiTenkaRyo.str();
     const QString fig = QStringLiteral("図-") + QString::number(N2);
     if (M == 0) {
-        b.text(QString::number(N1) + QStringLiteral("）設計針入度への調整"), 0, 0, 0.2, 5, 0.6);
+        const double head = control ? 0 : 0.2;
+        b.text(QString::number(N1) + QStringLiteral("）設計針入度への調整"), 0, 0, head, 5, head + 0.4);
         b.text(QStringLiteral("再生アスファルトは再生用添加剤により針入度を調整する"), 0, 0.5, 0.8, 10, 1.2);
         b.text(fig + QStringLiteral(" の針入度検量線より、旧アスファルトの針入度 ") + D.ISaitenkaryo.IZeroChi.str() +
                    QStringLiteral(" を設計針入度 ") + s.ISekkei.str() + QStringLiteral(" まで回復"),

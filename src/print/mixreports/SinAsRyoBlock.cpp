@@ -31,12 +31,22 @@ void PrintSinAsRyo(CmSurface &S, const TIPData &D, const QString &Fontmei, int N
     for (int i = 0; i < mods * 2; ++i)
         b.line(0.9, 5.6 + 0.8 * i, 14.9, 5.6 + 0.8 * i);
 
-    QStringList labels = {QStringLiteral("再生ｱｽﾌｧﾙﾄ量\\\\(内割)"), QStringLiteral("再生ｱｽﾌｧﾙﾄ量\\\\(外割)[注１]"),
-                          QStringLiteral("旧ｱｽﾌｧﾙﾄ量\\\\(外割)"), QStringLiteral("再生用添加剤量\\\\(外割)"),
-                          QStringLiteral("新ｱｽﾌｧﾙﾄ量\\\\(外割)[注２]")};
+    // The preview control writes the labels in full-width characters throughout.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    QStringList labels;
+    if (control)
+        labels = {QStringLiteral("再生アスファルト量\\\\（内割）"), QStringLiteral("再生アスファルト量\\\\（外割）[注１]"),
+                  QStringLiteral("旧アスファルト量\\\\（外割）"), QStringLiteral("再生用添加剤量\\\\（外割）"),
+                  QStringLiteral("新アスファルト量\\\\（外割）[注２]")};
+    else
+        labels = {QStringLiteral("再生ｱｽﾌｧﾙﾄ量\\\\(内割)"), QStringLiteral("再生ｱｽﾌｧﾙﾄ量\\\\(外割)[注１]"),
+                  QStringLiteral("旧ｱｽﾌｧﾙﾄ量\\\\(外割)"), QStringLiteral("再生用添加剤量\\\\(外割)"),
+                  QStringLiteral("新ｱｽﾌｧﾙﾄ量\\\\(外割)[注２]")};
+    const QString outer = control ? QStringLiteral("\\\\（外割）") : QStringLiteral("\\\\(外割)");
+    const QString inner = control ? QStringLiteral("\\\\（内割）") : QStringLiteral("\\\\(内割)");
     if (mods == 2)
-        labels << QStringLiteral("改質剤量1\\\\(外割)") << QStringLiteral("改質剤量1\\\\(内割)")
-               << QStringLiteral("改質剤量2\\\\(外割)") << QStringLiteral("改質剤量2\\\\(内割)");
+        labels << QStringLiteral("改質剤量1") + outer << QStringLiteral("改質剤量1") + inner
+               << QStringLiteral("改質剤量2") + outer << QStringLiteral("改質剤量2") + inner;
     else if (mods == 1)
         labels << QStringLiteral("改質剤量\\\\（外割）") << QStringLiteral("改質剤量\\\\（内割）");
     for (int r = 0; r < labels.size(); ++r)
