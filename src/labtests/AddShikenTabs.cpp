@@ -129,6 +129,7 @@ void TfAddShikengamen::TanniYousekiAdInitialize()
         g.setCells(1, r, kLabels[r - 1][1]);
     }
     Ad1GridSetting();
+    g.widenColsToTitles();
     g.endUpdate();
 }
 
@@ -268,6 +269,7 @@ void TfAddShikengamen::SuriheriAdInitialize()
         g.mergeCells(0, r, 2, 1);
     g.setReadOnly(2, 13, true);
     Ad2GridSetting();
+    g.widenColsToTitles();
     g.endUpdate();
 }
 
@@ -412,6 +414,7 @@ void TfAddShikengamen::MakeAd12()
             g->setCells(2, k + 2, QString::fromLatin1(fine ? kFine[k][1] : kCoarse[k][1]));
         }
         AAdGridSetting(*g);
+        g->widenColsToTitles();
         g->endUpdate();
     }
 }
