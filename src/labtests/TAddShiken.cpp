@@ -133,13 +133,22 @@ QString TAddShiken::CreateMessageText(bool kouji, bool siryou, bool sikenbi)
     return {};
 }
 
-void TAddShiken::load(platform::TDateTime sikenbi)
+std::unique_ptr<TDBConnection> TAddShiken::keyed(const QString &verb, platform::TDateTime sikenbi, bool select)
 {
     auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(verb + table_ + kByKey);
+    bindKey(db->Query, *head_, sikenbi);
+    if (select)
+        db->Query.open();
+    else
+        db->Query.execSql();
+    return db;
+}
+
+void TAddShiken::load(platform::TDateTime sikenbi)
+{
+    auto db = keyed(QStringLiteral("select * from "), sikenbi, true);
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from ") + table_ + kByKey);
-    bindKey(q, *head_, sikenbi);
-    q.open();
     if (q.eof()) {
         FreeDBConnection(db);
         DataClear();
@@ -165,26 +174,13 @@ void TAddShiken::GetSaisinData(platform::TDateTime Sikenbi) { load(Sikenbi); }
 
 bool TAddShiken::exists(platform::TDateTime sikenbi)
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select KOUJIID from ") + table_ + kByKey);
-    bindKey(q, *head_, sikenbi);
-    q.open();
-    const bool found = !q.eof();
-    FreeDBConnection(db);
-    return found;
+    return !keyed(QStringLiteral("select KOUJIID from "), sikenbi, true)->Query.eof();
 }
 
 void TAddShiken::DeleteShowData()
 {
-    if (!exists(head_->Sikenbi))
-        return;
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from ") + table_ + kByKey);
-    bindKey(q, *head_, head_->Sikenbi);
-    q.execSql();
-    FreeDBConnection(db);
+    if (exists(head_->Sikenbi))
+        keyed(QStringLiteral("delete from "), head_->Sikenbi, false);
 }
 
 void TAddShiken::MakeList(QTreeWidget &LV)

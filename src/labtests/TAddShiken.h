@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "labtests/AddShikenRecords.h"
 
 class QTreeWidget;
+struct TDBConnection;
 namespace platform {
 class Query;
 }
@@ -72,6 +74,9 @@ protected:
     virtual void SiryouKubun(const QString &Kubun) {}
 
 private:
+    // The statement verb + table + the key condition on the record's key with the date sikenbi, opened (select)
+    // or executed; the connection is freed when the result goes.
+    std::unique_ptr<TDBConnection> keyed(const QString &verb, platform::TDateTime sikenbi, bool select);
     void load(platform::TDateTime sikenbi);
     int32_t *kubun_;
     bool exists(platform::TDateTime sikenbi);
