@@ -101,18 +101,18 @@ void recordToHeader(const TAddShikenHead &h, const HeaderControls &c)
 void TfAddShikengamen::TanniYousekiAdInitialize()
 {
     static const QString kLabels[12][2] = {
-{QStringLiteral("③ 容器の容積 　　　　　　　　　　　　　　　　　　　(L)"), QStringLiteral("")},
-    {QStringLiteral("④ 容器の質量 　　　　　　　　　　　　　　　　　  　(Kg)"), QStringLiteral("")},
-    {QStringLiteral("⑤ (試料+容器)の質量 　　　　　　　　　          　(Kg)"), QStringLiteral("")},
-    {QStringLiteral("⑥ 試料質量 　　　　　　　　　　　　　　            　 (Kg)"), QStringLiteral("⑤ ― ④")},
-    {QStringLiteral("⑦ 含水率測定のための乾燥前の試料の質量　(g)"), QStringLiteral("")},
-    {QStringLiteral("⑧ ⑦の乾燥後の試料の質量 　　　　　　　          (g)"), QStringLiteral("")},
-    {QStringLiteral("⑨ 単位容積質量 　　　　　　　　　　　　          　 (Kg/L)"), QStringLiteral("⑥/③ または⑥/③×⑧/⑦")},
-    {QStringLiteral("平均値 "), QStringLiteral("")},
-    {QStringLiteral("⑪ 平均値からの差　　　 (Kg/L)"), QStringLiteral("")},
-    {QStringLiteral("⑫ 実積率 　　　　　　　　(％)"), QStringLiteral("⑨×100/①")},
-    {QStringLiteral("平均値"), QStringLiteral("")},
-    {QStringLiteral("⑭ 平均値からの差"), QStringLiteral("")},
+        {QStringLiteral("③ 容器の容積 　　　　　　　　　　　　　　　　　　　(L)"), QStringLiteral("")},
+        {QStringLiteral("④ 容器の質量 　　　　　　　　　　　　　　　　　  　(Kg)"), QStringLiteral("")},
+        {QStringLiteral("⑤ (試料+容器)の質量 　　　　　　　　　          　(Kg)"), QStringLiteral("")},
+        {QStringLiteral("⑥ 試料質量 　　　　　　　　　　　　　　            　 (Kg)"), QStringLiteral("⑤ ― ④")},
+        {QStringLiteral("⑦ 含水率測定のための乾燥前の試料の質量　(g)"), QStringLiteral("")},
+        {QStringLiteral("⑧ ⑦の乾燥後の試料の質量 　　　　　　　          (g)"), QStringLiteral("")},
+        {QStringLiteral("⑨ 単位容積質量 　　　　　　　　　　　　          　 (Kg/L)"), QStringLiteral("⑥/③ または⑥/③×⑧/⑦")},
+        {QStringLiteral("平均値 "), QStringLiteral("")},
+        {QStringLiteral("⑪ 平均値からの差　　　 (Kg/L)"), QStringLiteral("")},
+        {QStringLiteral("⑫ 実積率 　　　　　　　　(％)"), QStringLiteral("⑨×100/①")},
+        {QStringLiteral("平均値"), QStringLiteral("")},
+        {QStringLiteral("⑭ 平均値からの差"), QStringLiteral("")},
     };
     platform::Grid &g = *Ad1;
     g.beginUpdate();

@@ -72,30 +72,15 @@ TfAddShikengamen::TfAddShikengamen(QWidget *parent) : platform::Form(parent)
     suriheri_ = new TSuriheriShiken(this);
     anteisei_ = new TAnteiseiShiken(this);
     buildControls();
-    tabs_[0] = {tanni_,       Edit1,        ComboBox1,
-                ComboBox2,    ComboBox3,    ComboBox4,
-                Edit2,        Edit3,        Button7,
-                CheckBox1,    [this] { SetTanniyousekiToForm(); },
-                [this] { SetDataToTanniyouseki(); },
-                [this] { TanniYousekiFormInitialize(); },
-                [this] { TanniYousekiAdInitialize(); }};
-    tabs_[1] = {suriheri_,    Edit11,       ComboBox8,
-                ComboBox9,    ComboBox10,   ComboBox11,
-                Edit12,       Edit13,       Button4,
-                CheckBox2,    [this] { SetSuriheriToForm(); },
-                [this] { SetDataToSuriheri(); },
-                [this] { SuriheriFormInitialize(); },
-                [this] { SuriheriAdInitialize(); }};
-    tabs_[2] = {anteisei_,    Edit23,       ComboBox13,
-                ComboBox14,   ComboBox15,   ComboBox16,
-                Edit24,       Edit25,       Button13,
-                CheckBox5,    [this] { SetAnteiseiToForm(); },
-                [this] { SetDataToAnteisei(); },
-                [this] { AnteiseiFormInitialize(); },
-                [this] {
-                    MakeAd12();
-                    MakeAd3();
-                }};
+    tabs_[0] = {tanni_, Edit1, ComboBox1, ComboBox2, ComboBox3, ComboBox4, Edit2, Edit3, Button7, CheckBox1,
+                [this] { SetTanniyousekiToForm(); }, [this] { SetDataToTanniyouseki(); },
+                [this] { TanniYousekiFormInitialize(); }, [this] { TanniYousekiAdInitialize(); }};
+    tabs_[1] = {suriheri_, Edit11, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Edit12, Edit13, Button4, CheckBox2,
+                [this] { SetSuriheriToForm(); }, [this] { SetDataToSuriheri(); },
+                [this] { SuriheriFormInitialize(); }, [this] { SuriheriAdInitialize(); }};
+    tabs_[2] = {anteisei_, Edit23, ComboBox13, ComboBox14, ComboBox15, ComboBox16, Edit24, Edit25, Button13, CheckBox5,
+                [this] { SetAnteiseiToForm(); }, [this] { SetDataToAnteisei(); },
+                [this] { AnteiseiFormInitialize(); }, [this] { MakeAd12(), MakeAd3(); }};
     connectCommands();
 }
 
