@@ -9,6 +9,8 @@
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
+#include "print/marshall/MrsSheets.h"
+#include "print/mixreports/MixReportsRegistration.h"
 #include "print/summary/SummaryRegistration.h"
 
 int RunApplication(QApplication &app)
@@ -19,10 +21,13 @@ int RunApplication(QApplication &app)
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // The sheets the print driver draws through its routine table.
     print::RegisterSummarySheets();
+    print::RegisterMixReports();
     // The band charts of the register windows are drawn by the print layer's gradation chart.
     print::InstallRyudoCurveDrawer();
     // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.
     InstallItiranSheetPrinter();
+    // The Marshall windows print their sheets through the print frame.
+    print::InstallMrsSheetPrinter();
 
     TApplicationWindows &windows = appWindows();
     // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open

@@ -40,8 +40,6 @@ namespace {
 constexpr int kLabSeries = 9;      // Marshall series 0 to 8: the asphalt contents of the lab test
 constexpr int kSetAsSeries = 9;    // the standard lab test at the set asphalt content
 constexpr int kPlantSeries = 11;   // the plant test
-constexpr int kSpecimenRow = 67;   // first specimen row of series 9 in the Marshall window's grid
-constexpr int kBlockFirstRows[] = {69, 76, 83, 90}; // one cell of each block at the set asphalt content
 
 bool isFaSetting()
 {
@@ -366,6 +364,9 @@ void TDesignSteps::copyMarshallRow(int row, int series)
 void TDesignSteps::carryOverMarshall(TDesignStepWindows &w)
 {
     TFormMrs *mrs = w.FormMrs;
+    // The specimens of the set asphalt content come into view when the Marshall test is shown next.
+    mrs->Ad2->setTopRow(58);
+    mrs->Ad2->setLeftCol(0);
     const QString setAs = d_.ISitunai.IAsRyo.str();
     const double setAsValue = StrToFloatNumOnly(setAs);
     const QString select = ReadSettingString(QStringLiteral("MrsDataUpdateSelect"));
@@ -382,17 +383,12 @@ void TDesignSteps::carryOverMarshall(TDesignStepWindows &w)
         if (!copy)
             continue;
         d_.IMrs.IMrsData[kSetAsSeries] = d_.IMrs.IMrsData[i];
-        static const int columns[] = {2, 3, 4, 5, 6, 13, 15};
-        static const int values[] = {1, 2, 3, 4, 5, 7, 9};
-        for (int k = 0; k < 6; ++k)
-            for (int j = 0; j < 7; ++j)
-                mrs->Ad2->setCells(columns[j], kSpecimenRow + k,
-                                   d_.IMrs.IMrsData[kSetAsSeries].IKyoSitaiData[k][values[j]].str());
     }
     for (int s = 9; s <= 12; ++s)
         d_.IMrs.IMrsData[s].IAsRyo = setAs;
-    for (int row : kBlockFirstRows)
-        mrs->Ad2->setCells(1, row, d_.IMrs.IMrsData[kSetAsSeries].IAsRyo.str());
+    // The Marshall window computes from its grid: it shows the record first, so that the copied series and the
+    // set asphalt content are what it reads.
+    mrs->CopyToForm();
     mrs->Siken();
     mrs->CopyToForm();
 }

@@ -28,13 +28,6 @@ int KotuzaiCount(const TIPData &d)
     return n;
 }
 
-bool KaisituKetaCheck(const TIPData &d)
-{
-    return !d.KaisituKikaku[0].kaisituName.str().trimmed().isEmpty() &&
-           !d.KaisituKikaku[1].kaisituName.str().trimmed().isEmpty() &&
-           ReadSettingString(QStringLiteral("KaisituKetaCheck")) == QStringLiteral("true");
-}
-
 int GetFuruiCount(const TIPData &d)
 {
     const bool value1 = Value1Setting();

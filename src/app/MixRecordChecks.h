@@ -12,8 +12,6 @@ struct TIPData;
 // The number of named material slots (0 to 21): asphalt, modifiers 1 and 2, recycling agent, three additive
 // materials, two stone dusts, three pigments, seven new and two recycled aggregates.
 int KotuzaiCount(const TIPData &d);
-// Modifiers 1 and 2 are both named (after trimming) and the setting KaisituKetaCheck is "true".
-bool KaisituKetaCheck(const TIPData &d);
 // The number of the 19 sieves whose band in the 粒度規格 counts (CheckYukoKikaku).
 int GetFuruiCount(const TIPData &d);
 

@@ -60,6 +60,14 @@ TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
             delete w;
         throw;
     }
+    // The Marshall window opens the two simulation windows of the run without making them modal and hides them
+    // with itself.
+    FormMrs->ShowSimulation = [this] { FormSimulation->show(); };
+    FormMrs->ShowChartSimulation = [this] { FormMrsZuhyoSim->show(); };
+    FormMrs->HideSimulations = [this] {
+        FormSimulation->hide();
+        FormMrsZuhyoSim->hide();
+    };
     previous_ = currentWindows;
     currentWindows = this;
 }

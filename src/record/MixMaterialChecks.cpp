@@ -1,5 +1,6 @@
 #include "record/MixMaterialChecks.h"
 
+#include "core/SettingsStore.h"
 #include "record/TIPData.h"
 
 bool RCheck(const TIPData &d)
@@ -15,4 +16,11 @@ bool SaikotsunomiFlg(const TIPData &d)
     for (const auto &k : d.IsikoKikaku)
         others += k.ISikoName.isEmpty() ? 0 : 1;
     return others == 0 && RCheck(d);
+}
+
+bool KaisituKetaCheck(const TIPData &d)
+{
+    return !d.KaisituKikaku[0].kaisituName.str().trimmed().isEmpty() &&
+           !d.KaisituKikaku[1].kaisituName.str().trimmed().isEmpty() &&
+           ReadSettingString(QStringLiteral("KaisituKetaCheck")) == QStringLiteral("true");
 }

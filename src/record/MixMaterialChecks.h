@@ -9,3 +9,6 @@ struct TIPData;
 bool RCheck(const TIPData &d);
 // A recycled aggregate is used, and no new aggregate and no stone dust.
 bool SaikotsunomiFlg(const TIPData &d);
+// Modifiers 1 and 2 are both named (after trimming) and the setting KaisituKetaCheck is "true": modifier and
+// asphalt percentages are then given to three decimals.
+bool KaisituKetaCheck(const TIPData &d);

@@ -81,6 +81,7 @@ protected:
     {
         host.reset();
         mix.reset();
+        FreePrintHaigoritu();
     }
 
     TIPData &d() { return mix->PData; }
@@ -98,8 +99,11 @@ protected:
             d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
         if (agent)
             d().SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤A");
-        for (int i = 0; i < series; ++i)
+        // The asphalt contents of the new-asphalt-amount step, which the Marshall test takes over.
+        for (int i = 0; i < series; ++i) {
             d().IMrs.IMrsData[i].IAsRyo = QString::number(4.5 + 0.5 * i, 'f', 1);
+            d().ISinAsRyo.ISaiAsUti[i] = QString::number(4.5 + 0.5 * i, 'f', 1);
+        }
         if (fbyA)
             d().IRironMax.IFbyA = QStringLiteral("1.2");
     }
@@ -568,14 +572,16 @@ TEST_F(DesignSteps, LabMixAtTheSetContentCarriesTheMatchingMarshallSeries)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.select);
         setMix(false, false, 5);
-        d().IMrs.IMrsData[1].IAsRyo = QStringLiteral("5.0"); // matches the set content 5 as a number
-        d().IMrs.IMrsData[1].IJituMituHeikin = QStringLiteral("2.368");
-        d().IMrs.IMrsData[1].IKyoSitaiData[2][7] = QStringLiteral("8.45");
-        d().IMrs.IMrsData[9].IJituMituHeikin = QStringLiteral("2.300");
+        // The Marshall window recomputes the program's one record, so the run works on it here.
+        PrintHaigoritu().PData = d();
+        TIPData &rec = PrintHaigoritu().PData;
+        rec.IMrs.IMrsData[1].IAsRyo = QStringLiteral("5.0"); // matches the set content 5 as a number
+        rec.IMrs.IMrsData[1].IKyoSitaiData[2][7] = QStringLiteral("8.45");
+        rec.IMrs.IMrsData[9].IKyoSitaiData[2][7] = QStringLiteral("7.00");
         WriteSettingString(QStringLiteral("MrsDataUpdateSelect"), QString::fromLatin1(c.select));
         ScriptedResponder r;
-        r.window(QString::fromLatin1(SI), [this](QWidget *) {
-            d().ISitunai.IAsRyo = QStringLiteral("5");
+        r.window(QString::fromLatin1(SI), [&rec](QWidget *) {
+            rec.ISitunai.IAsRyo = QStringLiteral("5");
             return mrOk;
         });
         if (c.answer)
@@ -583,7 +589,7 @@ TEST_F(DesignSteps, LabMixAtTheSetContentCarriesTheMatchingMarshallSeries)
         r.window(QString::fromLatin1(MRS), [](QWidget *) { return mrCancel; });
         r.answer(mrNo);
         TDesignStepWindows windows(&host->owner, true);
-        TDesignSteps steps(*host, *mix);
+        TDesignSteps steps(*host, PrintHaigoritu());
         // Entered at the lab mix itself, as a run reaches it.
         steps.RunDesignSteps(windows, 10);
         EXPECT_TRUE(r.allAnswered());
@@ -591,13 +597,16 @@ TEST_F(DesignSteps, LabMixAtTheSetContentCarriesTheMatchingMarshallSeries)
             EXPECT_EQ(r.texts().first(),
                       QStringLiteral("設定アス量で既にマーシャル試験が行われております\n試験結果を標準試験に複写しますか"));
         }
-        EXPECT_EQ(d().IMrs.IMrsData[9].IJituMituHeikin.str(), c.copied ? QStringLiteral("2.368") : QStringLiteral("2.300"));
+        const QString stability = c.copied ? QStringLiteral("8.45") : QStringLiteral("7.00");
+        EXPECT_EQ(rec.IMrs.IMrsData[9].IKyoSitaiData[2][7].str(), stability);
+        // The Marshall window shows the block at the set content: specimen 2's stability in column 14, the
+        // content in the merged first cell of each of the four blocks.
         const platform::Grid *grid = windows.FormMrs->Ad2;
-        EXPECT_EQ(grid->cells(13, 69), c.copied ? QStringLiteral("8.45") : QString());
-        for (int s = 9; s <= 12; ++s)
-            EXPECT_EQ(d().IMrs.IMrsData[s].IAsRyo.str(), QStringLiteral("5"));
-        for (int row : {69, 76, 83, 90})
-            EXPECT_EQ(grid->cells(1, row), QStringLiteral("5"));
+        EXPECT_EQ(grid->cells(14, TFormMrs::SpecimenRow(9, 2)), stability);
+        for (int s = 9; s <= 12; ++s) {
+            EXPECT_EQ(rec.IMrs.IMrsData[s].IAsRyo.str(), QStringLiteral("5"));
+            EXPECT_EQ(grid->cells(1, TFormMrs::SpecimenRow(s, 0)), QStringLiteral("5"));
+        }
     }
 }
 

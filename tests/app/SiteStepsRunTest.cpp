@@ -60,11 +60,7 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
         d.SaikotuData[0].Ryudo[s] = QStringLiteral("100");
     }
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
-    d.ISitunai.IAsRyo = QStringLiteral("5.3");
-    d.ISitunai.IAsfalt.Soto = QStringLiteral("4.00");
-    d.ISitunai.IAsfalt.Uti = QStringLiteral("3.85");
-    d.ISitunai.ISaikotu[0].Soto = QStringLiteral("20");
-    d.ISitunai.ISaikotu[0].ChusyutuSoto = QStringLiteral("1.0");
+    d.ISitunai.IAsRyo = QStringLiteral("5.3"); // the lab mix step computes the mix at this content
 
     StepsRunHost host(kMix);
     host.grids.Ad(15)->setColCount(21);
@@ -104,9 +100,10 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
     });
     r.window(QStringLiteral("TFormGenbaHaigoHyo2"), [](QWidget *w) {
         auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
-        // 1B, 2B, the recycled aggregate (20 + 1.0 old asphalt outside), the asphalt.
+        // 1B, 2B, the recycled aggregate (20 with the old asphalt of the lab mix outside: none here, as the
+        // materials have no densities and the density correction adopts ratios of 0), the asphalt.
         EXPECT_EQ(f->Ad1->cells(0, 7), QStringLiteral("再生骨材13-0"));
-        EXPECT_EQ(f->Ad1->cells(2, 7), QStringLiteral("21.00"));
+        EXPECT_EQ(f->Ad1->cells(2, 7), QStringLiteral("20.00"));
         EXPECT_EQ(f->Ad1->cells(3, 10), QStringLiteral("100.00"));
         EXPECT_EQ(f->Ad1->cells(4, 10), QStringLiteral("1000.00"));
         f->NextButton->click();

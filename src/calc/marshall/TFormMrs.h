@@ -1,31 +1,139 @@
 #pragma once
-#include "calc/TDesignStepForm.h"
+#include <functional>
 
+#include "calc/TDesignStepForm.h"
+#include "calc/marshall/TMrs.h"
+#include "record/MarshallRecords.h"
+
+class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
 namespace platform {
 class Grid;
 }
 
-// "マーシャル安定度試験": the Marshall stability test, shown three times in a run of the design steps: Count 0 for
-// the standard laboratory series, 1 for the test at the set asphalt content, 2 for the plant test. The specimen
-// grid Ad2 holds the 14 blocks of the record's IMrs, seven rows a block.
-// Its computation is still to come; for now it has the members the design steps set and call.
+// "マーシャル安定度試験": the Marshall stability test, shown three times in a
+// run of the design steps: Count 0 for the design series (blocks 0..8), 1 for
+// the tests at the set asphalt content (blocks 9 and 10, the laboratory
+// residual stability), 2 for the plant tests (blocks 11 and 12, the plant
+// residual stability). It edits IMrs of the mix record: temperatures (Ad1),
+// compaction count, test temperature, asphalt density A, ring factors B, and in
+// the specimen grid Ad2 the 13 blocks of six specimens each, seven rows a block
+// (rows 4 + 7i .. 9 + 7i the specimens, row 10 + 7i the means); the computation
+// is TMrs.
+//
+// Showing the window takes the asphalt density and the temperatures from the
+// asphalt (and its modifiers or the recycled binder), fills what is empty with
+// its default, takes the asphalt contents of the design series from the
+// new-asphalt-amount step and recomputes. "再計算" and Enter in the grid
+// recompute (they need a ring factor); thicknesses outside 6.22 .. 6.48 cm are
+// painted red with a notice. "次へ＞" stores the grid; "＜前へ" and "閉じる"
+// put IMrs back as it was shown ("＜前へ" may keep the entries).
 class TFormMrs : public TDesignStepForm {
-    Q_OBJECT
+  Q_OBJECT
 public:
-    explicit TFormMrs(QWidget *parent = nullptr);
+  explicit TFormMrs(QWidget *parent = nullptr);
 
-    static constexpr int kGridRows = 98;
-    static constexpr int kGridCols = 16;
+  static constexpr int kGridRows = 95;
+  static constexpr int kGridCols = 20;
+  static constexpr int kCaliperCols = 16;
+  // The first specimen row of block i and its mean row.
+  static constexpr int SpecimenRow(int block, int specimen) {
+    return 4 + 7 * block + specimen;
+  }
+  static constexpr int MeanRow(int block) { return 10 + 7 * block; }
 
-    // Which test the window shows: 0 laboratory series, 1 set asphalt content, 2 plant.
-    int Count = 0;
-    QLineEdit *Edit2 = nullptr; // shown for the laboratory tests
-    QLineEdit *Edit6 = nullptr; // shown for the plant test
-    platform::Grid *Ad2 = nullptr;
+  // Which test the window shows: 0 laboratory series, 1 set asphalt content, 2
+  // plant.
+  int Count = 0;
+  double DispZoomF = 1.0;
+  TIMrs BackUpMrs{};
+  TMrs Mrs;
 
-    // Reads the window's inputs into the record's IMrs and recomputes every block.
-    void Siken();
-    // Shows the record's IMrs in the window.
-    void CopyToForm();
+  QLineEdit *Edit1 = nullptr;     // asphalt density A
+  QLineEdit *Edit2 = nullptr;     // laboratory ring factor B
+  QLineEdit *Edit3 = nullptr;     // compaction count
+  QLineEdit *Edit4 = nullptr;     // test temperature
+  QLineEdit *Edit5 = nullptr;     // residual stability (shown)
+  QLineEdit *Edit6 = nullptr;     // plant ring factor B
+  QCheckBox *CheckBox1 = nullptr; // "残留安定度非表示"
+  QCheckBox *CheckBox2 = nullptr; // "ノギス法で求める"
+  QCheckBox *CheckBox3 = nullptr; // "ノギスを印刷する"
+  QCheckBox *CheckBox4 = nullptr; // "5点のノギスを印刷する"
+  QCheckBox *CheckBox5 = nullptr; // "S/Fを表示する"
+  QCheckBox *CheckBox6 = nullptr; // "安定度設定"
+  QLabel *StaticText1 = nullptr;  // "ノギス"
+  QWidget *Panel1 = nullptr;      // residual stability
+  QPushButton *BitBtn4 = nullptr; // "再計算"
+  QPushButton *BitBtn5 = nullptr; // "印刷"
+  QPushButton *BitBtn6 = nullptr; // "シミュレーション"
+  QPushButton *BitBtn7 = nullptr; // "シミュレーション(図表法)"
+  QPushButton *BitBtn8 = nullptr; // the window to the screen's height
+  QPushButton *BitBtn9 = nullptr; // "力計再取得"
+  platform::Grid *Ad1 = nullptr;  // temperatures
+  platform::Grid *Ad2 = nullptr;  // specimens
+  QMenu *Ad1Menu = nullptr;
+  QMenu *Ad2Menu = nullptr;
+
+  // The two simulation windows of the run, opened without being modal and
+  // hidden with this window; the design steps wire them. Unset: the buttons
+  // check the ring factor and open nothing.
+  std::function<void()> ShowSimulation;
+  std::function<void()> ShowChartSimulation;
+  std::function<void()> HideSimulations;
+
+  // Record ↔ window.
+  void CopyToForm();
+  void CopyFromForm();
+  // Reads the window into IMrs (without the means and S/F) and recomputes every
+  // block and the residual stabilities; Edit5 shows the residual stability of
+  // the mode. Writes no grid cell.
+  void Siken();
+  // The computed block values and all specimen cells of blocks 0..12 into the
+  // grid, whatever their content.
+  void CopySikenkekkatoForm();
+  // The asphalt contents and specimen entries of blocks 0..12 (no means) into
+  // the grid; in caliper mode without the density column and the caliper
+  // columns.
+  void CopySimDataToForm();
+  // Stores the grid, then paints thicknesses outside 6.22 .. 6.48 cm red; true
+  // when one is (after the notice).
+  bool AtsusaCheck();
+  double DispZoom() const;
+  void MakeAd();
+  void FormClear();
+  // What showing the window does.
+  void FormShowData();
+
+  void BitBtn4Click(); // "再計算"
+  void BitBtn5Click(); // "印刷"
+  void BitBtn9Click(); // "力計再取得"
+  void CheckBox2Click();
+  void DeleteStabilityAndFlow(); // "安定度・フロー値削除"
+
+  // The close box and Escape end the window as "閉じる" does.
+  void reject() override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
+  bool StepLeaving(int result) override;
+
+private:
+  TIPData &d() const;
+  // The grid ↔ IMrs parts the copies share.
+  void readHeader();
+  void readBlocks(bool withMeans);
+  void writeBlock(int block, bool always);
+  void setHeadings();
+  void formatGrid();
+  // A laboratory ring factor is entered; else the notice
+  // "力計の係数が入力されていません".
+  bool ringFactorEntered() const;
+  void gridEnter();
+
+  bool filled_ = false; // the grid has been filled from the record once
 };

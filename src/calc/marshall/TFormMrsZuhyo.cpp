@@ -1,6 +1,595 @@
 #include "calc/marshall/TFormMrsZuhyo.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "calc/ChartPicture.h"
+#include "calc/NamedControls.h"
+#include "calc/StepGrid.h"
+#include "calc/marshall/MrsPrinting.h"
+#include "calc/marshall/TFormMrsZoomGraph.h"
+#include "calc/marshall/TFormRangeYSet.h"
+#include "core/NumberText.h"
+#include "core/RangeText.h"
+#include "core/SettingsStore.h"
+#include "graph/TMGraph.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "platform/Cp932.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Grid.h"
+#include "record/TPrintHaigoritu.h"
+
+using platform::OnCommand;
+
+namespace {
+
+constexpr int kChartWidth = 250;
+constexpr int kChartHeight = 190;
+constexpr int kValueColWidth = 64;
+const char *const kChartTitles[kMrsCharts] = {"実際密度(g/cm3)", "空隙率(%)", "飽和度(%)",
+                                              "安定度(K・N)",    "フロー値(1/100cm)", "S/F"};
+const char *const kValueRows[] = {"", "理論密度", "実際密度", "空隙率", "飽和度", "安定度", "フロー値", "Ｓ／Ｆ"};
+
+std::function<bool(const QString &)> &storedSimulationCheck()
+{
+    static std::function<bool(const QString &)> check;
+    return check;
+}
+
+bool settingTrue(const char *name) { return ReadSettingString(QString::fromLatin1(name)) == QLatin1String("true"); }
+
+// A used value of the grid: blank counts 0, any other text must be a number.
+double gridNumber(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        throw platform::CommandError(QStringLiteral("'%1' は浮動小数点数値として不正です").arg(text));
+    return v;
+}
+
+// The measured cell of chart g in the grid rows: row 2 + g.
+int gridRow(int g) { return g + 2; }
+
+} // namespace
+
+void TFormMrsZuhyo::SetStoredSimulationCheck(std::function<bool(const QString &)> check)
+{
+    storedSimulationCheck() = std::move(check);
+}
+
 TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     : TDesignStepForm(parent, QStringLiteral("FormMrsZuhyo"), QStringLiteral("マーシャル試験結果図表"))
 {
+    BackButton->setObjectName(QStringLiteral("BitBtn1"));
+    NextButton->setObjectName(QStringLiteral("BitBtn2"));
+    CloseButton->setObjectName(QStringLiteral("BitBtn3"));
+    CloseButton->setVisible(false);
+    platform::OnCommand(CloseButton, &QPushButton::clicked, this, [this] { d().IMrsZuhyo = BackUpMrsZuhyo; });
+
+    auto *main = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    Ad1 = Named<platform::Grid>("Ad1", this);
+    Ad1->setColCount(11);
+    Ad1->setRowCount(8);
+    Ad1->setFixedRows(1);
+    Ad1->setFixedCols(1);
+    Ad1->setEditing(true);
+    Ad1->setShowAllCells(true);
+    UseStepGrid(Ad1);
+    left->addWidget(Ad1, 0, Qt::AlignLeft);
+
+    auto *charts = new QGridLayout;
+    for (int g = 0; g < kMrsCharts; ++g) {
+        auto *box = new QVBoxLayout;
+        box->addWidget(Named<QLabel>(QStringLiteral("ChartTitle%1").arg(g + 1).toLatin1().constData(),
+                                     QString::fromUtf8(kChartTitles[g]), this));
+        // Each chart with its markers in a holder of its own.
+        auto *holder = new QWidget(this);
+        holder->setFixedSize(kChartWidth, kChartHeight);
+        auto *chart = new TMGraph(holder);
+        chart->setObjectName(QStringLiteral("MGraph%1").arg(g + 1));
+        chart->setGeometry(0, 0, kChartWidth, kChartHeight);
+        chart->Tag = g;
+        MGraph[size_t(g)] = chart;
+        box->addWidget(holder);
+        charts->addLayout(box, g / 3, g % 3);
+    }
+    left->addLayout(charts);
+    main->addLayout(left);
+
+    auto *right = new QVBoxLayout;
+    Ad2 = Named<platform::Grid>("Ad2", this);
+    Ad2->setColCount(3);
+    Ad2->setRowCount(8);
+    Ad2->setFixedRows(1);
+    Ad2->setFixedCols(1);
+    Ad2->setShowAllCells(true);
+    right->addWidget(Ad2, 0, Qt::AlignLeft);
+    Image1 = new TChartPicture(this, QSize(300, 190));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    right->addWidget(Image1);
+    auto *boxes = new QGridLayout;
+    Edit1 = Named<QLineEdit>("Edit1", this);
+    Edit2 = Named<QLineEdit>("Edit2", this);
+    Edit3 = Named<QLineEdit>("Edit3", this);
+    Edit2->setReadOnly(true);
+    boxes->addWidget(Named<QLabel>("Label1", QStringLiteral("アスファルト密度"), this), 0, 0);
+    boxes->addWidget(Edit1, 0, 1);
+    boxes->addWidget(Named<QLabel>("Label2", QStringLiteral("g/cm3"), this), 0, 2);
+    boxes->addWidget(Named<QLabel>("Label3", QStringLiteral("中央値"), this), 1, 0);
+    boxes->addWidget(Edit2, 1, 1);
+    boxes->addWidget(Named<QLabel>("Label4", QStringLiteral("％"), this), 1, 2);
+    boxes->addWidget(Named<QLabel>("Label5", QStringLiteral("目標空隙率"), this), 2, 0);
+    boxes->addWidget(Edit3, 2, 1);
+    boxes->addWidget(Named<QLabel>("Label6", QStringLiteral("％"), this), 2, 2);
+    boxes->addWidget(Named<QLabel>("Label7", QStringLiteral("（設定しない場合は空白）"), this), 3, 0, 1, 3);
+    right->addLayout(boxes);
+    right->addWidget(Named<QLabel>("Label8", QStringLiteral("記事"), this));
+    Memo1 = Named<QPlainTextEdit>("Memo1", this);
+    Memo1->setFixedHeight(80);
+    right->addWidget(Memo1);
+    CheckBox1 = Named<QCheckBox>("CheckBox1", QStringLiteral("グラフの表示範囲を手動で設定する"), this);
+    right->addWidget(CheckBox1);
+    CheckBox2 = Named<QCheckBox>("CheckBox2", QStringLiteral("OverRange"), this);
+    CheckBox2->setVisible(false);
+    auto *commands = new QHBoxLayout;
+    BitBtn5 = NamedButton("BitBtn5", QStringLiteral("印刷"), this);
+    BitBtn6 = NamedButton("BitBtn6", QStringLiteral("グラフリセット"), this);
+    BitBtn4 = NamedButton("BitBtn4", QStringLiteral("再計算"), this);
+    Button1 = NamedButton("Button1", QStringLiteral("逆計算"), this);
+    BitBtn4->setVisible(false);
+    Button1->setVisible(false);
+    commands->addWidget(BitBtn5);
+    commands->addWidget(BitBtn6);
+    right->addLayout(commands);
+    right->addStretch();
+    main->addLayout(right);
+    body()->addLayout(main);
+
+    MakeAd();
+
+    OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            gridEnter();
+    });
+    OnCommand(Edit3, &QLineEdit::textChanged, this, [this](const QString &text) {
+        MGraph[1]->MokuhyoKugekiritu = StrToFloatOrZero(text);
+        drawChart(1, false);
+    });
+    OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    OnCommand(BitBtn6, &QPushButton::clicked, this, [this] { GraphReset(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] {
+        SetMrsData();
+        CopyFromForm();
+        DisplayRanges();
+        DisplayRangesGraph();
+    });
+    for (int g = 0; g < kMrsCharts; ++g) {
+        TMGraph *chart = MGraph[size_t(g)];
+        OnCommand(chart, &TMGraph::clicked, this, [this, g] {
+            if (zoomEnabled_)
+                OpenZoom(g);
+        });
+        OnCommand(chart, &TMGraph::mouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+            DisplayRanges();
+            DisplayRangesGraph();
+        });
+        OnCommand(chart, &TMGraph::mouseDown, this, [this, g](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+            if (b == Qt::RightButton)
+                SimulationPreview(g);
+        });
+        OnCommand(chart, &TMGraph::doubleClicked, this, [this] {
+            if (BitBtn6->isEnabled())
+                GraphReset();
+        });
+    }
+}
+
+TIPData &TFormMrsZuhyo::d() const { return mixData(); }
+
+std::array<const graph::GraphModel *, kMrsCharts> TFormMrsZuhyo::charts() const
+{
+    std::array<const graph::GraphModel *, kMrsCharts> c{};
+    for (int g = 0; g < kMrsCharts; ++g)
+        c[size_t(g)] = MGraph[size_t(g)];
+    return c;
+}
+
+std::array<QString, kMrsCharts> TFormMrsZuhyo::gridCriteria() const
+{
+    std::array<QString, kMrsCharts> k;
+    for (int g = 0; g < kMrsCharts; ++g)
+        k[size_t(g)] = Ad1->cells(1, gridRow(g));
+    return k;
+}
+
+void TFormMrsZuhyo::MakeAd()
+{
+    for (int r = 1; r < 8; ++r)
+        Ad1->setCells(0, r, QString::fromUtf8(kValueRows[r]));
+    Ad1->setCells(1, 0, QStringLiteral("基準値"));
+    Ad2->setCells(1, 0, QStringLiteral("下限値"));
+    Ad2->setCells(2, 0, QStringLiteral("上限値"));
+    for (int g = 0; g < kMrsCharts; ++g)
+        Ad2->setCells(0, g + 1, MrsPropertyName(g));
+    Ad2->setCells(0, 7, QStringLiteral("共通範囲"));
+    for (int c = 0; c < 11; ++c) {
+        Ad1->setColAlignment(c, Qt::AlignCenter);
+        Ad1->setColWidths(c, kValueColWidth);
+    }
+    for (int c = 0; c < 3; ++c) {
+        Ad2->setColAlignment(c, Qt::AlignCenter);
+        Ad2->setColWidths(c, 80);
+    }
+}
+
+void TFormMrsZuhyo::FormClear() { Edit3->clear(); }
+
+void TFormMrsZuhyo::ValClear()
+{
+    for (TMGraph *g : MGraph)
+        for (int q = 0; q < 9; ++q) {
+            g->PVal[size_t(q)] = {};
+            g->TVal[size_t(q)] = {};
+        }
+}
+
+void TFormMrsZuhyo::CopyToRange()
+{
+    for (int g = 0; g < kMrsCharts; ++g)
+        Ad1->setCells(1, gridRow(g), d().IMrsZuhyo.IKijun[g].str());
+}
+
+void TFormMrsZuhyo::drawChart(int g, bool setKind)
+{
+    TMGraph &c = *MGraph[size_t(g)];
+    try {
+        c.SetRanges(c.Canvas(), c.ClipRect());
+    } catch (const std::exception &) {
+        // Degenerate points give no ranges; the drawing shows what it can.
+    }
+    if (setKind)
+        c.Kind = settingTrue("MrsLineIsRag2") ? 3 : 2;
+    c.DrawLines(c.Canvas(), c.ClipRect());
+    c.update();
+}
+
+void TFormMrsZuhyo::showColumns(int n)
+{
+    for (int q = 0; q < 9; ++q)
+        Ad1->setColWidths(q + 2, q < n ? kValueColWidth : 0);
+}
+
+void TFormMrsZuhyo::SetMrsData()
+{
+    TIPData &data = d();
+    const int n = MrsZuhyoSetMeasured(data);
+    data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
+    showColumns(n);
+    for (int g = 0; g < kMrsCharts; ++g) {
+        TMGraph &c = *MGraph[size_t(g)];
+        c.SetDataCount(n);
+        MrsZuhyoFillChart(c, data, g, n);
+        if (n >= 1)
+            c.SetOverRange(false);
+        drawChart(g, true);
+    }
+}
+
+void TFormMrsZuhyo::SetData()
+{
+    for (int g = 0; g < kMrsCharts; ++g) {
+        TMGraph &c = *MGraph[size_t(g)];
+        MrsZuhyoYRange(c, d(), g);
+        for (int col = 2; col <= 10; ++col) {
+            Ad1->setColWidths(col, kValueColWidth);
+            if (Ad1->cells(col, 1).trimmed().isEmpty()) {
+                c.SetDataCount(col - 2);
+                for (int hidden = col; hidden <= 10; ++hidden)
+                    Ad1->setColWidths(hidden, 0);
+                break;
+            }
+        }
+        for (int j = 0; j < c.DataCount(); ++j) {
+            c.PVal[size_t(j)] = {gridNumber(Ad1->cells(j + 2, 0)), gridNumber(Ad1->cells(j + 2, gridRow(g)))};
+            c.TVal[size_t(j)] = c.PVal[size_t(j)];
+        }
+        const QString kijun = Ad1->cells(1, gridRow(g));
+        c.RangeY = {GetRangeMax(kijun), GetRangeMin(kijun)};
+        drawChart(g, false);
+    }
+}
+
+void TFormMrsZuhyo::ReCalc(int col, int row)
+{
+    std::array<QString, 8> column;
+    for (int r = 0; r < 8; ++r)
+        column[size_t(r)] = Ad1->cells(col, r);
+    const std::array<QString, 8> out = MrsZuhyoReCalc(column, row, Edit1->text());
+    for (int r = 2; r < 8; ++r)
+        Ad1->setCells(col, r, out[size_t(r)]);
+}
+
+void TFormMrsZuhyo::DisplayRanges()
+{
+    const TMrsKyotsuHani k = MrsKyotsuHani(charts(), gridCriteria());
+    for (int g = 0; g < kMrsCharts; ++g) {
+        const TMrsKyotsuHani::Row &row = k.rows[size_t(g)];
+        if (!row.used)
+            continue;
+        Ad2->setCells(1, g + 1, row.lower);
+        Ad2->setCells(2, g + 1, row.upper);
+    }
+    Ad2->setCells(1, 7, k.lowerText);
+    Ad2->setCells(2, 7, k.upperText);
+    Edit2->setText(k.centerBox);
+    d().IMrsZuhyo.ICenter = k.centerValue.left(8);
+    NextButton->setEnabled(k.forward);
+}
+
+void TFormMrsZuhyo::DisplayRangesGraph()
+{
+    std::array<QString, kMrsCharts> kijun;
+    for (int g = 0; g < kMrsCharts; ++g)
+        kijun[size_t(g)] = d().IMrsZuhyo.IKijun[g].str();
+    Image1->Clear();
+    DrawMrsRangeDiagram(Image1->Canvas(), Image1->ClipRect(), charts(), kijun);
+    Image1->update();
+}
+
+void TFormMrsZuhyo::CopyToForm()
+{
+    TIPData &data = d();
+    TIMrsZuhyo &z = data.IMrsZuhyo;
+    Edit1->setText(data.IMrs.IAsHijyu.str());
+    for (int k = 0; k < kMrsCharts; ++k)
+        z.IKijun[k] = data.KonGouKikaku.Kikakuti2[k].str().left(8);
+    const int cells[] = {0, 10, 9, 11, 13, 14, 15, 16};
+    for (int r = 0; r < 9; ++r)
+        for (int row = 0; row < 8; ++row)
+            Ad1->setCells(r + 2, row, z.IMrsZuhyoData[r][cells[row]].str());
+    CopyToRange();
+    Edit3->setText(data.IMokuhyoKugekiritu.str());
+    QStringList lines = z.IOACKiji.str().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TFormMrsZuhyo::CopyFromForm()
+{
+    TIPData &data = d();
+    TIMrsZuhyo &z = data.IMrsZuhyo;
+    z.IAsHijyu = Edit1->text();
+    z.IOverRange = CheckBox2->isChecked();
+    data.IMrsGraphYRangeCheck = CheckBox1->isChecked();
+    for (int g = 0; g < kMrsCharts; ++g) {
+        const TMGraph &c = *MGraph[size_t(g)];
+        const int cell = MrsZuhyoCell(g);
+        const QString mask = MrsZuhyoMask(g);
+        for (int j = 0; j < 9; ++j) {
+            z.IMrsZuhyoData[9 + g][j] = platform::FormatFloat(QStringLiteral("0.000"), c.TVal[size_t(j)].X);
+            z.IMrsZuhyoData[9 + j][cell] = platform::FormatFloat(mask, c.TVal[size_t(j)].Y);
+            z.IMrsZuhyoData[j][cell] = platform::FormatFloat(mask, c.PVal[size_t(j)].Y);
+        }
+    }
+    for (int j = 0; j < 9; ++j) {
+        z.IMrsZuhyoData[j][0] = Ad1->cells(j + 2, 0);
+        z.IMrsZuhyoData[j][10] = Ad1->cells(j + 2, 1);
+    }
+    for (int k = 0; k < kMrsCharts; ++k) {
+        z.IKijun[k] = data.KonGouKikaku.Kikakuti2[k].str();
+        z.IRange[0][k] = Ad2->cells(1, k + 1);
+        z.IRange[1][k] = Ad2->cells(2, k + 1);
+    }
+    z.IKyotsu[0] = Ad2->cells(1, 7);
+    z.IKyotsu[1] = Ad2->cells(2, 7);
+    data.IMokuhyoKugekiritu = Edit3->text().left(7);
+    QString note;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        note += line + QLatin1Char('\n');
+    // A note longer than the record holds loses its end, never half a character.
+    z.IOACKiji = note;
+}
+
+void TFormMrsZuhyo::FormShowData()
+{
+    TIPData &data = d();
+    const bool lag = settingTrue("MrsLineIsRag") || settingTrue("MrsLineIsRag2");
+    for (int g = 0; g < kMrsCharts; ++g) {
+        TMGraph &c = *MGraph[size_t(g)];
+        c.LagCheck = lag;
+        c.DrawMode = 1;
+        c.MokuhyoKugekirituFlg = g == 1;
+    }
+    CheckBox1->setChecked(data.IMrsGraphYRangeCheck);
+    setWindowTitle(QStringLiteral("マーシャル試験結果図表：") + data.KongoubutuName.str() + QStringLiteral(".G11"));
+    MakeAd();
+    FormClear();
+    CheckBox2->setChecked(false);
+    ValClear();
+
+    const bool overRange = data.IMrsZuhyo.IOverRange;
+    CopyToRange();
+    SetMrsData();
+    CopyToForm();
+    SetMrsData();
+    CopyFromForm();
+    DisplayRanges();
+    DisplayRangesGraph();
+    if (overRange) {
+        CheckBox2->setChecked(true);
+        CheckBox2Click();
+    }
+    NextButton->setEnabled(NextButton->isEnabled());
+    BitBtn5->setEnabled(true);
+    BitBtn6->setEnabled(true);
+    zoomEnabled_ = true;
+    BackUpMrsZuhyo = data.IMrsZuhyo;
+}
+
+void TFormMrsZuhyo::showEvent(QShowEvent *event)
+{
+    TDesignStepForm::showEvent(event);
+    platform::RunCommand([this] { FormShowData(); });
+}
+
+void TFormMrsZuhyo::gridEnter()
+{
+    if (Ad1->col() > 1)
+        ReCalc(Ad1->col(), Ad1->row());
+    SetData();
+    DisplayRanges();
+    DisplayRangesGraph();
+}
+
+void TFormMrsZuhyo::CheckBox1Click()
+{
+    TIPData &data = d();
+    if (CheckBox1->isChecked()) {
+        data.IMrsGraphYRangeCheck = true;
+        if (!rangeYSet_)
+            rangeYSet_ = std::make_unique<TFormRangeYSet>(this);
+        rangeYSet_->Fill();
+        if (rangeYSet_->showModal() == platform::mrOk) {
+            SetMrsData();
+            DisplayRanges();
+            DisplayRangesGraph();
+            return;
+        }
+        CheckBox1->setChecked(false);
+    }
+    data.IMrsGraphYRangeCheck = false;
+    SetMrsData();
+    DisplayRanges();
+    DisplayRangesGraph();
+}
+
+void TFormMrsZuhyo::CheckBox2Click()
+{
+    for (int g = 0; g < kMrsCharts; ++g) {
+        MGraph[size_t(g)]->SetOverRange(CheckBox2->isChecked());
+        drawChart(g, false);
+    }
+    DisplayRanges();
+    DisplayRangesGraph();
+}
+
+void TFormMrsZuhyo::GraphReset()
+{
+    TMGraph &density = *MGraph[0];
+    density.GetSimulation();
+    drawChart(0, false);
+    for (int q = 0; q < density.DataCount(); ++q) {
+        Ad1->setCells(q + 2, 2, platform::FormatFloat(QStringLiteral("0.000"), density.PVal[size_t(q)].Y));
+        ReCalc(q + 2, 3);
+    }
+    SetData();
+    DisplayRanges();
+    DisplayRangesGraph();
+}
+
+void TFormMrsZuhyo::SimulationPreview(int g)
+{
+    const auto &check = storedSimulationCheck();
+    const QString name = d().IMrs.ISimName.str();
+    if (!check || name.isEmpty() || !check(name))
+        return;
+    TMGraph &c = *MGraph[size_t(g)];
+    c.SetSimulation();
+    drawChart(g, false);
+    for (int q = 0; q < c.DataCount(); ++q) {
+        Ad1->setCells(q + 2, gridRow(g), platform::FormatFloat(QStringLiteral("0.000"), c.PVal[size_t(q)].Y));
+        ReCalc(q + 2, g + 3);
+    }
+    SetData();
+    DisplayRanges();
+    DisplayRangesGraph();
+    BitBtn5->setEnabled(false);
+    NextButton->setEnabled(false);
+    BitBtn6->setEnabled(false);
+    zoomEnabled_ = false;
+}
+
+void TFormMrsZuhyo::OpenZoom(int g)
+{
+    CopyFromForm();
+    TIPData &data = d();
+    const TMGraph &chart = *MGraph[size_t(g)];
+    auto zoom = std::make_unique<TFormMrsZoomGraph>(this);
+    for (int i = 0; i < kMrsCharts; ++i)
+        zoom->Targets[size_t(i)] = MGraph[size_t(i)];
+    TMGraph &z = *zoom->MGraph1;
+    z.LagCheck = chart.LagCheck;
+    z.DrawMode = chart.DrawMode;
+    const int n = MrsZuhyoSetMeasured(data);
+    data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
+    showColumns(n);
+    z.SetDataCount(n);
+    zoom->GIndex = g >= 1 && g <= 5 ? g : 0;
+    zoom->Label1->setText(MrsPropertyName(g));
+    const TIMrsZuhyo &table = data.IMrsZuhyo;
+    const int cell = MrsZuhyoCell(g);
+    for (int q = 0; q < n; ++q) {
+        z.PVal[size_t(q)] = chart.PVal[size_t(q)];
+        z.TVal[size_t(q)] = chart.TVal[size_t(q)];
+        if (z.TVal[size_t(q)].X == 0)
+            z.TVal[size_t(q)].X = z.PVal[size_t(q)].X;
+        const double measured = StrToFloatOrZero(table.IMrsZuhyoData[q][cell]);
+        const double kept = StrToFloatOrZero(table.IMrsZuhyoData[9 + q][cell]);
+        z.PVal[size_t(q)].Y = measured;
+        z.TVal[size_t(q)].Y = kept == 0 ? measured : kept;
+    }
+    z.MokuhyoKugekirituFlg = g == 1;
+    z.MokuhyoKugekiritu = g == 1 ? StrToFloatOrZero(Edit3->text()) : 0;
+    z.RangeY = {GetRangeMax(table.IKijun[g]), GetRangeMin(table.IKijun[g])};
+    z.SetOverRange(false);
+    try {
+        z.SetRanges(z.Canvas(), z.ClipRect());
+    } catch (const std::exception &) {
+        // Degenerate points give no ranges; the drawing shows what it can.
+    }
+    z.Kind = settingTrue("MrsLineIsRag2") ? 3 : 2;
+    z.DrawLines(z.Canvas(), z.ClipRect());
+    zoom->showModal();
+    drawChart(g, false);
+    zoom.reset();
+    // The moved points change the ranges at once.
+    DisplayRanges();
+    DisplayRangesGraph();
+}
+
+void TFormMrsZuhyo::BitBtn5Click()
+{
+    if (const TMrsSheetPrinter &printer = MrsSheetPrinter())
+        printer(TMrsSheet::Kekka, [this] { CopyFromForm(); });
+}
+
+bool TFormMrsZuhyo::StepLeaving(int result)
+{
+    switch (result) {
+    case platform::mrOk:
+        for (int i = 0; i < 2; ++i) {
+            CopyFromForm();
+            DisplayRanges();
+            DisplayRangesGraph();
+        }
+        return true;
+    case platform::mrRetry:
+        d().IMrsZuhyo = BackUpMrsZuhyo;
+        return true;
+    default:
+        return true;
+    }
 }

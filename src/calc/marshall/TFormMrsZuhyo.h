@@ -1,10 +1,92 @@
 #pragma once
-#include "calc/TDesignStepForm.h"
+#include <array>
+#include <functional>
+#include <memory>
 
-// "マーシャル試験結果図表": the design step of the Marshall result charts; on OK the record's IMrsZuhyo.IKijun holds the criteria read off them.
-// Its controls and computation are still to come; for now it offers the step buttons only.
+#include "calc/TDesignStepForm.h"
+#include "calc/marshall/MrsZuhyo.h"
+#include "record/MarshallRecords.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TChartPicture;
+class TFormRangeYSet;
+class TMGraph;
+namespace platform {
+class Grid;
+}
+
+// "マーシャル試験結果図表": the design step after the Marshall test of the design series. The value grid Ad1 shows the
+// block means of the tested asphalt contents (row 0 the contents, 1 theoretical density, 2..7 density, voids,
+// saturation, stability, flow, S/F; column 1 the criteria), the six charts MGraph1..MGraph6 plot them, the range
+// grid Ad2 gives each property's range and the common range, Edit2 its centre, which becomes the set asphalt
+// content IMrsZuhyo.ICenter. Values can be edited (Enter recalculates the column) and curve points dragged or moved
+// in the enlarged chart; "次へ＞" is enabled only while the common range is not empty. "＜前へ" puts IMrsZuhyo back
+// as it was shown; closing the window keeps what was computed. The computation is MrsZuhyo.
 class TFormMrsZuhyo : public TDesignStepForm {
     Q_OBJECT
 public:
     explicit TFormMrsZuhyo(QWidget *parent = nullptr);
+
+    platform::Grid *Ad1 = nullptr; // values
+    platform::Grid *Ad2 = nullptr; // ranges
+    std::array<TMGraph *, kMrsCharts> MGraph{};
+    TChartPicture *Image1 = nullptr; // the range diagram
+    QLineEdit *Edit1 = nullptr;      // asphalt density Gb
+    QLineEdit *Edit2 = nullptr;      // centre of the common range
+    QLineEdit *Edit3 = nullptr;      // target air voids
+    QPlainTextEdit *Memo1 = nullptr; // "記事"
+    QCheckBox *CheckBox1 = nullptr;  // "グラフの表示範囲を手動で設定する"
+    QCheckBox *CheckBox2 = nullptr;  // "OverRange", never shown
+    QPushButton *BitBtn4 = nullptr;  // "再計算", never shown
+    QPushButton *BitBtn5 = nullptr;  // "印刷"
+    QPushButton *BitBtn6 = nullptr;  // "グラフリセット"
+    QPushButton *Button1 = nullptr;  // "逆計算", never shown
+    TIMrsZuhyo BackUpMrsZuhyo{};
+
+    void SetMrsData();
+    void SetData();
+    void ReCalc(int col, int row);
+    void DisplayRanges();
+    void DisplayRangesGraph();
+    void CopyToForm();
+    void CopyFromForm();
+    void CopyToRange();
+    void ValClear();
+    void MakeAd();
+    void FormClear();
+    // What showing the window does.
+    void FormShowData();
+
+    // "グラフリセット" and a double click on a chart: the density curve from its measured points, the voids of
+    // every column recomputed, every curve back on its points.
+    void GraphReset();
+    // A click on chart g: the enlarged chart, modal; afterwards chart g and the ranges are redrawn.
+    void OpenZoom(int g);
+    // The right button on chart g while the Marshall data come from a stored simulation: the measured points onto
+    // the curve; the window can then only go back or be closed.
+    void SimulationPreview(int g);
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void BitBtn5Click();
+
+    // Whether a numeric simulation of this name is stored; the simulation settings install it (none: never).
+    static void SetStoredSimulationCheck(std::function<bool(const QString &)> check);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool StepLeaving(int result) override;
+
+private:
+    TIPData &d() const;
+    std::array<const graph::GraphModel *, kMrsCharts> charts() const;
+    std::array<QString, kMrsCharts> gridCriteria() const;
+    void drawChart(int g, bool setKind);
+    void showColumns(int n);
+    void gridEnter();
+
+    bool zoomEnabled_ = true;
+    std::unique_ptr<TFormRangeYSet> rangeYSet_;
 };

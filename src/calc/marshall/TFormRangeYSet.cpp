@@ -1,7 +1,56 @@
 #include "calc/marshall/TFormRangeYSet.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calc/NamedControls.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "record/TPrintHaigoritu.h"
+
 TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("FormRangeYSet"));
     setWindowTitle(QStringLiteral("手動設定"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(Named<QLabel>("Label13", QStringLiteral("下限"), this), 0, 1, Qt::AlignCenter);
+    grid->addWidget(Named<QLabel>("Label14", QStringLiteral("上限"), this), 0, 2, Qt::AlignCenter);
+    const char *const rows[] = {"実際密度", "空隙率", "飽和度", "安定度", "フロー値", "S／F"};
+    for (int i = 0; i < 6; ++i) {
+        grid->addWidget(Named<QLabel>(QStringLiteral("Label%1").arg(i + 1).toLatin1().constData(),
+                                      QString::fromUtf8(rows[i]), this),
+                        i + 1, 0);
+        for (int side = 0; side < 2; ++side) {
+            const int n = side * 6 + i;
+            auto *e = Named<QLineEdit>(QStringLiteral("Edit%1").arg(n + 1).toLatin1().constData(), this);
+            e->setAttribute(Qt::WA_InputMethodEnabled, false);
+            Edit[size_t(n)] = e;
+            grid->addWidget(e, i + 1, side + 1);
+        }
+    }
+    BitBtn1 = NamedButton("BitBtn1", QStringLiteral("設定"), this);
+    grid->addWidget(BitBtn1, 7, 2);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    centreOnScreen();
+}
+
+void TFormRangeYSet::Fill()
+{
+    const TIPData &d = PrintHaigoritu().PData;
+    for (int i = 0; i < 6; ++i) {
+        Edit[size_t(i)]->setText(d.IMrsGraphYRangeMin[i].str());
+        Edit[size_t(i + 6)]->setText(d.IMrsGraphYRangeMax[i].str());
+    }
+}
+
+void TFormRangeYSet::BitBtn1Click()
+{
+    TIPData &d = PrintHaigoritu().PData;
+    for (int i = 0; i < 6; ++i) {
+        d.IMrsGraphYRangeMin[i] = Edit[size_t(i)]->text().left(8);
+        d.IMrsGraphYRangeMax[i] = Edit[size_t(i + 6)]->text().left(8);
+    }
+    setModalResult(platform::mrOk);
 }

@@ -73,7 +73,7 @@ int TBlendIteration::rowOf(const QString &label) const
 
 void TBlendIteration::setUp(const Input &input)
 {
-    keys_ = KeyLabels(input.mixName);
+    keys_ = input.keys.empty() ? KeyLabels(input.mixName) : input.keys;
     nAggr_ = std::min<int>(int(input.aggregates.size()), kAggregates);
     nSieve_ = std::min<int>(int(input.sieves.size()), kSieveRows);
     for (int s = 0; s < nSieve_; ++s) {

@@ -24,6 +24,7 @@ public:
     };
     struct Input {
         QString mixName;               // a name containing "処理" (a stabilised base) has its own key sieves
+        std::vector<QString> keys;     // the key sieve labels to work; empty: those of the mix name (KeyLabels)
         std::vector<QString> sieves;   // sieve labels as the blend grid shows them ("13.2", "600μ", "75μ")
         std::vector<Aggregate> aggregates;
         std::vector<QString> targets;  // target texts per sieve

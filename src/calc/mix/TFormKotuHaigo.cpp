@@ -1,57 +1,30 @@
 #include "calc/mix/TFormKotuHaigo.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
+#include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
-#include "calc/mix/BlendIteration.h"
-#include "calc/mix/BlendSolver.h"
 #include "calc/mix/TFormYoteiIsikoryo.h"
-#include "calc/mix/TKotuHaigo.h"
-#include "calc/mix/TMokuhyoRyudo.h"
 #include "core/NumberText.h"
-#include "core/Rounding.h"
 #include "core/SettingsStore.h"
-#include "core/Sieves.h"
-#include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
-#include "platform/DelphiFormat.h"
-#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
-#include "registers/windows/WindowSupport.h"
+#include "calc/mix/BlendPrint.h"
 
 namespace {
 
 constexpr int kNameRow = 0;
 constexpr int kRatioRow = 1;
-constexpr int kFirstSieveRow = 2;
-constexpr int kClearedRows = 20;
-
-QCheckBox *checkBox(QWidget *parent, int number, const QString &text = {})
-{
-    auto *b = new QCheckBox(text, parent);
-    b->setObjectName(QStringLiteral("CheckBox") + QString::number(number));
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
 TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
-    : TDesignStepForm(parent, QStringLiteral("FormKotuHaigo"), QStringLiteral("骨材配合率の設定"))
+    : TBlendStepForm(parent, QStringLiteral("FormKotuHaigo"), QStringLiteral("骨材配合率の設定"))
 {
     // Decimals and the two options.
     auto *top = new QHBoxLayout;
@@ -65,111 +38,38 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     top->addWidget(UpDown1);
     top->addWidget(new QLabel(QStringLiteral("位迄使用"), this));
     top->addSpacing(20);
-    CheckBox10 = checkBox(this, 10, QStringLiteral("並べ替える(粗骨→細骨→再生→石粉の順)"));
-    CheckBox11 = checkBox(this, 11, QStringLiteral("規格値の無い粒度は計算しない"));
+    CheckBox10 = Named<QCheckBox>("CheckBox10", QStringLiteral("並べ替える(粗骨→細骨→再生→石粉の順)"), this);
+    CheckBox11 = Named<QCheckBox>("CheckBox11", QStringLiteral("規格値の無い粒度は計算しない"), this);
     top->addWidget(CheckBox10);
     top->addWidget(CheckBox11);
     top->addStretch();
-    body()->addLayout(top);
+    body()->insertLayout(0, top);
 
-    // One fixed tick and one pair of arrows above each aggregate column.
-    auto *group = new QGroupBox(QStringLiteral("自動計算時に配合率を固定する骨材"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    auto *fixedRow = new QHBoxLayout(group);
-    auto *moveRow = new QHBoxLayout;
-    fixedRow->addSpacing(60);
-    moveRow->addSpacing(70);
-    for (int i = 0; i < kColumns; ++i) {
-        FixedBoxes[size_t(i)] = checkBox(group, i + 1);
-        fixedRow->addWidget(FixedBoxes[size_t(i)]);
-        MoveBoxes[size_t(i)] = checkBox(this, i + 12);
-        MoveArrows[size_t(i)] = new TArrowButtons(this);
-        MoveArrows[size_t(i)]->setObjectName(QStringLiteral("UpDown") + QString::number(i + 2));
-        moveRow->addWidget(MoveBoxes[size_t(i)]);
-        moveRow->addWidget(MoveArrows[size_t(i)]);
-    }
-    fixedRow->addStretch();
-    moveRow->addStretch();
-    body()->addWidget(group);
-    body()->addLayout(moveRow);
-
-    Ad1 = new platform::Grid(this);
-    Ad1->setObjectName(QStringLiteral("Ad1"));
-    Ad1->setFixedRows(1);
-    Ad1->setFixedCols(1);
-    Ad1->setColCount(kColumns + 1);
-    Ad1->setRowCount(kClearedRows);
-    Ad1->setColWidths(0, 60);
-    Ad1->setMinimumHeight(300);
-    UseEntryGridModes(Ad1);
-    QMenu *menu1 = UseStepGrid(Ad1);
-    Hokan1 = menu1->addAction(QStringLiteral("補完(&I)"));
-    Hokan1->setObjectName(QStringLiteral("Hokan1"));
-    body()->addWidget(Ad1, 1);
-
-    auto *lower = new QHBoxLayout;
-    Ad2 = new platform::Grid(this);
-    Ad2->setObjectName(QStringLiteral("Ad2"));
-    Ad2->setColCount(3);
-    Ad2->setRowCount(kClearedRows);
-    Ad2->setFixedRows(1);
-    Ad2->setFixedCols(1);
-    Ad2->setColWidths(0, 60);
-    Ad2->setColWidths(1, 70);
-    Ad2->setColWidths(2, 70);
-    Ad2->setFixedWidth(220);
-    UseStepGrid(Ad2);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(400, 300);
-    auto *buttons = new QVBoxLayout;
-    Button1 = button(this, "Button1", QStringLiteral("↑"));
-    Button2 = button(this, "Button2", QStringLiteral("↓"));
-    Button3 = button(this, "Button3", QStringLiteral("自動計算"));
-    Button4 = button(this, "Button4", QStringLiteral("石粉量"));
-    Button5 = button(this, "Button5", QStringLiteral("自動計算"));
+    Button3 = Named<QPushButton>("Button3", QStringLiteral("自動計算"), this);
+    Button4 = Named<QPushButton>("Button4", QStringLiteral("石粉量"), this);
+    Button5 = Named<QPushButton>("Button5", QStringLiteral("自動計算"), this);
     Button5->setVisible(false);
-    for (QPushButton *b : {Button1, Button2, Button3, Button4}) {
+    Button6 = Named<QPushButton>("Button6", QStringLiteral("印刷"), this);
+    Button6->setVisible(false);
+    for (QPushButton *b : {Button3, Button4}) {
         b->setFixedWidth(110);
-        buttons->addWidget(b);
+        buttonColumn()->addWidget(b);
     }
-    buttons->addStretch();
-    lower->addWidget(Ad2);
-    lower->addWidget(Image1, 0, Qt::AlignTop);
-    lower->addLayout(buttons);
-    body()->addLayout(lower);
-
-    StringGrid1 = new platform::Grid(this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setColCount(TBlendIteration::kColumns);
-    StringGrid1->setRowCount(TBlendIteration::kRows);
-    StringGrid1->setVisible(false);
+    buttonColumn()->addStretch();
 
     using platform::OnCommand;
-    OnCommand(Button1, &QPushButton::clicked, this, [this] { StepRatio(0.1); });
-    OnCommand(Button2, &QPushButton::clicked, this, [this] { StepRatio(-0.1); });
     OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     OnCommand(CheckBox10, &QCheckBox::clicked, this, [this] { SortClick(); });
     OnCommand(CheckBox11, &QCheckBox::clicked, this, [this] { JyogaiClick(); });
-    OnCommand(Hokan1, &QAction::triggered, this, [this] { Hokan(); });
-    OnCommand(menu1, &QMenu::aboutToShow, this, [this] { Hokan1->setEnabled(Ad1->row() == kRatioRow); });
-    OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            recalc();
-    });
     const auto stepDecimals = [this](int step) {
         Edit1->setText(QString::number(std::clamp(StrToIntOrZero(Edit1->text()) + step, 0, 1)));
         recalc();
     };
     OnCommand(UpDown1, &TArrowButtons::upClicked, this, [stepDecimals] { stepDecimals(1); });
     OnCommand(UpDown1, &TArrowButtons::downClicked, this, [stepDecimals] { stepDecimals(-1); });
-    for (int i = 0; i < kColumns; ++i) {
-        OnCommand(MoveArrows[size_t(i)], &TArrowButtons::upClicked, this, [this, i] { UpDownHaigoritu(i + 1, true); });
-        OnCommand(MoveArrows[size_t(i)], &TArrowButtons::downClicked, this,
-                  [this, i] { UpDownHaigoritu(i + 1, false); });
-    }
 }
 
 void TFormKotuHaigo::showEvent(QShowEvent *event)
@@ -179,6 +79,8 @@ void TFormKotuHaigo::showEvent(QShowEvent *event)
 }
 
 TBlendDecimals TFormKotuHaigo::Decimals() const { return BlendDecimalsOf(Edit1->text()); }
+
+TIKotuhaigo &TFormKotuHaigo::table() const { return mixData().IKotuhaigo; }
 
 void TFormKotuHaigo::FormShowData()
 {
@@ -190,191 +92,10 @@ void TFormKotuHaigo::FormShowData()
     recalc();
 }
 
-void TFormKotuHaigo::rebuildGrids()
+void TFormKotuHaigo::dispExtras()
 {
-    TIPData &d = mixData();
-    ClearGrids();
-    SetGridTitle();
-    if (d.INarabekaeCheck)
-        TKotuHaigo::SetData2(d);
-    else
-        TKotuHaigo::SetData(d);
-    DispGrid();
-}
-
-void TFormKotuHaigo::ClearGrids()
-{
-    for (platform::Grid *g : {Ad1, Ad2}) {
-        g->setRowCount(kClearedRows);
-        g->clearNormalCells();
-        g->clearRect(1, 0, g->colCount() - 1, 0);
-        g->clearRect(0, 1, 0, g->rowCount() - 1);
-    }
-    for (QCheckBox *b : FixedBoxes)
-        b->setChecked(false);
-    QPixmap blank(Image1->size());
-    blank.fill(Qt::white);
-    Image1->setPixmap(blank);
-}
-
-void TFormKotuHaigo::SetGridTitle()
-{
-    Ad1->setCells(0, kNameRow, QStringLiteral("骨材名"));
-    Ad1->setCells(0, kRatioRow, QStringLiteral("配合率"));
-    const int nameSize = int(GetDpiRate() * 7);
-    for (int c = 1; c <= kColumns; ++c) {
-        Ad1->setColors(c, kRatioRow, QColor(Qt::cyan));
-        Ad1->setFontSizes(c, kNameRow, nameSize);
-    }
-    Ad2->setCells(1, 0, QStringLiteral("合成粒度"));
-    Ad2->setCells(2, 0, QStringLiteral("目標粒度"));
-}
-
-void TFormKotuHaigo::DispGrid()
-{
-    const TIPData &d = mixData();
-    sieves_ = ListedSieves(d);
-    const int n = int(sieves_.size());
-    int named = 0;
-    for (int c = 0; c < kColumns; ++c)
-        named += d.IKotuhaigo.IGrid1[c][0].isEmpty() ? 0 : 1;
-
-    Ad1->setRowCount(n + 2);
-    Ad1->setColCount(named + 1);
-    Ad2->setRowCount(std::max(n + 1, 2));
-    for (int r = 0; r < n; ++r) {
-        const QString label = GetFuruimeGridLabel(sieves_[size_t(r)] + 1);
-        Ad1->setCells(0, kFirstSieveRow + r, label);
-        Ad2->setCells(0, 1 + r, label);
-    }
-    for (int c = 2; c <= named; ++c)
-        Ad1->setColWidths(c, Ad1->colWidths(1));
-    for (int c = 1; c <= named; ++c)
-        for (int r = 0; r < Ad1->rowCount() && r < 21; ++r)
-            Ad1->setCells(c, r, d.IKotuhaigo.IGrid1[c - 1][r].str());
-    for (int r = 1; r <= n; ++r) {
-        Ad2->setCells(1, r, d.IKotuhaigo.IGrid2[0][r - 1].str());
-        Ad2->setCells(2, r, d.IKotuhaigo.IGrid2[1][r - 1].str());
-    }
     Edit1->setText(ReadSettingString(QStringLiteral("value2")));
-    for (int i = 0; i < kColumns; ++i)
-        FixedBoxes[size_t(i)]->setChecked(d.IKotuhaigo.ICheckBox[i]);
-    CheckBox10->setChecked(d.INarabekaeCheck);
-}
-
-void TFormKotuHaigo::SetUpDownForm()
-{
-    for (int i = 0; i < kColumns; ++i) {
-        const bool shown = !Ad1->cells(i + 1, kNameRow).isEmpty();
-        MoveBoxes[size_t(i)]->setChecked(false);
-        MoveBoxes[size_t(i)]->setVisible(shown);
-        MoveArrows[size_t(i)]->setVisible(shown);
-    }
-}
-
-int TFormKotuHaigo::nameColumns() const
-{
-    int n = 0;
-    for (int c = 1; c <= 10 && c < Ad1->colCount(); ++c)
-        n += Ad1->cells(c, kNameRow).isEmpty() ? 0 : 1;
-    return n;
-}
-
-std::vector<TBlendColumn> TFormKotuHaigo::blendColumns(int count) const
-{
-    std::vector<TBlendColumn> columns;
-    for (int c = 1; c <= count; ++c) {
-        TBlendColumn col;
-        col.ratio = Ad1->cells(c, kRatioRow);
-        for (int r = 0; r < int(sieves_.size()); ++r)
-            col.passing.push_back(Ad1->cells(c, kFirstSieveRow + r));
-        columns.push_back(col);
-    }
-    return columns;
-}
-
-void TFormKotuHaigo::CalcGoseiRyudo()
-{
-    const TIPData &d = mixData();
-    const TBlendDecimals dec = Decimals();
-    const int n = int(sieves_.size());
-    const std::vector<double> combined = CombinedGradation(blendColumns(nameColumns()), n, dec.decimals);
-    std::vector<QString> storedTargets;
-    for (int r = 0; r < n; ++r)
-        storedTargets.push_back(d.IKotuhaigo.IGrid2[1][r].str());
-    const std::vector<QString> texts = CombinedGradationTexts(combined, storedTargets, d.IRyudoJyogai, dec);
-    for (int r = 0; r < n; ++r)
-        Ad2->setCells(1, r + 1, texts[size_t(r)]);
-    for (int c = 1; c < Ad1->colCount(); ++c)
-        Ad1->setCells(c, kRatioRow,
-                      platform::FormatFloat(dec.mask, RoundKeta(dec.decimals, StrToFloatOrZero(Ad1->cells(c, kRatioRow)))));
-}
-
-void TFormKotuHaigo::DrawGraph()
-{
-    std::vector<QString> combined;
-    for (int r = 0; r < int(sieves_.size()); ++r)
-        combined.push_back(Ad2->cells(1, r + 1));
-    curves_ = BlendChartCurves(mixData(), sieves_, combined);
-    Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
-}
-
-void TFormKotuHaigo::CheckGokei()
-{
-    std::vector<QString> ratios;
-    for (int c = 1; c < Ad1->colCount(); ++c)
-        if (Ad1->colWidths(c) > 0)
-            ratios.push_back(Ad1->cells(c, kRatioRow));
-    NextButton->setEnabled(RatiosMake100(ratios));
-}
-
-void TFormKotuHaigo::recalc()
-{
-    CalcGoseiRyudo();
-    DrawGraph();
-    CheckGokei();
-}
-
-void TFormKotuHaigo::StepRatio(double delta)
-{
-    if (Ad1->row() != kRatioRow)
-        return;
-    const TBlendDecimals dec = Decimals();
-    const int c = Ad1->col();
-    Ad1->setCells(c, kRatioRow, platform::FormatFloat(dec.mask, RoundKeta(dec.decimals, StrToFloatOrZero(Ad1->cells(c, kRatioRow)) + delta)));
-    recalc();
-}
-
-void TFormKotuHaigo::UpDownHaigoritu(int col, bool up)
-{
-    if (col < 1 || col > kColumns || !MoveBoxes[size_t(col - 1)]->isChecked())
-        return;
-    int partner = 0;
-    for (int i = 1; i <= kColumns; ++i)
-        if (i != col && MoveBoxes[size_t(i - 1)]->isChecked())
-            partner = i;
-    if (partner == 0)
-        return;
-    const double step = up ? 0.1 : -0.1;
-    const auto add = [this](int c, double v) {
-        Ad1->setCells(c, kRatioRow, platform::FormatFloat(QStringLiteral("0.0"), StrToFloatOrZero(Ad1->cells(c, kRatioRow)) + v));
-    };
-    add(col, step);
-    add(partner, -step);
-    recalc();
-}
-
-void TFormKotuHaigo::Hokan()
-{
-    if (Ad1->row() != kRatioRow)
-        return;
-    const int current = Ad1->col();
-    double others = 0;
-    for (int c = 1; c < Ad1->colCount(); ++c)
-        if (c != current)
-            others += StrToFloatOrZero(Ad1->cells(c, kRatioRow));
-    Ad1->setCells(current, kRatioRow, platform::FormatFloat(Decimals().mask, 100 - others));
-    recalc();
+    CheckBox10->setChecked(mixData().INarabekaeCheck);
 }
 
 void TFormKotuHaigo::SortClick()
@@ -421,110 +142,12 @@ void TFormKotuHaigo::Button4Click()
 
 void TFormKotuHaigo::Button3Click()
 {
-    TBlendIteration::Input in;
-    in.mixName = mixData().KongoubutuName.str();
-    for (int r = kFirstSieveRow; r < Ad1->rowCount(); ++r)
-        if (!Ad1->cells(0, r).isEmpty())
-            in.sieves.push_back(Ad1->cells(0, r));
-    const int nSieve = int(in.sieves.size());
-    for (int c = 1; c < Ad1->colCount(); ++c) {
-        if (Ad1->cells(c, kNameRow).isEmpty())
-            continue;
-        TBlendIteration::Aggregate a;
-        a.name = Ad1->cells(c, kNameRow);
-        a.fixed = c <= kColumns && FixedBoxes[size_t(c - 1)]->isChecked();
-        a.ratio = Ad1->cells(c, kRatioRow);
-        for (int s = 0; s < nSieve; ++s)
-            a.passing.push_back(Ad1->cells(c, kFirstSieveRow + s));
-        in.aggregates.push_back(a);
-    }
-    for (int s = 0; s < nSieve; ++s)
-        in.targets.push_back(Ad2->cells(2, s + 1));
-
-    const TBlendIteration it(in);
-    for (int c = 0; c < TBlendIteration::kColumns; ++c)
-        for (int r = 0; r < TBlendIteration::kRows; ++r)
-            StringGrid1->setCells(c, r, it.Table()[size_t(c)][size_t(r)]);
-    const std::vector<QString> ratios = it.Ratios();
-    int k = 0;
-    for (int c = 1; c < Ad1->colCount() && k < int(ratios.size()); ++c)
-        if (!Ad1->cells(c, kNameRow).isEmpty())
-            Ad1->setCells(c, kRatioRow, ratios[size_t(k++)]);
-    recalc();
+    runIteration({});
 }
 
 void TFormKotuHaigo::Button5Click()
 {
-    const TIPData &d = mixData();
-    const TBlendDecimals dec = Decimals();
-    int aggrCount = 0;
-    for (int c = 1; c <= 10 && c < Ad1->colCount(); ++c)
-        aggrCount += Ad1->cells(c, kRatioRow).isEmpty() ? 0 : 1;
-    const int sieveCount = int(sieves_.size());
-
-    THaigoKeisanData data;
-    int ticked = 0;
-    for (int i = 0; i < kColumns; ++i) {
-        data.Kotei[size_t(i)] = FixedBoxes[size_t(i)]->isChecked();
-        ticked += data.Kotei[size_t(i)] ? 1 : 0;
-    }
-    for (int slot = 0; slot < 11; ++slot) {
-        const int c = slot + 1;
-        if (c >= Ad1->colCount())
-            continue;
-        data.Haigoritu[size_t(slot)] = StrToFloatOrZero(Ad1->cells(c, kRatioRow));
-        for (int j = 0; j < 21; ++j)
-            data.TukaRitu[size_t(slot)][size_t(j)] = StrToFloatOrZero(Ad1->cells(c, kFirstSieveRow + j));
-    }
-    std::vector<QString> labels;
-    for (int j = 0; j < 20; ++j) {
-        data.MokuhyoRyudo[size_t(j)] = StrToFloatOrZero(Ad2->cells(2, j + 1));
-        data.GoseiRyudo[size_t(j)] = StrToFloatOrZero(Ad2->cells(1, j + 1));
-        labels.push_back(Ad2->cells(0, j + 1));
-    }
-    const int keySieve = KeySieveOf(labels, sieveCount);
-    if (keySieve == 0) {
-        platform::Dialogs::warning(QStringLiteral("自動計算出来ませんでした。"));
-        return;
-    }
-    if (aggrCount - ticked == 2)
-        HaigorituKeisan(aggrCount, sieveCount, dec.decimals, keySieve, data);
-    else
-        HaigorituKeisan2(aggrCount, sieveCount, dec.decimals, keySieve, data);
-    NormalizeBlendRatios(data, dec.decimals);
-
-    for (int slot = 0; slot < 11; ++slot)
-        Ad1->setCells(slot + 1, kRatioRow, platform::FormatFloat(dec.mask, RoundKeta(dec.decimals, data.Haigoritu[size_t(slot)])));
-    for (int r = 1; r < Ad2->rowCount(); ++r) {
-        const int j = r - 1;
-        const double target = data.MokuhyoRyudo[size_t(j)];
-        Ad2->setCells(2, r, target != 0 ? platform::FormatFloat(dec.mask, RoundKeta(dec.decimals, target))
-                                        : d.IKotuhaigo.IGrid2[1][j].str());
-        Ad2->setCells(1, r, platform::FormatFloat(dec.mask, RoundKeta(dec.decimals, data.GoseiRyudo[size_t(j)])));
-    }
-    recalc();
-}
-
-void TFormKotuHaigo::SaveData()
-{
-    TIPData &d = mixData();
-    auto &k = d.IKotuhaigo;
-    for (auto &column : k.IGrid1)
-        for (int r = 0; r <= 18; ++r)
-            column[r].clear();
-    for (auto &column : k.IGrid2)
-        for (auto &cell : column)
-            cell.clear();
-    for (int c = 1; c <= kColumns && c < Ad1->colCount(); ++c)
-        for (int r = 0; r < Ad1->rowCount() && r < 21; ++r)
-            k.IGrid1[c - 1][r] = Ad1->cells(c, r);
-    for (int r = 1; r < Ad2->rowCount() && r <= 19; ++r) {
-        k.IGrid2[0][r - 1] = Ad2->cells(1, r);
-        k.IGrid2[1][r - 1] = Ad2->cells(2, r);
-    }
-    for (int i = 0; i < kColumns; ++i)
-        k.ICheckBox[i] = FixedBoxes[size_t(i)]->isChecked();
-    d.INarabekaeCheck = CheckBox10->isChecked();
+    runSolver();
 }
 
 bool TFormKotuHaigo::SaveStep()
@@ -533,5 +156,13 @@ bool TFormKotuHaigo::SaveStep()
         Edit1->setText(QStringLiteral("1"));
     WriteSettingString(QStringLiteral("value2"), Edit1->text());
     SaveData();
+    mixData().INarabekaeCheck = CheckBox10->isChecked();
     return true;
+}
+
+void TFormKotuHaigo::Button6Click()
+{
+    SaveData();
+    if (const TBlendPrinter &print = BlendPrinter())
+        print(this, mixData(), TBlendPrintKind::Kotuhaigo);
 }

@@ -17,11 +17,11 @@ using Material = TBlendMaterial;
 
 class Builder {
 public:
-    explicit Builder(TIPData &d) : d_(d), sieves_(ListedSieves(d)) {}
+    Builder(TIPData &d, TIKotuhaigo &k) : d_(d), k_(k), sieves_(ListedSieves(d)) {}
 
     void run(const std::vector<Material> &order)
     {
-        auto &k = d_.IKotuhaigo;
+        auto &k = k_;
         for (auto &column : k.IGrid1)
             for (int r = 2; r <= 20; ++r)
                 column[r].clear();
@@ -56,7 +56,7 @@ private:
 
     int32_t &indexOf(const Material &m)
     {
-        auto &k = d_.IKotuhaigo;
+        auto &k = k_;
         switch (m.kind) {
         case Kind::Sinkotu: return k.ISinkotuIndex[m.slot];
         case Kind::Saikotu: return k.ISaikotuIndex[m.slot];
@@ -75,7 +75,7 @@ private:
                 indexOf(m) = 0;
             return;
         }
-        auto &column = d_.IKotuhaigo.IGrid1[next_];
+        auto &column = k_.IGrid1[next_];
         column[0] = nameOf(m);
         int row = 2;
         for (int s : sieves_)
@@ -85,14 +85,15 @@ private:
     }
 
     TIPData &d_;
+    TIKotuhaigo &k_;
     std::vector<int> sieves_;
     int next_ = 0;
 };
 
-void build(TIPData &d, const std::vector<Material> &order)
+void build(TIPData &d, TIKotuhaigo &k, const std::vector<Material> &order)
 {
-    d.IKotuhaigo.IGanryoIndex = 0;
-    Builder(d).run(order);
+    k.IGanryoIndex = 0;
+    Builder(d, k).run(order);
 }
 
 } // namespace
@@ -132,10 +133,15 @@ QString BlendMaterialName(const TIPData &d, const TBlendMaterial &m)
 
 void TKotuHaigo::SetData(TIPData &d)
 {
-    build(d, BlendOrder(false));
+    build(d, d.IKotuhaigo, BlendOrder(false));
 }
 
 void TKotuHaigo::SetData2(TIPData &d)
 {
-    build(d, BlendOrder(true));
+    build(d, d.IKotuhaigo, BlendOrder(true));
+}
+
+void TKotuHaigo::Build(TIPData &d, TIKotuhaigo &table, bool sorted)
+{
+    build(d, table, BlendOrder(sorted));
 }

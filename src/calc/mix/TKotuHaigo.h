@@ -4,6 +4,7 @@
 #include <QString>
 
 struct TIPData;
+struct TIKotuhaigo;
 
 // A material slot of the blend table: its kind and its slot in the record.
 struct TBlendMaterial {
@@ -32,4 +33,6 @@ public:
     static void SetData(TIPData &d);
     // In the sorted order of BlendOrder.
     static void SetData2(TIPData &d);
+    // The same into another table of the record with the same layout (the blend at the set asphalt content).
+    static void Build(TIPData &d, TIKotuhaigo &table, bool sorted);
 };

@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <QString>
+
+#include "graph/GraphTypes.h"
+
+struct TIPData;
+namespace graph {
+class GraphModel;
+}
+namespace platform {
+class PageCanvas;
+}
+
+// The Marshall result charts without their window: the chart data table IMrsZuhyo.IMrsZuhyoData, the six charts
+// (density, air voids, saturation, stability, flow, S/F against the asphalt content), the recalculation of one
+// asphalt content's values, the property ranges with the common range and its centre (the set asphalt content),
+// and the range diagram. The result chart window, the chart simulations and the Marshall reports share it.
+
+constexpr int kMrsCharts = 6;
+
+// The chart's cell in a row of the chart data table (9 density, 11 voids, 13 saturation, 14 stability, 15 flow,
+// 16 S/F); the mask its values are stored with ("0.000", "0.0", "0.0", "0.00", "0", "0.00") and the format a
+// recalculated value is shown with ("%1.3f" …); its name as the range rows and the enlarged chart show it.
+int MrsZuhyoCell(int chart);
+QString MrsZuhyoMask(int chart);
+QString MrsZuhyoFormat(int chart);
+QString MrsPropertyName(int chart);
+
+// Whether a criterion text bounds the property at all: not blank, and not open on both sides.
+bool MrsKijunHasBound(const QString &kijun);
+
+// The criteria IKijun from the mixture specification (first eight characters of Kikakuti2), and measured rows 0..8
+// from the Marshall blocks 0..8: asphalt content, density, theoretical density, voids, saturation, stability,
+// flow and the mean of the specimens' S/F texts (empty when no specimen has one). Returns the number of rows whose
+// asphalt content is above 0: the points of the charts, taken from the first rows.
+int MrsZuhyoSetMeasured(TIPData &d);
+
+// The manual Y range of chart g from the record (IMrsGraphYRangeCheck and the two texts).
+void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g);
+
+// Chart g from the chart data table: n points, PVal the measured values, TVal the curve points kept in the curve
+// rows (the measured value where none is kept; for stability, flow and S/F also where the kept one is negative),
+// the criterion band of IKijun[g], the manual Y range; OverRange is left to the caller (off).
+void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n);
+
+// One asphalt content's column of the value grid (rows 0 content, 1 theoretical density, 2 density, 3 voids,
+// 4 saturation, 5 stability, 6 flow, 7 S/F) after an edit of `row`: row 3 recomputes the voids from the density,
+// row 4 the density from the voids; then the saturation and S/F follow, with gb the asphalt density. Rows 0 and 1
+// stay; what cannot be divided gives 0 ("0.00" for S/F).
+std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb);
+
+// The range of one property: its criterion and the range its curve found (RangeX[1] lower, RangeX[0] upper).
+struct TMrsRangeInput {
+    QString kijun;
+    double lower = 0;
+    double upper = 0;
+};
+
+// The property ranges and their common range. A property without a bound takes no part (its row keeps what it
+// showed: used false). Range ends are rounded to 0.05 with the setting MrsKyotsuhaniketa "true". A zero end is no
+// end: it never narrows the common range. With no property the common range stays -1e12 .. 1e12.
+struct TMrsKyotsuHani {
+    struct Row {
+        bool used = false;
+        QString lower; // "%1.2f"
+        QString upper;
+    };
+    std::vector<Row> rows;
+    double lower = -1e12;
+    double upper = 1e12;
+    QString lowerText; // "%1.2f"
+    QString upperText;
+    double center = 0;   // the centre of the two texts, to two decimals
+    QString centerBox;   // "4.9(4.94)"
+    QString centerValue; // "4.9": the set asphalt content
+    bool forward = true; // the common range is not empty (upper >= lower)
+};
+TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges);
+// The same for the six charts as they were last drawn, with the criteria texts.
+TMrsKyotsuHani MrsKyotsuHani(const std::array<const graph::GraphModel *, kMrsCharts> &charts,
+                             const std::array<QString, kMrsCharts> &kijun);
+
+// The range diagram of the six charts into rt: a row per property with the bar of its range (properties with a
+// bound only), the common row with the bar where all curve ranges overlap, the tested contents as vertical lines
+// labelled below, and with MrsKyotsuhaniHyouji "true" triangles at ends that stay open at the tested contents.
+// Colours from GraphColorMrs and GraphColorMrsRange; the canvas's brush colour is restored.
+void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
+                         const std::array<const graph::GraphModel *, kMrsCharts> &charts,
+                         const std::array<QString, kMrsCharts> &kijun);

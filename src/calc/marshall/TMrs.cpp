@@ -1,0 +1,211 @@
+#include "calc/marshall/TMrs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "calc/mix/TRironMaxCalc.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
+#include "record/TPrintHaigoritu.h"
+
+namespace {
+
+using Text8 = platform::ShortStr<8>;
+
+double N(const QString &s) { return StrToFloatOrZero(s); }
+double N(const Text8 &s) { return StrToFloatOrZero(s.str()); }
+
+QString mask(const char *m, double x) { return platform::FormatFloat(QString::fromLatin1(m), x); }
+
+// A circle's area from its diameter, to two decimals.
+double area(double diameter) { return RoundKeta(2, (diameter / 2) * (diameter / 2) * std::numbers::pi); }
+
+// value written with `decimals` decimals when above 0, else emptied.
+void positive(Text8 &cell, double value, int decimals)
+{
+    if (value > 0)
+        cell = MrsFixed(value, decimals);
+    else
+        cell.clear();
+}
+
+void clearResults(TIMrsData &b)
+{
+    for (Text8 *t : {&b.IJituMituHeikin, &b.IAnteidoHeikin, &b.IFllowHeikin, &b.IKyoJitumituHeikin})
+        t->clear();
+}
+
+void clearVolumetric(TIMrsData &b, bool withAsphaltVolume)
+{
+    if (withAsphaltVolume)
+        b.IAsYosekiRitu.clear();
+    for (Text8 *t : {&b.IKugekiritu, &b.IKotuKangeki, &b.IHowado})
+        t->clear();
+}
+
+// sum / count to `decimals` through `m`; empty when the sum is 0 or nothing counted.
+void mean(Text8 &cell, double sum, int count, int decimals, const char *m)
+{
+    if (sum == 0 || count == 0)
+        cell.clear();
+    else
+        cell = mask(m, RoundKeta(decimals, sum / count));
+}
+
+QString residual(const TIMrsData &water, const TIMrsData &standard)
+{
+    const double s = N(standard.IAnteidoHeikin);
+    const double r = s <= 0 ? 0 : RoundKeta(1, N(water.IAnteidoHeikin) / s * 100);
+    return r > 0 ? mask("0.0", r) : QString();
+}
+
+} // namespace
+
+QString MrsFixed(double x, int decimals)
+{
+    const double a = std::fabs(x);
+    const int integerDigits = a >= 1 ? int(std::floor(std::log10(a))) + 1 : 0;
+    return platform::FormatFloat(GetKetaFormat(std::clamp(7 - integerDigits, 0, decimals)), x);
+}
+
+void TMrs::Keisan(TIMrsData &b, bool nogisu) const
+{
+    int nAir = 0, nDensity = 0, nCaliper = 0, nStability = 0, nFlow = 0;
+    double sumDensity = 0, sumCaliper = 0, sumStability = 0, sumFlow = 0;
+    for (auto &v : b.IKyoSitaiData) {
+        if (v[1].isEmpty()) {
+            v[3].clear();
+            v[4].clear();
+            v[5].clear();
+            continue;
+        }
+        ++nAir;
+        if (nogisu) {
+            if (v[2].isEmpty())
+                v[2] = QStringLiteral("10.16");
+            v[3] = mask("0.00", area(N(v[2])));
+            v[4] = mask("0.0", RoundKeta(1, N(v[0]) * N(v[3])));
+        } else {
+            positive(v[4], RoundKeta(1, N(v[3]) - N(v[2])), 1);
+        }
+        const double volume = N(v[4]);
+        positive(v[5], volume == 0 ? 0 : RoundKeta(3, N(v[1]) / volume), 3);
+        if (N(v[5]) > 0) {
+            sumDensity += N(v[5]);
+            ++nDensity;
+        }
+        if (!nogisu) {
+            // The caliper check of the same specimen, beside the SSD values.
+            positive(v[10], area(N(v[9])), 2);
+            const double caliperArea = N(v[10]);
+            const double caliperVolume = caliperArea == 0 ? 0 : RoundKeta(1, caliperArea * N(v[0]));
+            positive(v[11], caliperVolume, 1);
+            if (caliperVolume > 0)
+                ++nCaliper;
+            const double v11 = N(v[11]);
+            positive(v[12], v11 == 0 ? 0 : RoundKeta(3, N(v[1]) / v11), 3);
+            sumCaliper += N(v[12]);
+        }
+        if (!AnteidoInput)
+            positive(v[7], RoundKeta(2, N(v[6]) * Keisu), 2);
+        if (N(v[7]) > 0) {
+            sumStability += N(v[7]);
+            ++nStability;
+        }
+        const double flow = N(v[8]);
+        if (flow > 0) {
+            sumFlow += flow;
+            ++nFlow;
+        }
+    }
+
+    if (nAir == 0) {
+        clearResults(b);
+        clearVolumetric(b, true);
+        return;
+    }
+    mean(b.IJituMituHeikin, sumDensity, nDensity, 3, "0.000");
+    mean(b.IKyoJitumituHeikin, sumCaliper, nCaliper, 3, "0.000");
+    mean(b.IAnteidoHeikin, sumStability, nStability, 2, "0.00");
+    mean(b.IFllowHeikin, sumFlow, nFlow, 0, "0");
+
+    // Without a single density there is nothing to form the volumetric values from.
+    if (b.IJituMituHeikin.isEmpty()) {
+        clearVolumetric(b, true);
+        return;
+    }
+    b.IAsYosekiRitu = mask("0.0", AsMitu == 0 ? 0 : RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
+    const double riron = N(b.IRironMitudo);
+    if (riron <= 0) {
+        clearVolumetric(b, false);
+        return;
+    }
+    b.IKugekiritu = mask("0.0", RoundKeta(1, (1 - N(b.IJituMituHeikin) / riron) * 100));
+    b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
+    const double vma = N(b.IKotuKangeki);
+    if (vma == 0)
+        b.IHowado.clear();
+    else
+        b.IHowado = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100));
+}
+
+double TMrs::GetRironSaidai(const TIPData &d, const THijyuHosei &adopted, double f)
+{
+    return RoundKeta(3, TRironMaxCalc::TheoreticalDensity(d, adopted, platform::FloatToStr(f)));
+}
+
+void TMrs::ISimDataClear(TIPData &d)
+{
+    TISimData &s = d.ISimData;
+    s.ISimName = d.KongoubutuName.str().left(32);
+    for (int i = 0; i < 13; ++i) {
+        for (platform::ShortStr<16> *t : {&s.ISaiAsRyo[i], &s.IAtusa_R[i], &s.IKuchu_R[i], &s.IKyusui_R[i],
+                                          &s.IKugeki_R[i], &s.IAntei_R[i], &s.IFllow_R[i], &s.IETCData_R[i]})
+            t->clear();
+    }
+}
+
+void MrsSiken(TIPData &d, const THijyuHosei &adopted)
+{
+    TIMrs &m = d.IMrs;
+    TMrs mrs;
+    mrs.AsMitu = N(m.IAsHijyu);
+    mrs.AnteidoInput = m.IAnteidoKeisanFlg;
+    for (int i = 0; i <= 12; ++i) {
+        TIMrsData &block = m.IMrsData[i];
+        mrs.Keisu = N(m.IRikikei[i >= 11 ? 1 : 0]);
+        try {
+            if (i <= 8)
+                block.IRironMitudo = d.IRironMax.IRironSaidai[i];
+            else
+                block.IRironMitudo = mask("0.000", TMrs::GetRironSaidai(d, adopted, N(block.IAsRyo)));
+            mrs.Keisan(block, m.INogisu);
+        } catch (const std::exception &) {
+            // A mix whose theoretical density cannot be computed (too many materials): the block keeps its values.
+        }
+    }
+    m.ISitunaiZanAntei = residual(m.IMrsData[10], m.IMrsData[9]);
+    m.IPlantZanAntei = residual(m.IMrsData[12], m.IMrsData[11]);
+}
+
+void MrsSByF(TIMrsData &b)
+{
+    double sum = 0;
+    int count = 0;
+    for (auto &v : b.IKyoSitaiData) {
+        const double flow = N(v[8]);
+        if (v[7].isEmpty() || flow <= 0) {
+            v[13].clear();
+            continue;
+        }
+        v[13] = mask("0.00", RoundKeta(2, N(v[7]) / flow));
+        sum += N(v[13]);
+        ++count;
+    }
+    if (count == 0)
+        b.ISByF.clear();
+    else
+        b.ISByF = mask("0.00", RoundKeta(2, sum / count));
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+
+struct TIPData;
+struct TIMrsData;
+class THijyuHosei;
+
+// The Marshall computation of the mix record's IMrs: per block of up to six specimens the specimen volume (from
+// the saturated-surface-dry masses, or by caliper from the diameter), the specimen density, the block means, the
+// asphalt volume ratio, the air voids, the VMA, the saturation, the stability (ring factor × dial reading) and the
+// flow; over the blocks the residual stabilities. Every value is a text of the record: read tolerantly (a text that
+// is not a number reads 0), computed in double precision, rounded with RoundKeta to the decimals it is written with
+// and written back, so that a later value reads the rounded text of an earlier one. Running it twice on the same
+// entries changes nothing.
+//
+// No widgets: the Marshall test window, the simulations and the reports all compute through it.
+class TMrs {
+public:
+    double AsMitu = 0; // asphalt density A of the asphalt volume ratio
+    double Keisu = 0;  // load-ring factor B of the stability
+    // Stabilities entered directly (IAnteidoKeisanFlg): they are kept as typed and counted when above 0.
+    bool AnteidoInput = false;
+
+    // One block in place. A specimen without a mass in air is absent: its SSD mass / area, volume and density are
+    // emptied and it counts nowhere. The mean density divides by the specimens that have a density; the mean
+    // stability by those with a stability above 0; the mean flow by those with a flow above 0 (a negative flow is
+    // neither summed nor counted). Needs IRironMitudo set; never touches ISByF or the specimens' S/F.
+    void Keisan(TIMrsData &block, bool nogisu) const;
+
+    // The theoretical maximum density for asphalt content f (inner %), rounded to three decimals, by the mix's
+    // theoretical-maximum-density calculation with the adopted blend; the record is not changed.
+    static double GetRironSaidai(const TIPData &d, const THijyuHosei &adopted, double f);
+
+    // Empties the numeric simulation settings of the record (ISimData) and names them after the mix.
+    static void ISimDataClear(TIPData &d);
+};
+
+// The Marshall block driver on the record: for blocks 0..12 the ring factor (plant factor for blocks 11 and 12),
+// the theoretical maximum density (blocks 0..8 from the theoretical-maximum-density step, 9..12 computed for the
+// block's asphalt content) and TMrs::Keisan; then the residual stabilities ISitunaiZanAntei (block 10 over 9) and
+// IPlantZanAntei (12 over 11). A block that cannot be computed keeps what it had; the others go on.
+void MrsSiken(TIPData &d, const THijyuHosei &adopted);
+
+// The specimen S/F (stability / flow, "0.00") of each specimen with a stability and a flow above 0, and the block's
+// mean ISByF; empty where there is none.
+void MrsSByF(TIMrsData &block);
+
+// Fixed notation with `decimals` decimals and at most seven significant digits, as the computed values of the
+// specimens are written.
+QString MrsFixed(double x, int decimals);

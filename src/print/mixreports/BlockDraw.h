@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "print/draw/CmSurface.h"
+#include "print/draw/RyudoCurve.h"
+
+struct TIPData;
+
+// The drawing steps every mix design and plant report block repeats, on a centimetre surface (the preview document
+// or a page of the preview control), with cells given as offsets from the block's origin.
+namespace print {
+
+class BlockDraw {
+public:
+    BlockDraw(CmSurface &s, double x, double y) : S(s), X(x), Y(y) {}
+
+    CmSurface &S;
+    double X, Y;
+
+    // The report font at 10 pt.
+    void start(const QString &fontmei)
+    {
+        S.setFontName(fontmei);
+        S.setFontSize(10);
+    }
+    void size(double points) { S.setFontSize(points); }
+    void pen(PenWeight w) { S.setPen(w); }
+    // A text squeezed into its cell (offsets from the origin).
+    void text(const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0);
+    // A number with its decimal point at the middle of the cell; an empty text draws nothing.
+    void number(const QString &s, double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2);
+    void rect(double x1, double y1, double x2, double y2);
+    void fill(double x1, double y1, double x2, double y2);
+};
+
+// A name that matches: both texts equal and not empty (an empty name never stands for an empty slot).
+inline bool SameName(const QString &a, const QString &b) { return !a.isEmpty() && a == b; }
+
+// The sieves (1 = 106.0 mm … 19 = the pan) that the gradation tables list: 粒度規格 text not empty as stored, and
+// "-" only when the setting value1 is "true". Its size is CountKikakuFurui unless nothing is listed (then empty).
+std::vector<int> ListedSieves(const TIPData &D);
+// The label of a sieve in the tables: at most 1 mm in micrometres ("600", "75"), else the series text ("2.36");
+// the pan "受皿".
+QString SieveSizeLabel(int s);
+
+// The gradation chart in the page rectangle X1..X2 / Y1..Y2 (cm, page origin included) on either output: on the
+// document through DrawRyudoCurvePL with pen width 2, on the control through DrawRyudoCurve with PenWidth(5).
+void DrawGradationChart(CmSurface &S, const FDArray &data, double X1, double Y1, double X2, double Y2, int Mode);
+
+} // namespace print

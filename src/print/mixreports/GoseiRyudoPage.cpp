@@ -1,0 +1,71 @@
+#include "print/mixreports/GoseiRyudoPage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/NumberText.h"
+#include "platform/Dialogs.h"
+#include "print/draw/CmSurface.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/frame/PageFrame.h"
+#include "print/mixreports/GoseiRyudoBlock.h"
+#include "print/preview/TPrevX.h"
+#include "print/preview/TUpDown.h"
+#include "print/preview/TfPrevgamen.h"
+#include "print/preview/Tfprinterset.h"
+
+namespace print {
+
+void RecordGoseiRyudoPage(TPrevX &PrevX, const TIPData &D, const QString &FontName, int ShiftXmm, int ShiftYmm,
+                          TBlendPrintKind Kind)
+{
+    PrevX.SetTitle(QStringLiteral("骨材配合率"));
+    PrevX.SetZoomScale(60);
+    const QString font = FontName.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : FontName;
+    CmOriginX = float(2.5 - ShiftXmm / 10.0);
+    CmOriginY = float(2.0 - ShiftYmm / 10.0);
+    CvInitFromPrinter();
+    PrevX.BeginDoc();
+    PrevXSurface surface(PrevX);
+    surface.setFontName(font);
+    surface.setFontSize(10);
+    DrawPageFrame(surface, 19.5);
+    if (Kind == TBlendPrintKind::SetAs)
+        PrintGoseiRyudoAsSettei(surface, D, font, 1, 1, 1, 2.5, 2.5);
+    else
+        PrintGoseiRyudo(surface, D, font, 1, 1, 1, 2.5, 2.5);
+    PrevX.EndDoc();
+}
+
+void PrintBlendGoseiRyudo(QWidget *Parent, const TIPData &D, TBlendPrintKind Kind)
+{
+    auto settings = std::make_unique<Tfprinterset>(Parent);
+    for (;;) {
+        const int result = settings->showModal();
+        if (result != platform::mrOk && result != platform::mrYes)
+            break;
+        auto window = std::make_unique<TfPrevgamen>(Parent);
+        window->FontName = settings->ComboBox2->currentText();
+        RecordGoseiRyudoPage(*window->PrevX1, D, window->FontName, StrToIntOrZero(settings->Edit5->text()),
+                             StrToIntOrZero(settings->Edit6->text()), Kind);
+        TPrevX &prev = *window->PrevX1;
+        window->Edit1->setText(QString::number(prev.PageNumber()));
+        window->UpDown1->SetMax(prev.PageCount());
+        if (result == platform::mrOk) {
+            prev.SetFromPage(1);
+            prev.SetToPage(prev.PageCount());
+            prev.Print();
+            break;
+        }
+        window->showModal();
+    }
+}
+
+void InstallBlendPrinter()
+{
+    SetBlendPrinter([](QWidget *parent, const TIPData &d, TBlendPrintKind kind) { PrintBlendGoseiRyudo(parent, d, kind); });
+}
+
+} // namespace print

@@ -1,0 +1,121 @@
+// A design run from "マーシャル試験性状値" through the real Marshall windows:
+// the test of the design series computes the fixture's specimens, the result
+// charts find the common range and its centre, the laboratory mix takes the
+// centre over as the set asphalt content, and the Marshall test at the set
+// content computes the standard and water-immersion blocks with the theoretical
+// density of that content.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "StepsRunHost.h"
+#include "app/DesignSteps.h"
+#include "calc/MarshallFixture.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
+#include "core/SettingsStore.h"
+#include "platform/Grid.h"
+#include "record/TPrintHaigoritu.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+using platform::mrCancel;
+using platform::mrNo;
+using platform::mrNone;
+using platform::mrOk;
+
+namespace {
+
+TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
+  const QString folder = testenv::makeFolder(QStringLiteral("data"));
+  WriteSettingString(QStringLiteral("qx09passdata"), folder);
+  WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+  WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"),
+                     QStringLiteral("true"));
+  WriteSettingString(QStringLiteral("MrsLineIsRag"), QStringLiteral("true"));
+  WriteSettingString(QStringLiteral("MrsDataUpdateSelect"),
+                     QStringLiteral("1"));
+  TIPData &d = PrintHaigoritu().PData;
+  d.Plant.PlantName = QStringLiteral("第一プラント");
+  d.Plant.Rikikei = QStringLiteral("0.0246");
+  // The fixture's adopted blend comes from the record's stored density
+  // correction in this run.
+  THijyuHosei unused;
+  marshallfixture::FillMix(d, unused);
+  marshallfixture::FillSeries(d);
+  // The density correction as stored: A 60 %, B 40 %, not corrected.
+  d.IHijyuHosei.IHosei = 1;
+  const char *table[][2] = {
+      {"", ""}, {"A", "60"}, {"B", "40"}, {"合計", "100"}};
+  for (int c = 0; c < 4; ++c) {
+    d.IHijyuHosei.IGrid1[c][0] = QString::fromUtf8(table[c][0]);
+    d.IHijyuHosei.IGrid1[c][1] = QString::fromLatin1(table[c][1]);
+  }
+  const char *kijun[] = {"2.3_", "3_6", "70_85", "4.9_", "20_40", "", "75_"};
+  for (int k = 0; k < 7; ++k)
+    d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(kijun[k]);
+  StepsRunHost host(QStringLiteral("密粒度アスコン13"));
+  QString centre;
+  {
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormMrs"), [&d](QWidget *w) {
+      auto *f = static_cast<TFormMrs *>(w);
+      EXPECT_EQ(f->windowTitle(),
+                QStringLiteral("マーシャル安定度試験：密粒度アスコン13.G10"));
+      EXPECT_EQ(f->Ad2->cells(7, TFormMrs::MeanRow(1)),
+                QStringLiteral("2.421"));
+      EXPECT_EQ(f->Ad2->cells(10, TFormMrs::MeanRow(2)), QStringLiteral("1.5"));
+      f->NextButton->click();
+      EXPECT_EQ(d.IMrs.IMrsData[0].ISByF.str(), QStringLiteral("0.35"));
+      return mrNone;
+    });
+    r.window(QStringLiteral("TFormMrsZuhyo"), [&centre](QWidget *w) {
+      auto *f = static_cast<TFormMrsZuhyo *>(w);
+      EXPECT_EQ(f->Ad1->cells(2, 3), QStringLiteral("4.5"));
+      EXPECT_EQ(f->Ad1->cells(4, 5), QStringLiteral("10.02"));
+      EXPECT_TRUE(f->NextButton->isEnabled());
+      centre = f->Edit2->text();
+      f->NextButton->click();
+      return mrNone;
+    });
+    r.window(QStringLiteral("TFormSitunai"), [&d](QWidget *) {
+      // What the laboratory mix does with the centre of the common range.
+      d.ISitunai.IAsRyo = d.IMrsZuhyo.ICenter.str();
+      return mrOk;
+    });
+    r.window(QStringLiteral("TFormMrs"), [&d](QWidget *w) {
+      auto *f = static_cast<TFormMrs *>(w);
+      EXPECT_EQ(f->Count, 1);
+      EXPECT_EQ(f->Ad2->cells(1, TFormMrs::SpecimenRow(9, 0)),
+                d.ISitunai.IAsRyo.str());
+      EXPECT_EQ(f->Edit5->text(), QStringLiteral("85.9"));
+      return mrCancel;
+    });
+    r.answer(mrNo);
+    TDesignSteps(host, PrintHaigoritu()).Start(TDesignEntry::MrsSeijo);
+    EXPECT_TRUE(r.allAnswered());
+  }
+  // The centre is the set asphalt content of the design, inside the tested
+  // contents.
+  const QString set = d.IMrsZuhyo.ICenter.str();
+  EXPECT_TRUE(centre.startsWith(set + QLatin1Char('(')))
+      << centre.toStdString();
+  const double setValue = set.toDouble();
+  EXPECT_GE(setValue, 4.5);
+  EXPECT_LE(setValue, 5.5);
+  for (int s = 9; s <= 12; ++s)
+    EXPECT_EQ(d.IMrs.IMrsData[s].IAsRyo.str(), set);
+  // The summary sheet has the criteria read off the charts.
+  EXPECT_EQ(host.Ad(12)->cells(5, 1), QStringLiteral("3_6"));
+  // Blocks 9 and 10 were computed with the theoretical density of the set
+  // content (2.473 at 5.0 %).
+  const TIMrsData &standard = d.IMrs.IMrsData[9];
+  EXPECT_FALSE(standard.IRironMitudo.isEmpty());
+  EXPECT_EQ(standard.IJituMituHeikin.str(), QStringLiteral("2.421"));
+  EXPECT_EQ(standard.IAnteidoHeikin.str(), QStringLiteral("10.62"));
+  EXPECT_EQ(d.IMrs.ISitunaiZanAntei.str(), QStringLiteral("85.9"));
+  FreePrintHaigoritu();
+}
+
+} // namespace

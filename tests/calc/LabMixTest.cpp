@@ -1,0 +1,281 @@
+// The laboratory mix at the set asphalt content: outer and inner percentages of every material, the asphalt the
+// recycled aggregates contain, the binder parts, the totals, K and the theoretical maximum density; the window
+// with its centre question.
+#include <cstring>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "StepWindowSupport.h"
+#include "calc/mix/TFormSitunai.h"
+#include "calc/mix/THijyuHosei.h"
+#include "calc/mix/TSitunai.h"
+#include "platform/Grid.h"
+#include "support/ScriptedResponder.h"
+
+using platform::mrNo;
+using platform::mrNone;
+using platform::mrOk;
+using platform::mrYes;
+
+namespace {
+
+class LabMix : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        WriteSettingString(QStringLiteral("value2"), QStringLiteral("1"));
+        d().KongoubutuName = QStringLiteral("密粒度13");
+        d().AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+        d().IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+        d().SinkotuKikaku[0].SinkotuName = QStringLiteral("砕砂");
+        d().SinkotuKikaku[3].SinkotuName = QStringLiteral("6号砕石");
+        blend({{"石粉", "5.0"}, {"砕砂", "40.0"}, {"6号砕石", "55.0"}});
+        densities({{"ストアス60-80", "1.030"}, {"石粉", "2.700"}, {"砕砂", "2.650"}, {"6号砕石", "2.700"}});
+    }
+
+    // The blend table and the ratios the density correction adopted (entered ratios, no correction).
+    void blend(std::initializer_list<std::pair<const char *, const char *>> rows)
+    {
+        int i = 0;
+        d().IHijyuHosei.IHosei = 1;
+        for (const auto &[name, ratio] : rows) {
+            d().IKotuhaigo.IGrid1[i][0] = QString::fromUtf8(name);
+            d().IHijyuHosei.IGrid1[i + 1][1] = QString::fromLatin1(ratio);
+            ++i;
+        }
+    }
+    void densities(std::initializer_list<std::pair<const char *, const char *>> rows)
+    {
+        int i = 0;
+        for (const auto &[name, density] : rows) {
+            d().ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(name);
+            d().ISaiyoHijyu.IHijyu[i++] = QString::fromLatin1(density);
+        }
+    }
+    void compute(double f = 5.0) { TSitunai::SetSyokiti(d(), f, adopted); }
+    static QStringList values(const TIPalams &p) { return {p.Name.str(), p.Soto.str(), p.Uti.str()}; }
+    static QStringList values(const TISinkotuPalams &p) { return {p.Name.str(), p.Soto.str(), p.Uti.str()}; }
+    static QStringList values(const TISaikotuPalams &p)
+    {
+        return {p.Name.str(), p.Soto.str(), p.ChusyutuSoto.str(), p.Uti.str(), p.ChusyutuUti.str()};
+    }
+
+    THijyuHosei adopted;
+};
+
+TEST_F(LabMix, PlainMixSharesTotalsAndDensity)
+{
+    compute();
+    const TISitunai &s = d().ISitunai;
+    EXPECT_EQ(s.IAsRyo.str(), QStringLiteral("5.0"));
+    EXPECT_EQ(values(s.IIsiko[0]), (QStringList{"石粉", "5.0", "4.80"}));
+    EXPECT_EQ(values(s.ISinkotu[0]), (QStringList{"砕砂", "40.0", "38.00"}));
+    // The rounding residue of the shares goes to the largest new aggregate.
+    EXPECT_EQ(values(s.ISinkotu[1]), (QStringList{"6号砕石", "55.0", "52.20"}));
+    EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "5.26", "5.00"}));
+    EXPECT_EQ(s.ISaiAsRyo[0].str() + " " + s.ISaiAsRyo[1].str(), QStringLiteral("5.26 5.00"));
+    EXPECT_EQ(s.IGokei[0].str() + " " + s.IGokei[1].str(), QStringLiteral("105.26 100.00"));
+    EXPECT_EQ(adopted.SaiyoHaigoritu[0][3], QStringLiteral("合計"));
+
+    // K = inner % / density; the theoretical maximum density is 100 / ΣK.
+    EXPECT_EQ(TSitunai::GetSigmaK(d(), QStringLiteral("砕砂")), QStringLiteral("14.340"));
+    EXPECT_EQ(TSitunai::GetSigmaK(d(), QStringLiteral("ストアス60-80")), QStringLiteral("4.854"));
+    EXPECT_EQ(TSitunai::GetSigmaK(d(), QStringLiteral("無い材料")), QString());
+    const TSitunaiTable t = TSitunai::Table(d());
+    EXPECT_EQ(t.sigmaK, QStringLiteral("ΣＫ=40.305"));
+    EXPECT_EQ(t.density, QStringLiteral("2.481"));
+    EXPECT_EQ(t.densityLabel, QStringLiteral("理論最大密度(100/ΣK)＝"));
+}
+
+TEST_F(LabMix, OneDecimalInnerSharesWithoutRecycledAggregate)
+{
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+    compute();
+    const TISitunai &s = d().ISitunai;
+    EXPECT_EQ(values(s.ISinkotu[0]), (QStringList{"砕砂", "40.0", "38.0"}));
+    EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "5.26", "5.0"}));
+    EXPECT_EQ(s.IGokei[0].str() + " " + s.IGokei[1].str(), QStringLiteral("105.26 100.0"));
+}
+
+TEST_F(LabMix, EachRecycledAggregateContainsItsOwnOldAsphalt)
+{
+    d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生A");
+    d().SaikotuKikaku[1].SaikotuName = QStringLiteral("再生B");
+    d().SaikotuData[0].Sikenti[0] = QStringLiteral("5.0");
+    d().SaikotuData[1].Sikenti[0] = QStringLiteral("10.0");
+    blend({{"石粉", "5.0"}, {"砕砂", "30.0"}, {"6号砕石", "35.0"}, {"再生A", "20.0"}, {"再生B", "10.0"}});
+    compute();
+    const TISitunai &s = d().ISitunai;
+    // 20 / 0.95 − 20 = 1.05 and 10 / 0.9 − 10 = 1.11 of old asphalt, outer; inner of 105.26.
+    EXPECT_EQ(values(s.ISaikotu[0]), (QStringList{"再生A", "20.0", "1.05", "19.00", "1.00"}));
+    EXPECT_EQ(values(s.ISaikotu[1]), (QStringList{"再生B", "10.0", "1.11", "9.50", "1.05"}));
+    // The new asphalt is what the old leaves of the binder.
+    EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "3.10", "2.95"}));
+    EXPECT_EQ(s.ISaiAsRyo[0].str() + " " + s.ISaiAsRyo[1].str(), QStringLiteral("5.26 5.00"));
+}
+
+TEST_F(LabMix, ModifiersAndAdditives)
+{
+    d().KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+    d().KaisituKikaku[1].kaisituName = QStringLiteral("SBR");
+    d().ISinAsRyo.IKonnyuRitu1 = QStringLiteral("3");
+    d().ISinAsRyo.IKonnyuRitu2 = QStringLiteral("5");
+    d().TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
+    d().TenkaZairyouKikakuData[0].Kubun = 1;
+    d().ITenkaZairyoSoto[0][0] = QStringLiteral("0.3");
+    compute();
+    const TISitunai &s = d().ISitunai;
+    EXPECT_EQ(values(s.IKaisitu[0]), (QStringList{"SBS", "0.16", "0.15"}));
+    EXPECT_EQ(values(s.IKaisitu[1]), (QStringList{"SBR", "0.26", "0.25"}));
+    EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "4.84", "4.60"}));
+    // Dosed on the mixture: no outer percentage, its one amount as inner share.
+    EXPECT_EQ(values(s.ITenzai[0]), (QStringList{"繊維", "-", "0.30"}));
+    const TSitunaiTable t = TSitunai::Table(d());
+    EXPECT_EQ(t.rows[3].name, QStringLiteral("繊維"));
+    EXPECT_EQ(t.densityLabel, QStringLiteral("理論最大密度(") + s.IGokei[1].str() + QStringLiteral("/ΣK)＝"));
+
+    // An additive on the asphalt is part of the binder, dosed like a modifier, and listed by name.
+    d().TenkaZairyouKikakuData[0].Kubun = 0;
+    d().ITenkazairyoPer = QStringLiteral("5");
+    compute();
+    EXPECT_EQ(values(s.ITenzai[0]), (QStringList{"繊維", "0.26", "0.25"}));
+    EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "4.58", "4.35"}));
+}
+
+TEST_F(LabMix, NoMixWhereItCannotExistAndClearEmptiesAll)
+{
+    d().KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+    d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生A");
+    d().SaikotuData[0].Sikenti[0] = QStringLiteral("5.0");
+    d().TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
+    d().SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+    d().GanryoKikaku[0].GanryoName = QStringLiteral("顔料");
+    blend({{"石粉", "5.0"}, {"顔料", "1.0"}, {"砕砂", "30.0"}, {"6号砕石", "34.0"}, {"再生A", "30.0"}});
+    compute();
+    ASSERT_FALSE(d().ISitunai.ITenzai[0].Name.isEmpty());
+    ASSERT_FALSE(d().ISitunai.ISaiten.Name.isEmpty());
+    ASSERT_FALSE(d().ISitunai.IGanryo[0].Name.isEmpty());
+
+    // Every field the computation filled is empty again; the set content stays.
+    const auto emptyExceptContent = [this] {
+        TISitunai expected;
+        std::memset(&expected, 0, sizeof expected);
+        expected.IAsRyo = d().ISitunai.IAsRyo;
+        return std::memcmp(&expected, &d().ISitunai, sizeof expected) == 0;
+    };
+    TSitunai::Clear(d().ISitunai);
+    EXPECT_TRUE(emptyExceptContent());
+
+    compute(100); // all binder
+    EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("100.0"));
+    EXPECT_TRUE(emptyExceptContent());
+    d().SaikotuData[0].Sikenti[0] = QStringLiteral("100"); // an aggregate of old asphalt only
+    compute(5.0);
+    EXPECT_TRUE(emptyExceptContent());
+}
+
+TEST_F(LabMix, DensityOfZeroGivesNoK)
+{
+    densities({{"ストアス60-80", "0"}, {"石粉", "0"}, {"砕砂", "0"}, {"6号砕石", ""}});
+    compute();
+    EXPECT_EQ(TSitunai::GetSigmaK(d(), QStringLiteral("砕砂")), QString());
+    const TSitunaiTable t = TSitunai::Table(d());
+    EXPECT_EQ(t.sigmaK, QStringLiteral("ΣＫ=0.000"));
+    EXPECT_EQ(t.density, QString());
+}
+
+TEST_F(LabMix, FaReadjustedBlendIsTakenWhenTheSettingAsksForIt)
+{
+    d().IRironMax.IFbyA = QStringLiteral("1.2");
+    d().ISetASKotuhaigo.IGrid1[0][0] = QStringLiteral("石粉");
+    d().ISetASKotuhaigo.IGrid1[0][1] = QStringLiteral("6.3");
+    d().ISetASKotuhaigo.IGrid1[1][0] = QStringLiteral("砕砂");
+    d().ISetASKotuhaigo.IGrid1[1][1] = QStringLiteral("39.5");
+    d().ISetASKotuhaigo.IGrid1[2][0] = QStringLiteral("6号砕石");
+    d().ISetASKotuhaigo.IGrid1[2][1] = QStringLiteral("54.2");
+    compute();
+    EXPECT_EQ(d().ISitunai.IIsiko[0].Soto.str(), QStringLiteral("5.0"));
+    WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+    compute();
+    EXPECT_EQ(d().ISitunai.IIsiko[0].Soto.str(), QStringLiteral("6.3"));
+    EXPECT_EQ(adopted.SaiyoHaigoritu[1][1], QStringLiteral("39.5"));
+}
+
+// --- the window ---------------------------------------------------------------------------------------------------
+
+int show(TFormSitunai &form, ScriptedResponder &r, const std::function<void(TFormSitunai &)> &act)
+{
+    r.window(QStringLiteral("TFormSitunai"), [&](QWidget *) {
+        act(form);
+        return mrNone;
+    });
+    return form.showModal();
+}
+
+TEST_F(LabMix, WindowTakesTheCentreWithoutAskingOnTheFirstVisit)
+{
+    d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+    // Fixed in the theoretical maximum density: the sand keeps its ratio as its share.
+    d().IRironMax.IZairyoName[2] = QStringLiteral("砕砂");
+    d().IRironMax.IKoteiCheck[1] = true;
+    TFormSitunai form;
+    ScriptedResponder r;
+    EXPECT_EQ(show(form, r,
+                   [](TFormSitunai &f) {
+                       EXPECT_EQ(f.windowTitle(), QStringLiteral("設定アスファルト量における室内配合密粒度13.G12"));
+                       EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.0"));
+                       EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("石粉"));
+                       EXPECT_EQ(f.Ad1->cells(4, 2), QStringLiteral("40.00"));
+                       EXPECT_TRUE(f.Ad1->checkBoxState(0, 2));
+                       EXPECT_FALSE(f.Ad1->checkBoxState(0, 3));
+                       EXPECT_EQ(f.Ad1->cells(1, 11), QStringLiteral("ストアス60-80"));
+                       EXPECT_EQ(f.Ad1->cells(3, 11), QStringLiteral("5.26"));
+                       EXPECT_EQ(f.Ad1->cells(2, 16), QStringLiteral("105.26"));
+                       EXPECT_EQ(f.Ad1->cells(6, 16), QStringLiteral("ΣＫ=40.319"));
+                       EXPECT_EQ(f.Edit2->text(), QStringLiteral("2.480"));
+                       f.NextButton->click();
+                   }),
+              mrOk);
+    EXPECT_TRUE(r.shown().size() == 1); // the window only
+    EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0"));
+    EXPECT_TRUE(d().ISitunai.ISinkotu[0].Kotei);
+}
+
+TEST_F(LabMix, WindowAsksForTheCentreOnEveryVisitAndRecomputes)
+{
+    d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+    d().ISitunai.IAsRyo = QStringLiteral("5.5");
+    {
+        TFormSitunai form;
+        ScriptedResponder r;
+        r.answer(mrNo);
+        show(form, r, [](TFormSitunai &f) {
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.5"));
+            // "中央値" computes at the centre; Enter at the content typed, stored with one decimal.
+            f.BitBtn4->click();
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.0"));
+            f.Edit1->setText(QStringLiteral("4.26"));
+            emit f.Edit1->returnPressed();
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("4.3"));
+            f.Edit1->setText(QStringLiteral("5.5"));
+            f.BitBtn5->click();
+            f.CloseButton->click();
+        });
+        EXPECT_EQ(r.texts(), (QStringList{"設定アス量を中央値にしますか？"}));
+        EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Question);
+    }
+    TFormSitunai form;
+    ScriptedResponder r;
+    r.answer(mrYes);
+    show(form, r, [](TFormSitunai &f) {
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.0"));
+        f.NextButton->click();
+    });
+    EXPECT_EQ(r.texts().size(), 1);
+    EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0"));
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// The Marshall result charts: the chart table from the Marshall blocks, the recalculation of a column, the
+// property ranges with the common range and its centre, the range diagram, and the window "マーシャル試験結果図表"
+// with its enlarged chart and the Y-range dialog.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "StepWindowSupport.h"
+#include "calc/ChartPicture.h"
+#include "calc/marshall/MrsZuhyo.h"
+#include "calc/marshall/TFormMrsZoomGraph.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/marshall/TFormRangeYSet.h"
+#include "graph/GraphModel.h"
+#include "graph/TMGraph.h"
+#include "platform/Grid.h"
+#include "support/GridInput.h"
+#include "support/ScriptedResponder.h"
+
+using platform::mrCancel;
+using platform::mrNone;
+using platform::mrOk;
+using platform::mrRetry;
+
+namespace {
+
+TEST(MarshallCommonRange, RangesAndTheirCentre)
+{
+    struct Case {
+        const char *label;
+        bool keta;
+        std::vector<TMrsRangeInput> ranges;
+        std::vector<std::pair<QString, QString>> rows; // "" "" for a property that takes no part
+        const char *lower, *upper, *box;
+        bool forward;
+    };
+    const Case cases[] = {
+        {"voids and saturation only", false,
+         {{"", 4.5, 5.5}, {"3_6", 4.12, 5.58}, {"70_85", 4.30, 6.05}, {"-", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}},
+         {{"", ""}, {"4.12", "5.58"}, {"4.30", "6.05"}, {"", ""}, {"", ""}, {"", ""}},
+         "4.30", "5.58", "4.9(4.94)", true},
+        {"ends to the nearest 0.05", true,
+         {{"", 0, 0}, {"3_6", 4.12, 5.58}, {"70_85", 4.42, 6.07}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         {{"", ""}, {"4.10", "5.60"}, {"4.40", "6.05"}, {"", ""}, {"", ""}, {"", ""}},
+         "4.40", "5.60", "5.0(5.00)", true},
+        {"the same without rounding", false,
+         {{"", 0, 0}, {"3_6", 4.12, 5.58}, {"70_85", 4.42, 6.07}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         {{"", ""}, {"4.12", "5.58"}, {"4.42", "6.07"}, {"", ""}, {"", ""}, {"", ""}},
+         "4.42", "5.58", "5.0(5.00)", true},
+        {"no criterion at all", false,
+         {{"", 4.5, 5.5}, {" ", 4.5, 5.5}, {"_", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
+         "-1000000000000.00", "1000000000000.00", "0.0(0.00)", true},
+        {"ranges that do not overlap", false,
+         {{"2.3_", 4.5, 4.7}, {"3_6", 5.1, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         {{"4.50", "4.70"}, {"5.10", "5.50"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
+         "5.10", "4.70", "4.9(4.90)", false},
+        {"a curve that never enters its band does not narrow the range", false,
+         {{"2.3_", 0, 0}, {"3_6", 4.6, 5.4}, {"", 0, 0}, {"4.9_", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         {{"0.00", "0.00"}, {"4.60", "5.40"}, {"", ""}, {"0.00", "0.00"}, {"", ""}, {"", ""}},
+         "4.60", "5.40", "5.0(5.00)", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSettingString(QStringLiteral("MrsKyotsuhaniketa"), c.keta ? QStringLiteral("true") : QStringLiteral("false"));
+        const TMrsKyotsuHani k = MrsKyotsuHani(c.ranges);
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(k.rows[i].used, !c.rows[i].first.isEmpty()) << i;
+            EXPECT_EQ(k.rows[i].lower, c.rows[i].first) << i;
+            EXPECT_EQ(k.rows[i].upper, c.rows[i].second) << i;
+        }
+        EXPECT_EQ(k.lowerText, QString::fromLatin1(c.lower));
+        EXPECT_EQ(k.upperText, QString::fromLatin1(c.upper));
+        EXPECT_EQ(k.centerBox, QString::fromLatin1(c.box));
+        EXPECT_EQ(k.centerValue, QString::fromLatin1(c.box).left(3));
+        EXPECT_EQ(k.forward, c.forward);
+    }
+}
+
+TEST(MarshallChartTable, ColumnRecalculation)
+{
+    struct Case {
+        const char *label;
+        int row;
+        std::array<const char *, 8> in;
+        const char *gb;
+        std::array<const char *, 6> out; // rows 2..7
+    };
+    const Case cases[] = {
+        {"voids from the density", 3, {"5.0", "2.493", "2.421", "9.9", "", "10.63", "32", ""}, "1.030",
+         {"2.421", "2.9", "80.3", "10.63", "32", "0.33"}},
+        {"density from the voids", 4, {"5.0", "2.493", "2.421", "3.0", "", "10.63", "32", ""}, "1.030",
+         {"2.418", "3.0", "79.6", "10.63", "32", "0.33"}},
+        {"another row changes neither", 5, {"5.0", "2.493", "2.421", "3.0", "", "10.6", "0", ""}, "1.030",
+         {"2.421", "3.0", "79.7", "10.60", "0", "0.00"}},
+        {"no asphalt density: no saturation", 3, {"5.0", "2.493", "2.421", "", "", "10.63", "32", ""}, "",
+         {"2.421", "2.9", "0.0", "10.63", "32", "0.33"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::array<QString, 8> in;
+        for (int r = 0; r < 8; ++r)
+            in[size_t(r)] = QString::fromLatin1(c.in[size_t(r)]);
+        const auto out = MrsZuhyoReCalc(in, c.row, QString::fromLatin1(c.gb));
+        EXPECT_EQ(out[0], in[0]);
+        EXPECT_EQ(out[1], in[1]);
+        for (int r = 2; r < 8; ++r)
+            EXPECT_EQ(out[size_t(r)], QString::fromLatin1(c.out[size_t(r - 2)])) << r;
+    }
+}
+
+// Three tested contents whose means lie on straight lines, with criteria for density, voids, saturation,
+// stability and flow; the charts take the least-squares curve, so the ranges fall on hundredths.
+class MarshallCharts : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        WriteSettingString(QStringLiteral("MrsLineIsRag"), QStringLiteral("true"));
+        WriteSettingString(QStringLiteral("MrsKyotsuhaniketa"), QStringLiteral("false"));
+        TIPData &r = d();
+        r.KongoubutuName = QStringLiteral("密粒度アスコン13");
+        r.IMrs.IAsHijyu = QStringLiteral("1.030");
+        const char *kijun[] = {"2.3_", "3.5_5.5", "70_85", "4.9_", "20_40", "", "75_"};
+        for (int k = 0; k < 7; ++k)
+            r.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(kijun[k]);
+        const char *rows[][8] = {{"4.5", "2.400", "2.512", "6.0", "60.0", "9.90", "28", "0.35"},
+                                 {"5.0", "2.421", "2.493", "4.5", "75.0", "10.63", "32", ""},
+                                 {"5.5", "2.438", "2.475", "3.0", "90.0", "10.02", "36", "0.28"}};
+        for (int i = 0; i < 3; ++i) {
+            TIMrsData &b = r.IMrs.IMrsData[i];
+            b.IAsRyo = QString::fromLatin1(rows[i][0]);
+            b.IJituMituHeikin = QString::fromLatin1(rows[i][1]);
+            b.IRironMitudo = QString::fromLatin1(rows[i][2]);
+            b.IKugekiritu = QString::fromLatin1(rows[i][3]);
+            b.IHowado = QString::fromLatin1(rows[i][4]);
+            b.IAnteidoHeikin = QString::fromLatin1(rows[i][5]);
+            b.IFllowHeikin = QString::fromLatin1(rows[i][6]);
+            b.IKyoSitaiData[0][13] = QString::fromLatin1(rows[i][7]);
+        }
+    }
+
+    int show(const std::function<void(TFormMrsZuhyo &)> &act, ScriptedResponder *outer = nullptr,
+             const std::function<void(ScriptedResponder &)> &more = {})
+    {
+        TFormMrsZuhyo form;
+        std::unique_ptr<ScriptedResponder> own;
+        ScriptedResponder &r = outer ? *outer : *(own = std::make_unique<ScriptedResponder>());
+        r.window(QStringLiteral("TFormMrsZuhyo"), [&](QWidget *) {
+            act(form);
+            if (form.isVisible())
+                form.reject();
+            return mrNone;
+        });
+        // What the window shows comes after it.
+        if (more)
+            more(r);
+        return form.showModal();
+    }
+};
+
+TEST_F(MarshallCharts, TableFromTheMarshallBlocks)
+{
+    d().IMrs.IMrsData[0].IKyoSitaiData[1][13] = QStringLiteral("0.36");
+    EXPECT_EQ(MrsZuhyoSetMeasured(d()), 3);
+    const TIMrsZuhyo &z = d().IMrsZuhyo;
+    EXPECT_EQ(z.IKijun[1].str(), QStringLiteral("3.5_5.5"));
+    EXPECT_EQ(z.IMrsZuhyoData[0][9].str(), QStringLiteral("2.400"));
+    EXPECT_EQ(z.IMrsZuhyoData[0][10].str(), QStringLiteral("2.512"));
+    EXPECT_EQ(z.IMrsZuhyoData[0][16].str(), QStringLiteral("0.36")); // (0.35 + 0.36) / 2 = 0.355
+    EXPECT_EQ(z.IMrsZuhyoData[1][16].str(), QString());             // no specimen S/F
+    // The stability chart keeps its curve points, but not a negative one.
+    d().IMrsZuhyo.IMrsZuhyoData[9][14] = QStringLiteral("-1");
+    d().IMrsZuhyo.IMrsZuhyoData[10][14] = QStringLiteral("11.00");
+    graph::GraphModel chart;
+    MrsZuhyoFillChart(chart, d(), 3, 3);
+    EXPECT_DOUBLE_EQ(chart.TVal[0].Y, 9.90);
+    EXPECT_DOUBLE_EQ(chart.TVal[1].Y, 11.00);
+    EXPECT_DOUBLE_EQ(chart.PVal[1].Y, 10.63);
+    EXPECT_DOUBLE_EQ(chart.TVal[2].X, 5.5);
+    EXPECT_DOUBLE_EQ(chart.RangeY[1], 4.9);
+}
+
+TEST_F(MarshallCharts, ShowingGivesTheRangesAndTheSetContent)
+{
+    show([](TFormMrsZuhyo &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("マーシャル試験結果図表：密粒度アスコン13.G11"));
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("2.421"));
+        EXPECT_EQ(f.Ad1->cells(1, 3), QStringLiteral("3.5_5.5"));
+        EXPECT_EQ(f.Ad1->colWidths(4), f.Ad1->colWidths(2));
+        EXPECT_EQ(f.Ad1->colWidths(5), 0);
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.030"));
+        const char *ranges[][2] = {{"4.50", "5.50"}, {"4.67", "5.33"}, {"4.84", "5.33"},
+                                   {"4.50", "5.50"}, {"4.50", "5.50"}, {"", ""}};
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(f.Ad2->cells(1, k + 1), QString::fromLatin1(ranges[k][0])) << k;
+            EXPECT_EQ(f.Ad2->cells(2, k + 1), QString::fromLatin1(ranges[k][1])) << k;
+        }
+        EXPECT_EQ(f.Ad2->cells(1, 7), QStringLiteral("4.84"));
+        EXPECT_EQ(f.Ad2->cells(2, 7), QStringLiteral("5.33"));
+        EXPECT_EQ(f.Edit2->text(), QStringLiteral("5.1(5.09)"));
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        // The range diagram names every row.
+        QStringList texts;
+        for (const auto &op : f.Image1->Recorded().ops)
+            if (op.kind == platform::PageOp::Text)
+                texts << op.text;
+        EXPECT_TRUE(texts.contains(QStringLiteral("共通範囲")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("5.5")));
+        f.Memo1->setPlainText(QStringLiteral("一行目\n二行目"));
+        f.NextButton->click();
+    });
+    const TIMrsZuhyo &z = d().IMrsZuhyo;
+    EXPECT_EQ(z.ICenter.str(), QStringLiteral("5.1"));
+    EXPECT_EQ(z.IKyotsu[0].str(), QStringLiteral("4.84"));
+    EXPECT_EQ(z.IRange[1][1].str(), QStringLiteral("5.33"));
+    EXPECT_EQ(z.IOACKiji.str(), QStringLiteral("一行目\n二行目\n"));
+    EXPECT_EQ(z.IMrsZuhyoData[9][2].str(), QStringLiteral("5.500")); // curve abscissa of chart 0, point 2
+    // The note comes back line by line.
+    show([](TFormMrsZuhyo &f) { EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("一行目\n二行目")); });
+}
+
+TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOn)
+{
+    d().KonGouKikaku.Kikakuti2[1] = QStringLiteral("5.7_6.5"); // voids up to about 4.6 only
+    show([](TFormMrsZuhyo &f) {
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.BackButton->isEnabled());
+    });
+}
+
+TEST_F(MarshallCharts, EnterOnTheVoidsRowRecomputesThemFromTheDensity)
+{
+    show([](TFormMrsZuhyo &f) {
+        gridinput::enterText(*f.Ad1, 3, 3, QStringLiteral("9.9"));
+        EXPECT_EQ(f.Ad1->cells(3, 3), QStringLiteral("2.9"));  // (1 − 2.421 / 2.493) × 100
+        EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("80.3")); // 11.8 / 14.7
+        EXPECT_DOUBLE_EQ(f.MGraph[1]->PVal[1].Y, 2.9);
+    });
+}
+
+TEST_F(MarshallCharts, BackRestoresTheChartRecord)
+{
+    d().IMrsZuhyo.IOACKiji = QStringLiteral("前のメモ\n");
+    const int result = show([](TFormMrsZuhyo &f) {
+        f.Memo1->setPlainText(QStringLiteral("新しいメモ"));
+        f.CopyFromForm();
+        f.BackButton->click();
+    });
+    EXPECT_EQ(result, mrRetry);
+    EXPECT_EQ(d().IMrsZuhyo.IOACKiji.str(), QStringLiteral("前のメモ\n"));
+}
+
+TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
+{
+    ScriptedResponder r;
+    show(
+        [](TFormMrsZuhyo &f) {
+            f.CheckBox1->click();
+            EXPECT_TRUE(f.MGraph[0]->RangeYSetCheck);
+            EXPECT_DOUBLE_EQ(f.MGraph[0]->RangeYSet[0], 2.5);
+            EXPECT_DOUBLE_EQ(f.MGraph[0]->RangeYSet[1], 2.3);
+            f.CheckBox1->click(); // off
+            f.CheckBox1->click(); // on again, the dialog cancelled
+            EXPECT_FALSE(f.CheckBox1->isChecked());
+            EXPECT_FALSE(f.MGraph[0]->RangeYSetCheck);
+        },
+        &r, [](ScriptedResponder &r) {
+        r.window(QStringLiteral("TFormRangeYSet"), [](QWidget *w) {
+            auto *dlg = static_cast<TFormRangeYSet *>(w);
+            dlg->Edit[0]->setText(QStringLiteral("2.3000001"));
+            dlg->Edit[6]->setText(QStringLiteral("2.5"));
+            dlg->BitBtn1->click();
+            return mrNone;
+        });
+        r.window(QStringLiteral("TFormRangeYSet"), [](QWidget *) { return mrCancel; });
+        });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(d().IMrsGraphYRangeMin[0].str(), QStringLiteral("2.300000")); // cut to 8 characters
+    EXPECT_EQ(d().IMrsGraphYRangeMax[0].str(), QStringLiteral("2.5"));
+    EXPECT_FALSE(d().IMrsGraphYRangeCheck);
+}
+
+TEST_F(MarshallCharts, EnlargedChartMovesItsPointsBack)
+{
+    ScriptedResponder r;
+    show(
+        [](TFormMrsZuhyo &f) {
+            emit f.MGraph[1]->clicked();
+            EXPECT_DOUBLE_EQ(f.MGraph[1]->TVal[2].Y, 4.0);
+            EXPECT_EQ(f.Ad2->cells(2, 2), QStringLiteral("5.50"));
+            emit f.MGraph[1]->clicked();
+            EXPECT_DOUBLE_EQ(f.MGraph[1]->TVal[2].Y, 4.0);
+        },
+        &r, [](ScriptedResponder &r) {
+    r.window(QStringLiteral("TFormMrsZoomGraph"), [](QWidget *w) {
+        auto *z = static_cast<TFormMrsZoomGraph *>(w);
+        EXPECT_EQ(z->Label1->text(), QStringLiteral("空隙率"));
+        EXPECT_EQ(z->GIndex, 1);
+        EXPECT_EQ(z->MGraph1->DataCount(), 3);
+        EXPECT_TRUE(z->MGraph1->MokuhyoKugekirituFlg);
+        z->MGraph1->TVal[2].Y = 4.0; // the last point dragged up: voids stay in the band to 5.5
+        z->BitBtn1->click();
+        return mrNone;
+    });
+    r.window(QStringLiteral("TFormMrsZoomGraph"), [](QWidget *w) {
+        auto *z = static_cast<TFormMrsZoomGraph *>(w);
+        z->MGraph1->TVal[2].Y = 9.0;
+        z->ResetCurve();
+        EXPECT_DOUBLE_EQ(z->MGraph1->TVal[2].Y, 3.0);
+        z->BitBtn2->click();
+        return mrNone;
+    });
+        });
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST(MarshallYRangeDialog, ClosingStoresNothing)
+{
+    auto &d = PrintHaigoritu().PData;
+    d.IMrsGraphYRangeMin[2] = QStringLiteral("50");
+    TFormRangeYSet dlg;
+    dlg.Fill();
+    EXPECT_EQ(dlg.Edit[2]->text(), QStringLiteral("50"));
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormRangeYSet"), [&](QWidget *) {
+        dlg.Edit[2]->setText(QStringLiteral("60"));
+        dlg.reject();
+        return mrNone;
+    });
+    EXPECT_EQ(dlg.showModal(), mrCancel);
+    EXPECT_EQ(d.IMrsGraphYRangeMin[2].str(), QStringLiteral("50"));
+    FreePrintHaigoritu();
+}
+
+} // namespace

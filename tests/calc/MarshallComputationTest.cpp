@@ -1,0 +1,292 @@
+// The Marshall computation on the mix record: specimen volumes and densities
+// (SSD masses or caliper), block means, asphalt volume ratio, voids, VMA,
+// saturation, stability, flow, S/F and the residual stabilities, every value
+// rounded as it is written and read back rounded.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "MarshallFixture.h"
+#include "calc/marshall/TMrs.h"
+#include "calc/mix/THijyuHosei.h"
+#include "core/SettingsStore.h"
+#include "record/TPrintHaigoritu.h"
+
+namespace {
+
+using marshallfixture::SetSpecimens;
+using marshallfixture::Specimen;
+
+QString s(const platform::ShortStr<8> &t) { return t.str(); }
+
+TEST(MarshallBlock, SpecimenCases) {
+  struct Case {
+    const char *label;
+    bool caliper;
+    double b;
+    const char *riron;
+    std::vector<Specimen> rows;
+    std::function<void(const TIMrsData &)> check;
+  };
+  const Case cases[] = {
+      {"caliper mode with no diameter takes 10.16 cm: area 81.07",
+       true,
+       0.0246,
+       "2.512",
+       {{"6.30", "1180.5", "", "", "410", "28"}},
+       [](const TIMrsData &b) {
+         EXPECT_EQ(s(b.IKyoSitaiData[0][2]), "10.16");
+         EXPECT_EQ(s(b.IKyoSitaiData[0][3]), "81.07");
+         EXPECT_EQ(s(b.IKyoSitaiData[0][4]), "510.7");
+         EXPECT_EQ(s(b.IKyoSitaiData[0][5]), "2.312");
+         EXPECT_EQ(s(b.IJituMituHeikin), "2.312");
+         EXPECT_EQ(s(b.IKugekiritu), "8.0");
+         EXPECT_EQ(s(b.IHowado), "55.8");
+       }},
+      {"flows 20, empty and -3: the negative flow is neither summed nor "
+       "counted",
+       false,
+       0.0246,
+       "2.512",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "20"},
+        {"6.35", "1185.2", "693.0", "1186.9", "395", ""},
+        {"6.28", "1178.0", "688.5", "1179.6", "402", "-3"}},
+       [](const TIMrsData &b) { EXPECT_EQ(s(b.IFllowHeikin), "20"); }},
+      {"an SSD mass not above the mass in water gives no density and no share "
+       "of the mean",
+       false,
+       0.0246,
+       "2.512",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"},
+        {"6.35", "1185.2", "693.0", "690.0", "395", "30"}},
+       [](const TIMrsData &b) {
+         EXPECT_EQ(s(b.IKyoSitaiData[1][4]), "");
+         EXPECT_EQ(s(b.IKyoSitaiData[1][5]), "");
+         EXPECT_EQ(s(b.IJituMituHeikin), "2.400");
+       }},
+      {"no specimen with a mass in air: no means, content and theoretical "
+       "density kept",
+       false,
+       0.0246,
+       "2.512",
+       {{"6.30", "", "690.2", "1182.0", "410", "28"}},
+       [](const TIMrsData &b) {
+         EXPECT_EQ(s(b.IKyoSitaiData[0][3]),
+                   ""); // the SSD mass goes with the absent specimen
+         for (auto *t :
+              {&b.IJituMituHeikin, &b.IAnteidoHeikin, &b.IFllowHeikin,
+               &b.IAsYosekiRitu, &b.IKugekiritu, &b.IKotuKangeki, &b.IHowado})
+           EXPECT_EQ(s(*t), "");
+         EXPECT_EQ(s(b.IAsRyo), "4.5");
+         EXPECT_EQ(s(b.IRironMitudo), "2.512");
+       }},
+      {"no theoretical density: voids, VMA and saturation empty, asphalt "
+       "volume written",
+       false,
+       0.0246,
+       "",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}},
+       [](const TIMrsData &b) {
+         EXPECT_EQ(s(b.IAsYosekiRitu), "10.5");
+         EXPECT_EQ(s(b.IKugekiritu), "");
+         EXPECT_EQ(s(b.IKotuKangeki), "");
+         EXPECT_EQ(s(b.IHowado), "");
+       }},
+      {"a ring factor of 0 gives no stability",
+       false,
+       0,
+       "2.512",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}},
+       [](const TIMrsData &b) {
+         EXPECT_EQ(s(b.IKyoSitaiData[0][7]), "");
+         EXPECT_EQ(s(b.IAnteidoHeikin), "");
+       }},
+      {"a text that is not a number reads 0 and the rest is still computed",
+       false,
+       0.0246,
+       "2.512",
+       {{"6.30", "1180.5", "690.2", "1182.0", "abc", "28"},
+        {"6.35", "1185.2", "x", "1186.9", "395", "30"}},
+       [](const TIMrsData &b) {
+         EXPECT_EQ(s(b.IKyoSitaiData[0][7]), "");
+         EXPECT_EQ(s(b.IKyoSitaiData[1][4]), "1186.9");
+         EXPECT_EQ(s(b.IKyoSitaiData[1][5]), "0.999");
+         EXPECT_EQ(s(b.IAnteidoHeikin), "9.72");
+         EXPECT_EQ(s(b.IFllowHeikin), "29");
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    auto b = std::make_unique<TIMrsData>();
+    b->IAsRyo = QStringLiteral("4.5");
+    b->IRironMitudo = QString::fromLatin1(c.riron);
+    SetSpecimens(*b, c.rows);
+    TMrs mrs;
+    mrs.AsMitu = 1.030;
+    mrs.Keisu = c.b;
+    mrs.Keisan(*b, c.caliper);
+    c.check(*b);
+  }
+}
+
+TEST(MarshallBlock, SsdModeComputesTheCaliperCheckBeside) {
+  auto b = std::make_unique<TIMrsData>();
+  SetSpecimens(*b, {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}});
+  b->IKyoSitaiData[0][9] = QStringLiteral("10.16");
+  TMrs mrs;
+  mrs.Keisan(*b, false);
+  EXPECT_EQ(s(b->IKyoSitaiData[0][10]), "81.07");
+  EXPECT_EQ(s(b->IKyoSitaiData[0][11]), "510.7");
+  EXPECT_EQ(s(b->IKyoSitaiData[0][12]), "2.312");
+  EXPECT_EQ(s(b->IKyoJitumituHeikin), "2.312");
+  EXPECT_EQ(s(b->IJituMituHeikin), "2.400");
+}
+
+TEST(MarshallBlock, EnteredStabilitiesAreKeptAndAveraged) {
+  auto b = std::make_unique<TIMrsData>();
+  SetSpecimens(*b, {{"6.30", "1180.5", "690.2", "1182.0", "", "28"},
+                    {"6.35", "1185.2", "693.0", "1186.9", "", "30"}});
+  b->IKyoSitaiData[0][7] = QStringLiteral("9.80");
+  b->IKyoSitaiData[1][7] = QStringLiteral("10.11");
+  TMrs mrs;
+  mrs.Keisu = 0.0246;
+  mrs.AnteidoInput = true;
+  mrs.Keisan(*b, false);
+  EXPECT_EQ(s(b->IKyoSitaiData[0][7]), "9.80");
+  EXPECT_EQ(s(b->IAnteidoHeikin), "9.96"); // 19.91 / 2 = 9.955
+}
+
+TEST(MarshallBlock, SpecimenSByFAndTheirMean) {
+  auto b = std::make_unique<TIMrsData>();
+  const char *rows[][2] = {{"10.09", "28"},
+                           {"9.72", "30"},
+                           {"", "27"},
+                           {"9.89", "0"},
+                           {"9.89", "27"}};
+  for (int j = 0; j < 5; ++j) {
+    b->IKyoSitaiData[j][7] = QString::fromLatin1(rows[j][0]);
+    b->IKyoSitaiData[j][8] = QString::fromLatin1(rows[j][1]);
+    b->IKyoSitaiData[j][13] = QStringLiteral("old");
+  }
+  MrsSByF(*b);
+  const char *expected[] = {"0.36", "0.32", "", "", "0.37", ""};
+  for (int j = 0; j < 6; ++j)
+    EXPECT_EQ(s(b->IKyoSitaiData[j][13]), QString::fromLatin1(expected[j]))
+        << j;
+  EXPECT_EQ(s(b->ISByF), "0.35");
+  auto none = std::make_unique<TIMrsData>();
+  none->ISByF = QStringLiteral("1.00");
+  MrsSByF(*none);
+  EXPECT_EQ(s(none->ISByF), "");
+}
+
+TEST(MarshallBlock, FixedTextKeepsSevenSignificantDigits) {
+  EXPECT_EQ(MrsFixed(491.84, 1), "491.8");
+  EXPECT_EQ(MrsFixed(2.4, 3), "2.400");
+  EXPECT_EQ(MrsFixed(123456.78, 2), "123456.8");
+  EXPECT_EQ(MrsFixed(0.0449, 2), "0.04");
+}
+
+// A design series of three contents, the standard and the water-immersion test,
+// computed by hand.
+class MarshallSeries : public ::testing::Test {
+protected:
+  void SetUp() override {
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"),
+                       QStringLiteral("true"));
+    marshallfixture::FillMix(*data, adopted);
+    marshallfixture::FillSeries(*data);
+  }
+
+  std::unique_ptr<TIPData> data = std::make_unique<TIPData>();
+  THijyuHosei adopted;
+};
+
+TEST_F(MarshallSeries, EveryBlockAsComputedByHand) {
+  MrsSiken(*data, adopted);
+  struct Expected {
+    int block;
+    const char *volume0, *density0, *stability0;
+    const char *riron, *density, *asphaltVolume, *voids, *vma, *saturation,
+        *stability, *flow;
+  };
+  const Expected expected[] = {
+      {0, "491.8", "2.400", "10.09", "2.512", "2.400", "10.5", "4.5", "15.0",
+       "70.0", "9.90", "28"},
+      {1, "491.3", "2.423", "10.58", "2.493", "2.421", "11.8", "2.9", "14.7",
+       "80.3", "10.63", "32"},
+      {2, "489.3", "2.437", "10.21", "2.475", "2.438", "13.0", "1.5", "14.5",
+       "89.7", "10.02", "36"},
+      // The standard and water-immersion tests take the theoretical density of
+      // their content from the mix.
+      {9, "491.4", "2.421", "10.73", "2.473", "2.421", "11.8", "2.1", "13.9",
+       "84.9", "10.62", "32"},
+      {10, "491.4", "2.419", "9.13", "2.473", "2.420", "11.7", "2.1", "13.8",
+       "84.8", "9.12", "35"},
+  };
+  for (const Expected &e : expected) {
+    SCOPED_TRACE(e.block);
+    const TIMrsData &b = data->IMrs.IMrsData[e.block];
+    EXPECT_EQ(s(b.IKyoSitaiData[0][4]), e.volume0);
+    EXPECT_EQ(s(b.IKyoSitaiData[0][5]), e.density0);
+    EXPECT_EQ(s(b.IKyoSitaiData[0][7]), e.stability0);
+    EXPECT_EQ(s(b.IRironMitudo), e.riron);
+    EXPECT_EQ(s(b.IJituMituHeikin), e.density);
+    EXPECT_EQ(s(b.IAsYosekiRitu), e.asphaltVolume);
+    EXPECT_EQ(s(b.IKugekiritu), e.voids);
+    EXPECT_EQ(s(b.IKotuKangeki), e.vma);
+    EXPECT_EQ(s(b.IHowado), e.saturation);
+    EXPECT_EQ(s(b.IAnteidoHeikin), e.stability);
+    EXPECT_EQ(s(b.IFllowHeikin), e.flow);
+  }
+  // 9.12 / 10.62 × 100 = 85.87; the plant tests are empty.
+  EXPECT_EQ(data->IMrs.ISitunaiZanAntei.str(), "85.9");
+  EXPECT_EQ(data->IMrs.IPlantZanAntei.str(), "");
+}
+
+TEST_F(MarshallSeries, RunningTwiceChangesNothing) {
+  MrsSiken(*data, adopted);
+  auto first = std::make_unique<TIMrs>(data->IMrs);
+  MrsSiken(*data, adopted);
+  EXPECT_EQ(std::memcmp(first.get(), &data->IMrs, sizeof(TIMrs)), 0);
+}
+
+TEST_F(MarshallSeries,
+       PlantBlocksUseThePlantRingFactorAndAStandardMeanOfZeroGivesNoResidual) {
+  TIMrs &m = data->IMrs;
+  m.IRikikei[1] = QStringLiteral("0.0300");
+  m.IMrsData[11] = m.IMrsData[9];
+  m.IMrsData[12] = m.IMrsData[10];
+  for (auto &row : m.IMrsData[9].IKyoSitaiData)
+    row[6] = QStringLiteral("0");
+  MrsSiken(*data, adopted);
+  EXPECT_EQ(s(m.IMrsData[11].IKyoSitaiData[0][7]), "13.08"); // 436 × 0.0300
+  EXPECT_EQ(s(m.IMrsData[9].IAnteidoHeikin), "");
+  EXPECT_EQ(m.ISitunaiZanAntei.str(), "");
+  EXPECT_EQ(m.IPlantZanAntei.str(), "85.9"); // the factor cancels out
+}
+
+TEST(MarshallSimulationSettings, ClearedAndNamedAfterTheMix) {
+  auto d = std::make_unique<TIPData>();
+  d->KongoubutuName = QStringLiteral("密粒度アスコン13");
+  d->ISimData.ICheck[2] = true;
+  d->ISimData.ICount = QStringLiteral("5");
+  for (int i = 0; i < 13; ++i) {
+    d->ISimData.ISaiAsRyo[i] = QStringLiteral("5.0");
+    d->ISimData.IFllow_R[i] = QStringLiteral("20_40");
+    d->ISimData.IETCData_R[i] = QStringLiteral("x");
+  }
+  TMrs::ISimDataClear(*d);
+  EXPECT_EQ(d->ISimData.ISimName.str(), "密粒度アスコン13");
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_TRUE(d->ISimData.ISaiAsRyo[i].isEmpty());
+    EXPECT_TRUE(d->ISimData.IFllow_R[i].isEmpty());
+    EXPECT_TRUE(d->ISimData.IETCData_R[i].isEmpty());
+  }
+  EXPECT_TRUE(d->ISimData.ICheck[2]);
+  EXPECT_EQ(d->ISimData.ICount.str(), "5");
+}
+
+} // namespace

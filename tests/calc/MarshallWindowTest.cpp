@@ -1,0 +1,293 @@
+// The Marshall test window "マーシャル安定度試験": showing it from the mix
+// record (defaults, asphalt density, contents of the series), the specimen grid
+// and its headings by method, recomputing, the thickness check, the residual
+// stability of the set-content test, and the step buttons.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "StepWindowSupport.h"
+#include "calc/marshall/TFormMrs.h"
+#include "platform/Grid.h"
+#include "support/GridInput.h"
+#include "support/ScriptedResponder.h"
+
+using platform::mrCancel;
+using platform::mrNone;
+using platform::mrOk;
+using platform::mrRetry;
+using platform::mrYes;
+
+namespace {
+
+class MarshallWindow : public StepWindowTest {
+protected:
+  void SetUp() override {
+    StepWindowTest::SetUp();
+    TIPData &r = d();
+    r.KongoubutuName = QStringLiteral("密粒度アスコン13");
+    r.Plant.Rikikei = QStringLiteral("0.0246");
+    r.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+    r.AsData.Sikenti[0][8] = QStringLiteral("1.030");
+    r.AsData.Sikenti[0][9] = QStringLiteral("155-160");
+    r.AsData.Sikenti[0][10] = QStringLiteral("140-145");
+    r.ISinAsRyo.ISaiAsUti[0] = QStringLiteral("4.5");
+    r.ISinAsRyo.ISaiAsUti[1] = QStringLiteral("5.0");
+    r.IRironMax.IRironSaidai[0] = QStringLiteral("2.512");
+    r.IRironMax.IRironSaidai[1] = QStringLiteral("2.493");
+    const char *rows[][6] = {
+        {"6.30", "1180.5", "690.2", "1182.0", "410", "28"},
+        {"6.35", "1185.2", "693.0", "1186.9", "395", "30"},
+        {"6.28", "1178.0", "688.5", "1179.6", "402", "27"}};
+    const int index[] = {0, 1, 2, 3, 6, 8};
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 6; ++k)
+        r.IMrs.IMrsData[0].IKyoSitaiData[j][index[k]] =
+            QString::fromLatin1(rows[j][k]);
+  }
+
+  // Shows the window in mode count, runs act on it and closes it (unless act
+  // did); the window's result.
+  int show(int count, const std::function<void(TFormMrs &)> &act,
+           ScriptedResponder *outer = nullptr,
+           const std::function<void(ScriptedResponder &)> &more = {}) {
+    TFormMrs form;
+    form.Count = count;
+    std::unique_ptr<ScriptedResponder> own;
+    ScriptedResponder &r =
+        outer ? *outer : *(own = std::make_unique<ScriptedResponder>());
+    r.window(QStringLiteral("TFormMrs"), [&](QWidget *) {
+      act(form);
+      if (form.isVisible())
+        form.CloseButton->click();
+      return mrNone;
+    });
+    // What the window shows comes after it.
+    if (more)
+      more(r);
+    return form.showModal();
+  }
+
+  static int row(int block, int specimen) {
+    return TFormMrs::SpecimenRow(block, specimen);
+  }
+  static int mean(int block) { return TFormMrs::MeanRow(block); }
+};
+
+TEST_F(MarshallWindow, ShowingFillsDefaultsAndComputesTheSeries) {
+  show(0, [](TFormMrs &f) {
+    EXPECT_EQ(f.windowTitle(),
+              QStringLiteral("マーシャル安定度試験：密粒度アスコン13.G10"));
+    EXPECT_EQ(f.Edit3->text(), QStringLiteral("両面各50"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("60±1"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.030"));
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("0.0246"));
+    EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("155-160"));
+    EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("140-145"));
+    EXPECT_TRUE(f.Panel1->isHidden());
+    const platform::Grid &g = *f.Ad2;
+    EXPECT_EQ(g.rowCount(), 95);
+    EXPECT_EQ(g.colCount(), 20);
+    EXPECT_EQ(g.cells(1, row(0, 0)), QStringLiteral("4.5"));
+    EXPECT_EQ(g.cells(1, row(1, 0)), QStringLiteral("5.0"));
+    EXPECT_EQ(g.cells(0, mean(0)), QStringLiteral("平　　　均"));
+    EXPECT_EQ(g.cells(6, row(0, 0)), QStringLiteral("491.8"));
+    EXPECT_EQ(g.cells(14, row(0, 0)), QStringLiteral("10.09"));
+    const char *means[][2] = {{"7", "2.400"}, {"8", "2.512"}, {"9", "10.5"},
+                              {"10", "4.5"},  {"11", "15.0"}, {"12", "70.0"},
+                              {"14", "9.90"}, {"15", "28"}};
+    for (const auto &m : means)
+      EXPECT_EQ(g.cells(QString::fromLatin1(m[0]).toInt(), mean(0)),
+                QString::fromLatin1(m[1]))
+          << m[0];
+    // Saturated-surface-dry headings.
+    EXPECT_EQ(g.cells(4, 1), QStringLiteral("水中\n質量"));
+    EXPECT_EQ(g.cells(5, 1), QStringLiteral("表乾\n質量"));
+    EXPECT_EQ(g.cells(6, 3), QStringLiteral("⑤－④"));
+    EXPECT_EQ(g.cells(4, 2), QStringLiteral("g"));
+  });
+  EXPECT_EQ(d().IMrs.ISimekatameKaisu.str(), QStringLiteral("両面各50"));
+  EXPECT_EQ(d().IMrs.IMrsData[0].IJituMituHeikin.str(),
+            QStringLiteral("2.400"));
+  EXPECT_EQ(d().ISimData.ISaiAsRyo[1].str(), QStringLiteral("5.0"));
+}
+
+TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAtEveryShowing) {
+  // With a modifier: (1 − 10 / 100) × 1.030 + 10 / 100 × 0.980 = 1.025.
+  d().KaisituKikaku[0].kaisituName = QStringLiteral("改質材A");
+  d().KaiSituData[0].Sikenti[5] = QStringLiteral("0.980");
+  d().ISinAsRyo.IKonnyuRitu1 = QStringLiteral("10");
+  d().AsData.Sikenti[1][9] =
+      QStringLiteral("170-175"); // the blended binder's temperature comes first
+  show(0, [](TFormMrs &f) {
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.025"));
+    EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("170-175"));
+    f.Edit1->setText(QStringLiteral("1.111"));
+    f.NextButton->click();
+  });
+  EXPECT_EQ(d().IMrs.IAsHijyu.str(), QStringLiteral("1.111"));
+  show(0, [](TFormMrs &f) {
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.025"));
+  });
+
+  // Recycled aggregate: the blended binder's values when it has a density.
+  d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
+  d().AsData.Sikenti[1][8] = QStringLiteral("1.041");
+  show(0, [](TFormMrs &f) {
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.041"));
+  });
+}
+
+TEST_F(MarshallWindow, ThicknessOutsideTheToleranceIsPaintedRed) {
+  ScriptedResponder r;
+  show(
+      0,
+      [](TFormMrs &f) {
+        const char *thickness[] = {"6.21", "6.22", "6.48", "6.49"};
+        for (int j = 0; j < 4; ++j)
+          f.Ad2->setCells(2, row(1, j), QString::fromLatin1(thickness[j]));
+        EXPECT_TRUE(f.AtsusaCheck());
+        const bool red[] = {true, false, false, true};
+        for (int j = 0; j < 4; ++j)
+          EXPECT_EQ(f.Ad2->colors(2, row(1, j)) == QColor(255, 0, 0), red[j])
+              << thickness[j];
+        f.Ad2->setCells(2, row(1, 0), QStringLiteral("6.30"));
+        f.Ad2->setCells(2, row(1, 3), QString());
+        EXPECT_FALSE(f.AtsusaCheck());
+      },
+      &r, [](ScriptedResponder &r) { r.answer(mrOk); });
+  EXPECT_EQ(r.texts(),
+            QStringList{QStringLiteral(
+                "マーシャル試験の供試体厚さ(赤枠内)を確認してください。")});
+}
+
+TEST_F(MarshallWindow, CaliperModeTakesTheDefaultDiameter) {
+  show(0, [](TFormMrs &f) {
+    f.CheckBox2->click();
+    const platform::Grid &g = *f.Ad2;
+    EXPECT_EQ(g.colCount(), 16);
+    EXPECT_EQ(g.cells(4, 1), QStringLiteral("供試体\n直径"));
+    EXPECT_EQ(g.cells(5, 1), QStringLiteral("供試体\n断面積"));
+    EXPECT_EQ(g.cells(4, 2), QStringLiteral("cm"));
+    EXPECT_EQ(g.cells(6, 2), QStringLiteral("cm3"));
+    EXPECT_EQ(g.cells(4, row(0, 0)), QStringLiteral("10.16"));
+    EXPECT_EQ(g.cells(5, row(0, 0)), QStringLiteral("81.07"));
+    EXPECT_EQ(g.cells(6, row(0, 0)), QStringLiteral("510.7"));
+    EXPECT_TRUE(f.CheckBox3->isHidden());
+    f.NextButton->click();
+  });
+  EXPECT_TRUE(d().IMrs.INogisu);
+  EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[0][3].str(),
+            QStringLiteral("81.07"));
+  // Shown again in caliper mode: its headings.
+  show(0, [](TFormMrs &f) {
+    EXPECT_EQ(f.Ad2->cells(4, 1), QStringLiteral("供試体\r直径"));
+    EXPECT_EQ(f.Ad2->cells(6, 3), QStringLiteral("②×面積"));
+    EXPECT_EQ(f.Ad2->colCount(), 16);
+  });
+}
+
+TEST_F(MarshallWindow, EnterRecomputesAndARingFactorIsNeeded) {
+  ScriptedResponder r;
+  show(
+      0,
+      [](TFormMrs &f) {
+        gridinput::enterText(*f.Ad2, 14 - 1, row(0, 0), QStringLiteral("500"));
+        EXPECT_EQ(f.Ad2->cells(14, row(0, 0)),
+                  QStringLiteral("12.30")); // 500 × 0.0246
+        EXPECT_EQ(f.Ad2->cells(14, mean(0)), QStringLiteral("10.64"));
+        f.Edit2->clear();
+        f.Ad2->setCells(13, row(0, 0), QStringLiteral("100"));
+        f.BitBtn4->click();
+        EXPECT_EQ(f.Ad2->cells(14, row(0, 0)), QStringLiteral("12.30"));
+      },
+      &r, [](ScriptedResponder &r) { r.answer(mrOk); });
+  ASSERT_EQ(r.shown().size(), 2u);
+  EXPECT_EQ(r.shown()[1].text,
+            QStringLiteral("力計の係数が入力されていません"));
+  EXPECT_EQ(r.shown()[1].caption, QStringLiteral("データ未入力"));
+}
+
+TEST_F(MarshallWindow, ABlockWithoutContentShowsNoSpecimens) {
+  d().ISinAsRyo.ISaiAsUti[0].clear();
+  show(0, [](TFormMrs &f) {
+    for (int c : {2, 3, 6, 7, 13, 14, 15})
+      EXPECT_EQ(f.Ad2->cells(c, row(0, 0)), QString()) << c;
+    EXPECT_EQ(f.Ad2->cells(7, mean(0)), QString());
+  });
+  // The entries stay stored.
+  EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[0][1].str(),
+            QStringLiteral("1180.5"));
+}
+
+TEST_F(MarshallWindow, NextStoresTheGridWithTheSpecimenSByF) {
+  const int result = show(0, [](TFormMrs &f) {
+    f.Ad2->setCells(3, row(1, 0), QStringLiteral("1190.4"));
+    f.NextButton->click();
+  });
+  EXPECT_EQ(result, mrOk);
+  const TIMrsData &b = d().IMrs.IMrsData[0];
+  EXPECT_EQ(b.IKyoSitaiData[0][13].str(), QStringLiteral("0.36"));
+  EXPECT_EQ(b.ISByF.str(), QStringLiteral("0.35"));
+  EXPECT_EQ(d().IMrs.IMrsData[1].IKyoSitaiData[0][1].str(),
+            QStringLiteral("1190.4"));
+}
+
+TEST_F(MarshallWindow, BackAndCloseRestoreWhatWasShown) {
+  struct Case {
+    const char *label;
+    int answer; // to "keep?"; 0: "閉じる"
+    bool kept;
+    int result;
+  };
+  const Case cases[] = {{"back, keeping", mrYes, true, mrRetry},
+                        {"back, not keeping", platform::mrNo, false, mrRetry},
+                        {"close", 0, false, mrCancel},
+                        {"close box", -1, false, mrCancel}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    d().IMrs.IMrsData[0].IKyoSitaiData[5][1].clear();
+    ScriptedResponder r;
+    const int result = show(
+        0,
+        [&](TFormMrs &f) {
+          f.Ad2->setCells(3, row(0, 5), QStringLiteral("1200.0"));
+          f.CopyFromForm();
+          if (c.answer < 0)
+            f.reject();
+          else
+            (c.answer ? f.BackButton : f.CloseButton)->click();
+        },
+        &r,
+        [&](ScriptedResponder &r) {
+          if (c.answer > 0)
+            r.answer(c.answer);
+        });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[5][1].str(),
+              c.kept ? QStringLiteral("1200.0") : QString());
+    if (c.answer > 0)
+      EXPECT_EQ(r.texts().first(),
+                QStringLiteral("入力中のマーシャル試験データを保持しますか？"));
+  }
+}
+
+TEST_F(MarshallWindow, SetContentModeShowsTheLaboratoryResidualStability) {
+  TIMrs &m = d().IMrs;
+  for (int b : {9, 10}) {
+    m.IMrsData[b] = m.IMrsData[0];
+    m.IMrsData[b].IAsRyo = QStringLiteral("4.5");
+  }
+  m.IMrsData[10].IKyoSitaiData[0][6] = QStringLiteral("300"); // 7.38
+  show(1, [](TFormMrs &f) {
+    EXPECT_FALSE(f.Panel1->isHidden());
+    EXPECT_FALSE(f.CheckBox1->isHidden());
+    // (7.38 + 9.72 + 9.89) / 3 = 9.00 against 9.90: 90.9 %.
+    EXPECT_EQ(f.Edit5->text(), QStringLiteral("90.9"));
+    f.CheckBox1->click();
+    EXPECT_TRUE(f.Panel1->isHidden());
+  });
+  EXPECT_EQ(m.ISitunaiZanAntei.str(), QStringLiteral("90.9"));
+}
+
+} // namespace

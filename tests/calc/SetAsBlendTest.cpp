@@ -1,0 +1,148 @@
+// The blend at the set asphalt content: the F/A readjustment of the ordinary blend and the window that stores it.
+#include <QAction>
+#include <QPushButton>
+
+#include "StepWindowSupport.h"
+#include "calc/mix/TSetAsKotuHaigo.h"
+#include "calc/mix/TfSetAsKotuHaigoUnit.h"
+#include "platform/Grid.h"
+#include "support/ScriptedResponder.h"
+
+using platform::mrNone;
+using platform::mrOk;
+
+namespace {
+
+class SetAsBlend : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        base();
+    }
+    void base()
+    {
+        d().KongoubutuName = QStringLiteral("密粒度13");
+        d().IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+        d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+    }
+    void blend(std::initializer_list<std::pair<const char *, const char *>> rows)
+    {
+        int i = 0;
+        for (const auto &[name, ratio] : rows) {
+            d().IKotuhaigo.IGrid1[i][0] = QString::fromUtf8(name);
+            d().IKotuhaigo.IGrid1[i++][1] = QString::fromLatin1(ratio);
+        }
+    }
+    QStringList readjusted() const
+    {
+        QStringList out;
+        for (const auto &r : TSetAsKotuHaigo::SaiKeisan(PrintHaigoritu().PData))
+            out << r.name + "=" + r.ratio;
+        return out;
+    }
+};
+
+TEST_F(SetAsBlend, FaReadjustment)
+{
+    struct Case {
+        const char *what;
+        const char *fa;
+        std::initializer_list<std::pair<const char *, const char *>> blend;
+        int fixedSlot; // IRironMax material slot fixed (name and flag), 0 = none
+        const char *fixedName;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // F = 1.2 × 5.0 = 6.0 % of filler; the aggregates share 100 − 5 − 6.
+        {"plain", "1.2", {{"石粉", "5.0"}, {"砕砂", "40.0"}, {"6号砕石", "55.0"}}, 0, "",
+         {"石粉=6.3", "砕砂=39.5", "6号砕石=54.2"}},
+        // Every stage's residue to its largest (first) value: 33.3 × 3 → 33.4; 100.1 → 30.0; 100.1 → 31.5.
+        {"residues", "1.0", {{"石粉", "4.0"}, {"A", "32.0"}, {"B", "32.0"}, {"C", "32.0"}}, 0, "",
+         {"石粉=5.3", "A=31.5", "B=31.6", "C=31.6"}},
+        // A fixed aggregate keeps its ordinary ratio in the mixture; the free ones share the rest.
+        {"fixed", "1.0", {{"石粉", "4.0"}, {"A", "32.0"}, {"B", "32.0"}, {"C", "32.0"}}, 2, "A",
+         {"石粉=5.3", "A=33.7", "B=30.5", "C=30.5"}},
+        {"zero and negative ratios", "1.2", {{"石粉", "5.0"}, {"砕砂", "95.0"}, {"Z", "0"}, {"N", "-1"}}, 0, "",
+         {"石粉=6.3", "砕砂=93.7", "Z=0.0", "N="}},
+        {"no F/A", "", {{"石粉", "5.0"}, {"砕砂", "95.0"}}, 0, "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FreePrintHaigoritu();
+        base();
+        d().IRironMax.IFbyA = QString::fromLatin1(c.fa);
+        blend(c.blend);
+        if (c.fixedSlot > 0) {
+            d().IRironMax.IZairyoName[c.fixedSlot] = QString::fromUtf8(c.fixedName);
+            d().IRironMax.IKoteiCheck[c.fixedSlot - 1] = true;
+        }
+        EXPECT_EQ(readjusted(), c.expected);
+    }
+}
+
+int show(TfSetAsKotuHaigoUnit &form, const std::function<void(TfSetAsKotuHaigoUnit &)> &act)
+{
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfSetAsKotuHaigoUnit"), [&](QWidget *) {
+        act(form);
+        return mrNone;
+    });
+    return form.showModal();
+}
+
+TEST_F(SetAsBlend, WindowReadjustsOnTheFirstVisitAndStoresItsOwnTable)
+{
+    WriteSettingString(QStringLiteral("value2"), QStringLiteral("1"));
+    d().MainRyudo.kikakuti[8] = QStringLiteral("100");
+    d().MainRyudo.kikakuti[17] = QStringLiteral("4_8");
+    d().SinkotuKikaku[0].SinkotuName = QStringLiteral("砕砂");
+    d().SinkotuKikaku[3].SinkotuName = QStringLiteral("6号砕石");
+    for (auto *ryudo : {&d().SinkotuData[0].Ryudo, &d().SinkotuData[3].Ryudo})
+        (*ryudo)[8] = QStringLiteral("100");
+    d().SinkotuData[3].Ryudo[17] = QStringLiteral("1");
+    d().ISikoData[0].Ryudo[17] = QStringLiteral("80");
+    blend({{"石粉", "5.0"}, {"砕砂", "40.0"}, {"6号砕石", "55.0"}});
+    d().IRironMax.IFbyA = QStringLiteral("1.2");
+
+    TfSetAsKotuHaigoUnit form;
+    EXPECT_EQ(show(form,
+                   [](TfSetAsKotuHaigoUnit &f) {
+                       EXPECT_EQ(f.windowTitle(), QStringLiteral("設定AS量における骨材配合率の設定:密粒度13.G04-1"));
+                       EXPECT_FALSE(f.BitBtn5->isVisibleTo(&f));
+                       EXPECT_FALSE(f.Button3->isVisibleTo(&f));
+                       EXPECT_EQ(f.Ad1->cells(1, 0), QStringLiteral("石粉"));
+                       EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("6.3"));
+                       EXPECT_EQ(f.Ad1->cells(3, 1), QStringLiteral("54.2"));
+                       EXPECT_TRUE(f.NextButton->isEnabled());
+                       // 99.99 is not 100; "補完(&I)" completes the current column.
+                       f.Ad1->setCells(2, 1, QStringLiteral("39.49"));
+                       f.CheckGokei();
+                       EXPECT_FALSE(f.NextButton->isEnabled());
+                       f.Ad1->setCurrentCell(2, 1);
+                       f.Hokan1->trigger();
+                       EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("39.5"));
+                       EXPECT_TRUE(f.NextButton->isEnabled());
+                       f.NextButton->click();
+                   }),
+              mrOk);
+    EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0")); // from the centre, as it was empty
+    EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("6.3"));
+    EXPECT_EQ(d().ISetASKotuhaigo.IIsikoIndex[0], 1);
+    EXPECT_FALSE(d().ISetASKotuhaigo.IGrid2[0][1].isEmpty());
+    EXPECT_EQ(d().IKotuhaigo.IGrid1[0][1].str(), QStringLiteral("5.0")); // the ordinary blend untouched
+
+    // A later visit keeps the stored ratios; "再計算" readjusts again.
+    TfSetAsKotuHaigoUnit again;
+    d().ISetASKotuhaigo.IGrid1[0][1] = QStringLiteral("7.0");
+    show(again, [](TfSetAsKotuHaigoUnit &f) {
+        EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("7.0"));
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        f.Button5->click();
+        EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("6.3"));
+        f.CloseButton->click();
+    });
+    EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("7.0"));
+}
+
+} // namespace
