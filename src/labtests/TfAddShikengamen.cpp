@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -22,6 +21,7 @@
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
+#include "core/windows/TabPages.h"
 #include "core/windows/TfCalender.h"
 #include "labtests/AddShikenKeisan.h"
 #include "labtests/AddShikenPickLists.h"
@@ -136,6 +136,7 @@ void TfAddShikengamen::buildControls()
     v->addWidget(panel8);
     v->addWidget(PageControl1, 1);
     setClientSize(761, 710);
+    SizeTabPages(this, PageControl1);
 }
 
 QWidget *TfAddShikengamen::buildTab(int index)
@@ -153,15 +154,10 @@ QWidget *TfAddShikengamen::buildTab(int index)
          "Edit27", "Edit28", "Edit29", "TabSheet3"}};
     const auto name = [&](int i) { return QString::fromLatin1(kNames[index][i]); };
 
+    // The page takes the size its controls need (the window grows to it), so nothing is hidden behind a scroll bar.
     auto *page = new QWidget;
     page->setObjectName(name(21));
-    auto *scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    auto *body = new QWidget;
-    scroll->setWidget(body);
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(scroll);
+    QWidget *body = page;
     auto *v = new QVBoxLayout(body);
     auto label = [body](const QString &text) { return new QLabel(text, body); };
 
