@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
+#include "print/frame/CoverSheet.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/mixreports/MixReportsRegistration.h"
 #include "print/summary/SummaryRegistration.h"
@@ -21,6 +22,7 @@ int RunApplication(QApplication &app)
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // The sheets the print driver draws through its routine table.
     print::RegisterSummarySheets();
+    print::RegisterCoverSheet();
     print::RegisterMixReports();
     // The band charts of the register windows are drawn by the print layer's gradation chart.
     print::InstallRyudoCurveDrawer();
