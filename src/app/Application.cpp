@@ -10,6 +10,7 @@
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/frame/CoverSheet.h"
+#include "print/marshall/MrsReportsRegistration.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/mixreports/MixReportsRegistration.h"
 #include "print/summary/SummaryRegistration.h"
@@ -24,6 +25,7 @@ int RunApplication(QApplication &app)
     print::RegisterSummarySheets();
     print::RegisterCoverSheet();
     print::RegisterMixReports();
+    print::RegisterMrsReports();
     // The band charts of the register windows are drawn by the print layer's gradation chart.
     print::InstallRyudoCurveDrawer();
     // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.
