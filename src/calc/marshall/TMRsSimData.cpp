@@ -1,0 +1,289 @@
+#include "calc/marshall/TMRsSimData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/FileNames.h"
+#include "core/TdekiDm.h"
+#include "core/XmlNode.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "platform/XmlDocument.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("MRSSIM");
+const QString kRoot = QStringLiteral("マーシャル数値のみSIM");
+const QString kExt = QStringLiteral(".MSm1");
+const QString kFlag = QStringLiteral("comfile1.txt");
+
+using Ranges = platform::ShortStr<16>[13];
+
+// The range sections of the file in the order written, with the record's list each holds.
+struct RangeSection {
+    const char *name;
+    platform::ShortStr<16> (TISimData::*list)[13];
+};
+const RangeSection kSections[] = {
+    {"最大アス量", &TISimData::ISaiAsRyo}, {"厚さ", &TISimData::IAtusa_R},   {"空中重量", &TISimData::IKuchu_R},
+    {"吸水率", &TISimData::IKyusui_R},     {"空隙率", &TISimData::IKugeki_R}, {"安定度", &TISimData::IAntei_R},
+    {"フロー値", &TISimData::IFllow_R},
+};
+
+// Entry i's element: "N0" + (i + 1), so N01 .. N09, N010 .. N013.
+QString entryName(int i) { return QStringLiteral("N0") + QString::number(i + 1); }
+
+QList<QDomElement> childElements(const QDomElement &e)
+{
+    QList<QDomElement> list;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        list << c;
+    return list;
+}
+
+QString refusedName(const QString &name)
+{
+    return QStringLiteral("シミュレーション名「%1」はファイル名に使えない文字を含みます。"
+                          "\\/:*?\"<>| の文字や制御文字、「.」「..」だけの名前は使用できません。")
+        .arg(name);
+}
+
+} // namespace
+
+// ---- table MRSSIM ----------------------------------------------------------------------------------------------
+
+namespace {
+// The data folder (and with it the database) may change while the program runs: every operation checks the table
+// of the database it is about to use.
+void checkTable() { dekiDm().CheckTablesHaigou({kTable}); }
+} // namespace
+
+TMRsSimData::TMRsSimData() { checkTable(); }
+
+TMRsSimData &MRsSimData()
+{
+    // Made at first use; a constructor that fails is tried again at the next.
+    static TMRsSimData instance;
+    return instance;
+}
+
+bool TMRsSimData::CheckData(const QString &S)
+{
+    if (S.isEmpty())
+        return false;
+    checkTable();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("select * from MRSSIM where DATANAME=:A"));
+    db->Query.setString(QStringLiteral("A"), S);
+    db->Query.open();
+    const bool found = !db->Query.eof();
+    FreeDBConnection(db);
+    return found;
+}
+
+void TMRsSimData::GetData(const QString &S)
+{
+    for (auto &t : MrsSim.IETCData_R)
+        t.clear();
+    if (S.isEmpty())
+        return;
+    checkTable();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from MRSSIM where DATANAME=:A"));
+    q.setString(QStringLiteral("A"), S);
+    q.open();
+    if (q.eof()) {
+        MrsSim.ISimName2 = S;
+    } else {
+        const QString name = q.fieldString(QStringLiteral("DATANAME"));
+        q.fieldRecord(QStringLiteral("DATA"), MrsSim);
+        MrsSim.ISimName2 = name;
+    }
+    FreeDBConnection(db);
+}
+
+bool TMRsSimData::PutData(const QString &S)
+{
+    if (S.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+        return false;
+    }
+    const bool exists = CheckData(S); // checks the table too
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(exists ? QStringLiteral("update MRSSIM set DATANAME=:A,DATA=:B where DATANAME=:A")
+                    : QStringLiteral("insert into MRSSIM (DATANAME,DATA) values (:A,:B)"));
+    q.setString(QStringLiteral("A"), S);
+    q.setRecord(QStringLiteral("B"), MrsSim);
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+void TMRsSimData::MakeList(QStringList &TS)
+{
+    TS.clear();
+    checkTable();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct DATANAME from MRSSIM"));
+    q.open();
+    for (; !q.eof(); q.next())
+        TS << q.fieldString(QStringLiteral("DATANAME"));
+    FreeDBConnection(db);
+}
+
+void TMRsSimData::DelData()
+{
+    checkTable();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    db->Query.setSql(QStringLiteral("delete from MRSSIM where DATANAME=:A"));
+    db->Query.setString(QStringLiteral("A"), MrsSim.ISimName2.str());
+    db->Query.execSql();
+    FreeDBConnection(db);
+}
+
+void TMRsSimData::CopyData(const QString &oldName, const QString &newName)
+{
+    if (oldName.isEmpty() || newName.isEmpty() || !CheckData(oldName))
+        return;
+    // The instance's own settings stay as the window left them.
+    const TISimData kept = MrsSim;
+    GetData(oldName);
+    MrsSim.ISimName2 = newName;
+    try {
+        PutData(newName);
+    } catch (...) {
+        MrsSim = kept;
+        throw;
+    }
+    MrsSim = kept;
+}
+
+// ---- .MSm1 files -----------------------------------------------------------------------------------------------
+
+QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + name + kExt; }
+
+bool MrsSimFile::Exists(const QString &name)
+{
+    return !name.isEmpty() && IsValidDataFileName(name) && QFileInfo(FileName(name)).isFile();
+}
+
+QStringList MrsSimFile::Names()
+{
+    QStringList names;
+    const QDir folder(GetMixDataFolder());
+    for (const QString &file : folder.entryList({QStringLiteral("*") + kExt}, QDir::Files, QDir::Name))
+        if (file.endsWith(kExt))
+            names << file.left(file.size() - kExt.size());
+    return names;
+}
+
+bool MrsSimFile::write(const QString &name, const TISimData &sim)
+{
+    error_.clear();
+    if (name.isEmpty() || !IsValidDataFileName(name)) {
+        error_ = refusedName(name);
+        return false;
+    }
+    platform::XmlDocument doc;
+    QDomElement root = doc.resetRoot(kRoot);
+    AddChildText(root, QStringLiteral("データ名"), name);
+    QDomElement data = platform::xml::addChild(root, QStringLiteral("SIMデータ"));
+    QDomElement checks = platform::xml::addChild(data, QStringLiteral("チェック項目"));
+    for (int i = 0; i < 13; ++i)
+        AddChildText(checks, entryName(i), sim.ICheck[i] ? QStringLiteral("True") : QStringLiteral("False"));
+    for (const RangeSection &s : kSections) {
+        QDomElement section = platform::xml::addChild(data, QString::fromUtf8(s.name));
+        for (int i = 0; i < 13; ++i)
+            AddChildText(section, entryName(i), (sim.*s.list)[i].str());
+    }
+    AddChildText(data, QStringLiteral("個数"), sim.ICount.str());
+    if (!doc.save(FileName(name))) {
+        error_ = QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(name, doc.errorString());
+        return false;
+    }
+    return true;
+}
+
+MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
+{
+    error_.clear();
+    if (name.isEmpty())
+        return ReadResult::Missing;
+    if (!IsValidDataFileName(name)) {
+        error_ = refusedName(name);
+        return ReadResult::Failed;
+    }
+    const QString path = FileName(name);
+    if (!QFileInfo(path).isFile())
+        return ReadResult::Missing;
+    platform::XmlDocument doc;
+    if (!doc.load(path)) {
+        error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(name, doc.errorString());
+        return ReadResult::Failed;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != kRoot) {
+        error_ = QStringLiteral("「%1」はマーシャルシミュレーションのファイルではありません。").arg(name);
+        return ReadResult::Failed;
+    }
+    TISimData r = sim;
+    r.ISimName2 = GetChildText(root, QStringLiteral("データ名"));
+    const QDomElement data = platform::xml::child(root, QStringLiteral("SIMデータ"));
+    const QList<QDomElement> checks = childElements(platform::xml::child(data, QStringLiteral("チェック項目")));
+    for (int i = 0; i < 13 && i < checks.size(); ++i) {
+        const QString t = platform::xml::text(checks[i]);
+        r.ICheck[i] = t == QStringLiteral("True") || t == QStringLiteral("TRUE");
+    }
+    for (const RangeSection &s : kSections) {
+        const QList<QDomElement> entries = childElements(platform::xml::child(data, QString::fromUtf8(s.name)));
+        for (int i = 0; i < 13 && i < entries.size(); ++i)
+            (r.*s.list)[i] = platform::xml::text(entries[i]);
+    }
+    r.ICount = GetChildText(data, QStringLiteral("個数"));
+    sim = r;
+    return ReadResult::Read;
+}
+
+bool MrsSimFile::remove(const QString &name)
+{
+    return Exists(name) && QFile::remove(FileName(name));
+}
+
+// ---- the move ----------------------------------------------------------------------------------------------------
+
+QStringList MoveMrsSimTableToFiles(TMRsSimData &data)
+{
+    const QString flag = GetMixDataFolder() + kFlag;
+    if (QFileInfo::exists(flag))
+        return {};
+    QStringList names;
+    data.MakeList(names);
+    const TISimData kept = data.MrsSim;
+    QStringList written;
+    MrsSimFile file;
+    for (const QString &name : names) {
+        if (MrsSimFile::Exists(name) || !IsValidDataFileName(name))
+            continue; // a file is newer than the table; a name that cannot be a file stays in the table
+        data.GetData(name);
+        if (!file.write(name, data.MrsSim)) {
+            data.MrsSim = kept;
+            throw platform::CommandError(file.errorString());
+        }
+        written << name;
+    }
+    data.MrsSim = kept;
+    QSaveFile out(flag);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write((names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        if (out.commit())
+            return written;
+    }
+    throw platform::CommandError(QStringLiteral("「%1」を書き込めませんでした。\n%2").arg(flag, out.errorString()));
+}
