@@ -1,0 +1,381 @@
+// The numeric Marshall simulation: its settings in the table MRSSIM and in ".MSm1" files with the one-time move,
+// the generation of specimen data with a fixed seed (what it guarantees, recomputed by the Marshall computation),
+// and the settings window driven through its controls.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "MarshallFixture.h"
+#include "StepWindowSupport.h"
+#include "calc/marshall/MrsSimulation.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormSimulation.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TMrs.h"
+#include "core/DataFolders.h"
+#include "core/NumberText.h"
+#include "core/RangeText.h"
+#include "core/Rounding.h"
+#include "platform/Grid.h"
+#include "platform/Random.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+double N(const QString &s) { return StrToFloatOrZero(s); }
+template <size_t L>
+double N(const platform::ShortStr<L> &s) { return StrToFloatOrZero(s.str()); }
+
+void SetRanges(TISimData &s, int block, const char *as, const char *atusa, const char *kuchu, const char *kyusui,
+               const char *kugeki, const char *antei, const char *flow)
+{
+    s.ICheck[block] = true;
+    s.ISaiAsRyo[block] = QString::fromUtf8(as);
+    s.IAtusa_R[block] = QString::fromUtf8(atusa);
+    s.IKuchu_R[block] = QString::fromUtf8(kuchu);
+    s.IKyusui_R[block] = QString::fromUtf8(kyusui);
+    s.IKugeki_R[block] = QString::fromUtf8(kugeki);
+    s.IAntei_R[block] = QString::fromUtf8(antei);
+    s.IFllow_R[block] = QString::fromUtf8(flow);
+}
+
+class MrsSimStore : public StepWindowTest {};
+
+TEST_F(MrsSimStore, TableRowsRoundTripAndCopyUnderANewName)
+{
+    TMRsSimData store;
+    SetRanges(store.MrsSim, 9, "5.2", "1.0", "1180_1200", "0.5_1.5", "3_5", "8_10", "20_40");
+    store.MrsSim.ICount = QStringLiteral("4");
+    store.MrsSim.IETCData_R[2] = QStringLiteral("10.16");
+    EXPECT_FALSE(store.CheckData(QStringLiteral("標準①")));
+    ASSERT_TRUE(store.PutData(QStringLiteral("標準①")));
+    EXPECT_TRUE(store.CheckData(QStringLiteral("標準①")));
+    const TISimData written = store.MrsSim;
+    store.PutData(QStringLiteral("標準①")); // replaced, not doubled
+
+    TMRsSimData other;
+    other.GetData(QStringLiteral("標準①"));
+    EXPECT_EQ(other.MrsSim.IKuchu_R[9].str(), QStringLiteral("1180_1200"));
+    EXPECT_EQ(other.MrsSim.ICount.str(), QStringLiteral("4"));
+    EXPECT_TRUE(other.MrsSim.ICheck[9]);
+    EXPECT_EQ(other.MrsSim.IETCData_R[2].str(), QStringLiteral("10.16")); // the row holds the whole record
+    EXPECT_EQ(other.MrsSim.ISimName2.str(), QStringLiteral("標準①"));
+    TISimData expected = written;
+    expected.ISimName2 = QStringLiteral("標準①");
+    EXPECT_EQ(std::memcmp(&expected, &other.MrsSim, sizeof(TISimData)), 0);
+
+    // A name without a row only names the settings.
+    other.GetData(QStringLiteral("なし"));
+    EXPECT_EQ(other.MrsSim.ISimName2.str(), QStringLiteral("なし"));
+    EXPECT_EQ(other.MrsSim.IKuchu_R[9].str(), QStringLiteral("1180_1200"));
+
+    other.CopyData(QStringLiteral("標準①"), QStringLiteral("新しい名前"));
+    EXPECT_EQ(other.MrsSim.ISimName2.str(), QStringLiteral("なし")); // the instance is unchanged
+    QStringList names;
+    other.MakeList(names);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("新しい名前"), QStringLiteral("標準①")}));
+
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    EXPECT_FALSE(other.PutData(QString()));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown().at(0).text, QStringLiteral("シミュレーション名を入力してください。"));
+}
+
+TEST_F(MrsSimStore, FileRoundTripWithItsElementNames)
+{
+    TISimData s{};
+    SetRanges(s, 9, "5.2", "", "1180_1200", "0.5_1.5", "3_5", "8_10", "20_40");
+    s.ICheck[0] = true;
+    s.ICount = QStringLiteral("3");
+    s.IETCData_R[0] = QStringLiteral("10.16");
+    MrsSimFile file;
+    ASSERT_TRUE(file.write(QStringLiteral("A"), s)) << file.errorString().toStdString();
+
+    QFile f(GetMixDataFolder() + QStringLiteral("A.MSm1"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    ASSERT_TRUE(raw.startsWith("\xff\xfe")); // UTF-16 LE with its mark
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData() + 2),
+                                            (raw.size() - 2) / 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("<マーシャル数値のみSIM>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<N010>5.2</N010>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<N10>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<N013>False</N013>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("10.16"))); // the diameter column is not stored
+
+    TISimData back{};
+    ASSERT_EQ(file.read(QStringLiteral("A"), back), MrsSimFile::ReadResult::Read);
+    EXPECT_EQ(back.ISimName2.str(), QStringLiteral("A"));
+    EXPECT_TRUE(back.ICheck[0]);
+    EXPECT_TRUE(back.ICheck[9]);
+    EXPECT_FALSE(back.ICheck[1]);
+    EXPECT_EQ(back.ISaiAsRyo[9].str(), QStringLiteral("5.2"));
+    EXPECT_EQ(back.IFllow_R[9].str(), QStringLiteral("20_40"));
+    EXPECT_EQ(back.ICount.str(), QStringLiteral("3"));
+    EXPECT_EQ(MrsSimFile::Names(), QStringList{QStringLiteral("A")});
+}
+
+TEST_F(MrsSimStore, OnlyTrueInTitleOrCapitalsTicksABlock)
+{
+    const QString xml = QStringLiteral(
+        "<?xml version=\"1.0\"?><マーシャル数値のみSIM><データ名>B</データ名><SIMデータ><チェック項目>"
+        "<N01>true</N01><N02>True</N02><N03>TRUE</N03><N04/></チェック項目><個数>2</個数></SIMデータ>"
+        "</マーシャル数値のみSIM>");
+    QFile f(GetMixDataFolder() + QStringLiteral("B.MSm1"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    f.close();
+    TISimData s{};
+    s.ICheck[4] = true; // no child: kept
+    s.ISaiAsRyo[0] = QStringLiteral("4.5");
+    ASSERT_EQ(MrsSimFile().read(QStringLiteral("B"), s), MrsSimFile::ReadResult::Read);
+    const bool expected[] = {false, true, true, false, true};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s.ICheck[i], expected[i]) << i;
+    EXPECT_EQ(s.ISaiAsRyo[0].str(), QStringLiteral("4.5"));
+    EXPECT_EQ(s.ICount.str(), QStringLiteral("2"));
+
+    // Refused names and foreign files leave the settings alone.
+    MrsSimFile file;
+    EXPECT_EQ(file.read(QStringLiteral("../x"), s), MrsSimFile::ReadResult::Failed);
+    EXPECT_FALSE(file.write(QStringLiteral("a/b"), s));
+    EXPECT_EQ(file.read(QStringLiteral("なし"), s), MrsSimFile::ReadResult::Missing);
+}
+
+TEST_F(MrsSimStore, TableMovesIntoFilesOnceWithoutOverwritingNewerFiles)
+{
+    TMRsSimData store;
+    store.MrsSim.IKuchu_R[0] = QStringLiteral("1000_1100");
+    store.PutData(QStringLiteral("A"));
+    store.PutData(QStringLiteral("B"));
+    TISimData newer{};
+    newer.IKuchu_R[0] = QStringLiteral("newer");
+    ASSERT_TRUE(MrsSimFile().write(QStringLiteral("B"), newer));
+    store.MrsSim.IKuchu_R[0] = QStringLiteral("kept");
+
+    QStringList written = MoveMrsSimTableToFiles(store);
+    EXPECT_EQ(written, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(store.MrsSim.IKuchu_R[0].str(), QStringLiteral("kept"));
+    TISimData a{}, b{};
+    MrsSimFile().read(QStringLiteral("A"), a);
+    MrsSimFile().read(QStringLiteral("B"), b);
+    EXPECT_EQ(a.IKuchu_R[0].str(), QStringLiteral("1000_1100"));
+    EXPECT_EQ(b.IKuchu_R[0].str(), QStringLiteral("newer"));
+    QFile flag(GetMixDataFolder() + QStringLiteral("comfile1.txt"));
+    ASSERT_TRUE(flag.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(flag.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+
+    QFile::remove(MrsSimFile::FileName(QStringLiteral("A")));
+    EXPECT_TRUE(MoveMrsSimTableToFiles(store).isEmpty()); // the flag stands: nothing moves again
+    EXPECT_FALSE(MrsSimFile::Exists(QStringLiteral("A")));
+}
+
+TEST(MrsSimCountText, OutsideOneToSixIsClamped)
+{
+    const std::pair<const char *, int> cases[] = {{"0", 1}, {"x", 1}, {"", 1}, {"-2", 1}, {"1", 1},
+                                                  {"3", 3}, {"6", 6}, {"9", 6}};
+    for (auto [text, n] : cases)
+        EXPECT_EQ(MrsSimCount(QString::fromLatin1(text)), n) << text;
+}
+
+// ---- generation -------------------------------------------------------------------------------------------------
+
+class MrsSimGeneration : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        marshallfixture::FillMix(d(), adopted);
+        marshallfixture::FillSeries(d());
+        in.labKeisu = 0.0246;
+        in.plantKeisu = 0.0246;
+    }
+    THijyuHosei adopted;
+    TISimData sim{};
+    MrsSimInput in;
+};
+
+TEST_F(MrsSimGeneration, EveryGeneratedBlockMeetsItsRanges)
+{
+    struct Case {
+        int count;
+        bool caliper;
+    };
+    const Case cases[] = {{1, false}, {3, false}, {6, false}, {3, true}, {6, true}};
+    for (const Case &c : cases) {
+        for (std::uint32_t seed : {1u, 7u, 20261214u}) {
+            SCOPED_TRACE(testing::Message() << "n=" << c.count << " caliper=" << c.caliper << " seed=" << seed);
+            SetUp();
+            d().IMrs.INogisu = c.caliper;
+            for (int b : {0, 1, 2, 9})
+                SetRanges(sim, b, "5.0", "0.98_1.02", "1180_1200", c.caliper ? "10.14_10.18" : "0.5_1.5", "3_5",
+                          "8_10", "20_40");
+            sim.ICount = QString::number(c.count);
+            platform::SetRandSeed(seed);
+            const MrsSimResult result = MrsSimulation(d(), sim, adopted, in);
+            EXPECT_TRUE(result.gaveUp.isEmpty()) << result.gaveUp.join(",").toStdString();
+            for (int b : {0, 1, 2, 9}) {
+                const TIMrsData &blk = d().IMrs.IMrsData[b];
+                const double voids = N(blk.IKugekiritu);
+                EXPECT_GE(voids, 3.0);
+                EXPECT_LE(voids, 5.0);
+                EXPECT_EQ(blk.IJituMituHeikin.str(),
+                          QString::number(RoundKeta(3, (100 - voids) * N(blk.IRironMitudo) / 100), 'f', 3));
+                double flowSum = 0, stabSum = 0;
+                for (int k = 0; k < c.count; ++k) {
+                    const auto &v = blk.IKyoSitaiData[k];
+                    const double flow = N(v[8]);
+                    EXPECT_EQ(v[8].str(), QString::number(int(flow)));
+                    EXPECT_GE(flow, 20);
+                    EXPECT_LE(flow, 40);
+                    flowSum += flow;
+                    const double stab = N(v[7]);
+                    EXPECT_GE(stab, 8.0);
+                    EXPECT_LE(stab, 10.0);
+                    stabSum += stab;
+                    // Whole dial readings that give the stability with the ring factor.
+                    EXPECT_FALSE(v[6].str().contains('.'));
+                    EXPECT_EQ(N(v[6]), RoundKeta(0, stab / 0.0246));
+                    const double density = N(v[5]);
+                    EXPECT_NEAR(density, N(blk.IJituMituHeikin), c.count == 1 ? 0 : 0.0101);
+                    const double mass = N(v[1]);
+                    EXPECT_GE(mass, 1180);
+                    EXPECT_LE(mass, 1200);
+                    EXPECT_FALSE(v[0].isEmpty());
+                }
+                EXPECT_EQ(RoundHalfAway(static_cast<long double>(flowSum) / c.count), N(blk.IFllowHeikin));
+                EXPECT_NEAR(stabSum / c.count, N(blk.IAnteidoHeikin), 1e-9);
+                for (int k = c.count; k < 6; ++k)
+                    for (int i : {0, 1, 2, 3, 4, 6, 7, 8})
+                        EXPECT_TRUE(blk.IKyoSitaiData[k][i].isEmpty()) << k << "/" << i;
+            }
+            // Recomputed by the Marshall computation, the specimens give a sound block.
+            TIPData &rec = d();
+            for (int b : {0, 1, 2, 9})
+                rec.IMrs.IMrsData[b].IAsRyo = sim.ISaiAsRyo[b].str();
+            MrsSiken(rec, adopted);
+            for (int b : {0, 1, 2, 9}) {
+                const TIMrsData &blk = rec.IMrs.IMrsData[b];
+                EXPECT_NEAR(N(blk.IAnteidoHeikin), 9.0, 1.01);
+                EXPECT_GT(N(blk.IJituMituHeikin), 2.0);
+                EXPECT_GE(N(blk.IFllowHeikin), 20);
+            }
+        }
+    }
+}
+
+TEST_F(MrsSimGeneration, EdgeRangesAndCounts)
+{
+    SetRanges(sim, 0, "5.0", "1.0", "1190", "0.8", "4", "8_9", "20_20");
+    SetRanges(sim, 1, "5.0", "", "1190", "0.8", "4", "8_10", "");
+    sim.ICount = QStringLiteral("9"); // six rows at most
+    d().IMrs.IMrsData[1].IKyoSitaiData[0][8] = QStringLiteral("31");
+    platform::SetRandSeed(3);
+    const MrsSimResult r = MrsSimulation(d(), sim, adopted, in);
+    EXPECT_TRUE(r.gaveUp.isEmpty());
+    const TIMrsData &b0 = d().IMrs.IMrsData[0];
+    EXPECT_EQ(b0.IFllowHeikin.str(), QStringLiteral("20"));
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(b0.IKyoSitaiData[k][8].str(), QStringLiteral("20"));
+        EXPECT_EQ(b0.IKyoSitaiData[k][1].str(), QStringLiteral("1190.0"));
+    }
+    EXPECT_EQ(b0.IKugekiritu.str(), QStringLiteral("4.0"));
+    // An empty flow range leaves the flows alone; an empty thickness range empties the thickness.
+    const TIMrsData &b1 = d().IMrs.IMrsData[1];
+    EXPECT_EQ(b1.IKyoSitaiData[0][8].str(), QStringLiteral("31"));
+    EXPECT_TRUE(b1.IKyoSitaiData[0][0].isEmpty());
+    // Unticked blocks are untouched.
+    EXPECT_EQ(d().IMrs.IMrsData[2].IKyoSitaiData[0][1].str(), QStringLiteral("1192.3"));
+}
+
+TEST_F(MrsSimGeneration, APassLoopThatCannotFitGivesUpAndSaysSo)
+{
+    // Bounds with three decimals: the last stability, rounded to two, can never lie between them.
+    SetRanges(sim, 0, "5.0", "1.0", "1190", "0.8", "4", "8.125", "30");
+    sim.ICount = QStringLiteral("3");
+    in.maxPasses = 50;
+    platform::SetRandSeed(5);
+    const MrsSimResult r = MrsSimulation(d(), sim, adopted, in);
+    EXPECT_EQ(r.gaveUp, QStringList{QStringLiteral("1: 安定度")});
+}
+
+TEST_F(MrsSimGeneration, RingFactorOneWritesDialReadingsWithTwoDecimals)
+{
+    d().IMrs.IRikikei[0] = QStringLiteral("1");
+    in.labKeisu = 1;
+    SetRanges(sim, 0, "5.0", "1.0", "1190", "0.8", "4", "8_10", "30");
+    sim.ICount = QStringLiteral("3");
+    platform::SetRandSeed(11);
+    MrsSimulation(d(), sim, adopted, in);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[k][6].str(), d().IMrs.IMrsData[0].IKyoSitaiData[k][7].str());
+}
+
+// ---- window ------------------------------------------------------------------------------------------------------
+
+class MrsSimWindow : public MrsSimGeneration {};
+
+TEST_F(MrsSimWindow, CountBoxIsKeptBetweenOneAndSix)
+{
+    TFormSimulation w;
+    auto *edit = w.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    const std::pair<const char *, const char *> cases[] = {{"0", "1"}, {"x", "1"}, {"9", "6"}, {"4", "4"}};
+    for (auto [typed, shown] : cases) {
+        edit->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(shown)) << typed;
+    }
+}
+
+TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormMrs mrs;
+    mrs.Count = 0;
+    mrs.CopyToForm();
+    mrs.Edit2->setText(QStringLiteral("0.0246"));
+    TFormSimulation w;
+    w.FormMrs = &mrs;
+    w.FormShowData();
+    auto *grid = w.findChild<platform::Grid *>(QStringLiteral("Ad1"));
+    EXPECT_EQ(grid->colCount(), 10);
+    EXPECT_EQ(grid->cells(5, 0), QStringLiteral("空中質量と表乾質量の差"));
+    EXPECT_EQ(w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->currentText(), QStringLiteral("密粒度13"));
+    // The design series: blocks 1..5 ticked.
+    for (int row = 1; row <= 13; ++row)
+        EXPECT_EQ(grid->checkBoxState(0, row), row <= 5) << row;
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+    grid->setCheckBoxState(0, 1, true);
+    const char *values[] = {"4.8", "0.98_1.02", "1180_1200", "0.5_1.5", "3_5", "8_10", "20_40"};
+    for (int c = 0; c < 7; ++c)
+        grid->setCells(c + 2, 1, QString::fromLatin1(values[c]));
+    w.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("4"));
+    platform::SetRandSeed(2);
+    ScriptedResponder r;
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_TRUE(r.shown().empty());
+
+    EXPECT_TRUE(MrsSimFile::Exists(QStringLiteral("密粒度13")));
+    EXPECT_EQ(d().IMrs.ISimName.str(), QStringLiteral("密粒度13"));
+    const TIMrsData &b = d().IMrs.IMrsData[0];
+    EXPECT_EQ(b.IAsRyo.str(), QStringLiteral("4.8"));
+    EXPECT_FALSE(b.IKyoSitaiData[3][1].isEmpty());
+    EXPECT_TRUE(b.IKyoSitaiData[4][1].isEmpty());
+    EXPECT_GE(N(b.IAnteidoHeikin), 8.0);
+    EXPECT_LE(N(b.IAnteidoHeikin), 10.0);
+    // The Marshall window's grid shows the generated specimens.
+    EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), b.IKyoSitaiData[0][1].str());
+
+    // Caliper method: nine columns, column 5 the diameter, the diameter column saved empty.
+    d().IMrs.INogisu = true;
+    w.FormShowData();
+    EXPECT_EQ(grid->colCount(), 9);
+    EXPECT_EQ(grid->cells(5, 0), QStringLiteral("供試体直径"));
+}
+
+} // namespace
