@@ -39,6 +39,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TSummaryGrids.h"
 #include "app/TplOpenDialog.h"
+#include "calc/marshall/TMRsSimData.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
@@ -1208,6 +1209,8 @@ void TfrmEditTallomere::C1Click()
     }
     SaveGozaiHantei(PData().KongoubutuName);
     MakeGozaiHantei(name);
+    // The mix keeps its stored simulation settings under its new name.
+    MRsSimData().CopyData(nameBefore, name);
 }
 
 void TfrmEditTallomere::D2Click()
