@@ -13,6 +13,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TSIM2.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
@@ -377,4 +378,9 @@ TEST_F(MainWindowTest, SaveUnderANewNameKeepsTheSimulationSettings)
     copy.GetData(QStringLiteral("新しい配合"));
     EXPECT_EQ(copy.MrsSim.IKuchu_R[0].str(), QStringLiteral("1180_1200"));
     EXPECT_TRUE(copy.CheckData(old));
+    // The chart method's table: the old name has no row, so the new one gets the mix's defaults.
+    TSIM2 sim2;
+    QStringList names;
+    sim2.MakeList(names);
+    EXPECT_EQ(names, QStringList{QStringLiteral("新しい配合")});
 }

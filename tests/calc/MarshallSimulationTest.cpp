@@ -13,6 +13,7 @@
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormSimulation.h"
 #include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TSIM2.h"
 #include "calc/marshall/TMrs.h"
 #include "core/DataFolders.h"
 #include "core/NumberText.h"
@@ -376,6 +377,132 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
     w.FormShowData();
     EXPECT_EQ(grid->colCount(), 9);
     EXPECT_EQ(grid->cells(5, 0), QStringLiteral("供試体直径"));
+}
+
+} // namespace
+
+// ---- chart-method settings ----------------------------------------------------------------------------------------
+
+namespace {
+
+class Sim2Store : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        d().KongoubutuName = QStringLiteral("密粒度13");
+        d().KonGouKikaku.Kikakuti2[1] = QStringLiteral("3_5");
+        d().KonGouKikaku.Kikakuti2[2] = QStringLiteral("_85");
+        d().IMrs.IMrsData[0].IRironMitudo = QStringLiteral("2.500");
+    }
+};
+
+TEST_F(Sim2Store, DefaultsFollowTheMixAndItsCriteria)
+{
+    TSIM2 s;
+    s.GetData(QStringLiteral("どれでも"), d()); // no row: the defaults, named after the mix
+    const TISimData2 &m = s.MrsSim2;
+    EXPECT_EQ(m.ISimName2.str(), QStringLiteral("密粒度13"));
+    EXPECT_EQ(m.IKuchu_R[0].str(), QStringLiteral("1210_1220"));
+    EXPECT_EQ(m.IKuchu_R[8].str(), QStringLiteral("1250_1260"));
+    for (int i = 9; i < 13; ++i)
+        EXPECT_EQ(m.IKuchu_R[i].str(), QStringLiteral("1220_1230"));
+    EXPECT_TRUE(m.ICheck[4]);
+    EXPECT_FALSE(m.ICheck[5]);
+    EXPECT_DOUBLE_EQ(m.IG_Kugeki[0], 3);
+    EXPECT_DOUBLE_EQ(m.IG_Jitumitu[0], 2.5 * 0.97);
+    EXPECT_DOUBLE_EQ(m.IG_Howado[0], 10); // no lower bound
+    EXPECT_DOUBLE_EQ(m.IG_Fllow[0], 10);
+    EXPECT_EQ(m.ICount.str(), QStringLiteral("3"));
+}
+
+TEST_F(Sim2Store, TableAndFileRoundTrip)
+{
+    TSIM2 s;
+    s.SetDefaults(d());
+    s.MrsSim2.INogisu = true;
+    s.MrsSim2.IG_Anteido[10] = 9.87;
+    s.MrsSim2.IExt[12] = 1.0 / 3;
+    s.MrsSim2.IETCData[0] = QStringLiteral("10.16");
+    s.MrsSim2.ISimName = QStringLiteral("内部");
+    ASSERT_TRUE(s.PutData(QStringLiteral("A")));
+    TSIM2 t;
+    t.GetData(QStringLiteral("A"), d());
+    EXPECT_EQ(std::memcmp(&t.MrsSim2, &s.MrsSim2, sizeof(TISimData2)), 0); // the blob is the record, byte for byte
+
+    s.MrsSim2.ISimName2 = QStringLiteral("B");
+    s.PutDataXML(QStringLiteral("B"));
+    TSIM2 u;
+    u.SetDefaults(d());
+    ASSERT_TRUE(u.GetDataXML(QStringLiteral("B")));
+    // Everything but ISimName and IETCData reaches the file.
+    TISimData2 expected = s.MrsSim2;
+    expected.ISimName = u.MrsSim2.ISimName;
+    std::memcpy(expected.IETCData, u.MrsSim2.IETCData, sizeof expected.IETCData);
+    EXPECT_TRUE(u.MrsSim2.INogisu);
+    EXPECT_NEAR(u.MrsSim2.IExt[12], 1.0 / 3, 1e-14); // fifteen significant digits
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(u.MrsSim2.IKuchu_R[i].str(), expected.IKuchu_R[i].str());
+        EXPECT_EQ(u.MrsSim2.IG_Anteido[i], expected.IG_Anteido[i]);
+        EXPECT_EQ(u.MrsSim2.ICheck[i], expected.ICheck[i]);
+    }
+    EXPECT_EQ(TSIM2::MakeFileList(), QStringList{QStringLiteral("B")});
+}
+
+TEST_F(Sim2Store, FileListsAreReadByPositionAndBadFilesChangeNothing)
+{
+    const auto writeFile = [](const QString &name, const QString &body) {
+        QFile f(TSIM2::FileName(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body.toUtf8());
+    };
+    QString list;
+    for (int i = 0; i < 15; ++i)
+        list += QStringLiteral("<X>%1</X>").arg(i);
+    writeFile(QStringLiteral("C"),
+              QStringLiteral("<マーシャル図表法SIM><データ名>C</データ名><SIMデータ>"
+                             "<厚さ><a>1</a><a>2</a><a>3</a><a>4</a><a>5</a></厚さ>"
+                             "<空中重量><N01>1200_1210</N01><N02>1200_1210</N02><N03/></空中重量>"
+                             "<グラフ安定度>%1</グラフ安定度></SIMデータ></マーシャル図表法SIM>")
+                  .arg(list));
+    TSIM2 s;
+    s.SetDefaults(d());
+    ASSERT_TRUE(s.GetDataXML(QStringLiteral("C")));
+    EXPECT_EQ(s.MrsSim2.IAtuSa_R[4].str(), QStringLiteral("5"));
+    EXPECT_EQ(s.MrsSim2.IAtuSa_R[5].str(), QStringLiteral("1.015"));
+    EXPECT_EQ(s.MrsSim2.IKuchu_R[2].str(), QString());
+    EXPECT_EQ(s.MrsSim2.IKuchu_R[3].str(), QStringLiteral("1225_1235"));
+    EXPECT_DOUBLE_EQ(s.MrsSim2.IG_Anteido[12], 12); // the 14th and 15th are ignored
+    EXPECT_FALSE(s.MrsSim2.INogisu);
+
+    const TISimData2 before = s.MrsSim2;
+    writeFile(QStringLiteral("D"), QStringLiteral("<他のファイル/>"));
+    writeFile(QStringLiteral("E"), QStringLiteral("<マーシャル図表法SIM><データ名>E</データ名><SIMデータ>"
+                                                  "<グラフ安定度><N01>abc</N01></グラフ安定度></SIMデータ>"
+                                                  "</マーシャル図表法SIM>"));
+    EXPECT_FALSE(s.GetDataXML(QStringLiteral("D")));
+    EXPECT_FALSE(s.GetDataXML(QStringLiteral("E")));
+    EXPECT_FALSE(s.error().isEmpty());
+    EXPECT_FALSE(s.GetDataXML(QStringLiteral("なし")));
+    EXPECT_EQ(std::memcmp(&before, &s.MrsSim2, sizeof(TISimData2)), 0);
+}
+
+TEST_F(Sim2Store, TableMovesOnceAndAnEmptyTableWritesAnEmptyFlag)
+{
+    TSIM2 s;
+    EXPECT_TRUE(MoveSim2TableToFiles(s, d()).isEmpty());
+    QFile flag(GetMixDataFolder() + QStringLiteral("comfile2.txt"));
+    ASSERT_TRUE(flag.exists());
+    EXPECT_EQ(flag.size(), 0);
+    flag.remove();
+
+    s.SetDefaults(d());
+    s.PutData(QStringLiteral("A"));
+    s.MrsSim2.IG_Anteido[0] = 7;
+    EXPECT_EQ(MoveSim2TableToFiles(s, d()), QStringList{QStringLiteral("A")});
+    EXPECT_DOUBLE_EQ(s.MrsSim2.IG_Anteido[0], 7); // the working copy is kept
+    EXPECT_TRUE(TSIM2::FileExists(QStringLiteral("A")));
+    EXPECT_TRUE(MoveSim2TableToFiles(s, d()).isEmpty());
 }
 
 } // namespace

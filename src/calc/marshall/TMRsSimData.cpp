@@ -1,9 +1,9 @@
 #include "calc/marshall/TMRsSimData.h"
 
-#include <QDir>
+#include "calc/marshall/MrsSimStore.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -19,7 +19,6 @@ namespace {
 const QString kTable = QStringLiteral("MRSSIM");
 const QString kRoot = QStringLiteral("マーシャル数値のみSIM");
 const QString kExt = QStringLiteral(".MSm1");
-const QString kFlag = QStringLiteral("comfile1.txt");
 
 using Ranges = platform::ShortStr<16>[13];
 
@@ -33,24 +32,6 @@ const RangeSection kSections[] = {
     {"吸水率", &TISimData::IKyusui_R},     {"空隙率", &TISimData::IKugeki_R}, {"安定度", &TISimData::IAntei_R},
     {"フロー値", &TISimData::IFllow_R},
 };
-
-// Entry i's element: "N0" + (i + 1), so N01 .. N09, N010 .. N013.
-QString entryName(int i) { return QStringLiteral("N0") + QString::number(i + 1); }
-
-QList<QDomElement> childElements(const QDomElement &e)
-{
-    QList<QDomElement> list;
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        list << c;
-    return list;
-}
-
-QString refusedName(const QString &name)
-{
-    return QStringLiteral("シミュレーション名「%1」はファイル名に使えない文字を含みます。"
-                          "\\/:*?\"<>| の文字や制御文字、「.」「..」だけの名前は使用できません。")
-        .arg(name);
-}
 
 } // namespace
 
@@ -174,21 +155,13 @@ bool MrsSimFile::Exists(const QString &name)
     return !name.isEmpty() && IsValidDataFileName(name) && QFileInfo(FileName(name)).isFile();
 }
 
-QStringList MrsSimFile::Names()
-{
-    QStringList names;
-    const QDir folder(GetMixDataFolder());
-    for (const QString &file : folder.entryList({QStringLiteral("*") + kExt}, QDir::Files, QDir::Name))
-        if (file.endsWith(kExt))
-            names << file.left(file.size() - kExt.size());
-    return names;
-}
+QStringList MrsSimFile::Names() { return mrssim::FileNames(kExt); }
 
 bool MrsSimFile::write(const QString &name, const TISimData &sim)
 {
     error_.clear();
     if (name.isEmpty() || !IsValidDataFileName(name)) {
-        error_ = refusedName(name);
+        error_ = mrssim::RefusedName(name);
         return false;
     }
     platform::XmlDocument doc;
@@ -197,11 +170,11 @@ bool MrsSimFile::write(const QString &name, const TISimData &sim)
     QDomElement data = platform::xml::addChild(root, QStringLiteral("SIMデータ"));
     QDomElement checks = platform::xml::addChild(data, QStringLiteral("チェック項目"));
     for (int i = 0; i < 13; ++i)
-        AddChildText(checks, entryName(i), sim.ICheck[i] ? QStringLiteral("True") : QStringLiteral("False"));
+        AddChildText(checks, mrssim::EntryName(i), sim.ICheck[i] ? QStringLiteral("True") : QStringLiteral("False"));
     for (const RangeSection &s : kSections) {
         QDomElement section = platform::xml::addChild(data, QString::fromUtf8(s.name));
         for (int i = 0; i < 13; ++i)
-            AddChildText(section, entryName(i), (sim.*s.list)[i].str());
+            AddChildText(section, mrssim::EntryName(i), (sim.*s.list)[i].str());
     }
     AddChildText(data, QStringLiteral("個数"), sim.ICount.str());
     if (!doc.save(FileName(name))) {
@@ -217,7 +190,7 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
     if (name.isEmpty())
         return ReadResult::Missing;
     if (!IsValidDataFileName(name)) {
-        error_ = refusedName(name);
+        error_ = mrssim::RefusedName(name);
         return ReadResult::Failed;
     }
     const QString path = FileName(name);
@@ -236,13 +209,13 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
     TISimData r = sim;
     r.ISimName2 = GetChildText(root, QStringLiteral("データ名"));
     const QDomElement data = platform::xml::child(root, QStringLiteral("SIMデータ"));
-    const QList<QDomElement> checks = childElements(platform::xml::child(data, QStringLiteral("チェック項目")));
+    const QList<QDomElement> checks = mrssim::Children(platform::xml::child(data, QStringLiteral("チェック項目")));
     for (int i = 0; i < 13 && i < checks.size(); ++i) {
         const QString t = platform::xml::text(checks[i]);
         r.ICheck[i] = t == QStringLiteral("True") || t == QStringLiteral("TRUE");
     }
     for (const RangeSection &s : kSections) {
-        const QList<QDomElement> entries = childElements(platform::xml::child(data, QString::fromUtf8(s.name)));
+        const QList<QDomElement> entries = mrssim::Children(platform::xml::child(data, QString::fromUtf8(s.name)));
         for (int i = 0; i < 13 && i < entries.size(); ++i)
             (r.*s.list)[i] = platform::xml::text(entries[i]);
     }
@@ -260,30 +233,24 @@ bool MrsSimFile::remove(const QString &name)
 
 QStringList MoveMrsSimTableToFiles(TMRsSimData &data)
 {
-    const QString flag = GetMixDataFolder() + kFlag;
-    if (QFileInfo::exists(flag))
-        return {};
-    QStringList names;
-    data.MakeList(names);
     const TISimData kept = data.MrsSim;
-    QStringList written;
+    struct Restore {
+        TMRsSimData &data;
+        const TISimData &kept;
+        ~Restore() { data.MrsSim = kept; }
+    } restore{data, kept};
     MrsSimFile file;
-    for (const QString &name : names) {
-        if (MrsSimFile::Exists(name) || !IsValidDataFileName(name))
-            continue; // a file is newer than the table; a name that cannot be a file stays in the table
-        data.GetData(name);
-        if (!file.write(name, data.MrsSim)) {
-            data.MrsSim = kept;
-            throw platform::CommandError(file.errorString());
-        }
-        written << name;
-    }
-    data.MrsSim = kept;
-    QSaveFile out(flag);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write((names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        if (out.commit())
-            return written;
-    }
-    throw platform::CommandError(QStringLiteral("「%1」を書き込めませんでした。\n%2").arg(flag, out.errorString()));
+    return mrssim::MoveTableToFiles(
+        QStringLiteral("comfile1.txt"),
+        [&] {
+            QStringList names;
+            data.MakeList(names);
+            return names;
+        },
+        &MrsSimFile::Exists,
+        [&](const QString &name) {
+            data.GetData(name);
+            if (!file.write(name, data.MrsSim))
+                throw platform::CommandError(file.errorString());
+        });
 }
