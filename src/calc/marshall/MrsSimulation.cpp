@@ -23,8 +23,9 @@ QString mask(const char *m, double x) { return platform::FormatFloat(QString::fr
 bool openLower(double v) { return v <= kRangeNoLower; }
 bool openUpper(double v) { return v >= kRangeNoUpper; }
 
-// A draw from range text r.
-double draw(const QString &r)
+} // namespace
+
+double MrsSimDraw(const QString &r)
 {
     if (r.trimmed().isEmpty())
         return 0;
@@ -38,6 +39,9 @@ double draw(const QString &r)
         hi = lo;
     return platform::Random() * (hi - lo) + lo;
 }
+
+namespace {
+double draw(const QString &r) { return MrsSimDraw(r); }
 
 // The dial reading that gives stability s with ring factor keisu: two decimals when the stored ring factor is
 // exactly 1 (stabilities typed as dial readings), else whole divisions.

@@ -33,6 +33,9 @@ struct MrsSimResult {
     QStringList skipped;
 };
 
+// A draw from range text r as described above.
+double MrsSimDraw(const QString &r);
+
 // The specimens per block of a count text: a count that is not a number or below 1 is 1, above 6 is 6.
 int MrsSimCount(const QString &count);
 

@@ -13,6 +13,7 @@
 
 #include "calc/NamedControls.h"
 #include "calc/marshall/MrsPrinting.h"
+#include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/mix/THijyuHosei.h"
 #include "core/NumberText.h"
@@ -565,6 +566,16 @@ MrsSimResult TFormMrs::Simulation() {
   in.densityScatter = ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki"));
   Mrs.Keisu = in.labKeisu;
   return MrsSimulation(d(), MRsSimData().MrsSim, HijyuHosei(), in);
+}
+
+void TFormMrs::SimZuhyo(const bool check[9]) {
+  TMRsSimData &settings = MRsSimData();
+  settings.GetData(d().IMrs.ISimName.str());
+  MrsSimZuhyo(d(), check, settings.MrsSim,
+              ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki")));
+  CopySimDataToForm();
+  Siken();
+  CopyToForm();
 }
 
 bool TFormMrs::AtsusaCheck() {

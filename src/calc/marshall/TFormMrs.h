@@ -105,6 +105,10 @@ public:
   // window's edits; the caller copies the result into the grid and recomputes.
   // The generator is seeded from the clock first.
   MrsSimResult Simulation();
+  // The reverse calculation from the result charts for the ticked blocks 0..8
+  // (MrsSimZuhyo with the numeric settings named IMrs.ISimName), shown in the
+  // grid and recomputed.
+  void SimZuhyo(const bool check[9]);
   // Stores the grid, then paints thicknesses outside 6.22 .. 6.48 cm red; true
   // when one is (after the notice).
   bool AtsusaCheck();
