@@ -506,3 +506,170 @@ TEST_F(Sim2Store, TableMovesOnceAndAnEmptyTableWritesAnEmptyFlag)
 }
 
 } // namespace
+
+// ---- chart-method generations and the reverse calculation ---------------------------------------------------------
+
+#include "calc/marshall/MrsZuhyoSimGen.h"
+
+namespace {
+
+class Sim2Generation : public MrsSimGeneration {
+protected:
+    void SetUp() override
+    {
+        MrsSimGeneration::SetUp();
+        d().IMrs.IRikikei[1] = QStringLiteral("2.5");
+        s2.SetDefaults(d());
+        for (int p = 0; p < 13; ++p) {
+            s2.MrsSim2.IG_Jitumitu[p] = 2.35;
+            s2.MrsSim2.IG_Anteido[p] = 10;
+            s2.MrsSim2.IG_Fllow[p] = 30;
+            s2.MrsSim2.IG_Kugeki[p] = 4;
+            s2.MrsSim2.IAtuSa_R[p] = QStringLiteral("0.02");
+        }
+        gen.ticked[0] = gen.ticked[11] = true;
+        gen.count = QStringLiteral("3");
+        gen.collar = QStringLiteral("10.16");
+    }
+    TSIM2 s2;
+    Sim2GenInput gen;
+};
+
+TEST_F(Sim2Generation, RunDrawsAroundTheChartValues)
+{
+    for (bool caliper : {false, true}) {
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << "caliper=" << caliper << " seed=" << seed);
+            SetUp();
+            gen.caliper = caliper;
+            s2.MrsSim2.IKuchu_R[0].clear(); // the automatic range
+            for (int j = 0; j < 6; ++j)
+                d().IMrs.IMrsData[0].IKyoSitaiData[j][1] = QStringLiteral("1");
+            platform::SetRandSeed(seed);
+            const QStringList gaveUp = Sim2Run(d(), s2.MrsSim2, gen);
+            EXPECT_TRUE(gaveUp.isEmpty());
+            const QString autoRange = s2.MrsSim2.IKuchu_R[0].str();
+            EXPECT_TRUE(autoRange.contains('_')) << autoRange.toStdString();
+            for (int p : {0, 11}) {
+                const auto &rows = d().IMrs.IMrsData[p].IKyoSitaiData;
+                const double B = p == 11 ? 2.5 : 0.0246;
+                double densitySum = 0;
+                for (int j = 0; j < 3; ++j) {
+                    const double rho = N(rows[j][5]);
+                    EXPECT_GE(rho, 2.347);
+                    EXPECT_LE(rho, 2.353);
+                    densitySum += rho;
+                    EXPECT_GE(N(rows[j][7]), 9.5);
+                    EXPECT_LE(N(rows[j][7]), 10.5);
+                    EXPECT_EQ(N(rows[j][6]), RoundKeta(0, N(rows[j][7]) / B));
+                    EXPECT_FALSE(rows[j][6].str().contains('.'));
+                    EXPECT_GE(N(rows[j][8]), 28);
+                    EXPECT_LE(N(rows[j][8]), 32);
+                    EXPECT_FALSE(rows[j][0].isEmpty());
+                    if (p == 0) {
+                        EXPECT_GE(N(rows[j][1]), GetRangeMin(autoRange));
+                        EXPECT_LE(N(rows[j][1]), GetRangeMax(autoRange));
+                    }
+                }
+                if (caliper) // the last density pins the mean
+                    EXPECT_NEAR(densitySum / 3, 2.35, 0.0005);
+                for (int j = 3; j < 6; ++j)
+                    for (int i = 0; i <= 12; ++i)
+                        EXPECT_TRUE(rows[j][i].isEmpty());
+            }
+            EXPECT_EQ(d().IMrs.IMrsData[1].IKyoSitaiData[0][1].str(), QStringLiteral("1190.4")); // unticked
+        }
+    }
+}
+
+TEST_F(Sim2Generation, FixedMeansMeetTheChartValuesOrSaySo)
+{
+    // The stability must fit twice (as drawn and from whole dial readings): 200 attempts usually, not always, do.
+    int met = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SetUp();
+        platform::SetRandSeed(seed);
+        const QStringList gaveUp = Sim2RunFixedMeans(d(), s2.MrsSim2, gen);
+        for (const QString &g : gaveUp)
+            EXPECT_TRUE(g.endsWith(QStringLiteral(": 安定度"))) << g.toStdString();
+        met += gaveUp.isEmpty();
+        for (int p : {0, 11}) {
+            const auto &rows = d().IMrs.IMrsData[p].IKyoSitaiData;
+            const double B = p == 11 ? 2.5 : 0.0246;
+            double rho = 0, stab = 0, fromDials = 0, flow = 0;
+            for (int j = 0; j < 3; ++j) {
+                rho += N(rows[j][5]);
+                stab += N(rows[j][7]);
+                fromDials += RoundKeta(2, B * RoundKeta(0, N(rows[j][7]) / B));
+                flow += N(rows[j][8]);
+            }
+            EXPECT_EQ(RoundKeta(3, rho / 3), 2.35);
+            EXPECT_EQ(RoundKeta(0, flow / 3), 30);
+            if (!gaveUp.contains(MrsSimBlockLabel(p) + QStringLiteral(": 安定度"))) {
+                EXPECT_EQ(RoundKeta(2, stab / 3), 10);
+                EXPECT_EQ(RoundKeta(2, fromDials / 3), 10); // what the Marshall window recomputes
+            }
+            for (int j = 3; j < 6; ++j)
+                EXPECT_TRUE(rows[j][1].isEmpty());
+        }
+    }
+    EXPECT_GE(met, 2);
+    // A chart density with more decimals than the readings is never met; a ring factor of 0 divides nothing.
+    s2.MrsSim2.IG_Jitumitu[0] = 2.3501234;
+    d().IMrs.IRikikei[0] = QStringLiteral("0");
+    gen.ticked[11] = false;
+    const QStringList gaveUp = Sim2RunFixedMeans(d(), s2.MrsSim2, gen);
+    EXPECT_TRUE(gaveUp.contains(QStringLiteral("1: 実際密度")));
+    EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[0][6].str(), QStringLiteral("0"));
+}
+
+TEST_F(Sim2Generation, ReverseCalculationWritesWholeDialsAndTheMeansFollow)
+{
+    // Chart rows: block 0 at 4.5 %, block 1 without a content.
+    auto &row = d().IMrsZuhyo.IMrsZuhyoData[0];
+    const std::pair<int, const char *> cells[] = {{0, "4.5"}, {9, "2.410"}, {10, "2.512"}, {11, "4.1"},
+                                                  {13, "72.0"}, {14, "9.80"}, {15, "31"}};
+    for (auto [c, v] : cells)
+        row[c] = QString::fromLatin1(v);
+    d().Plant.Rikikei = QStringLiteral("0.0246");
+    TISimData ranges{};
+    ranges.IFllow_R[0] = QStringLiteral("28_34");
+    ranges.IAntei_R[0] = QStringLiteral("9_11");
+    ranges.IKuchu_R[0] = QStringLiteral("1180_1200");
+    ranges.IKyusui_R[0] = QStringLiteral("0.5_1.5");
+    ranges.IAtusa_R[0] = QStringLiteral("1");
+    const bool check[9] = {true, true};
+    MrsSiken(d(), adopted); // stabilities from the measured dial readings
+    platform::SetRandSeed(9);
+    MrsSimZuhyo(d(), check, ranges, QString());
+    const TIMrsData &b = d().IMrs.IMrsData[0];
+    EXPECT_EQ(b.IAsRyo.str(), QStringLiteral("4.5"));
+    EXPECT_EQ(d().IMrs.IMrsData[1].IAsRyo.str(), QString()); // no chart content: the means are emptied
+    EXPECT_EQ(d().IMrs.IMrsData[2].IKyoSitaiData[0][1].str(), QStringLiteral("1192.3")); // unticked: kept
+    double flow = 0, stab = 0;
+    for (int j = 0; j < 3; ++j) {
+        const auto &v = b.IKyoSitaiData[j];
+        EXPECT_FALSE(v[6].str().contains('.'));
+        EXPECT_EQ(v[6].str(), QString::number(qRound(N(v[7]) / 0.0246)));
+        flow += N(v[8]);
+        stab += N(v[7]);
+        EXPECT_GE(N(v[1]), 1180);
+        EXPECT_LE(N(v[1]), 1200);
+    }
+    EXPECT_NEAR(flow / 3, 31, 1.0);
+    EXPECT_NEAR(stab / 3, 9.80, 0.01);
+    for (int j = 3; j < 6; ++j)
+        EXPECT_TRUE(b.IKyoSitaiData[j][8].isEmpty()); // rows without a flow stay without
+
+    // The Marshall computation recomputes the block from the written readings: its stability is the ring factor
+    // times the whole dial readings.
+    d().IMrs.IRikikei[0] = QStringLiteral("0.0246");
+    MrsSiken(d(), adopted);
+    double fromDials = 0;
+    for (int j = 0; j < 3; ++j)
+        fromDials += N(d().IMrs.IMrsData[0].IKyoSitaiData[j][7]);
+    EXPECT_NEAR(N(d().IMrs.IMrsData[0].IAnteidoHeikin), fromDials / 3, 0.006);
+    EXPECT_NEAR(N(d().IMrs.IMrsData[0].IAnteidoHeikin), 9.80, 0.05);
+}
+
+} // namespace

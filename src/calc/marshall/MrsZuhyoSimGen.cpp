@@ -73,7 +73,6 @@ QStringList Sim2Run(TIPData &d, TISimData2 &sim, const Sim2GenInput &in)
         sim.IKuchu_R[p] = QString::asprintf("%1.0f_%1.0f", vlow * density * (100 - voids) / 100,
                                             vhigh * density * (100 - voids) / 100);
     }
-    platform::Randomize();
     for (int p = 0; p < 13; ++p) {
         if (!in.ticked[p])
             continue;
@@ -202,7 +201,6 @@ bool fixAnteido(double g, double s, double B, bool twoDecimals, int n, QString (
 QStringList Sim2RunFixedMeans(TIPData &d, const TISimData2 &sim, const Sim2GenInput &in)
 {
     QStringList gaveUp;
-    platform::Randomize();
     const int n = MrsSimCount(in.count);
     double area[13];
     for (int p = 0; p < 13; ++p) {

@@ -10,7 +10,8 @@ struct TISimData;
 // write the specimen readings of the mix record's IMrs blocks (values 0 thickness, 1 mass in air, 2 mass in water
 // or diameter, 3 SSD mass or area, 4 volume, 5 density, 6 dial reading, 7 stability, 8 flow, 9 caliper diameter);
 // the Marshall window then shows them and recomputes every block, so the block means follow from these readings.
-// Draws come from platform::Random (MrsSimDraw for range texts).
+// Draws come from platform::Random (MrsSimDraw for range texts); the windows seed it from the clock before a
+// generation, tests with a fixed seed.
 
 struct Sim2GenInput {
     bool ticked[13] = {};      // blocks to generate
