@@ -9,6 +9,8 @@
 #include "platform/Fonts.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
+#include "print/frame/CoverSheet.h"
+#include "print/marshall/MrsReportsRegistration.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/mixreports/MixReportsRegistration.h"
 #include "print/summary/SummaryRegistration.h"
@@ -21,7 +23,9 @@ int RunApplication(QApplication &app)
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     // The sheets the print driver draws through its routine table.
     print::RegisterSummarySheets();
+    print::RegisterCoverSheet();
     print::RegisterMixReports();
+    print::RegisterMrsReports();
     // The band charts of the register windows are drawn by the print layer's gradation chart.
     print::InstallRyudoCurveDrawer();
     // The new-aggregate window prints the aggregate test list sheet of the aggregate tests.

@@ -11,6 +11,7 @@
 #include "core/TdekiDm.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
+#include "labtests/TestLookups.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -29,15 +30,8 @@ QList<QPointer<THurui>> &instances()
     return list;
 }
 
-QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+QString dayText(platform::TDateTime t) { return TestDayText(t); }
 platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
-
-void addItem(QTreeWidget &LV, const QStringList &columns)
-{
-    if (LV.columnCount() < columns.size())
-        LV.setColumnCount(int(columns.size()));
-    new QTreeWidgetItem(&LV, columns);
-}
 
 print::FDArray fdArray(const QList<THuruiChartPoint> &points)
 {
@@ -291,30 +285,18 @@ void THurui::GetRyudoName(const QString &S)
 
 void THurui::GetSiryouData()
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
-    q.setString(QStringLiteral("A"), HuData.fZairyoName);
-    q.open();
-    const bool found = !q.eof();
-    if (found) {
-        HuData.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
-        HuData.Sanchi = q.fieldString(QStringLiteral("SANTI"));
-    }
-    FreeDBConnection(db);
-    if (!found)
+    QString print, origin;
+    if (SiryouPrintAndOrigin(HuData.fZairyoName, print, origin)) {
+        HuData.PrintName = print;
+        HuData.Sanchi = origin;
+    } else {
         GetGouzaiData();
+    }
 }
 
 void THurui::GetGouzaiData()
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
-    q.setString(QStringLiteral("A"), HuData.fZairyoName);
-    q.open();
-    HuData.PrintName = q.eof() ? QString() : q.fieldString(QStringLiteral("PRINTMEI"));
-    FreeDBConnection(db);
+    HuData.PrintName = GouzaiPrintName(HuData.fZairyoName);
 }
 
 void THurui::GetKoujiID() { HuData.CODE = KoujiCodeOfName(HuData.Koujimei); }
@@ -325,34 +307,8 @@ QString THurui::GetKoujiToCode(const QString &Code) { return KoujiNameOfCode(Cod
 
 void THurui::GetKoujimei(QStringList &SL) { SL = KoujiNames(); }
 
-namespace {
-
-void sampleNames(QStringList &SL, const QString &code, bool newAggregateOnly)
-{
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    if (newAggregateOnly) {
-        q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB where KUBUNMEI=:A"));
-        q.setString(QStringLiteral("A"), QStringLiteral("新骨材"));
-    } else {
-        q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB"));
-    }
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
-    q.setSql(QStringLiteral("select*from Koji where Code=:A"));
-    q.setString(QStringLiteral("A"), code);
-    q.open();
-    if (!q.eof())
-        SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
-    FreeDBConnection(db);
-}
-
-} // namespace
-
-void THurui::GetSiryoumei(QStringList &SL) { sampleNames(SL, HuData.CODE, false); }
-void THurui::GetSiryoumeiAlone(QStringList &SL) { sampleNames(SL, HuData.CODE, true); }
+void THurui::GetSiryoumei(QStringList &SL) { TestSampleNames(SL, HuData.CODE, false); }
+void THurui::GetSiryoumeiAlone(QStringList &SL) { TestSampleNames(SL, HuData.CODE, true); }
 
 void THurui::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
 
@@ -427,44 +383,10 @@ void THurui::MakeDayList(QStringList &SL)
 
 namespace {
 
-struct TStoredTest {
-    QString code, sample, print;
-    platform::TDateTime day = 0;
-    qint64 number = 0;
-};
-
 QList<TStoredTest> storedTests(const QString &where, const QString &sample, const QString &order)
 {
-    QList<TStoredTest> rows;
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    // where and order are this file's own constants; the sample name is a parameter.
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN %1 order by %2").arg(where, order));
-    if (!where.isEmpty())
-        q.setString(QStringLiteral("A"), sample);
-    q.open();
-    for (; !q.eof(); q.next())
-        rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
-                     q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
-                     q.fieldInteger(QStringLiteral("DNO"))});
-    FreeDBConnection(db);
-    return rows;
+    return StoredTests(kTable, where, sample, order);
 }
-
-// Project names by code, each looked up once.
-class TKoujiNames {
-public:
-    QString operator()(const QString &code)
-    {
-        auto it = names_.constFind(code);
-        if (it == names_.constEnd())
-            it = names_.insert(code, KoujiNameOfCode(code));
-        return *it;
-    }
-
-private:
-    QHash<QString, QString> names_;
-};
 
 } // namespace
 
@@ -473,7 +395,7 @@ void THurui::MakeList(QTreeWidget &LV)
     LV.clear();
     TKoujiNames names;
     for (const TStoredTest &t : storedTests({}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
-        addItem(LV, {t.code, names(t.code), t.sample, t.print, dayText(t.day), QString::number(t.number)});
+        AddTestListItem(LV, {t.code, names(t.code), t.sample, t.print, dayText(t.day), QString::number(t.number)});
 }
 
 void THurui::MakeAnyHidukeKoji(const QString &NCode, QTreeWidget &LV)
@@ -483,7 +405,7 @@ void THurui::MakeAnyHidukeKoji(const QString &NCode, QTreeWidget &LV)
     for (const TStoredTest &t : storedTests(QStringLiteral("where SIRYOUMEI=:A"), HuData.fZairyoName,
                                             QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI"))) {
         if (t.code != NCode)
-            addItem(LV, {dayText(t.day), t.code, names(t.code), QString::number(t.number)});
+            AddTestListItem(LV, {dayText(t.day), t.code, names(t.code), QString::number(t.number)});
     }
 }
 

@@ -37,6 +37,7 @@
 #include "labtests/TfSelectData.h"
 #include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
+#include "labtests/TestWindowCommands.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
@@ -413,10 +414,7 @@ void TfNewHuruiwakesiken::FormShow()
     MakeAd1();
 }
 
-QString TfNewHuruiwakesiken::dateTextOf(const QString &comboText) const
-{
-    return comboText.contains(QLatin1Char(':')) ? GetStrBefore(comboText, QStringLiteral(":")) : comboText;
-}
+QString TfNewHuruiwakesiken::dateTextOf(const QString &comboText) const { return TestDateTextOf(comboText); }
 
 int TfNewHuruiwakesiken::numberBox() const { return integerOf(ComboBox6->currentText(), 1); }
 
@@ -508,12 +506,7 @@ void TfNewHuruiwakesiken::SubDataSave()
     Key2.DNo = integerOf(ComboBox6->currentText(), 0);
 }
 
-void TfNewHuruiwakesiken::AnyPutData()
-{
-    Simei().sokuteisya = ComboBox4->currentText();
-    if (!Simei().sokuteisya.isEmpty())
-        Simei().PutData();
-}
+void TfNewHuruiwakesiken::AnyPutData() { RegisterTester(ComboBox4->currentText()); }
 
 void TfNewHuruiwakesiken::DataHenkan()
 {
@@ -686,33 +679,14 @@ void TfNewHuruiwakesiken::keepValuesOverLayout()
 
 // --- commands ---------------------------------------------------------------------------------------------------------
 
-void TfNewHuruiwakesiken::ComboBox1DropDown()
-{
-    QString code, name;
-    if (PickKouji(this, code, name)) {
-        Edit2->setText(code);
-        ComboBox1->setEditText(name);
-    }
-}
+void TfNewHuruiwakesiken::ComboBox1DropDown() { PickProjectInto(this, Edit2, ComboBox1); }
 
-void TfNewHuruiwakesiken::Button5Click()
-{
-    TfKoujiTouroku window(this);
-    if (window.showModal() != platform::mrOk)
-        return;
-    Edit2->setText(window.Edit1->text());
-    ComboBox1->setEditText(window.Edit2->text());
-}
+void TfNewHuruiwakesiken::Button5Click() { RegisterProjectInto(this, Edit2, ComboBox1); }
 
 void TfNewHuruiwakesiken::ComboBox2DropDown()
 {
     hurui_->HuData.CODE = Edit2->text();
-    QStringList names;
-    if (settingTrue("DataSetAlone"))
-        hurui_->GetSiryoumeiAlone(names);
-    else
-        hurui_->GetSiryoumei(names);
-    ComboBox2->setItemsKeepingText(names);
+    ComboBox2->setItemsKeepingText(TestSampleList(Edit2->text()));
 }
 
 void TfNewHuruiwakesiken::ComboBox2Click()
@@ -832,15 +806,7 @@ void TfNewHuruiwakesiken::Button6Click()
 bool TfNewHuruiwakesiken::checkNames()
 {
     const TlHuruiData &d = hurui_->HuData;
-    if (d.Koujimei.isEmpty())
-        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
-    else if (d.fZairyoName.isEmpty())
-        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
-    else if (d.fShikenbi == 0)
-        platform::Dialogs::information(QStringLiteral("試験日を選択してください。"));
-    else
-        return true;
-    return false;
+    return CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi);
 }
 
 void TfNewHuruiwakesiken::BitBtn3Click()
@@ -1061,16 +1027,7 @@ void TfNewHuruiwakesiken::ConvertClick()
     hurui_->DBClear();
 }
 
-void TfNewHuruiwakesiken::KankyouClick()
-{
-    Tfkankyouset window(this);
-    window.Edit1->setText(setting("qx09passdata"));
-    window.Edit5->setText(setting("qx09backpassdata"));
-    if (window.showModal() != platform::mrOk)
-        return;
-    WriteSettingString(QStringLiteral("qx09passdata"), window.Edit1->text());
-    WriteSettingString(QStringLiteral("qx09backpassdata"), window.Edit5->text());
-}
+void TfNewHuruiwakesiken::KankyouClick() { EditTestDataFolders(this); }
 
 // --- printing -------------------------------------------------------------------------------------------------------
 

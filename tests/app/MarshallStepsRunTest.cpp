@@ -14,6 +14,7 @@
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/mix/TFormSitunai.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
@@ -44,7 +45,10 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
   THijyuHosei unused;
   marshallfixture::FillMix(d, unused);
   marshallfixture::FillSeries(d);
-  // The density correction as stored: A 60 %, B 40 %, not corrected.
+  // The blend and the density correction as stored: A 60 %, B 40 %, not
+  // corrected.
+  d.IKotuhaigo.IGrid1[0][0] = QStringLiteral("A");
+  d.IKotuhaigo.IGrid1[1][0] = QStringLiteral("B");
   d.IHijyuHosei.IHosei = 1;
   const char *table[][2] = {
       {"", ""}, {"A", "60"}, {"B", "40"}, {"合計", "100"}};
@@ -57,6 +61,7 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
     d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(kijun[k]);
   StepsRunHost host(QStringLiteral("密粒度アスコン13"));
   QString centre;
+  QString labDensity; // the theoretical maximum density of the lab mix
   {
     ScriptedResponder r;
     r.window(QStringLiteral("TFormMrs"), [&d](QWidget *w) {
@@ -79,10 +84,14 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
       f->NextButton->click();
       return mrNone;
     });
-    r.window(QStringLiteral("TFormSitunai"), [&d](QWidget *) {
-      // What the laboratory mix does with the centre of the common range.
-      d.ISitunai.IAsRyo = d.IMrsZuhyo.ICenter.str();
-      return mrOk;
+    r.window(QStringLiteral("TFormSitunai"), [&d, &labDensity](QWidget *w) {
+      // The laboratory mix takes the centre of the common range over.
+      auto *f = static_cast<TFormSitunai *>(w);
+      EXPECT_EQ(f->Edit1->text(), d.IMrsZuhyo.ICenter.str());
+      EXPECT_EQ(f->Ad1->cells(1, 1), QStringLiteral("A"));
+      labDensity = f->Edit2->text();
+      f->NextButton->click();
+      return mrNone;
     });
     r.window(QStringLiteral("TFormMrs"), [&d](QWidget *w) {
       auto *f = static_cast<TFormMrs *>(w);
@@ -109,9 +118,10 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
   // The summary sheet has the criteria read off the charts.
   EXPECT_EQ(host.Ad(12)->cells(5, 1), QStringLiteral("3_6"));
   // Blocks 9 and 10 were computed with the theoretical density of the set
-  // content (2.473 at 5.0 %).
+  // content, the one the lab mix shows.
   const TIMrsData &standard = d.IMrs.IMrsData[9];
-  EXPECT_FALSE(standard.IRironMitudo.isEmpty());
+  EXPECT_FALSE(labDensity.isEmpty());
+  EXPECT_EQ(standard.IRironMitudo.str(), labDensity);
   EXPECT_EQ(standard.IJituMituHeikin.str(), QStringLiteral("2.421"));
   EXPECT_EQ(standard.IAnteidoHeikin.str(), QStringLiteral("10.62"));
   EXPECT_EQ(d.IMrs.ISitunaiZanAntei.str(), QStringLiteral("85.9"));

@@ -1,14 +1,21 @@
 // The steps around the set asphalt content in a design run: the new asphalt amount stores the Marshall contents,
 // the blend at the set asphalt content appears only with F/A and the setting that asks for it, the laboratory mix
-// takes its ratios from there and the driver then carries the set content into the Marshall blocks 9..12.
+// takes its ratios from there and the driver then carries the set content into the Marshall blocks 9..12, which the
+// Marshall test at the set content computes. Every step runs its real window, from the Marshall series on.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/DesignSteps.h"
 #include "app/TDesignStepWindows.h"
+#include "calc/TDesignStepForm.h"
+#include "calc/MarshallFixture.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
 #include "calc/mix/TFormSinAsRyo.h"
 #include "calc/mix/TFormSitunai.h"
+#include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TfSetAsKotuHaigoUnit.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
@@ -25,6 +32,13 @@ using platform::mrYes;
 
 namespace {
 
+// "次へ＞" on the step window shown.
+int PressNext(QWidget *w)
+{
+    static_cast<TDesignStepForm *>(w)->NextButton->click();
+    return mrNone;
+}
+
 class SetAsphaltStepsRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,9 +47,21 @@ protected:
         WriteSettingString(QStringLiteral("qx09passdata"), folder);
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
         WriteSettingString(QStringLiteral("value2"), QStringLiteral("1"));
+        FillMix();
+    }
+    void TearDown() override { FreePrintHaigoritu(); }
+    static TIPData &d() { return PrintHaigoritu().PData; }
+
+    // Stone dust 5 %, sand 40 %, crushed stone 55 %, with their densities, the Marshall series 4.5, 5.0 and 5.5 %
+    // with specimens and the criteria of the mix, whose common range centres on 5.0 %; the water-immersion test is
+    // made, the standard test not yet. The adopted blend as the density correction left it.
+    static void FillMix()
+    {
         TIPData &d = PrintHaigoritu().PData;
         d.Plant.PlantName = QStringLiteral("第一プラント");
+        d.Plant.Rikikei = QStringLiteral("0.0246");
         d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+        d.AsData.Sikenti[0][8] = QStringLiteral("1.030");
         d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
         d.SinkotuKikaku[0].SinkotuName = QStringLiteral("砕砂");
         d.SinkotuKikaku[3].SinkotuName = QStringLiteral("6号砕石");
@@ -47,15 +73,25 @@ protected:
         for (int i = 0; i < 3; ++i) {
             d.IKotuhaigo.IGrid1[i][0] = QString::fromUtf8(names[i]);
             d.IKotuhaigo.IGrid1[i][1] = QString::fromLatin1(ratios[i]);
+            d.IHijyuHosei.IGrid1[i + 1][0] = QString::fromUtf8(names[i]);
             d.IHijyuHosei.IGrid1[i + 1][1] = QString::fromLatin1(ratios[i]);
         }
-        const char *series[] = {"4.5", "5.0", "5.5"};
-        for (int i = 0; i < 3; ++i)
-            d.IMrs.IMrsData[i].IAsRyo = QString::fromLatin1(series[i]);
-        d.IMrsZuhyo.ICenter = QStringLiteral("5.0");
+        d.IHijyuHosei.IGrid1[4][0] = QStringLiteral("合計");
+        d.IHijyuHosei.IGrid1[4][1] = QStringLiteral("100.0");
+        const char *materials[] = {"ストアス60-80", "石粉", "砕砂", "6号砕石"};
+        const char *densities[] = {"1.030", "2.700", "2.600", "2.650"};
+        for (int i = 0; i < 4; ++i) {
+            d.ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(materials[i]);
+            d.ISaiyoHijyu.IHijyu[i] = QString::fromLatin1(densities[i]);
+        }
+        marshallfixture::FillSeries(d);
+        d.IMrs.IMrsData[9] = TIMrsData{};
+        const char *kijun[] = {"2.3_", "1_6", "65_90", "4.9_", "20_40", "", "75_"};
+        for (int k = 0; k < 7; ++k)
+            d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(kijun[k]);
+        // What the density correction adopted, as a run from the first step would have it.
+        TDesignSteps::FillSaiyoHaigoritu(d, HijyuHosei());
     }
-    void TearDown() override { FreePrintHaigoritu(); }
-    static TIPData &d() { return PrintHaigoritu().PData; }
 
     StepsRunHost host{QStringLiteral("密粒度13")};
 };
@@ -84,33 +120,61 @@ TEST_F(SetAsphaltStepsRun, WithFaTheLabMixTakesTheReadjustedBlendAndTheMarshallB
     WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
     d().IRironMax.IFbyA = QStringLiteral("1.2");
     ScriptedResponder r;
-    r.window(QStringLiteral("TFormMrs"), [](QWidget *) { return mrOk; });
-    r.window(QStringLiteral("TFormMrsZuhyo"), [](QWidget *) { return mrOk; });
+    r.window(QStringLiteral("TFormMrs"), PressNext);
+    r.window(QStringLiteral("TFormMrsZuhyo"), [](QWidget *w) {
+        auto *f = static_cast<TFormMrsZuhyo *>(w);
+        EXPECT_EQ(f->Edit2->text(), QStringLiteral("5.0(5.00)"));
+        f->NextButton->click();
+        return mrNone;
+    });
     r.window(QStringLiteral("TfSetAsKotuHaigoUnit"), [](QWidget *w) {
         auto *f = static_cast<TfSetAsKotuHaigoUnit *>(w);
+        // F = 1.2 × 5.0 = 6.0 % of the mixture, 6.0 / 95 of the aggregate.
         EXPECT_EQ(f->Ad1->cells(1, 1), QStringLiteral("6.3"));
+        EXPECT_TRUE(f->NextButton->isEnabled());
         f->NextButton->click();
         return mrNone;
     });
     r.window(QStringLiteral("TFormSitunai"), [](QWidget *w) {
         auto *f = static_cast<TFormSitunai *>(w);
+        EXPECT_EQ(f->Edit1->text(), QStringLiteral("5.0"));
         EXPECT_EQ(f->Ad1->cells(2, 1), QStringLiteral("6.3")); // the stone dust of the readjusted blend
+        // 100 / ΣK: 6.00 / 2.700 + 37.52 / 2.600 + 51.48 / 2.650 + 5.00 / 1.030 = 40.933.
+        EXPECT_EQ(f->Edit2->text(), QStringLiteral("2.443"));
         f->NextButton->click();
         return mrNone;
     });
     r.answer(mrYes); // series 2 was tested at the set content: copy it to the standard test
-    r.window(QStringLiteral("TFormMrs"), [](QWidget *) { return mrCancel; });
+    r.window(QStringLiteral("TFormMrs"), [](QWidget *w) {
+        auto *f = static_cast<TFormMrs *>(w);
+        EXPECT_EQ(f->Count, 1);
+        EXPECT_EQ(f->Ad2->cells(1, TFormMrs::SpecimenRow(9, 0)), QStringLiteral("5.0"));
+        EXPECT_EQ(f->Ad2->cells(3, TFormMrs::SpecimenRow(9, 0)), QStringLiteral("1190.4"));
+        f->NextButton->click();
+        return mrNone;
+    });
+    r.window(QStringLiteral("TFormGenbaHaigoSiken"), [](QWidget *) { return mrCancel; });
     r.answer(mrNo);
-    d().IMrs.IMrsData[1].IJituMituHeikin = QStringLiteral("2.401");
     TDesignStepWindows windows(host.stepOwner(), true);
     TDesignSteps(host, PrintHaigoritu()).RunDesignStepsFA(windows, 8);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.texts().at(0), QStringLiteral("設定アス量で既にマーシャル試験が行われております\n試験結果を標準試験に複写しますか"));
+    EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("6.3"));
     EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0"));
     for (int s = 9; s <= 12; ++s)
         EXPECT_EQ(d().IMrs.IMrsData[s].IAsRyo.str(), QStringLiteral("5.0"));
-    EXPECT_EQ(d().IMrs.IMrsData[9].IJituMituHeikin.str(), QStringLiteral("2.401"));
-    EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("6.3"));
+    // The standard test is series 2's specimens, computed again at the set content.
+    const TIMrsData &standard = d().IMrs.IMrsData[9];
+    EXPECT_EQ(standard.IJituMituHeikin.str(), d().IMrs.IMrsData[1].IJituMituHeikin.str());
+    EXPECT_EQ(standard.IAnteidoHeikin.str(), d().IMrs.IMrsData[1].IAnteidoHeikin.str());
+    // Blocks 9..12 take the theoretical maximum density of the lab mix; 9.12 / 10.63 is the residual stability.
+    for (int s = 9; s <= 12; ++s)
+        EXPECT_EQ(d().IMrs.IMrsData[s].IRironMitudo.str(), QStringLiteral("2.443"));
+    EXPECT_EQ(d().IMrs.ISitunaiZanAntei.str(), QStringLiteral("85.8"));
+    // The summary sheet's laboratory Marshall row, with the S/F of the chart at 5.0 %.
+    const char *row[] = {"5.0", "2.421", "2.443", "11.8", "0.9", "12.7", "92.9", "10.63", "32", "0.33", "85.8"};
+    for (int c = 0; c < 11; ++c)
+        EXPECT_EQ(host.Ad(12)->cells(c + 1, 2), QString::fromLatin1(row[c])) << "column " << c + 1;
 }
 
 TEST_F(SetAsphaltStepsRun, WithoutFaOrItsSettingTheBlendStepIsSkipped)
@@ -127,20 +191,26 @@ TEST_F(SetAsphaltStepsRun, WithoutFaOrItsSettingTheBlendStepIsSkipped)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        FreePrintHaigoritu();
+        FillMix();
         WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QString::fromLatin1(c.setting));
         WriteSettingString(QStringLiteral("MrsDataUpdateSelect"), QStringLiteral("1"));
         d().IRironMax.IFbyA = QString::fromLatin1(c.fa);
-        d().ISitunai.IAsRyo.clear();
         ScriptedResponder r;
-        r.window(QStringLiteral("TFormMrs"), [](QWidget *) { return mrOk; });
-        r.window(QStringLiteral("TFormMrsZuhyo"), [](QWidget *) { return mrOk; });
+        r.window(QStringLiteral("TFormMrs"), PressNext);
+        r.window(QStringLiteral("TFormMrsZuhyo"), PressNext);
         r.window(QStringLiteral("TFormSitunai"), [](QWidget *w) {
             auto *f = static_cast<TFormSitunai *>(w);
+            EXPECT_EQ(f->Edit1->text(), QStringLiteral("5.0"));
             EXPECT_EQ(f->Ad1->cells(2, 1), QStringLiteral("5.0")); // the ordinary adopted blend
             f->NextButton->click();
             return mrNone;
         });
-        r.window(QStringLiteral("TFormMrs"), [](QWidget *) { return mrCancel; });
+        r.window(QStringLiteral("TFormMrs"), [](QWidget *w) {
+            auto *f = static_cast<TFormMrs *>(w);
+            EXPECT_EQ(f->Ad2->cells(1, TFormMrs::SpecimenRow(12, 0)), QStringLiteral("5.0"));
+            return mrCancel;
+        });
         r.answer(mrNo);
         TDesignStepWindows windows(host.stepOwner(), c.faDriver);
         TDesignSteps steps(host, PrintHaigoritu());
@@ -149,7 +219,10 @@ TEST_F(SetAsphaltStepsRun, WithoutFaOrItsSettingTheBlendStepIsSkipped)
         else
             steps.RunDesignSteps(windows, 8);
         EXPECT_TRUE(r.allAnswered());
-        EXPECT_EQ(d().IMrs.IMrsData[12].IAsRyo.str(), QStringLiteral("5.0"));
+        // The setting keeps series 2 out of the standard test; the set content still goes into the four blocks.
+        for (int s = 9; s <= 12; ++s)
+            EXPECT_EQ(d().IMrs.IMrsData[s].IAsRyo.str(), QStringLiteral("5.0"));
+        EXPECT_TRUE(d().IMrs.IMrsData[9].IJituMituHeikin.isEmpty());
     }
 }
 

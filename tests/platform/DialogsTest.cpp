@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -61,6 +62,27 @@ TEST(Dialogs, ModalWindowAnswersWithTheResultItSetsOrTheResponderGives)
     EXPECT_EQ(form.showModal(), mrOk);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.showModal(), mrRetry);
+}
+
+// A window of another class than the script expects is a failure, answered "閉じる", and the handler, which may
+// cast the window to its own class, never sees it.
+TEST(Dialogs, AWindowOfAnotherClassFailsAndIsCancelledUnhandled)
+{
+    TfrmSample form;
+    bool handled = false;
+    int result = mrNone;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder r;
+            r.window(QStringLiteral("TFormMrs"), [&handled](QWidget *) {
+                handled = true;
+                return mrOk;
+            });
+            result = form.showModal();
+        },
+        "expected window TFormMrs but was shown window platform::Form");
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(result, mrCancel);
 }
 
 TEST(Dialogs, CloseBoxAnswersCancel)

@@ -25,16 +25,6 @@ protected:
         f.write(body);
         f.write("</会社情報>\n");
     }
-    static QByteArray logoBase64()
-    {
-        QImage logo(8, 6, QImage::Format_RGB32);
-        logo.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        logo.save(&buffer, "BMP");
-        return bytes.toBase64();
-    }
     void draw()
     {
         PL.BeginDoc();

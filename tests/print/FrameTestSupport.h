@@ -1,4 +1,6 @@
 #pragma once
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -11,6 +13,18 @@
 #include "print/frame/ReportSequencer.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
+
+// A small red bitmap as the Base64 text the company file keeps its logo in.
+inline QByteArray logoBase64()
+{
+    QImage logo(8, 6, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "BMP");
+    return bytes.toBase64();
+}
 
 // The report boxes chosen (1-based box numbers).
 inline print::ReportChecks boxes(std::initializer_list<int> list)

@@ -229,6 +229,38 @@ inline std::unique_ptr<TIPData> newMaterialMix()
     return d;
 }
 
+// The values the hot-bin, design penetration and indirect tensile pages print, on top of either mix: two hot
+// bins with their passing percentages, three points of the penetration chart, and back data that has no file (the
+// empty form).
+inline void FillReportExtras(TIPData &d)
+{
+    auto &G = d.IGenbaHaigo;
+    const char *bins[][3] = {{"1", "40.0", "100"}, {"2", "60.0", "95.0"}};
+    for (int b = 0; b < 2; ++b) {
+        G.IBin[b].IBinName = QString::fromLatin1(bins[b][0]);
+        G.IBin[b].IHaigoritu = QString::fromLatin1(bins[b][1]);
+        for (int k = 0; k < 9; ++k) {
+            G.IBin[b].IRyudo[k] = QString::fromLatin1(bins[b][2]);
+            G.IBin[b].IAXB[k] = QString::fromLatin1(bins[b][1]);
+        }
+    }
+    const char *target[] = {"100", "97.5", "82.5", "55.0", "42.5", "24.0", "15.5", "11.0", "6.0"};
+    for (int k = 0; k < 9; ++k) {
+        G.IMokuhyo[k] = QString::fromLatin1(target[k]);
+        G.IGosei[k] = QString::fromLatin1(target[k]);
+    }
+    auto &s = d.ISaitenkaryo;
+    const char *x[] = {"0", "5", "10"}, *y[] = {"20", "45", "80"};
+    for (int i = 0; i < 3; ++i) {
+        s.ITenkaryo[i] = QString::fromLatin1(x[i]);
+        s.ISinNyudo[i] = QString::fromLatin1(y[i]);
+    }
+    s.ISekkei = QStringLiteral("50");
+    s.IZeroChi = QStringLiteral("20");
+    s.ISaiSeiTenkaRyo = QStringLiteral("6.5");
+    d.IAtsuRetsuBackDataName = QStringLiteral("試験練り圧裂");
+}
+
 // A document on which blocks draw through the centimetre surface; unit = cm × 100.
 struct Doc {
     platform::TplPrev pl;

@@ -19,7 +19,7 @@ TEST(SummaryShared, KikakuRangeTextWordsTheStoredRange)
         const char16_t *in, *out;
     } cases[] = {{u"3.8_", u"3.8以上"}, {u"_1.70", u"1.70以下"}, {u"2.5_3.5", u"2.5～3.5"}, {u"-", u"-"},
                  {u"", u""},           {u"1.0", u"1.0"},        {u"_", u"_"},          {u"__", u"_以下"},
-                 {u"5", u"5"}};
+                 {u"5", u"5"},         {u"a_b_c", u"a～b_c"}};
     for (const auto &c : cases)
         EXPECT_EQ(KikakuRangeText(QString::fromUtf16(c.in)), QString::fromUtf16(c.out)) << QString::fromUtf16(c.in).toStdString();
 }

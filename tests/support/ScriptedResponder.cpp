@@ -68,7 +68,12 @@ int ScriptedResponder::respond(const Shown &shown, QString *input)
         return fallback;
     }
     if (isWindow) {
-        EXPECT_EQ(shown.windowClass.toStdString(), step.windowClass.toStdString());
+        // A handler may cast the window to the class it was scripted for: never hand it another one.
+        if (shown.windowClass != step.windowClass) {
+            ADD_FAILURE() << "expected window " << step.windowClass.toStdString() << " but was shown window "
+                          << shown.windowClass.toStdString() << " " << shown.caption.toStdString();
+            return platform::mrCancel;
+        }
         return step.handler ? step.handler(shown.window) : platform::mrNone;
     }
     if (input && step.hasInput)

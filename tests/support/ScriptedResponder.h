@@ -12,8 +12,9 @@
 class QWidget;
 
 // Answers message boxes and modal windows in the order a test expects them, and records all that was shown.
-// Installed on construction, removed on destruction. Something shown with no answer left is a test failure and
-// is answered mrCancel (mrNo for Yes/No boxes).
+// Installed on construction, removed on destruction. Something shown with no answer left, a box where a window is
+// scripted (or the reverse) and a window of another class than scripted are test failures and are answered mrCancel
+// (mrNo for Yes/No boxes); the scripted handler is then not called.
 //
 //   ScriptedResponder r;
 //   r.answer(platform::mrYes);                                  // the next box

@@ -23,6 +23,9 @@ void resetForTest()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(r + QStringLiteral("/home/.config")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(r + QStringLiteral("/home/Documents")));
     qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(r + QStringLiteral("/home/.config/kobrant/settings.json")));
+    // A path left relative (a folder setting a test leaves empty) lands in the test's own folder, never in the
+    // checkout the test program was started from.
+    QDir::setCurrent(r);
 }
 
 QString root() { return g_root ? g_root->path() : QString(); }

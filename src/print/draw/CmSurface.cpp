@@ -24,6 +24,12 @@ void DocumentSurface::setPen(PenWeight weight)
     PL_.SetPenWidth(weight == PenWeight::Frame ? 3 : weight == PenWeight::Rule ? 2 : 1);
 }
 
+void DocumentSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
+{
+    if (!image.isNull())
+        PL_.DrawPicture(PlUnitX(X1), PlUnitY(Y1), PlUnitX(X2), PlUnitY(Y2), image);
+}
+
 void DocumentSurface::setPenStyle(platform::PenStyle style) { PL_.SetPenStyle(style); }
 void DocumentSurface::setBrushColor(int color) { PL_.SetBrushColor(color); }
 void DocumentSurface::frameRect(float X1, float Y1, float X2, float Y2) { PlRect(PL_, X1, Y1, X2, Y2); }
@@ -115,7 +121,8 @@ void PrevXSurface::setFontStyle(int styleBits)
 
 void PrevXSurface::setPen(PenWeight weight)
 {
-    pen_.width = X_.PenWidth(weight == PenWeight::Frame ? 10 : weight == PenWeight::Rule ? 5 : 2);
+    const int tenths = weight == PenWeight::Frame ? 10 : weight == PenWeight::Rule ? 5 : weight == PenWeight::Light ? 3 : 2;
+    pen_.width = X_.PenWidth(tenths);
     if (auto *c = canvas())
         c->pen().width = pen_.width;
 }
@@ -150,6 +157,14 @@ void PrevXSurface::fillRect(float X1, float Y1, float X2, float Y2)
 {
     if (auto *c = canvas())
         CvFillRect(*c, X1, Y1, X2, Y2, 1);
+}
+
+void PrevXSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
+{
+    if (image.isNull())
+        return;
+    if (auto *c = canvas())
+        c->stretchDraw(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1), image);
 }
 
 void PrevXSurface::textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)

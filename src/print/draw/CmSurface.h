@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 
 #include "platform/print/PageTypes.h"
@@ -18,6 +19,7 @@ enum class PenWeight {
     Frame, // page frames and outer frames
     Rule,  // ordinary and head rules
     Thin,  // thin rules inside tables
+    Light, // a thin rule a little heavier than Thin: PenWidth(3) on the control, width 1 on the document
 };
 
 // A page in centimetres that a report block draws on, whichever output it goes to: the preview document of the
@@ -64,6 +66,9 @@ public:
     // in cm at that size.
     virtual double textWidthScaled(const QString &S, double Scale) = 0;
 
+    // The picture stretched into the rectangle (nothing for a null picture).
+    virtual void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) = 0;
+
     // The outline of a cell, then its text.
     void boxText(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
     {
@@ -97,6 +102,7 @@ public:
     void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
+    void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
 private:
     platform::TplPrev &PL_;
@@ -129,6 +135,7 @@ public:
     void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
+    void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
 private:
     // The canvas of the page being recorded, with the kept state applied; nullptr outside a page.

@@ -13,6 +13,7 @@
 #include "platform/System.h"
 #include "platform/XmlDocument.h"
 #include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
 #include "print/frame/RecordCounts.h"
 #include "record/TIPData.h"
 
@@ -143,101 +144,140 @@ void Inkan(platform::TplPrev &PL, const QString &FName, const QString &W, int X,
     PL.DrawPicture(x, y, x + side, y + side, image);
 }
 
-void PrintKagami(platform::TplPrev &PL, const PrintContext &ctx, QImage &Glyph)
+namespace {
+
+// What the two covers draw differently: the printed document's cover follows the print settings (設定書, the
+// submission date, the GHS label and the seals, drawn by its caller); the preview control's keeps to the title
+// 設計書, reads SeirekiHyouki as "2" or the era, puts the logo half a centimetre higher and the version a size
+// larger.
+struct KagamiLook {
+    bool control = false;
+    bool setteisyo = false;
+    QString seireki;
+    float logoX1, logoY1, logoX2, logoY2;
+    double versionSize;
+    bool wholeCompanySize;
+};
+
+KagamiLook lookOf(const CmSurface &S)
+{
+    KagamiLook k;
+    k.control = S.target() == CmSurface::Target::PreviewControl;
+    const QString seireki = setting("SeirekiHyouki");
+    if (k.control) {
+        k.seireki = seireki == QLatin1String("2") ? seireki : QStringLiteral("0");
+        k.logoX1 = 5.5f, k.logoY1 = 22.5f, k.logoX2 = 7.0f, k.logoY2 = 24.0f;
+        k.versionSize = 11;
+        k.wholeCompanySize = true;
+    } else {
+        k.setteisyo = setting("HaigouSetteisyo") == QLatin1String("True");
+        k.seireki = seireki;
+        k.logoX1 = 5.6f, k.logoY1 = 23.0f, k.logoX2 = 7.1f, k.logoY2 = 24.5f;
+        k.versionSize = 10;
+        k.wholeCompanySize = false;
+    }
+    return k;
+}
+
+// The cover as both outputs draw it, on the current page of S.
+void drawKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph)
 {
     const TIPData &D = ctx.D;
+    const KagamiLook look = lookOf(S);
     PlantInfo plant;
     ReadPlantXml(plant, Glyph);
     const bool recycled = RCheck(D);
-    const bool setteisyo = setting("HaigouSetteisyo") == QLatin1String("True");
 
-    PL.SetFontName(ctx.Fontmei);
-    PL.SetFontSize(10);
-    PL.SetPenWidth(3);
-    PlRect(PL, 2.5f, 2.0f, 19.5f, 27.95f);
-    PL.SetPenWidth(2);
+    S.setFontName(ctx.Fontmei);
+    S.setFontSize(10);
+    S.setPen(PenWeight::Frame);
+    S.frameRect(2.5f, 2.0f, 19.5f, 27.95f);
+    S.setPen(PenWeight::Rule);
 
-    PL.SetFontSize(20);
-    PlRect(PL, 5.5f, 5.8f, 16.5f, 9.0f);
-    if (recycled) {
-        PlTextCellFit(PL, QStringLiteral("再生加熱アスファルト"), 3, 6.5f, 5.8f, 15.5f, 7.4f, 0);
-        PlTextCellFit(PL, setteisyo ? QStringLiteral("混合物配合設定書") : QStringLiteral("混合物配合設計書"), 3, 6.5f,
-                      7.4f, 15.5f, 9.0f, 0);
-    } else {
-        PlTextCellFit(PL, QStringLiteral("アスファルト混合物"), 3, 6.5f, 5.8f, 15.5f, 7.4f, 0);
-        PlTextCellFit(PL, setteisyo ? QStringLiteral("配合設定書") : QStringLiteral("配合設計書"), 3, 6.5f, 7.4f,
-                      15.5f, 9.0f, 0);
-    }
+    S.setFontSize(20);
+    S.frameRect(5.5f, 5.8f, 16.5f, 9.0f);
+    const QString sho = look.setteisyo ? QStringLiteral("配合設定書") : QStringLiteral("配合設計書");
+    S.textCellFit(recycled ? QStringLiteral("再生加熱アスファルト") : QStringLiteral("アスファルト混合物"), 3, 6.5f, 5.8f,
+                  15.5f, 7.4f, 0);
+    S.textCellFit(recycled ? QStringLiteral("混合物") + sho : sho, 3, 6.5f, 7.4f, 15.5f, 9.0f, 0);
 
-    PL.SetFontSize(11);
-    PlTextCellFit(PL, QStringLiteral("混合物名："), 3, 5.5f, 11.0f, 9.0f, 12.0f, 0);
+    S.setFontSize(11);
+    S.textCellFit(QStringLiteral("混合物名："), 3, 5.5f, 11.0f, 9.0f, 12.0f, 0);
     const QString mei1 = D.PrintMei1.str();
     const QString mei2 = D.PrintMei2.str();
-    PL.SetFontSize(PlShrinkFont(PL, mei1, 7.1));
+    S.setFontSize(S.shrinkFont(mei1, 7.1));
     if (!mei2.isEmpty()) {
-        PlTextCell(PL, mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
-        PlTextCell(PL, mei2, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
+        S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
+        S.textCell(mei2, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
     } else
-        PlTextCell(PL, mei1, 3, 10.2f, 11.0f, 17.3f, 12.0f, 0);
+        S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 12.0f, 0);
 
-    PL.SetFontSize(10);
-    const QString teisyutu = setting("HaigouMainTeisyutuHiduke");
-    if (!teisyutu.isEmpty())
-        PlTextCellFit(PL, KagamiTeisyutuDate(teisyutu, setting("SeirekiHyouki")), 2, 15.0f, 1.5f, 19.5f, 2.0f, 0);
-
-    PL.SetFontSize(11);
-    PlLine(PL, 10.0f, 12.0f, 17.5f, 12.0f);
+    S.setFontSize(11);
+    S.line(10.0f, 12.0f, 17.5f, 12.0f);
     if (recycled) {
-        PlTextCellFit(PL, QStringLiteral("再生骨材配合率："), 3, 5.5f, 12.0f, 9.0f, 13.0f, 0);
+        S.textCellFit(QStringLiteral("再生骨材配合率："), 3, 5.5f, 12.0f, 9.0f, 13.0f, 0);
         const QString ratio = HanToZenText(QString::number(platform::Trunc(SaiseiHaigoSum(D)))) + QStringLiteral("％");
-        PlTextCellFit(PL, ratio, 1, 10.0f, 12.0f, 16.5f, 13.0f, 0);
-        PlLine(PL, 10.0f, 13.0f, 16.5f, 13.0f);
+        S.textCellFit(ratio, 1, 10.0f, 12.0f, 16.5f, 13.0f, 0);
+        S.line(10.0f, 13.0f, 16.5f, 13.0f);
     }
 
-    PL.SetFontSize(14);
+    S.setFontSize(14);
     const QString sakuseibi = D.Sakuseibi.str();
     if (!sakuseibi.isEmpty())
-        PlTextCellFit(PL,
-                      KagamiSakuseiDate(sakuseibi, setting("SeirekiHyouki"), setting("KagamiMonthHide")), 3, 8.0f,
-                      15.0f, 14.0f, 16.0f, 0);
+        S.textCellFit(KagamiSakuseiDate(sakuseibi, look.seireki, setting("KagamiMonthHide")), 3, 8.0f, 15.0f, 14.0f,
+                      16.0f, 0);
 
-    PL.SetFontSize(fontSizeSetting("HAIGOUKAISYAFONTSIZE", 13, false));
+    S.setFontSize(fontSizeSetting("HAIGOUKAISYAFONTSIZE", 13, look.wholeCompanySize));
     if (!Glyph.isNull() && Glyph.width() * Glyph.height() > 0) {
-        drawPictureCm(PL, Glyph, 5.6f, 23.0f, 1.5f);
-        PlTextCellFit(PL, plant.KaisyaMei, 3, 7.5f, 23.0f, 16.0f, 24.0f, 0);
+        S.drawPicture(Glyph, look.logoX1, look.logoY1, look.logoX2, look.logoY2);
+        S.textCellFit(plant.KaisyaMei, 3, 7.5f, 23.0f, 16.0f, 24.0f, 0);
     } else
-        PlTextCellFit(PL, plant.KaisyaMei, 3, 6.0f, 23.0f, 16.0f, 24.0f, 0);
+        S.textCellFit(plant.KaisyaMei, 3, 6.0f, 23.0f, 16.0f, 24.0f, 0);
 
-    PL.SetFontSize(fontSizeSetting("HAIGOUJYUSYOFONTSIZE", 10, true));
-    PlTextCellFit(PL, plant.JigyosyoMei, 1, 4.0f, 24.0f, 18.0f, 24.5f, 0);
-    PlTextCellFit(PL, plant.Jyusyo1, 1, 4.0f, 24.5f, 18.0f, 25.0f, 0);
-    PlTextCellFit(PL, plant.Jyusyo2, 1, 4.0f, 25.0f, 18.0f, 25.5f, 0);
-    PlTextCellFit(PL, plant.Tel.isEmpty() ? QString() : QStringLiteral("TEL　") + plant.Tel, 1, 4.0f, 25.5f, 18.0f,
-                  26.0f, 0);
-    PlTextCellFit(PL, plant.Fax.isEmpty() ? QString() : QStringLiteral("FAX　") + plant.Fax, 1, 4.0f, 26.0f, 18.0f,
-                  26.5f, 0);
+    S.setFontSize(fontSizeSetting("HAIGOUJYUSYOFONTSIZE", 10, true));
+    S.textCellFit(plant.JigyosyoMei, 1, 4.0f, 24.0f, 18.0f, 24.5f, 0);
+    S.textCellFit(plant.Jyusyo1, 1, 4.0f, 24.5f, 18.0f, 25.0f, 0);
+    S.textCellFit(plant.Jyusyo2, 1, 4.0f, 25.0f, 18.0f, 25.5f, 0);
+    S.textCellFit(plant.Tel.isEmpty() ? QString() : QStringLiteral("TEL　") + plant.Tel, 1, 4.0f, 25.5f, 18.0f, 26.0f,
+                  0);
+    S.textCellFit(plant.Fax.isEmpty() ? QString() : QStringLiteral("FAX　") + plant.Fax, 1, 4.0f, 26.0f, 18.0f, 26.5f,
+                  0);
 
-    PL.SetFontSize(10);
+    S.setFontSize(look.versionSize);
     if (setting("VerSionVisible") == QLatin1String("true"))
-        PlTextCellFit(PL, QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, 27.95f, 19.5f, 28.45f, 0);
+        S.textCellFit(QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, 27.95f, 19.5f, 28.45f, 0);
 
+    // The notes, a line at each carriage return; a last line without one is drawn too, so no typed text is lost.
     if (setting("Haigo_Printbikou") == QLatin1String("on")) {
         const QStringList lines = D.IExtraSpace2.str().split(QLatin1Char('\r'));
         for (int i = 0; i < lines.size(); ++i) {
             QString text = lines[i];
             if (text.startsWith(QLatin1Char('\n')))
                 text.remove(0, 1); // the line feed of a CR LF pair
-            PlTextCellFit(PL, text, 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
+            S.textCellFit(text, 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
         }
     }
 
-    const bool stamp = setting("StampBox") == QLatin1String("TRUE");
-    const bool ghs = setting("HaigouGHS") == QLatin1String("True");
-    if (stamp) {
-        PlBoxText(PL, QStringLiteral("報告者"), 1, 17.5f, 25.45f, 19.5f, 25.95f, 0);
-        PlRect(PL, 17.5f, 25.95f, 19.5f, 27.95f);
+    if (setting("StampBox") == QLatin1String("TRUE")) {
+        S.boxText(QStringLiteral("報告者"), 1, 17.5f, 25.45f, 19.5f, 25.95f, 0);
+        S.frameRect(17.5f, 25.95f, 19.5f, 27.95f);
     }
-    if (ghs) {
+}
+
+} // namespace
+
+void PrintKagami(platform::TplPrev &PL, const PrintContext &ctx, QImage &Glyph)
+{
+    DocumentSurface S(PL);
+    drawKagami(S, ctx, Glyph);
+
+    PL.SetFontSize(10);
+    const QString teisyutu = setting("HaigouMainTeisyutuHiduke");
+    if (!teisyutu.isEmpty())
+        PlTextCellFit(PL, KagamiTeisyutuDate(teisyutu, setting("SeirekiHyouki")), 2, 15.0f, 1.5f, 19.5f, 2.0f, 0);
+
+    const bool stamp = setting("StampBox") == QLatin1String("TRUE");
+    if (setting("HaigouGHS") == QLatin1String("True")) {
         const float x1 = stamp ? 14.0f : 16.3f;
         const float x2 = stamp ? 17.5f : 19.5f;
         PlBoxText(PL, QStringLiteral("GHSラベル"), 1, x1, 25.45f, x2, 25.95f, 0);
@@ -247,6 +287,22 @@ void PrintKagami(platform::TplPrev &PL, const PrintContext &ctx, QImage &Glyph)
 
     drawSeal(PL, QStringLiteral("HaigouHyoushiInkan"));
     drawSeal(PL, QStringLiteral("HaigouHyoushiInkanSokutei"));
+}
+
+void PrintKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph) { drawKagami(S, ctx, Glyph); }
+
+void PrintKagami(TPrevX &PrevX, const PrintContext &ctx, QImage &Glyph)
+{
+    PrevXSurface S(PrevX);
+    drawKagami(S, ctx, Glyph);
+}
+
+void RegisterCoverSheet()
+{
+    RegisterReportRoutine(ReportRoutine::Kagami, [](CmSurface &S, const PrintContext &ctx, const ReportCall &) {
+        QImage none;
+        PrintKagami(S, ctx, ctx.Glyph ? *ctx.Glyph : none);
+    });
 }
 
 } // namespace print

@@ -29,7 +29,19 @@ QString KagamiSakuseiDate(const QString &S, const QString &SeirekiHyouki, const 
 // as for every drawing) with side W (a number as text); nothing when the file is missing or no image.
 void Inkan(platform::TplPrev &PL, const QString &FName, const QString &W, int X, int Y);
 
+class TPrevX;
+
 // Draws the cover on the current page of PL. Glyph is the logo kept between prints (the last logo read).
 void PrintKagami(platform::TplPrev &PL, const PrintContext &ctx, QImage &Glyph);
+// The cover of the report build on the preview control, on the page PrevX (or S) is recording: the same page
+// without the print settings' options (always 設計書; no submission date, GHS label or seals), the date in both
+// calendars for SeirekiHyouki "2" and in the era otherwise, the logo in the square 5.5, 22.5 to 7.0, 24.0 and
+// the version in 11 point. A font-size setting that is no whole number gives 13 (company) or 10 (address); a logo
+// that does not decode is left out (Glyph keeps the last logo read).
+void PrintKagami(TPrevX &PrevX, const PrintContext &ctx, QImage &Glyph);
+void PrintKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph);
+// Puts the cover into the table of block drawers (ReportRoutine::Kagami), with the logo of ctx.Glyph. Called once
+// at start-up.
+void RegisterCoverSheet();
 
 } // namespace print

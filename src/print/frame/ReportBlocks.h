@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -49,6 +50,8 @@ struct PrintContext {
     const TIPData &D;
     QString Fontmei;
     double RG = 1.0;
+    // The cover's logo kept by the print settings window between builds (nullptr: none is kept).
+    QImage *Glyph = nullptr;
 };
 
 // The arguments of one call: item number N1, then the table and figure numbers the block shows (N2 …), the mode

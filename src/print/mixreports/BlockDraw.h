@@ -1,12 +1,18 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "print/draw/CmSurface.h"
 #include "print/draw/RyudoCurve.h"
 
 struct TIPData;
+class QPointF;
+namespace graph {
+class ChartCanvas;
+struct TRect;
+} // namespace graph
 
 // The drawing steps every mix design and plant report block repeats, on a centimetre surface (the preview document
 // or a page of the preview control), with cells given as offsets from the block's origin.
@@ -36,6 +42,11 @@ public:
     void fill(double x1, double y1, double x2, double y2);
 };
 
+// The frame of the lower table of the combined gradation tables, H cm below its top row at 2.0: the "(A)×(B)"
+// band with a column numbered 1 … columns, each w wide from 3.6, beside the combined (13.0) and target (14.5)
+// columns; the first column rule heavy when ruleFirst. Leaves the pen thin.
+void DrawProductTableFrame(BlockDraw &b, double H, int columns, double w, bool ruleFirst);
+
 // A name that matches: both texts equal and not empty (an empty name never stands for an empty slot).
 inline bool SameName(const QString &a, const QString &b) { return !a.isEmpty() && a == b; }
 
@@ -46,8 +57,23 @@ std::vector<int> ListedSieves(const TIPData &D);
 // the pan "受皿".
 QString SieveSizeLabel(int s);
 
+// A chart canvas on the page of either output with the page cm rectangle X1..X2 / Y1..Y2 in its units, for fn;
+// false (fn not called) when the surface has no page to draw on.
+bool OnChartCanvas(CmSurface &S, double X1, double Y1, double X2, double Y2,
+                   const std::function<void(graph::ChartCanvas &cv, const graph::TRect &rt)> &fn);
+
+// The polygon through the page cm points, outlined with the current pen and filled with the current brush.
+void PolygonCm(CmSurface &S, const std::vector<QPointF> &points);
+
 // The gradation chart in the page rectangle X1..X2 / Y1..Y2 (cm, page origin included) on either output: on the
 // document through DrawRyudoCurvePL with pen width 2, on the control through DrawRyudoCurve with PenWidth(5).
 void DrawGradationChart(CmSurface &S, const FDArray &data, double X1, double Y1, double X2, double Y2, int Mode);
+
+// The four series of a gradation chart in X1..X2 / Y1..Y2 (page cm): the empty chart, the spec band (dash-dot),
+// the target (dotted) and the combined gradation (solid). A point stands for each sieve of `sieves` whose band
+// counts for the chart (CheckYukoKikaku); value(kind, r, p) gives the text of series kind 2 (target) or 3 (combined)
+// at position r of `sieves`, which is chart point p. Leaves RyudoLineStyle at 0.
+void DrawGradationSeries(CmSurface &S, const TIPData &D, const std::vector<int> &sieves, double X1, double Y1,
+                         double X2, double Y2, const std::function<QString(int kind, int r, int p)> &value);
 
 } // namespace print

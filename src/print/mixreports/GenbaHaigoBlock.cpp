@@ -67,7 +67,12 @@ void PrintGenbaHaigo(CmSurface &S, const TIPData &D, const QString &Fontmei, int
     const bool r = RCheck(D);
     const bool glass = hasGlassBin(D);
     const bool selective = ReadSettingString(QStringLiteral("GenbaHaigoKeiryoMake")) == QLatin1String("False");
-    const bool everyRow = ReadSettingString(QStringLiteral("GenbaHaigoKeiryoJyunOneMake")) == QLatin1String("True");
+    // The preview control's table knows neither the one-label option nor the alternative wording of the recorded
+    // mass, and explains the order labels under every recycled mix.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const bool everyRow =
+        !control && ReadSettingString(QStringLiteral("GenbaHaigoKeiryoJyunOneMake")) == QLatin1String("True");
+    const bool kirokuMoji = !control && D.KirokuMoji;
 
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
@@ -76,7 +81,7 @@ void PrintGenbaHaigo(CmSurface &S, const TIPData &D, const QString &Fontmei, int
     b.text(QStringLiteral("表－") + QString::number(N2) +
                (final ? QStringLiteral("　最終現場配合表") : QStringLiteral("　現場配合表")),
            1, 2.5, 0.8, 15, 1.2);
-    if (r && selective && !glass)
+    if (r && (control || (selective && !glass)))
         b.text(QStringLiteral("[注] 「」内の数値は、計量・記録順番を示す"), 0, 2.5, bottom + 0.4, 15, bottom + 0.8);
 
     b.pen(PenWeight::Frame);
@@ -98,7 +103,7 @@ void PrintGenbaHaigo(CmSurface &S, const TIPData &D, const QString &Fontmei, int
     static const char *const marks[] = {"①", "②", "③", "④", "⑤"};
     const QString heads[] = {QStringLiteral("配合(Ａ)"), QStringLiteral("配合(Ｂ)"), QStringLiteral("混合物配合"),
                              QStringLiteral("計量質量"),
-                             D.KirokuMoji ? QStringLiteral("計量質量") : QStringLiteral("記録質量")};
+                             kirokuMoji ? QStringLiteral("計量質量") : QStringLiteral("記録質量")};
     for (int k = 0; k < 5; ++k) {
         const double x1 = 4.5 + 2 * k, x2 = x1 + 2;
         b.text(QString::fromUtf8(marks[k]), 1, x1, 1.2, x2, 1.6);
@@ -132,7 +137,7 @@ void PrintGenbaHaigo(CmSurface &S, const TIPData &D, const QString &Fontmei, int
     b.text(QStringLiteral("100"), 1, 10.7, 2.8, 11.3, 3.2);
     b.line(10.7, 2.8, 11.3, 2.8);
     b.size(8);
-    if (D.KirokuMoji)
+    if (kirokuMoji)
         b.text(QStringLiteral("累計値"), 1, 12.5, 2.4, 14.5, 3.2);
     else {
         b.text(QStringLiteral("記録紙"), 1, 12.5, 2.4, 14.5, 2.8);
@@ -169,7 +174,7 @@ void PrintGenbaHaigo(CmSurface &S, const TIPData &D, const QString &Fontmei, int
         const TIGenbaHaigoHyoRow &row = t.IRow[j];
         const double top = 3.2 + 0.8 * double(i), mid = top + 0.4, low = top + 0.8;
         const QString title = rowTitle(D, row.IName.str());
-        b.size(S.shrinkFont(title, 2.0));
+        b.size(control ? 10 : S.shrinkFont(title, 2.0));
         b.text(platform::Trim(title), 1, 2.5, top, 4.5, low);
         b.size(10);
         b.number(row.IHaigoA.str(), 4.5, mid, 6.5, low);

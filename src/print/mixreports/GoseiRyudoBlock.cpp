@@ -143,20 +143,7 @@ void drawTables(Gosei &g, BlockDraw &b)
         b.line(x, 1.6, x, 1.6 + H);
         b.text(QString::number(k + 1), 1, x, 1.6, x + w1 / 4, 2.0);
     }
-    b.pen(PenWeight::Frame);
-    b.rect(0.9, 2.0 + H, 16, 2.0 + 2 * H);
-    b.pen(PenWeight::Rule);
-    b.line(0.9, 3.2 + H, 16, 3.2 + H);
-    for (double x : {3.6, 13.0, 14.5})
-        b.line(x, 2.0 + H, x, 2.0 + 2 * H);
-    b.line(3.6, 2.8 + H, 13, 2.8 + H);
-    b.line(1.6, 3.2 + H, 1.6, 2.0 + 2 * H);
-    b.pen(PenWeight::Thin);
-    for (int k = 0; k < g.m; ++k) {
-        const double x = 3.6 + k * w2;
-        b.line(x, 2.8 + H, x, 2.0 + 2 * H);
-        b.text(QString::number(k + 1), 1, x, 2.8 + H, x + w2 / 4, 3.2 + H);
-    }
+    DrawProductTableFrame(b, H, g.m, w2, false);
     for (int i = 1; i <= g.n; ++i) {
         b.line(1.6, 2.8 + p * (i - 1), 16, 2.8 + p * (i - 1));
         b.line(1.6, 3.2 + p * (i - 1) + H, 16, 3.2 + p * (i - 1) + H);
@@ -300,36 +287,15 @@ void drawCurves(Gosei &g, BlockDraw &b, const std::vector<double> &combined)
     const TBlendDecimals dec = BlendDecimalsOf(ReadSettingString(QStringLiteral("value2")).isEmpty()
                                                    ? QStringLiteral("1")
                                                    : ReadSettingString(QStringLiteral("value2")));
-    const auto curve = [&](int kind, int style, int mode) {
-        FDArray data{};
-        size_t j = 0;
-        for (size_t r = 0; r < g.sieves.size() && j < data.size(); ++r) {
-            const int s = g.sieves[r];
-            const QString spec = g.D.MainRyudo.kikakuti[s - 1].str();
-            if (!CheckYukoKikaku(spec))
-                continue;
-            QString text;
-            switch (kind) {
-            case 0: text = QStringLiteral("_"); break;
-            case 1: text = spec; break;
-            case 2: text = g.target(int(r)); break;
-            default:
-                text = g.D.IRyudoJyogai && spec == QLatin1String("-")
-                           ? QStringLiteral("-")
-                           : platform::FormatFloat(dec.mask, r < combined.size() ? combined[r] : 0.0);
-            }
-            data[j].Furuime = s;
-            data[j].Sikenti = text;
-            ++j;
-        }
-        RyudoLineStyle = uint8_t(style);
-        DrawGradationChart(g.S, data, b.X + 2.0, b.Y + top, b.X + 16.3, b.Y + bottom, mode);
-    };
-    curve(0, 0, 0);
-    curve(1, 2, 1);
-    curve(2, 3, 1);
-    curve(3, 0, 1);
-    RyudoLineStyle = 0;
+    DrawGradationSeries(g.S, g.D, g.sieves, b.X + 2.0, b.Y + top, b.X + 16.3, b.Y + bottom,
+                        [&](int kind, int r, int) -> QString {
+                            const int s = g.sieves[size_t(r)];
+                            if (kind == 2)
+                                return g.target(r);
+                            return g.D.IRyudoJyogai && g.D.MainRyudo.kikakuti[s - 1].str() == QLatin1String("-")
+                                       ? QStringLiteral("-")
+                                       : platform::FormatFloat(dec.mask, size_t(r) < combined.size() ? combined[size_t(r)] : 0.0);
+                        });
 }
 
 // The part after correction (or the only part) at (X, Y).

@@ -1,11 +1,18 @@
 #include "print/mixreports/MixReportsRegistration.h"
 
 #include "print/frame/ReportBlocks.h"
+#include "print/mixreports/AtsuSheet.h"
 #include "print/mixreports/ChusyutuBlock.h"
 #include "print/mixreports/GenbaHaigoBlock.h"
 #include "print/mixreports/GoseiRyudoBlock.h"
 #include "print/mixreports/GoseiRyudoPage.h"
+#include "print/mixreports/HotBinSeijoBlock.h"
+#include "print/mixreports/KotuzaiHaigoBlock.h"
+#include "print/mixreports/KotuzaiSeijoBlock.h"
+#include "print/mixreports/RironSaidaiBlock.h"
+#include "print/mixreports/SekkeiSinnyudoBlock.h"
 #include "print/mixreports/SetteiAsSitunaiBlock.h"
+#include "print/mixreports/SinAsRyoBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 
 namespace print {
@@ -38,6 +45,32 @@ void RegisterMixReports()
                           [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
                               PrintSetteiAsVSitunaiAsSettei(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
                           });
+    const std::pair<ReportRoutine, KotuzaiSeijoLayout> seijo[] = {
+        {ReportRoutine::KotuzaiSeijo, KotuzaiSeijoLayout::Basic},
+        {ReportRoutine::KotuzaiSeijo2, KotuzaiSeijoLayout::Henpei},
+        {ReportRoutine::KotuzaiSeijo3, KotuzaiSeijoLayout::NendoNanseki}};
+    for (const auto &[id, layout] : seijo)
+        RegisterReportRoutine(id, [layout](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+            PrintKotuzaiSeijo(S, c.D, c.Fontmei, layout, a.N1, a.N2, a.X, a.Y);
+        });
+    RegisterReportRoutine(ReportRoutine::KotuzaiHaigo, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintKotuzaiHaigo(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
+    });
+    RegisterReportRoutine(ReportRoutine::RironSaidai, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintRironSaidai(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
+    });
+    RegisterReportRoutine(ReportRoutine::SinAsRyo, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintSinAsRyo(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
+    });
+    RegisterReportRoutine(ReportRoutine::SekkeiSinnyudo, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintSekkeiSinnyudo(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
+    });
+    RegisterReportRoutine(ReportRoutine::HotBinSeijo, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintHotBinSeijo(S, c.D, c.Fontmei, a.N1, a.N2, a.N3, a.X, a.Y);
+    });
+    RegisterReportRoutine(ReportRoutine::AtsuSheet, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
+        PrintAtsuSheet(S, a.Name, c.Fontmei);
+    });
     InstallBlendPrinter();
 }
 

@@ -66,8 +66,11 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         n += s.isEmpty() ? 0 : 1;
     n = std::min(n, 10);
     const bool R = RCheck(D);
-    const bool twoLines = ReadSettingString(QStringLiteral("ShitsunaiFiCutMake")) == QLatin1String("True") && !R &&
-                          !rm.IFbyA.isEmpty();
+    // The preview control's table has no filler-cut line, equal material columns, three decimals for the modifiers
+    // too, and leaves a cell empty where the example cannot be worked out.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const bool twoLines = !control && ReadSettingString(QStringLiteral("ShitsunaiFiCutMake")) == QLatin1String("True") &&
+                          !R && !rm.IFbyA.isEmpty();
     const bool F1 = ReadSettingString(QStringLiteral("Prn_HaigoVKetaFloat1")) == QLatin1String("true");
     const bool K3 = kaisituKeta(D);
     const QString as = D.AsKikaku.AsfaltName.str();
@@ -84,7 +87,8 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         noTenzai = noTenzai && t.Name.isEmpty();
 
     const double H = (m + 2.5) * 0.8, T = 3.6, E = R ? 14.9 : 12.4, B = 8.0 + H;
-    const double w = 7.4 / n;
+    const double w = (control ? 7.5 : 7.4) / n;
+    const double nameInset = control ? 0 : 0.05;
     const double exBottom = B + 0.8 * (n + 3);
     auto colX = [&](int k) { return 3.9 + w * k; };
 
@@ -200,10 +204,10 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     for (int k = 0; k < n; ++k) {
         const QString name = rm.IZairyoName[k + 1].str();
         const double x1 = colX(k), x2 = colX(k + 1);
-        b.text(GetPrintMei(D, name), 1, x1 + 0.05, 1.6, x2, 2.4);
+        b.text(GetPrintMei(D, name), 1, x1 + nameInset, 1.6, x2, 2.4);
         for (const auto &sk : D.SaikotuKikaku)
             if (SameName(name, sk.SaikotuName.str()))
-                b.number(rm.IKHaigorituInIsiko[k].str(), x1 + 0.05, 2.8, x2, 3.2);
+                b.number(rm.IKHaigorituInIsiko[k].str(), x1 + nameInset, 2.8, x2, 3.2);
         const bool modifier = SameName(name, kai0) || SameName(name, kai1);
         const QString v1 = modifier ? QStringLiteral("-") : adoptedRatio(D, name, n);
         const QString v2 = modifier ? QStringLiteral("-") : rm.IKHaigorituNotIsiko[k].str();
@@ -219,7 +223,7 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     for (int g = 0; g <= n; ++g) {
         const QString name = rm.IZairyoName[g].str();
         QString mask = QStringLiteral("0.00");
-        if (K3 && SameName(name, as))
+        if (K3 && (SameName(name, as) || (control && (SameName(name, kai0) || SameName(name, kai1)))))
             mask = QStringLiteral("0.000");
         else if (isTenzai(name))
             mask = QStringLiteral("0.00");
@@ -316,9 +320,10 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         b.number(aText, 7.65, row(j), 8.9, mid);
         // The old asphalt is printed to two decimals, and the inner share is taken of that printed value.
         const QString kyu = KyuAsOfSaikotu(a, val(D.SaikotuData[s].Sikenti[0].str()));
-        b.number(kyu, 7.65, mid, 8.9, row(j + 1));
-        b.number(kyu == QLatin1String("-") ? kyu : UchiwariOf(val(kyu), one), 11.4, mid, 12.9, row(j + 1));
-        b.number(UchiwariOf(a, one), 11.4, row(j), 12.9, mid);
+        const auto shown = [control](const QString &t) { return control && t == QLatin1String("-") ? QString() : t; };
+        b.number(shown(kyu), 7.65, mid, 8.9, row(j + 1));
+        b.number(shown(kyu == QLatin1String("-") ? kyu : UchiwariOf(val(kyu), one)), 11.4, mid, 12.9, row(j + 1));
+        b.number(shown(UchiwariOf(a, one)), 11.4, row(j), 12.9, mid);
     }
     b.number(FormatFloat(QStringLiteral("0.00"), one), 6.4, row(n + 2) + 0.2, 8.9, row(n + 3));
     b.number(QStringLiteral("100.00"), 9.9, row(n + 2) + 0.2, 12.9, row(n + 3));

@@ -56,7 +56,7 @@ void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
 
     const ReportChecks Check = Form.Checks();
     const TIPData &D = PrintHaigoritu().PData;
-    const PrintContext ctx{D, Form.Fontmei, Form.RG};
+    const PrintContext ctx{D, Form.Fontmei, Form.RG, &Form.Glyph};
     TPrevX &PrevX = *FormPrev.PrevX1;
 
     PrevX.SetTitle(D.KongoubutuName.str());

@@ -15,6 +15,9 @@ namespace {
 bool isTrue(const char *name) { return ReadSettingString(QString::fromLatin1(name)) == QLatin1String("True"); }
 bool nendoNanseki() { return isTrue("HaigouNendoNansekiPrint"); }
 bool smallPrint() { return nendoNanseki() || isTrue("HaigouKeijyouPrint"); }
+// The print options of the aggregate table (the extra columns and the smaller type) are the printed document's.
+bool nendoNanseki(const SummaryPage &P) { return !P.OnControl() && nendoNanseki(); }
+bool smallPrint(const SummaryPage &P) { return !P.OnControl() && smallPrint(); }
 
 // The sieve heads of a gradation table: size labels from column `first`, a line at each column's left edge from
 // lineTop to bottom, "mm" under the first shown sieve and "μm" under the first of 1 mm or less.
@@ -48,13 +51,14 @@ const SinkotuColumn kSinkotuColumns[10] = {
     {u"軟石量", u"％"},      {u"細長\\\\扁平", u"％"},
 };
 
-float sinkotuWidth(const SummaryPage &P) { return 15.1f / float(P.SieveColumns() + SinkotuPropertyColumns()); }
+float sinkotuWidth(const SummaryPage &P) { return 15.1f / float(P.SieveColumns() + SinkotuPropertyColumns(P)); }
 
 float sinkotuRowY(int slot) { return slot < 3 ? 12.214f + 0.368f * float(slot) : 12.582f + 0.368f * float(slot); }
 
 } // namespace
 
 int SinkotuPropertyColumns() { return nendoNanseki() ? 10 : 7; }
+int SinkotuPropertyColumns(const SummaryPage &P) { return nendoNanseki(P) ? 10 : 7; }
 
 void DrawSinkotuFrame(SummaryPage &P)
 {
@@ -71,7 +75,7 @@ void DrawSinkotuFrame(SummaryPage &P)
     P.line(4.4f, 10.95f, 4.4f, 15.158f);
     P.pen(1);
 
-    const int props = SinkotuPropertyColumns();
+    const int props = SinkotuPropertyColumns(P);
     const float s = sinkotuWidth(P);
     const bool zekkan = ReadSettingString(QStringLiteral("PMA_Saiyomitudo")) == QLatin1String("true");
     for (int j = 0; j < props; ++j) {
@@ -107,10 +111,10 @@ void DrawSinkotuFrame(SummaryPage &P)
 void DrawSinkotuValues(SummaryPage &P)
 {
     const TIPData &D = P.D;
-    const int props = SinkotuPropertyColumns();
+    const int props = SinkotuPropertyColumns(P);
     const float s = sinkotuWidth(P);
     auto x = [s](int j) { return 4.4f + float(j) * s; };
-    const bool small = smallPrint();
+    const bool small = smallPrint(P);
 
     P.S.setFontColor(kSummaryBlack);
     P.fontSize(8);
@@ -136,7 +140,7 @@ void DrawSinkotuValues(SummaryPage &P)
             for (int j = 2; j <= 6; ++j)
                 P.spec(k1[g][idx[j - 2]].str(), x(j), y1, x(j + 1), y2);
         }
-        const bool extra = nendoNanseki() && (P.Form == SummaryForm::Normal || !standard);
+        const bool extra = nendoNanseki(P) && (P.Form == SummaryForm::Normal || !standard);
         if (extra) {
             const QString ranges[3] = {k3[g][0].str(), k3[g][1].str(), k1[g][6].str()};
             const char16_t *defaults[2][3] = {{u"1.0以下", u"-", u"-"}, {u"0.25以下", u"5以下", u"10以下"}};
@@ -159,16 +163,21 @@ void DrawSinkotuValues(SummaryPage &P)
             continue;
         const auto &t = D.SinkotuData[n];
         const float y1 = sinkotuRowY(n), y2 = y1 + 0.368f;
-        P.fontSize(small ? 5 : 7.5);
-        P.text(BreakPrintMei(a.Santi.str()), 0, x(0), y1, x(1), y2);
-        P.fontSize(small ? 5 : 7.5);
-        P.text(BreakPrintMei(a.Nonyusya.str()), 0, x(1), y1, x(2), y2);
+        // On the control origin and supplier stand as stored, and every test value comes from the record.
+        const bool control = P.OnControl();
+        P.fontSize(control ? 8 : small ? 5 : 7.5);
+        P.text(control ? a.Santi.str() : BreakPrintMei(a.Santi.str()), 0, x(0), y1, x(1), y2);
+        P.fontSize(control ? 8 : small ? 5 : 7.5);
+        P.text(control ? a.Nonyusya.str() : BreakPrintMei(a.Nonyusya.str()), 0, x(1), y1, x(2), y2);
         P.fontSize(8);
         P.text(a.PrintName.str(), 1, 2.55f, y1, 4.45f, y2);
         const QString name = a.SinkotuName.str();
         const QString values[8] = {t.Sikenti[0].str(), t.Sikenti[1].str(), t.Sikenti[3].str(),
-                                   GetAnteido(name, t.Hiduke), GetLosGen(name, t.Hiduke),
-                                   GetNendokai(name, t.Hiduke), GetNanseki(name, t.Hiduke), GetHenpei(name, t.Hiduke)};
+                                   control ? t.Sikenti[4].str() : GetAnteido(name, t.Hiduke),
+                                   control ? t.Sikenti[5].str() : GetLosGen(name, t.Hiduke),
+                                   control ? QString() : GetNendokai(name, t.Hiduke),
+                                   control ? QString() : GetNanseki(name, t.Hiduke),
+                                   control ? QString() : GetHenpei(name, t.Hiduke)};
         for (int j = 2; j < props; ++j) {
             P.fontSize(j >= 7 ? 6.5 : (small ? 6.5 : 8));
             P.text(values[j - 2], 1, x(j), y1, x(j + 1), y2);
@@ -206,7 +215,8 @@ void DrawSaikotuFrame(SummaryPage &P)
     P.pen(1);
 
     const float s = saikotuWidth(P);
-    const bool atsu = !D.AtsuKeisu.isEmpty();
+    // The control's sheet always heads column 3 with the old asphalt's penetration.
+    const bool atsu = !P.OnControl() && !D.AtsuKeisu.isEmpty();
     const QString heads[6] = {QStringLiteral("産地"), QStringLiteral("納入者"), QStringLiteral("旧ｱｽ\\\\含有"),
                               atsu ? QStringLiteral("圧裂\\\\係数") : QStringLiteral("旧ｱｽ\\\\針入"),
                               QStringLiteral("最大\\\\密度"), QStringLiteral("洗い\\\\損失")};
@@ -230,7 +240,11 @@ void DrawSaikotuFrame(SummaryPage &P)
     P.rect(2.5f, 16.18f, 19.5f, 16.548f);
     P.pen(1);
     P.text(QStringLiteral("規格"), 1, 2.5f, 16.18f, 4.4f, 16.548f);
+    // The rule between the two recycled aggregates is a little heavier on the control.
+    if (P.OnControl())
+        P.S.setPen(PenWeight::Light);
     P.line(2.5f, 16.916f, 19.5f, 16.916f);
+    P.pen(1);
 }
 
 void DrawSaikotuValues(SummaryPage &P)
@@ -260,7 +274,10 @@ void DrawSaikotuValues(SummaryPage &P)
         const auto &t = D.SaikotuData[n];
         const float y1 = 16.548f + 0.368f * float(n), y2 = y1 + 0.368f;
         P.fontSize(8);
-        P.text(a.PrintName.str(), 1, 2.6f, y1, 4.4f, y2);
+        if (P.OnControl())
+            P.text(a.PrintName.str(), 1, 2.55f, y1, 4.45f, y2);
+        else
+            P.text(a.PrintName.str(), 1, 2.6f, y1, 4.4f, y2);
         P.text(a.Santi.str(), 0, x(0), y1, x(1), y2);
         P.text(a.Nonyusya.str(), 0, x(1), y1, x(2), y2);
         for (int j = 2; j < 6; ++j)

@@ -8,8 +8,9 @@ namespace print {
 struct SummaryPage;
 
 // The number of property columns of the new-aggregate block: 10 with clay lumps, soft stones and flat particles
-// (setting HaigouNendoNansekiPrint "True"), else 7.
+// (setting HaigouNendoNansekiPrint "True"), else 7. The sheet on the preview control always has 7.
 int SinkotuPropertyColumns();
+int SinkotuPropertyColumns(const SummaryPage &P);
 
 void DrawSinkotuFrame(SummaryPage &P);
 void DrawSinkotuValues(SummaryPage &P);

@@ -113,14 +113,16 @@ void DrawBitumenBlock(SummaryPage &P)
     const float newY1 = (am ? 4.83f : 4.48f) + U, newY2 = (am ? 5.13f : 4.73f) + U;
     const float mixY1 = (am ? 5.18f : 4.83f) + U, mixY2 = (am ? 5.53f : 5.13f) + U;
     const int properties = recycled ? cols.count - 1 : cols.count;
+    // The printed document keeps measured values 0.05 cm off the column rules; the control centres them in the column.
+    const float in = P.OnControl() ? 0.0f : 0.05f;
     for (int i = 0; i < properties; ++i) {
         P.fontSize(6);
         P.spec(D.AsKikaku.Kikakuti[0][i].str(), x(i), 4.13f + U, x(i) + w, 4.38f + U);
         if (am)
             P.spec(D.AsKikaku.Kikakuti[1][i].str(), x(i), 4.48f + U, x(i) + w, 4.73f + U);
         P.fontSize(8);
-        P.text(KikakuRangeText(D.AsData.Sikenti[0][i].str()), 1, x(i) + 0.05f, newY1, x(i) + w - 0.05f, newY2);
-        P.text(KikakuRangeText(D.AsData.Sikenti[1][i].str()), 1, x(i) + 0.05f, mixY1, x(i) + w - 0.05f, mixY2);
+        P.text(KikakuRangeText(D.AsData.Sikenti[0][i].str()), 1, x(i) + in, newY1, x(i) + w - in, newY2);
+        P.text(KikakuRangeText(D.AsData.Sikenti[1][i].str()), 1, x(i) + in, mixY1, x(i) + w - in, mixY2);
     }
 
     if (!recycled)

@@ -21,11 +21,16 @@ const char16_t *const kCaliperHead = u"実際密度\\\\ﾉｷﾞｽ g/㎝";
 
 } // namespace
 
-MarshallColumns MarshallColumnsOf(const TIPData &D)
+MarshallColumns MarshallColumnsOf(const TIPData &D, bool OnControl)
 {
     MarshallColumns m;
     const bool hide = D.IZanryuAnteidoHide;
-    if (BrevantoMrsAndNogisu(D)) {
+    if (OnControl) {
+        m.layout = 3;
+        m.property = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+        if (!hide)
+            m.property.push_back(10);
+    } else if (BrevantoMrsAndNogisu(D)) {
         m.layout = 1;
         m.property = {0, 1, -1, 2, 3, 4, 5, 6, 7, 8};
         if (!hide)
@@ -47,7 +52,7 @@ MarshallColumns MarshallColumnsOf(const TIPData &D)
 
 void DrawMarshallFrame(SummaryPage &P)
 {
-    const MarshallColumns m = MarshallColumnsOf(P.D);
+    const MarshallColumns m = MarshallColumnsOf(P.D, P.OnControl());
     P.fontSize(9);
     P.text(QStringLiteral("【マーシャル試験性状値】"), 0, 2.5f, 22.804f, 19.5f, 23.172f);
     P.pen(3);
@@ -87,7 +92,7 @@ void DrawMarshallFrame(SummaryPage &P)
 void DrawMarshallValues(SummaryPage &P)
 {
     const TIPData &D = P.D;
-    const MarshallColumns m = MarshallColumnsOf(D);
+    const MarshallColumns m = MarshallColumnsOf(D, P.OnControl());
     for (size_t c = 0; c < m.property.size(); ++c) {
         const int d = m.property[c];
         // Value cells are 1.5 cm wide from the column's left edge, but never past the frame.
@@ -112,7 +117,9 @@ const float kSw = 15.1f / 13.0f;
 
 float sx(int c) { return 4.4f + float(c) * kSw; }
 
-QString siteMixLabel(const TIPData &D, const QString &N)
+// The heading of a site mix column named N. The control's sheet does not look the name up among the additive
+// materials.
+QString siteMixLabel(const TIPData &D, const QString &N, bool OnControl)
 {
     if (N == QStringLiteral("新アスファルト"))
         return QStringLiteral("新ｱｽﾌｧﾙﾄ");
@@ -131,9 +138,10 @@ QString siteMixLabel(const TIPData &D, const QString &N)
     for (const auto &s : D.GanryoKikaku)
         if (N == s.GanryoName.str())
             return s.PrintName.str();
-    for (const auto &s : D.TenkaZairyouKikaku)
-        if (N == s.ZairyoName.str())
-            return s.PrintName.str();
+    if (!OnControl)
+        for (const auto &s : D.TenkaZairyouKikaku)
+            if (N == s.ZairyoName.str())
+                return s.PrintName.str();
     return N;
 }
 
@@ -157,7 +165,8 @@ void DrawSiteMixFrame(SummaryPage &P)
     P.text(QStringLiteral("合計"), 1, sx(12), 25.38f, 19.5f, 26.116f);
     const QString labels[5] = {QStringLiteral("骨材率(A)%"), QStringLiteral("骨材率(B)%"), QStringLiteral("全配合率 %"),
                                QStringLiteral("計量質量Kg"),
-                               P.D.KirokuMoji ? QStringLiteral("計量質量Kg") : QStringLiteral("記録質量Kg")};
+                               P.D.KirokuMoji && !P.OnControl() ? QStringLiteral("計量質量Kg")
+                                                                : QStringLiteral("記録質量Kg")};
     P.fontSize(8);
     for (int r = 0; r < 5; ++r) {
         P.text(labels[r], 1, 2.5f, siteRowY(r), 4.4f, siteRowY(r) + 0.368f);
@@ -170,25 +179,30 @@ void DrawSiteMixValues(SummaryPage &P)
     const TIPData &D = P.D;
     const auto &G = D.IGenbaHaigoSiken;
     const bool recycled = RCheck(D);
+    const bool control = P.OnControl();
+    // The control's sheet: headings over the whole column, values in 8 point, and the recorded mass totalled on
+    // its own (the printed document takes the weighed mass's sum for it).
+    const float in = control ? 0.0f : 0.05f;
     double S[5] = {0, 0, 0, 0, 0};
     for (int c = 0; c < 12; ++c) {
         const QString N = G.BinName[c].str();
         if (N.isEmpty())
             continue;
         P.fontSize(7);
-        P.text(siteMixLabel(D, N), 1, sx(c) + 0.05f, 25.38f, sx(c + 1) - 0.05f, 26.116f);
+        P.text(siteMixLabel(D, N, control), 1, sx(c) + in, 25.38f, sx(c + 1) - in, 26.116f);
         const QString values[5] = {G.KotuzaiA[c].str(), G.KotuzaiB[c].str(), G.Zenhaigo[c].str(),
                                    G.Keijuryo[c].str(), G.Kijuryo[c].str()};
-        P.fontSize(7.5);
+        P.fontSize(control ? 8 : 7.5);
         for (int r = 0; r < 5; ++r) {
             if (r == 1 && !recycled)
                 continue;
             const QString t = values[r].isEmpty() ? QStringLiteral("-") : values[r];
             P.number(t, sx(c), siteRowY(r), sx(c + 1), siteRowY(r) + 0.368f);
-            if (r < 4)
+            if (r < 4 || control)
                 S[r] += StrToFloatOrZero(t);
         }
-        S[4] = S[3];
+        if (!control)
+            S[4] = S[3];
     }
     QString mask = QStringLiteral("0.00");
     if (D.ISaisyuGenbaHaigoCheck) {
@@ -201,11 +215,11 @@ void DrawSiteMixValues(SummaryPage &P)
         if (S[r] <= 0)
             continue;
         const QString T = r < 3 ? platform::FormatFloat(mask, S[r]) : totals[r].str();
-        if (r == 4 && GetStrBefore(T, QStringLiteral(".")).isEmpty()) {
+        if (r == 4 && !control && GetStrBefore(T, QStringLiteral(".")).isEmpty()) {
             P.fontSize(7.3);
             P.text(T, 0, 18.38846f, siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
         } else {
-            P.fontSize(7.5);
+            P.fontSize(control ? 8 : 7.5);
             P.number(T, sx(12), siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
         }
     }
@@ -246,10 +260,11 @@ void DrawQualityTests(SummaryPage &P)
         P.text(result, 1, x, 28.826f, x + 3.02f, 29.11f);
         ++n;
     };
-    if (D.IETCCheck1)
+    const bool control = P.OnControl();
+    if (D.IETCCheck1 && !control)
         column(D.IETCShikenName1.str(), built(D.IETCShikenKikaku1.str(), D.IETCShikenKikaku1.str()),
                built(D.IETCShikenData1.str(), D.IETCShikenData1.str()));
-    if (D.IETCCheck2)
+    if (D.IETCCheck2 && !control)
         column(D.IETCShikenName2.str(), built(D.IETCShikenKikaku2.str(), D.IETCShikenKikaku2.str()),
                built(D.IETCShikenData2.str(), D.IETCShikenData2.str()));
     if (D.IWheelTrackingSikenCheck) {
@@ -275,7 +290,7 @@ void DrawQualityTests(SummaryPage &P)
         column(D.ITeionKantaburoCheck ? QStringLiteral("低温カンタブロ試験") : QStringLiteral("カンタブロ試験"),
                built(D.IKantaburoKikaku.str(), D.IKantaburoKikaku.str() + QStringLiteral("％以下")),
                built(D.IKantaburoSonsitu.str(), QStringLiteral("損失量＝ ") + D.IKantaburoSonsitu.str() + QStringLiteral("％")));
-    if (D.IDareCheck && n < 5) {
+    if (D.IDareCheck && n < 5 && !control) {
         const QString s1 = D.IDareSonsitu1.str(), s2 = D.IDareSonsitu2.str();
         const QString k1 = D.IDareKikaku1.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku1.str();
         const QString k2 = D.IDareKikaku2.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku2.str();

@@ -14,14 +14,16 @@ struct MarshallColumns {
     float width = 1.51f;
     int layout = 3; // 1 caliper density, 2 S/F, 3 plain
 };
-MarshallColumns MarshallColumnsOf(const TIPData &D);
+// The sheet on the preview control (OnControl) has the plain layout only.
+MarshallColumns MarshallColumnsOf(const TIPData &D, bool OnControl = false);
 
 void DrawMarshallFrame(SummaryPage &P);
 void DrawMarshallValues(SummaryPage &P);
 void DrawSiteMixFrame(SummaryPage &P);
 void DrawSiteMixValues(SummaryPage &P);
 // Drawn only when the record selects the quality and performance tests; at most five columns fit the frame, so
-// further selected tests are left out.
+// further selected tests are left out. The sheet on the preview control shows the five standard tests only (wheel
+// tracking, ravelling, skid resistance, texture depth, Cantabro).
 void DrawQualityTests(SummaryPage &P);
 
 } // namespace print

@@ -22,6 +22,21 @@ QDomElement loadRoot(platform::XmlDocument &doc, const QString &path, const QStr
     return e.tagName() == root ? e : QDomElement();
 }
 
+// The four texts Prefix1 to Prefix4 of the item-name file Name + Ext into SSLA (see GetKaishitsuKoumokuData).
+void readKoumokuList(const QString &Name, const QString &Ext, const QString &Prefix, QStringList &SSLA)
+{
+    SSLA.clear();
+    const QString path = SummaryMaterialPath(Name, Ext);
+    platform::XmlDocument doc;
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !doc.load(path))
+        return;
+    QDomElement root = doc.documentElement();
+    if (root.tagName() != QStringLiteral("項目"))
+        root = QDomElement();
+    for (int i = 1; i <= 4; ++i)
+        SSLA << (root.isNull() ? QString() : GetChildText(root, Prefix + QString::number(i)));
+}
+
 void readKoumoku(KoumokuNames &K, const QString &Name, const QString &ext)
 {
     platform::XmlDocument doc;
@@ -86,6 +101,16 @@ void ReadKaishitsuKoumoku(KoumokuNames &K, const QString &Name)
     K.names = {QStringLiteral("粘度"), QStringLiteral("ｽﾁﾚﾝ"), QStringLiteral("pH"), QStringLiteral("凝固分")};
     K.units = {QString(), QStringLiteral("％"), QString(), QStringLiteral("％")};
     readKoumoku(K, Name, QStringLiteral(".Kzkm"));
+}
+
+void GetKaishitsuKoumokuData(const QString &SSS, QStringList &SSLA)
+{
+    readKoumokuList(SSS, QStringLiteral(".Kzkm"), QStringLiteral("データ"), SSLA);
+}
+
+void GetKaishitsuKoumokuTaniData(const QString &SSS, QStringList &SSLA)
+{
+    readKoumokuList(SSS, QStringLiteral(".Kzkm"), QStringLiteral("データ単位"), SSLA);
 }
 
 void ReadTenkazairyouKoumoku(KoumokuNames &K, const QString &Name)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "platform/DateTime.h"
@@ -37,6 +38,13 @@ void ReadKaishitsuKoumoku(KoumokuNames &K, const QString &Name);
 // The same for the additive materials: defaults "α-ｾﾙﾛｰｽ含有量", "pH", "" with units "％", "", "" for items 1 to
 // 3 (item 4 kept), file Name.tzkm.
 void ReadTenkazairyouKoumoku(KoumokuNames &K, const QString &Name);
+
+// The modifier item-name file SSS.Kzkm of the mix-data folder as a list: SSLA is cleared, then receives the texts of
+// "データ1" to "データ4" (GetKaishitsuKoumokuData) or of "データ単位1" to "データ単位4" (…TaniData), exactly four
+// entries with a missing or empty element as "". A missing or unreadable file, or a name that would leave the
+// folder, leaves SSLA empty; a file whose root is not "項目" gives four empty entries.
+void GetKaishitsuKoumokuData(const QString &SSS, QStringList &SSLA);
+void GetKaishitsuKoumokuTaniData(const QString &SSS, QStringList &SSLA);
 
 // "密度規格値2" under "規格値" of the recycling agent's file Name.Z03 when that file exists (empty when the element
 // is missing); Default otherwise.

@@ -31,21 +31,28 @@ char MixDesignLayout(const TIPData &D)
     return CountGanryo(D) == 3 ? 'B' : 'C';
 }
 
-std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D)
+std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl)
 {
     std::vector<MixDesignColumn> out;
     const auto &S = D.ISitunaihaigo;
     const char layout = MixDesignLayout(D);
     auto name = [&](int i) { return S.ZairyoName[i].str(); };
+    // The rows the asphalt and aggregate groups look at: all of them, or on the control those before the first
+    // empty name.
+    int listed = 15;
+    if (OnControl)
+        for (int i = 0; i < 15 && listed == 15; ++i)
+            if (name(i).isEmpty())
+                listed = i;
     auto add = [&](int column, const QString &label, int mode, int row, int group, float inset = 0) {
         if (column <= 16)
             out.push_back({column, label, mode, inset, row, group});
     };
     int n = 0;
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < listed; ++i)
         if (name(i) == QStringLiteral("新アス量"))
             add(n++, QStringLiteral("新アス"), 1, i, 1);
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < listed; ++i) {
         const QString z = name(i);
         if (z.isEmpty())
             continue;
@@ -57,10 +64,10 @@ std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D)
         if (match)
             add(n++, label, 0, i, 2);
     }
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < listed; ++i)
         if (!name(i).isEmpty() && name(i) == D.SaiseiTenkaKikaku.TenkaName.str())
             add(n++, D.SaiseiTenkaKikaku.PrintName.str(), 0, i, 3);
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < listed; ++i)
         if (name(i) == QStringLiteral("旧アス量"))
             add(n++, QStringLiteral("旧アス量"), 1, i, 4);
     for (int i = 0; i < 15; ++i) {
@@ -84,23 +91,23 @@ std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D)
     for (int i = 0; i < 15; ++i)
         for (const auto &g : D.GanryoKikaku)
             if (!g.GanryoName.isEmpty() && name(i) == g.GanryoName.str())
-                add(4 + n++, g.PrintName.str(), 0, i, 7);
+                add((OnControl ? dustStart : 4) + n++, g.PrintName.str(), 0, i, 7);
     n = 0;
     const int fineStart = layout == 'B' ? 8 : 7;
     for (int slot = 0; slot < 3; ++slot)
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < listed; ++i)
             if (!D.SinkotuKikaku[slot].SinkotuName.isEmpty() && name(i) == D.SinkotuKikaku[slot].SinkotuName.str())
                 add(fineStart + n++, D.SinkotuKikaku[slot].PrintName.str(), 0, i, 8);
     n = 0;
     for (int slot = 3; slot < 7; ++slot)
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < listed; ++i)
             if (!D.SinkotuKikaku[slot].SinkotuName.isEmpty() && name(i) == D.SinkotuKikaku[slot].SinkotuName.str())
                 add(10 + n++, D.SinkotuKikaku[slot].PrintName.str(), 0, i, 9);
     n = 0;
     for (const auto &r : D.SaikotuKikaku)
-        for (int i = 0; i < 15; ++i)
+        for (int i = 0; i < listed; ++i)
             if (!r.SaikotuName.isEmpty() && name(i) == r.SaikotuName.str())
-                add(14 + n++, r.PrintName.str(), 0, i, 10, 0.05f);
+                add(14 + n++, r.PrintName.str(), 0, i, 10, OnControl ? 0.0f : 0.05f);
     return out;
 }
 
@@ -220,7 +227,7 @@ void DrawMixDesignValues(SummaryPage &P)
         P.S.setFontStyle(0);
         asDrawn = true;
     };
-    for (const MixDesignColumn &c : MixDesignColumns(D)) {
+    for (const MixDesignColumn &c : MixDesignColumns(D, P.OnControl())) {
         if (c.group > 4 && !asDrawn)
             drawAsContent();
         const float x = mx(c.column);
@@ -245,7 +252,9 @@ void DrawMixDesignValues(SummaryPage &P)
     if (!asDrawn)
         drawAsContent();
     const float tx = mx(16);
-    P.fontSize(7.3);
+    // The control draws the whole table in 8 point.
+    const double small = P.OnControl() ? 8 : 7.5;
+    P.fontSize(P.OnControl() ? 8 : 7.3);
     if (s1 > 0)
         P.number(platform::FormatFloat(QStringLiteral("0.0"), s1), tx, 18.425f, 19.5f, 18.725f);
     if (s2 > 0)
@@ -257,14 +266,15 @@ void DrawMixDesignValues(SummaryPage &P)
     // 規格, indoor and plant rows.
     const float v = sieveWidth(P);
     GoseiSums A{};
-    const bool sums = !st && D.IHijyuHosei.IHosei == 0;
+    // The control shows the stored indoor gradation; the printed document sums it when density correction is off.
+    const bool sums = !st && !P.OnControl() && D.IHijyuHosei.IHosei == 0;
     if (sums)
         SumGoseiRyudo(D, A);
     const bool dashCounts = ReadSettingString(QStringLiteral("value1")) == QLatin1String("true");
     for (size_t k = 0; k < P.Sieves.size() && k < 19; ++k) {
         const int j = P.Sieves[k];
         const float x1 = 5.9f + float(k) * v, x2 = x1 + v;
-        P.fontSize(7.5);
+        P.fontSize(small);
         if (st)
             P.spec(D.MainRyudo.kikakuti[j].str(), x1, 19.86f, x2, 20.228f);
         else
@@ -280,7 +290,7 @@ void DrawMixDesignValues(SummaryPage &P)
         QString plant = D.IGoseiryudo.Plant[k].str();
         const bool viaValue1 = platform::Trim(D.MainRyudo.kikakuti[j].str()) == QLatin1String("-") && dashCounts;
         const QString indoorStored = st ? D.ISetASKotuhaigo.IGrid2[0][k].str() : D.IGoseiryudo.Situnai[k].str();
-        if (viaValue1 && D.IRyudoJyogai && indoorStored == QLatin1String("-"))
+        if (!P.OnControl() && viaValue1 && D.IRyudoJyogai && indoorStored == QLatin1String("-"))
             plant = QStringLiteral("-");
         P.number(plant, x1, st ? 20.596f : 20.3f, x2, st ? 20.964f : 20.6f);
     }
@@ -296,7 +306,7 @@ void DrawMixDesignValues(SummaryPage &P)
         for (int b = 0; b < 15; ++b) {
             if (D.IHotBinRyudo.BinName[b].str() != bin)
                 continue;
-            P.fontSize(7.5);
+            P.fontSize(small);
             P.text(D.IHotBinRyudo.BinName[b].str(), 1, 4.4f, y1, 5.9f, y2);
             for (size_t k = 0; k < N && k < 19; ++k)
                 P.number(D.IHotBinRyudo.Ryudo[b][k].str(), 5.9f + float(k) * v, y1, 5.9f + float(k + 1) * v, y2);

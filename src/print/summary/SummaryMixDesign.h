@@ -28,7 +28,11 @@ struct MixDesignColumn {
 };
 // The material columns in drawing order. Groups that run past the room their header leaves are placed by their
 // starting columns as laid down (columns beyond 16 are dropped, so nothing is drawn right of the frame).
-std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D);
+// OnControl gives the columns of the sheet on the preview control: there the indoor mix ends at its first empty
+// name for the asphalt and aggregate groups (additive materials, stone dusts and pigments are still looked for in
+// every row), the pigments follow the stone dusts from the stone-dust group's first column, and the recycled
+// aggregates' labels use the whole column.
+std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl = false);
 
 void DrawMixDesignFrame(SummaryPage &P);
 void DrawMixDesignValues(SummaryPage &P);

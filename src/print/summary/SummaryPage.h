@@ -12,7 +12,10 @@ struct TIPData;
 // of the preview control); RG is the print window's (unused) scale.
 namespace print {
 
-enum class SummaryForm { Normal, AsSettei };
+// Normal and AsSettei are the two forms of the printed document. PreviewControl is the normal form as the report
+// build on the preview control draws it: every value from the record (no material files, no print options of the
+// aggregate table), one Marshall layout, the date settings read that build's way and the rules a little finer.
+enum class SummaryForm { Normal, AsSettei, PreviewControl };
 
 struct SummaryPage {
     SummaryPage(CmSurface &s, const TIPData &d, double rg, SummaryForm form);
@@ -21,6 +24,7 @@ struct SummaryPage {
     const TIPData &D;
     float RG;
     SummaryForm Form;
+    bool OnControl() const { return Form == SummaryForm::PreviewControl; }
     // The asphalt's 規格 after mixing is filled: the bitumen block gets its fourth row.
     bool AfterMixSpec;
     // The upper shift of the header, the bitumen block and the other-materials area (cm).

@@ -7,8 +7,12 @@ namespace print {
 
 void RegisterSummarySheets()
 {
+    // The preview control's build draws the sheet its own way; the printed document the normal form.
     RegisterReportRoutine(ReportRoutine::TallomereForm2, [](CmSurface &S, const PrintContext &ctx, const ReportCall &) {
-        PrintTallomereForm2(S, ctx.D, ctx.Fontmei, ctx.RG);
+        if (S.target() == CmSurface::Target::PreviewControl)
+            PrintTallomereForm2OnControl(S, ctx.D, ctx.Fontmei, ctx.RG);
+        else
+            PrintTallomereForm2(S, ctx.D, ctx.Fontmei, ctx.RG);
     });
     RegisterReportRoutine(ReportRoutine::TallomereForm2AsSettei,
                           [](CmSurface &S, const PrintContext &ctx, const ReportCall &) {

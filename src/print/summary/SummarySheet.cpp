@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DateText.h"
+#include "core/FullWidth.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
@@ -46,7 +47,8 @@ void drawHeader(SummaryPage &P)
     P.fontSize(12);
     P.text(QStringLiteral("アスファルト混合物配合設定総括表"), 1, 2.5f, 1.5f + U, 19.5f, 1.9f + U);
     P.fontSize(9);
-    P.text(SummaryDateText(D.Sakuseibi.str()), 2, 15.0f, 0.8f, 19.5f, 1.8f);
+    const QString date = P.OnControl() ? SummaryDateTextOnControl(D.Sakuseibi.str()) : SummaryDateText(D.Sakuseibi.str());
+    P.text(date, 2, 15.0f, 0.8f, 19.5f, 1.8f);
 
     P.text(QStringLiteral("混合物名"), 4, 12.5f, 2.05f + U, 15.2f, 2.35f + U);
     P.line(15.2f, 2.4f + U, 19.5f, 2.4f + U);
@@ -101,28 +103,51 @@ void drawSheet(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG
 
 } // namespace
 
-QString SummaryDateText(const QString &Sakuseibi)
+namespace {
+
+// The date line for the year style Year ("0" era, "1" Western, "2" both) and the choice What ("0" the fiscal year,
+// "2" nothing, anything else the full date); "" for another style or a text that is no date.
+QString dateTextOf(const QString &Sakuseibi, const QString &Year, const QString &What)
 {
-    const QString year = ReadSettingString(QStringLiteral("SeirekiHyouki"));
-    const QString what = ReadSettingString(QStringLiteral("BrevantoHidukeSet"));
-    if (what == QLatin1String("2"))
+    if (What == QLatin1String("2"))
         return QString();
-    if (year != QLatin1String("0") && year != QLatin1String("1") && year != QLatin1String("2"))
+    if (Year != QLatin1String("0") && Year != QLatin1String("1") && Year != QLatin1String("2"))
         return QString();
     if (!IsDateStr(Sakuseibi))
         return QString();
     const platform::TDateTime d = StrToDateOrZero(Sakuseibi);
     using platform::FormatDateTime;
-    const bool fiscal = what == QLatin1String("0");
-    if (year == QLatin1String("0"))
+    const bool fiscal = What == QLatin1String("0");
+    if (Year == QLatin1String("0"))
         return fiscal ? FormatDateTime(QStringLiteral("ggge"), d) + QStringLiteral("年度")
                       : FormatDateTime(QStringLiteral("ggge\"年\"m\"月\"d\"日\""), d);
-    if (year == QLatin1String("1"))
+    if (Year == QLatin1String("1"))
         return fiscal ? FormatDateTime(QStringLiteral("yyyy"), d) + QStringLiteral("年度")
                       : FormatDateTime(QStringLiteral("yyyy\"年\"m\"月\"d\"日\""), d);
     return fiscal ? FormatDateTime(QStringLiteral("yyyy"), d) + QStringLiteral("年(") +
                         FormatDateTime(QStringLiteral("ggge"), d) + QStringLiteral("年度)")
                   : FormatDateWareki(d);
+}
+
+} // namespace
+
+QString SummaryDateText(const QString &Sakuseibi)
+{
+    return dateTextOf(Sakuseibi, ReadSettingString(QStringLiteral("SeirekiHyouki")),
+                      ReadSettingString(QStringLiteral("BrevantoHidukeSet")));
+}
+
+QString SummaryDateTextOnControl(const QString &Sakuseibi)
+{
+    const QString what = ReadSettingString(QStringLiteral("BrevantoHidukeSet"));
+    if (ReadSettingString(QStringLiteral("SeirekiHyouki")) == QLatin1String("2"))
+        return dateTextOf(Sakuseibi, QStringLiteral("2"), what);
+    if (what != QLatin1String("0") || !IsDateStr(Sakuseibi))
+        return dateTextOf(Sakuseibi, QStringLiteral("0"), what);
+    // The fiscal year is counted in the era its date falls in (a date of 2020 is 令和２年度, not 平成３２年度).
+    const platform::TDateTime d = StrToDateOrZero(Sakuseibi);
+    return platform::FormatDateTime(QStringLiteral("gg"), d) +
+           HanToZenText(platform::FormatDateTime(QStringLiteral("e"), d)) + QStringLiteral("年度");
 }
 
 QString SummarySaikotuRatioText(const TIPData &D)
@@ -166,6 +191,17 @@ void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei,
 void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
     drawSheet(S, D, Fontmei, RG, SummaryForm::AsSettei);
+}
+
+void PrintTallomereForm2OnControl(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
+{
+    drawSheet(S, D, Fontmei, RG, SummaryForm::PreviewControl);
+}
+
+void PrintTallomereForm2(TPrevX &PrevX, const TIPData &D, const QString &Fontmei, double RG)
+{
+    PrevXSurface S(PrevX);
+    PrintTallomereForm2OnControl(S, D, Fontmei, RG);
 }
 
 void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG)

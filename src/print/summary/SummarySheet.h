@@ -13,15 +13,26 @@ struct TIPData;
 // readjustment. Neither starts a page.
 namespace print {
 
+class TPrevX;
+
 void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2AsSettei(platform::TplPrev &PL, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+// The same page as the report build on the preview control draws it (SummaryForm::PreviewControl): on S, or on the
+// page PrevX is recording.
+void PrintTallomereForm2OnControl(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
+void PrintTallomereForm2(TPrevX &PrevX, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 
 // The date line of the header for the creation date text Sakuseibi ("yyyy/mm/dd"), by the settings SeirekiHyouki
 // (0 era, 1 Western, 2 both) and BrevantoHidukeSet (0 fiscal year, 2 nothing, anything else the full date);
 // "" when the settings select nothing or the text is not a date (a bad date never stops the sheet).
 QString SummaryDateText(const QString &Sakuseibi);
+// The date line of the sheet on the preview control, where SeirekiHyouki "2" writes both calendars and any other
+// value the era, and BrevantoHidukeSet "0" the fiscal year, "2" nothing and anything else the full date: the fiscal
+// year of the era the date falls in with full-width figures ("令和２年度"), "2020年(令和2年度)", "令和2年4月1日" or
+// "2020年(令和2年)4月1日". "" when the text is not a date.
+QString SummaryDateTextOnControl(const QString &Sakuseibi);
 // The text beside "再生骨材配合率": the whole part of the blend ratios of both recycled aggregates, "％", and the
 // compaction count in brackets when one is recorded ("24％(75回)").
 QString SummarySaikotuRatioText(const TIPData &D);

@@ -61,12 +61,15 @@ void koumokuTitles(Box &b, const KoumokuNames &k, std::initializer_list<int> col
 
 bool useKoumokuFile(const QString &name) { return !name.isEmpty() && name != QLatin1String("Not"); }
 
-Box modifierBox(const TIPData &D)
+// The control's build shows the default item names: it reads no material file.
+bool readsFiles(SummaryForm form) { return form != SummaryForm::PreviewControl; }
+
+Box modifierBox(const TIPData &D, SummaryForm form)
 {
     Box b;
     KoumokuNames k;
     ReadKaishitsuKoumoku(k, QString()); // the defaults
-    if (useKoumokuFile(D.IKaishitsuKoumokuName.str()))
+    if (readsFiles(form) && useKoumokuFile(D.IKaishitsuKoumokuName.str()))
         ReadKaishitsuKoumoku(k, D.IKaishitsuKoumokuName.str());
     b.titles[0] = QStringLiteral("納入者");
     b.titles[1] = QStringLiteral("固形分");
@@ -89,10 +92,12 @@ Box modifierBox(const TIPData &D)
     return b;
 }
 
-Box stoneDustBox(const TIPData &D, const SummaryPage &)
+Box stoneDustBox(const TIPData &D, const SummaryPage &P)
 {
     Box b;
-    const bool hijyu = isTrue("ISHIKOHIJYUMOJISET");
+    // The print options of the stone dust belong to the printed document.
+    const bool options = !P.OnControl();
+    const bool hijyu = options && isTrue("ISHIKOHIJYUMOJISET");
     b.titles = {QStringLiteral("納入者"), hijyu ? QStringLiteral("比重") : QStringLiteral("密度"),
                 QStringLiteral("水分"), QStringLiteral("600"), QStringLiteral("300"), QStringLiteral("150"),
                 QStringLiteral("75")};
@@ -100,7 +105,7 @@ Box stoneDustBox(const TIPData &D, const SummaryPage &)
     b.units[2] = QStringLiteral("％");
     b.units[3] = QStringLiteral("μm");
     b.specDashFont = 8;
-    const bool skipCollected = isTrue("ISHIKOKAISYUNOTPRINT");
+    const bool skipCollected = options && isTrue("ISHIKOKAISYUNOTPRINT");
     for (int m = 0; m < 2; ++m) {
         const auto &s = D.IsikoKikaku[m];
         if (s.ISikoName.isEmpty())
@@ -180,10 +185,10 @@ Box additiveBox(const TIPData &D, SummaryForm form)
 {
     Box b;
     KoumokuNames k;
-    k.names[0] = form == SummaryForm::AsSettei ? QStringLiteral("αｾﾙﾛｰｽ\\\\含有量") : QStringLiteral("α-ｾﾙﾛｰｽ含有量");
+    k.names[0] = form == SummaryForm::Normal ? QStringLiteral("α-ｾﾙﾛｰｽ含有量") : QStringLiteral("αｾﾙﾛｰｽ\\\\含有量");
     k.names[1] = QStringLiteral("pH");
     k.units[0] = QStringLiteral("％");
-    if (useKoumokuFile(D.ITenkazairyouKoumokuName.str()))
+    if (readsFiles(form) && useKoumokuFile(D.ITenkazairyouKoumokuName.str()))
         ReadTenkazairyouKoumoku(k, D.ITenkazairyouKoumokuName.str());
     b.titles[0] = QStringLiteral("納入者");
     b.titles[1] = QStringLiteral("真比重");
@@ -247,7 +252,7 @@ void PrintSonotaZairyoBox(SummaryPage &P, const QString &Kind, int Slot, float x
     const TIPData &D = P.D;
     Box b;
     if (Kind == QStringLiteral("改質剤"))
-        b = modifierBox(D), b.heading = QStringLiteral("【改質剤】");
+        b = modifierBox(D, P.Form), b.heading = QStringLiteral("【改質剤】");
     else if (Kind == QStringLiteral("再生用添加剤"))
         b = recyclingAgentBox(D), b.heading = QStringLiteral("【再生添加剤】");
     else if (Kind == QStringLiteral("石粉"))

@@ -1,0 +1,94 @@
+#include "labtests/TestLookups.h"
+
+#include <QTreeWidget>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "labtests/TKotuzaiItiran.h"
+#include "labtests/TKouji.h"
+#include "platform/DelphiFormat.h"
+
+void TestSampleNames(QStringList &SL, const QString &code, bool newAggregateOnly)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    if (newAggregateOnly) {
+        q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB where KUBUNMEI=:A"));
+        q.setString(QStringLiteral("A"), QStringLiteral("新骨材"));
+    } else {
+        q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB"));
+    }
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
+    q.setSql(QStringLiteral("select*from Koji where Code=:A"));
+    q.setString(QStringLiteral("A"), code);
+    q.open();
+    if (!q.eof())
+        SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
+    FreeDBConnection(db);
+}
+
+bool SiryouPrintAndOrigin(const QString &sample, QString &print, QString &origin)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
+    q.setString(QStringLiteral("A"), sample);
+    q.open();
+    const bool found = !q.eof();
+    if (found) {
+        print = q.fieldString(QStringLiteral("PRINTMEI"));
+        origin = q.fieldString(QStringLiteral("SANTI"));
+    }
+    FreeDBConnection(db);
+    return found;
+}
+
+QString GouzaiPrintName(const QString &sample)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
+    q.setString(QStringLiteral("A"), sample);
+    q.open();
+    const QString print = q.eof() ? QString() : q.fieldString(QStringLiteral("PRINTMEI"));
+    FreeDBConnection(db);
+    return print;
+}
+
+QString TestDayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+
+void AddTestListItem(QTreeWidget &LV, const QStringList &columns)
+{
+    if (LV.columnCount() < columns.size())
+        LV.setColumnCount(int(columns.size()));
+    new QTreeWidgetItem(&LV, columns);
+}
+
+QString TKoujiNames::operator()(const QString &code)
+{
+    auto it = names_.constFind(code);
+    if (it == names_.constEnd())
+        it = names_.insert(code, KoujiNameOfCode(code));
+    return *it;
+}
+
+QList<TStoredTest> StoredTests(const QString &table, const QString &where, const QString &sample, const QString &order)
+{
+    QList<TStoredTest> rows;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from %1 %2 order by %3").arg(table, where, order));
+    if (!where.isEmpty())
+        q.setString(QStringLiteral("A"), sample);
+    q.open();
+    const bool numbered = q.hasField(QStringLiteral("DNO"));
+    for (; !q.eof(); q.next())
+        rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
+                     q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
+                     numbered ? q.fieldInteger(QStringLiteral("DNO")) : 0});
+    FreeDBConnection(db);
+    return rows;
+}

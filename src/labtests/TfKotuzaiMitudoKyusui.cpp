@@ -1,0 +1,751 @@
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/RadioGroup.h"
+#include "core/windows/TfCalender.h"
+#include "core/windows/Tfkankyouset.h"
+#include "labtests/TfMitudoKyusuiSim.h"
+#include "labtests/TfMitudokyusuiKankyouSet.h"
+#include "labtests/TfSentakuDeleteForm.h"
+#include "labtests/TfTestPickLists.h"
+#include "labtests/TestLookups.h"
+#include "labtests/TestWindowCommands.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/System.h"
+#include "registers/TTourokuSiryou.h"
+#include "registers/windows/TfSiryouitiran.h"
+#include "registers/windows/TfSiryoutouroku.h"
+#include "registers/windows/Tfsimei.h"
+
+namespace {
+
+QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
+bool settingTrue(const char *name) { return setting(name) == QStringLiteral("True"); }
+QString todayText() { return TestDayText(platform::today()); }
+platform::TDateTime dayOf(const QString &text) { return std::trunc(StrToDateTimeOrZero(TestDateTextOf(text))); }
+
+const QColor kSilver(192, 192, 192);
+const QColor kMoneyGreen(192, 220, 192);
+
+QList<QPointer<TfKotuzaiMitudoKyusui>> &windows()
+{
+    static QList<QPointer<TfKotuzaiMitudoKyusui>> list;
+    return list;
+}
+
+} // namespace
+
+TfKotuzaiMitudoKyusui *fKotuzaiMitudoKyusui()
+{
+    auto &list = windows();
+    for (int i = int(list.size()) - 1; i >= 0; --i)
+        if (list.at(i))
+            return list.at(i);
+    return nullptr;
+}
+
+TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("fKotuzaiMitudoKyusui"));
+    setWindowTitle(QStringLiteral("骨材の密度及び吸水率試験"));
+    mk_ = new TMitudoKyusuiShiken(this);
+    sim_ = new TfMitudoKyusuiSim;
+    buildControls();
+    connectCommands();
+    Clear();
+    HyoujiCheck();
+    windows().append(this);
+}
+
+TfKotuzaiMitudoKyusui::~TfKotuzaiMitudoKyusui()
+{
+    windows().removeAll(this);
+    delete sim_.data();
+}
+
+TfMitudoKyusuiSim *TfKotuzaiMitudoKyusui::SimWindow()
+{
+    if (!sim_)
+        sim_ = new TfMitudoKyusuiSim;
+    return sim_;
+}
+
+// --- controls -----------------------------------------------------------------------------------------------------
+
+void TfKotuzaiMitudoKyusui::buildControls()
+{
+    using platform::NewControl;
+    auto *menu = new QMenuBar(this);
+    auto action = [this](QMenu *m, const char *name, const QString &caption) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    N1 = action(file, "N1", QStringLiteral("新規作成(&N)"));
+    O1 = action(file, "O1", QStringLiteral("開く(&O)"));
+    S1 = action(file, "S1", QStringLiteral("上書き保存(&S)"));
+    A1 = action(file, "A1", QStringLiteral("名前を付けて保存(&A)"));
+    H1 = action(file, "H1", QStringLiteral("配合データへ保存(&H)"));
+    file->addSeparator();
+    P1 = action(file, "P1", QStringLiteral("印刷(&P)"));
+    file->addSeparator();
+    E1 = action(file, "E1", QStringLiteral("選択削除(&E)"));
+    D1 = action(file, "D1", QStringLiteral("表示データ削除(&D)"));
+    file->addSeparator();
+    C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
+    QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
+    C2 = action(edit, "C2", QStringLiteral("コピー(&C)"));
+    X1 = action(edit, "X1", QStringLiteral("切り取り(&X)"));
+    V1 = action(edit, "V1", QStringLiteral("貼り付け(&V)"));
+    D2 = action(edit, "D2", QStringLiteral("削除(&D)"));
+    QMenu *data = menu->addMenu(QStringLiteral("データ(&D)"));
+    K1 = action(data, "K1", QStringLiteral("工事名登録(&K)"));
+    S2 = action(data, "S2", QStringLiteral("試料名登録(&S)"));
+    N2 = action(data, "N2", QStringLiteral("氏名登録(&N)"));
+    QMenu *options = menu->addMenu(QStringLiteral("オプション(&O)"));
+    O2 = action(options, "O2", QStringLiteral("環境設定(&O)"));
+    R1 = action(options, "R1", QStringLiteral("詳細設定(&R)"));
+    F1 = action(options, "F1", QStringLiteral("印刷フォーム確認"));
+    H2 = menu->addAction(QStringLiteral("ヘルプ(&H)"));
+    H2->setObjectName(QStringLiteral("H2"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({C2, X1, V1, D2});
+
+    Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
+    Edit2->setReadOnly(true);
+    Edit2->setMaximumWidth(100);
+    ComboBox4 = NewControl<TPickComboBox>(this, QStringLiteral("ComboBox4"));
+    ComboBox4->setReadOnly(true);
+    ComboBox1 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox1"));
+    ComboBox1->lineEdit()->setReadOnly(true); // chosen from the list, never typed
+    Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
+    Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
+    ComboBox3 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox3"));
+    ComboBox2 = NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox2"));
+    RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("骨材種"),
+                                  {QStringLiteral("粗骨材"), QStringLiteral("細骨材１"), QStringLiteral("細骨材２")}, 3,
+                                  this);
+    Label8 = NewControl<QLabel>(this, QStringLiteral("Label8"), QStringLiteral("フラスコの容積【Ａ】"));
+    Edit8 = NewControl<QLineEdit>(this, QStringLiteral("Edit8"));
+    Edit8->setMaximumWidth(90);
+    Label9 = NewControl<QLabel>(this, QStringLiteral("Label9"), QStringLiteral("ｃｃ"));
+    Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
+    Memo1->setMaximumHeight(90);
+    Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    Ad1->setColCount(TMitudoKyusuiGrid::ColCount);
+    Ad1->setFixedRows(1);
+    Ad1->setFixedCols(2); // item and formula: only the two measurements are edited
+    Ad1->setEditing(true);
+    Ad1->setShowAllCells(true);
+    Ad1->setPopupMenu(PopupMenu1);
+    CheckBox1 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox1"), QStringLiteral("比重吸水試験として出力する"));
+    CheckBox2 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox2"), QStringLiteral("工事名を印刷"));
+    CheckBox3 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox3"), QStringLiteral("工事全体から試験日を検索"));
+    Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("ｼﾐｭﾚｰｼｮﾝ"));
+    Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("試料名"));
+    Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("工事名"));
+    Button4 = NewControl<QPushButton>(this, QStringLiteral("Button4"), QStringLiteral("→"));
+    Button5 = NewControl<QPushButton>(this, QStringLiteral("Button5"), QStringLiteral("他工事参照"));
+    Button6 = NewControl<QPushButton>(this, QStringLiteral("Button6"), QStringLiteral("同日付データ取得"));
+    Button7 = NewControl<QPushButton>(this, QStringLiteral("Button7"), QStringLiteral("合成設定"));
+    BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("印刷"));
+    BitBtn3 = NewControl<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("試験日"));
+    BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("登録"));
+    BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
+    setButtonModalResult(BitBtn5, platform::mrCancel);
+    // The copies between tests and registers and the sheets are not there yet.
+    for (QPushButton *b : {Button5, Button6, Button7, BitBtn1})
+        b->setEnabled(false);
+    for (QAction *a : {H1, P1, F1})
+        a->setEnabled(false);
+
+    auto *v = new QVBoxLayout(this);
+    v->setMenuBar(menu);
+    auto *head = new QGridLayout;
+    auto label = [this](const QString &text) { return new QLabel(text, this); };
+    head->addWidget(Button3, 0, 0);
+    head->addWidget(Edit2, 0, 1);
+    head->addWidget(ComboBox4, 0, 2, 1, 3);
+    head->addWidget(Button2, 1, 0);
+    head->addWidget(label(QStringLiteral("試料名(印刷名)")), 1, 1);
+    head->addWidget(ComboBox1, 1, 2);
+    head->addWidget(Edit1, 1, 3, 1, 2);
+    head->addWidget(label(QStringLiteral("産地")), 2, 0);
+    head->addWidget(Edit6, 2, 1, 1, 2);
+    head->addWidget(label(QStringLiteral("試験者")), 2, 3);
+    head->addWidget(ComboBox3, 2, 4);
+    head->addWidget(BitBtn3, 3, 0);
+    head->addWidget(ComboBox2, 3, 1, 1, 2);
+    head->setColumnStretch(2, 1);
+    v->addLayout(head);
+    auto *kind = new QHBoxLayout;
+    kind->addWidget(RadioGroup1);
+    kind->addWidget(Label8);
+    kind->addWidget(Edit8);
+    kind->addWidget(Label9);
+    kind->addStretch();
+    v->addLayout(kind);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(Ad1, 1);
+    auto *right = new QVBoxLayout;
+    for (QCheckBox *c : {CheckBox1, CheckBox2, CheckBox3})
+        right->addWidget(c);
+    right->addWidget(label(QStringLiteral("備　考")));
+    right->addWidget(Memo1);
+    for (QPushButton *b : {Button4, Button5, Button6, Button7, Button1})
+        right->addWidget(b);
+    right->addStretch();
+    middle->addLayout(right);
+    v->addLayout(middle, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {BitBtn4, BitBtn1, BitBtn5})
+        buttons->addWidget(b);
+    v->addLayout(buttons);
+}
+
+void TfKotuzaiMitudoKyusui::connectCommands()
+{
+    using platform::OnCommand;
+    OnCommand(ComboBox4, &TPickComboBox::pick, this, [this] { ComboBox4DropDown(); });
+    OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
+    OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
+    OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] { ComboBox2Click(); });
+    OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
+        QStringList names;
+        mk_->GetSimei(names);
+        ComboBox3->setItemsKeepingText(names);
+    });
+    OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this] { RadioGroup1Click(); });
+    const std::pair<QCheckBox *, const char *> flags[] = {{CheckBox1, "MitudoKyusui_Hijyukyusui"},
+                                                          {CheckBox2, "hinkan_printkoujimei"},
+                                                          {CheckBox3, "SentakuDataHiduke"}};
+    for (const auto &[box, name] : flags)
+        OnCommand(box, &QCheckBox::clicked, this,
+                  [name = QString::fromLatin1(name)](bool on) { WriteSettingString(name, BoolToTrueFalse(on)); });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    OnCommand(S1, &QAction::triggered, this, [this] { BitBtn4Click(); });
+    OnCommand(A1, &QAction::triggered, this, [this] { SaveAsClick(); });
+    OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
+    OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
+    OnCommand(D1, &QAction::triggered, this, [this] { DeleteClick(); });
+    OnCommand(E1, &QAction::triggered, this, [this] { E1Click(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); close(); });
+    OnCommand(C2, &QAction::triggered, this, [this] { CopyClick(); });
+    OnCommand(X1, &QAction::triggered, this, [this] { CutClick(); });
+    OnCommand(V1, &QAction::triggered, this, [this] { PasteClick(); });
+    OnCommand(D2, &QAction::triggered, this, [this] { ClearCellsClick(); });
+    OnCommand(K1, &QAction::triggered, this, [this] {
+        TfKoujiTouroku window(this);
+        window.showModal();
+    });
+    OnCommand(S2, &QAction::triggered, this, [this] {
+        TfSiryoutouroku window(this);
+        window.showModal();
+    });
+    OnCommand(N2, &QAction::triggered, this, [this] {
+        Tfsimei window(this);
+        window.showModal();
+    });
+    OnCommand(O2, &QAction::triggered, this, [this] { EditTestDataFolders(this); });
+    OnCommand(R1, &QAction::triggered, this, [] { fMitudokyusuiKankyouSet()->showModal(); });
+    OnCommand(H2, &QAction::triggered, this, [] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(platform::programFolder() +
+                                                      QStringLiteral("/Help/mitudokyusui/index.html")));
+    });
+    OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key) { GridKeyDown(key); });
+    OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
+}
+
+// --- window and record ----------------------------------------------------------------------------------------------
+
+void TfKotuzaiMitudoKyusui::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (!event->spontaneous())
+        platform::RunCommand([this] { FormShow(); });
+}
+
+void TfKotuzaiMitudoKyusui::hideEvent(QHideEvent *event)
+{
+    platform::Form::hideEvent(event);
+    if (!event->spontaneous())
+        platform::RunCommand([this] { FormClose(); });
+}
+
+void TfKotuzaiMitudoKyusui::FormShow()
+{
+    Button4->setText(SetEnterModeCaption(Ad1));
+    CheckBox2->setChecked(settingTrue("hinkan_printkoujimei"));
+    CheckBox1->setChecked(settingTrue("MitudoKyusui_Hijyukyusui"));
+    CheckBox3->setChecked(settingTrue("SentakuDataHiduke"));
+}
+
+// Closing leaves nothing of the test behind: the next showing starts blank.
+void TfKotuzaiMitudoKyusui::FormClose()
+{
+    Clear();
+    HyoujiCheck();
+    mk_->Clear();
+    delete sim_.data();
+}
+
+int TfKotuzaiMitudoKyusui::kind() const
+{
+    const int index = RadioGroup1->itemIndex();
+    return index >= 0 && index <= 2 ? index : 0;
+}
+
+void TfKotuzaiMitudoKyusui::ToDB()
+{
+    TMitudoKyusui &d = mk_->MKData;
+    d.CODE = Edit2->text();
+    d.Koujimei = ComboBox4->currentText();
+    d.fZairyoName = ComboBox1->currentText();
+    d.Sikensya = ComboBox3->currentText();
+    d.PrintName = Edit1->text();
+    d.Furasuko = Edit8->text();
+    d.Kotuzai = QString::number(kind());
+    d.Sanchi = Edit6->text();
+    d.fShikenbi = dayOf(ComboBox2->currentText());
+    QString notes;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        if (!line.isEmpty())
+            notes += line + QLatin1Char('\t');
+    d.bikou = notes;
+    readGrid();
+    sheet_.ToRecord(d);
+}
+
+void TfKotuzaiMitudoKyusui::ToForm()
+{
+    TMitudoKyusui &d = mk_->MKData;
+    Edit2->setText(d.CODE);
+    ComboBox4->setEditText(mk_->GetKoujiToCode(d.CODE));
+    ComboBox1->setEditText(d.fZairyoName);
+    Edit1->setText(d.PrintName);
+    ComboBox2->setEditText(d.fShikenbi == 0 ? todayText() : TestDayText(d.fShikenbi));
+    Edit6->setText(d.Sanchi);
+    ComboBox3->setEditText(d.Sikensya);
+    if (d.Kotuzai.isEmpty())
+        d.Kotuzai = QStringLiteral("0");
+    const int stored = StrToIntOrZero(d.Kotuzai.str());
+    const int index = stored >= 0 && stored <= 2 ? stored : 0;
+    if (index != RadioGroup1->itemIndex()) {
+        RadioGroup1->setItemIndex(index);
+        HyoujiCheck();
+    }
+    Edit8->setText(d.Furasuko);
+    QStringList lines = d.bikou.str().split(QLatin1Char('\t'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    sheet_.FromRecord(d);
+    writeGrid();
+}
+
+void TfKotuzaiMitudoKyusui::Clear()
+{
+    for (QLineEdit *e : {Edit2, Edit1, Edit6, Edit8})
+        e->clear();
+    ComboBox4->setEditText(QString());
+    ComboBox1->setEditText(QString());
+    ComboBox2->setEditText(todayText());
+    RadioGroup1->setItemIndex(0);
+    ComboBox3->setEditText(setting("HinkanDefSikensya"));
+    Memo1->clear();
+    Key2 = {};
+}
+
+void TfKotuzaiMitudoKyusui::SubDataSave()
+{
+    Key2.Code = Edit2->text();
+    Key2.ZairyoName = ComboBox1->currentText();
+    Key2.Shikenbi = dayOf(ComboBox2->currentText());
+}
+
+void TfKotuzaiMitudoKyusui::AnyPutData() { RegisterTester(ComboBox3->currentText()); }
+
+// --- grid -------------------------------------------------------------------------------------------------------------
+
+void TfKotuzaiMitudoKyusui::readGrid()
+{
+    for (int r = 1; r < sheet_.RowCount(); ++r)
+        for (int c = 2; c < TMitudoKyusuiGrid::ColCount; ++c)
+            sheet_.SetCell(c, r, Ad1->cells(c, r));
+}
+
+void TfKotuzaiMitudoKyusui::writeGrid()
+{
+    for (int r = 1; r < sheet_.RowCount(); ++r)
+        for (int c = 2; c < TMitudoKyusuiGrid::ColCount; ++c)
+            Ad1->setCells(c, r, sheet_.Cell(c, r));
+}
+
+namespace {
+
+// The item texts are "item", tabs and "(unit)": shown with the units lined up in one column, as the tab stops of
+// the item column put them (a cell draws a tab as a wide gap of its own).
+QStringList itemTexts(const TMitudoKyusuiGrid &sheet, const QFontMetrics &fm)
+{
+    int unitX = 0;
+    for (int r = 1; r < sheet.RowCount(); ++r)
+        unitX = std::max(unitX, fm.horizontalAdvance(sheet.Cell(0, r).section(QLatin1Char('\t'), 0, 0)));
+    unitX += fm.horizontalAdvance(QStringLiteral("  "));
+    QStringList texts;
+    for (int r = 0; r < sheet.RowCount(); ++r) {
+        const QString cell = sheet.Cell(0, r);
+        if (!cell.contains(QLatin1Char('\t'))) {
+            texts << cell;
+            continue;
+        }
+        QString text = cell.section(QLatin1Char('\t'), 0, 0);
+        while (fm.horizontalAdvance(text) < unitX)
+            text += QLatin1Char(' ');
+        texts << text + cell.section(QLatin1Char('\t'), -1);
+    }
+    return texts;
+}
+
+} // namespace
+
+// Titles, formulas, colours, alignment and widths of the sheet's layout; the values are written by writeGrid.
+void TfKotuzaiMitudoKyusui::applyLayout()
+{
+    Ad1->beginUpdate();
+    const QStringList items = itemTexts(sheet_, Ad1->fontMetrics());
+    Ad1->splitAllCells();
+    Ad1->setRowCount(sheet_.RowCount());
+    const double scale = GetDpiRate();
+    for (int c = 0; c < TMitudoKyusuiGrid::ColCount; ++c)
+        Ad1->setColWidths(c, int(sheet_.ColWidth(c) * scale));
+    for (int r = 0; r < sheet_.RowCount(); ++r) {
+        const auto rowKind = sheet_.RowKind(r);
+        for (int c = 0; c < TMitudoKyusuiGrid::ColCount; ++c) {
+            if (c == 0)
+                Ad1->setCells(c, r, items.at(r));
+            else if (c == 1 || r == 0)
+                Ad1->setCells(c, r, sheet_.Cell(c, r));
+            QColor colour;
+            if (rowKind == TMitudoKyusuiGrid::TRowKind::Average)
+                colour = kMoneyGreen;
+            else if (rowKind == TMitudoKyusuiGrid::TRowKind::Computed && c >= 2)
+                colour = kSilver;
+            Ad1->setColors(c, r, colour);
+            const bool centred =
+                c >= 1 || r == 0 || rowKind == TMitudoKyusuiGrid::TRowKind::Average;
+            Ad1->setAlignments(c, r, centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+            Ad1->setFontSizes(c, r, sheet_.Kind() == 2 && c == 1 ? 10 : 0);
+        }
+    }
+    Ad1->mergeCells(0, 0, 2, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label8, Edit8, Label9})
+        w->setVisible(sheet_.UsesFlask());
+    Ad1->endUpdate();
+}
+
+void TfKotuzaiMitudoKyusui::HyoujiCheck()
+{
+    sheet_.ClearValues();
+    if (kind() == 2)
+        sheet_.SaikotuzaiMakeForm2();
+    else
+        sheet_.MakeForm(kind());
+    applyLayout();
+    writeGrid();
+}
+
+void TfKotuzaiMitudoKyusui::MakeColor()
+{
+    readGrid();
+    sheet_.MakeForm(kind());
+    applyLayout();
+    writeGrid();
+}
+
+void TfKotuzaiMitudoKyusui::Recalculate()
+{
+    ToDB();
+    readGrid();
+    sheet_.CurCol = Ad1->col();
+    sheet_.CurRow = Ad1->row();
+    sheet_.Furasuko = Edit8->text();
+    sheet_.Keisan();
+    writeGrid();
+}
+
+void TfKotuzaiMitudoKyusui::GridKeyDown(int key)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Ad1->row() != 17)
+        Recalculate();
+}
+
+void TfKotuzaiMitudoKyusui::CopyClick()
+{
+    Ad1->copySelectionToClipboard();
+    MakeColor();
+}
+
+void TfKotuzaiMitudoKyusui::CutClick()
+{
+    Ad1->cutSelectionToClipboard();
+    Recalculate();
+    MakeColor();
+}
+
+void TfKotuzaiMitudoKyusui::PasteClick()
+{
+    Ad1->pasteSelectionFromClipboard();
+    Recalculate();
+    MakeColor();
+}
+
+void TfKotuzaiMitudoKyusui::ClearCellsClick()
+{
+    Ad1->deleteSelection();
+    Recalculate();
+    MakeColor();
+}
+
+// --- commands ---------------------------------------------------------------------------------------------------------
+
+void TfKotuzaiMitudoKyusui::RadioGroup1Click() { HyoujiCheck(); }
+
+void TfKotuzaiMitudoKyusui::ComboBox4DropDown() { PickProjectInto(this, Edit2, ComboBox4); }
+
+void TfKotuzaiMitudoKyusui::Button3Click() { RegisterProjectInto(this, Edit2, ComboBox4); }
+
+void TfKotuzaiMitudoKyusui::ComboBox1DropDown()
+{
+    mk_->MKData.CODE = Edit2->text();
+    ComboBox1->setItemsKeepingText(TestSampleList(Edit2->text()));
+}
+
+void TfKotuzaiMitudoKyusui::ComboBox1Click()
+{
+    ToDB();
+    mk_->GetSiryouData();
+    mk_->GetData();
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::Button2Click()
+{
+    TfSiryouitiran window(this);
+    window.SetRows(TourokuSiryou().MakeList());
+    if (window.showModal() != platform::mrOk)
+        return;
+    TSiryouListRow row;
+    if (!window.SelectedRow(row))
+        return;
+    ComboBox1->setEditText(row.Siryoumei);
+    Edit1->setText(row.Printmei);
+    ToDB();
+    mk_->GetSiryouData();
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::ComboBox2DropDown()
+{
+    const QString text = ComboBox2->currentText();
+    ToDB();
+    QStringList days;
+    if (CheckBox3->isChecked())
+        mk_->GetHidukeKouji(days);
+    else
+        mk_->GetHiduke(days);
+    ComboBox2->setItemsKeepingText(days);
+    if (ComboBox2->currentText().isEmpty())
+        ComboBox2->setEditText(text);
+}
+
+// A date of the list: the test of the window's project, sample and that date (an entry "day:project" of the list
+// across projects is read by its day).
+void TfKotuzaiMitudoKyusui::ComboBox2Click()
+{
+    SetImeOff(this);
+    ToDB();
+    mk_->GetData();
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::BitBtn3Click()
+{
+    if (fCalender()->showModal() == platform::mrOk && !fCalender()->selectedText().isEmpty())
+        ComboBox2->setEditText(fCalender()->selectedText());
+}
+
+void TfKotuzaiMitudoKyusui::Button4Click() { SetEnterModeAction(Button4, Ad1); }
+
+void TfKotuzaiMitudoKyusui::store()
+{
+    const TMitudoKyusui &d = mk_->MKData;
+    if (!CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi))
+        return;
+    mk_->PutData();
+    AnyPutData();
+}
+
+void TfKotuzaiMitudoKyusui::BitBtn4Click()
+{
+    ToDB();
+    store();
+}
+
+void TfKotuzaiMitudoKyusui::SaveAsClick()
+{
+    QString name = ComboBox1->currentText();
+    if (!platform::Dialogs::inputQuery(QStringLiteral("名前を付けて保存"), QStringLiteral("新しい名前を入力してください。"),
+                                       name))
+        return;
+    ComboBox1->setEditText(name);
+    ToDB();
+    store();
+}
+
+void TfKotuzaiMitudoKyusui::NewClick()
+{
+    Clear();
+    HyoujiCheck();
+    mk_->Clear();
+}
+
+void TfKotuzaiMitudoKyusui::OpenClick()
+{
+    TfDataItiran window(this);
+    window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
+                       QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
+                      {60, 200, 190, 190, 80, 80});
+    mk_->MakeList(*window.ListView1);
+    if (window.showModal() != platform::mrOk)
+        return;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return;
+    TMitudoKyusui &d = mk_->MKData;
+    d.CODE = item->text(0);
+    d.Koujimei = item->text(1);
+    d.fZairyoName = item->text(2);
+    d.PrintName = item->text(3);
+    d.fShikenbi = dayOf(item->text(4));
+    mk_->GetData();
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::DeleteClick()
+{
+    ToDB();
+    if (mk_->MKData.Koujimei.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("データを選択してください。"));
+        return;
+    }
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+        return;
+    mk_->DeleteData();
+    if (setting("DataDeleteFormClear") == QStringLiteral("False")) {
+        Clear();
+        HyoujiCheck();
+    }
+    mk_->Clear();
+}
+
+void TfKotuzaiMitudoKyusui::E1Click()
+{
+    TfSentakuDeleteForm *form = fSentakuDeleteForm();
+    form->GridClear();
+    mk_->MakeDeleteList(*form->Ad1);
+    form->MakeAd();
+    form->GridRowCut();
+    if (form->showModal() != platform::mrOk)
+        return;
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+        return;
+    TMitudoKyusui &d = mk_->MKData;
+    for (const int r : form->CheckedRows()) {
+        d.CODE = form->Ad1->cells(1, r);
+        d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
+        d.fZairyoName = form->Ad1->cells(3, r);
+        d.PrintName = form->Ad1->cells(4, r);
+        d.fShikenbi = dayOf(form->Ad1->cells(5, r));
+        mk_->DeleteData();
+        mk_->Clear();
+    }
+}
+
+void TfKotuzaiMitudoKyusui::Button1Click()
+{
+    TfMitudoKyusuiSim *sim = SimWindow();
+    sim->show();
+    placeSimWindow();
+}
+
+// Beside this window when HinkanWindowIti is "False" (both side by side, or at the two screen edges when they do
+// not fit), else centred on the screen.
+void TfKotuzaiMitudoKyusui::placeSimWindow()
+{
+    TfMitudoKyusuiSim *sim = SimWindow();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const int sw = area.width(), sh = area.height();
+    if (setting("HinkanWindowIti") == QStringLiteral("False")) {
+        const int y = (sh - sim->height()) / 2;
+        if (sw < width() + sim->width()) {
+            move(0, this->y());
+            sim->move(sw - sim->width(), y);
+        } else {
+            const int left = (sw - (width() + sim->width())) / 2;
+            move(left, this->y());
+            sim->move(left + width(), y);
+        }
+    } else {
+        sim->move((sw - sim->width()) / 2, (sh - sim->height()) / 2);
+    }
+}
+
+int ShowKotuzaiMitudoKyusui(TfKotuzaiMitudoKyusui &window, const QString &code, const QString &project,
+                            const QString &sample, const QString &dateText)
+{
+    window.Edit2->setText(code);
+    window.ComboBox4->setEditText(project);
+    window.ComboBox1->setEditText(sample);
+    window.ComboBox2->setEditText(dateText);
+    platform::RunCommand([&window] { window.ComboBox1Click(); });
+    return window.showModal();
+}
