@@ -673,3 +673,40 @@ TEST_F(Sim2Generation, ReverseCalculationWritesWholeDialsAndTheMeansFollow)
 }
 
 } // namespace
+
+// ---- common range of the simulated curves -------------------------------------------------------------------------
+
+#include "calc/marshall/MrsZuhyo.h"
+
+namespace {
+
+TEST_F(MrsSimStore, SimulatedCurvesShareTheCommonRangeRule)
+{
+    struct Case {
+        const char *label;
+        bool keta;
+        std::vector<TMrsRangeInput> ranges;
+        const char *lower, *upper, *box;
+    };
+    const Case cases[] = {
+        {"density, voids and stability", false,
+         {{"2.3_", 4.8, 6.2}, {"3_6", 4.5, 5.8}, {"", 0, 0}, {"4.9_", 5.0, 6.5}, {"", 0, 0}, {"", 0, 0}},
+         "5.00", "5.80", "5.4(5.40)"},
+        {"voids to the nearest 0.05", true,
+         {{"", 0, 0}, {"3_6", 4.12, 5.58}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         "4.10", "5.60", "4.9(4.85)"},
+        {"no criterion with a bound", false,
+         {{"", 4.5, 5.5}, {"_", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
+         "-1000000000000.00", "1000000000000.00", "0.0(0.00)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSettingString(QStringLiteral("MrsKyotsuhaniketa"), c.keta ? QStringLiteral("true") : QStringLiteral("false"));
+        const TMrsKyotsuHani k = MrsKyotsuHani(c.ranges);
+        EXPECT_EQ(k.lowerText, QString::fromLatin1(c.lower));
+        EXPECT_EQ(k.upperText, QString::fromLatin1(c.upper));
+        EXPECT_EQ(k.centerBox, QString::fromLatin1(c.box));
+    }
+}
+
+} // namespace
