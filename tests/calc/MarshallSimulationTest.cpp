@@ -50,6 +50,7 @@ TEST_F(MrsSimStore, TableRowsRoundTripAndCopyUnderANewName)
     SetRanges(store.MrsSim, 9, "5.2", "1.0", "1180_1200", "0.5_1.5", "3_5", "8_10", "20_40");
     store.MrsSim.ICount = QStringLiteral("4");
     store.MrsSim.IETCData_R[2] = QStringLiteral("10.16");
+    store.MrsSim.ISimName2 = QStringLiteral("標準①");
     EXPECT_FALSE(store.CheckData(QStringLiteral("標準①")));
     ASSERT_TRUE(store.PutData(QStringLiteral("標準①")));
     EXPECT_TRUE(store.CheckData(QStringLiteral("標準①")));
@@ -63,9 +64,7 @@ TEST_F(MrsSimStore, TableRowsRoundTripAndCopyUnderANewName)
     EXPECT_TRUE(other.MrsSim.ICheck[9]);
     EXPECT_EQ(other.MrsSim.IETCData_R[2].str(), QStringLiteral("10.16")); // the row holds the whole record
     EXPECT_EQ(other.MrsSim.ISimName2.str(), QStringLiteral("標準①"));
-    TISimData expected = written;
-    expected.ISimName2 = QStringLiteral("標準①");
-    EXPECT_EQ(std::memcmp(&expected, &other.MrsSim, sizeof(TISimData)), 0);
+    EXPECT_EQ(std::memcmp(&written, &other.MrsSim, sizeof(TISimData)), 0); // the stored record, name and all
 
     // A name without a row only names the settings.
     other.GetData(QStringLiteral("なし"));

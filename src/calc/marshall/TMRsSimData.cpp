@@ -5,10 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
-#include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -38,12 +36,14 @@ const RangeSection kSections[] = {
 // ---- table MRSSIM ----------------------------------------------------------------------------------------------
 
 namespace {
-// The data folder (and with it the database) may change while the program runs: every operation checks the table
-// of the database it is about to use.
-void checkTable() { dekiDm().CheckTablesHaigou({kTable}); }
+const mrssim::SimRowTable<TISimData> &table()
+{
+    static const mrssim::SimRowTable<TISimData> rows(kTable);
+    return rows;
+}
 } // namespace
 
-TMRsSimData::TMRsSimData() { checkTable(); }
+TMRsSimData::TMRsSimData() { table().check(); }
 
 TMRsSimData &MRsSimData()
 {
@@ -52,19 +52,7 @@ TMRsSimData &MRsSimData()
     return instance;
 }
 
-bool TMRsSimData::CheckData(const QString &S)
-{
-    if (S.isEmpty())
-        return false;
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("select * from MRSSIM where DATANAME=:A"));
-    db->Query.setString(QStringLiteral("A"), S);
-    db->Query.open();
-    const bool found = !db->Query.eof();
-    FreeDBConnection(db);
-    return found;
-}
+bool TMRsSimData::CheckData(const QString &S) { return !S.isEmpty() && table().exists(S); }
 
 void TMRsSimData::GetData(const QString &S)
 {
@@ -72,20 +60,15 @@ void TMRsSimData::GetData(const QString &S)
         t.clear();
     if (S.isEmpty())
         return;
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from MRSSIM where DATANAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof()) {
+    // The row's name first, then the stored record over the whole of it (its own name wins).
+    TISimData row = MrsSim;
+    QString stored;
+    if (!table().read(S, row, &stored)) {
         MrsSim.ISimName2 = S;
-    } else {
-        const QString name = q.fieldString(QStringLiteral("DATANAME"));
-        q.fieldRecord(QStringLiteral("DATA"), MrsSim);
-        MrsSim.ISimName2 = name;
+        return;
     }
-    FreeDBConnection(db);
+    MrsSim.ISimName2 = stored;
+    table().read(S, MrsSim);
 }
 
 bool TMRsSimData::PutData(const QString &S)
@@ -94,56 +77,23 @@ bool TMRsSimData::PutData(const QString &S)
         platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return false;
     }
-    const bool exists = CheckData(S); // checks the table too
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(exists ? QStringLiteral("update MRSSIM set DATANAME=:A,DATA=:B where DATANAME=:A")
-                    : QStringLiteral("insert into MRSSIM (DATANAME,DATA) values (:A,:B)"));
-    q.setString(QStringLiteral("A"), S);
-    q.setRecord(QStringLiteral("B"), MrsSim);
-    q.execSql();
-    FreeDBConnection(db);
+    table().write(S, MrsSim);
     return true;
 }
 
-void TMRsSimData::MakeList(QStringList &TS)
-{
-    TS.clear();
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct DATANAME from MRSSIM"));
-    q.open();
-    for (; !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("DATANAME"));
-    FreeDBConnection(db);
-}
+void TMRsSimData::MakeList(QStringList &TS) { TS = table().names(); }
 
-void TMRsSimData::DelData()
-{
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from MRSSIM where DATANAME=:A"));
-    db->Query.setString(QStringLiteral("A"), MrsSim.ISimName2.str());
-    db->Query.execSql();
-    FreeDBConnection(db);
-}
+void TMRsSimData::DelData() { table().remove(MrsSim.ISimName2.str()); }
 
 void TMRsSimData::CopyData(const QString &oldName, const QString &newName)
 {
-    if (oldName.isEmpty() || newName.isEmpty() || !CheckData(oldName))
+    if (oldName.isEmpty() || newName.isEmpty())
         return;
-    // The instance's own settings stay as the window left them.
-    const TISimData kept = MrsSim;
-    GetData(oldName);
-    MrsSim.ISimName2 = newName;
-    try {
-        PutData(newName);
-    } catch (...) {
-        MrsSim = kept;
-        throw;
-    }
-    MrsSim = kept;
+    TISimData row{};
+    if (!table().read(oldName, row))
+        return;
+    row.ISimName2 = newName;
+    table().write(newName, row);
 }
 
 // ---- .MSm1 files -----------------------------------------------------------------------------------------------

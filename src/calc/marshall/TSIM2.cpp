@@ -3,12 +3,10 @@
 #include <QFileInfo>
 
 #include "calc/marshall/MrsSimStore.h"
-#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
-#include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
@@ -22,7 +20,11 @@ const QString kTable = QStringLiteral("MRSSIMZUHYO");
 const QString kRoot = QStringLiteral("マーシャル図表法SIM");
 const QString kExt = QStringLiteral(".MSm2");
 
-void checkTable() { dekiDm().CheckTablesHaigou({kTable}); }
+const mrssim::SimRowTable<TISimData2> &table()
+{
+    static const mrssim::SimRowTable<TISimData2> rows(kTable);
+    return rows;
+}
 
 struct TextList {
     const char *name;
@@ -48,7 +50,7 @@ QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("
 
 } // namespace
 
-TSIM2::TSIM2() { checkTable(); }
+TSIM2::TSIM2() { table().check(); }
 
 void TSIM2::SetDefaults(const TIPData &d)
 {
@@ -85,19 +87,15 @@ void TSIM2::GetData(const QString &S, const TIPData &d)
 {
     if (S.isEmpty())
         return;
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from MRSSIMZUHYO where DATANAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof()) {
+    // The row's name first, then the stored record over the whole of it (its own name wins).
+    TISimData2 row = MrsSim2;
+    QString stored;
+    if (!table().read(S, row, &stored)) {
         SetDefaults(d);
-    } else {
-        MrsSim2.ISimName2 = q.fieldString(QStringLiteral("DATANAME"));
-        q.fieldRecord(QStringLiteral("DATA"), MrsSim2);
+        return;
     }
-    FreeDBConnection(db);
+    MrsSim2.ISimName2 = stored;
+    table().read(S, MrsSim2);
 }
 
 bool TSIM2::PutData(const QString &S)
@@ -106,44 +104,13 @@ bool TSIM2::PutData(const QString &S)
         platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return false;
     }
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from MRSSIMZUHYO where DATANAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    const bool exists = !q.eof();
-    q.setSql(exists ? QStringLiteral("update MRSSIMZUHYO set DATANAME=:A,DATA=:B where DATANAME=:A")
-                    : QStringLiteral("insert into MRSSIMZUHYO (DATANAME,DATA) values (:A,:B)"));
-    q.setString(QStringLiteral("A"), S);
-    q.setRecord(QStringLiteral("B"), MrsSim2);
-    q.execSql();
-    FreeDBConnection(db);
+    table().write(S, MrsSim2);
     return true;
 }
 
-void TSIM2::MakeList(QStringList &TS)
-{
-    TS.clear();
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct DATANAME from MRSSIMZUHYO"));
-    q.open();
-    for (; !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("DATANAME"));
-    FreeDBConnection(db);
-}
+void TSIM2::MakeList(QStringList &TS) { TS = table().names(); }
 
-void TSIM2::DelData()
-{
-    checkTable();
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from MRSSIMZUHYO where DATANAME=:A"));
-    db->Query.setString(QStringLiteral("A"), MrsSim2.ISimName2.str());
-    db->Query.execSql();
-    FreeDBConnection(db);
-}
+void TSIM2::DelData() { table().remove(MrsSim2.ISimName2.str()); }
 
 QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name + kExt; }
 
