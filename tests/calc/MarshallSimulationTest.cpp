@@ -709,3 +709,62 @@ TEST_F(MrsSimStore, SimulatedCurvesShareTheCommonRangeRule)
 }
 
 } // namespace
+
+// ---- the reverse calculation's dialog ----------------------------------------------------------------------------
+
+#include <QCheckBox>
+
+#include "calc/marshall/TFormMrsZuhyoSim.h"
+
+namespace {
+
+TEST_F(Sim2Generation, ReverseCalculationDialogKeepsTheScatterAndRecalculatesTheTickedBlocks)
+{
+    auto &row = d().IMrsZuhyo.IMrsZuhyoData[0];
+    const std::pair<int, const char *> cells[] = {{0, "4.5"}, {9, "2.410"}, {10, "2.512"}, {11, "4.1"},
+                                                  {13, "72.0"}, {14, "9.80"}, {15, "31"}};
+    for (auto [c, v] : cells)
+        row[c] = QString::fromLatin1(v);
+    d().Plant.Rikikei = QStringLiteral("0.0246");
+    TFormMrs mrs;
+    mrs.CopyToForm();
+    mrs.Siken(); // stabilities from the dial readings
+    TFormMrsZuhyoSim dlg;
+    dlg.FormMrs = &mrs;
+    auto *edit = dlg.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+
+    WriteSettingString(QStringLiteral("Mrs_Jitumitubaratuki"), QStringLiteral("-0.005_0.005"));
+    dlg.FormActivate();
+    EXPECT_EQ(edit->text(), QStringLiteral("0.005"));
+
+    const QString block2 = d().IMrs.IMrsData[2].IKyoSitaiData[0][1].str();
+    dlg.findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();
+    dlg.findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+    edit->setText(QStringLiteral("0"));
+    dlg.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+    EXPECT_EQ(ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki")), QStringLiteral("-0.01_0.01"));
+    const TIMrsData &b = d().IMrs.IMrsData[0];
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(N(b.IKyoSitaiData[j][6]), RoundKeta(0, N(b.IKyoSitaiData[j][7]) / 0.0246)) << j;
+    EXPECT_EQ(d().IMrs.IMrsData[2].IKyoSitaiData[0][1].str(), block2); // not ticked
+    // The grid shows what the record holds.
+    EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), b.IKyoSitaiData[0][1].str());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Sim2Generation, ReverseCalculationDialogScrollsTheMarshallGrid)
+{
+    TFormMrs mrs;
+    mrs.CopyToForm();
+    TFormMrsZuhyoSim dlg;
+    dlg.FormMrs = &mrs;
+    dlg.UpDown1Click(3);
+    EXPECT_EQ(mrs.Ad2->topRow(), 10);
+    dlg.UpDown1Click(0);
+    EXPECT_EQ(mrs.Ad2->topRow(), mrs.Ad2->fixedRows()); // back at the top, below the title rows
+}
+
+} // namespace
