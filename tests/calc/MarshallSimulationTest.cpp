@@ -726,6 +726,13 @@ TEST_F(Sim2Generation, ReverseCalculationDialogKeepsTheScatterAndRecalculatesThe
     for (auto [c, v] : cells)
         row[c] = QString::fromLatin1(v);
     d().Plant.Rikikei = QStringLiteral("0.0246");
+    // The numeric settings the mix names give the scatter of flows and stabilities.
+    d().IMrs.ISimName = QStringLiteral("範囲");
+    TMRsSimData ranges;
+    ranges.MrsSim.IFllow_R[0] = QStringLiteral("28_34");
+    ranges.MrsSim.IAntei_R[0] = QStringLiteral("9_11");
+    ranges.MrsSim.IKuchu_R[0] = QStringLiteral("1180_1200");
+    ranges.PutData(QStringLiteral("範囲"));
     TFormMrs mrs;
     mrs.CopyToForm();
     mrs.Siken(); // stabilities from the dial readings
@@ -744,8 +751,11 @@ TEST_F(Sim2Generation, ReverseCalculationDialogKeepsTheScatterAndRecalculatesThe
     dlg.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
     EXPECT_EQ(ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki")), QStringLiteral("-0.01_0.01"));
     const TIMrsData &b = d().IMrs.IMrsData[0];
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j < 3; ++j) {
         EXPECT_EQ(N(b.IKyoSitaiData[j][6]), RoundKeta(0, N(b.IKyoSitaiData[j][7]) / 0.0246)) << j;
+        EXPECT_GE(N(b.IKyoSitaiData[j][1]), 1180);
+        EXPECT_LE(N(b.IKyoSitaiData[j][1]), 1200);
+    }
     EXPECT_EQ(d().IMrs.IMrsData[2].IKyoSitaiData[0][1].str(), block2); // not ticked
     // The grid shows what the record holds.
     EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), b.IKyoSitaiData[0][1].str());
@@ -765,6 +775,26 @@ TEST_F(Sim2Generation, ReverseCalculationDialogScrollsTheMarshallGrid)
     EXPECT_EQ(mrs.Ad2->topRow(), 10);
     dlg.UpDown1Click(0);
     EXPECT_EQ(mrs.Ad2->topRow(), mrs.Ad2->fixedRows()); // back at the top, below the title rows
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Sim2Generation, ReverseCalculationWithEmptyRangesKeepsTheChartMeans)
+{
+    auto &row = d().IMrsZuhyo.IMrsZuhyoData[0];
+    row[0] = QStringLiteral("4.5");
+    row[14] = QStringLiteral("9.80");
+    row[15] = QStringLiteral("31");
+    MrsSiken(d(), adopted);
+    const bool check[9] = {true};
+    platform::SetRandSeed(1);
+    MrsSimZuhyo(d(), check, TISimData{}, QString());
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[j][8].str(), QStringLiteral("31"));
+        EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[j][7].str(), QStringLiteral("9.80"));
+    }
 }
 
 } // namespace

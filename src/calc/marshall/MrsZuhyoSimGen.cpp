@@ -276,7 +276,11 @@ void MrsSimZuhyo(TIPData &d, const bool check[9], const TISimData &ranges, const
     }
     const QString scatter = densityScatter.isEmpty() ? QStringLiteral("-0.010_0.010") : densityScatter;
     const double ring = N(d.Plant.Rikikei);
-    const auto width = [](const QString &range) { return GetRangeMax(range) - GetRangeMin(range); };
+    // An empty or one-sided range scatters nothing (its width would be the sentinels' 2e12).
+    const auto width = [](const QString &range) {
+        const double lo = GetRangeMin(range), hi = GetRangeMax(range);
+        return lo <= kRangeNoLower || hi >= kRangeNoUpper ? 0.0 : hi - lo;
+    };
     // Values around the mean of the rows that have one, the last of them correcting the unrounded mean.
     const auto scatterMean = [](auto &rows, int index, double mean, double w, const char *fmt) {
         double sum = 0;
