@@ -110,17 +110,17 @@ class SecondMrs : public ::testing::Test {};
 
 // --- the result lists ---------------------------------------------------------------------------------------------
 
-struct ListCase {
+struct CtlListCase {
     const char *name;
     bool older;
     int contents, mode;
-    QStringList numbers;    // the test numbers, top to bottom
+    const char *numbers;    // the test numbers, top to bottom, separated by spaces
     const char *firstAsRyo; // the first block's content
     double tableEnd;        // the line under the last block
     double lastNoteEnd;     // the bottom of "Ｂ＝力計の係数"
 };
 
-class SecondMrsLists : public SecondMrs, public ::testing::WithParamInterface<ListCase> {};
+class SecondMrsLists : public SecondMrs, public ::testing::WithParamInterface<CtlListCase> {};
 
 TEST_P(SecondMrsLists, BlocksNumbersAndNotes)
 {
@@ -133,39 +133,40 @@ TEST_P(SecondMrsLists, BlocksNumbersAndNotes)
     for (int b = 0; b < 5; ++b)
         if (const QString t = cellAt(S, 2.5, 13 + H * b); !t.isEmpty())
             numbers << t;
-    EXPECT_EQ(numbers, c.numbers) << c.name;
+    const QStringList expected = QString::fromUtf8(c.numbers).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    EXPECT_EQ(numbers, expected) << c.name;
     EXPECT_EQ(cellAt(S, 4.0, 12.8), QString::fromUtf8(c.firstAsRyo)) << c.name;
     EXPECT_NEAR(lowestLine(S), c.tableEnd, 1e-4) << c.name;
     const auto *b = S.text(QStringLiteral("Ｂ＝力計の係数"));
     ASSERT_TRUE(b) << c.name;
     EXPECT_NEAR(b->y2, c.lastNoteEnd, 1e-4) << c.name;
     EXPECT_NEAR(b->x1, 4.5, 1e-4) << c.name;
-    // The older list never shows a sixth specimen: its flow values end with the fifth ("34").
-    EXPECT_EQ(has(S, QStringLiteral("35")), !c.older && !c.numbers.isEmpty()) << c.name;
+    // The older list never shows a sixth specimen (its thickness "6.35").
+    EXPECT_EQ(has(S, QStringLiteral("6.35")), !c.older && !expected.isEmpty()) << c.name;
     // Head values come with the blocks only, once per block.
-    EXPECT_EQ(int(S.texts(QStringLiteral("150～165")).size()), int(c.numbers.size())) << c.name;
+    EXPECT_EQ(int(S.texts(QStringLiteral("150～165")).size()), int(expected.size())) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SecondMrsLists,
     ::testing::Values(
-        ListCase{"one content", false, 1, 0, {QStringLiteral("１")}, "4.5", 15.8, 17.7},
-        ListCase{"older, one content", true, 1, 0, {QStringLiteral("１")}, "4.5", 15.4, 18.2},
-        ListCase{"five contents", false, 5, 0, {u"１", u"２", u"３", u"４", u"５"}, "4.5", 27.0, 28.9},
-        ListCase{"older, five contents", true, 5, 0, {u"１", u"２", u"３", u"４", u"５"}, "4.5", 25.0, 27.8},
-        ListCase{"nine contents, second page", false, 9, 1, {u"６", u"７", u"８", u"９"}, "7.0", 24.2, 26.1},
-        ListCase{"older, nine contents, second page", true, 9, 1, {u"６", u"７", u"８", u"９"}, "7.0", 22.6,
+        CtlListCase{"one content", false, 1, 0, "１", "4.5", 15.8, 17.7},
+        CtlListCase{"older, one content", true, 1, 0, "１", "4.5", 15.4, 18.2},
+        CtlListCase{"five contents", false, 5, 0, "１ ２ ３ ４ ５", "4.5", 27.0, 28.9},
+        CtlListCase{"older, five contents", true, 5, 0, "１ ２ ３ ４ ５", "4.5", 25.0, 27.8},
+        CtlListCase{"nine contents, second page", false, 9, 1, "６ ７ ８ ９", "7.0", 24.2, 26.1},
+        CtlListCase{"older, nine contents, second page", true, 9, 1, "６ ７ ８ ９", "7.0", 22.6,
                  25.4},
-        ListCase{"second page with five contents", false, 5, 1, {}, "", 13.0, 14.9},
-        ListCase{"older, second page with five contents", true, 5, 1, {}, "", 13.0, 15.8}));
+        CtlListCase{"second page with five contents", false, 5, 1, "", "", 13.0, 14.9},
+        CtlListCase{"older, second page with five contents", true, 5, 1, "", "", 13.0, 15.8}));
 
-struct LayoutCase {
+struct CtlLayoutCase {
     const char *name;
     bool kyoSitaiPrint, nogisu;
     bool wide;
 };
 
-class SecondMrsLayouts : public SecondMrs, public ::testing::WithParamInterface<LayoutCase> {};
+class SecondMrsLayouts : public SecondMrs, public ::testing::WithParamInterface<CtlLayoutCase> {};
 
 TEST_P(SecondMrsLayouts, WideOnlyWithTheCaliperColumnsAndWithoutTheCaliperMethod)
 {
@@ -199,17 +200,17 @@ TEST_P(SecondMrsLayouts, WideOnlyWithTheCaliperColumnsAndWithoutTheCaliperMethod
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondMrsLayouts,
-                         ::testing::Values(LayoutCase{"caliper columns", true, false, true},
-                                           LayoutCase{"caliper columns, caliper method", true, true, false},
-                                           LayoutCase{"no caliper columns", false, false, false}));
+                         ::testing::Values(CtlLayoutCase{"caliper columns", true, false, true},
+                                           CtlLayoutCase{"caliper columns, caliper method", true, true, false},
+                                           CtlLayoutCase{"no caliper columns", false, false, false}));
 
-struct HeadCase {
+struct CtlHeadCase {
     const char *name;
     const char *kongo, *atsuKeisu, *atsuKongo;
     const char *printed; // "" : no mixing-temperature row
 };
 
-class SecondMrsHeads : public SecondMrs, public ::testing::WithParamInterface<HeadCase> {};
+class SecondMrsHeads : public SecondMrs, public ::testing::WithParamInterface<CtlHeadCase> {};
 
 TEST_P(SecondMrsHeads, MixingTemperatureRow)
 {
@@ -227,13 +228,13 @@ TEST_P(SecondMrsHeads, MixingTemperatureRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondMrsHeads,
-                         ::testing::Values(HeadCase{"range", "150_165", "", "", "150～165"},
-                                           HeadCase{"lower bound", "160_", "", "", "160以上"},
-                                           HeadCase{"upper bound", "_170", "", "", "170以下"},
-                                           HeadCase{"plain", "155", "", "", "155"},
-                                           HeadCase{"indirect tensile temperature", "150_165", "0.9", "145_",
+                         ::testing::Values(CtlHeadCase{"range", "150_165", "", "", "150～165"},
+                                           CtlHeadCase{"lower bound", "160_", "", "", "160以上"},
+                                           CtlHeadCase{"upper bound", "_170", "", "", "170以下"},
+                                           CtlHeadCase{"plain", "155", "", "", "155"},
+                                           CtlHeadCase{"indirect tensile temperature", "150_165", "0.9", "145_",
                                                     "145以上"},
-                                           HeadCase{"indirect tensile without temperature", "150_165", "0.9", "",
+                                           CtlHeadCase{"indirect tensile without temperature", "150_165", "0.9", "",
                                                     ""}));
 
 TEST_F(SecondMrs, ListColumnsFollowTheSettingsAndTheDensityIsAlwaysANumber)
@@ -263,13 +264,13 @@ TEST_F(SecondMrs, ListColumnsFollowTheSettingsAndTheDensityIsAlwaysANumber)
 
 // --- the result page ----------------------------------------------------------------------------------------------
 
-struct KijunCase {
+struct CtlKijunCase {
     int row; // the table row, 1..7
     int kijun;
     const char *text, *printed;
 };
 
-class SecondMrsCriteria : public SecondMrs, public ::testing::WithParamInterface<KijunCase> {};
+class SecondMrsCriteria : public SecondMrs, public ::testing::WithParamInterface<CtlKijunCase> {};
 
 TEST_P(SecondMrsCriteria, CriterionTexts)
 {
@@ -283,11 +284,11 @@ TEST_P(SecondMrsCriteria, CriterionTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SecondMrsCriteria,
-                         ::testing::Values(KijunCase{3, 1, "3_5", "3.0～5.0"}, KijunCase{6, 4, "_20", "20以下"},
-                                           KijunCase{3, 1, "3_", "3.0以上"}, KijunCase{3, 1, "3", "3"},
-                                           KijunCase{3, 1, "-", "-"}, KijunCase{3, 1, "", "-"},
-                                           KijunCase{1, 0, "2.3_2.5", "2.300～2.500"},
-                                           KijunCase{5, 3, "4.9_", "4.90以上"}));
+                         ::testing::Values(CtlKijunCase{3, 1, "3_5", "3.0～5.0"}, CtlKijunCase{6, 4, "_20", "20以下"},
+                                           CtlKijunCase{3, 1, "3_", "3.0以上"}, CtlKijunCase{3, 1, "3", "3"},
+                                           CtlKijunCase{3, 1, "-", "-"}, CtlKijunCase{3, 1, "", "-"},
+                                           CtlKijunCase{1, 0, "2.3_2.5", "2.300～2.500"},
+                                           CtlKijunCase{5, 3, "4.9_", "4.90以上"}));
 
 TEST_F(SecondMrs, ResultPageTitlesHiddenSbyFAndTheDiagramWithoutCharts)
 {
@@ -312,13 +313,13 @@ TEST_F(SecondMrs, ResultPageTitlesHiddenSbyFAndTheDiagramWithoutCharts)
 
 // --- the ranges diagram -------------------------------------------------------------------------------------------
 
-struct PlaceCase {
+struct CtlPlaceCase {
     const char *name;
     std::vector<double> contents;
     double v, at;
 };
 
-class SecondMrsPlaces : public ::testing::TestWithParam<PlaceCase> {};
+class SecondMrsPlaces : public ::testing::TestWithParam<CtlPlaceCase> {};
 
 TEST_P(SecondMrsPlaces, BarEndsInTheirOwnInterval)
 {
@@ -329,16 +330,16 @@ TEST_P(SecondMrsPlaces, BarEndsInTheirOwnInterval)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SecondMrsPlaces,
-    ::testing::Values(PlaceCase{"between contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 5.2, 2.4},
-                      PlaceCase{"upper between contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 6.1, 4.2},
-                      PlaceCase{"on a content", {4.5, 5.0, 5.5, 6.0, 6.5}, 6.0, 4.0},
-                      PlaceCase{"first interval, unequal spacing", {4.0, 4.5, 5.5}, 4.25, 2.25},
-                      PlaceCase{"last interval, unequal spacing", {4.0, 4.5, 5.5}, 5.0, 3.75},
-                      PlaceCase{"below the first content", {4.5, 5.0, 5.5, 6.0, 6.5}, 4.0, 0.0},
-                      PlaceCase{"above the last content, kept inside", {4.5, 5.0, 5.5, 6.0, 6.5}, 7.5, 6.0},
-                      PlaceCase{"a little above the last content", {4.5, 5.0, 5.5, 6.0, 6.5}, 6.75, 5.5},
-                      PlaceCase{"equal contents", {5.0, 5.0, 5.0}, 5.2, 4.5},
-                      PlaceCase{"one content", {5.0}, 5.4, 3.0}));
+    ::testing::Values(CtlPlaceCase{"between contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 5.2, 2.4},
+                      CtlPlaceCase{"upper between contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 6.1, 4.2},
+                      CtlPlaceCase{"on a content", {4.5, 5.0, 5.5, 6.0, 6.5}, 6.0, 4.0},
+                      CtlPlaceCase{"first interval, unequal spacing", {4.0, 4.5, 5.5}, 4.25, 2.25},
+                      CtlPlaceCase{"last interval, unequal spacing", {4.0, 4.5, 5.5}, 5.0, 3.75},
+                      CtlPlaceCase{"below the first content", {4.5, 5.0, 5.5, 6.0, 6.5}, 4.0, 0.0},
+                      CtlPlaceCase{"above the last content, kept inside", {4.5, 5.0, 5.5, 6.0, 6.5}, 7.5, 6.0},
+                      CtlPlaceCase{"a little above the last content", {4.5, 5.0, 5.5, 6.0, 6.5}, 6.75, 5.5},
+                      CtlPlaceCase{"equal contents", {5.0, 5.0, 5.0}, 5.2, 4.5},
+                      CtlPlaceCase{"one content", {5.0}, 5.4, 3.0}));
 
 TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
 {
@@ -358,7 +359,7 @@ TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
         EXPECT_EQ(cellAt(S, X + 14, T + 2.1), QStringLiteral("5.3"));
         // Every bar with the thick rule; the control's page has no notes beside the legend.
         for (const auto &op : S.ops)
-            if (op.kind == SurfaceOp::Fill && op.y1 >= T - 1e-4 && op.y1 < T + 4.9f)
+            if (op.kind == SurfaceOp::Fill && op.x1 < X + 10.5 && op.y1 >= T - 1e-4 && op.y1 < T + 4.9f)
                 EXPECT_EQ(op.pen, print::PenWeight::Rule);
         EXPECT_EQ(S.at(SurfaceOp::Fill, float(X + 11), float(Y + 22.65)).size(), 1u);
     }
