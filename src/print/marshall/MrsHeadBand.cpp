@@ -169,22 +169,23 @@ void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int las
 
 void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
                         const std::function<QString(int k, int s)> &specimen,
-                        const std::function<QString(int k)> &average, bool trimmed)
+                        const std::function<QString(int k)> &average, bool trimmed, int specimens)
 {
     auto draw = [&](const QString &value, int k, double y1, double y2) {
         if (!value.trimmed().isEmpty())
             S.textCellFit(trimmed ? value.trimmed() : value, 1, float(cols.X(k - 1)), float(y1), float(cols.X(k)),
                           float(y2), 0);
     };
-    for (int s = 1; s <= 6; ++s)
+    for (int s = 1; s <= specimens; ++s)
         for (int k = 2; k <= cols.K; ++k)
             draw(specimen(k, s), k, top + 0.4 * (s - 1), top + 0.4 * s);
+    const double avg = top + 0.4 * specimens;
     for (int k = 7; k <= cols.K; ++k)
-        draw(average(k), k, top + 2.4, top + 2.8);
+        draw(average(k), k, avg, avg + 0.4);
 }
 
 void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
-                       bool theoryNeedsDensity, bool trimmed)
+                       bool theoryNeedsDensity, bool trimmed, int specimens)
 {
     auto specimenOf = [&](int k) -> int {
         switch (k) {
@@ -224,7 +225,7 @@ void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const T
             const int v = specimenOf(k);
             return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
         },
-        averageOf, trimmed);
+        averageOf, trimmed, specimens);
 }
 
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
@@ -296,7 +297,11 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
     for (int k = 1; k <= cols.K && k <= 19; ++k) {
         const double L = cols.X(k - 1), R = cols.X(k);
         text(QString::fromUtf16(kCircled[k - 1]), 1, L, 0.0, R, 0.4);
-        S.textCell(MrsColumnName(cols, k, in), 3, float(L), float(top + 1.3), float(R), float(top + 3.7), 1);
+        // Written vertically on the preview control, the flow column takes the upright bar for its long vowel.
+        const QString name = k == 15 && list && S.target() == CmSurface::Target::PreviewControl
+                                 ? QStringLiteral("フロ｜値")
+                                 : MrsColumnName(cols, k, in);
+        S.textCell(name, 3, float(L), float(top + 1.3), float(R), float(top + 3.7), 1);
         const Head h = headOf(k, cols, in, style);
         if (k == 15) {
             AtFontSize(S, 9, [&] {
