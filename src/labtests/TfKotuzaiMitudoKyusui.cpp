@@ -29,6 +29,7 @@
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
+#include "labtests/MitudoKyusuiSimulation.h"
 #include "labtests/TfMitudoKyusuiSim.h"
 #include "labtests/TfMitudokyusuiKankyouSet.h"
 #include "labtests/TfSentakuDeleteForm.h"
@@ -78,7 +79,7 @@ TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(p
     setObjectName(QStringLiteral("fKotuzaiMitudoKyusui"));
     setWindowTitle(QStringLiteral("骨材の密度及び吸水率試験"));
     mk_ = new TMitudoKyusuiShiken(this);
-    sim_ = new TfMitudoKyusuiSim;
+    sim_ = new TfMitudoKyusuiSim(this);
     buildControls();
     connectCommands();
     Clear();
@@ -95,7 +96,7 @@ TfKotuzaiMitudoKyusui::~TfKotuzaiMitudoKyusui()
 TfMitudoKyusuiSim *TfKotuzaiMitudoKyusui::SimWindow()
 {
     if (!sim_)
-        sim_ = new TfMitudoKyusuiSim;
+        sim_ = new TfMitudoKyusuiSim(this);
     return sim_;
 }
 
@@ -399,6 +400,50 @@ void TfKotuzaiMitudoKyusui::SubDataSave()
     Key2.Code = Edit2->text();
     Key2.ZairyoName = ComboBox1->currentText();
     Key2.Shikenbi = dayOf(ComboBox2->currentText());
+}
+
+void TfKotuzaiMitudoKyusui::MitudoKyusuiSimulation(const QStringList &SL)
+{
+    ToDB();
+    const bool allDates = setting("SimOneOrAll") == QStringLiteral("False");
+    if (!allDates && SL.size() > 1) {
+        platform::Dialogs::information(QStringLiteral("カレンダーで選択した日付を一つだけにしてください。"));
+        return;
+    }
+    const auto generate = [this](const QString &date) {
+        if (kind() != 0 && Edit8->text().isEmpty()) {
+            QString volume;
+            if (platform::Dialogs::inputQuery(QStringLiteral("フラスコ容積(cc)を入力してください"),
+                                              QStringLiteral("フラスコ容積"), volume))
+                Edit8->setText(volume);
+        }
+        readGrid();
+        sheet_.Furasuko = Edit8->text();
+        TMitudoKyusuiSimRanges ranges;
+        for (int m = 0; m < 2; ++m) {
+            for (int k = 0; k < 3; ++k)
+                ranges.Main[m][k] = mk_->HinKanSimData[m][k].str();
+            for (int k = 0; k < 2; ++k)
+                ranges.Extra[m][k] = mk_->HinKanSimData2[m][k].str();
+        }
+        GenerateMitudoKyusui(sheet_, ranges);
+        writeGrid();
+        ComboBox2->setEditText(date);
+        Memo1->clear(); // a generated test has no remarks
+        ToDB();
+        mk_->MKData.bikou = QString();
+    };
+    if (!allDates) {
+        if (SL.size() == 1)
+            generate(SL.first());
+        return;
+    }
+    for (const QString &date : SL) {
+        generate(date);
+        mk_->PutDataHidukeAll();
+    }
+    mk_->GetOldData(Key2);
+    ToForm();
 }
 
 void TfKotuzaiMitudoKyusui::AnyPutData() { RegisterTester(ComboBox3->currentText()); }

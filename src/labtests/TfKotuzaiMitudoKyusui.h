@@ -52,6 +52,11 @@ public:
     void Recalculate();
     // Remembers the shown test's key for the generator.
     void SubDataSave();
+    // Generates tests for the dates ("yyyy/mm/dd") from the record's generator ranges: in one-date mode (setting
+    // SimOneOrAll other than "False") the one date's test is left on screen unstored; two or more dates are
+    // refused. In all-dates mode one new test is stored per date (an existing one stays and is reported), then the
+    // remembered test is shown again.
+    void MitudoKyusuiSimulation(const QStringList &SL);
     TMitudoKyusuiKey Key2;
     // Registers the tester of ComboBox3.
     void AnyPutData();
