@@ -42,6 +42,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TSinkotuzai.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/TfSiryouitiran.h"
 #include "registers/windows/TfSiryoutouroku.h"
@@ -186,9 +188,9 @@ void TfKotuzaiMitudoKyusui::buildControls()
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
     setButtonModalResult(BitBtn5, platform::mrCancel);
     // The copies between tests and registers and the sheets are not there yet.
-    for (QPushButton *b : {Button5, Button6, Button7, BitBtn1})
+    for (QPushButton *b : {Button7, BitBtn1})
         b->setEnabled(false);
-    for (QAction *a : {H1, P1, F1})
+    for (QAction *a : {P1, F1})
         a->setEnabled(false);
 
     auto *v = new QVBoxLayout(this);
@@ -262,6 +264,9 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
     OnCommand(S1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(A1, &QAction::triggered, this, [this] { SaveAsClick(); });
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
@@ -641,14 +646,122 @@ void TfKotuzaiMitudoKyusui::ComboBox2DropDown()
         ComboBox2->setEditText(text);
 }
 
-// A date of the list: the test of the window's project, sample and that date (an entry "day:project" of the list
-// across projects is read by its day).
+// A date of the list: the test of the window's project, sample and that date. With "工事全体から試験日を検索" the
+// entries are "day:project name": that project's test is shown under the window's own project, so that "登録"
+// stores a copy of it.
 void TfKotuzaiMitudoKyusui::ComboBox2Click()
 {
     SetImeOff(this);
     ToDB();
+    TMitudoKyusui &d = mk_->MKData;
+    const QString text = ComboBox2->currentText();
+    if (!CheckBox3->isChecked() || !text.contains(QLatin1Char(':'))) {
+        mk_->GetData();
+        ToForm();
+        return;
+    }
+    const platform::TDateTime day = dayOf(text);
+    d.Koujimei = text.section(QLatin1Char(':'), 1);
+    d.fShikenbi = day;
+    d.fZairyoName = ComboBox1->currentText();
+    d.CODE = mk_->GetCodeToKouji(d.Koujimei.str());
     mk_->GetData();
+    d.Koujimei = ComboBox4->currentText();
+    d.fShikenbi = day;
+    d.fZairyoName = ComboBox1->currentText();
+    d.CODE = Edit2->text();
     ToForm();
+}
+
+bool TfKotuzaiMitudoKyusui::sampleChosen()
+{
+    if (!ComboBox1->currentText().isEmpty())
+        return true;
+    platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+    return false;
+}
+
+void TfKotuzaiMitudoKyusui::Button5Click()
+{
+    if (!sampleChosen())
+        return;
+    TMitudoKyusui &d = mk_->MKData;
+    d.fZairyoName = ComboBox1->currentText();
+    TfTakoujiSansyou window(this);
+    mk_->MakeAnyHidukeKoji(Edit2->text(), ComboBox1->currentText(), *window.ListView1);
+    const QString code = Edit2->text();
+    const QString name = ComboBox4->currentText();
+    const platform::TDateTime day = dayOf(ComboBox2->currentText());
+    if (window.showModal() != platform::mrOk)
+        return;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return;
+    d.CODE = item->text(1);
+    d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
+    d.fShikenbi = dayOf(item->text(0));
+    mk_->GetData();
+    d.CODE = code;
+    d.Koujimei = name;
+    if (!window.CheckBox1->isChecked())
+        d.fShikenbi = day;
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::Button6Click()
+{
+    if (!sampleChosen())
+        return;
+    TMitudoKyusui &d = mk_->MKData;
+    d.fZairyoName = ComboBox1->currentText();
+    const QString code = Edit2->text();
+    const QString name = ComboBox4->currentText();
+    const QString tester = ComboBox3->currentText();
+    d.fShikenbi = dayOf(ComboBox2->currentText());
+    mk_->GetDataAllData();
+    d.CODE = code;
+    d.Koujimei = name;
+    d.Sikensya = tester;
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::DataHenkan()
+{
+    const TMitudoKyusui &d = mk_->MKData;
+    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
+    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
+    kikaku.PrintName = d.PrintName.str();
+    kikaku.Santi = d.Sanchi.str();
+    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().TAll.ISinkotuData.Hiduke = d.fShikenbi;
+}
+
+void TfKotuzaiMitudoKyusui::HaigoSaveClick()
+{
+    ToDB();
+    const TMitudoKyusui &d = mk_->MKData;
+    if (d.Koujimei.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return;
+    }
+    if (!d.fZairyoName.isEmpty() && d.fShikenbi == 0) {
+        platform::Dialogs::information(QStringLiteral("試験日を選択してください。"));
+        return;
+    }
+    if (d.fZairyoName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
+        return;
+    }
+    if (!TourokuSiryou().GetData2(d.fZairyoName)) {
+        platform::Dialogs::information(
+            QStringLiteral("試料名「%1」は試料名の登録にありません。配合データへ保存できません。").arg(d.fZairyoName.str()));
+        return;
+    }
+    const int kind = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().GetData(d.fZairyoName, TestDayText(d.fShikenbi), kind);
+    DataHenkan();
+    const auto &all = Sinkotuzai().TAll;
+    Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, TestDayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
 }
 
 void TfKotuzaiMitudoKyusui::BitBtn3Click()

@@ -74,6 +74,13 @@ public:
     void Button2Click(); // 試料名
     void Button3Click(); // 工事名
     void Button4Click(); // Enter direction
+    // The copies: "他工事参照" (a test of this sample in another project) and "同日付データ取得" (the test of this
+    // sample and date in any project) show the values under this window's project; "配合データへ保存(&H)" puts the
+    // sample's names and the test date into the new-aggregate register.
+    void Button5Click();
+    void Button6Click();
+    void HaigoSaveClick();
+    void DataHenkan();
     void BitBtn4Click(); // 登録
     void SaveAsClick();  // 名前を付けて保存
     void NewClick();     // 新規作成
@@ -120,6 +127,7 @@ private:
     int kind() const;
     void store();
     void placeSimWindow();
+    bool sampleChosen();
     void FormClose();
 
     TMitudoKyusuiShiken *mk_;
