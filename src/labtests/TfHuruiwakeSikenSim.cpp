@@ -15,6 +15,7 @@
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "labtests/HuruiGrid.h"
 #include "labtests/SimCalendar.h"
 #include "labtests/THinkanSimData.h"
 #include "labtests/TfHuruiGouseiRyudoSet.h"
@@ -42,12 +43,12 @@ bool wholeNumber(const QString &text, int &n)
 
 const QStringList &TfHuruiwakeSikenSim::SieveLabels()
 {
-    static const QStringList labels{
-        QStringLiteral("106.0"), QStringLiteral("75.0"), QStringLiteral("63.0"), QStringLiteral("53.0"),
-        QStringLiteral("37.5"),  QStringLiteral("31.5"), QStringLiteral("26.5"), QStringLiteral("19.0"),
-        QStringLiteral("13.2"),  QStringLiteral("9.5"),  QStringLiteral("4.75"), QStringLiteral("2.36"),
-        QStringLiteral("1.18"),  QStringLiteral("600μ"), QStringLiteral("425μ"), QStringLiteral("300μ"),
-        QStringLiteral("150μ"),  QStringLiteral("75μ"),  QStringLiteral("受皿")};
+    static const QStringList labels = [] {
+        QStringList list;
+        for (int p = 0; p < kRows; ++p)
+            list << HuruiFuruimeLabel(p);
+        return list;
+    }();
     return labels;
 }
 

@@ -30,6 +30,7 @@
 #include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/MitudoKyusuiSimulation.h"
+#include "labtests/TfMitsudoOverRangeForm.h"
 #include "labtests/TfMitudoKyusuiSim.h"
 #include "labtests/TfMitudokyusuiKankyouSet.h"
 #include "labtests/TfSentakuDeleteForm.h"
@@ -188,8 +189,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
     setButtonModalResult(BitBtn5, platform::mrCancel);
     // The copies between tests and registers and the sheets are not there yet.
-    for (QPushButton *b : {Button7, BitBtn1})
-        b->setEnabled(false);
+    BitBtn1->setEnabled(false);
     for (QAction *a : {P1, F1})
         a->setEnabled(false);
 
@@ -266,6 +266,7 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    OnCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
     OnCommand(S1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(A1, &QAction::triggered, this, [this] { SaveAsClick(); });
@@ -723,6 +724,26 @@ void TfKotuzaiMitudoKyusui::Button6Click()
     d.Koujimei = name;
     d.Sikensya = tester;
     ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::Button7Click()
+{
+    TfMitsudoOverRangeForm form(this);
+    form.Edit1->setText(Edit2->text());
+    form.ComboBox1->setEditText(ComboBox4->currentText());
+    form.ComboBox2->setEditText(ComboBox1->currentText());
+    form.Edit8->setText(Edit6->text());
+    form.ComboBox3->setEditText(ComboBox3->currentText());
+    form.ComboBox7->setEditText(ComboBox2->currentText());
+    for (QLineEdit *e : {form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7})
+        e->clear();
+    form.Edit9->setText(Edit1->text());
+    form.ComboBox8->setEditText(QStringLiteral("1"));
+    for (TDropDownComboBox *date : {form.ComboBox4, form.ComboBox5, form.ComboBox6})
+        date->setEditText(ComboBox2->currentText());
+    for (platform::Grid *grid : {form.Ad1, form.Ad2, form.Ad3})
+        grid->clearNormalCells();
+    form.showModal();
 }
 
 void TfKotuzaiMitudoKyusui::DataHenkan()

@@ -79,6 +79,8 @@ public:
     // sample's names and the test date into the new-aggregate register.
     void Button5Click();
     void Button6Click();
+    // "合成設定": the crusher-run 30-0 combination, filled with this test's project, sample and date.
+    void Button7Click();
     void HaigoSaveClick();
     void DataHenkan();
     void BitBtn4Click(); // 登録
