@@ -200,7 +200,7 @@ void HuruiReportForm(TSheetTarget &T, const QString &FontName, const QStringList
         T.Text(label, 2, 0.4f, r.y1, 1.6f, r.y2);
         T.Text(FormatKikakuRange(Bands.value(p)), 1, 13.9f, r.y1, 15.4f, r.y2);
         const bool solid = label == QLatin1String("4.75") || label == QLatin1String("2.36") ||
-                           label == QLatin1String("75μ");
+                           label == QStringLiteral("75μ");
         T.PatternLine(solid ? 2 : 0, 0.4f, r.y2, 15.4f, r.y2);
     }
     const Row pan = rowOf(R, h);

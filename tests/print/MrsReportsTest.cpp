@@ -8,7 +8,9 @@
 #include "print/frame/ReportBlocks.h"
 #include "print/marshall/MrsHeadBand.h"
 #include "print/marshall/MrsItiranBlock.h"
+#include "print/marshall/MrsKekkaBlock.h"
 #include "print/marshall/MrsReportsRegistration.h"
+#include "print/marshall/MrsSeijoBlocks.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/marshall/PlntMrsSheet.h"
 #include "record/TPrintHaigoritu.h"
@@ -347,6 +349,390 @@ TEST(PlantSheet, CaliperLayoutInItsOwnFont)
     EXPECT_EQ(doc.S.fontName(), QStringLiteral("ＭＳ 明朝"));
 }
 
+// --- the property table and its two blocks -----------------------------------------------------------------------
+
+namespace {
+
+// The points of the first text op equal to s (nullptr when none).
+const platform::PageOp *textOp(const Doc &doc, const QString &s, int page = 0)
+{
+    for (const auto &op : doc.ops(page))
+        if ((op.kind == platform::PageOp::TextRect || op.kind == platform::PageOp::Text) && op.text == s)
+            return &op;
+    return nullptr;
+}
+
+double pointsOf(const platform::PageOp &op) { return op.fontHeight * 72.0 / 254.0; }
+
+// The right end of the horizontal rules of the table (cm).
+double rightEnd(const Doc &doc)
+{
+    double r = 0;
+    for (const auto &op : doc.ops())
+        if (op.kind == platform::PageOp::Line && std::abs(op.y(0) - op.y(1)) < 1e-6)
+            r = std::max({r, op.x(0) / 100, op.x(1) / 100});
+    return r;
+}
+
+} // namespace
+
+struct SeijoLayoutCase {
+    const char *name;
+    bool caliper, sByF, nogisu;
+    const char *saiyoMitudo;
+    int columns;         // circled numbers drawn
+    double right;        // end of the horizontal rules
+    const char *col5;    // name of ⑤
+    const char *col16;   // name of ⑯ ("" none)
+    QStringList present; // formulas and units that must be drawn
+};
+
+class SeijoLayouts : public ::testing::TestWithParam<SeijoLayoutCase> {};
+
+TEST_P(SeijoLayouts, ColumnsHeadsAndRules)
+{
+    const auto &c = GetParam();
+    WriteSettingString(QStringLiteral("PMA_SaiyoMitudo"), QString::fromLatin1(c.saiyoMitudo));
+    auto d = marshallMix(3);
+    d->IMrs.IKyoSitaiPrint = c.caliper;
+    d->ISByFPrev = c.sByF;
+    d->IMrs.INogisu = c.nogisu;
+    Doc doc;
+    print::DrawMrsSeijoHyo(doc.S, *d, 0, 3.0, 3.0);
+    const QStringList circled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
+                                 "⑪", "⑫", "⑬", "⑭", "⑮", "⑯", "⑰", "⑱", "⑲"};
+    int shown = 0;
+    for (const QString &n : circled)
+        shown += doc.has(n) ? 1 : 0;
+    EXPECT_EQ(shown, c.columns) << c.name;
+    EXPECT_NEAR(rightEnd(doc), c.right, 1e-3) << c.name;
+    const QStringList names = verticalTexts(doc);
+    ASSERT_EQ(names.size(), c.columns) << c.name;
+    EXPECT_EQ(names[4], QString::fromUtf8(c.col5)) << c.name;
+    EXPECT_EQ(c.columns >= 16 ? names[15] : QString(), QString::fromUtf8(c.col16)) << c.name;
+    for (const QString &t : c.present)
+        EXPECT_TRUE(doc.has(t)) << c.name << " " << t.toStdString();
+    // The head band starts 1.2 below the origin: ① in y 4.2..4.6; no rule or text lies above it.
+    EXPECT_EQ(doc.cell(0, 4.2, 21, 4.6).left(2), QStringLiteral("①②"));
+    EXPECT_GE(lowestY(doc), 4.2 - 0.02) << c.name;
+    EXPECT_NEAR(highestY(doc), 3.0 + 13.8, 0.02) << c.name; // the notes end the block
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeijoLayouts,
+    ::testing::Values(
+        SeijoLayoutCase{"caliper ignores S/F", true, true, false, "", 19, 20.5, "表乾質量", "供試体直径",
+                        {"ノギス法", "②×⑰", "⑱", "⑨", "×100"}},
+        SeijoLayoutCase{"standard", false, false, false, "true", 15, 19.5, "絶乾質量", "", {"⑤－④", "Ｂ×⑬"}},
+        SeijoLayoutCase{"standard with S/F", false, true, false, "TRUE", 16, 20.5, "表乾質量", "Ｓ／Ｆ",
+                        {"⑭／⑮", "ﾌﾛｰ値"}},
+        SeijoLayoutCase{"caliper method", false, false, true, "true", 15, 19.5, "供試体断面積", "",
+                        {"②×⑤", "xπ", "④"}}));
+
+struct SeijoBlockCase {
+    const char *name;
+    bool plant; // PrintMrsSeijo, else PrintSetteiAsMrs2
+    bool caliper;
+    bool hideZanryu;
+    const char *heading, *caption, *noteB;
+    double valuePoints;
+    double suisinTop; // top of the water-immersion label (offset from Y)
+};
+
+class SeijoBlocks : public ::testing::TestWithParam<SeijoBlockCase> {};
+
+TEST_P(SeijoBlocks, HeadingsGroupsAndResidualStability)
+{
+    const auto &c = GetParam();
+    WriteSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg"), QStringLiteral("False"));
+    auto d = marshallMix(3);
+    d->IMrs.IKyoSitaiPrint = c.caliper;
+    d->IZanryuAnteidoHide = c.hideZanryu;
+    d->IMrsseijo.Plant[10] = QStringLiteral("88.5");
+    d->IMrsseijo.Situnai[10] = QStringLiteral("91.2");
+    const double Y = 2.0;
+    Doc doc;
+    if (c.plant)
+        print::PrintMrsSeijo(doc.S, *d, kFont, 4, 5, 3.0, Y);
+    else
+        print::PrintSetteiAsMrs2(doc.S, *d, kFont, 6, 7, 3.0, Y);
+    EXPECT_TRUE(doc.has(QString::fromUtf8(c.heading))) << c.name;
+    EXPECT_TRUE(doc.has(QString::fromUtf8(c.caption))) << c.name;
+    EXPECT_TRUE(doc.has(QString::fromUtf8(c.noteB))) << c.name;
+    const QString zanryu = c.plant ? QStringLiteral("残留安定度= 88.5 ％") : QStringLiteral("残留安定度= 91.2 ％");
+    EXPECT_EQ(doc.has(zanryu), !c.hideZanryu) << c.name;
+    EXPECT_EQ(doc.has(QStringLiteral("残 留 安 定 度 ＝ (60℃､48時間水浸後の安定度(kN)／安定度(kN))×100")),
+              !c.hideZanryu);
+    // The standard group's values come from entry 11 (plant) or 9 (set content), the water-immersion group's from
+    // 12 or 10; the first specimen's mass in air stands in ③ of each group's first row.
+    const int e = c.plant ? 11 : 9;
+    const double x0 = c.caliper ? 3.4 : 4.0, w = c.caliper ? 0.9 : 1.0333;
+    EXPECT_EQ(doc.cell(x0 + 2 * w, Y + 6.7, x0 + 3 * w, Y + 7.1), QStringLiteral("12%1").arg(e) + QLatin1Char('0')) << c.name;
+    EXPECT_EQ(doc.cell(x0 + 2 * w, Y + 9.5, x0 + 3 * w, Y + 9.9), QStringLiteral("12%1").arg(e + 1) + QLatin1Char('0')) << c.name;
+    // The averages: stability in ⑭ of the seventh row.
+    EXPECT_EQ(doc.cell(x0 + 13 * w, Y + 9.1, x0 + 14 * w, Y + 9.5), QStringLiteral("9.%1").arg(e)) << c.name;
+    // ⑬ holds the load-ring readings.
+    EXPECT_EQ(doc.cell(x0 + 12 * w, Y + 6.7, x0 + 13 * w, Y + 7.1), QStringLiteral("410")) << c.name;
+    const auto *value = textOp(doc, QStringLiteral("12%1").arg(e) + QLatin1Char('0'));
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(pointsOf(*value), c.valuePoints, 0.05) << c.name;
+    const auto *suisin = textOp(doc, QStringLiteral(" 水　浸 "));
+    ASSERT_NE(suisin, nullptr);
+    EXPECT_NEAR((suisin->y(0) + suisin->y(1)) / 200, Y + (c.suisinTop + 11.9) / 2, 0.02) << c.name;
+    EXPECT_NEAR(pointsOf(*suisin), 10, 0.05);
+    // The asphalt content of the standard group in ①.
+    EXPECT_EQ(doc.cell(x0, Y + 7.5, x0 + w, Y + 8.3), d->IMrs.IMrsData[e].IAsRyo.str()) << c.name;
+    EXPECT_EQ(doc.S.fontSize(), 10);
+    EXPECT_NEAR(highestY(doc), Y + (c.hideZanryu ? 13.8 : 14.2), 0.02) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeijoBlocks,
+    ::testing::Values(
+        SeijoBlockCase{"plant standard", true, false, false, "4）試験練り混合物のマーシャル性状値",
+                       "表－5　マーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２５０", 10, 9.7},
+        SeijoBlockCase{"plant caliper", true, true, true, "4）試験練り混合物のマーシャル性状値",
+                       "表－5　マーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２５０", 9, 9.7},
+        SeijoBlockCase{"set content standard", false, false, false, "6）設定アスファルト量におけるマーシャル性状値",
+                       "表－7　設定アスファルト量におけるマーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２４５", 9,
+                       9.5},
+        SeijoBlockCase{"set content caliper", false, true, true, "6）設定アスファルト量におけるマーシャル性状値",
+                       "表－7　設定アスファルト量におけるマーシャル性状値", "力　計　の　係　数（Ｂ）＝０．０２４５", 8,
+                       9.7}));
+
+TEST(SeijoBlocks, MissingAverageDensityAndHiddenReadings)
+{
+    WriteSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg"), QStringLiteral("True"));
+    auto d = marshallMix(3);
+    d->IMrs.IMrsData[10].IJituMituHeikin = QString();
+    d->IMrs.IRikikei[0] = QString();
+    d->IMrsseijo.Situnai[10] = QString();
+    Doc doc;
+    print::PrintSetteiAsMrs2(doc.S, *d, kFont, 1, 1, 3.0, 3.0);
+    const double x0 = 4.0, w = 1.0333, top = 3.0 + 9.5;
+    EXPECT_EQ(doc.cell(x0, top, x0 + w, top + 2.8), QString());                       // no asphalt content
+    EXPECT_EQ(doc.cell(x0 + 7 * w, top + 2.4, x0 + 8 * w, top + 2.8), QString());     // no theoretical density
+    EXPECT_EQ(doc.cell(x0 + 8 * w, top + 2.4, x0 + 9 * w, top + 2.8), QString());     // (not stored)
+    EXPECT_EQ(doc.cell(x0 + 9 * w, top + 2.4, x0 + 10 * w, top + 2.8), QStringLiteral("4.10")); // voids still print
+    EXPECT_EQ(doc.cell(x0 + 2 * w, top, x0 + 3 * w, top + 0.4), QStringLiteral("12100")); // specimens still print
+    EXPECT_EQ(doc.cell(x0 + 12 * w, 3.0 + 6.7, x0 + 13 * w, 3.0 + 7.1), QString());     // readings hidden
+    EXPECT_TRUE(doc.has(QStringLiteral("力　計　の　係　数（Ｂ）＝")));
+    EXPECT_TRUE(doc.has(QStringLiteral("1）設定アスファルト量におけるマーシャル性状値")));
+    EXPECT_FALSE(doc.has(QStringLiteral("残留安定度=  ％")));
+    EXPECT_EQ(doc.S.fontSize(), 10);
+}
+
+// --- the result page: table, charts, ranges ----------------------------------------------------------------------
+
+namespace {
+
+// n contents 4.5, 5.0 … with the chart window's table and ranges: density criterion none, voids "3_5", saturation
+// "70_85", stability "4.9_", flow "20_40", S/F empty.
+std::unique_ptr<TIPData> resultMix(int n)
+{
+    auto d = marshallMix(0);
+    auto &Z = d->IMrsZuhyo;
+    for (int j = 0; j < n; ++j) {
+        const QString as = QString::number(4.5 + 0.5 * j, 'f', 1);
+        d->ISinAsRyo.ISaiAsUti[j] = as;
+        Z.IMrsZuhyoData[j][0] = as;
+        Z.IMrsZuhyoData[j][9] = QStringLiteral("2.3%1").arg(j);
+        Z.IMrsZuhyoData[j][10] = QStringLiteral("2.4%1").arg(j);
+        Z.IMrsZuhyoData[j][11] = QString::number(6.0 - j, 'f', 1);
+        Z.IMrsZuhyoData[j][13] = QString::number(65.0 + 5 * j, 'f', 1);
+        Z.IMrsZuhyoData[j][14] = QStringLiteral("8.%1").arg(j);
+        Z.IMrsZuhyoData[j][15] = QStringLiteral("2%1").arg(j);
+        Z.IMrsZuhyoData[j][16] = QStringLiteral("3.%1").arg(j);
+        for (int p = 0; p < 6; ++p)
+            Z.IMrsZuhyoData[9 + p][j] = as;
+        for (int c : {9, 11, 13, 14, 15, 16})
+            Z.IMrsZuhyoData[9 + j][c] = Z.IMrsZuhyoData[j][c];
+    }
+    Z.IKijun[0] = QString();
+    Z.IKijun[1] = QStringLiteral("3_5");
+    Z.IKijun[2] = QStringLiteral("70_85");
+    Z.IKijun[3] = QStringLiteral("4.9_");
+    Z.IKijun[4] = QStringLiteral("20_40");
+    Z.IRange[0][1] = QStringLiteral("5.50");
+    Z.IRange[1][1] = QStringLiteral("6.50");
+    Z.IRange[0][2] = QStringLiteral("5.00");
+    Z.IRange[1][2] = QStringLiteral("6.00");
+    Z.IKyotsu[0] = QStringLiteral("4.8");
+    Z.IKyotsu[1] = QStringLiteral("5.7");
+    d->ISitunai.IAsRyo = QStringLiteral("5.3");
+    d->IMokuhyoKugekiritu = QStringLiteral("4.0");
+    return d;
+}
+
+// The filled rectangles of a page, as cm (x1, x2) pairs of those whose top is y.
+std::vector<std::pair<double, double>> barsAt(const Doc &doc, double y)
+{
+    std::vector<std::pair<double, double>> out;
+    for (const auto &op : doc.ops())
+        if (op.kind == platform::PageOp::FillRect && std::abs(std::min(op.y(0), op.y(1)) / 100 - y) < 0.02)
+            out.emplace_back(std::min(op.x(0), op.x(1)) / 100, std::max(op.x(0), op.x(1)) / 100);
+    return out;
+}
+
+int countOps(const Doc &doc, platform::PageOp::Kind kind)
+{
+    int k = 0;
+    for (const auto &op : doc.ops())
+        k += op.kind == kind;
+    return k;
+}
+
+} // namespace
+
+struct KijunCase {
+    const char *kijun, *mask, *printed;
+};
+
+class KijunTexts : public ::testing::TestWithParam<KijunCase> {};
+
+TEST_P(KijunTexts, CriterionCell)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(print::MrsKijunText(QString::fromLatin1(c.kijun), QString::fromLatin1(c.mask)),
+              QString::fromUtf8(c.printed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KijunTexts,
+                         ::testing::Values(KijunCase{"_3", "0.0", "3.0以下"}, KijunCase{"3_5", "0.0", "3.0～5.0"},
+                                           KijunCase{"20_40", "0", "20～40"}, KijunCase{"4.9_", "0.00", "4.90以上"},
+                                           KijunCase{"3", "0.0", "3"}, KijunCase{"-", "0.0", "-"},
+                                           KijunCase{"", "0.000", "-"}, KijunCase{"_", "0.0", "-"}));
+
+struct OffsetCase {
+    const char *name;
+    std::vector<double> contents;
+    double lo, hi, a, b;
+};
+
+class RangeOffsets : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(RangeOffsets, BarEnds)
+{
+    const auto &c = GetParam();
+    const auto [a, b] = print::MrsRangeOffsets(c.contents, c.lo, c.hi, 6.0 / (c.contents.size() + 1));
+    EXPECT_TRUE(std::isfinite(a) && std::isfinite(b)) << c.name;
+    EXPECT_NEAR(a, c.a, 1e-9) << c.name;
+    EXPECT_NEAR(b, c.b, 1e-9) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeOffsets,
+    ::testing::Values(OffsetCase{"between contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 4.8, 5.9, 1.6, 3.8},
+                      OffsetCase{"on contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 5.0, 6.0, 2.0, 4.0},
+                      OffsetCase{"upper beyond the last", {4.5, 5.0, 5.5, 6.0, 6.5}, 5.0, 7.0, 2.0, 6.0},
+                      OffsetCase{"equal contents", {5.0, 5.0, 5.0}, 4.8, 5.2, 0.0, 0.0},
+                      OffsetCase{"blank middle slot", {4.5, 0.0, 5.5}, 5.0, 5.5, 3.0 + 5.0 * 1.5 / 5.5, 4.5}));
+
+TEST(MrsKyotsu, CentreOfTheCommonRange)
+{
+    EXPECT_EQ(print::MrsKyotsuCenterText(QStringLiteral("4.8"), QStringLiteral("5.7")), QStringLiteral("5.25"));
+    EXPECT_EQ(print::MrsKyotsuCenterText(QStringLiteral("4.85"), QStringLiteral("5.10")), QStringLiteral("4.98"));
+}
+
+struct KekkaPageCase {
+    const char *name;
+    int n;
+    bool charts;
+    double title; // y of the ranges title, offset from Y
+};
+
+class KekkaPages : public ::testing::TestWithParam<KekkaPageCase> {};
+
+TEST_P(KekkaPages, TableChartsAndRanges)
+{
+    const auto &c = GetParam();
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("false"));
+    WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
+    auto d = resultMix(c.n);
+    const double X = 3.0, Y = 2.5;
+    Doc doc;
+    print::PrintMrs(doc.S, *d, kFont, 3, 4, X, Y);
+    EXPECT_TRUE(doc.has(QStringLiteral("3） マーシャル試験結果")));
+    EXPECT_TRUE(doc.has(QStringLiteral("表－4  マーシャル試験結果一覧表")));
+    // Criteria: voids "3_5", stability "4.9_", flow "20_40", density "-".
+    EXPECT_EQ(doc.cell(X + 4, Y + 3.2, X + 6.5, Y + 3.6), QStringLiteral("3.0～5.0"));
+    EXPECT_EQ(doc.cell(X + 4, Y + 4.0, X + 6.5, Y + 4.4), QStringLiteral("4.90以上"));
+    EXPECT_EQ(doc.cell(X + 4, Y + 4.4, X + 6.5, Y + 4.8), QStringLiteral("20～40"));
+    EXPECT_EQ(doc.cell(X + 4, Y + 2.8, X + 6.5, Y + 3.2), QStringLiteral("-"));
+    const double w = 8.5 / c.n;
+    EXPECT_EQ(doc.cell(X + 6.5 + (c.n - 1) * w, Y + 2.0, X + 6.5 + c.n * w, Y + 2.4),
+              d->IMrsZuhyo.IMrsZuhyoData[c.n - 1][0].str());
+    EXPECT_EQ(doc.cell(X + 6.5, Y + 2.4, X + 6.5 + w, Y + 2.8), QStringLiteral("2.40"));
+    EXPECT_TRUE(doc.has(QStringLiteral("【アスファルト量の共通範囲及び設定アス量】")));
+    EXPECT_EQ(doc.cell(X, Y + c.title, X + 18, Y + c.title + 0.4), QStringLiteral("【アスファルト量の共通範囲及び設定アス量】"));
+    const double t = Y + c.title + 1.0; // top of the bar chart
+    EXPECT_EQ(doc.cell(X + 14, t + 1.4, X + 16, t + 2.1), QStringLiteral("5.25"));
+    EXPECT_EQ(doc.cell(X + 14, t, X + 16, t + 0.7), QStringLiteral("5.7"));
+    EXPECT_EQ(doc.cell(X + 14, t + 2.1, X + 16, t + 2.8), QStringLiteral("5.3"));
+    EXPECT_EQ(doc.cell(X + 2.5, t + 4.2, X + 4.5, t + 4.9), QStringLiteral("4.8～5.7"));
+    EXPECT_EQ(doc.cell(X + 2.5, t + 0.7, X + 4.5, t + 1.4), QStringLiteral("5.50～6.50"));
+    // Captions and the target voids line only over charts; nothing lies above the block or over its table.
+    EXPECT_EQ(doc.has(QStringLiteral("空隙率(%)")), c.charts) << c.name;
+    EXPECT_EQ(doc.has(QStringLiteral("目標空隙率＝4.0％")), c.charts) << c.name;
+    EXPECT_GE(lowestY(doc), Y - 0.02) << c.name;
+    EXPECT_EQ(doc.cell(X + 1, Y + 5.2, X + 15, Y + 5.9), QString()) << c.name; // the empty last row stays empty
+    EXPECT_EQ(countOps(doc, platform::PageOp::Polygon), 0) << c.name; // no open ends without the setting
+    // The common range bar: 4.8..5.7 on the contents' line.
+    const auto bars = barsAt(doc, t + 4.2);
+    ASSERT_EQ(bars.size(), 1u) << c.name;
+    const double s = 6.0 / (c.n + 1);
+    std::vector<double> A;
+    for (int j = 0; j < c.n; ++j)
+        A.push_back(4.5 + 0.5 * j);
+    const auto [a, b] = print::MrsRangeOffsets(A, 4.8, 5.7, s);
+    EXPECT_NEAR(bars[0].first, X + 4.5 + std::clamp(a, 0.0, 6.0), 0.02) << c.name;
+    EXPECT_NEAR(bars[0].second, X + 4.5 + std::clamp(b, 0.0, 6.0), 0.02) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KekkaPages,
+                         ::testing::Values(KekkaPageCase{"two contents", 2, false, 11.9},
+                                           KekkaPageCase{"five contents", 5, true, 18.5}));
+
+TEST(KekkaRanges, OpenEndsAndTheHiddenSbyF)
+{
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("true"));
+    WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("true"));
+    auto d = resultMix(5);
+    auto &Z = d->IMrsZuhyo;
+    // Every criterion met at the first content (voids 6.0 → allow to 7, saturation 65 → from 60), not all at the
+    // last (flow 24 beyond "20_23").
+    Z.IKijun[1] = QStringLiteral("2_7");
+    Z.IKijun[2] = QStringLiteral("60_90");
+    Z.IKijun[4] = QStringLiteral("20_23");
+    Z.IKijun[5] = QStringLiteral("0_1"); // S/F hidden: counts as 0, met at both ends
+    Z.IRange[0][5] = QStringLiteral("4.6");
+    Z.IRange[1][5] = QStringLiteral("6.2");
+    Z.IRange[0][0] = QStringLiteral("5.1"); // only a lower limit: no bar, "5.1～　　"
+    Z.IOACKiji = QStringLiteral("一行目\r\n二行目\r\n残り");
+    const double X = 3.0, Y = 2.5;
+    Doc doc;
+    print::DrawMrsRanges(doc.S, *d, X, Y);
+    const double t = Y + 19.5;
+    EXPECT_EQ(doc.cell(X + 2.5, t + 4.2, X + 4.5, t + 4.9), QStringLiteral("　　～5.7"));
+    EXPECT_EQ(doc.cell(X + 14, t, X + 16, t + 0.7), QStringLiteral("5.7"));        // upper limit
+    EXPECT_EQ(doc.cell(X + 14, t + 0.7, X + 16, t + 1.4), QString());              // lower limit open
+    EXPECT_EQ(doc.cell(X + 14, t + 1.4, X + 16, t + 2.1), QString());              // no centre
+    EXPECT_EQ(doc.cell(X + 2.5, t, X + 4.5, t + 0.7), QStringLiteral("5.1～　　"));
+    EXPECT_TRUE(barsAt(doc, t).empty());
+    EXPECT_TRUE(barsAt(doc, t + 3.5).empty());                                    // S/F row hidden
+    EXPECT_EQ(doc.cell(X + 1, t + 3.5, X + 2.5, t + 4.2), QString());
+    EXPECT_EQ(doc.cell(X + 1, t + 2.8, X + 2.5, t + 3.5), QStringLiteral("フロー値"));
+    EXPECT_FALSE(doc.has(QStringLiteral("Ｓ／Ｆ")));
+    EXPECT_GE(countOps(doc, platform::PageOp::Polygon), 1);
+    // Notes: the legend moves up, the two finished lines print, the rest does not.
+    EXPECT_EQ(doc.cell(X + 12, Y + 18.2, X + 16.5, Y + 18.6), QStringLiteral("それぞれの基準値を満足する範囲"));
+    EXPECT_EQ(doc.cell(X + 11, Y + 22.7, X + 16.3, Y + 23.1), QStringLiteral("一行目"));
+    EXPECT_EQ(doc.cell(X + 11, Y + 23.1, X + 16.3, Y + 23.5), QStringLiteral("二行目"));
+    EXPECT_FALSE(doc.has(QStringLiteral("残り")));
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("false"));
+    WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
+}
+
 // --- registration and the whole pages ----------------------------------------------------------------------------
 
 class MrsReportsPages : public ::testing::Test {
@@ -380,12 +766,53 @@ TEST_F(MrsReportsPages, RegisteredBlocksDrawTheFixturePagesAndWritePdf)
     PL.NewPage();
     PL.SetFontName(kFont);
     print::MrsReportBlocks().PrintPlntMrs2(PL, 1, 1, 3.0, 3.0, kFont);
+    // The report's two property blocks on one page, as the document places them.
+    PL.NewPage();
+    d->IMrsseijo.Situnai[10] = QStringLiteral("91.2");
+    d->IMrsseijo.Plant[10] = QStringLiteral("88.5");
+    call = {};
+    call.N1 = 3;
+    call.N2 = 4;
+    call.X = 3.0;
+    call.Y = 0.5;
+    EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::SetteiAsMrs2, S, ctx, call));
+    call.Y = 14.7;
+    EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::MrsSeijo, S, ctx, call));
+    PL.NewPage();
+    EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::PlntMrs, S, ctx, call));
+    // The result page from the report and from the chart window.
+    PL.NewPage();
+    {
+        auto r = resultMix(5);
+        const print::PrintContext rc{*r, kFont, 1.0};
+        call = {};
+        call.N1 = 2;
+        call.N2 = 3;
+        call.X = 3.0;
+        call.Y = 2.5;
+        EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::Mrs, S, rc, call));
+        ASSERT_TRUE(print::MrsReportBlocks().PrintMrs);
+    }
+    // The set-content page of the Marshall window.
+    PL.NewPage();
+    PrintHaigoritu().PData.IMrs.IKyoSitaiPrint = true;
+    ASSERT_TRUE(print::MrsReportBlocks().PrintSetteiAsMrs2);
+    print::MrsReportBlocks().PrintSetteiAsMrs2(PL, 1, 1, 1, 3.0, 3.0);
     PL.EndDoc();
-    ASSERT_EQ(PL.PageCount(), 3);
-    QStringList texts;
-    for (const auto &op : PL.Document().pages[2].ops)
-        texts << op.text;
-    EXPECT_TRUE(texts.contains(QStringLiteral("標準")));
+    ASSERT_EQ(PL.PageCount(), 7);
+    auto textsOf = [&](int page) {
+        QStringList texts;
+        for (const auto &op : PL.Document().pages[size_t(page)].ops)
+            texts << op.text;
+        return texts;
+    };
+    EXPECT_TRUE(textsOf(2).contains(QStringLiteral("標準")));
+    EXPECT_TRUE(textsOf(3).contains(QStringLiteral("3）設定アスファルト量におけるマーシャル性状値")));
+    EXPECT_TRUE(textsOf(3).contains(QStringLiteral("3）試験練り混合物のマーシャル性状値")));
+    EXPECT_TRUE(textsOf(4).contains(QStringLiteral("マーシャル安定度試験")));
+    EXPECT_TRUE(textsOf(5).contains(QStringLiteral("【アスファルト量の共通範囲及び設定アス量】")));
+    EXPECT_TRUE(textsOf(6).contains(QStringLiteral("ノギス法")));
+    EXPECT_TRUE(textsOf(6).contains(QStringLiteral("1）設定アスファルト量におけるマーシャル性状値")));
     QTemporaryDir tmp;
     QString dir = qEnvironmentVariable("KOBRANT_MRSREPORTS_PDF_DIR");
     if (dir.isEmpty())

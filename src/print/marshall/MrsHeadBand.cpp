@@ -90,7 +90,7 @@ Head headOf(int k, const MrsColumns &cols, const MrsHeadInputs &in, MrsHeadStyle
         break;
     case 12:
         h.unit = QStringLiteral("％");
-        h.formula = list ? Formula::Saturation : Formula::Fraction;
+        h.formula = style == MrsHeadStyle::PlantSheet ? Formula::Fraction : Formula::Saturation;
         h.a = QStringLiteral("⑨");
         h.b = QStringLiteral("⑪");
         break;
@@ -126,7 +126,10 @@ Head headOf(int k, const MrsColumns &cols, const MrsHeadInputs &in, MrsHeadStyle
         break;
     case 19:
         h.unit = QStringLiteral("g/cm");
-        list ? sup(supB, 0.1) : sup(supB, 0);
+        if (list)
+            sup(supB, 0.1);
+        else
+            sup(style == MrsHeadStyle::PropertyTable ? supA : supB, 0);
         h.formula = Formula::Fraction;
         h.a = QStringLiteral("③");
         h.b = QStringLiteral("⑱");
@@ -148,18 +151,18 @@ MrsHeadInputs MrsHeadInputs::Of(const TIPData &D)
     return in;
 }
 
-void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom)
+void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom, double top)
 {
     const double half = cols.caliper ? 0.9 : 1.0;
     for (int m = first; m <= last; ++m) {
         const float x = float(cols.X(m));
         const bool broken = m == 7 || m == 13 || (cols.caliper && m >= 16 && m <= 18);
         if (broken) {
-            S.line(x, 7.5f, x, 7.9f);
-            S.line(x, 8.3f, x, float(bottom));
-            S.line(float(x - half), 8.3f, float(x + half), 8.3f);
+            S.line(x, float(top), x, float(top + 0.4));
+            S.line(x, float(top + 0.8), x, float(bottom));
+            S.line(float(x - half), float(top + 0.8), float(x + half), float(top + 0.8));
         } else {
-            S.line(x, 7.5f, x, float(bottom));
+            S.line(x, float(top), x, float(bottom));
         }
     }
 }
@@ -178,6 +181,50 @@ void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
             draw(specimen(k, s), k, top + 0.4 * (s - 1), top + 0.4 * s);
     for (int k = 7; k <= cols.K; ++k)
         draw(average(k), k, top + 2.4, top + 2.8);
+}
+
+void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
+                       bool theoryNeedsDensity, bool trimmed)
+{
+    auto specimenOf = [&](int k) -> int {
+        switch (k) {
+        case 2: case 3: case 4: case 5: case 6: case 7:
+            return k - 2;
+        case 13:
+            return readings ? 6 : -1;
+        case 14:
+            return 7;
+        case 15:
+            return 8;
+        case 16: case 17: case 18: case 19:
+            return cols.caliper ? k - 7 : 13;
+        default:
+            return -1;
+        }
+    };
+    const bool measured = !g.IJituMituHeikin.str().isEmpty();
+    auto averageOf = [&](int k) -> QString {
+        switch (k) {
+        case 7: return g.IJituMituHeikin.str();
+        case 8: return measured || !theoryNeedsDensity ? g.IRironMitudo.str() : QString();
+        case 9: return g.IAsYosekiRitu.str();
+        case 10: return g.IKugekiritu.str();
+        case 11: return g.IKotuKangeki.str();
+        case 12: return g.IHowado.str();
+        case 14: return g.IAnteidoHeikin.str();
+        case 15: return g.IFllowHeikin.str();
+        case 16: return cols.caliper ? QString() : g.ISByF.str();
+        case 19: return g.IKyoJitumituHeikin.str();
+        default: return {};
+        }
+    };
+    DrawMrsGroupValues(
+        S, cols, top,
+        [&](int k, int s) {
+            const int v = specimenOf(k);
+            return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
+        },
+        averageOf, trimmed);
 }
 
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
@@ -236,16 +283,16 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
     auto line = [&](double x1, double y1, double x2, double y2) {
         S.line(float(x1), float(top + y1), float(x2), float(top + y2));
     };
+    const bool list = style == MrsHeadStyle::ResultList;
     // Group heads over ⑦⑧, ⑬⑭ and, in the caliper layout, ⑯ to ⑲.
     if (cols.caliper) {
         text(QStringLiteral("密度"), 3, 8.9, 0.4, 10.5, 0.8);
         text(QStringLiteral("安定度"), 3, 14.3, 0.4, 15.9, 0.8);
-        text(QStringLiteral("ノギス法"), 3, 17.0, 0.4, 20.4, 0.8);
+        text(QStringLiteral("ノギス法"), 3, style == MrsHeadStyle::PropertyTable ? 16.9 : 17.0, 0.4, 20.4, 0.8);
     } else {
         text(QStringLiteral("密度"), 3, 10.3, 0.4, 12.17, 0.8);
         text(QStringLiteral("安定度"), 3, 16.5, 0.4, 18.37, 0.8);
     }
-    const bool list = style == MrsHeadStyle::ResultList;
     for (int k = 1; k <= cols.K && k <= 19; ++k) {
         const double L = cols.X(k - 1), R = cols.X(k);
         text(QString::fromUtf16(kCircled[k - 1]), 1, L, 0.0, R, 0.4);

@@ -5,6 +5,7 @@
 #include "print/draw/CmSurface.h"
 
 struct TIPData;
+struct TIMrsData;
 
 // The numbered column heads of the Marshall tables: for each column its circled number, its name written
 // vertically, its unit and, for a computed column, its formula in column numbers ("⑤－④", "③" over "⑥" …), with
@@ -27,10 +28,11 @@ struct MrsColumns {
     static MrsColumns Standard(bool sByF) { return {false, 4.0, 1.0333, sByF ? 16 : 15}; }
 };
 
-// Where the two sheets' heads differ: the result list writes ⑫ as "⑨/⑪ ×100" and gives the area columns a
+// Where the sheets' heads differ: the result list writes ⑫ as "⑨/⑪ ×100" and gives the area columns a
 // superscript "3"; the plant trial-mix sheet writes ⑫ as a plain fraction and ⑤ under the caliper method without
-// superscript.
-enum class MrsHeadStyle { ResultList, PlantSheet };
+// superscript; the property table writes ⑫ as the result list does, the rest as the plant sheet, with the
+// superscript of ⑲ over the whole of "g/cm" and "ノギス法" from x 16.9.
+enum class MrsHeadStyle { ResultList, PlantSheet, PropertyTable };
 
 // The column names, units and formulas that depend on the mix: ① by recycled aggregate, ④ to ⑥ by the caliper
 // method, ⑤ by the oven-dry setting (PMA_SaiyoMitudo exactly "true"; not read under the caliper method).
@@ -46,9 +48,10 @@ struct MrsHeadInputs {
 // at another size restore the entry size (whole points); lines take the current pen.
 void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const MrsHeadInputs &in, MrsHeadStyle style);
 
-// The column rules X(first)..X(last) of a Marshall table from y 7.5 to bottom; a rule inside a group head (after
-// ⑦ and ⑬, and ⑯ to ⑱ in the caliper layout) leaves the group head's row 7.9..8.3 free and closes it at 8.3.
-void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom);
+// The column rules X(first)..X(last) of a Marshall table from y top (the top of the band) to bottom; a rule inside
+// a group head (after ⑦ and ⑬, and ⑯ to ⑱ in the caliper layout) leaves the group head's row top + 0.4..top + 0.8
+// free and closes it at top + 0.8.
+void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int last, double bottom, double top = 7.5);
 
 // The values of one test group with its top at y top: specimen(k, s) in row s (1..6) of column k (2..K), then
 // average(k) in the seventh row for columns 7..K. A value blank after trimming is not drawn; the others are drawn
@@ -56,6 +59,13 @@ void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int las
 void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
                         const std::function<QString(int k, int s)> &specimen,
                         const std::function<QString(int k)> &average, bool trimmed);
+
+// The values of Marshall test g as one group of a table with its top at y top: column k's specimen value (v 0..5
+// in ② to ⑦, the load-ring reading in ⑬ only when readings, stability and flow in ⑭ ⑮, the caliper values in
+// ⑯ to ⑲ or S/F in a standard ⑯) and its average (⑦ to ⑫, ⑭, ⑮, S/F or the caliper density); the theoretical
+// density only beside a measured density when theoryNeedsDensity.
+void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
+                       bool theoryNeedsDensity, bool trimmed);
 
 // Draws fn at another font size, then returns to the entry size in whole points (as every cell of these sheets
 // drawn at its own size does).

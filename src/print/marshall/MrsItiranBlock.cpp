@@ -161,45 +161,7 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
         else
             text(g.IAsRyo.str(), 1, 4.0, G(i) - 0.2, 5.0333, G(i) + 2.6);
         S.setFontSize(valueSize);
-        // The specimen value v of column k; -1 for a column without specimen values.
-        auto specimenOf = [&](int k) -> int {
-            switch (k) {
-            case 2: case 3: case 4: case 5: case 6: case 7:
-                return k - 2;
-            case 13:
-                return rikikei ? 6 : -1;
-            case 14:
-                return 7;
-            case 15:
-                return 8;
-            case 16: case 17: case 18: case 19:
-                return caliper ? k - 7 : 13;
-            default:
-                return -1;
-            }
-        };
-        auto averageOf = [&](int k) -> QString {
-            switch (k) {
-            case 7: return g.IJituMituHeikin.str();
-            case 8: return g.IRironMitudo.str();
-            case 9: return g.IAsYosekiRitu.str();
-            case 10: return g.IKugekiritu.str();
-            case 11: return g.IKotuKangeki.str();
-            case 12: return g.IHowado.str();
-            case 14: return g.IAnteidoHeikin.str();
-            case 15: return g.IFllowHeikin.str();
-            case 16: return caliper ? QString() : g.ISByF.str();
-            case 19: return g.IKyoJitumituHeikin.str();
-            default: return {};
-            }
-        };
-        DrawMrsGroupValues(
-            S, cols, G(i),
-            [&](int k, int s) {
-                const int v = specimenOf(k);
-                return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
-            },
-            averageOf, false);
+        DrawMrsTestValues(S, cols, G(i), g, rikikei, false, false);
         S.setFontSize(10);
     }
     S.setPen(PenWeight::Thin);

@@ -105,36 +105,7 @@ void PrintPlntMrs2(CmSurface &S, const TIPData &D, const QString &fontmei, const
                 text(g.IAsRyo.str(), 1, cols.X(0), yt, cols.X(1), yt + 2.8);
         });
         S.setFontSize(valueSize);
-        auto specimenOf = [&](int k) -> int {
-            if (k >= 2 && k <= 7)
-                return k - 2;
-            if (k >= 13 && k <= 15)
-                return k - 7;
-            if (k >= 16 && k <= 19)
-                return k - 7;
-            return -1;
-        };
-        auto averageOf = [&](int k) -> QString {
-            switch (k) {
-            case 7: return g.IJituMituHeikin.str();
-            case 8: return measured ? g.IRironMitudo.str() : QString();
-            case 9: return g.IAsYosekiRitu.str();
-            case 10: return g.IKugekiritu.str();
-            case 11: return g.IKotuKangeki.str();
-            case 12: return g.IHowado.str();
-            case 14: return g.IAnteidoHeikin.str();
-            case 15: return g.IFllowHeikin.str();
-            case 19: return g.IKyoJitumituHeikin.str();
-            default: return {};
-            }
-        };
-        DrawMrsGroupValues(
-            S, cols, yt,
-            [&](int k, int s) {
-                const int v = specimenOf(k);
-                return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
-            },
-            averageOf, true);
+        DrawMrsTestValues(S, cols, yt, g, true, true, true);
         S.setFontSize(10);
     }
 

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "core/Sieves.h"
+#include "graph/PageChartCanvas.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
@@ -76,6 +77,44 @@ QString SieveSizeLabel(int s)
         return GetFuruimeStr(s);
     const double v = GetFuruimeValue(s);
     return v <= 1 ? platform::FormatFloat(QStringLiteral("0"), v * 1000) : GetFuruimeStr(s);
+}
+
+bool OnChartCanvas(CmSurface &S, double X1, double Y1, double X2, double Y2,
+                   const std::function<void(graph::ChartCanvas &cv, const graph::TRect &rt)> &fn)
+{
+    QRect r;
+    platform::PageCanvas *cv = nullptr;
+    if (auto *doc = dynamic_cast<DocumentSurface *>(&S)) {
+        PlCmRect(r, float(X1), float(Y1), float(X2), float(Y2), 1);
+        cv = &doc->document().Canvas();
+    } else if (auto *ctl = dynamic_cast<PrevXSurface *>(&S)) {
+        cv = ctl->control().Canvas();
+        r.setCoords(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1));
+    }
+    if (!cv)
+        return false;
+    graph::PageChartCanvas canvas(*cv);
+    fn(canvas, graph::TRect{r.left(), r.top(), r.right(), r.bottom()});
+    return true;
+}
+
+void PolygonCm(CmSurface &S, const std::vector<QPointF> &points)
+{
+    std::vector<QPointF> device;
+    platform::PageCanvas *cv = nullptr;
+    for (const QPointF &p : points) {
+        QRect r;
+        if (auto *doc = dynamic_cast<DocumentSurface *>(&S)) {
+            PlCmRect(r, float(p.x()), float(p.y()), float(p.x()), float(p.y()), 1);
+            cv = &doc->document().Canvas();
+        } else if (auto *ctl = dynamic_cast<PrevXSurface *>(&S)) {
+            cv = ctl->control().Canvas();
+            r.setCoords(CvCmToX(p.x(), 1), CvCmToY(p.y(), 1), 0, 0);
+        }
+        device.emplace_back(r.left(), r.top());
+    }
+    if (cv)
+        cv->polygon(device);
 }
 
 void DrawGradationChart(CmSurface &S, const FDArray &data, double X1, double Y1, double X2, double Y2, int Mode)

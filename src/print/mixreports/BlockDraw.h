@@ -8,6 +8,11 @@
 #include "print/draw/RyudoCurve.h"
 
 struct TIPData;
+class QPointF;
+namespace graph {
+class ChartCanvas;
+struct TRect;
+} // namespace graph
 
 // The drawing steps every mix design and plant report block repeats, on a centimetre surface (the preview document
 // or a page of the preview control), with cells given as offsets from the block's origin.
@@ -51,6 +56,14 @@ std::vector<int> ListedSieves(const TIPData &D);
 // The label of a sieve in the tables: at most 1 mm in micrometres ("600", "75"), else the series text ("2.36");
 // the pan "受皿".
 QString SieveSizeLabel(int s);
+
+// A chart canvas on the page of either output with the page cm rectangle X1..X2 / Y1..Y2 in its units, for fn;
+// false (fn not called) when the surface has no page to draw on.
+bool OnChartCanvas(CmSurface &S, double X1, double Y1, double X2, double Y2,
+                   const std::function<void(graph::ChartCanvas &cv, const graph::TRect &rt)> &fn);
+
+// The polygon through the page cm points, outlined with the current pen and filled with the current brush.
+void PolygonCm(CmSurface &S, const std::vector<QPointF> &points);
 
 // The gradation chart in the page rectangle X1..X2 / Y1..Y2 (cm, page origin included) on either output: on the
 // document through DrawRyudoCurvePL with pen width 2, on the control through DrawRyudoCurve with PenWidth(5).

@@ -16,7 +16,7 @@ QString binName(const TIPData &D, const QString &name)
     for (const auto &cell : D.Plant.BinName[0])
         if (SameName(cell.str(), name))
             return name;
-    if (name == QLatin1String("再生骨材") && !D.SaikotuKikaku[0].SaikotuName.str().isEmpty() &&
+    if (name == QStringLiteral("再生骨材") && !D.SaikotuKikaku[0].SaikotuName.str().isEmpty() &&
         !D.SaikotuKikaku[1].SaikotuName.str().isEmpty() && D.IHotbinSaikotuTougou)
         return name;
     return GetPrintMei(D, name);
@@ -81,28 +81,41 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     b.text(QStringLiteral("合 成\\\\粒 度"), 1, 13.0, 2.0 + T, 14.5, 3.2 + T);
     b.text(QStringLiteral("目 標\\\\粒 度"), 1, 14.5, 2.0 + T, 16.0, 3.2 + T);
 
-    // Figure texts and legend.
+    // Figure texts and legend. On the preview control the chart, its axis title and the legend stand 0.5 cm lower
+    // and each legend line is one styled rule.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
     const double F = 2 * T;
+    const double L = F + (control ? 0.5 : 0.0);
     b.text(QStringLiteral("粒　度　　通過質量百分率"), 1, 0.9, 4.5 + F, 1.6, 8.5 + F, 1);
     b.text(QStringLiteral("(％)"), 1, 0.5, 8.5 + F, 2.0, 9.0 + F);
     b.text(RCheck(D) ? QStringLiteral("[注]合成粒度は、再生骨材の配合率を一定として試算により求めた。") : QString(), 1,
            1.6, 2.0 + F, 11.6, 2.4 + F);
-    b.text(QStringLiteral("ふるい目（mm）"), 1, 8.0, 10.9 + F, 10.5, 11.3 + F);
+    b.text(QStringLiteral("ふるい目（mm）"), 1, 8.0, 10.9 + L, 10.5, 11.3 + L);
     b.text(QStringLiteral("図－") + QString::number(N3) + QStringLiteral("　合成粒度曲線図"), 1, 2.0, 2.6 + F, 16.3,
            3.0 + F);
-    b.text(QStringLiteral("合成粒度"), 1, 3.0, 11.7 + F, 5.0, 12.1 + F);
-    b.text(QStringLiteral("目標粒度"), 1, 7.0, 11.7 + F, 9.0, 12.1 + F);
-    b.text(QStringLiteral("粒度規格"), 1, 11.0, 11.7 + F, 13.0, 12.1 + F);
-    const double ly = 11.9 + F;
-    b.pen(PenWeight::Frame);
-    S.setPenStyle(platform::PenStyle::Solid);
-    b.line(5.0, ly, 6.8, ly);
-    S.setPenStyle(platform::PenStyle::DashDot);
-    for (auto [x1, x2] : {std::pair{9.0, 9.5}, {9.7, 9.9}, {10.1, 10.6}})
-        b.line(x1, ly, x2, ly);
-    S.setPenStyle(platform::PenStyle::Dot);
-    for (int i = 0; i < 5; ++i)
-        b.line(13.0 + 0.4 * i, ly, 13.2 + 0.4 * i, ly);
+    b.text(QStringLiteral("合成粒度"), 1, 3.0, 11.7 + L, 5.0, 12.1 + L);
+    b.text(QStringLiteral("目標粒度"), 1, 7.0, 11.7 + L, 9.0, 12.1 + L);
+    b.text(QStringLiteral("粒度規格"), 1, 11.0, 11.7 + L, 13.0, 12.1 + L);
+    const double ly = 11.9 + L;
+    if (control) {
+        b.pen(PenWeight::Rule);
+        const std::pair<platform::PenStyle, double> legend[] = {
+            {platform::PenStyle::Solid, 5.0}, {platform::PenStyle::DashDot, 9.0}, {platform::PenStyle::Dot, 13.0}};
+        for (auto [style, x] : legend) {
+            S.setPenStyle(style);
+            b.line(x, ly, x + 1.8, ly);
+        }
+    } else {
+        b.pen(PenWeight::Frame);
+        S.setPenStyle(platform::PenStyle::Solid);
+        b.line(5.0, ly, 6.8, ly);
+        S.setPenStyle(platform::PenStyle::DashDot);
+        for (auto [x1, x2] : {std::pair{9.0, 9.5}, {9.7, 9.9}, {10.1, 10.6}})
+            b.line(x1, ly, x2, ly);
+        S.setPenStyle(platform::PenStyle::Dot);
+        for (int i = 0; i < 5; ++i)
+            b.line(13.0 + 0.4 * i, ly, 13.2 + 0.4 * i, ly);
+    }
     S.setPenStyle(platform::PenStyle::Solid);
     b.pen(PenWeight::Thin);
 
@@ -145,7 +158,7 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     std::vector<int> chartSieves;
     for (int s = 1; s <= 18; ++s)
         chartSieves.push_back(s);
-    DrawGradationSeries(S, D, chartSieves, X + 2.0, Y + 3.4 + F, X + 16.3, Y + 10.4 + F,
+    DrawGradationSeries(S, D, chartSieves, X + 2.0, Y + 3.4 + L, X + 16.3, Y + 10.4 + L,
                         [&](int kind, int r, int p) -> QString {
                             if (D.IRyudoJyogai && D.MainRyudo.kikakuti[r].str() == QLatin1String("-"))
                                 return QStringLiteral("-");

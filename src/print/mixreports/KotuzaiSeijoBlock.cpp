@@ -45,7 +45,10 @@ template <class Arr> std::vector<QString> sieveValues(const Arr &r)
 
 } // namespace
 
-int CountSeijoZairyo(const TIPData &D)
+namespace {
+
+// The material columns; the preview control's table lists every stone dust ("回収" ones included).
+int countColumns(const TIPData &D, bool control)
 {
     int k = 0;
     for (const auto &s : D.SinkotuKikaku)
@@ -53,16 +56,23 @@ int CountSeijoZairyo(const TIPData &D)
     for (const auto &s : D.SaikotuKikaku)
         k += !s.SaikotuName.str().isEmpty();
     for (const auto &s : D.IsikoKikaku)
-        k += !s.ISikoName.str().isEmpty() && !skippedIsiko(s.ISikoName.str());
+        k += !s.ISikoName.str().isEmpty() && (control || !skippedIsiko(s.ISikoName.str()));
     for (const auto &s : D.GanryoKikaku)
         k += !s.GanryoName.str().isEmpty();
     return k > 0 ? k : 1;
 }
 
+} // namespace
+
+int CountSeijoZairyo(const TIPData &D) { return countColumns(D, false); }
+
 void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, KotuzaiSeijoLayout layout, int N1,
                        int N2, double X, double Y)
 {
-    const int L = int(layout);
+    // The preview control's rendering has the first layout only, takes soundness and abrasion from the record
+    // (not from the aggregate's file), lists every stone dust and always labels the old asphalt's penetration.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const int L = control ? 1 : int(layout);
     BlockDraw b(S, X, L == 3 ? Y - 0.8 : Y);
     b.start(Fontmei);
 
@@ -70,7 +80,7 @@ void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, K
     const int n = std::max<int>(1, int(sieves.size()));
     const int p = L == 1 ? 7 : L == 2 ? 8 : 10;
     const int m = n + 3 + p + 2;
-    const int k = CountSeijoZairyo(D);
+    const int k = countColumns(D, control);
     const int nc = std::max(k, 5);
     const double w = 12.6 / nc;
     const double B = 2.4 + 0.4 * m;
@@ -122,7 +132,7 @@ void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, K
     const QString propLabels[10] = {QStringLiteral("吸水率(％)"),
                                     QStringLiteral("最大密度"),
                                     QStringLiteral("抽出アス量(％)"),
-                                    D.AtsuKeisu.str().isEmpty() ? QStringLiteral("旧アス針入度")
+                                    control || D.AtsuKeisu.str().isEmpty() ? QStringLiteral("旧アス針入度")
                                                                 : QStringLiteral("圧裂係数(MPa/mm)"),
                                     QStringLiteral("洗い損失量(％)"),
                                     QStringLiteral("安定性(％)"),
@@ -156,7 +166,7 @@ void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, K
     for (int j = 0; j < 2; ++j) {
         const auto &kk = D.IsikoKikaku[j];
         const auto &dd = D.ISikoData[j];
-        if (kk.ISikoName.str().isEmpty() || skippedIsiko(kk.ISikoName.str()))
+        if (kk.ISikoName.str().isEmpty() || (!control && skippedIsiko(kk.ISikoName.str())))
             continue;
         const QString t0 = orDash(dd.Sikenti[0].str());
         cols.push_back({kk.PrintName.str(), sieveValues(dd.Ryudo),
@@ -185,7 +195,9 @@ void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, K
         // The test values of the aggregate's own file are read only for the rows this layout prints.
         cols.push_back({kk.PrintName.str(), sieveValues(dd.Ryudo),
                         {dd.Sikenti[0].str(), dd.Sikenti[1].str(), zekkan ? dash : dd.Sikenti[2].str(),
-                         dd.Sikenti[3].str(), dash, dash, dash, dash, GetAnteido(name, h), GetLosGen(name, h),
+                         dd.Sikenti[3].str(), dash, dash, dash, dash,
+                         control ? dd.Sikenti[4].str() : GetAnteido(name, h),
+                         control ? dd.Sikenti[5].str() : GetLosGen(name, h),
                          p >= 8 ? GetHenpei(name, h) : QString(), p >= 10 ? GetNendokai(name, h) : QString(),
                          p >= 10 ? GetNanseki(name, h) : QString()},
                         kk.Santi.str(), kk.Nonyusya.str()});

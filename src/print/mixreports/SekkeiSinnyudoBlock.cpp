@@ -18,30 +18,6 @@
 
 namespace print {
 
-namespace {
-
-// The canvas and the rectangle (in its units) of the page cm rectangle X1..X2 / Y1..Y2 on either output; false when
-// the surface has no page to draw on.
-template <class Fn> bool onChartCanvas(CmSurface &S, double X1, double Y1, double X2, double Y2, Fn &&fn)
-{
-    QRect r;
-    platform::PageCanvas *cv = nullptr;
-    if (auto *doc = dynamic_cast<DocumentSurface *>(&S)) {
-        PlCmRect(r, float(X1), float(Y1), float(X2), float(Y2), 1);
-        cv = &doc->document().Canvas();
-    } else if (auto *ctl = dynamic_cast<PrevXSurface *>(&S)) {
-        cv = ctl->control().Canvas();
-        r.setCoords(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1));
-    }
-    if (!cv)
-        return false;
-    graph::PageChartCanvas canvas(*cv);
-    fn(canvas, graph::TRect{r.left(), r.top(), r.right(), r.bottom()});
-    return true;
-}
-
-} // namespace
-
 QString SaitenPointText(int method, int row, int point, const QString &stored)
 {
     QString t;
@@ -93,7 +69,7 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     if (M == 0) {
         b.pen(PenWeight::Rule);
         b.size(9);
-        onChartCanvas(S, X + 1, Y + 4.2, X + 15, Y + 11, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
+        OnChartCanvas(S, X + 1, Y + 4.2, X + 15, Y + 11, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
             try {
                 TSaitenkaryo::DrawGraph(cv, rct, 0, true, s, true);
             } catch (const std::exception &) {
@@ -103,7 +79,7 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
     } else {
         b.pen(PenWeight::Rule);
         b.size(9);
-        onChartCanvas(S, X + 1.5, Y + 4.7, X + 14.5, Y + 10, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
+        OnChartCanvas(S, X + 1.5, Y + 4.7, X + 14.5, Y + 10, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
             TMGraph g;
             TSaitenkaryo::FillCurve(g, s);
             int points = 0; // the figure shows as many points as additive amounts are given

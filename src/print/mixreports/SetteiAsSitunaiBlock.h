@@ -15,7 +15,7 @@ namespace print {
 // density. Rows always stand in the rows the frame reserves for their block.
 //
 // Recycled mix: outer and inner percentages, shading of the old asphalt, two note lines; TMD = 100 / ΣK. Ends at
-// Y + 4.7 + 0.8 T.
+// Y + 4.7 + 0.8 T; on the preview control the notes stand under the density box and it ends at Y + 5.2 + 0.8 T.
 void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei, int N1, int N2, double X, double Y);
 // New-material mix: one percentage column "配合率"; TMD = ΣU / ΣK with an additive material, else 100 / ΣK. Ends
 // at Y + 4.4 + 0.8 T.
