@@ -773,16 +773,7 @@ void TfKotuzaiMitudoKyusui::HaigoSaveClick()
         platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
         return;
     }
-    if (!TourokuSiryou().GetData2(d.fZairyoName)) {
-        platform::Dialogs::information(
-            QStringLiteral("試料名「%1」は試料名の登録にありません。配合データへ保存できません。").arg(d.fZairyoName.str()));
-        return;
-    }
-    const int kind = StrToIntOrZero(TourokuSiryou().Kubun);
-    Sinkotuzai().GetData(d.fZairyoName, TestDayText(d.fShikenbi), kind);
-    DataHenkan();
-    const auto &all = Sinkotuzai().TAll;
-    Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, TestDayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
+    SaveToNewAggregateRegister(d.fZairyoName, d.fShikenbi, [this] { DataHenkan(); });
 }
 
 void TfKotuzaiMitudoKyusui::BitBtn3Click()

@@ -47,6 +47,8 @@ void makeValueGrid(platform::Grid *grid)
         grid->setCells(0, r + 1, QString::fromUtf8(titles[r]));
     grid->setColAlignment(0, Qt::AlignCenter);
     grid->setColAlignment(1, Qt::AlignCenter);
+    grid->widenColsToTitles();
+    grid->setMinimumSize(grid->fullSize());
 }
 
 } // namespace
@@ -271,6 +273,7 @@ void TfMitsudoOverRangeForm::MakeAdFurui()
     Ad1->setCells(1, 0, QStringLiteral("通過百分率"));
     Ad1->setColAlignment(0, Qt::AlignCenter);
     Ad1->setColAlignment(1, Qt::AlignCenter);
+    Ad1->widenColsToTitles();
 }
 
 void TfMitsudoOverRangeForm::MakeAdSokotsu() { makeValueGrid(Ad2); }

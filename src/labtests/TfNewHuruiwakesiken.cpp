@@ -982,16 +982,7 @@ void TfNewHuruiwakesiken::HaigoSaveClick()
     if (!checkNames())
         return;
     const TlHuruiData &d = hurui_->HuData;
-    if (!TourokuSiryou().GetData2(d.fZairyoName)) {
-        platform::Dialogs::information(
-            QStringLiteral("試料名「%1」は試料名の登録にありません。配合データへ保存できません。").arg(d.fZairyoName.str()));
-        return;
-    }
-    const int kind = StrToIntOrZero(TourokuSiryou().Kubun);
-    Sinkotuzai().GetData(d.fZairyoName, dayText(d.fShikenbi), kind);
-    DataHenkan();
-    const auto &all = Sinkotuzai().TAll;
-    Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, dayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
+    SaveToNewAggregateRegister(d.fZairyoName, d.fShikenbi, [this] { DataHenkan(); });
 }
 
 void TfNewHuruiwakesiken::ConvertClick()
