@@ -12,6 +12,7 @@
 #include "RecordingSurface.h"
 #include "core/FullWidth.h"
 #include "core/SettingsStore.h"
+#include "print/draw/CvDraw.h"
 #include "print/frame/ReportBlocks.h"
 #include "print/frame/ReportSequencer.h"
 #include "print/frame/TFormPrint.h"
@@ -67,6 +68,9 @@ std::unique_ptr<TIPData> marshallMix(bool recycled = false)
     return d;
 }
 
+// Value v of specimen s (1..6) of test i as the fixture stores it.
+QString val(int v, int i, int s) { return QStringLiteral("%1.%2%3").arg(v).arg(i).arg(s); }
+
 enum class Block { SetteiAs, SetteiAs2, Seijo };
 
 RecordingSurface drawBlock(const TIPData &D, Block b, double Y = 3.0)
@@ -75,10 +79,10 @@ RecordingSurface drawBlock(const TIPData &D, Block b, double Y = 3.0)
     S.setFontSize(8);
     switch (b) {
     case Block::SetteiAs:
-        PrintSetteiAsMrs(S, D, kFont, 1, 2, 3, 3.0, Y);
+        PrintSetteiAsMrs(S, D, kFont, 1, 2, 3.0, Y);
         break;
     case Block::SetteiAs2:
-        PrintSetteiAsMrs2(S, D, kFont, 1, 2, 3, 3.0, Y);
+        PrintSetteiAsMrs2(S, D, kFont, 1, 2, 3.0, Y);
         break;
     case Block::Seijo:
         PrintMrsSeijo(S, D, kFont, 1, 2, 3.0, Y);
@@ -112,11 +116,6 @@ double lowestLine(const RecordingSurface &S)
         if (op.kind == SurfaceOp::Line)
             r = std::max({r, double(op.y1), double(op.y2)});
     return r;
-}
-
-const SurfaceOp *textAt(const RecordingSurface &S, const QString &t)
-{
-    return S.text(t);
 }
 
 } // namespace
@@ -252,13 +251,13 @@ TEST(SecondMrsBlocks, SpecimensFontsAsphaltContentAndResidualStability)
         const RecordingSurface S = drawBlock(*d, c.block);
         const double T = 3.0 + 6.7;
         // The thickness of specimen 5 and 6 of the standard test.
-        const SurfaceOp *fifth = S.text(QStringLiteral("0.%15").arg(first));
+        const SurfaceOp *fifth = S.text(val(0, first, 5));
         ASSERT_NE(fifth, nullptr);
         EXPECT_EQ(fifth->size, c.valueSize);
         EXPECT_NEAR(fifth->y1, T + 1.6, 0.002);
-        EXPECT_EQ(S.texts(QStringLiteral("0.%16").arg(first)).size(), c.specimens == 6 ? 1u : 0u);
+        EXPECT_EQ(S.texts(val(0, first, 6)).size(), c.specimens == 6 ? 1u : 0u);
         // The caliper columns only in the wide layout.
-        EXPECT_EQ(S.texts(QStringLiteral("9.%11").arg(first)).size(), c.caliperColumns ? 1u : 0u);
+        EXPECT_EQ(S.texts(val(9, first, 1)).size(), c.caliperColumns ? 1u : 0u);
         const SurfaceOp *asRyo = S.text(QStringLiteral("5.%1").arg(first));
         ASSERT_NE(asRyo, nullptr);
         EXPECT_NEAR(asRyo->y1, T + c.asRyoTop, 0.002);
@@ -359,14 +358,14 @@ TEST(SecondMrsSheets, BandsByTheoreticalDensity)
         EXPECT_EQ(labels, c.labels);
         // The one band holds the test that has data.
         if (c.labels.size() == 1) {
-            const SurfaceOp *v = S.text(QStringLiteral("0.%1").arg(c.valuesOfWater ? 1211 : 1111));
+            const SurfaceOp *v = S.text(val(0, c.valuesOfWater ? 12 : 11, 1));
             ASSERT_NE(v, nullptr);
             EXPECT_NEAR(v->y1, 13.0, 0.002);
         }
         EXPECT_NEAR(S.text(QStringLiteral("備考"))->y1, c.bottom + 0.4, 0.002);
         EXPECT_NE(S.text(QStringLiteral("0.000")), nullptr);
         const bool older = c.sheet == Sheet::PlntOlder;
-        EXPECT_EQ(S.texts(QStringLiteral("0.%1").arg(1116)).size(), older ? 0u : 1u);
+        EXPECT_EQ(S.texts(val(0, c.valuesOfWater ? 12 : 11, 6)).size(), older ? 0u : 1u);
         EXPECT_EQ(S.texts(QStringLiteral("xπ")).size(), 0u);
     }
 }
@@ -387,7 +386,7 @@ TEST(SecondMrsSheets, LayoutsOfTheControl)
         EXPECT_TRUE(hasLine(S, wide ? 4.3 : 2.5, 13 + H - 0.4, R, 13 + H - 0.4));
         EXPECT_TRUE(hasLine(S, wide ? 4.3 : 5.0333, 13.4, R, 13.4));
         EXPECT_EQ(S.texts(QStringLiteral("フロ｜値")).size(), 1u);
-        EXPECT_EQ(S.texts(QStringLiteral("⑯")).size(), wide ? 1u : 0u);
+        EXPECT_EQ(S.texts(QStringLiteral("⑯")).size(), wide ? 2u : 0u); // its number and ⑰'s formula
         const auto pi = S.texts(QStringLiteral("xπ"));
         ASSERT_EQ(pi.size(), wide ? 2u : 1u);
         EXPECT_EQ(pi.front()->mode, wide ? 2 : 3);
@@ -420,8 +419,8 @@ TEST(SecondMrsReadings, ShownUnlessTheBoxNamesThemHidden)
             case PlntOlder: S = drawSheet(*d, Sheet::PlntOlder); break;
             }
             const int first = t == SetteiAs || t == SetteiAs2 ? 9 : 11;
-            EXPECT_EQ(S.texts(QStringLiteral("6.%11").arg(first)).size(), c.shown ? 1u : 0u);
-            EXPECT_EQ(S.texts(QStringLiteral("7.%11").arg(first)).size(), 1u); // the stability stays
+            EXPECT_EQ(S.texts(val(6, first, 1)).size(), c.shown ? 1u : 0u);
+            EXPECT_EQ(S.texts(val(7, first, 1)).size(), 1u); // the stability stays
         }
     set("PlantMrsRikikeiNotPrintFlg", "");
 }
@@ -476,7 +475,7 @@ TEST(SecondMrsOutput, FixtureMixPreviewsOnFormPrevAndExportsToPdf)
                 all += op.text + QLatin1Char('|');
         EXPECT_TRUE(all.contains(QStringLiteral("）設定アスファルト量におけるマーシャル性状値")));
         EXPECT_TRUE(all.contains(QStringLiteral("）試験練り混合物のマーシャル性状値")));
-        EXPECT_TRUE(all.contains(QStringLiteral("ノギス法")));
+        EXPECT_TRUE(all.contains(QStringLiteral("|⑲|")));
         render(formPrev, QStringLiteral("mrs-blocks"), formPrev.PrevX1->PageCount());
     }
     {

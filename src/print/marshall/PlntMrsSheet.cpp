@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
 #include "print/marshall/MrsHeadBand.h"
 #include "print/mixreports/BlockDraw.h"
@@ -90,7 +92,10 @@ void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QStri
     text(QStringLiteral("合材種別"), 3, 3.2, 4, 5.2, 5);
     text(GetPrintMei(D, D.KongoubutuName.str()), 1, 6.5, 4, 15.5, 5);
     text(recycled ? QStringLiteral("再生アス密度(Ａ)") : QStringLiteral("アス密度(Ａ)"), 3, 3.2, 6, 6.2, 7);
-    text(MrsAsHijyuText(M.IAsHijyu.str()), 1, 6.5, 6, 8.5, 7);
+    // The control shows an empty or unreadable density as 0.000.
+    text(control ? platform::FormatFloat(QStringLiteral("0.000"), StrToFloatOrZero(M.IAsHijyu.str()))
+                 : MrsAsHijyuText(M.IAsHijyu.str()),
+         1, 6.5, 6, 8.5, 7);
     text(QStringLiteral("ｇ/cm"), 2, 8.5, 6, 9.5, 7);
     sized(8, [&] { text(QStringLiteral("3"), 0, 9.5, 6, 10, 6.5); });
     text(QStringLiteral("力計の係数(Ｂ)"), 3, 11.4, 6, 14.4, 7);
