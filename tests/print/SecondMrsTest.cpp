@@ -13,6 +13,7 @@
 #include "core/FullWidth.h"
 #include "core/SettingsStore.h"
 #include "print/draw/CvDraw.h"
+#include "print/frame/PageFrame.h"
 #include "print/frame/ReportBlocks.h"
 #include "print/frame/ReportSequencer.h"
 #include "print/frame/TFormPrint.h"
@@ -487,13 +488,15 @@ TEST(SecondMrsOutput, FixtureMixPreviewsOnFormPrevAndExportsToPdf)
         {
             PrevXSurface S(X);
             S.setFontName(form.Fontmei);
+            // The newer sheet in its wide frame on the first page, then the older one through the sequencer's
+            // page wrapper, which starts and frames a page of its own.
+            DrawPageFrame(S, 20.5);
+            PrintPlntMrs2(S, PrintHaigoritu().PData, form.Fontmei, form.Fontmei);
             const PrintContext ctx{PrintHaigoritu().PData, form.Fontmei};
             int PNum = 1;
             ReportSequencer seq(S, ctx, PNum, ReportSet::PreviewControl);
-            seq.F2 = 27.0; // a full page: the wrapper starts the sheet's own
+            seq.F1 = seq.F2 = 28.0;
             seq.PPlntMrs();
-            S.newPage();
-            PrintPlntMrs2(S, PrintHaigoritu().PData, form.Fontmei, form.Fontmei);
         }
         X.EndDoc();
         ASSERT_GE(X.PageCount(), 2);
