@@ -1,4 +1,5 @@
 #include "app/TfrmEditTallomere.h"
+#include "calc/leab/TfLEABMrsSetForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -285,6 +286,8 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(ComboBox3, 2, 3);
     g->addWidget(Button3, 2, 4);
     g->addWidget(ComboBox4, 2, 5, 1, 2);
+    Button32 = NewControl<QPushButton>(panel, "Button32", QStringLiteral("L"));
+    g->addWidget(Button32, 2, 7);
 
     platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
     platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
@@ -307,6 +310,8 @@ QWidget *TfrmEditTallomere::buildHeader()
     platform::OnCommand(dataInput, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn4Click);
     platform::OnCommand(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
+    platform::OnCommand(Button32, &QPushButton::clicked, this,
+                        [this] { TfLEABMrsSetForm::Open(this, ComboBox1->currentText()); });
     return panel;
 }
 

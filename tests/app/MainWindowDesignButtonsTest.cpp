@@ -116,3 +116,28 @@ TEST_F(MainWindowDesignButtons, DataInputRunsTheStepsOnTheOpenMix)
     EXPECT_EQ(ReadSettingString(QStringLiteral("Atsuretsukeisu")), QStringLiteral("0.95"));
     EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("密粒度13"));
 }
+
+TEST_F(MainWindowDesignButtons, ButtonLOpensTheLeabTestOfTheMix)
+{
+    TfrmEditTallomere *w = start();
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    PrintHaigoritu().PData.KongoubutuName = QString();
+    press(w, "Button32");
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物が選択されていません。"));
+
+    PrintHaigoritu().PData.KongoubutuName = QStringLiteral("密粒度13");
+    PrintHaigoritu().PData.IMrsLEAB.IAsRyo = QStringLiteral("stale");
+    bool shown = false;
+    r.window(QStringLiteral("TfLEABMrsSetForm"), [&](QWidget *form) {
+        shown = true;
+        // No LEAB file and no mix file: the defaults stay empty, and the window opens on the Marshall layout.
+        EXPECT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("LEABマーシャル試験"));
+        return platform::mrCancel;
+    });
+    press(w, "Button32");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(PrintHaigoritu().PData.IMrsLEAB.IAsRyo.str(), QStringLiteral("stale")); // unsaved values stay
+}

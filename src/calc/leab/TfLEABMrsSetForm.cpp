@@ -1,7 +1,637 @@
 #include "calc/leab/TfLEABMrsSetForm.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "calc/leab/LeabMarshall.h"
+#include "calc/leab/LeabSimulation.h"
+#include "calc/leab/TfLEABSIMForm.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/SettingsStore.h"
+#include "core/windows/TfCalender.h"
+#include "graph/TLEABACGraph.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "record/MixFile.h"
+#include "record/TPrintHaigoritu.h"
+
+using platform::NewControl;
+using platform::OnCommand;
+
+namespace {
+
+QPointer<TfLEABMrsSetForm> &currentForm()
+{
+    static QPointer<TfLEABMrsSetForm> form;
+    return form;
+}
+
+TIMrsLEAB &Leab() { return PrintHaigoritu().PData.IMrsLEAB; }
+
+QString LeabFilePath(const QString &GName)
+{
+    return IsValidMixName(GName) ? UpdateHaigoDataFolder() + GName + QStringLiteral(".XGol") : QString();
+}
+
+const QColor kNormalRow(245, 247, 185);
+const QColor kLeabRow(182, 230, 235);
+
+// Specimen value k (1-based) of a block shows in this column of a specimen grid.
+int ValueCol(int k) { return k <= 6 ? k + 1 : k + 6; }
+
+QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
+                        const QString &unit = QString())
+{
+    auto *e = NewControl<QLineEdit>(parent, QString::fromLatin1(name));
+    g->addWidget(new QLabel(label, parent), row, col);
+    g->addWidget(e, row, col + 1);
+    if (!unit.isEmpty())
+        g->addWidget(new QLabel(unit, parent), row, col + 2);
+    return e;
+}
+
+} // namespace
+
 TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fLEABMrsSetForm"));
     setWindowTitle(QStringLiteral("LEABマーシャル試験"));
+    auto *outer = new QVBoxLayout(this);
+    auto *menu = new QMenuBar(this);
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    file->addSeparator();
+    D1 = file->addAction(QStringLiteral("削除(&D)"));
+    D1->setObjectName(QStringLiteral("D1"));
+    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
+    C1->setObjectName(QStringLiteral("C1"));
+    outer->setMenuBar(menu);
+
+    auto *top = new QWidget(this);
+    auto *g = new QGridLayout(top);
+    Edit1 = LabelledEdit(top, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%"));
+    Edit2 = LabelledEdit(top, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3"));
+    Edit3 = LabelledEdit(top, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回"));
+    Edit4 = LabelledEdit(top, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"));
+    Edit9 = LabelledEdit(top, g, 1, 3, "Edit9", QStringLiteral("力計の係数"));
+    Edit8 = LabelledEdit(top, g, 2, 3, "Edit8", QStringLiteral("製品名"));
+    BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("試験日"));
+    Edit6 = NewControl<QLineEdit>(top, "Edit6");
+    g->addWidget(BitBtn5, 0, 6);
+    g->addWidget(Edit6, 0, 7);
+    Edit7 = LabelledEdit(top, g, 1, 6, "Edit7", QStringLiteral("試験者名"));
+    CheckBox1 = NewControl<QCheckBox>(top, "CheckBox1", QStringLiteral("マーシャル安定度試験の描画を変更する"));
+    g->addWidget(CheckBox1, 2, 6, 1, 2);
+    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("シミュレーション"));
+    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("保　存"));
+    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("印　刷"));
+    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("閉じる"));
+    Button1 = NewControl<QPushButton>(top, "Button1", QStringLiteral("Button1"));
+    Button1->hide();
+    g->addWidget(BitBtn4, 0, 9);
+    g->addWidget(BitBtn2, 0, 10);
+    g->addWidget(BitBtn1, 1, 10);
+    g->addWidget(BitBtn3, 2, 10);
+    outer->addWidget(top);
+
+    PageControl1 = NewControl<QTabWidget>(this, "PageControl1");
+    Ad1 = NewControl<platform::Grid>(nullptr, "Ad1");
+    Ad2 = NewControl<platform::Grid>(nullptr, "Ad2");
+    PageControl1->addTab(Ad1, QStringLiteral("通常アスファルト混合物"));
+    PageControl1->addTab(Ad2, QStringLiteral("LEABアスファルト混合物"));
+    auto *detail = new QWidget;
+    auto *dg = new QGridLayout(detail);
+    Edit5 = NewControl<QLineEdit>(detail, "Edit5");
+    dg->addWidget(new QLabel(QStringLiteral("締固め度目標"), detail), 0, 0);
+    dg->addWidget(new QLabel(QStringLiteral("100±"), detail), 0, 1);
+    dg->addWidget(Edit5, 0, 2);
+    dg->addWidget(new QLabel(QStringLiteral("％"), detail), 0, 3);
+    dg->addWidget(new QLabel(QStringLiteral("LEABの配合試験結果"), detail), 1, 0, 1, 4);
+    Ad3 = NewControl<platform::Grid>(detail, "Ad3");
+    dg->addWidget(Ad3, 2, 0, 1, 4);
+    dg->addWidget(new QLabel(QStringLiteral("温度管理範囲(推奨値)"), detail), 3, 0, 1, 4);
+    Ad4 = NewControl<platform::Grid>(detail, "Ad4");
+    dg->addWidget(Ad4, 4, 0, 1, 3);
+    dg->addWidget(new QLabel(QStringLiteral("℃"), detail), 4, 3);
+    LEABACGraph1 = NewControl<TLEABACGraph>(detail, "LEABACGraph1");
+    LEABACGraph1->setMinimumSize(480, 360);
+    dg->addWidget(LEABACGraph1, 0, 4, 5, 1);
+    dg->addWidget(new QLabel(QStringLiteral("※グラフ内をダブルクリックでグラフをリセット出来ます。"), detail), 5, 4);
+    PageControl1->addTab(detail, QStringLiteral("詳細"));
+    outer->addWidget(PageControl1, 1);
+    setClientSize(1052, 772);
+
+    auto enter = [](platform::Grid *grid, std::function<void()> fn) {
+        OnCommand(grid, &platform::Grid::keyDown, grid, [fn](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                fn();
+        });
+    };
+    enter(Ad1, [this] { AdEnter(true); });
+    enter(Ad2, [this] { AdEnter(false); });
+    OnCommand(Edit2, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    OnCommand(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
+    OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
+    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
+    OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    OnCommand(Edit8, &QLineEdit::editingFinished, this,
+              [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit8->text()); });
+    OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+        WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), BoolToTrueFalse(on));
+    });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
+        TfCalender calendar(this);
+        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
+            Edit6->setText(calendar.selectedText());
+    });
+    OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
+    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { close(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        DBClear();
+        CopySikenkekkatoForm();
+    });
+    OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
+    MakeAd();
+}
+
+TfLEABMrsSetForm::~TfLEABMrsSetForm() = default;
+
+TfLEABMrsSetForm *TfLEABMrsSetForm::Current()
+{
+    TfLEABMrsSetForm *f = currentForm();
+    return f && f->isVisible() ? f : nullptr;
+}
+
+void TfLEABMrsSetForm::Open(QWidget *owner, const QString &mixBoxText)
+{
+    if (ReadSettingString(QStringLiteral("LNameSet")).isEmpty())
+        WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
+    const QString GName = PrintHaigoritu().PData.KongoubutuName;
+    if (GName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("混合物が選択されていません。"));
+        return;
+    }
+    TfLEABMrsSetForm form(owner);
+    const QString path = LeabFilePath(GName);
+    if (!path.isEmpty() && QFile::exists(path)) {
+        PrintHaigoritu().GetDataXMLLEAB(GName);
+        form.CopySikenkekkatoForm();
+    } else {
+        form.LoadDefaults(mixBoxText);
+    }
+    currentForm() = &form;
+    platform::Dialogs::execModal(&form);
+    currentForm() = nullptr;
+}
+
+void TfLEABMrsSetForm::LoadDefaults(const QString &G)
+{
+    Edit1->setText(GetAs(G));
+    Edit2->setText(GetPlantMitsudo(G));
+    Edit3->setText(GetTsukiKaisu(G));
+    Edit4->setText(GetAsMitsudo(G));
+    Ad3->setCells(3, 11, GetAnteido(G));
+    Ad3->setCells(4, 11, GetFllow(G));
+    Edit9->setText(GetPlantRikikei(G));
+    const QString riron = GetRironMax(G);
+    for (int i = 0; i < 5; ++i) {
+        Ad1->setCells(8, 6 * i + 9, riron);
+        Ad2->setCells(8, 6 * i + 9, riron);
+    }
+}
+
+void TfLEABMrsSetForm::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    platform::RunCommand([this] {
+        QString make = ReadSettingString(QStringLiteral("LeabPlantMitudoMake"));
+        if (make.isEmpty()) {
+            make = QStringLiteral("False");
+            WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), make);
+        }
+        CheckBox1->setChecked(make == QStringLiteral("True"));
+        Edit8->setText(ReadSettingString(QStringLiteral("LNameSet")));
+        BitBtn4->setVisible(true);
+    });
+}
+
+QString TfLEABMrsSetForm::mixName() const { return PrintHaigoritu().PData.KongoubutuName; }
+
+void TfLEABMrsSetForm::layoutSpecimenGrid(platform::Grid *g)
+{
+    g->clearAll();
+    g->splitAllCells();
+    g->setColCount(16);
+    g->setRowCount(34);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setEditing(true);
+    const int z63 = int(63 * DispZoomF), z50 = int(50 * DispZoomF);
+    for (int c = 0; c < 16; ++c)
+        g->setColWidths(c, c <= 2 ? z50 : z63);
+    for (int r = 0; r < 34; ++r)
+        g->setRowHeights(r, int((r == 1 || r == 3 ? 40 : 18) * DispZoomF));
+    static const char *heads[16][4] = {
+        {"", "試験\n番号", "", ""},           {"①", "突固め\n温度", "(℃)", ""},
+        {"②", "供試体\n平均厚", "(cm)", ""}, {"③", "空中\n重量", "(g)", ""},
+        {"④", "水中\n重量", "(g)", ""},      {"⑤", "表乾\n質量", "(g)", ""},
+        {"⑥", "容積\n　", "(cm3)", "⑤-④"}, {"⑦", "実際\n密度", "(g/cm3)", "③／⑥"},
+        {"⑧", "理論\n密度", "(g/cm3)", ""},  {"⑨", "アス\n容積", "(％)", ""},
+        {"⑩", "空隙率\n　", "(％)", "1-(⑦/⑧)\n×100"}, {"⑪", "骨材\n間隙率", "(％)", "⑨+⑩"},
+        {"⑫", "飽和度\n　", "(％)", "⑨/⑪\n×100"}, {"⑬", "力計\nの読み", "", ""},
+        {"⑭", "安定度\n　", "(kN)", "B×⑬"},  {"⑮", "フロー値\n　", "(1/100cm)", ""}};
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 4; ++r) {
+            g->setCells(c, r, QString::fromUtf8(heads[c][r]));
+            if (r >= 1)
+                g->setColors(c, r, Qt::cyan);
+        }
+    for (int i = 0; i < 5; ++i) {
+        const int first = 6 * i + 4, avg = 6 * i + 9;
+        g->mergeCells(0, first, 1, 5);
+        g->mergeCells(1, first, 1, 5);
+        g->mergeCells(8, first, 1, 5);
+        g->setCells(0, first, QString::number(i + 1));
+        g->mergeCells(0, avg, 3, 1);
+        g->setCells(0, avg, QStringLiteral("平　　　均"));
+        for (int c = 0; c < 16; ++c)
+            g->setColors(c, avg, Qt::yellow);
+    }
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 34; ++r)
+            g->setAlignments(c, r, Qt::AlignCenter);
+    g->widenColsToTitles();
+}
+
+void TfLEABMrsSetForm::MakeAd()
+{
+    if (QScreen *s = screen())
+        DispZoomF = s->devicePixelRatio() > 0 ? s->devicePixelRatio() : 1;
+    layoutSpecimenGrid(Ad1);
+    layoutSpecimenGrid(Ad2);
+
+    Ad3->clearAll();
+    Ad3->splitAllCells();
+    Ad3->setColCount(5);
+    Ad3->setRowCount(12);
+    Ad3->setFixedRows(1);
+    Ad3->setFixedCols(1);
+    Ad3->setEditing(false);
+    const char *h3[] = {"混合物種別", "突固め温度(℃)", "締固め度(%)", "安定度(kN)", "フロー(1/100cm)"};
+    for (int c = 0; c < 5; ++c)
+        Ad3->setCells(c, 0, QString::fromUtf8(h3[c]));
+    Ad3->mergeCells(0, 1, 1, 5);
+    Ad3->setCells(0, 1, QStringLiteral("通常混合物"));
+    Ad3->mergeCells(0, 6, 1, 5);
+    Ad3->setCells(0, 6, QStringLiteral("LEAB"));
+    Ad3->setCells(0, 11, QStringLiteral("基準値"));
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 5; ++c) {
+            Ad3->setAlignments(c, r, Qt::AlignCenter);
+            if (c >= 1 && r >= 1 && r <= 10)
+                Ad3->setColors(c, r, r <= 5 ? kNormalRow : kLeabRow);
+        }
+
+    Ad4->clearAll();
+    Ad4->setColCount(2);
+    Ad4->setRowCount(4);
+    Ad4->setFixedRows(1);
+    Ad4->setFixedCols(1);
+    Ad4->setEditing(true);
+    Ad4->setCells(0, 0, QStringLiteral("管理項目"));
+    Ad4->setCells(1, 0, QStringLiteral("温度範囲"));
+    Ad4->setCells(0, 1, QStringLiteral("製造温度"));
+    Ad4->setCells(0, 2, QStringLiteral("最適初期転圧温度"));
+    Ad4->setCells(0, 3, QStringLiteral("転圧温度基準値"));
+    Ad3->widenColsToTitles();
+    Ad4->setColWidths(1, 120);
+    Ad4->widenColsToTitles();
+
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        e->clear();
+    Edit6->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    Edit7->setText(ReadSettingString(QStringLiteral("HaigouLEABShikensya")));
+}
+
+void TfLEABMrsSetForm::blockToGrid(const TIMrsDataLEAB &b, platform::Grid *g, int i)
+{
+    const int first = 6 * i + 4, avg = 6 * i + 9;
+    g->setCells(1, first, b.IOndo);
+    const platform::ShortStr<8> *avgs[] = {&b.IJituMituHeikin, nullptr, &b.IAsYosekiRitu, &b.IKugekiritu,
+                                          &b.IKotuKangeki, &b.IHowado};
+    for (int c = 7; c <= 12; ++c)
+        if (avgs[c - 7])
+            g->setCells(c, avg, *avgs[c - 7]);
+    g->setCells(8, avg, Leab().IRironMax);
+    g->setCells(14, avg, b.IAnteidoHeikin);
+    g->setCells(15, avg, b.IFllowHeikin);
+    for (int j = 0; j < 5; ++j)
+        for (int k = 1; k <= 9; ++k)
+            g->setCells(ValueCol(k), first + j, b.IKyoSitaiData[j][k - 1]);
+}
+
+void TfLEABMrsSetForm::gridToBlock(TIMrsDataLEAB &b, platform::Grid *g, int i, bool specimensOnly)
+{
+    const int first = 6 * i + 4, avg = 6 * i + 9;
+    b.IOndo = g->cells(1, first);
+    for (int j = 0; j < 5; ++j)
+        for (int k = 1; k <= 9; ++k)
+            b.IKyoSitaiData[j][k - 1] = g->cells(ValueCol(k), first + j);
+    if (specimensOnly)
+        return;
+    b.IJituMituHeikin = g->cells(7, avg);
+    b.IAsYosekiRitu = g->cells(9, avg);
+    b.IKugekiritu = g->cells(10, avg);
+    b.IKotuKangeki = g->cells(11, avg);
+    b.IHowado = g->cells(12, avg);
+    b.IAnteidoHeikin = g->cells(14, avg);
+    b.IFllowHeikin = g->cells(15, avg);
+}
+
+void TfLEABMrsSetForm::CopySikenkekkatoForm()
+{
+    TIMrsLEAB &m = Leab();
+    Edit1->setText(m.IAsRyo);
+    Edit2->setText(m.IPlantMitsudo);
+    Edit3->setText(m.ITsukikatameKaisu);
+    Edit4->setText(m.IAsMitsudo);
+    Edit5->setText(m.IShimekatameMokuhyo);
+    Edit6->setText(m.IShikenbi);
+    Edit9->setText(m.IPlantRikikei);
+    Ad4->setCells(1, 1, m.IMakeOndo);
+    Ad4->setCells(1, 2, m.IFirstTenatsuOndo);
+    Ad4->setCells(1, 3, m.ITenatsuKijyun);
+    for (int i = 0; i < 5; ++i) {
+        blockToGrid(m.IMrsDataTsujyou[i], Ad1, i);
+        blockToGrid(m.IMrsDataINLeab[i], Ad2, i);
+    }
+    resultsToAd3(0);
+}
+
+void TfLEABMrsSetForm::resultsToAd3(int firstCriterion)
+{
+    const TIMrsLEAB &m = Leab();
+    for (int i = 0; i < 5; ++i) {
+        Ad3->setCells(1, i + 1, m.IMrsKekkaTsujyoOndo[i]);
+        Ad3->setCells(2, i + 1, m.IMrsKekkaTsujyoShimekatamedo[i]);
+        Ad3->setCells(3, i + 1, m.IMrsKekkaTsujyoAnteido[i]);
+        Ad3->setCells(4, i + 1, m.IMrsKekkaTsujyoFllow[i]);
+        Ad3->setCells(1, i + 6, m.IMrsKekkaLeabOndo[i]);
+        Ad3->setCells(2, i + 6, m.IMrsKekkaLeabShimekatamedo[i]);
+        Ad3->setCells(3, i + 6, m.IMrsKekkaLeabAnteido[i]);
+        Ad3->setCells(4, i + 6, m.IMrsKekkaLeabFllow[i]);
+    }
+    for (int c = firstCriterion; c < 4; ++c)
+        Ad3->setCells(c + 1, 11, m.IMrsKekkaSyosai[c]);
+}
+
+void TfLEABMrsSetForm::headerToRecord()
+{
+    TIMrsLEAB &m = Leab();
+    m.IAsRyo = Edit1->text();
+    m.IPlantMitsudo = Edit2->text();
+    m.ITsukikatameKaisu = Edit3->text();
+    m.IAsMitsudo = Edit4->text();
+    m.IShimekatameMokuhyo = Edit5->text();
+    m.IMakeOndo = Ad4->cells(1, 1);
+    m.IFirstTenatsuOndo = Ad4->cells(1, 2);
+    m.ITenatsuKijyun = Ad4->cells(1, 3);
+    m.IPlantRikikei = Edit9->text();
+    // One theoretical density for every block: that of normal block 1.
+    m.IRironMax = Ad1->cells(8, 9);
+}
+
+void TfLEABMrsSetForm::FromSikenkekkatoDB()
+{
+    TIMrsLEAB &m = Leab();
+    headerToRecord();
+    m.IShikenbi = Edit6->text();
+    for (int i = 0; i < 5; ++i) {
+        gridToBlock(m.IMrsDataTsujyou[i], Ad1, i, false);
+        gridToBlock(m.IMrsDataINLeab[i], Ad2, i, false);
+        m.IMrsKekkaTsujyoOndo[i] = Ad3->cells(1, i + 1);
+        m.IMrsKekkaTsujyoShimekatamedo[i] = Ad3->cells(2, i + 1);
+        m.IMrsKekkaTsujyoAnteido[i] = Ad3->cells(3, i + 1);
+        m.IMrsKekkaTsujyoFllow[i] = Ad3->cells(4, i + 1);
+        m.IMrsKekkaLeabOndo[i] = Ad3->cells(1, i + 6);
+        m.IMrsKekkaLeabShimekatamedo[i] = Ad3->cells(2, i + 6);
+        m.IMrsKekkaLeabAnteido[i] = Ad3->cells(3, i + 6);
+        m.IMrsKekkaLeabFllow[i] = Ad3->cells(4, i + 6);
+    }
+    for (int c = 0; c < 4; ++c)
+        m.IMrsKekkaSyosai[c] = Ad3->cells(c + 1, 11);
+}
+
+void TfLEABMrsSetForm::DBClear()
+{
+    TIMrsLEAB &m = Leab();
+    for (auto *t : {&m.IAsRyo, &m.IPlantMitsudo, &m.IAsMitsudo, &m.IShimekatameMokuhyo, &m.IRironMax})
+        t->clear();
+    m.IMakeOndo.clear();
+    m.IFirstTenatsuOndo.clear();
+    m.ITenatsuKijyun.clear();
+    for (auto *arr : {&m.IMrsKekkaTsujyoOndo, &m.IMrsKekkaTsujyoShimekatamedo, &m.IMrsKekkaTsujyoAnteido,
+                      &m.IMrsKekkaTsujyoFllow, &m.IMrsKekkaLeabOndo, &m.IMrsKekkaLeabShimekatamedo,
+                      &m.IMrsKekkaLeabAnteido, &m.IMrsKekkaLeabFllow})
+        for (auto &t : *arr)
+            t.clear();
+    for (auto &t : m.IMrsKekkaSyosai)
+        t.clear();
+    for (TIMrsDataLEAB *blocks : {m.IMrsDataTsujyou, m.IMrsDataINLeab})
+        for (int i = 0; i < 5; ++i) {
+            TIMrsDataLEAB &b = blocks[i];
+            for (auto *t : {&b.IOndo, &b.IJituMituHeikin, &b.IAsYosekiRitu, &b.IKugekiritu, &b.IKotuKangeki,
+                            &b.IHowado, &b.IAnteidoHeikin, &b.IFllowHeikin, &b.ISByF, &b.IKyoJitumituHeikin})
+                t->clear();
+            for (auto &specimen : b.IKyoSitaiData)
+                for (int k = 0; k < 13; ++k)
+                    specimen[k].clear();
+        }
+    m.ITsukikatameKaisu = QStringLiteral("50");
+}
+
+bool TfLEABMrsSetForm::EntryCheck()
+{
+    if (!Edit2->text().trimmed().isEmpty())
+        return true;
+    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
+    return false;
+}
+
+void TfLEABMrsSetForm::Shiken(const QString &GName)
+{
+    TIMrsLEAB &m = Leab();
+    headerToRecord();
+    Keisu = StrToFloatOrZero(GetKeisu(GName));
+    for (int i = 0; i < 5; ++i) {
+        gridToBlock(m.IMrsDataTsujyou[i], Ad1, i, true);
+        gridToBlock(m.IMrsDataINLeab[i], Ad2, i, true);
+    }
+    LeabShikenBlocks(m, Keisu);
+}
+
+void TfLEABMrsSetForm::KekkaToForm()
+{
+    TIMrsLEAB &m = Leab();
+    m.IPlantMitsudo = Edit2->text();
+    m.IShimekatameMokuhyo = Edit5->text();
+    m.IMrsKekkaSyosai[0] = Ad3->cells(1, 11);
+    LeabKekka(m, GetAnteido(mixName()), GetFllow(mixName()));
+    m.IShikenbi = Edit6->text();
+    m.IPlantRikikei = Edit9->text();
+    resultsToAd3(1);
+}
+
+void TfLEABMrsSetForm::DrawGraph() { GraphFromTable(*LEABACGraph1, *Ad3); }
+
+void TfLEABMrsSetForm::GraphFromTable(TLEABACGraph &graph, const platform::Grid &ad3)
+{
+    for (int k = 0; k < 5; ++k) {
+        graph.FormData2[size_t(k)] = {ad3.cells(1, k + 1), ad3.cells(2, k + 1)};
+        graph.FormData[size_t(k)] = {ad3.cells(1, k + 6), ad3.cells(2, k + 6)};
+    }
+    const QString range = ad3.cells(2, 11);
+    const qsizetype p = range.indexOf(QLatin1Char('_'));
+    graph.KData[0].Y = p < 0 ? range : range.left(p);
+    graph.KData[1].Y = p < 0 ? QString() : range.mid(p + 1);
+    graph.KData[2].Y.clear();
+    graph.AtsuCheck = true;
+    graph.Repaint();
+}
+
+QString TfLEABMrsSetForm::SetteiryoText(const TLEABACGraph &graph)
+{
+    // No crossing with the range gives no temperature rather than "0_".
+    return graph.SetteiryoFound() ? LeabFixed(graph.Setteiryo(), 0) + QLatin1Char('_') : QString();
+}
+
+void TfLEABMrsSetForm::Button1Click()
+{
+    DrawGraph();
+    LEABACGraph1->AutoClick();
+    Ad4->setCells(1, 2, SetteiryoText(*LEABACGraph1));
+}
+
+void TfLEABMrsSetForm::AdEnter(bool normal)
+{
+    if (!EntryCheck())
+        return;
+    Shiken(mixName());
+    CopySikenkekkatoForm();
+    if (!normal)
+        return;
+    for (int i = 0; i < 5; ++i)
+        Ad2->setCells(1, 6 * i + 4, Ad1->cells(1, 6 * i + 4));
+    Shiken(mixName());
+    CopySikenkekkatoForm();
+}
+
+void TfLEABMrsSetForm::Edit5Change() { Ad3->setCells(2, 11, LeabShimekatameRange(Edit5->text())); }
+
+void TfLEABMrsSetForm::RefreshTable()
+{
+    Ad3->clearRect(1, 1, 4, 11);
+    KekkaToForm();
+    Button1Click();
+}
+
+void TfLEABMrsSetForm::Save()
+{
+    WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
+    const QString GName = mixName();
+    if (GName.isEmpty())
+        return;
+    Ad3->clearRect(1, 1, 4, 11);
+    KekkaToForm();
+    if (!EntryCheck())
+        return;
+    Shiken(GName);
+    CopySikenkekkatoForm();
+    FromSikenkekkatoDB();
+    PrintHaigoritu().PutDataXMLLEAB(GName);
+    WriteSettingString(QStringLiteral("HaigouLEABShikensya"), Edit7->text());
+}
+
+void TfLEABMrsSetForm::Delete()
+{
+    if (!DeleteFileAsked(LeabFilePath(mixName())))
+        return;
+    DBClear();
+    KekkaToForm();
+    CopySikenkekkatoForm();
+}
+
+bool TfLEABMrsSetForm::DeleteFileAsked(const QString &path)
+{
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+        return false;
+    if (!QFile::remove(path))
+        return false;
+    platform::Dialogs::beep();
+    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    return true;
+}
+
+void TfLEABMrsSetForm::Print()
+{
+    WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
+    PrintHaigoritu().GetDataXMLLEAB(mixName());
+    if (LeabPrintHook())
+        LeabPrintHook()(this);
+}
+
+std::function<void(QWidget *)> &TfLEABMrsSetForm::LeabPrintHook()
+{
+    static std::function<void(QWidget *)> hook;
+    return hook;
+}
+
+void TfLEABMrsSetForm::ShowSimulation()
+{
+    WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
+    Shiken(mixName());
+    CopySikenkekkatoForm();
+    TfLEABSIMForm::ShowFor(this);
+}
+
+void TfLEABMrsSetForm::Simulation()
+{
+    TIPData &d = PrintHaigoritu().PData;
+    const QStringList reports = LeabSimulation(d.IMrsSIMLEAB, d.IMrsLEAB, StrToFloatOrZero(GetKeisu(mixName())),
+                                               ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")));
+    if (!reports.isEmpty())
+        platform::Dialogs::warning(reports.join(QLatin1Char('\n')));
+}
+
+void TfLEABMrsSetForm::CopySimDataToForm()
+{
+    const TIMrsSIMLEAB &sim = PrintHaigoritu().PData.IMrsSIMLEAB;
+    for (int b = 0; b < 10; ++b) {
+        if (!sim.ICheck[b])
+            continue;
+        platform::Grid *g = b < 5 ? Ad1 : Ad2;
+        const int first = 6 * (b % 5) + 4;
+        for (int j = 0; j < 5; ++j)
+            for (int k = 1; k <= 9; ++k)
+                g->setCells(ValueCol(k), first + j, sim.IMrsData[b].IKyoSitaiData[j][k - 1]);
+    }
 }

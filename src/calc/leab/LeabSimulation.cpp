@@ -1,0 +1,303 @@
+#include "calc/leab/LeabSimulation.h"
+
+#include <array>
+
+#include <QFileInfo>
+
+#include "calc/leab/LeabMarshall.h"
+#include "core/NumberText.h"
+#include "core/RangeText.h"
+#include "core/Rounding.h"
+#include "core/XmlNode.h"
+#include "core/FileNames.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Random.h"
+#include "platform/XmlDocument.h"
+#include "record/LeabRecords.h"
+#include "record/MixFile.h"
+
+namespace {
+
+// Attempts at matching a drawn mean before a block's flows or stabilities are given up. A sensible range matches
+// within a few hundred attempts; a range that cannot match (a flow range of one value with an impossible mean)
+// must not hang the program.
+constexpr int kMaxAttempts = 100000;
+
+double N(const QString &s) { return StrToFloatOrZero(s); }
+
+template <class Block>
+auto &V(Block &b, int j, int k) { return b.IKyoSitaiData[j][k - 1]; }
+
+// The bounds of a range text that can be drawn from: both bounds given (or a single value).
+bool ClosedRange(const QString &r, double &lo, double &hi)
+{
+    if (r.trimmed().isEmpty())
+        return false;
+    lo = GetRangeMin(r);
+    hi = GetRangeMax(r);
+    return lo > kRangeNoLower && hi < kRangeNoUpper;
+}
+
+double Uniform(double lo, double hi) { return lo + platform::Random() * (hi - lo); }
+
+const QString kDefaultScatter = QStringLiteral("-0.005_0.005");
+
+struct Group {
+    const char *element;
+    platform::ShortStr<16> (TIMrsSIMLEAB::*field)[10];
+};
+const std::array<Group, 7> kGroups = {{{"最大アス量", &TIMrsSIMLEAB::ISaiAsRyo},
+                                       {"厚さ", &TIMrsSIMLEAB::IAtusa_R},
+                                       {"空中重量", &TIMrsSIMLEAB::IKuchu_R},
+                                       {"吸水率", &TIMrsSIMLEAB::IKyusui_R},
+                                       {"空隙率", &TIMrsSIMLEAB::IKugeki_R},
+                                       {"安定度", &TIMrsSIMLEAB::IAntei_R},
+                                       {"フロー値", &TIMrsSIMLEAB::IFllow_R}}};
+
+QString E(const char *s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+QString LeabSimEntryName(int b)
+{
+    return b < 5 ? QStringLiteral("通常試験%1").arg(b + 1) : QStringLiteral("ＬＥＡＢ%1").arg(b - 4);
+}
+
+QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText)
+{
+    QStringList reports;
+    const int ns = StrToIntOrZero(sim.ICount);
+    for (int b = 0; b < 10; ++b) {
+        if (!sim.ICheck[b])
+            continue;
+        const QString who = LeabSimEntryName(b) + QStringLiteral(": ");
+        if (ns < 1 || ns > 5) {
+            reports << who + QStringLiteral("供試体の個数は1～5で入力してください。");
+            continue;
+        }
+        double lo = 0, hi = 0;
+        double kLo = 0, kHi = 0, wLo = 0, wHi = 0, dLo = 0, dHi = 0;
+        const QString scatter = scatterText.trimmed().isEmpty() ? kDefaultScatter : scatterText;
+        if (!ClosedRange(sim.IKugeki_R[b], lo, hi) || !ClosedRange(sim.IKuchu_R[b], kLo, kHi)
+            || !ClosedRange(sim.IKyusui_R[b], wLo, wHi) || !ClosedRange(scatter, dLo, dHi)) {
+            reports << who + QStringLiteral("空隙率・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
+            continue;
+        }
+        TIMrsDataLEAB &blk = sim.IMrsData[b];
+
+        // Block values from the drawn air voids.
+        blk.IRironMitudo = m.IRironMax.str();
+        blk.IKugekiritu = LeabFixed(Uniform(lo, hi), 1);
+        blk.IJituMituHeikin = LeabFixed(N(blk.IRironMitudo) * (100 - N(blk.IKugekiritu)) / 100, 3);
+        const double asMitsudo = N(m.IAsMitsudo);
+        blk.IAsYosekiRitu = LeabFixed(asMitsudo != 0 ? N(blk.IJituMituHeikin) * N(m.IAsRyo) / asMitsudo : 0, 1);
+        blk.IKotuKangeki = LeabFixed(N(blk.IAsYosekiRitu) + N(blk.IKugekiritu), 1);
+        if (N(blk.IKotuKangeki) != 0)
+            blk.IHowado = LeabFixed(N(blk.IAsYosekiRitu) / N(blk.IKotuKangeki) * 100, 1);
+        else
+            blk.IHowado.clear();
+
+        // Flows: every specimen drawn; the attempt stands when their mean meets a flow drawn with them.
+        const QString fr = sim.IFllow_R[b];
+        if (!fr.trimmed().isEmpty()) {
+            if (!ClosedRange(fr, lo, hi)) {
+                reports << who + QStringLiteral("フロー値の範囲が正しくありません。");
+            } else if (hi > 0) {
+                bool done = false;
+                for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
+                    int sum = 0;
+                    int target = 0;
+                    for (int k = 0; k < ns; ++k) {
+                        target = int(RoundKeta(0, Uniform(lo, hi)));
+                        const int f = int(RoundKeta(0, Uniform(lo, hi)));
+                        V(blk, k, 9) = LeabFixed(f, 0);
+                        sum += f;
+                    }
+                    if (RoundHalfAway(double(sum) / ns) == target) {
+                        blk.IFllowHeikin = LeabFixed(target, 0);
+                        done = true;
+                    }
+                }
+                for (int k = ns; k < 5; ++k)
+                    V(blk, k, 9).clear();
+                if (!done) {
+                    for (int k = 0; k < 5; ++k)
+                        V(blk, k, 9).clear();
+                    blk.IFllowHeikin.clear();
+                    reports << who + QStringLiteral("フロー値の平均を範囲内に合わせられませんでした。");
+                }
+            }
+        }
+
+        // Densities scattered around the mean.
+        for (int k = 0; k < 5; ++k) {
+            if (k >= ns)
+                V(blk, k, 6).clear();
+            else if (ns == 1)
+                V(blk, k, 6) = blk.IJituMituHeikin.str();
+            else {
+                const double mean = N(blk.IJituMituHeikin);
+                const double lower = mean + dLo, upper = mean + dHi;
+                V(blk, k, 6) = LeabFixed(RoundKeta(3, platform::Random() * (upper - lower)) + lower, 3);
+            }
+        }
+
+        // Stabilities: all but the last drawn, the last computed so that the mean is the drawn target exactly.
+        const QString ar = sim.IAntei_R[b];
+        auto reading = [&](double s) -> QString {
+            if (keisu == 0)
+                return {};
+            return keisu == 1 ? LeabFixed(s / keisu, 2) : LeabFixed(s / keisu, 0);
+        };
+        if (!ar.trimmed().isEmpty()) {
+            if (!ClosedRange(ar, lo, hi)) {
+                reports << who + QStringLiteral("安定度の範囲が正しくありません。");
+            } else if (hi > 0) {
+                bool done = false;
+                for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
+                    double sum = 0;
+                    double target = 0;
+                    for (int k = 0; k < ns - 1; ++k) {
+                        target = RoundKeta(2, Uniform(lo, hi));
+                        const double s = RoundKeta(2, Uniform(lo, hi));
+                        V(blk, k, 8) = LeabFixed(s, 2);
+                        V(blk, k, 7) = reading(s);
+                        sum += s;
+                    }
+                    target = RoundKeta(2, Uniform(lo, hi));
+                    const double s = RoundKeta(2, ns * target - sum);
+                    if (s >= lo && s <= hi) {
+                        blk.IAnteidoHeikin = LeabFixed(target, 2);
+                        V(blk, ns - 1, 8) = LeabFixed(s, 2);
+                        V(blk, ns - 1, 7) = reading(s);
+                        done = true;
+                    }
+                }
+                for (int k = done ? ns : 0; k < 5; ++k) {
+                    V(blk, k, 7).clear();
+                    V(blk, k, 8).clear();
+                }
+                if (!done) {
+                    blk.IAnteidoHeikin.clear();
+                    reports << who + QStringLiteral("安定度の平均を範囲内に合わせられませんでした。");
+                }
+            }
+        }
+
+        // Masses and dimensions of each specimen from its density.
+        double tLo = 0, tHi = 0;
+        const bool thickness = ClosedRange(sim.IAtusa_R[b], tLo, tHi);
+        for (int j = 0; j < 5; ++j) {
+            if (j >= ns) {
+                for (int k : {1, 2, 3, 4, 5, 10, 11, 12, 13})
+                    V(blk, j, k).clear();
+                continue;
+            }
+            V(blk, j, 2) = LeabFixed(RoundKeta(1, Uniform(kLo, kHi)), 1);
+            const double air = N(V(blk, j, 2));
+            const double density = N(V(blk, j, 6));
+            if (density != 0)
+                V(blk, j, 5) = LeabFixed(air / density, 1);
+            else
+                V(blk, j, 5).clear();
+            V(blk, j, 4) = LeabFixed(air + Uniform(wLo, wHi), 1);
+            V(blk, j, 3) = LeabFixed(N(V(blk, j, 4)) - N(V(blk, j, 5)), 1);
+            if (thickness)
+                V(blk, j, 1) = LeabFixed(Uniform(tLo, tHi) * N(V(blk, j, 5)) / 81.07319665559965, 2);
+            else
+                V(blk, j, 1).clear();
+            V(blk, j, 10).clear();
+        }
+    }
+    return reports;
+}
+
+QString LeabSimFilePath(const QString &Name)
+{
+    if (!IsValidDataFileName(Name))
+        return {};
+    return UpdateHaigoDataFolder() + Name + QStringLiteral(".MSL1");
+}
+
+bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name)
+{
+    const QString path = LeabSimFilePath(Name);
+    if (path.isEmpty())
+        return false;
+    platform::XmlDocument doc;
+    QDomElement root = doc.resetRoot(E("マーシャル数値のみSIM"));
+    AddChildText(root, E("データ名"), sim.SimName.str());
+    QDomElement data = GetOrAddChild(root, E("SIMデータ"));
+    for (const Group &g : kGroups) {
+        QDomElement group = GetOrAddChild(data, E(g.element));
+        for (int i = 0; i < 10; ++i)
+            AddChildText(group, QStringLiteral("N0%1").arg(i + 1), (sim.*g.field)[i].str());
+    }
+    AddChildText(data, E("個数"), sim.ICount.str());
+    doc.saveOrThrow(path);
+    return true;
+}
+
+bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name)
+{
+    const QString path = LeabSimFilePath(Name);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    platform::XmlDocument doc;
+    if (!doc.load(path))
+        return false;
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != E("マーシャル数値のみSIM"))
+        return false;
+    sim.SimName = GetChildText(root, E("データ名"));
+    const QDomElement data = platform::xml::child(root, E("SIMデータ"));
+    for (const Group &g : kGroups) {
+        const QDomElement group = platform::xml::child(data, E(g.element));
+        int k = 0;
+        for (QDomElement c = group.firstChildElement(); !c.isNull() && k < 10; c = c.nextSiblingElement(), ++k)
+            (sim.*g.field)[k] = platform::xml::text(c);
+    }
+    sim.ICount = GetChildText(data, E("個数"));
+    return true;
+}
+
+bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString &asRyo)
+{
+    if (!IsValidDataFileName(DataName))
+        return false;
+    const QString path = UpdateHaigoDataFolder() + DataName + QStringLiteral(".MSm2");
+    if (!QFileInfo(path).isFile())
+        return false;
+    platform::XmlDocument doc;
+    if (!doc.load(path))
+        return false;
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != E("マーシャル図表法SIM"))
+        return false;
+    const QDomElement data = platform::xml::child(root, E("SIMデータ"));
+    auto n012 = [&](const char *group) {
+        return GetChildText(platform::xml::child(data, E(group)), QStringLiteral("N012"));
+    };
+    auto band = [&](const char *chart, const char *scatter) {
+        const double g = N(n012(chart));
+        const double s = N(n012(scatter));
+        return platform::FloatToStr(g - s) + QLatin1Char('_') + platform::FloatToStr(g + s);
+    };
+    const QString kuchu = n012("空中重量"), kyusui = n012("吸水率"), kugeki = n012("グラフ空隙率");
+    const QString antei = band("グラフ安定度", "安定度"), fllow = band("グラフフロー値", "フロー値");
+    for (int i = 0; i < 10; ++i) {
+        sim.ISaiAsRyo[i] = asRyo;
+        sim.IAtusa_R[i] = QStringLiteral("1.000");
+        sim.IKuchu_R[i] = kuchu;
+        sim.IKyusui_R[i] = kyusui;
+        sim.IKugeki_R[i] = kugeki;
+        sim.IAntei_R[i] = antei;
+        sim.IFllow_R[i] = fllow;
+    }
+    return true;
+}
+
+QStringList LeabSimFileNames()
+{
+    return ListNamesWithExtension(UpdateHaigoDataFolder(), QStringLiteral(".MSL1"));
+}

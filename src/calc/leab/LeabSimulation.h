@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct TIMrsDataLEAB;
+struct TIMrsLEAB;
+struct TIMrsSIMLEAB;
+
+// The simulation of the first LEAB method: plausible specimen values generated from the target ranges of the
+// simulation record, so that a test can be laid out before or without a laboratory run.
+//
+// Every block b (0..4 normal, 5..9 LEAB) whose ICheck is set is generated from scratch into sim.IMrsData[b]: the
+// air voids drawn from IKugeki_R give the mean density (from the theoretical density IRironMax of the test record),
+// its asphalt volume, voids in mineral aggregate and saturation; ICount specimens get densities scattered around the
+// mean by the range `scatter` ("-0.005_0.005" when empty), masses in air from IKuchu_R, surface-dry masses from
+// IKyusui_R, thicknesses from IAtusa_R (empty when it is), flows whose mean equals a flow drawn from IFllow_R and
+// stabilities whose mean equals a stability drawn from IAntei_R, each with its load-ring reading for the ring factor
+// keisu. A draw is min + u × (max − min) of the range's bounds, u from platform::Random().
+//
+// A range needed for a draw that is empty or open ("25_") is refused, never drawn from a sentinel: the block (or,
+// for flows and stabilities, that part) is left out and the refusal is reported. An empty flow or stability range
+// leaves those values as they were, silently. Matching a mean is tried a bounded number of times; giving up is
+// reported. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
+QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatter);
+
+// The test name of simulation entry b: "通常試験1" … "通常試験5", "ＬＥＡＢ1" … "ＬＥＡＢ5".
+QString LeabSimEntryName(int b);
+
+// The simulation files (".MSL1" in the data folder, UTF-16 XML, root "マーシャル数値のみSIM"): the name, the seven
+// range groups with the entries N01 … N010, and the count. Checks, generated blocks, test names and the density
+// scatter are not kept.
+//
+// Writes the settings of sim as the file of Name, replacing one (atomically). False, with nothing written, for an
+// empty name or one that cannot be a file name; raises platform::XmlError when the file cannot be written.
+bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name);
+// Reads the file of Name into sim: the name, then per group its children by position (at most ten; an entry the
+// group has no child for keeps its value), then the count. False when the name is not a file name, the file is
+// missing, cannot be read or has another root; sim is then unchanged.
+bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name);
+// Derives the ranges of all ten entries from the plant standard row (N012) of the chart-method Marshall simulation
+// file DataName.MSm2: asphalt content asRyo, thickness factor "1.000", mass in air and mass difference as stored,
+// air voids read off the chart, stability and flow as chart value ± scatter. False, sim unchanged, when the file is
+// missing, unreadable or of another kind.
+bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString &asRyo);
+// The names of the simulation files of the data folder, in name order.
+QStringList LeabSimFileNames();
+// The path of the simulation file of Name; empty when Name cannot be a file name.
+QString LeabSimFilePath(const QString &Name);

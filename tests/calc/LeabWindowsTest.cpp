@@ -1,0 +1,232 @@
+// The windows of the first LEAB method, driven through their named controls: the LEAB Marshall window opened as
+// the button "L" opens it, the void-ratio calculator and the modeless LEAB simulation window acting on it.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "LeabFixture.h"
+#include "StepWindowSupport.h"
+#include "calc/leab/TfKugekiForm.h"
+#include "calc/leab/TfLEABMrsSetForm.h"
+#include "calc/leab/TfLEABSIMForm.h"
+#include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
+#include "platform/Grid.h"
+#include "platform/Random.h"
+#include "support/GridInput.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+const QString kMix = QStringLiteral("密粒度13");
+
+class LeabWindows : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        leabfixture::WriteMix(kMix);
+        d().KongoubutuName = kMix;
+    }
+    void TearDown() override
+    {
+        delete TfLEABSIMForm::Instance();
+        StepWindowTest::TearDown();
+    }
+    // Opens the LEAB window as "L" does and runs act on it while it is shown.
+    void open(const std::function<void(TfLEABMrsSetForm &)> &act, ScriptedResponder &r)
+    {
+        r.window(QStringLiteral("TfLEABMrsSetForm"), [&](QWidget *w) {
+            act(*static_cast<TfLEABMrsSetForm *>(w));
+            return platform::mrCancel;
+        });
+        TfLEABMrsSetForm::Open(nullptr, kMix);
+    }
+    QString leabFile() const { return folder + QLatin1Char('/') + kMix + QStringLiteral(".XGol"); }
+
+    // Three specimens of normal block 1 at 150 ℃ (ring factor 0.05 of the mix file).
+    static void EnterSpecimens(TfLEABMrsSetForm &f)
+    {
+        f.Ad1->setCells(1, 4, QStringLiteral("150"));
+        const char *rows[3][6] = {{"1210.0", "700.1", "1215.3", "130", "30"},
+                                  {"1210.0", "700.1", "1215.3", "130", "0"},
+                                  {"1210.0", "700.1", "1215.3", "130", "32"}};
+        for (int j = 0; j < 3; ++j) {
+            f.Ad1->setCells(3, 4 + j, QString::fromLatin1(rows[j][0]));
+            f.Ad1->setCells(4, 4 + j, QString::fromLatin1(rows[j][1]));
+            f.Ad1->setCells(5, 4 + j, QString::fromLatin1(rows[j][2]));
+            f.Ad1->setCells(13, 4 + j, QString::fromLatin1(rows[j][3]));
+            f.Ad1->setCells(15, 4 + j, QString::fromLatin1(rows[j][4]));
+        }
+    }
+};
+
+TEST_F(LeabWindows, RefusesWithoutAMix)
+{
+    d().KongoubutuName = QString();
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    TfLEABMrsSetForm::Open(nullptr, kMix);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物が選択されていません。"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("LNameSet")), QStringLiteral("Tulvo"));
+}
+
+TEST_F(LeabWindows, DefaultsComputeSaveAndReopen)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.2"));
+            EXPECT_EQ(f.Edit2->text(), QStringLiteral("2.400"));
+            EXPECT_EQ(f.Edit3->text(), QStringLiteral("75"));
+            EXPECT_EQ(f.Edit4->text(), QStringLiteral("1.030"));
+            EXPECT_EQ(f.Edit9->text(), QStringLiteral("0.0246"));
+            EXPECT_EQ(f.Ad1->cells(8, 33), QStringLiteral("2.500"));
+            EXPECT_EQ(f.Ad2->cells(8, 9), QStringLiteral("2.500"));
+            EXPECT_EQ(f.Ad3->cells(3, 11), QStringLiteral("4.90以上"));
+            EXPECT_EQ(f.Edit8->text(), QStringLiteral("Tulvo"));
+
+            EnterSpecimens(f);
+            f.Ad2->setCells(1, 4, QStringLiteral("999"));
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("32"));
+            EXPECT_EQ(f.Ad1->cells(6, 4), QStringLiteral("515.2"));
+            EXPECT_EQ(f.Ad1->cells(7, 4), QStringLiteral("2.349"));
+            EXPECT_EQ(f.Ad1->cells(14, 4), QStringLiteral("6.50"));
+            EXPECT_EQ(f.Ad1->cells(7, 9), QStringLiteral("2.349"));
+            EXPECT_EQ(f.Ad1->cells(15, 9), QStringLiteral("31"));
+            EXPECT_EQ(f.Ad1->cells(10, 9), QStringLiteral("6.0"));
+            EXPECT_EQ(f.Ad2->cells(1, 4), QStringLiteral("150")); // temperatures follow the normal grid
+
+            // The compaction-degree range follows each keystroke of the target.
+            f.Edit5->setText(QStringLiteral("2.5"));
+            EXPECT_EQ(f.Ad3->cells(2, 11), QStringLiteral("97.5_102.5"));
+
+            // Without the plant actual density nothing is computed.
+            f.Edit2->clear();
+            r.answer(platform::mrOk);
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("40"));
+            EXPECT_EQ(r.shown().back().caption, QStringLiteral("データ未入力"));
+            EXPECT_EQ(f.Ad1->cells(15, 9), QStringLiteral("31"));
+            f.Edit2->setText(QStringLiteral("2.400"));
+            f.Ad1->setCells(15, 6, QStringLiteral("32"));
+
+            f.Edit7->setText(QStringLiteral("山田"));
+            f.BitBtn2->click();
+            EXPECT_TRUE(QFile::exists(leabFile()));
+            EXPECT_EQ(d().IMrsLEAB.IMrsKekkaTsujyoShimekatamedo[0].str(), QStringLiteral("97.9"));
+        },
+        r);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouLEABShikensya")), QStringLiteral("山田"));
+
+    // Reopened from its file after the record has been emptied.
+    d().IMrsLEAB = TIMrsLEAB{};
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EXPECT_EQ(f.Ad1->cells(7, 9), QStringLiteral("2.349"));
+            EXPECT_EQ(f.Ad3->cells(2, 1), QStringLiteral("97.9"));
+            EXPECT_EQ(f.Edit5->text(), QStringLiteral("2.5"));
+            EXPECT_EQ(f.Edit7->text(), QStringLiteral("山田"));
+
+            const QString date = f.Edit6->text();
+            f.Edit9->setText(QStringLiteral("0.03"));
+            f.FromSikenkekkatoDB();
+            f.N1->trigger();
+            EXPECT_EQ(f.Edit3->text(), QStringLiteral("50"));
+            EXPECT_EQ(f.Edit6->text(), date);
+            EXPECT_EQ(f.Edit9->text(), QStringLiteral("0.03"));
+            EXPECT_TRUE(f.Ad1->cells(3, 4).isEmpty());
+
+            r.answer(platform::mrYes).answer(platform::mrOk);
+            f.D1->trigger();
+            EXPECT_FALSE(QFile::exists(leabFile()));
+            EXPECT_EQ(r.shown().back().text, QStringLiteral("ファイルは削除されました。"));
+        },
+        r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)
+{
+    ScriptedResponder r;
+    TfKugekiForm form;
+    form.SetDensities(QStringLiteral("2.400"), QStringLiteral("2.500"));
+    r.window(QStringLiteral("TfKugekiForm"), [&](QWidget *) {
+        gridinput::enterText(*form.Ad1, 1, 1, QStringLiteral("98.0"));
+        EXPECT_EQ(form.Ad1->cells(2, 1), QStringLiteral("5.9"));
+        form.Ad1->setCells(2, 3, QStringLiteral("keep"));
+        form.Keisan();
+        EXPECT_EQ(form.Ad1->cells(2, 3), QStringLiteral("keep"));
+        form.BitBtn1->click();
+        return platform::mrNone;
+    });
+    EXPECT_EQ(platform::Dialogs::execModal(&form), platform::mrOk);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("LASTSANSYUTUKUGEKI")), QStringLiteral("98.0//////////"));
+
+    TfKugekiForm again;
+    again.SetDensities(QStringLiteral("2.400"), QStringLiteral("2.400"));
+    r.window(QStringLiteral("TfKugekiForm"), [&](QWidget *) {
+        EXPECT_EQ(again.Ad1->cells(1, 1), QStringLiteral("98.0"));
+        EXPECT_EQ(again.Ad1->cells(2, 1), QStringLiteral("2.0"));
+        EXPECT_EQ(again.Ad1->cells(0, 6), QStringLiteral("ＬＥＡＢ1"));
+        again.BitBtn2->click();
+        return platform::mrNone;
+    });
+    EXPECT_NE(platform::Dialogs::execModal(&again), platform::mrOk);
+}
+
+TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
+{
+    platform::SetRandSeed(33);
+    ScriptedResponder r;
+    TfLEABSIMForm *sim = nullptr;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            f.BitBtn4->click();
+            sim = TfLEABSIMForm::Instance();
+            ASSERT_TRUE(sim && sim->isVisible());
+            EXPECT_EQ(sim->ComboBox1->currentText(), kMix);
+            EXPECT_EQ(sim->Ad1->cells(5, 0), QStringLiteral("空中質量と表乾質量の差"));
+            const char *ranges[] = {"5.2", "1.000", "1180_1200", "1.0_3.0", "3.5_5.0", "8.00_12.00", "25_35"};
+            for (int c = 0; c < 7; ++c)
+                sim->Ad1->setCells(c + 2, 1, QString::fromLatin1(ranges[c]));
+            sim->Ad1->setCheckBoxState(0, 1, true);
+            sim->Ad1->setCheckBoxState(0, 2, true); // checked without an asphalt content: not generated
+            sim->Edit1->setText(QStringLiteral("9"));
+            EXPECT_EQ(sim->Edit1->text(), QStringLiteral("5"));
+            sim->Edit1->setText(QStringLiteral("3"));
+            sim->Ad1->setCells(1, 1, QStringLiteral("150℃"));
+            gridinput::enterText(*sim->Ad1, 1, 1, QStringLiteral("150℃"));
+            EXPECT_EQ(sim->Ad1->cells(1, 6), QStringLiteral("150℃"));
+
+            sim->BitBtn3->click();
+            EXPECT_TRUE(d().IMrsSIMLEAB.ICheck[0]);
+            EXPECT_FALSE(d().IMrsSIMLEAB.ICheck[1]);
+            EXPECT_EQ(f.Ad1->cells(1, 4), QStringLiteral("150℃"));
+            EXPECT_FALSE(f.Ad1->cells(3, 6).isEmpty());
+            EXPECT_TRUE(f.Ad1->cells(3, 7).isEmpty());
+            EXPECT_TRUE(f.Ad1->cells(3, 10).isEmpty());
+            // Recomputed by the test window: the mean stability is the generated target.
+            EXPECT_EQ(f.Ad1->cells(14, 9), d().IMrsSIMLEAB.IMrsData[0].IAnteidoHeikin.str());
+            EXPECT_FALSE(f.Ad1->cells(10, 9).isEmpty());
+            EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + kMix + QStringLiteral(".MSL1")));
+            EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+
+            // Shown again for the same mix: the typed ranges stay.
+            sim->Ad1->setCells(8, 3, QStringLiteral("20_30"));
+            sim->hide();
+            f.BitBtn4->click();
+            EXPECT_EQ(sim->Ad1->cells(8, 3), QStringLiteral("20_30"));
+        },
+        r);
+    ASSERT_TRUE(sim);
+    // The test window has closed: the simulation window no longer acts on it.
+    r.answer(platform::mrOk);
+    sim->BitBtn3->click();
+    EXPECT_EQ(r.shown().back().text, QStringLiteral("LEABマーシャル試験の画面が開いていません。"));
+    EXPECT_TRUE(r.allAnswered());
+}
+
+} // namespace
