@@ -101,23 +101,18 @@ bool hasLine(const RecordingSurface &S, double x1, double y1, double x2, double 
     return false;
 }
 
-double rightmost(const RecordingSurface &S)
+// The largest x (or y) a rule reaches.
+double lineExtent(const RecordingSurface &S, bool vertical)
 {
     double r = 0;
     for (const auto &op : S.ops)
         if (op.kind == SurfaceOp::Line)
-            r = std::max({r, double(op.x1), double(op.x2)});
+            r = std::max({r, double(vertical ? op.y1 : op.x1), double(vertical ? op.y2 : op.x2)});
     return r;
 }
 
-double lowestLine(const RecordingSurface &S)
-{
-    double r = 0;
-    for (const auto &op : S.ops)
-        if (op.kind == SurfaceOp::Line)
-            r = std::max({r, double(op.y1), double(op.y2)});
-    return r;
-}
+double rightmost(const RecordingSurface &S) { return lineExtent(S, false); }
+double lowestLine(const RecordingSurface &S) { return lineExtent(S, true); }
 
 } // namespace
 
