@@ -169,22 +169,23 @@ void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int las
 
 void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
                         const std::function<QString(int k, int s)> &specimen,
-                        const std::function<QString(int k)> &average, bool trimmed, int rows)
+                        const std::function<QString(int k)> &average, bool trimmed, int specimens)
 {
     auto draw = [&](const QString &value, int k, double y1, double y2) {
         if (!value.trimmed().isEmpty())
             S.textCellFit(trimmed ? value.trimmed() : value, 1, float(cols.X(k - 1)), float(y1), float(cols.X(k)),
                           float(y2), 0);
     };
-    for (int s = 1; s <= rows; ++s)
+    for (int s = 1; s <= specimens; ++s)
         for (int k = 2; k <= cols.K; ++k)
             draw(specimen(k, s), k, top + 0.4 * (s - 1), top + 0.4 * s);
+    const double avg = top + 0.4 * specimens;
     for (int k = 7; k <= cols.K; ++k)
-        draw(average(k), k, top + 0.4 * rows, top + 0.4 * (rows + 1));
+        draw(average(k), k, avg, avg + 0.4);
 }
 
 void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
-                       bool theoryNeedsDensity, bool trimmed, int rows)
+                       bool theoryNeedsDensity, bool trimmed, int specimens)
 {
     auto specimenOf = [&](int k) -> int {
         switch (k) {
@@ -224,7 +225,7 @@ void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const T
             const int v = specimenOf(k);
             return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
         },
-        averageOf, trimmed, rows);
+        averageOf, trimmed, specimens);
 }
 
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
@@ -261,6 +262,7 @@ QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
     case 14:
         return QStringLiteral("安定度");
     case 15:
+        // Written vertically on the preview control, the flow column takes the upright bar for its long vowel.
         return in.control ? QStringLiteral("フロ｜値") : QStringLiteral("フロー値");
     case 16:
         return cols.caliper ? QStringLiteral("供試体直径") : QStringLiteral("Ｓ／Ｆ");
@@ -309,7 +311,7 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
             text(h.unit, 1, L, 3.9, R, 4.7);
         }
         if (h.supFrom >= 0) {
-            const QString power = in.control && k == 17 ? QStringLiteral("2") : QStringLiteral("3");
+            const QString power = in.control && !list && k == 17 ? QStringLiteral("2") : QStringLiteral("3");
             AtFontSize(S, 6, [&] { text(power, 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
         }
         if (k == 16 && !cols.caliper)

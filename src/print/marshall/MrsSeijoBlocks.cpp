@@ -38,18 +38,18 @@ double rightOn(const CmSurface &S, const TIPData &D)
     return onControl(S) ? (D.IMrs.IKyoSitaiPrint ? 20.5 : 19.5) : rightOf(D);
 }
 
-// The height of a test group of n specimen rows and its average row.
-double groupHeight(int rows) { return 0.4 * (rows + 1); }
+// The height of a test group: its specimen rows and its average row.
+double groupHeight(int specimens) { return 0.4 * (specimens + 1); }
 
 // The bottom of the table, from its Y.
-double tableBottom(int rows) { return 6.7 + 2 * groupHeight(rows); }
+double tableBottom(int specimens) { return 6.7 + 2 * groupHeight(specimens); }
 
 // The residual stability under the table, unless hidden or not stored.
-void zanryu(CmSurface &S, BlockDraw &b, const TIPData &D, const QString &value, double X, int rows)
+void zanryu(CmSurface &S, BlockDraw &b, const TIPData &D, const QString &value, double X, int specimens)
 {
     if (D.IZanryuAnteidoHide || value.trimmed().isEmpty())
         return;
-    const double B = tableBottom(rows);
+    const double B = tableBottom(specimens);
     const bool control = onControl(S);
     b.text(kZanryuFormula, 0, X + 1.5, control ? B + 1.8 : 13.8, X + 15.5, control ? B + 2.2 : 14.2);
     b.text(QStringLiteral("残留安定度= ") + value + QStringLiteral(" ％"), 2, X + 10, B + 0.1, X + 15.5, B + 0.6);
@@ -57,12 +57,12 @@ void zanryu(CmSurface &S, BlockDraw &b, const TIPData &D, const QString &value, 
 
 } // namespace
 
-void DrawMrsSeijoHyo(CmSurface &S, const TIPData &D, int Mode, double X, double Y, int rows)
+void DrawMrsSeijoHyo(CmSurface &S, const TIPData &D, int Mode, double X, double Y, int specimens)
 {
     const bool control = onControl(S);
     const MrsColumns cols = columnsOn(S, D);
     const double R = rightOn(S, D);
-    const double h = groupHeight(rows), B = tableBottom(rows);
+    const double h = groupHeight(specimens), B = tableBottom(specimens);
     const PenWeight framePen = cols.caliper && !control ? PenWeight::Frame : PenWeight::Rule;
     // x are page positions, y offsets from Y.
     BlockDraw b(S, 0, Y);
@@ -93,9 +93,9 @@ void DrawMrsSeijoHyo(CmSurface &S, const TIPData &D, int Mode, double X, double 
     DrawMrsColumnRules(S, cols, 1, cols.caliper || control ? cols.K - 1 : 15, Y + B, Y + 1.2);
     for (int j = 1; j <= 2; ++j) {
         const double top = 6.7 + h * (j - 1);
-        for (int r = 1; r <= rows; ++r) {
-            S.setPenStyle(r < rows ? platform::PenStyle::Dot : platform::PenStyle::Solid);
-            b.line(r < rows ? cols.X(1) : 2.5, top + 0.4 * r, R, top + 0.4 * r);
+        for (int r = 1; r <= specimens; ++r) {
+            S.setPenStyle(r < specimens ? platform::PenStyle::Dot : platform::PenStyle::Solid);
+            b.line(r < specimens ? cols.X(1) : 2.5, top + 0.4 * r, R, top + 0.4 * r);
         }
         S.setPenStyle(platform::PenStyle::Solid);
     }
@@ -104,13 +104,13 @@ void DrawMrsSeijoHyo(CmSurface &S, const TIPData &D, int Mode, double X, double 
     DrawMrsHeadBand(S, cols, Y + 1.2, in, MrsHeadStyle::PropertyTable);
 }
 
-void FillMrsSeijoGroup(CmSurface &S, const TIPData &D, double Y, int j, int entry, double valueSize, int rows)
+void FillMrsSeijoGroup(CmSurface &S, const TIPData &D, double Y, int j, int entry, double valueSize, int specimens)
 {
     const MrsColumns cols = columnsOn(S, D);
     const auto &g = D.IMrs.IMrsData[entry];
     const bool readings = ReadSettingString(QStringLiteral("PlantMrsRikikeiNotPrintFlg")) != QLatin1String("True");
     AtFontSize(S, valueSize, [&] {
-        DrawMrsTestValues(S, cols, Y + 6.7 + groupHeight(rows) * (j - 1), g, readings, true, false, rows);
+        DrawMrsTestValues(S, cols, Y + 6.7 + groupHeight(specimens) * (j - 1), g, readings, true, false, specimens);
     });
 }
 
@@ -146,16 +146,16 @@ void printSeijo(CmSurface &S, const TIPData &D, const QString &fontmei, const Se
     const bool control = onControl(S);
     const bool setteiAs = k.member != Member::Seijo;
     // Only the control draws the five-specimen table.
-    const int rows = control && k.member == Member::SetteiAs ? 5 : 6;
-    const double h = groupHeight(rows);
+    const int specimens = control && k.member == Member::SetteiAs ? 5 : 6;
+    const double h = groupHeight(specimens);
     S.setFontName(fontmei);
     S.setFontSize(10);
     const double base = static_cast<double>(static_cast<long long>(S.fontSize()));
     BlockDraw b(S, 0, Y);
     b.text(k.heading, 0, X, 0, X + 15, 0.4);
     b.text(k.caption, 1, X + k.captionLeft, 0.8, X + k.captionRight, 1.2);
-    DrawMrsSeijoHyo(S, D, k.Mode, X, Y, rows);
-    zanryu(S, b, D, k.zanryu, X, rows);
+    DrawMrsSeijoHyo(S, D, k.Mode, X, Y, specimens);
+    zanryu(S, b, D, k.zanryu, X, specimens);
 
     const MrsColumns cols = columnsOn(S, D);
     const double valueSize = valueSizeOf(k, cols.caliper, base);
@@ -173,7 +173,7 @@ void printSeijo(CmSurface &S, const TIPData &D, const QString &fontmei, const Se
                 const double bottom = T + (k.member == Member::SetteiAs ? 1.2 : 1.6);
                 b.text(g.IAsRyo.str(), 1, cols.x0, top, cols.X(1), bottom);
             }
-            FillMrsSeijoGroup(S, D, Y, J, k.entries[J - 1], valueSize, rows);
+            FillMrsSeijoGroup(S, D, Y, J, k.entries[J - 1], valueSize, specimens);
             if (setteiAs)
                 S.setFontSize(valueSize);
             continue;

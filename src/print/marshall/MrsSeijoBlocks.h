@@ -16,12 +16,12 @@ namespace print {
 // notes 1.5 below (the control: 1.8). Mode picks the load-ring factor shown as B: 0 the laboratory one, 1 the plant
 // one. Draws at the entry font size and leaves it, the pen thin and solid. On the preview control the table has no
 // S/F column (20.5 wide only with the caliper columns) and the control's head texts.
-void DrawMrsSeijoHyo(CmSurface &S, const TIPData &D, int Mode, double X, double Y, int rows = 6);
+void DrawMrsSeijoHyo(CmSurface &S, const TIPData &D, int Mode, double X, double Y, int specimens = 6);
 
 // Group j (1 the standard test, 2 the water-immersion test) of the table at Y: the specimens and averages of
 // IMrsData[entry] at the value size (each cell back to the entry size after it). The asphalt content and the
 // label are the callers' own, as they place them differently.
-void FillMrsSeijoGroup(CmSurface &S, const TIPData &D, double Y, int j, int entry, double valueSize, int rows = 6);
+void FillMrsSeijoGroup(CmSurface &S, const TIPData &D, double Y, int j, int entry, double valueSize, int specimens = 6);
 
 // "N1）試験練り混合物のマーシャル性状値" with "表－N2　マーシャル性状値": the plant standard (IMrsData[11]) and
 // water-immersion (IMrsData[12]) tests, B the plant load-ring factor, and the plant residual stability. Occupies

@@ -33,15 +33,15 @@ std::vector<Band> bandsOf(const TIPData &D)
     return bands;
 }
 
-// The sheet with `rows` specimens a band (6, or 5 on the older sheet, which has the standard layout only).
-void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QString &fomeiCaliper, int rows)
+// The sheet with `specimens` specimens a band (6, or 5 on the older sheet, which has the standard layout only).
+void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QString &fomeiCaliper, int specimens)
 {
     const auto &M = D.IMrs;
     const bool control = S.target() == CmSurface::Target::PreviewControl;
-    const bool caliper = M.IKyoSitaiPrint && rows == 6;
+    const bool caliper = M.IKyoSitaiPrint && specimens == 6;
     const MrsColumns cols = caliper ? MrsColumns::Caliper() : MrsColumns::Standard(false);
     const double R = caliper ? 20.5 : 19.5;
-    const double H = 0.4 * (rows + 1); // a band: the specimens and the average row
+    const double H = 0.4 * (specimens + 1); // a band: the specimens and the average row
     const std::vector<Band> bands = bandsOf(D);
     const int T = int(bands.size());
     const double B = 13 + H * T;
@@ -78,9 +78,9 @@ void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QStri
     const double solidLeft = control && !caliper ? 2.5 : cols.X(1);
     for (int t = 1; t <= T; ++t) {
         const double yt = 13 + H * (t - 1);
-        for (int j = 1; j <= rows; ++j) {
-            S.setPenStyle(j < rows ? platform::PenStyle::Dot : platform::PenStyle::Solid);
-            line(j < rows ? cols.X(1) : solidLeft, yt + 0.4 * j, R, yt + 0.4 * j);
+        for (int j = 1; j <= specimens; ++j) {
+            S.setPenStyle(j < specimens ? platform::PenStyle::Dot : platform::PenStyle::Solid);
+            line(j < specimens ? cols.X(1) : solidLeft, yt + 0.4 * j, R, yt + 0.4 * j);
         }
         S.setPenStyle(platform::PenStyle::Solid);
     }
@@ -119,7 +119,7 @@ void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QStri
                 text(g.IAsRyo.str(), 1, cols.X(0), yt, cols.X(1), yt + H);
         });
         S.setFontSize(valueSize);
-        DrawMrsTestValues(S, cols, yt, g, readings, true, true, rows);
+        DrawMrsTestValues(S, cols, yt, g, readings, true, true, specimens);
         S.setFontSize(10);
     }
 
