@@ -62,6 +62,8 @@ TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
     }
     // The Marshall window opens the two simulation windows of the run without making them modal and hides them
     // with itself.
+    FormSimulation->FormMrs = FormMrs;
+    FormMrsZuhyoSim->FormMrs = FormMrs;
     FormMrs->ShowSimulation = [this] { FormSimulation->show(); };
     FormMrs->ShowChartSimulation = [this] { FormMrsZuhyoSim->show(); };
     FormMrs->HideSimulations = [this] {

@@ -40,6 +40,8 @@
 #include "app/TApplicationWindows.h"
 #include "app/TSummaryGrids.h"
 #include "app/TplOpenDialog.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TSIM2.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
@@ -1213,6 +1215,12 @@ void TfrmEditTallomere::C1Click()
     }
     SaveGozaiHantei(PData().KongoubutuName);
     MakeGozaiHantei(name);
+    // The mix keeps its stored simulation settings under its new name (the chart method's table gets the defaults
+    // of the mix when the old name has no row).
+    MRsSimData().CopyData(nameBefore, name);
+    TSIM2 sim2;
+    sim2.GetData(nameBefore, PData());
+    sim2.PutData(name);
 }
 
 void TfrmEditTallomere::D2Click()

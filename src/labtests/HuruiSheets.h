@@ -4,10 +4,12 @@
 
 #include "labtests/TlHuruiData.h"
 
-class TSheetTarget;
+namespace print {
+class CmSurface;
+}
 
-// The printed sheets of the sieve test, laid out once on a TSheetTarget (the preview document or a page of the
-// page-recording control); THurui's page loops and the sieve-test window's print runs call them.
+// The printed sheets of the sieve test, laid out once on a print::CmSurface (the preview document or a page of
+// the page-recording control); THurui's page loops and the sieve-test window's print runs call them.
 //
 // The report "フルイ分け試験結果報告書" (A4 portrait, frame 15.8 × 23.7 cm): HuruiReportForm draws everything that does
 // not depend on the values (header, table frame with one row per sieve that has a band in Bands and the pan, the
@@ -16,22 +18,19 @@ class TSheetTarget;
 // (R ≤ 9) or 0.4 cm from y 6.4. Settings read: hinkan_printkoujimei (project row), KobrantNoSentaku ("True" the
 // test number row, "False" that row struck out, anything else neither), SeirekiHyouki (date form) and
 // hin_soryurituprn (fineness modulus). Both leave the font at 10 pt.
-void HuruiReportForm(TSheetTarget &T, const QString &FontName, const QStringList &Bands, const QString &Averages);
-void HuruiReportData(TSheetTarget &T, const QString &FontName, const QStringList &Bands, const TlHuruiData &D);
+void HuruiReportForm(print::CmSurface &T, const QString &FontName, const QStringList &Bands, const QString &Averages);
+void HuruiReportData(print::CmSurface &T, const QString &FontName, const QStringList &Bands, const TlHuruiData &D);
 // The table's row count and row height (cm) for the bands.
 int HuruiReportRows(const QStringList &Bands);
 double HuruiReportRowHeight(int Rows);
-// The test date as the report prints it: empty for a date ≤ 0; SeirekiHyouki "0" era year ("令和6年4月1日"), "1"
-// Western year ("2024年4月1日"), anything else both ("2024年(令和6年)4月1日").
-QString HuruiReportDate(platform::TDateTime Day, const QString &SeirekiHyouki);
 
 // The list sheet "材料のフルイ分け試験一覧表" (A4 landscape, frame 23.0 × 13.7 cm): the header with PrintName and
 // Sikensya of D, the notes box with Notes (the first 16 lines: the box holds no more), and the chart's place.
-void HuruiListForm(TSheetTarget &T, const QString &FontName, const TlHuruiData &D, const QStringList &Notes);
+void HuruiListForm(print::CmSurface &T, const QString &FontName, const TlHuruiData &D, const QStringList &Notes);
 // The chart of the list sheet: grid and band of Bands (HuruiListBand), then one average curve per test
 // (HuruiListCurve), in the chart rectangle of the output.
-void HuruiListBand(TSheetTarget &T, const QStringList &Bands);
-void HuruiListCurve(TSheetTarget &T, const QStringList &Bands, const QString &Averages);
+void HuruiListBand(print::CmSurface &T, const QStringList &Bands);
+void HuruiListCurve(print::CmSurface &T, const QStringList &Bands, const QString &Averages);
 
 // The font of the sieve sheets: the setting hin_prnfont2, "ＭＳ ゴシック" when it is empty.
 QString HuruiSheetFontName();

@@ -2,11 +2,11 @@
 #include <QString>
 
 #include "labtests/TItiranData.h"
-#include "platform/print/TplPrev.h"
 
 namespace print {
+class CmSurface;
 class Tfprinterset;
-}
+} // namespace print
 
 // The aggregate test list sheet "アスファルト混合物の骨材試験一覧表": one landscape A4 page with the material, its
 // origin, supplier and tester, a gradation chart, the passing percentage of each sieve (with its gradation spec
@@ -14,10 +14,11 @@ class Tfprinterset;
 // the shape and clay-lump results, the remarks and the creation month. It judges nothing: specs stand beside the
 // values.
 //
-// ItiranPrintForm draws the frame and headings, ItiranPrintData the values of a list record; callers begin an A4
-// landscape document on PL, call both for the same page and end the document. Neither starts a page, ends the
-// document or changes the record. Both replace the centimetre origin so that the sheet's point (x, y) lies
-// (x + (mx + 20) / 10, y + (my + 20) / 10) cm from the page origin, and set the font FontName at 10 pt, black.
+// ItiranPrintForm draws the frame and headings, ItiranPrintData the values of a list record, on the surface S of an
+// A4 landscape preview document; callers begin the document, call both for the same page and end it. Neither
+// starts a page, ends the document or changes the record. Both replace the centimetre origin so that the sheet's
+// point (x, y) lies (x + (mx + 20) / 10, y + (my + 20) / 10) cm from the page origin, and set the font FontName at
+// 10 pt, black.
 //
 // The spec display mode KikakuHyouji: "0" two-row sieve table, no property specs; "1" two rows, property specs;
 // "2" three rows (the gradation spec row), no property specs; "3" three rows and property specs; any other text
@@ -32,5 +33,5 @@ struct TItiranShift {
 // The shift in the boxes Edit5 and Edit6 of the print settings window; a box without a whole number counts 0.
 TItiranShift ItiranShiftOf(const print::Tfprinterset &settings);
 
-void ItiranPrintForm(platform::TplPrev &PL, const QString &FontName, const TItiranData &D, TItiranShift Shift);
-void ItiranPrintData(platform::TplPrev &PL, const QString &FontName, const TItiranData &D, TItiranShift Shift);
+void ItiranPrintForm(print::CmSurface &S, const QString &FontName, const TItiranData &D, TItiranShift Shift);
+void ItiranPrintData(print::CmSurface &S, const QString &FontName, const TItiranData &D, TItiranShift Shift);

@@ -6,6 +6,7 @@
 #include "labtests/ItiranPrint.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TfkotuzaiSikenItiranHyou.h"
+#include "print/draw/CmSurface.h"
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
 #include "print/preview/Tfprinterset.h"
@@ -49,8 +50,9 @@ public:
         TItiranData &d = window.Itiran().ItiData;
         fillRecord(d, values);
         const TItiranShift shift = ItiranShiftOf(*settings_);
-        ItiranPrintForm(PL, font, d, shift);
-        ItiranPrintData(PL, font, d, shift);
+        print::DocumentSurface S(PL);
+        ItiranPrintForm(S, font, d, shift);
+        ItiranPrintData(S, font, d, shift);
     }
 
 private:

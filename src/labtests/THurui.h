@@ -11,13 +11,13 @@
 class QPainter;
 class QRect;
 class QTreeWidget;
-class TSheetTarget;
 namespace platform {
 class Grid;
 class Query;
 class TplPrev;
 }
 namespace print {
+class CmSurface;
 class TPrevX;
 }
 
@@ -141,9 +141,9 @@ public:
 
 private:
     void readRow(const platform::Query &q);
-    void drawReports(platform::Query &QRY, TSheetTarget &T, const QString &FontName,
+    void drawReports(platform::Query &QRY, print::CmSurface &T, const QString &FontName,
                      const std::function<void()> &SheetOrigin);
-    void drawList(TSheetTarget &T, const QString &FontName, const QStringList &Lines,
+    void drawList(print::CmSurface &T, const QString &FontName, const QStringList &Lines,
                   const std::function<void()> &WindowToRecord);
 };
 

@@ -9,7 +9,12 @@ class QTreeWidget;
 namespace platform {
 class Grid;
 class Query;
-}
+class TplPrev;
+} // namespace platform
+namespace print {
+class CmSurface;
+class TPrevX;
+} // namespace print
 
 // The key of a stored density test, as the density-test window remembers it for the test-data generator.
 struct TMitudoKyusuiKey {
@@ -99,8 +104,19 @@ public:
     // nothing without a test. The record is cleared first and keeps the last test read.
     void GetTorimatomeData(const QString &CODE, QStringList &Kekka, const QString &GouzaiNa, const QString &PrintNa);
 
+    // The query of a print run (N 0 the test of the record's key, 1 the tests of its project and sample by day, any
+    // other value every test of its project by sample and day), set on QRY and not opened.
+    void SetReportQuery(platform::Query &QRY, int N) const;
+    // One density-test sheet (MitudoKyusuiSheets.h) per row of the opened QRY, the first on the current page of the
+    // document or control, each further one on a new page; without a row one sheet without values, in the layout
+    // of the record's kind. MKData takes each row in turn, with the project name of its code from the project
+    // register; afterwards it holds the last one. The caller has begun the output and set the page origin.
+    void ToPrevGamen(platform::Query &QRY, platform::TplPrev &PL, const QString &FontName);
+    void ToPrevGamen(platform::Query &QRY, print::TPrevX &PrevX, const QString &FontName);
+
 private:
     void readRow(const platform::Query &q);
+    void drawSheets(platform::Query &QRY, print::CmSurface &S, const QString &FontName);
 };
 
 // The shared density-test record: the newest living TMitudoKyusuiShiken; nullptr while there is none.

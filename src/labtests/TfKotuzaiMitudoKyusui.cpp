@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
@@ -31,6 +33,9 @@
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/MitudoKyusuiSimulation.h"
 #include "labtests/TfMitsudoOverRangeForm.h"
+#include "labtests/MitudoKyusuiSheets.h"
+#include "labtests/TestSheetPage.h"
+#include "labtests/TestSheetRun.h"
 #include "labtests/TfMitudoKyusuiSim.h"
 #include "labtests/TfMitudokyusuiKankyouSet.h"
 #include "labtests/TfSentakuDeleteForm.h"
@@ -45,6 +50,12 @@
 #include "platform/System.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSinkotuzai.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/TPrevX.h"
+#include "print/preview/TfPrevgamen.h"
+#include "print/preview/Tfprinterset.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/TfSiryouitiran.h"
 #include "registers/windows/TfSiryoutouroku.h"
@@ -188,10 +199,6 @@ void TfKotuzaiMitudoKyusui::buildControls()
     BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("登録"));
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
     setButtonModalResult(BitBtn5, platform::mrCancel);
-    // The copies between tests and registers and the sheets are not there yet.
-    BitBtn1->setEnabled(false);
-    for (QAction *a : {P1, F1})
-        a->setEnabled(false);
 
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
@@ -269,6 +276,9 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
     OnCommand(S1, &QAction::triggered, this, [this] { BitBtn4Click(); });
+    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    OnCommand(P1, &QAction::triggered, this, [this] { BitBtn1Click(); });
+    OnCommand(F1, &QAction::triggered, this, [this] { BitBtn1Click(); });
     OnCommand(A1, &QAction::triggered, this, [this] { SaveAsClick(); });
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
@@ -918,4 +928,54 @@ int ShowKotuzaiMitudoKyusui(TfKotuzaiMitudoKyusui &window, const QString &code, 
     window.ComboBox2->setEditText(dateText);
     platform::RunCommand([&window] { window.ComboBox1Click(); });
     return window.showModal();
+}
+
+// --- printing -------------------------------------------------------------------------------------------------------
+
+print::Tfprinterset &TfKotuzaiMitudoKyusui::PrinterSet()
+{
+    if (!printerSet_)
+        printerSet_ = std::make_unique<print::Tfprinterset>();
+    return *printerSet_;
+}
+
+void TfKotuzaiMitudoKyusui::BitBtn1Click()
+{
+    const int N = ChooseTestSheetRecords(this);
+    if (N < 0)
+        return;
+    const QString koujimei = ComboBox4->currentText();
+    RunTestSheetPrintSettings(PrinterSet(), [&](int mode) { MakePrev2(mode, N, koujimei); });
+}
+
+void TfKotuzaiMitudoKyusui::MakePrev2(int mode, int N, const QString &)
+{
+    platform::TplPrev PL;
+    const QString font = MitudoSheetFontName();
+    BeginTestSheetDocument(PL, platform::poPortrait, MitudoKyusuiRunTitle(), font);
+    print::CvInitFromPrinter();
+    ToDB();
+    const QPointF origin = TestSheetOrigin(PrinterSet());
+    print::CmOriginX = float(origin.x());
+    print::CmOriginY = float(origin.y());
+    auto db = CreateDBConnection(GetFileDBName());
+    mk_->SetReportQuery(db->Query, N);
+    mk_->ToPrevGamen(db->Query, PL, font);
+    FreeDBConnection(db);
+    EndTestSheetDocument(PL, mode);
+}
+
+void TfKotuzaiMitudoKyusui::MakePrev(int mode, int N, const QString &)
+{
+    print::TfPrevgamen window(this);
+    ToDB();
+    PrepareTestSheetTwin(window, PrinterSet(), platform::poPortrait, MitudoKyusuiRunTitle());
+    auto db = CreateDBConnection(GetFileDBName());
+    mk_->SetReportQuery(db->Query, N);
+    print::CvInitFromPrinter();
+    window.PrevX1->BeginDoc();
+    mk_->ToPrevGamen(db->Query, *window.PrevX1, window.FontName);
+    window.PrevX1->EndDoc();
+    FreeDBConnection(db);
+    FinishTestSheetTwin(window, mode);
 }

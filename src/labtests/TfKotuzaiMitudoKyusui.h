@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <memory>
 
 #include "labtests/MitudoKyusuiGrid.h"
 #include "labtests/TMitudoKyusuiShiken.h"
@@ -16,6 +17,9 @@ class TDropDownComboBox;
 class TPickComboBox;
 class TRadioGroup;
 class TfMitudoKyusuiSim;
+namespace print {
+class Tfprinterset;
+}
 namespace platform {
 class Grid;
 }
@@ -84,6 +88,7 @@ public:
     void HaigoSaveClick();
     void DataHenkan();
     void BitBtn4Click(); // 登録
+    void BitBtn1Click(); // 印刷 (also 印刷(&P) and 印刷フォーム確認): "印字選択", then "印刷設定" until it is closed
     void SaveAsClick();  // 名前を付けて保存
     void NewClick();     // 新規作成
     void OpenClick();    // 開く
@@ -94,6 +99,18 @@ public:
     void PasteClick();
     void ClearCellsClick();
     void GridKeyDown(int key);
+
+    // The print run of the density-test sheets (MitudoKyusuiSheets.h), one A4 portrait page per test: mode 1
+    // prints every page, 0 previews maximised and modal. N: 0 the shown test, 1 the tests of the shown project and
+    // sample by day, any other value every test of the shown project by sample and day. The page origin comes from
+    // "印刷設定" (TestSheetOrigin). The document lives for the run only; a failing step ends it with nothing
+    // printed. The project name argument is not needed: the project is the record's.
+    void MakePrev2(int mode, int N, const QString &_Koujimei);
+    // The twin on the page-recording control in the preview window "プレビュー" (no command starts it): the printer
+    // and font of "印刷設定", zoom 60 %.
+    void MakePrev(int mode, int N, const QString &_Koujimei);
+    // "印刷設定", made at its first use and kept with the window, so that its boxes stay between prints.
+    print::Tfprinterset &PrinterSet();
 
     QLineEdit *Edit2;             // project code
     TPickComboBox *ComboBox4;     // project name
@@ -135,6 +152,7 @@ private:
     TMitudoKyusuiShiken *mk_;
     TMitudoKyusuiGrid sheet_;
     QPointer<TfMitudoKyusuiSim> sim_;
+    std::unique_ptr<print::Tfprinterset> printerSet_;
 };
 
 // The newest living density-test window; nullptr while there is none.

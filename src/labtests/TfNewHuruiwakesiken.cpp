@@ -31,7 +31,8 @@
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/HuruiSheets.h"
 #include "labtests/ItiranPrint.h"
-#include "labtests/SheetTarget.h"
+#include "labtests/TestSheetPage.h"
+#include "labtests/TestSheetRun.h"
 #include "labtests/TfHotbinKoujiNameIkatsuHenkou.h"
 #include "labtests/TfHuruiwakeSikenSim.h"
 #include "labtests/TfKijiEdit.h"
@@ -51,7 +52,6 @@
 #include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/TUpDown.h"
-#include "print/preview/TfInjisentaku.h"
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/HinkanRyudoKikaku.h"
@@ -1041,29 +1041,14 @@ print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet()
     return *printerSet_;
 }
 
-void TfNewHuruiwakesiken::printLoop(const std::function<void(int mode)> &run)
-{
-    for (;;) {
-        const int result = PrinterSet().showModal();
-        if (result == platform::mrOk) {
-            run(1);
-            return;
-        }
-        if (result != platform::mrYes)
-            return;
-        run(0);
-    }
-}
-
 void TfNewHuruiwakesiken::BitBtn4Click()
 {
-    print::TfInjisentaku choice(this);
-    if (choice.showModal() != platform::mrOk)
+    const int N = ChooseTestSheetRecords(this);
+    if (N < 0)
         return;
-    const int N = choice.ItemIndex();
     hurui_->HuData.Koujimei = ComboBox1->currentText();
     const QString koujimei = ComboBox1->currentText();
-    printLoop([&](int mode) { MakePrevPL(mode, N, koujimei); });
+    RunTestSheetPrintSettings(PrinterSet(), [&](int mode) { MakePrevPL(mode, N, koujimei); });
 }
 
 void TfNewHuruiwakesiken::BitBtn5Click()
@@ -1083,41 +1068,14 @@ void TfNewHuruiwakesiken::BitBtn5Click()
         return;
     hurui_->HuData.CODE = Edit2->text();
     const QString koujimei = ComboBox1->currentText();
-    printLoop([&](int mode) { MakePrev2PL(mode, koujimei); });
+    RunTestSheetPrintSettings(PrinterSet(), [&](int mode) { MakePrev2PL(mode, koujimei); });
 }
-
-namespace {
-
-// A document of the run: A4 in the orientation, unit 0 at the paper's corner (the sheets place themselves).
-void beginDocument(platform::TplPrev &PL, platform::TPrinterOrientation orientation, const QString &title,
-                   const QString &font)
-{
-    PL.SetPaperNumber(9);
-    PL.SetOrientation(orientation);
-    PL.SetMargins(0, 0);
-    PL.SetTitle(title);
-    PL.BeginDoc();
-    PL.SetFontName(font);
-}
-
-void endDocument(platform::TplPrev &PL, int mode)
-{
-    PL.EndDoc();
-    if (mode == 1) {
-        PL.SetPrintRange(1, PL.PageCount());
-        PL.Print();
-    } else {
-        PL.Preview();
-    }
-}
-
-} // namespace
 
 void TfNewHuruiwakesiken::MakePrevPL(int mode, int N, const QString &)
 {
     platform::TplPrev PL;
     const QString font = HuruiSheetFontName();
-    beginDocument(PL, platform::poPortrait, QStringLiteral("フルイ分け試験"), font);
+    BeginTestSheetDocument(PL, platform::poPortrait, QStringLiteral("フルイ分け試験"), font);
     print::CvInitFromPrinter();
     ToDB();
     auto db = CreateDBConnection(GetFileDBName());
@@ -1125,58 +1083,26 @@ void TfNewHuruiwakesiken::MakePrevPL(int mode, int N, const QString &)
     const TItiranShift shift = ItiranShiftOf(PrinterSet());
     hurui_->ToPrevGamenPL(db->Query, PL, font, shift.mx, shift.my);
     FreeDBConnection(db);
-    endDocument(PL, mode);
+    EndTestSheetDocument(PL, mode);
 }
 
 void TfNewHuruiwakesiken::MakePrev2PL(int mode, const QString &)
 {
     platform::TplPrev PL;
     const QString font = HuruiSheetFontName();
-    beginDocument(PL, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), font);
+    BeginTestSheetDocument(PL, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), font);
     print::CvInitFromPrinter();
     ToDB();
     const TItiranShift shift = ItiranShiftOf(PrinterSet());
     hurui_->ToPrevGamen2PL(PL, font, shift.mx, shift.my, selectData_->CheckedLines(), [this] { ToDB(); });
-    endDocument(PL, mode);
-}
-
-void TfNewHuruiwakesiken::prepareTwin(print::TfPrevgamen &window, int orientation, const QString &title)
-{
-    print::CvInitFromPrinter();
-    print::Tfprinterset &settings = PrinterSet();
-    if (!settings.ComboBox1->currentText().isEmpty())
-        platform::Printers::setCurrentName(settings.ComboBox1->currentText());
-    print::TPrevX &prev = *window.PrevX1;
-    prev.SetPrinterMode(9, orientation);
-    ToDB();
-    prev.SetTitle(title);
-    window.PrnIndex = std::max(0, settings.ComboBox1->currentIndex());
-    window.FontIndex = std::max(0, settings.ComboBox2->currentIndex());
-    window.FontName = settings.ComboBox2->itemText(window.FontIndex);
-    const QPointF origin = TestSheetOrigin(settings);
-    print::CmOriginX = float(origin.x());
-    print::CmOriginY = float(origin.y());
-    prev.SetZoomScale(60);
-}
-
-void TfNewHuruiwakesiken::finishTwin(print::TfPrevgamen &window, int mode)
-{
-    print::TPrevX &prev = *window.PrevX1;
-    window.Edit1->setText(QString::number(prev.PageCount()));
-    window.UpDown1->SetMax(prev.PageCount());
-    if (mode == 1) {
-        prev.SetFromPage(1);
-        prev.SetToPage(prev.PageCount());
-        prev.Print();
-    } else {
-        window.showModal();
-    }
+    EndTestSheetDocument(PL, mode);
 }
 
 void TfNewHuruiwakesiken::MakePrev(int mode, int N, const QString &)
 {
     print::TfPrevgamen window(this);
-    prepareTwin(window, platform::poPortrait, QStringLiteral("フルイ分け試験"));
+    ToDB();
+    PrepareTestSheetTwin(window, PrinterSet(), platform::poPortrait, QStringLiteral("フルイ分け試験"));
     auto db = CreateDBConnection(GetFileDBName());
     hurui_->SetReportQuery(db->Query, N);
     print::CvInitFromPrinter();
@@ -1184,42 +1110,43 @@ void TfNewHuruiwakesiken::MakePrev(int mode, int N, const QString &)
     hurui_->ToPrevGamen(db->Query, *window.PrevX1, window.FontName);
     window.PrevX1->EndDoc();
     FreeDBConnection(db);
-    finishTwin(window, mode);
+    FinishTestSheetTwin(window, mode);
 }
 
 void TfNewHuruiwakesiken::MakePrev2(int mode, const QString &)
 {
     print::TfPrevgamen window(this);
-    prepareTwin(window, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"));
+    ToDB();
+    PrepareTestSheetTwin(window, PrinterSet(), platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"));
     print::CvInitFromPrinter();
     window.PrevX1->BeginDoc();
     hurui_->ToPrevGamen2(*window.PrevX1, window.FontName, selectData_->CheckedLines(), [this] { ToDB(); });
     window.PrevX1->EndDoc();
-    finishTwin(window, mode);
+    FinishTestSheetTwin(window, mode);
 }
 
 void TfNewHuruiwakesiken::MakePrevFormPL(platform::TplPrev &_PL, const QString &FontName)
 {
     const TItiranShift shift = ItiranShiftOf(PrinterSet());
     SetShiftedSheetOrigin(shift.mx, shift.my);
-    TDocumentSheetTarget target(_PL);
+    print::DocumentSurface target(_PL);
     HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
 }
 
 void TfNewHuruiwakesiken::MakePrevDataPL(platform::TplPrev &_PL, const QString &FontName, const TlHuruiData &HuData)
 {
-    TDocumentSheetTarget target(_PL);
+    print::DocumentSurface target(_PL);
     HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
 }
 
 void TfNewHuruiwakesiken::MakePrevForm(print::TPrevX &_PrevX, const QString &FontName)
 {
-    TPrevXSheetTarget target(_PrevX);
+    print::PrevXSurface target = TestSheetControlSurface(_PrevX);
     HuruiReportForm(target, FontName, hurui_->FKikaku, hurui_->HuData.RyudoHeikinti.str());
 }
 
 void TfNewHuruiwakesiken::MakePrevData(print::TPrevX &_PrevX, const QString &FontName, const TlHuruiData &HuData)
 {
-    TPrevXSheetTarget target(_PrevX);
+    print::PrevXSurface target = TestSheetControlSurface(_PrevX);
     HuruiReportData(target, FontName, hurui_->FKikaku, HuData);
 }

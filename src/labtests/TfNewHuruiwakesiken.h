@@ -162,11 +162,6 @@ private:
     QString dateTextOf(const QString &comboText) const;
     int numberBox() const;
     bool checkNames(); // the first missing project, sample or date reported; false then
-    // Shows "印刷設定" until it is closed: "プレビュー" runs run(0) and shows it again, "印 刷" runs run(1) and ends.
-    void printLoop(const std::function<void(int mode)> &run);
-    // The preview window of a twin run: printer, title, fonts and origin set, zoom 60 %.
-    void prepareTwin(print::TfPrevgamen &window, int orientation, const QString &title);
-    void finishTwin(print::TfPrevgamen &window, int mode);
 
     THurui *hurui_;
     THuruiGrid sheet_;

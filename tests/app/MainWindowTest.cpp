@@ -12,6 +12,8 @@
 #include "app/DataLocationSetup.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TSIM2.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
@@ -356,4 +358,29 @@ TEST_F(MainWindowTest, FormClearShowsTitlesAndTheStandardMixtureKikaku)
     EXPECT_EQ(w->Ad(5)->cells(0, 0), QStringLiteral("材料名"));
     EXPECT_EQ(w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox4"))->currentText(),
               QStringLiteral("[0]標準"));
+}
+
+TEST_F(MainWindowTest, SaveUnderANewNameKeepsTheSimulationSettings)
+{
+    TfrmEditTallomere *w = startRegistered();
+    PrintHaigoritu().PData.KongoubutuName = QStringLiteral("旧配合");
+    const QString old = QStringLiteral("旧配合");
+    TMRsSimData store;
+    store.MrsSim.IKuchu_R[0] = QStringLiteral("1180_1200");
+    ASSERT_TRUE(store.PutData(old));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    r.answer(platform::mrOk, QStringLiteral("新しい配合"));
+    w->C1Click();
+    ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("新しい配合"));
+    TMRsSimData copy;
+    ASSERT_TRUE(copy.CheckData(QStringLiteral("新しい配合")));
+    copy.GetData(QStringLiteral("新しい配合"));
+    EXPECT_EQ(copy.MrsSim.IKuchu_R[0].str(), QStringLiteral("1180_1200"));
+    EXPECT_TRUE(copy.CheckData(old));
+    // The chart method's table: the old name has no row, so the new one gets the mix's defaults.
+    TSIM2 sim2;
+    QStringList names;
+    sim2.MakeList(names);
+    EXPECT_EQ(names, QStringList{QStringLiteral("新しい配合")});
 }

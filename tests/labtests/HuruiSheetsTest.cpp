@@ -1,17 +1,17 @@
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "HuruiTestSupport.h"
+#include "SheetOps.h"
+#include "SheetPrintScript.h"
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/HuruiKiji.h"
 #include "labtests/HuruiSheets.h"
-#include "labtests/SheetTarget.h"
+#include "labtests/TestSheetPage.h"
 #include "labtests/TfNewHuruiwakesiken.h"
 #include "labtests/TfSelectData.h"
 #include "labtests/TfTestPickLists.h"
@@ -25,68 +25,13 @@
 #include "support/PdfPreview.h"
 
 using platform::PageOp;
+using sheet_test::Ops;
 using hurui_test::day;
 using hurui_test::kSpec;
 
 namespace {
 
 const QString kFont = QStringLiteral("ＭＳ ゴシック");
-
-// The recorded operations of one page, and look-ups by sheet centimetres (preview-document units).
-struct Ops {
-    std::vector<PageOp> ops;
-    // The control writes its cells as plain texts; so does the chart, which the document's cells are not.
-    bool control = false;
-
-    static double ux(float x) { return print::PlUnitX(x); }
-    static double uy(float y) { return print::PlUnitY(y); }
-
-    std::vector<const PageOp *> texts(const QString &s) const
-    {
-        std::vector<const PageOp *> found;
-        for (const PageOp &op : ops)
-            if (op.kind == (control ? PageOp::Text : PageOp::TextRect) && op.text == s)
-                found.push_back(&op);
-        return found;
-    }
-    bool has(const QString &s) const { return !texts(s).empty(); }
-    // Whether the first text s lies in the middle of the band y1..y2 (cm), as a text in a cell does.
-    bool centredIn(const QString &s, float y1, float y2) const
-    {
-        const auto t = texts(s);
-        return !t.empty() && std::abs((t[0]->y(0) + t[0]->y(1)) / 2 - (uy(y1) + uy(y2)) / 2) <= 1;
-    }
-    double topOf(const QString &s) const
-    {
-        const auto t = texts(s);
-        return t.empty() ? -1 : t[0]->y(0);
-    }
-    bool anyTextContains(const QString &part) const
-    {
-        return std::any_of(ops.begin(), ops.end(),
-                           [&](const PageOp &op) { return op.kind == PageOp::TextRect && op.text.contains(part); });
-    }
-    int lines(float x1, float y1, float x2, float y2) const
-    {
-        return int(std::count_if(ops.begin(), ops.end(), [&](const PageOp &op) {
-            return op.kind == PageOp::Line && op.x(0) == ux(x1) && op.y(0) == uy(y1) && op.x(1) == ux(x2) &&
-                   op.y(1) == uy(y2);
-        }));
-    }
-    bool rect(float x1, float y1, float x2, float y2) const
-    {
-        return std::any_of(ops.begin(), ops.end(), [&](const PageOp &op) {
-            return op.kind == PageOp::Rectangle && op.x(0) == ux(x1) && op.y(0) == uy(y1) && op.x(1) == ux(x2) &&
-                   op.y(1) == uy(y2);
-        });
-    }
-    // The curve pieces of a chart: the lines after its last band.
-    int curvePieces() const
-    {
-        auto last = std::find_if(ops.rbegin(), ops.rend(), [](const PageOp &op) { return op.kind == PageOp::Polygon; });
-        return int(std::count_if(ops.rbegin(), last, [](const PageOp &op) { return op.kind == PageOp::Line; }));
-    }
-};
 
 QStringList bandsOn(std::initializer_list<int> sieves, const QString &pan = {})
 {
@@ -121,7 +66,7 @@ Ops drawReport(const QStringList &bands, const TlHuruiData &d)
     pl.SetMargins(0, 0);
     pl.BeginDoc();
     SetShiftedSheetOrigin(0, 0);
-    TDocumentSheetTarget target(pl);
+    print::DocumentSurface target(pl);
     HuruiReportForm(target, kFont, bands, d.RyudoHeikinti.str());
     HuruiReportData(target, kFont, bands, d);
     Ops o{pl.CurrentPage()->ops};
@@ -293,7 +238,7 @@ TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
     print::CmOriginX = print::CmOriginY = 0;
     print::CvInitFromPrinter();
     prev.BeginDoc();
-    TPrevXSheetTarget target(prev);
+    print::PrevXSurface target = TestSheetControlSurface(prev);
     const TlHuruiData d = record();
     HuruiReportForm(target, kFont, bandsOn({7, 10, 17}), d.RyudoHeikinti.str());
     HuruiReportData(target, kFont, bandsOn({7, 10, 17}), d);
@@ -379,7 +324,6 @@ protected:
         }
         return found;
     }
-    static void click(QWidget *window, const char *name) { window->findChild<QPushButton *>(QLatin1String(name))->click(); }
 
     std::unique_ptr<TfNewHuruiwakesiken> w;
 };
@@ -423,53 +367,20 @@ TEST_F(HuruiPrintRun, PrintButtonPreviewsWritesPdfAndPrintsThroughThePrintSettin
     FakePrinters printers;
     const QString pdf = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/hurui.pdf");
     ScriptedResponder r;
-    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
-        static_cast<print::TfInjisentaku *>(window)->SetItemIndex(1);
-        click(window, "BitBtn1");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button1"); // プレビュー
-        return platform::mrNone;
-    });
+    sheet_test::ScriptChoice(r, 1);
+    sheet_test::ScriptSettings(r, "Button1"); // プレビュー
     ScriptPreviewToPdf(r, pdf);
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2"); // 印 刷: prints and ends
-        return platform::mrNone;
-    });
+    sheet_test::ScriptSettings(r, "Button2"); // 印 刷: prints and ends
     w->BitBtn4->click();
     EXPECT_TRUE(r.allAnswered());
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(marks(printers.jobs[0]), (QStringList{"11", "12", "21"}));
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                           QStringLiteral("-")});
-    for (const char *s : {"フルイ分け試験結果報告書", "本線工事", "6号砕石(印)", "2024年4月8日", "受皿"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    sheet_test::ExpectA4Pdf(pdf, 3, {"フルイ分け試験結果報告書", "本線工事", "6号砕石(印)", "2024年4月8日", "受皿"});
 }
 
 TEST_F(HuruiPrintRun, AFailingDatabasePrintsNothing)
 {
-    FakePrinters printers;
-    WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("gone")));
-    ScriptedResponder r;
-    r.window(QStringLiteral("print::TfInjisentaku"), [](QWidget *window) {
-        click(window, "BitBtn1");
-        return platform::mrNone;
-    });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2");
-        return platform::mrNone;
-    });
-    r.answer(platform::mrOk); // the error
-    w->BitBtn4->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_TRUE(printers.jobs.empty());
-    ASSERT_FALSE(r.shown().empty());
-    EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+    sheet_test::ExpectAFailingDatabasePrintsNothing(w->BitBtn4);
 }
 
 TEST_F(HuruiPrintRun, TheControlTwinRunsPrintTheSamePages)
@@ -561,10 +472,7 @@ TEST_F(HuruiListSheet, ListPrintSavesAsksForTheTestsAndPrints)
         EXPECT_EQ(d->CheckedLines(), (QStringList{"2024/04/01:1", "2024/04/01:2", "2024/04/08:1"}));
         return platform::mrOk;
     });
-    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
-        click(window, "Button2");
-        return platform::mrNone;
-    });
+    sheet_test::ScriptSettings(r, "Button2");
     w->BitBtn5->click();
     EXPECT_TRUE(r.allAnswered());
     ASSERT_GE(r.texts().size(), 1);

@@ -5,6 +5,7 @@
 
 #include "core/SettingsStore.h"
 #include "labtests/ItiranPrint.h"
+#include "print/draw/CmSurface.h"
 #include "print/draw/PlDraw.h"
 #include "print/preview/Tfprinterset.h"
 
@@ -94,8 +95,9 @@ Sheet draw(const TItiranData &d, TItiranShift shift = {})
     pl.SetOrientation(platform::poLandscape);
     pl.SetMargins(0, 0);
     pl.BeginDoc();
-    ItiranPrintForm(pl, QStringLiteral("ＭＳ　ゴシック"), d, shift);
-    ItiranPrintData(pl, QStringLiteral("ＭＳ　ゴシック"), d, shift);
+    print::DocumentSurface S(pl);
+    ItiranPrintForm(S, QStringLiteral("ＭＳ　ゴシック"), d, shift);
+    ItiranPrintData(S, QStringLiteral("ＭＳ　ゴシック"), d, shift);
     Sheet s{pl.CurrentPage()->ops};
     pl.EndDoc();
     return s;

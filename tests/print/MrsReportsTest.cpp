@@ -625,7 +625,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OffsetCase{"between contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 4.8, 5.9, 1.6, 3.8},
                       OffsetCase{"on contents", {4.5, 5.0, 5.5, 6.0, 6.5}, 5.0, 6.0, 2.0, 4.0},
                       OffsetCase{"upper beyond the last", {4.5, 5.0, 5.5, 6.0, 6.5}, 5.0, 7.0, 2.0, 6.0},
-                      OffsetCase{"equal contents", {5.0, 5.0, 5.0}, 4.8, 5.2, 0.0, 0.0},
+                      OffsetCase{"equal contents", {5.0, 5.0, 5.0}, 4.8, 5.2, 1.5, 4.5},
                       OffsetCase{"blank middle slot", {4.5, 0.0, 5.5}, 5.0, 5.5, 3.0 + 5.0 * 1.5 / 5.5, 4.5}));
 
 TEST(MrsKyotsu, CentreOfTheCommonRange)

@@ -10,7 +10,7 @@
 namespace printtest {
 
 struct SurfaceOp {
-    enum Kind { Text, Line, Rect, Fill, Picture };
+    enum Kind { Text, Line, Rect, Fill, Picture, Circle, Chart };
     Kind kind = Text;
     QString text;
     int mode = 0;
@@ -38,11 +38,24 @@ public:
     void setFontColor(int color) override { color_ = color; }
     void setFontStyle(int styleBits) override { bold_ = styleBits & 1; }
     void setPen(print::PenWeight weight) override { pen_ = weight; }
+    void setPenWidths(int, int) override { pen_ = print::PenWeight::Thin; }
     void setPenStyle(platform::PenStyle) override {}
     void setBrushColor(int) override {}
     void frameRect(float X1, float Y1, float X2, float Y2) override { add(SurfaceOp::Rect, {}, 0, X1, Y1, X2, Y2); }
     void line(float X1, float Y1, float X2, float Y2) override { add(SurfaceOp::Line, {}, 0, X1, Y1, X2, Y2); }
     void fillRect(float X1, float Y1, float X2, float Y2) override { add(SurfaceOp::Fill, {}, 0, X1, Y1, X2, Y2); }
+    void patternLine(int, float X1, float Y1, float X2, float Y2) override
+    {
+        add(SurfaceOp::Line, {}, 0, X1, Y1, X2, Y2);
+    }
+    void circle(float X, float Y, float Rad) override
+    {
+        add(SurfaceOp::Circle, {}, 0, X - Rad, Y - Rad, X + Rad, Y + Rad);
+    }
+    void gradationChart(const print::FDArray &, float X1, float Y1, float X2, float Y2, int Mode, int) override
+    {
+        add(SurfaceOp::Chart, {}, Mode, X1, Y1, X2, Y2);
+    }
     void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int) override
     {
         add(SurfaceOp::Text, S, Mode, X1, Y1, X2, Y2).fit = false;

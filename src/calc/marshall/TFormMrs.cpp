@@ -13,13 +13,17 @@
 
 #include "calc/NamedControls.h"
 #include "calc/marshall/MrsPrinting.h"
+#include "calc/marshall/MrsZuhyoSimGen.h"
+#include "calc/marshall/TMRsSimData.h"
 #include "calc/mix/THijyuHosei.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/Random.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -551,6 +555,27 @@ void TFormMrs::Siken() {
     Edit5->setText(d().IMrs.ISitunaiZanAntei.str());
   else if (Count == 2)
     Edit5->setText(d().IMrs.IPlantZanAntei.str());
+}
+
+MrsSimResult TFormMrs::Simulation() {
+  platform::Randomize();
+  Mrs.AsMitu = StrToFloatOrZero(Edit1->text());
+  MrsSimInput in;
+  in.labKeisu = StrToFloatOrZero(Edit2->text());
+  in.plantKeisu = StrToFloatOrZero(Edit6->text());
+  in.densityScatter = ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki"));
+  Mrs.Keisu = in.labKeisu;
+  return MrsSimulation(d(), MRsSimData().MrsSim, HijyuHosei(), in);
+}
+
+void TFormMrs::SimZuhyo(const bool check[9]) {
+  TMRsSimData &settings = MRsSimData();
+  settings.GetData(d().IMrs.ISimName.str());
+  MrsSimZuhyo(d(), check, settings.MrsSim,
+              ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki")));
+  CopySimDataToForm();
+  Siken();
+  CopyToForm();
 }
 
 bool TFormMrs::AtsusaCheck() {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "calc/TDesignStepForm.h"
+#include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TMrs.h"
 #include "record/MarshallRecords.h"
 
@@ -99,6 +100,15 @@ public:
   // the grid; in caliper mode without the density column and the caliper
   // columns.
   void CopySimDataToForm();
+  // The numeric simulation of the ticked blocks of MRsSimData().MrsSim into
+  // IMrs (MrsSimulation), with the ring factors and asphalt density of the
+  // window's edits; the caller copies the result into the grid and recomputes.
+  // The generator is seeded from the clock first.
+  MrsSimResult Simulation();
+  // The reverse calculation from the result charts for the ticked blocks 0..8
+  // (MrsSimZuhyo with the numeric settings named IMrs.ISimName), shown in the
+  // grid and recomputed.
+  void SimZuhyo(const bool check[9]);
   // Stores the grid, then paints thicknesses outside 6.22 .. 6.48 cm red; true
   // when one is (after the notice).
   bool AtsusaCheck();

@@ -1,7 +1,367 @@
 #include "calc/marshall/TFormSimulation.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "calc/marshall/MrsSimulation.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TMrs.h"
+#include "core/NumberText.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
+#include "record/TPrintHaigoritu.h"
+
+using platform::Dialogs;
+using platform::OnCommand;
+
+namespace {
+
+TIPData &mixData() { return PrintHaigoritu().PData; }
+TISimData &sim() { return MRsSimData().MrsSim; }
+
+// The range lists of the record in the order of grid columns 2..8.
+platform::ShortStr<16> (TISimData::*const kColumns[])[13] = {
+    &TISimData::ISaiAsRyo, &TISimData::IAtusa_R,  &TISimData::IKuchu_R, &TISimData::IKyusui_R,
+    &TISimData::IKugeki_R, &TISimData::IAntei_R, &TISimData::IFllow_R,
+};
+
+} // namespace
+
 TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("FormSimulation"));
     setWindowTitle(QStringLiteral("シミュレーションの設定フォーム１"));
+    setClientSize(900, 560);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QMenuBar(this);
+    QMenu *file = bar->addMenu(QStringLiteral("ファイル"));
+    const auto action = [file](const char *name, const QString &text) {
+        QAction *a = file->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    N1 = action("N1", QStringLiteral("新規作成(&N)"));
+    R1 = action("R1", QStringLiteral("登録(&R)"));
+    D1 = action("D1", QStringLiteral("削除(&D)"));
+    file->addSeparator();
+    C1 = action("C1", QStringLiteral("閉じる(&C)"));
+    layout->setMenuBar(bar);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(platform::NewControl<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("シミュレーション名")));
+    ComboBox1 = platform::NewControl<QComboBox>(this, QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setMinimumWidth(260);
+    top->addWidget(ComboBox1, 1);
+    top->addWidget(platform::NewControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("供試体の個数")));
+    Edit1 = platform::NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
+    Edit1->setMaximumWidth(40);
+    top->addWidget(Edit1);
+    UpDown1 = platform::NewControl<QSpinBox>(this, QStringLiteral("UpDown1"));
+    UpDown1->setRange(1, 6);
+    UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    UpDown1->setMaximumWidth(20);
+    top->addWidget(UpDown1);
+    layout->addLayout(top);
+
+    Ad1 = platform::NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    Ad1->setRowCount(14);
+    Ad1->setFixedRows(0);
+    Ad1->setFixedCols(0);
+    Ad1->setEditing(true);
+    platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"),
+                                         QStringLiteral("Paste1"), QStringLiteral("Delete1")});
+    layout->addWidget(Ad1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const char *name, const QString &text) {
+        auto *b = platform::NewControl<QPushButton>(this, QString::fromLatin1(name), text);
+        buttons->addWidget(b);
+        return b;
+    };
+    BitBtn1 = button("BitBtn1", QStringLiteral("すべてつける"));
+    BitBtn2 = button("BitBtn2", QStringLiteral("すべて外す"));
+    buttons->addStretch(1);
+    BitBtn3 = button("BitBtn3", QStringLiteral("実行"));
+    BitBtn4 = button("BitBtn4", QStringLiteral("登録"));
+    BitBtn5 = button("BitBtn5", QStringLiteral("閉じる"));
+    layout->addLayout(buttons);
+
+    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { close(); });
+    OnCommand(N1, &QAction::triggered, this, [this] { N1Click(); });
+    OnCommand(R1, &QAction::triggered, this, [this] { BitBtn4Click(); });
+    OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { close(); });
+    OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
+    OnCommand(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (StrToIntOrZero(Edit1->text()) != v)
+            Edit1->setText(QString::number(v));
+    });
+    MakeAd();
+    FormClear();
+}
+
+int TFormSimulation::testKind() const { return FormMrs ? FormMrs->Count : 0; }
+
+bool TFormSimulation::nogisu() const { return mixData().IMrs.INogisu; }
+
+void TFormSimulation::MakeAd()
+{
+    const bool caliper = nogisu();
+    Ad1->setColCount(caliper ? 9 : 10);
+    Ad1->setRowHeights(0, 40);
+    const QString titles[] = {QString(),
+                              QStringLiteral("試験番号"),
+                              QStringLiteral("アス量"),
+                              QStringLiteral("供試体\n厚さ係数"),
+                              QStringLiteral("空中質量範囲"),
+                              caliper ? QStringLiteral("供試体直径") : QStringLiteral("空中質量と表乾質量の差"),
+                              QStringLiteral("空隙率の\n範囲"),
+                              QStringLiteral("安定度の\n範囲"),
+                              QStringLiteral("フロー値の\n範囲"),
+                              QStringLiteral("供試体\n直径")};
+    for (int c = 0; c < Ad1->colCount(); ++c) {
+        Ad1->setCells(c, 0, titles[c]);
+        Ad1->setColAlignment(c, Qt::AlignCenter);
+    }
+    if (!caliper)
+        Ad1->setColWidths(9, 85);
+    for (int i = 0; i < 13; ++i) {
+        Ad1->setCells(1, i + 1, MrsSimBlockLabel(i));
+        if (!Ad1->hasCheckBox(0, i + 1))
+            Ad1->addCheckBox(0, i + 1, false);
+        Ad1->setCheckBoxState(0, i + 1, false);
+    }
+}
+
+void TFormSimulation::FormClear()
+{
+    ComboBox1->setCurrentText(QString());
+    Edit1->setText(QStringLiteral("3"));
+    Ad1->clearRect(2, 1, Ad1->colCount() - 1, 13);
+}
+
+void TFormSimulation::CopyToForm()
+{
+    const TISimData &s = sim();
+    ComboBox1->setCurrentText(s.ISimName2.str());
+    Edit1->setText(s.ICount.str());
+    for (int i = 0; i < 13; ++i) {
+        for (int c = 0; c < 7; ++c)
+            Ad1->setCells(c + 2, i + 1, (s.*kColumns[c])[i].str());
+        if (Ad1->colCount() > 9)
+            Ad1->setCells(9, i + 1, s.IETCData_R[i].str());
+    }
+    // The check boxes follow the test the Marshall window shows; blocks 6..9 keep theirs.
+    const int kind = testKind();
+    const auto set = [this](int first, int last, bool on) {
+        for (int row = first; row <= last; ++row)
+            Ad1->setCheckBoxState(0, row, on);
+    };
+    if (kind == 1) {
+        set(1, 5, false);
+        set(10, 10, true);
+        set(11, 13, false);
+    } else if (kind == 2) {
+        set(1, 5, false);
+        set(10, 11, false);
+        set(12, 12, true);
+        set(13, 13, false);
+    } else {
+        set(1, 5, true);
+        set(10, 13, false);
+    }
+}
+
+void TFormSimulation::CopyFromForm()
+{
+    TISimData &s = sim();
+    s.ISimName2 = ComboBox1->currentText();
+    s.ICount = Edit1->text();
+    for (int i = 0; i < 13; ++i) {
+        s.ICheck[i] = Ad1->checkBoxState(0, i + 1);
+        for (int c = 0; c < 7; ++c)
+            (s.*kColumns[c])[i] = Ad1->cells(c + 2, i + 1);
+        s.IETCData_R[i] = Ad1->colCount() > 9 ? Ad1->cells(9, i + 1) : QString();
+    }
+}
+
+void TFormSimulation::XMLGetData(const QString &name)
+{
+    MrsSimFile file;
+    if (file.read(name, sim()) == MrsSimFile::ReadResult::Failed)
+        Dialogs::information(file.errorString());
+}
+
+void TFormSimulation::PutXMLData(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    MrsSimFile file;
+    if (!file.write(name, sim()))
+        throw platform::CommandError(file.errorString());
+}
+
+void TFormSimulation::DelXMLData(const QString &name)
+{
+    if (!MrsSimFile::Exists(name))
+        return;
+    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+        return;
+    if (MrsSimFile::remove(name)) {
+        Dialogs::beep();
+        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    }
+}
+
+void TFormSimulation::FormShowData()
+{
+    MoveMrsSimTableToFiles(MRsSimData());
+    MakeAd();
+    FormClear();
+    BitBtn3->setEnabled(false);
+    TISimData &s = sim();
+    if (s.ISimName2.isEmpty())
+        s.ISimName2 = mixData().KongoubutuName.str();
+    XMLGetData(s.ISimName2.str());
+    const int kind = testKind();
+    if (kind >= 0 && kind <= 2)
+        for (int i = 0; i < 13; ++i)
+            s.ICheck[i] = kind == 0 ? i <= 4 : kind == 1 ? i == 9 : i == 11;
+    ComboBox1DropDown();
+    CopyToForm();
+    BitBtn3->setEnabled(true);
+}
+
+void TFormSimulation::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    platform::RunCommand([this] { FormShowData(); });
+}
+
+void TFormSimulation::BitBtn1Click()
+{
+    const int kind = testKind();
+    if (kind == 0) {
+        for (int row = 1; row <= 9; ++row)
+            if (!Ad1->cells(2, row).isEmpty())
+                Ad1->setCheckBoxState(0, row, true);
+        for (int row = 10; row <= 13; ++row)
+            Ad1->setCheckBoxState(0, row, false);
+    } else if (kind == 1 || kind == 2) {
+        for (int row = 1; row <= 13; ++row)
+            Ad1->setCheckBoxState(0, row, kind == 1 ? row == 10 || row == 11 : row >= 12);
+    }
+}
+
+void TFormSimulation::BitBtn2Click()
+{
+    for (int row = 1; row <= 13; ++row)
+        Ad1->setCheckBoxState(0, row, false);
+}
+
+void TFormSimulation::BitBtn3Click()
+{
+    CopyFromForm();
+    TIPData &d = mixData();
+    const QString name = ComboBox1->currentText();
+    if (!name.isEmpty()) {
+        PutXMLData(name);
+        d.IMrs.ISimName = sim().ISimName2.str().left(32);
+    }
+    if (sim().ISimName2.isEmpty() || !FormMrs)
+        return;
+    FormMrs->CopyFromForm();
+    const MrsSimResult result = FormMrs->Simulation();
+    for (int i = 0; i < 13; ++i)
+        if (sim().ICheck[i])
+            d.IMrs.IMrsData[i].IAsRyo = sim().ISaiAsRyo[i].str().left(8);
+    FormMrs->CopySimDataToForm();
+    FormMrs->Siken();
+    FormMrs->CopyToForm();
+    QStringList notes;
+    if (!result.gaveUp.isEmpty())
+        notes << QStringLiteral("範囲に合う値が見つからなかったため、最後の試行の値のままです：\n") +
+                     result.gaveUp.join(QStringLiteral("\n"));
+    if (!result.skipped.isEmpty())
+        notes << QStringLiteral("理論最大密度を計算できないため作成しませんでした：\n") +
+                     result.skipped.join(QStringLiteral("\n"));
+    if (!notes.isEmpty())
+        Dialogs::information(notes.join(QStringLiteral("\n\n")));
+}
+
+void TFormSimulation::BitBtn4Click()
+{
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
+        return;
+    CopyFromForm();
+    mixData().IMrs.ISimName = name.left(32);
+    PutXMLData(name);
+    ComboBox1DropDown();
+}
+
+void TFormSimulation::N1Click()
+{
+    TMrs::ISimDataClear(mixData());
+    FormClear();
+}
+
+void TFormSimulation::D1Click()
+{
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
+        return;
+    sim().ISimName2 = name;
+    DelXMLData(name);
+}
+
+void TFormSimulation::ComboBox1DropDown()
+{
+    const QString current = ComboBox1->currentText();
+    ComboBox1->clear();
+    ComboBox1->addItems(MrsSimFile::Names());
+    ComboBox1->setCurrentText(current);
+}
+
+void TFormSimulation::ComboBox1Select()
+{
+    XMLGetData(ComboBox1->currentText());
+    CopyToForm();
+}
+
+void TFormSimulation::Edit1Change()
+{
+    const QString t = Edit1->text();
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    QString fixed;
+    if (!ok || v <= 0)
+        fixed = QStringLiteral("1");
+    else if (v > 6)
+        fixed = QStringLiteral("6");
+    if (!fixed.isEmpty() && fixed != t) {
+        Edit1->setText(fixed);
+        return;
+    }
+    const QSignalBlocker block(UpDown1);
+    UpDown1->setValue(StrToIntOrZero(Edit1->text()));
 }

@@ -19,10 +19,7 @@ double DocumentSurface::fontSize() const { return PL_.GetFontSize(); }
 void DocumentSurface::setFontColor(int color) { PL_.SetFontColor(color); }
 void DocumentSurface::setFontStyle(int styleBits) { PL_.SetFontStyle(styleBits); }
 
-void DocumentSurface::setPen(PenWeight weight)
-{
-    PL_.SetPenWidth(weight == PenWeight::Frame ? 3 : weight == PenWeight::Rule ? 2 : 1);
-}
+void DocumentSurface::setPenWidths(int documentWidth, int) { PL_.SetPenWidth(documentWidth); }
 
 void DocumentSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
 {
@@ -36,6 +33,13 @@ void DocumentSurface::frameRect(float X1, float Y1, float X2, float Y2) { PlRect
 void DocumentSurface::line(float X1, float Y1, float X2, float Y2) { PlLine(PL_, X1, Y1, X2, Y2); }
 void DocumentSurface::fillRect(float X1, float Y1, float X2, float Y2) { PlFillRect(PL_, X1, Y1, X2, Y2); }
 
+void DocumentSurface::patternLine(int Kind, float X1, float Y1, float X2, float Y2)
+{
+    PlPatternLine(PL_, Kind, X1, Y1, X2, Y2, 1);
+}
+
+void DocumentSurface::circle(float X, float Y, float Rad) { PlCircle(PL_, X, Y, Rad); }
+
 void DocumentSurface::textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
 {
     PlTextCell(PL_, S, Mode, X1, Y1, X2, Y2, Vertical);
@@ -48,6 +52,14 @@ void DocumentSurface::textCellFit(const QString &S, int Mode, float X1, float Y1
 
 double DocumentSurface::shrinkFont(const QString &S, double W) { return PlShrinkFont(PL_, S, W); }
 double DocumentSurface::textWidthScaled(const QString &S, double Scale) { return GetTextWidthCmPL(PL_, S, Scale); }
+
+// The document's chart takes its rectangle without the page origin.
+void DocumentSurface::gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode,
+                                     int PenWidth)
+{
+    const std::array<float, 4> rect{Y1 - CmOriginY, X1 - CmOriginX, X2 - CmOriginX, Y2 - CmOriginY};
+    DrawRyudoCurvePL(Data, PL_, rect, Mode, PenWidth);
+}
 
 // The page-recording control.
 
@@ -119,10 +131,9 @@ void PrevXSurface::setFontStyle(int styleBits)
         apply(c->font());
 }
 
-void PrevXSurface::setPen(PenWeight weight)
+void PrevXSurface::setPenWidths(int, int controlTenths)
 {
-    const int tenths = weight == PenWeight::Frame ? 10 : weight == PenWeight::Rule ? 5 : weight == PenWeight::Light ? 3 : 2;
-    pen_.width = X_.PenWidth(tenths);
+    pen_.width = X_.PenWidth(controlTenths);
     if (auto *c = canvas())
         c->pen().width = pen_.width;
 }
@@ -157,6 +168,18 @@ void PrevXSurface::fillRect(float X1, float Y1, float X2, float Y2)
 {
     if (auto *c = canvas())
         CvFillRect(*c, X1, Y1, X2, Y2, 1);
+}
+
+void PrevXSurface::patternLine(int Kind, float X1, float Y1, float X2, float Y2)
+{
+    if (auto *c = canvas())
+        CvPatternLine(*c, Kind, X1, Y1, X2, Y2, 1);
+}
+
+void PrevXSurface::circle(float X, float Y, float Rad)
+{
+    if (auto *c = canvas())
+        CvCircle(*c, X, Y, Rad, 1);
 }
 
 void PrevXSurface::drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2)
@@ -194,6 +217,15 @@ double PrevXSurface::textWidthScaled(const QString &S, double Scale)
         return w;
     }
     return 0;
+}
+
+void PrevXSurface::gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth)
+{
+    if (auto *c = canvas()) {
+        QRect rect;
+        rect.setCoords(CvCmToX(X1, 1), CvCmToY(Y1, 1), CvCmToX(X2, 1), CvCmToY(Y2, 1));
+        DrawRyudoCurve(Data, *c, rect, Mode, PenWidth, 1.0);
+    }
 }
 
 } // namespace print

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/print/PageTypes.h"
+#include "print/draw/RyudoCurve.h"
 
 namespace platform {
 class PageCanvas;
@@ -28,14 +29,17 @@ enum class PenWeight {
 //
 // Positions are page centimetres from the page origin (CmOriginX, CmOriginY), x to the right and y downwards. Text
 // cells take the alignment modes and directions of the centimetre routines (0 left, 1 centred, 2 right, 3 spread,
-// 4 spread with a tenth free at each end, 5 split at the point; Vertical 1 stacks the characters). Drawing outside a
-// page (the control before its document was begun or after it ended) draws nothing.
+// 4 spread with a tenth free at each end, 5 split at the point; Vertical 1 stacks the characters; "\\" (two
+// backslashes) breaks a cell's lines). Drawing outside a page (the control before its document was begun or after
+// it ended) draws nothing. A sheet whose two outputs differ in more than the rule weights (a caption, the chart's
+// rectangle) asks isDocument() and gives both.
 class CmSurface {
 public:
     enum class Target { PreviewDocument, PreviewControl };
 
     virtual ~CmSurface() = default;
     virtual Target target() const = 0;
+    bool isDocument() const { return target() == Target::PreviewDocument; }
 
     // Ends the current page and starts the next one.
     virtual void newPage() = 0;
@@ -48,7 +52,26 @@ public:
     virtual double fontSize() const = 0;
     virtual void setFontColor(int color) = 0;
     virtual void setFontStyle(int styleBits) = 0; // platform::TFontStyleBits
-    virtual void setPen(PenWeight weight) = 0;
+    // The font name at points, upright and black.
+    void setFont(const QString &name, double points)
+    {
+        setFontName(name);
+        setFontSize(points);
+        setFontStyle(0);
+        setFontColor(0);
+    }
+    // The rule weight of one of the kinds (a recording surface may keep the kind itself).
+    virtual void setPen(PenWeight weight)
+    {
+        setPenWidths(weight == PenWeight::Frame ? 3 : weight == PenWeight::Rule ? 2 : 1,
+                     weight == PenWeight::Frame  ? 10
+                     : weight == PenWeight::Rule  ? 5
+                     : weight == PenWeight::Light ? 3
+                                                  : 2);
+    }
+    // A rule weight outside the kinds: documentWidth in the document's pen units (0.1 mm), controlTenths in
+    // tenths of a screen pixel (TPrevX::PenWidth) on the control.
+    virtual void setPenWidths(int documentWidth, int controlTenths) = 0;
     virtual void setPenStyle(platform::PenStyle style) = 0;
     virtual void setBrushColor(int color) = 0;
 
@@ -57,6 +80,10 @@ public:
     virtual void line(float X1, float Y1, float X2, float Y2) = 0;
     // The rectangle filled with the brush, no outline.
     virtual void fillRect(float X1, float Y1, float X2, float Y2) = 0;
+    // A line of 0.1 cm pieces: Kind 0 dotted, 1 dash-dot, any other solid.
+    virtual void patternLine(int Kind, float X1, float Y1, float X2, float Y2) = 0;
+    // The outline of the circle of radius Rad about (X, Y).
+    virtual void circle(float X, float Y, float Rad) = 0;
     virtual void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) = 0;
     // As textCell; a text too wide (or, written vertically, too tall) for its cell is squeezed into it.
     virtual void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) = 0;
@@ -66,6 +93,11 @@ public:
     // in cm at that size.
     virtual double textWidthScaled(const QString &S, double Scale) = 0;
 
+    // The gradation chart of Data in the rectangle (X1, Y1)-(X2, Y2): Mode 0 a fresh chart (grid, axes and band),
+    // any other Mode drawn over it; PenWidth in the output's pen units. On the document the curves take the dash
+    // pattern RyudoLineStyle, on the control the pen style.
+    virtual void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode,
+                                int PenWidth) = 0;
     // The picture stretched into the rectangle (nothing for a null picture).
     virtual void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) = 0;
 
@@ -92,16 +124,19 @@ public:
     double fontSize() const override;
     void setFontColor(int color) override;
     void setFontStyle(int styleBits) override;
-    void setPen(PenWeight weight) override;
+    void setPenWidths(int documentWidth, int controlTenths) override;
     void setPenStyle(platform::PenStyle style) override;
     void setBrushColor(int color) override;
     void frameRect(float X1, float Y1, float X2, float Y2) override;
     void line(float X1, float Y1, float X2, float Y2) override;
     void fillRect(float X1, float Y1, float X2, float Y2) override;
+    void patternLine(int Kind, float X1, float Y1, float X2, float Y2) override;
+    void circle(float X, float Y, float Rad) override;
     void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
+    void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth) override;
     void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
 private:
@@ -125,16 +160,19 @@ public:
     double fontSize() const override;
     void setFontColor(int color) override;
     void setFontStyle(int styleBits) override;
-    void setPen(PenWeight weight) override;
+    void setPenWidths(int documentWidth, int controlTenths) override;
     void setPenStyle(platform::PenStyle style) override;
     void setBrushColor(int color) override;
     void frameRect(float X1, float Y1, float X2, float Y2) override;
     void line(float X1, float Y1, float X2, float Y2) override;
     void fillRect(float X1, float Y1, float X2, float Y2) override;
+    void patternLine(int Kind, float X1, float Y1, float X2, float Y2) override;
+    void circle(float X, float Y, float Rad) override;
     void textCell(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
+    void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth) override;
     void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
 private:

@@ -169,22 +169,23 @@ void DrawMrsColumnRules(CmSurface &S, const MrsColumns &cols, int first, int las
 
 void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
                         const std::function<QString(int k, int s)> &specimen,
-                        const std::function<QString(int k)> &average, bool trimmed)
+                        const std::function<QString(int k)> &average, bool trimmed, int specimens)
 {
     auto draw = [&](const QString &value, int k, double y1, double y2) {
         if (!value.trimmed().isEmpty())
             S.textCellFit(trimmed ? value.trimmed() : value, 1, float(cols.X(k - 1)), float(y1), float(cols.X(k)),
                           float(y2), 0);
     };
-    for (int s = 1; s <= 6; ++s)
+    for (int s = 1; s <= specimens; ++s)
         for (int k = 2; k <= cols.K; ++k)
             draw(specimen(k, s), k, top + 0.4 * (s - 1), top + 0.4 * s);
+    const double avg = top + 0.4 * specimens;
     for (int k = 7; k <= cols.K; ++k)
-        draw(average(k), k, top + 2.4, top + 2.8);
+        draw(average(k), k, avg, avg + 0.4);
 }
 
 void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
-                       bool theoryNeedsDensity, bool trimmed)
+                       bool theoryNeedsDensity, bool trimmed, int specimens)
 {
     auto specimenOf = [&](int k) -> int {
         switch (k) {
@@ -224,7 +225,7 @@ void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const T
             const int v = specimenOf(k);
             return v < 0 ? QString() : g.IKyoSitaiData[s - 1][v].str();
         },
-        averageOf, trimmed);
+        averageOf, trimmed, specimens);
 }
 
 QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
@@ -261,7 +262,8 @@ QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
     case 14:
         return QStringLiteral("安定度");
     case 15:
-        return QStringLiteral("フロー値");
+        // Written vertically on the preview control, the flow column takes the upright bar for its long vowel.
+        return in.control ? QStringLiteral("フロ｜値") : QStringLiteral("フロー値");
     case 16:
         return cols.caliper ? QStringLiteral("供試体直径") : QStringLiteral("Ｓ／Ｆ");
     case 17:
@@ -308,13 +310,18 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
         } else if (!h.unit.isEmpty()) {
             text(h.unit, 1, L, 3.9, R, 4.7);
         }
-        if (h.supFrom >= 0)
-            AtFontSize(S, 6, [&] { text(QStringLiteral("3"), 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
+        if (h.supFrom >= 0) {
+            const QString power = in.control && !list && k == 17 ? QStringLiteral("2") : QStringLiteral("3");
+            AtFontSize(S, 6, [&] { text(power, 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
+        }
         if (k == 16 && !cols.caliper)
             line(cols.X(k - 0.9), 4.3, R - 0.12, 4.3);
         if (h.formula == Formula::None)
             continue;
-        AtFontSize(S, 7, [&] {
+        // The control's property table writes "⑤－④" of the standard layout at the entry size.
+        const bool entrySized = in.control && style == MrsHeadStyle::PropertyTable && !cols.caliper && k == 6 &&
+                                !in.nogisu;
+        AtFontSize(S, entrySized ? S.fontSize() : 7, [&] {
             switch (h.formula) {
             case Formula::Single:
                 text(h.a, 1, L, 4.7, R, 5.5);
@@ -335,7 +342,8 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
                 text(h.a, 1, L, 4.7, cols.X(k - 0.5), 5.1);
                 text(QStringLiteral("４"), 1, L, 5.1, cols.X(k - 0.5), 5.5);
                 line(cols.X(k - 0.9), 5.1, cols.X(k - 0.6), 5.1);
-                text(QStringLiteral("xπ"), 2, L, 4.7, R, 5.5);
+                text(QStringLiteral("xπ"), in.control && style == MrsHeadStyle::PlantSheet && !cols.caliper ? 3 : 2, L,
+                     4.7, R, 5.5);
                 break;
             case Formula::None:
                 break;

@@ -21,8 +21,8 @@ const char16_t *const kTestNo[10] = {u"１", u"２", u"３", u"４", u"５", u"�
 
 bool blank(const QString &s) { return s.trimmed().isEmpty(); }
 
-// The values of the page head; drawn with the first group, so a page without a group shows none of them.
-void printHead(CmSurface &S, const TIPData &D, bool recycled)
+// The values of the page head; drawn with the groups, so a page without a group shows none of them.
+void printHead(CmSurface &S, const TIPData &D, bool recycled, bool control)
 {
     const auto &M = D.IMrs;
     auto text = [&](const QString &s, int mode, double x1, double y1, double x2, double y2) {
@@ -50,7 +50,11 @@ void printHead(CmSurface &S, const TIPData &D, bool recycled)
         text(M.ISikenOndo.str(), 1, 14.4, 4, 16.4, 5);
         text(QStringLiteral("℃"), 1, 16.4, 4, 17.4, 5);
     }
-    text(MrsAsHijyuText(M.IAsHijyu.str()), 1, 14.5, 5, 16.5, 6);
+    // The control always prints the density, a text that is no number as 0.
+    const QString asHijyu = control
+                                ? platform::FormatFloat(QStringLiteral("0.000"), StrToFloatOrZero(M.IAsHijyu.str()))
+                                : MrsAsHijyuText(M.IAsHijyu.str());
+    text(asHijyu, 1, 14.5, 5, 16.5, 6);
     text(QStringLiteral("g/cm"), 2, 16.4, 5, 17.4, 6);
     AtFontSize(S, 8, [&] { text(QStringLiteral("3"), 0, 17.4, 5, 17.9, 5.5); });
     text(M.IRikikei[0].str(), 1, 14.5, 6, 16.5, 7);
@@ -80,20 +84,34 @@ QString MrsAsHijyuText(const QString &s)
     return platform::FormatFloat(QStringLiteral("0.000"), v);
 }
 
-void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode)
+namespace {
+
+// The two forms of the list: the current one with six specimens per content and the older one with five.
+struct ListForm {
+    int specimens = 6;
+    bool older = false;
+};
+
+void drawList(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode, ListForm form)
 {
     const auto &M = D.IMrs;
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
     S.setFontName(fontmei);
     S.setFontSize(10);
     const int count = CountAsRyo(D);
     // A page never shows more than five contents, and a continuation page with nothing left shows none (the table
     // then closes under its heads rather than above them).
     const int n = std::clamp(Mode == 0 ? count : count - 5, 0, 5);
-    const bool caliper = !M.INogisu && (Mode == 0 ? D.ISMANogisuFivePrev : M.IKyoSitaiPrint);
-    const MrsColumns cols = caliper ? MrsColumns::Caliper() : MrsColumns::Standard(D.ISByFPrev);
-    const double R = caliper || D.ISByFPrev ? 20.5 : 19.5;
-    const double B = 13 + 2.8 * n;
-    auto G = [](int i) { return 13 + 2.8 * (i - 1); };
+    // On the preview control the caliper columns follow the Marshall record's own switch on both pages, and the
+    // standard layout has no S/F column; the older list has the standard layout only.
+    const bool caliper = !form.older && !M.INogisu &&
+                         (control ? M.IKyoSitaiPrint : (Mode == 0 ? D.ISMANogisuFivePrev : M.IKyoSitaiPrint));
+    const bool sByF = !control && D.ISByFPrev;
+    const MrsColumns cols = caliper ? MrsColumns::Caliper() : MrsColumns::Standard(sByF);
+    const double R = caliper || sByF ? 20.5 : 19.5;
+    const double H = 0.4 * (form.specimens + 1); // a content's block: its specimens and the averages
+    const double B = 13 + H * n;
+    auto G = [&](int i) { return 13 + H * (i - 1); };
     // The cells of these sheets are page positions.
     BlockDraw page(S, 0, 0);
     auto line = [&](double x1, double y1, double x2, double y2) { page.line(x1, y1, x2, y2); };
@@ -107,7 +125,7 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
     for (double y : {3.0, 7.5, 7.9, 13.0})
         line(2.5, y, R, y);
     for (int i = 1; i <= n; ++i)
-        line(2.5, G(i) + 2.8, R, G(i) + 2.8);
+        line(2.5, G(i) + H, R, G(i) + H);
     line(7.5, 2, 7.5, 3);
     const double titleRule = caliper ? 14.9 : 14.5;
     line(titleRule, 2, titleRule, 3);
@@ -119,15 +137,20 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
         line(11.4, y, 18.8, y);
     }
     line(cols.X(0), 7.5, cols.X(0), B);
-    DrawMrsColumnRules(S, cols, caliper ? 0 : 1, caliper ? 18 : 15, B);
+    // The control's table has rules only between its columns; its right edge is the page frame's.
+    if (control)
+        DrawMrsColumnRules(S, cols, 1, cols.K - 1, B);
+    else
+        DrawMrsColumnRules(S, cols, caliper ? 0 : 1, caliper ? 18 : 15, B);
     for (int i = 1; i <= n; ++i) {
-        for (int r = 1; r <= 6; ++r) {
+        for (int r = 1; r <= form.specimens; ++r) {
             const double y = G(i) + 0.4 * r;
-            S.setPenStyle(r < 6 ? platform::PenStyle::Dot : platform::PenStyle::Solid);
+            const bool last = r == form.specimens;
+            S.setPenStyle(last ? platform::PenStyle::Solid : platform::PenStyle::Dot);
             if (caliper)
                 line(4.3, y, 20.5, y);
             else
-                line(r < 6 ? cols.X(1) : 2.5, y, R, y);
+                line(last ? 2.5 : cols.X(1), y, R, y);
         }
         S.setPenStyle(platform::PenStyle::Solid);
     }
@@ -141,30 +164,63 @@ void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int
     text(recycled ? QStringLiteral("再生アス密度(Ａ)") : QStringLiteral("アス密度(Ａ)"), 3, 11.4, 5, 14.4, 6);
     text(QStringLiteral("力計の係数(Ｂ)"), 3, 11.4, 6, 14.4, 7);
     text(QStringLiteral("試験番号"), 3, 2.5, 8.5, cols.X(0), 11.7, 1);
-    text(QStringLiteral("備考"), 3, 2.6, B, 3.8, B + 0.5);
-    text(QStringLiteral("注－１    （１－⑦／⑧）×１００"), 0, 4.5, B, 15.5, B + 0.5);
-    text(recycled ? QStringLiteral("Ａ＝再生アス密度") : QStringLiteral("Ａ＝アス密度"), 0, 11, B, 14.5, B + 0.5);
-    text(QStringLiteral("Ｂ＝力計の係数"), 0, 14.5, B, 18, B + 0.5);
-    DrawMrsHeadBand(S, cols, 7.5, MrsHeadInputs::Of(D), MrsHeadStyle::ResultList);
+    const QString noteA = recycled ? QStringLiteral("Ａ＝再生アス密度") : QStringLiteral("Ａ＝アス密度");
+    const QString note1 = QStringLiteral("注－１    （１－⑦／⑧）×１００");
+    const QString noteB = QStringLiteral("Ｂ＝力計の係数");
+    if (form.older) {
+        // Three note lines of 0.8 cm, from 0.4 cm under the table.
+        const double N = B + 0.4;
+        text(QStringLiteral("備考"), 3, 2.6, N, 3.8, N + 0.8);
+        text(note1, 0, 4.5, N, 15.5, N + 0.8);
+        text(noteA, 0, 4.5, N + 0.8, 10.5, N + 1.6);
+        text(noteB, 0, 4.5, N + 1.6, 10.5, N + 2.4);
+    } else if (control) {
+        // Three note lines under one another, ending inside the 29 cm frame with five contents.
+        text(QStringLiteral("備考"), 3, 2.6, B, 3.8, B + 0.5);
+        text(note1, 0, 4.5, B, 15.5, B + 0.5);
+        text(noteA, 0, 4.5, B + 0.7, 10.5, B + 1.2);
+        text(noteB, 0, 4.5, B + 1.4, 10.5, B + 1.9);
+    } else {
+        text(QStringLiteral("備考"), 3, 2.6, B, 3.8, B + 0.5);
+        text(note1, 0, 4.5, B, 15.5, B + 0.5);
+        text(noteA, 0, 11, B, 14.5, B + 0.5);
+        text(noteB, 0, 14.5, B, 18, B + 0.5);
+    }
+    MrsHeadInputs in = MrsHeadInputs::Of(D);
+    in.control = control;
+    DrawMrsHeadBand(S, cols, 7.5, in, MrsHeadStyle::ResultList);
 
     const bool rikikei = ReadSettingString(QStringLiteral("MrsRikikeiNotPrintFlg")) == QLatin1String("False");
     const double valueSize = caliper ? 9 : 10;
     for (int i = 1; i <= n; ++i) {
         const auto &g = M.IMrsData[Mode == 0 ? i - 1 : i + 4];
         sized(11, [&] {
-            text(QString::fromUtf16(kTestNo[Mode == 0 ? i - 1 : i + 4]), 1, 2.5, G(i), cols.X(0), G(i) + 2.8);
+            text(QString::fromUtf16(kTestNo[Mode == 0 ? i - 1 : i + 4]), 1, 2.5, G(i), cols.X(0), G(i) + H);
         });
-        if (i == 1)
-            printHead(S, D, recycled);
+        // The control draws the head values with every block, at the same places.
+        if (i == 1 || control)
+            printHead(S, D, recycled, control);
         if (caliper)
-            text(g.IAsRyo.str(), 1, 3.5, G(i), 4.2, G(i) + 2.8);
+            text(g.IAsRyo.str(), 1, 3.5, G(i), 4.2, G(i) + H);
         else
-            text(g.IAsRyo.str(), 1, 4.0, G(i) - 0.2, 5.0333, G(i) + 2.6);
+            text(g.IAsRyo.str(), 1, 4.0, G(i) - 0.2, 5.0333, G(i) + H - 0.2);
         S.setFontSize(valueSize);
-        DrawMrsTestValues(S, cols, G(i), g, rikikei, false, false);
+        DrawMrsTestValues(S, cols, G(i), g, rikikei, false, false, form.specimens);
         S.setFontSize(10);
     }
     S.setPen(PenWeight::Thin);
+}
+
+} // namespace
+
+void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode)
+{
+    drawList(S, D, fontmei, Mode, ListForm{});
+}
+
+void PrintMrsItiran(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode)
+{
+    drawList(S, D, fontmei, Mode, ListForm{5, true});
 }
 
 } // namespace print

@@ -14,6 +14,11 @@ namespace print {
 // notes. Every value is printed as the Marshall computation stored it in the record.
 void PrintMrsItiran2(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode);
 
+// The older form of the same list on the preview control: five specimens per content in blocks of 2.4 cm, the
+// standard columns only (the caliper headings when the volume was taken by caliper) and the notes in three lines
+// from 0.4 cm under the table.
+void PrintMrsItiran(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode);
+
 // A temperature range text as the list prints it: "_170" → "170以下", "150_" → "150以上", "170_160" →
 // "160～170"; a text without "_" unchanged.
 QString MrsOndoText(const QString &s);

@@ -155,35 +155,35 @@ QString MrsKijunText(const QString &kijun, const QString &mask)
     return out.trimmed().isEmpty() ? QStringLiteral("-") : out;
 }
 
+double MrsRangePosition(const std::vector<double> &A, double v, double s)
+{
+    const int n = int(A.size());
+    if (n == 0)
+        return 0;
+    double pos = s; // a single content gives no spacing: the end stays on it
+    if (n >= 2) {
+        // The interval of contents that holds v; below the first or above the last content the nearest one.
+        int k = 0;
+        while (k < n - 2 && v > A[size_t(k + 1)])
+            ++k;
+        const double lo = A[size_t(k)], hi = A[size_t(k + 1)], d = hi - lo;
+        if (d == 0) // equal contents: the end lies on them
+            pos = (v <= lo ? k + 1 : k + 2) * s;
+        else
+            pos = (k + 1) * s + (v - lo) * s / d;
+    }
+    return std::clamp(pos, 0.0, (n + 1) * s);
+}
+
 std::pair<double, double> MrsRangeOffsets(const std::vector<double> &A, double lo, double hi, double s)
 {
-    double a = 0, b = 0;
-    const int n = int(A.size());
-    for (int i = 1; i <= n; ++i) {
-        const double Ai = A[size_t(i - 1)];
-        if (Ai == lo)
-            a = i * s;
-        if (Ai == hi)
-            b = i * s;
-        if (i < 2)
-            continue;
-        const double prev = A[size_t(i - 2)];
-        const double D = Ai - prev;
-        // Equal neighbouring contents give no line to place an end on.
-        if (D == 0)
-            continue;
-        if (Ai > lo)
-            a = (i - 1) * s + (lo - prev) * s / D;
-        if (Ai > hi)
-            b = (i - 1) * s + (hi - prev) * s / D;
-        else if (i == n)
-            b = (n - 1) * s + (hi - prev) * s / D;
-    }
-    return {a, b};
+    return {MrsRangePosition(A, lo, s), MrsRangePosition(A, hi, s)};
 }
 
 QString MrsKyotsuCenterText(const QString &lo, const QString &hi)
 {
+    if (lo.trimmed().isEmpty() || hi.trimmed().isEmpty())
+        return {};
     return platform::FormatFloat(QStringLiteral("0.00"),
                                  RoundKeta(2, (StrToFloatOrZero(lo) + StrToFloatOrZero(hi)) / 2));
 }
@@ -195,11 +195,14 @@ void DrawMrsZuhyo(CmSurface &S, const TIPData &D, double X, double Y)
     S.setFontSize(kept - 2);
     const bool hide = sbyfHidden();
     const double target = StrToFloatOrZero(D.IMokuhyoKugekiritu.str());
+    // On the preview control the charts stand side by side without a gap and draw with the thick rule.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const double pitch = control ? 5.0 : 5.25;
     for (int p = 0; p < kMrsCharts; ++p) {
         if (p == 5 && hide)
             continue;
-        const double x1 = X + 5.25 * (p % 3), y1 = Y + (p < 3 ? 0 : 6);
-        S.setPen(PenWeight::Frame);
+        const double x1 = X + pitch * (p % 3), y1 = Y + (p < 3 ? 0 : 6);
+        S.setPen(control ? PenWeight::Rule : PenWeight::Frame);
         OnChartCanvas(S, x1, y1, x1 + 5, y1 + 5, [&](graph::ChartCanvas &cv, const graph::TRect &rt) {
             TMGraph g;
             g.SetDataCount(n);
@@ -225,6 +228,7 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
 {
     BlockDraw b(S, X, Y);
     S.setFontSize(10);
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
     const int n = contentsOf(D);
     const double s = 6.0 / (n + 1);
     const bool kyotsuHyouji = setting("MrsKyotsuhaniHyouji", "true");
@@ -244,9 +248,7 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     // Row i: the bar over lo..hi, clipped to the bar area, with open ends as arrow heads.
     auto bar = [&](int i, const QString &loText, const QString &hiText, bool openLo, bool openHi, int colour,
                    PenWeight pen) {
-        auto [a, bb] = MrsRangeOffsets(A, StrToFloatOrZero(loText), StrToFloatOrZero(hiText), s);
-        a = std::clamp(a, 0.0, 6.0);
-        bb = std::clamp(bb, 0.0, 6.0);
+        const auto [a, bb] = MrsRangeOffsets(A, StrToFloatOrZero(loText), StrToFloatOrZero(hiText), s);
         const double top = 19.5 + 0.7 * i, bottom = top + 0.7, mid = top + 0.35;
         S.setBrushColor(colour);
         S.setPen(pen);
@@ -271,9 +273,10 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     }
     const QString kLo = Z.IKyotsu[0].str(), kHi = Z.IKyotsu[1].str();
     const bool allFirst = ends.all(false), allLast = ends.all(true);
-    // Without a common range there is nothing to place (no zero-width bar at the value 0).
+    // Without a common range there is nothing to place (no zero-width bar at the value 0); the control draws every
+    // bar with the thick rule.
     if (!blank(kLo) || !blank(kHi))
-        bar(6, kLo, kHi, allFirst, allLast, colourRange, PenWeight::Frame);
+        bar(6, kLo, kHi, allFirst, allLast, colourRange, control ? PenWeight::Rule : PenWeight::Frame);
 
     const QString labels[4] = {QStringLiteral("共通範囲の上限値"), QStringLiteral("共通範囲の下限値"),
                                QStringLiteral("共通範囲の中央値"), QStringLiteral("設定アスファルト量")};
@@ -346,7 +349,8 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     for (int k = 1; k <= 3; ++k)
         b.line(11, 19.5 + 0.7 * k, 16, 19.5 + 0.7 * k);
 
-    const QString kiji = Z.IOACKiji.str();
+    // The control's page has no notes beside the legend.
+    const QString kiji = control ? QString() : Z.IOACKiji.str();
     const double ly = kiji.isEmpty() ? 0 : -4.5; // the legend moves up over the title when notes are stored
     auto box = [&](double y1, double y2, int colour) {
         S.setBrushColor(colour);

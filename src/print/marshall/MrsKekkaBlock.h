@@ -26,12 +26,15 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
 // "4_" → "4.00以上" (mask "0.00"), a plain number as stored, empty, "-" or no bound at all → "-".
 QString MrsKijunText(const QString &kijun, const QString &mask);
 
-// The offsets (a, b) from the start of the bar area of a range lo..hi over the contents (content t at t·s): exact
-// hits on a content, else on the line through the neighbouring contents. Two equal neighbouring contents (or a
-// blank slot between) give no line and leave the end where it was.
+// The offset of the asphalt content v from the start of the bar area (content t at t·s): on the line through the
+// two contents of its own interval, below the first or above the last content on the nearest interval, and kept
+// inside the bar area (0..(n + 1)·s). Equal neighbouring contents place it on them; one content places it there.
+double MrsRangePosition(const std::vector<double> &contents, double v, double s);
+
+// The offsets (a, b) of the two ends of a range lo..hi, each placed by MrsRangePosition.
 std::pair<double, double> MrsRangeOffsets(const std::vector<double> &contents, double lo, double hi, double s);
 
-// The centre of the common range: (lo + hi) / 2 to two decimals, "0.00".
+// The centre of the common range: (lo + hi) / 2 to two decimals, "0.00"; empty when an end is missing.
 QString MrsKyotsuCenterText(const QString &lo, const QString &hi);
 
 } // namespace print

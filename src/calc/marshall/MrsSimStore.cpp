@@ -1,0 +1,67 @@
+#include "calc/marshall/MrsSimStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/DataFolders.h"
+#include "core/FileNames.h"
+#include "platform/CommandGuard.h"
+
+namespace mrssim {
+
+QString EntryName(int i) { return QStringLiteral("N0") + QString::number(i + 1); }
+
+QList<QDomElement> Children(const QDomElement &e)
+{
+    QList<QDomElement> list;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        list << c;
+    return list;
+}
+
+QString RefusedName(const QString &name)
+{
+    return QStringLiteral("シミュレーション名「%1」はファイル名に使えない文字を含みます。"
+                          "\\/:*?\"<>| の文字や制御文字、「.」「..」だけの名前は使用できません。")
+        .arg(name);
+}
+
+QStringList FileNames(const QString &ext)
+{
+    QStringList names;
+    const QDir folder(GetMixDataFolder());
+    for (const QString &file : folder.entryList({QStringLiteral("*") + ext}, QDir::Files, QDir::Name))
+        if (file.endsWith(ext))
+            names << file.left(file.size() - ext.size());
+    return names;
+}
+
+QStringList MoveTableToFiles(const QString &flagName, const std::function<QStringList()> &names,
+                             const std::function<bool(const QString &)> &exists,
+                             const std::function<void(const QString &)> &write)
+{
+    const QString flag = GetMixDataFolder() + flagName;
+    if (QFileInfo::exists(flag))
+        return {};
+    const QStringList all = names();
+    QStringList written;
+    for (const QString &name : all) {
+        if (!IsValidDataFileName(name) || exists(name))
+            continue; // a file is newer than the table; a name that cannot be a file stays in the table
+        write(name);
+        written << name;
+    }
+    QSaveFile out(flag);
+    if (out.open(QIODevice::WriteOnly)) {
+        QByteArray text;
+        for (const QString &name : all)
+            text += name.toUtf8() + "\r\n";
+        out.write(text);
+        if (out.commit())
+            return written;
+    }
+    throw platform::CommandError(QStringLiteral("「%1」を書き込めませんでした。\n%2").arg(flag, out.errorString()));
+}
+
+} // namespace mrssim

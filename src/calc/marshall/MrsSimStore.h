@@ -1,0 +1,112 @@
+#pragma once
+#include <functional>
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/TdekiDm.h"
+
+// What the two Marshall simulation stores (".MSm1" numeric, ".MSm2" chart method) share: the block elements of
+// their lists, the listing of their files, the refusal of names that cannot be files and the one-time move of an
+// old database table into files.
+namespace mrssim {
+
+// Block i's element in a list: "N0" + (i + 1), so N01 .. N09, N010 .. N013.
+QString EntryName(int i);
+// The direct child elements of e in document order (none for a null element).
+QList<QDomElement> Children(const QDomElement &e);
+// The message for a simulation name that cannot be a file name.
+QString RefusedName(const QString &name);
+// The names of the files "*<ext>" of the data folder without the extension, sorted.
+QStringList FileNames(const QString &ext);
+
+// The move of the table rows `names` into files when the flag file `flagName` of the data folder is missing: every
+// name that is a valid file name and has no file yet (exists) is written (write, which raises on failure); the
+// flag file, listing all names one per line, is written only after every file was, so an interrupted move is tried
+// again and deleting the flag never overwrites a newer file. Returns the names written; nothing when the flag
+// stands. Raises platform::CommandError when the flag cannot be written.
+QStringList MoveTableToFiles(const QString &flagName, const std::function<QStringList()> &names,
+                             const std::function<bool(const QString &)> &exists,
+                             const std::function<void(const QString &)> &write);
+
+// The rows (DATANAME, DATA = the packed record Rec as a blob) of one simulation table of the mix-design database.
+// The table name is the program's own constant, never typed text. Every operation first makes sure the table and
+// its columns exist in the database it is about to use (the data folder may change while the program runs), opens
+// its own connection and raises platform::DatabaseError on failure.
+template <class Rec>
+class SimRowTable {
+public:
+    explicit SimRowTable(QString table) : table_(std::move(table)) {}
+
+    void check() const { dekiDm().CheckTablesHaigou({table_}); }
+
+    // The first row of name over rec (a shorter blob leaves the rest of rec as it was), storedName := its DATANAME;
+    // false, rec untouched, when there is none.
+    bool read(const QString &name, Rec &rec, QString *storedName = nullptr) const
+    {
+        check();
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select * from %1 where DATANAME=:A").arg(table_));
+        q.setString(QStringLiteral("A"), name);
+        q.open();
+        const bool found = !q.eof();
+        if (found) {
+            if (storedName)
+                *storedName = q.fieldString(QStringLiteral("DATANAME"));
+            q.fieldRecord(QStringLiteral("DATA"), rec);
+        }
+        FreeDBConnection(db);
+        return found;
+    }
+    bool exists(const QString &name) const
+    {
+        Rec scratch{};
+        return read(name, scratch);
+    }
+    // rec as the row of name: the first row of that name replaced, or a new row.
+    void write(const QString &name, const Rec &rec) const
+    {
+        const bool found = exists(name);
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        platform::Query &q = db->Query;
+        q.setSql(found ? QStringLiteral("update %1 set DATANAME=:A,DATA=:B where DATANAME=:A").arg(table_)
+                       : QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_));
+        q.setString(QStringLiteral("A"), name);
+        q.setRecord(QStringLiteral("B"), rec);
+        q.execSql();
+        FreeDBConnection(db);
+    }
+    // The names of the rows, as the database returns them.
+    QStringList names() const
+    {
+        check();
+        QStringList list;
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select distinct DATANAME from %1").arg(table_));
+        q.open();
+        for (; !q.eof(); q.next())
+            list << q.fieldString(QStringLiteral("DATANAME"));
+        FreeDBConnection(db);
+        return list;
+    }
+    void remove(const QString &name) const
+    {
+        check();
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("delete from %1 where DATANAME=:A").arg(table_));
+        db->Query.setString(QStringLiteral("A"), name);
+        db->Query.execSql();
+        FreeDBConnection(db);
+    }
+
+private:
+    QString table_;
+};
+
+} // namespace mrssim

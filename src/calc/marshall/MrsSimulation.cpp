@@ -1,0 +1,212 @@
+#include "calc/marshall/MrsSimulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "calc/marshall/TMrs.h"
+#include "core/NumberText.h"
+#include "core/RangeText.h"
+#include "core/Rounding.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Random.h"
+#include "record/TPrintHaigoritu.h"
+
+namespace {
+
+double N(const QString &s) { return StrToFloatOrZero(s); }
+template <size_t L>
+double N(const platform::ShortStr<L> &s) { return StrToFloatOrZero(s.str()); }
+
+QString mask(const char *m, double x) { return platform::FormatFloat(QString::fromLatin1(m), x); }
+
+bool openLower(double v) { return v <= kRangeNoLower; }
+bool openUpper(double v) { return v >= kRangeNoUpper; }
+
+} // namespace
+
+double MrsSimDraw(const QString &r)
+{
+    if (r.trimmed().isEmpty())
+        return 0;
+    double lo = GetRangeMin(r);
+    double hi = GetRangeMax(r);
+    if (openLower(lo) && openUpper(hi))
+        return 0;
+    if (openLower(lo))
+        lo = hi;
+    if (openUpper(hi))
+        hi = lo;
+    return platform::Random() * (hi - lo) + lo;
+}
+
+namespace {
+double draw(const QString &r) { return MrsSimDraw(r); }
+
+// The dial reading that gives stability s with ring factor keisu: two decimals when the stored ring factor is
+// exactly 1 (stabilities typed as dial readings), else whole divisions.
+QString dial(double s, double keisu, bool ringOne)
+{
+    const double v = keisu != 0 ? s / keisu : 0;
+    return ringOne ? mask("0.00", RoundKeta(2, v)) : mask("0", RoundKeta(0, v));
+}
+
+} // namespace
+
+int MrsSimCount(const QString &count) { return std::clamp(StrToIntOrZero(count), 1, 6); }
+
+QString MrsSimBlockLabel(int block)
+{
+    static const char *const labels[] = {"標準試験", "水侵試験", "ﾌﾟﾗﾝﾄ標準", "ﾌﾟﾗﾝﾄ水侵"};
+    if (block >= 0 && block <= 8)
+        return QString::number(block + 1);
+    if (block >= 9 && block <= 12)
+        return QString::fromUtf8(labels[block - 9]);
+    return {};
+}
+
+MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &adopted, const MrsSimInput &in)
+{
+    MrsSimResult result;
+    TIMrs &m = d.IMrs;
+    const int n = MrsSimCount(sim.ICount.str());
+    const QString scatter = in.densityScatter.isEmpty() ? QStringLiteral("-0.010_0.010") : in.densityScatter;
+    const int maxPasses = std::max(1, in.maxPasses);
+
+    for (int r = 0; r <= 12; ++r) {
+        if (!sim.ICheck[r])
+            continue;
+        TIMrsData &b = m.IMrsData[r];
+        auto &rows = b.IKyoSitaiData;
+        const double keisu = r <= 10 ? in.labKeisu : in.plantKeisu;
+        const bool ringOne = N(m.IRikikei[r >= 11 ? 1 : 0]) == 1.0;
+
+        // 1. The theoretical maximum density.
+        if (r <= 8) {
+            b.IRironMitudo = d.IRironMax.IRironSaidai[r];
+        } else {
+            try {
+                b.IRironMitudo = mask("0.000", TMrs::GetRironSaidai(d, adopted, N(sim.ISaiAsRyo[r])));
+            } catch (const std::exception &) {
+                result.skipped << MrsSimBlockLabel(r);
+                continue;
+            }
+        }
+        // 2.-4. The block values, each from the texts written before it.
+        b.IKugekiritu = mask("0.0", RoundKeta(1, draw(sim.IKugeki_R[r].str())));
+        b.IJituMituHeikin = mask("0.000", RoundKeta(3, (100 - N(b.IKugekiritu)) * N(b.IRironMitudo) / 100));
+        const double asHijyu = N(m.IAsHijyu);
+        b.IAsYosekiRitu =
+            mask("0.0", RoundKeta(1, asHijyu != 0 ? N(b.IAsRyo) * N(b.IJituMituHeikin) / asHijyu : 0));
+        b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
+        if (N(b.IKotuKangeki) != 0)
+            b.IHowado = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) / N(b.IKotuKangeki) * 100));
+        else
+            b.IHowado.clear();
+
+        // 5. Flows: whole numbers whose rounded mean equals the target of the pass.
+        const QString flowRange = sim.IFllow_R[r].str();
+        if (RandomInRange(flowRange) > 0) {
+            bool accepted = false;
+            for (int pass = 0; pass < maxPasses && !accepted; ++pass) {
+                double sum = 0;
+                for (int k = 0; k < n; ++k) {
+                    b.IFllowHeikin = mask("0", RoundKeta(0, draw(flowRange)));
+                    rows[k][8] = mask("0", RoundKeta(0, draw(flowRange)));
+                    sum += N(rows[k][8]);
+                    if (k == n - 1)
+                        accepted = RoundHalfAway(static_cast<long double>(sum) / n) == N(b.IFllowHeikin);
+                }
+            }
+            if (accepted) {
+                for (int k = n; k < 6; ++k)
+                    rows[k][8].clear();
+            } else {
+                result.gaveUp << MrsSimBlockLabel(r) + QStringLiteral(": フロー値");
+            }
+        }
+
+        // 6. Specimen densities scattered around the block density.
+        if (n <= 1) {
+            rows[0][5] = b.IJituMituHeikin;
+            for (int k = 1; k < 6; ++k)
+                rows[k][5].clear();
+        } else {
+            const double lo = N(b.IJituMituHeikin) + GetRangeMin(scatter);
+            const double hi = N(b.IJituMituHeikin) + GetRangeMax(scatter);
+            for (int k = 0; k < n; ++k)
+                rows[k][5] = mask("0.000", RoundKeta(3, RoundKeta(3, platform::Random() * (hi - lo)) + lo));
+        }
+
+        // 7. Stabilities: n − 1 drawn, the last making the mean the target, itself inside the range.
+        const QString anteiRange = sim.IAntei_R[r].str();
+        if (RandomInRange(anteiRange) > 0) {
+            const double lo = GetRangeMin(anteiRange);
+            const double hi = GetRangeMax(anteiRange);
+            bool accepted = false;
+            for (int pass = 0; pass < maxPasses && !accepted; ++pass) {
+                double sum = 0;
+                for (int k = 0; k < n; ++k) {
+                    b.IAnteidoHeikin = mask("0.00", RoundKeta(2, draw(anteiRange)));
+                    if (k < n - 1) {
+                        rows[k][7] = mask("0.00", RoundKeta(2, draw(anteiRange)));
+                        sum += N(rows[k][7]);
+                        rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
+                        continue;
+                    }
+                    const double last = RoundKeta(2, n * N(b.IAnteidoHeikin) - sum);
+                    if (lo <= last && last <= hi) {
+                        rows[k][7] = mask("0.00", last);
+                        rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
+                        accepted = true;
+                    }
+                }
+            }
+            if (accepted) {
+                for (int k = n; k < 6; ++k) {
+                    rows[k][6].clear();
+                    rows[k][7].clear();
+                }
+            } else {
+                result.gaveUp << MrsSimBlockLabel(r) + QStringLiteral(": 安定度");
+            }
+        }
+
+        // 8. Masses and dimensions of the specimens; rows beyond the count are emptied.
+        const QString atusa = sim.IAtusa_R[r].str();
+        for (int k = 0; k < 6; ++k) {
+            auto &v = rows[k];
+            if (k >= n) {
+                for (int i : {0, 1, 2, 3, 4, 9, 10, 11, 12})
+                    v[i].clear();
+                continue;
+            }
+            v[1] = mask("0.0", RoundKeta(1, draw(sim.IKuchu_R[r].str())));
+            const double density = N(v[5]);
+            v[4] = mask("0.0", RoundKeta(1, density > 0 ? N(v[1]) / density : 0));
+            if (m.INogisu) {
+                v[2] = mask("0.00", RoundKeta(2, draw(sim.IKyusui_R[r].str())));
+                const double dia = N(v[2]);
+                v[3] = mask("0.00", RoundKeta(2, (dia / 2) * (dia / 2) * std::numbers::pi));
+                if (atusa.isEmpty())
+                    v[0].clear();
+                else
+                    v[0] = mask("0.00", RoundKeta(2, N(v[3]) > 0 ? draw(atusa) * N(v[4]) / N(v[3]) : 0));
+            } else {
+                v[3] = mask("0.0", RoundKeta(1, N(v[1]) + draw(sim.IKyusui_R[r].str())));
+                v[2] = mask("0.0", RoundKeta(1, N(v[3]) - N(v[4])));
+                // The cross-section of a 10.16 cm specimen: pi × 5.08 × 5.08.
+                if (atusa.isEmpty())
+                    v[0].clear();
+                else
+                    v[0] = mask("0.00", RoundKeta(2, draw(atusa) * N(v[4]) / 81.07319665559964));
+                const QString etc = sim.IETCData_R[r].str();
+                if (etc.isEmpty())
+                    v[9].clear();
+                else
+                    v[9] = mask("0.00", RoundKeta(2, draw(etc)));
+            }
+        }
+    }
+    return result;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct TIPData;
+struct TISimData;
+class THijyuHosei;
+
+// The numeric Marshall simulation: for every block ticked in the settings a complete, plausible test drawn at random
+// inside the ranges of the settings (air voids, mean flow and stability, specimen masses, dimensions, densities,
+// dial readings, stabilities and flows), consistent with the block's theoretical maximum density. Writes the mix
+// record's IMrs only; the caller sets the asphalt contents and runs the Marshall computation afterwards, so the
+// block values stored in the end are the computation's and the values drawn here steer the specimen rows.
+//
+// Draws come from platform::Random. A range text R draws Random × (upper − lower) + lower; a plain number draws
+// itself, an open side takes the other bound, an empty text draws 0.
+
+struct MrsSimInput {
+    double labKeisu = 0;   // the window's laboratory ring factor: blocks 0..10
+    double plantKeisu = 0; // the window's plant ring factor: blocks 11 and 12
+    // "Mrs_Jitumitubaratuki": the scatter of the specimen densities around the block density; "" reads
+    // "-0.010_0.010".
+    QString densityScatter;
+    // The flow and the stability of a block are drawn in passes until one fits; after this many passes the
+    // block gives up (its last pass stays written) and is named in the result.
+    int maxPasses = 200000;
+};
+
+struct MrsSimResult {
+    // "<block label>: フロー値" / "<block label>: 安定度" for each pass loop that gave up; empty when all fitted.
+    QStringList gaveUp;
+    // Blocks whose theoretical maximum density could not be computed: left untouched.
+    QStringList skipped;
+};
+
+// A draw from range text r as described above.
+double MrsSimDraw(const QString &r);
+
+// The specimens per block of a count text: a count that is not a number or below 1 is 1, above 6 is 6.
+int MrsSimCount(const QString &count);
+
+// The block labels "1".."9", "標準試験", "水侵試験", "ﾌﾟﾗﾝﾄ標準", "ﾌﾟﾗﾝﾄ水侵".
+QString MrsSimBlockLabel(int block);
+
+// Generates the ticked blocks 0..12 of sim into d.IMrs (adopted: the adopted blend of the theoretical maximum
+// density of blocks 9..12).
+MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &adopted, const MrsSimInput &in);

@@ -1,0 +1,206 @@
+#include "calc/marshall/TMRsSimData.h"
+
+#include "calc/marshall/MrsSimStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/DataFolders.h"
+#include "core/FileNames.h"
+#include "core/XmlNode.h"
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "platform/XmlDocument.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("MRSSIM");
+const QString kRoot = QStringLiteral("マーシャル数値のみSIM");
+const QString kExt = QStringLiteral(".MSm1");
+
+using Ranges = platform::ShortStr<16>[13];
+
+// The range sections of the file in the order written, with the record's list each holds.
+struct RangeSection {
+    const char *name;
+    platform::ShortStr<16> (TISimData::*list)[13];
+};
+const RangeSection kSections[] = {
+    {"最大アス量", &TISimData::ISaiAsRyo}, {"厚さ", &TISimData::IAtusa_R},   {"空中重量", &TISimData::IKuchu_R},
+    {"吸水率", &TISimData::IKyusui_R},     {"空隙率", &TISimData::IKugeki_R}, {"安定度", &TISimData::IAntei_R},
+    {"フロー値", &TISimData::IFllow_R},
+};
+
+} // namespace
+
+// ---- table MRSSIM ----------------------------------------------------------------------------------------------
+
+namespace {
+const mrssim::SimRowTable<TISimData> &table()
+{
+    static const mrssim::SimRowTable<TISimData> rows(kTable);
+    return rows;
+}
+} // namespace
+
+TMRsSimData::TMRsSimData() { table().check(); }
+
+TMRsSimData &MRsSimData()
+{
+    // Made at first use; a constructor that fails is tried again at the next.
+    static TMRsSimData instance;
+    return instance;
+}
+
+bool TMRsSimData::CheckData(const QString &S) { return !S.isEmpty() && table().exists(S); }
+
+void TMRsSimData::GetData(const QString &S)
+{
+    for (auto &t : MrsSim.IETCData_R)
+        t.clear();
+    if (S.isEmpty())
+        return;
+    // The row's name first, then the stored record over the whole of it (its own name wins).
+    TISimData row = MrsSim;
+    QString stored;
+    if (!table().read(S, row, &stored)) {
+        MrsSim.ISimName2 = S;
+        return;
+    }
+    MrsSim.ISimName2 = stored;
+    table().read(S, MrsSim);
+}
+
+bool TMRsSimData::PutData(const QString &S)
+{
+    if (S.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+        return false;
+    }
+    table().write(S, MrsSim);
+    return true;
+}
+
+void TMRsSimData::MakeList(QStringList &TS) { TS = table().names(); }
+
+void TMRsSimData::DelData() { table().remove(MrsSim.ISimName2.str()); }
+
+void TMRsSimData::CopyData(const QString &oldName, const QString &newName)
+{
+    if (oldName.isEmpty() || newName.isEmpty())
+        return;
+    TISimData row{};
+    if (!table().read(oldName, row))
+        return;
+    row.ISimName2 = newName;
+    table().write(newName, row);
+}
+
+// ---- .MSm1 files -----------------------------------------------------------------------------------------------
+
+QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + name + kExt; }
+
+bool MrsSimFile::Exists(const QString &name)
+{
+    return !name.isEmpty() && IsValidDataFileName(name) && QFileInfo(FileName(name)).isFile();
+}
+
+QStringList MrsSimFile::Names() { return mrssim::FileNames(kExt); }
+
+bool MrsSimFile::write(const QString &name, const TISimData &sim)
+{
+    error_.clear();
+    if (name.isEmpty() || !IsValidDataFileName(name)) {
+        error_ = mrssim::RefusedName(name);
+        return false;
+    }
+    platform::XmlDocument doc;
+    QDomElement root = doc.resetRoot(kRoot);
+    AddChildText(root, QStringLiteral("データ名"), name);
+    QDomElement data = platform::xml::addChild(root, QStringLiteral("SIMデータ"));
+    QDomElement checks = platform::xml::addChild(data, QStringLiteral("チェック項目"));
+    for (int i = 0; i < 13; ++i)
+        AddChildText(checks, mrssim::EntryName(i), sim.ICheck[i] ? QStringLiteral("True") : QStringLiteral("False"));
+    for (const RangeSection &s : kSections) {
+        QDomElement section = platform::xml::addChild(data, QString::fromUtf8(s.name));
+        for (int i = 0; i < 13; ++i)
+            AddChildText(section, mrssim::EntryName(i), (sim.*s.list)[i].str());
+    }
+    AddChildText(data, QStringLiteral("個数"), sim.ICount.str());
+    if (!doc.save(FileName(name))) {
+        error_ = QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(name, doc.errorString());
+        return false;
+    }
+    return true;
+}
+
+MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
+{
+    error_.clear();
+    if (name.isEmpty())
+        return ReadResult::Missing;
+    if (!IsValidDataFileName(name)) {
+        error_ = mrssim::RefusedName(name);
+        return ReadResult::Failed;
+    }
+    const QString path = FileName(name);
+    if (!QFileInfo(path).isFile())
+        return ReadResult::Missing;
+    platform::XmlDocument doc;
+    if (!doc.load(path)) {
+        error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(name, doc.errorString());
+        return ReadResult::Failed;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != kRoot) {
+        error_ = QStringLiteral("「%1」はマーシャルシミュレーションのファイルではありません。").arg(name);
+        return ReadResult::Failed;
+    }
+    TISimData r = sim;
+    r.ISimName2 = GetChildText(root, QStringLiteral("データ名"));
+    const QDomElement data = platform::xml::child(root, QStringLiteral("SIMデータ"));
+    const QList<QDomElement> checks = mrssim::Children(platform::xml::child(data, QStringLiteral("チェック項目")));
+    for (int i = 0; i < 13 && i < checks.size(); ++i) {
+        const QString t = platform::xml::text(checks[i]);
+        r.ICheck[i] = t == QStringLiteral("True") || t == QStringLiteral("TRUE");
+    }
+    for (const RangeSection &s : kSections) {
+        const QList<QDomElement> entries = mrssim::Children(platform::xml::child(data, QString::fromUtf8(s.name)));
+        for (int i = 0; i < 13 && i < entries.size(); ++i)
+            (r.*s.list)[i] = platform::xml::text(entries[i]);
+    }
+    r.ICount = GetChildText(data, QStringLiteral("個数"));
+    sim = r;
+    return ReadResult::Read;
+}
+
+bool MrsSimFile::remove(const QString &name)
+{
+    return Exists(name) && QFile::remove(FileName(name));
+}
+
+// ---- the move ----------------------------------------------------------------------------------------------------
+
+QStringList MoveMrsSimTableToFiles(TMRsSimData &data)
+{
+    const TISimData kept = data.MrsSim;
+    struct Restore {
+        TMRsSimData &data;
+        const TISimData &kept;
+        ~Restore() { data.MrsSim = kept; }
+    } restore{data, kept};
+    MrsSimFile file;
+    return mrssim::MoveTableToFiles(
+        QStringLiteral("comfile1.txt"),
+        [&] {
+            QStringList names;
+            data.MakeList(names);
+            return names;
+        },
+        &MrsSimFile::Exists,
+        [&](const QString &name) {
+            data.GetData(name);
+            if (!file.write(name, data.MrsSim))
+                throw platform::CommandError(file.errorString());
+        });
+}

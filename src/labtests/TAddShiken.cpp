@@ -1,0 +1,345 @@
+#include "labtests/TAddShiken.h"
+
+#include <QPointer>
+#include <QTreeWidget>
+#include <cmath>
+#include <cstring>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/NumberText.h"
+#include "core/TdekiDm.h"
+#include "labtests/TKotuzaiItiran.h"
+#include "labtests/TKouji.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "registers/RegisterSaveNotice.h"
+#include "registers/TSimei.h"
+
+namespace {
+
+QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
+
+// The newest living instance of each test class.
+template <class T>
+QList<QPointer<T>> &instances()
+{
+    static QList<QPointer<T>> list;
+    return list;
+}
+
+template <class T>
+T *newest()
+{
+    auto &list = instances<T>();
+    for (int i = int(list.size()) - 1; i >= 0; --i)
+        if (list.at(i))
+            return list.at(i);
+    return nullptr;
+}
+
+template <class T>
+void enrol(T *object)
+{
+    instances<T>().append(object);
+}
+
+template <class T>
+void leave(T *object)
+{
+    instances<T>().removeAll(object);
+}
+
+const QString kByKey = QStringLiteral(" where KOUJIID=:KOUJIID and SIRYOUMEI=:SIRYOUMEI and SIKENBI=:SIKENBI");
+
+void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi)
+{
+    q.setString(QStringLiteral("KOUJIID"), h.KoujiID);
+    q.setString(QStringLiteral("SIRYOUMEI"), h.Siryoumei);
+    q.setDateTime(QStringLiteral("SIKENBI"), sikenbi);
+}
+
+} // namespace
+
+TAddShiken::TAddShiken(QObject *owner, const QString &table, TAddShikenHead *record, size_t size, int32_t *kubun,
+                       QList<SummaryColumn> summary)
+    : QObject(owner), kubun_(kubun), table_(table), head_(record), size_(size), summary_(std::move(summary))
+{
+    dekiDm().CheckTables({table_, QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIMEI")});
+}
+
+void TAddShiken::DataClear()
+{
+    std::memset(bytes(), 0, size_);
+    head_->Sikenbi = platform::now();
+}
+
+void TAddShiken::GetSiryouData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
+    q.setString(QStringLiteral("A"), head_->Siryoumei);
+    q.open();
+    if (!q.eof()) {
+        head_->Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
+        head_->Santi = q.fieldString(QStringLiteral("SANTI"));
+        SiryouKubun(q.fieldString(QStringLiteral("KUBUN")));
+    }
+    FreeDBConnection(db);
+}
+
+void TAddShiken::GetSikenbi(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select SIKENBI from %1 where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI desc").arg(table_));
+    q.setString(QStringLiteral("A"), head_->KoujiID);
+    q.setString(QStringLiteral("B"), head_->Siryoumei);
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+    FreeDBConnection(db);
+}
+
+void TAddShiken::GetSokuteisya(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
+
+void TAddShiken::GetSiryoumei(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB"));
+    q.open();
+    for (; !q.eof(); q.next())
+        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
+    q.setSql(QStringLiteral("select * from KOJI where CODE=:A"));
+    q.setString(QStringLiteral("A"), head_->KoujiID);
+    q.open();
+    if (!q.eof())
+        SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
+    FreeDBConnection(db);
+}
+
+QString TAddShiken::CreateMessageText(bool kouji, bool siryou, bool sikenbi)
+{
+    if (kouji)
+        return QStringLiteral("工事名を選択してください。");
+    if (siryou)
+        return QStringLiteral("試料名を選択してください。");
+    if (sikenbi)
+        return QStringLiteral("試験日を選択してください。");
+    return {};
+}
+
+std::unique_ptr<TDBConnection> TAddShiken::keyed(const QString &verb, platform::TDateTime sikenbi, bool select)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(verb + table_ + kByKey);
+    bindKey(db->Query, *head_, sikenbi);
+    if (select)
+        db->Query.open();
+    else
+        db->Query.execSql();
+    return db;
+}
+
+void TAddShiken::load(platform::TDateTime sikenbi)
+{
+    auto db = keyed(QStringLiteral("select * from "), sikenbi, true);
+    platform::Query &q = db->Query;
+    if (q.eof()) {
+        FreeDBConnection(db);
+        DataClear();
+        return;
+    }
+    std::memset(bytes(), 0, size_);
+    head_->KoujiID = q.fieldString(QStringLiteral("KOUJIID"));
+    head_->Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
+    head_->Siryoumei = q.fieldString(QStringLiteral("SIRYOUMEI"));
+    head_->Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
+    head_->Sikenbi = q.fieldDateTime(QStringLiteral("SIKENBI"));
+    if (kubun_)
+        *kubun_ = int32_t(q.fieldInteger(QStringLiteral("KOTUZAIKUBUN")));
+    for (const SummaryColumn &c : summary_)
+        c.field() = q.fieldString(c.column);
+    const QByteArray blob = q.fieldBlob(QStringLiteral("DATA"));
+    std::memcpy(bytes(), blob.constData(), std::min(size_, size_t(blob.size())));
+    FreeDBConnection(db);
+}
+
+void TAddShiken::GetData() { load(head_->Sikenbi); }
+void TAddShiken::GetSaisinData(platform::TDateTime Sikenbi) { load(Sikenbi); }
+
+bool TAddShiken::exists(platform::TDateTime sikenbi)
+{
+    return !keyed(QStringLiteral("select KOUJIID from "), sikenbi, true)->Query.eof();
+}
+
+void TAddShiken::DeleteShowData()
+{
+    if (exists(head_->Sikenbi))
+        keyed(QStringLiteral("delete from "), head_->Sikenbi, false);
+}
+
+void TAddShiken::MakeList(QTreeWidget &LV)
+{
+    LV.clear();
+    struct Row {
+        QString code, sample, print;
+        platform::TDateTime day;
+    };
+    QList<Row> rows;
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select KOUJIID,SIRYOUMEI,PRINTMEI,SIKENBI from %1 order by "
+                                "KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")
+                     .arg(table_));
+        q.open();
+        for (; !q.eof(); q.next())
+            rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
+                         q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI"))});
+        FreeDBConnection(db);
+    }
+    if (LV.columnCount() < 5)
+        LV.setColumnCount(5);
+    for (const Row &r : rows)
+        new QTreeWidgetItem(&LV, {r.code, GetKoujiToCode(r.code), r.sample, r.print, dayText(r.day)});
+}
+
+bool TAddShiken::PutData()
+{
+    const bool noKouji = head_->KoujiID.isEmpty() || head_->Koujimei.isEmpty();
+    const bool noSiryou = head_->Siryoumei.isEmpty();
+    const bool noDate = std::abs(head_->Sikenbi) < 1.0 / 86400000.0;
+    if (noKouji || noSiryou || noDate) {
+        platform::Dialogs::information(CreateMessageText(noKouji, noSiryou, noDate));
+        return false;
+    }
+    const bool update = exists(head_->Sikenbi);
+    if (update && !platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")))
+        return false;
+
+    QStringList columns{QStringLiteral("KOUJIMEI"), QStringLiteral("PRINTMEI")};
+    if (kubun_)
+        columns << QStringLiteral("KOTUZAIKUBUN");
+    for (const SummaryColumn &c : summary_)
+        columns << c.column;
+    columns << QStringLiteral("DATA");
+    QString sql;
+    if (update) {
+        QStringList sets;
+        for (const QString &c : columns)
+            sets << c + QStringLiteral("=:") + c;
+        sql = QStringLiteral("update %1 set %2").arg(table_, sets.join(QLatin1Char(','))) + kByKey;
+    } else {
+        const QStringList all = QStringList{QStringLiteral("KOUJIID"), QStringLiteral("SIRYOUMEI"),
+                                            QStringLiteral("SIKENBI")} + columns;
+        sql = QStringLiteral("insert into %1 (%2) values (:%3)")
+                  .arg(table_, all.join(QLatin1Char(',')), all.join(QStringLiteral(",:")));
+    }
+    ShowRegisterSaveNotice();
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(sql);
+    bindKey(q, *head_, head_->Sikenbi);
+    q.setString(QStringLiteral("KOUJIMEI"), head_->Koujimei);
+    q.setString(QStringLiteral("PRINTMEI"), head_->Printmei);
+    if (kubun_)
+        q.setInteger(QStringLiteral("KOTUZAIKUBUN"), *kubun_);
+    for (const SummaryColumn &c : summary_)
+        q.setString(c.column, c.field());
+    q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
+    q.execSql();
+    FreeDBConnection(db);
+    return true;
+}
+
+QString TAddShiken::GetKoujiToCode(const QString &Code) { return KoujiNameOfCode(Code); }
+
+// --- the three tests ------------------------------------------------------------------------------------------------
+
+TTanniYousekiShiken::TTanniYousekiShiken(QObject *owner)
+    : TAddShiken(owner, QStringLiteral("TANNIYOUSEKISITSURYOU"), &Tanniyouseki, sizeof Tanniyouseki,
+                 &Tanniyouseki.KotuzaiKubun,
+                 {{QStringLiteral("ZEKKANMITUDO"), [this]() -> auto & { return Tanniyouseki.ZekkanMitudo; }},
+                  {QStringLiteral("KYUSUIRITU"), [this]() -> auto & { return Tanniyouseki.Kyusuiritu; }},
+                  {QStringLiteral("YOUSEKIHEIKINTI"), [this]() -> auto & { return Tanniyouseki.YousekiHeikinti; }},
+                  {QStringLiteral("YOUSEKIHEIKINTISABUN"),
+                   [this]() -> auto & { return Tanniyouseki.YousekiHeikintiSabun; }},
+                  {QStringLiteral("ZISSEKIRITUHEIKINTI"),
+                   [this]() -> auto & { return Tanniyouseki.ZissekirituHeikinti; }},
+                  {QStringLiteral("ZISSEKIRITUHEIKINTISABUN"),
+                   [this]() -> auto & { return Tanniyouseki.ZissekirituHeikintiSabun; }}})
+{
+    enrol(this);
+}
+
+TTanniYousekiShiken::~TTanniYousekiShiken() { leave(this); }
+
+void TTanniYousekiShiken::SiryouKubun(const QString &Kubun) { Tanniyouseki.KotuzaiKubun = StrToIntOrZero(Kubun); }
+
+void TTanniYousekiShiken::GetSiryouSikenData(QStringList &States, QStringList &Packings, QStringList &Moistures)
+{
+    const QString code = Tanniyouseki.KoujiID, sample = Tanniyouseki.Siryoumei;
+    const platform::TDateTime day = Tanniyouseki.Sikenbi;
+    States.clear();
+    Packings.clear();
+    Moistures.clear();
+    QList<QByteArray> blobs;
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select DATA from TANNIYOUSEKISITSURYOU"));
+        q.open();
+        for (; !q.eof(); q.next())
+            blobs << q.fieldBlob(QStringLiteral("DATA"));
+        FreeDBConnection(db);
+    }
+    auto addOnce = [](QStringList &list, const QString &text) {
+        if (!list.contains(text))
+            list << text;
+    };
+    for (const QByteArray &blob : blobs) {
+        TTanniyouseki row{};
+        std::memcpy(&row, blob.constData(), std::min(sizeof row, size_t(blob.size())));
+        addOnce(States, row.SiryouZyoutai);
+        addOnce(Packings, row.SiryouTumekata);
+        addOnce(Moistures, row.GansuirituSokutei);
+    }
+    DataClear();
+    if (!code.isEmpty() && !sample.isEmpty() && std::abs(day) >= 1.0 / 86400000.0) {
+        Tanniyouseki.KoujiID = code;
+        Tanniyouseki.Siryoumei = sample;
+        Tanniyouseki.Sikenbi = day;
+        GetData();
+    }
+}
+
+TSuriheriShiken::TSuriheriShiken(QObject *owner)
+    : TAddShiken(owner, QStringLiteral("SURIHERISIKEN"), &Suriheri, sizeof Suriheri, nullptr,
+                 {{QStringLiteral("SIKENMAESIRYOUGOUKEI"), [this]() -> auto & { return Suriheri.SikenmaeSiryouGoukei; }},
+                  {QStringLiteral("SURIHERIGENRYOU"), [this]() -> auto & { return Suriheri.SuriheriGenryou; }}})
+{
+    enrol(this);
+}
+
+TSuriheriShiken::~TSuriheriShiken() { leave(this); }
+
+TAnteiseiShiken::TAnteiseiShiken(QObject *owner)
+    : TAddShiken(owner, QStringLiteral("KOTUZAIANTEISEI"), &Anteisei, sizeof Anteisei, &Anteisei.KotuzaiKubun,
+                 {{QStringLiteral("KOTUZAISONSITU"), [this]() -> auto & { return Anteisei.KotuzaiSonsitsu; }},
+                  {QStringLiteral("GANSEKISONSITU"), [this]() -> auto & { return Anteisei.GansekiSonsitsu; }},
+                  {QStringLiteral("SONSITUGOUKEI"), [this]() -> auto & { return Anteisei.SonsituGoukei; }},
+                  {QStringLiteral("SAIKOTUSONSITU"), [this]() -> auto & { return Anteisei.SaikotuSonsitu; }}})
+{
+    enrol(this);
+}
+
+TAnteiseiShiken::~TAnteiseiShiken() { leave(this); }
+
+TTanniYousekiShiken *TanniYousekiShiken() { return newest<TTanniYousekiShiken>(); }
+TSuriheriShiken *SuriheriShiken() { return newest<TSuriheriShiken>(); }
+TAnteiseiShiken *AnteiseiShiken() { return newest<TAnteiseiShiken>(); }

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "platform/print/TplPrev.h"
+
+class QWidget;
+namespace print {
+class TfPrevgamen;
+class Tfprinterset;
+} // namespace print
+
+// The steps the print runs of the aggregate test windows share. A run makes its output, draws its sheets and
+// prints or previews them: mode 1 prints every page, mode 0 previews (maximised and modal).
+
+// "印字選択" over Owner: the tests to print (0 the shown test, 1 the shown sample's tests by day, 2 every test of
+// the shown project); -1 when it is cancelled.
+int ChooseTestSheetRecords(QWidget *Owner);
+
+// Shows "印刷設定" until it is closed: "プレビュー" runs Run(0) and shows the dialog again, "印 刷" runs Run(1) and
+// ends, anything else ends.
+void RunTestSheetPrintSettings(print::Tfprinterset &Settings, const std::function<void(int mode)> &Run);
+
+// Begins the A4 document of a run in the orientation, with unit 0 at the paper's corner (the sheets place
+// themselves through the page origin), the title and the document font.
+void BeginTestSheetDocument(platform::TplPrev &PL, platform::TPrinterOrientation Orientation, const QString &Title,
+                            const QString &Font);
+// Ends the document and prints all its pages (mode 1) or previews it (mode 0).
+void EndTestSheetDocument(platform::TplPrev &PL, int mode);
+
+// The preview window of a twin run (the page-recording control): the printer of Settings' ComboBox1, A4 in the
+// orientation, the title, the font of ComboBox2 (the first when none is chosen) and both list indices kept in
+// the window, the page origin of TestSheetOrigin, zoom 60 %.
+void PrepareTestSheetTwin(print::TfPrevgamen &Window, print::Tfprinterset &Settings, int Orientation,
+                          const QString &Title);
+// Shows the page count in the window, then prints the control's pages (mode 1) or shows the window modally.
+void FinishTestSheetTwin(print::TfPrevgamen &Window, int mode);

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "labtests/AddShikenSheets.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/PlDraw.h"
+
+using platform::PageOp;
+
+namespace {
+
+double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+
+// One sheet drawn at origin 0 on a fresh document: its operations.
+struct Sheet {
+    std::vector<PageOp> ops;
+
+    static int ux(float x) { return print::PlUnitX(x); }
+    static int uy(float y) { return print::PlUnitY(y); }
+
+    const PageOp *text(const QString &s) const
+    {
+        for (const PageOp &op : ops)
+            if (op.kind == PageOp::TextRect && op.text == s)
+                return &op;
+        return nullptr;
+    }
+    bool has(const QString &s) const { return text(s) != nullptr; }
+    // The cell (left, top) in units of the first text s; (-1, -1) when it is not drawn.
+    QPointF at(const QString &s) const
+    {
+        const PageOp *op = text(s);
+        return op ? QPointF(op->x(0), op->y(0)) : QPointF(-1, -1);
+    }
+    // Whether s is drawn in a cell whose top is y and which lies within x1..x2 (any alignment).
+    bool inCell(const QString &s, float x1, float x2, float y) const
+    {
+        return std::any_of(ops.begin(), ops.end(), [&](const PageOp &op) {
+            return op.kind == PageOp::TextRect && op.text == s && op.y(0) == uy(y) && op.x(0) >= ux(x1) &&
+                   op.x(1) <= ux(x2);
+        });
+    }
+    bool rect(float x1, float y1, float x2, float y2) const
+    {
+        return std::any_of(ops.begin(), ops.end(), [&](const PageOp &op) {
+            return op.kind == PageOp::Rectangle && op.x(0) == ux(x1) && op.y(0) == uy(y1) && op.x(1) == ux(x2) &&
+                   op.y(1) == uy(y2);
+        });
+    }
+    bool line(float x1, float y1, float x2, float y2) const
+    {
+        return std::any_of(ops.begin(), ops.end(), [&](const PageOp &op) {
+            return op.kind == PageOp::Line && op.x(0) == ux(x1) && op.y(0) == uy(y1) && op.x(1) == ux(x2) &&
+                   op.y(1) == uy(y2);
+        });
+    }
+};
+
+template <class Draw>
+Sheet draw(Draw &&fn)
+{
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    platform::TplPrev PL;
+    PL.SetMargins(0, 0);
+    PL.BeginDoc();
+    fn(PL);
+    PL.EndDoc();
+    return Sheet{PL.Document().pages.at(0).ops};
+}
+
+const QString kFont = QStringLiteral("ＭＳ ゴシック");
+
+TEST(AddShikenSheets, HeaderBoxFollowsThePrintProjectSettingAndTheDateIsLeftOutWhenZero)
+{
+    TSuriheri d{};
+    d.Koujimei = QStringLiteral("本線工事");
+    d.Siryoumei = QStringLiteral("6号砕石");
+    d.Sikenbi = day(2024, 4, 8);
+    for (bool printKoujimei : {true, false}) {
+        SCOPED_TRACE(printKoujimei);
+        const Sheet s = draw([&](platform::TplPrev &PL) { SuriheriSheet(PL, kFont, d, printKoujimei); });
+        EXPECT_TRUE(s.rect(0.4f, printKoujimei ? 1.9f : 2.5f, 15.4f, 4.3f));
+        EXPECT_EQ(s.has("工事名"), printKoujimei);
+        EXPECT_EQ(s.at("本線工事"), QPointF(Sheet::ux(3.1f), Sheet::uy(1.9f))); // printed either way
+        EXPECT_TRUE(s.line(2.7f, printKoujimei ? 1.9f : 2.5f, 2.7f, 3.7f));
+        EXPECT_TRUE(s.has("2024年04月08日"));
+        EXPECT_TRUE(s.line(0.4f, 4.3f, 7.9f, 3.7f)); // the diagonal
+        EXPECT_TRUE(s.text("ロサンゼルス試験機による粗骨材のすりへり試験")->font.bold);
+    }
+    d.Sikenbi = 0;
+    const Sheet s = draw([&](platform::TplPrev &PL) { SuriheriSheet(PL, kFont, d, true); });
+    EXPECT_FALSE(std::any_of(s.ops.begin(), s.ops.end(),
+                             [](const PageOp &op) { return op.text.contains(QRegularExpression("\\d年")); }));
+}
+
+TEST(AddShikenSheets, AbrasionValuesAndRemarks)
+{
+    TSuriheri d{};
+    d.RyudoKubun = QStringLiteral("B");
+    d.KoukyuCount = QStringLiteral("11");
+    d.AdInputValues[0][0] = QStringLiteral("60.0");
+    d.AdInputValues[10][1] = QStringLiteral("500.0");
+    d.AdInputValues[13][1] = QStringLiteral("17.9");
+    d.Bikou2 = QStringLiteral("二行目だけ");
+    const Sheet s = draw([&](platform::TplPrev &PL) { SuriheriSheet(PL, kFont, d, true); });
+    EXPECT_EQ(s.at("B"), QPointF(Sheet::ux(2.8f), Sheet::uy(4.7f)));
+    EXPECT_TRUE(s.inCell("60.0", 6.6f, 9.2f, 9.6f)); // right-aligned
+    EXPECT_EQ(s.at("500.0"), QPointF(Sheet::ux(10.5f), Sheet::uy(17.1f)));
+    EXPECT_EQ(s.at("17.9"), QPointF(Sheet::ux(10.5f), Sheet::uy(19.35f)));
+    EXPECT_EQ(s.at("二行目だけ"), QPointF(Sheet::ux(2.0f), Sheet::uy(20.2f))); // the first remark line
+}
+
+TEST(AddShikenSheets, UnitVolumeTitleKindValuesAndSingleCells)
+{
+    TTanniyouseki d{};
+    d.KotuzaiKubun = 1;
+    d.ZekkanMitudo = QStringLiteral("2.65");
+    d.AdInputValues[6][0] = QStringLiteral("1.52");
+    d.AdInputValues[6][1] = QStringLiteral("1.55");
+    d.AdInputValues[7][1] = QStringLiteral("1.54"); // ⑩: one cell across both columns
+    d.Situon = QStringLiteral("20");
+    d.Bikou3 = QStringLiteral("三行目");
+    for (bool labState : {false, true}) {
+        const Sheet s = draw([&](platform::TplPrev &PL) { TanniYousekiSheet(PL, kFont, d, false, labState); });
+        EXPECT_TRUE(s.has("細骨材の単位容積質量及び実積率試験"));
+        EXPECT_TRUE(s.rect(0.4f, 2.5f, 15.4f, 4.3f));
+        EXPECT_EQ(s.at("2.65"), QPointF(Sheet::ux(4.9f), Sheet::uy(4.8f)));
+        EXPECT_EQ(s.at("1.52"), QPointF(Sheet::ux(6.6f), Sheet::uy(8.05f + 0.75f * 6)));
+        EXPECT_EQ(s.at("1.55"), QPointF(Sheet::ux(10.9f), Sheet::uy(8.05f + 0.75f * 6)));
+        EXPECT_EQ(s.at("1.54"), QPointF(Sheet::ux(6.6f), Sheet::uy(8.05f + 0.75f * 7)));
+        EXPECT_EQ(s.at("三行目"), QPointF(Sheet::ux(2.0f), Sheet::uy(19.15f)));
+        EXPECT_EQ(s.has("20"), labState);
+        EXPECT_TRUE(s.line(10.9f, 14.8f, 10.9f, 15.55f));
+    }
+    d.KotuzaiKubun = 0;
+    const Sheet s = draw([&](platform::TplPrev &PL) { TanniYousekiSheet(PL, kFont, d, true, false); });
+    EXPECT_TRUE(s.has("粗骨材の単位容積質量及び実積率試験"));
+}
+
+TEST(AddShikenSheets, SoundnessCombinesTheTotalsOfBothGrids)
+{
+    TAnteisei d{};
+    d.KoujiID = QStringLiteral("K1");
+    d.Sikenbi = day(2024, 4, 8);
+    d.AdInputValues[0][6] = QStringLiteral("40.0");  // fine fraction total
+    d.AdInputValues[0][14] = QStringLiteral("60.0"); // coarse fraction total
+    d.AdInputValues[4][6] = QStringLiteral("4.0");
+    d.AdInputValues[4][14] = QStringLiteral("2.5");
+    d.SonsituGoukei = QStringLiteral("6.5");
+    d.AdInputValues[1][0] = QStringLiteral("100.0");
+    d.AdInputValues1[2] = QStringLiteral("2.5");
+    const Sheet s = draw([&](platform::TplPrev &PL) {
+        AnteiForm(PL, kFont, false);
+        AnteiData(PL, kFont, d);
+    });
+    const float coarseTotal = 8.5f + 0.5f * 15;
+    EXPECT_TRUE(s.inCell("100.0", 5.4f, 7.0667f, 8.5f));                   // ② of the first group
+    EXPECT_TRUE(s.inCell("100.0", 3.7333f, 5.4f, coarseTotal));            // ① of both grids: 40.0 + 60.0
+    EXPECT_TRUE(s.inCell("6.5", 13.7333f, 15.4f, coarseTotal));
+    EXPECT_FALSE(s.has("60.0"));
+    EXPECT_TRUE(s.inCell("2.5", 6.7f, 8.3f, 17.625f + 1.25f));
+    EXPECT_TRUE(s.has("2024年04月08日"));
+    EXPECT_TRUE(s.rect(0.4f, 2.5f, 15.4f, 4.3f));
+    EXPECT_FALSE(s.line(0.4f, 4.3f, 7.9f, 3.7f)); // no diagonal on this sheet
+    EXPECT_TRUE(s.has("破壊") && s.has("状況")); // two lines
+
+    // Only the fine grid: the coarse total as stored; no project code: no date.
+    d.AdInputValues[0][14].clear();
+    d.AdInputValues[4][14].clear();
+    d.KoujiID.clear();
+    const Sheet fine = draw([&](platform::TplPrev &PL) {
+        AnteiForm(PL, kFont, true);
+        AnteiData(PL, kFont, d);
+    });
+    EXPECT_FALSE(fine.has("6.5"));
+    EXPECT_FALSE(fine.has("2024年04月08日"));
+    EXPECT_TRUE(fine.has("40.0"));
+}
+
+} // namespace

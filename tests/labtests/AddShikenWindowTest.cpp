@@ -1,0 +1,439 @@
+#include "AddShikenTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <memory>
+
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/RadioGroup.h"
+#include "labtests/AddShikenPickLists.h"
+#include "labtests/TfAddShikengamen.h"
+#include "labtests/TfTestPickLists.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Grid.h"
+#include "print/draw/PlDraw.h"
+#include "print/preview/Tfprinterset.h"
+#include "support/FakePrinters.h"
+#include "support/GridInput.h"
+#include "support/PdfPreview.h"
+
+using namespace addshiken_test;
+
+namespace {
+
+class AddShikenWindow : public AddShikenTest {
+public:
+    void SetUp() override
+    {
+        AddShikenTest::SetUp();
+        w = std::make_unique<TfAddShikengamen>();
+        w->show();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        AddShikenTest::TearDown();
+    }
+    template <class T = QWidget>
+    T *find(const char *name) const
+    {
+        T *found = w->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    platform::Grid &grid(const char *name) const { return *find<platform::Grid>(name); }
+    static void choose(QComboBox *box, const QString &text)
+    {
+        int index = box->findText(text);
+        if (index < 0) {
+            box->addItem(text);
+            index = box->count() - 1;
+        }
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    // The abrasion tab's header for project K1 and the sample, and the date.
+    void abrasionKey(const QString &sample, const QString &date)
+    {
+        w->PageControl1->setCurrentIndex(1);
+        find<QLineEdit>("Edit11")->setText("K1");
+        find<QComboBox>("ComboBox8")->setEditText("本線工事");
+        choose(find<QComboBox>("ComboBox9"), sample); // loads the newest stored test, if any
+        find<QComboBox>("ComboBox10")->setEditText(date);
+    }
+    static void click(QWidget *window, const char *name)
+    {
+        window->findChild<QPushButton *>(QLatin1String(name))->click();
+    }
+
+    std::unique_ptr<TfAddShikengamen> w;
+};
+
+TEST_F(AddShikenWindow, ShowingStartsOnTheFirstTabAndTheTitleAndArrowsFollowTheTabs)
+{
+    EXPECT_EQ(TanniYousekiShiken(), &w->Tanni());
+    EXPECT_EQ(SuriheriShiken(), &w->Suriheri());
+    EXPECT_EQ(AnteiseiShiken(), &w->Anteisei());
+    EXPECT_EQ(w->windowTitle(), "単位容積質量試験");
+    EXPECT_EQ(find<QComboBox>("ComboBox3")->currentText(), platform::FormatDateTime("yyyy/mm/dd", platform::today()));
+    EXPECT_EQ(grid("Ad1").cells(0, 0), "測定番号");
+    EXPECT_EQ(grid("Ad2").cells(2, 15), "③ / ① × 100");
+    EXPECT_EQ(grid("AAd2").cells(1, 9), "合　　計");
+
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(w->windowTitle(), "すりへり試験");
+    EXPECT_EQ(w->APIDX, 1);
+    find<QPushButton>("Button4")->click(); // the abrasion arrow to "→"
+    EXPECT_EQ(find<QPushButton>("Button4")->text(), "→");
+    w->PageControl1->setCurrentIndex(2); // leaving the abrasion tab gives its arrow to the other two
+    EXPECT_EQ(w->windowTitle(), "安定性試験");
+    EXPECT_EQ(find<QPushButton>("Button7")->text(), "→");
+    EXPECT_EQ(find<QPushButton>("Button13")->text(), "→");
+    find<QTabWidget>("PageControl2")->setCurrentIndex(2);
+    EXPECT_EQ(w->AAPIDX, 2);
+    EXPECT_EQ(w->CurrentGrid(), &grid("AAd3"));
+
+    // "工事名を印刷" on one tab sets the setting and the other two boxes.
+    find<QCheckBox>("CheckBox5")->click();
+    EXPECT_EQ(ReadSettingString("hinkan_printkoujimei"), "True");
+    EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("CheckBox2")->isChecked());
+}
+
+TEST_F(AddShikenWindow, AbrasionIsEnteredComputedStoredAndLoadedAgain)
+{
+    ScriptedResponder r;
+    r.window("TfKoujiItiran", [](QWidget *window) {
+        auto *list = static_cast<TfKoujiItiran *>(window);
+        list->SelectRow(0);
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    w->PageControl1->setCurrentIndex(1);
+    emit find<TPickComboBox>("ComboBox8")->pick();
+    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "K1");
+    EXPECT_EQ(find<QComboBox>("ComboBox8")->currentText(), "本線工事");
+    find<QComboBox>("ComboBox10")->setEditText("2024/04/08");
+    choose(find<QComboBox>("ComboBox9"), "6号砕石");
+    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), "6号砕石(印)");
+    EXPECT_EQ(find<QLineEdit>("Edit13")->text(), "岩手県");
+    EXPECT_EQ(find<QComboBox>("ComboBox10")->currentText(), "2024/04/08");
+
+    find<QComboBox>("ComboBox12")->setCurrentText("B");
+    EXPECT_EQ(find<QLineEdit>("Edit18")->text(), "11");
+    EXPECT_EQ(find<QLineEdit>("Edit20")->text(), "4580");
+    EXPECT_EQ(find<QLineEdit>("Edit21")->text(), "500");
+    platform::Grid &ad2 = grid("Ad2");
+    gridinput::enterText(ad2, 3, 2, "500.04");
+    gridinput::enterText(ad2, 3, 13, "410.56");
+    EXPECT_EQ(ad2.cells(3, 12), "500.0");
+    EXPECT_EQ(ad2.cells(3, 14), "89.4");
+    EXPECT_EQ(ad2.cells(3, 15), "17.9");
+    find<QPlainTextEdit>("Memo2")->setPlainText("一行目\n\n三行目\n四行目");
+
+    find<QPushButton>("BitBtn4")->click();
+    EXPECT_EQ(rows("SURIHERISIKEN"), 1);
+    EXPECT_EQ(blob("SURIHERISIKEN", "SURIHERIGENRYOU"), QByteArray("17.9"));
+    r.answer(platform::mrNo);
+    w->Save1->trigger(); // the active tab's "登録": asks before overwriting
+    EXPECT_EQ(r.texts().value(0), "データを上書きしますか？");
+    EXPECT_TRUE(r.allAnswered());
+
+    w->New1->trigger();
+    EXPECT_EQ(ad2.cells(3, 15), "");
+    EXPECT_EQ(find<QComboBox>("ComboBox9")->currentText(), "");
+    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "K1"); // the project stays
+    choose(find<QComboBox>("ComboBox9"), "6号砕石");
+    EXPECT_EQ(find<QComboBox>("ComboBox10")->currentText(), "2024/04/08");
+    EXPECT_EQ(ad2.cells(3, 15), "17.9");
+    EXPECT_EQ(find<QLineEdit>("Edit18")->text(), "11");
+    EXPECT_EQ(find<QComboBox>("ComboBox12")->currentText(), "B");
+    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText(), "一行目\n三行目"); // the empty line is not kept
+}
+
+TEST_F(AddShikenWindow, ASampleWithoutAProjectClearsTheTabAndKeepsTheHeaderAsEntered)
+{
+    w->PageControl1->setCurrentIndex(1);
+    grid("Ad2").setCells(3, 2, "100");
+    find<QComboBox>("ComboBox10")->setEditText("昨日");
+    find<QComboBox>("ComboBox11")->setEditText("山田");
+    choose(find<QComboBox>("ComboBox9"), "細砂");
+    EXPECT_EQ(grid("Ad2").cells(3, 2), "");
+    EXPECT_EQ(find<QComboBox>("ComboBox9")->currentText(), "細砂");
+    EXPECT_EQ(find<QComboBox>("ComboBox10")->currentText(), "1899/12/30");
+    EXPECT_EQ(find<QComboBox>("ComboBox11")->currentText(), "山田");
+    EXPECT_EQ(find<QLineEdit>("Edit12")->text(), "細砂(印)");
+}
+
+TEST_F(AddShikenWindow, TheNewestStoredTestLoadsAndTheDateListsNewestFirst)
+{
+    ScriptedResponder none;
+    for (const char *date : {"2024/04/01", "2024/05/03"}) {
+        abrasionKey("6号砕石", QString::fromLatin1(date));
+        find<QLineEdit>("Edit22")->setText(QString::fromLatin1(date));
+        find<QPushButton>("BitBtn4")->click();
+    }
+    w->New1->trigger();
+    choose(find<QComboBox>("ComboBox9"), "6号砕石");
+    EXPECT_EQ(find<QLineEdit>("Edit22")->text(), "2024/05/03");
+    auto *dates = find<TDropDownComboBox>("ComboBox10");
+    emit dates->dropDown();
+    ASSERT_EQ(dates->count(), 2);
+    EXPECT_EQ(dates->itemText(0), "2024/05/03");
+    choose(dates, "2024/04/01");
+    EXPECT_EQ(find<QLineEdit>("Edit22")->text(), "2024/04/01");
+
+    // Open: the list of every stored test, the chosen one loaded.
+    ScriptedResponder r;
+    r.window("TfDatayomikomi", [](QWidget *window) {
+        auto *list = static_cast<TfDatayomikomi *>(window);
+        EXPECT_EQ(list->ListView1->topLevelItemCount(), 2);
+        EXPECT_EQ(list->ListView1->headerItem()->text(2), "合材名");
+        list->SelectRow(1);
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    w->Open1->trigger();
+    EXPECT_EQ(find<QLineEdit>("Edit22")->text(), "2024/05/03");
+    EXPECT_EQ(find<QComboBox>("ComboBox8")->currentText(), "本線工事");
+}
+
+TEST_F(AddShikenWindow, DeletingAsksAndDeletesTheTestTheHeaderShows)
+{
+    ScriptedResponder none;
+    for (const char *date : {"2024/04/01", "2024/05/03"}) {
+        abrasionKey("6号砕石", QString::fromLatin1(date));
+        find<QPushButton>("BitBtn4")->click();
+    }
+    ASSERT_EQ(rows("SURIHERISIKEN"), 2);
+    abrasionKey("6号砕石", "2024/04/01"); // the newest loaded, the header then naming the older one
+    EXPECT_EQ(w->Suriheri().Suriheri.Sikenbi, day(2024, 5, 3));
+    ScriptedResponder r;
+    r.answer(platform::mrNo);
+    w->N5->trigger();
+    EXPECT_EQ(r.texts(), QStringList{"選択中のデータを削除しますか？"});
+    EXPECT_EQ(rows("SURIHERISIKEN"), 2);
+    r.answer(platform::mrYes);
+    w->N5->trigger();
+    EXPECT_EQ(rows("SURIHERISIKEN"), 1);
+    EXPECT_EQ(rows("SURIHERISIKEN", "where SIKENBI='2024-05-03'"), 1); // the one shown before stays
+    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "");                 // the form emptied
+
+    WriteSettingString("DataDeleteFormClear", "True");
+    abrasionKey("6号砕石", "2024/05/03");
+    r.answer(platform::mrYes);
+    w->N5->trigger();
+    EXPECT_EQ(rows("SURIHERISIKEN"), 0);
+    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "K1"); // kept
+}
+
+TEST_F(AddShikenWindow, UnitVolumeAndSoundnessComputeFromTheirGrids)
+{
+    platform::Grid &ad1 = grid("Ad1");
+    gridinput::enterText(ad1, 2, 1, "1");
+    gridinput::enterText(ad1, 2, 2, "0");
+    gridinput::enterText(ad1, 2, 3, "1.6");
+    EXPECT_EQ(ad1.cells(2, 7), "1.60");
+    EXPECT_EQ(ad1.cells(3, 8), "1.60");
+    find<QLineEdit>("Edit9")->setText("2.65");
+    emit find<QLineEdit>("Edit9")->editingFinished();
+    EXPECT_EQ(ad1.cells(2, 10), "60.4");
+    EXPECT_EQ(ad1.cells(3, 11), "60.4");
+
+    w->PageControl1->setCurrentIndex(2);
+    platform::Grid &fine = grid("AAd1");
+    gridinput::enterText(fine, 3, 2, "20");
+    gridinput::enterText(fine, 4, 2, "100");
+    gridinput::enterText(fine, 5, 2, "95");
+    EXPECT_EQ(fine.cells(7, 2), "1.0");
+    EXPECT_EQ(find<QLineEdit>("Edit33")->text(), "1.0");
+    find<QTabWidget>("PageControl2")->setCurrentIndex(1);
+    platform::Grid &coarse = grid("AAd2");
+    gridinput::enterText(coarse, 3, 3, "30");
+    gridinput::enterText(coarse, 4, 3, "100");
+    gridinput::enterText(coarse, 5, 3, "90");
+    EXPECT_EQ(coarse.cells(7, 9), "3.0");
+    EXPECT_EQ(find<QLineEdit>("Edit33")->text(), "4.0");
+    find<QTabWidget>("PageControl2")->setCurrentIndex(2);
+    platform::Grid &rock = grid("AAd3");
+    gridinput::enterText(rock, 1, 1, "100");
+    gridinput::enterText(rock, 1, 2, "2.5");
+    EXPECT_EQ(rock.cells(1, 3), "2.5");
+
+    // Stored and loaded back: the aggregate loss from the stored totals.
+    find<QLineEdit>("Edit23")->setText("K1");
+    find<QComboBox>("ComboBox13")->setEditText("本線工事");
+    find<QComboBox>("ComboBox14")->setEditText("6号砕石");
+    find<QComboBox>("ComboBox15")->setEditText("2024/04/08");
+    ScriptedResponder none;
+    find<QPushButton>("BitBtn7")->click();
+    w->New1->trigger();
+    EXPECT_EQ(find<QLineEdit>("Edit33")->text(), "");
+    choose(find<QComboBox>("ComboBox14"), "6号砕石");
+    EXPECT_EQ(coarse.cells(7, 9), "3.0");
+    EXPECT_EQ(rock.cells(1, 3), "2.5");
+    EXPECT_EQ(find<QLineEdit>("Edit33")->text(), "4.0");
+    EXPECT_EQ(w->Anteisei().Anteisei.SonsituGoukei.str(), "4.0");
+}
+
+TEST_F(AddShikenWindow, UnitVolumeSaveRefreshesTheHistoriesAndTheKindComesFromTheRegister)
+{
+    find<QLineEdit>("Edit1")->setText("K1");
+    find<QComboBox>("ComboBox1")->setEditText("本線工事");
+    find<QComboBox>("ComboBox3")->setEditText("2024/04/08");
+    choose(find<QComboBox>("ComboBox2"), "細砂");
+    EXPECT_EQ(find<TRadioGroup>("Radiogroup1")->itemIndex(), 1);
+    find<QComboBox>("ComboBox5")->setEditText("絶乾");
+    ScriptedResponder none;
+    find<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(rows("TANNIYOUSEKISITSURYOU", "where KOTUZAIKUBUN=1"), 1);
+    EXPECT_GE(find<QComboBox>("ComboBox5")->findText("絶乾"), 0);
+}
+
+TEST_F(AddShikenWindow, EnterMovesByTheArrowOfTheTab)
+{
+    platform::Grid &ad1 = grid("Ad1");
+    struct Case {
+        bool right;
+        int c, r, toC, toR;
+    };
+    const Case cases[] = {{false, 2, 1, 2, 2}, {false, 2, 12, 3, 1}, {false, 3, 12, 2, 1},
+                          {true, 2, 5, 3, 5},  {true, 3, 5, 2, 6},   {true, 3, 12, 2, 1}};
+    for (const Case &c : cases) {
+        find<QPushButton>("Button7")->setText(c.right ? "→" : "↓");
+        ad1.setCurrentCell(c.c, c.r);
+        gridinput::key(ad1, Qt::Key_Return);
+        EXPECT_EQ(QPoint(ad1.col(), ad1.row()), QPoint(c.toC, c.toR)) << c.c << "," << c.r << " " << c.right;
+    }
+    w->PageControl1->setCurrentIndex(1);
+    find<QPushButton>("Button4")->setText("↓");
+    platform::Grid &ad2 = grid("Ad2");
+    ad2.setCurrentCell(2, 13);
+    gridinput::key(ad2, Qt::Key_Return);
+    EXPECT_EQ(QPoint(ad2.col(), ad2.row()), QPoint(3, 2));
+    // Typing and Enter: the value is kept and computed, the cursor moves on.
+    gridinput::enterText(ad2, 3, 3, "250");
+    EXPECT_EQ(ad2.cells(3, 3), "250.0");
+    EXPECT_EQ(QPoint(ad2.col(), ad2.row()), QPoint(3, 4));
+}
+
+TEST_F(AddShikenWindow, EditCommandsWorkOnTheCurrentGridAndKeepItsLayout)
+{
+    w->PageControl1->setCurrentIndex(1);
+    platform::Grid &ad2 = grid("Ad2");
+    ad2.setCells(3, 2, "100.0");
+    ad2.setSelection({3, 2, 3, 2});
+    w->N17->trigger(); // copy
+    ad2.setSelection({3, 3, 3, 3});
+    w->N19->trigger(); // paste
+    EXPECT_EQ(ad2.cells(3, 3), "100.0");
+    ad2.setSelection({3, 3, 3, 3});
+    w->N20->trigger(); // delete
+    EXPECT_EQ(ad2.cells(3, 3), "");
+    EXPECT_EQ(ad2.cells(2, 14), "① - ②");
+    EXPECT_EQ(ad2.colors(3, 15), QColor(192, 220, 192));
+}
+
+// --- printing ---------------------------------------------------------------------------------------------------------
+
+class AddShikenPrint : public AddShikenWindow {
+protected:
+    // "印刷設定" answered with its button (Button1 "プレビュー", Button2 "印 刷", Button3 "閉じる") after shift is set.
+    static void printSettings(ScriptedResponder &r, const char *button, int margin = 20)
+    {
+        r.window("print::Tfprinterset", [button, margin](QWidget *window) {
+            auto *settings = static_cast<print::Tfprinterset *>(window);
+            settings->SetPrintPosition(1); // 余白印刷
+            settings->Edit5->setText(QString::number(margin));
+            settings->Edit6->setText("0");
+            click(window, button);
+            return platform::mrNone;
+        });
+    }
+    static bool drawn(const platform::Page &page, const QString &text)
+    {
+        return std::any_of(page.ops.begin(), page.ops.end(), [&](const platform::PageOp &op) {
+            return op.kind == platform::PageOp::TextRect && op.text == text;
+        });
+    }
+};
+
+TEST_F(AddShikenPrint, EachTabPrintsTheTestItShowsEvenUnsaved)
+{
+    struct Case {
+        int tab;
+        const char *button, *title, *value;
+        std::function<void(AddShikenPrint &)> fill;
+    };
+    const Case cases[] = {
+        {0, "BitBtn1", "粗骨材の単位容積質量及び実積率試験", "12.346",
+         [](AddShikenPrint &t) { t.grid("Ad1").setCells(2, 2, "12.346"); }},
+        {1, "BitBtn6", "ロサンゼルス試験機による粗骨材のすりへり試験", "17.9",
+         [](AddShikenPrint &t) { t.grid("Ad2").setCells(3, 15, "17.9"); }},
+        {2, "BitBtn9", "硫酸ナトリウムによる骨材の安定性試験", "2.5",
+         [](AddShikenPrint &t) { t.grid("AAd3").setCells(1, 3, "2.5"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        FakePrinters printers;
+        w->PageControl1->setCurrentIndex(c.tab);
+        c.fill(*this);
+        find<QLineEdit>(c.tab == 0 ? "Edit1" : c.tab == 1 ? "Edit11" : "Edit23")->setText("K1");
+        find<QComboBox>(c.tab == 0 ? "ComboBox3" : c.tab == 1 ? "ComboBox10" : "ComboBox15")->setEditText("2024/04/08");
+        ScriptedResponder r;
+        printSettings(r, "Button2");
+        find<QPushButton>(c.button)->click();
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_EQ(printers.jobs.size(), 1u);
+        const platform::PageDocument &doc = printers.jobs[0].document;
+        ASSERT_EQ(doc.pages.size(), 1u);
+        EXPECT_TRUE(drawn(doc.pages[0], QString::fromUtf8(c.title)));
+        EXPECT_TRUE(drawn(doc.pages[0], QString::fromUtf8(c.value)));
+        EXPECT_TRUE(drawn(doc.pages[0], "2024年04月08日"));
+        EXPECT_FLOAT_EQ(print::CmOriginX, -3.6f); // "余白印刷" 20 mm
+        EXPECT_FLOAT_EQ(print::CmOriginY, 0.0f);
+        EXPECT_EQ(rows(c.tab == 0 ? "TANNIYOUSEKISITSURYOU" : c.tab == 1 ? "SURIHERISIKEN" : "KOTUZAIANTEISEI"), 0);
+    }
+    // Closed with "閉じる": nothing is built.
+    FakePrinters printers;
+    ScriptedResponder r;
+    printSettings(r, "Button3");
+    w->Print1->trigger();
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(AddShikenPrint, APreviewIsWrittenAsPdf)
+{
+    FakePrinters printers;
+    w->PageControl1->setCurrentIndex(2);
+    find<QLineEdit>("Edit23")->setText("K1");
+    find<QComboBox>("ComboBox13")->setEditText("本線工事");
+    find<QComboBox>("ComboBox15")->setEditText("2024/04/08");
+    find<QLineEdit>("Edit30")->setText("記事の文");
+    gridinput::enterText(grid("AAd1"), 3, 2, "40");
+    gridinput::enterText(grid("AAd1"), 4, 2, "100");
+    gridinput::enterText(grid("AAd1"), 5, 2, "95");
+    const QString pdf = testenv::makeFolder("out") + "/antei.pdf";
+    ScriptedResponder r;
+    printSettings(r, "Button1");
+    ScriptPreviewToPdf(r, pdf);
+    find<QPushButton>("BitBtn9")->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString info = RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    const QString text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    for (const char *s : {"硫酸ナトリウムによる骨材の安定性試験", "本線工事", "2024年04月08日", "記事の文", "2.0"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+} // namespace
