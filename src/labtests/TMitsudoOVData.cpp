@@ -206,10 +206,21 @@ TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4
     for (int i = 0; i < 4; ++i) {
         const double a = StrToFloatOrZero(coarse[i]);
         const double b = StrToFloatOrZero(fine[i]);
-        if (a == 0 || b == 0)
-            continue; // no value to combine: left empty rather than stopping the whole computation
-        const int keta = i == 3 ? KyusuiKeta() : 3;
-        *out[i] = platform::FormatFloat(GetKetaFormat(keta), RoundKeta(keta, 100 / (c / a + f / b)));
+        const bool absorption = i == 3;
+        // A density combines by volume (the harmonic mean by mass shares); the water absorption, a mass ratio,
+        // combines as the mass-weighted mean of the two absorptions.
+        double combined;
+        if (absorption) {
+            if (coarse[i].trimmed().isEmpty() || fine[i].trimmed().isEmpty())
+                continue;
+            combined = (c * a + f * b) / 100;
+        } else {
+            if (a == 0 || b == 0)
+                continue; // no value to combine: left empty rather than stopping the whole computation
+            combined = 100 / (c / a + f / b);
+        }
+        const int keta = absorption ? KyusuiKeta() : 3;
+        *out[i] = platform::FormatFloat(GetKetaFormat(keta), RoundKeta(keta, combined));
     }
     return g;
 }

@@ -42,7 +42,9 @@ TEST(MitsudoGouseiTest, SharesAndCombinedDensity)
         EXPECT_EQ(g.Hyoukan, c.hyoukan) << c.name;
         if (QString(c.name) == "P 35.2") {
             EXPECT_EQ(g.Mikake, "2.700");
-            EXPECT_EQ(g.Kyusui.size(), 4); // two decimals
+            // Absorption is a mass ratio: the mass-weighted mean (64.8 × 1.20 + 35.2 × 2.00) / 100 = 1.4816, where
+            // the density formula would give 1.40.
+            EXPECT_EQ(g.Kyusui, "1.48");
         }
     }
 }
