@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "calc/marshall/MrsSim2Calc.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsSim2.h"
+#include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
 #include "calc/marshall/TSIM2.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -189,6 +191,49 @@ TEST_F(Sim2Window, SaveThenRunGeneratesIntoTheMarshallWindow)
     w.ComboBox1Select();
     EXPECT_EQ(ctl<platform::Grid>("Ad3")->cells(5, 1), QStringLiteral("0.003"));
     EXPECT_TRUE(r.shown().empty());
+}
+
+TEST_F(Sim2Window, EnlargedGraphsTakeTypedValuesOnSaveOnly)
+{
+    w.FormShowData();
+    auto *ad2 = ctl<platform::Grid>("Ad2");
+    ScriptedResponder r;
+    // Density 2.412 typed for the first content (D 2.512): voids 4.0 follow there and, after "保存", here.
+    r.window(QStringLiteral("TFormMrsZuhyoSim2_Zoom"), [](QWidget *win) {
+        auto *zoom = static_cast<TFormMrsZuhyoSim2_Zoom *>(win);
+        EXPECT_EQ(zoom->syurui, 0);
+        EXPECT_EQ(zoom->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("空隙率"));
+        EXPECT_EQ(zoom->MGraph[0]->DataCount(), 3);
+        zoom->Ad1->setCells(1, 1, QStringLiteral("2.412"));
+        zoom->Ad1->setCurrentCell(1, 1);
+        emit zoom->Ad1->editingDone(1, 1);
+        EXPECT_EQ(zoom->Ad1->cells(2, 1), QStringLiteral("4.0"));
+        EXPECT_NEAR(zoom->MGraph[1]->PVal[0].Y, 4.0, 1e-9);
+        zoom->BitBtn1->click();
+        return int(platform::mrNone);
+    });
+    emit w.MGraph[0]->clicked();
+    EXPECT_EQ(ad2->cells(1, 1), QStringLiteral("2.412"));
+    EXPECT_EQ(ad2->cells(2, 1), QStringLiteral("4.0"));
+    EXPECT_NEAR(w.MGraph[0]->PVal[0].Y, 2.412, 1e-9);
+
+    // Stability graphs: a flow dragged to 0 empties S/F there; Cancel leaves this window as it was.
+    const QString flow = ad2->cells(5, 2);
+    r.window(QStringLiteral("TFormMrsZuhyoSim2_Zoom"), [](QWidget *win) {
+        auto *zoom = static_cast<TFormMrsZuhyoSim2_Zoom *>(win);
+        EXPECT_EQ(zoom->syurui, 1);
+        zoom->Ad1->setCells(4, 2, QStringLiteral("9.00"));
+        zoom->DrawGraph();
+        zoom->MGraph[1]->TVal[1].Y = 0;
+        zoom->GraphReleased(1);
+        EXPECT_EQ(zoom->MGraph[2]->PVal[1].Y, 0);
+        EXPECT_EQ(zoom->Ad1->cells(5, 2), QStringLiteral("0.0"));
+        EXPECT_TRUE(zoom->Ad1->cells(6, 2).isEmpty());
+        return int(platform::mrCancel);
+    });
+    emit w.MGraph[4]->clicked();
+    EXPECT_EQ(ad2->cells(5, 2), flow);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 } // namespace

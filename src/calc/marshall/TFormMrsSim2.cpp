@@ -16,9 +16,11 @@
 
 #include "calc/ChartPicture.h"
 #include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/MrsSim2Graphs.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
 #include "calc/marshall/TSIM2.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -49,8 +51,6 @@ double (TISimData2::*const kChartValues[kMrsCharts])[13] = {
 };
 
 QString blockLabel(int i) { return MrsSimBlockLabel(i); }
-
-bool isTrue(const QString &key) { return ReadSettingString(key) == QStringLiteral("true"); }
 
 // "False" is written for an empty setting; ticked exactly when it is "True".
 bool readFlag(const QString &key)
@@ -252,6 +252,8 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     for (int i = 0; i < 13; ++i)
         OnCommand(BlockCheck[size_t(i)], &QCheckBox::toggled, this,
                   [this, i](bool on) { Ad3->setCheckBoxState(0, i + 1, on); });
+    for (int k = 0; k < kMrsCharts; ++k)
+        OnCommand(MGraph[size_t(k)], &TMGraph::clicked, this, [this, k] { OpenZoom(k); });
     for (int k = 0; k < kMrsCharts; ++k) {
         if (k == 2 || k == 5)
             continue; // saturation and S/F follow the others
@@ -333,54 +335,12 @@ void TFormMrsSim2::FormClear()
     CheckBox1->setChecked(false);
 }
 
-int TFormMrsSim2::dataCount() const
-{
-    int n = 0;
-    for (int q = 0; q < 9; ++q)
-        if (StrToFloatOrZero(d().IMrs.IMrsData[q].IAsRyo.str()) > 0)
-            ++n;
-    return n;
-}
-
-void TFormMrsSim2::drawGraph(int k)
-{
-    TMGraph &g = *MGraph[size_t(k)];
-    try {
-        g.SetRanges(g.Canvas(), g.ClipRect());
-    } catch (const std::exception &) {
-        // Points that give no range (the saturation of empty rows, for one) are drawn as they are.
-    }
-    g.Kind = ReadSettingString(QStringLiteral("MrsLineIsRag2")) == QStringLiteral("true") ? 3 : 2;
-    g.DrawLines(g.Canvas(), g.ClipRect());
-    g.update();
-}
+void TFormMrsSim2::drawGraph(int k) { Sim2DrawGraph(*MGraph[size_t(k)]); }
 
 void TFormMrsSim2::GraphInit()
 {
-    TIPData &data = d();
-    const int n = dataCount();
-    data.IMrsZuhyo.IOverRange = false;
-    const bool lag = isTrue(QStringLiteral("MrsLineIsRag")) || isTrue(QStringLiteral("MrsLineIsRag2"));
-    for (int k = 0; k < kMrsCharts; ++k) {
-        TMGraph &g = *MGraph[size_t(k)];
-        g.SetDataCount(n);
-        g.SetOverRange(false);
-        g.LagCheck = lag;
-        g.DrawMode = 1;
-        g.RangeYSetCheck = data.IMrsGraphYRangeCheck;
-        g.RangeYSet = data.IMrsGraphYRangeCheck
-                          ? std::array<double, 2>{StrToFloatOrZero(data.IMrsGraphYRangeMax[k].str()),
-                                                  StrToFloatOrZero(data.IMrsGraphYRangeMin[k].str())}
-                          : std::array<double, 2>{0, 0};
-        const QString criterion = data.KonGouKikaku.Kikakuti2[k].str();
-        for (int q = 0; q < n; ++q) {
-            const double x = StrToFloatOrZero(data.IMrs.IMrsData[q].IAsRyo.str());
-            g.TVal[size_t(q)].X = x;
-            g.PVal[size_t(q)].X = x;
-        }
-        g.RangeY = {GetRangeMax(criterion), GetRangeMin(criterion)};
-        drawGraph(k);
-    }
+    for (int k = 0; k < kMrsCharts; ++k)
+        Sim2GraphInit(*MGraph[size_t(k)], d(), k);
 }
 
 void TFormMrsSim2::CopyToForm()
@@ -609,29 +569,9 @@ void TFormMrsSim2::DrawKyotsuHani()
 
 void TFormMrsSim2::GraphReleased(int k)
 {
-    const TIPData &data = d();
-    const double A = StrToFloatOrZero(data.IMrs.IAsHijyu.str());
-    const int n = MGraph[0]->DataCount();
-    TMGraph &released = *MGraph[size_t(k)];
-    for (int i = 0; i < n; ++i) {
-        const size_t q = size_t(i);
-        released.TVal[q].X = released.PVal[q].X;
-        released.PVal[q].Y = released.TVal[q].Y;
-        const double x = released.PVal[q].X;
-        const double D = StrToFloatOrZero(data.IMrs.IMrsData[i].IRironMitudo.str());
-        auto set = [&](int g, double y) {
-            MGraph[size_t(g)]->TVal[q] = {MGraph[size_t(g)]->PVal[q].X, y};
-            MGraph[size_t(g)]->PVal[q].Y = y;
-        };
-        if (k == 0 || k == 1) {
-            const Sim2Follow f = k == 0 ? Sim2FromDensity(released.PVal[q].Y, D, x, A)
-                                        : Sim2FromVoids(released.PVal[q].Y, D, x, A);
-            set(k == 0 ? 1 : 0, k == 0 ? f.voids : f.density);
-            set(2, f.saturation);
-        } else {
-            set(5, Sim2SbyF(MGraph[3]->PVal[q].Y, MGraph[4]->PVal[q].Y));
-        }
-    }
+    const int kind = k / 3;
+    Sim2FollowDrag({MGraph[size_t(3 * kind)], MGraph[size_t(3 * kind + 1)], MGraph[size_t(3 * kind + 2)]}, kind,
+                   k % 3, d());
     if (k <= 1) {
         for (int g = 0; g <= 2; ++g)
             drawGraph(g);
@@ -647,6 +587,27 @@ void TFormMrsSim2::GraphReleased(int k)
         Keisan_Sub2();
     else
         Keisan_Sub3();
+}
+
+void TFormMrsSim2::OpenZoom(int k)
+{
+    TFormMrsZuhyoSim2_Zoom *zoom = Zoom;
+    if (!zoom) {
+        if (!ownZoom_)
+            ownZoom_ = std::make_unique<TFormMrsZuhyoSim2_Zoom>(this);
+        zoom = ownZoom_.get();
+    }
+    const int kind = k < 3 ? 0 : 1;
+    if (!zoom->EditValues(Ad2, kind))
+        return;
+    if (kind == 0) {
+        Keisan_Sub1();
+        GridToGraph();
+        KyotsuHaniKeisan();
+        DrawKyotsuHani();
+    } else {
+        GridKeisan();
+    }
 }
 
 void TFormMrsSim2::CheckBox1Click()

@@ -14,6 +14,7 @@ class QSpinBox;
 class QTabWidget;
 class TChartPicture;
 class TFormMrs;
+class TFormMrsZuhyoSim2_Zoom;
 class TMGraph;
 class TSIM2;
 struct TIPData;
@@ -35,6 +36,8 @@ public:
 
     // The Marshall test window of the run (its Count picks the blocks); set by the design steps.
     TFormMrs *FormMrs = nullptr;
+    // The enlarged graphs (the program's one, set at start-up; without it the window makes its own).
+    TFormMrsZuhyoSim2_Zoom *Zoom = nullptr;
 
     QComboBox *ComboBox1 = nullptr;
     QCheckBox *CheckBox1 = nullptr;  // "ノギス法で求める"
@@ -86,17 +89,19 @@ public:
     void ComboBox1Select();
     // The follow-up of releasing a dragged point of graph k.
     void GraphReleased(int k);
+    // A click on graph k: the enlarged graphs of its kind; on OK the values are taken over.
+    void OpenZoom(int k);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     TIPData &d() const;
-    int dataCount() const;
     void drawGraph(int k);
     void scatterColumns(bool caliper);
     void runGeneration(bool fixedMeans);
     std::array<const graph::GraphModel *, kMrsCharts> charts() const;
 
     std::unique_ptr<TSIM2> sim_;
+    std::unique_ptr<TFormMrsZuhyoSim2_Zoom> ownZoom_;
 };
