@@ -373,6 +373,7 @@ TEST_F(MarshallCharts, StoredSimulationIsLoadedAndPreviewLocksTheWindow)
         EXPECT_FALSE(f.BitBtn5->isEnabled());
         EXPECT_FALSE(f.BitBtn6->isEnabled());
     });
+    MRsSimData().MrsSim = TISimData{}; // the program's one instance outlives the test
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "graph/TMGraph.h"
+#include "platform/Grid.h"
 #include "record/TIPData.h"
 
 namespace {
@@ -75,5 +76,27 @@ void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, c
         } else {
             set(2, Sim2SbyF(g[0]->PVal[q].Y, g[1]->PVal[q].Y));
         }
+    }
+}
+
+void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d)
+{
+    const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
+    for (int row = 1; row <= lastRow && row <= 13; ++row) {
+        const int i = row - 1;
+        const TIMrsData &b = d.IMrs.IMrsData[i];
+        const double D = StrToFloatOrZero(b.IRironMitudo.str());
+        const double P = StrToFloatOrZero(i <= 8 ? b.IAsRyo.str() : d.ISitunai.IAsRyo.str());
+        Sim2Row r;
+        for (int c = 0; c < 7; ++c)
+            r[size_t(c)] = grid->cells(c, row);
+        if (sub == 1)
+            Sim2KeisanSub1(r, D, P, A);
+        else if (sub == 2)
+            Sim2KeisanSub2(r, D, P, A);
+        else
+            Sim2KeisanSub3(r);
+        for (int c = 1; c < 7; ++c)
+            grid->setCells(c, row, r[size_t(c)]);
     }
 }

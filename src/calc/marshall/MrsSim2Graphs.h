@@ -3,6 +3,9 @@
 
 class TMGraph;
 struct TIPData;
+namespace platform {
+class Grid;
+}
 
 // What the chart-method simulation window and its enlarged graphs do alike to their graphs.
 
@@ -18,3 +21,8 @@ void Sim2DrawGraph(TMGraph &g);
 // kind 0 the other of density/voids and the saturation follow, for kind 1 the S/F. Every point below the
 // DataCount of the first graph.
 void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, const TIPData &d);
+
+// One of the value-grid recomputations (sub 1: from the density, 2: from the voids, 3: S/F) on the rows 1..lastRow
+// of grid (row = block + 1; columns 1..6 the six properties). A block's asphalt content is its own for blocks
+// 0..8 and the set asphalt content for 9..12.
+void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d);

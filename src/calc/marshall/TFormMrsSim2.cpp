@@ -15,7 +15,6 @@
 #include <QFile>
 
 #include "calc/ChartPicture.h"
-#include "calc/marshall/MrsSim2Calc.h"
 #include "calc/marshall/MrsSim2Graphs.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/MrsZuhyoSimGen.h"
@@ -432,61 +431,11 @@ void TFormMrsSim2::CopyFromForm()
     }
 }
 
-namespace {
+void TFormMrsSim2::Keisan_Sub1() { Sim2RecalcRows(Ad2, 13, 1, d()); }
 
-// The row of grid g, the block's theoretical density D, asphalt content P and asphalt density A.
-Sim2Row readRow(platform::Grid *g, int row)
-{
-    Sim2Row r;
-    for (int c = 0; c < 7; ++c)
-        r[size_t(c)] = g->cells(c, row);
-    return r;
-}
+void TFormMrsSim2::Keisan_Sub2() { Sim2RecalcRows(Ad2, 13, 2, d()); }
 
-void writeRow(platform::Grid *g, int row, const Sim2Row &r)
-{
-    for (int c = 1; c < 7; ++c)
-        g->setCells(c, row, r[size_t(c)]);
-}
-
-} // namespace
-
-void TFormMrsSim2::Keisan_Sub1()
-{
-    const TIPData &data = d();
-    const double A = StrToFloatOrZero(data.IMrs.IAsHijyu.str());
-    for (int row = 1; row <= 13; ++row) {
-        const int i = row - 1;
-        const double D = StrToFloatOrZero(data.IMrs.IMrsData[i].IRironMitudo.str());
-        const double P = StrToFloatOrZero(i <= 8 ? data.IMrs.IMrsData[i].IAsRyo.str() : data.ISitunai.IAsRyo.str());
-        Sim2Row r = readRow(Ad2, row);
-        Sim2KeisanSub1(r, D, P, A);
-        writeRow(Ad2, row, r);
-    }
-}
-
-void TFormMrsSim2::Keisan_Sub2()
-{
-    const TIPData &data = d();
-    const double A = StrToFloatOrZero(data.IMrs.IAsHijyu.str());
-    for (int row = 1; row <= 13; ++row) {
-        const int i = row - 1;
-        const double D = StrToFloatOrZero(data.IMrs.IMrsData[i].IRironMitudo.str());
-        const double P = StrToFloatOrZero(i <= 8 ? data.IMrs.IMrsData[i].IAsRyo.str() : data.ISitunai.IAsRyo.str());
-        Sim2Row r = readRow(Ad2, row);
-        Sim2KeisanSub2(r, D, P, A);
-        writeRow(Ad2, row, r);
-    }
-}
-
-void TFormMrsSim2::Keisan_Sub3()
-{
-    for (int row = 1; row <= 13; ++row) {
-        Sim2Row r = readRow(Ad2, row);
-        Sim2KeisanSub3(r);
-        writeRow(Ad2, row, r);
-    }
-}
+void TFormMrsSim2::Keisan_Sub3() { Sim2RecalcRows(Ad2, 13, 3, d()); }
 
 void TFormMrsSim2::GridToGraph()
 {

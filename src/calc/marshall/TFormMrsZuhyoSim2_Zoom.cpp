@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "calc/marshall/MrsSim2Calc.h"
 #include "calc/marshall/MrsSim2Graphs.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -24,20 +23,6 @@ using platform::OnCommand;
 namespace {
 
 const char *const kTitles[7] = {"試験番号", "実際密度", "空隙率", "飽和度", "安定度", "フロー値", "S／F"};
-
-Sim2Row readRow(const platform::Grid *g, int row)
-{
-    Sim2Row r;
-    for (int c = 0; c < 7; ++c)
-        r[size_t(c)] = g->cells(c, row);
-    return r;
-}
-
-void writeRow(platform::Grid *g, int row, const Sim2Row &r)
-{
-    for (int c = 1; c < 7; ++c)
-        g->setCells(c, row, r[size_t(c)]);
-}
 
 } // namespace
 
@@ -142,36 +127,11 @@ void TFormMrsZuhyoSim2_Zoom::DrawGraph()
     }
 }
 
-void TFormMrsZuhyoSim2_Zoom::Keisan_Sub1()
-{
-    const double A = StrToFloatOrZero(d().IMrs.IAsHijyu.str());
-    for (int row = 1; row <= 9; ++row) {
-        const TIMrsData &b = d().IMrs.IMrsData[row - 1];
-        Sim2Row r = readRow(Ad1, row);
-        Sim2KeisanSub1(r, StrToFloatOrZero(b.IRironMitudo.str()), StrToFloatOrZero(b.IAsRyo.str()), A);
-        writeRow(Ad1, row, r);
-    }
-}
+void TFormMrsZuhyoSim2_Zoom::Keisan_Sub1() { Sim2RecalcRows(Ad1, 9, 1, d()); }
 
-void TFormMrsZuhyoSim2_Zoom::Keisan_Sub2()
-{
-    const double A = StrToFloatOrZero(d().IMrs.IAsHijyu.str());
-    for (int row = 1; row <= 9; ++row) {
-        const TIMrsData &b = d().IMrs.IMrsData[row - 1];
-        Sim2Row r = readRow(Ad1, row);
-        Sim2KeisanSub2(r, StrToFloatOrZero(b.IRironMitudo.str()), StrToFloatOrZero(b.IAsRyo.str()), A);
-        writeRow(Ad1, row, r);
-    }
-}
+void TFormMrsZuhyoSim2_Zoom::Keisan_Sub2() { Sim2RecalcRows(Ad1, 9, 2, d()); }
 
-void TFormMrsZuhyoSim2_Zoom::Keisan_Sub3()
-{
-    for (int row = 1; row <= 9; ++row) {
-        Sim2Row r = readRow(Ad1, row);
-        Sim2KeisanSub3(r);
-        writeRow(Ad1, row, r);
-    }
-}
+void TFormMrsZuhyoSim2_Zoom::Keisan_Sub3() { Sim2RecalcRows(Ad1, 9, 3, d()); }
 
 void TFormMrsZuhyoSim2_Zoom::Keisan()
 {
