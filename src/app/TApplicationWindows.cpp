@@ -157,6 +157,7 @@ void TApplicationWindows::CreateAll()
     FormMrsSim2_ = make<TFormMrsSim2>("TFormMrsSim2");
     FormRangeYSet_ = make<TFormRangeYSet>("TFormRangeYSet");
     FormMrsZuhyoSim2_Zoom_ = make<TFormMrsZuhyoSim2_Zoom>("TFormMrsZuhyoSim2_Zoom");
+    FormMrsSim2_->Zoom = FormMrsZuhyoSim2_Zoom_;
     FormMrsZoomGraph_ = make<TFormMrsZoomGraph>("TFormMrsZoomGraph");
     FormSaikotu_ = make<TFormSaikotu>("TFormSaikotu");
     fLeabSimForm2_ = make<TfLeabSimForm2>("TfLeabSimForm2");

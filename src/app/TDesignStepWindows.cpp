@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include "app/TApplicationWindows.h"
 #include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsSim2.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
 #include "calc/marshall/TFormMrsZuhyoSim.h"
 #include "calc/marshall/TFormSimulation.h"
@@ -65,10 +67,21 @@ TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
     FormSimulation->FormMrs = FormMrs;
     FormMrsZuhyoSim->FormMrs = FormMrs;
     FormMrs->ShowSimulation = [this] { FormSimulation->show(); };
-    FormMrs->ShowChartSimulation = [this] { FormMrsZuhyoSim->show(); };
+    // "シミュレーション(図表法)" opens the chart-method settings window of the program (created at start-up); the
+    // reverse-calculation dialog belongs to the result charts.
+    FormMrs->ShowChartSimulation = [this] {
+        if (TFormMrsSim2 *w = appWindows().FormMrsSim2()) {
+            w->FormMrs = FormMrs;
+            w->show();
+        }
+    };
     FormMrs->HideSimulations = [this] {
         FormSimulation->hide();
         FormMrsZuhyoSim->hide();
+        if (TFormMrsSim2 *w = appWindows().FormMrsSim2()) {
+            w->hide();
+            w->FormMrs = nullptr;
+        }
     };
     previous_ = currentWindows;
     currentWindows = this;

@@ -336,3 +336,44 @@ TEST(MarshallYRangeDialog, ClosingStoresNothing)
 }
 
 } // namespace
+
+#include "calc/marshall/TMRsSimData.h"
+
+namespace {
+
+// A Marshall record generated from a stored numeric simulation: showing loads it, ticked for the tested contents
+// only, and a right press previews the curve and leaves only going back or closing.
+TEST_F(MarshallCharts, StoredSimulationIsLoadedAndPreviewLocksTheWindow)
+{
+    TISimData stored{};
+    stored.IFllow_R[0] = QStringLiteral("28_34");
+    for (bool &c : stored.ICheck)
+        c = true;
+    MrsSimFile file;
+    ASSERT_TRUE(file.write(QStringLiteral("範囲"), stored));
+    MRsSimData().MrsSim = TISimData{};
+
+    // Not stored: a right press changes nothing.
+    d().IMrs.ISimName = QStringLiteral("未登録");
+    show([](TFormMrsZuhyo &f) {
+        const QString before = f.Ad1->cells(2, 2);
+        emit f.MGraph[0]->mouseDown(Qt::RightButton, {}, {});
+        EXPECT_EQ(f.Ad1->cells(2, 2), before);
+        EXPECT_TRUE(f.BitBtn5->isEnabled());
+    });
+    EXPECT_TRUE(MRsSimData().MrsSim.IFllow_R[0].isEmpty());
+
+    d().IMrs.ISimName = QStringLiteral("範囲");
+    show([](TFormMrsZuhyo &f) {
+        const TISimData &sim = MRsSimData().MrsSim;
+        EXPECT_EQ(sim.IFllow_R[0].str(), QStringLiteral("28_34"));
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(sim.ICheck[i], i < 3) << i;
+        emit f.MGraph[0]->mouseDown(Qt::RightButton, {}, {});
+        EXPECT_FALSE(f.BitBtn5->isEnabled());
+        EXPECT_FALSE(f.BitBtn6->isEnabled());
+    });
+    MRsSimData().MrsSim = TISimData{}; // the program's one instance outlives the test
+}
+
+} // namespace

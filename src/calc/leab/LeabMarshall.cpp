@@ -32,7 +32,14 @@ QString LeabFixed(double x, int n)
     return platform::FormatFloat(GetKetaFormat(n), RoundKeta(n, x));
 }
 
-void LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB &m, double keisu)
+namespace {
+
+// What a block computation needs of its test record: both methods' records hold these three texts.
+struct BlockInputs {
+    QString IAsRyo, IAsMitsudo, IRironMax;
+};
+
+void KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
 {
     int n = 0, densities = 0, stabilities = 0, flows = 0;
     double densitySum = 0, stabilitySum = 0, flowSum = 0;
@@ -114,6 +121,18 @@ void LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB &m, double keisu)
         b.IHowado = LeabFixed(N(b.IAsYosekiRitu) / vma * 100, 1);
     else
         b.IHowado.clear();
+}
+
+} // namespace
+
+void LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB &m, double keisu)
+{
+    KeisanBlock(b, {m.IAsRyo.str(), m.IAsMitsudo.str(), m.IRironMax.str()}, keisu);
+}
+
+void LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB2 &m, double keisu)
+{
+    KeisanBlock(b, {m.IAsRyo.str(), m.IAsMitsudo.str(), m.IRironMax.str()}, keisu);
 }
 
 void LeabShikenBlocks(TIMrsLEAB &m, double keisu)

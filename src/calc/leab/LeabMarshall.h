@@ -4,6 +4,7 @@
 
 struct TIMrsDataLEAB;
 struct TIMrsLEAB;
+struct TIMrsLEAB2;
 
 // The computation of the first LEAB Marshall method on the LEAB record IMrsLEAB: specimen volumes, densities and
 // stabilities, each block's means and volumetric properties, and the results table that compares the normal and the
@@ -22,6 +23,8 @@ QString LeabFixed(double x, int n);
 // asphalt content and density (0.0 without a density); air voids, voids in mineral aggregate and saturation need
 // its theoretical density IRironMax. ISByF and IRironMitudo are not touched; IKyoJitumituHeikin is emptied.
 void LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB &m, double keisu);
+// The same block computation for the second method, whose record holds the same three inputs.
+void LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB2 &m, double keisu);
 
 // Every block of both mixtures (five normal, five LEAB) by LeabKeisan with the ring factor keisu.
 void LeabShikenBlocks(TIMrsLEAB &m, double keisu);

@@ -28,8 +28,9 @@ double N(const QString &s) { return StrToFloatOrZero(s); }
 template <class Block>
 auto &V(Block &b, int j, int k) { return b.IKyoSitaiData[j][k - 1]; }
 
-// The bounds of a range text that can be drawn from: both bounds given (or a single value).
-bool ClosedRange(const QString &r, double &lo, double &hi)
+} // namespace
+
+bool LeabSimClosedRange(const QString &r, double &lo, double &hi)
 {
     if (r.trimmed().isEmpty())
         return false;
@@ -38,7 +39,12 @@ bool ClosedRange(const QString &r, double &lo, double &hi)
     return lo > kRangeNoLower && hi < kRangeNoUpper;
 }
 
-double Uniform(double lo, double hi) { return lo + platform::Random() * (hi - lo); }
+double LeabSimDraw(double lo, double hi) { return lo + platform::Random() * (hi - lo); }
+
+namespace {
+
+bool ClosedRange(const QString &r, double &lo, double &hi) { return LeabSimClosedRange(r, lo, hi); }
+double Uniform(double lo, double hi) { return LeabSimDraw(lo, hi); }
 
 const QString kDefaultScatter = QStringLiteral("-0.005_0.005");
 
@@ -57,6 +63,128 @@ const std::array<Group, 7> kGroups = {{{"最大アス量", &TIMrsSIMLEAB::ISaiAs
 QString E(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
+
+void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r, double keisu, const QString &who,
+                      QStringList &reports)
+{
+    double lo = 0, hi = 0;
+    // Flows: every specimen drawn; the attempt stands when their mean meets a flow drawn with them.
+    const QString fr = r.fllow;
+    if (!fr.trimmed().isEmpty()) {
+        if (!ClosedRange(fr, lo, hi)) {
+            reports << who + QStringLiteral("フロー値の範囲が正しくありません。");
+        } else if (hi > 0) {
+            bool done = false;
+            for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
+                int sum = 0;
+                int target = 0;
+                for (int k = 0; k < ns; ++k) {
+                    target = int(RoundKeta(0, Uniform(lo, hi)));
+                    const int f = int(RoundKeta(0, Uniform(lo, hi)));
+                    V(blk, k, 9) = LeabFixed(f, 0);
+                    sum += f;
+                }
+                if (RoundHalfAway(double(sum) / ns) == target) {
+                    blk.IFllowHeikin = LeabFixed(target, 0);
+                    done = true;
+                }
+            }
+            for (int k = ns; k < 5; ++k)
+                V(blk, k, 9).clear();
+            if (!done) {
+                for (int k = 0; k < 5; ++k)
+                    V(blk, k, 9).clear();
+                blk.IFllowHeikin.clear();
+                reports << who + QStringLiteral("フロー値の平均を範囲内に合わせられませんでした。");
+            }
+        }
+    }
+
+    // Densities scattered around the mean.
+    for (int k = 0; k < 5; ++k) {
+        if (k >= ns)
+            V(blk, k, 6).clear();
+        else if (ns == 1)
+            V(blk, k, 6) = blk.IJituMituHeikin.str();
+        else {
+            const double mean = N(blk.IJituMituHeikin);
+            const double lower = mean + r.dLo, upper = mean + r.dHi;
+            V(blk, k, 6) = LeabFixed(RoundKeta(3, platform::Random() * (upper - lower)) + lower, 3);
+        }
+    }
+
+    // Stabilities: all but the last drawn, the last computed so that the mean is the drawn target exactly.
+    const QString ar = r.antei;
+    auto reading = [&](double s) -> QString {
+        if (keisu == 0)
+            return {};
+        return keisu == 1 ? LeabFixed(s / keisu, 2) : LeabFixed(s / keisu, 0);
+    };
+    if (!ar.trimmed().isEmpty()) {
+        if (!ClosedRange(ar, lo, hi)) {
+            reports << who + QStringLiteral("安定度の範囲が正しくありません。");
+        } else if (hi > 0) {
+            bool done = false;
+            for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
+                double sum = 0;
+                double target = 0;
+                for (int k = 0; k < ns - 1; ++k) {
+                    target = RoundKeta(2, Uniform(lo, hi));
+                    const double s = RoundKeta(2, Uniform(lo, hi));
+                    V(blk, k, 8) = LeabFixed(s, 2);
+                    V(blk, k, 7) = reading(s);
+                    sum += s;
+                }
+                target = RoundKeta(2, Uniform(lo, hi));
+                const double s = RoundKeta(2, ns * target - sum);
+                if (s >= lo && s <= hi) {
+                    blk.IAnteidoHeikin = LeabFixed(target, 2);
+                    V(blk, ns - 1, 8) = LeabFixed(s, 2);
+                    V(blk, ns - 1, 7) = reading(s);
+                    done = true;
+                }
+            }
+            for (int k = done ? ns : 0; k < 5; ++k) {
+                V(blk, k, 7).clear();
+                V(blk, k, 8).clear();
+            }
+            if (!done) {
+                blk.IAnteidoHeikin.clear();
+                reports << who + QStringLiteral("安定度の平均を範囲内に合わせられませんでした。");
+            }
+        }
+    }
+
+    // Masses and dimensions of each specimen from its density.
+    double tLo = 0, tHi = 0;
+    const bool thickness = ClosedRange(r.atusa, tLo, tHi);
+    for (int j = 0; j < 5; ++j) {
+        if (j >= ns) {
+            for (int k : {1, 2, 3, 4, 5, 10, 11, 12, 13})
+                V(blk, j, k).clear();
+            continue;
+        }
+        V(blk, j, 2) = LeabFixed(RoundKeta(1, Uniform(r.kLo, r.kHi)), 1);
+        const double air = N(V(blk, j, 2));
+        const double density = N(V(blk, j, 6));
+        if (density != 0)
+            V(blk, j, 5) = LeabFixed(air / density, 1);
+        else
+            V(blk, j, 5).clear();
+        V(blk, j, 4) = LeabFixed(air + Uniform(r.wLo, r.wHi), 1);
+        V(blk, j, 3) = LeabFixed(N(V(blk, j, 4)) - N(V(blk, j, 5)), 1);
+        if (thickness)
+            V(blk, j, 1) = LeabFixed(Uniform(tLo, tHi) * N(V(blk, j, 5)) / 81.07319665559965, 2);
+        else
+            V(blk, j, 1).clear();
+        V(blk, j, 10).clear();
+    }
+}
+
+QString LeabSimScatter(const QString &scatter)
+{
+    return scatter.trimmed().isEmpty() ? kDefaultScatter : scatter;
+}
 
 QString LeabSimEntryName(int b)
 {
@@ -77,7 +205,7 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
         }
         double lo = 0, hi = 0;
         double kLo = 0, kHi = 0, wLo = 0, wHi = 0, dLo = 0, dHi = 0;
-        const QString scatter = scatterText.trimmed().isEmpty() ? kDefaultScatter : scatterText;
+        const QString scatter = LeabSimScatter(scatterText);
         if (!ClosedRange(sim.IKugeki_R[b], lo, hi) || !ClosedRange(sim.IKuchu_R[b], kLo, kHi)
             || !ClosedRange(sim.IKyusui_R[b], wLo, wHi) || !ClosedRange(scatter, dLo, dHi)) {
             reports << who + QStringLiteral("空隙率・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
@@ -97,117 +225,8 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
         else
             blk.IHowado.clear();
 
-        // Flows: every specimen drawn; the attempt stands when their mean meets a flow drawn with them.
-        const QString fr = sim.IFllow_R[b];
-        if (!fr.trimmed().isEmpty()) {
-            if (!ClosedRange(fr, lo, hi)) {
-                reports << who + QStringLiteral("フロー値の範囲が正しくありません。");
-            } else if (hi > 0) {
-                bool done = false;
-                for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
-                    int sum = 0;
-                    int target = 0;
-                    for (int k = 0; k < ns; ++k) {
-                        target = int(RoundKeta(0, Uniform(lo, hi)));
-                        const int f = int(RoundKeta(0, Uniform(lo, hi)));
-                        V(blk, k, 9) = LeabFixed(f, 0);
-                        sum += f;
-                    }
-                    if (RoundHalfAway(double(sum) / ns) == target) {
-                        blk.IFllowHeikin = LeabFixed(target, 0);
-                        done = true;
-                    }
-                }
-                for (int k = ns; k < 5; ++k)
-                    V(blk, k, 9).clear();
-                if (!done) {
-                    for (int k = 0; k < 5; ++k)
-                        V(blk, k, 9).clear();
-                    blk.IFllowHeikin.clear();
-                    reports << who + QStringLiteral("フロー値の平均を範囲内に合わせられませんでした。");
-                }
-            }
-        }
-
-        // Densities scattered around the mean.
-        for (int k = 0; k < 5; ++k) {
-            if (k >= ns)
-                V(blk, k, 6).clear();
-            else if (ns == 1)
-                V(blk, k, 6) = blk.IJituMituHeikin.str();
-            else {
-                const double mean = N(blk.IJituMituHeikin);
-                const double lower = mean + dLo, upper = mean + dHi;
-                V(blk, k, 6) = LeabFixed(RoundKeta(3, platform::Random() * (upper - lower)) + lower, 3);
-            }
-        }
-
-        // Stabilities: all but the last drawn, the last computed so that the mean is the drawn target exactly.
-        const QString ar = sim.IAntei_R[b];
-        auto reading = [&](double s) -> QString {
-            if (keisu == 0)
-                return {};
-            return keisu == 1 ? LeabFixed(s / keisu, 2) : LeabFixed(s / keisu, 0);
-        };
-        if (!ar.trimmed().isEmpty()) {
-            if (!ClosedRange(ar, lo, hi)) {
-                reports << who + QStringLiteral("安定度の範囲が正しくありません。");
-            } else if (hi > 0) {
-                bool done = false;
-                for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
-                    double sum = 0;
-                    double target = 0;
-                    for (int k = 0; k < ns - 1; ++k) {
-                        target = RoundKeta(2, Uniform(lo, hi));
-                        const double s = RoundKeta(2, Uniform(lo, hi));
-                        V(blk, k, 8) = LeabFixed(s, 2);
-                        V(blk, k, 7) = reading(s);
-                        sum += s;
-                    }
-                    target = RoundKeta(2, Uniform(lo, hi));
-                    const double s = RoundKeta(2, ns * target - sum);
-                    if (s >= lo && s <= hi) {
-                        blk.IAnteidoHeikin = LeabFixed(target, 2);
-                        V(blk, ns - 1, 8) = LeabFixed(s, 2);
-                        V(blk, ns - 1, 7) = reading(s);
-                        done = true;
-                    }
-                }
-                for (int k = done ? ns : 0; k < 5; ++k) {
-                    V(blk, k, 7).clear();
-                    V(blk, k, 8).clear();
-                }
-                if (!done) {
-                    blk.IAnteidoHeikin.clear();
-                    reports << who + QStringLiteral("安定度の平均を範囲内に合わせられませんでした。");
-                }
-            }
-        }
-
-        // Masses and dimensions of each specimen from its density.
-        double tLo = 0, tHi = 0;
-        const bool thickness = ClosedRange(sim.IAtusa_R[b], tLo, tHi);
-        for (int j = 0; j < 5; ++j) {
-            if (j >= ns) {
-                for (int k : {1, 2, 3, 4, 5, 10, 11, 12, 13})
-                    V(blk, j, k).clear();
-                continue;
-            }
-            V(blk, j, 2) = LeabFixed(RoundKeta(1, Uniform(kLo, kHi)), 1);
-            const double air = N(V(blk, j, 2));
-            const double density = N(V(blk, j, 6));
-            if (density != 0)
-                V(blk, j, 5) = LeabFixed(air / density, 1);
-            else
-                V(blk, j, 5).clear();
-            V(blk, j, 4) = LeabFixed(air + Uniform(wLo, wHi), 1);
-            V(blk, j, 3) = LeabFixed(N(V(blk, j, 4)) - N(V(blk, j, 5)), 1);
-            if (thickness)
-                V(blk, j, 1) = LeabFixed(Uniform(tLo, tHi) * N(V(blk, j, 5)) / 81.07319665559965, 2);
-            else
-                V(blk, j, 1).clear();
-            V(blk, j, 10).clear();
-        }
+        LeabSimSpecimens(blk, ns, {sim.IFllow_R[b], sim.IAntei_R[b], sim.IAtusa_R[b], kLo, kHi, wLo, wHi, dLo, dHi},
+                         keisu, who, reports);
     }
     return reports;
 }
@@ -261,7 +280,7 @@ bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name)
     return true;
 }
 
-bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString &asRyo)
+bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
 {
     if (!IsValidDataFileName(DataName))
         return false;
@@ -283,16 +302,27 @@ bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString
         const double s = N(n012(scatter));
         return platform::FloatToStr(g - s) + QLatin1Char('_') + platform::FloatToStr(g + s);
     };
-    const QString kuchu = n012("空中重量"), kyusui = n012("吸水率"), kugeki = n012("グラフ空隙率");
-    const QString antei = band("グラフ安定度", "安定度"), fllow = band("グラフフロー値", "フロー値");
+    start.kuchu = n012("空中重量");
+    start.kyusui = n012("吸水率");
+    start.kugeki = platform::FloatToStr(N(n012("グラフ空隙率")));
+    start.antei = band("グラフ安定度", "安定度");
+    start.fllow = band("グラフフロー値", "フロー値");
+    return true;
+}
+
+bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString &asRyo)
+{
+    LeabSimStart start;
+    if (!LeabSimStartFromMrsSim(start, DataName))
+        return false;
     for (int i = 0; i < 10; ++i) {
         sim.ISaiAsRyo[i] = asRyo;
         sim.IAtusa_R[i] = QStringLiteral("1.000");
-        sim.IKuchu_R[i] = kuchu;
-        sim.IKyusui_R[i] = kyusui;
-        sim.IKugeki_R[i] = kugeki;
-        sim.IAntei_R[i] = antei;
-        sim.IFllow_R[i] = fllow;
+        sim.IKuchu_R[i] = start.kuchu;
+        sim.IKyusui_R[i] = start.kyusui;
+        sim.IKugeki_R[i] = start.kugeki;
+        sim.IAntei_R[i] = start.antei;
+        sim.IFllow_R[i] = start.fllow;
     }
     return true;
 }

@@ -23,6 +23,37 @@ struct TIMrsSIMLEAB;
 // reported. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatter);
 
+// --- shared by both methods' simulations ---
+
+// Whether a range text can be drawn from (both bounds given, or a single value), with its bounds.
+bool LeabSimClosedRange(const QString &range, double &lo, double &hi);
+// A uniform draw lo + u × (hi − lo), u from platform::Random().
+double LeabSimDraw(double lo, double hi);
+// The density scatter to use: the text given, "-0.005_0.005" when it is empty.
+QString LeabSimScatter(const QString &scatter);
+
+// The ranges the specimens of one block are drawn from: flow, stability and thickness-factor range texts, the closed
+// bounds of the mass in air (k), of the water taken up (w) and of the density scatter (d).
+struct LeabSimSpecimenRanges {
+    QString fllow, antei, atusa;
+    double kLo = 0, kHi = 0, wLo = 0, wHi = 0, dLo = 0, dHi = 0;
+};
+// The ns (1..5) specimens of a block whose mean density is set: flows matching a drawn mean flow, densities
+// scattered around the mean, stabilities whose mean is a drawn stability exactly (with their ring readings for
+// keisu), masses in air, volumes, surface-dry masses, masses in water and thicknesses. Specimens from ns on are
+// emptied. Problems are added to reports, each starting with who.
+void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &ranges, double keisu,
+                      const QString &who, QStringList &reports);
+
+// Starting ranges from the plant standard row (N012) of the chart-method Marshall simulation file DataName.MSm2:
+// mass in air and mass difference as stored, air voids read off the chart (shortest general form), stability and
+// flow as chart value ± scatter (9.8 ± 1.5 → "8.3_11.3", 30 ± 5 → "25_35").
+struct LeabSimStart {
+    QString kuchu, kyusui, kugeki, antei, fllow;
+};
+// False, start unchanged, when the name is not a file name or the file is missing, unreadable or of another kind.
+bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName);
+
 // The test name of simulation entry b: "通常試験1" … "通常試験5", "ＬＥＡＢ1" … "ＬＥＡＢ5".
 QString LeabSimEntryName(int b);
 

@@ -15,6 +15,7 @@
 #include "calc/marshall/MrsPrinting.h"
 #include "calc/marshall/TFormMrsZoomGraph.h"
 #include "calc/marshall/TFormRangeYSet.h"
+#include "calc/marshall/TMRsSimData.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -37,9 +38,18 @@ const char *const kChartTitles[kMrsCharts] = {"実際密度(g/cm3)", "空隙率(
                                               "安定度(K・N)",    "フロー値(1/100cm)", "S/F"};
 const char *const kValueRows[] = {"", "理論密度", "実際密度", "空隙率", "飽和度", "安定度", "フロー値", "Ｓ／Ｆ"};
 
+// A numeric simulation is stored when the table MRSSIM has its row or the data folder its ".MSm1" file (the
+// settings window saves files only, so the table alone would miss every simulation saved since the move).
+bool numericSimulationStored(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    return MrsSimFile::Exists(name) || MRsSimData().CheckData(name);
+}
+
 std::function<bool(const QString &)> &storedSimulationCheck()
 {
-    static std::function<bool(const QString &)> check;
+    static std::function<bool(const QString &)> check = numericSimulationStored;
     return check;
 }
 
@@ -433,10 +443,25 @@ void TFormMrsZuhyo::FormShowData()
         CheckBox2Click();
     }
     NextButton->setEnabled(NextButton->isEnabled());
+    loadStoredSimulation();
     BitBtn5->setEnabled(true);
     BitBtn6->setEnabled(true);
     zoomEnabled_ = true;
     BackUpMrsZuhyo = data.IMrsZuhyo;
+}
+
+void TFormMrsZuhyo::loadStoredSimulation()
+{
+    const QString name = d().IMrs.ISimName.str();
+    const auto &check = storedSimulationCheck();
+    if (name.isEmpty() || !check || !check(name))
+        return;
+    TMRsSimData &store = MRsSimData();
+    MrsSimFile file;
+    if (file.read(name, store.MrsSim) != MrsSimFile::ReadResult::Read)
+        store.GetData(name);
+    for (int i = 0; i < 13; ++i)
+        store.MrsSim.ICheck[i] = i <= 8 && StrToFloatOrZero(d().IMrs.IMrsData[i].IAsRyo.str()) > 0;
 }
 
 void TFormMrsZuhyo::showEvent(QShowEvent *event)

@@ -72,7 +72,8 @@ public:
     void CheckBox2Click();
     void BitBtn5Click();
 
-    // Whether a numeric simulation of this name is stored; the simulation settings install it (none: never).
+    // Whether a numeric simulation of this name is stored (by default: its ".MSm1" file or its MRSSIM row);
+    // replaceable for tests.
     static void SetStoredSimulationCheck(std::function<bool(const QString &)> check);
 
 protected:
@@ -86,6 +87,9 @@ private:
     void drawChart(int g, bool setKind);
     void showColumns(int n);
     void gridEnter();
+    // When the Marshall record names a stored numeric simulation: it becomes the program's simulation settings,
+    // ticked for the tested asphalt contents 0..8 only.
+    void loadStoredSimulation();
 
     bool zoomEnabled_ = true;
     std::unique_ptr<TFormRangeYSet> rangeYSet_;

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+class TMGraph;
+struct TIMrsLEAB2;
+
+// The compaction-temperature graph of the second LEAB method: the compaction degree of each series against its
+// temperature, the band 100 ± tolerance, and the temperature interval in which the curve stays inside the band
+// (the recommended initial rolling temperature). The points live in the record (AtaiX/AtaiY as computed or last
+// taken, MoveAtaiX/MoveAtaiY as shown and dragged), so the window and the print draw the same graph. These
+// functions move values between the record and the chart; the window draws and writes the rolling range.
+//
+// A point text that is not a number reads 0 (a hand-edited file cannot crash the graph).
+
+// The rolling-temperature text of the interval ends a and b: each end, when the setting MrsKyotsuhaniketa is
+// "true", first to a multiple of 0.05 (132.49 → 132.5), then a whole number rounded half away from zero; the
+// smaller first ("133_140"; 132.49 without the setting gives "132").
+QString LeabRollingRange(double a, double b);
+
+// Prepares the chart for the record's points: the count of points with a temperature above 0, no over-range, no
+// Lagrange check, dragging moves the point, the fixed Y range off (105, 95); each point at its temperature and,
+// until its data are loaded, at the band's lower bound (or (k + 1) ÷ 10 when that is not above 0); the band;
+// Kind 3 when MrsLineIsRag2 is "true", else 2. Returns the count.
+int LeabGraphPrepare(TMGraph &g, const TIMrsLEAB2 &m);
+
+// Loads the record's points (AtaiX, AtaiY) into the chart's data and handles and the band of the tolerance.
+void LeabGraphLoad(TMGraph &g, const TIMrsLEAB2 &m);
+
+// "今の試験結果をグラフ化" after the results table of the record has been rebuilt: a point the user dragged away
+// from its value (now on the chart, or kept in MoveAtaiX/MoveAtaiY by an earlier drag) keeps its place; every other
+// series takes its new result. The tolerance text becomes IShimekatameMokuhyo. Then prepares and loads the chart.
+void LeabGraphTakeResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance);
+
+// "グラフ初期化": every point from the results table, dragging forgotten. Then prepares and loads the chart.
+void LeabGraphResetToResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance);
+
+// After a drag (the mouse released on the chart): each handle returns to its temperature, each point takes the
+// dragged compaction degree, and the record keeps both as MoveAtaiX/MoveAtaiY.
+void LeabGraphRelease(TIMrsLEAB2 &m, TMGraph &g);
+
+// The points kept by a save: AtaiX/AtaiY the results table as shown, MoveAtaiX/MoveAtaiY the chart's handles
+// (all five).
+void LeabGraphSavePoints(TIMrsLEAB2 &m, const TMGraph &g);

@@ -1,0 +1,156 @@
+#include "calc/leab/LeabSimulation2.h"
+
+#include <array>
+
+#include <QFileInfo>
+
+#include "calc/leab/LeabMarshall.h"
+#include "calc/leab/LeabSimulation.h"
+#include "core/FileNames.h"
+#include "core/NumberText.h"
+#include "core/XmlNode.h"
+#include "platform/XmlDocument.h"
+#include "record/LeabRecords.h"
+#include "record/MixFile.h"
+
+namespace {
+
+double N(const QString &s) { return StrToFloatOrZero(s); }
+QString E(const char *s) { return QString::fromUtf8(s); }
+
+struct Group {
+    const char *element;
+    platform::ShortStr<16> (TIMrsSIMLEAB2::*field)[5];
+};
+const std::array<Group, 8> kGroups = {{{"最大アス量", &TIMrsSIMLEAB2::ISaiAsRyo},
+                                       {"厚さ", &TIMrsSIMLEAB2::IAtusa_R},
+                                       {"空中重量", &TIMrsSIMLEAB2::IKuchu_R},
+                                       {"吸水率", &TIMrsSIMLEAB2::IKyusui_R},
+                                       {"空隙率", &TIMrsSIMLEAB2::IKugeki_R},
+                                       {"安定度", &TIMrsSIMLEAB2::IAntei_R},
+                                       {"フロー値", &TIMrsSIMLEAB2::IFllow_R},
+                                       {"締固め度", &TIMrsSIMLEAB2::IShimekatamedo_R}}};
+
+} // namespace
+
+QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatterText)
+{
+    QStringList reports;
+    const int ns = StrToIntOrZero(sim.ICount);
+    const QString scatter = LeabSimScatter(scatterText);
+    for (int i = 0; i < 5; ++i) {
+        if (!sim.ICheck[i])
+            continue;
+        const QString who = QStringLiteral("ＬＥＡＢ%1: ").arg(i + 1);
+        if (ns < 1 || ns > 5) {
+            reports << who + QStringLiteral("供試体の個数は1～5で入力してください。");
+            continue;
+        }
+        double cLo = 0, cHi = 0;
+        LeabSimSpecimenRanges r{sim.IFllow_R[i], sim.IAntei_R[i], sim.IAtusa_R[i]};
+        if (!LeabSimClosedRange(sim.IShimekatamedo_R[i], cLo, cHi) || !LeabSimClosedRange(sim.IKuchu_R[i], r.kLo, r.kHi)
+            || !LeabSimClosedRange(sim.IKyusui_R[i], r.wLo, r.wHi) || !LeabSimClosedRange(scatter, r.dLo, r.dHi)) {
+            reports << who + QStringLiteral("締固め度・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
+            continue;
+        }
+        TIMrsDataLEAB &blk = sim.IMrsData[i];
+        blk.IRironMitudo = m.IRironMax.str();
+        const double density = N(m.IPlantMitsudo) * LeabSimDraw(cLo, cHi) / 100;
+        blk.IJituMituHeikin = LeabFixed(density, 3);
+        // Voids from the unrounded density; without a theoretical density there are none to speak of.
+        const double riron = N(m.IRironMax);
+        blk.IKugekiritu = LeabFixed(riron > 0 ? (1 - density / riron) * 100 : 0, 1);
+        const double asMitsudo = N(m.IAsMitsudo);
+        blk.IAsYosekiRitu = LeabFixed(asMitsudo != 0 ? N(m.IAsRyo) * N(blk.IJituMituHeikin) / asMitsudo : 0, 1);
+        blk.IKotuKangeki = LeabFixed(N(blk.IAsYosekiRitu) + N(blk.IKugekiritu), 1);
+        const double vma = N(blk.IKotuKangeki);
+        blk.IHowado = LeabFixed(vma != 0 ? N(blk.IAsYosekiRitu) / vma * 100 : 0, 1);
+        LeabSimSpecimens(blk, ns, r, keisu, who, reports);
+    }
+    return reports;
+}
+
+void LeabCopySimData2(const TIMrsSIMLEAB2 &sim, TIMrsLEAB2 &m)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (!sim.ICheck[i])
+            continue;
+        for (int j = 0; j < 5; ++j)
+            for (int k = 0; k < 9; ++k)
+                m.IMrsDataTsujyou[i].IKyoSitaiData[j][k] = sim.IMrsData[i].IKyoSitaiData[j][k];
+    }
+    m.IOndoMax = sim.IMaxOndo.str();
+}
+
+QString LeabSim2FilePath(const QString &Name)
+{
+    if (!IsValidDataFileName(Name))
+        return {};
+    return UpdateHaigoDataFolder() + Name + QStringLiteral(".LMS1");
+}
+
+bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name)
+{
+    const QString path = LeabSim2FilePath(Name);
+    if (path.isEmpty())
+        return false;
+    platform::XmlDocument doc;
+    QDomElement root = doc.resetRoot(E("マーシャル数値のみSIM"));
+    AddChildText(root, E("データ名"), sim.SimName.str());
+    QDomElement data = GetOrAddChild(root, E("SIMデータ"));
+    for (const Group &g : kGroups) {
+        QDomElement group = GetOrAddChild(data, E(g.element));
+        for (int i = 0; i < 5; ++i)
+            AddChildText(group, QStringLiteral("N0%1").arg(i + 1), (sim.*g.field)[i].str());
+    }
+    AddChildText(data, E("個数"), sim.ICount.str());
+    AddChildText(data, E("最大温度"), sim.IMaxOndo.str());
+    doc.saveOrThrow(path);
+    return true;
+}
+
+bool LeabSim2XMLGetData(TIMrsSIMLEAB2 &sim, const QString &Name)
+{
+    const QString path = LeabSim2FilePath(Name);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    platform::XmlDocument doc;
+    if (!doc.load(path))
+        return false;
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != E("マーシャル数値のみSIM"))
+        return false;
+    sim.SimName = GetChildText(root, E("データ名"));
+    const QDomElement data = platform::xml::child(root, E("SIMデータ"));
+    for (const Group &g : kGroups) {
+        const QDomElement group = platform::xml::child(data, E(g.element));
+        int k = 0;
+        for (QDomElement c = group.firstChildElement(); !c.isNull() && k < 5; c = c.nextSiblingElement(), ++k)
+            (sim.*g.field)[k] = platform::xml::text(c);
+    }
+    sim.ICount = GetChildText(data, E("個数"));
+    sim.IMaxOndo = GetChildText(data, E("最大温度"));
+    return true;
+}
+
+QStringList LeabSim2FileNames()
+{
+    return ListNamesWithExtension(UpdateHaigoDataFolder(), QStringLiteral(".LMS1"));
+}
+
+bool LeabSim2FromMrsSim(TIMrsSIMLEAB2 &sim, const QString &DataName, const QString &asRyo)
+{
+    LeabSimStart start;
+    if (!LeabSimStartFromMrsSim(start, DataName))
+        return false;
+    for (int i = 0; i < 5; ++i) {
+        sim.ISaiAsRyo[i] = asRyo;
+        sim.IAtusa_R[i] = QStringLiteral("1.000");
+        sim.IKuchu_R[i] = start.kuchu;
+        sim.IKyusui_R[i] = start.kyusui;
+        sim.IKugeki_R[i] = start.kugeki;
+        sim.IAntei_R[i] = start.antei;
+        sim.IFllow_R[i] = start.fllow;
+    }
+    return true;
+}

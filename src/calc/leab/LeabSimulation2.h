@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+struct TIMrsLEAB2;
+struct TIMrsSIMLEAB2;
+
+// The simulation of the second LEAB method: for every ticked series (ICheck) of sim, specimens generated from the
+// ranges of that row into sim.IMrsData[i], so that the normal computation on them gives back a series of the drawn
+// compaction degree. The degree d drawn from IShimekatamedo_R gives the mean density P × d ÷ 100 (P the plant
+// actual density of m), from it the air voids (against IRironMax; 0.0 without a positive one), asphalt volume,
+// VMA and saturation; the specimens then follow as in the first method (LeabSimSpecimens). Unticked series stay as
+// they are; the theoretical density of m is copied into each generated series.
+//
+// A compaction, mass-in-air or water range that cannot be drawn from (empty or open) and a count outside 1..5 are
+// refused for that series and reported. Returns the reports in Japanese, one a line, empty when all went well.
+QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatter);
+
+// The simulated specimens into the series of the test record: for every ticked series the nine used specimen
+// values of each of its five specimens; then IOndoMax := the simulation's maximum temperature.
+void LeabCopySimData2(const TIMrsSIMLEAB2 &sim, TIMrsLEAB2 &m);
+
+// The simulation files of the second method (".LMS1" in the data folder, UTF-16 XML, root "マーシャル数値のみSIM"):
+// the name, the eight range groups with the entries N01 … N05 (締固め度 last), the count and 最大温度. Checks and
+// generated series are not kept.
+//
+// Writes the settings of sim as the file of Name, replacing one (atomically). False, with nothing written, for an
+// empty name or one that cannot be a file name; raises platform::XmlError when the file cannot be written.
+bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name);
+// Reads the file of Name into sim: the name, per group its children by position (at most five; an entry without a
+// child keeps its value), the count and the maximum temperature. False when the name is not a file name, the file
+// is missing, cannot be read or has another root; sim is then unchanged.
+bool LeabSim2XMLGetData(TIMrsSIMLEAB2 &sim, const QString &Name);
+// The path of the ".LMS1" file of Name; empty when Name cannot be a file name.
+QString LeabSim2FilePath(const QString &Name);
+// The names of the ".LMS1" files of the data folder, in name order.
+QStringList LeabSim2FileNames();
+
+// Fills the five rows of sim with starting values from the chart-method Marshall simulation DataName.MSm2
+// (LeabSimStartFromMrsSim): asphalt content asRyo, thickness factor "1.000" and the derived ranges. The compaction
+// ranges, checks and count stay. False, sim unchanged, when the file cannot be used.
+bool LeabSim2FromMrsSim(TIMrsSIMLEAB2 &sim, const QString &DataName, const QString &asRyo);

@@ -1,0 +1,102 @@
+#include "calc/marshall/MrsSim2Graphs.h"
+
+#include <exception>
+
+#include "calc/marshall/MrsSim2Calc.h"
+#include "core/NumberText.h"
+#include "core/RangeText.h"
+#include "core/SettingsStore.h"
+#include "graph/TMGraph.h"
+#include "platform/Grid.h"
+#include "record/TIPData.h"
+
+namespace {
+bool isTrue(const char *key) { return ReadSettingString(QString::fromLatin1(key)) == QStringLiteral("true"); }
+} // namespace
+
+void Sim2DrawGraph(TMGraph &g)
+{
+    try {
+        g.SetRanges(g.Canvas(), g.ClipRect());
+    } catch (const std::exception &) {
+        // Points that give no range (the saturation of empty rows, for one) are drawn as they are.
+    }
+    g.Kind = isTrue("MrsLineIsRag2") ? 3 : 2;
+    g.DrawLines(g.Canvas(), g.ClipRect());
+    g.update();
+}
+
+void Sim2GraphInit(TMGraph &g, TIPData &d, int property)
+{
+    int n = 0;
+    for (int q = 0; q < 9; ++q)
+        if (StrToFloatOrZero(d.IMrs.IMrsData[q].IAsRyo.str()) > 0)
+            ++n;
+    d.IMrsZuhyo.IOverRange = false;
+    g.SetDataCount(n);
+    g.SetOverRange(false);
+    g.LagCheck = isTrue("MrsLineIsRag") || isTrue("MrsLineIsRag2");
+    g.DrawMode = 1;
+    g.RangeYSetCheck = d.IMrsGraphYRangeCheck;
+    g.RangeYSet = d.IMrsGraphYRangeCheck
+                      ? std::array<double, 2>{StrToFloatOrZero(d.IMrsGraphYRangeMax[property].str()),
+                                              StrToFloatOrZero(d.IMrsGraphYRangeMin[property].str())}
+                      : std::array<double, 2>{0, 0};
+    for (int q = 0; q < n; ++q) {
+        const double x = StrToFloatOrZero(d.IMrs.IMrsData[q].IAsRyo.str());
+        g.TVal[size_t(q)].X = x;
+        g.PVal[size_t(q)].X = x;
+    }
+    const QString criterion = d.KonGouKikaku.Kikakuti2[property].str();
+    g.RangeY = {GetRangeMax(criterion), GetRangeMin(criterion)};
+    Sim2DrawGraph(g);
+}
+
+void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, const TIPData &d)
+{
+    const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
+    TMGraph &r = *g[size_t(released)];
+    const int n = g[0]->DataCount();
+    for (int i = 0; i < n && i < 9; ++i) {
+        const size_t q = size_t(i);
+        r.TVal[q].X = r.PVal[q].X;
+        r.PVal[q].Y = r.TVal[q].Y;
+        const auto set = [&](int k, double y) {
+            g[size_t(k)]->TVal[q].X = g[size_t(k)]->PVal[q].X;
+            g[size_t(k)]->TVal[q].Y = y;
+            g[size_t(k)]->PVal[q].Y = y;
+        };
+        if (kind == 0) {
+            const double D = StrToFloatOrZero(d.IMrs.IMrsData[i].IRironMitudo.str());
+            const double x = r.PVal[q].X;
+            const Sim2Follow f = released == 0 ? Sim2FromDensity(r.PVal[q].Y, D, x, A)
+                                               : Sim2FromVoids(r.PVal[q].Y, D, x, A);
+            set(released == 0 ? 1 : 0, released == 0 ? f.voids : f.density);
+            set(2, f.saturation);
+        } else {
+            set(2, Sim2SbyF(g[0]->PVal[q].Y, g[1]->PVal[q].Y));
+        }
+    }
+}
+
+void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d)
+{
+    const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
+    for (int row = 1; row <= lastRow && row <= 13; ++row) {
+        const int i = row - 1;
+        const TIMrsData &b = d.IMrs.IMrsData[i];
+        const double D = StrToFloatOrZero(b.IRironMitudo.str());
+        const double P = StrToFloatOrZero(i <= 8 ? b.IAsRyo.str() : d.ISitunai.IAsRyo.str());
+        Sim2Row r;
+        for (int c = 0; c < 7; ++c)
+            r[size_t(c)] = grid->cells(c, row);
+        if (sub == 1)
+            Sim2KeisanSub1(r, D, P, A);
+        else if (sub == 2)
+            Sim2KeisanSub2(r, D, P, A);
+        else
+            Sim2KeisanSub3(r);
+        for (int c = 1; c < 7; ++c)
+            grid->setCells(c, row, r[size_t(c)]);
+    }
+}

@@ -1,0 +1,239 @@
+// The chart-method simulation window: its value-grid recomputations, the graphs and the common range, saving and
+// generating into the Marshall window.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "MarshallFixture.h"
+#include "StepWindowSupport.h"
+#include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsSim2.h"
+#include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
+#include "calc/marshall/TSIM2.h"
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "graph/TMGraph.h"
+#include "platform/Grid.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+double N(const QString &s) { return StrToFloatOrZero(s); }
+
+TEST(Sim2Recalc, RowRecomputationsTable)
+{
+    struct Case {
+        const char *label;
+        int sub; // 1 from the density, 2 from the voids, 3 S/F
+        Sim2Row in;
+        double D, P, A;
+        Sim2Row out;
+    };
+    const Case cases[] = {
+        {"density 2.400, D 2.500", 1, {"", "2.400", "", "", "", "", ""}, 2.5, 5.0, 1.03,
+         {"", "2.400", "4.0", "74.5", "", "", ""}},
+        {"voids 4.0 gives the density", 2, {"", "", "4.0", "", "", "", ""}, 2.5, 5.0, 1.03,
+         {"", "2.400", "4.0", "74.5", "", "", ""}},
+        {"no theoretical density empties", 1, {"", "2.400", "3.0", "70.0", "", "", ""}, 0, 5.0, 1.03,
+         {"", "2.400", "", "", "", "", ""}},
+        {"no theoretical density from voids", 2, {"", "2.400", "3.0", "70.0", "", "", ""}, 0, 5.0, 1.03,
+         {"", "", "3.0", "", "", "", ""}},
+        {"S/F", 3, {"", "", "", "", "9.80", "31", ""}, 0, 0, 0, {"", "", "", "", "9.80", "31", "0.32"}},
+        {"flow 0 empties S/F", 3, {"", "", "", "", "9.80", "0", "1.00"}, 0, 0, 0, {"", "", "", "", "9.80", "0", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Sim2Row r = c.in;
+        if (c.sub == 1)
+            Sim2KeisanSub1(r, c.D, c.P, c.A);
+        else if (c.sub == 2)
+            Sim2KeisanSub2(r, c.D, c.P, c.A);
+        else
+            Sim2KeisanSub3(r);
+        EXPECT_EQ(r, c.out);
+    }
+    EXPECT_NEAR(Sim2FromVoids(4.0, 2.5, 5.0, 1.03).density, 2.4, 1e-12);
+    EXPECT_NEAR(Sim2FromDensity(2.4, 2.5, 5.0, 1.03).voids, 4.0, 1e-12);
+    EXPECT_EQ(Sim2FromDensity(2.4, 0, 5.0, 0).saturation, 0); // no density, no asphalt density: no failure
+    EXPECT_EQ(Sim2SbyF(10, 0), 0);
+}
+
+class Sim2Window : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        marshallfixture::FillMix(d(), adopted);
+        marshallfixture::FillSeries(d());
+        d().KongoubutuName = QStringLiteral("密粒度13");
+        d().KonGouKikaku.Kikakuti2[1] = QStringLiteral("3_5");
+        const char *riron[] = {"2.512", "2.493", "2.475"};
+        for (int i = 0; i < 3; ++i)
+            d().IMrs.IMrsData[i].IRironMitudo = QString::fromLatin1(riron[i]);
+        mrs.Count = 0;
+        mrs.CopyToForm();
+        mrs.Edit2->setText(QStringLiteral("0.0246"));
+        w.FormMrs = &mrs;
+    }
+    template <class T> T *ctl(const char *name) { return w.findChild<T *>(QString::fromLatin1(name)); }
+    THijyuHosei adopted;
+    TFormMrs mrs;
+    TFormMrsSim2 w;
+};
+
+TEST_F(Sim2Window, ANewSettingFollowsTheMixAndItsTests)
+{
+    w.FormShowData();
+    EXPECT_EQ(ctl<QComboBox>("ComboBox1")->currentText(), QStringLiteral("密粒度13"));
+    EXPECT_EQ(ctl<QLineEdit>("Edit3")->text(), QStringLiteral("10.1"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("MrsSimAtsusaKeisanKotei")), QStringLiteral("False"));
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(ctl<TMGraph>(QStringLiteral("MGraph%1").arg(k).toLatin1())->DataCount(), 3) << k;
+    auto *ad2 = ctl<platform::Grid>("Ad2");
+    auto *ad3 = ctl<platform::Grid>("Ad3");
+    EXPECT_EQ(ad2->cells(1, 1), QStringLiteral("2.437")); // 2.512 × (1 − 3 %)
+    EXPECT_EQ(ad2->cells(2, 1), QStringLiteral("3.0"));
+    for (int row = 4; row <= 9; ++row)
+        EXPECT_TRUE(ad2->cells(1, row).isEmpty()) << row;
+    // The stored default thickness scatter 1.015 cannot be meant.
+    EXPECT_EQ(ad3->cells(2, 1), QStringLiteral("0.02"));
+    EXPECT_EQ(ad3->colCount(), 9);
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(i + 3).toLatin1())->isChecked(), i < 3) << i;
+        EXPECT_EQ(ad3->checkBoxState(0, i + 1), i < 3) << i;
+    }
+    EXPECT_EQ(ctl<QTabWidget>("PageControl1")->currentIndex(), 0);
+    // The voids band 3..5 over the flat 3.0 % line: the common range row is filled.
+    EXPECT_FALSE(ctl<platform::Grid>("Ad1")->cells(1, 7).isEmpty());
+    EXPECT_EQ(ctl<QLineEdit>("Edit2")->text(), ctl<QLineEdit>("Edit4")->text());
+
+    // The plant tests tick blocks 11 and 12 only and show the details page.
+    mrs.Count = 2;
+    w.FormShowData();
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(ad3->checkBoxState(0, i + 1), i == 11 || i == 12) << i;
+    EXPECT_EQ(ctl<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+TEST_F(Sim2Window, TypingAndDraggingKeepTheGraphsAndTheGridTogether)
+{
+    w.FormShowData();
+    auto *ad2 = ctl<platform::Grid>("Ad2");
+    // Enter after typing voids 4.0 in row 1: the density and the graphs follow.
+    ad2->setCells(2, 1, QStringLiteral("4.0"));
+    ad2->setCurrentCell(2, 1);
+    w.GridKeisan();
+    EXPECT_EQ(ad2->cells(1, 1), QStringLiteral("2.412")); // 2.512 × 0.96
+    EXPECT_NEAR(w.MGraph[0]->PVal[0].Y, 2.412, 1e-9);
+    EXPECT_NEAR(w.MGraph[1]->PVal[0].Y, 4.0, 1e-9);
+
+    // Dragging the voids of the second content to 4.0: the density point moves to 2.493 × 0.96.
+    w.MGraph[1]->TVal[1].Y = 4.0;
+    w.GraphReleased(1);
+    EXPECT_NEAR(w.MGraph[0]->PVal[1].Y, 2.493 * 0.96, 1e-9);
+    EXPECT_EQ(ad2->cells(1, 2), QStringLiteral("2.393"));
+    // A flow of 0 while dragging stability: the S/F point becomes 0.
+    w.MGraph[4]->PVal[2].Y = 0;
+    w.MGraph[4]->TVal[2].Y = 0;
+    w.MGraph[3]->TVal[2].Y = 12;
+    w.GraphReleased(3);
+    EXPECT_EQ(w.MGraph[5]->PVal[2].Y, 0);
+    EXPECT_EQ(w.MGraph[3]->PVal[2].Y, 12);
+}
+
+TEST_F(Sim2Window, CaliperSwitchShowsTheStoredTextsAgain)
+{
+    w.FormShowData();
+    auto *ad3 = ctl<platform::Grid>("Ad3");
+    auto *caliper = ctl<QCheckBox>("CheckBox1");
+    ad3->setCells(4, 1, QStringLiteral("typed"));
+    caliper->setChecked(true);
+    EXPECT_EQ(ad3->colCount(), 8);
+    EXPECT_EQ(ad3->cells(4, 0), QStringLiteral("供試体直径範囲"));
+    EXPECT_FALSE(ctl<QLineEdit>("Edit3")->isEnabled());
+    caliper->setChecked(false);
+    EXPECT_EQ(ad3->colCount(), 9);
+    for (int row = 1; row <= 13; ++row)
+        EXPECT_EQ(ad3->cells(4, row), QStringLiteral("1_2")) << row;
+}
+
+TEST_F(Sim2Window, SaveThenRunGeneratesIntoTheMarshallWindow)
+{
+    w.FormShowData();
+    ctl<QLineEdit>("Edit1")->setText(QStringLiteral("4"));
+    ctl<QLineEdit>("Edit3")->setText(QStringLiteral("10.16"));
+    ctl<QCheckBox>("CheckBox17")->setChecked(true);
+    ScriptedResponder r;
+    ctl<QPushButton>("BitBtn1")->click();
+    EXPECT_TRUE(TSIM2::FileExists(QStringLiteral("密粒度13")));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("CollarDiameter")), QStringLiteral("10.16"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("MrsSimRikikeiKeta2Kotei")), QStringLiteral("True"));
+    for (int p = 0; p < 3; ++p) {
+        const TIMrsData &b = d().IMrs.IMrsData[p];
+        EXPECT_FALSE(b.IKyoSitaiData[3][1].isEmpty()) << p;
+        EXPECT_TRUE(b.IKyoSitaiData[4][1].isEmpty()) << p;
+        // Densities scatter ±0.003 around the chart value.
+        EXPECT_NEAR(N(b.IKyoSitaiData[0][5].str()), w.Sim().MrsSim2.IG_Jitumitu[p], 0.0035) << p;
+        EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(p, 0)), b.IKyoSitaiData[0][1].str());
+    }
+    // An empty name saves nothing and says nothing.
+    ctl<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("  "));
+    ctl<QPushButton>("BitBtn4")->click();
+    // Loading the saved file back after a change restores it.
+    ctl<platform::Grid>("Ad3")->setCells(5, 1, QStringLiteral("0.009"));
+    ctl<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("密粒度13"));
+    w.ComboBox1Select();
+    EXPECT_EQ(ctl<platform::Grid>("Ad3")->cells(5, 1), QStringLiteral("0.003"));
+    EXPECT_TRUE(r.shown().empty());
+}
+
+TEST_F(Sim2Window, EnlargedGraphsTakeTypedValuesOnSaveOnly)
+{
+    w.FormShowData();
+    auto *ad2 = ctl<platform::Grid>("Ad2");
+    ScriptedResponder r;
+    // Density 2.412 typed for the first content (D 2.512): voids 4.0 follow there and, after "保存", here.
+    r.window(QStringLiteral("TFormMrsZuhyoSim2_Zoom"), [](QWidget *win) {
+        auto *zoom = static_cast<TFormMrsZuhyoSim2_Zoom *>(win);
+        EXPECT_EQ(zoom->syurui, 0);
+        EXPECT_EQ(zoom->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("空隙率"));
+        EXPECT_EQ(zoom->MGraph[0]->DataCount(), 3);
+        zoom->Ad1->setCells(1, 1, QStringLiteral("2.412"));
+        zoom->Ad1->setCurrentCell(1, 1);
+        emit zoom->Ad1->editingDone(1, 1);
+        EXPECT_EQ(zoom->Ad1->cells(2, 1), QStringLiteral("4.0"));
+        EXPECT_NEAR(zoom->MGraph[1]->PVal[0].Y, 4.0, 1e-9);
+        zoom->BitBtn1->click();
+        return int(platform::mrNone);
+    });
+    emit w.MGraph[0]->clicked();
+    EXPECT_EQ(ad2->cells(1, 1), QStringLiteral("2.412"));
+    EXPECT_EQ(ad2->cells(2, 1), QStringLiteral("4.0"));
+    EXPECT_NEAR(w.MGraph[0]->PVal[0].Y, 2.412, 1e-9);
+
+    // Stability graphs: a flow dragged to 0 empties S/F there; Cancel leaves this window as it was.
+    const QString flow = ad2->cells(5, 2);
+    r.window(QStringLiteral("TFormMrsZuhyoSim2_Zoom"), [](QWidget *win) {
+        auto *zoom = static_cast<TFormMrsZuhyoSim2_Zoom *>(win);
+        EXPECT_EQ(zoom->syurui, 1);
+        zoom->Ad1->setCells(4, 2, QStringLiteral("9.00"));
+        zoom->DrawGraph();
+        zoom->MGraph[1]->TVal[1].Y = 0;
+        zoom->GraphReleased(1);
+        EXPECT_EQ(zoom->MGraph[2]->PVal[1].Y, 0);
+        EXPECT_EQ(zoom->Ad1->cells(5, 2), QStringLiteral("0.0"));
+        EXPECT_TRUE(zoom->Ad1->cells(6, 2).isEmpty());
+        return int(platform::mrCancel);
+    });
+    emit w.MGraph[4]->clicked();
+    EXPECT_EQ(ad2->cells(5, 2), flow);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+} // namespace
