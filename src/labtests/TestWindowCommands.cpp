@@ -6,7 +6,11 @@
 #include "labtests/TestLookups.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/Dialogs.h"
+#include "core/NumberText.h"
+#include "registers/MaterialRegisters.h"
 #include "registers/TSimei.h"
+#include "registers/TSinkotuzai.h"
+#include "registers/TTourokuSiryou.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,4 +74,18 @@ QStringList TestSampleList(const QString &code)
     QStringList names;
     TestSampleNames(names, code, ReadSettingString(QStringLiteral("DataSetAlone")) == QStringLiteral("True"));
     return names;
+}
+
+void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, const std::function<void()> &fill)
+{
+    if (!TourokuSiryou().GetData2(sample)) {
+        platform::Dialogs::information(
+            QStringLiteral("試料名「%1」は試料名の登録にありません。配合データへ保存できません。").arg(sample));
+        return;
+    }
+    const int kind = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().GetData(sample, TestDayText(day), kind);
+    fill();
+    const auto &all = Sinkotuzai().TAll;
+    Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, TestDayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
 }

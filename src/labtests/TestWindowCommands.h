@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "platform/DateTime.h"
 
@@ -32,3 +33,8 @@ void RegisterProjectInto(QWidget *parent, QLineEdit *codeBox, QComboBox *nameBox
 // The sample names a test window offers for the project code: only the new aggregates of the register when the
 // setting DataSetAlone is "True", else all of them, then the project's mixture list.
 QStringList TestSampleList(const QString &code);
+
+// "配合データへ保存(&H)": the new-aggregate register entry of the sample and test day (of the sample's registered
+// kind) is loaded, filled by fill (the window's DataHenkan) and stored. A sample the sample register lacks is
+// reported, "試料名「…」は試料名の登録にありません。配合データへ保存できません。", and nothing is stored.
+void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, const std::function<void()> &fill);

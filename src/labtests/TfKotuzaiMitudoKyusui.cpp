@@ -31,6 +31,8 @@
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
+#include "labtests/MitudoKyusuiSimulation.h"
+#include "labtests/TfMitsudoOverRangeForm.h"
 #include "labtests/MitudoKyusuiSheets.h"
 #include "labtests/TestSheetPage.h"
 #include "labtests/TestSheetRun.h"
@@ -46,6 +48,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TSinkotuzai.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
@@ -89,7 +93,7 @@ TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(p
     setObjectName(QStringLiteral("fKotuzaiMitudoKyusui"));
     setWindowTitle(QStringLiteral("骨材の密度及び吸水率試験"));
     mk_ = new TMitudoKyusuiShiken(this);
-    sim_ = new TfMitudoKyusuiSim;
+    sim_ = new TfMitudoKyusuiSim(this);
     buildControls();
     connectCommands();
     Clear();
@@ -106,7 +110,7 @@ TfKotuzaiMitudoKyusui::~TfKotuzaiMitudoKyusui()
 TfMitudoKyusuiSim *TfKotuzaiMitudoKyusui::SimWindow()
 {
     if (!sim_)
-        sim_ = new TfMitudoKyusuiSim;
+        sim_ = new TfMitudoKyusuiSim(this);
     return sim_;
 }
 
@@ -195,10 +199,6 @@ void TfKotuzaiMitudoKyusui::buildControls()
     BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("登録"));
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
     setButtonModalResult(BitBtn5, platform::mrCancel);
-    // The copies between tests and registers are not there yet.
-    for (QPushButton *b : {Button5, Button6, Button7})
-        b->setEnabled(false);
-    H1->setEnabled(false);
 
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
@@ -271,6 +271,10 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    OnCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
     OnCommand(S1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     OnCommand(P1, &QAction::triggered, this, [this] { BitBtn1Click(); });
@@ -412,6 +416,50 @@ void TfKotuzaiMitudoKyusui::SubDataSave()
     Key2.Code = Edit2->text();
     Key2.ZairyoName = ComboBox1->currentText();
     Key2.Shikenbi = dayOf(ComboBox2->currentText());
+}
+
+void TfKotuzaiMitudoKyusui::MitudoKyusuiSimulation(const QStringList &SL)
+{
+    ToDB();
+    const bool allDates = setting("SimOneOrAll") == QStringLiteral("False");
+    if (!allDates && SL.size() > 1) {
+        platform::Dialogs::information(QStringLiteral("カレンダーで選択した日付を一つだけにしてください。"));
+        return;
+    }
+    const auto generate = [this](const QString &date) {
+        if (kind() != 0 && Edit8->text().isEmpty()) {
+            QString volume;
+            if (platform::Dialogs::inputQuery(QStringLiteral("フラスコ容積(cc)を入力してください"),
+                                              QStringLiteral("フラスコ容積"), volume))
+                Edit8->setText(volume);
+        }
+        readGrid();
+        sheet_.Furasuko = Edit8->text();
+        TMitudoKyusuiSimRanges ranges;
+        for (int m = 0; m < 2; ++m) {
+            for (int k = 0; k < 3; ++k)
+                ranges.Main[m][k] = mk_->HinKanSimData[m][k].str();
+            for (int k = 0; k < 2; ++k)
+                ranges.Extra[m][k] = mk_->HinKanSimData2[m][k].str();
+        }
+        GenerateMitudoKyusui(sheet_, ranges);
+        writeGrid();
+        ComboBox2->setEditText(date);
+        Memo1->clear(); // a generated test has no remarks
+        ToDB();
+        mk_->MKData.bikou = QString();
+    };
+    if (!allDates) {
+        if (SL.size() == 1)
+            generate(SL.first());
+        return;
+    }
+    for (const QString &date : SL) {
+        generate(date);
+        mk_->PutDataHidukeAll();
+    }
+    mk_->GetOldData(Key2);
+    ToForm();
 }
 
 void TfKotuzaiMitudoKyusui::AnyPutData() { RegisterTester(ComboBox3->currentText()); }
@@ -609,14 +657,133 @@ void TfKotuzaiMitudoKyusui::ComboBox2DropDown()
         ComboBox2->setEditText(text);
 }
 
-// A date of the list: the test of the window's project, sample and that date (an entry "day:project" of the list
-// across projects is read by its day).
+// A date of the list: the test of the window's project, sample and that date. With "工事全体から試験日を検索" the
+// entries are "day:project name": that project's test is shown under the window's own project, so that "登録"
+// stores a copy of it.
 void TfKotuzaiMitudoKyusui::ComboBox2Click()
 {
     SetImeOff(this);
     ToDB();
+    TMitudoKyusui &d = mk_->MKData;
+    const QString text = ComboBox2->currentText();
+    if (!CheckBox3->isChecked() || !text.contains(QLatin1Char(':'))) {
+        mk_->GetData();
+        ToForm();
+        return;
+    }
+    const platform::TDateTime day = dayOf(text);
+    d.Koujimei = text.section(QLatin1Char(':'), 1);
+    d.fShikenbi = day;
+    d.fZairyoName = ComboBox1->currentText();
+    d.CODE = mk_->GetCodeToKouji(d.Koujimei.str());
     mk_->GetData();
+    d.Koujimei = ComboBox4->currentText();
+    d.fShikenbi = day;
+    d.fZairyoName = ComboBox1->currentText();
+    d.CODE = Edit2->text();
     ToForm();
+}
+
+bool TfKotuzaiMitudoKyusui::sampleChosen()
+{
+    if (!ComboBox1->currentText().isEmpty())
+        return true;
+    platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+    return false;
+}
+
+void TfKotuzaiMitudoKyusui::Button5Click()
+{
+    if (!sampleChosen())
+        return;
+    TMitudoKyusui &d = mk_->MKData;
+    d.fZairyoName = ComboBox1->currentText();
+    TfTakoujiSansyou window(this);
+    mk_->MakeAnyHidukeKoji(Edit2->text(), ComboBox1->currentText(), *window.ListView1);
+    const QString code = Edit2->text();
+    const QString name = ComboBox4->currentText();
+    const platform::TDateTime day = dayOf(ComboBox2->currentText());
+    if (window.showModal() != platform::mrOk)
+        return;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return;
+    d.CODE = item->text(1);
+    d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
+    d.fShikenbi = dayOf(item->text(0));
+    mk_->GetData();
+    d.CODE = code;
+    d.Koujimei = name;
+    if (!window.CheckBox1->isChecked())
+        d.fShikenbi = day;
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::Button6Click()
+{
+    if (!sampleChosen())
+        return;
+    TMitudoKyusui &d = mk_->MKData;
+    d.fZairyoName = ComboBox1->currentText();
+    const QString code = Edit2->text();
+    const QString name = ComboBox4->currentText();
+    const QString tester = ComboBox3->currentText();
+    d.fShikenbi = dayOf(ComboBox2->currentText());
+    mk_->GetDataAllData();
+    d.CODE = code;
+    d.Koujimei = name;
+    d.Sikensya = tester;
+    ToForm();
+}
+
+void TfKotuzaiMitudoKyusui::Button7Click()
+{
+    TfMitsudoOverRangeForm form(this);
+    form.Edit1->setText(Edit2->text());
+    form.ComboBox1->setEditText(ComboBox4->currentText());
+    form.ComboBox2->setEditText(ComboBox1->currentText());
+    form.Edit8->setText(Edit6->text());
+    form.ComboBox3->setEditText(ComboBox3->currentText());
+    form.ComboBox7->setEditText(ComboBox2->currentText());
+    for (QLineEdit *e : {form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7})
+        e->clear();
+    form.Edit9->setText(Edit1->text());
+    form.ComboBox8->setEditText(QStringLiteral("1"));
+    for (TDropDownComboBox *date : {form.ComboBox4, form.ComboBox5, form.ComboBox6})
+        date->setEditText(ComboBox2->currentText());
+    for (platform::Grid *grid : {form.Ad1, form.Ad2, form.Ad3})
+        grid->clearNormalCells();
+    form.showModal();
+}
+
+void TfKotuzaiMitudoKyusui::DataHenkan()
+{
+    const TMitudoKyusui &d = mk_->MKData;
+    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
+    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
+    kikaku.PrintName = d.PrintName.str();
+    kikaku.Santi = d.Sanchi.str();
+    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().TAll.ISinkotuData.Hiduke = d.fShikenbi;
+}
+
+void TfKotuzaiMitudoKyusui::HaigoSaveClick()
+{
+    ToDB();
+    const TMitudoKyusui &d = mk_->MKData;
+    if (d.Koujimei.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return;
+    }
+    if (!d.fZairyoName.isEmpty() && d.fShikenbi == 0) {
+        platform::Dialogs::information(QStringLiteral("試験日を選択してください。"));
+        return;
+    }
+    if (d.fZairyoName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
+        return;
+    }
+    SaveToNewAggregateRegister(d.fZairyoName, d.fShikenbi, [this] { DataHenkan(); });
 }
 
 void TfKotuzaiMitudoKyusui::BitBtn3Click()

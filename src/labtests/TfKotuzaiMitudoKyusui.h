@@ -56,6 +56,11 @@ public:
     void Recalculate();
     // Remembers the shown test's key for the generator.
     void SubDataSave();
+    // Generates tests for the dates ("yyyy/mm/dd") from the record's generator ranges: in one-date mode (setting
+    // SimOneOrAll other than "False") the one date's test is left on screen unstored; two or more dates are
+    // refused. In all-dates mode one new test is stored per date (an existing one stays and is reported), then the
+    // remembered test is shown again.
+    void MitudoKyusuiSimulation(const QStringList &SL);
     TMitudoKyusuiKey Key2;
     // Registers the tester of ComboBox3.
     void AnyPutData();
@@ -73,6 +78,15 @@ public:
     void Button2Click(); // 試料名
     void Button3Click(); // 工事名
     void Button4Click(); // Enter direction
+    // The copies: "他工事参照" (a test of this sample in another project) and "同日付データ取得" (the test of this
+    // sample and date in any project) show the values under this window's project; "配合データへ保存(&H)" puts the
+    // sample's names and the test date into the new-aggregate register.
+    void Button5Click();
+    void Button6Click();
+    // "合成設定": the crusher-run 30-0 combination, filled with this test's project, sample and date.
+    void Button7Click();
+    void HaigoSaveClick();
+    void DataHenkan();
     void BitBtn4Click(); // 登録
     void BitBtn1Click(); // 印刷 (also 印刷(&P) and 印刷フォーム確認): "印字選択", then "印刷設定" until it is closed
     void SaveAsClick();  // 名前を付けて保存
@@ -132,6 +146,7 @@ private:
     int kind() const;
     void store();
     void placeSimWindow();
+    bool sampleChosen();
     void FormClose();
 
     TMitudoKyusuiShiken *mk_;

@@ -34,6 +34,7 @@
 #include "labtests/TestSheetPage.h"
 #include "labtests/TestSheetRun.h"
 #include "labtests/TfHotbinKoujiNameIkatsuHenkou.h"
+#include "labtests/TfHuruiwakeSikenSim.h"
 #include "labtests/TfKijiEdit.h"
 #include "labtests/TfSelectData.h"
 #include "labtests/TfSentakuDeleteForm.h"
@@ -99,12 +100,14 @@ TfNewHuruiwakesiken::TfNewHuruiwakesiken(QWidget *parent) : platform::Form(paren
     selectData_->WindowToRecord = [this] { ToDB(); };
     buildControls();
     connectCommands();
+    sim_ = new TfHuruiwakeSikenSim(this);
 }
 
 TfNewHuruiwakesiken::~TfNewHuruiwakesiken()
 {
     delete kijiEdit_;
     delete selectData_;
+    delete sim_;
 }
 
 // --- controls -----------------------------------------------------------------------------------------------------
@@ -213,7 +216,6 @@ void TfNewHuruiwakesiken::buildControls()
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("一覧表印刷"));
     BitBtn6 = NewControl<QPushButton>(this, QStringLiteral("BitBtn6"), QStringLiteral("記事の編集"));
     BitBtn7 = NewControl<QPushButton>(this, QStringLiteral("BitBtn7"), QStringLiteral("シミュレーション"));
-    BitBtn7->setEnabled(false); // the test-data generator is not there yet
     setButtonModalResult(BitBtn2, platform::mrCancel);
 
     auto *v = new QVBoxLayout(this);
@@ -334,6 +336,7 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     OnCommand(A1, &QAction::triggered, this, [this] { BitBtn3Click(); });
     OnCommand(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    OnCommand(BitBtn7, &QPushButton::clicked, this, [this] { sim_->show(); sim_->raise(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     OnCommand(F1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
@@ -622,6 +625,15 @@ void TfNewHuruiwakesiken::recalculate(const std::function<void()> &calculation)
     ToDB();
     Ad1->endUpdate();
     drawChart();
+}
+
+void TfNewHuruiwakesiken::SimulationKeisan()
+{
+    recalculate([this] {
+        sheet_.Keisan3();
+        sheet_.Keisan1();
+        sheet_.Keisan3();
+    });
 }
 
 void TfNewHuruiwakesiken::KeisanChange()
@@ -970,16 +982,7 @@ void TfNewHuruiwakesiken::HaigoSaveClick()
     if (!checkNames())
         return;
     const TlHuruiData &d = hurui_->HuData;
-    if (!TourokuSiryou().GetData2(d.fZairyoName)) {
-        platform::Dialogs::information(
-            QStringLiteral("試料名「%1」は試料名の登録にありません。配合データへ保存できません。").arg(d.fZairyoName.str()));
-        return;
-    }
-    const int kind = StrToIntOrZero(TourokuSiryou().Kubun);
-    Sinkotuzai().GetData(d.fZairyoName, dayText(d.fShikenbi), kind);
-    DataHenkan();
-    const auto &all = Sinkotuzai().TAll;
-    Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, dayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
+    SaveToNewAggregateRegister(d.fZairyoName, d.fShikenbi, [this] { DataHenkan(); });
 }
 
 void TfNewHuruiwakesiken::ConvertClick()

@@ -15,6 +15,7 @@ class QPushButton;
 class TDropDownComboBox;
 class TPickComboBox;
 class TRadioGroup;
+class TfHuruiwakeSikenSim;
 class TfKijiEdit;
 class TfSelectData;
 namespace platform {
@@ -47,6 +48,10 @@ public:
     THurui &Record() { return *hurui_; }
     TfKijiEdit *KijiEdit() const { return kijiEdit_; }
     TfSelectData *SelectData() const { return selectData_; }
+    // The test-data generator "シミュレーション設定", shown modeless from "シミュレーション".
+    TfHuruiwakeSikenSim *SimWindow() const { return sim_; }
+    // The generator's recalculation: the masses derived from the drawn percentages and sample masses.
+    void SimulationKeisan();
 
     // Window → record / record → window.
     void ToDB();
@@ -162,5 +167,6 @@ private:
     THuruiGrid sheet_;
     TfKijiEdit *kijiEdit_;
     TfSelectData *selectData_;
+    TfHuruiwakeSikenSim *sim_ = nullptr;
     std::unique_ptr<print::Tfprinterset> printerSet_;
 };

@@ -354,12 +354,12 @@ TEST_F(MitudoKyusuiWindowTest, TheGeneratorWindowStandsBesideTheTestWindowOrInTh
             EXPECT_EQ(w->x(), 0);
             EXPECT_EQ(sim->x(), screen.width() - sim->width());
         }
-        EXPECT_EQ(sim->y(), (screen.height() - 100) / 2);
+        EXPECT_EQ(sim->y(), (screen.height() - sim->height()) / 2);
     }
     WriteSettingString(QStringLiteral("HinkanWindowIti"), QString());
     sim->resize(200, 100);
     w->Button1->click();
-    EXPECT_EQ(sim->x(), (screen.width() - 200) / 2);
+    EXPECT_EQ(sim->x(), (screen.width() - sim->width()) / 2);
     sim->hide();
 }
 

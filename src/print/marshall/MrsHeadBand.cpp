@@ -262,7 +262,8 @@ QString MrsColumnName(const MrsColumns &cols, int k, const MrsHeadInputs &in)
     case 14:
         return QStringLiteral("安定度");
     case 15:
-        return QStringLiteral("フロー値");
+        // Written vertically on the preview control, the flow column takes the upright bar for its long vowel.
+        return in.control ? QStringLiteral("フロ｜値") : QStringLiteral("フロー値");
     case 16:
         return cols.caliper ? QStringLiteral("供試体直径") : QStringLiteral("Ｓ／Ｆ");
     case 17:
@@ -297,11 +298,7 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
     for (int k = 1; k <= cols.K && k <= 19; ++k) {
         const double L = cols.X(k - 1), R = cols.X(k);
         text(QString::fromUtf16(kCircled[k - 1]), 1, L, 0.0, R, 0.4);
-        // Written vertically on the preview control, the flow column takes the upright bar for its long vowel.
-        const QString name = k == 15 && list && S.target() == CmSurface::Target::PreviewControl
-                                 ? QStringLiteral("フロ｜値")
-                                 : MrsColumnName(cols, k, in);
-        S.textCell(name, 3, float(L), float(top + 1.3), float(R), float(top + 3.7), 1);
+        S.textCell(MrsColumnName(cols, k, in), 3, float(L), float(top + 1.3), float(R), float(top + 3.7), 1);
         const Head h = headOf(k, cols, in, style);
         if (k == 15) {
             AtFontSize(S, 9, [&] {
@@ -313,13 +310,18 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
         } else if (!h.unit.isEmpty()) {
             text(h.unit, 1, L, 3.9, R, 4.7);
         }
-        if (h.supFrom >= 0)
-            AtFontSize(S, 6, [&] { text(QStringLiteral("3"), 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
+        if (h.supFrom >= 0) {
+            const QString power = in.control && !list && k == 17 ? QStringLiteral("2") : QStringLiteral("3");
+            AtFontSize(S, 6, [&] { text(power, 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
+        }
         if (k == 16 && !cols.caliper)
             line(cols.X(k - 0.9), 4.3, R - 0.12, 4.3);
         if (h.formula == Formula::None)
             continue;
-        AtFontSize(S, 7, [&] {
+        // The control's property table writes "⑤－④" of the standard layout at the entry size.
+        const bool entrySized = in.control && style == MrsHeadStyle::PropertyTable && !cols.caliper && k == 6 &&
+                                !in.nogisu;
+        AtFontSize(S, entrySized ? S.fontSize() : 7, [&] {
             switch (h.formula) {
             case Formula::Single:
                 text(h.a, 1, L, 4.7, R, 5.5);
@@ -340,7 +342,8 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
                 text(h.a, 1, L, 4.7, cols.X(k - 0.5), 5.1);
                 text(QStringLiteral("４"), 1, L, 5.1, cols.X(k - 0.5), 5.5);
                 line(cols.X(k - 0.9), 5.1, cols.X(k - 0.6), 5.1);
-                text(QStringLiteral("xπ"), 2, L, 4.7, R, 5.5);
+                text(QStringLiteral("xπ"), in.control && style == MrsHeadStyle::PlantSheet && !cols.caliper ? 3 : 2, L,
+                     4.7, R, 5.5);
                 break;
             case Formula::None:
                 break;

@@ -40,6 +40,10 @@ struct MrsHeadInputs {
     bool recycled = false;
     bool nogisu = false;
     bool zekkan = false;
+    // Drawn on the preview control (every sheet sets it from its surface): ⑮ "フロ｜値" (the bar stacks upright);
+    // on the plant sheet and the property table also ⑰ with a raised "2", the plant sheet's "xπ" spread in the
+    // standard layout and the property table's "⑤－④" at the entry size in the standard layout.
+    bool control = false;
     static MrsHeadInputs Of(const TIPData &D);
 };
 
@@ -63,7 +67,7 @@ void DrawMrsGroupValues(CmSurface &S, const MrsColumns &cols, double top,
 // The values of Marshall test g as one group of a table with its top at y top: column k's specimen value (v 0..5
 // in ② to ⑦, the load-ring reading in ⑬ only when readings, stability and flow in ⑭ ⑮, the caliper values in
 // ⑯ to ⑲ or S/F in a standard ⑯) and its average (⑦ to ⑫, ⑭, ⑮, S/F or the caliper density); the theoretical
-// density only beside a measured density when theoryNeedsDensity.
+// density only beside a measured density when theoryNeedsDensity; specimens: how many are shown (the first 5 or 6).
 void DrawMrsTestValues(CmSurface &S, const MrsColumns &cols, double top, const TIMrsData &g, bool readings,
                        bool theoryNeedsDensity, bool trimmed, int specimens = 6);
 

@@ -186,7 +186,9 @@ void drawList(CmSurface &S, const TIPData &D, const QString &fontmei, int Mode, 
         text(noteA, 0, 11, B, 14.5, B + 0.5);
         text(noteB, 0, 14.5, B, 18, B + 0.5);
     }
-    DrawMrsHeadBand(S, cols, 7.5, MrsHeadInputs::Of(D), MrsHeadStyle::ResultList);
+    MrsHeadInputs in = MrsHeadInputs::Of(D);
+    in.control = control;
+    DrawMrsHeadBand(S, cols, 7.5, in, MrsHeadStyle::ResultList);
 
     const bool rikikei = ReadSettingString(QStringLiteral("MrsRikikeiNotPrintFlg")) == QLatin1String("False");
     const double valueSize = caliper ? 9 : 10;

@@ -26,8 +26,12 @@ void RegisterMrsReports()
         PrintMrsSeijo(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);
     });
     // The plant trial-mix sheet as a page of the report: in the report font in both layouts.
+    // The preview control places the older five-specimen sheet.
     RegisterReportRoutine(ReportRoutine::PlntMrs, [](CmSurface &S, const PrintContext &c, const ReportCall &) {
-        PrintPlntMrs2(S, c.D, c.Fontmei, c.Fontmei);
+        if (S.target() == CmSurface::Target::PreviewControl)
+            PrintPlntMrs(S, c.D, c.Fontmei);
+        else
+            PrintPlntMrs2(S, c.D, c.Fontmei, c.Fontmei);
     });
     // The Marshall windows draw on their own document in the font their print loop set on it.
     TMrsReportBlocks &blocks = MrsReportBlocks();

@@ -15,6 +15,13 @@ namespace print {
 //
 // Bands: the plant tests whose theoretical density is filled in; two empty bands when neither is. With one test
 // the sheet has one band, labelled and filled with that test, so it stays inside its one-band frame.
+// On the preview control the dial readings follow the print window's box for the standard and plant Marshall
+// tests ("True" hides them), the standard layout rules the row above the averages from x 2.5 and the heads are the
+// control's.
 void PrintPlntMrs2(CmSurface &S, const TIPData &D, const QString &fontmei, const QString &fomeiCaliper);
+
+// The older sheet of the same test: the standard layout whatever the caliper option, five specimens a band
+// (bands of 2.4 cm), in fontmei. The report set on the preview control places this one.
+void PrintPlntMrs(CmSurface &S, const TIPData &D, const QString &fontmei);
 
 } // namespace print

@@ -1,0 +1,215 @@
+#include "labtests/TMitsudoOVData.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/NumberText.h"
+#include "core/Rounding.h"
+#include "core/TdekiDm.h"
+#include "labtests/MitudoKyusuiGrid.h"
+#include "labtests/TKouji.h"
+#include "labtests/TestLookups.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "registers/RegisterSaveNotice.h"
+
+namespace {
+
+const QString kSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
+
+QList<QPointer<TMitsudoOVData>> &instances()
+{
+    static QList<QPointer<TMitsudoOVData>> list;
+    return list;
+}
+
+} // namespace
+
+TMitsudoOVData::TMitsudoOVData(QObject *owner) : QObject(owner)
+{
+    dekiDm().CheckTables({QStringLiteral("MITUDOGOUSEIDATA"), QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB")});
+    Clear();
+    instances().append(this);
+}
+
+TMitsudoOVData::~TMitsudoOVData() { instances().removeAll(this); }
+
+TMitsudoOVData *MitsudoOVData()
+{
+    auto &list = instances();
+    for (int i = int(list.size()) - 1; i >= 0; --i)
+        if (list.at(i))
+            return list.at(i);
+    return nullptr;
+}
+
+void TMitsudoOVData::Clear()
+{
+    MOVD = TMOVData{};
+    MOVD.Shikenbi = platform::now();
+    MOVD.FuruiNo = QStringLiteral("1");
+    MOVD.RyudoKikakuName = QStringLiteral("[0]標準");
+}
+
+void TMitsudoOVData::OneClear()
+{
+    TMOVData kept = MOVD;
+    MOVD = TMOVData{};
+    MOVD.CODE = kept.CODE;
+    MOVD.Koujimei = kept.Koujimei;
+    MOVD.fZairyoName = kept.fZairyoName;
+    MOVD.PrintName = kept.PrintName;
+    MOVD.Sanchi = kept.Sanchi;
+    MOVD.Sikensya = kept.Sikensya;
+    MOVD.Shikenbi = kept.Shikenbi;
+    MOVD.FuruiNo = QStringLiteral("1");
+    MOVD.RyudoKikakuName = QStringLiteral("[0]標準");
+}
+
+void TMitsudoOVData::read(bool anyProject)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    if (anyProject) {
+        q.setSql(QStringLiteral("select * from MITUDOGOUSEIDATA where SIRYOUMEI=:A and SIKENBI=:B"));
+        q.setString(QStringLiteral("A"), MOVD.fZairyoName);
+        q.setDateTime(QStringLiteral("B"), std::trunc(MOVD.Shikenbi));
+    } else {
+        q.setSql(kSelect);
+        q.setString(QStringLiteral("A"), MOVD.CODE);
+        q.setString(QStringLiteral("B"), MOVD.fZairyoName);
+        q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
+    }
+    q.open();
+    if (q.eof()) {
+        OneClear();
+        return;
+    }
+    TMOVData d{};
+    d.fZairyoName = q.fieldString(QStringLiteral("SIRYOUMEI"));
+    d.Shikenbi = std::trunc(q.fieldDateTime(QStringLiteral("SIKENBI")));
+    d.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
+    d.CODE = q.fieldString(QStringLiteral("KOUJIID"));
+    d.Sikensya = q.fieldString(QStringLiteral("SHIKENSYA"));
+    d.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
+    // A whole stored record replaces the columns' values; a short one (an older or damaged row) keeps them.
+    TMOVData stored{};
+    if (q.fieldRecord(QStringLiteral("DATA"), stored))
+        d = stored;
+    MOVD = d;
+}
+
+void TMitsudoOVData::GetData() { read(false); }
+void TMitsudoOVData::GetDataZ() { read(true); }
+
+bool TMitsudoOVData::PutData()
+{
+    if (MOVD.Koujimei.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return false;
+    }
+    if (MOVD.fZairyoName.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
+        return false;
+    }
+    if (MOVD.Shikenbi == 0) {
+        platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
+        return false;
+    }
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(kSelect);
+    q.setString(QStringLiteral("A"), MOVD.CODE);
+    q.setString(QStringLiteral("B"), MOVD.fZairyoName);
+    q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
+    q.open();
+    const bool exists = !q.eof();
+    if (exists && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+        return false;
+    ShowRegisterSaveNotice();
+    if (exists)
+        q.setSql({QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, PRINTMEI=:D, "
+                                 "SIKENBI=:E, DATA=:F,SHIKENSYA=:G"),
+                  QStringLiteral("where KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:E")});
+    else
+        q.setSql({QStringLiteral("insert into MITUDOGOUSEIDATA (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,SIKENBI,DATA,"
+                                 "SHIKENSYA)"),
+                  QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")});
+    q.setString(QStringLiteral("A"), MOVD.CODE);
+    q.setString(QStringLiteral("B"), MOVD.Koujimei);
+    q.setString(QStringLiteral("C"), MOVD.fZairyoName);
+    q.setString(QStringLiteral("D"), MOVD.PrintName);
+    q.setDateTime(QStringLiteral("E"), std::trunc(MOVD.Shikenbi));
+    q.setRecord(QStringLiteral("F"), MOVD);
+    q.setString(QStringLiteral("G"), MOVD.Sikensya);
+    q.execSql();
+    return true;
+}
+
+void TMitsudoOVData::DeleteData()
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("delete from MITUDOGOUSEIDATA where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
+    db->Query.setString(QStringLiteral("A"), MOVD.CODE);
+    db->Query.setString(QStringLiteral("B"), MOVD.fZairyoName);
+    db->Query.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
+    db->Query.execSql();
+}
+
+void TMitsudoOVData::GetHiduke(QStringList &SL)
+{
+    SL.clear();
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral(
+        "select DISTINCT SIKENBI from MITUDOGOUSEIDATA where SIRYOUMEI=:A and KOUJIID=:B ORDER BY SIKENBI DESC"));
+    db->Query.setString(QStringLiteral("A"), MOVD.fZairyoName);
+    db->Query.setString(QStringLiteral("B"), MOVD.CODE);
+    db->Query.open();
+    for (; !db->Query.eof(); db->Query.next())
+        SL << TestDayText(db->Query.fieldDateTime(QStringLiteral("SIKENBI")));
+}
+
+void TMitsudoOVData::GetSiryouData()
+{
+    QString print, origin;
+    if (SiryouPrintAndOrigin(MOVD.fZairyoName, print, origin)) {
+        MOVD.PrintName = print;
+        MOVD.Sanchi = origin;
+    }
+}
+
+QString TMitsudoOVData::GetKoujiToCode(const QString &Code) { return KoujiNameOfCode(Code); }
+
+void TMitsudoOVData::MakeList(QTreeWidget &LV)
+{
+    LV.clear();
+    TKoujiNames names;
+    for (const TStoredTest &t : StoredTests(QStringLiteral("MITUDOGOUSEIDATA"), {}, {},
+                                            QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
+        AddTestListItem(LV, {t.code, names(t.code), t.sample, TestDayText(t.day)});
+}
+
+TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4], const QString fine[4])
+{
+    TMitsudoGousei g;
+    const double c = hasRow ? 100 - P : 0;
+    const double f = hasRow ? P : 0;
+    g.SokotsuPer = platform::FormatFloat(QStringLiteral("0.0"), c);
+    g.SaikotsuPer = platform::FormatFloat(QStringLiteral("0.0"), f);
+    if (!(StrToFloatOrZero(g.SokotsuPer) > 0 && StrToFloatOrZero(g.SaikotsuPer) > 0))
+        return g;
+    QString *out[4] = {&g.Hyoukan, &g.Kasa, &g.Mikake, &g.Kyusui};
+    for (int i = 0; i < 4; ++i) {
+        const double a = StrToFloatOrZero(coarse[i]);
+        const double b = StrToFloatOrZero(fine[i]);
+        if (a == 0 || b == 0)
+            continue; // no value to combine: left empty rather than stopping the whole computation
+        const int keta = i == 3 ? KyusuiKeta() : 3;
+        *out[i] = platform::FormatFloat(GetKetaFormat(keta), RoundKeta(keta, 100 / (c / a + f / b)));
+    }
+    return g;
+}

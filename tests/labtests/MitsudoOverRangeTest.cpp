@@ -1,0 +1,170 @@
+// The crusher-run 30-0 combination: its computation, its record in MITUDOGOUSEIDATA and its window.
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "MitudoKyusuiTestSupport.h"
+#include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
+#include "labtests/TMitsudoOVData.h"
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+#include "labtests/TfMitsudoOverRangeForm.h"
+#include "labtests/TfTestPickLists.h"
+#include "platform/Grid.h"
+
+namespace {
+
+using mitudo_test::day;
+
+struct GouseiCase {
+    const char *name;
+    bool hasRow;
+    double P;
+    QString coarse0, fine0;
+    QString per1, per2, hyoukan;
+};
+
+TEST(MitsudoGouseiTest, SharesAndCombinedDensity)
+{
+    WriteSettingString(QStringLiteral("MitudoKyusui_KyusuiketaThree"), QStringLiteral("False"));
+    const GouseiCase cases[] = {
+        {"P 35.2", true, 35.2, "2.650", "2.600", "64.8", "35.2", "2.632"},
+        {"P 0.04", true, 0.04, "2.650", "2.600", "100.0", "0.0", ""},
+        {"no 2.36 row", false, 35.2, "2.650", "2.600", "0.0", "0.0", ""},
+        {"zero fine density", true, 35.2, "2.650", "0", "64.8", "35.2", ""},
+    };
+    for (const GouseiCase &c : cases) {
+        const QString coarse[4] = {c.coarse0, QStringLiteral("2.600"), QStringLiteral("2.700"), QStringLiteral("1.20")};
+        const QString fine[4] = {c.fine0, QStringLiteral("2.500"), QStringLiteral("2.700"), QStringLiteral("2.00")};
+        const TMitsudoGousei g = MitsudoGouseiKeisan(c.hasRow, c.P, coarse, fine);
+        EXPECT_EQ(g.SokotsuPer, c.per1) << c.name;
+        EXPECT_EQ(g.SaikotsuPer, c.per2) << c.name;
+        EXPECT_EQ(g.Hyoukan, c.hyoukan) << c.name;
+        if (QString(c.name) == "P 35.2") {
+            EXPECT_EQ(g.Mikake, "2.700");
+            EXPECT_EQ(g.Kyusui.size(), 4); // two decimals
+        }
+    }
+}
+
+class MitsudoOVDataTest : public mitudo_test::MitudoKyusuiTest {};
+
+TEST_F(MitsudoOVDataTest, RecordIsStoredWholeAndAnsweringNoKeepsIt)
+{
+    TMitsudoOVData ov;
+    ov.MOVD.CODE = QStringLiteral("K1");
+    ov.MOVD.Koujimei = QStringLiteral("本線工事");
+    ov.MOVD.fZairyoName = QStringLiteral("切込砕石");
+    ov.MOVD.Shikenbi = day(2024, 7, 1);
+    ov.MOVD.GouseiHyoukan = QStringLiteral("2.632");
+    ov.MOVD.Ryudo[11] = QStringLiteral("35.2");
+    {
+        ScriptedResponder none;
+        ASSERT_TRUE(ov.PutData());
+    }
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("select DATA from MITUDOGOUSEIDATA"));
+    db->Query.open();
+    EXPECT_EQ(db->Query.fieldBlob(QStringLiteral("DATA")).size(), 1019);
+
+    ov.MOVD.GouseiHyoukan = QStringLiteral("9.999");
+    ScriptedResponder r;
+    r.answer(platform::mrNo);
+    EXPECT_FALSE(ov.PutData());
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを上書き保存しますか？")});
+    ov.GetData();
+    EXPECT_EQ(ov.MOVD.GouseiHyoukan.str(), "2.632");
+    EXPECT_EQ(ov.MOVD.Ryudo[11].str(), "35.2");
+
+    ov.MOVD.Shikenbi = day(2024, 7, 2);
+    ov.GetData();
+    EXPECT_EQ(ov.MOVD.fZairyoName.str(), "切込砕石");
+    EXPECT_EQ(ov.MOVD.Shikenbi, day(2024, 7, 2));
+    EXPECT_TRUE(ov.MOVD.GouseiHyoukan.isEmpty());
+    EXPECT_EQ(ov.MOVD.FuruiNo.str(), "1");
+}
+
+TEST_F(MitsudoOVDataTest, MissingKeyPartsAreRefused)
+{
+    TMitsudoOVData ov;
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    ov.MOVD.Koujimei = QString();
+    EXPECT_FALSE(ov.PutData());
+    ov.MOVD.Koujimei = QStringLiteral("本線工事");
+    EXPECT_FALSE(ov.PutData());
+    ov.MOVD.fZairyoName = QStringLiteral("x");
+    ov.MOVD.Shikenbi = 0;
+    EXPECT_FALSE(ov.PutData());
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("工事名を選択してください。"), QStringLiteral("試料名を選択してください。"),
+                                      QStringLiteral("試験日を入力してください。")}));
+}
+
+TEST_F(MitsudoOVDataTest, CombinationSettingOpensTheWindowFilledFromTheDensityTest)
+{
+    TMitudoKyusuiShiken m;
+    store(m, QStringLiteral("K1"), QStringLiteral("切込砕石"), day(2024, 7, 1), QStringLiteral("0"), QStringLiteral("1"));
+    m.MKData.SikenData[1][9] = QStringLiteral("2.650");
+    m.MKData.SikenData[1][16] = QStringLiteral("1.20");
+    {
+        ScriptedResponder yes;
+        yes.answerAllWith(platform::mrYes);
+        m.PutData();
+    }
+    store(m, QStringLiteral("K1"), QStringLiteral("切込砕石"), day(2024, 7, 2), QStringLiteral("2"), QStringLiteral("1"));
+    m.MKData.SikenData[1][8] = QStringLiteral("2.600");
+    m.MKData.SikenData[1][17] = QStringLiteral("2.00");
+    {
+        ScriptedResponder yes;
+        yes.answerAllWith(platform::mrYes);
+        m.PutData();
+    }
+    TfKotuzaiMitudoKyusui w;
+    w.Edit2->setText(QStringLiteral("K1"));
+    w.ComboBox4->setEditText(QStringLiteral("本線工事"));
+    w.ComboBox1->setEditText(QStringLiteral("切込砕石"));
+    w.ComboBox2->setEditText(QStringLiteral("2024/07/01"));
+    ASSERT_TRUE(w.Button7->isEnabled());
+    ScriptedResponder r;
+    r.window("TfMitsudoOverRangeForm", [](QWidget *window) {
+        auto *f = static_cast<TfMitsudoOverRangeForm *>(window);
+        EXPECT_EQ(f->windowTitle(), "切り込砕石30-0用");
+        EXPECT_EQ(f->Edit1->text(), "K1");
+        for (TDropDownComboBox *date : {f->ComboBox7, f->ComboBox4, f->ComboBox5, f->ComboBox6})
+            EXPECT_EQ(date->currentText(), "2024/07/01");
+        EXPECT_EQ(f->ComboBox8->currentText(), "1");
+        f->GetDataMitsudoSokotsu();
+        EXPECT_EQ(f->Ad2->cells(1, 1), "2.650");
+        EXPECT_EQ(f->Ad2->cells(1, 4), "1.20");
+        f->ComboBox6->setEditText(QStringLiteral("2024/07/02"));
+        f->GetDataMitsudoSaikotsu(); // a method-2 test: its own average rows
+        EXPECT_EQ(f->Ad3->cells(1, 1), "2.600");
+        EXPECT_EQ(f->Ad3->cells(1, 4), "2.00");
+        // No sieve test: no "2.36" row, both shares 0 and nothing combined.
+        f->Button2->click();
+        EXPECT_EQ(f->Edit2->text(), "0.0");
+        EXPECT_EQ(f->Edit3->text(), "0.0");
+        EXPECT_EQ(f->Edit4->text(), "");
+        // A "2.36" row typed in.
+        f->Ad1->setRowCount(2);
+        f->Ad1->setCells(0, 1, QStringLiteral("2.36"));
+        f->Ad1->setCells(1, 1, QStringLiteral("35.2"));
+        f->Button2->click();
+        EXPECT_EQ(f->Edit2->text(), "64.8");
+        EXPECT_EQ(f->Edit4->text(), "2.632");
+        return platform::mrCancel;
+    });
+    w.Button7->click();
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(MitsudoOVDataTest, DeletingWithoutAProjectSaysSo)
+{
+    TfMitsudoOverRangeForm f;
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    f.D1->trigger();
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを選択してください。")});
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// The density-test window's copies from other tests and its save into the new-aggregate register.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include "MitudoKyusuiTestSupport.h"
+#include "core/windows/DropDownComboBox.h"
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+#include "labtests/TfTestPickLists.h"
+#include "platform/Grid.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TSinkotuzai.h"
+
+namespace {
+
+using mitudo_test::day;
+
+const QString kSample = QStringLiteral("6号砕石");
+
+class MitudoKyusuiCopyTest : public mitudo_test::MitudoKyusuiTest {
+protected:
+    void SetUp() override
+    {
+        MitudoKyusuiTest::SetUp();
+        TMitudoKyusuiShiken other;
+        store(other, QStringLiteral("K2"), kSample, day(2024, 3, 1), QStringLiteral("0"), QStringLiteral("B-0301"));
+        w = std::make_unique<TfKotuzaiMitudoKyusui>();
+        w->show();
+        w->Edit2->setText(QStringLiteral("K1"));
+        w->ComboBox4->setEditText(QStringLiteral("本線工事"));
+        w->ComboBox1->setEditText(kSample);
+        w->ComboBox3->setEditText(QStringLiteral("山田"));
+        w->ComboBox2->setEditText(QStringLiteral("2024/05/10"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        MitudoKyusuiTest::TearDown();
+    }
+    QString mark() const { return w->Ad1->cells(2, 1); }
+    void expectOwnProject() const
+    {
+        EXPECT_EQ(w->Edit2->text(), "K1");
+        EXPECT_EQ(w->ComboBox4->currentText(), "本線工事");
+    }
+    std::unique_ptr<TfKotuzaiMitudoKyusui> w;
+};
+
+TEST_F(MitudoKyusuiCopyTest, DateAcrossProjectsShowsTheOtherTestUnderThisProjectAndStoresACopy)
+{
+    w->CheckBox3->setChecked(true);
+    w->ComboBox2->setEditText(QStringLiteral("2024/03/01:側道工事"));
+    emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+    expectOwnProject();
+    EXPECT_EQ(mark(), "B-0301");
+    EXPECT_EQ(w->ComboBox2->currentText(), "2024/03/01");
+    ScriptedResponder none;
+    w->BitBtn4->click();
+    EXPECT_EQ(densityRows(QStringLiteral("where KOUJIID = 'K1'")), 1);
+    EXPECT_EQ(densityRows(), 2);
+}
+
+TEST_F(MitudoKyusuiCopyTest, OtherProjectReferenceKeepsOrTakesTheDate)
+{
+    for (const bool takeDate : {false, true}) {
+        ScriptedResponder r;
+        r.window("TfTakoujiSansyou", [takeDate](QWidget *window) {
+            auto *list = static_cast<TfTakoujiSansyou *>(window);
+            EXPECT_EQ(list->ListView1->topLevelItemCount(), 1);
+            list->SelectRow(0);
+            list->CheckBox1->setChecked(takeDate);
+            return platform::mrOk;
+        });
+        w->Button5->click();
+        expectOwnProject();
+        EXPECT_EQ(mark(), "B-0301");
+        EXPECT_EQ(w->ComboBox2->currentText(), takeDate ? "2024/03/01" : "2024/05/10");
+        w->ComboBox2->setEditText(QStringLiteral("2024/05/10"));
+    }
+}
+
+TEST_F(MitudoKyusuiCopyTest, CopiesWithoutASampleSaySo)
+{
+    w->ComboBox1->setEditText(QString());
+    for (QPushButton *button : {w->Button5, w->Button6}) {
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        button->click();
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("試料名が選択されていません。")});
+    }
+}
+
+TEST_F(MitudoKyusuiCopyTest, SameDateDataKeepsProjectAndTesterOrEmptiesWithoutATest)
+{
+    w->ComboBox2->setEditText(QStringLiteral("2024/03/01"));
+    w->Button6->click();
+    expectOwnProject();
+    EXPECT_EQ(w->ComboBox3->currentText(), "山田");
+    EXPECT_EQ(mark(), "B-0301");
+    w->ComboBox2->setEditText(QStringLiteral("2024/03/02"));
+    w->Button6->click();
+    EXPECT_EQ(mark(), "");
+    expectOwnProject();
+}
+
+TEST_F(MitudoKyusuiCopyTest, SaveToMixDataWritesTheRegisterEntryOfTheTestDate)
+{
+    registerSample(kSample, QStringLiteral("6号(印刷)"));
+    w->Edit6->setText(QStringLiteral("青梅"));
+    w->Edit1->setText(QStringLiteral("6号(印刷)"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    w->H1->trigger();
+    Sinkotuzai().GetData(kSample, QStringLiteral("2024/05/10"), 0);
+    const auto &all = Sinkotuzai().TAll;
+    EXPECT_EQ(all.ISinkotuKikaku.SinkotuName.str(), kSample);
+    EXPECT_EQ(all.ISinkotuKikaku.PrintName.str(), "6号(印刷)");
+    EXPECT_EQ(all.ISinkotuKikaku.Santi.str(), "青梅");
+    EXPECT_EQ(platform::toQDate(all.ISinkotuData.Hiduke), QDate(2024, 5, 10));
+
+    const std::pair<const char *, const char *> refused[] = {{"", "工事名を選択してください。"}};
+    for (const auto &[project, message] : refused) {
+        w->ComboBox4->setEditText(QString::fromUtf8(project));
+        ScriptedResponder s;
+        s.answer(platform::mrOk);
+        w->H1->trigger();
+        EXPECT_EQ(s.texts(), QStringList{QString::fromUtf8(message)});
+    }
+}
+
+} // namespace
