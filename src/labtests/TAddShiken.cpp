@@ -11,6 +11,7 @@
 #include "core/TdekiDm.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
+#include "labtests/TMitudoKyusuiShiken.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "registers/RegisterSaveNotice.h"
@@ -315,6 +316,43 @@ void TTanniYousekiShiken::GetSiryouSikenData(QStringList &States, QStringList &P
         Tanniyouseki.Siryoumei = sample;
         Tanniyouseki.Sikenbi = day;
         GetData();
+    }
+}
+
+void TTanniYousekiShiken::MakeTaniMitsudo(QTreeWidget &LV, TMitudoKyusuiShiken &Mitudo)
+{
+    LV.clear();
+    if (LV.columnCount() < 6)
+        LV.setColumnCount(6);
+    const QString code = Tanniyouseki.KoujiID, sample = Tanniyouseki.Siryoumei;
+    Mitudo.Clear();
+    Mitudo.MKData.CODE = code;
+    Mitudo.MKData.fZairyoName = sample;
+    QStringList days; // newest first
+    Mitudo.GetHiduke(days);
+    const QString kouji = GetKoujiToCode(code);
+    for (const QString &date : days) {
+        Mitudo.Clear();
+        Mitudo.MKData.CODE = code;
+        Mitudo.MKData.fZairyoName = sample;
+        Mitudo.MKData.fShikenbi = StrToDateOrZero(date);
+        Mitudo.GetData();
+        // The averages stand in measurement 2; the rows that hold them depend on the layout of the test's kind.
+        const auto &avg = Mitudo.MKData.SikenData[1];
+        const QString kind = Mitudo.MKData.Kotuzai;
+        int dry = 9, oven = 12, absorption = 16; // coarse ("0")
+        if (kind == QLatin1String("1")) {
+            dry = 8;
+            oven = 11;
+        } else if (kind == QLatin1String("2")) {
+            dry = 8;
+            absorption = 17;
+        } else if (kind != QLatin1String("0")) {
+            dry = oven = absorption = -1; // a kind no layout knows: no values to offer
+        }
+        auto value = [&avg](int i) { return i < 0 ? QString() : QString(avg[i]); };
+        new QTreeWidgetItem(&LV, {code, kouji, date, value(dry), QString(), value(absorption)});
+        new QTreeWidgetItem(&LV, {code, kouji, date, QString(), value(oven), QString()});
     }
 }
 

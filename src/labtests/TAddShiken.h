@@ -9,6 +9,7 @@
 #include "labtests/AddShikenRecords.h"
 
 class QTreeWidget;
+class TMitudoKyusuiShiken;
 struct TDBConnection;
 namespace platform {
 class Query;
@@ -102,6 +103,11 @@ public:
     // other), for the history lists of the tab. The record is reloaded afterwards when its key was complete, else
     // left cleared.
     void GetSiryouSikenData(QStringList &States, QStringList &Packings, QStringList &Moistures);
+    // The density tests of the record's project code and sample, newest first, loaded one by one through Mitudo
+    // (which keeps the last one): two rows each, caption the code; project name, date, then surface-dry density,
+    // oven-dry density and water absorption. The first row carries the surface-dry density and the absorption, the
+    // second only the oven-dry density. The values are the averages of the test, by its kind.
+    void MakeTaniMitsudo(QTreeWidget &LV, TMitudoKyusuiShiken &Mitudo);
 
 protected:
     void SiryouKubun(const QString &Kubun) override;

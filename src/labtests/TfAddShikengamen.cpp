@@ -27,6 +27,7 @@
 #include "labtests/AddShikenPickLists.h"
 #include "labtests/AddShikenSheets.h"
 #include "labtests/HuruiSheets.h"
+#include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TestSheetPage.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/CommandGuard.h"
@@ -812,5 +813,21 @@ void TfAddShikengamen::MakeAnteiPrintPrev(platform::TplPrev &PL, const QString &
 
 void TfAddShikengamen::Button5Click()
 {
-    platform::Dialogs::information(QStringLiteral("密度試験のデータはまだ選択できません。"));
+    // A density-test object of its own for the command, so that loading the offered tests one by one leaves the
+    // density-test window's record as it was.
+    TMitudoKyusuiShiken mitudo;
+    TfDataItiranMitsudo list(this);
+    list.ListView1->clear();
+    SetDataToTanniyouseki();
+    tanni_->MakeTaniMitsudo(*list.ListView1, mitudo);
+    if (list.showModal() != platform::mrOk)
+        return;
+    const QTreeWidgetItem *item = list.Selected();
+    if (!item)
+        return;
+    // Surface-dry density goes with its absorption; the oven-dry density stands alone.
+    const QString dry = item->text(3);
+    Edit9->setText(dry.isEmpty() ? item->text(4) : dry);
+    Edit10->setText(item->text(5));
+    TanniYousekiKeisan();
 }

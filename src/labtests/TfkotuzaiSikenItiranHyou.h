@@ -1,12 +1,25 @@
 #pragma once
 #include "platform/Form.h"
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TDropDownComboBox;
 class TKotuzaiItiran;
+class TRadioGroup;
+namespace platform {
+class Grid;
+}
 
 // "アスファルト混合物の骨材試験一覧表": the list window of the aggregate test list sheets. Creating it makes the list
 // record KotuzaiItiran() (empty, every byte zero), owned by the window and freed with it; the new-aggregate
-// register creates it hidden only for that record. Its controls and commands are still to come: for now it is a
-// shell that owns the record.
+// register creates it hidden only for that record.
+//
+// The window edits one sheet: material, date, tester, the property grid Ad1 and the gradation grid Ad2, the
+// notes; it stores and loads the sheet through the record. The take-over of test results, the hand-over to the
+// register and the prints are not here yet.
 class TfkotuzaiSikenItiranHyou : public platform::Form {
     Q_OBJECT
 public:
@@ -14,6 +27,35 @@ public:
 
     TKotuzaiItiran &Itiran() { return *itiran_; }
 
+    void FormClear();
+    void MakeAd1();
+    void MakeAd2();
+    // Gradation rows: one per sieve position with a band in SKikaku, then the pan row "受皿".
+    void CopyRyudoToForm();
+    void ToDB();
+    void ToForm();
+    // "新規作成(&N)"
+    void NewSheet();
+    // "登録" / "保存(&S)"
+    void SaveSheet();
+
+    // Label of sieve position 0..17; Default for any other position.
+    static QString FuruimeS(int N, const QString &Default = QString());
+    // Position of a label ("受皿" 18); 0 for any other text.
+    static int FuruimeStrToInt(const QString &S);
+
+    QLineEdit *Edit8 = nullptr, *Edit9 = nullptr;
+    TDropDownComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox5 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+    QLineEdit *Edit6 = nullptr, *Edit7 = nullptr;
+    TRadioGroup *RadioGroup1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox6 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    platform::Grid *Ad1 = nullptr, *Ad2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+
 private:
+    void CheckBox1Click();
     TKotuzaiItiran *itiran_;
 };

@@ -15,6 +15,7 @@
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
 #include "labtests/AddShikenPickLists.h"
+#include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TfAddShikengamen.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/DelphiFormat.h"
@@ -296,6 +297,135 @@ TEST_F(AddShikenWindow, UnitVolumeSaveRefreshesTheHistoriesAndTheKindComesFromTh
     find<QPushButton>("BitBtn2")->click();
     EXPECT_EQ(rows("TANNIYOUSEKISITSURYOU", "where KOTUZAIKUBUN=1"), 1);
     EXPECT_GE(find<QComboBox>("ComboBox5")->findText("絶乾"), 0);
+}
+
+// "選択" beside the density offers the density tests of the tab's project and sample, two rows per test.
+class AddShikenDensityChoice : public AddShikenWindow {
+public:
+    void SetUp() override
+    {
+        AddShikenWindow::SetUp();
+        TMitudoKyusuiShiken m;
+        // kind, day, the averages at the rows of that kind's layout: surface-dry, oven-dry, absorption
+        store(m, "K1", "6号砕石", day(2024, 3, 1), "0", {{9, "2.65"}, {12, "2.60"}, {16, "1.50"}});
+        store(m, "K1", "6号砕石", day(2024, 5, 1), "1", {{8, "2.58"}, {11, "2.52"}, {16, "2.10"}});
+        store(m, "K1", "6号砕石", day(2024, 4, 1), "2", {{8, "2.61"}, {12, "2.55"}, {17, "1.80"}});
+        store(m, "K2", "6号砕石", day(2024, 6, 1), "0", {{9, "9.99"}}); // another project
+        store(m, "K1", "細砂", day(2024, 6, 1), "0", {{9, "8.88"}});    // another sample
+        find<QLineEdit>("Edit1")->setText("K1");
+        find<QComboBox>("ComboBox1")->setEditText("本線工事");
+        find<QComboBox>("ComboBox2")->setEditText("6号砕石");
+    }
+    static void store(TMitudoKyusuiShiken &m, const char *code, const char *sample, double when, const char *kind,
+                      std::initializer_list<std::pair<int, const char *>> averages)
+    {
+        m.Clear();
+        m.MKData.CODE = QString::fromUtf8(code);
+        m.MKData.Koujimei = KoujiNameOfCode(m.MKData.CODE);
+        m.MKData.fZairyoName = QString::fromUtf8(sample);
+        m.MKData.fShikenbi = when;
+        m.MKData.Kotuzai = QString::fromLatin1(kind);
+        for (const auto &[row, text] : averages)
+            m.MKData.SikenData[1][row] = QString::fromLatin1(text);
+        ScriptedResponder none;
+        ASSERT_TRUE(m.PutData());
+    }
+};
+
+TEST_F(AddShikenDensityChoice, TheListHoldsTwoRowsPerTestNewestFirst)
+{
+    ScriptedResponder r;
+    QStringList rowsShown;
+    r.window("TfDataItiranMitsudo", [&](QWidget *window) {
+        auto *list = static_cast<TfDataItiranMitsudo *>(window);
+        EXPECT_EQ(list->windowTitle(), "密度選択");
+        EXPECT_EQ(list->ListView1->headerItem()->text(3), "表乾密度");
+        for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < 6; ++c)
+                cells << list->ListView1->topLevelItem(i)->text(c);
+            rowsShown << cells.join('|');
+        }
+        return platform::mrCancel;
+    });
+    find<QPushButton>("Button5")->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(rowsShown, (QStringList{"K1|本線工事|2024/05/01|2.58||2.10", "K1|本線工事|2024/05/01||2.52|",
+                                      "K1|本線工事|2024/04/01|2.61||1.80", "K1|本線工事|2024/04/01||2.55|",
+                                      "K1|本線工事|2024/03/01|2.65||1.50", "K1|本線工事|2024/03/01||2.60|"}));
+    EXPECT_EQ(find<QLineEdit>("Edit9")->text(), ""); // closed: nothing taken
+}
+
+TEST_F(AddShikenDensityChoice, TheChosenRowGivesTheDensityAndItsAbsorption)
+{
+    struct Case {
+        int row;           // -1: "選択" without a selected row
+        int result;        // the button: mrOk "選択", mrCancel "閉じる"
+        const char *edit9; // ① after the choice
+        const char *edit10;
+    };
+    const Case cases[] = {
+        {0, platform::mrOk, "2.58", "2.10"},     // surface-dry density with its absorption
+        {1, platform::mrOk, "2.52", ""},         // oven-dry density alone: the absorption emptied
+        {4, platform::mrOk, "2.65", "1.50"},     // a coarse test
+        {5, platform::mrOk, "2.60", ""},         //
+        {3, platform::mrCancel, "1.11", "0.5"},  // closed: nothing taken
+        {-1, platform::mrOk, "1.11", "0.5"},     // no row selected: nothing taken
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        find<QLineEdit>("Edit9")->setText("1.11");
+        find<QLineEdit>("Edit10")->setText("0.5");
+        ScriptedResponder r;
+        r.window("TfDataItiranMitsudo", [&](QWidget *window) {
+            auto *list = static_cast<TfDataItiranMitsudo *>(window);
+            list->ListView1->clearSelection();
+            list->ListView1->setCurrentItem(nullptr);
+            if (c.row >= 0)
+                list->SelectRow(c.row);
+            return c.result;
+        });
+        find<QPushButton>("Button5")->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join('/').toStdString();
+        EXPECT_EQ(find<QLineEdit>("Edit9")->text(), c.edit9);
+        EXPECT_EQ(find<QLineEdit>("Edit10")->text(), c.edit10);
+    }
+}
+
+TEST_F(AddShikenDensityChoice, TheTakenDensityComputesTheSolidVolumeAndLeavesTheDensityWindowAlone)
+{
+    platform::Grid &ad1 = grid("Ad1");
+    gridinput::enterText(ad1, 2, 1, "1");
+    gridinput::enterText(ad1, 2, 2, "0");
+    gridinput::enterText(ad1, 2, 3, "1.6");
+    ASSERT_EQ(ad1.cells(2, 10), ""); // no density yet
+    TMitudoKyusuiShiken shown;      // the density window's own record
+    shown.MKData.Koujimei = QStringLiteral("表示中");
+    ScriptedResponder r;
+    r.window("TfDataItiranMitsudo", [](QWidget *window) {
+        static_cast<TfDataItiranMitsudo *>(window)->SelectRow(5);
+        return platform::mrOk;
+    });
+    find<QPushButton>("Button5")->click();
+    EXPECT_EQ(ad1.cells(2, 10), "61.5"); // 100 x 1.60 / 2.60
+    EXPECT_EQ(MitudoKyusuiShiken(), &shown);
+    EXPECT_EQ(shown.MKData.Koujimei.str(), "表示中");
+}
+
+TEST_F(AddShikenDensityChoice, WithoutAStoredTestTheListIsEmpty)
+{
+    find<QComboBox>("ComboBox2")->setEditText("細砂");
+    find<QLineEdit>("Edit1")->setText("K2");
+    ScriptedResponder r;
+    int count = -1;
+    r.window("TfDataItiranMitsudo", [&](QWidget *window) {
+        count = static_cast<TfDataItiranMitsudo *>(window)->ListView1->topLevelItemCount();
+        return platform::mrOk;
+    });
+    find<QPushButton>("Button5")->click();
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(find<QLineEdit>("Edit9")->text(), "");
 }
 
 TEST_F(AddShikenWindow, EnterMovesByTheArrowOfTheTab)
