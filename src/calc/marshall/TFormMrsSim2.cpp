@@ -341,20 +341,7 @@ void TFormMrsSim2::drawGraph(int k) { Sim2DrawGraph(*MGraph[size_t(k)]); }
 void TFormMrsSim2::CheckBox2Click()
 {
     CopyFromForm();
-    TIPData &data = d();
-    if (CheckBox2->isChecked()) {
-        data.IMrsGraphYRangeCheck = true;
-        if (!rangeYSet_)
-            rangeYSet_ = std::make_unique<TFormRangeYSet>(this);
-        rangeYSet_->Fill();
-        if (rangeYSet_->showModal() == platform::mrOk) {
-            GraphInit();
-            CopyToForm();
-            return;
-        }
-        CheckBox2->setChecked(false);
-    }
-    data.IMrsGraphYRangeCheck = false;
+    TFormRangeYSet::ApplyManualRangeBox(CheckBox2, rangeYSet_);
     GraphInit();
     CopyToForm();
 }

@@ -486,21 +486,7 @@ void TFormMrsZuhyo::gridEnter()
 
 void TFormMrsZuhyo::CheckBox1Click()
 {
-    TIPData &data = d();
-    if (CheckBox1->isChecked()) {
-        data.IMrsGraphYRangeCheck = true;
-        if (!rangeYSet_)
-            rangeYSet_ = std::make_unique<TFormRangeYSet>(this);
-        rangeYSet_->Fill();
-        if (rangeYSet_->showModal() == platform::mrOk) {
-            SetMrsData();
-            DisplayRanges();
-            DisplayRangesGraph();
-            return;
-        }
-        CheckBox1->setChecked(false);
-    }
-    data.IMrsGraphYRangeCheck = false;
+    TFormRangeYSet::ApplyManualRangeBox(CheckBox1, rangeYSet_);
     SetMrsData();
     DisplayRanges();
     DisplayRangesGraph();
