@@ -66,6 +66,8 @@ TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
     // with itself.
     FormSimulation->FormMrs = FormMrs;
     FormMrsZuhyoSim->FormMrs = FormMrs;
+    FormMrsZuhyo->FormMrs = FormMrs;
+    FormMrsZuhyo->ZuhyoSim = FormMrsZuhyoSim;
     FormMrs->ShowSimulation = [this] { FormSimulation->show(); };
     // "シミュレーション(図表法)" opens the chart-method settings window of the program (created at start-up); the
     // reverse-calculation dialog belongs to the result charts.

@@ -13,6 +13,8 @@
 #include "calc/marshall/TFormMrsZoomGraph.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
 #include "calc/marshall/TFormRangeYSet.h"
+#include "calc/marshall/TFormMrsZuhyoSim.h"
+#include "calc/marshall/TFormMrs.h"
 #include "graph/GraphModel.h"
 #include "graph/TMGraph.h"
 #include "platform/Grid.h"
@@ -281,6 +283,42 @@ TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
     EXPECT_EQ(d().IMrsGraphYRangeMin[0].str(), QStringLiteral("2.300000")); // cut to 8 characters
     EXPECT_EQ(d().IMrsGraphYRangeMax[0].str(), QStringLiteral("2.5"));
     EXPECT_FALSE(d().IMrsGraphYRangeCheck);
+}
+
+TEST_F(MarshallCharts, HiddenReverseCalculationRepeatsTheDialogUntilAccepted)
+{
+    d().ISinAsRyo.ISaiAsUti[0] = QStringLiteral("4.6");
+    TFormMrs mrs;
+    TFormMrsZuhyoSim dialog;
+    dialog.FormMrs = &mrs;
+    mrs.Ad2->setCurrentCell(4, 10);
+    int asked = 0;
+    ScriptedResponder r;
+    show(
+        [&](TFormMrsZuhyo &f) {
+            f.FormMrs = &mrs;
+            f.ZuhyoSim = &dialog;
+            f.Button1->click();
+            EXPECT_TRUE(f.isVisible()); // its modal run goes on
+            EXPECT_FALSE(mrs.isVisible());
+        },
+        &r, [&](ScriptedResponder &r) {
+            const auto answer = [&](int result) {
+                return [&, result](QWidget *) {
+                    ++asked;
+                    EXPECT_TRUE(mrs.isVisible()); // the scattered specimens are on view
+                    return result;
+                };
+            };
+            r.window(QStringLiteral("TFormMrsZuhyoSim"), answer(mrCancel));
+            r.window(QStringLiteral("TFormMrsZuhyoSim"), answer(mrOk));
+        });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(d().IMrs.IMrsData[0].IAsRyo.str(), QStringLiteral("4.6"));
+    // The specimen grid's cursor is back at its first cell (row 1 lies in its three title rows).
+    EXPECT_EQ(mrs.Ad2->row(), mrs.Ad2->fixedRows());
+    EXPECT_EQ(mrs.Ad2->col(), 1);
 }
 
 TEST_F(MarshallCharts, EnlargedChartMovesItsPointsBack)

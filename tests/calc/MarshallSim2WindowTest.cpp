@@ -14,6 +14,7 @@
 #include "calc/marshall/MrsSim2Calc.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsSim2.h"
+#include "calc/marshall/TFormRangeYSet.h"
 #include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
 #include "calc/marshall/TSIM2.h"
 #include "core/NumberText.h"
@@ -119,6 +120,36 @@ TEST_F(Sim2Window, ANewSettingFollowsTheMixAndItsTests)
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(ad3->checkBoxState(0, i + 1), i == 11 || i == 12) << i;
     EXPECT_EQ(ctl<QTabWidget>("PageControl1")->currentIndex(), 1);
+}
+
+TEST_F(Sim2Window, ManualYRangesComeFromTheRangeDialogAndACancelUnticksThem)
+{
+    w.FormShowData();
+    d().IMrsGraphYRangeMin[1] = QStringLiteral("1");
+    auto *box = ctl<QCheckBox>("CheckBox2");
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormRangeYSet"), [](QWidget *dlg) {
+        auto *set = static_cast<TFormRangeYSet *>(dlg);
+        EXPECT_EQ(set->Edit[1]->text(), QStringLiteral("1")); // the record's ranges are shown
+        set->Edit[0]->setText(QStringLiteral("2.3"));
+        set->Edit[6]->setText(QStringLiteral("2.6"));
+        set->BitBtn1->click();
+        return int(platform::mrNone);
+    });
+    r.window(QStringLiteral("TFormRangeYSet"), [](QWidget *) { return int(platform::mrCancel); });
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(w.MGraph[0]->RangeYSetCheck);
+    EXPECT_DOUBLE_EQ(w.MGraph[0]->RangeYSet[0], 2.6);
+    EXPECT_DOUBLE_EQ(w.MGraph[0]->RangeYSet[1], 2.3);
+    EXPECT_EQ(w.MGraph[0]->DataCount(), 3); // the graphs are drawn again with their points
+    box->click(); // off: automatic ranges
+    EXPECT_FALSE(w.MGraph[0]->RangeYSetCheck);
+    box->click(); // on, the dialog cancelled
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(d().IMrsGraphYRangeCheck);
+    EXPECT_FALSE(w.MGraph[0]->RangeYSetCheck);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(Sim2Window, TypingAndDraggingKeepTheGraphsAndTheGridTogether)

@@ -1,6 +1,7 @@
 // The numeric Marshall simulation: its settings in the table MRSSIM and in ".MSm1" files with the one-time move,
 // the generation of specimen data with a fixed seed (what it guarantees, recomputed by the Marshall computation),
 // and the settings window driven through its controls.
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include "MarshallFixture.h"
 #include "StepWindowSupport.h"
+#include "calc/marshall/MrsPrinting.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormSimulation.h"
@@ -330,6 +332,29 @@ TEST_F(MrsSimWindow, CountBoxIsKeptBetweenOneAndSix)
         edit->setText(QString::fromLatin1(typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(shown)) << typed;
     }
+}
+
+TEST_F(MrsSimWindow, PrintMenuPrintsTheSimulationSheetOfWhatTheWindowShows)
+{
+    TFormSimulation w;
+    w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("試し刷り"));
+    w.findChild<platform::Grid *>(QStringLiteral("Ad1"))->setCells(2, 10, QStringLiteral("5.2"));
+    std::vector<TMrsSheet> printed;
+    QString name, content;
+    SetMrsSheetPrinter([&](TMrsSheet sheet, const std::function<void()> &copyFromForm) {
+        printed.push_back(sheet);
+        copyFromForm();
+        name = MRsSimData().MrsSim.ISimName2.str();
+        content = MRsSimData().MrsSim.ISaiAsRyo[9].str();
+    });
+    w.findChild<QAction *>(QStringLiteral("P1"))->trigger();
+    SetMrsSheetPrinter(nullptr);
+    EXPECT_EQ(printed, std::vector<TMrsSheet>{TMrsSheet::Simulation});
+    EXPECT_EQ(name, QStringLiteral("試し刷り"));
+    EXPECT_EQ(content, QStringLiteral("5.2"));
+    // Without an installed printer the menu does nothing.
+    w.findChild<QAction *>(QStringLiteral("P1"))->trigger();
+    MRsSimData().MrsSim = TISimData{};
 }
 
 TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)

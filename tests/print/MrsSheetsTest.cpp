@@ -26,7 +26,8 @@ TEST(MrsSheets, PrintsEachSheetUntilTheDialogIsClosed) {
                         {TMrsSheet::Itiran, 6, 2, {"Itiran 0", "Itiran 1"}},
                         {TMrsSheet::SetteiAs, 6, 1, {"SetteiAs"}},
                         {TMrsSheet::Plant, 6, 1, {"Plant ＭＳ ゴシック"}},
-                        {TMrsSheet::Kekka, 6, 1, {"Kekka"}}};
+                        {TMrsSheet::Kekka, 6, 1, {"Kekka"}},
+                        {TMrsSheet::Simulation, 6, 1, {"Simulation"}}};
   QStringList drawn;
   print::TMrsReportBlocks &blocks = print::MrsReportBlocks();
   blocks.PrintMrsItiran2 = [&](platform::TplPrev &, double, double, int mode) {
@@ -41,6 +42,7 @@ TEST(MrsSheets, PrintsEachSheetUntilTheDialogIsClosed) {
   blocks.PrintMrs = [&](platform::TplPrev &, int, int, double, double) {
     drawn << "Kekka";
   };
+  blocks.PrintMrsSim = [&](platform::TplPrev &) { drawn << "Simulation"; };
   for (const Case &c : cases) {
     for (int i = 0; i < 9; ++i)
       d.ISinAsRyo.ISaiAsUti[i] =

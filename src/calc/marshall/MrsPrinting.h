@@ -8,10 +8,11 @@ enum class TMrsSheet {
     SetteiAs, // the Marshall properties at the set asphalt content
     Plant,    // the plant trial-mix Marshall sheet
     Kekka,    // the Marshall result block with the six charts and the range diagram
+    Simulation, // the numeric simulation's name and its 13 blocks of ranges (drawn from MRsSimData)
 };
 
 // Runs the print loop of a sheet: the print settings dialog again and again, each print or preview drawn from the
-// mix record after copyFromForm has stored the window into it.
+// mix record (the simulation sheet: from the simulation settings) after copyFromForm has stored the window into it.
 using TMrsSheetPrinter = std::function<void(TMrsSheet sheet, const std::function<void()> &copyFromForm)>;
 
 void SetMrsSheetPrinter(TMrsSheetPrinter printer);

@@ -19,6 +19,7 @@
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormRangeYSet.h"
 #include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
 #include "calc/marshall/TSIM2.h"
 #include "core/NumberText.h"
@@ -239,6 +240,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     });
     OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
     OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     OnCommand(CheckBox16, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("MrsSimAtsusaKeisanKotei"),
                            on ? QStringLiteral("True") : QStringLiteral("False"));
@@ -335,6 +337,14 @@ void TFormMrsSim2::FormClear()
 }
 
 void TFormMrsSim2::drawGraph(int k) { Sim2DrawGraph(*MGraph[size_t(k)]); }
+
+void TFormMrsSim2::CheckBox2Click()
+{
+    CopyFromForm();
+    TFormRangeYSet::ApplyManualRangeBox(CheckBox2, rangeYSet_);
+    GraphInit();
+    CopyToForm();
+}
 
 void TFormMrsSim2::GraphInit()
 {

@@ -5,6 +5,8 @@
 #include "calc/marshall/MrsZuhyo.h"
 #include "platform/Form.h"
 
+class TFormRangeYSet;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -81,6 +83,8 @@ public:
     // What showing the window does.
     void FormShowData();
     void CheckBox1Click();
+    // Manual vertical ranges of the six graphs through the dialog "手動設定"; a cancelled dialog unticks the box.
+    void CheckBox2Click();
     void SaveClick();    // "保存" and "登録(&R)"
     void RunClick();     // "実行"
     void Button1Click(); // "平均を固定して実行"
@@ -97,6 +101,7 @@ protected:
 
 private:
     TIPData &d() const;
+    std::unique_ptr<TFormRangeYSet> rangeYSet_;
     void drawGraph(int k);
     void scatterColumns(bool caliper);
     void runGeneration(bool fixedMeans);

@@ -1,5 +1,7 @@
 #include "calc/marshall/TFormMrsZuhyo.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +15,9 @@
 #include "calc/NamedControls.h"
 #include "calc/StepGrid.h"
 #include "calc/marshall/MrsPrinting.h"
+#include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsZoomGraph.h"
+#include "calc/marshall/TFormMrsZuhyoSim.h"
 #include "calc/marshall/TFormRangeYSet.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "core/NumberText.h"
@@ -179,6 +183,7 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     OnCommand(BitBtn6, &QPushButton::clicked, this, [this] { GraphReset(); });
+    OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] {
         SetMrsData();
         CopyFromForm();
@@ -481,24 +486,37 @@ void TFormMrsZuhyo::gridEnter()
 
 void TFormMrsZuhyo::CheckBox1Click()
 {
-    TIPData &data = d();
-    if (CheckBox1->isChecked()) {
-        data.IMrsGraphYRangeCheck = true;
-        if (!rangeYSet_)
-            rangeYSet_ = std::make_unique<TFormRangeYSet>(this);
-        rangeYSet_->Fill();
-        if (rangeYSet_->showModal() == platform::mrOk) {
-            SetMrsData();
-            DisplayRanges();
-            DisplayRangesGraph();
-            return;
-        }
-        CheckBox1->setChecked(false);
-    }
-    data.IMrsGraphYRangeCheck = false;
+    TFormRangeYSet::ApplyManualRangeBox(CheckBox1, rangeYSet_);
     SetMrsData();
     DisplayRanges();
     DisplayRangesGraph();
+}
+
+void TFormMrsZuhyo::Button1Click()
+{
+    if (!FormMrs || !ZuhyoSim)
+        return;
+    TIPData &data = d();
+    data.IMrs.IMrsData[0].IAsRyo = data.ISinAsRyo.ISaiAsUti[0].str();
+    CopyFromForm();
+    data.IMrs.IMrsData[0].IAsRyo = data.ISinAsRyo.ISaiAsUti[0].str();
+    DisplayRanges();
+    DisplayRangesGraph();
+    const bool all[9] = {true, true, true, true, true, true, true, true, true};
+    FormMrs->SimZuhyo(all);
+    // The Marshall window takes the chart window's place while the user judges the scatter. A chart window run
+    // modally stays where it is: hiding it would end its run.
+    const bool modalRun = isVisible() && windowModality() != Qt::NonModal;
+    if (!modalRun)
+        hide();
+    FormMrs->show();
+    while (ZuhyoSim->showModal() != platform::mrOk) {
+    }
+    if (!modalRun)
+        show();
+    FormMrs->hide();
+    // The specimen grid's first cell below its title rows.
+    FormMrs->Ad2->setCurrentCell(1, std::max(1, FormMrs->Ad2->fixedRows()));
 }
 
 void TFormMrsZuhyo::CheckBox2Click()

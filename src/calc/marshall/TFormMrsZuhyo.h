@@ -12,6 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TChartPicture;
+class TFormMrs;
+class TFormMrsZuhyoSim;
 class TFormRangeYSet;
 class TMGraph;
 namespace platform {
@@ -44,6 +46,10 @@ public:
     QPushButton *BitBtn5 = nullptr;  // "印刷"
     QPushButton *BitBtn6 = nullptr;  // "グラフリセット"
     QPushButton *Button1 = nullptr;  // "逆計算", never shown
+
+    // The Marshall test window and the reverse-calculation dialog of the run; set by the design steps.
+    TFormMrs *FormMrs = nullptr;
+    TFormMrsZuhyoSim *ZuhyoSim = nullptr;
     TIMrsZuhyo BackUpMrsZuhyo{};
 
     void SetMrsData();
@@ -70,6 +76,9 @@ public:
     void SimulationPreview(int g);
     void CheckBox1Click();
     void CheckBox2Click();
+    // "逆計算": the chart means scattered back into the Marshall window's specimens, repeated through the dialog
+    // "シミュレーション" until the user accepts them.
+    void Button1Click();
     void BitBtn5Click();
 
     // Whether a numeric simulation of this name is stored (by default: its ".MSm1" file or its MRSSIM row);

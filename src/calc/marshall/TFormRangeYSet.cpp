@@ -1,5 +1,6 @@
 #include "calc/marshall/TFormRangeYSet.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,21 @@ void TFormRangeYSet::Fill()
         Edit[size_t(i)]->setText(d.IMrsGraphYRangeMin[i].str());
         Edit[size_t(i + 6)]->setText(d.IMrsGraphYRangeMax[i].str());
     }
+}
+
+void TFormRangeYSet::ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog)
+{
+    TIPData &d = PrintHaigoritu().PData;
+    if (box->isChecked()) {
+        d.IMrsGraphYRangeCheck = true;
+        if (!dialog)
+            dialog = std::make_unique<TFormRangeYSet>(box->window());
+        dialog->Fill();
+        if (dialog->showModal() == platform::mrOk)
+            return;
+        box->setChecked(false);
+    }
+    d.IMrsGraphYRangeCheck = false;
 }
 
 void TFormRangeYSet::BitBtn1Click()

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "platform/Form.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -23,4 +25,10 @@ public:
     void Fill();
     // "設定": the boxes into the record.
     void BitBtn1Click();
+
+    // What ticking or unticking a chart window's box "グラフの表示範囲を手動で設定する" does to the record: ticked,
+    // the dialog (made on first use as a child of box's window) is shown with the record's ranges and
+    // IMrsGraphYRangeCheck is set; a dialog not ended with "設定" unticks the box. Unticked, the check is cleared.
+    // The caller redraws its charts afterwards.
+    static void ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog);
 };

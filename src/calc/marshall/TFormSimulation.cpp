@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "calc/marshall/MrsPrinting.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TMRsSimData.h"
@@ -56,6 +57,7 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     N1 = action("N1", QStringLiteral("新規作成(&N)"));
     R1 = action("R1", QStringLiteral("登録(&R)"));
     D1 = action("D1", QStringLiteral("削除(&D)"));
+    P1 = action("P1", QStringLiteral("印刷(&P)"));
     file->addSeparator();
     C1 = action("C1", QStringLiteral("閉じる(&C)"));
     layout->setMenuBar(bar);
@@ -108,6 +110,10 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     OnCommand(N1, &QAction::triggered, this, [this] { N1Click(); });
     OnCommand(R1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
+    OnCommand(P1, &QAction::triggered, this, [this] {
+        if (const TMrsSheetPrinter &printer = MrsSheetPrinter())
+            printer(TMrsSheet::Simulation, [this] { CopyFromForm(); });
+    });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
     OnCommand(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });

@@ -35,6 +35,7 @@ public:
     QAction *N1 = nullptr;          // "新規作成(&N)"
     QAction *R1 = nullptr;          // "登録(&R)"
     QAction *D1 = nullptr;          // "削除(&D)"
+    QAction *P1 = nullptr;          // "印刷(&P)"
     QAction *C1 = nullptr;          // "閉じる(&C)"
 
     void CopyToForm();

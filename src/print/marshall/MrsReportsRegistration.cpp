@@ -6,6 +6,8 @@
 #include "print/marshall/MrsKekkaBlock.h"
 #include "print/marshall/MrsSeijoBlocks.h"
 #include "print/marshall/MrsSheets.h"
+#include "print/marshall/MrsSimSheet.h"
+#include "calc/marshall/TMRsSimData.h"
 #include "print/marshall/PlntMrsSheet.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -51,6 +53,7 @@ void RegisterMrsReports()
         DocumentSurface S(PL);
         PrintPlntMrs2(S, PrintHaigoritu().PData, Fomei, Fomei);
     };
+    blocks.PrintMrsSim = [](platform::TplPrev &PL) { PrintMrsSim(PL, MRsSimData().MrsSim); };
 }
 
 } // namespace print

@@ -29,6 +29,11 @@ void drawSheet(platform::TplPrev &PL, TMrsSheet sheet, const QString &font)
 {
     const TIPData &d = PrintHaigoritu().PData;
     const TMrsReportBlocks &blocks = MrsReportBlocks();
+    if (sheet == TMrsSheet::Simulation) {
+        if (blocks.PrintMrsSim)
+            blocks.PrintMrsSim(PL);
+        return;
+    }
     if (sheet == TMrsSheet::Kekka) {
         PlRectR(PL, 2.5f, 2.0f, 19.5f, 27.95f, 1);
         if (blocks.PrintMrs)
@@ -57,6 +62,7 @@ void drawSheet(platform::TplPrev &PL, TMrsSheet sheet, const QString &font)
             blocks.PrintPlntMrs2(PL, 1, 1, 3.0, 3.0, font);
         break;
     case TMrsSheet::Kekka:
+    case TMrsSheet::Simulation:
         break;
     }
 }

@@ -25,6 +25,8 @@ struct TMrsReportBlocks {
         PrintPlntMrs2;
     // The Marshall result block: the result list with the criteria, the six charts and the range diagram.
     std::function<void(platform::TplPrev &PL, int N1, int N2, double X, double Y)> PrintMrs;
+    // The numeric simulation sheet of the settings the simulation window edits.
+    std::function<void(platform::TplPrev &PL)> PrintMrsSim;
 };
 TMrsReportBlocks &MrsReportBlocks();
 
