@@ -67,7 +67,8 @@ protected:
         m.MKData.Kotuzai = kind;
         for (int i = 0; i < 18; ++i)
             m.MKData.SikenData[1][i] = QString::number(i);
-        ScriptedResponder none;
+        ScriptedResponder overwrite;
+        overwrite.answerAllWith(platform::mrYes);
         ASSERT_TRUE(m.PutData());
     }
     static void storeSieve(const QString &averages)
@@ -87,6 +88,7 @@ protected:
     // Clicks "選択" and picks 2024/04/01 in the calendar.
     void choose(ScriptedResponder &r)
     {
+        r.answerAllWith(platform::mrOk);
         r.window(QStringLiteral("TfCalender"), [](QWidget *cal) {
             cal->findChild<QLabel *>(QStringLiteral("Label4"))->setText(QStringLiteral("2024/04/01"));
             return platform::mrOk;
@@ -102,6 +104,7 @@ TEST_F(ItiranTakeOverWindowTest, ChoosingWithoutAProjectAsksForOne)
 {
     w->findChild<QLineEdit *>(QStringLiteral("Edit8"))->clear();
     ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
     w->findChild<QPushButton *>(QStringLiteral("Button5"))->click();
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("工事名を選択してください。")});
 }
