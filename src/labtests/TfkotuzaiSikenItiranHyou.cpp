@@ -15,7 +15,13 @@
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
+#include "core/windows/TfCalender.h"
+#include "labtests/ItiranTakeOver.h"
+#include "labtests/THurui.h"
 #include "labtests/TKotuzaiItiran.h"
+#include "labtests/TMitudoKyusuiShiken.h"
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+#include "labtests/TfMitudokyusuiKankyouSet.h"
 #include "labtests/TestLookups.h"
 #include "labtests/TestWindowCommands.h"
 #include "platform/CommandGuard.h"
@@ -90,6 +96,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));
     BitBtn2 = NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("登録"));
+    Button5 = NewControl<QPushButton>(this, QStringLiteral("Button5"), QStringLiteral("選択"));
 
     auto *bar = new QMenuBar(this);
     QMenu *file = bar->addMenu(QStringLiteral("ファイル(&F)"));
@@ -113,6 +120,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     add(QStringLiteral("納入会社"), Edit3);
     add(QStringLiteral("試験者"), ComboBox5);
     grid->addWidget(RadioGroup1, row++, 1);
+    grid->addWidget(Button5, row++, 1);
     add(QStringLiteral("フルイ分け試験"), Edit6);
     add(QStringLiteral("密度吸水試験"), Edit7);
     grid->addWidget(CheckBox6, row++, 1);
@@ -156,6 +164,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveSheet(); });
     OnCommand(saveAction, &QAction::triggered, this, [this] { SaveSheet(); });
     OnCommand(newAction, &QAction::triggered, this, [this] { NewSheet(); });
+    OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(closeAction, &QAction::triggered, this, [this] { close(); });
 
@@ -342,4 +351,108 @@ void TfkotuzaiSikenItiranHyou::SaveSheet()
         return;
     }
     itiran_->PutData();
+}
+
+void TfkotuzaiSikenItiranHyou::ToHuruiDataForm()
+{
+    TItiranData &d = itiran_->ItiData;
+    for (int i = 0; i < 19; ++i)
+        d.Kikaku[i] = QString();
+    int r = 0;
+    for (int p = 0; p < 19; ++p) {
+        const QString band = d.SKikaku[p].str();
+        if (band.isEmpty())
+            continue;
+        d.Kikaku[r] = band;
+        if (r + 1 < Ad2->rowCount())
+            Ad2->setCells(2, r + 1, band);
+        ++r;
+    }
+    const int rows = Ad2->rowCount() - 1;
+    const QStringList shown = itiran::ToHuruiFurui(d, Hurui()->HuData.RyudoHeikinti.str(), rows);
+    for (int i = 0; i < shown.size(); ++i)
+        Ad2->setCells(1, i + 1, shown[i]);
+}
+
+void TfkotuzaiSikenItiranHyou::ToMitudoDataForm()
+{
+    TItiranData &d = itiran_->ItiData;
+    itiran::ToMitudo(d, MitudoKyusuiShiken()->MKData);
+    d.MHiduke = MitudoKyusuiShiken()->MKData.fShikenbi;
+    for (int r = 1; r <= 4; ++r) {
+        Ad1->setCells(1, r, d.Seijo[r - 1].str());
+        if (Ad1->colCount() > 2)
+            Ad1->setCells(2, r, d.SeijoKikaku[r - 1].str());
+    }
+}
+
+void TfkotuzaiSikenItiranHyou::Button5Click()
+{
+    if (Edit8->text().isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return;
+    }
+    if (fCalender()->showModal() != platform::mrOk || fCalender()->selectedText().isEmpty())
+        return;
+    const QString dayText = fCalender()->selectedText();
+    const platform::TDateTime D = dayOf(dayText);
+
+    // The sieve analysis of that day (test number 1).
+    THurui *owned = Hurui() ? nullptr : new THurui(this);
+    THurui &h = *Hurui();
+    Edit6->setText(dayText);
+    h.HuData.Koujimei = Edit9->text();
+    h.HuData.CODE = Edit8->text();
+    h.HuData.fZairyoName = ComboBox1->currentText();
+    h.HuData.fShikenbi = D;
+    h.HuData.DNo = 1;
+    TItiranData &d = itiran_->ItiData;
+    const bool found = h.CheckData();
+    if (found) {
+        h.GetData();
+    } else {
+        itiran_->DBClear();
+        itiran_->OneClear();
+        h.DBClear();
+        h.OneClear();
+        platform::Dialogs::information(QStringLiteral("フルイ分け試験のデータがありません。再度選択してください。"));
+    }
+    h.GetRyudoName(h.HuData.RKikaku.str());
+    MakeAd2();
+    const QStringList fields = h.HuData.RyudoHeikinti.str().split(QLatin1Char('\t'));
+    for (int p = 0; p < 19; ++p) {
+        d.SKikaku[p] = h.FKikaku.value(p);
+        d.SHeikin[p] = p + 1 < fields.size() ? fields[p + 1] : QString();
+    }
+    CopyRyudoToForm();
+    ToHuruiDataForm();
+    if (found)
+        d.FHiduke = h.HuData.fShikenbi;
+    else
+        CheckBox6->setChecked(false);
+    delete owned;
+
+    // The density test of that day; the density test record works only while its windows exist.
+    auto *window = new TfKotuzaiMitudoKyusui(this);
+    auto *options = new TfMitudokyusuiKankyouSet(this);
+    struct Release {
+        QWidget *a, *b;
+        ~Release() { delete b; delete a; }
+    } release{window, options};
+    TMitudoKyusuiShiken &m = *MitudoKyusuiShiken();
+    Edit7->setText(dayText);
+    m.MKData.Koujimei = Edit9->text();
+    m.MKData.CODE = Edit8->text();
+    m.MKData.fZairyoName = ComboBox1->currentText();
+    m.MKData.fShikenbi = D;
+    if (m.CheckData()) {
+        m.GetData();
+        ToMitudoDataForm();
+    } else {
+        m.Clear();
+        m.OneClear();
+        platform::Dialogs::information(QStringLiteral("密度吸水試験のデータがありません。再度選択してください。"));
+        ToMitudoDataForm();
+        CheckBox6->setChecked(false);
+    }
 }

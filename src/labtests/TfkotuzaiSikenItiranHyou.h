@@ -18,8 +18,9 @@ class Grid;
 // register creates it hidden only for that record.
 //
 // The window edits one sheet: material, date, tester, the property grid Ad1 and the gradation grid Ad2, the
-// notes; it stores and loads the sheet through the record. The take-over of test results, the hand-over to the
-// register and the prints are not here yet.
+// notes; it stores and loads the sheet through the record. "選択" takes over the sieve analysis and the density test
+// of the project, material and a calendar day. The other take-over commands, the hand-over to the register and the
+// prints are not here yet.
 class TfkotuzaiSikenItiranHyou : public platform::Form {
     Q_OBJECT
 public:
@@ -34,6 +35,12 @@ public:
     void CopyRyudoToForm();
     void ToDB();
     void ToForm();
+    // Gradation grid from the shared sieve analysis Hurui() (its bands already in SKikaku and the rows laid out).
+    void ToHuruiDataForm();
+    // Rows 1 to 4 of Ad1 from the shared density test MitudoKyusuiShiken(); rows 5 and 6 keep what they show.
+    void ToMitudoDataForm();
+    // "選択": the tests of the project (Edit8, Edit9), material and a day picked in the calendar.
+    void Button5Click();
     // "新規作成(&N)"
     void NewSheet();
     // "登録" / "保存(&S)"
@@ -53,7 +60,7 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     platform::Grid *Ad1 = nullptr, *Ad2 = nullptr;
     QLabel *Image1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button5 = nullptr;
 
 private:
     void CheckBox1Click();
