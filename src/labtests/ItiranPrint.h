@@ -20,9 +20,9 @@ class Tfprinterset;
 // point (x, y) lies (x + (mx + 20) / 10, y + (my + 20) / 10) cm from the page origin, and set the font FontName at
 // 10 pt, black.
 //
-// The spec display mode KikakuHyouji: "0" two-row sieve table, no property specs; "1" two rows, property specs;
-// "2" three rows (the gradation spec row), no property specs; "3" three rows and property specs; any other text
-// (the register's empty one) three rows without the line under the spec row, and no property specs.
+// The 規格 display mode KikakuHyouji: "0" two-row sieve table, no property 規格 values; "1" two rows, property 規格 values;
+// "2" three rows (the 粒度規格 row), no property 規格 values; "3" three rows and property 規格 values; any other text
+// (the register's empty one) three rows without the line under the 規格 row, and no property 規格 values.
 
 // The shift of the sheet on paper: the portrait "右へ" and "下へ" boxes of "印刷設定", in whole millimetres.
 struct TItiranShift {

@@ -26,14 +26,14 @@ struct TItiranData {
     platform::ShortStr<8> Syurui;        // "0" 粗骨材, "1" 細骨材, "-1" no kind chosen
     platform::ShortStr<16> KeijyouPer;   // 骨材の形状試験, %
     platform::ShortStr<16> NendoPer;     // 粘土塊量試験, %
-    platform::ShortStr<8> KikakuHyouji;  // "0".."3": 1 property specs shown, 2 gradation spec printed, 3 both
+    platform::ShortStr<8> KikakuHyouji;  // "0".."3": 1 property 規格 values shown, 2 粒度規格 printed, 3 both
     platform::ShortStr<255> bikou;       // 記事: each non-empty line followed by one TAB
     // 0 表乾密度, 1 見掛密度, 2 絶乾密度, 3 吸水率, 4 安定性損失量, 5 ロス減量
     platform::ShortStr<16> Seijo[6];
     platform::ShortStr<16> SeijoKikaku[6];
     platform::ShortStr<16> Furui[19];   // passing percentage per gradation row
     platform::ShortStr<16> Kikaku[19];  // gradation spec (range text) per gradation row
-    platform::ShortStr<16> SKikaku[19]; // spec band per sieve position 0..18; decides the sieves shown
+    platform::ShortStr<16> SKikaku[19]; // 規格 band per sieve position 0..18; decides the sieves shown
     platform::ShortStr<16> SHeikin[19]; // the percentages the chart plots, per gradation row
     platform::ShortStr<8> GousekCheck;  // "True" when taken from combined data, else "False"
 };

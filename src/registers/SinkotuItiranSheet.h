@@ -7,14 +7,14 @@
 
 // What the new-aggregate register puts on the aggregate test list sheet (骨材試験一覧表) it prints: the fields of
 // the sheet's record that it fills. Everything else of the sheet stays empty (no creation month, remarks, shape
-// and clay lumps or property specs; an empty spec display mode).
+// and clay lumps or property 規格 values; an empty 規格 display mode).
 struct TItiranSheetValues {
     QString PrintName; // the material's registered name
     QString Sanchi;
     QString NouNyu;
     QString Sikensya; // the tester picked, possibly empty
     QString Syurui;   // "0" coarse, "1" fine
-    // Sieve i + 1 of the series (106.0 mm … 75 μm): the test value and the spec band, both "-" where the spec
+    // Sieve i + 1 of the series (106.0 mm … 75 μm): the test value and the 規格 band, both "-" where the 規格
     // has no band; the pan is not printed.
     std::array<QString, 18> Furui;
     std::array<QString, 18> Kikaku;
@@ -24,7 +24,7 @@ struct TItiranSheetValues {
     bool operator==(const TItiranSheetValues &) const = default;
 };
 
-// The sheet values of a new-aggregate record (its spec bands and first test set) and a tester name.
+// The sheet values of a new-aggregate record (its 規格 bands and first test set) and a tester name.
 TItiranSheetValues ItiranSheetValuesOf(const uSinkotuUnit::TDataAll &rec, const QString &tester);
 
 // The page origin (cm) that the print settings give a landscape sheet of 24.7 × 15.8 cm: Position 0

@@ -17,7 +17,7 @@ QStringList column(const THotTable &t, int col, int from = 2)
     return v;
 }
 
-// A plant whose bins are the fixture's; the specification laid out.
+// A plant whose bins are the fixture's; the 粒度規格 laid out.
 class HotbinSim : public ::testing::Test {
 protected:
     void SetUp() override { FillFullPlant(s); }
@@ -36,7 +36,7 @@ TEST_F(HotbinSim, RowsFollowTheSpecificationWithThePanLast)
     EXPECT_EQ(column(t.Ad[1], 0),
               (QStringList{"19.0", "13.2", "4.75", "2.36", "600μ", "300μ", "150μ", "75μ", "受皿"}));
     EXPECT_EQ(t.Ad[19].cells(0, 9), QStringLiteral("75μ"));
-    // The specification columns: upper, lower and their middle.
+    // The 粒度規格 columns: upper, lower and their middle.
     EXPECT_EQ(t.Ad[1].cells(13, 3), QStringLiteral("100.0"));
     EXPECT_EQ(t.Ad[1].cells(14, 3), QStringLiteral("95.0"));
     EXPECT_EQ(t.Ad[1].cells(12, 3), QStringLiteral("97.5"));

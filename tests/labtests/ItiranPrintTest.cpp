@@ -149,7 +149,7 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
              EXPECT_EQ(label[0]->x(0), Sheet::ux(4 * 2.1875f + 0.3f));
              EXPECT_FALSE(s.has(QStringLiteral("106.0")));
          }},
-        {"empty display mode: three rows without the spec line, no property specs, chart to 17.8", {}, "",
+        {"empty display mode: three rows without the 規格 line, no property 規格 values, chart to 17.8", {}, "",
          [](const Sheet &s) {
              EXPECT_NE(s.rect(0.3f, 3.8f, 17.8f, 5.3f), nullptr);
              EXPECT_EQ(s.lines(0.3f, 4.8f, 17.8f, 4.8f), 0);
@@ -161,7 +161,7 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
              EXPECT_EQ(chartArea(s).right(), std::trunc(double(17.8f + 2.0f) * 100.0));
              EXPECT_EQ(chartArea(s).left(), std::trunc(double(1.5f + 2.0f) * 100.0));
          }},
-        {"mode 1: two rows, red property specs, chart to 18.3",
+        {"mode 1: two rows, red property 規格 values, chart to 18.3",
          [](TItiranData &d) {
              d.KikakuHyouji = QStringLiteral("1");
              d.SeijoKikaku[0] = QStringLiteral("2.45_");
@@ -180,7 +180,7 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
              EXPECT_EQ(s.lines(19.5f, 5.7f, 24, 5.7f), 1);
              EXPECT_EQ(chartArea(s).right(), std::trunc(double(18.3f + 2.0f) * 100.0));
          }},
-        {"mode 3: three rows with the spec line", [](TItiranData &d) { d.KikakuHyouji = QStringLiteral("3"); }, "",
+        {"mode 3: three rows with the 規格 line", [](TItiranData &d) { d.KikakuHyouji = QStringLiteral("3"); }, "",
          [](const Sheet &s) {
              EXPECT_EQ(s.lines(0.3f, 4.8f, 17.8f, 4.8f), 1);
              EXPECT_TRUE(s.has(QStringLiteral("規格")));

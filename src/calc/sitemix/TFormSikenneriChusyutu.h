@@ -14,10 +14,10 @@ class Grid;
 
 // "試験練り混合物の抽出試験": step 15 of the design steps, only for a mix with recycled aggregate. Ad1 row 3 holds
 // the extracted asphalt content (column 0) and the extracted aggregate gradation per sieve, row 4 the combined
-// gradation of the site mix test (ExtractionCombinedRow); the chart sets the two against the specification.
+// gradation of the site mix test (ExtractionCombinedRow); the chart sets the two against the 粒度規格.
 // Edit1 is the penetration of the asphalt collected from the trial mix, Edit2 its specification. "シミュレーション"
 // fills the extracted gradation from the combined one (TfAsCyusyutuSIMForm). Only "次へ＞" stores into the mix
-// record (ISikenNeriChuSyutu, ISinnyudoKikaku) and keeps the specification text for the next mix.
+// record (ISikenNeriChuSyutu, ISinnyudoKikaku) and keeps the 粒度規格 text for the next mix.
 class TFormSikenneriChusyutu : public TDesignStepForm {
     Q_OBJECT
 public:

@@ -28,12 +28,12 @@ struct TBinRange {
 //
 // Every intermediate value lives as text in the working tables Ad[1] .. Ad[20] (column 0 the sieve labels, row 0
 // the titles, row 1 the blend ratios), which the window shows and reads:
-//   Ad[1] passing % per kind column (1..10) with the combined gradation (11) and the specification (12..14);
+//   Ad[1] passing % per kind column (1..10) with the combined gradation (11) and the 粒度規格 (12..14);
 //   Ad[2] contributions; Ad[3] cumulative and Ad[4] single-sieve retained masses; Ad[5] .. Ad[12] the movement of
 //   the material of kind 1..8; Ad[13] the size-class totals; Ad[15] the input materials (coarse in columns 1..5,
 //   fine in 6..8); Ad[16] the totals after the isolated-value rule; Ad[17] / Ad[18] the hot bins' retained masses;
 //   Ad[19] the hot bins' passing % (the result); Ad[20] the second result table (names, ratios, marks).
-// No widget code: the caller passes the specification, the plant and the mix name, and fills Ad[15] and the bin
+// No widget code: the caller passes the 粒度規格, the plant and the mix name, and fills Ad[15] and the bin
 // ratios (row 1 of Ad[17] .. Ad[20]).
 class THotSim {
 public:
@@ -53,7 +53,7 @@ public:
     int PercentDigits = 1;
     int MassDigits = 4;
 
-    std::array<QString, 19> Kikakuchi;  // the bands of the 19 sieves of the specification
+    std::array<QString, 19> Kikakuchi;  // the bands of the 19 sieves of the 粒度規格
     std::array<QString, 19> ARK;        // the bands last loaded from the register; Clear keeps them
     std::array<TBinRange, 6> BinRange;
     QStringList SListSokotsu;           // "row:title" of each coarse kind column
@@ -65,7 +65,7 @@ public:
 
     // Empties the bands and the bin ranges (the loaded specification values go with the bands).
     void Clear();
-    // The specification's bands (19 texts; a shorter list leaves the rest empty) and the row layout of every table.
+    // The 粒度規格's bands (19 texts; a shorter list leaves the rest empty) and the row layout of every table.
     void SetKikaku(const QStringList &bands);
     // The row layout: labels, titles and specification columns from the bands.
     void Layout();

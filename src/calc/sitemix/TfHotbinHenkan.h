@@ -13,7 +13,7 @@ class Grid;
 // "ホットビンシミュレーション": carries the hot-bin simulation (HotSim with its working tables) and shows its result,
 // the passing percentages of the hot bins (Ad19), which the user may edit. "転　記" closes with OK and the site
 // mix test takes the table over; the close box takes nothing over. Created at start-up and kept for the program's
-// life; only the site mix test shows it, after loading the specification and the materials and pressing "計算".
+// life; only the site mix test shows it, after loading the 粒度規格 and the materials and pressing "計算".
 class TfHotbinHenkan : public platform::Form {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
     QPushButton *Button2 = nullptr;   // "新規作成" (hidden)
     QPushButton *Button4 = nullptr;   // "計算" (hidden)
 
-    // The specification named in ComboBox1 loaded from the register and every table laid out for it.
+    // The 粒度規格 named in ComboBox1 loaded from the register and every table laid out for it.
     void ComboBox1Click();
     // The names of the ".K01" files of the mix-data folder (without the extension) into TS.
     static void MakeList(QStringList &TS);

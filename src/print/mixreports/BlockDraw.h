@@ -69,7 +69,7 @@ void PolygonCm(CmSurface &S, const std::vector<QPointF> &points);
 // document through DrawRyudoCurvePL with pen width 2, on the control through DrawRyudoCurve with PenWidth(5).
 void DrawGradationChart(CmSurface &S, const FDArray &data, double X1, double Y1, double X2, double Y2, int Mode);
 
-// The four series of a gradation chart in X1..X2 / Y1..Y2 (page cm): the empty chart, the spec band (dash-dot),
+// The four series of a gradation chart in X1..X2 / Y1..Y2 (page cm): the empty chart, the 規格 band (dash-dot),
 // the target (dotted) and the combined gradation (solid). A point stands for each sieve of `sieves` whose band
 // counts for the chart (CheckYukoKikaku); value(kind, r, p) gives the text of series kind 2 (target) or 3 (combined)
 // at position r of `sieves`, which is chart point p. Leaves RyudoLineStyle at 0.
