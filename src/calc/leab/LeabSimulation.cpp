@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "calc/leab/LeabMarshall.h"
+#include "calc/leab/LeabSimFile.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -243,41 +244,13 @@ bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name)
     const QString path = LeabSimFilePath(Name);
     if (path.isEmpty())
         return false;
-    platform::XmlDocument doc;
-    QDomElement root = doc.resetRoot(E("マーシャル数値のみSIM"));
-    AddChildText(root, E("データ名"), sim.SimName.str());
-    QDomElement data = GetOrAddChild(root, E("SIMデータ"));
-    for (const Group &g : kGroups) {
-        QDomElement group = GetOrAddChild(data, E(g.element));
-        for (int i = 0; i < 10; ++i)
-            AddChildText(group, QStringLiteral("N0%1").arg(i + 1), (sim.*g.field)[i].str());
-    }
-    AddChildText(data, E("個数"), sim.ICount.str());
-    doc.saveOrThrow(path);
+    leabsim::WriteSimFile(path, sim, kGroups, 10);
     return true;
 }
 
 bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name)
 {
-    const QString path = LeabSimFilePath(Name);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    platform::XmlDocument doc;
-    if (!doc.load(path))
-        return false;
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != E("マーシャル数値のみSIM"))
-        return false;
-    sim.SimName = GetChildText(root, E("データ名"));
-    const QDomElement data = platform::xml::child(root, E("SIMデータ"));
-    for (const Group &g : kGroups) {
-        const QDomElement group = platform::xml::child(data, E(g.element));
-        int k = 0;
-        for (QDomElement c = group.firstChildElement(); !c.isNull() && k < 10; c = c.nextSiblingElement(), ++k)
-            (sim.*g.field)[k] = platform::xml::text(c);
-    }
-    sim.ICount = GetChildText(data, E("個数"));
-    return true;
+    return leabsim::ReadSimFile(LeabSimFilePath(Name), sim, kGroups, 10);
 }
 
 bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
