@@ -1,4 +1,5 @@
 #include "calc/leab/TfLEABMrsSetForm.h"
+#include "calc/leab/LeabPrinting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -595,14 +596,8 @@ void TfLEABMrsSetForm::Print()
 {
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
     PrintHaigoritu().GetDataXMLLEAB(mixName());
-    if (LeabPrintHook())
-        LeabPrintHook()(this);
-}
-
-std::function<void(QWidget *)> &TfLEABMrsSetForm::LeabPrintHook()
-{
-    static std::function<void(QWidget *)> hook;
-    return hook;
+    if (LeabPrinter())
+        LeabPrinter()(this, TLeabMethod::First);
 }
 
 void TfLEABMrsSetForm::ShowSimulation()

@@ -35,9 +35,6 @@ public:
     static void Open(QWidget *owner, const QString &mixBoxText);
     // The window while it is open; null otherwise.
     static TfLEABMrsSetForm *Current();
-    // The LEAB print window, installed by the printing area: "印　刷" reloads the saved test and calls it with
-    // this window as owner. Without it the button only reloads.
-    static std::function<void(QWidget *)> &LeabPrintHook();
 
     void MakeAd();
     void CopySikenkekkatoForm();

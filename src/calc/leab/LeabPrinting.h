@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+// The LEAB print window "印刷設定", installed by the printing area, which sits above the LEAB windows. Each LEAB
+// Marshall window's "印　刷" stores its trade name in LNameSet, reloads its saved test into the mix record and calls
+// the printer with itself as owner and its method: 0 the first method (.XGol), 1 the second (.XGL2). Without a
+// printer installed the button only reloads.
+enum class TLeabMethod { First = 0, Second = 1 };
+
+using TLeabPrinter = std::function<void(QWidget *owner, TLeabMethod method)>;
+
+void SetLeabPrinter(TLeabPrinter printer);
+const TLeabPrinter &LeabPrinter();

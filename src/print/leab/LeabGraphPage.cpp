@@ -1,0 +1,6 @@
+#include "print/leab/LeabPages.h"
+
+// Not drawn yet: the page comes with the LEAB printing work under way.
+namespace print::leab {
+void PrintMrsGraph(CmSurface &, TLeabPageContext &) {}
+} // namespace print::leab
