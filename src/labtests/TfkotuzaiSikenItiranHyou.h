@@ -46,6 +46,12 @@ public:
     // "登録" / "保存(&S)"
     void SaveSheet();
 
+    // The prints (mode 0 preview, any other value print): the list sheet alone; "まとめて印刷", the list sheet
+    // followed by the material's sieve-analysis and density sheets; the list sheet on the page-recording preview.
+    void MakePreviewPL(int mode);
+    void MakePreviewPLAll(int Mode);
+    void MakePreview(int mode);
+
     // Label of sieve position 0..17; Default for any other position.
     static QString FuruimeS(int N, const QString &Default = QString());
     // Position of a label ("受皿" 18); 0 for any other text.
