@@ -120,8 +120,11 @@ TEST_F(LeabSimForm2, OpensOnTheMixSimulationWithItsGrid)
     f.Ad1->setCells(8, 2, QStringLiteral("20_30"));
     f.BitBtn5->click();
     EXPECT_FALSE(f.isVisible());
+    d().IMrsLEAB2.IMrsDataTsujyou[0].IOndo = QStringLiteral("150");
     shown();
     EXPECT_EQ(f.Ad1->cells(8, 2), QStringLiteral("20_30"));
+    EXPECT_EQ(f.Ad1->cells(0, 1), QStringLiteral("150℃"));
+    EXPECT_EQ(f.MGraph1->PVal[0].X, 150);
 }
 
 TEST_F(LeabSimForm2, SavesListsLoadsAndDeletesItsFiles)

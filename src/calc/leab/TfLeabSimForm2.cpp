@@ -345,9 +345,13 @@ void TfLeabSimForm2::showEvent(QShowEvent *event)
     platform::Form::showEvent(event);
     platform::RunCommand([this] {
         const QString mix = D().KongoubutuName;
-        // Shown again for the same mix: the ranges typed and not yet saved stay.
-        if (!shownFor_.isNull() && shownFor_ == mix)
+        // Shown again for the same mix: the ranges typed and not yet saved stay; the temperatures and the graph
+        // follow the test as it is now.
+        if (!shownFor_.isNull() && shownFor_ == mix) {
+            ShowTemperatures();
+            GraphInit();
             return;
+        }
         shownFor_ = mix;
         MakeAd();
         FormClear();
