@@ -247,6 +247,7 @@ void TfLeabSimForm2::MakeAd()
                            "締固度の\n範囲"};
     for (int c = 0; c < 10; ++c)
         Ad1->setCells(c, 0, QString::fromUtf8(heads[c]));
+    Ad1->widenColsToTitles();
     for (int r = 1; r <= 5; ++r) {
         Ad1->addCheckBox(0, r, false);
         Ad1->setCells(1, r, QStringLiteral("ＬＥＡＢ%1").arg(r));
@@ -357,6 +358,7 @@ void TfLeabSimForm2::showEvent(QShowEvent *event)
         FormClear();
         ISimDataClear();
         Ad1->setCells(5, 0, QStringLiteral("空中質量と表乾質量の差"));
+        Ad1->widenColsToTitles();
         TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
         if (s.SimName.isEmpty())
             s.SimName = mix;
