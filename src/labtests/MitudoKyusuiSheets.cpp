@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TestSheetPage.h"
+#include "labtests/TestTable.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/CmSurface.h"
@@ -462,22 +463,7 @@ void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui
 
 void TMitudoKyusuiShiken::SetReportQuery(platform::Query &QRY, int N) const
 {
-    const TMitudoKyusui &d = MKData;
-    if (N == 0) {
-        QRY.setSql(QStringLiteral(
-            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-        QRY.setString(QStringLiteral("B"), d.fZairyoName);
-        QRY.setDateTime(QStringLiteral("C"), std::trunc(d.fShikenbi));
-    } else if (N == 1) {
-        QRY.setSql(QStringLiteral(
-            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-        QRY.setString(QStringLiteral("B"), d.fZairyoName);
-    } else {
-        QRY.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-    }
+    MitudoKyusuiTable().SetReportQuery(QRY, N, TestKeyOf(MKData));
 }
 
 void TMitudoKyusuiShiken::drawSheets(platform::Query &QRY, CmSurface &S, const QString &FontName)

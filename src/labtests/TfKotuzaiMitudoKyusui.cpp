@@ -41,6 +41,7 @@
 #include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "labtests/TestWindowCommands.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -71,22 +72,9 @@ platform::TDateTime dayOf(const QString &text) { return std::trunc(StrToDateTime
 const QColor kSilver(192, 192, 192);
 const QColor kMoneyGreen(192, 220, 192);
 
-QList<QPointer<TfKotuzaiMitudoKyusui>> &windows()
-{
-    static QList<QPointer<TfKotuzaiMitudoKyusui>> list;
-    return list;
-}
-
 } // namespace
 
-TfKotuzaiMitudoKyusui *fKotuzaiMitudoKyusui()
-{
-    auto &list = windows();
-    for (int i = int(list.size()) - 1; i >= 0; --i)
-        if (list.at(i))
-            return list.at(i);
-    return nullptr;
-}
+TfKotuzaiMitudoKyusui *fKotuzaiMitudoKyusui() { return TNewestLiving<TfKotuzaiMitudoKyusui>::Newest(); }
 
 TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(parent)
 {
@@ -98,12 +86,12 @@ TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(p
     connectCommands();
     Clear();
     HyoujiCheck();
-    windows().append(this);
+    TNewestLiving<TfKotuzaiMitudoKyusui>::Enrol(this);
 }
 
 TfKotuzaiMitudoKyusui::~TfKotuzaiMitudoKyusui()
 {
-    windows().removeAll(this);
+    TNewestLiving<TfKotuzaiMitudoKyusui>::Leave(this);
     delete sim_.data();
 }
 
