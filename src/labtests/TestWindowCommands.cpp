@@ -12,8 +12,25 @@
 #include "registers/TSinkotuzai.h"
 #include "registers/TTourokuSiryou.h"
 
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/TfCalender.h"
+#include "labtests/TfSentakuDeleteForm.h"
+#include "platform/CommandGuard.h"
+#include "platform/Grid.h"
+#include "platform/System.h"
+#include "registers/windows/TfSiryouitiran.h"
+#include "registers/windows/TfSiryoutouroku.h"
+#include "registers/windows/Tfsimei.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
 
 void EditTestDataFolders(QWidget *parent)
 {
@@ -88,4 +105,146 @@ void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, 
     fill();
     const auto &all = Sinkotuzai().TAll;
     Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, TestDayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
+}
+
+QAction *AddTestMenuAction(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void ConnectTestRegisterMenus(QWidget *window, QAction *projects, QAction *samples, QAction *testers)
+{
+    using platform::OnCommand;
+    OnCommand(projects, &QAction::triggered, window, [window] { TfKoujiTouroku(window).showModal(); });
+    OnCommand(samples, &QAction::triggered, window, [window] { TfSiryoutouroku(window).showModal(); });
+    OnCommand(testers, &QAction::triggered, window, [window] { Tfsimei(window).showModal(); });
+}
+
+void ConnectTestHelp(QWidget *window, QAction *help, const QString &folder)
+{
+    platform::OnCommand(help, &QAction::triggered, window, [folder] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("/Help/") + folder + QStringLiteral("/index.html")));
+    });
+}
+
+void ConnectTestSettingFlags(QWidget *window, std::initializer_list<std::pair<QCheckBox *, const char *>> flags)
+{
+    for (const auto &[box, name] : flags)
+        platform::OnCommand(box, &QCheckBox::clicked, window, [name = QString::fromLatin1(name)](bool on) {
+            WriteSettingString(name, on ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+}
+
+void ConnectTesterList(QWidget *window, TDropDownComboBox *box)
+{
+    platform::OnCommand(box, &TDropDownComboBox::dropDown, window, [box] {
+        QStringList names;
+        Simei().MakeSokuteisyaList(names);
+        box->setItemsKeepingText(names);
+    });
+}
+
+QString TestNotesOf(const QPlainTextEdit *memo)
+{
+    QString notes;
+    for (const QString &line : memo->toPlainText().split(QLatin1Char('\n')))
+        if (!line.isEmpty())
+            notes += line + QLatin1Char('\t');
+    return notes;
+}
+
+void ShowTestNotes(QPlainTextEdit *memo, const QString &notes)
+{
+    QStringList lines = notes.split(QLatin1Char('\t'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void PickTestDay(QComboBox *dateBox)
+{
+    if (fCalender()->showModal() == platform::mrOk && !fCalender()->selectedText().isEmpty())
+        dateBox->setEditText(fCalender()->selectedText());
+}
+
+bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox)
+{
+    TfSiryouitiran window(parent);
+    window.SetRows(TourokuSiryou().MakeList());
+    if (window.showModal() != platform::mrOk)
+        return false;
+    TSiryouListRow row;
+    if (!window.SelectedRow(row))
+        return false;
+    sampleBox->setEditText(row.Siryoumei);
+    printBox->setText(row.Printmei);
+    return true;
+}
+
+bool TestSampleChosen(const QString &sample)
+{
+    if (!sample.isEmpty())
+        return true;
+    platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+    return false;
+}
+
+bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
+                    const std::function<void(const QTreeWidgetItem &)> &take)
+{
+    TfDataItiran window(parent);
+    window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
+                       QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
+                      {60, 200, 190, 190, 80, lastWidth});
+    fill(*window.ListView1);
+    if (window.showModal() != platform::mrOk)
+        return false;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return false;
+    take(*item);
+    return true;
+}
+
+bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &)> &fill,
+                         const std::function<void(const QTreeWidgetItem &, bool keepDay)> &take)
+{
+    TfTakoujiSansyou window(parent);
+    fill(*window.ListView1);
+    if (window.showModal() != platform::mrOk)
+        return false;
+    const QTreeWidgetItem *item = window.Selected();
+    if (!item)
+        return false;
+    take(*item, window.CheckBox1->isChecked());
+    return true;
+}
+
+bool ConfirmDeleteShownTest(const QString &project)
+{
+    if (project.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("データを選択してください。"));
+        return false;
+    }
+    return platform::Dialogs::question(QStringLiteral("データを削除しますか？")) == platform::mrYes;
+}
+
+bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
+                       const std::function<void(const platform::Grid &, int row)> &remove)
+{
+    TfSentakuDeleteForm *form = fSentakuDeleteForm();
+    form->GridClear();
+    fill(*form->Ad1);
+    form->MakeAd();
+    form->GridRowCut();
+    if (form->showModal() != platform::mrOk)
+        return false;
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+        return false;
+    for (const int r : form->CheckedRows())
+        remove(*form->Ad1, r);
+    return true;
 }

@@ -1,12 +1,24 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/DateTime.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
+class TDropDownComboBox;
+namespace platform {
+class Grid;
+}
 
 // Commands that the aggregate-test windows (sieve, density) share.
 
@@ -38,3 +50,44 @@ QStringList TestSampleList(const QString &code);
 // kind) is loaded, filled by fill (the window's DataHenkan) and stored. A sample the sample register lacks is
 // reported, "試料名「…」は試料名の登録にありません。配合データへ保存できません。", and nothing is stored.
 void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, const std::function<void()> &fill);
+
+// --- the parts of the test windows' menus and boxes -----------------------------------------------------------------
+
+// A menu item with the control name and caption.
+QAction *AddTestMenuAction(QMenu *menu, const char *name, const QString &caption);
+// The register items: "工事名登録", "試料名登録" and "氏名登録" show their register windows modally over window.
+void ConnectTestRegisterMenus(QWidget *window, QAction *projects, QAction *samples, QAction *testers);
+// "ヘルプ(&H)": the index page of the folder under the program's Help folder.
+void ConnectTestHelp(QWidget *window, QAction *help, const QString &folder);
+// Each tick box writes its state to its setting, "True" or "False", when it is clicked.
+void ConnectTestSettingFlags(QWidget *window, std::initializer_list<std::pair<QCheckBox *, const char *>> flags);
+// The tester box's list: the tester register, the typed text kept.
+void ConnectTesterList(QWidget *window, TDropDownComboBox *box);
+
+// The notes of a memo as the test records keep them (each non-empty line followed by one TAB), and back.
+QString TestNotesOf(const QPlainTextEdit *memo);
+void ShowTestNotes(QPlainTextEdit *memo, const QString &notes);
+
+// "試験日": the calendar; a chosen date goes into the date box.
+void PickTestDay(QComboBox *dateBox);
+// "試料名": the sample register's list; with OK and a chosen row the sample box and the print-name box take its
+// names, and true.
+bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox);
+// "試料名が選択されていません。" when sample is empty; false then.
+bool TestSampleChosen(const QString &sample);
+
+// "開く(&O)": the list "データ一覧" of the stored tests (fill lists them; the last column lastWidth wide); the
+// chosen row to take; false when it is closed without one.
+bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
+                    const std::function<void(const QTreeWidgetItem &)> &take);
+// "他工事参照": the sample's tests in other projects (fill lists them); the chosen row and whether its own day is
+// to be kept ("他工事参照"'s CheckBox1) to take; false when it is closed without one.
+bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &)> &fill,
+                         const std::function<void(const QTreeWidgetItem &, bool keepDay)> &take);
+// "表示データ削除(&D)": "データを選択してください。" without a project, else the question "データを削除しますか？";
+// true to delete.
+bool ConfirmDeleteShownTest(const QString &project);
+// "選択削除(&E)": the selection delete list (fill fills its grid); after OK and Yes to "データを削除しますか？" each
+// ticked row is given to remove. False when nothing is deleted.
+bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
+                       const std::function<void(const platform::Grid &, int row)> &remove);
