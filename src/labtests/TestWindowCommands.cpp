@@ -1,36 +1,37 @@
 #include "labtests/TestWindowCommands.h"
 
-#include "core/SettingsStore.h"
-#include "core/TextHelpers.h"
-#include "core/windows/Tfkankyouset.h"
-#include "labtests/TestLookups.h"
-#include "labtests/TfTestPickLists.h"
-#include "platform/Dialogs.h"
-#include "core/NumberText.h"
-#include "registers/MaterialRegisters.h"
-#include "registers/TSimei.h"
-#include "registers/TSinkotuzai.h"
-#include "registers/TTourokuSiryou.h"
-
-#include "core/windows/DropDownComboBox.h"
-#include "core/windows/TfCalender.h"
-#include "labtests/TfSentakuDeleteForm.h"
-#include "platform/CommandGuard.h"
-#include "platform/Grid.h"
-#include "platform/System.h"
-#include "registers/windows/TfSiryouitiran.h"
-#include "registers/windows/TfSiryoutouroku.h"
-#include "registers/windows/Tfsimei.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/TfCalender.h"
+#include "core/windows/Tfkankyouset.h"
+#include "labtests/TestLookups.h"
+#include "labtests/TfSentakuDeleteForm.h"
+#include "labtests/TfTestPickLists.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/System.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TSimei.h"
+#include "registers/TSinkotuzai.h"
+#include "registers/TTourokuSiryou.h"
+#include "registers/windows/TfSiryouitiran.h"
+#include "registers/windows/TfSiryoutouroku.h"
+#include "registers/windows/Tfsimei.h"
 
 void EditTestDataFolders(QWidget *parent)
 {
@@ -107,11 +108,30 @@ void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, 
     Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, TestDayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
 }
 
+void SetNewAggregateHead(const QString &sample, const QString &print, const QString &origin, platform::TDateTime day)
+{
+    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
+    kikaku.SinkotuName = platform::Trim(sample);
+    kikaku.PrintName = print;
+    kikaku.Santi = origin;
+    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().TAll.ISinkotuData.Hiduke = day;
+}
+
 QAction *AddTestMenuAction(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+void AddTestEditMenu(QMenuBar *bar, QAction *&C2, QAction *&X1, QAction *&V1, QAction *&D2)
+{
+    QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
+    C2 = AddTestMenuAction(edit, "C2", QStringLiteral("コピー(&C)"));
+    X1 = AddTestMenuAction(edit, "X1", QStringLiteral("切り取り(&X)"));
+    V1 = AddTestMenuAction(edit, "V1", QStringLiteral("貼り付け(&V)"));
+    D2 = AddTestMenuAction(edit, "D2", QStringLiteral("削除(&D)"));
 }
 
 void ConnectTestRegisterMenus(QWidget *window, QAction *projects, QAction *samples, QAction *testers)

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,11 +51,16 @@ QStringList TestSampleList(const QString &code);
 // kind) is loaded, filled by fill (the window's DataHenkan) and stored. A sample the sample register lacks is
 // reported, "試料名「…」は試料名の登録にありません。配合データへ保存できません。", and nothing is stored.
 void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, const std::function<void()> &fill);
+// The part of DataHenkan the test windows share: the new-aggregate register entry takes the sample name (trimmed),
+// print name, origin, the kind of the sample register's loaded entry and the test day.
+void SetNewAggregateHead(const QString &sample, const QString &print, const QString &origin, platform::TDateTime day);
 
 // --- the parts of the test windows' menus and boxes -----------------------------------------------------------------
 
 // A menu item with the control name and caption.
 QAction *AddTestMenuAction(QMenu *menu, const char *name, const QString &caption);
+// The menu "編集(&E)" of the test grid: "コピー(&C)" C2, "切り取り(&X)" X1, "貼り付け(&V)" V1, "削除(&D)" D2.
+void AddTestEditMenu(QMenuBar *bar, QAction *&C2, QAction *&X1, QAction *&V1, QAction *&D2);
 // The register items: "工事名登録", "試料名登録" and "氏名登録" show their register windows modally over window.
 void ConnectTestRegisterMenus(QWidget *window, QAction *projects, QAction *samples, QAction *testers);
 // "ヘルプ(&H)": the index page of the folder under the program's Help folder.

@@ -113,11 +113,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
     D1 = action(file, "D1", QStringLiteral("表示データ削除(&D)"));
     file->addSeparator();
     C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
-    QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
-    C2 = action(edit, "C2", QStringLiteral("コピー(&C)"));
-    X1 = action(edit, "X1", QStringLiteral("切り取り(&X)"));
-    V1 = action(edit, "V1", QStringLiteral("貼り付け(&V)"));
-    D2 = action(edit, "D2", QStringLiteral("削除(&D)"));
+    AddTestEditMenu(menu, C2, X1, V1, D2);
     QMenu *data = menu->addMenu(QStringLiteral("データ(&D)"));
     K1 = action(data, "K1", QStringLiteral("工事名登録(&K)"));
     S2 = action(data, "S2", QStringLiteral("試料名登録(&S)"));
@@ -689,12 +685,7 @@ void TfKotuzaiMitudoKyusui::Button7Click()
 void TfKotuzaiMitudoKyusui::DataHenkan()
 {
     const TMitudoKyusui &d = mk_->MKData;
-    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
-    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
-    kikaku.PrintName = d.PrintName.str();
-    kikaku.Santi = d.Sanchi.str();
-    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
-    Sinkotuzai().TAll.ISinkotuData.Hiduke = d.fShikenbi;
+    SetNewAggregateHead(d.fZairyoName.str(), d.PrintName.str(), d.Sanchi.str(), d.fShikenbi);
 }
 
 void TfKotuzaiMitudoKyusui::HaigoSaveClick()

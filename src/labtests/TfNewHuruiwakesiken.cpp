@@ -122,11 +122,7 @@ void TfNewHuruiwakesiken::buildControls()
     F1 = action(file, "F1", QStringLiteral("印刷フォーム確認"));
     file->addSeparator();
     C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
-    QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
-    C2 = action(edit, "C2", QStringLiteral("コピー(&C)"));
-    X1 = action(edit, "X1", QStringLiteral("切り取り(&X)"));
-    V1 = action(edit, "V1", QStringLiteral("貼り付け(&V)"));
-    D2 = action(edit, "D2", QStringLiteral("削除(&D)"));
+    AddTestEditMenu(menu, C2, X1, V1, D2);
     QMenu *registers = menu->addMenu(QStringLiteral("登録(&T)"));
     K1 = action(registers, "K1", QStringLiteral("工事名登録(&K)"));
     S1 = action(registers, "S1", QStringLiteral("試料名登録(&S)"));
@@ -469,18 +465,14 @@ void TfNewHuruiwakesiken::AnyPutData() { RegisterTester(ComboBox4->currentText()
 void TfNewHuruiwakesiken::DataHenkan()
 {
     const TlHuruiData &d = hurui_->HuData;
+    SetNewAggregateHead(d.fZairyoName.str(), d.PrintName.str(), d.Sanchi.str(), d.fShikenbi);
     auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
     auto &data = Sinkotuzai().TAll.ISinkotuData;
-    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
-    kikaku.PrintName = d.PrintName.str();
-    kikaku.Santi = d.Sanchi.str();
     kikaku.RKName = d.RKikaku.str();
-    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
     for (int p = 0; p < 19; ++p) {
         kikaku.Ryudo[p] = d.SikenData[7][p].str();
         data.Ryudo[p] = d.SikenData[6][p].str();
     }
-    data.Hiduke = d.fShikenbi;
 }
 
 // --- grid -------------------------------------------------------------------------------------------------------------
