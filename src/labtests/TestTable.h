@@ -39,6 +39,17 @@ TTestKey TestKeyOf(const Record &d)
     return key;
 }
 
+// The key into a record of those fields.
+template <class Record>
+void SetTestKey(Record &d, const TTestKey &key)
+{
+    d.CODE = key.code;
+    d.fZairyoName = key.sample;
+    d.fShikenbi = key.day;
+    if constexpr (requires { d.DNo; })
+        d.DNo = key.number;
+}
+
 class TTestTable {
 public:
     using RowReader = std::function<void(const platform::Query &)>;

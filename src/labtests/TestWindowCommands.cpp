@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
+#include <cmath>
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/CommandGuard.h"
@@ -212,6 +214,17 @@ bool TestSampleChosen(const QString &sample)
     return false;
 }
 
+namespace {
+
+// The list filled by fill, shown modally: the row chosen with OK, nullptr without one.
+const QTreeWidgetItem *chosenRow(TfListSentaku &window, const std::function<void(QTreeWidget &)> &fill)
+{
+    fill(*window.ListView1);
+    return window.showModal() == platform::mrOk ? window.Selected() : nullptr;
+}
+
+} // namespace
+
 bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
                     const std::function<void(const QTreeWidgetItem &)> &take)
 {
@@ -219,28 +232,20 @@ bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTr
     window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
                        QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
                       {60, 200, 190, 190, 80, lastWidth});
-    fill(*window.ListView1);
-    if (window.showModal() != platform::mrOk)
-        return false;
-    const QTreeWidgetItem *item = window.Selected();
-    if (!item)
-        return false;
-    take(*item);
-    return true;
+    const QTreeWidgetItem *item = chosenRow(window, fill);
+    if (item)
+        take(*item);
+    return item;
 }
 
 bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &)> &fill,
                          const std::function<void(const QTreeWidgetItem &, bool keepDay)> &take)
 {
     TfTakoujiSansyou window(parent);
-    fill(*window.ListView1);
-    if (window.showModal() != platform::mrOk)
-        return false;
-    const QTreeWidgetItem *item = window.Selected();
-    if (!item)
-        return false;
-    take(*item, window.CheckBox1->isChecked());
-    return true;
+    const QTreeWidgetItem *item = chosenRow(window, fill);
+    if (item)
+        take(*item, window.CheckBox1->isChecked());
+    return item;
 }
 
 bool ConfirmDeleteShownTest(const QString &project)
@@ -253,7 +258,7 @@ bool ConfirmDeleteShownTest(const QString &project)
 }
 
 bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
-                       const std::function<void(const platform::Grid &, int row)> &remove)
+                       const std::function<void(const TTestKey &key, const QString &print)> &remove)
 {
     TfSentakuDeleteForm *form = fSentakuDeleteForm();
     form->GridClear();
@@ -264,7 +269,10 @@ bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
         return false;
     if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
         return false;
+    const platform::Grid &list = *form->Ad1;
     for (const int r : form->CheckedRows())
-        remove(*form->Ad1, r);
+        remove({list.cells(1, r), list.cells(3, r), std::trunc(StrToDateTimeOrZero(list.cells(5, r))),
+                StrToIntOrZero(list.cells(6, r))},
+               list.cells(4, r));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "labtests/TestTable.h"
 #include "platform/DateTime.h"
 
 class QAction;
@@ -93,7 +94,22 @@ bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &
 // "表示データ削除(&D)": "データを選択してください。" without a project, else the question "データを削除しますか？";
 // true to delete.
 bool ConfirmDeleteShownTest(const QString &project);
-// "選択削除(&E)": the selection delete list (fill fills its grid); after OK and Yes to "データを削除しますか？" each
-// ticked row is given to remove. False when nothing is deleted.
+// "選択削除(&E)": the selection delete list (fill fills it as TTestTable::FillDeleteList does); after OK and Yes to
+// "データを削除しますか？" the key and print name of each ticked row are given to remove. False when nothing is
+// deleted.
 bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
-                       const std::function<void(const platform::Grid &, int row)> &remove);
+                       const std::function<void(const TTestKey &key, const QString &print)> &remove);
+// The same for a test record (THurui, TMitudoKyusuiShiken) and its record d: each ticked test is set into d (key,
+// project name, print name), deleted, and the record cleared by clear.
+template <class Shiken, class Record>
+bool DeleteChosenTestsOf(Shiken &shiken, Record &d, void (Shiken::*clear)())
+{
+    return DeleteChosenTests([&](platform::Grid &list) { shiken.MakeDeleteList(list); },
+                             [&](const TTestKey &key, const QString &print) {
+                                 SetTestKey(d, key);
+                                 d.Koujimei = shiken.GetKoujiToCode(key.code);
+                                 d.PrintName = print;
+                                 shiken.DeleteData();
+                                 (shiken.*clear)();
+                             });
+}

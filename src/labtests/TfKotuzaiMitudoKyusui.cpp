@@ -775,17 +775,7 @@ void TfKotuzaiMitudoKyusui::DeleteClick()
 
 void TfKotuzaiMitudoKyusui::E1Click()
 {
-    DeleteChosenTests([this](platform::Grid &list) { mk_->MakeDeleteList(list); },
-                      [this](const platform::Grid &list, int r) {
-                          TMitudoKyusui &d = mk_->MKData;
-                          d.CODE = list.cells(1, r);
-                          d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
-                          d.fZairyoName = list.cells(3, r);
-                          d.PrintName = list.cells(4, r);
-                          d.fShikenbi = dayOf(list.cells(5, r));
-                          mk_->DeleteData();
-                          mk_->Clear();
-                      });
+    DeleteChosenTestsOf(*mk_, mk_->MKData, &TMitudoKyusuiShiken::Clear);
 }
 
 void TfKotuzaiMitudoKyusui::Button1Click()

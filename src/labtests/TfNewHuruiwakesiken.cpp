@@ -872,19 +872,7 @@ void TfNewHuruiwakesiken::DeleteClick()
 
 void TfNewHuruiwakesiken::E2Click()
 {
-    const bool deleted = DeleteChosenTests([this](platform::Grid &list) { hurui_->MakeDeleteList(list); },
-                                           [this](const platform::Grid &list, int r) {
-                                               TlHuruiData &d = hurui_->HuData;
-                                               d.CODE = list.cells(1, r);
-                                               d.Koujimei = hurui_->GetKoujiToCode(d.CODE.str());
-                                               d.fZairyoName = list.cells(3, r);
-                                               d.PrintName = list.cells(4, r);
-                                               d.fShikenbi = std::trunc(StrToDateTimeOrZero(list.cells(5, r)));
-                                               d.DNo = StrToIntOrZero(list.cells(6, r));
-                                               hurui_->DeleteData();
-                                               hurui_->DBClear();
-                                           });
-    if (deleted)
+    if (DeleteChosenTestsOf(*hurui_, hurui_->HuData, &THurui::DBClear))
         hurui_->DBClear();
 }
 
