@@ -339,23 +339,21 @@ void THurui::SetReportQuery(platform::Query &QRY, int N) const
 void THurui::drawReports(platform::Query &QRY, print::CmSurface &T, const QString &FontName,
                          const std::function<void()> &SheetOrigin)
 {
-    QRY.open();
-    if (QRY.eof()) {
-        SheetOrigin();
-        HuruiReportForm(T, FontName, FKikaku, QString());
-        return;
-    }
-    for (bool first = true; !QRY.eof(); QRY.next(), first = false) {
-        HuData = TlHuruiData{}; // a short blob leaves nothing of the row before
-        QRY.fieldRecord(QStringLiteral("DATA"), HuData);
-        HuData.Koujimei = GetKoujiToCode(QRY.fieldString(QStringLiteral("KOUJIID")));
-        GetRyudoName(HuData.RKikaku);
-        if (!first)
-            T.newPage();
-        SheetOrigin();
-        HuruiReportForm(T, FontName, FKikaku, HuData.RyudoHeikinti.str());
-        HuruiReportData(T, FontName, FKikaku, HuData);
-    }
+    DrawTestSheetPerRow(
+        QRY, T,
+        [&] {
+            SheetOrigin();
+            HuruiReportForm(T, FontName, FKikaku, QString());
+        },
+        [&](const platform::Query &row) {
+            HuData = TlHuruiData{}; // a short blob leaves nothing of the row before
+            row.fieldRecord(QStringLiteral("DATA"), HuData);
+            HuData.Koujimei = GetKoujiToCode(row.fieldString(QStringLiteral("KOUJIID")));
+            GetRyudoName(HuData.RKikaku);
+            SheetOrigin();
+            HuruiReportForm(T, FontName, FKikaku, HuData.RyudoHeikinti.str());
+            HuruiReportData(T, FontName, FKikaku, HuData);
+        });
 }
 
 void THurui::ToPrevGamenPL(platform::Query &QRY, platform::TplPrev &PL, const QString &FoName, int ShiftX,

@@ -468,22 +468,17 @@ void TMitudoKyusuiShiken::SetReportQuery(platform::Query &QRY, int N) const
 
 void TMitudoKyusuiShiken::drawSheets(platform::Query &QRY, CmSurface &S, const QString &FontName)
 {
-    QRY.open();
-    if (QRY.eof()) {
-        MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
-        return;
-    }
-    for (bool first = true; !QRY.eof(); QRY.next(), first = false) {
-        MKData = TMitudoKyusui{}; // a short blob leaves nothing of the row before
-        QRY.fieldRecord(QStringLiteral("DATA"), MKData);
-        MKData.fZairyoName = QRY.fieldString(QStringLiteral("SIRYOUMEI"));
-        MKData.fShikenbi = std::trunc(QRY.fieldDateTime(QStringLiteral("SIKENBI")));
-        MKData.Koujimei = GetKoujiToCode(QRY.fieldString(QStringLiteral("KOUJIID")));
-        if (!first)
-            S.newPage();
-        MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
-        MitudoKyusuiData(S, FontName, MKData);
-    }
+    DrawTestSheetPerRow(
+        QRY, S, [&] { MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str()); },
+        [&](const platform::Query &row) {
+            MKData = TMitudoKyusui{}; // a short blob leaves nothing of the row before
+            row.fieldRecord(QStringLiteral("DATA"), MKData);
+            MKData.fZairyoName = row.fieldString(QStringLiteral("SIRYOUMEI"));
+            MKData.fShikenbi = std::trunc(row.fieldDateTime(QStringLiteral("SIKENBI")));
+            MKData.Koujimei = GetKoujiToCode(row.fieldString(QStringLiteral("KOUJIID")));
+            MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
+            MitudoKyusuiData(S, FontName, MKData);
+        });
 }
 
 void TMitudoKyusuiShiken::ToPrevGamen(platform::Query &QRY, platform::TplPrev &PL, const QString &FontName)
