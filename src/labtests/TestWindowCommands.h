@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/windows/DropDownComboBox.h"
 #include "labtests/TestTable.h"
 #include "platform/DateTime.h"
 
@@ -17,7 +18,6 @@ class QPlainTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-class TDropDownComboBox;
 namespace platform {
 class Grid;
 }
@@ -82,6 +82,35 @@ void PickTestDay(QComboBox *dateBox);
 bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox);
 // "試料名が選択されていません。" when sample is empty; false then.
 bool TestSampleChosen(const QString &sample);
+
+// The test-date box's list from a test record (THurui, TMitudoKyusuiShiken) that holds the shown project and sample:
+// their test days, or with acrossProjects the sample's test days in every project ("yyyy/mm/dd:project name"); the
+// box keeps its text.
+template <class Shiken>
+void FillTestDayList(Shiken &shiken, TDropDownComboBox *box, bool acrossProjects)
+{
+    QStringList days;
+    if (acrossProjects)
+        shiken.GetHidukeKouji(days);
+    else
+        shiken.GetHiduke(days);
+    box->setItemsKeepingText(days);
+}
+// "同日付データ取得": the test of key's sample and day (and number) in any project into d, shown under the window's
+// project: after the load and afterLoad (the window's own steps) d takes back key's project code, the project name
+// and the tester.
+template <class Shiken, class Record>
+void LoadSameDayTest(Shiken &shiken, Record &d, const TTestKey &key, const QString &project, const QString &tester,
+                     const std::function<void()> &afterLoad = {})
+{
+    SetTestKey(d, key);
+    shiken.GetDataAllData();
+    if (afterLoad)
+        afterLoad();
+    d.CODE = key.code;
+    d.Koujimei = project;
+    d.Sikensya = tester;
+}
 
 // "開く(&O)": the list "データ一覧" of the stored tests (fill lists them; the last column lastWidth wide); the
 // chosen row to take; false when it is closed without one.

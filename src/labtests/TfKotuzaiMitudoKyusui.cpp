@@ -581,16 +581,8 @@ void TfKotuzaiMitudoKyusui::Button2Click()
 
 void TfKotuzaiMitudoKyusui::ComboBox2DropDown()
 {
-    const QString text = ComboBox2->currentText();
     ToDB();
-    QStringList days;
-    if (CheckBox3->isChecked())
-        mk_->GetHidukeKouji(days);
-    else
-        mk_->GetHiduke(days);
-    ComboBox2->setItemsKeepingText(days);
-    if (ComboBox2->currentText().isEmpty())
-        ComboBox2->setEditText(text);
+    FillTestDayList(*mk_, ComboBox2, CheckBox3->isChecked());
 }
 
 // A date of the list: the test of the window's project, sample and that date. With "工事全体から試験日を検索" the
@@ -649,16 +641,8 @@ void TfKotuzaiMitudoKyusui::Button6Click()
 {
     if (!TestSampleChosen(ComboBox1->currentText()))
         return;
-    TMitudoKyusui &d = mk_->MKData;
-    d.fZairyoName = ComboBox1->currentText();
-    const QString code = Edit2->text();
-    const QString name = ComboBox4->currentText();
-    const QString tester = ComboBox3->currentText();
-    d.fShikenbi = dayOf(ComboBox2->currentText());
-    mk_->GetDataAllData();
-    d.CODE = code;
-    d.Koujimei = name;
-    d.Sikensya = tester;
+    const TTestKey key{Edit2->text(), ComboBox1->currentText(), dayOf(ComboBox2->currentText()), 0};
+    LoadSameDayTest(*mk_, mk_->MKData, key, ComboBox4->currentText(), ComboBox3->currentText());
     ToForm();
 }
 

@@ -674,12 +674,7 @@ void TfNewHuruiwakesiken::Button1Click() { PickTestDay(ComboBox3); }
 void TfNewHuruiwakesiken::ComboBox3DropDown()
 {
     ToDB();
-    QStringList days;
-    if (CheckBox3->isChecked())
-        hurui_->GetHidukeKouji(days);
-    else
-        hurui_->GetHiduke(days);
-    ComboBox3->setItemsKeepingText(days);
+    FillTestDayList(*hurui_, ComboBox3, CheckBox3->isChecked());
 }
 
 void TfNewHuruiwakesiken::ComboBox3Click()
@@ -807,21 +802,14 @@ void TfNewHuruiwakesiken::Button8Click()
 {
     if (!TestSampleChosen(ComboBox2->currentText()))
         return;
-    TlHuruiData &d = hurui_->HuData;
-    d.fZairyoName = ComboBox2->currentText();
-    const QString code = Edit2->text();
-    const QString name = ComboBox1->currentText();
-    const QString tester = ComboBox4->currentText();
-    d.fShikenbi = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
-    d.DNo = numberBox();
-    hurui_->GetDataAllData();
-    Ad1->clearNormalCells();
-    Edit6->clear();
-    Edit7->clear();
-    MakeAd1();
-    d.CODE = code;
-    d.Koujimei = name;
-    d.Sikensya = tester;
+    const TTestKey key{Edit2->text(), ComboBox2->currentText(),
+                       std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText()))), numberBox()};
+    LoadSameDayTest(*hurui_, hurui_->HuData, key, ComboBox1->currentText(), ComboBox4->currentText(), [this] {
+        Ad1->clearNormalCells();
+        Edit6->clear();
+        Edit7->clear();
+        MakeAd1();
+    });
     ToForm();
 }
 
