@@ -110,6 +110,8 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     // Values are pasted into the property grid; the gradation grid also takes typing, and an edit there rebuilds
     // its rows and the chart.
     Ad2->setEditing(true);
+    Ad1->setShowAllCells(true);
+    Ad2->setShowAllCells(true);
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));
@@ -187,12 +189,12 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     auto *right = new QGridLayout;
     right->addWidget(CheckBox1, 0, 0);
     right->addWidget(CheckBox2, 0, 1);
-    right->addWidget(Ad1, 1, 0);
-    right->addWidget(Ad2, 1, 1, 2, 1);
+    right->addWidget(Ad1, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    right->addWidget(Ad2, 1, 1, 5, 1, Qt::AlignTop);
     right->addWidget(Image1, 2, 0);
-    right->addWidget(CheckBox3, 3, 0, 1, 2);
-    right->addWidget(CheckBox4, 4, 0, 1, 2);
-    right->addWidget(CheckBox5, 5, 0, 1, 2);
+    right->addWidget(CheckBox3, 3, 0);
+    right->addWidget(CheckBox4, 4, 0);
+    right->addWidget(CheckBox5, 5, 0);
     grid->addLayout(right, 0, 2, row, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {BitBtn4, BitBtn5, BitBtn3, BitBtn2, BitBtn1})
@@ -350,6 +352,11 @@ void TfkotuzaiSikenItiranHyou::MakeAd1()
     Ad1->setCells(2, 0, QStringLiteral("規格値"));
     for (int r = 1; r <= 6; ++r)
         Ad1->setCells(0, r, kProperties[r - 1]);
+    Ad1->setColWidths(0, 70);
+    Ad1->setColWidths(1, 65);
+    if (specs)
+        Ad1->setColWidths(2, 65);
+    Ad1->widenColsToTitles(); // the widths were chosen for other fonts
     centreAll(Ad1);
 }
 
@@ -364,6 +371,7 @@ void TfkotuzaiSikenItiranHyou::CheckBox1Click()
     Ad1->setCells(1, 0, QStringLiteral("性状"));
     if (on)
         Ad1->setCells(2, 0, QStringLiteral("規格値"));
+    Ad1->widenColsToTitles(); // the widths were chosen for other fonts
     WriteSettingString(QStringLiteral("KotuzaiSikenItiran_KikakuDraw"), on ? QStringLiteral("True")
                                                                             : QStringLiteral("False"));
 }
