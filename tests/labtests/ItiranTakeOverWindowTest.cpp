@@ -26,78 +26,36 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
+#include "ItiranTestSupport.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using itiran_test::day;
 
-class ItiranTakeOverWindowTest : public ::testing::Test {
+class ItiranTakeOverWindowTest : public itiran_test::ItiranWindowFixture {
 protected:
     void SetUp() override
     {
-        WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("qc")));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
-        WriteSettingString(QStringLiteral("KotuzaiSikenItiran_KikakuDraw"), QString());
-        SetRegisterSaveNotice([] {});
+        ItiranWindowFixture::SetUp();
         // Bands on 19.0, 4.75 and 75μ: three sieve rows and the pan row.
         QStringList bands(19, QString());
         bands[7] = QStringLiteral("100");
         bands[10] = QStringLiteral("30_70");
         bands[17] = QStringLiteral("0_5");
-        HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
-        HinkanRyudoKikaku().PutData2(QStringLiteral("[5]三段"));
+        registerQualitySpec(QStringLiteral("[5]三段"), bands);
         // Bands on 13.2 mm to 75μ: ten sieve rows.
         QStringList ten(19, QString());
         for (int p = 8; p <= 17; ++p)
             ten[p] = QStringLiteral("%1_100").arg(90 - 10 * (p - 8));
-        HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(ten);
-        HinkanRyudoKikaku().PutData2(QStringLiteral("[6]十段"));
-        PutKouji(QStringLiteral("K1"), QStringLiteral("本線工事"));
-        w = std::make_unique<TfkotuzaiSikenItiranHyou>();
-        w->findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(QStringLiteral("K1"));
-        w->findChild<QLineEdit *>(QStringLiteral("Edit9"))->setText(QStringLiteral("本線工事"));
-        w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("6号砕石"));
-    }
-    void TearDown() override
-    {
-        w.reset();
-        FreeTourokuSiryou();
-        FreeSimei();
-        FreeHinkanRyudoKikaku();
-        FreeMaterialRegisters();
-        SetRegisterSaveNotice({});
-    }
-    static void storeDensity(const QString &kind)
-    {
-        TMitudoKyusuiShiken m;
-        m.Clear();
-        m.MKData.CODE = QStringLiteral("K1");
-        m.MKData.Koujimei = QStringLiteral("本線工事");
-        m.MKData.fZairyoName = QStringLiteral("6号砕石");
-        m.MKData.fShikenbi = day(2024, 4, 1);
-        m.MKData.Kotuzai = kind;
-        for (int i = 0; i < 18; ++i)
-            m.MKData.SikenData[1][i] = QString::number(i);
-        ScriptedResponder overwrite;
-        overwrite.answerAllWith(platform::mrYes);
-        ASSERT_TRUE(m.PutData());
+        registerQualitySpec(QStringLiteral("[6]十段"), ten);
+        showProjectAndMaterial();
     }
     static void storeSieve(const QString &averages, const QString &spec = QStringLiteral("[5]三段"))
     {
-        THurui h;
-        h.DBClear();
-        h.HuData.CODE = QStringLiteral("K1");
-        h.HuData.Koujimei = QStringLiteral("本線工事");
-        h.HuData.fZairyoName = QStringLiteral("6号砕石");
-        h.HuData.fShikenbi = day(2024, 4, 1);
-        h.HuData.DNo = 1;
-        h.HuData.RKikaku = spec;
-        h.HuData.RyudoHeikinti = averages;
-        ScriptedResponder none;
-        ASSERT_TRUE(h.PutData());
+        ItiranWindowFixture::storeSieve(averages, spec);
     }
     // Clicks "選択" and picks 2024/04/01 in the calendar.
     void choose(ScriptedResponder &r)
@@ -117,10 +75,6 @@ protected:
             return platform::mrOk;
         });
     }
-    template <class T> T *ctl(const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
-    platform::Grid *grid(const char *name) { return w->findChild<platform::Grid *>(QString::fromLatin1(name)); }
-
-    std::unique_ptr<TfkotuzaiSikenItiranHyou> w;
 };
 
 TEST_F(ItiranTakeOverWindowTest, ChoosingWithoutAProjectAsksForOne)

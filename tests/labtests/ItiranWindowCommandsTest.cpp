@@ -27,44 +27,25 @@
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TFormSinkotu.h"
+#include "ItiranTestSupport.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using itiran_test::day;
 
 // Sieve positions of the gradation used here: 19.0, 4.75 and 75μ.
 constexpr int k19 = 7, k475 = 10, k75u = 17;
 
-class ItiranWindowCommandsTest : public ::testing::Test {
+class ItiranWindowCommandsTest : public itiran_test::ItiranWindowFixture {
 protected:
     void SetUp() override
     {
-        WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("qc")));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
-        WriteSettingString(QStringLiteral("KotuzaiSikenItiran_KikakuDraw"), QString());
-        SetRegisterSaveNotice([] {});
-        FreeHaigoRyudoKikaku();
-        PutKouji(QStringLiteral("K1"), QStringLiteral("本線工事"));
-        w = std::make_unique<TfkotuzaiSikenItiranHyou>();
-        ctl<QLineEdit>("Edit8")->setText(QStringLiteral("K1"));
-        ctl<QLineEdit>("Edit9")->setText(QStringLiteral("本線工事"));
-        ctl<TDropDownComboBox>("ComboBox1")->setEditText(QStringLiteral("6号砕石"));
+        ItiranWindowFixture::SetUp();
+        showProjectAndMaterial();
         ctl<TDropDownComboBox>("ComboBox2")->setEditText(QStringLiteral("2024/04/10"));
     }
-    void TearDown() override
-    {
-        w.reset();
-        FreeHaigoRyudoKikaku();
-        FreeHinkanRyudoKikaku();
-        FreeTourokuSiryou();
-        FreeSimei();
-        FreeMaterialRegisters();
-        SetRegisterSaveNotice({});
-    }
-    template <class T> T *ctl(const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
-    platform::Grid *grid(const char *name) { return ctl<platform::Grid>(name); }
 
     static QStringList threeBands(const QString &middle = QStringLiteral("30_70"))
     {
@@ -95,23 +76,7 @@ protected:
     }
     static void storeSieve(const QString &spec)
     {
-        THurui h;
-        h.DBClear();
-        h.HuData.CODE = QStringLiteral("K1");
-        h.HuData.Koujimei = QStringLiteral("本線工事");
-        h.HuData.fZairyoName = QStringLiteral("6号砕石");
-        h.HuData.fShikenbi = day(2024, 4, 1);
-        h.HuData.DNo = 1;
-        h.HuData.RKikaku = spec;
-        h.HuData.RyudoHeikinti = QStringLiteral("100\t52.34\t");
-        ScriptedResponder overwrite;
-        overwrite.answerAllWith(platform::mrYes);
-        ASSERT_TRUE(h.PutData());
-    }
-    static void registerQualitySpec(const QString &name, const QStringList &bands)
-    {
-        HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
-        HinkanRyudoKikaku().PutData2(name);
+        ItiranWindowFixture::storeSieve(QStringLiteral("100\t52.34\t"), spec);
     }
     void saveSheet(const QString &material, const QString &dayText)
     {
@@ -129,8 +94,6 @@ protected:
         list.GetSakuseibi(days);
         return days;
     }
-
-    std::unique_ptr<TfkotuzaiSikenItiranHyou> w;
 };
 
 // --- hand-over to "新骨材の登録" -----------------------------------------------------------------------------------
