@@ -332,15 +332,13 @@ void TfkotuzaiSikenItiranHyou::Ad2EditingDone()
         d.SHeikin[p] = QString();
     }
     const QList<int> rows = itiran::RowPositions(d);
+    for (int r = 1; r <= rows.size(); ++r)
+        d.SHeikin[r - 1] = values[rows[r - 1]];
     CopyRyudoToForm();
     for (int r = 1; r <= rows.size() && r < Ad2->rowCount(); ++r) {
-        const int p = rows[r - 1];
-        Ad2->setCells(1, r, values[p]);
-        Ad2->setCells(2, r, bands[p]);
-        d.SHeikin[r - 1] = values[p];
+        Ad2->setCells(1, r, values[rows[r - 1]]);
+        Ad2->setCells(2, r, bands[rows[r - 1]]);
     }
-    // The chart follows the values now under their sieves.
-    CopyRyudoToForm();
 }
 
 // --- hand-over to the new-aggregate register ---------------------------------------------------------------------
