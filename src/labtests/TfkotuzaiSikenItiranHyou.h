@@ -34,7 +34,8 @@ class Tfprinterset;
 // "フルイ分け試験", "密度吸水試験" and "合成データ選択(密度吸水)" a test picked in "データ一覧", and a Ctrl-click on
 // the soundness or abrasion row of Ad1 a soundness or abrasion test. "配合設計の骨材データを作成" hands the sheet to
 // the new-aggregate register window; the menus open the sieve-analysis and density-test windows. The gradation
-// rows follow the bands SKikaku: one row per sieve with a band, then the pan row.
+// rows follow the bands SKikaku: one row per sieve with a band, then the pan row. "印刷" and "まとめて印刷" show
+// "印刷設定" until it is closed and run MakePreviewPL / MakePreviewPLAll with its answer.
 //
 // The window makes what it uses before the use: the density-test windows (whose record works only while they
 // exist) for each step that needs them, the sieve-analysis window, the register window and the print settings at
