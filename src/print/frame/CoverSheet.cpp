@@ -243,14 +243,13 @@ void drawKaisya(CmSurface &S, const PlantInfo &plant, const QImage &Glyph, const
 void drawBikou(CmSurface &S, const QString &remarks)
 {
     QStringList lines = remarks.split(QLatin1Char('\r'));
+    for (QString &line : lines)
+        if (line.startsWith(QLatin1Char('\n')))
+            line.remove(0, 1); // the line feed of a CR LF pair
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the break that ends the last line
-    for (int i = 0; i < lines.size(); ++i) {
-        QString text = lines[i];
-        if (text.startsWith(QLatin1Char('\n')))
-            text.remove(0, 1);
-        S.textCellFit(text, 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
-    }
+    for (int i = 0; i < lines.size(); ++i)
+        S.textCellFit(lines[i], 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
 }
 
 // The reporter's stamp box (StampBox "TRUE") and, with ghs, the GHS label box with its pictograms, left of the
