@@ -3,6 +3,8 @@
 // the stamp and GHS boxes; bad settings and files leave their cell empty and the rest prints.
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPolygon>
 
 #include <memory>
 
@@ -14,7 +16,11 @@
 #include "platform/System.h"
 #include "print/frame/CoverSheet.h"
 #include "print/frame/RecordCounts.h"
+#include "calc/leab/LeabMarshall.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/PlDraw.h"
 #include "print/leab/LeabPages.h"
+#include "support/PdfPreview.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
 
@@ -377,6 +383,125 @@ TEST_F(LeabCoverTest, VersionLineBelowTheFrameOnlyWhenAskedFor)
     // The page frame.
     ASSERT_EQ(S->at(SurfaceOp::Rect, 2.5f, 2.0f).size(), 1u);
     EXPECT_EQ(S->at(SurfaceOp::Rect, 2.5f, 2.0f)[0]->pen, print::PenWeight::Frame);
+}
+
+// A GHS pictogram: the red-framed diamond with a mark.
+void writePictogram(const QString &file, const char *mark)
+{
+    QImage image(120, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::red, 9));
+    p.drawPolygon(QPolygon({QPoint(60, 6), QPoint(114, 60), QPoint(60, 114), QPoint(6, 60)}));
+    p.setPen(Qt::black);
+    QFont font = p.font();
+    font.setPixelSize(56);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(mark));
+    p.end();
+    ASSERT_TRUE(image.save(file, "BMP"));
+}
+
+// A second-method record as the LEAB window computes it: five compaction temperatures of five specimens each.
+void fillLeabRecord(TIMrsLEAB2 &m)
+{
+    m.IAsRyo = u("5.4");
+    m.IAsMitsudo = u("1.032");
+    m.IRironMax = u("2.468");
+    const char *temps[] = {"150", "140", "130", "120", "110"};
+    for (int b = 0; b < 5; ++b) {
+        TIMrsDataLEAB &g = m.IMrsDataTsujyou[b];
+        g.IOndo = u(temps[b]);
+        for (int s = 0; s < 5; ++s) {
+            auto &k = g.IKyoSitaiData[s];
+            const double air = 1205.0 + 2.1 * s - 1.3 * b;
+            const double water = 700.0 + 1.2 * s + 1.7 * b;
+            k[0] = QString::number(6.30 + 0.02 * s + 0.03 * b, 'f', 2);
+            k[1] = QString::number(air, 'f', 1);
+            k[2] = QString::number(water, 'f', 1);
+            k[3] = QString::number(air + 2.4 + 0.1 * s, 'f', 1);
+            k[6] = QString::number(980 - 35 * b + 7 * s);
+            k[8] = QString::number(28 + b + s % 3);
+        }
+        LeabKeisan(g, m, 0.0098);
+    }
+}
+
+// Both pages of the second method that this cover belongs with, drawn once on the printed document and written as
+// PDF; the pictograms come from the program's folder (one test only writes them there).
+TEST_F(LeabCoverTest, PictogramsFromTheProgramFolderAndBothPagesAsPdf)
+{
+    const QString no1 = QDir(platform::programFolder()).filePath(QStringLiteral("No1.bmp"));
+    const QString no2 = QDir(platform::programFolder()).filePath(QStringLiteral("No2.bmp"));
+    struct Remove {
+        QString a, b;
+        ~Remove() { QFile::remove(a), QFile::remove(b); }
+    } remove{no1, no2};
+    QFile::remove(no2);
+    writePictogram(no1, "!");
+    set("HaigouGHS", "True");
+    set("StampBox", "FALSE");
+    draw();
+    // No2.bmp is missing: its place stays empty, No1 is drawn unshifted.
+    ASSERT_EQ(pictures().size(), 1u);
+    EXPECT_FLOAT_EQ(pictures()[0]->x1, 17.9f);
+    EXPECT_FLOAT_EQ(pictures()[0]->y1, 26.25f);
+    EXPECT_FLOAT_EQ(pictures()[0]->y2, 27.75f);
+    writePictogram(no2, "☠");
+    set("StampBox", "TRUE");
+    draw();
+    ASSERT_EQ(pictures().size(), 2u);
+    EXPECT_FLOAT_EQ(pictures()[0]->x1, 15.8f);
+    EXPECT_FLOAT_EQ(pictures()[1]->x1, 14.3f);
+
+    writePlant("<会社名>東都道路株式会社</会社名><事業所名>技術研究所　品質管理課</事業所名>"
+               "<住所1>東京都江東区新砂1丁目2番3号</住所1><住所2>東都ビル4階</住所2><電話>03-1234-5678</電話>"
+               "<FAX>03-1234-5679</FAX><画像>" +
+               logoBase64() + "</画像>");
+    set("SeirekiHyouki", "2");
+    set("HaigouMainTeisyutuHiduke", "2024/06/10");
+    set("Haigo_Printbikou", "on");
+    set("VerSionVisible", "true");
+    set("LNameSet", "Tulvo");
+    recycled(0, "再生As13-0", 0, "20.6");
+    recycled(1, "再生As5-0", 1, "9.9");
+    D->PrintMei1 = u("再生密粒度アスコン");
+    D->PrintMei2 = u("(13F)");
+    D->Sakuseibi = u("2024/06/03");
+    D->IExtraSpace2 = u("中温化剤添加による施工温度の低減を確認した。\r試験は社内基準による。\r");
+    fillLeabRecord(D->IMrsLEAB2);
+
+    print::CmOriginX = 0.5f;
+    print::CmOriginY = 0.0f;
+    platform::TplPrev PL;
+    PL.SetMargins(0, 0); // the LEAB pages place themselves from the paper's corner
+    PL.BeginDoc();
+    print::DocumentSurface surface(PL);
+    surface.setFont(u("ＭＳ ゴシック"), 8);
+    print::leab::TLeabPageContext ctx{*D, u("ＭＳ ゴシック"), QImage(), print::RCheck(*D)};
+    print::leab::MakePreviewKagami(surface, ctx);
+    surface.newPage();
+    print::leab::PrintMrsLeab2(surface, ctx);
+    PL.EndDoc();
+    print::CmOriginX = print::CmOriginY = 0;
+
+    ASSERT_EQ(PL.Document().pages.size(), 2u);
+    int pictograms = 0;
+    for (const auto &op : PL.Document().pages[0].ops)
+        pictograms += op.kind == platform::PageOp::Picture;
+    EXPECT_EQ(pictograms, 3); // the logo and the two pictograms
+    const QString file = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/leab.pdf");
+    ASSERT_TRUE(PL.SaveToPdf(file));
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
+                                                              QStringLiteral("-")});
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // (Texts spread over their cells come out of the PDF one character at a time.)
+    for (const char *expected : {"３０％", "技術研究所", "03-1234-5678", "2024年(令和6年)6月10日",
+                                 "性状確認試験（マーシャル試験）結果", "表－1 Tulvoマーシャル性状値"})
+        EXPECT_TRUE(text.contains(u(expected))) << expected;
 }
 
 } // namespace
