@@ -123,7 +123,8 @@ NendoYear nendoOf(platform::TDateTime d, bool fiscal)
 {
     const QDate date = platform::toQDate(d);
     if (!fiscal || date.month() >= 4)
-        return {platform::FormatDateTime(QStringLiteral("yyyy"), d), platform::FormatDateTime(QStringLiteral("ggge"), d)};
+        return {platform::FormatDateTime(QStringLiteral("yyyy"), d),
+                platform::FormatDateTime(QStringLiteral("ggge"), d)};
     const int eraYear = platform::FormatDateTime(QStringLiteral("e"), d).toInt();
     const QString era = eraYear > 1
                             ? platform::FormatDateTime(QStringLiteral("ggg"), d) + QString::number(eraYear - 1)
@@ -182,8 +183,8 @@ void Inkan(platform::TplPrev &PL, const QString &FName, const QString &W, int X,
 namespace {
 
 // The cover of the printed document follows the print settings (設定書; its print settings window's cover adds the
-// submission date, the GHS label and the seals); the cover of the preview control keeps to the title 設計書, reads SeirekiHyouki as "2" or the era, puts
-// the logo half a centimetre higher and the version a size larger.
+// submission date, the GHS label and the seals); the cover of the preview control keeps to the title 設計書, reads
+// SeirekiHyouki as "2" or the era, puts the logo half a centimetre higher and the version a size larger.
 KagamiStyle styleOf(const CmSurface &S, const TIPData &D)
 {
     KagamiStyle k;
