@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -173,8 +174,8 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     Edit11 = LabelledEdit(top, g, 1, 3, "Edit11", QStringLiteral("Leab最大温度"), QStringLiteral("から、各-10℃"));
     Edit11->setText(QStringLiteral("145"));
     g->addWidget(new QLabel(QStringLiteral("Enterで自動入力"), top), 1, 6);
-    Edit5 = LabelledEdit(top, g, 2, 3, "Edit5", QStringLiteral("締固め度目標"), QStringLiteral("100±"));
-    g->addWidget(new QLabel(QStringLiteral("％　Enterでグラフ更新"), top), 2, 6);
+    Edit5 = LabelledEdit(top, g, 2, 3, "Edit5", QStringLiteral("締固め度目標　100±"), QStringLiteral("％"));
+    g->addWidget(new QLabel(QStringLiteral("Enterでグラフ更新"), top), 2, 6);
     Edit12 = LabelledEdit(top, g, 3, 0, "Edit12", QStringLiteral("製品名"));
     BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("試験日"));
     Edit6 = NewControl<QLineEdit>(top, "Edit6");
@@ -214,10 +215,14 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     BitBtn6 = NewControl<QPushButton>(gaiyo, "BitBtn6", QStringLiteral("保存"));
     Button19 = NewControl<QPushButton>(gaiyo, "Button19", QStringLiteral("全初期化"));
     int row = 0;
-    og->addWidget(new QLabel(QStringLiteral("データ"), gaiyo), row, 0);
-    og->addWidget(ComboBox1, row, 1);
-    og->addWidget(BitBtn6, row, 2);
-    og->addWidget(Button19, row++, 3);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("データ"), gaiyo));
+    ComboBox1->setMinimumWidth(240);
+    nameRow->addWidget(ComboBox1);
+    nameRow->addWidget(BitBtn6);
+    nameRow->addWidget(Button19);
+    nameRow->addStretch(1);
+    og->addLayout(nameRow, row++, 0, 1, 4);
     og->addWidget(new QLabel(QStringLiteral("１．施工性改善型アスファルト混合物の概要"), gaiyo), row++, 0, 1, 4);
     og->addWidget(Memo[0], row, 0, 1, 3);
     og->addWidget(ButtonInit[0], row++, 3);
@@ -256,8 +261,8 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     dg->addWidget(Ad3, 1, 0, 1, 3);
     dg->addWidget(new QLabel(QStringLiteral("温度管理範囲(推奨値)"), detail), 2, 0, 1, 2);
     Ad4 = NewControl<platform::Grid>(detail, "Ad4");
-    dg->addWidget(Ad4, 3, 0);
-    dg->addWidget(new QLabel(QStringLiteral("℃"), detail), 3, 1);
+    dg->addWidget(Ad4, 3, 0, Qt::AlignTop);
+    dg->addWidget(new QLabel(QStringLiteral("℃"), detail), 3, 1, Qt::AlignTop);
     CheckBox1 = NewControl<QCheckBox>(detail, "CheckBox1", QStringLiteral("敷均し温度を締固め温度に変更"));
     CheckBox2 = NewControl<QCheckBox>(detail, "CheckBox2", QStringLiteral("下限値の文字を描画する"));
     dg->addWidget(CheckBox1, 4, 0);
@@ -270,6 +275,7 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     dg->addWidget(Button1, 6, 0);
     dg->addWidget(Button17, 6, 1);
     dg->addWidget(new QLabel(QStringLiteral("※グラフ内をダブルクリックでグラフをリセット出来ます。"), detail), 6, 2);
+    dg->setRowStretch(3, 1);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
     outer->addWidget(PageControl1, 1);
     setClientSize(1092, 787);
@@ -464,6 +470,7 @@ void TfLeabMrsSetForm2::MakeAd()
                 Ad3->setColors(c, r, r == 6 ? kStandardRow : kSeriesRow);
         }
     Ad3->widenColsToTitles();
+    Ad3->setMinimumHeight(Ad3->fullSize().height());
 
     Ad4->clearAll();
     Ad4->setColCount(2);
@@ -485,6 +492,7 @@ void TfLeabMrsSetForm2::MakeAd()
             Ad4->setAlignments(c, r, Qt::AlignCenter);
     Ad4->setColWidths(1, 120);
     Ad4->widenColsToTitles();
+    Ad4->setFixedSize(Ad4->fullSize());
 
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->clear();
