@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -20,7 +19,6 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
-#include "core/windows/TfCalender.h"
 #include "graph/TLEABACGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -59,23 +57,18 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     setObjectName(QStringLiteral("fLEABMrsSetForm"));
     setWindowTitle(QStringLiteral("LEABマーシャル試験"));
     auto *outer = new QVBoxLayout(this);
-    auto *menu = new QMenuBar(this);
-    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
-    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
-    N1->setObjectName(QStringLiteral("N1"));
-    file->addSeparator();
-    D1 = file->addAction(QStringLiteral("削除(&D)"));
-    D1->setObjectName(QStringLiteral("D1"));
-    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
-    C1->setObjectName(QStringLiteral("C1"));
-    outer->setMenuBar(menu);
+    const leabwindow::FileMenu menu = leabwindow::AddFileMenu(this, outer);
+    N1 = menu.N1;
+    D1 = menu.D1;
+    C1 = menu.C1;
 
     auto *top = new QWidget(this);
     auto *g = new QGridLayout(top);
-    Edit1 = LabelledEdit(top, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%"));
-    Edit2 = LabelledEdit(top, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3"));
-    Edit3 = LabelledEdit(top, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回"));
-    Edit4 = LabelledEdit(top, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"));
+    const leabwindow::DesignEdits design = leabwindow::AddDesignEdits(top, g);
+    Edit1 = design.Edit1;
+    Edit2 = design.Edit2;
+    Edit3 = design.Edit3;
+    Edit4 = design.Edit4;
     Edit9 = LabelledEdit(top, g, 1, 3, "Edit9", QStringLiteral("力計の係数"));
     Edit8 = LabelledEdit(top, g, 2, 3, "Edit8", QStringLiteral("製品名"));
     BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("試験日"));
@@ -85,10 +78,11 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     Edit7 = LabelledEdit(top, g, 1, 6, "Edit7", QStringLiteral("試験者名"));
     CheckBox1 = NewControl<QCheckBox>(top, "CheckBox1", QStringLiteral("マーシャル安定度試験の描画を変更する"));
     g->addWidget(CheckBox1, 2, 6, 1, 2);
-    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("シミュレーション"));
-    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("保　存"));
-    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("印　刷"));
-    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("閉じる"));
+    const leabwindow::ActionButtons buttons = leabwindow::MakeActionButtons(top);
+    BitBtn4 = buttons.BitBtn4;
+    BitBtn2 = buttons.BitBtn2;
+    BitBtn1 = buttons.BitBtn1;
+    BitBtn3 = buttons.BitBtn3;
     Button1 = NewControl<QPushButton>(top, "Button1", QStringLiteral("Button1"));
     Button1->hide();
     g->addWidget(BitBtn4, 0, 9);
@@ -142,11 +136,7 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), BoolToTrueFalse(on));
     });
-    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
-        TfCalender calendar(this);
-        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
-            Edit6->setText(calendar.selectedText());
-    });
+    leabwindow::ConnectTestDate(BitBtn5, Edit6, this);
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,7 +27,6 @@
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
-#include "core/windows/TfCalender.h"
 #include "graph/TMGraphEX.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -153,24 +151,19 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     setObjectName(QStringLiteral("fLeabMrsSetForm2"));
     setWindowTitle(QStringLiteral("LEABマーシャル試験２"));
     auto *outer = new QVBoxLayout(this);
-    auto *menu = new QMenuBar(this);
-    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
-    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
-    N1->setObjectName(QStringLiteral("N1"));
-    file->addSeparator();
-    D1 = file->addAction(QStringLiteral("削除(&D)"));
-    D1->setObjectName(QStringLiteral("D1"));
-    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
-    C1->setObjectName(QStringLiteral("C1"));
-    outer->setMenuBar(menu);
+    const leabwindow::FileMenu menu = leabwindow::AddFileMenu(this, outer);
+    N1 = menu.N1;
+    D1 = menu.D1;
+    C1 = menu.C1;
 
     // Header panel.
     auto *top = new QWidget(this);
     auto *g = new QGridLayout(top);
-    Edit1 = LabelledEdit(top, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%"));
-    Edit2 = LabelledEdit(top, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3"));
-    Edit3 = LabelledEdit(top, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回"));
-    Edit4 = LabelledEdit(top, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"));
+    const leabwindow::DesignEdits design = leabwindow::AddDesignEdits(top, g);
+    Edit1 = design.Edit1;
+    Edit2 = design.Edit2;
+    Edit3 = design.Edit3;
+    Edit4 = design.Edit4;
     Edit11 = LabelledEdit(top, g, 1, 3, "Edit11", QStringLiteral("Leab最大温度"), QStringLiteral("から、各-10℃"));
     Edit11->setText(QStringLiteral("145"));
     g->addWidget(new QLabel(QStringLiteral("Enterで自動入力"), top), 1, 6);
@@ -182,10 +175,11 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     g->addWidget(BitBtn5, 0, 7);
     g->addWidget(Edit6, 0, 8);
     Edit7 = LabelledEdit(top, g, 1, 7, "Edit7", QStringLiteral("試験者名"));
-    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("シミュレーション"));
-    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("保　存"));
-    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("印　刷"));
-    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("閉じる"));
+    const leabwindow::ActionButtons buttons = leabwindow::MakeActionButtons(top);
+    BitBtn4 = buttons.BitBtn4;
+    BitBtn2 = buttons.BitBtn2;
+    BitBtn1 = buttons.BitBtn1;
+    BitBtn3 = buttons.BitBtn3;
     Button18 = NewControl<QPushButton>(top, "Button18", QStringLiteral("Button18"));
     Button18->hide();
     g->addWidget(BitBtn4, 0, 10);
@@ -301,11 +295,7 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit12->text()); });
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
-        TfCalender calendar(this);
-        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
-            Edit6->setText(calendar.selectedText());
-    });
+    leabwindow::ConnectTestDate(BitBtn5, Edit6, this);
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     OnCommand(Button18, &QPushButton::clicked, this, [this] { ThicknessCheck(); });
@@ -463,12 +453,7 @@ void TfLeabMrsSetForm2::MakeAd()
     Ad3->mergeCells(0, 1, 1, 5);
     Ad3->setCells(0, 1, TradeName());
     Ad3->setCells(0, 6, QStringLiteral("基準値"));
-    for (int r = 0; r < 7; ++r)
-        for (int c = 0; c < 8; ++c) {
-            Ad3->setAlignments(c, r, Qt::AlignCenter);
-            if (c >= 1 && r >= 1)
-                Ad3->setColors(c, r, r == 6 ? kStandardRow : kSeriesRow);
-        }
+    paintAd3();
     Ad3->widenColsToTitles();
     Ad3->setMinimumHeight(Ad3->fullSize().height());
 
@@ -548,6 +533,14 @@ void TfLeabMrsSetForm2::CopySikenKekkaToForm()
     Ad4->setCells(1, 4, m.ITenAtsuKijyun);
     for (int i = 0; i < 5; ++i)
         leabwindow::BlockToGrid(m.IMrsDataTsujyou[i], m.IRironMax, *Ad1, i);
+    resultsToAd3();
+    for (int k = 0; k < 7; ++k)
+        Ad3->setCells(k + 1, 6, m.IMrsKekkaSyosai2[k]);
+}
+
+void TfLeabMrsSetForm2::resultsToAd3()
+{
+    const TIMrsLEAB2 &m = Leab2();
     for (int i = 0; i < 5; ++i) {
         const int r = i + 1;
         Ad3->setCells(1, r, m.IMrsKekkaTsujyoOndo[i]);
@@ -558,26 +551,24 @@ void TfLeabMrsSetForm2::CopySikenKekkaToForm()
         Ad3->setCells(6, r, m.IMrsKekkaTsujyoAnteido[i]);
         Ad3->setCells(7, r, m.IMrsKekkaTsujyoFllow[i]);
     }
-    for (int k = 0; k < 7; ++k)
-        Ad3->setCells(k + 1, 6, m.IMrsKekkaSyosai2[k]);
+}
+
+void TfLeabMrsSetForm2::paintAd3()
+{
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 8; ++c) {
+            Ad3->setAlignments(c, r, Qt::AlignCenter);
+            if (c >= 1 && r >= 1)
+                Ad3->setColors(c, r, r == 6 ? kStandardRow : kSeriesRow);
+        }
 }
 
 void TfLeabMrsSetForm2::FromSikenkekkatoDB()
 {
     TIMrsLEAB2 &m = Leab2();
-    m.IAsRyo = Edit1->text();
-    m.IPlantMitsudo = Edit2->text();
-    m.ITsukikatameKaisu = Edit3->text();
-    m.IAsMitsudo = Edit4->text();
-    m.IShimekatameMokuhyo = Edit5->text();
-    m.IMakeOndo = Ad4->cells(1, 1);
-    m.IShikiNarashiOndo = Ad4->cells(1, 2);
-    m.IFirstTenatsuOndo = Ad4->cells(1, 3);
-    m.ITenAtsuKijyun = Ad4->cells(1, 4);
+    headerToRecord();
     m.IShikenbi = Edit6->text();
     m.IOndoMax = Edit11->text();
-    // One theoretical density for every series: the one the computation used.
-    m.IRironMax = Ad1->cells(8, 9);
     for (int i = 0; i < 5; ++i)
         leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, false);
     for (int i = 0; i < 5; ++i) {
@@ -596,6 +587,22 @@ void TfLeabMrsSetForm2::FromSikenkekkatoDB()
     LeabGraphSavePoints(m, *MGraphEX1);
 }
 
+void TfLeabMrsSetForm2::headerToRecord()
+{
+    TIMrsLEAB2 &m = Leab2();
+    m.IAsRyo = Edit1->text();
+    m.IPlantMitsudo = Edit2->text();
+    m.ITsukikatameKaisu = Edit3->text();
+    m.IAsMitsudo = Edit4->text();
+    m.IShimekatameMokuhyo = Edit5->text();
+    m.IMakeOndo = Ad4->cells(1, 1);
+    m.IShikiNarashiOndo = Ad4->cells(1, 2);
+    m.IFirstTenatsuOndo = Ad4->cells(1, 3);
+    m.ITenAtsuKijyun = Ad4->cells(1, 4);
+    // One theoretical density for every series: that of the first.
+    m.IRironMax = Ad1->cells(8, 9);
+}
+
 void TfLeabMrsSetForm2::SetOndo(double ondo)
 {
     Leab2().IOndoMax = Edit11->text();
@@ -608,16 +615,7 @@ void TfLeabMrsSetForm2::SetOndo(double ondo)
 void TfLeabMrsSetForm2::Shiken(const QString &GName)
 {
     TIMrsLEAB2 &m = Leab2();
-    m.IAsRyo = Edit1->text();
-    m.IPlantMitsudo = Edit2->text();
-    m.ITsukikatameKaisu = Edit3->text();
-    m.IAsMitsudo = Edit4->text();
-    m.IShimekatameMokuhyo = Edit5->text();
-    m.IMakeOndo = Ad4->cells(1, 1);
-    m.IShikiNarashiOndo = Ad4->cells(1, 2);
-    m.IFirstTenatsuOndo = Ad4->cells(1, 3);
-    m.ITenAtsuKijyun = Ad4->cells(1, 4);
-    m.IRironMax = Ad1->cells(8, 9);
+    headerToRecord();
     Keisu = StrToFloatOrZero(GetKeisu(GName));
     for (int i = 0; i < 5; ++i)
         leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, true);
@@ -646,22 +644,8 @@ void TfLeabMrsSetForm2::KekkaToForm()
     const QString G = mixName();
     LeabKekka2(m, GetAnteido(G), GetFllow(G));
     m.IShikenbi = Edit6->text();
-    for (int r = 0; r < 7; ++r)
-        for (int c = 0; c < 8; ++c) {
-            Ad3->setAlignments(c, r, Qt::AlignCenter);
-            if (c >= 1 && r >= 1)
-                Ad3->setColors(c, r, r == 6 ? kStandardRow : kSeriesRow);
-        }
-    for (int i = 0; i < 5; ++i) {
-        const int r = i + 1;
-        Ad3->setCells(1, r, m.IMrsKekkaTsujyoOndo[i]);
-        Ad3->setCells(2, r, m.IMrsKekkaTsujyoShimekatamedo[i]);
-        Ad3->setCells(3, r, m.IMrsKekkaTsujyoMitsudo[i]);
-        Ad3->setCells(4, r, m.IMrsKekkaTsujyoKugeki[i]);
-        Ad3->setCells(5, r, m.IMrsKekkaTsujyoHouwado[i]);
-        Ad3->setCells(6, r, m.IMrsKekkaTsujyoAnteido[i]);
-        Ad3->setCells(7, r, m.IMrsKekkaTsujyoFllow[i]);
-    }
+    paintAd3();
+    resultsToAd3();
     Ad3->setCells(6, 6, m.IMrsKekkaSyosai2[5]);
     Ad3->setCells(7, 6, m.IMrsKekkaSyosai2[6]);
 }

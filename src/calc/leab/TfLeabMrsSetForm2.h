@@ -115,6 +115,9 @@ protected:
 private:
     QString mixName() const;
     void MakeAd();
+    void headerToRecord();
+    void resultsToAd3();
+    void paintAd3();
     void LoadDefaults(const QString &GName);
     void LoadOverview(const QString &name);
     void ThicknessCheck();
