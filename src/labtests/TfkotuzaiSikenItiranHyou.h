@@ -8,10 +8,17 @@ class QPlainTextEdit;
 class QPushButton;
 class TDropDownComboBox;
 class TKotuzaiItiran;
+class TMitsudoOVData;
+struct TKoujiRow;
 class TRadioGroup;
 namespace platform {
 class Grid;
-}
+class TplPrev;
+} // namespace platform
+namespace print {
+class TPrevX;
+class Tfprinterset;
+} // namespace print
 
 // "アスファルト混合物の骨材試験一覧表": the list window of the aggregate test list sheets. Creating it makes the list
 // record KotuzaiItiran() (empty, every byte zero), owned by the window and freed with it; the new-aggregate
@@ -68,7 +75,26 @@ public:
     QLabel *Image1 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button5 = nullptr;
 
+    // --- the sheets and their prints (TfkotuzaiSikenItiranHyouPrint.cpp) ---
+    // "印刷設定" of the prints, made on first use: the print buttons show it, then call MakePreviewPL or
+    // MakePreviewPLAll; the prints read its shift boxes, print position, printer and font.
+    print::Tfprinterset &PrinterSet();
+    // The list sheet of the record on the current page of the preview document (shifted by the portrait boxes of
+    // PrinterSet()) or of the page-recording control (at the origin its caller set): frame, then values.
+    void PrintItiranForm(platform::TplPrev &PL, const QString &FontName);
+    void PrintItiranData(platform::TplPrev &PL, const QString &FontName);
+    void PrintItiranForm(print::TPrevX &PrevX, const QString &FontName);
+    void PrintItiranData(print::TPrevX &PrevX, const QString &FontName);
+    // The combined-density form; the values need the combined record that the print loads.
+    void PrintItiranGForm(platform::TplPrev &PL, const QString &FontName);
+    void PrintItiranGData(platform::TplPrev &PL, const QString &FontName);
+
 private:
     void CheckBox1Click();
     TKotuzaiItiran *itiran_;
+
+    // The prints' own state: the print settings window and, during a print of the combined form, its record.
+    void printListSheet(platform::TplPrev &PL, const QString &FontName, const TKoujiRow *Project);
+    print::Tfprinterset *printerSet_ = nullptr;
+    TMitsudoOVData *gousei_ = nullptr;
 };
