@@ -464,13 +464,13 @@ void drawFrame(CmSurface &S, const TItiranData &D, const Form &f)
         S.line(0.3f, 4.8f, 17.8f, 4.8f);
     if (propertySpecs(m)) {
         // The 規格 column: beside the properties, or in the combined sheet beside the combination.
-        const float top = combined ? 13.2f : 5.2f;
+        const float top = combined ? 13.2f : 5.2f, titleTop = combined ? 12.8f : 4.8f;
         if (combined)
             S.setFontSize(9);
         S.line(23, top, 23, top + 3);
         if (f.windowLike()) {
-            S.boxText(QStringLiteral("規格"), 1, 23, top - 0.4f, 24, top, 0);
-            S.boxText(QStringLiteral("性状"), 1, 22, top - 0.4f, 23, top, 0);
+            S.boxText(QStringLiteral("規格"), 1, 23, titleTop, 24, top, 0);
+            S.boxText(QStringLiteral("性状"), 1, 22, titleTop, 23, top, 0);
         } else {
             text(S, QStringLiteral("規格"), 1, 23, 4.8f, 24, 5.2f);
             text(S, QStringLiteral("性状"), 1, 22, 4.8f, 23, 5.2f);
