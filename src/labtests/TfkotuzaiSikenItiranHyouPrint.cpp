@@ -101,15 +101,20 @@ void TfkotuzaiSikenItiranHyou::PrintItiranGForm(platform::TplPrev &PL, const QSt
 
 void TfkotuzaiSikenItiranHyou::PrintItiranGData(platform::TplPrev &PL, const QString &FontName)
 {
-    // The combined record names the gradation spec whose largest sieve bounds the coarse part.
-    TMitsudoOVData &ov = *gousei_;
-    SieveRecord sieve;
-    sieve.h->GetRyudoName(ov.MOVD.RyudoKikakuName.str());
-    for (int i = 0; i < 19; ++i)
-        ov.FKikaku[i] = sieve.h->FKikaku.value(i);
+    // The combined record names the gradation spec whose largest sieve bounds the coarse part. Outside a print
+    // there is no combined record: its cells stay empty.
+    const TMOVData none{};
+    QString largest = ItiranLargestSieve({});
+    if (gousei_) {
+        SieveRecord sieve;
+        sieve.h->GetRyudoName(gousei_->MOVD.RyudoKikakuName.str());
+        for (int i = 0; i < 19; ++i)
+            gousei_->FKikaku[i] = sieve.h->FKikaku.value(i);
+        largest = ItiranLargestSieve(gousei_->FKikaku);
+    }
     print::DocumentSurface S(PL);
     ItiranGPrintData(S, FontName, itiran_->ItiData, TItiranWindowSheet::FromSettings(Edit9->text()),
-                     ItiranShiftOf(PrinterSet()), ov.MOVD, ItiranLargestSieve(ov.FKikaku));
+                     ItiranShiftOf(PrinterSet()), gousei_ ? gousei_->MOVD : none, largest);
 }
 
 // --- the print commands ---------------------------------------------------------------------------------------------
