@@ -57,13 +57,6 @@ struct SieveRecord {
 
 } // namespace
 
-print::Tfprinterset &TfkotuzaiSikenItiranHyou::PrinterSet()
-{
-    if (!printerSet_)
-        printerSet_ = new print::Tfprinterset(this);
-    return *printerSet_;
-}
-
 // --- the sheet on the preview document and on the page-recording control ---------------------------------------
 
 void TfkotuzaiSikenItiranHyou::PrintItiranForm(platform::TplPrev &PL, const QString &FontName)
@@ -105,23 +98,23 @@ void TfkotuzaiSikenItiranHyou::PrintItiranGData(platform::TplPrev &PL, const QSt
     // there is no combined record: its cells stay empty.
     const TMOVData none{};
     QString largest = ItiranLargestSieve({});
-    if (gousei_) {
+    if (printGousei_) {
         SieveRecord sieve;
-        sieve.h->GetRyudoName(gousei_->MOVD.RyudoKikakuName.str());
+        sieve.h->GetRyudoName(printGousei_->MOVD.RyudoKikakuName.str());
         for (int i = 0; i < 19; ++i)
-            gousei_->FKikaku[i] = sieve.h->FKikaku.value(i);
-        largest = ItiranLargestSieve(gousei_->FKikaku);
+            printGousei_->FKikaku[i] = sieve.h->FKikaku.value(i);
+        largest = ItiranLargestSieve(printGousei_->FKikaku);
     }
     print::DocumentSurface S(PL);
     ItiranGPrintData(S, FontName, itiran_->ItiData, TItiranWindowSheet::FromSettings(Edit9->text()),
-                     ItiranShiftOf(PrinterSet()), gousei_ ? gousei_->MOVD : none, largest);
+                     ItiranShiftOf(PrinterSet()), printGousei_ ? printGousei_->MOVD : none, largest);
 }
 
 // --- the print commands ---------------------------------------------------------------------------------------------
 
 // The list sheet as the window shows it, in the form the record asks for; the combined form loads its combined
-// record (material and density-test date; Project: with the code and name of that project) and keeps it in gousei_
-// for the caller.
+// record (material and density-test date; Project: with the code and name of that project) and keeps it in
+// printGousei_ for the caller.
 void TfkotuzaiSikenItiranHyou::printListSheet(platform::TplPrev &PL, const QString &FontName, const TKoujiRow *Project)
 {
     // What the window shows is printed, also a sheet never stored: reloading the stored sheet here would print an
@@ -132,15 +125,15 @@ void TfkotuzaiSikenItiranHyou::printListSheet(platform::TplPrev &PL, const QStri
         PrintItiranData(PL, FontName);
         return;
     }
-    gousei_ = new TMitsudoOVData(this);
-    TMOVData &m = gousei_->MOVD;
+    printGousei_ = new TMitsudoOVData(this);
+    TMOVData &m = printGousei_->MOVD;
     if (Project) {
         m.CODE = Project->Code;
         m.Koujimei = Project->Name;
     }
     m.fZairyoName = ComboBox1->currentText().left(128);
     m.Shikenbi = dayOfText(Edit7->text());
-    gousei_->GetDataZ();
+    printGousei_->GetDataZ();
     PrintItiranGForm(PL, FontName);
     PrintItiranGData(PL, FontName);
 }
@@ -152,7 +145,7 @@ void TfkotuzaiSikenItiranHyou::MakePreviewPL(int mode)
     struct Free {
         TMitsudoOVData *&p;
         ~Free() { delete p; p = nullptr; }
-    } freeGousei{gousei_};
+    } freeGousei{printGousei_};
     printListSheet(list.PL, font, nullptr);
     list.finish(mode);
 }
@@ -176,13 +169,13 @@ void TfkotuzaiSikenItiranHyou::MakePreviewPLAll(int Mode)
     struct Free {
         TMitsudoOVData *&p;
         ~Free() { delete p; p = nullptr; }
-    } freeGousei{gousei_};
+    } freeGousei{printGousei_};
     {
         Document list(platform::poLandscape, kListTitle, font);
         printListSheet(list.PL, font, &project);
         list.finish(Mode);
     }
-    const bool combined = gousei_ != nullptr;
+    const bool combined = printGousei_ != nullptr;
     const QString material = ComboBox1->currentText();
 
     {
@@ -192,7 +185,7 @@ void TfkotuzaiSikenItiranHyou::MakePreviewPLAll(int Mode)
         h.CODE = code;
         h.Koujimei = koujimei;
         h.fZairyoName = material;
-        h.fShikenbi = combined ? dayOfText(gousei_->MOVD.FuruiDate.str()) : dayOfText(Edit6->text());
+        h.fShikenbi = combined ? dayOfText(printGousei_->MOVD.FuruiDate.str()) : dayOfText(Edit6->text());
         h.DNo = 1;
         sieve.h->GetData();
         auto db = CreateDBConnection(GetFileDBName());
@@ -205,7 +198,8 @@ void TfkotuzaiSikenItiranHyou::MakePreviewPLAll(int Mode)
 
     QList<platform::TDateTime> densityDays;
     if (combined)
-        densityDays = {dayOfText(gousei_->MOVD.MitsudoSokoDate.str()), dayOfText(gousei_->MOVD.MitsudoSaiDate.str())};
+        densityDays = {dayOfText(printGousei_->MOVD.MitsudoSokoDate.str()),
+                       dayOfText(printGousei_->MOVD.MitsudoSaiDate.str())};
     else
         densityDays = {dayOfText(Edit7->text())};
     for (const platform::TDateTime day : densityDays) {

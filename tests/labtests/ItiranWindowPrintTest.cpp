@@ -4,12 +4,14 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
 
+#include "ItiranTestSupport.h"
 #include "SheetOps.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
@@ -47,7 +49,7 @@ namespace {
 
 const QString kFont = QStringLiteral("ＭＳ　ゴシック");
 
-double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using itiran_test::day;
 
 // A sheet of the window: bands on 19.0, 4.75 and 75μ (the listed sieves), their values and plotted averages by
 // row, four properties, 規格 display mode 3.
@@ -328,32 +330,25 @@ TEST(ItiranCombinedSheet, TheLargestSieveIsTheFirstBandedOne)
 
 namespace {
 
-class ItiranWindowPrint : public ::testing::Test {
+class ItiranWindowPrint : public itiran_test::ItiranWindowFixture {
 protected:
     void SetUp() override
     {
-        WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("qc")));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
+        ItiranWindowFixture::SetUp();
         setSettings({});
-        SetRegisterSaveNotice([] {});
         QStringList bands(19, QString());
         bands[7] = QStringLiteral("100");
         bands[10] = QStringLiteral("30_70");
         bands[17] = QStringLiteral("0_5");
-        HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
-        HinkanRyudoKikaku().PutData2(QStringLiteral("[5]三段"));
-        PutKouji(QStringLiteral("K1"), QStringLiteral("本線工事"));
-        storeSieve(day(2024, 4, 1), "篩四月");
-        storeSieve(day(2024, 5, 1), "篩五月");
-        storeDensity(day(2024, 4, 1), "0", "密四月");
-        storeDensity(day(2024, 5, 2), "0", "密粗");
-        storeDensity(day(2024, 5, 3), "1", "密細");
+        registerQualitySpec(QStringLiteral("[5]三段"), bands);
+        storeSieve(QString(), QStringLiteral("[5]三段"), day(2024, 4, 1), QStringLiteral("篩四月"));
+        storeSieve(QString(), QStringLiteral("[5]三段"), day(2024, 5, 1), QStringLiteral("篩五月"));
+        storeDensity(QStringLiteral("0"), day(2024, 4, 1), QStringLiteral("密四月"));
+        storeDensity(QStringLiteral("0"), day(2024, 5, 2), QStringLiteral("密粗"));
+        storeDensity(QStringLiteral("1"), day(2024, 5, 3), QStringLiteral("密細"));
         storeCombination();
 
-        w = std::make_unique<TfkotuzaiSikenItiranHyou>();
-        w->Edit8->setText(QStringLiteral("K1"));
-        w->Edit9->setText(QStringLiteral("本線工事"));
-        w->ComboBox1->setEditText(QStringLiteral("6号砕石"));
+        showProjectAndMaterial();
         w->Edit1->setText(QStringLiteral("6号砕石(未保存)"));
         w->Edit6->setText(QStringLiteral("2024/04/01"));
         w->Edit7->setText(QStringLiteral("2024/04/01"));
@@ -362,42 +357,6 @@ protected:
         for (QLineEdit *e : {w->PrinterSet().Edit1, w->PrinterSet().Edit2, w->PrinterSet().Edit5,
                              w->PrinterSet().Edit6})
             e->setText(QStringLiteral("0"));
-    }
-    void TearDown() override
-    {
-        w.reset();
-        FreeTourokuSiryou();
-        FreeSimei();
-        FreeHinkanRyudoKikaku();
-        FreeMaterialRegisters();
-        SetRegisterSaveNotice({});
-    }
-    static void storeSieve(double date, const char *printName)
-    {
-        THurui h;
-        h.DBClear();
-        h.HuData.CODE = QStringLiteral("K1");
-        h.HuData.Koujimei = QStringLiteral("本線工事");
-        h.HuData.fZairyoName = QStringLiteral("6号砕石");
-        h.HuData.PrintName = QString::fromUtf8(printName);
-        h.HuData.fShikenbi = date;
-        h.HuData.DNo = 1;
-        h.HuData.RKikaku = QStringLiteral("[5]三段");
-        ScriptedResponder none;
-        ASSERT_TRUE(h.PutData());
-    }
-    static void storeDensity(double date, const char *kind, const char *printName)
-    {
-        TMitudoKyusuiShiken m;
-        m.Clear();
-        m.MKData.CODE = QStringLiteral("K1");
-        m.MKData.Koujimei = QStringLiteral("本線工事");
-        m.MKData.fZairyoName = QStringLiteral("6号砕石");
-        m.MKData.PrintName = QString::fromUtf8(printName);
-        m.MKData.fShikenbi = date;
-        m.MKData.Kotuzai = QString::fromLatin1(kind);
-        ScriptedResponder none;
-        ASSERT_TRUE(m.PutData());
     }
     static void storeCombination()
     {
@@ -428,8 +387,6 @@ protected:
             t << job.title;
         return t;
     }
-
-    std::unique_ptr<TfkotuzaiSikenItiranHyou> w;
 };
 
 } // namespace
@@ -472,9 +429,13 @@ TEST_F(ItiranWindowPrint, PrintTogetherMakesTheListSieveAndDensityDocuments)
         if (c.combined)
             makeCombined();
         FakePrinters printers;
-        ScriptedResponder r; // Edit8 filled: no project choice
-        w->MakePreviewPLAll(1);
-        EXPECT_TRUE(r.shown().empty());
+        ScriptedResponder r; // "まとめて印刷", "印 刷"; Edit8 filled: no project choice
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+            window->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+            return platform::mrNone;
+        });
+        w->BitBtn5->click();
+        ASSERT_EQ(r.shown().size(), 1u);
         ASSERT_EQ(titles(printers), c.titles);
         const Ops list = page(printers.jobs[0]);
         EXPECT_EQ(list.has("表乾比重 =100/(60/2.65+40/2.60)="), c.combined);
