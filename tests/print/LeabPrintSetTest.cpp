@@ -74,12 +74,19 @@ TEST_F(LeabPrintSetTest, FirstShowingWritesDefaultsAndCloseStoresNothing)
     QStringList shown;
     r.window(kWindow, [&](QWidget *w) {
         shown << edit(w, "Edit1")->text() << edit(w, "Edit2")->text();
+        // The Japanese fonts without their vertical-writing variants; the default font chosen.
+        auto *fonts = w->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+        EXPECT_EQ(fonts->currentText(), QStringLiteral("ＭＳ ゴシック"));
+        for (int i = 0; i < fonts->count(); ++i)
+            EXPECT_FALSE(fonts->itemText(i).startsWith(QLatin1Char('@')));
+        press(w, "Button1");
         press(w, "Button7");
         return platform::mrNone;
     });
     LeabPrinter()(nullptr, TLeabMethod::First);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(shown, QStringList({"20", "20"}));
+    EXPECT_EQ(printers.setupDialogs, 1);
     EXPECT_EQ(printSettings(), QStringList({"", "", "20", "20"}));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LPrintAtsusaFlg")), QStringLiteral("False"));
 

@@ -130,6 +130,7 @@ TfLeabPrintSet::TfLeabPrintSet(QWidget *parent) : platform::Form(parent)
                          const char *unitName) {
         caption = NewControl<QLabel>(GroupBox1, QLatin1String(captionName), text);
         edit = NewControl<QLineEdit>(GroupBox1, QLatin1String(editName), QStringLiteral("0"));
+        edit->setMaximumWidth(80);
         upDown = new TUpDown(Qt::Vertical, GroupBox1);
         upDown->setObjectName(QLatin1String(upDownName));
         upDown->SetMin(-100);
