@@ -67,6 +67,9 @@ TEST_F(LeabSheetsTest, StabilitySheetTitlesAndMixtureOfEachMixture)
         EXPECT_EQ(S->textsIn(13, 5.4f, 19.5f, 5.8f), QStringList({"山田"}));
         // The frame and the table's bottom rule end at 26.
         EXPECT_EQ(S->at(SurfaceOp::Rect, 2.5f, 3).at(0)->pen, print::PenWeight::Frame);
+        // Every text is squeezed into its cell when too long, never cut.
+        for (const auto &op : S->ops)
+            EXPECT_TRUE(op.kind != SurfaceOp::Text || op.fit) << op.text.toStdString();
     }
 }
 
@@ -288,6 +291,8 @@ TEST_F(LeabSheetsTest, ResultsPageTextAndTables)
               QStringList({"　　以上の試験結果をもとに、「密粒度アスコン(13)【施工性改善型アスファルト混",
                            "　 合物】（Tulvo）」の温度管理範囲は表－２のようになる。"}));
     EXPECT_EQ(S->textsIn(10.7f, 24.5f, 14.2f, 26.5f), QStringList({"150～170℃", "110～130℃", "（100℃以上）"}));
+    for (const auto &op : S->ops)
+        EXPECT_TRUE(op.kind != SurfaceOp::Text || op.fit) << op.text.toStdString();
 }
 
 TEST_F(LeabSheetsTest, ResultsPageWithoutResults)
