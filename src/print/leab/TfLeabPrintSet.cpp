@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,29 +41,6 @@ const QString kFontName = QStringLiteral("LEABPRINTFONTNAME1");
 const QString kOffsetX = QStringLiteral("LEABPRINTX");
 const QString kOffsetY = QStringLiteral("LEABPRINTY");
 const QString kAtsusaFlg = QStringLiteral("LPrintAtsusaFlg");
-
-// The Windows Japanese font names the sheets use, offered when the font standing in for them is installed.
-const QStringList &windowsFontNames()
-{
-    static const QStringList names = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
-                                      QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
-    return names;
-}
-
-// The Japanese fonts installed, in the order the system lists them: the Windows names first (when their stand-in
-// is there), then every family that writes Japanese, without the vertical-writing ("@") and "$" variants.
-QStringList japaneseFonts()
-{
-    const QStringList all = QFontDatabase::families();
-    QStringList fonts;
-    for (const QString &name : windowsFontNames())
-        if (all.contains(platform::substituteFamily(name)))
-            fonts << name;
-    for (const QString &f : QFontDatabase::families(QFontDatabase::Japanese))
-        if (!f.startsWith(QLatin1Char('@')) && !f.startsWith(QLatin1Char('$')) && !fonts.contains(f))
-            fonts << f;
-    return fonts;
-}
 
 // Selects the item named exactly name (the last one when several are); false when there is none.
 bool selectItem(QComboBox *box, const QString &name)
@@ -192,7 +168,7 @@ void TfLeabPrintSet::FormClear()
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
     ComboBox2->clear();
-    ComboBox2->addItems(japaneseFonts());
+    ComboBox2->addItems(platform::printFontChoices(true));
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->clear();
     ComboBox1->addItems(Printers::printerNames());
