@@ -11,6 +11,7 @@
 #include "labtests/HuruiKiji.h"
 #include "labtests/THurui.h"
 #include "labtests/TestSheetPage.h"
+#include "labtests/TestTable.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/PlDraw.h"
@@ -332,46 +333,27 @@ void HuruiListCurve(print::CmSurface &T, const QStringList &Bands, const QString
 
 void THurui::SetReportQuery(platform::Query &QRY, int N) const
 {
-    const TlHuruiData &d = HuData;
-    if (N == 0) {
-        QRY.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and "
-                                  "SIKENBI=:C and DNO=:D"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-        QRY.setString(QStringLiteral("B"), d.fZairyoName);
-        QRY.setDateTime(QStringLiteral("C"), std::trunc(d.fShikenbi));
-        QRY.setInteger(QStringLiteral("D"), d.DNo);
-    } else if (N == 1) {
-        QRY.setSql(QStringLiteral(
-            "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI,DNo"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-        QRY.setString(QStringLiteral("B"), d.fZairyoName);
-    } else {
-        QRY.setSql(
-            QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI,DNo"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-    }
+    HuruiTable().SetReportQuery(QRY, N, TestKeyOf(HuData));
 }
 
 void THurui::drawReports(platform::Query &QRY, print::CmSurface &T, const QString &FontName,
                          const std::function<void()> &SheetOrigin)
 {
-    QRY.open();
-    if (QRY.eof()) {
-        SheetOrigin();
-        HuruiReportForm(T, FontName, FKikaku, QString());
-        return;
-    }
-    for (bool first = true; !QRY.eof(); QRY.next(), first = false) {
-        HuData = TlHuruiData{}; // a short blob leaves nothing of the row before
-        QRY.fieldRecord(QStringLiteral("DATA"), HuData);
-        HuData.Koujimei = GetKoujiToCode(QRY.fieldString(QStringLiteral("KOUJIID")));
-        GetRyudoName(HuData.RKikaku);
-        if (!first)
-            T.newPage();
-        SheetOrigin();
-        HuruiReportForm(T, FontName, FKikaku, HuData.RyudoHeikinti.str());
-        HuruiReportData(T, FontName, FKikaku, HuData);
-    }
+    DrawTestSheetPerRow(
+        QRY, T,
+        [&] {
+            SheetOrigin();
+            HuruiReportForm(T, FontName, FKikaku, QString());
+        },
+        [&](const platform::Query &row) {
+            HuData = TlHuruiData{}; // a short blob leaves nothing of the row before
+            row.fieldRecord(QStringLiteral("DATA"), HuData);
+            HuData.Koujimei = GetKoujiToCode(row.fieldString(QStringLiteral("KOUJIID")));
+            GetRyudoName(HuData.RKikaku);
+            SheetOrigin();
+            HuruiReportForm(T, FontName, FKikaku, HuData.RyudoHeikinti.str());
+            HuruiReportData(T, FontName, FKikaku, HuData);
+        });
 }
 
 void THurui::ToPrevGamenPL(platform::Query &QRY, platform::TplPrev &PL, const QString &FoName, int ShiftX,

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TestSheetPage.h"
+#include "labtests/TestTable.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/CmSurface.h"
@@ -462,42 +463,22 @@ void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui
 
 void TMitudoKyusuiShiken::SetReportQuery(platform::Query &QRY, int N) const
 {
-    const TMitudoKyusui &d = MKData;
-    if (N == 0) {
-        QRY.setSql(QStringLiteral(
-            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-        QRY.setString(QStringLiteral("B"), d.fZairyoName);
-        QRY.setDateTime(QStringLiteral("C"), std::trunc(d.fShikenbi));
-    } else if (N == 1) {
-        QRY.setSql(QStringLiteral(
-            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-        QRY.setString(QStringLiteral("B"), d.fZairyoName);
-    } else {
-        QRY.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI"));
-        QRY.setString(QStringLiteral("A"), d.CODE);
-    }
+    MitudoKyusuiTable().SetReportQuery(QRY, N, TestKeyOf(MKData));
 }
 
 void TMitudoKyusuiShiken::drawSheets(platform::Query &QRY, CmSurface &S, const QString &FontName)
 {
-    QRY.open();
-    if (QRY.eof()) {
-        MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
-        return;
-    }
-    for (bool first = true; !QRY.eof(); QRY.next(), first = false) {
-        MKData = TMitudoKyusui{}; // a short blob leaves nothing of the row before
-        QRY.fieldRecord(QStringLiteral("DATA"), MKData);
-        MKData.fZairyoName = QRY.fieldString(QStringLiteral("SIRYOUMEI"));
-        MKData.fShikenbi = std::trunc(QRY.fieldDateTime(QStringLiteral("SIKENBI")));
-        MKData.Koujimei = GetKoujiToCode(QRY.fieldString(QStringLiteral("KOUJIID")));
-        if (!first)
-            S.newPage();
-        MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
-        MitudoKyusuiData(S, FontName, MKData);
-    }
+    DrawTestSheetPerRow(
+        QRY, S, [&] { MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str()); },
+        [&](const platform::Query &row) {
+            MKData = TMitudoKyusui{}; // a short blob leaves nothing of the row before
+            row.fieldRecord(QStringLiteral("DATA"), MKData);
+            MKData.fZairyoName = row.fieldString(QStringLiteral("SIRYOUMEI"));
+            MKData.fShikenbi = std::trunc(row.fieldDateTime(QStringLiteral("SIKENBI")));
+            MKData.Koujimei = GetKoujiToCode(row.fieldString(QStringLiteral("KOUJIID")));
+            MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str());
+            MitudoKyusuiData(S, FontName, MKData);
+        });
 }
 
 void TMitudoKyusuiShiken::ToPrevGamen(platform::Query &QRY, platform::TplPrev &PL, const QString &FontName)

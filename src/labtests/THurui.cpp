@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPainter>
-#include <QPointer>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -22,13 +22,7 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("KOTUZAIHURUIWAKESIKEN");
-
-QList<QPointer<THurui>> &instances()
-{
-    static QList<QPointer<THurui>> list;
-    return list;
-}
+const TTestTable &table() { return HuruiTable(); }
 
 QString dayText(platform::TDateTime t) { return TestDayText(t); }
 platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
@@ -41,17 +35,6 @@ print::FDArray fdArray(const QList<THuruiChartPoint> &points)
         data[i].Sikenti = points[i].Value;
     }
     return data;
-}
-
-const QString kByKey = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C and DNO=:D");
-
-// The key parameters :A code, :B sample, :C day, :D number.
-void bindKey(platform::Query &q, const TlHuruiData &d)
-{
-    q.setString(QStringLiteral("A"), d.CODE);
-    q.setString(QStringLiteral("B"), d.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), wholeDay(d.fShikenbi));
-    q.setInteger(QStringLiteral("D"), d.DNo);
 }
 
 // The row's columns :A to :I of the insert and update statements (KUBUN "1": a sieve test).
@@ -73,21 +56,14 @@ void bindRow(platform::Query &q, const TlHuruiData &d)
 THurui::THurui(QObject *owner) : QObject(owner)
 {
     // The tables it reads beside its own, so that a database made by an older version answers every look-up.
-    dekiDm().CheckTables({kTable, QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"), QStringLiteral("GOUZAITOUROKU"),
-                          QStringLiteral("RYUDOKIKAKU")});
-    instances().append(this);
+    dekiDm().CheckTables({table().Name(), QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"),
+                          QStringLiteral("GOUZAITOUROKU"), QStringLiteral("RYUDOKIKAKU")});
+    TNewestLiving<THurui>::Enrol(this);
 }
 
-THurui::~THurui() { instances().removeAll(this); }
+THurui::~THurui() { TNewestLiving<THurui>::Leave(this); }
 
-THurui *Hurui()
-{
-    auto &list = instances();
-    for (int i = int(list.size()) - 1; i >= 0; --i)
-        if (list.at(i))
-            return list.at(i);
-    return nullptr;
-}
+THurui *Hurui() { return TNewestLiving<THurui>::Newest(); }
 
 void THurui::DBClear()
 {
@@ -126,93 +102,35 @@ void THurui::readRow(const platform::Query &q)
     q.fieldRecord(QStringLiteral("DATA"), HuData);
 }
 
-bool THurui::CheckData()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
-    bindKey(q, HuData);
-    q.open();
-    const bool found = !q.eof();
-    FreeDBConnection(db);
-    return found;
-}
+bool THurui::CheckData() { return table().Exists(TestKeyOf(HuData)); }
 
 void THurui::GetData()
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
-    bindKey(q, HuData);
-    q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral(
-            "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI DESC, DNO DESC"));
-        q.setString(QStringLiteral("A"), HuData.CODE);
-        q.setString(QStringLiteral("B"), HuData.fZairyoName);
-        q.open();
-    }
-    if (!q.eof())
-        readRow(q);
-    else
+    if (!table().LoadOrNewest(TestKeyOf(HuData), [this](const platform::Query &q) { readRow(q); }))
         OneClear();
-    FreeDBConnection(db);
 }
 
 void THurui::GetDataAllData()
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and SIKENBI=:B and DNO=:C"));
-    q.setString(QStringLiteral("A"), HuData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), wholeDay(HuData.fShikenbi));
-    q.setInteger(QStringLiteral("C"), HuData.DNo);
-    q.open();
-    if (!q.eof()) {
-        readRow(q);
-    } else {
+    if (!table().LoadAnyProject(TestKeyOf(HuData), [this](const platform::Query &q) { readRow(q); })) {
         const int number = HuData.DNo;
         OneClear();
         HuData.DNo = number;
     }
-    FreeDBConnection(db);
 }
 
 void THurui::GetOldData(const THuruiKey &key)
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
-    TlHuruiData keyRecord{};
-    keyRecord.CODE = key.Code;
-    keyRecord.fZairyoName = key.ZairyoName;
-    keyRecord.fShikenbi = key.Shikenbi;
-    keyRecord.DNo = key.DNo;
-    bindKey(q, keyRecord);
-    q.open();
-    if (!q.eof()) {
+    table().Load({key.Code, key.ZairyoName, key.Shikenbi, key.DNo}, [this](const platform::Query &q) {
         readRow(q);
         HuData.DNo = int(q.fieldInteger(QStringLiteral("DNO")));
-    }
-    FreeDBConnection(db);
+    });
 }
 
 bool THurui::PutData()
 {
-    if (HuData.Koujimei.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
-        return false;
-    }
-    if (HuData.fZairyoName.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
-        return false;
-    }
-    if (HuData.fShikenbi == 0) {
-        platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
-        return false;
-    }
-    const bool exists = CheckData();
-    if (exists && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+    bool exists = false;
+    if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData), exists))
         return false;
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
@@ -237,11 +155,8 @@ bool THurui::PutData()
 
 bool THurui::PutDataHidukeAll()
 {
-    if (CheckData()) {
-        platform::Dialogs::information(dayText(HuData.fShikenbi) + QStringLiteral("のデータは保存できません。") +
-                                       QLatin1Char('\n') + QStringLiteral("データが存在します。"));
+    if (!table().ReadyToPutNew(TestKeyOf(HuData)))
         return false;
-    }
     ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
@@ -255,15 +170,7 @@ bool THurui::PutDataHidukeAll()
     return true;
 }
 
-void THurui::DeleteData()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from KOTUZAIHURUIWAKESIKEN where ") + kByKey);
-    bindKey(q, HuData);
-    q.execSql();
-    FreeDBConnection(db);
-}
+void THurui::DeleteData() { table().Delete(TestKeyOf(HuData)); }
 
 // --- look-ups -------------------------------------------------------------------------------------------------------
 
@@ -314,39 +221,9 @@ void THurui::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
 
 void THurui::KikakuList(QStringList &SL) { HinkanRyudoKikaku().KikakuList(SL); }
 
-void THurui::GetHiduke(QStringList &SL)
-{
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and KOUJIID=:B "
-                            "ORDER BY SIKENBI DESC"));
-    q.setString(QStringLiteral("A"), HuData.fZairyoName);
-    q.setString(QStringLiteral("B"), HuData.CODE);
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-    FreeDBConnection(db);
-}
+void THurui::GetHiduke(QStringList &SL) { SL = table().Days(HuData.CODE.str(), HuData.fZairyoName.str()); }
 
-void THurui::GetHidukeKouji(QStringList &SL)
-{
-    SL.clear();
-    QList<QPair<platform::TDateTime, QString>> rows;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from KOTUZAIHURUIWAKESIKEN where "
-                                "SIRYOUMEI=:A ORDER BY KOUJIMEI,SIKENBI"));
-        q.setString(QStringLiteral("A"), HuData.fZairyoName);
-        q.open();
-        for (; !q.eof(); q.next())
-            rows.append({q.fieldDateTime(QStringLiteral("SIKENBI")), q.fieldString(QStringLiteral("KOUJIID"))});
-        FreeDBConnection(db);
-    }
-    for (const auto &row : rows)
-        SL << dayText(row.first) + QLatin1Char(':') + KoujiNameOfCode(row.second);
-}
+void THurui::GetHidukeKouji(QStringList &SL) { SL = table().DaysWithProjects(HuData.fZairyoName.str()); }
 
 void THurui::GetNoList(QStringList &SL)
 {
@@ -381,32 +258,11 @@ void THurui::MakeDayList(QStringList &SL)
     FreeDBConnection(db);
 }
 
-namespace {
-
-QList<TStoredTest> storedTests(const QString &where, const QString &sample, const QString &order)
-{
-    return StoredTests(kTable, where, sample, order);
-}
-
-} // namespace
-
-void THurui::MakeList(QTreeWidget &LV)
-{
-    LV.clear();
-    TKoujiNames names;
-    for (const TStoredTest &t : storedTests({}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
-        AddTestListItem(LV, {t.code, names(t.code), t.sample, t.print, dayText(t.day), QString::number(t.number)});
-}
+void THurui::MakeList(QTreeWidget &LV) { table().FillList(LV); }
 
 void THurui::MakeAnyHidukeKoji(const QString &NCode, QTreeWidget &LV)
 {
-    LV.clear();
-    TKoujiNames names;
-    for (const TStoredTest &t : storedTests(QStringLiteral("where SIRYOUMEI=:A"), HuData.fZairyoName,
-                                            QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI"))) {
-        if (t.code != NCode)
-            AddTestListItem(LV, {dayText(t.day), t.code, names(t.code), QString::number(t.number)});
-    }
+    table().FillOtherProjects(NCode, HuData.fZairyoName.str(), LV);
 }
 
 void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QString &SName)
@@ -428,57 +284,17 @@ void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QSt
     FreeDBConnection(db);
 }
 
-void THurui::MakeDeleteList(platform::Grid &AD)
-{
-    AD.clearNormalCells();
-    TKoujiNames names;
-    int row = 1;
-    for (const TStoredTest &t : storedTests({}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI,DNO"))) {
-        // The list has room for every stored test.
-        if (AD.rowCount() <= row)
-            AD.setRowCount(row + 1);
-        const QStringList columns{t.code, names(t.code), t.sample, t.print, dayText(t.day), QString::number(t.number)};
-        for (int c = 0; c < columns.size(); ++c)
-            AD.setCells(c + 1, row, columns.at(c));
-        ++row;
-    }
-}
+void THurui::MakeDeleteList(platform::Grid &AD) { table().FillDeleteList(AD); }
 
 void THurui::GetTorimatomeData(const QString &Code, QStringList &Kekka, const QString &GouzaiNa,
                                const QString &PrintNa)
 {
     DBClear();
-    QList<platform::TDateTime> days;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and "
-                                "SIRYOUMEI=:B ORDER BY SIKENBI"));
-        q.setString(QStringLiteral("A"), Code);
-        q.setString(QStringLiteral("B"), GouzaiNa);
-        q.open();
-        for (; !q.eof(); q.next())
-            days << wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
-        FreeDBConnection(db);
-    }
-    int count = 0;
     QString code;
-    for (const platform::TDateTime day : days) {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral(
-            "select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
-        q.setString(QStringLiteral("A"), Code);
-        q.setString(QStringLiteral("B"), GouzaiNa);
-        q.setDateTime(QStringLiteral("C"), day);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            q.fieldRecord(QStringLiteral("DATA"), HuData);
-            code = q.fieldString(QStringLiteral("KOUJIID"));
-            ++count;
-        }
-        FreeDBConnection(db);
-    }
+    const int count = table().ForEachTest(Code, GouzaiNa, [&](const platform::Query &q) {
+        q.fieldRecord(QStringLiteral("DATA"), HuData);
+        code = q.fieldString(QStringLiteral("KOUJIID"));
+    });
     if (count == 0)
         return;
     HuData.Koujimei = KoujiNameOfCode(code);

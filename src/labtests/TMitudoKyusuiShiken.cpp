@@ -1,7 +1,6 @@
 #include "labtests/TMitudoKyusuiShiken.h"
 
 #include <QList>
-#include <QPointer>
 #include <QTreeWidget>
 #include <cmath>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "labtests/MitudoKyusuiGrid.h"
 #include "labtests/TKouji.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -22,25 +22,9 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("KOTUZAIMITUDOHIJYUSIKEN");
-const QString kByKey = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
-
-QList<QPointer<TMitudoKyusuiShiken>> &instances()
-{
-    static QList<QPointer<TMitudoKyusuiShiken>> list;
-    return list;
-}
+const TTestTable &table() { return MitudoKyusuiTable(); }
 
 platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
-
-void bindKey(platform::Query &q, const QString &code, const QString &sample, platform::TDateTime day)
-{
-    q.setString(QStringLiteral("A"), code);
-    q.setString(QStringLiteral("B"), sample);
-    q.setDateTime(QStringLiteral("C"), wholeDay(day));
-}
-
-void bindKey(platform::Query &q, const TMitudoKyusui &d) { bindKey(q, d.CODE, d.fZairyoName, d.fShikenbi); }
 
 // The columns :A to :G of the insert and update statements (KUBUN "2": a density test).
 void bindRow(platform::Query &q, const TMitudoKyusui &d)
@@ -63,22 +47,15 @@ const QStringList kInsert{QStringLiteral("insert into KOTUZAIMITUDOHIJYUSIKEN (K
 TMitudoKyusuiShiken::TMitudoKyusuiShiken(QObject *owner) : QObject(owner)
 {
     // The tables it reads beside its own, so that a database made by an older version answers every look-up.
-    dekiDm().CheckTables({kTable, QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"), QStringLiteral("GOUZAITOUROKU"),
-                          QStringLiteral("SIMEI")});
+    dekiDm().CheckTables({table().Name(), QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"),
+                          QStringLiteral("GOUZAITOUROKU"), QStringLiteral("SIMEI")});
     MKData.Kotuzai = QStringLiteral("0");
-    instances().append(this);
+    TNewestLiving<TMitudoKyusuiShiken>::Enrol(this);
 }
 
-TMitudoKyusuiShiken::~TMitudoKyusuiShiken() { instances().removeAll(this); }
+TMitudoKyusuiShiken::~TMitudoKyusuiShiken() { TNewestLiving<TMitudoKyusuiShiken>::Leave(this); }
 
-TMitudoKyusuiShiken *MitudoKyusuiShiken()
-{
-    auto &list = instances();
-    for (int i = int(list.size()) - 1; i >= 0; --i)
-        if (list.at(i))
-            return list.at(i);
-    return nullptr;
-}
+TMitudoKyusuiShiken *MitudoKyusuiShiken() { return TNewestLiving<TMitudoKyusuiShiken>::Newest(); }
 
 void TMitudoKyusuiShiken::Clear()
 {
@@ -116,34 +93,12 @@ void TMitudoKyusuiShiken::readRow(const platform::Query &q)
     std::memcpy(&MKData, blob.constData(), std::min(size_t(blob.size()), sizeof MKData));
 }
 
-bool TMitudoKyusuiShiken::CheckData()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where ") + kByKey);
-    bindKey(q, MKData);
-    q.open();
-    const bool found = !q.eof();
-    FreeDBConnection(db);
-    return found;
-}
+bool TMitudoKyusuiShiken::CheckData() { return table().Exists(TestKeyOf(MKData)); }
 
 bool TMitudoKyusuiShiken::PutData()
 {
-    if (MKData.Koujimei.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
-        return false;
-    }
-    if (MKData.fZairyoName.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
-        return false;
-    }
-    if (MKData.fShikenbi == 0) {
-        platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
-        return false;
-    }
-    const bool exists = CheckData();
-    if (exists && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+    bool exists = false;
+    if (!table().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData), exists))
         return false;
     ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
@@ -162,11 +117,8 @@ bool TMitudoKyusuiShiken::PutData()
 
 bool TMitudoKyusuiShiken::PutDataHidukeAll()
 {
-    if (CheckData()) {
-        platform::Dialogs::information(TestDayText(MKData.fShikenbi) + QStringLiteral("のデータは保存できません。") +
-                                       QLatin1Char('\n') + QStringLiteral("データが存在します。"));
+    if (!table().ReadyToPutNew(TestKeyOf(MKData)))
         return false;
-    }
     ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
@@ -179,61 +131,22 @@ bool TMitudoKyusuiShiken::PutDataHidukeAll()
 
 void TMitudoKyusuiShiken::GetData()
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where ") + kByKey);
-    bindKey(q, MKData);
-    q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral(
-            "select * from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI DESC"));
-        q.setString(QStringLiteral("A"), MKData.CODE);
-        q.setString(QStringLiteral("B"), MKData.fZairyoName);
-        q.open();
-    }
-    if (!q.eof())
-        readRow(q);
-    else
+    if (!table().LoadOrNewest(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
         OneClear();
-    FreeDBConnection(db);
 }
 
 void TMitudoKyusuiShiken::GetDataAllData()
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where SIRYOUMEI=:A and SIKENBI=:B"));
-    q.setString(QStringLiteral("A"), MKData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), wholeDay(MKData.fShikenbi));
-    q.open();
-    if (!q.eof())
-        readRow(q);
-    else
+    if (!table().LoadAnyProject(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
         OneClear();
-    FreeDBConnection(db);
 }
 
 void TMitudoKyusuiShiken::GetOldData(const TMitudoKyusuiKey &key)
 {
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where ") + kByKey);
-    bindKey(q, key.Code, key.ZairyoName, key.Shikenbi);
-    q.open();
-    if (!q.eof())
-        readRow(q);
-    FreeDBConnection(db);
+    table().Load({key.Code, key.ZairyoName, key.Shikenbi, 0}, [this](const platform::Query &q) { readRow(q); });
 }
 
-void TMitudoKyusuiShiken::DeleteData()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from KOTUZAIMITUDOHIJYUSIKEN where ") + kByKey);
-    bindKey(q, MKData);
-    q.execSql();
-    FreeDBConnection(db);
-}
+void TMitudoKyusuiShiken::DeleteData() { table().Delete(TestKeyOf(MKData)); }
 
 // --- look-ups -------------------------------------------------------------------------------------------------------
 
@@ -262,38 +175,10 @@ void TMitudoKyusuiShiken::GetSiryoumeiAlone(QStringList &SL) { TestSampleNames(S
 
 void TMitudoKyusuiShiken::GetHiduke(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI from KOTUZAIMITUDOHIJYUSIKEN where SIRYOUMEI=:A and KOUJIID=:B "
-                            "ORDER BY SIKENBI DESC"));
-    q.setString(QStringLiteral("A"), MKData.fZairyoName);
-    q.setString(QStringLiteral("B"), MKData.CODE);
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-    FreeDBConnection(db);
+    SL = table().Days(MKData.CODE.str(), MKData.fZairyoName.str());
 }
 
-void TMitudoKyusuiShiken::GetHidukeKouji(QStringList &SL)
-{
-    SL.clear();
-    QList<QPair<platform::TDateTime, QString>> rows;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIID,KOUJIMEI from KOTUZAIMITUDOHIJYUSIKEN where "
-                                "SIRYOUMEI=:A ORDER BY KOUJIMEI,SIKENBI"));
-        q.setString(QStringLiteral("A"), MKData.fZairyoName);
-        q.open();
-        for (; !q.eof(); q.next())
-            rows.append({q.fieldDateTime(QStringLiteral("SIKENBI")), q.fieldString(QStringLiteral("KOUJIID"))});
-        FreeDBConnection(db);
-    }
-    TKoujiNames names;
-    for (const auto &row : rows)
-        SL << TestDayText(row.first) + QLatin1Char(':') + names(row.second);
-}
+void TMitudoKyusuiShiken::GetHidukeKouji(QStringList &SL) { SL = table().DaysWithProjects(MKData.fZairyoName.str()); }
 
 void TMitudoKyusuiShiken::GetHidukeSokotsuOR(QStringList &SL, const QString &HAN, const QString &HAN2)
 {
@@ -302,57 +187,22 @@ void TMitudoKyusuiShiken::GetHidukeSokotsuOR(QStringList &SL, const QString &HAN
     SL.clear();
     const QString code = MKData.CODE, sample = MKData.fZairyoName;
     for (const QString &day : days) {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where SIRYOUMEI=:A and KOUJIID=:B and "
-                                "SIKENBI=:C ORDER BY SIKENBI DESC"));
-        q.setString(QStringLiteral("A"), sample);
-        q.setString(QStringLiteral("B"), code);
-        q.setDateTime(QStringLiteral("C"), StrToDateOrZero(day));
-        q.open();
-        if (!q.eof()) {
-            readRow(q);
-            const QString kind = MKData.Kotuzai.str();
-            if (kind == HAN || kind == HAN2)
-                SL << day;
-        }
-        FreeDBConnection(db);
+        const bool found = table().Load({code, sample, StrToDateOrZero(day), 0},
+                                         [this](const platform::Query &q) { readRow(q); });
+        const QString kind = MKData.Kotuzai.str();
+        if (found && (kind == HAN || kind == HAN2))
+            SL << day;
     }
 }
 
 void TMitudoKyusuiShiken::MakeAnyHidukeKoji(const QString &NCode, const QString & /*NGozaiName*/, QTreeWidget &LV)
 {
-    LV.clear();
-    TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(kTable, QStringLiteral("where SIRYOUMEI=:A"), MKData.fZairyoName,
-                                            QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
-        if (t.code != NCode)
-            AddTestListItem(LV, {TestDayText(t.day), t.code, names(t.code)});
+    table().FillOtherProjects(NCode, MKData.fZairyoName.str(), LV);
 }
 
-void TMitudoKyusuiShiken::MakeList(QTreeWidget &LV)
-{
-    LV.clear();
-    TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(kTable, {}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
-        AddTestListItem(LV, {t.code, names(t.code), t.sample, t.print, TestDayText(t.day)});
-}
+void TMitudoKyusuiShiken::MakeList(QTreeWidget &LV) { table().FillList(LV); }
 
-void TMitudoKyusuiShiken::MakeDeleteList(platform::Grid &GRT)
-{
-    GRT.clearNormalCells();
-    TKoujiNames names;
-    int row = 1;
-    for (const TStoredTest &t : StoredTests(kTable, {}, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI"))) {
-        // The list has room for every stored test.
-        if (GRT.rowCount() <= row)
-            GRT.setRowCount(row + 1);
-        const QStringList columns{t.code, names(t.code), t.sample, t.print, TestDayText(t.day)};
-        for (int c = 0; c < columns.size(); ++c)
-            GRT.setCells(c + 1, row, columns.at(c));
-        ++row;
-    }
-}
+void TMitudoKyusuiShiken::MakeDeleteList(platform::Grid &GRT) { table().FillDeleteList(GRT); }
 
 void TMitudoKyusuiShiken::GetTorimatomeData(const QString &CODE, QStringList &Kekka, const QString &GouzaiNa,
                                             const QString &PrintNa)
@@ -360,40 +210,17 @@ void TMitudoKyusuiShiken::GetTorimatomeData(const QString &CODE, QStringList &Ke
     const int keta = KyusuiKeta();
     const QString pattern = GetKetaFormat(keta);
     Clear();
-    QList<platform::TDateTime> days;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and "
-                                "SIRYOUMEI=:B ORDER BY SIKENBI"));
-        q.setString(QStringLiteral("A"), CODE);
-        q.setString(QStringLiteral("B"), GouzaiNa);
-        q.open();
-        for (; !q.eof(); q.next())
-            days << wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
-        FreeDBConnection(db);
-    }
     double maximum = -9999999999.0, minimum = 9999999999.0, sum = 0;
-    int n = 0;
-    for (const platform::TDateTime day : days) {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select * from KOTUZAIMITUDOHIJYUSIKEN where ") + kByKey);
-        bindKey(q, CODE, GouzaiNa, day);
-        q.open();
-        for (; !q.eof(); q.next()) {
-            readRow(q);
-            MKData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
-            const double v = StrToFloatOrZero(MKData.SikenData[1][16].str());
-            if (v >= maximum)
-                maximum = v;
-            if (v <= minimum)
-                minimum = v;
-            sum += v;
-            ++n;
-        }
-        FreeDBConnection(db);
-    }
+    const int n = table().ForEachTest(CODE, GouzaiNa, [&](const platform::Query &q) {
+        readRow(q);
+        MKData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
+        const double v = StrToFloatOrZero(MKData.SikenData[1][16].str());
+        if (v >= maximum)
+            maximum = v;
+        if (v <= minimum)
+            minimum = v;
+        sum += v;
+    });
     if (n == 0)
         return;
     Kekka << QStringList{PrintNa,

@@ -5,6 +5,7 @@
 #include "core/DateText.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "print/acceptance/GokakuSheets.h"
 #include "print/draw/PlDraw.h"
@@ -48,4 +49,19 @@ QString TestSheetFontName(const QString &Default)
 {
     const QString font = ReadSettingString(QStringLiteral("hin_prnfont2"));
     return font.isEmpty() ? Default : font;
+}
+
+void DrawTestSheetPerRow(platform::Query &QRY, CmSurface &S, const std::function<void()> &Blank,
+                         const std::function<void(const platform::Query &)> &Sheet)
+{
+    QRY.open();
+    if (QRY.eof()) {
+        Blank();
+        return;
+    }
+    for (bool first = true; !QRY.eof(); QRY.next(), first = false) {
+        if (!first)
+            S.newPage();
+        Sheet(QRY);
+    }
 }

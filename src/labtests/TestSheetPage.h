@@ -1,10 +1,14 @@
 #pragma once
 #include <QPointF>
 #include <QString>
+#include <functional>
 
 #include "platform/DateTime.h"
 #include "print/draw/CmSurface.h"
 
+namespace platform {
+class Query;
+}
 namespace print {
 class TPrevX;
 class Tfprinterset;
@@ -29,6 +33,11 @@ void SetShiftedSheetOrigin(int mx, int my);
 // The test date as the sheets print it: empty for a date ≤ 0; SeirekiHyouki "0" era year ("令和6年4月1日"), "1"
 // Western year ("2024年4月1日"), anything else both ("2024年(令和6年)4月1日").
 QString TestSheetDate(platform::TDateTime Day, const QString &SeirekiHyouki);
+
+// One sheet per row of QRY (opened here): Sheet draws the row's sheet, each after the first on a new page of S; a
+// selection without rows gives the one sheet Blank draws.
+void DrawTestSheetPerRow(platform::Query &QRY, print::CmSurface &S, const std::function<void()> &Blank,
+                         const std::function<void(const platform::Query &)> &Sheet);
 
 // The font of the test sheets: the setting hin_prnfont2, Default when it is empty.
 QString TestSheetFontName(const QString &Default);

@@ -89,3 +89,32 @@ void FinishTestSheetTwin(print::TfPrevgamen &Window, int mode)
         Window.showModal();
     }
 }
+
+void RunTestSheetDocument(int mode, platform::TPrinterOrientation Orientation, const QString &Title, const QString &Font,
+                          const std::function<void(platform::TplPrev &PL)> &Draw)
+{
+    platform::TplPrev PL;
+    BeginTestSheetDocument(PL, Orientation, Title, Font);
+    print::CvInitFromPrinter();
+    Draw(PL);
+    EndTestSheetDocument(PL, mode);
+}
+
+void RunTestSheetTwin(QWidget *Owner, print::Tfprinterset &Settings, int Orientation, const QString &Title, int mode,
+                      const std::function<void(print::TPrevX &PrevX, const QString &FontName)> &Draw)
+{
+    print::TfPrevgamen window(Owner);
+    PrepareTestSheetTwin(window, Settings, Orientation, Title);
+    print::CvInitFromPrinter();
+    window.PrevX1->BeginDoc();
+    Draw(*window.PrevX1, window.FontName);
+    window.PrevX1->EndDoc();
+    FinishTestSheetTwin(window, mode);
+}
+
+print::Tfprinterset &KeptPrinterSet(std::unique_ptr<print::Tfprinterset> &Kept)
+{
+    if (!Kept)
+        Kept = std::make_unique<print::Tfprinterset>();
+    return *Kept;
+}

@@ -1,11 +1,13 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "platform/print/TplPrev.h"
 
 class QWidget;
 namespace print {
+class TPrevX;
 class TfPrevgamen;
 class Tfprinterset;
 } // namespace print
@@ -35,3 +37,15 @@ void PrepareTestSheetTwin(print::TfPrevgamen &Window, print::Tfprinterset &Setti
                           const QString &Title);
 // Shows the page count in the window, then prints the control's pages (mode 1) or shows the window modally.
 void FinishTestSheetTwin(print::TfPrevgamen &Window, int mode);
+
+// A whole document run: the document begun (BeginTestSheetDocument), the drawing measures taken from the printer,
+// Draw on it, the document ended (EndTestSheetDocument).
+void RunTestSheetDocument(int mode, platform::TPrinterOrientation Orientation, const QString &Title, const QString &Font,
+                          const std::function<void(platform::TplPrev &PL)> &Draw);
+// A whole twin run over Owner: the preview window prepared (PrepareTestSheetTwin), the drawing measures taken from
+// the printer, Draw between the control's BeginDoc and EndDoc with the window's font, then FinishTestSheetTwin.
+void RunTestSheetTwin(QWidget *Owner, print::Tfprinterset &Settings, int Orientation, const QString &Title, int mode,
+                      const std::function<void(print::TPrevX &PrevX, const QString &FontName)> &Draw);
+
+// "印刷設定" of a window: made at its first use and kept in Kept, so that its boxes stay between prints.
+print::Tfprinterset &KeptPrinterSet(std::unique_ptr<print::Tfprinterset> &Kept);

@@ -1,19 +1,39 @@
 #include "labtests/TestWindowCommands.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cmath>
+
+#include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/TextHelpers.h"
+#include "core/windows/DropDownComboBox.h"
+#include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
+#include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
-#include "core/NumberText.h"
+#include "platform/Grid.h"
+#include "platform/System.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSimei.h"
 #include "registers/TSinkotuzai.h"
 #include "registers/TTourokuSiryou.h"
-
-#include <QComboBox>
-#include <QLineEdit>
+#include "registers/windows/TfSiryouitiran.h"
+#include "registers/windows/TfSiryoutouroku.h"
+#include "registers/windows/Tfsimei.h"
 
 void EditTestDataFolders(QWidget *parent)
 {
@@ -88,4 +108,171 @@ void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, 
     fill();
     const auto &all = Sinkotuzai().TAll;
     Sinkotuzai().PutData(all.ISinkotuKikaku.SinkotuName, TestDayText(all.ISinkotuData.Hiduke), all.ISinkotuKikaku.kubun);
+}
+
+void SetNewAggregateHead(const QString &sample, const QString &print, const QString &origin, platform::TDateTime day)
+{
+    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
+    kikaku.SinkotuName = platform::Trim(sample);
+    kikaku.PrintName = print;
+    kikaku.Santi = origin;
+    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
+    Sinkotuzai().TAll.ISinkotuData.Hiduke = day;
+}
+
+QAction *AddTestMenuAction(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void AddTestEditMenu(QMenuBar *bar, QAction *&C2, QAction *&X1, QAction *&V1, QAction *&D2)
+{
+    QMenu *edit = bar->addMenu(QStringLiteral("編集(&E)"));
+    C2 = AddTestMenuAction(edit, "C2", QStringLiteral("コピー(&C)"));
+    X1 = AddTestMenuAction(edit, "X1", QStringLiteral("切り取り(&X)"));
+    V1 = AddTestMenuAction(edit, "V1", QStringLiteral("貼り付け(&V)"));
+    D2 = AddTestMenuAction(edit, "D2", QStringLiteral("削除(&D)"));
+}
+
+void ConnectTestRegisterMenus(QWidget *window, QAction *projects, QAction *samples, QAction *testers)
+{
+    using platform::OnCommand;
+    OnCommand(projects, &QAction::triggered, window, [window] { TfKoujiTouroku(window).showModal(); });
+    OnCommand(samples, &QAction::triggered, window, [window] { TfSiryoutouroku(window).showModal(); });
+    OnCommand(testers, &QAction::triggered, window, [window] { Tfsimei(window).showModal(); });
+}
+
+void ConnectTestHelp(QWidget *window, QAction *help, const QString &folder)
+{
+    platform::OnCommand(help, &QAction::triggered, window, [folder] {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(platform::programFolder() + QStringLiteral("/Help/") + folder + QStringLiteral("/index.html")));
+    });
+}
+
+void ConnectTestSettingFlags(QWidget *window, std::initializer_list<std::pair<QCheckBox *, const char *>> flags)
+{
+    for (const auto &[box, name] : flags)
+        platform::OnCommand(box, &QCheckBox::clicked, window, [name = QString::fromLatin1(name)](bool on) {
+            WriteSettingString(name, on ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+}
+
+void ConnectTesterList(QWidget *window, TDropDownComboBox *box)
+{
+    platform::OnCommand(box, &TDropDownComboBox::dropDown, window, [box] {
+        QStringList names;
+        Simei().MakeSokuteisyaList(names);
+        box->setItemsKeepingText(names);
+    });
+}
+
+QString TestNotesOf(const QPlainTextEdit *memo)
+{
+    QString notes;
+    for (const QString &line : memo->toPlainText().split(QLatin1Char('\n')))
+        if (!line.isEmpty())
+            notes += line + QLatin1Char('\t');
+    return notes;
+}
+
+void ShowTestNotes(QPlainTextEdit *memo, const QString &notes)
+{
+    QStringList lines = notes.split(QLatin1Char('\t'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void PickTestDay(QComboBox *dateBox)
+{
+    if (fCalender()->showModal() == platform::mrOk && !fCalender()->selectedText().isEmpty())
+        dateBox->setEditText(fCalender()->selectedText());
+}
+
+bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox)
+{
+    TfSiryouitiran window(parent);
+    window.SetRows(TourokuSiryou().MakeList());
+    if (window.showModal() != platform::mrOk)
+        return false;
+    TSiryouListRow row;
+    if (!window.SelectedRow(row))
+        return false;
+    sampleBox->setEditText(row.Siryoumei);
+    printBox->setText(row.Printmei);
+    return true;
+}
+
+bool TestSampleChosen(const QString &sample)
+{
+    if (!sample.isEmpty())
+        return true;
+    platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+    return false;
+}
+
+namespace {
+
+// The list filled by fill, shown modally: the row chosen with OK, nullptr without one.
+const QTreeWidgetItem *chosenRow(TfListSentaku &window, const std::function<void(QTreeWidget &)> &fill)
+{
+    fill(*window.ListView1);
+    return window.showModal() == platform::mrOk ? window.Selected() : nullptr;
+}
+
+} // namespace
+
+bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
+                    const std::function<void(const QTreeWidgetItem &)> &take)
+{
+    TfDataItiran window(parent);
+    window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
+                       QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
+                      {60, 200, 190, 190, 80, lastWidth});
+    const QTreeWidgetItem *item = chosenRow(window, fill);
+    if (item)
+        take(*item);
+    return item;
+}
+
+bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &)> &fill,
+                         const std::function<void(const QTreeWidgetItem &, bool keepDay)> &take)
+{
+    TfTakoujiSansyou window(parent);
+    const QTreeWidgetItem *item = chosenRow(window, fill);
+    if (item)
+        take(*item, window.CheckBox1->isChecked());
+    return item;
+}
+
+bool ConfirmDeleteShownTest(const QString &project)
+{
+    if (project.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("データを選択してください。"));
+        return false;
+    }
+    return platform::Dialogs::question(QStringLiteral("データを削除しますか？")) == platform::mrYes;
+}
+
+bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
+                       const std::function<void(const TTestKey &key, const QString &print)> &remove)
+{
+    TfSentakuDeleteForm *form = fSentakuDeleteForm();
+    form->GridClear();
+    fill(*form->Ad1);
+    form->MakeAd();
+    form->GridRowCut();
+    if (form->showModal() != platform::mrOk)
+        return false;
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+        return false;
+    const platform::Grid &list = *form->Ad1;
+    for (const int r : form->CheckedRows())
+        remove({list.cells(1, r), list.cells(3, r), std::trunc(StrToDateTimeOrZero(list.cells(5, r))),
+                StrToIntOrZero(list.cells(6, r))},
+               list.cells(4, r));
+    return true;
 }

@@ -1,12 +1,26 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
+#include "core/windows/DropDownComboBox.h"
+#include "labtests/TestTable.h"
 #include "platform/DateTime.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
+namespace platform {
+class Grid;
+}
 
 // Commands that the aggregate-test windows (sieve, density) share.
 
@@ -38,3 +52,93 @@ QStringList TestSampleList(const QString &code);
 // kind) is loaded, filled by fill (the window's DataHenkan) and stored. A sample the sample register lacks is
 // reported, "試料名「…」は試料名の登録にありません。配合データへ保存できません。", and nothing is stored.
 void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, const std::function<void()> &fill);
+// The part of DataHenkan the test windows share: the new-aggregate register entry takes the sample name (trimmed),
+// print name, origin, the kind of the sample register's loaded entry and the test day.
+void SetNewAggregateHead(const QString &sample, const QString &print, const QString &origin, platform::TDateTime day);
+
+// --- the parts of the test windows' menus and boxes -----------------------------------------------------------------
+
+// A menu item with the control name and caption.
+QAction *AddTestMenuAction(QMenu *menu, const char *name, const QString &caption);
+// The menu "編集(&E)" of the test grid: "コピー(&C)" C2, "切り取り(&X)" X1, "貼り付け(&V)" V1, "削除(&D)" D2.
+void AddTestEditMenu(QMenuBar *bar, QAction *&C2, QAction *&X1, QAction *&V1, QAction *&D2);
+// The register items: "工事名登録", "試料名登録" and "氏名登録" show their register windows modally over window.
+void ConnectTestRegisterMenus(QWidget *window, QAction *projects, QAction *samples, QAction *testers);
+// "ヘルプ(&H)": the index page of the folder under the program's Help folder.
+void ConnectTestHelp(QWidget *window, QAction *help, const QString &folder);
+// Each tick box writes its state to its setting, "True" or "False", when it is clicked.
+void ConnectTestSettingFlags(QWidget *window, std::initializer_list<std::pair<QCheckBox *, const char *>> flags);
+// The tester box's list: the tester register, the typed text kept.
+void ConnectTesterList(QWidget *window, TDropDownComboBox *box);
+
+// The notes of a memo as the test records keep them (each non-empty line followed by one TAB), and back.
+QString TestNotesOf(const QPlainTextEdit *memo);
+void ShowTestNotes(QPlainTextEdit *memo, const QString &notes);
+
+// "試験日": the calendar; a chosen date goes into the date box.
+void PickTestDay(QComboBox *dateBox);
+// "試料名": the sample register's list; with OK and a chosen row the sample box and the print-name box take its
+// names, and true.
+bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox);
+// "試料名が選択されていません。" when sample is empty; false then.
+bool TestSampleChosen(const QString &sample);
+
+// The test-date box's list from a test record (THurui, TMitudoKyusuiShiken) that holds the shown project and sample:
+// their test days, or with acrossProjects the sample's test days in every project ("yyyy/mm/dd:project name"); the
+// box keeps its text.
+template <class Shiken>
+void FillTestDayList(Shiken &shiken, TDropDownComboBox *box, bool acrossProjects)
+{
+    QStringList days;
+    if (acrossProjects)
+        shiken.GetHidukeKouji(days);
+    else
+        shiken.GetHiduke(days);
+    box->setItemsKeepingText(days);
+}
+// "同日付データ取得": the test of key's sample and day (and number) in any project into d, shown under the window's
+// project: after the load and afterLoad (the window's own steps) d takes back key's project code, the project name
+// and the tester.
+template <class Shiken, class Record>
+void LoadSameDayTest(Shiken &shiken, Record &d, const TTestKey &key, const QString &project, const QString &tester,
+                     const std::function<void()> &afterLoad = {})
+{
+    SetTestKey(d, key);
+    shiken.GetDataAllData();
+    if (afterLoad)
+        afterLoad();
+    d.CODE = key.code;
+    d.Koujimei = project;
+    d.Sikensya = tester;
+}
+
+// "開く(&O)": the list "データ一覧" of the stored tests (fill lists them; the last column lastWidth wide); the
+// chosen row to take; false when it is closed without one.
+bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
+                    const std::function<void(const QTreeWidgetItem &)> &take);
+// "他工事参照": the sample's tests in other projects (fill lists them); the chosen row and whether its own day is
+// to be kept ("他工事参照"'s CheckBox1) to take; false when it is closed without one.
+bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &)> &fill,
+                         const std::function<void(const QTreeWidgetItem &, bool keepDay)> &take);
+// "表示データ削除(&D)": "データを選択してください。" without a project, else the question "データを削除しますか？";
+// true to delete.
+bool ConfirmDeleteShownTest(const QString &project);
+// "選択削除(&E)": the selection delete list (fill fills it as TTestTable::FillDeleteList does); after OK and Yes to
+// "データを削除しますか？" the key and print name of each ticked row are given to remove. False when nothing is
+// deleted.
+bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
+                       const std::function<void(const TTestKey &key, const QString &print)> &remove);
+// The same for a test record (THurui, TMitudoKyusuiShiken) and its record d: each ticked test is set into d (key,
+// project name, print name), deleted, and the record cleared by clear.
+template <class Shiken, class Record>
+bool DeleteChosenTestsOf(Shiken &shiken, Record &d, void (Shiken::*clear)())
+{
+    return DeleteChosenTests([&](platform::Grid &list) { shiken.MakeDeleteList(list); },
+                             [&](const TTestKey &key, const QString &print) {
+                                 SetTestKey(d, key);
+                                 d.Koujimei = shiken.GetKoujiToCode(key.code);
+                                 d.PrintName = print;
+                                 shiken.DeleteData();
+                                 (shiken.*clear)();
+                             });
+}

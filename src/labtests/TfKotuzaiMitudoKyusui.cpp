@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -18,7 +17,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -29,7 +27,6 @@
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
-#include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/MitudoKyusuiSimulation.h"
 #include "labtests/TfMitsudoOverRangeForm.h"
@@ -38,9 +35,9 @@
 #include "labtests/TestSheetRun.h"
 #include "labtests/TfMitudoKyusuiSim.h"
 #include "labtests/TfMitudokyusuiKankyouSet.h"
-#include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "labtests/TestWindowCommands.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -51,15 +48,10 @@
 #include "registers/MaterialRegisters.h"
 #include "registers/TSinkotuzai.h"
 #include "platform/print/TplPrev.h"
-#include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
-#include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/TTourokuSiryou.h"
-#include "registers/windows/TfSiryouitiran.h"
-#include "registers/windows/TfSiryoutouroku.h"
-#include "registers/windows/Tfsimei.h"
 
 namespace {
 
@@ -71,22 +63,9 @@ platform::TDateTime dayOf(const QString &text) { return std::trunc(StrToDateTime
 const QColor kSilver(192, 192, 192);
 const QColor kMoneyGreen(192, 220, 192);
 
-QList<QPointer<TfKotuzaiMitudoKyusui>> &windows()
-{
-    static QList<QPointer<TfKotuzaiMitudoKyusui>> list;
-    return list;
-}
-
 } // namespace
 
-TfKotuzaiMitudoKyusui *fKotuzaiMitudoKyusui()
-{
-    auto &list = windows();
-    for (int i = int(list.size()) - 1; i >= 0; --i)
-        if (list.at(i))
-            return list.at(i);
-    return nullptr;
-}
+TfKotuzaiMitudoKyusui *fKotuzaiMitudoKyusui() { return TNewestLiving<TfKotuzaiMitudoKyusui>::Newest(); }
 
 TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(parent)
 {
@@ -98,12 +77,12 @@ TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(p
     connectCommands();
     Clear();
     HyoujiCheck();
-    windows().append(this);
+    TNewestLiving<TfKotuzaiMitudoKyusui>::Enrol(this);
 }
 
 TfKotuzaiMitudoKyusui::~TfKotuzaiMitudoKyusui()
 {
-    windows().removeAll(this);
+    TNewestLiving<TfKotuzaiMitudoKyusui>::Leave(this);
     delete sim_.data();
 }
 
@@ -120,11 +99,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
 {
     using platform::NewControl;
     auto *menu = new QMenuBar(this);
-    auto action = [this](QMenu *m, const char *name, const QString &caption) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto action = &AddTestMenuAction;
     QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
     N1 = action(file, "N1", QStringLiteral("新規作成(&N)"));
     O1 = action(file, "O1", QStringLiteral("開く(&O)"));
@@ -138,11 +113,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
     D1 = action(file, "D1", QStringLiteral("表示データ削除(&D)"));
     file->addSeparator();
     C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
-    QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
-    C2 = action(edit, "C2", QStringLiteral("コピー(&C)"));
-    X1 = action(edit, "X1", QStringLiteral("切り取り(&X)"));
-    V1 = action(edit, "V1", QStringLiteral("貼り付け(&V)"));
-    D2 = action(edit, "D2", QStringLiteral("削除(&D)"));
+    AddTestEditMenu(menu, C2, X1, V1, D2);
     QMenu *data = menu->addMenu(QStringLiteral("データ(&D)"));
     K1 = action(data, "K1", QStringLiteral("工事名登録(&K)"));
     S2 = action(data, "S2", QStringLiteral("試料名登録(&S)"));
@@ -253,18 +224,11 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
     OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
     OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] { ComboBox2Click(); });
-    OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] {
-        QStringList names;
-        mk_->GetSimei(names);
-        ComboBox3->setItemsKeepingText(names);
-    });
+    ConnectTesterList(this, ComboBox3);
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this] { RadioGroup1Click(); });
-    const std::pair<QCheckBox *, const char *> flags[] = {{CheckBox1, "MitudoKyusui_Hijyukyusui"},
-                                                          {CheckBox2, "hinkan_printkoujimei"},
-                                                          {CheckBox3, "SentakuDataHiduke"}};
-    for (const auto &[box, name] : flags)
-        OnCommand(box, &QCheckBox::clicked, this,
-                  [name = QString::fromLatin1(name)](bool on) { WriteSettingString(name, BoolToTrueFalse(on)); });
+    ConnectTestSettingFlags(this, {{CheckBox1, "MitudoKyusui_Hijyukyusui"},
+                                   {CheckBox2, "hinkan_printkoujimei"},
+                                   {CheckBox3, "SentakuDataHiduke"}});
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -289,24 +253,10 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(X1, &QAction::triggered, this, [this] { CutClick(); });
     OnCommand(V1, &QAction::triggered, this, [this] { PasteClick(); });
     OnCommand(D2, &QAction::triggered, this, [this] { ClearCellsClick(); });
-    OnCommand(K1, &QAction::triggered, this, [this] {
-        TfKoujiTouroku window(this);
-        window.showModal();
-    });
-    OnCommand(S2, &QAction::triggered, this, [this] {
-        TfSiryoutouroku window(this);
-        window.showModal();
-    });
-    OnCommand(N2, &QAction::triggered, this, [this] {
-        Tfsimei window(this);
-        window.showModal();
-    });
+    ConnectTestRegisterMenus(this, K1, S2, N2);
     OnCommand(O2, &QAction::triggered, this, [this] { EditTestDataFolders(this); });
     OnCommand(R1, &QAction::triggered, this, [] { fMitudokyusuiKankyouSet()->showModal(); });
-    OnCommand(H2, &QAction::triggered, this, [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(platform::programFolder() +
-                                                      QStringLiteral("/Help/mitudokyusui/index.html")));
-    });
+    ConnectTestHelp(this, H2, QStringLiteral("mitudokyusui"));
     OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key) { GridKeyDown(key); });
     OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
 }
@@ -362,11 +312,7 @@ void TfKotuzaiMitudoKyusui::ToDB()
     d.Kotuzai = QString::number(kind());
     d.Sanchi = Edit6->text();
     d.fShikenbi = dayOf(ComboBox2->currentText());
-    QString notes;
-    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
-        if (!line.isEmpty())
-            notes += line + QLatin1Char('\t');
-    d.bikou = notes;
+    d.bikou = TestNotesOf(Memo1);
     readGrid();
     sheet_.ToRecord(d);
 }
@@ -390,10 +336,7 @@ void TfKotuzaiMitudoKyusui::ToForm()
         HyoujiCheck();
     }
     Edit8->setText(d.Furasuko);
-    QStringList lines = d.bikou.str().split(QLatin1Char('\t'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowTestNotes(Memo1, d.bikou.str());
     sheet_.FromRecord(d);
     writeGrid();
 }
@@ -629,15 +572,8 @@ void TfKotuzaiMitudoKyusui::ComboBox1Click()
 
 void TfKotuzaiMitudoKyusui::Button2Click()
 {
-    TfSiryouitiran window(this);
-    window.SetRows(TourokuSiryou().MakeList());
-    if (window.showModal() != platform::mrOk)
+    if (!PickRegisteredSample(this, ComboBox1, Edit1))
         return;
-    TSiryouListRow row;
-    if (!window.SelectedRow(row))
-        return;
-    ComboBox1->setEditText(row.Siryoumei);
-    Edit1->setText(row.Printmei);
     ToDB();
     mk_->GetSiryouData();
     ToForm();
@@ -645,16 +581,8 @@ void TfKotuzaiMitudoKyusui::Button2Click()
 
 void TfKotuzaiMitudoKyusui::ComboBox2DropDown()
 {
-    const QString text = ComboBox2->currentText();
     ToDB();
-    QStringList days;
-    if (CheckBox3->isChecked())
-        mk_->GetHidukeKouji(days);
-    else
-        mk_->GetHiduke(days);
-    ComboBox2->setItemsKeepingText(days);
-    if (ComboBox2->currentText().isEmpty())
-        ComboBox2->setEditText(text);
+    FillTestDayList(*mk_, ComboBox2, CheckBox3->isChecked());
 }
 
 // A date of the list: the test of the window's project, sample and that date. With "工事全体から試験日を検索" the
@@ -684,55 +612,37 @@ void TfKotuzaiMitudoKyusui::ComboBox2Click()
     ToForm();
 }
 
-bool TfKotuzaiMitudoKyusui::sampleChosen()
-{
-    if (!ComboBox1->currentText().isEmpty())
-        return true;
-    platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
-    return false;
-}
-
 void TfKotuzaiMitudoKyusui::Button5Click()
 {
-    if (!sampleChosen())
+    if (!TestSampleChosen(ComboBox1->currentText()))
         return;
     TMitudoKyusui &d = mk_->MKData;
     d.fZairyoName = ComboBox1->currentText();
-    TfTakoujiSansyou window(this);
-    mk_->MakeAnyHidukeKoji(Edit2->text(), ComboBox1->currentText(), *window.ListView1);
     const QString code = Edit2->text();
     const QString name = ComboBox4->currentText();
+    const QString sample = ComboBox1->currentText();
     const platform::TDateTime day = dayOf(ComboBox2->currentText());
-    if (window.showModal() != platform::mrOk)
-        return;
-    const QTreeWidgetItem *item = window.Selected();
-    if (!item)
-        return;
-    d.CODE = item->text(1);
-    d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
-    d.fShikenbi = dayOf(item->text(0));
-    mk_->GetData();
-    d.CODE = code;
-    d.Koujimei = name;
-    if (!window.CheckBox1->isChecked())
-        d.fShikenbi = day;
-    ToForm();
+    ReferToOtherProject(
+        this, [&](QTreeWidget &list) { mk_->MakeAnyHidukeKoji(code, sample, list); },
+        [&](const QTreeWidgetItem &item, bool keepDay) {
+            d.CODE = item.text(1);
+            d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
+            d.fShikenbi = dayOf(item.text(0));
+            mk_->GetData();
+            d.CODE = code;
+            d.Koujimei = name;
+            if (!keepDay)
+                d.fShikenbi = day;
+            ToForm();
+        });
 }
 
 void TfKotuzaiMitudoKyusui::Button6Click()
 {
-    if (!sampleChosen())
+    if (!TestSampleChosen(ComboBox1->currentText()))
         return;
-    TMitudoKyusui &d = mk_->MKData;
-    d.fZairyoName = ComboBox1->currentText();
-    const QString code = Edit2->text();
-    const QString name = ComboBox4->currentText();
-    const QString tester = ComboBox3->currentText();
-    d.fShikenbi = dayOf(ComboBox2->currentText());
-    mk_->GetDataAllData();
-    d.CODE = code;
-    d.Koujimei = name;
-    d.Sikensya = tester;
+    const TTestKey key{Edit2->text(), ComboBox1->currentText(), dayOf(ComboBox2->currentText()), 0};
+    LoadSameDayTest(*mk_, mk_->MKData, key, ComboBox4->currentText(), ComboBox3->currentText());
     ToForm();
 }
 
@@ -759,12 +669,7 @@ void TfKotuzaiMitudoKyusui::Button7Click()
 void TfKotuzaiMitudoKyusui::DataHenkan()
 {
     const TMitudoKyusui &d = mk_->MKData;
-    auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
-    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
-    kikaku.PrintName = d.PrintName.str();
-    kikaku.Santi = d.Sanchi.str();
-    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
-    Sinkotuzai().TAll.ISinkotuData.Hiduke = d.fShikenbi;
+    SetNewAggregateHead(d.fZairyoName.str(), d.PrintName.str(), d.Sanchi.str(), d.fShikenbi);
 }
 
 void TfKotuzaiMitudoKyusui::HaigoSaveClick()
@@ -786,11 +691,7 @@ void TfKotuzaiMitudoKyusui::HaigoSaveClick()
     SaveToNewAggregateRegister(d.fZairyoName, d.fShikenbi, [this] { DataHenkan(); });
 }
 
-void TfKotuzaiMitudoKyusui::BitBtn3Click()
-{
-    if (fCalender()->showModal() == platform::mrOk && !fCalender()->selectedText().isEmpty())
-        ComboBox2->setEditText(fCalender()->selectedText());
-}
+void TfKotuzaiMitudoKyusui::BitBtn3Click() { PickTestDay(ComboBox2); }
 
 void TfKotuzaiMitudoKyusui::Button4Click() { SetEnterModeAction(Button4, Ad1); }
 
@@ -829,34 +730,24 @@ void TfKotuzaiMitudoKyusui::NewClick()
 
 void TfKotuzaiMitudoKyusui::OpenClick()
 {
-    TfDataItiran window(this);
-    window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
-                       QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
-                      {60, 200, 190, 190, 80, 80});
-    mk_->MakeList(*window.ListView1);
-    if (window.showModal() != platform::mrOk)
-        return;
-    const QTreeWidgetItem *item = window.Selected();
-    if (!item)
-        return;
-    TMitudoKyusui &d = mk_->MKData;
-    d.CODE = item->text(0);
-    d.Koujimei = item->text(1);
-    d.fZairyoName = item->text(2);
-    d.PrintName = item->text(3);
-    d.fShikenbi = dayOf(item->text(4));
-    mk_->GetData();
-    ToForm();
+    OpenStoredTest(
+        this, 80, [this](QTreeWidget &list) { mk_->MakeList(list); },
+        [this](const QTreeWidgetItem &item) {
+            TMitudoKyusui &d = mk_->MKData;
+            d.CODE = item.text(0);
+            d.Koujimei = item.text(1);
+            d.fZairyoName = item.text(2);
+            d.PrintName = item.text(3);
+            d.fShikenbi = dayOf(item.text(4));
+            mk_->GetData();
+            ToForm();
+        });
 }
 
 void TfKotuzaiMitudoKyusui::DeleteClick()
 {
     ToDB();
-    if (mk_->MKData.Koujimei.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("データを選択してください。"));
-        return;
-    }
-    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+    if (!ConfirmDeleteShownTest(mk_->MKData.Koujimei.str()))
         return;
     mk_->DeleteData();
     if (setting("DataDeleteFormClear") == QStringLiteral("False")) {
@@ -868,25 +759,7 @@ void TfKotuzaiMitudoKyusui::DeleteClick()
 
 void TfKotuzaiMitudoKyusui::E1Click()
 {
-    TfSentakuDeleteForm *form = fSentakuDeleteForm();
-    form->GridClear();
-    mk_->MakeDeleteList(*form->Ad1);
-    form->MakeAd();
-    form->GridRowCut();
-    if (form->showModal() != platform::mrOk)
-        return;
-    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
-        return;
-    TMitudoKyusui &d = mk_->MKData;
-    for (const int r : form->CheckedRows()) {
-        d.CODE = form->Ad1->cells(1, r);
-        d.Koujimei = mk_->GetKoujiToCode(d.CODE.str());
-        d.fZairyoName = form->Ad1->cells(3, r);
-        d.PrintName = form->Ad1->cells(4, r);
-        d.fShikenbi = dayOf(form->Ad1->cells(5, r));
-        mk_->DeleteData();
-        mk_->Clear();
-    }
+    DeleteChosenTestsOf(*mk_, mk_->MKData, &TMitudoKyusuiShiken::Clear);
 }
 
 void TfKotuzaiMitudoKyusui::Button1Click()
@@ -932,12 +805,7 @@ int ShowKotuzaiMitudoKyusui(TfKotuzaiMitudoKyusui &window, const QString &code, 
 
 // --- printing -------------------------------------------------------------------------------------------------------
 
-print::Tfprinterset &TfKotuzaiMitudoKyusui::PrinterSet()
-{
-    if (!printerSet_)
-        printerSet_ = std::make_unique<print::Tfprinterset>();
-    return *printerSet_;
-}
+print::Tfprinterset &TfKotuzaiMitudoKyusui::PrinterSet() { return KeptPrinterSet(printerSet_); }
 
 void TfKotuzaiMitudoKyusui::BitBtn1Click()
 {
@@ -950,32 +818,27 @@ void TfKotuzaiMitudoKyusui::BitBtn1Click()
 
 void TfKotuzaiMitudoKyusui::MakePrev2(int mode, int N, const QString &)
 {
-    platform::TplPrev PL;
     const QString font = MitudoSheetFontName();
-    BeginTestSheetDocument(PL, platform::poPortrait, MitudoKyusuiRunTitle(), font);
-    print::CvInitFromPrinter();
-    ToDB();
-    const QPointF origin = TestSheetOrigin(PrinterSet());
-    print::CmOriginX = float(origin.x());
-    print::CmOriginY = float(origin.y());
-    auto db = CreateDBConnection(GetFileDBName());
-    mk_->SetReportQuery(db->Query, N);
-    mk_->ToPrevGamen(db->Query, PL, font);
-    FreeDBConnection(db);
-    EndTestSheetDocument(PL, mode);
+    RunTestSheetDocument(mode, platform::poPortrait, MitudoKyusuiRunTitle(), font, [&](platform::TplPrev &PL) {
+        ToDB();
+        const QPointF origin = TestSheetOrigin(PrinterSet());
+        print::CmOriginX = float(origin.x());
+        print::CmOriginY = float(origin.y());
+        auto db = CreateDBConnection(GetFileDBName());
+        mk_->SetReportQuery(db->Query, N);
+        mk_->ToPrevGamen(db->Query, PL, font);
+        FreeDBConnection(db);
+    });
 }
 
 void TfKotuzaiMitudoKyusui::MakePrev(int mode, int N, const QString &)
 {
-    print::TfPrevgamen window(this);
     ToDB();
-    PrepareTestSheetTwin(window, PrinterSet(), platform::poPortrait, MitudoKyusuiRunTitle());
-    auto db = CreateDBConnection(GetFileDBName());
-    mk_->SetReportQuery(db->Query, N);
-    print::CvInitFromPrinter();
-    window.PrevX1->BeginDoc();
-    mk_->ToPrevGamen(db->Query, *window.PrevX1, window.FontName);
-    window.PrevX1->EndDoc();
-    FreeDBConnection(db);
-    FinishTestSheetTwin(window, mode);
+    RunTestSheetTwin(this, PrinterSet(), platform::poPortrait, MitudoKyusuiRunTitle(), mode,
+                     [&](print::TPrevX &PrevX, const QString &font) {
+                         auto db = CreateDBConnection(GetFileDBName());
+                         mk_->SetReportQuery(db->Query, N);
+                         mk_->ToPrevGamen(db->Query, PrevX, font);
+                         FreeDBConnection(db);
+                     });
 }

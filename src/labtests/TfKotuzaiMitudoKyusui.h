@@ -146,7 +146,6 @@ private:
     int kind() const;
     void store();
     void placeSimWindow();
-    bool sampleChosen();
     void FormClose();
 
     TMitudoKyusuiShiken *mk_;

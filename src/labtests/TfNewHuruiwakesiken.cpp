@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -27,7 +25,6 @@
 #include "core/TextHelpers.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
-#include "core/windows/TfCalender.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/HuruiSheets.h"
 #include "labtests/ItiranPrint.h"
@@ -37,7 +34,6 @@
 #include "labtests/TfHuruiwakeSikenSim.h"
 #include "labtests/TfKijiEdit.h"
 #include "labtests/TfSelectData.h"
-#include "labtests/TfSentakuDeleteForm.h"
 #include "labtests/TfTestPickLists.h"
 #include "labtests/TestWindowCommands.h"
 #include "platform/CommandGuard.h"
@@ -46,23 +42,15 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
-#include "platform/print/Printers.h"
 #include "platform/print/TplPrev.h"
-#include "print/draw/CvDraw.h"
-#include "print/draw/PlDraw.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/TUpDown.h"
-#include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/MaterialRegisters.h"
-#include "registers/TSimei.h"
 #include "registers/TSinkotuzai.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/TfRyudokikakuSave.h"
-#include "registers/windows/TfSiryouitiran.h"
-#include "registers/windows/TfSiryoutouroku.h"
-#include "registers/windows/Tfsimei.h"
 
 namespace {
 
@@ -116,11 +104,7 @@ void TfNewHuruiwakesiken::buildControls()
 {
     using platform::NewControl;
     auto *menu = new QMenuBar(this);
-    auto action = [this](QMenu *m, const char *name, const QString &caption) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
+    const auto action = &AddTestMenuAction;
     QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
     N1 = action(file, "N1", QStringLiteral("新規作成(&N)"));
     O1 = action(file, "O1", QStringLiteral("開く(&O)"));
@@ -138,11 +122,7 @@ void TfNewHuruiwakesiken::buildControls()
     F1 = action(file, "F1", QStringLiteral("印刷フォーム確認"));
     file->addSeparator();
     C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
-    QMenu *edit = menu->addMenu(QStringLiteral("編集(&E)"));
-    C2 = action(edit, "C2", QStringLiteral("コピー(&C)"));
-    X1 = action(edit, "X1", QStringLiteral("切り取り(&X)"));
-    V1 = action(edit, "V1", QStringLiteral("貼り付け(&V)"));
-    D2 = action(edit, "D2", QStringLiteral("削除(&D)"));
+    AddTestEditMenu(menu, C2, X1, V1, D2);
     QMenu *registers = menu->addMenu(QStringLiteral("登録(&T)"));
     K1 = action(registers, "K1", QStringLiteral("工事名登録(&K)"));
     S1 = action(registers, "S1", QStringLiteral("試料名登録(&S)"));
@@ -296,11 +276,7 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] { ComboBox2Click(); });
     OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] { ComboBox3DropDown(); });
     OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
-    OnCommand(ComboBox4, &TDropDownComboBox::dropDown, this, [this] {
-        QStringList names;
-        hurui_->GetSimei(names);
-        ComboBox4->setItemsKeepingText(names);
-    });
+    ConnectTesterList(this, ComboBox4);
     OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, [this] {
         QStringList names;
         hurui_->KikakuList(names);
@@ -315,14 +291,10 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(UpDown2, &print::TUpDown::changed, this, [](int position) {
         WriteSettingString(QStringLiteral("hin_furuiketa_per"), QString::number(position));
     });
-    const std::pair<QCheckBox *, const char *> flags[] = {{CheckBox1, "hinkan_printkoujimei"},
-                                                          {CheckBox2, "hin_soryurituprn"},
-                                                          {CheckBox3, "SentakuDataHiduke"},
-                                                          {CheckBox4, "KobrantNoSentaku"}};
-    for (const auto &[box, name] : flags)
-        OnCommand(box, &QCheckBox::clicked, this, [name = QString::fromLatin1(name)](bool on) {
-            WriteSettingString(name, on ? QStringLiteral("True") : QStringLiteral("False"));
-        });
+    ConnectTestSettingFlags(this, {{CheckBox1, "hinkan_printkoujimei"},
+                                   {CheckBox2, "hin_soryurituprn"},
+                                   {CheckBox3, "SentakuDataHiduke"},
+                                   {CheckBox4, "KobrantNoSentaku"}});
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this,
               [](int index) { WriteSettingString(QStringLiteral("HURUIRADIOGROUP"), QString::number(index)); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -348,23 +320,9 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(D1, &QAction::triggered, this, [this] { DeleteClick(); });
     OnCommand(I1, &QAction::triggered, this, [this] { ConvertClick(); });
     OnCommand(K2, &QAction::triggered, this, [this] { KankyouClick(); });
-    OnCommand(K1, &QAction::triggered, this, [this] {
-        TfKoujiTouroku window(this);
-        window.showModal();
-    });
-    OnCommand(S1, &QAction::triggered, this, [this] {
-        TfSiryoutouroku window(this);
-        window.showModal();
-    });
-    OnCommand(N2, &QAction::triggered, this, [this] {
-        Tfsimei window(this);
-        window.showModal();
-    });
+    ConnectTestRegisterMenus(this, K1, S1, N2);
     OnCommand(R1, &QAction::triggered, this, [this] { Button2Click(); });
-    OnCommand(H2, &QAction::triggered, this, [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(platform::programFolder() +
-                                                      QStringLiteral("/Help/huruiwake/index.html")));
-    });
+    ConnectTestHelp(this, H2, QStringLiteral("huruiwake"));
     OnCommand(C2, &QAction::triggered, this, [this] { Ad1->copySelectionToClipboard(); });
     OnCommand(X1, &QAction::triggered, this, [this] {
         Ad1->cutSelectionToClipboard();
@@ -436,11 +394,7 @@ void TfNewHuruiwakesiken::ToDB()
     d.Keta1 = Edit4->text();
     d.Keta2 = Edit5->text();
     d.fShikenbi = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
-    QString notes;
-    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
-        if (!line.isEmpty())
-            notes += line + QLatin1Char('\t');
-    d.bikou = notes;
+    d.bikou = TestNotesOf(Memo1);
     readGrid();
     sheet_.ToRecord(d);
     d.DNo = numberBox();
@@ -466,10 +420,7 @@ void TfNewHuruiwakesiken::ToForm()
         Edit5->setText(d.Keta2);
     Edit6->setText(d.No1);
     Edit7->setText(d.No2);
-    QStringList lines = d.bikou.str().split(QLatin1Char('\t'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowTestNotes(Memo1, d.bikou.str());
     sheet_.FromRecord(d);
     writeGrid();
     ComboBox6->setEditText(QString::number(d.DNo));
@@ -514,18 +465,14 @@ void TfNewHuruiwakesiken::AnyPutData() { RegisterTester(ComboBox4->currentText()
 void TfNewHuruiwakesiken::DataHenkan()
 {
     const TlHuruiData &d = hurui_->HuData;
+    SetNewAggregateHead(d.fZairyoName.str(), d.PrintName.str(), d.Sanchi.str(), d.fShikenbi);
     auto &kikaku = Sinkotuzai().TAll.ISinkotuKikaku;
     auto &data = Sinkotuzai().TAll.ISinkotuData;
-    kikaku.SinkotuName = platform::Trim(d.fZairyoName.str());
-    kikaku.PrintName = d.PrintName.str();
-    kikaku.Santi = d.Sanchi.str();
     kikaku.RKName = d.RKikaku.str();
-    kikaku.kubun = StrToIntOrZero(TourokuSiryou().Kubun);
     for (int p = 0; p < 19; ++p) {
         kikaku.Ryudo[p] = d.SikenData[7][p].str();
         data.Ryudo[p] = d.SikenData[6][p].str();
     }
-    data.Hiduke = d.fShikenbi;
 }
 
 // --- grid -------------------------------------------------------------------------------------------------------------
@@ -715,35 +662,19 @@ void TfNewHuruiwakesiken::ComboBox2Click()
 
 void TfNewHuruiwakesiken::Button4Click()
 {
-    TfSiryouitiran window(this);
-    window.SetRows(TourokuSiryou().MakeList());
-    if (window.showModal() != platform::mrOk)
+    if (!PickRegisteredSample(this, ComboBox2, Edit1))
         return;
-    TSiryouListRow row;
-    if (!window.SelectedRow(row))
-        return;
-    ComboBox2->setEditText(row.Siryoumei);
-    Edit1->setText(row.Printmei);
     ToDB();
     hurui_->GetSiryouData();
     ToForm();
 }
 
-void TfNewHuruiwakesiken::Button1Click()
-{
-    if (fCalender()->showModal() == platform::mrOk && !fCalender()->selectedText().isEmpty())
-        ComboBox3->setEditText(fCalender()->selectedText());
-}
+void TfNewHuruiwakesiken::Button1Click() { PickTestDay(ComboBox3); }
 
 void TfNewHuruiwakesiken::ComboBox3DropDown()
 {
     ToDB();
-    QStringList days;
-    if (CheckBox3->isChecked())
-        hurui_->GetHidukeKouji(days);
-    else
-        hurui_->GetHiduke(days);
-    ComboBox3->setItemsKeepingText(days);
+    FillTestDayList(*hurui_, ComboBox3, CheckBox3->isChecked());
 }
 
 void TfNewHuruiwakesiken::ComboBox3Click()
@@ -838,61 +769,47 @@ void TfNewHuruiwakesiken::BitBtn6Click()
 
 void TfNewHuruiwakesiken::Button7Click()
 {
-    if (ComboBox2->currentText().isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+    if (!TestSampleChosen(ComboBox2->currentText()))
         return;
-    }
     TlHuruiData &d = hurui_->HuData;
     d.fZairyoName = ComboBox2->currentText();
-    TfTakoujiSansyou window(this);
-    hurui_->MakeAnyHidukeKoji(Edit2->text(), *window.ListView1);
     const QString code = Edit2->text();
     const QString name = ComboBox1->currentText();
     const platform::TDateTime day = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
     const int number = numberBox();
-    if (window.showModal() != platform::mrOk)
-        return;
-    const QTreeWidgetItem *item = window.Selected();
-    if (!item)
-        return;
-    d.CODE = item->text(1);
-    d.Koujimei = hurui_->GetKoujiToCode(d.CODE);
-    d.fShikenbi = std::trunc(StrToDateTimeOrZero(item->text(0)));
-    d.DNo = integerOf(item->text(3), 1);
-    ToForm();
-    ToDB();
-    hurui_->GetData();
-    Ad1->clearNormalCells();
-    MakeAd1();
-    d.CODE = code;
-    d.Koujimei = name;
-    d.DNo = number;
-    if (!window.CheckBox1->isChecked())
-        d.fShikenbi = day;
-    ToForm();
+    ReferToOtherProject(
+        this, [&](QTreeWidget &list) { hurui_->MakeAnyHidukeKoji(code, list); },
+        [&](const QTreeWidgetItem &item, bool keepDay) {
+            d.CODE = item.text(1);
+            d.Koujimei = hurui_->GetKoujiToCode(d.CODE);
+            d.fShikenbi = std::trunc(StrToDateTimeOrZero(item.text(0)));
+            d.DNo = integerOf(item.text(3), 1);
+            ToForm();
+            ToDB();
+            hurui_->GetData();
+            Ad1->clearNormalCells();
+            MakeAd1();
+            d.CODE = code;
+            d.Koujimei = name;
+            d.DNo = number;
+            if (!keepDay)
+                d.fShikenbi = day;
+            ToForm();
+        });
 }
 
 void TfNewHuruiwakesiken::Button8Click()
 {
-    if (ComboBox2->currentText().isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("試料名が選択されていません。"));
+    if (!TestSampleChosen(ComboBox2->currentText()))
         return;
-    }
-    TlHuruiData &d = hurui_->HuData;
-    d.fZairyoName = ComboBox2->currentText();
-    const QString code = Edit2->text();
-    const QString name = ComboBox1->currentText();
-    const QString tester = ComboBox4->currentText();
-    d.fShikenbi = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
-    d.DNo = numberBox();
-    hurui_->GetDataAllData();
-    Ad1->clearNormalCells();
-    Edit6->clear();
-    Edit7->clear();
-    MakeAd1();
-    d.CODE = code;
-    d.Koujimei = name;
-    d.Sikensya = tester;
+    const TTestKey key{Edit2->text(), ComboBox2->currentText(),
+                       std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText()))), numberBox()};
+    LoadSameDayTest(*hurui_, hurui_->HuData, key, ComboBox1->currentText(), ComboBox4->currentText(), [this] {
+        Ad1->clearNormalCells();
+        Edit6->clear();
+        Edit7->clear();
+        MakeAd1();
+    });
     ToForm();
 }
 
@@ -906,39 +823,29 @@ void TfNewHuruiwakesiken::NewClick()
 
 void TfNewHuruiwakesiken::OpenClick()
 {
-    TfDataItiran window(this);
-    window.SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名"), QStringLiteral("合材名"),
-                       QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
-                      {60, 200, 190, 190, 80, 60});
-    hurui_->MakeList(*window.ListView1);
-    if (window.showModal() != platform::mrOk)
-        return;
-    const QTreeWidgetItem *item = window.Selected();
-    if (!item)
-        return;
-    TlHuruiData &d = hurui_->HuData;
-    d.CODE = item->text(0);
-    d.Koujimei = hurui_->GetKoujiToCode(d.CODE);
-    d.fZairyoName = item->text(2);
-    d.PrintName = item->text(3);
-    d.fShikenbi = std::trunc(StrToDateTimeOrZero(item->text(4)));
-    d.DNo = integerOf(item->text(5), 1);
-    ToForm();
-    ToDB();
-    hurui_->GetData();
-    Ad1->clearNormalCells();
-    MakeAd1();
-    ToForm();
+    OpenStoredTest(
+        this, 60, [this](QTreeWidget &list) { hurui_->MakeList(list); },
+        [this](const QTreeWidgetItem &item) {
+            TlHuruiData &d = hurui_->HuData;
+            d.CODE = item.text(0);
+            d.Koujimei = hurui_->GetKoujiToCode(d.CODE);
+            d.fZairyoName = item.text(2);
+            d.PrintName = item.text(3);
+            d.fShikenbi = std::trunc(StrToDateTimeOrZero(item.text(4)));
+            d.DNo = integerOf(item.text(5), 1);
+            ToForm();
+            ToDB();
+            hurui_->GetData();
+            Ad1->clearNormalCells();
+            MakeAd1();
+            ToForm();
+        });
 }
 
 void TfNewHuruiwakesiken::DeleteClick()
 {
     ToDB();
-    if (hurui_->HuData.Koujimei.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("データを選択してください。"));
-        return;
-    }
-    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
+    if (!ConfirmDeleteShownTest(hurui_->HuData.Koujimei.str()))
         return;
     hurui_->DeleteData();
     const bool clear = setting("DataDeleteFormClear") == QStringLiteral("False");
@@ -953,27 +860,8 @@ void TfNewHuruiwakesiken::DeleteClick()
 
 void TfNewHuruiwakesiken::E2Click()
 {
-    TfSentakuDeleteForm *form = fSentakuDeleteForm();
-    form->GridClear();
-    hurui_->MakeDeleteList(*form->Ad1);
-    form->MakeAd();
-    form->GridRowCut();
-    if (form->showModal() != platform::mrOk)
-        return;
-    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
-        return;
-    TlHuruiData &d = hurui_->HuData;
-    for (const int r : form->CheckedRows()) {
-        d.CODE = form->Ad1->cells(1, r);
-        d.Koujimei = hurui_->GetKoujiToCode(d.CODE.str());
-        d.fZairyoName = form->Ad1->cells(3, r);
-        d.PrintName = form->Ad1->cells(4, r);
-        d.fShikenbi = std::trunc(StrToDateTimeOrZero(form->Ad1->cells(5, r)));
-        d.DNo = StrToIntOrZero(form->Ad1->cells(6, r));
-        hurui_->DeleteData();
+    if (DeleteChosenTestsOf(*hurui_, hurui_->HuData, &THurui::DBClear))
         hurui_->DBClear();
-    }
-    hurui_->DBClear();
 }
 
 void TfNewHuruiwakesiken::HaigoSaveClick()
@@ -1034,12 +922,7 @@ void TfNewHuruiwakesiken::KankyouClick() { EditTestDataFolders(this); }
 
 // --- printing -------------------------------------------------------------------------------------------------------
 
-print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet()
-{
-    if (!printerSet_)
-        printerSet_ = std::make_unique<print::Tfprinterset>();
-    return *printerSet_;
-}
+print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet() { return KeptPrinterSet(printerSet_); }
 
 void TfNewHuruiwakesiken::BitBtn4Click()
 {
@@ -1073,56 +956,48 @@ void TfNewHuruiwakesiken::BitBtn5Click()
 
 void TfNewHuruiwakesiken::MakePrevPL(int mode, int N, const QString &)
 {
-    platform::TplPrev PL;
     const QString font = HuruiSheetFontName();
-    BeginTestSheetDocument(PL, platform::poPortrait, QStringLiteral("フルイ分け試験"), font);
-    print::CvInitFromPrinter();
-    ToDB();
-    auto db = CreateDBConnection(GetFileDBName());
-    hurui_->SetReportQuery(db->Query, N);
-    const TItiranShift shift = ItiranShiftOf(PrinterSet());
-    hurui_->ToPrevGamenPL(db->Query, PL, font, shift.mx, shift.my);
-    FreeDBConnection(db);
-    EndTestSheetDocument(PL, mode);
+    RunTestSheetDocument(mode, platform::poPortrait, QStringLiteral("フルイ分け試験"), font, [&](platform::TplPrev &PL) {
+        ToDB();
+        auto db = CreateDBConnection(GetFileDBName());
+        hurui_->SetReportQuery(db->Query, N);
+        const TItiranShift shift = ItiranShiftOf(PrinterSet());
+        hurui_->ToPrevGamenPL(db->Query, PL, font, shift.mx, shift.my);
+        FreeDBConnection(db);
+    });
 }
 
 void TfNewHuruiwakesiken::MakePrev2PL(int mode, const QString &)
 {
-    platform::TplPrev PL;
     const QString font = HuruiSheetFontName();
-    BeginTestSheetDocument(PL, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), font);
-    print::CvInitFromPrinter();
-    ToDB();
-    const TItiranShift shift = ItiranShiftOf(PrinterSet());
-    hurui_->ToPrevGamen2PL(PL, font, shift.mx, shift.my, selectData_->CheckedLines(), [this] { ToDB(); });
-    EndTestSheetDocument(PL, mode);
+    RunTestSheetDocument(mode, platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), font,
+                         [&](platform::TplPrev &PL) {
+                             ToDB();
+                             const TItiranShift shift = ItiranShiftOf(PrinterSet());
+                             hurui_->ToPrevGamen2PL(PL, font, shift.mx, shift.my, selectData_->CheckedLines(),
+                                                    [this] { ToDB(); });
+                         });
 }
 
 void TfNewHuruiwakesiken::MakePrev(int mode, int N, const QString &)
 {
-    print::TfPrevgamen window(this);
     ToDB();
-    PrepareTestSheetTwin(window, PrinterSet(), platform::poPortrait, QStringLiteral("フルイ分け試験"));
-    auto db = CreateDBConnection(GetFileDBName());
-    hurui_->SetReportQuery(db->Query, N);
-    print::CvInitFromPrinter();
-    window.PrevX1->BeginDoc();
-    hurui_->ToPrevGamen(db->Query, *window.PrevX1, window.FontName);
-    window.PrevX1->EndDoc();
-    FreeDBConnection(db);
-    FinishTestSheetTwin(window, mode);
+    RunTestSheetTwin(this, PrinterSet(), platform::poPortrait, QStringLiteral("フルイ分け試験"), mode,
+                     [&](print::TPrevX &PrevX, const QString &font) {
+                         auto db = CreateDBConnection(GetFileDBName());
+                         hurui_->SetReportQuery(db->Query, N);
+                         hurui_->ToPrevGamen(db->Query, PrevX, font);
+                         FreeDBConnection(db);
+                     });
 }
 
 void TfNewHuruiwakesiken::MakePrev2(int mode, const QString &)
 {
-    print::TfPrevgamen window(this);
     ToDB();
-    PrepareTestSheetTwin(window, PrinterSet(), platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"));
-    print::CvInitFromPrinter();
-    window.PrevX1->BeginDoc();
-    hurui_->ToPrevGamen2(*window.PrevX1, window.FontName, selectData_->CheckedLines(), [this] { ToDB(); });
-    window.PrevX1->EndDoc();
-    FinishTestSheetTwin(window, mode);
+    RunTestSheetTwin(this, PrinterSet(), platform::poLandscape, QStringLiteral("材料のフルイ分け試験一覧表"), mode,
+                     [&](print::TPrevX &PrevX, const QString &font) {
+                         hurui_->ToPrevGamen2(PrevX, font, selectData_->CheckedLines(), [this] { ToDB(); });
+                     });
 }
 
 void TfNewHuruiwakesiken::MakePrevFormPL(platform::TplPrev &_PL, const QString &FontName)

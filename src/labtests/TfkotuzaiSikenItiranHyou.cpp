@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,6 +32,10 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
+#include "print/draw/RyudoCurve.h"
+#include "print/preview/Tfprinterset.h"
+#include "registers/windows/Tfsimei.h"
 
 namespace {
 
@@ -37,8 +45,8 @@ const QStringList kFreshLabels = {"106", "75",  "63",  "53",  "37.5", "31.5", "2
                                   "4.75", "2.36", "1.18", "600μ", "425μ", "300μ", "150μ", "75μ", "受皿"};
 const QStringList kProperties = {"表乾密度", "見掛密度", "絶乾密度", "吸水率", "安定性損失量", "ロス減量"};
 
-QString textOfDay(platform::TDateTime t) { return t == 0 ? QString() : TestDayText(t); }
-platform::TDateTime dayOf(const QString &text) { return std::trunc(StrToDateTimeOrZero(TestDateTextOf(text))); }
+using itiran::DayOf;
+using itiran::DayText;
 
 void centreAll(platform::Grid *g)
 {
@@ -68,6 +76,9 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     ComboBox1->lineEdit()->setReadOnly(true); // the material is picked from the list, never typed
     ComboBox2->setEditable(true);
     ComboBox5->setEditable(true);
+    const QString keyColour = QStringLiteral("background-color: #C0DCC0;"); // money green
+    ComboBox1->setStyleSheet(keyColour);
+    ComboBox2->setStyleSheet(keyColour);
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
     Edit3 = NewControl<QLineEdit>(this, QStringLiteral("Edit3"));
@@ -79,6 +90,10 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
                                   {QStringLiteral("粗骨材"), QStringLiteral("細骨材")}, 2, this);
     CheckBox1 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox1"), QStringLiteral("規格"));
     CheckBox2 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox2"), QStringLiteral("粒度規格印刷"));
+    CheckBox3 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox3"), QStringLiteral("工事名を印刷する"));
+    CheckBox4 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox4"), QStringLiteral("作成日、年月日で印刷する"));
+    CheckBox5 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox5"),
+                                      QStringLiteral("印刷時フルイ文字サイズを小さくする"));
     CheckBox6 = NewControl<QCheckBox>(this, QStringLiteral("CheckBox6"), QStringLiteral("G"));
     CheckBox6->setEnabled(false);
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
@@ -92,54 +107,123 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     Ad2->setRowCount(20);
     Ad2->setFixedRows(1);
     Ad2->setFixedCols(1);
+    // Values are pasted into the property grid; the gradation grid also takes typing, and an edit there rebuilds
+    // its rows and the chart.
+    Ad2->setEditing(true);
+    Ad1->setShowAllCells(true);
+    Ad2->setShowAllCells(true);
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));
     BitBtn2 = NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("登録"));
+    BitBtn3 = NewControl<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("印刷"));
+    BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("配合設計の骨材データを作成"));
+    BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("まとめて印刷"));
+    Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("フルイ分け試験"));
+    Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("密度吸水試験"));
+    Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("作成日"));
+    Button4 = NewControl<QPushButton>(this, QStringLiteral("Button4"), QStringLiteral("材料名(データ名)"));
     Button5 = NewControl<QPushButton>(this, QStringLiteral("Button5"), QStringLiteral("選択"));
+    Button6 = NewControl<QPushButton>(this, QStringLiteral("Button6"), QStringLiteral("合成データ選択(密度吸水)"));
+    for (QWidget *w : {static_cast<QWidget *>(ComboBox2), static_cast<QWidget *>(Edit4),
+                       static_cast<QWidget *>(Edit5)})
+        w->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     auto *bar = new QMenuBar(this);
+    auto action = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
     QMenu *file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    QAction *newAction = file->addAction(QStringLiteral("新規作成(&N)"));
-    QAction *saveAction = file->addAction(QStringLiteral("保存(&S)"));
+    N1 = action(file, "N1", QStringLiteral("新規作成(&N)"));
+    O1 = action(file, "O1", QStringLiteral("開く(&O)"));
+    S1 = action(file, "S1", QStringLiteral("保存(&S)"));
     file->addSeparator();
-    QAction *closeAction = file->addAction(QStringLiteral("閉じる(&C)"));
+    E1 = action(file, "E1", QStringLiteral("選択削除(&E)"));
+    D1 = action(file, "D1", QStringLiteral("表示データ削除(&D)"));
+    file->addSeparator();
+    P1 = action(file, "P1", QStringLiteral("印刷(&P)"));
+    file->addSeparator();
+    C1 = action(file, "C1", QStringLiteral("閉じる(&C)"));
+    QMenu *data = bar->addMenu(QStringLiteral("データ(&D)"));
+    N2 = action(data, "N2", QStringLiteral("氏名登録(&N)"));
+    data->addSeparator();
+    F2 = action(data, "F2", QStringLiteral("フルイ分け試験(&F)"));
+    M1 = action(data, "M1", QStringLiteral("密度吸水試験(&M)"));
+    QMenu *options = bar->addMenu(QStringLiteral("オプション(&O)"));
+    P2 = action(options, "P2", QStringLiteral("印刷フォーム確認"));
+
+    for (platform::Grid *g : {Ad1, Ad2}) {
+        const QString n = g->objectName();
+        QMenu *menu = platform::AddGridClipboardMenu(
+            g, {n + QStringLiteral("Menu"), n + QStringLiteral("Copy"), n + QStringLiteral("Cut"),
+                n + QStringLiteral("Paste"), n + QStringLiteral("Delete")});
+        for (QAction *a : menu->actions())
+            platform::OnCommand(a, &QAction::triggered, this, [this] { CellColor(); });
+    }
 
     auto *grid = new QGridLayout;
     int row = 0;
-    auto add = [&](const QString &label, QWidget *w) {
-        grid->addWidget(new QLabel(label, this), row, 0);
+    auto add = [&](QWidget *label, QWidget *w) {
+        grid->addWidget(label, row, 0);
         grid->addWidget(w, row++, 1);
     };
-    add(QStringLiteral("工事名"), Edit8);
-    grid->addWidget(Edit9, row++, 1);
-    add(QStringLiteral("材料名(データ名)"), ComboBox1);
-    add(QStringLiteral("作成日"), ComboBox2);
-    add(QStringLiteral("材料名(印刷名)"), Edit1);
-    add(QStringLiteral("産地"), Edit2);
-    add(QStringLiteral("納入会社"), Edit3);
-    add(QStringLiteral("試験者"), ComboBox5);
+    auto text = [this](const QString &t) { return new QLabel(t, this); };
+    add(text(QStringLiteral("工事名")), Edit8);
+    grid->addWidget(Edit9, row, 1);
+    grid->addWidget(Button5, row++, 0);
+    add(Button4, ComboBox1);
+    add(Button3, ComboBox2);
+    add(text(QStringLiteral("材料名(印刷名)")), Edit1);
+    add(text(QStringLiteral("産地")), Edit2);
+    add(text(QStringLiteral("納入会社")), Edit3);
+    add(text(QStringLiteral("試験者")), ComboBox5);
     grid->addWidget(RadioGroup1, row++, 1);
-    grid->addWidget(Button5, row++, 1);
-    add(QStringLiteral("フルイ分け試験"), Edit6);
-    add(QStringLiteral("密度吸水試験"), Edit7);
-    grid->addWidget(CheckBox6, row++, 1);
-    add(QStringLiteral("骨材の形状試験"), Edit4);
-    add(QStringLiteral("粘土塊量試験"), Edit5);
-    add(QStringLiteral("【記　事】"), Memo1);
-    grid->addWidget(CheckBox1, row, 0);
-    grid->addWidget(Ad1, row++, 1);
-    grid->addWidget(CheckBox2, row, 0);
-    grid->addWidget(Ad2, row++, 1);
-    grid->addWidget(Image1, 0, 2, row, 1);
-    grid->addWidget(BitBtn1, row, 0);
-    grid->addWidget(BitBtn2, row, 1);
+    add(Button1, Edit6);
+    add(Button2, Edit7);
+    add(CheckBox6, Button6);
+    add(text(QStringLiteral("骨材の形状試験 %")), Edit4);
+    add(text(QStringLiteral("粘土塊量試験 %")), Edit5);
+    add(text(QStringLiteral("【記　事】")), Memo1);
+    auto *right = new QGridLayout;
+    right->addWidget(CheckBox1, 0, 0);
+    right->addWidget(CheckBox2, 0, 1);
+    right->addWidget(Ad1, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    right->addWidget(Ad2, 1, 1, 5, 1, Qt::AlignTop);
+    right->addWidget(Image1, 2, 0);
+    right->addWidget(CheckBox3, 3, 0);
+    right->addWidget(CheckBox4, 4, 0);
+    right->addWidget(CheckBox5, 5, 0);
+    grid->addLayout(right, 0, 2, row, 1);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {BitBtn4, BitBtn5, BitBtn3, BitBtn2, BitBtn1})
+        buttons->addWidget(b);
     auto *outer = new QVBoxLayout(this);
     outer->setMenuBar(bar);
     outer->addLayout(grid);
+    outer->addLayout(buttons);
 
     using platform::OnCommand;
     OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    const struct {
+        QCheckBox *box;
+        const char *setting;
+    } printOptions[] = {{CheckBox3, "hinkan_printkoujimei"}, {CheckBox4, "ItiranHyouNengapi"},
+                        {CheckBox5, "ITIRANMOJISIZE"}};
+    for (const auto &o : printOptions) {
+        QCheckBox *box = o.box;
+        const QString setting = QLatin1String(o.setting);
+        OnCommand(box, &QCheckBox::toggled, this, [box, setting] {
+            WriteSettingString(setting, box->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+    }
+    OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
+        QStringList names;
+        itiran_->GetSiryouMei(names, Edit8->text());
+        ComboBox1->setItemsKeepingText(names);
+    });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
     OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] {
         const QString kept = ComboBox2->currentText();
         ToDB();
@@ -162,15 +246,75 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
         ComboBox5->setItemsKeepingText(names);
     });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveSheet(); });
-    OnCommand(saveAction, &QAction::triggered, this, [this] { SaveSheet(); });
-    OnCommand(newAction, &QAction::triggered, this, [this] { NewSheet(); });
+    OnCommand(S1, &QAction::triggered, this, [this] { SaveSheet(); });
+    OnCommand(N1, &QAction::triggered, this, [this] { NewSheet(); });
+    OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
+    OnCommand(E1, &QAction::triggered, this, [this] { SelectDeleteClick(); });
+    OnCommand(D1, &QAction::triggered, this, [this] { DeleteShownClick(); });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { PrintClick(false); });
+    OnCommand(P1, &QAction::triggered, this, [this] { PrintClick(false); });
+    OnCommand(P2, &QAction::triggered, this, [this] { PrintClick(false); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { PrintClick(true); });
+    OnCommand(N2, &QAction::triggered, this, [this] {
+        Tfsimei window(this);
+        window.showModal();
+    });
+    OnCommand(F2, &QAction::triggered, this, [this] { F2Click(); });
+    OnCommand(M1, &QAction::triggered, this, [this] { M1Click(); });
+    OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    // Ctrl-clicks on Ad1: the modifiers of the click are caught on their way to the grid.
+    Ad1->viewport()->installEventFilter(this);
+    OnCommand(Ad1, &platform::Grid::clickCell, this, [this](int col, int row) { Ad1Click(col, row, ad1Modifiers_); });
+    OnCommand(Ad2, &platform::Grid::editingDone, this, [this] { Ad2EditingDone(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
-    OnCommand(closeAction, &QAction::triggered, this, [this] { close(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { close(); });
 
     FormClear();
     MakeAd1();
     MakeAd2();
+}
+
+TfkotuzaiSikenItiranHyou::~TfkotuzaiSikenItiranHyou() = default;
+
+bool TfkotuzaiSikenItiranHyou::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Ad1->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        ad1Modifiers_ = static_cast<QMouseEvent *>(event)->modifiers();
+    return platform::Form::eventFilter(watched, event);
+}
+
+void TfkotuzaiSikenItiranHyou::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    if (event->spontaneous())
+        return;
+    platform::RunCommand([this] {
+        CheckBox3->setChecked(ReadSettingString(QStringLiteral("hinkan_printkoujimei")) == QStringLiteral("True"));
+        CheckBox4->setChecked(ReadSettingString(QStringLiteral("ItiranHyouNengapi")) == QStringLiteral("True"));
+        CheckBox5->setChecked(ReadSettingString(QStringLiteral("ITIRANMOJISIZE")) == QStringLiteral("True"));
+        MakeAd1();
+        MakeAd2();
+        CheckBox6->setChecked(false);
+    });
+}
+
+void TfkotuzaiSikenItiranHyou::closeEvent(QCloseEvent *event)
+{
+    platform::Form::closeEvent(event);
+    platform::RunCommand([this] {
+        FormClear();
+        MakeAd1();
+        MakeAd2();
+        itiran_->DBClear();
+        CopyRyudoToForm();
+    });
 }
 
 QString TfkotuzaiSikenItiranHyou::FuruimeS(int N, const QString &Default)
@@ -208,6 +352,11 @@ void TfkotuzaiSikenItiranHyou::MakeAd1()
     Ad1->setCells(2, 0, QStringLiteral("規格値"));
     for (int r = 1; r <= 6; ++r)
         Ad1->setCells(0, r, kProperties[r - 1]);
+    Ad1->setColWidths(0, 70);
+    Ad1->setColWidths(1, 65);
+    if (specs)
+        Ad1->setColWidths(2, 65);
+    Ad1->widenColsToTitles(); // the widths were chosen for other fonts
     centreAll(Ad1);
 }
 
@@ -222,6 +371,7 @@ void TfkotuzaiSikenItiranHyou::CheckBox1Click()
     Ad1->setCells(1, 0, QStringLiteral("性状"));
     if (on)
         Ad1->setCells(2, 0, QStringLiteral("規格値"));
+    Ad1->widenColsToTitles(); // the widths were chosen for other fonts
     WriteSettingString(QStringLiteral("KotuzaiSikenItiran_KikakuDraw"), on ? QStringLiteral("True")
                                                                             : QStringLiteral("False"));
 }
@@ -254,18 +404,44 @@ void TfkotuzaiSikenItiranHyou::CopyRyudoToForm()
     Ad2->setCells(0, labels.size() + 1, QStringLiteral("受皿"));
     centreAll(Ad2);
     Ad2->setUpdatesEnabled(true);
+    QPixmap picture(Image1->size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        DrawRyudoGraph(painter, picture.rect());
+    }
+    Image1->setPixmap(picture);
+}
+
+void TfkotuzaiSikenItiranHyou::DrawRyudoGraph(QPainter &Canvas, const QRect &Rect)
+{
+    const uint8_t style0 = print::RyudoLineStyle;
+    for (const itiran::ChartLayer &layer : itiran::ChartLayers(itiran_->ItiData)) {
+        print::FDArray data{};
+        for (int i = 0; i < layer.Points.size() && i < int(data.size()); ++i)
+            data[size_t(i)] = {layer.Points[i].Furui, layer.Points[i].Value};
+        print::RyudoLineStyle = uint8_t(layer.LineStyle);
+        print::PaintRyudoCurve(data, Canvas, Rect, layer.Fresh ? 0 : 1, layer.PenWidth);
+    }
+    print::RyudoLineStyle = style0;
+}
+
+void TfkotuzaiSikenItiranHyou::CellColor()
+{
+    centreAll(Ad1);
+    centreAll(Ad2);
 }
 
 void TfkotuzaiSikenItiranHyou::ToDB()
 {
     TItiranData &d = itiran_->ItiData;
     d.fZairyoName = ComboBox1->currentText();
-    d.fShikenbi = dayOf(ComboBox2->currentText());
+    d.fShikenbi = DayOf(ComboBox2->currentText());
     d.PrintName = Edit1->text();
     d.Sanchi = Edit2->text();
     d.NouNyu = Edit3->text();
-    d.FHiduke = dayOf(Edit6->text());
-    d.MHiduke = dayOf(Edit7->text());
+    d.FHiduke = DayOf(Edit6->text());
+    d.MHiduke = DayOf(Edit7->text());
     d.Sikensya = ComboBox5->currentText();
     d.Syurui = QString::number(RadioGroup1->itemIndex());
     d.KeijyouPer = Edit4->text();
@@ -291,12 +467,12 @@ void TfkotuzaiSikenItiranHyou::ToForm()
 {
     const TItiranData &d = itiran_->ItiData;
     ComboBox1->setEditText(d.fZairyoName);
-    ComboBox2->setEditText(textOfDay(d.fShikenbi));
+    ComboBox2->setEditText(DayText(d.fShikenbi));
     Edit1->setText(d.PrintName);
     Edit2->setText(d.Sanchi);
     Edit3->setText(d.NouNyu);
-    Edit6->setText(textOfDay(d.FHiduke));
-    Edit7->setText(textOfDay(d.MHiduke));
+    Edit6->setText(DayText(d.FHiduke));
+    Edit7->setText(DayText(d.MHiduke));
     ComboBox5->setEditText(d.Sikensya);
     const QString code = d.KikakuHyouji;
     CheckBox2->setChecked(code == QStringLiteral("True"));
@@ -350,26 +526,19 @@ void TfkotuzaiSikenItiranHyou::SaveSheet()
         platform::Dialogs::information(QStringLiteral("作成日を選択してください。"));
         return;
     }
-    itiran_->PutData();
+    if (itiran_->PutData())
+        AnyPutData();
 }
+
+void TfkotuzaiSikenItiranHyou::AnyPutData() { RegisterTester(ComboBox5->currentText()); }
 
 void TfkotuzaiSikenItiranHyou::ToHuruiDataForm()
 {
     TItiranData &d = itiran_->ItiData;
-    for (int i = 0; i < 19; ++i)
-        d.Kikaku[i] = QString();
-    int r = 0;
-    for (int p = 0; p < 19; ++p) {
-        const QString band = d.SKikaku[p].str();
-        if (band.isEmpty())
-            continue;
-        d.Kikaku[r] = band;
-        if (r + 1 < Ad2->rowCount())
-            Ad2->setCells(2, r + 1, band);
-        ++r;
-    }
-    const int rows = Ad2->rowCount() - 1;
-    const QStringList shown = itiran::ToHuruiFurui(d, Hurui()->HuData.RyudoHeikinti.str(), rows);
+    const QStringList bands = itiran::ToKikakuRows(d);
+    for (int r = 1; r < Ad2->rowCount(); ++r)
+        Ad2->setCells(2, r, bands.value(r - 1));
+    const QStringList shown = itiran::ToHuruiFurui(d, Hurui()->HuData.RyudoHeikinti.str(), Ad2->rowCount() - 1);
     for (int i = 0; i < shown.size(); ++i)
         Ad2->setCells(1, i + 1, shown[i]);
 }
@@ -383,76 +552,5 @@ void TfkotuzaiSikenItiranHyou::ToMitudoDataForm()
         Ad1->setCells(1, r, d.Seijo[r - 1].str());
         if (Ad1->colCount() > 2)
             Ad1->setCells(2, r, d.SeijoKikaku[r - 1].str());
-    }
-}
-
-void TfkotuzaiSikenItiranHyou::Button5Click()
-{
-    if (Edit8->text().isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
-        return;
-    }
-    if (fCalender()->showModal() != platform::mrOk || fCalender()->selectedText().isEmpty())
-        return;
-    const QString dayText = fCalender()->selectedText();
-    const platform::TDateTime D = dayOf(dayText);
-
-    // The sieve analysis of that day (test number 1).
-    THurui *owned = Hurui() ? nullptr : new THurui(this);
-    THurui &h = *Hurui();
-    Edit6->setText(dayText);
-    h.HuData.Koujimei = Edit9->text();
-    h.HuData.CODE = Edit8->text();
-    h.HuData.fZairyoName = ComboBox1->currentText();
-    h.HuData.fShikenbi = D;
-    h.HuData.DNo = 1;
-    TItiranData &d = itiran_->ItiData;
-    const bool found = h.CheckData();
-    if (found) {
-        h.GetData();
-    } else {
-        itiran_->DBClear();
-        itiran_->OneClear();
-        h.DBClear();
-        h.OneClear();
-        platform::Dialogs::information(QStringLiteral("フルイ分け試験のデータがありません。再度選択してください。"));
-    }
-    h.GetRyudoName(h.HuData.RKikaku.str());
-    MakeAd2();
-    const QStringList fields = h.HuData.RyudoHeikinti.str().split(QLatin1Char('\t'));
-    for (int p = 0; p < 19; ++p) {
-        d.SKikaku[p] = h.FKikaku.value(p);
-        d.SHeikin[p] = p + 1 < fields.size() ? fields[p + 1] : QString();
-    }
-    CopyRyudoToForm();
-    ToHuruiDataForm();
-    if (found)
-        d.FHiduke = h.HuData.fShikenbi;
-    else
-        CheckBox6->setChecked(false);
-    delete owned;
-
-    // The density test of that day; the density test record works only while its windows exist.
-    auto *window = new TfKotuzaiMitudoKyusui(this);
-    auto *options = new TfMitudokyusuiKankyouSet(this);
-    struct Release {
-        QWidget *a, *b;
-        ~Release() { delete b; delete a; }
-    } release{window, options};
-    TMitudoKyusuiShiken &m = *MitudoKyusuiShiken();
-    Edit7->setText(dayText);
-    m.MKData.Koujimei = Edit9->text();
-    m.MKData.CODE = Edit8->text();
-    m.MKData.fZairyoName = ComboBox1->currentText();
-    m.MKData.fShikenbi = D;
-    if (m.CheckData()) {
-        m.GetData();
-        ToMitudoDataForm();
-    } else {
-        m.Clear();
-        m.OneClear();
-        platform::Dialogs::information(QStringLiteral("密度吸水試験のデータがありません。再度選択してください。"));
-        ToMitudoDataForm();
-        CheckBox6->setChecked(false);
     }
 }

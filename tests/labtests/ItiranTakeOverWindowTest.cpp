@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "labtests/ItiranTakeOver.h"
+#include "labtests/TAddShiken.h"
 #include "labtests/THurui.h"
+#include "labtests/TKotuzaiItiran.h"
+#include "labtests/TMitsudoOVData.h"
+#include "labtests/TfTestPickLists.h"
 #include "labtests/TKouji.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TfkotuzaiSikenItiranHyou.h"
@@ -19,71 +26,36 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
+#include "ItiranTestSupport.h"
+#include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using itiran_test::day;
 
-class ItiranTakeOverWindowTest : public ::testing::Test {
+class ItiranTakeOverWindowTest : public itiran_test::ItiranWindowFixture {
 protected:
     void SetUp() override
     {
-        WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("qc")));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
-        WriteSettingString(QStringLiteral("KotuzaiSikenItiran_KikakuDraw"), QString());
-        SetRegisterSaveNotice([] {});
+        ItiranWindowFixture::SetUp();
         // Bands on 19.0, 4.75 and 75μ: three sieve rows and the pan row.
         QStringList bands(19, QString());
         bands[7] = QStringLiteral("100");
         bands[10] = QStringLiteral("30_70");
         bands[17] = QStringLiteral("0_5");
-        HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
-        HinkanRyudoKikaku().PutData2(QStringLiteral("[5]三段"));
-        PutKouji(QStringLiteral("K1"), QStringLiteral("本線工事"));
-        w = std::make_unique<TfkotuzaiSikenItiranHyou>();
-        w->findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(QStringLiteral("K1"));
-        w->findChild<QLineEdit *>(QStringLiteral("Edit9"))->setText(QStringLiteral("本線工事"));
-        w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("6号砕石"));
+        registerQualitySpec(QStringLiteral("[5]三段"), bands);
+        // Bands on 13.2 mm to 75μ: ten sieve rows.
+        QStringList ten(19, QString());
+        for (int p = 8; p <= 17; ++p)
+            ten[p] = QStringLiteral("%1_100").arg(90 - 10 * (p - 8));
+        registerQualitySpec(QStringLiteral("[6]十段"), ten);
+        showProjectAndMaterial();
     }
-    void TearDown() override
+    static void storeSieve(const QString &averages, const QString &spec = QStringLiteral("[5]三段"))
     {
-        w.reset();
-        FreeTourokuSiryou();
-        FreeSimei();
-        FreeHinkanRyudoKikaku();
-        FreeMaterialRegisters();
-        SetRegisterSaveNotice({});
-    }
-    static void storeDensity(const QString &kind)
-    {
-        TMitudoKyusuiShiken m;
-        m.Clear();
-        m.MKData.CODE = QStringLiteral("K1");
-        m.MKData.Koujimei = QStringLiteral("本線工事");
-        m.MKData.fZairyoName = QStringLiteral("6号砕石");
-        m.MKData.fShikenbi = day(2024, 4, 1);
-        m.MKData.Kotuzai = kind;
-        for (int i = 0; i < 18; ++i)
-            m.MKData.SikenData[1][i] = QString::number(i);
-        ScriptedResponder overwrite;
-        overwrite.answerAllWith(platform::mrYes);
-        ASSERT_TRUE(m.PutData());
-    }
-    static void storeSieve(const QString &averages)
-    {
-        THurui h;
-        h.DBClear();
-        h.HuData.CODE = QStringLiteral("K1");
-        h.HuData.Koujimei = QStringLiteral("本線工事");
-        h.HuData.fZairyoName = QStringLiteral("6号砕石");
-        h.HuData.fShikenbi = day(2024, 4, 1);
-        h.HuData.DNo = 1;
-        h.HuData.RKikaku = QStringLiteral("[5]三段");
-        h.HuData.RyudoHeikinti = averages;
-        ScriptedResponder none;
-        ASSERT_TRUE(h.PutData());
+        ItiranWindowFixture::storeSieve(averages, spec);
     }
     // Clicks "選択" and picks 2024/04/01 in the calendar.
     void choose(ScriptedResponder &r)
@@ -95,9 +67,14 @@ protected:
         });
         w->findChild<QPushButton *>(QStringLiteral("Button5"))->click();
     }
-    platform::Grid *grid(const char *name) { return w->findChild<platform::Grid *>(QString::fromLatin1(name)); }
-
-    std::unique_ptr<TfkotuzaiSikenItiranHyou> w;
+    // Answers the next "データ一覧" with its first row.
+    static void pickFirst(ScriptedResponder &r)
+    {
+        r.window(QStringLiteral("TfDataItiran"), [](QWidget *list) {
+            static_cast<TfListSentaku *>(list)->SelectRow(0);
+            return platform::mrOk;
+        });
+    }
 };
 
 TEST_F(ItiranTakeOverWindowTest, ChoosingWithoutAProjectAsksForOne)
@@ -147,6 +124,164 @@ TEST_F(ItiranTakeOverWindowTest, AShortAverageTextShowsADashPastItsLastField)
         EXPECT_EQ(grid("Ad2")->cells(2, r), bands[r - 1]) << r;
     }
     EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit6"))->text(), QStringLiteral("2024/04/01"));
+}
+
+TEST_F(ItiranTakeOverWindowTest, APickedSieveAnalysisShowsItsSievesAndTheChartCurve)
+{
+    storeSieve(QStringLiteral("100\t95\t80\t60\t45\t30\t20\t12\t8\t5\t1.5"), QStringLiteral("[6]十段"));
+    ctl<QCheckBox>("CheckBox6")->setChecked(true);
+    ScriptedResponder r;
+    pickFirst(r);
+    ctl<QPushButton>("Button1")->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(grid("Ad2")->rowCount(), 12);
+    EXPECT_EQ(grid("Ad2")->cells(0, 1), QStringLiteral("13.2"));
+    EXPECT_EQ(grid("Ad2")->cells(0, 10), QStringLiteral("75μ"));
+    EXPECT_EQ(grid("Ad2")->cells(0, 11), QStringLiteral("受皿"));
+    EXPECT_EQ(grid("Ad2")->cells(1, 2), QStringLiteral("95.0"));
+    EXPECT_EQ(grid("Ad2")->cells(2, 2), QStringLiteral("80_100"));
+    EXPECT_EQ(grid("Ad2")->cells(1, 11), QStringLiteral("1.5")); // a positive pan value is shown
+    const QList<itiran::ChartLayer> chart = itiran::ChartLayers(w->Itiran().ItiData);
+    EXPECT_EQ(chart[1].LineStyle, 2);
+    ASSERT_EQ(chart[2].Points.size(), 10);
+    EXPECT_EQ(chart[2].Points[9], (itiran::ChartPoint{18, QStringLiteral("5")}));
+    EXPECT_FALSE(ctl<QLabel>("Image1")->pixmap().isNull());
+    EXPECT_FALSE(ctl<QCheckBox>("CheckBox6")->isChecked());
+    EXPECT_EQ(ctl<QLineEdit>("Edit6")->text(), QStringLiteral("2024/04/01"));
+}
+
+TEST_F(ItiranTakeOverWindowTest, CombinedDataTicksGAndTakesTheCombinedDensities)
+{
+    {
+        TMitsudoOVData g;
+        g.Clear();
+        g.MOVD.CODE = QStringLiteral("K1");
+        g.MOVD.Koujimei = QStringLiteral("本線工事");
+        g.MOVD.fZairyoName = QStringLiteral("6号砕石");
+        g.MOVD.Shikenbi = day(2024, 5, 2);
+        g.MOVD.RyudoKikakuName = QStringLiteral("[5]三段");
+        g.MOVD.Ryudo[7] = QStringLiteral("100");
+        g.MOVD.Ryudo[10] = QStringLiteral("41.26");
+        g.MOVD.GouseiHyoukan = QStringLiteral("2.650");
+        g.MOVD.GouseiMikake = QStringLiteral("2.700");
+        g.MOVD.GouseiKasa = QStringLiteral("2.600");
+        g.MOVD.GouseiKyusui = QStringLiteral("1.20");
+        ScriptedResponder none;
+        ASSERT_TRUE(g.PutData());
+    }
+    grid("Ad1")->setCells(1, 6, QStringLiteral("20.1"));
+    ScriptedResponder r;
+    pickFirst(r);
+    ctl<QPushButton>("Button6")->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(ctl<QCheckBox>("CheckBox6")->isChecked());
+    const QStringList values{"100.0", "41.3", "-", ""};
+    ASSERT_EQ(grid("Ad2")->rowCount(), 5);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(grid("Ad2")->cells(1, row), values[row - 1]) << row;
+    const QStringList densities{"2.650", "2.700", "2.600", "1.20", "", "20.1"};
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(grid("Ad1")->cells(1, row), densities[row - 1]) << row;
+    EXPECT_EQ(ctl<QLineEdit>("Edit6")->text(), QStringLiteral("2024/05/02"));
+    EXPECT_EQ(ctl<QLineEdit>("Edit7")->text(), QStringLiteral("2024/05/02"));
+    w->ToDB();
+    EXPECT_EQ(w->Itiran().ItiData.GousekCheck.str(), QStringLiteral("True"));
+
+    // A density test picked afterwards replaces the densities and unticks G.
+    storeDensity(QStringLiteral("1"));
+    ScriptedResponder again;
+    pickFirst(again);
+    ctl<QPushButton>("Button2")->click();
+    EXPECT_EQ(grid("Ad1")->cells(1, 1), QStringLiteral("8"));
+    EXPECT_EQ(grid("Ad1")->cells(1, 3), QStringLiteral("11"));
+    EXPECT_FALSE(ctl<QCheckBox>("CheckBox6")->isChecked());
+    EXPECT_EQ(MitudoKyusuiShiken(), nullptr) << "the density windows live for the step only";
+}
+
+TEST_F(ItiranTakeOverWindowTest, ClosingTheTestListWithoutAChoiceChangesNothing)
+{
+    storeSieve(QStringLiteral("100\t50\t5"));
+    grid("Ad2")->setCells(1, 1, QStringLiteral("kept"));
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfDataItiran"), [](QWidget *) { return platform::mrCancel; });
+    ctl<QPushButton>("Button1")->click();
+    EXPECT_EQ(grid("Ad2")->cells(1, 1), QStringLiteral("kept"));
+    EXPECT_TRUE(ctl<QLineEdit>("Edit6")->text().isEmpty());
+}
+
+TEST_F(ItiranTakeOverWindowTest, ACtrlClickOnTheSoundnessOrAbrasionRowTakesThatTestOver)
+{
+    {
+        TAnteiseiShiken soundness;
+        soundness.DataClear();
+        soundness.Head().KoujiID = QStringLiteral("K1");
+        soundness.Head().Koujimei = QStringLiteral("本線工事");
+        soundness.Head().Siryoumei = QStringLiteral("6号砕石");
+        soundness.Head().Sikenbi = day(2024, 4, 3);
+        soundness.Anteisei.SonsituGoukei = QStringLiteral("4.2");
+        TSuriheriShiken abrasion;
+        abrasion.DataClear();
+        abrasion.Head() = soundness.Head();
+        abrasion.Suriheri.SuriheriGenryou = QStringLiteral("18.5");
+        ScriptedResponder none;
+        none.answerAllWith(platform::mrOk);
+        ASSERT_TRUE(soundness.PutData());
+        ASSERT_TRUE(abrasion.PutData());
+    }
+    platform::Grid &ad1 = *grid("Ad1");
+    auto click = [&](int col, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = ad1.cellRect(col, row).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, ad1.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+            QApplication::sendEvent(ad1.viewport(), &e);
+        }
+    };
+    {
+        ScriptedResponder nothing; // a plain click, or a Ctrl-click elsewhere, opens nothing
+        click(1, 5, Qt::NoModifier);
+        click(2, 6, Qt::ControlModifier);
+        click(1, 4, Qt::ControlModifier);
+        EXPECT_TRUE(nothing.shown().empty());
+    }
+    const struct {
+        int row;
+        const char *value;
+    } cases[] = {{5, "4.2"}, {6, "18.5"}};
+    for (const auto &c : cases) {
+        ScriptedResponder r;
+        pickFirst(r);
+        click(1, c.row, Qt::ControlModifier);
+        EXPECT_TRUE(r.allAnswered()) << c.row;
+        EXPECT_EQ(ad1.cells(1, c.row), QString::fromLatin1(c.value));
+    }
+}
+
+TEST_F(ItiranTakeOverWindowTest, AnEditOfTheGradationGridKeepsEachValueUnderItsSieve)
+{
+    storeSieve(QStringLiteral("100\t52.34\t3.1"));
+    w->show(); // typing goes to a grid on screen
+    ScriptedResponder r;
+    pickFirst(r);
+    ctl<QPushButton>("Button1")->click();
+    platform::Grid &ad2 = *grid("Ad2");
+    ASSERT_EQ(ad2.rowCount(), 5);
+    // The band of 4.75 emptied: its row goes, 75μ keeps its own value.
+    ad2.setCells(2, 2, QString());
+    gridinput::enterText(ad2, 2, 1, QStringLiteral("95_100"));
+    ASSERT_EQ(ad2.rowCount(), 4);
+    const QStringList labels{"19.0", "75μ", "受皿"};
+    const QStringList values{"100.0", "3.1", ""};
+    const QStringList bands{"95_100", "0_5", ""};
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(ad2.cells(0, row), labels[row - 1]);
+        EXPECT_EQ(ad2.cells(1, row), values[row - 1]) << row;
+        EXPECT_EQ(ad2.cells(2, row), bands[row - 1]) << row;
+    }
+    const TItiranData &d = w->Itiran().ItiData;
+    EXPECT_EQ(d.SKikaku[7].str(), QStringLiteral("95_100"));
+    EXPECT_TRUE(d.SKikaku[10].str().isEmpty());
+    EXPECT_EQ(d.SHeikin[1].str(), QStringLiteral("3.1"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/windows/RadioGroup.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TfkotuzaiSikenItiranHyou.h"
+#include "ItiranTestSupport.h"
 #include "platform/Grid.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TTourokuSiryou.h"
@@ -19,27 +20,7 @@
 
 namespace {
 
-class ItiranWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("qc")));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
-        WriteSettingString(QStringLiteral("KotuzaiSikenItiran_KikakuDraw"), QString());
-        SetRegisterSaveNotice([] {});
-        w = std::make_unique<TfkotuzaiSikenItiranHyou>();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        FreeTourokuSiryou();
-        SetRegisterSaveNotice({});
-    }
-    template <class T> T *ctl(const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
-    platform::Grid *grid(const char *name) { return ctl<platform::Grid>(name); }
-
-    std::unique_ptr<TfkotuzaiSikenItiranHyou> w;
-};
+using ItiranWindowTest = itiran_test::ItiranWindowFixture;
 
 TEST_F(ItiranWindowTest, ASheetEnteredInTheWindowIsStoredAndReadBack)
 {

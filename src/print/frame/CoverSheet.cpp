@@ -40,21 +40,19 @@ QImage loadPicture(const QString &path)
     return image;
 }
 
-void drawPictureCm(platform::TplPrev &PL, const QImage &image, float x, float y, float side)
-{
-    PL.DrawPicture(PlUnitX(x), PlUnitY(y), PlUnitX(x + side), PlUnitY(y + side), image);
-}
-
-// The two GHS pictograms from the program's folder, 1.5 cm square with their top at 26.25 cm.
-void DrawKagamiMarks(platform::TplPrev &PL, bool WithStamp)
+// The two GHS pictograms from the program's folder, 1.5 cm square with their top at 26.25 cm; a picture that is
+// missing or no image leaves its place empty.
+void DrawGHSImages(CmSurface &S, bool Shifted)
 {
     const QString folder = platform::programFolder();
     const QImage no1 = loadPicture(QDir(folder).filePath(QStringLiteral("No1.bmp")));
     const QImage no2 = loadPicture(QDir(folder).filePath(QStringLiteral("No2.bmp")));
-    if (!no1.isNull() && no1.width() * no1.height() > 0)
-        drawPictureCm(PL, no1, WithStamp ? 15.8f : 17.9f, 26.25f, 1.5f);
-    if (!no2.isNull() && no2.width() * no2.height() > 0)
-        drawPictureCm(PL, no2, WithStamp ? 14.3f : 16.4f, 26.25f, 1.5f);
+    const auto draw = [&S](const QImage &image, float x) {
+        if (!image.isNull() && image.width() * image.height() > 0)
+            S.drawPicture(image, x, 26.25f, x + 1.5f, 26.25f + 1.5f);
+    };
+    draw(no1, Shifted ? 15.8f : 17.9f);
+    draw(no2, Shifted ? 14.3f : 16.4f);
 }
 
 // A seal from the four settings Pass, Size, Right and Bottom of one seal (centimetres).
@@ -113,24 +111,62 @@ QString KagamiTeisyutuDate(const QString &S, const QString &SeirekiHyouki)
     return {};
 }
 
-QString KagamiSakuseiDate(const QString &S, const QString &SeirekiHyouki, const QString &KagamiMonthHide)
+namespace {
+
+// The year of the 年度 of d, Western and in its era ("令和2"). The fiscal year begins on 1 April: a date of January
+// to March belongs to the year before, whose era is that of the date unless the era began within those months.
+struct NendoYear {
+    QString western, era;
+};
+
+NendoYear nendoOf(platform::TDateTime d, bool fiscal)
+{
+    const QDate date = platform::toQDate(d);
+    if (!fiscal || date.month() >= 4)
+        return {platform::FormatDateTime(QStringLiteral("yyyy"), d),
+                platform::FormatDateTime(QStringLiteral("ggge"), d)};
+    const int eraYear = platform::FormatDateTime(QStringLiteral("e"), d).toInt();
+    const QString era = eraYear > 1
+                            ? platform::FormatDateTime(QStringLiteral("ggg"), d) + QString::number(eraYear - 1)
+                            : platform::FormatDateTime(QStringLiteral("ggge"),
+                                                       platform::toTDateTime(QDate(date.year() - 1, 4, 1)));
+    return {QString::number(date.year() - 1), era};
+}
+
+} // namespace
+
+QString KagamiSakuseiDate(const QString &S, const QString &SeirekiHyouki, const QString &KagamiMonthHide,
+                          bool FiscalNendo)
 {
     if (!IsDateStr(S))
         return {};
     if (KagamiMonthHide == QLatin1String("FULLDATE"))
         return KagamiTeisyutuDate(S, SeirekiHyouki);
     const platform::TDateTime d = StrToDateTimeOrZero(S);
-    const bool yearOnly = KagamiMonthHide == QLatin1String("true");
+    if (KagamiMonthHide == QLatin1String("true")) {
+        const NendoYear nendo = nendoOf(d, FiscalNendo);
+        if (SeirekiHyouki == QLatin1String("0"))
+            return nendo.era + QStringLiteral("年度");
+        if (SeirekiHyouki == QLatin1String("1"))
+            return nendo.western + QStringLiteral("年度");
+        if (SeirekiHyouki == QLatin1String("2"))
+            return nendo.western + QStringLiteral("年(") + nendo.era + QStringLiteral("年度)");
+        return {};
+    }
     const QString era = platform::FormatDateTime(QStringLiteral("ggge"), d);
     const QString year = platform::FormatDateTime(QStringLiteral("yyyy"), d);
     if (SeirekiHyouki == QLatin1String("0"))
-        return yearOnly ? era + QStringLiteral("年度") : era + QStringLiteral("年　") + fullWidthMonth(d);
+        return era + QStringLiteral("年　") + fullWidthMonth(d);
     if (SeirekiHyouki == QLatin1String("1"))
-        return yearOnly ? year + QStringLiteral("年度") : year + QStringLiteral("年　") + fullWidthMonth(d);
+        return year + QStringLiteral("年　") + fullWidthMonth(d);
     if (SeirekiHyouki == QLatin1String("2"))
-        return yearOnly ? year + QStringLiteral("年(") + era + QStringLiteral("年度)")
-                        : year + QStringLiteral("年(") + era + QStringLiteral("年)　") + fullWidthMonth(d);
+        return year + QStringLiteral("年(") + era + QStringLiteral("年)　") + fullWidthMonth(d);
     return {};
+}
+
+QString GetSaikotuHaigoritu(const TIPData &D)
+{
+    return HanToZenText(QString::number(platform::Trunc(SaiseiHaigoSum(D)))) + QStringLiteral("％");
 }
 
 void Inkan(platform::TplPrev &PL, const QString &FName, const QString &W, int X, int Y)
@@ -146,49 +182,103 @@ void Inkan(platform::TplPrev &PL, const QString &FName, const QString &W, int X,
 
 namespace {
 
-// What the two covers draw differently: the printed document's cover follows the print settings (設定書, the
-// submission date, the GHS label and the seals, drawn by its caller); the preview control's keeps to the title
-// 設計書, reads SeirekiHyouki as "2" or the era, puts the logo half a centimetre higher and the version a size
-// larger.
-struct KagamiLook {
-    bool control = false;
-    bool setteisyo = false;
-    QString seireki;
-    float logoX1, logoY1, logoX2, logoY2;
-    double versionSize;
-    bool wholeCompanySize;
-};
-
-KagamiLook lookOf(const CmSurface &S)
+// The cover of the printed document follows the print settings (設定書; its print settings window's cover adds the
+// submission date, the GHS label and the seals); the cover of the preview control keeps to the title 設計書, reads
+// SeirekiHyouki as "2" or the era, puts the logo half a centimetre higher and the version a size larger.
+KagamiStyle styleOf(const CmSurface &S, const TIPData &D)
 {
-    KagamiLook k;
-    k.control = S.target() == CmSurface::Target::PreviewControl;
+    KagamiStyle k;
+    k.Recycled = RCheck(D);
     const QString seireki = setting("SeirekiHyouki");
-    if (k.control) {
-        k.seireki = seireki == QLatin1String("2") ? seireki : QStringLiteral("0");
-        k.logoX1 = 5.5f, k.logoY1 = 22.5f, k.logoX2 = 7.0f, k.logoY2 = 24.0f;
-        k.versionSize = 11;
-        k.wholeCompanySize = true;
+    if (S.target() == CmSurface::Target::PreviewControl) {
+        k.Seireki = seireki == QLatin1String("2") ? seireki : QStringLiteral("0");
+        k.LogoX = 5.5f, k.LogoY = 22.5f;
+        k.VersionSize = 11;
+        k.WholeCompanySize = true;
     } else {
-        k.setteisyo = setting("HaigouSetteisyo") == QLatin1String("True");
-        k.seireki = seireki;
-        k.logoX1 = 5.6f, k.logoY1 = 23.0f, k.logoX2 = 7.1f, k.logoY2 = 24.5f;
-        k.versionSize = 10;
-        k.wholeCompanySize = false;
+        k.Setteisyo = setting("HaigouSetteisyo") == QLatin1String("True");
+        k.Seireki = seireki;
     }
     return k;
 }
 
-// The cover as both outputs draw it, on the current page of S.
-void drawKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph)
+// The mixture name: one line of 1 cm, or two of 0.5 cm when the second print name is there; the suffix follows the
+// last line, and both lines take the size at which the first fits 7.1 cm.
+void drawKongoubutuMei(CmSurface &S, const TIPData &D, const QString &suffix)
 {
-    const TIPData &D = ctx.D;
-    const KagamiLook look = lookOf(S);
+    const QString mei1 = D.PrintMei1.str();
+    const QString mei2 = D.PrintMei2.str();
+    if (!mei2.isEmpty()) {
+        S.setFontSize(S.shrinkFont(mei1, 7.1));
+        S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
+        S.textCell(mei2 + suffix, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
+    } else {
+        S.setFontSize(S.shrinkFont(mei1 + suffix, 7.1));
+        S.textCell(mei1 + suffix, 3, 10.2f, 11.0f, 17.3f, 12.0f, 0);
+    }
+}
+
+// The company block: the logo left of the company name when there is one, the office, the addresses and the
+// numbers (an empty number leaves its line empty).
+void drawKaisya(CmSurface &S, const PlantInfo &plant, const QImage &Glyph, const KagamiStyle &style)
+{
+    S.setFontSize(fontSizeSetting("HAIGOUKAISYAFONTSIZE", 13, style.WholeCompanySize));
+    if (!Glyph.isNull() && Glyph.width() * Glyph.height() > 0) {
+        S.drawPicture(Glyph, style.LogoX, style.LogoY, style.LogoX + 1.5f, style.LogoY + 1.5f);
+        S.textCellFit(plant.KaisyaMei, 3, 7.5f, 23.0f, 16.0f, 24.0f, 0);
+    } else
+        S.textCellFit(plant.KaisyaMei, 3, 6.0f, 23.0f, 16.0f, 24.0f, 0);
+
+    S.setFontSize(fontSizeSetting("HAIGOUJYUSYOFONTSIZE", 10, true));
+    const auto prefixed = [](const char *prefix, const QString &number) {
+        return number.isEmpty() ? QString() : QString::fromUtf8(prefix) + number;
+    };
+    const QString lines[] = {plant.JigyosyoMei, plant.Jyusyo1, plant.Jyusyo2, prefixed("TEL　", plant.Tel),
+                             prefixed("FAX　", plant.Fax)};
+    for (int i = 0; i < 5; ++i)
+        S.textCellFit(lines[i], 1, 4.0f, 24.0f + 0.5f * float(i), 18.0f, 24.5f + 0.5f * float(i), 0);
+}
+
+// The remarks, a line at each carriage return (a line feed after it belongs to the break); a last line without a
+// final break is drawn too, so no typed text is lost.
+void drawBikou(CmSurface &S, const QString &remarks)
+{
+    QStringList lines = remarks.split(QLatin1Char('\r'));
+    for (QString &line : lines)
+        if (line.startsWith(QLatin1Char('\n')))
+            line.remove(0, 1); // the line feed of a CR LF pair
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the break that ends the last line
+    for (int i = 0; i < lines.size(); ++i)
+        S.textCellFit(lines[i], 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
+}
+
+// The reporter's stamp box (StampBox "TRUE") and, with ghs, the GHS label box with its pictograms, left of the
+// stamp box when both are drawn.
+void drawStampAndGhs(CmSurface &S, bool ghs)
+{
+    const bool stamp = setting("StampBox") == QLatin1String("TRUE");
+    if (stamp) {
+        S.boxText(QStringLiteral("報告者"), 1, 17.5f, 25.45f, 19.5f, 25.95f, 0);
+        S.frameRect(17.5f, 25.95f, 19.5f, 27.95f);
+    }
+    if (ghs && setting("HaigouGHS") == QLatin1String("True")) {
+        const float x1 = stamp ? 14.0f : 16.3f;
+        const float x2 = stamp ? 17.5f : 19.5f;
+        S.boxText(QStringLiteral("GHSラベル"), 1, x1, 25.45f, x2, 25.95f, 0);
+        S.frameRect(x1, 25.95f, x2, 27.95f);
+        DrawGHSImages(S, stamp);
+    }
+}
+
+} // namespace
+
+void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &Glyph, const KagamiStyle &style)
+{
     PlantInfo plant;
     ReadPlantXml(plant, Glyph);
-    const bool recycled = RCheck(D);
 
-    S.setFontName(ctx.Fontmei);
+    S.setFontName(Fontmei);
     S.setFontSize(10);
     S.setPen(PenWeight::Frame);
     S.frameRect(2.5f, 2.0f, 19.5f, 27.95f);
@@ -196,105 +286,67 @@ void drawKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph)
 
     S.setFontSize(20);
     S.frameRect(5.5f, 5.8f, 16.5f, 9.0f);
-    const QString sho = look.setteisyo ? QStringLiteral("配合設定書") : QStringLiteral("配合設計書");
-    S.textCellFit(recycled ? QStringLiteral("再生加熱アスファルト") : QStringLiteral("アスファルト混合物"), 3, 6.5f, 5.8f,
-                  15.5f, 7.4f, 0);
-    S.textCellFit(recycled ? QStringLiteral("混合物") + sho : sho, 3, 6.5f, 7.4f, 15.5f, 9.0f, 0);
+    const QString sho = style.Setteisyo ? QStringLiteral("配合設定書") : QStringLiteral("配合設計書");
+    S.textCellFit(style.Recycled ? QStringLiteral("再生加熱アスファルト") : QStringLiteral("アスファルト混合物"), 3,
+                  6.5f, 5.8f, 15.5f, 7.4f, 0);
+    S.textCellFit(style.Recycled ? QStringLiteral("混合物") + sho : sho, 3, 6.5f, 7.4f, 15.5f, 9.0f, 0);
 
     S.setFontSize(11);
     S.textCellFit(QStringLiteral("混合物名："), 3, 5.5f, 11.0f, 9.0f, 12.0f, 0);
-    const QString mei1 = D.PrintMei1.str();
-    const QString mei2 = D.PrintMei2.str();
-    S.setFontSize(S.shrinkFont(mei1, 7.1));
-    if (!mei2.isEmpty()) {
-        S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
-        S.textCell(mei2, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
-    } else
-        S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 12.0f, 0);
+    drawKongoubutuMei(S, D, style.NameSuffix);
+
+    if (style.TeisyutuAndGhs) {
+        S.setFontSize(10);
+        const QString teisyutu = setting("HaigouMainTeisyutuHiduke");
+        if (!teisyutu.isEmpty())
+            S.textCellFit(KagamiTeisyutuDate(teisyutu, style.Seireki), 2, 15.0f, 1.5f, 19.5f, 2.0f, 0);
+    }
 
     S.setFontSize(11);
     S.line(10.0f, 12.0f, 17.5f, 12.0f);
-    if (recycled) {
+    if (style.Recycled) {
         S.textCellFit(QStringLiteral("再生骨材配合率："), 3, 5.5f, 12.0f, 9.0f, 13.0f, 0);
-        const QString ratio = HanToZenText(QString::number(platform::Trunc(SaiseiHaigoSum(D)))) + QStringLiteral("％");
-        S.textCellFit(ratio, 1, 10.0f, 12.0f, 16.5f, 13.0f, 0);
+        S.textCellFit(GetSaikotuHaigoritu(D), 1, 10.0f, 12.0f, 16.5f, 13.0f, 0);
         S.line(10.0f, 13.0f, 16.5f, 13.0f);
     }
 
     S.setFontSize(14);
     const QString sakuseibi = D.Sakuseibi.str();
     if (!sakuseibi.isEmpty())
-        S.textCellFit(KagamiSakuseiDate(sakuseibi, look.seireki, setting("KagamiMonthHide")), 3, 8.0f, 15.0f, 14.0f,
-                      16.0f, 0);
+        S.textCellFit(KagamiSakuseiDate(sakuseibi, style.Seireki, setting("KagamiMonthHide"), style.FiscalNendo), 3,
+                      8.0f, 15.0f, 14.0f, 16.0f, 0);
 
-    S.setFontSize(fontSizeSetting("HAIGOUKAISYAFONTSIZE", 13, look.wholeCompanySize));
-    if (!Glyph.isNull() && Glyph.width() * Glyph.height() > 0) {
-        S.drawPicture(Glyph, look.logoX1, look.logoY1, look.logoX2, look.logoY2);
-        S.textCellFit(plant.KaisyaMei, 3, 7.5f, 23.0f, 16.0f, 24.0f, 0);
-    } else
-        S.textCellFit(plant.KaisyaMei, 3, 6.0f, 23.0f, 16.0f, 24.0f, 0);
+    drawKaisya(S, plant, Glyph, style);
 
-    S.setFontSize(fontSizeSetting("HAIGOUJYUSYOFONTSIZE", 10, true));
-    S.textCellFit(plant.JigyosyoMei, 1, 4.0f, 24.0f, 18.0f, 24.5f, 0);
-    S.textCellFit(plant.Jyusyo1, 1, 4.0f, 24.5f, 18.0f, 25.0f, 0);
-    S.textCellFit(plant.Jyusyo2, 1, 4.0f, 25.0f, 18.0f, 25.5f, 0);
-    S.textCellFit(plant.Tel.isEmpty() ? QString() : QStringLiteral("TEL　") + plant.Tel, 1, 4.0f, 25.5f, 18.0f, 26.0f,
-                  0);
-    S.textCellFit(plant.Fax.isEmpty() ? QString() : QStringLiteral("FAX　") + plant.Fax, 1, 4.0f, 26.0f, 18.0f, 26.5f,
-                  0);
-
-    S.setFontSize(look.versionSize);
+    S.setFontSize(style.VersionSize);
     if (setting("VerSionVisible") == QLatin1String("true"))
         S.textCellFit(QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, 27.95f, 19.5f, 28.45f, 0);
 
-    // The notes, a line at each carriage return; a last line without one is drawn too, so no typed text is lost.
-    if (setting("Haigo_Printbikou") == QLatin1String("on")) {
-        const QStringList lines = D.IExtraSpace2.str().split(QLatin1Char('\r'));
-        for (int i = 0; i < lines.size(); ++i) {
-            QString text = lines[i];
-            if (text.startsWith(QLatin1Char('\n')))
-                text.remove(0, 1); // the line feed of a CR LF pair
-            S.textCellFit(text, 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
-        }
-    }
+    if (setting("Haigo_Printbikou") == QLatin1String("on"))
+        drawBikou(S, D.IExtraSpace2.str());
 
-    if (setting("StampBox") == QLatin1String("TRUE")) {
-        S.boxText(QStringLiteral("報告者"), 1, 17.5f, 25.45f, 19.5f, 25.95f, 0);
-        S.frameRect(17.5f, 25.95f, 19.5f, 27.95f);
-    }
+    drawStampAndGhs(S, style.TeisyutuAndGhs);
 }
-
-} // namespace
 
 void PrintKagami(platform::TplPrev &PL, const PrintContext &ctx, QImage &Glyph)
 {
     DocumentSurface S(PL);
-    drawKagami(S, ctx, Glyph);
-
-    PL.SetFontSize(10);
-    const QString teisyutu = setting("HaigouMainTeisyutuHiduke");
-    if (!teisyutu.isEmpty())
-        PlTextCellFit(PL, KagamiTeisyutuDate(teisyutu, setting("SeirekiHyouki")), 2, 15.0f, 1.5f, 19.5f, 2.0f, 0);
-
-    const bool stamp = setting("StampBox") == QLatin1String("TRUE");
-    if (setting("HaigouGHS") == QLatin1String("True")) {
-        const float x1 = stamp ? 14.0f : 16.3f;
-        const float x2 = stamp ? 17.5f : 19.5f;
-        PlBoxText(PL, QStringLiteral("GHSラベル"), 1, x1, 25.45f, x2, 25.95f, 0);
-        PlRect(PL, x1, 25.95f, x2, 27.95f);
-        DrawKagamiMarks(PL, stamp);
-    }
-
+    KagamiStyle style = styleOf(S, ctx.D);
+    style.TeisyutuAndGhs = true;
+    DrawKagami(S, ctx.D, ctx.Fontmei, Glyph, style);
     drawSeal(PL, QStringLiteral("HaigouHyoushiInkan"));
     drawSeal(PL, QStringLiteral("HaigouHyoushiInkanSokutei"));
 }
 
-void PrintKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph) { drawKagami(S, ctx, Glyph); }
+void PrintKagami(CmSurface &S, const PrintContext &ctx, QImage &Glyph)
+{
+    DrawKagami(S, ctx.D, ctx.Fontmei, Glyph, styleOf(S, ctx.D));
+}
 
 void PrintKagami(TPrevX &PrevX, const PrintContext &ctx, QImage &Glyph)
 {
     PrevXSurface S(PrevX);
-    drawKagami(S, ctx, Glyph);
+    DrawKagami(S, ctx.D, ctx.Fontmei, Glyph, styleOf(S, ctx.D));
 }
 
 void RegisterCoverSheet()

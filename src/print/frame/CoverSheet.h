@@ -22,8 +22,36 @@ bool ReadPlantXml(PlantInfo &info, QImage &Glyph);
 // "1" Western, "2" both); "" when S is not a date or the style is none of these.
 QString KagamiTeisyutuDate(const QString &S, const QString &SeirekiHyouki);
 // The creation date of the cover: the year only (KagamiMonthHide "true", as "…年度"), the full date ("FULLDATE"),
-// else the year and the month in full-width figures. "" when S is not a date or the style is unknown.
-QString KagamiSakuseiDate(const QString &S, const QString &SeirekiHyouki, const QString &KagamiMonthHide);
+// else the year and the month in full-width figures. "" when S is not a date or the style is unknown. With
+// FiscalNendo the 年度 is the fiscal year that begins on 1 April (2021/01/15 is 2020年度, 令和2年度); without, the
+// calendar year of the date.
+QString KagamiSakuseiDate(const QString &S, const QString &SeirekiHyouki, const QString &KagamiMonthHide,
+                          bool FiscalNendo = false);
+
+// The recycled-aggregate content of the cover: the sum of the blend ratios of the two recycled aggregates (the last
+// blend row of each name; 0 for a name in no row or a ratio that is no number), its fraction dropped, in full-width
+// figures with "％" (20.6 and 9.9 give "３０％").
+QString GetSaikotuHaigoritu(const TIPData &D);
+
+// What the covers that share one layout draw differently.
+struct KagamiStyle {
+    bool Setteisyo = false;            // the title 配合設定書 instead of 配合設計書
+    bool Recycled = false;             // the recycled title and the recycled-aggregate content
+    QString Seireki;                   // SeirekiHyouki: the year style of both dates
+    bool FiscalNendo = false;          // the creation 年度 counts from April
+    QString NameSuffix;                // after the last line of the mixture name ("(T)" on the LEAB cover)
+    float LogoX = 5.6f, LogoY = 23.0f; // the top-left corner of the logo's 1.5 cm square
+    double VersionSize = 10;
+    bool WholeCompanySize = false; // HAIGOUKAISYAFONTSIZE taken as a whole number
+    bool TeisyutuAndGhs = false;   // the submission date and the GHS label box with its pictograms
+};
+
+// The cover on the current page of S in the font Fontmei: title, mixture name, recycled content, creation date,
+// remarks, the company block of PLANT.XML with its logo (read into Glyph), the version and the reporter's box;
+// with TeisyutuAndGhs the submission date and the GHS label. A date that is no date, a company file that cannot be
+// read, a font-size setting that is no number or a missing pictogram leaves its cell empty (or takes the default)
+// and the rest is drawn.
+void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &Glyph, const KagamiStyle &style);
 
 // Draws the image file FName stretched into the square at (X, Y) (page units of 0.1 mm, the page origin subtracted
 // as for every drawing) with side W (a number as text); nothing when the file is missing or no image.

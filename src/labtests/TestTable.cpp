@@ -1,0 +1,276 @@
+#include "labtests/TestTable.h"
+
+#include <QPair>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "labtests/TestLookups.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+
+namespace {
+
+platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+
+// Runs body on the query of a connection of its own; the connection goes with it, however body ends.
+template <class Body>
+auto withQuery(Body &&body)
+{
+    const auto db = CreateDBConnection(GetFileDBName());
+    return body(db->Query);
+}
+
+// The first row of the opened query to read; false without one.
+bool readFirst(platform::Query &q, const TTestTable::RowReader &read)
+{
+    q.open();
+    if (q.eof())
+        return false;
+    read(q);
+    return true;
+}
+
+} // namespace
+
+QString TTestTable::ByKey() const
+{
+    QString where = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
+    if (numbered_)
+        where += QStringLiteral(" and DNO=:D");
+    return where;
+}
+
+void TTestTable::BindKey(platform::Query &q, const TTestKey &key) const
+{
+    q.setString(QStringLiteral("A"), key.code);
+    q.setString(QStringLiteral("B"), key.sample);
+    q.setDateTime(QStringLiteral("C"), wholeDay(key.day));
+    if (numbered_)
+        q.setInteger(QStringLiteral("D"), key.number);
+}
+
+bool TTestTable::Exists(const TTestKey &key) const
+{
+    return Load(key, [](const platform::Query &) {});
+}
+
+bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
+{
+    return withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
+        BindKey(q, key);
+        return readFirst(q, read);
+    });
+}
+
+bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
+{
+    return withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
+        BindKey(q, key);
+        q.open();
+        if (q.eof()) {
+            q.setSql(QStringLiteral("select * from ") + name_ +
+                     QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI DESC") +
+                     (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
+            q.setString(QStringLiteral("A"), key.code);
+            q.setString(QStringLiteral("B"), key.sample);
+        }
+        return readFirst(q, read);
+    });
+}
+
+bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) const
+{
+    return withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where SIRYOUMEI=:A and SIKENBI=:B") +
+                 (numbered_ ? QStringLiteral(" and DNO=:C") : QString()));
+        q.setString(QStringLiteral("A"), key.sample);
+        q.setDateTime(QStringLiteral("B"), wholeDay(key.day));
+        if (numbered_)
+            q.setInteger(QStringLiteral("C"), key.number);
+        return readFirst(q, read);
+    });
+}
+
+void TTestTable::Delete(const TTestKey &key) const
+{
+    withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("delete from ") + name_ + QStringLiteral(" where ") + ByKey());
+        BindKey(q, key);
+        q.execSql();
+    });
+}
+
+int TTestTable::ForEachTest(const QString &code, const QString &sample, const RowReader &read) const
+{
+    const QList<platform::TDateTime> days = withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
+                 QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI"));
+        q.setString(QStringLiteral("A"), code);
+        q.setString(QStringLiteral("B"), sample);
+        q.open();
+        QList<platform::TDateTime> found;
+        for (; !q.eof(); q.next())
+            found << wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        return found;
+    });
+    int count = 0;
+    for (const platform::TDateTime day : days) {
+        withQuery([&](platform::Query &q) {
+            q.setSql(QStringLiteral("select * from ") + name_ +
+                     QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
+            q.setString(QStringLiteral("A"), code);
+            q.setString(QStringLiteral("B"), sample);
+            q.setDateTime(QStringLiteral("C"), day);
+            q.open();
+            for (; !q.eof(); q.next(), ++count)
+                read(q);
+        });
+    }
+    return count;
+}
+
+bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key, bool &exists) const
+{
+    if (project.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
+        return false;
+    }
+    if (key.sample.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
+        return false;
+    }
+    if (key.day == 0) {
+        platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
+        return false;
+    }
+    exists = Exists(key);
+    return !exists || platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"));
+}
+
+bool TTestTable::ReadyToPutNew(const TTestKey &key) const
+{
+    if (!Exists(key))
+        return true;
+    platform::Dialogs::information(TestDayText(key.day) + QStringLiteral("のデータは保存できません。") +
+                                   QLatin1Char('\n') + QStringLiteral("データが存在します。"));
+    return false;
+}
+
+QStringList TTestTable::Days(const QString &code, const QString &sample) const
+{
+    return withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
+                 QStringLiteral(" where SIRYOUMEI=:A and KOUJIID=:B ORDER BY SIKENBI DESC"));
+        q.setString(QStringLiteral("A"), sample);
+        q.setString(QStringLiteral("B"), code);
+        q.open();
+        QStringList days;
+        for (; !q.eof(); q.next())
+            days << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        return days;
+    });
+}
+
+QStringList TTestTable::DaysWithProjects(const QString &sample) const
+{
+    // The project names are looked up once the table's connection is freed.
+    const auto rows = withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from ") + name_ +
+                 QStringLiteral(" where SIRYOUMEI=:A ORDER BY KOUJIMEI,SIKENBI"));
+        q.setString(QStringLiteral("A"), sample);
+        q.open();
+        QList<QPair<platform::TDateTime, QString>> found;
+        for (; !q.eof(); q.next())
+            found.append({q.fieldDateTime(QStringLiteral("SIKENBI")), q.fieldString(QStringLiteral("KOUJIID"))});
+        return found;
+    });
+    TKoujiNames names;
+    QStringList days;
+    for (const auto &row : rows)
+        days << TestDayText(row.first) + QLatin1Char(':') + names(row.second);
+    return days;
+}
+
+namespace {
+
+const QString kListOrder = QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI");
+
+} // namespace
+
+void TTestTable::FillList(QTreeWidget &LV) const
+{
+    LV.clear();
+    TKoujiNames names;
+    for (const TStoredTest &t : StoredTests(name_, {}, {}, kListOrder)) {
+        QStringList columns{t.code, names(t.code), t.sample, t.print, TestDayText(t.day)};
+        if (numbered_)
+            columns << QString::number(t.number);
+        AddTestListItem(LV, columns);
+    }
+}
+
+void TTestTable::FillOtherProjects(const QString &code, const QString &sample, QTreeWidget &LV) const
+{
+    LV.clear();
+    TKoujiNames names;
+    for (const TStoredTest &t : StoredTests(name_, QStringLiteral("where SIRYOUMEI=:A"), sample, kListOrder)) {
+        if (t.code == code)
+            continue;
+        QStringList columns{TestDayText(t.day), t.code, names(t.code)};
+        if (numbered_)
+            columns << QString::number(t.number);
+        AddTestListItem(LV, columns);
+    }
+}
+
+void TTestTable::FillDeleteList(platform::Grid &AD) const
+{
+    AD.clearNormalCells();
+    TKoujiNames names;
+    int row = 1;
+    for (const TStoredTest &t :
+         StoredTests(name_, {}, {}, numbered_ ? kListOrder + QStringLiteral(",DNO") : kListOrder)) {
+        // The list has room for every stored test.
+        if (AD.rowCount() <= row)
+            AD.setRowCount(row + 1);
+        QStringList columns{t.code, names(t.code), t.sample, t.print, TestDayText(t.day)};
+        if (numbered_)
+            columns << QString::number(t.number);
+        for (int c = 0; c < columns.size(); ++c)
+            AD.setCells(c + 1, row, columns.at(c));
+        ++row;
+    }
+}
+
+void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key) const
+{
+    const QString select = QStringLiteral("select * from ") + name_ + QStringLiteral(" where ");
+    const QString number = numbered_ ? QStringLiteral(",DNo") : QString();
+    if (N == 0) {
+        QRY.setSql(select + ByKey());
+        BindKey(QRY, key);
+    } else if (N == 1) {
+        QRY.setSql(select + QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI") + number);
+        QRY.setString(QStringLiteral("A"), key.code);
+        QRY.setString(QStringLiteral("B"), key.sample);
+    } else {
+        QRY.setSql(select + QStringLiteral("KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI") + number);
+        QRY.setString(QStringLiteral("A"), key.code);
+    }
+}
+
+const TTestTable &HuruiTable()
+{
+    static const TTestTable table(QStringLiteral("KOTUZAIHURUIWAKESIKEN"), true);
+    return table;
+}
+
+const TTestTable &MitudoKyusuiTable()
+{
+    static const TTestTable table(QStringLiteral("KOTUZAIMITUDOHIJYUSIKEN"), false);
+    return table;
+}

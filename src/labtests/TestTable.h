@@ -1,0 +1,135 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/DateTime.h"
+
+class QTreeWidget;
+namespace platform {
+class Grid;
+class Query;
+} // namespace platform
+
+// The storage that the aggregate-test records (sieve analysis, density and water absorption) share: each keeps one
+// row per test in its own table of the quality-control database, keyed by project code KOUJIID, sample name
+// SIRYOUMEI and test day SIKENBI, and, where the table numbers the tests of a day, DNO. The record classes keep
+// what is their own (the columns they write, how a row fills the record); the queries on the key, the day lists,
+// the list windows' rows and the print selections are here, once.
+//
+// Every operation opens its own connection and frees it; database errors pass to the caller as
+// platform::DatabaseError. Days are whole days; lists show them as "yyyy/mm/dd".
+
+// The key of one stored test; number only counts where the table is numbered.
+struct TTestKey {
+    QString code, sample;
+    platform::TDateTime day = 0;
+    int number = 0;
+};
+
+// The key of a record with the fields CODE, fZairyoName, fShikenbi and, where it has one, DNo.
+template <class Record>
+TTestKey TestKeyOf(const Record &d)
+{
+    TTestKey key{d.CODE.str(), d.fZairyoName.str(), d.fShikenbi, 0};
+    if constexpr (requires { d.DNo; })
+        key.number = d.DNo;
+    return key;
+}
+
+// The key into a record of those fields.
+template <class Record>
+void SetTestKey(Record &d, const TTestKey &key)
+{
+    d.CODE = key.code;
+    d.fZairyoName = key.sample;
+    d.fShikenbi = key.day;
+    if constexpr (requires { d.DNo; })
+        d.DNo = key.number;
+}
+
+class TTestTable {
+public:
+    using RowReader = std::function<void(const platform::Query &)>;
+
+    TTestTable(QString name, bool numbered) : name_(std::move(name)), numbered_(numbered) {}
+    const QString &Name() const { return name_; }
+    bool Numbered() const { return numbered_; }
+
+    // "KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C", with " and DNO=:D" where numbered, and its parameters.
+    QString ByKey() const;
+    void BindKey(platform::Query &q, const TTestKey &key) const;
+
+    // Whether the key is stored.
+    bool Exists(const TTestKey &key) const;
+    // The row of the key, given to read; false (read not called) without one.
+    bool Load(const TTestKey &key, const RowReader &read) const;
+    // The row of the key, else the newest test of its project and sample (the highest number of the newest day).
+    bool LoadOrNewest(const TTestKey &key, const RowReader &read) const;
+    // The test of the key's sample, day (and number) in any project.
+    bool LoadAnyProject(const TTestKey &key, const RowReader &read) const;
+    void Delete(const TTestKey &key) const;
+    // Every test of the project and sample, day by day from the oldest (all numbers of a day), each given to read;
+    // the number of tests.
+    int ForEachTest(const QString &code, const QString &sample, const RowReader &read) const;
+
+    // Before a store: the first missing of project name, sample and day is reported ("工事名を選択してください。",
+    // "試料名を選択してください。", "試験日を入力してください。"); then exists tells whether the key is stored, and
+    // a stored one is overwritten only when "データを上書き保存しますか？" is answered Yes. False: nothing to write.
+    bool ReadyToPut(const QString &project, const TTestKey &key, bool &exists) const;
+    // Before a store of a new test only: a stored key is reported, "yyyy/mm/ddのデータは保存できません。\n
+    // データが存在します。", and false.
+    bool ReadyToPutNew(const TTestKey &key) const;
+
+    // The test days of the project and sample, newest first.
+    QStringList Days(const QString &code, const QString &sample) const;
+    // The test days of the sample in every project, "yyyy/mm/dd:" and the project name, by project name and day.
+    QStringList DaysWithProjects(const QString &sample) const;
+
+    // Every test: caption the project code; project name, sample, print name, day (and number).
+    void FillList(QTreeWidget &LV) const;
+    // The tests of the sample in projects other than code: caption the day; code, project name (and number).
+    void FillOtherProjects(const QString &code, const QString &sample, QTreeWidget &LV) const;
+    // Every test into rows 1, 2, … (the grid grows as needed), the columns of FillList with the code first.
+    void FillDeleteList(platform::Grid &AD) const;
+
+    // The selection of a print run on QRY, not opened: N 0 the test of the key, 1 the tests of its project and
+    // sample by day (and number), any other value every test of its project by sample and day (and number).
+    void SetReportQuery(platform::Query &QRY, int N, const TTestKey &key) const;
+
+private:
+    QString name_;
+    bool numbered_;
+};
+
+// The sieve analyses, KOTUZAIHURUIWAKESIKEN (numbered), and the density and water-absorption tests,
+// KOTUZAIMITUDOHIJYUSIKEN.
+const TTestTable &HuruiTable();
+const TTestTable &MitudoKyusuiTable();
+
+// The newest living object of a class, for the shared records and windows that several windows reach: objects
+// enrol when they are made and leave when they are destroyed; the one made before the newest is shared again
+// when the newest goes.
+template <class T>
+class TNewestLiving {
+public:
+    static void Enrol(T *object) { list().append(object); }
+    static void Leave(T *object) { list().removeAll(object); }
+    static T *Newest()
+    {
+        const auto &all = list();
+        for (int i = int(all.size()) - 1; i >= 0; --i)
+            if (all.at(i))
+                return all.at(i);
+        return nullptr;
+    }
+
+private:
+    static QList<QPointer<T>> &list()
+    {
+        static QList<QPointer<T>> all;
+        return all;
+    }
+};
