@@ -19,8 +19,9 @@
 #include "core/windows/DropDownComboBox.h"
 #include "graph/TMGraphEX.h"
 #include "platform/Grid.h"
+#include "platform/Random.h"
 #include "platform/XmlDocument.h"
-#include "record/LeabOverviewFile.h"
+#include "record/LeabRecords.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 
@@ -204,7 +205,7 @@ TEST_F(LeabWindows2, SaveReopenNewAndDelete)
             f.Edit5->setText(QStringLiteral("0.5"));
             f.Edit6->setText(QStringLiteral("2026/12/01"));
             f.Edit7->setText(QStringLiteral("山田"));
-            f.Edit11->setText(QStringLiteral("145"));
+            f.Edit11->setText(QStringLiteral("150"));
             f.ComboBox1->setEditText(QStringLiteral("社内"));
             f.PageControl1->setCurrentIndex(2); // the results and the graph
             f.BitBtn2->click();
@@ -224,14 +225,18 @@ TEST_F(LeabWindows2, SaveReopenNewAndDelete)
     EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouLEABShikensya")), QStringLiteral("山田"));
 
     d().IMrsLEAB2 = TIMrsLEAB2{};
+    d().IMrsLEAB2.IMrsGaiyo0[5] = QStringLiteral("前の混合物の概要");
     open(
         [&](TfLeabMrsSetForm2 &f) {
             EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.2"));
             EXPECT_EQ(f.Edit5->text(), QStringLiteral("0.5"));
             EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/12/01"));
-            EXPECT_EQ(f.Edit11->text(), QStringLiteral("145"));
+            EXPECT_EQ(f.Edit11->text(), QStringLiteral("150"));
             EXPECT_EQ(f.Edit12->text(), QStringLiteral("ミドル"));
             EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("社内"));
+            // No overview file of that name: the defaults, never the texts the record held before.
+            EXPECT_EQ(f.Memo[0]->toPlainText().split(QLatin1Char('\n')).value(5), QString());
+            EXPECT_TRUE(f.Memo[0]->toPlainText().contains(QStringLiteral("(商品名:ミドル)")));
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(f.Ad1->cells(1, 6 * i + 4), QString::fromLatin1(kOndo[i]));
             EXPECT_EQ(f.Ad1->cells(8, 33), QStringLiteral("2.500"));
@@ -245,7 +250,7 @@ TEST_F(LeabWindows2, SaveReopenNewAndDelete)
             EXPECT_TRUE(f.Edit1->text().isEmpty());
             EXPECT_TRUE(f.Ad1->cells(3, 4).isEmpty());
             EXPECT_TRUE(f.Ad1->cells(1, 4).isEmpty());
-            EXPECT_EQ(f.Edit11->text(), QStringLiteral("145"));
+            EXPECT_EQ(f.Edit11->text(), QStringLiteral("150"));
             EXPECT_EQ(d().IMrsLEAB2.IGaiyoName.str(), QStringLiteral("社内"));
             EXPECT_TRUE(QFile::exists(file(kMix, ".XGL2")));
 
@@ -358,6 +363,41 @@ TEST_F(LeabWindows2, ClosingWithUnsavedEntriesAsks)
         },
         r);
     EXPECT_EQ(r.texts(), QStringList(2, QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？")));
+}
+
+TEST_F(LeabWindows2, SimulatedSpecimensComeBackComputed)
+{
+    platform::SetRandSeed(20261214);
+    TIMrsSIMLEAB2 &sim = d().IMrsSIMLEAB2;
+    sim = TIMrsSIMLEAB2{};
+    sim.ICount = QStringLiteral("3");
+    sim.IMaxOndo = QStringLiteral("150");
+    sim.ICheck[1] = true;
+    sim.IShimekatamedo_R[1] = QStringLiteral("98.5_101.0");
+    sim.IAtusa_R[1] = QStringLiteral("1.000");
+    sim.IKuchu_R[1] = QStringLiteral("1180_1200");
+    sim.IKyusui_R[1] = QStringLiteral("1.0_3.0");
+    sim.IAntei_R[1] = QStringLiteral("6.0_8.0");
+    sim.IFllow_R[1] = QStringLiteral("25_35");
+    ScriptedResponder r;
+    open(
+        [&](TfLeabMrsSetForm2 &f) {
+            f.Shiken(kMix); // the plant and theoretical densities into the record, as the simulation button does
+            f.Simulation();
+            f.CopySimDataToForm();
+            f.Shiken(kMix);
+            f.CopySikenKekkaToForm();
+            f.KekkaToForm();
+            EXPECT_EQ(f.Edit11->text(), QStringLiteral("150"));
+            EXPECT_TRUE(f.Ad1->cells(3, 4).isEmpty()); // unticked series untouched
+            EXPECT_FALSE(f.Ad1->cells(3, 12).isEmpty());
+            EXPECT_TRUE(f.Ad1->cells(3, 13).isEmpty()); // three specimens
+            const double degree = f.Ad3->cells(2, 2).toDouble();
+            EXPECT_GE(degree, 98.4);
+            EXPECT_LE(degree, 101.1);
+        },
+        r);
+    EXPECT_EQ(r.shown().size(), 1u); // the window only: no refusal reported
 }
 
 TEST_F(LeabWindows2, PrintShowsTheSavedTestAndSimulationOpensItsWindow)
