@@ -31,6 +31,7 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
     const int z63 = int(63 * zoom), z50 = int(50 * zoom);
     for (int c = 0; c < 16; ++c)
         g.setColWidths(c, c <= 2 ? z50 : z63);
+    g.setColWidths(15, int(80 * zoom)); // "(1/100cm)" under the flow's title
     for (int r = 0; r < 34; ++r)
         g.setRowHeights(r, int((r == 1 || r == 3 ? 40 : 18) * zoom));
     static const char *heads[16][4] = {
