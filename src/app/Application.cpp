@@ -10,6 +10,7 @@
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/frame/CoverSheet.h"
+#include "print/leab/TfLeabPrintSet.h"
 #include "print/marshall/MrsReportsRegistration.h"
 #include "print/marshall/MrsSheets.h"
 #include "print/mixreports/MixReportsRegistration.h"
@@ -32,6 +33,8 @@ int RunApplication(QApplication &app)
     InstallItiranSheetPrinter();
     // The Marshall windows print their sheets through the print frame.
     print::InstallMrsSheetPrinter();
+    // Both LEAB Marshall windows print through the LEAB print window.
+    print::leab::InstallLeabPrinter();
 
     TApplicationWindows &windows = appWindows();
     // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open

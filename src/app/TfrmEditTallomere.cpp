@@ -1,5 +1,6 @@
 #include "app/TfrmEditTallomere.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -290,6 +291,8 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->addWidget(ComboBox4, 2, 5, 1, 2);
     Button32 = NewControl<QPushButton>(panel, "Button32", QStringLiteral("L"));
     g->addWidget(Button32, 2, 7);
+    Button33 = NewControl<QPushButton>(panel, "Button33", QStringLiteral("L2"));
+    g->addWidget(Button33, 2, 8);
 
     platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, &TfrmEditTallomere::ComboBox1DropDown);
     platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, &TfrmEditTallomere::ComboBox1Click);
@@ -314,6 +317,8 @@ QWidget *TfrmEditTallomere::buildHeader()
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     platform::OnCommand(Button32, &QPushButton::clicked, this,
                         [this] { TfLEABMrsSetForm::Open(this, ComboBox1->currentText()); });
+    platform::OnCommand(Button33, &QPushButton::clicked, this,
+                        [this] { TfLeabMrsSetForm2::Open(this, ComboBox1->currentText()); });
     return panel;
 }
 

@@ -205,8 +205,8 @@ public:
     QPushButton *Button26, *Button34, *Button35;
     // The hidden buttons of the modifier-mixing properties ("改質性状") and of the additive register ("添加物").
     QPushButton *Button25, *Button27;
-    // "L": the LEAB Marshall test (first method) of the mix.
-    QPushButton *Button32;
+    // "L" and "L2": the LEAB Marshall tests of the mix, first and second method.
+    QPushButton *Button32, *Button33;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -3,6 +3,8 @@
 
 #include "labtests/TItiranData.h"
 
+struct TMOVData;
+
 namespace print {
 class CmSurface;
 class Tfprinterset;
@@ -35,3 +37,45 @@ TItiranShift ItiranShiftOf(const print::Tfprinterset &settings);
 
 void ItiranPrintForm(print::CmSurface &S, const QString &FontName, const TItiranData &D, TItiranShift Shift);
 void ItiranPrintData(print::CmSurface &S, const QString &FontName, const TItiranData &D, TItiranShift Shift);
+
+// The list window's own form of the sheet. Its record is laid out by gradation row: the sieves with a band in
+// SKikaku (by sieve position) are the listed sieves, and Furui, Kikaku and SHeikin hold their values in that order.
+// Beside the record it shows the project name of the window and follows a few settings, all taken in here.
+struct TItiranWindowSheet {
+    QString Koujimei;           // the window's project name
+    bool PrintKoujimei = false; // "hinkan_printkoujimei" "True": the "工事名" line above the header
+    QString SeirekiHyouki;      // creation date: "0" era year, "1" Western year, anything else both
+    bool FullDate = false;      // "ItiranHyouNengapi" "True": the creation date with its day
+    bool RedSpecs = false;      // "SaikotsuItiranKikakuFont" "True": property 規格 values in red on the document
+
+    // The settings as they are now, with the project name Koujimei.
+    static TItiranWindowSheet FromSettings(const QString &Koujimei);
+};
+
+// The window's sheet, differing from the register's: a lower title, thin rules inside the frame, boxed "記事",
+// "規格" and "性状", the project name line, the creation date after SeirekiHyouki / ItiranHyouNengapi, the chart
+// drawn from the bands and plotted averages, and every passing value under its own listed sieve (a sieve without
+// a value leaves its cell empty). On the preview document both set the shifted origin as the register's do; on
+// the page-recording control the caller's origin holds, the rules take the control's weights, the chart starts
+// at y 5.0 (two-row sieve table) or 5.5 and the property 規格 values are always red.
+void ItiranWindowPrintForm(print::CmSurface &S, const QString &FontName, const TItiranData &D,
+                           const TItiranWindowSheet &W, TItiranShift Shift);
+void ItiranWindowPrintData(print::CmSurface &S, const QString &FontName, const TItiranData &D,
+                           const TItiranWindowSheet &W, TItiranShift Shift);
+
+// The combined-density form of the window's sheet (a crusher-run aggregate whose density combines a coarse and a
+// fine part; GousekCheck "True"), drawn on the preview document: the sheet 0.6 cm taller, the chart shorter, the
+// remarks box at the bottom left, three property boxes (coarse part, fine part, the combination with the record's
+// properties) and the combination written out as formulas from the combined record M. LargestSieve labels the
+// coarse part's range (ItiranLargestSieve). Every remark line stays inside its box: more than four lines are set
+// closer, in a smaller font where needed. Empty values leave their rows empty; a formula is printed even without
+// its values.
+void ItiranGPrintForm(print::CmSurface &S, const QString &FontName, const TItiranData &D,
+                      const TItiranWindowSheet &W, TItiranShift Shift);
+void ItiranGPrintData(print::CmSurface &S, const QString &FontName, const TItiranData &D,
+                      const TItiranWindowSheet &W, TItiranShift Shift, const TMOVData &M,
+                      const QString &LargestSieve);
+
+// The label of the largest sieve of a gradation spec's bands (by sieve position, 19 entries): the first of
+// sieves 1 to 18 with a band ("31.5" for position 5), "106.0" when none has one.
+QString ItiranLargestSieve(const QStringList &Bands);

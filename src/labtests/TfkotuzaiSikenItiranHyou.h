@@ -15,14 +15,17 @@ class TDropDownComboBox;
 class TFormSinkotu;
 class TKotuzaiItiran;
 class TMitsudoOVData;
+struct TKoujiRow;
 class TRadioGroup;
 class TfNewHuruiwakesiken;
 namespace platform {
 class Grid;
-}
+class TplPrev;
+} // namespace platform
 namespace print {
+class TPrevX;
 class Tfprinterset;
-}
+} // namespace print
 
 // "アスファルト混合物の骨材試験一覧表": the list window of the aggregate test list sheets. Creating it makes the list
 // record KotuzaiItiran() (empty, every byte zero), owned by the window and freed with it; the new-aggregate
@@ -156,6 +159,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // --- the sheets and their prints (TfkotuzaiSikenItiranHyouPrint.cpp) ---
+    // The list sheet of the record on the current page of the preview document (shifted by the portrait boxes of
+    // PrinterSet()) or of the page-recording control (at the origin its caller set): frame, then values.
+    void PrintItiranForm(platform::TplPrev &PL, const QString &FontName);
+    void PrintItiranData(platform::TplPrev &PL, const QString &FontName);
+    void PrintItiranForm(print::TPrevX &PrevX, const QString &FontName);
+    void PrintItiranData(print::TPrevX &PrevX, const QString &FontName);
+    // The combined-density form; the values need the combined record that the print loads.
+    void PrintItiranGForm(platform::TplPrev &PL, const QString &FontName);
+    void PrintItiranGData(platform::TplPrev &PL, const QString &FontName);
+
 private:
     void CheckBox1Click();
     TKotuzaiItiran *itiran_;
@@ -164,4 +178,8 @@ private:
     TFormSinkotu *sinkotuWindow_ = nullptr;
     std::unique_ptr<print::Tfprinterset> printerSet_;
     Qt::KeyboardModifiers ad1Modifiers_ = Qt::NoModifier;
+
+    // The prints' own state: during a print of the combined form, the combined record it loaded.
+    void printListSheet(platform::TplPrev &PL, const QString &FontName, const TKoujiRow *Project);
+    TMitsudoOVData *printGousei_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include <QFontDatabase>
 #include <QHash>
 
 namespace platform {
@@ -51,6 +52,21 @@ QFont makeFont(const QString &windowsFamily, double pointSize)
     if (pointSize > 0)
         f.setPointSizeF(pointSize);
     return f;
+}
+
+QStringList printFontChoices(bool japaneseOnly)
+{
+    static const QStringList windowsNames = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
+                                             QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
+    const QStringList all = QFontDatabase::families();
+    QStringList fonts;
+    for (const QString &name : windowsNames)
+        if (all.contains(substituteFamily(name)))
+            fonts << name;
+    for (const QString &f : japaneseOnly ? QFontDatabase::families(QFontDatabase::Japanese) : all)
+        if (!f.startsWith(QLatin1Char('@')) && !f.startsWith(QLatin1Char('$')) && !fonts.contains(f))
+            fonts << f;
+    return fonts;
 }
 
 void installFontSubstitutions()

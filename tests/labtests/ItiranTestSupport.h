@@ -66,15 +66,17 @@ protected:
         HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
         HinkanRyudoKikaku().PutData2(name);
     }
-    // Stores the sieve analysis No. 1 of 2024/04/01 (overwriting one stored before).
-    static void storeSieve(const QString &averages, const QString &spec)
+    // Stores the sieve analysis No. 1 of 2024/04/01, or of Date (overwriting one stored before).
+    static void storeSieve(const QString &averages, const QString &spec, double Date = day(2024, 4, 1),
+                           const QString &PrintName = QString())
     {
         THurui h;
         h.DBClear();
         h.HuData.CODE = QStringLiteral("K1");
         h.HuData.Koujimei = QStringLiteral("本線工事");
         h.HuData.fZairyoName = QStringLiteral("6号砕石");
-        h.HuData.fShikenbi = day(2024, 4, 1);
+        h.HuData.PrintName = PrintName;
+        h.HuData.fShikenbi = Date;
         h.HuData.DNo = 1;
         h.HuData.RKikaku = spec;
         h.HuData.RyudoHeikinti = averages;
@@ -82,15 +84,16 @@ protected:
         overwrite.answerAllWith(platform::mrYes);
         ASSERT_TRUE(h.PutData());
     }
-    // Stores the density test of 2024/04/01 of the aggregate kind, average row i holding the text i.
-    static void storeDensity(const QString &kind)
+    // Stores the density test of 2024/04/01 (or of Date) of the aggregate kind, average row i holding the text i.
+    static void storeDensity(const QString &kind, double Date = day(2024, 4, 1), const QString &PrintName = QString())
     {
         TMitudoKyusuiShiken m;
         m.Clear();
         m.MKData.CODE = QStringLiteral("K1");
         m.MKData.Koujimei = QStringLiteral("本線工事");
         m.MKData.fZairyoName = QStringLiteral("6号砕石");
-        m.MKData.fShikenbi = day(2024, 4, 1);
+        m.MKData.PrintName = PrintName;
+        m.MKData.fShikenbi = Date;
         m.MKData.Kotuzai = kind;
         for (int i = 0; i < 18; ++i)
             m.MKData.SikenData[1][i] = QString::number(i);

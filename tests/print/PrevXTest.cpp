@@ -2,6 +2,7 @@
 
 #include "print/draw/CvDraw.h"
 #include "print/preview/EPrevError.h"
+#include "platform/print/TplPrev.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
 
@@ -163,4 +164,31 @@ TEST(PrevX, WithoutAPrinterItRaisesTheSystemsMessage)
     EXPECT_EQ(prev.PageCount(), 0);
     EXPECT_TRUE(printers.jobs.empty());
     prev.repaint(); // paints the message instead of failing
+}
+
+// A landscape print (the list sheet, the sieve sheets) records on the turned paper, so the preview, the printer and
+// the PDF get the whole sheet; portrait again turns it back.
+TEST(PrevX, LandscapeModeRecordsOnTheTurnedPaper)
+{
+    FakePrinters printers;
+    TPrevX prev;
+    prev.BeginDoc();
+    const QSizeF portrait = prev.Document().pages[0].paperSize;
+    const int portraitWidth = prev.PageWidth();
+    const int portraitHeight = prev.PageHeight();
+    ASSERT_LT(portrait.width(), portrait.height());
+    prev.EndDoc();
+
+    prev.SetPrinterMode(9, poLandscape);
+    prev.BeginDoc();
+    EXPECT_EQ(prev.Document().pages[0].paperSize, portrait.transposed());
+    EXPECT_EQ(prev.PageWidth(), portraitHeight);
+    EXPECT_EQ(prev.PageHeight(), portraitWidth);
+    prev.NewPage();
+    EXPECT_EQ(prev.Document().pages[1].paperSize, portrait.transposed());
+    prev.EndDoc();
+
+    prev.SetPrinterMode(9, poPortrait);
+    prev.BeginDoc();
+    EXPECT_EQ(prev.Document().pages[0].paperSize, portrait);
 }

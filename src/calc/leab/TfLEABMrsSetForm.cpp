@@ -8,19 +8,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
+#include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLEABSIMForm.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
-#include "core/windows/TfCalender.h"
 #include "graph/TLEABACGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -31,6 +29,8 @@
 
 using platform::NewControl;
 using platform::OnCommand;
+using leabwindow::LabelledEdit;
+using leabwindow::ValueCol;
 
 namespace {
 
@@ -50,20 +50,6 @@ QString LeabFilePath(const QString &GName)
 const QColor kNormalRow(245, 247, 185);
 const QColor kLeabRow(182, 230, 235);
 
-// Specimen value k (1-based) of a block shows in this column of a specimen grid.
-int ValueCol(int k) { return k <= 6 ? k + 1 : k + 6; }
-
-QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
-                        const QString &unit = QString())
-{
-    auto *e = NewControl<QLineEdit>(parent, QString::fromLatin1(name));
-    g->addWidget(new QLabel(label, parent), row, col);
-    g->addWidget(e, row, col + 1);
-    if (!unit.isEmpty())
-        g->addWidget(new QLabel(unit, parent), row, col + 2);
-    return e;
-}
-
 } // namespace
 
 TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
@@ -71,23 +57,18 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     setObjectName(QStringLiteral("fLEABMrsSetForm"));
     setWindowTitle(QStringLiteral("LEABマーシャル試験"));
     auto *outer = new QVBoxLayout(this);
-    auto *menu = new QMenuBar(this);
-    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
-    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
-    N1->setObjectName(QStringLiteral("N1"));
-    file->addSeparator();
-    D1 = file->addAction(QStringLiteral("削除(&D)"));
-    D1->setObjectName(QStringLiteral("D1"));
-    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
-    C1->setObjectName(QStringLiteral("C1"));
-    outer->setMenuBar(menu);
+    const leabwindow::FileMenu menu = leabwindow::AddFileMenu(this, outer);
+    N1 = menu.N1;
+    D1 = menu.D1;
+    C1 = menu.C1;
 
     auto *top = new QWidget(this);
     auto *g = new QGridLayout(top);
-    Edit1 = LabelledEdit(top, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%"));
-    Edit2 = LabelledEdit(top, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3"));
-    Edit3 = LabelledEdit(top, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回"));
-    Edit4 = LabelledEdit(top, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"));
+    const leabwindow::DesignEdits design = leabwindow::AddDesignEdits(top, g);
+    Edit1 = design.Edit1;
+    Edit2 = design.Edit2;
+    Edit3 = design.Edit3;
+    Edit4 = design.Edit4;
     Edit9 = LabelledEdit(top, g, 1, 3, "Edit9", QStringLiteral("力計の係数"));
     Edit8 = LabelledEdit(top, g, 2, 3, "Edit8", QStringLiteral("製品名"));
     BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("試験日"));
@@ -97,10 +78,11 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     Edit7 = LabelledEdit(top, g, 1, 6, "Edit7", QStringLiteral("試験者名"));
     CheckBox1 = NewControl<QCheckBox>(top, "CheckBox1", QStringLiteral("マーシャル安定度試験の描画を変更する"));
     g->addWidget(CheckBox1, 2, 6, 1, 2);
-    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("シミュレーション"));
-    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("保　存"));
-    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("印　刷"));
-    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("閉じる"));
+    const leabwindow::ActionButtons buttons = leabwindow::MakeActionButtons(top);
+    BitBtn4 = buttons.BitBtn4;
+    BitBtn2 = buttons.BitBtn2;
+    BitBtn1 = buttons.BitBtn1;
+    BitBtn3 = buttons.BitBtn3;
     Button1 = NewControl<QPushButton>(top, "Button1", QStringLiteral("Button1"));
     Button1->hide();
     g->addWidget(BitBtn4, 0, 9);
@@ -154,11 +136,7 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), BoolToTrueFalse(on));
     });
-    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
-        TfCalender calendar(this);
-        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
-            Edit6->setText(calendar.selectedText());
-    });
+    leabwindow::ConnectTestDate(BitBtn5, Edit6, this);
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
@@ -235,58 +213,11 @@ void TfLEABMrsSetForm::showEvent(QShowEvent *event)
 
 QString TfLEABMrsSetForm::mixName() const { return PrintHaigoritu().PData.KongoubutuName; }
 
-void TfLEABMrsSetForm::layoutSpecimenGrid(platform::Grid *g)
-{
-    g->clearAll();
-    g->splitAllCells();
-    g->setColCount(16);
-    g->setRowCount(34);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
-    g->setEditing(true);
-    const int z63 = int(63 * DispZoomF), z50 = int(50 * DispZoomF);
-    for (int c = 0; c < 16; ++c)
-        g->setColWidths(c, c <= 2 ? z50 : z63);
-    for (int r = 0; r < 34; ++r)
-        g->setRowHeights(r, int((r == 1 || r == 3 ? 40 : 18) * DispZoomF));
-    static const char *heads[16][4] = {
-        {"", "試験\n番号", "", ""},           {"①", "突固め\n温度", "(℃)", ""},
-        {"②", "供試体\n平均厚", "(cm)", ""}, {"③", "空中\n重量", "(g)", ""},
-        {"④", "水中\n重量", "(g)", ""},      {"⑤", "表乾\n質量", "(g)", ""},
-        {"⑥", "容積\n　", "(cm3)", "⑤-④"}, {"⑦", "実際\n密度", "(g/cm3)", "③／⑥"},
-        {"⑧", "理論\n密度", "(g/cm3)", ""},  {"⑨", "アス\n容積", "(％)", ""},
-        {"⑩", "空隙率\n　", "(％)", "1-(⑦/⑧)\n×100"}, {"⑪", "骨材\n間隙率", "(％)", "⑨+⑩"},
-        {"⑫", "飽和度\n　", "(％)", "⑨/⑪\n×100"}, {"⑬", "力計\nの読み", "", ""},
-        {"⑭", "安定度\n　", "(kN)", "B×⑬"},  {"⑮", "フロー値\n　", "(1/100cm)", ""}};
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 4; ++r) {
-            g->setCells(c, r, QString::fromUtf8(heads[c][r]));
-            if (r >= 1)
-                g->setColors(c, r, Qt::cyan);
-        }
-    for (int i = 0; i < 5; ++i) {
-        const int first = 6 * i + 4, avg = 6 * i + 9;
-        g->mergeCells(0, first, 1, 5);
-        g->mergeCells(1, first, 1, 5);
-        g->mergeCells(8, first, 1, 5);
-        g->setCells(0, first, QString::number(i + 1));
-        g->mergeCells(0, avg, 3, 1);
-        g->setCells(0, avg, QStringLiteral("平　　　均"));
-        for (int c = 0; c < 16; ++c)
-            g->setColors(c, avg, Qt::yellow);
-    }
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 34; ++r)
-            g->setAlignments(c, r, Qt::AlignCenter);
-    g->widenColsToTitles();
-}
-
 void TfLEABMrsSetForm::MakeAd()
 {
-    if (QScreen *s = screen())
-        DispZoomF = s->devicePixelRatio() > 0 ? s->devicePixelRatio() : 1;
-    layoutSpecimenGrid(Ad1);
-    layoutSpecimenGrid(Ad2);
+    DispZoomF = leabwindow::DisplayZoom(*this);
+    leabwindow::LayoutSpecimenGrid(*Ad1, DispZoomF);
+    leabwindow::LayoutSpecimenGrid(*Ad2, DispZoomF);
 
     Ad3->clearAll();
     Ad3->splitAllCells();
@@ -331,41 +262,6 @@ void TfLEABMrsSetForm::MakeAd()
     Edit7->setText(ReadSettingString(QStringLiteral("HaigouLEABShikensya")));
 }
 
-void TfLEABMrsSetForm::blockToGrid(const TIMrsDataLEAB &b, platform::Grid *g, int i)
-{
-    const int first = 6 * i + 4, avg = 6 * i + 9;
-    g->setCells(1, first, b.IOndo);
-    const platform::ShortStr<8> *avgs[] = {&b.IJituMituHeikin, nullptr, &b.IAsYosekiRitu, &b.IKugekiritu,
-                                          &b.IKotuKangeki, &b.IHowado};
-    for (int c = 7; c <= 12; ++c)
-        if (avgs[c - 7])
-            g->setCells(c, avg, *avgs[c - 7]);
-    g->setCells(8, avg, Leab().IRironMax);
-    g->setCells(14, avg, b.IAnteidoHeikin);
-    g->setCells(15, avg, b.IFllowHeikin);
-    for (int j = 0; j < 5; ++j)
-        for (int k = 1; k <= 9; ++k)
-            g->setCells(ValueCol(k), first + j, b.IKyoSitaiData[j][k - 1]);
-}
-
-void TfLEABMrsSetForm::gridToBlock(TIMrsDataLEAB &b, platform::Grid *g, int i, bool specimensOnly)
-{
-    const int first = 6 * i + 4, avg = 6 * i + 9;
-    b.IOndo = g->cells(1, first);
-    for (int j = 0; j < 5; ++j)
-        for (int k = 1; k <= 9; ++k)
-            b.IKyoSitaiData[j][k - 1] = g->cells(ValueCol(k), first + j);
-    if (specimensOnly)
-        return;
-    b.IJituMituHeikin = g->cells(7, avg);
-    b.IAsYosekiRitu = g->cells(9, avg);
-    b.IKugekiritu = g->cells(10, avg);
-    b.IKotuKangeki = g->cells(11, avg);
-    b.IHowado = g->cells(12, avg);
-    b.IAnteidoHeikin = g->cells(14, avg);
-    b.IFllowHeikin = g->cells(15, avg);
-}
-
 void TfLEABMrsSetForm::CopySikenkekkatoForm()
 {
     TIMrsLEAB &m = Leab();
@@ -380,8 +276,8 @@ void TfLEABMrsSetForm::CopySikenkekkatoForm()
     Ad4->setCells(1, 2, m.IFirstTenatsuOndo);
     Ad4->setCells(1, 3, m.ITenatsuKijyun);
     for (int i = 0; i < 5; ++i) {
-        blockToGrid(m.IMrsDataTsujyou[i], Ad1, i);
-        blockToGrid(m.IMrsDataINLeab[i], Ad2, i);
+        leabwindow::BlockToGrid(m.IMrsDataTsujyou[i], m.IRironMax, *Ad1, i);
+        leabwindow::BlockToGrid(m.IMrsDataINLeab[i], m.IRironMax, *Ad2, i);
     }
     resultsToAd3(0);
 }
@@ -425,8 +321,8 @@ void TfLEABMrsSetForm::FromSikenkekkatoDB()
     headerToRecord();
     m.IShikenbi = Edit6->text();
     for (int i = 0; i < 5; ++i) {
-        gridToBlock(m.IMrsDataTsujyou[i], Ad1, i, false);
-        gridToBlock(m.IMrsDataINLeab[i], Ad2, i, false);
+        leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, false);
+        leabwindow::GridToBlock(m.IMrsDataINLeab[i], *Ad2, i, false);
         m.IMrsKekkaTsujyoOndo[i] = Ad3->cells(1, i + 1);
         m.IMrsKekkaTsujyoShimekatamedo[i] = Ad3->cells(2, i + 1);
         m.IMrsKekkaTsujyoAnteido[i] = Ad3->cells(3, i + 1);
@@ -468,13 +364,7 @@ void TfLEABMrsSetForm::DBClear()
     m.ITsukikatameKaisu = QStringLiteral("50");
 }
 
-bool TfLEABMrsSetForm::EntryCheck()
-{
-    if (!Edit2->text().trimmed().isEmpty())
-        return true;
-    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
-    return false;
-}
+bool TfLEABMrsSetForm::EntryCheck() { return leabwindow::PlantDensityEntered(*Edit2); }
 
 void TfLEABMrsSetForm::Shiken(const QString &GName)
 {
@@ -482,8 +372,8 @@ void TfLEABMrsSetForm::Shiken(const QString &GName)
     headerToRecord();
     Keisu = StrToFloatOrZero(GetKeisu(GName));
     for (int i = 0; i < 5; ++i) {
-        gridToBlock(m.IMrsDataTsujyou[i], Ad1, i, true);
-        gridToBlock(m.IMrsDataINLeab[i], Ad2, i, true);
+        leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, true);
+        leabwindow::GridToBlock(m.IMrsDataINLeab[i], *Ad2, i, true);
     }
     LeabShikenBlocks(m, Keisu);
 }

@@ -12,7 +12,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TLEABACGraph;
-struct TIMrsDataLEAB;
 namespace platform {
 class Grid;
 }
@@ -84,9 +83,6 @@ private:
     void ShowSimulation();
     void Edit5Change();
     void RefreshTable();
-    void layoutSpecimenGrid(platform::Grid *g);
     void resultsToAd3(int firstCriterion);
     void headerToRecord();
-    void blockToGrid(const TIMrsDataLEAB &b, platform::Grid *g, int i);
-    void gridToBlock(TIMrsDataLEAB &b, platform::Grid *g, int i, bool specimensOnly);
 };

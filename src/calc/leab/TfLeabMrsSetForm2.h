@@ -3,16 +3,29 @@
 
 #include "platform/Form.h"
 
+class QAction;
+class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class TDropDownComboBox;
+class TMGraphEX;
+struct TIMrsLEAB2;
 namespace platform {
 class Grid;
 }
 
 // "LEABマーシャル試験２": the second LEAB method of the open mix design — one mixture compacted at five
 // temperatures falling by 10 ℃, computed through LeabMarshall2 into IMrsLEAB2 of the mix record; "保　存" writes
-// the mix's ".XGL2" file. Opened modally by Open (the main window's button "L2"); while it is open, Current()
-// returns it, so that the modeless simulation window TfLeabSimForm2 acts on it and never on a closed one.
+// the mix's ".XGL2" file. The tab "概要" edits the overview texts the LEAB report prints, kept in named ".LEGA"
+// files ("標準データ" the default one); the tab "詳細" holds the results, the recommended temperatures and the
+// compaction-temperature graph (LeabGraph2). Opened modally by Open (the main window's button "L2"); while it is
+// open, Current() returns it, so that the modeless simulation window TfLeabSimForm2 acts on it and never on a
+// closed one.
+//
+// Nothing is written without the user's word: closing with unsaved entries, overwriting a file and resetting
+// every overview box each ask first.
 class TfLeabMrsSetForm2 : public platform::Form {
     Q_OBJECT
 public:
@@ -29,17 +42,106 @@ public:
     // recompute, show the results and redraw.
     void Simulation();
     void CopySimDataToForm();
-    // Reads the window into IMrsLEAB2, takes the ring factor from the mix file GName and computes every series.
+    // Reads the window into IMrsLEAB2, takes the ring factor from the mix file GName and computes every series,
+    // then marks the thicknesses out of range.
     void Shiken(const QString &GName);
+    // The record onto the window: header boxes, temperature table, specimens and averages, results table.
     void CopySikenKekkaToForm();
+    // The results table from the series (compaction degrees against the plant actual density) into Ad3 and back
+    // into the record.
     void KekkaToForm();
+    // "今の試験結果をグラフ化": computes, takes the new results into the graph (points the user dragged keep their
+    // place) and writes the recommended rolling temperature.
     void Button1Click();
+    // "グラフ初期化": every point from the results again.
+    void Button17Click();
+
+    // The window into the record before a save: header, specimens and averages, results, overview name, points.
+    void FromSikenkekkatoDB();
+    // The record's test data emptied, 突固め回数 "50"; the overview, its name and the maximum temperature stay.
+    void DBClear();
+    // The maximum temperature into IOndoMax and, when the first series has none yet, the five series
+    // temperatures ondo, ondo − 10, … ondo − 40.
+    void SetOndo(double ondo);
+    // The overview texts: defaults into the record (N the setting LNameSet), emptied, record to boxes, boxes to
+    // record (lines beyond a box's count dropped, each cut to its width).
+    static void DataClear(TIMrsLEAB2 &m);
+    static void DataClear2(TIMrsLEAB2 &m);
+    void ToFormGaiyo();
+    void FromFormGaiyo();
+    // Every overview box to its default (the fifteen "初期化" buttons).
+    void MakeMemo();
+    // Whether the window holds entries that "保　存" (test) or "保存" (overview) has not written.
+    bool IsModified() const;
 
     QLineEdit *Edit1 = nullptr;  // asphalt content
+    QLineEdit *Edit2 = nullptr;  // plant actual density
+    QLineEdit *Edit3 = nullptr;  // number of blows
+    QLineEdit *Edit4 = nullptr;  // asphalt density
+    QLineEdit *Edit5 = nullptr;  // compaction-degree tolerance
+    QLineEdit *Edit6 = nullptr;  // test date
+    QLineEdit *Edit7 = nullptr;  // tester
+    QLineEdit *Edit8 = nullptr;  // overview note ※1
+    QLineEdit *Edit9 = nullptr;  // caption of the flow figure
+    QLineEdit *Edit10 = nullptr; // overview note ※2
     QLineEdit *Edit11 = nullptr; // maximum temperature
+    QLineEdit *Edit12 = nullptr; // trade name
     QPushButton *Button1 = nullptr;  // "今の試験結果をグラフ化"
     QPushButton *Button17 = nullptr; // "グラフ初期化"
-    QPushButton *Button18 = nullptr;
+    QPushButton *Button18 = nullptr; // hidden: the thickness check
+    QPushButton *Button19 = nullptr; // "全初期化"
+    QPushButton *ButtonInit[15] = {}; // Button2 … Button16, "初期化" of each overview box
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+                *BitBtn6 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // "敷均し温度を締固め温度に変更"
+    QCheckBox *CheckBox2 = nullptr; // "下限値の文字を描画する"
+    QPlainTextEdit *Memo[12] = {};  // Memo1 … Memo12
+    TDropDownComboBox *ComboBox1 = nullptr; // overview name
+    QTabWidget *PageControl1 = nullptr;
     platform::Grid *Ad1 = nullptr; // specimens: the temperature of group i in column 1, row 6i + 4
     platform::Grid *Ad3 = nullptr; // results: the degree of compaction of group i in column 2, row i + 1
+    platform::Grid *Ad4 = nullptr; // recommended temperatures
+    TMGraphEX *MGraphEX1 = nullptr;
+    QAction *N1 = nullptr, *D1 = nullptr, *C1 = nullptr;
+    double Keisu = 0;
+    double DispZoomF = 1;
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString mixName() const;
+    void MakeAd();
+    void headerToRecord();
+    void resultsToAd3();
+    void paintAd3();
+    void LoadDefaults(const QString &GName);
+    void LoadOverview(const QString &name);
+    void ThicknessCheck();
+    void AdEnter();
+    void Edit11Enter();
+    void RefreshTable();
+    void Save();
+    void SaveOverview(bool ask);
+    void ResetOverview();
+    void Delete();
+    void Print();
+    void ShowSimulation();
+    void InitBox(int box);
+    void DrawGraph();
+    void DisplayRanges();
+    void GraphReleased();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    QString testPrint() const;
+    QString overviewPrint() const;
+    void markTestSaved();
+    void markOverviewSaved();
+
+    QString savedTest_;
+    QString savedOverview_;
+    bool graphMoved_ = false;
 };

@@ -18,6 +18,17 @@ namespace {
 // Rounding of the original toolkit: halves to even.
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
+// The metrics of the printer's paper turned by 90°.
+DeviceCaps turned(const DeviceCaps &c)
+{
+    DeviceCaps t = c;
+    std::swap(t.logPixelsX, t.logPixelsY);
+    std::swap(t.physicalWidth, t.physicalHeight);
+    std::swap(t.physicalOffsetX, t.physicalOffsetY);
+    std::swap(t.horzRes, t.vertRes);
+    return t;
+}
+
 } // namespace
 
 TPrevX::TPrevX(QWidget *parent) : QWidget(parent)
@@ -36,7 +47,7 @@ DeviceCaps TPrevX::requirePrinter()
     const auto caps = Printers::currentCaps();
     if (!caps)
         throw EPrevError(Printers::noPrinterMessage());
-    return *caps;
+    return landscape_ ? turned(*caps) : *caps;
 }
 
 bool TPrevX::readMetrics()
@@ -44,7 +55,7 @@ bool TPrevX::readMetrics()
     const auto caps = Printers::currentCaps();
     if (!caps)
         return false;
-    caps_ = *caps;
+    caps_ = landscape_ ? turned(*caps) : *caps;
     InchPixelsX = caps_.logPixelsX;
     InchPixelsY = caps_.logPixelsY;
     const double f = InchPixelsY > 0 ? double(screenResolution()) / InchPixelsY * zoomScale_ / 100.0 : 0.0;
@@ -122,10 +133,11 @@ bool TPrevX::SaveToFile(const QString &fileName)
     return platform::writePdf(one, fileName);
 }
 
-void TPrevX::SetPrinterMode(int, int)
+void TPrevX::SetPrinterMode(int, int orientation)
 {
-    // The paper and orientation are those of the printer's own set-up dialog here; nothing else is kept.
     requirePrinter();
+    landscape_ = orientation == 1;
+    readMetrics();
     update();
 }
 

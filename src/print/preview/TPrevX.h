@@ -32,6 +32,9 @@ public:
     void Print();
     // Writes page PageNumber as a one-page PDF; nothing when there are no pages.
     bool SaveToFile(const QString &fileName);
+    // The paper stays the printer's (A4); orientation 1 (poLandscape) turns it, as a printer driver set to
+    // landscape does: the next document (or page without one) is recorded on the paper turned by 90°, and the
+    // printer's metrics swap their axes.
     void SetPrinterMode(int paperSize, int orientation);
 
     // The recording canvas of the current page; nullptr before BeginDoc and after EndDoc.
@@ -100,6 +103,7 @@ private:
     int marginLeft_ = 0;
     int marginTop_ = 0;
     TPrevMapModes mapMode_ = pmmHi;
+    bool landscape_ = false;
 };
 
 } // namespace print

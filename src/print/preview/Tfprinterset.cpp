@@ -1,7 +1,6 @@
 #include "print/preview/Tfprinterset.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,14 +30,6 @@ using platform::NewControl;
 namespace {
 
 const QString kDefaultFont = QStringLiteral("ＭＳ ゴシック");
-
-// The Windows font names the sheets use, offered in the font list when the font standing in for them is there.
-const QStringList &windowsFontNames()
-{
-    static const QStringList names = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
-                                      QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
-    return names;
-}
 
 // One row "caption [edit][updown] unit" of a group, the edit and up-down named as given.
 void addShiftRow(QGridLayout *grid, int row, const QString &caption, const QString &unit, QLineEdit *&edit,
@@ -197,15 +188,7 @@ void Tfprinterset::fillPrinters()
 void Tfprinterset::fillFonts()
 {
     ComboBox2->clear();
-    const QStringList families = QFontDatabase::families();
-    QStringList fonts;
-    for (const QString &name : windowsFontNames())
-        if (families.contains(platform::substituteFamily(name)))
-            fonts << name;
-    for (const QString &f : families)
-        if (!f.startsWith(QLatin1Char('@')) && !fonts.contains(f))
-            fonts << f;
-    ComboBox2->addItems(fonts);
+    ComboBox2->addItems(platform::printFontChoices(false));
     const QString stored = ReadSettingString(QStringLiteral("hin_prnfont2"));
     ComboBox2->setCurrentIndex(ComboBox2->findText(stored.isEmpty() ? kDefaultFont : stored));
 }

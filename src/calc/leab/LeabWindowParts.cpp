@@ -1,0 +1,172 @@
+#include "calc/leab/LeabWindowParts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/windows/TfCalender.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "record/LeabRecords.h"
+
+namespace leabwindow {
+
+int ValueCol(int k) { return k <= 6 ? k + 1 : k + 6; }
+
+void LayoutSpecimenGrid(platform::Grid &g, double zoom)
+{
+    g.clearAll();
+    g.splitAllCells();
+    g.setColCount(16);
+    g.setRowCount(34);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setEditing(true);
+    const int z63 = int(63 * zoom), z50 = int(50 * zoom);
+    for (int c = 0; c < 16; ++c)
+        g.setColWidths(c, c <= 2 ? z50 : z63);
+    g.setColWidths(15, int(80 * zoom)); // "(1/100cm)" under the flow's title
+    for (int r = 0; r < 34; ++r)
+        g.setRowHeights(r, int((r == 1 || r == 3 ? 40 : 18) * zoom));
+    static const char *heads[16][4] = {
+        {"", "試験\n番号", "", ""},           {"①", "突固め\n温度", "(℃)", ""},
+        {"②", "供試体\n平均厚", "(cm)", ""}, {"③", "空中\n重量", "(g)", ""},
+        {"④", "水中\n重量", "(g)", ""},      {"⑤", "表乾\n質量", "(g)", ""},
+        {"⑥", "容積\n　", "(cm3)", "⑤-④"}, {"⑦", "実際\n密度", "(g/cm3)", "③／⑥"},
+        {"⑧", "理論\n密度", "(g/cm3)", ""},  {"⑨", "アス\n容積", "(％)", ""},
+        {"⑩", "空隙率\n　", "(％)", "1-(⑦/⑧)\n×100"}, {"⑪", "骨材\n間隙率", "(％)", "⑨+⑩"},
+        {"⑫", "飽和度\n　", "(％)", "⑨/⑪\n×100"}, {"⑬", "力計\nの読み", "", ""},
+        {"⑭", "安定度\n　", "(kN)", "B×⑬"},  {"⑮", "フロー値\n　", "(1/100cm)", ""}};
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 4; ++r) {
+            g.setCells(c, r, QString::fromUtf8(heads[c][r]));
+            if (r >= 1)
+                g.setColors(c, r, Qt::cyan);
+        }
+    for (int i = 0; i < 5; ++i) {
+        const int first = 6 * i + 4, avg = 6 * i + 9;
+        g.mergeCells(0, first, 1, 5);
+        g.mergeCells(1, first, 1, 5);
+        g.mergeCells(8, first, 1, 5);
+        g.setCells(0, first, QString::number(i + 1));
+        g.mergeCells(0, avg, 3, 1);
+        g.setCells(0, avg, QStringLiteral("平　　　均"));
+        for (int c = 0; c < 16; ++c)
+            g.setColors(c, avg, Qt::yellow);
+    }
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 34; ++r)
+            g.setAlignments(c, r, Qt::AlignCenter);
+    g.widenColsToTitles();
+}
+
+void BlockToGrid(const TIMrsDataLEAB &b, const QString &rironMax, platform::Grid &g, int i)
+{
+    const int first = 6 * i + 4, avg = 6 * i + 9;
+    g.setCells(1, first, b.IOndo);
+    g.setCells(7, avg, b.IJituMituHeikin);
+    g.setCells(8, avg, rironMax);
+    g.setCells(9, avg, b.IAsYosekiRitu);
+    g.setCells(10, avg, b.IKugekiritu);
+    g.setCells(11, avg, b.IKotuKangeki);
+    g.setCells(12, avg, b.IHowado);
+    g.setCells(14, avg, b.IAnteidoHeikin);
+    g.setCells(15, avg, b.IFllowHeikin);
+    for (int j = 0; j < 5; ++j)
+        for (int k = 1; k <= 9; ++k)
+            g.setCells(ValueCol(k), first + j, b.IKyoSitaiData[j][k - 1]);
+}
+
+void GridToBlock(TIMrsDataLEAB &b, const platform::Grid &g, int i, bool specimensOnly)
+{
+    const int first = 6 * i + 4, avg = 6 * i + 9;
+    b.IOndo = g.cells(1, first);
+    for (int j = 0; j < 5; ++j)
+        for (int k = 1; k <= 9; ++k)
+            b.IKyoSitaiData[j][k - 1] = g.cells(ValueCol(k), first + j);
+    if (specimensOnly)
+        return;
+    b.IJituMituHeikin = g.cells(7, avg);
+    b.IAsYosekiRitu = g.cells(9, avg);
+    b.IKugekiritu = g.cells(10, avg);
+    b.IKotuKangeki = g.cells(11, avg);
+    b.IHowado = g.cells(12, avg);
+    b.IAnteidoHeikin = g.cells(14, avg);
+    b.IFllowHeikin = g.cells(15, avg);
+}
+
+QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
+                        const QString &unit)
+{
+    auto *e = platform::NewControl<QLineEdit>(parent, QString::fromLatin1(name));
+    g->addWidget(new QLabel(label, parent), row, col);
+    g->addWidget(e, row, col + 1);
+    if (!unit.isEmpty())
+        g->addWidget(new QLabel(unit, parent), row, col + 2);
+    return e;
+}
+
+FileMenu AddFileMenu(QWidget *form, QVBoxLayout *outer)
+{
+    auto *menu = new QMenuBar(form);
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    auto action = [file](const char *name, const QString &caption) {
+        QAction *a = file->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    FileMenu m;
+    m.N1 = action("N1", QStringLiteral("新規作成(&N)"));
+    file->addSeparator();
+    m.D1 = action("D1", QStringLiteral("削除(&D)"));
+    m.C1 = action("C1", QStringLiteral("閉じる(&C)"));
+    outer->setMenuBar(menu);
+    return m;
+}
+
+DesignEdits AddDesignEdits(QWidget *parent, QGridLayout *g)
+{
+    return {LabelledEdit(parent, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%")),
+            LabelledEdit(parent, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3")),
+            LabelledEdit(parent, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回")),
+            LabelledEdit(parent, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"))};
+}
+
+ActionButtons MakeActionButtons(QWidget *parent)
+{
+    return {platform::NewControl<QPushButton>(parent, "BitBtn4", QStringLiteral("シミュレーション")),
+            platform::NewControl<QPushButton>(parent, "BitBtn2", QStringLiteral("保　存")),
+            platform::NewControl<QPushButton>(parent, "BitBtn1", QStringLiteral("印　刷")),
+            platform::NewControl<QPushButton>(parent, "BitBtn3", QStringLiteral("閉じる"))};
+}
+
+void ConnectTestDate(QPushButton *button, QLineEdit *date, QWidget *owner)
+{
+    platform::OnCommand(button, &QPushButton::clicked, owner, [date, owner] {
+        TfCalender calendar(owner);
+        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
+            date->setText(calendar.selectedText());
+    });
+}
+
+bool PlantDensityEntered(const QLineEdit &plantDensity)
+{
+    if (!plantDensity.text().trimmed().isEmpty())
+        return true;
+    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
+    return false;
+}
+
+double DisplayZoom(const QWidget &w)
+{
+    const QScreen *s = w.screen();
+    return s && s->devicePixelRatio() > 0 ? s->devicePixelRatio() : 1;
+}
+
+} // namespace leabwindow
