@@ -1,6 +1,6 @@
 // The simulation window of the second LEAB method, driven through its named controls: the grid it shows, its
-// ".LMS1" files, the starting values from the Marshall simulations, its graph and what "実行" does without the
-// Marshall window it drives.
+// ".LMS1" files, the starting values from the Marshall simulations, its graph, and "実行" with and without the
+// second LEAB Marshall window it drives.
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include "StepWindowSupport.h"
 #include "calc/leab/LeabMarshall2.h"
 #include "calc/leab/LeabSimulation2.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
 #include "calc/leab/TfLeabSimForm2.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "core/NumberText.h"
@@ -399,6 +400,73 @@ TEST_F(LeabSimForm2, FixedSeedSimulationFromTheWindowMeetsItsTargets)
         }
         EXPECT_TRUE(m.IMrsDataTsujyou[i].IKyoSitaiData[3][1].isEmpty()) << i; // three specimens
     }
+}
+
+TEST_F(LeabSimForm2, ExecuteDrivesTheOpenMarshallWindow)
+{
+    platform::SetRandSeed(33);
+    ScriptedResponder r;
+    TfLeabSimForm2 *sim = nullptr;
+    r.window(QStringLiteral("TfLeabMrsSetForm2"), [&](QWidget *w) {
+        auto &m = *static_cast<TfLeabMrsSetForm2 *>(w);
+        m.Edit5->setText(QStringLiteral("1.0"));
+        for (int c = 0; c < 5; ++c)
+            m.Ad1->setCells(1, 6 * c + 4, QString());
+        m.BitBtn4->click(); // "シミュレーション"
+        sim = TfLeabSimForm2::Instance();
+        EXPECT_TRUE(sim->isVisible());
+        fillRows(*sim);
+        sim->Ad1->setCells(2, 3, QString()); // checked without an asphalt content: not generated
+        for (int row : {1, 2, 3})
+            sim->Ad1->setCheckBoxState(0, row, true);
+        sim->Edit3->setText(QStringLiteral("145"));
+        sim->BitBtn3->click();
+
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(m.Ad1->cells(1, 6 * c + 4), QString::number(145 - 10 * c)) << c;
+        EXPECT_EQ(m.Edit11->text(), QStringLiteral("145"));
+        const bool *checks = d().IMrsSIMLEAB2.ICheck;
+        EXPECT_TRUE(checks[0] && checks[1] && !checks[2] && !checks[3] && !checks[4]);
+        EXPECT_TRUE(QFile::exists(file(kMix)));
+        EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+        // Generated series come back computed; the others stay empty.
+        for (int i = 0; i < 5; ++i) {
+            const QString degree = m.Ad3->cells(2, i + 1);
+            if (i < 2) {
+                EXPECT_GE(degree.toDouble(), 98.5 - 0.3) << i;
+                EXPECT_LE(degree.toDouble(), 101.0 + 0.3) << i;
+            } else {
+                EXPECT_TRUE(m.Ad1->cells(3, 6 * i + 4).isEmpty()) << i;
+            }
+            EXPECT_EQ(sim->MGraph1->PVal[i].Y, StrToFloatOrZero(degree)) << i;
+        }
+        EXPECT_EQ(sim->Ad1->cells(0, 1), QStringLiteral("145℃"));
+
+        // With the temperatures set, only the maximum-temperature box follows a new maximum.
+        sim->Edit3->setText(QStringLiteral("150"));
+        sim->BitBtn3->click();
+        EXPECT_EQ(m.Edit11->text(), QStringLiteral("150"));
+        EXPECT_EQ(m.Ad1->cells(1, 4), QStringLiteral("145"));
+
+        // "データ取得2" takes the asphalt content from this window.
+        TISimData2 chart{};
+        chart.IG_Anteido[11] = 9.8;
+        chart.IAnteido_R[11] = QStringLiteral("1.5");
+        sim->MrsSim2 = chart;
+        sim->ToFormSimDataCenter2(m.Edit1->text());
+        EXPECT_EQ(sim->Ad1->cells(2, 5), m.Edit1->text());
+        EXPECT_EQ(sim->Ad1->cells(7, 5), QStringLiteral("8.3_11.3"));
+        return platform::mrCancel;
+    });
+    TfLeabMrsSetForm2::Open(nullptr, kMix);
+    ASSERT_TRUE(sim);
+    EXPECT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString(); // the window only
+
+    // The Marshall window has closed: the simulation window no longer acts on it.
+    r.answer(platform::mrOk);
+    sim->BitBtn3->click();
+    EXPECT_EQ(r.texts().last(), kNoWindow);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 } // namespace

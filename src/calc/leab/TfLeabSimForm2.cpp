@@ -13,18 +13,15 @@
 #include <QVBoxLayout>
 
 #include "calc/leab/LeabGraph2.h"
-#include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
 #include "calc/leab/TfLeabMrsSetForm2.h"
 #include "core/NumberText.h"
-#include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "graph/TMGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
-#include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
@@ -52,9 +49,6 @@ const Range kColumns[8] = {&TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R, 
                            &TIMrsSIMLEAB2::IFllow_R,  &TIMrsSIMLEAB2::IShimekatamedo_R};
 constexpr int kVoidsCol = 6;
 constexpr int kLastCol = 9;
-
-// The specimen grid of the Marshall window: group c's temperature in column 1, row 6c + 4.
-constexpr int TemperatureRow(int c) { return 6 * c + 4; }
 
 bool IsNumber(const QString &text)
 {
@@ -406,12 +400,10 @@ void TfLeabSimForm2::Execute()
         D().IMrs.ISimName = s.SimName.str();
     }
     if (!maxText.isEmpty()) {
-        const double t = StrToFloatOrZero(maxText);
+        // The test keeps the maximum and, while its first series has no temperature, takes the five temperatures
+        // falling from it; temperatures the user already set stay.
         m->Edit11->setText(maxText);
-        // Temperatures the user already set on the test stay.
-        if (m->Ad1->cells(1, TemperatureRow(0)).isEmpty())
-            for (int c = 0; c < 5; ++c)
-                m->Ad1->setCells(1, TemperatureRow(c), platform::FloatToStr(t - 10 * c));
+        m->SetOndo(StrToFloatOrZero(maxText));
     }
     const QString mix = D().KongoubutuName;
     if (!s.SimName.isEmpty()) {
