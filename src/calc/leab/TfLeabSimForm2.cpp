@@ -50,6 +50,16 @@ const Range kColumns[8] = {&TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R, 
 constexpr int kVoidsCol = 6;
 constexpr int kLastCol = 9;
 
+// Whether a Marshall simulation was read; a missing or unreadable one is said, and nothing is taken from it.
+bool Taken(LeabSim2Read read, const QString &missing, const QString &error)
+{
+    if (read == LeabSim2Read::Missing)
+        platform::Dialogs::information(missing);
+    else if (read == LeabSim2Read::Failed)
+        platform::Dialogs::warning(error);
+    return read == LeabSim2Read::Read;
+}
+
 bool IsNumber(const QString &text)
 {
     bool ok = false;
@@ -465,34 +475,15 @@ void TfLeabSimForm2::DisplayRanges()
 bool TfLeabSimForm2::XMLSimGetData(const QString &Name)
 {
     QString error;
-    switch (LeabSim2ReadNumericSim(MrsSimA, Name, error)) {
-    case LeabSim2Read::Read:
-        return true;
-    case LeabSim2Read::Missing:
-        platform::Dialogs::information(QStringLiteral("マーシャルシミュレーション「%1」が見つかりません。").arg(Name));
-        return false;
-    case LeabSim2Read::Failed:
-        platform::Dialogs::warning(error);
-        return false;
-    }
-    return false;
+    const LeabSim2Read read = LeabSim2ReadNumericSim(MrsSimA, Name, error);
+    return Taken(read, QStringLiteral("マーシャルシミュレーション「%1」が見つかりません。").arg(Name), error);
 }
 
 bool TfLeabSimForm2::XMLSimGetDataNo2(const QString &Name)
 {
     QString error;
-    switch (LeabSim2ReadChartSim(MrsSim2, Name, error)) {
-    case LeabSim2Read::Read:
-        return true;
-    case LeabSim2Read::Missing:
-        platform::Dialogs::information(
-            QStringLiteral("図表法のマーシャルシミュレーション「%1」が見つかりません。").arg(Name));
-        return false;
-    case LeabSim2Read::Failed:
-        platform::Dialogs::warning(error);
-        return false;
-    }
-    return false;
+    const LeabSim2Read read = LeabSim2ReadChartSim(MrsSim2, Name, error);
+    return Taken(read, QStringLiteral("図表法のマーシャルシミュレーション「%1」が見つかりません。").arg(Name), error);
 }
 
 void TfLeabSimForm2::ToFormSimDataCenter() { StartToRows(LeabSim2StartFromNumeric(MrsSimA)); }
