@@ -447,6 +447,13 @@ TEST_F(LeabSimForm2, ExecuteDrivesTheOpenMarshallWindow)
         sim->BitBtn3->click();
         EXPECT_EQ(m.Edit11->text(), QStringLiteral("150"));
         EXPECT_EQ(m.Ad1->cells(1, 4), QStringLiteral("145"));
+        // Without a maximum temperature the test's temperatures are left alone.
+        for (int c = 0; c < 5; ++c)
+            m.Ad1->setCells(1, 6 * c + 4, QString());
+        sim->Edit3->clear();
+        sim->BitBtn3->click();
+        EXPECT_EQ(m.Edit11->text(), QStringLiteral("150"));
+        EXPECT_TRUE(m.Ad1->cells(1, 4).isEmpty());
 
         // "データ取得2" takes the asphalt content from this window.
         TISimData2 chart{};
