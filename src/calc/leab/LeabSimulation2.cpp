@@ -7,9 +7,13 @@
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimFile.h"
 #include "calc/leab/LeabSimulation.h"
+#include "calc/marshall/MrsSimStore.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TSIM2.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
+#include "platform/DelphiFormat.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -31,6 +35,14 @@ const std::array<Group, 8> kGroups = {{{"最大アス量", &TIMrsSIMLEAB2::ISaiA
                                        {"安定度", &TIMrsSIMLEAB2::IAntei_R},
                                        {"フロー値", &TIMrsSIMLEAB2::IFllow_R},
                                        {"締固め度", &TIMrsSIMLEAB2::IShimekatamedo_R}}};
+
+// The arrays a starting value goes into, in the order of LeabSim2Start::values.
+const std::array<platform::ShortStr<16> (TIMrsSIMLEAB2::*)[5], 7> kStartColumns = {
+    &TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R,  &TIMrsSIMLEAB2::IKuchu_R, &TIMrsSIMLEAB2::IKyusui_R,
+    &TIMrsSIMLEAB2::IKugeki_R, &TIMrsSIMLEAB2::IAntei_R, &TIMrsSIMLEAB2::IFllow_R};
+
+// The plant standard test ("ﾌﾟﾗﾝﾄ標準") among the 13 entries of a Marshall simulation.
+constexpr int kPlantStandard = 11;
 
 } // namespace
 
@@ -111,19 +123,68 @@ QStringList LeabSim2FileNames()
     return ListNamesWithExtension(UpdateHaigoDataFolder(), QStringLiteral(".LMS1"));
 }
 
+LeabSim2Start LeabSim2StartFromNumeric(const TISimData &s)
+{
+    constexpr int k = kPlantStandard;
+    return {{s.ISaiAsRyo[k].str(), s.IAtusa_R[k].str(), s.IKuchu_R[k].str(), s.IKyusui_R[k].str(),
+             s.IKugeki_R[k].str(), s.IAntei_R[k].str(), s.IFllow_R[k].str()},
+            StrToIntOrZero(s.ICount)};
+}
+
+LeabSim2Start LeabSim2StartFromChart(const TISimData2 &s, const QString &asRyo)
+{
+    constexpr int k = kPlantStandard;
+    auto band = [](double chart, const QString &scatter) {
+        const double sc = N(scatter);
+        return platform::FloatToStr(chart - sc) + QLatin1Char('_') + platform::FloatToStr(chart + sc);
+    };
+    return {{asRyo, QStringLiteral("1.000"), s.IKuchu_R[k].str(), s.IKyusui_R[k].str(),
+             platform::FloatToStr(s.IG_Kugeki[k]), band(s.IG_Anteido[k], s.IAnteido_R[k]),
+             band(s.IG_Fllow[k], s.IFllow_R[k])},
+            StrToIntOrZero(s.ICount)};
+}
+
+LeabSim2Read LeabSim2ReadNumericSim(TISimData &s, const QString &Name, QString &error)
+{
+    MrsSimFile file;
+    const MrsSimFile::ReadResult r = file.read(Name, s);
+    error = file.errorString();
+    return r == MrsSimFile::ReadResult::Read      ? LeabSim2Read::Read
+           : r == MrsSimFile::ReadResult::Missing ? LeabSim2Read::Missing
+                                                  : LeabSim2Read::Failed;
+}
+
+LeabSim2Read LeabSim2ReadChartSim(TISimData2 &s, const QString &Name, QString &error)
+{
+    error.clear();
+    if (Name.isEmpty())
+        return LeabSim2Read::Missing;
+    if (!IsValidDataFileName(Name)) {
+        error = mrssim::RefusedName(Name);
+        return LeabSim2Read::Failed;
+    }
+    if (!TSIM2::FileExists(Name))
+        return LeabSim2Read::Missing;
+    // The chart-method store reads its own files; it is made only for a file that is there to read.
+    TSIM2 reader;
+    reader.MrsSim2 = s;
+    if (!reader.GetDataXML(Name)) {
+        error = reader.error();
+        return LeabSim2Read::Failed;
+    }
+    s = reader.MrsSim2;
+    return LeabSim2Read::Read;
+}
+
 bool LeabSim2FromMrsSim(TIMrsSIMLEAB2 &sim, const QString &DataName, const QString &asRyo)
 {
-    LeabSimStart start;
-    if (!LeabSimStartFromMrsSim(start, DataName))
+    TISimData2 chart{};
+    QString error;
+    if (LeabSim2ReadChartSim(chart, DataName, error) != LeabSim2Read::Read)
         return false;
-    for (int i = 0; i < 5; ++i) {
-        sim.ISaiAsRyo[i] = asRyo;
-        sim.IAtusa_R[i] = QStringLiteral("1.000");
-        sim.IKuchu_R[i] = start.kuchu;
-        sim.IKyusui_R[i] = start.kyusui;
-        sim.IKugeki_R[i] = start.kugeki;
-        sim.IAntei_R[i] = start.antei;
-        sim.IFllow_R[i] = start.fllow;
-    }
+    const LeabSim2Start start = LeabSim2StartFromChart(chart, asRyo);
+    for (int i = 0; i < 5; ++i)
+        for (int c = 0; c < 7; ++c)
+            (sim.*kStartColumns[c])[i] = start.values[c];
     return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
+
 #include <QString>
 #include <QStringList>
 
 struct TIMrsLEAB2;
 struct TIMrsSIMLEAB2;
+struct TISimData;
+struct TISimData2;
 
 // The simulation of the second LEAB method: for every ticked series (ICheck) of sim, specimens generated from the
 // ranges of that row into sim.IMrsData[i], so that the normal computation on them gives back a series of the drawn
@@ -36,7 +40,36 @@ QString LeabSim2FilePath(const QString &Name);
 // The names of the ".LMS1" files of the data folder, in name order.
 QStringList LeabSim2FileNames();
 
-// Fills the five rows of sim with starting values from the chart-method Marshall simulation DataName.MSm2
-// (LeabSimStartFromMrsSim): asphalt content asRyo, thickness factor "1.000" and the derived ranges. The compaction
-// ranges, checks and count stay. False, sim unchanged, when the file cannot be used.
+// --- starting values from the Marshall simulations of the mix ("データ取得1" / "データ取得2") ---
+//
+// Only the plant standard test of a Marshall simulation (entry 11, element N012, its row "ﾌﾟﾗﾝﾄ標準") is used; it
+// gives the same values to all five rows.
+
+// The texts of the five rows' columns asphalt content, thickness factor, mass in air, mass difference, air voids,
+// stability and flow (in that order), and the specimen count (the simulation's count as an integer, 0 when it
+// has none). The compaction range is not among them: it stays as the user set it.
+struct LeabSim2Start {
+    std::array<QString, 7> values;
+    int count = 0;
+};
+// From a numeric Marshall simulation (".MSm1"): entry 11 of its seven range arrays, unchanged.
+LeabSim2Start LeabSim2StartFromNumeric(const TISimData &s);
+// From a chart-method Marshall simulation (".MSm2"): asphalt content asRyo (the LEAB test's, not the
+// simulation's), thickness factor "1.000", mass in air and mass difference as stored, the air voids read off the
+// chart in the shortest general form, stability and flow as chart value − scatter "_" chart value + scatter
+// (9.8 and 1.5 → "8.3_11.3", 30 and 5 → "25_35"). A scatter that is not a number counts as 0.
+LeabSim2Start LeabSim2StartFromChart(const TISimData2 &s, const QString &asRyo);
+
+// Reading a Marshall simulation of the data folder over a holder record: Read, Missing (no file of that name, an
+// empty name: nothing read, no error) or Failed (a name that cannot be a file, a file that is not XML, of another
+// kind or, for the chart method, with a chart value that is not a number: holder unchanged, error says why).
+enum class LeabSim2Read { Read, Missing, Failed };
+// Name.MSm1 over s: the name, the check flags and range groups by position (at most 13 children), the count.
+LeabSim2Read LeabSim2ReadNumericSim(TISimData &s, const QString &Name, QString &error);
+// Name.MSm2 over s: the name, the caliper flag, the check flags, text and chart-value groups by position, the count.
+LeabSim2Read LeabSim2ReadChartSim(TISimData2 &s, const QString &Name, QString &error);
+
+// Fills the five rows of sim with the starting values of the chart-method Marshall simulation DataName.MSm2
+// (LeabSim2StartFromChart). The compaction ranges, checks and count stay. False, sim unchanged, when the file
+// cannot be used.
 bool LeabSim2FromMrsSim(TIMrsSIMLEAB2 &sim, const QString &DataName, const QString &asRyo);

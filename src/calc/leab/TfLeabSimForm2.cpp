@@ -1,21 +1,205 @@
 #include "calc/leab/TfLeabSimForm2.h"
 
+#include <QAction>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "calc/leab/LeabGraph2.h"
+#include "calc/leab/LeabSimulation2.h"
+#include "calc/leab/TfLEABMrsSetForm.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
+#include "graph/TMGraph.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
+#include "record/TPrintHaigoritu.h"
+
+using platform::NewControl;
+using platform::OnCommand;
 
 namespace {
+
 QPointer<TfLeabSimForm2> &instance()
 {
     static QPointer<TfLeabSimForm2> one;
     return one;
 }
+
+TIPData &D() { return PrintHaigoritu().PData; }
+
+const QString kScatterSetting = QStringLiteral("MrsLeabMitudoBaratsuki");
+
+// The record's arrays behind grid columns 2 … 9, in column order.
+using Range = platform::ShortStr<16> (TIMrsSIMLEAB2::*)[5];
+const Range kColumns[8] = {&TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R,  &TIMrsSIMLEAB2::IKuchu_R,
+                           &TIMrsSIMLEAB2::IKyusui_R, &TIMrsSIMLEAB2::IKugeki_R, &TIMrsSIMLEAB2::IAntei_R,
+                           &TIMrsSIMLEAB2::IFllow_R,  &TIMrsSIMLEAB2::IShimekatamedo_R};
+constexpr int kVoidsCol = 6;
+constexpr int kLastCol = 9;
+
+// Whether a Marshall simulation was read; a missing or unreadable one is said, and nothing is taken from it.
+bool Taken(LeabSim2Read read, const QString &missing, const QString &error)
+{
+    if (read == LeabSim2Read::Missing)
+        platform::Dialogs::information(missing);
+    else if (read == LeabSim2Read::Failed)
+        platform::Dialogs::warning(error);
+    return read == LeabSim2Read::Read;
+}
+
+bool IsNumber(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
 } // namespace
 
 TfLeabSimForm2::TfLeabSimForm2(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fLeabSimForm2"));
     setWindowTitle(QStringLiteral("LEABシミュレーション"));
+    setModal(false);
     instance() = this;
+    auto *outer = new QVBoxLayout(this);
+    MainMenu1 = NewControl<QMenuBar>(this, QStringLiteral("MainMenu1"));
+    QMenu *file = MainMenu1->addMenu(QStringLiteral("ファイル"));
+    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    R1 = file->addAction(QStringLiteral("登録(&R)"));
+    R1->setObjectName(QStringLiteral("R1"));
+    D1 = file->addAction(QStringLiteral("削除(&D)"));
+    D1->setObjectName(QStringLiteral("D1"));
+    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
+    C1->setObjectName(QStringLiteral("C1"));
+    outer->setMenuBar(MainMenu1);
+
+    auto *top = new QWidget(this);
+    auto *g = new QGridLayout(top);
+    ComboBox1 = NewControl<TDropDownComboBox>(top, "ComboBox1");
+    g->addWidget(new QLabel(QStringLiteral("シミュレーション名"), top), 0, 0);
+    g->addWidget(ComboBox1, 0, 1, 1, 3);
+    Edit1 = NewControl<QLineEdit>(top, "Edit1", QStringLiteral("3"));
+    UpDown1 = NewControl<QSpinBox>(top, "UpDown1");
+    UpDown1->setRange(1, 5);
+    UpDown1->setValue(3);
+    g->addWidget(new QLabel(QStringLiteral("供試体の個数"), top), 1, 0);
+    g->addWidget(Edit1, 1, 1);
+    g->addWidget(UpDown1, 1, 2);
+    Edit2 = NewControl<QLineEdit>(top, "Edit2");
+    g->addWidget(new QLabel(QStringLiteral("実際密度のばらつき"), top), 2, 0);
+    g->addWidget(Edit2, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("※入力例「-0.005_0.005」　「-0.010_0.005」"), top), 3, 1, 1, 3);
+    Edit3 = NewControl<QLineEdit>(top, "Edit3");
+    Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
+    g->addWidget(new QLabel(QStringLiteral("最大温度"), top), 4, 0);
+    g->addWidget(Edit3, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("から、各-10℃"), top), 4, 2);
+    Button1 = NewControl<QPushButton>(top, "Button1", QStringLiteral("データ取得1"));
+    Button2 = NewControl<QPushButton>(top, "Button2", QStringLiteral("データ取得2"));
+    g->addWidget(Button1, 0, 4);
+    g->addWidget(Button2, 1, 4);
+    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("実行"));
+    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("登録"));
+    BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("閉じる"));
+    g->addWidget(BitBtn3, 0, 5);
+    g->addWidget(BitBtn4, 1, 5);
+    g->addWidget(BitBtn5, 2, 5);
+    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("すべてつける"));
+    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("すべて外す"));
+    g->addWidget(BitBtn1, 4, 4);
+    g->addWidget(BitBtn2, 4, 5);
+    outer->addWidget(top);
+
+    Ad1 = NewControl<platform::Grid>(this, "Ad1");
+    Ad1->setShowAllCells(true);
+    outer->addWidget(Ad1);
+    MGraph1 = NewControl<TMGraph>(this, "MGraph1");
+    MGraph1->setMinimumSize(480, 300);
+    outer->addWidget(MGraph1, 1);
+    Edit4 = NewControl<QLineEdit>(this, "Edit4");
+    Edit4->setReadOnly(true);
+    outer->addWidget(Edit4);
+    MakeAd();
+    setClientSize(840, 780);
+
+    PopupMenu1 = platform::AddGridClipboardMenu(
+        Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C2"), QStringLiteral("X2"), QStringLiteral("V2"),
+              QStringLiteral("D2")});
+    // Kept in the menu for the user's habit but not offered: this method has no void-ratio step.
+    Kugeki1 = PopupMenu1->addAction(QStringLiteral("空隙率算出"));
+    Kugeki1->setObjectName(QStringLiteral("Kugeki1"));
+    Kugeki1->setVisible(false);
+
+    OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
+              [this] { ComboBox1->setItemsKeepingText(LeabSim2FileNames()); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        XMLGetData(name);
+        CopyToForm();
+    });
+    OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const int n = StrToIntOrZero(t);
+        const QString fixed = n <= 0 ? QStringLiteral("1") : n > 5 ? QStringLiteral("5") : t;
+        if (fixed != t)
+            Edit1->setText(fixed);
+        else
+            UpDown1->setValue(n);
+    });
+    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (StrToIntOrZero(Edit1->text()) != v)
+            Edit1->setText(QString::number(v));
+    });
+    OnCommand(Button1, &QPushButton::clicked, this, [this] {
+        if (XMLSimGetData(ComboBox1->currentText()))
+            ToFormSimDataCenter();
+    });
+    OnCommand(Button2, &QPushButton::clicked, this, [this] {
+        // The asphalt content comes from the Marshall window: without it open nothing is taken.
+        TfLeabMrsSetForm2 *m = marshall();
+        if (m && XMLSimGetDataNo2(ComboBox1->currentText()))
+            ToFormSimDataCenter2(m->Edit1->text());
+    });
+    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] {
+        for (int r = 1; r <= 5; ++r)
+            Ad1->setCheckBoxState(0, r, true);
+    });
+    OnCommand(BitBtn2, &QPushButton::clicked, this, [this] {
+        for (int r = 1; r <= 5; ++r)
+            Ad1->setCheckBoxState(0, r, false);
+    });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { Execute(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { SaveSim(); });
+    OnCommand(R1, &QAction::triggered, this, [this] { SaveSim(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { hide(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { hide(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        ISimDataClear();
+        FormClear();
+    });
+    OnCommand(D1, &QAction::triggered, this, [this] {
+        const QString name = ComboBox1->currentText();
+        if (name.isEmpty())
+            return;
+        D().IMrsSIMLEAB2.SimName = name;
+        DelXMLData(name);
+    });
 }
+
+TfLeabSimForm2::~TfLeabSimForm2() = default;
 
 TfLeabSimForm2 *TfLeabSimForm2::Instance(QWidget *owner)
 {
@@ -24,9 +208,297 @@ TfLeabSimForm2 *TfLeabSimForm2::Instance(QWidget *owner)
     return instance();
 }
 
-void TfLeabSimForm2::ShowFor(TfLeabMrsSetForm2 *)
+void TfLeabSimForm2::ShowFor(TfLeabMrsSetForm2 *marshall)
 {
-    TfLeabSimForm2 *f = Instance();
+    TfLeabSimForm2 *f = Instance(marshall ? marshall->parentWidget() : nullptr);
     f->show();
     f->raise();
+}
+
+TfLeabMrsSetForm2 *TfLeabSimForm2::marshall()
+{
+    TfLeabMrsSetForm2 *m = TfLeabMrsSetForm2::Current();
+    if (!m)
+        platform::Dialogs::information(QStringLiteral("LEABマーシャル試験２の画面が開いていません。"));
+    return m;
+}
+
+void TfLeabSimForm2::MakeAd()
+{
+    Ad1->clearAll();
+    Ad1->setColCount(10);
+    Ad1->setRowCount(6);
+    Ad1->setFixedRows(1);
+    Ad1->setFixedCols(0);
+    Ad1->setEditing(true);
+    const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83, 64};
+    for (int c = 0; c < 10; ++c) {
+        Ad1->setColWidths(c, widths[c]);
+        Ad1->setColAlignment(c, Qt::AlignCenter);
+    }
+    Ad1->setRowHeights(0, 50);
+    for (int r = 1; r <= 5; ++r)
+        Ad1->setRowHeights(r, 25);
+    const char *heads[] = {"",
+                           "試験番号",
+                           "アス量",
+                           "供試体\n厚さ係数",
+                           "空中質量範囲",
+                           "空中と表乾の差",
+                           "空隙率の\n範囲",
+                           "安定度の\n範囲",
+                           "フロー値の\n範囲",
+                           "締固度の\n範囲"};
+    for (int c = 0; c < 10; ++c)
+        Ad1->setCells(c, 0, QString::fromUtf8(heads[c]));
+    Ad1->widenColsToTitles();
+    for (int r = 1; r <= 5; ++r) {
+        Ad1->addCheckBox(0, r, false);
+        Ad1->setCells(1, r, QStringLiteral("ＬＥＡＢ%1").arg(r));
+    }
+    ShowTemperatures();
+}
+
+void TfLeabSimForm2::ShowTemperatures()
+{
+    for (int r = 1; r <= 5; ++r) {
+        const QString t = D().IMrsLEAB2.IMrsDataTsujyou[r - 1].IOndo.str();
+        Ad1->setCells(0, r, t.isEmpty() ? QString() : t + QStringLiteral("℃"));
+    }
+}
+
+void TfLeabSimForm2::FormClear()
+{
+    ComboBox1->setEditText(QString());
+    ComboBox1->clear();
+    Edit1->setText(QStringLiteral("3"));
+    UpDown1->setValue(3);
+    Ad1->clearRect(2, 1, kLastCol, 5);
+    fileName_.clear();
+}
+
+void TfLeabSimForm2::ISimDataClear()
+{
+    TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
+    s.SimName = D().KongoubutuName.str();
+    for (Range col : kColumns)
+        for (auto &t : s.*col)
+            t.clear();
+    for (TIMrsDataLEAB &b : s.IMrsData)
+        b = TIMrsDataLEAB{};
+    s.IMaxOndo = QStringLiteral("145");
+}
+
+void TfLeabSimForm2::CopyFromForm()
+{
+    TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
+    s.SimName = ComboBox1->currentText();
+    s.ICount = Edit1->text();
+    for (int r = 1; r <= 5; ++r) {
+        s.ICheck[r - 1] = Ad1->checkBoxState(0, r);
+        for (int c = 0; c < 8; ++c)
+            (s.*kColumns[c])[r - 1] = Ad1->cells(c + 2, r);
+    }
+    s.IMaxOndo = Edit3->text();
+}
+
+void TfLeabSimForm2::CopyToForm()
+{
+    const TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
+    ComboBox1->setEditText(s.SimName);
+    // A simulation without a count yet keeps the count shown (3 for a new one) rather than falling to 1.
+    if (!s.ICount.isEmpty()) {
+        Edit1->setText(s.ICount);
+        UpDown1->setValue(StrToIntOrZero(s.ICount));
+    }
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < 8; ++c)
+            Ad1->setCells(c + 2, r, (s.*kColumns[c])[r - 1]);
+    Edit3->setText(s.IMaxOndo);
+}
+
+void TfLeabSimForm2::XMLGetData(const QString &Name)
+{
+    if (LeabSim2XMLGetData(D().IMrsSIMLEAB2, Name))
+        fileName_ = Name;
+}
+
+bool TfLeabSimForm2::PutXMLData(const QString &name)
+{
+    const QString path = LeabSim2FilePath(name);
+    if (path.isEmpty()) {
+        platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
+        return false;
+    }
+    // The simulation the window holds is saved again silently; another one's file only after a question.
+    if (name != fileName_ && QFile::exists(path)
+        && !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
+        return false;
+    LeabSim2PutXMLData(D().IMrsSIMLEAB2, name);
+    fileName_ = name;
+    return true;
+}
+
+void TfLeabSimForm2::DelXMLData(const QString &Name)
+{
+    if (TfLEABMrsSetForm::DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
+        fileName_.clear();
+}
+
+void TfLeabSimForm2::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    platform::RunCommand([this] {
+        const QString mix = D().KongoubutuName;
+        // Shown again for the same mix: the ranges typed and not yet saved stay; the temperatures and the graph
+        // follow the test as it is now.
+        if (!shownFor_.isNull() && shownFor_ == mix) {
+            ShowTemperatures();
+            GraphInit();
+            return;
+        }
+        shownFor_ = mix;
+        MakeAd();
+        FormClear();
+        ISimDataClear();
+        Ad1->setCells(5, 0, QStringLiteral("空中質量と表乾質量の差"));
+        Ad1->widenColsToTitles();
+        TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
+        if (s.SimName.isEmpty())
+            s.SimName = mix;
+        XMLGetData(s.SimName);
+        CopyToForm();
+        Edit2->setText(ReadSettingString(kScatterSetting));
+        GraphInit();
+        MrsSimA = TISimData{};
+        // The voids range is taken from the simulations but not typed here.
+        Ad1->setColWidths(kVoidsCol, 0);
+        Ad1->setColWidths(0, 70);
+        Ad1->setColWidths(kLastCol, 120);
+    });
+}
+
+void TfLeabSimForm2::SaveSim()
+{
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
+        return;
+    CopyFromForm();
+    if (!PutXMLData(name))
+        return;
+    D().IMrs.ISimName = name;
+    WriteSettingString(kScatterSetting, Edit2->text());
+}
+
+void TfLeabSimForm2::Execute()
+{
+    TfLeabMrsSetForm2 *m = marshall();
+    if (!m)
+        return;
+    const QString maxText = Edit3->text().trimmed();
+    if (!maxText.isEmpty() && !IsNumber(maxText)) {
+        platform::Dialogs::warning(QStringLiteral("最大温度は数値で入力してください。"));
+        return;
+    }
+    WriteSettingString(kScatterSetting, Edit2->text());
+    CopyFromForm();
+    TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
+    const QString name = ComboBox1->currentText();
+    if (!name.isEmpty()) {
+        if (!PutXMLData(name))
+            return;
+        D().IMrs.ISimName = s.SimName.str();
+    }
+    if (!maxText.isEmpty()) {
+        // The test keeps the maximum and, while its first series has no temperature, takes the five temperatures
+        // falling from it; temperatures the user already set stay.
+        m->Edit11->setText(maxText);
+        m->SetOndo(StrToFloatOrZero(maxText));
+    }
+    const QString mix = D().KongoubutuName;
+    if (!s.SimName.isEmpty()) {
+        CopyFromForm();
+        for (int r = 1; r <= 5; ++r)
+            s.ICheck[r - 1] = Ad1->checkBoxState(0, r) && !Ad1->cells(2, r).isEmpty();
+        m->Simulation();
+        m->CopySimDataToForm();
+        m->Shiken(mix);
+        m->CopySikenKekkaToForm();
+    }
+    m->Ad3->clearNormalCells();
+    m->KekkaToForm();
+    m->Button1Click();
+    m->Shiken(mix);
+    GraphInit();
+    m->KekkaToForm();
+    std::array<QString, 5> degrees;
+    for (int k = 0; k < 5; ++k)
+        degrees[k] = m->Ad3->cells(2, k + 1);
+    GraphResults(degrees);
+    ShowTemperatures();
+    m->Button1->click();
+    m->Button17->click();
+    m->Button18->click();
+}
+
+void TfLeabSimForm2::GraphInit()
+{
+    D().IMrsZuhyo.IOverRange = false;
+    // The compaction graph of the test, laid over the series temperatures rather than the points last drawn there.
+    TIMrsLEAB2 series = D().IMrsLEAB2;
+    for (int k = 0; k < 5; ++k)
+        series.AtaiX[k] = series.IMrsDataTsujyou[k].IOndo.str();
+    LeabGraphPrepare(*MGraph1, series);
+    MGraph1->SetRangesLong(MGraph1->Canvas(), MGraph1->ClipRect());
+    MGraph1->DrawLinesLong(MGraph1->Canvas(), MGraph1->ClipRect());
+    DisplayRanges();
+}
+
+void TfLeabSimForm2::GraphResults(const std::array<QString, 5> &degrees)
+{
+    for (int k = 0; k < graph::GraphModel::MaxPoints; ++k)
+        MGraph1->PVal[k].Y = MGraph1->TVal[k].Y = 0;
+    for (int k = 0; k < 5; ++k)
+        MGraph1->PVal[k].Y = MGraph1->TVal[k].Y = StrToFloatOrZero(degrees[k]);
+    MGraph1->SetRangesLong(MGraph1->Canvas(), MGraph1->ClipRect());
+    MGraph1->DrawLinesLong(MGraph1->Canvas(), MGraph1->ClipRect());
+    DisplayRanges();
+}
+
+void TfLeabSimForm2::DisplayRanges()
+{
+    const double upper = MGraph1->RangeX[0], lower = MGraph1->RangeX[1];
+    // A curve that never enters the band has no range, rather than one from 0 ℃ to 0 ℃.
+    Edit4->setText(upper == 0 && lower == 0 ? QString() : LeabRollingRange(upper, lower));
+}
+
+bool TfLeabSimForm2::XMLSimGetData(const QString &Name)
+{
+    QString error;
+    const LeabSim2Read read = LeabSim2ReadNumericSim(MrsSimA, Name, error);
+    return Taken(read, QStringLiteral("マーシャルシミュレーション「%1」が見つかりません。").arg(Name), error);
+}
+
+bool TfLeabSimForm2::XMLSimGetDataNo2(const QString &Name)
+{
+    QString error;
+    const LeabSim2Read read = LeabSim2ReadChartSim(MrsSim2, Name, error);
+    return Taken(read, QStringLiteral("図表法のマーシャルシミュレーション「%1」が見つかりません。").arg(Name), error);
+}
+
+void TfLeabSimForm2::ToFormSimDataCenter() { StartToRows(LeabSim2StartFromNumeric(MrsSimA)); }
+
+void TfLeabSimForm2::ToFormSimDataCenter2(const QString &asRyo)
+{
+    StartToRows(LeabSim2StartFromChart(MrsSim2, asRyo));
+}
+
+void TfLeabSimForm2::StartToRows(const LeabSim2Start &start)
+{
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < 7; ++c)
+            Ad1->setCells(c + 2, r, start.values[c]);
+    // A simulation without a count leaves the count shown.
+    if (start.count > 0)
+        UpDown1->setValue(start.count);
 }
