@@ -91,7 +91,7 @@ protected:
     // (the mix's when it has none) read and shown, the density scatter last used.
     void SetUpShared(platform::ShortStr<128> &simName, const QString &mix);
     // The first steps of "実行": the density scatter kept, the form into the record and, under a name, its file
-    // written. False when the name was refused (nothing to run).
+    // written. False when that file was not written (the name refused or replacing declined): nothing is run.
     bool StoreBeforeRun();
     // The name box emptied and the count back to 3.
     void ClearNameAndCount();
