@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LeabFixture.h"
 #include "StepWindowSupport.h"
 #include "calc/leab/LeabSimulation.h"
 #include "calc/leab/TfLEABSIMForm.h"
@@ -24,7 +23,6 @@ protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        leabfixture::WriteMix(kMix);
         d().KongoubutuName = kMix;
     }
     void TearDown() override
