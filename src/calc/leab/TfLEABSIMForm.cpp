@@ -4,27 +4,20 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
-#include "core/NumberText.h"
-#include "core/SettingsStore.h"
-#include "core/windows/DropDownComboBox.h"
 #include "graph/TLEABACGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "platform/GridClipboardMenu.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -32,121 +25,36 @@ using platform::OnCommand;
 
 namespace {
 
-QPointer<TfLEABSIMForm> &instance()
-{
-    static QPointer<TfLEABSIMForm> form;
-    return form;
-}
-
 TIPData &D() { return PrintHaigoritu().PData; }
 
-using Range = platform::ShortStr<16> (TIMrsSIMLEAB::*)[10];
+using Range = LeabSimWindow::Column<TIMrsSIMLEAB, 10>;
 const Range kColumns[7] = {&TIMrsSIMLEAB::ISaiAsRyo, &TIMrsSIMLEAB::IAtusa_R,  &TIMrsSIMLEAB::IKuchu_R,
                            &TIMrsSIMLEAB::IKyusui_R, &TIMrsSIMLEAB::IKugeki_R, &TIMrsSIMLEAB::IAntei_R,
                            &TIMrsSIMLEAB::IFllow_R};
 
 } // namespace
 
-TfLEABSIMForm::TfLEABSIMForm(QWidget *parent) : platform::Form(parent)
+TfLEABSIMForm::TfLEABSIMForm(QWidget *parent)
+    : OneLeabSimWindow(parent, QStringLiteral("fLEABSIMForm"), QStringLiteral("ＬＥＡＢシミュレーション"))
 {
-    setObjectName(QStringLiteral("fLEABSIMForm"));
-    setWindowTitle(QStringLiteral("ＬＥＡＢシミュレーション"));
-    setModal(false);
-    instance() = this;
-    auto *outer = new QVBoxLayout(this);
-    auto *menu = new QMenuBar(this);
-    QMenu *file = menu->addMenu(QStringLiteral("ファイル"));
-    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
-    N1->setObjectName(QStringLiteral("N1"));
-    R1 = file->addAction(QStringLiteral("登録(&R)"));
-    R1->setObjectName(QStringLiteral("R1"));
-    D1 = file->addAction(QStringLiteral("削除(&D)"));
-    D1->setObjectName(QStringLiteral("D1"));
-    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
-    C1->setObjectName(QStringLiteral("C1"));
-    outer->setMenuBar(menu);
-
-    auto *top = new QWidget(this);
-    auto *g = new QGridLayout(top);
-    ComboBox1 = NewControl<TDropDownComboBox>(top, "ComboBox1");
-    g->addWidget(new QLabel(QStringLiteral("シミュレーション名"), top), 0, 0);
-    g->addWidget(ComboBox1, 0, 1, 1, 3);
-    Edit1 = NewControl<QLineEdit>(top, "Edit1", QStringLiteral("3"));
-    UpDown1 = NewControl<QSpinBox>(top, "UpDown1");
-    UpDown1->setRange(1, 5);
-    UpDown1->setValue(3);
-    g->addWidget(new QLabel(QStringLiteral("供試体の個数"), top), 1, 0);
-    g->addWidget(Edit1, 1, 1);
-    g->addWidget(UpDown1, 1, 2);
-    Edit2 = NewControl<QLineEdit>(top, "Edit2");
-    g->addWidget(new QLabel(QStringLiteral("実際密度のばらつき"), top), 2, 0);
-    g->addWidget(Edit2, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("※入力例「-0.005_0.005」　「-0.010_0.005」"), top), 3, 1, 1, 3);
-    CheckBox1 = NewControl<QCheckBox>(top, "CheckBox1", QStringLiteral("通常混合物にチェックする"));
-    CheckBox2 = NewControl<QCheckBox>(top, "CheckBox2", QStringLiteral("ＬＥＡＢにチェックする"));
-    g->addWidget(CheckBox1, 4, 0, 1, 2);
-    g->addWidget(CheckBox2, 4, 2, 1, 2);
-    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("実行"));
-    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("登録"));
-    BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("閉じる"));
-    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("すべてつける"));
-    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("すべて外す"));
+    AddFileMenu(new QMenuBar(this));
+    AddNameAndCount();
+    CheckBox1 = NewControl<QCheckBox>(Top, "CheckBox1", QStringLiteral("通常混合物にチェックする"));
+    CheckBox2 = NewControl<QCheckBox>(Top, "CheckBox2", QStringLiteral("ＬＥＡＢにチェックする"));
+    TopGrid->addWidget(CheckBox1, 4, 0, 1, 2);
+    TopGrid->addWidget(CheckBox2, 4, 2, 1, 2);
+    AddCommandButtons();
     BitBtn1->hide();
     BitBtn2->hide();
-    g->addWidget(BitBtn3, 0, 5);
-    g->addWidget(BitBtn4, 1, 5);
-    g->addWidget(BitBtn5, 2, 5);
-    outer->addWidget(top);
-
-    Ad1 = NewControl<platform::Grid>(this, "Ad1");
-    Ad1->setShowAllCells(true);
-    outer->addWidget(Ad1);
+    AddRangeGrid();
     LEABACGraph1 = NewControl<TLEABACGraph>(this, "LEABACGraph1");
     LEABACGraph1->setMinimumSize(480, 300);
-    outer->addWidget(LEABACGraph1, 1);
+    Outer->addWidget(LEABACGraph1, 1);
     MakeAd();
     setClientSize(760, 760);
+    AddGridMenu(QStringLiteral("空隙率を算出"));
 
-    PopupMenu1 = platform::AddGridClipboardMenu(
-        Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C2"), QStringLiteral("X2"), QStringLiteral("V2"),
-              QStringLiteral("D2")});
-    Kugeki1 = PopupMenu1->addAction(QStringLiteral("空隙率を算出"));
-    Kugeki1->setObjectName(QStringLiteral("Kugeki1"));
-
-    OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
-              [this] { ComboBox1->setItemsKeepingText(LeabSimFileNames()); });
-    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
-        XMLGetData(name);
-        CopyToForm();
-    });
-    OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const int n = StrToIntOrZero(t);
-        const QString fixed = n <= 0 ? QStringLiteral("1") : n > 5 ? QStringLiteral("5") : t;
-        if (fixed != t)
-            Edit1->setText(fixed);
-        else
-            UpDown1->setValue(n);
-    });
-    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
-        if (StrToIntOrZero(Edit1->text()) != v)
-            Edit1->setText(QString::number(v));
-    });
-    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { Execute(); });
-    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { SaveSim(); });
-    OnCommand(R1, &QAction::triggered, this, [this] { SaveSim(); });
-    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { hide(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { hide(); });
-    OnCommand(N1, &QAction::triggered, this, [this] {
-        ISimDataClear();
-        FormClear();
-    });
-    OnCommand(D1, &QAction::triggered, this, [this] {
-        const QString name = ComboBox1->currentText();
-        if (name.isEmpty())
-            return;
-        D().IMrsSIMLEAB.SimName = name;
-        TfLEABMrsSetForm::DeleteFileAsked(LeabSimFilePath(name));
-    });
+    ConnectShared(LeabSimFileNames);
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) { CheckRows(true, on); });
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this](bool on) { CheckRows(false, on); });
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { NamesToLeabRows(); });
@@ -158,20 +66,6 @@ TfLEABSIMForm::TfLEABSIMForm(QWidget *parent) : platform::Form(parent)
 }
 
 TfLEABSIMForm::~TfLEABSIMForm() = default;
-
-TfLEABSIMForm *TfLEABSIMForm::Instance(QWidget *owner)
-{
-    if (!instance())
-        new TfLEABSIMForm(owner);
-    return instance();
-}
-
-void TfLEABSIMForm::ShowFor(TfLEABMrsSetForm *marshall)
-{
-    TfLEABSIMForm *f = Instance(marshall ? marshall->parentWidget() : nullptr);
-    f->show();
-    f->raise();
-}
 
 TfLEABMrsSetForm *TfLEABSIMForm::marshall()
 {
@@ -210,10 +104,7 @@ void TfLEABSIMForm::MakeAd()
 
 void TfLEABSIMForm::FormClear()
 {
-    ComboBox1->setEditText(QString());
-    ComboBox1->clear();
-    Edit1->setText(QStringLiteral("3"));
-    UpDown1->setValue(3);
+    ClearNameAndCount();
     Ad1->clearRect(2, 1, 8, 10);
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
@@ -221,42 +112,11 @@ void TfLEABSIMForm::FormClear()
     CheckRows(false, false);
 }
 
-void TfLEABSIMForm::ISimDataClear()
-{
-    TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
-    s.SimName = D().KongoubutuName.str();
-    for (Range col : kColumns)
-        for (auto &t : s.*col)
-            t.clear();
-    for (TIMrsDataLEAB &b : s.IMrsData)
-        b = TIMrsDataLEAB{};
-}
+void TfLEABSIMForm::ISimDataClear() { ClearSim(D().IMrsSIMLEAB, kColumns, D().KongoubutuName); }
 
-void TfLEABSIMForm::CopyFromForm()
-{
-    TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
-    s.SimName = ComboBox1->currentText();
-    s.ICount = Edit1->text();
-    for (int r = 1; r <= 10; ++r) {
-        s.ICheck[r - 1] = Ad1->checkBoxState(0, r);
-        for (int c = 0; c < 7; ++c)
-            (s.*kColumns[c])[r - 1] = Ad1->cells(c + 2, r);
-    }
-}
+void TfLEABSIMForm::CopyFromForm() { SimFromForm(D().IMrsSIMLEAB, kColumns); }
 
-void TfLEABSIMForm::CopyToForm()
-{
-    const TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
-    ComboBox1->setEditText(s.SimName);
-    // A simulation without a count yet keeps the count shown (3 for a new one) rather than falling to 1.
-    if (!s.ICount.isEmpty()) {
-        Edit1->setText(s.ICount);
-        UpDown1->setValue(StrToIntOrZero(s.ICount));
-    }
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 0; c < 7; ++c)
-            Ad1->setCells(c + 2, r, (s.*kColumns[c])[r - 1]);
-}
+void TfLEABSIMForm::CopyToForm() { SimToForm(D().IMrsSIMLEAB, kColumns); }
 
 void TfLEABSIMForm::XMLGetData(const QString &Name)
 {
@@ -271,61 +131,28 @@ void TfLEABSIMForm::XMLGetData(const QString &Name)
         LeabSimFromMrsSim(s, Name, m->Edit1->text());
 }
 
-void TfLEABSIMForm::showEvent(QShowEvent *event)
+void TfLEABSIMForm::SetUpFor(const QString &mix) { SetUpShared(D().IMrsSIMLEAB.SimName, mix); }
+
+bool TfLEABSIMForm::PutXMLData(const QString &name)
 {
-    platform::Form::showEvent(event);
-    platform::RunCommand([this] {
-        const QString mix = D().KongoubutuName;
-        // Shown again for the same mix: the ranges typed and not yet saved stay.
-        if (!shownFor_.isNull() && shownFor_ == mix)
-            return;
-        shownFor_ = mix;
-        MakeAd();
-        FormClear();
-        ISimDataClear();
-        Ad1->setCells(5, 0, QStringLiteral("空中質量と表乾質量の差"));
-        Ad1->widenColsToTitles();
-        TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
-        if (s.SimName.isEmpty())
-            s.SimName = mix;
-        XMLGetData(s.SimName);
-        CopyToForm();
-        Edit2->setText(ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")));
-    });
+    if (LeabSimPutXMLData(D().IMrsSIMLEAB, name))
+        return true;
+    platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
+    return false;
 }
 
-void TfLEABSIMForm::SaveSim()
+void TfLEABSIMForm::DeleteSim(const QString &name)
 {
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
-        return;
-    if (LeabSimFilePath(name).isEmpty()) {
-        platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
-        return;
-    }
-    CopyFromForm();
-    D().IMrs.ISimName = name;
-    LeabSimPutXMLData(D().IMrsSIMLEAB, name);
-    WriteSettingString(QStringLiteral("MrsLeabMitudoBaratsuki"), Edit2->text());
+    D().IMrsSIMLEAB.SimName = name;
+    TfLEABMrsSetForm::DeleteFileAsked(LeabSimFilePath(name));
 }
 
 void TfLEABSIMForm::Execute()
 {
     TfLEABMrsSetForm *m = marshall();
-    if (!m)
+    if (!m || !StoreBeforeRun())
         return;
-    WriteSettingString(QStringLiteral("MrsLeabMitudoBaratsuki"), Edit2->text());
-    CopyFromForm();
     TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
-    const QString name = ComboBox1->currentText();
-    if (!name.isEmpty()) {
-        if (LeabSimFilePath(name).isEmpty()) {
-            platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
-            return;
-        }
-        LeabSimPutXMLData(s, name);
-        D().IMrs.ISimName = s.SimName.str();
-    }
     if (!s.SimName.isEmpty()) {
         CopyFromForm();
         for (int i = 0; i < 10; ++i) {

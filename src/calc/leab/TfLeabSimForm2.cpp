@@ -5,9 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,14 +15,12 @@
 #include "calc/leab/TfLEABMrsSetForm.h"
 #include "calc/leab/TfLeabMrsSetForm2.h"
 #include "core/NumberText.h"
-#include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "graph/TMGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "platform/GridClipboardMenu.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -32,18 +28,10 @@ using platform::OnCommand;
 
 namespace {
 
-QPointer<TfLeabSimForm2> &instance()
-{
-    static QPointer<TfLeabSimForm2> one;
-    return one;
-}
-
 TIPData &D() { return PrintHaigoritu().PData; }
 
-const QString kScatterSetting = QStringLiteral("MrsLeabMitudoBaratsuki");
-
 // The record's arrays behind grid columns 2 … 9, in column order.
-using Range = platform::ShortStr<16> (TIMrsSIMLEAB2::*)[5];
+using Range = LeabSimWindow::Column<TIMrsSIMLEAB2, 5>;
 const Range kColumns[8] = {&TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R,  &TIMrsSIMLEAB2::IKuchu_R,
                            &TIMrsSIMLEAB2::IKyusui_R, &TIMrsSIMLEAB2::IKugeki_R, &TIMrsSIMLEAB2::IAntei_R,
                            &TIMrsSIMLEAB2::IFllow_R,  &TIMrsSIMLEAB2::IShimekatamedo_R};
@@ -69,100 +57,38 @@ bool IsNumber(const QString &text)
 
 } // namespace
 
-TfLeabSimForm2::TfLeabSimForm2(QWidget *parent) : platform::Form(parent)
+TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
+    : OneLeabSimWindow(parent, QStringLiteral("fLeabSimForm2"), QStringLiteral("LEABシミュレーション"))
 {
-    setObjectName(QStringLiteral("fLeabSimForm2"));
-    setWindowTitle(QStringLiteral("LEABシミュレーション"));
-    setModal(false);
-    instance() = this;
-    auto *outer = new QVBoxLayout(this);
     MainMenu1 = NewControl<QMenuBar>(this, QStringLiteral("MainMenu1"));
-    QMenu *file = MainMenu1->addMenu(QStringLiteral("ファイル"));
-    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
-    N1->setObjectName(QStringLiteral("N1"));
-    R1 = file->addAction(QStringLiteral("登録(&R)"));
-    R1->setObjectName(QStringLiteral("R1"));
-    D1 = file->addAction(QStringLiteral("削除(&D)"));
-    D1->setObjectName(QStringLiteral("D1"));
-    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
-    C1->setObjectName(QStringLiteral("C1"));
-    outer->setMenuBar(MainMenu1);
-
-    auto *top = new QWidget(this);
-    auto *g = new QGridLayout(top);
-    ComboBox1 = NewControl<TDropDownComboBox>(top, "ComboBox1");
-    g->addWidget(new QLabel(QStringLiteral("シミュレーション名"), top), 0, 0);
-    g->addWidget(ComboBox1, 0, 1, 1, 3);
-    Edit1 = NewControl<QLineEdit>(top, "Edit1", QStringLiteral("3"));
-    UpDown1 = NewControl<QSpinBox>(top, "UpDown1");
-    UpDown1->setRange(1, 5);
-    UpDown1->setValue(3);
-    g->addWidget(new QLabel(QStringLiteral("供試体の個数"), top), 1, 0);
-    g->addWidget(Edit1, 1, 1);
-    g->addWidget(UpDown1, 1, 2);
-    Edit2 = NewControl<QLineEdit>(top, "Edit2");
-    g->addWidget(new QLabel(QStringLiteral("実際密度のばらつき"), top), 2, 0);
-    g->addWidget(Edit2, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("※入力例「-0.005_0.005」　「-0.010_0.005」"), top), 3, 1, 1, 3);
-    Edit3 = NewControl<QLineEdit>(top, "Edit3");
+    AddFileMenu(MainMenu1);
+    AddNameAndCount();
+    Edit3 = NewControl<QLineEdit>(Top, "Edit3");
     Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
-    g->addWidget(new QLabel(QStringLiteral("最大温度"), top), 4, 0);
-    g->addWidget(Edit3, 4, 1);
-    g->addWidget(new QLabel(QStringLiteral("から、各-10℃"), top), 4, 2);
-    Button1 = NewControl<QPushButton>(top, "Button1", QStringLiteral("データ取得1"));
-    Button2 = NewControl<QPushButton>(top, "Button2", QStringLiteral("データ取得2"));
-    g->addWidget(Button1, 0, 4);
-    g->addWidget(Button2, 1, 4);
-    BitBtn3 = NewControl<QPushButton>(top, "BitBtn3", QStringLiteral("実行"));
-    BitBtn4 = NewControl<QPushButton>(top, "BitBtn4", QStringLiteral("登録"));
-    BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("閉じる"));
-    g->addWidget(BitBtn3, 0, 5);
-    g->addWidget(BitBtn4, 1, 5);
-    g->addWidget(BitBtn5, 2, 5);
-    BitBtn1 = NewControl<QPushButton>(top, "BitBtn1", QStringLiteral("すべてつける"));
-    BitBtn2 = NewControl<QPushButton>(top, "BitBtn2", QStringLiteral("すべて外す"));
-    g->addWidget(BitBtn1, 4, 4);
-    g->addWidget(BitBtn2, 4, 5);
-    outer->addWidget(top);
-
-    Ad1 = NewControl<platform::Grid>(this, "Ad1");
-    Ad1->setShowAllCells(true);
-    outer->addWidget(Ad1);
+    TopGrid->addWidget(new QLabel(QStringLiteral("最大温度"), Top), 4, 0);
+    TopGrid->addWidget(Edit3, 4, 1);
+    TopGrid->addWidget(new QLabel(QStringLiteral("から、各-10℃"), Top), 4, 2);
+    Button1 = NewControl<QPushButton>(Top, "Button1", QStringLiteral("データ取得1"));
+    Button2 = NewControl<QPushButton>(Top, "Button2", QStringLiteral("データ取得2"));
+    TopGrid->addWidget(Button1, 0, 4);
+    TopGrid->addWidget(Button2, 1, 4);
+    AddCommandButtons();
+    TopGrid->addWidget(BitBtn1, 4, 4);
+    TopGrid->addWidget(BitBtn2, 4, 5);
+    AddRangeGrid();
     MGraph1 = NewControl<TMGraph>(this, "MGraph1");
     MGraph1->setMinimumSize(480, 300);
-    outer->addWidget(MGraph1, 1);
+    Outer->addWidget(MGraph1, 1);
     Edit4 = NewControl<QLineEdit>(this, "Edit4");
     Edit4->setReadOnly(true);
-    outer->addWidget(Edit4);
+    Outer->addWidget(Edit4);
     MakeAd();
     setClientSize(840, 780);
-
-    PopupMenu1 = platform::AddGridClipboardMenu(
-        Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C2"), QStringLiteral("X2"), QStringLiteral("V2"),
-              QStringLiteral("D2")});
     // Kept in the menu for the user's habit but not offered: this method has no void-ratio step.
-    Kugeki1 = PopupMenu1->addAction(QStringLiteral("空隙率算出"));
-    Kugeki1->setObjectName(QStringLiteral("Kugeki1"));
+    AddGridMenu(QStringLiteral("空隙率算出"));
     Kugeki1->setVisible(false);
 
-    OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
-              [this] { ComboBox1->setItemsKeepingText(LeabSim2FileNames()); });
-    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
-        XMLGetData(name);
-        CopyToForm();
-    });
-    OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const int n = StrToIntOrZero(t);
-        const QString fixed = n <= 0 ? QStringLiteral("1") : n > 5 ? QStringLiteral("5") : t;
-        if (fixed != t)
-            Edit1->setText(fixed);
-        else
-            UpDown1->setValue(n);
-    });
-    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
-        if (StrToIntOrZero(Edit1->text()) != v)
-            Edit1->setText(QString::number(v));
-    });
+    ConnectShared(LeabSim2FileNames);
     OnCommand(Button1, &QPushButton::clicked, this, [this] {
         if (XMLSimGetData(ComboBox1->currentText()))
             ToFormSimDataCenter();
@@ -181,39 +107,9 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent) : platform::Form(parent)
         for (int r = 1; r <= 5; ++r)
             Ad1->setCheckBoxState(0, r, false);
     });
-    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { Execute(); });
-    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { SaveSim(); });
-    OnCommand(R1, &QAction::triggered, this, [this] { SaveSim(); });
-    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { hide(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { hide(); });
-    OnCommand(N1, &QAction::triggered, this, [this] {
-        ISimDataClear();
-        FormClear();
-    });
-    OnCommand(D1, &QAction::triggered, this, [this] {
-        const QString name = ComboBox1->currentText();
-        if (name.isEmpty())
-            return;
-        D().IMrsSIMLEAB2.SimName = name;
-        DelXMLData(name);
-    });
 }
 
 TfLeabSimForm2::~TfLeabSimForm2() = default;
-
-TfLeabSimForm2 *TfLeabSimForm2::Instance(QWidget *owner)
-{
-    if (!instance())
-        new TfLeabSimForm2(owner);
-    return instance();
-}
-
-void TfLeabSimForm2::ShowFor(TfLeabMrsSetForm2 *marshall)
-{
-    TfLeabSimForm2 *f = Instance(marshall ? marshall->parentWidget() : nullptr);
-    f->show();
-    f->raise();
-}
 
 TfLeabMrsSetForm2 *TfLeabSimForm2::marshall()
 {
@@ -269,10 +165,7 @@ void TfLeabSimForm2::ShowTemperatures()
 
 void TfLeabSimForm2::FormClear()
 {
-    ComboBox1->setEditText(QString());
-    ComboBox1->clear();
-    Edit1->setText(QStringLiteral("3"));
-    UpDown1->setValue(3);
+    ClearNameAndCount();
     Ad1->clearRect(2, 1, kLastCol, 5);
     fileName_.clear();
 }
@@ -280,40 +173,21 @@ void TfLeabSimForm2::FormClear()
 void TfLeabSimForm2::ISimDataClear()
 {
     TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    s.SimName = D().KongoubutuName.str();
-    for (Range col : kColumns)
-        for (auto &t : s.*col)
-            t.clear();
-    for (TIMrsDataLEAB &b : s.IMrsData)
-        b = TIMrsDataLEAB{};
+    ClearSim(s, kColumns, D().KongoubutuName);
     s.IMaxOndo = QStringLiteral("145");
 }
 
 void TfLeabSimForm2::CopyFromForm()
 {
     TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    s.SimName = ComboBox1->currentText();
-    s.ICount = Edit1->text();
-    for (int r = 1; r <= 5; ++r) {
-        s.ICheck[r - 1] = Ad1->checkBoxState(0, r);
-        for (int c = 0; c < 8; ++c)
-            (s.*kColumns[c])[r - 1] = Ad1->cells(c + 2, r);
-    }
+    SimFromForm(s, kColumns);
     s.IMaxOndo = Edit3->text();
 }
 
 void TfLeabSimForm2::CopyToForm()
 {
     const TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    ComboBox1->setEditText(s.SimName);
-    // A simulation without a count yet keeps the count shown (3 for a new one) rather than falling to 1.
-    if (!s.ICount.isEmpty()) {
-        Edit1->setText(s.ICount);
-        UpDown1->setValue(StrToIntOrZero(s.ICount));
-    }
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 0; c < 8; ++c)
-            Ad1->setCells(c + 2, r, (s.*kColumns[c])[r - 1]);
+    SimToForm(s, kColumns);
     Edit3->setText(s.IMaxOndo);
 }
 
@@ -345,49 +219,27 @@ void TfLeabSimForm2::DelXMLData(const QString &Name)
         fileName_.clear();
 }
 
-void TfLeabSimForm2::showEvent(QShowEvent *event)
+void TfLeabSimForm2::DeleteSim(const QString &name)
 {
-    platform::Form::showEvent(event);
-    platform::RunCommand([this] {
-        const QString mix = D().KongoubutuName;
-        // Shown again for the same mix: the ranges typed and not yet saved stay; the temperatures and the graph
-        // follow the test as it is now.
-        if (!shownFor_.isNull() && shownFor_ == mix) {
-            ShowTemperatures();
-            GraphInit();
-            return;
-        }
-        shownFor_ = mix;
-        MakeAd();
-        FormClear();
-        ISimDataClear();
-        Ad1->setCells(5, 0, QStringLiteral("空中質量と表乾質量の差"));
-        Ad1->widenColsToTitles();
-        TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-        if (s.SimName.isEmpty())
-            s.SimName = mix;
-        XMLGetData(s.SimName);
-        CopyToForm();
-        Edit2->setText(ReadSettingString(kScatterSetting));
-        GraphInit();
-        MrsSimA = TISimData{};
-        // The voids range is taken from the simulations but not typed here.
-        Ad1->setColWidths(kVoidsCol, 0);
-        Ad1->setColWidths(0, 70);
-        Ad1->setColWidths(kLastCol, 120);
-    });
+    D().IMrsSIMLEAB2.SimName = name;
+    DelXMLData(name);
 }
 
-void TfLeabSimForm2::SaveSim()
+void TfLeabSimForm2::ShownAgain()
 {
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
-        return;
-    CopyFromForm();
-    if (!PutXMLData(name))
-        return;
-    D().IMrs.ISimName = name;
-    WriteSettingString(kScatterSetting, Edit2->text());
+    ShowTemperatures();
+    GraphInit();
+}
+
+void TfLeabSimForm2::SetUpFor(const QString &mix)
+{
+    SetUpShared(D().IMrsSIMLEAB2.SimName, mix);
+    GraphInit();
+    MrsSimA = TISimData{};
+    // The voids range is taken from the simulations but not typed here.
+    Ad1->setColWidths(kVoidsCol, 0);
+    Ad1->setColWidths(0, 70);
+    Ad1->setColWidths(kLastCol, 120);
 }
 
 void TfLeabSimForm2::Execute()
@@ -400,15 +252,9 @@ void TfLeabSimForm2::Execute()
         platform::Dialogs::warning(QStringLiteral("最大温度は数値で入力してください。"));
         return;
     }
-    WriteSettingString(kScatterSetting, Edit2->text());
-    CopyFromForm();
+    if (!StoreBeforeRun())
+        return;
     TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    const QString name = ComboBox1->currentText();
-    if (!name.isEmpty()) {
-        if (!PutXMLData(name))
-            return;
-        D().IMrs.ISimName = s.SimName.str();
-    }
     if (!maxText.isEmpty()) {
         // The test keeps the maximum and, while its first series has no temperature, takes the five temperatures
         // falling from it; temperatures the user already set stay.

@@ -4,23 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/leab/LeabSimWindow.h"
 #include "calc/marshall/TSIM2.h"
-#include "platform/Form.h"
 #include "record/MarshallRecords.h"
 
-class QAction;
 class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
-class QSpinBox;
-class TDropDownComboBox;
 class TMGraph;
 struct LeabSim2Start;
 class TfLeabMrsSetForm2;
-namespace platform {
-class Grid;
-}
 
 // "LEABシミュレーション": the ranges from which the second LEAB method generates simulated specimens for its five
 // series ("ＬＥＡＢ1" … "ＬＥＡＢ5", compacted at temperatures falling by 10 ℃ from the maximum temperature), with
@@ -32,36 +25,27 @@ class Grid;
 // One instance for the program's life, shown modeless by the second LEAB Marshall window. Its commands that drive
 // or read that window act only while it is open (TfLeabMrsSetForm2::Current()); otherwise they say so and do
 // nothing.
-class TfLeabSimForm2 : public platform::Form {
+class TfLeabSimForm2 : public OneLeabSimWindow<TfLeabSimForm2> {
     Q_OBJECT
 public:
     explicit TfLeabSimForm2(QWidget *parent = nullptr);
     ~TfLeabSimForm2() override;
 
-    // The one instance (the last one made), made with owner as parent when there is none.
-    static TfLeabSimForm2 *Instance(QWidget *owner = nullptr);
-    // Shows the instance, modeless, for the open second LEAB Marshall window ("シミュレーション").
-    static void ShowFor(TfLeabMrsSetForm2 *marshall);
-
     // The grid laid out afresh: headers, the names "ＬＥＡＢ1" … "ＬＥＡＢ5", unchecked rows showing the series'
     // temperatures.
-    void MakeAd();
+    void MakeAd() override;
     // Name and ranges emptied, count 3.
-    void FormClear();
+    void FormClear() override;
     // The record's settings emptied for the open mix (named after it, maximum temperature "145"); checks and count
     // stay.
-    void ISimDataClear();
-    void CopyFromForm();
-    void CopyToForm();
+    void ISimDataClear() override;
+    void CopyFromForm() override;
+    void CopyToForm() override;
     // The ".LMS1" file of Name into the record; nothing when there is none.
-    void XMLGetData(const QString &Name);
+    void XMLGetData(const QString &Name) override;
     // Deletes the ".LMS1" file of Name after the question.
     void DelXMLData(const QString &Name);
-
-    // "登録": the settings saved under the name of ComboBox1 (nothing without one).
-    void SaveSim();
-    // "実行": settings saved, specimens generated on the open Marshall window, its results drawn here.
-    void Execute();
+    void Execute() override;
 
     // The graph prepared for the series temperatures of the LEAB test record, with the compaction band, and drawn.
     void GraphInit();
@@ -82,26 +66,23 @@ public:
     TISimData MrsSimA{};
     TISimData2 MrsSim2{};
 
-    TDropDownComboBox *ComboBox1;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
-    QSpinBox *UpDown1;
-    platform::Grid *Ad1;
+    QLineEdit *Edit3, *Edit4;
     TMGraph *MGraph1;
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *Button1, *Button2;
+    QPushButton *Button1, *Button2;
     QMenuBar *MainMenu1;
-    QAction *N1, *R1, *D1, *C1, *Kugeki1;
-    QMenu *PopupMenu1;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void DeleteSim(const QString &name) override;
+    // A name that cannot be a file is refused with a message, another simulation's file is replaced only after a
+    // question.
+    bool PutXMLData(const QString &name) override;
+    void SetUpFor(const QString &mix) override;
+    // The temperatures and the graph follow the test as it is now.
+    void ShownAgain() override;
 
 private:
     TfLeabMrsSetForm2 *marshall();
-    // Writes the settings as the file of name: a name that cannot be a file is refused with a message, another
-    // simulation's file is replaced only after a question. False when nothing was written.
-    bool PutXMLData(const QString &name);
     void ShowTemperatures();
     void StartToRows(const LeabSim2Start &start);
-    QString shownFor_; // the mix the window was last set up for
     QString fileName_; // the simulation whose file the window holds: saving it again needs no question
 };

@@ -1,0 +1,216 @@
+#include "calc/leab/LeabSimWindow.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/GridClipboardMenu.h"
+#include "record/TPrintHaigoritu.h"
+
+using platform::NewControl;
+using platform::OnCommand;
+
+namespace {
+
+TIPData &D() { return PrintHaigoritu().PData; }
+
+// The density scatter is one setting for both methods: the last one used is offered again.
+const QString kScatterSetting = QStringLiteral("MrsLeabMitudoBaratsuki");
+
+} // namespace
+
+LeabSimWindow::LeabSimWindow(QWidget *parent, const QString &name, const QString &title) : platform::Form(parent)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setModal(false);
+    Outer = new QVBoxLayout(this);
+}
+
+LeabSimWindow::~LeabSimWindow() = default;
+
+void LeabSimWindow::AddFileMenu(QMenuBar *bar)
+{
+    QMenu *file = bar->addMenu(QStringLiteral("ファイル"));
+    N1 = file->addAction(QStringLiteral("新規作成(&N)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    R1 = file->addAction(QStringLiteral("登録(&R)"));
+    R1->setObjectName(QStringLiteral("R1"));
+    D1 = file->addAction(QStringLiteral("削除(&D)"));
+    D1->setObjectName(QStringLiteral("D1"));
+    C1 = file->addAction(QStringLiteral("閉じる(&C)"));
+    C1->setObjectName(QStringLiteral("C1"));
+    Outer->setMenuBar(bar);
+}
+
+void LeabSimWindow::AddNameAndCount()
+{
+    Top = new QWidget(this);
+    QGridLayout *g = TopGrid = new QGridLayout(Top);
+    ComboBox1 = NewControl<TDropDownComboBox>(Top, "ComboBox1");
+    g->addWidget(new QLabel(QStringLiteral("シミュレーション名"), Top), 0, 0);
+    g->addWidget(ComboBox1, 0, 1, 1, 3);
+    Edit1 = NewControl<QLineEdit>(Top, "Edit1", QStringLiteral("3"));
+    UpDown1 = NewControl<QSpinBox>(Top, "UpDown1");
+    UpDown1->setRange(1, 5);
+    UpDown1->setValue(3);
+    g->addWidget(new QLabel(QStringLiteral("供試体の個数"), Top), 1, 0);
+    g->addWidget(Edit1, 1, 1);
+    g->addWidget(UpDown1, 1, 2);
+    Edit2 = NewControl<QLineEdit>(Top, "Edit2");
+    g->addWidget(new QLabel(QStringLiteral("実際密度のばらつき"), Top), 2, 0);
+    g->addWidget(Edit2, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("※入力例「-0.005_0.005」　「-0.010_0.005」"), Top), 3, 1, 1, 3);
+}
+
+void LeabSimWindow::AddCommandButtons()
+{
+    BitBtn3 = NewControl<QPushButton>(Top, "BitBtn3", QStringLiteral("実行"));
+    BitBtn4 = NewControl<QPushButton>(Top, "BitBtn4", QStringLiteral("登録"));
+    BitBtn5 = NewControl<QPushButton>(Top, "BitBtn5", QStringLiteral("閉じる"));
+    TopGrid->addWidget(BitBtn3, 0, 5);
+    TopGrid->addWidget(BitBtn4, 1, 5);
+    TopGrid->addWidget(BitBtn5, 2, 5);
+    BitBtn1 = NewControl<QPushButton>(Top, "BitBtn1", QStringLiteral("すべてつける"));
+    BitBtn2 = NewControl<QPushButton>(Top, "BitBtn2", QStringLiteral("すべて外す"));
+}
+
+void LeabSimWindow::AddRangeGrid()
+{
+    Outer->addWidget(Top);
+    Ad1 = NewControl<platform::Grid>(this, "Ad1");
+    Ad1->setShowAllCells(true);
+    Outer->addWidget(Ad1);
+}
+
+void LeabSimWindow::AddGridMenu(const QString &kugeki)
+{
+    PopupMenu1 = platform::AddGridClipboardMenu(
+        Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C2"), QStringLiteral("X2"), QStringLiteral("V2"),
+              QStringLiteral("D2")});
+    Kugeki1 = PopupMenu1->addAction(kugeki);
+    Kugeki1->setObjectName(QStringLiteral("Kugeki1"));
+}
+
+void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
+{
+    OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
+              [this, simNames] { ComboBox1->setItemsKeepingText(simNames()); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        XMLGetData(name);
+        CopyToForm();
+    });
+    // Edit1 holds 1 to 5 and keeps UpDown1 in step, and the other way round.
+    OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const int n = StrToIntOrZero(t);
+        const QString fixed = n <= 0 ? QStringLiteral("1") : n > 5 ? QStringLiteral("5") : t;
+        if (fixed != t)
+            Edit1->setText(fixed);
+        else
+            UpDown1->setValue(n);
+    });
+    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (StrToIntOrZero(Edit1->text()) != v)
+            Edit1->setText(QString::number(v));
+    });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { Execute(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { SaveSim(); });
+    OnCommand(R1, &QAction::triggered, this, [this] { SaveSim(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { hide(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { hide(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        ISimDataClear();
+        FormClear();
+    });
+    OnCommand(D1, &QAction::triggered, this, [this] {
+        const QString name = ComboBox1->currentText();
+        if (!name.isEmpty())
+            DeleteSim(name);
+    });
+}
+
+void LeabSimWindow::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    platform::RunCommand([this] {
+        const QString mix = D().KongoubutuName;
+        if (!shownFor_.isNull() && shownFor_ == mix) {
+            ShownAgain();
+            return;
+        }
+        shownFor_ = mix;
+        SetUpFor(mix);
+    });
+}
+
+void LeabSimWindow::SetUpShared(platform::ShortStr<128> &simName, const QString &mix)
+{
+    MakeAd();
+    FormClear();
+    ISimDataClear();
+    Ad1->setCells(5, 0, QStringLiteral("空中質量と表乾質量の差"));
+    Ad1->widenColsToTitles();
+    if (simName.isEmpty())
+        simName = mix;
+    XMLGetData(simName);
+    CopyToForm();
+    Edit2->setText(ReadSettingString(kScatterSetting));
+}
+
+void LeabSimWindow::SaveSim()
+{
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
+        return;
+    CopyFromForm();
+    if (!PutXMLData(name))
+        return;
+    D().IMrs.ISimName = name;
+    WriteSettingString(kScatterSetting, Edit2->text());
+}
+
+bool LeabSimWindow::StoreBeforeRun()
+{
+    WriteSettingString(kScatterSetting, Edit2->text());
+    CopyFromForm();
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
+        return true;
+    if (!PutXMLData(name))
+        return false;
+    D().IMrs.ISimName = name;
+    return true;
+}
+
+void LeabSimWindow::ClearNameAndCount()
+{
+    ComboBox1->setEditText(QString());
+    ComboBox1->clear();
+    Edit1->setText(QStringLiteral("3"));
+    UpDown1->setValue(3);
+}
+
+void LeabSimWindow::ShowCount(const QString &count)
+{
+    if (count.isEmpty())
+        return;
+    Edit1->setText(count);
+    UpDown1->setValue(StrToIntOrZero(count));
+}
+
+QString LeabSimWindow::CurrentName() const { return ComboBox1->currentText(); }
+
+QString LeabSimWindow::CountText() const { return Edit1->text(); }
+
+void LeabSimWindow::ShowName(const QString &name) { ComboBox1->setEditText(name); }
