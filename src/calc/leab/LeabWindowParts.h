@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QGridLayout;
@@ -28,8 +31,37 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom);
 // rironMax in the theoretical-density cell of the average row.
 void BlockToGrid(const TIMrsDataLEAB &b, const QString &rironMax, platform::Grid &g, int i);
 
+// The specimens of block b into series i of the grid (the nine values of each).
+void SpecimensToGrid(const TIMrsDataLEAB &b, platform::Grid &g, int i);
+
+// The theoretical density riron into the average row of every series.
+void RironMaxToGrid(platform::Grid &g, const QString &riron);
+
 // Series i of the grid into block b: the temperature and the specimens, and unless specimensOnly the averages.
 void GridToBlock(TIMrsDataLEAB &b, const platform::Grid &g, int i, bool specimensOnly);
+
+// Starts the results table g: cols columns of titles heads in row 0, rows rows, the first row and column fixed,
+// read-only, rows 1 to 5 in column 0 merged and titled seriesTitle.
+void StartResultsTable(platform::Grid &g, const char *const heads[], int cols, int rows, const QString &seriesTitle);
+
+// Starts the table of recommended temperatures g: "管理項目" over the items, "温度範囲" over their values, editable.
+void StartTemperatureTable(platform::Grid &g, const QStringList &items);
+
+// fn on Enter (Return or the keypad's) in grid g.
+void OnEnter(platform::Grid *g, QObject *context, std::function<void()> fn);
+
+// The mix's file of a LEAB window: the data folder + name + extension; empty for a name no file may carry.
+QString MixFile(const QString &name, const QString &extension);
+
+// Whether there is a file at path (never for the empty path).
+bool FileThere(const QString &path);
+
+// Deletes the file at path after the question "現在のデータを削除しますか？", then beeps and says so. False,
+// silently, when there is no such file, the answer is No or the deletion fails.
+bool DeleteFileAsked(const QString &path);
+
+// The reports of the simulation blocks that could not be generated, one a line, when there are any.
+void WarnReports(const QStringList &reports);
 
 // A box named name with its label (and unit) in row, from column col of the layout.
 QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
