@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "calc/leab/LeabMarshall.h"
-#include "calc/leab/LeabWindowParts.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -88,6 +87,8 @@ void LeabMrsForm::finishPages(int width, int height)
 QString LeabMrsForm::mixName() { return PrintHaigoritu().PData.KongoubutuName; }
 
 double LeabMrsForm::mixKeisu(const QString &GName) { return StrToFloatOrZero(GetKeisu(GName)); }
+
+QString LeabMrsForm::scatterSetting() { return ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")); }
 
 bool LeabMrsForm::plantDensityEntered() const { return leabwindow::PlantDensityEntered(*Edit2); }
 

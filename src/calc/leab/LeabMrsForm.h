@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "calc/leab/LeabWindowParts.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 
@@ -77,6 +78,13 @@ protected:
     static QString mixName();
     // The ring factor of the mix file GName (0 when it has none).
     static double mixKeisu(const QString &GName);
+    // Generates the simulation sim of the open mix from its record m through generate (LeabSimulation or
+    // LeabSimulation2) with the scatter setting; the reports of blocks that could not be generated are shown.
+    template <class Sim, class R>
+    static void simulate(QStringList (*generate)(Sim &, const R &, double, const QString &), Sim &sim, const R &m)
+    {
+        leabwindow::WarnReports(generate(sim, m, mixKeisu(mixName()), scatterSetting()));
+    }
     // Whether Edit2 holds a plant actual density; otherwise says so.
     bool plantDensityEntered() const;
     // Computes the open mix from the specimens and shows the record.
@@ -112,6 +120,7 @@ protected:
     }
 
 private:
+    static QString scatterSetting();
     template <class F> static QPointer<F> &shownForm()
     {
         static QPointer<F> form;

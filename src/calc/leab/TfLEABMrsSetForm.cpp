@@ -363,8 +363,7 @@ void TfLEABMrsSetForm::ShowSimulation()
 void TfLEABMrsSetForm::Simulation()
 {
     TIPData &d = PrintHaigoritu().PData;
-    leabwindow::WarnReports(LeabSimulation(d.IMrsSIMLEAB, d.IMrsLEAB, mixKeisu(mixName()),
-                                           ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki"))));
+    simulate(LeabSimulation, d.IMrsSIMLEAB, d.IMrsLEAB);
 }
 
 void TfLEABMrsSetForm::CopySimDataToForm()

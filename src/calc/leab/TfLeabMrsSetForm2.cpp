@@ -674,8 +674,7 @@ void TfLeabMrsSetForm2::ShowSimulation()
 void TfLeabMrsSetForm2::Simulation()
 {
     TIPData &d = PrintHaigoritu().PData;
-    leabwindow::WarnReports(LeabSimulation2(d.IMrsSIMLEAB2, d.IMrsLEAB2, mixKeisu(mixName()),
-                                            ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki"))));
+    simulate(LeabSimulation2, d.IMrsSIMLEAB2, d.IMrsLEAB2);
 }
 
 void TfLeabMrsSetForm2::CopySimDataToForm()
