@@ -82,6 +82,8 @@ void LeabMrsForm::finishPages(int width, int height)
         recordToForm();
     });
     OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
+    OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
+    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
 }
 
 QString LeabMrsForm::mixName() { return PrintHaigoritu().PData.KongoubutuName; }
@@ -91,6 +93,15 @@ double LeabMrsForm::mixKeisu(const QString &GName) { return StrToFloatOrZero(Get
 QString LeabMrsForm::scatterSetting() { return ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")); }
 
 bool LeabMrsForm::plantDensityEntered() const { return leabwindow::PlantDensityEntered(*Edit2); }
+
+void LeabMrsForm::RefreshTable()
+{
+    clearResults();
+    KekkaToForm();
+    Button1Click();
+}
+
+void LeabMrsForm::clearResults() { Ad3->clearRect(1, 1, Ad3->colCount() - 1, Ad3->rowCount() - 1); }
 
 void LeabMrsForm::recompute()
 {

@@ -33,6 +33,8 @@ public:
     virtual void KekkaToForm() = 0;
     // The record's test data emptied, 突固め回数 "50".
     virtual void DBClear() = 0;
+    // Computes and draws the graph from the results table.
+    virtual void Button1Click() = 0;
 
     QLineEdit *Edit1 = nullptr; // asphalt content
     QLineEdit *Edit2 = nullptr; // plant actual density
@@ -64,7 +66,8 @@ protected:
     void addActionButtons(const int (&places)[4][2]);
     // Ends the header and makes PageControl1 (empty) below it.
     void startPages();
-    // Puts the filled PageControl1 under the header, sizes the window and connects the shared commands.
+    // Puts the filled PageControl1 under the header, sizes the window and connects the shared commands (Edit5
+    // must be made by then).
     void finishPages(int width, int height);
 
     // The window's own parts of the shared commands.
@@ -87,6 +90,11 @@ protected:
     }
     // Whether Edit2 holds a plant actual density; otherwise says so.
     bool plantDensityEntered() const;
+    // The results table emptied below its titles, filled again from the record and drawn (Enter in Edit5, another
+    // tab).
+    void RefreshTable();
+    // The results of Ad3 emptied (titles and series names stay).
+    void clearResults();
     // Computes the open mix from the specimens and shows the record.
     void recompute();
     // "削除": deletes the test file at path after the question and empties the window; false when nothing was

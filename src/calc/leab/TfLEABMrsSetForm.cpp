@@ -85,8 +85,6 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     leabwindow::OnEnter(Ad2, this, [this] { AdEnter(false); });
     OnCommand(Edit2, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
     OnCommand(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
-    OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
-    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Edit8, &QLineEdit::editingFinished, this,
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit8->text()); });
@@ -317,20 +315,13 @@ void TfLEABMrsSetForm::AdEnter(bool normal)
 
 void TfLEABMrsSetForm::Edit5Change() { Ad3->setCells(2, 11, LeabShimekatameRange(Edit5->text())); }
 
-void TfLEABMrsSetForm::RefreshTable()
-{
-    Ad3->clearRect(1, 1, 4, 11);
-    KekkaToForm();
-    Button1Click();
-}
-
 void TfLEABMrsSetForm::Save()
 {
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
     const QString GName = mixName();
     if (GName.isEmpty())
         return;
-    Ad3->clearRect(1, 1, 4, 11);
+    clearResults();
     KekkaToForm();
     if (!plantDensityEntered())
         return;

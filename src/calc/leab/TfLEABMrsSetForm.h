@@ -42,7 +42,7 @@ public:
     // Generates the checked simulation blocks; the reports of blocks that could not be generated are shown.
     void Simulation();
     void CopySimDataToForm();
-    void Button1Click();
+    void Button1Click() override;
     // Hands the results table ad3 to a LEAB graph (normal series, LEAB series, the compaction-degree range as its
     // limits) and repaints it; here and in the simulation window.
     static void GraphFromTable(TLEABACGraph &graph, const platform::Grid &ad3);
@@ -73,7 +73,6 @@ protected:
 private:
     void AdEnter(bool normal);
     void Edit5Change();
-    void RefreshTable();
     void resultsToAd3(int firstCriterion);
     void headerToRecord();
 };

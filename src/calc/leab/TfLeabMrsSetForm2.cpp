@@ -236,10 +236,8 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
     OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });
-    OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
     OnCommand(Edit5, &QLineEdit::textChanged, this,
               [this] { Ad3->setCells(2, 6, LeabShimekatameRange(Edit5->text())); });
-    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
     for (platform::Grid *grid : {Ad1, Ad3})
         OnCommand(grid, &platform::Grid::clickCell, this, [this] { SetImeOff(this); });
     OnCommand(Edit12, &QLineEdit::editingFinished, this,
@@ -593,13 +591,6 @@ void TfLeabMrsSetForm2::Edit11Enter()
     recompute();
 }
 
-void TfLeabMrsSetForm2::RefreshTable()
-{
-    Ad3->clearRect(1, 1, 7, 6);
-    KekkaToForm();
-    Button1Click();
-}
-
 void TfLeabMrsSetForm2::CheckBox1Click()
 {
     WriteSettingString(QStringLiteral("LEABSimekatame"), BoolToTrueFalse(CheckBox1->isChecked()));
@@ -618,7 +609,7 @@ void TfLeabMrsSetForm2::Save()
 {
     const QString GName = mixName();
     if (!GName.isEmpty()) {
-        Ad3->clearRect(1, 1, 7, 6);
+        clearResults();
         KekkaToForm();
         if (!plantDensityEntered())
             return;

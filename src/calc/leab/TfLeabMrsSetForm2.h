@@ -50,7 +50,7 @@ public:
     void KekkaToForm() override;
     // "今の試験結果をグラフ化": computes, takes the new results into the graph (points the user dragged keep their
     // place) and writes the recommended rolling temperature.
-    void Button1Click();
+    void Button1Click() override;
     // "グラフ初期化": every point from the results again.
     void Button17Click();
 
@@ -112,7 +112,6 @@ private:
     void ThicknessCheck();
     void AdEnter();
     void Edit11Enter();
-    void RefreshTable();
     void SaveOverview(bool ask);
     void ResetOverview();
     void InitBox(int box);
