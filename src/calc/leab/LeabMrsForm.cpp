@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -11,12 +12,14 @@
 #include "calc/leab/LeabMarshall.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/windows/TfCalender.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "record/LeabRecords.h"
 #include "record/TPrintHaigoritu.h"
 
+using leabwindow::LabelledEdit;
 using platform::NewControl;
 using platform::OnCommand;
 
@@ -25,17 +28,26 @@ LeabMrsForm::LeabMrsForm(QWidget *parent, const char *objectName, const QString 
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(title);
     outer_ = new QVBoxLayout(this);
-    const leabwindow::FileMenu menu = leabwindow::AddFileMenu(this, outer_);
-    N1 = menu.N1;
-    D1 = menu.D1;
-    C1 = menu.C1;
+    auto *menu = new QMenuBar(this);
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    auto action = [file](const char *name, const QString &caption) {
+        QAction *a = file->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    N1 = action("N1", QStringLiteral("新規作成(&N)"));
+    file->addSeparator();
+    D1 = action("D1", QStringLiteral("削除(&D)"));
+    C1 = action("C1", QStringLiteral("閉じる(&C)"));
+    outer_->setMenuBar(menu);
+
+    // The design inputs both methods take from the mix file.
     top_ = new QWidget(this);
     header_ = new QGridLayout(top_);
-    const leabwindow::DesignEdits design = leabwindow::AddDesignEdits(top_, header_);
-    Edit1 = design.Edit1;
-    Edit2 = design.Edit2;
-    Edit3 = design.Edit3;
-    Edit4 = design.Edit4;
+    Edit1 = LabelledEdit(top_, header_, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%"));
+    Edit2 = LabelledEdit(top_, header_, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3"));
+    Edit3 = LabelledEdit(top_, header_, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回"));
+    Edit4 = LabelledEdit(top_, header_, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"));
 }
 
 LeabMrsForm::~LeabMrsForm() = default;
@@ -46,16 +58,15 @@ void LeabMrsForm::addDateAndTester(int col)
     Edit6 = NewControl<QLineEdit>(top_, "Edit6");
     header_->addWidget(BitBtn5, 0, col);
     header_->addWidget(Edit6, 0, col + 1);
-    Edit7 = leabwindow::LabelledEdit(top_, header_, 1, col, "Edit7", QStringLiteral("試験者名"));
+    Edit7 = LabelledEdit(top_, header_, 1, col, "Edit7", QStringLiteral("試験者名"));
 }
 
 void LeabMrsForm::addActionButtons(const int (&places)[4][2])
 {
-    const leabwindow::ActionButtons buttons = leabwindow::MakeActionButtons(top_);
-    BitBtn4 = buttons.BitBtn4;
-    BitBtn2 = buttons.BitBtn2;
-    BitBtn1 = buttons.BitBtn1;
-    BitBtn3 = buttons.BitBtn3;
+    BitBtn4 = NewControl<QPushButton>(top_, "BitBtn4", QStringLiteral("シミュレーション"));
+    BitBtn2 = NewControl<QPushButton>(top_, "BitBtn2", QStringLiteral("保　存"));
+    BitBtn1 = NewControl<QPushButton>(top_, "BitBtn1", QStringLiteral("印　刷"));
+    BitBtn3 = NewControl<QPushButton>(top_, "BitBtn3", QStringLiteral("閉じる"));
     QPushButton *placed[4] = {BitBtn4, BitBtn2, BitBtn1, BitBtn3};
     for (int b = 0; b < 4; ++b)
         header_->addWidget(placed[b], places[b][0], places[b][1]);
@@ -71,7 +82,11 @@ void LeabMrsForm::finishPages(int width, int height)
 {
     outer_->addWidget(PageControl1, 1);
     setClientSize(width, height);
-    leabwindow::ConnectTestDate(BitBtn5, Edit6, this);
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
+        TfCalender calendar(this);
+        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
+            Edit6->setText(calendar.selectedText());
+    });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
@@ -92,7 +107,13 @@ double LeabMrsForm::mixKeisu(const QString &GName) { return StrToFloatOrZero(Get
 
 QString LeabMrsForm::scatterSetting() { return ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")); }
 
-bool LeabMrsForm::plantDensityEntered() const { return leabwindow::PlantDensityEntered(*Edit2); }
+bool LeabMrsForm::plantDensityEntered() const
+{
+    if (!Edit2->text().trimmed().isEmpty())
+        return true;
+    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
+    return false;
+}
 
 void LeabMrsForm::RefreshTable()
 {

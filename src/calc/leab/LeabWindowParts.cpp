@@ -4,12 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
-#include "core/windows/TfCalender.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -188,57 +184,6 @@ QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const
     if (!unit.isEmpty())
         g->addWidget(new QLabel(unit, parent), row, col + 2);
     return e;
-}
-
-FileMenu AddFileMenu(QWidget *form, QVBoxLayout *outer)
-{
-    auto *menu = new QMenuBar(form);
-    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
-    auto action = [file](const char *name, const QString &caption) {
-        QAction *a = file->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    FileMenu m;
-    m.N1 = action("N1", QStringLiteral("新規作成(&N)"));
-    file->addSeparator();
-    m.D1 = action("D1", QStringLiteral("削除(&D)"));
-    m.C1 = action("C1", QStringLiteral("閉じる(&C)"));
-    outer->setMenuBar(menu);
-    return m;
-}
-
-DesignEdits AddDesignEdits(QWidget *parent, QGridLayout *g)
-{
-    return {LabelledEdit(parent, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%")),
-            LabelledEdit(parent, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3")),
-            LabelledEdit(parent, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回")),
-            LabelledEdit(parent, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"))};
-}
-
-ActionButtons MakeActionButtons(QWidget *parent)
-{
-    return {platform::NewControl<QPushButton>(parent, "BitBtn4", QStringLiteral("シミュレーション")),
-            platform::NewControl<QPushButton>(parent, "BitBtn2", QStringLiteral("保　存")),
-            platform::NewControl<QPushButton>(parent, "BitBtn1", QStringLiteral("印　刷")),
-            platform::NewControl<QPushButton>(parent, "BitBtn3", QStringLiteral("閉じる"))};
-}
-
-void ConnectTestDate(QPushButton *button, QLineEdit *date, QWidget *owner)
-{
-    platform::OnCommand(button, &QPushButton::clicked, owner, [date, owner] {
-        TfCalender calendar(owner);
-        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
-            date->setText(calendar.selectedText());
-    });
-}
-
-bool PlantDensityEntered(const QLineEdit &plantDensity)
-{
-    if (!plantDensity.text().trimmed().isEmpty())
-        return true;
-    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
-    return false;
 }
 
 double DisplayZoom(const QWidget &w)

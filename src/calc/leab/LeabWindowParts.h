@@ -4,20 +4,17 @@
 #include <QString>
 #include <QStringList>
 
-class QAction;
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
 class QWidget;
 struct TIMrsDataLEAB;
 namespace platform {
 class Grid;
 }
 
-// What the two LEAB Marshall windows share on screen: the specimen grid of five series (five specimen rows and an
-// average row each, the nine used specimen values in their columns), the labelled header boxes and the check for
-// the plant actual density that every computation needs.
+// The pieces the LEAB windows share beside their frame (LeabMrsForm): the specimen grid of five series (five
+// specimen rows and an average row each, the nine used specimen values in their columns), the starts of the results
+// and temperature tables, labelled boxes, the mix's files and the question before one is deleted.
 namespace leabwindow {
 
 // The grid column of specimen value k (1-based: thickness … flow).
@@ -66,31 +63,6 @@ void WarnReports(const QStringList &reports);
 // A box named name with its label (and unit) in row, from column col of the layout.
 QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
                         const QString &unit = QString());
-
-// The menu "ファイル(&F)" of a LEAB Marshall window on outer: N1 "新規作成(&N)", D1 "削除(&D)", C1 "閉じる(&C)".
-struct FileMenu {
-    QAction *N1, *D1, *C1;
-};
-FileMenu AddFileMenu(QWidget *form, QVBoxLayout *outer);
-
-// The design inputs both methods take from the mix file, in the header layout g: Edit1 "アスファルト量",
-// Edit2 "プラント実際密度", Edit3 "突固め回数" in column 0, Edit4 "As密度(A)" in row 0 of column 3.
-struct DesignEdits {
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
-};
-DesignEdits AddDesignEdits(QWidget *parent, QGridLayout *g);
-
-// The window's buttons BitBtn4 "シミュレーション", BitBtn2 "保　存", BitBtn1 "印　刷", BitBtn3 "閉じる" (not placed).
-struct ActionButtons {
-    QPushButton *BitBtn4, *BitBtn2, *BitBtn1, *BitBtn3;
-};
-ActionButtons MakeActionButtons(QWidget *parent);
-
-// "試験日": the calendar over owner; a date chosen with OK goes into date.
-void ConnectTestDate(QPushButton *button, QLineEdit *date, QWidget *owner);
-
-// Whether the plant actual density box holds something; otherwise says so (caption "データ未入力").
-bool PlantDensityEntered(const QLineEdit &plantDensity);
 
 // The monitor scale factor of w's screen (1 when it cannot be read).
 double DisplayZoom(const QWidget &w);
