@@ -313,12 +313,17 @@ void THurui::GetTorimatomeData(const QString &Code, QStringList &Kekka, const QS
 
 void THurui::DrowRyudoGraph(QPainter &CV, const QRect &Rect) const
 {
+    DrawRyudoChart(CV, Rect, FKikaku, HuData.RyudoHeikinti.str());
+}
+
+void THurui::DrawRyudoChart(QPainter &CV, const QRect &Rect, const QStringList &Bands, const QString &Averages)
+{
     const uint8_t style = print::RyudoLineStyle;
     print::RyudoLineStyle = 0;
-    print::PaintRyudoCurve(fdArray(HuruiBandPoints(FKikaku, false, true)), CV, Rect, 0, 1);
+    print::PaintRyudoCurve(fdArray(HuruiBandPoints(Bands, false, true)), CV, Rect, 0, 1);
     print::RyudoLineStyle = 2;
-    print::PaintRyudoCurve(fdArray(HuruiBandPoints(FKikaku, true, true)), CV, Rect, 1, 1);
+    print::PaintRyudoCurve(fdArray(HuruiBandPoints(Bands, true, true)), CV, Rect, 1, 1);
     print::RyudoLineStyle = 0;
-    print::PaintRyudoCurve(fdArray(HuruiCurvePoints(FKikaku, HuData.RyudoHeikinti.str())), CV, Rect, 1, 2);
+    print::PaintRyudoCurve(fdArray(HuruiCurvePoints(Bands, Averages)), CV, Rect, 1, 2);
     print::RyudoLineStyle = style;
 }

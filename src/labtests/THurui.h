@@ -119,6 +119,8 @@ public:
 
     // The chart of the loaded test: grid and band of FKikaku, then the average curve.
     void DrowRyudoGraph(QPainter &CV, const QRect &Rect) const;
+    // The same chart for any bands (per sieve position) and averages (tab-separated, one per banded sieve in order).
+    static void DrawRyudoChart(QPainter &CV, const QRect &Rect, const QStringList &Bands, const QString &Averages);
 
     // --- the printed sheets (HuruiSheets.cpp) ---
     // Sets the text and parameters of the report's selection on QRY: N 0 the test of the key, 1 the tests of the

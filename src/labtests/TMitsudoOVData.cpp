@@ -11,6 +11,7 @@
 #include "core/Rounding.h"
 #include "core/TdekiDm.h"
 #include "labtests/MitudoKyusuiGrid.h"
+#include "labtests/THurui.h"
 #include "labtests/TKouji.h"
 #include "labtests/TestLookups.h"
 #include "platform/DelphiFormat.h"
@@ -223,4 +224,13 @@ TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4
         *out[i] = platform::FormatFloat(GetKetaFormat(keta), RoundKeta(keta, combined));
     }
     return g;
+}
+
+void TMitsudoOVData::DrowRyudoGraph(QPainter &CV, const QRect &Rect) const
+{
+    QStringList averages;
+    for (int p = 0; p < 18; ++p)
+        if (!platform::Trim(FKikaku.value(p)).isEmpty())
+            averages << MOVD.Ryudo[p].str();
+    THurui::DrawRyudoChart(CV, Rect, FKikaku, averages.join(QLatin1Char('\t')));
 }

@@ -45,6 +45,9 @@ static_assert(std::is_trivially_copyable_v<TMOVData>);
 
 // The crusher-run 30-0 combinations of the quality-control database, table MITUDOGOUSEIDATA, keyed by project
 // code, sample and test day. Every operation opens its own connection; database errors pass to the caller.
+class QPainter;
+class QRect;
+
 class TMitsudoOVData : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +76,8 @@ public:
     QString GetKoujiToCode(const QString &Code);
     // Every stored record: caption code; project name, sample, day.
     void MakeList(QTreeWidget &LV);
+    // The chart of the combination: grid and band of FKikaku, then the combined passing percentages Ryudo.
+    void DrowRyudoGraph(QPainter &CV, const QRect &Rect) const;
 
 private:
     void read(bool anyProject);

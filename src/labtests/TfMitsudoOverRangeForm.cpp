@@ -279,7 +279,7 @@ void TfMitsudoOverRangeForm::MakeAdFurui()
 void TfMitsudoOverRangeForm::MakeAdSokotsu() { makeValueGrid(Ad2); }
 void TfMitsudoOverRangeForm::MakeAdSaikotsu() { makeValueGrid(Ad3); }
 
-void TfMitsudoOverRangeForm::fillSieveGrid(const QStringList &values)
+void TfMitsudoOverRangeForm::fillSieveGrid(const QStringList &values, bool ofCombination)
 {
     QList<int> positions;
     for (int p = 0; p < 19; ++p)
@@ -294,16 +294,19 @@ void TfMitsudoOverRangeForm::fillSieveGrid(const QStringList &values)
     }
     for (int p = 0; p < 19; ++p)
         ov_->FKikaku[p] = p < 18 ? hurui_->FKikaku.value(p) : QString();
-    drawChart();
+    drawChart(ofCombination);
 }
 
-void TfMitsudoOverRangeForm::drawChart()
+void TfMitsudoOverRangeForm::drawChart(bool ofCombination)
 {
     QPixmap picture(Image1->size());
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        hurui_->DrowRyudoGraph(painter, picture.rect());
+        if (ofCombination)
+            ov_->DrowRyudoGraph(painter, picture.rect());
+        else
+            hurui_->DrowRyudoGraph(painter, picture.rect());
     }
     Image1->setPixmap(picture);
 }
@@ -339,7 +342,7 @@ void TfMitsudoOverRangeForm::ToForm()
     QStringList values;
     for (int p = 0; p < 18; ++p)
         values << d.Ryudo[p].str();
-    fillSieveGrid(values);
+    fillSieveGrid(values, true);
 }
 
 void TfMitsudoOverRangeForm::ToDB()
@@ -402,7 +405,7 @@ void TfMitsudoOverRangeForm::GetFuruiData()
     QStringList values;
     for (int p = 0; p < 19; ++p)
         values << h.SikenData[6][p].str(); // the average passing %
-    fillSieveGrid(values);
+    fillSieveGrid(values, false);
 }
 
 void TfMitsudoOverRangeForm::GetDataMitsudoSokotsu()

@@ -61,9 +61,10 @@ protected:
 private:
     void buildControls();
     void connectCommands();
-    // Ad1 laid out for the sieves that have a band in the 規格 of Hurui(), values by position from values.
-    void fillSieveGrid(const QStringList &values);
-    void drawChart();
+    // Ad1 laid out for the sieves that have a band in the 規格 of Hurui(), values by position from values; the chart
+    // of the stored combination (ofCombination) or of the loaded sieve test.
+    void fillSieveGrid(const QStringList &values, bool ofCombination);
+    void drawChart(bool ofCombination);
     TMitsudoOVData *ov_;
     THurui *hurui_;
     TMitudoKyusuiShiken *mk_;

@@ -1,4 +1,6 @@
 // The crusher-run 30-0 combination: its computation, its record in MITUDOGOUSEIDATA and its window.
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "labtests/TfMitsudoOverRangeForm.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
+#include "registers/HinkanRyudoKikaku.h"
 
 namespace {
 
@@ -167,6 +170,35 @@ TEST_F(MitsudoOVDataTest, DeletingWithoutAProjectSaysSo)
     r.answer(platform::mrOk);
     f.D1->trigger();
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを選択してください。")});
+}
+
+} // namespace
+
+namespace {
+
+// A stored combination shows its own combined gradation: the chart is the combination's curve, whatever sieve test
+// the shared sieve record last held.
+TEST_F(MitsudoOVDataTest, AStoredCombinationDrawsItsOwnCurve)
+{
+    QStringList bands(19, QString());
+    bands[7] = bands[10] = bands[17] = QStringLiteral("0_100");
+    HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
+    HinkanRyudoKikaku().PutData2(QStringLiteral("[5]三段"));
+    TfMitsudoOverRangeForm f;
+    f.resize(900, 700);
+    f.Record().MOVD.CODE = QStringLiteral("K1");
+    f.Record().MOVD.fZairyoName = QStringLiteral("切込砕石");
+    f.Record().MOVD.RyudoKikakuName = QStringLiteral("[5]三段");
+    f.ToForm();
+    const QImage empty = f.Image1->pixmap().toImage();
+    ASSERT_EQ(f.Ad1->rowCount(), 4); // the title row and the three banded sieves
+
+    for (int p = 0; p < 18; ++p)
+        f.Record().MOVD.Ryudo[p] = QString::number(100 - 5 * p);
+    f.ToForm();
+    const QImage curve = f.Image1->pixmap().toImage();
+    EXPECT_NE(curve, empty);
+    FreeHinkanRyudoKikaku();
 }
 
 } // namespace
