@@ -1,19 +1,18 @@
 #include "calc/leab/LeabWindowParts.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
-#include "core/windows/TfCalender.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
+#include "record/MixFile.h"
 
 namespace leabwindow {
 
@@ -78,9 +77,21 @@ void BlockToGrid(const TIMrsDataLEAB &b, const QString &rironMax, platform::Grid
     g.setCells(12, avg, b.IHowado);
     g.setCells(14, avg, b.IAnteidoHeikin);
     g.setCells(15, avg, b.IFllowHeikin);
+    SpecimensToGrid(b, g, i);
+}
+
+void SpecimensToGrid(const TIMrsDataLEAB &b, platform::Grid &g, int i)
+{
+    const int first = 6 * i + 4;
     for (int j = 0; j < 5; ++j)
         for (int k = 1; k <= 9; ++k)
             g.setCells(ValueCol(k), first + j, b.IKyoSitaiData[j][k - 1]);
+}
+
+void RironMaxToGrid(platform::Grid &g, const QString &riron)
+{
+    for (int i = 0; i < 5; ++i)
+        g.setCells(8, 6 * i + 9, riron);
 }
 
 void GridToBlock(TIMrsDataLEAB &b, const platform::Grid &g, int i, bool specimensOnly)
@@ -101,6 +112,69 @@ void GridToBlock(TIMrsDataLEAB &b, const platform::Grid &g, int i, bool specimen
     b.IFllowHeikin = g.cells(15, avg);
 }
 
+void StartResultsTable(platform::Grid &g, const char *const heads[], int cols, int rows, const QString &seriesTitle)
+{
+    g.clearAll();
+    g.splitAllCells();
+    g.setColCount(cols);
+    g.setRowCount(rows);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setEditing(false);
+    for (int c = 0; c < cols; ++c)
+        g.setCells(c, 0, QString::fromUtf8(heads[c]));
+    g.mergeCells(0, 1, 1, 5);
+    g.setCells(0, 1, seriesTitle);
+}
+
+void StartTemperatureTable(platform::Grid &g, const QStringList &items)
+{
+    g.clearAll();
+    g.setColCount(2);
+    g.setRowCount(int(items.size()) + 1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setEditing(true);
+    g.setCells(0, 0, QStringLiteral("管理項目"));
+    g.setCells(1, 0, QStringLiteral("温度範囲"));
+    for (int r = 0; r < items.size(); ++r)
+        g.setCells(0, r + 1, items[r]);
+}
+
+void OnEnter(platform::Grid *g, QObject *context, std::function<void()> fn)
+{
+    platform::OnCommand(g, &platform::Grid::keyDown, context, [fn](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            fn();
+    });
+}
+
+QString MixFile(const QString &name, const QString &extension)
+{
+    return IsValidMixName(name) ? leabfile::FilePath(name, extension) : QString();
+}
+
+bool FileThere(const QString &path) { return !path.isEmpty() && QFile::exists(path); }
+
+bool DeleteFileAsked(const QString &path)
+{
+    if (!FileThere(path))
+        return false;
+    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+        return false;
+    if (!QFile::remove(path))
+        return false;
+    platform::Dialogs::beep();
+    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    return true;
+}
+
+void WarnReports(const QStringList &reports)
+{
+    if (!reports.isEmpty())
+        platform::Dialogs::warning(reports.join(QLatin1Char('\n')));
+}
+
 QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
                         const QString &unit)
 {
@@ -110,57 +184,6 @@ QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const
     if (!unit.isEmpty())
         g->addWidget(new QLabel(unit, parent), row, col + 2);
     return e;
-}
-
-FileMenu AddFileMenu(QWidget *form, QVBoxLayout *outer)
-{
-    auto *menu = new QMenuBar(form);
-    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
-    auto action = [file](const char *name, const QString &caption) {
-        QAction *a = file->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    FileMenu m;
-    m.N1 = action("N1", QStringLiteral("新規作成(&N)"));
-    file->addSeparator();
-    m.D1 = action("D1", QStringLiteral("削除(&D)"));
-    m.C1 = action("C1", QStringLiteral("閉じる(&C)"));
-    outer->setMenuBar(menu);
-    return m;
-}
-
-DesignEdits AddDesignEdits(QWidget *parent, QGridLayout *g)
-{
-    return {LabelledEdit(parent, g, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%")),
-            LabelledEdit(parent, g, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3")),
-            LabelledEdit(parent, g, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回")),
-            LabelledEdit(parent, g, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"))};
-}
-
-ActionButtons MakeActionButtons(QWidget *parent)
-{
-    return {platform::NewControl<QPushButton>(parent, "BitBtn4", QStringLiteral("シミュレーション")),
-            platform::NewControl<QPushButton>(parent, "BitBtn2", QStringLiteral("保　存")),
-            platform::NewControl<QPushButton>(parent, "BitBtn1", QStringLiteral("印　刷")),
-            platform::NewControl<QPushButton>(parent, "BitBtn3", QStringLiteral("閉じる"))};
-}
-
-void ConnectTestDate(QPushButton *button, QLineEdit *date, QWidget *owner)
-{
-    platform::OnCommand(button, &QPushButton::clicked, owner, [date, owner] {
-        TfCalender calendar(owner);
-        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
-            date->setText(calendar.selectedText());
-    });
-}
-
-bool PlantDensityEntered(const QLineEdit &plantDensity)
-{
-    if (!plantDensity.text().trimmed().isEmpty())
-        return true;
-    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
-    return false;
 }
 
 double DisplayZoom(const QWidget &w)

@@ -1,20 +1,20 @@
 #pragma once
-#include <QString>
+#include <functional>
 
-class QAction;
+#include <QString>
+#include <QStringList>
+
 class QGridLayout;
 class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
 class QWidget;
 struct TIMrsDataLEAB;
 namespace platform {
 class Grid;
 }
 
-// What the two LEAB Marshall windows share on screen: the specimen grid of five series (five specimen rows and an
-// average row each, the nine used specimen values in their columns), the labelled header boxes and the check for
-// the plant actual density that every computation needs.
+// The pieces the LEAB windows share beside their frame (LeabMrsForm): the specimen grid of five series (five
+// specimen rows and an average row each, the nine used specimen values in their columns), the starts of the results
+// and temperature tables, labelled boxes, the mix's files and the question before one is deleted.
 namespace leabwindow {
 
 // The grid column of specimen value k (1-based: thickness … flow).
@@ -28,37 +28,41 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom);
 // rironMax in the theoretical-density cell of the average row.
 void BlockToGrid(const TIMrsDataLEAB &b, const QString &rironMax, platform::Grid &g, int i);
 
+// The specimens of block b into series i of the grid (the nine values of each).
+void SpecimensToGrid(const TIMrsDataLEAB &b, platform::Grid &g, int i);
+
+// The theoretical density riron into the average row of every series.
+void RironMaxToGrid(platform::Grid &g, const QString &riron);
+
 // Series i of the grid into block b: the temperature and the specimens, and unless specimensOnly the averages.
 void GridToBlock(TIMrsDataLEAB &b, const platform::Grid &g, int i, bool specimensOnly);
+
+// Starts the results table g: cols columns of titles heads in row 0, rows rows, the first row and column fixed,
+// read-only, rows 1 to 5 in column 0 merged and titled seriesTitle.
+void StartResultsTable(platform::Grid &g, const char *const heads[], int cols, int rows, const QString &seriesTitle);
+
+// Starts the table of recommended temperatures g: "管理項目" over the items, "温度範囲" over their values, editable.
+void StartTemperatureTable(platform::Grid &g, const QStringList &items);
+
+// fn on Enter (Return or the keypad's) in grid g.
+void OnEnter(platform::Grid *g, QObject *context, std::function<void()> fn);
+
+// The mix's file of a LEAB window: the data folder + name + extension; empty for a name no file may carry.
+QString MixFile(const QString &name, const QString &extension);
+
+// Whether there is a file at path (never for the empty path).
+bool FileThere(const QString &path);
+
+// Deletes the file at path after the question "現在のデータを削除しますか？", then beeps and says so. False,
+// silently, when there is no such file, the answer is No or the deletion fails.
+bool DeleteFileAsked(const QString &path);
+
+// The reports of the simulation blocks that could not be generated, one a line, when there are any.
+void WarnReports(const QStringList &reports);
 
 // A box named name with its label (and unit) in row, from column col of the layout.
 QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
                         const QString &unit = QString());
-
-// The menu "ファイル(&F)" of a LEAB Marshall window on outer: N1 "新規作成(&N)", D1 "削除(&D)", C1 "閉じる(&C)".
-struct FileMenu {
-    QAction *N1, *D1, *C1;
-};
-FileMenu AddFileMenu(QWidget *form, QVBoxLayout *outer);
-
-// The design inputs both methods take from the mix file, in the header layout g: Edit1 "アスファルト量",
-// Edit2 "プラント実際密度", Edit3 "突固め回数" in column 0, Edit4 "As密度(A)" in row 0 of column 3.
-struct DesignEdits {
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
-};
-DesignEdits AddDesignEdits(QWidget *parent, QGridLayout *g);
-
-// The window's buttons BitBtn4 "シミュレーション", BitBtn2 "保　存", BitBtn1 "印　刷", BitBtn3 "閉じる" (not placed).
-struct ActionButtons {
-    QPushButton *BitBtn4, *BitBtn2, *BitBtn1, *BitBtn3;
-};
-ActionButtons MakeActionButtons(QWidget *parent);
-
-// "試験日": the calendar over owner; a date chosen with OK goes into date.
-void ConnectTestDate(QPushButton *button, QLineEdit *date, QWidget *owner);
-
-// Whether the plant actual density box holds something; otherwise says so (caption "データ未入力").
-bool PlantDensityEntered(const QLineEdit &plantDensity);
 
 // The monitor scale factor of w's screen (1 when it cannot be read).
 double DisplayZoom(const QWidget &w);

@@ -3,8 +3,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,74 +22,40 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "record/LeabMarshallFile.h"
 #include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
 using platform::OnCommand;
 using leabwindow::LabelledEdit;
-using leabwindow::ValueCol;
 
 namespace {
 
-QPointer<TfLEABMrsSetForm> &currentForm()
-{
-    static QPointer<TfLEABMrsSetForm> form;
-    return form;
-}
-
 TIMrsLEAB &Leab() { return PrintHaigoritu().PData.IMrsLEAB; }
 
-QString LeabFilePath(const QString &GName)
-{
-    return IsValidMixName(GName) ? UpdateHaigoDataFolder() + GName + QStringLiteral(".XGol") : QString();
-}
+QString LeabFilePath(const QString &GName) { return leabwindow::MixFile(GName, kLeabMarshallExtension); }
 
 const QColor kNormalRow(245, 247, 185);
 const QColor kLeabRow(182, 230, 235);
 
 } // namespace
 
-TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
+TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
+    : LeabMrsForm(parent, "fLEABMrsSetForm", QStringLiteral("LEABマーシャル試験"))
 {
-    setObjectName(QStringLiteral("fLEABMrsSetForm"));
-    setWindowTitle(QStringLiteral("LEABマーシャル試験"));
-    auto *outer = new QVBoxLayout(this);
-    const leabwindow::FileMenu menu = leabwindow::AddFileMenu(this, outer);
-    N1 = menu.N1;
-    D1 = menu.D1;
-    C1 = menu.C1;
-
-    auto *top = new QWidget(this);
-    auto *g = new QGridLayout(top);
-    const leabwindow::DesignEdits design = leabwindow::AddDesignEdits(top, g);
-    Edit1 = design.Edit1;
-    Edit2 = design.Edit2;
-    Edit3 = design.Edit3;
-    Edit4 = design.Edit4;
+    QWidget *top = headerPanel();
+    QGridLayout *g = header();
     Edit9 = LabelledEdit(top, g, 1, 3, "Edit9", QStringLiteral("力計の係数"));
     Edit8 = LabelledEdit(top, g, 2, 3, "Edit8", QStringLiteral("製品名"));
-    BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("試験日"));
-    Edit6 = NewControl<QLineEdit>(top, "Edit6");
-    g->addWidget(BitBtn5, 0, 6);
-    g->addWidget(Edit6, 0, 7);
-    Edit7 = LabelledEdit(top, g, 1, 6, "Edit7", QStringLiteral("試験者名"));
+    addDateAndTester(6);
     CheckBox1 = NewControl<QCheckBox>(top, "CheckBox1", QStringLiteral("マーシャル安定度試験の描画を変更する"));
     g->addWidget(CheckBox1, 2, 6, 1, 2);
-    const leabwindow::ActionButtons buttons = leabwindow::MakeActionButtons(top);
-    BitBtn4 = buttons.BitBtn4;
-    BitBtn2 = buttons.BitBtn2;
-    BitBtn1 = buttons.BitBtn1;
-    BitBtn3 = buttons.BitBtn3;
+    addActionButtons({{0, 9}, {0, 10}, {1, 10}, {2, 10}});
     Button1 = NewControl<QPushButton>(top, "Button1", QStringLiteral("Button1"));
     Button1->hide();
-    g->addWidget(BitBtn4, 0, 9);
-    g->addWidget(BitBtn2, 0, 10);
-    g->addWidget(BitBtn1, 1, 10);
-    g->addWidget(BitBtn3, 2, 10);
-    outer->addWidget(top);
 
-    PageControl1 = NewControl<QTabWidget>(this, "PageControl1");
+    startPages();
     Ad1 = NewControl<platform::Grid>(nullptr, "Ad1");
     Ad2 = NewControl<platform::Grid>(nullptr, "Ad2");
     PageControl1->addTab(Ad1, QStringLiteral("通常アスファルト混合物"));
@@ -115,85 +79,50 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent) : platform::Form(parent)
     dg->addWidget(LEABACGraph1, 0, 4, 5, 1);
     dg->addWidget(new QLabel(QStringLiteral("※グラフ内をダブルクリックでグラフをリセット出来ます。"), detail), 5, 4);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
-    outer->addWidget(PageControl1, 1);
-    setClientSize(1052, 772);
+    finishPages(1052, 772);
 
-    auto enter = [](platform::Grid *grid, std::function<void()> fn) {
-        OnCommand(grid, &platform::Grid::keyDown, grid, [fn](int key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                fn();
-        });
-    };
-    enter(Ad1, [this] { AdEnter(true); });
-    enter(Ad2, [this] { AdEnter(false); });
+    leabwindow::OnEnter(Ad1, this, [this] { AdEnter(true); });
+    leabwindow::OnEnter(Ad2, this, [this] { AdEnter(false); });
     OnCommand(Edit2, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
     OnCommand(Edit5, &QLineEdit::textChanged, this, [this] { Edit5Change(); });
-    OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
-    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Edit8, &QLineEdit::editingFinished, this,
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit8->text()); });
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), BoolToTrueFalse(on));
     });
-    leabwindow::ConnectTestDate(BitBtn5, Edit6, this);
-    OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
-    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
-    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
-    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { close(); });
-    OnCommand(N1, &QAction::triggered, this, [this] {
-        DBClear();
-        CopySikenkekkatoForm();
-    });
-    OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
     MakeAd();
 }
 
 TfLEABMrsSetForm::~TfLEABMrsSetForm() = default;
 
-TfLEABMrsSetForm *TfLEABMrsSetForm::Current()
-{
-    TfLEABMrsSetForm *f = currentForm();
-    return f && f->isVisible() ? f : nullptr;
-}
+TfLEABMrsSetForm *TfLEABMrsSetForm::Current() { return shown<TfLEABMrsSetForm>(); }
 
 void TfLEABMrsSetForm::Open(QWidget *owner, const QString &mixBoxText)
 {
-    if (ReadSettingString(QStringLiteral("LNameSet")).isEmpty())
-        WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
-    const QString GName = PrintHaigoritu().PData.KongoubutuName;
-    if (GName.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("混合物が選択されていません。"));
+    const QString GName = mixToOpen();
+    if (GName.isEmpty())
         return;
-    }
     TfLEABMrsSetForm form(owner);
     const QString path = LeabFilePath(GName);
-    if (!path.isEmpty() && QFile::exists(path)) {
+    if (leabwindow::FileThere(path)) {
         PrintHaigoritu().GetDataXMLLEAB(GName);
         form.CopySikenkekkatoForm();
     } else {
         form.LoadDefaults(mixBoxText);
     }
-    currentForm() = &form;
-    platform::Dialogs::execModal(&form);
-    currentForm() = nullptr;
+    runModal(form);
 }
 
 void TfLEABMrsSetForm::LoadDefaults(const QString &G)
 {
-    Edit1->setText(GetAs(G));
-    Edit2->setText(GetPlantMitsudo(G));
-    Edit3->setText(GetTsukiKaisu(G));
-    Edit4->setText(GetAsMitsudo(G));
+    designDefaults(G);
     Ad3->setCells(3, 11, GetAnteido(G));
     Ad3->setCells(4, 11, GetFllow(G));
     Edit9->setText(GetPlantRikikei(G));
     const QString riron = GetRironMax(G);
-    for (int i = 0; i < 5; ++i) {
-        Ad1->setCells(8, 6 * i + 9, riron);
-        Ad2->setCells(8, 6 * i + 9, riron);
-    }
+    leabwindow::RironMaxToGrid(*Ad1, riron);
+    leabwindow::RironMaxToGrid(*Ad2, riron);
 }
 
 void TfLEABMrsSetForm::showEvent(QShowEvent *event)
@@ -211,26 +140,14 @@ void TfLEABMrsSetForm::showEvent(QShowEvent *event)
     });
 }
 
-QString TfLEABMrsSetForm::mixName() const { return PrintHaigoritu().PData.KongoubutuName; }
-
 void TfLEABMrsSetForm::MakeAd()
 {
     DispZoomF = leabwindow::DisplayZoom(*this);
     leabwindow::LayoutSpecimenGrid(*Ad1, DispZoomF);
     leabwindow::LayoutSpecimenGrid(*Ad2, DispZoomF);
 
-    Ad3->clearAll();
-    Ad3->splitAllCells();
-    Ad3->setColCount(5);
-    Ad3->setRowCount(12);
-    Ad3->setFixedRows(1);
-    Ad3->setFixedCols(1);
-    Ad3->setEditing(false);
-    const char *h3[] = {"混合物種別", "突固め温度(℃)", "締固め度(%)", "安定度(kN)", "フロー(1/100cm)"};
-    for (int c = 0; c < 5; ++c)
-        Ad3->setCells(c, 0, QString::fromUtf8(h3[c]));
-    Ad3->mergeCells(0, 1, 1, 5);
-    Ad3->setCells(0, 1, QStringLiteral("通常混合物"));
+    static const char *const h3[] = {"混合物種別", "突固め温度(℃)", "締固め度(%)", "安定度(kN)", "フロー(1/100cm)"};
+    leabwindow::StartResultsTable(*Ad3, h3, 5, 12, QStringLiteral("通常混合物"));
     Ad3->mergeCells(0, 6, 1, 5);
     Ad3->setCells(0, 6, QStringLiteral("LEAB"));
     Ad3->setCells(0, 11, QStringLiteral("基準値"));
@@ -241,36 +158,18 @@ void TfLEABMrsSetForm::MakeAd()
                 Ad3->setColors(c, r, r <= 5 ? kNormalRow : kLeabRow);
         }
 
-    Ad4->clearAll();
-    Ad4->setColCount(2);
-    Ad4->setRowCount(4);
-    Ad4->setFixedRows(1);
-    Ad4->setFixedCols(1);
-    Ad4->setEditing(true);
-    Ad4->setCells(0, 0, QStringLiteral("管理項目"));
-    Ad4->setCells(1, 0, QStringLiteral("温度範囲"));
-    Ad4->setCells(0, 1, QStringLiteral("製造温度"));
-    Ad4->setCells(0, 2, QStringLiteral("最適初期転圧温度"));
-    Ad4->setCells(0, 3, QStringLiteral("転圧温度基準値"));
+    leabwindow::StartTemperatureTable(
+        *Ad4, {QStringLiteral("製造温度"), QStringLiteral("最適初期転圧温度"), QStringLiteral("転圧温度基準値")});
     Ad3->widenColsToTitles();
     Ad4->setColWidths(1, 120);
     Ad4->widenColsToTitles();
-
-    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
-        e->clear();
-    Edit6->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
-    Edit7->setText(ReadSettingString(QStringLiteral("HaigouLEABShikensya")));
+    resetHeader();
 }
 
 void TfLEABMrsSetForm::CopySikenkekkatoForm()
 {
     TIMrsLEAB &m = Leab();
-    Edit1->setText(m.IAsRyo);
-    Edit2->setText(m.IPlantMitsudo);
-    Edit3->setText(m.ITsukikatameKaisu);
-    Edit4->setText(m.IAsMitsudo);
-    Edit5->setText(m.IShimekatameMokuhyo);
-    Edit6->setText(m.IShikenbi);
+    designToForm(m);
     Edit9->setText(m.IPlantRikikei);
     Ad4->setCells(1, 1, m.IMakeOndo);
     Ad4->setCells(1, 2, m.IFirstTenatsuOndo);
@@ -302,17 +201,11 @@ void TfLEABMrsSetForm::resultsToAd3(int firstCriterion)
 void TfLEABMrsSetForm::headerToRecord()
 {
     TIMrsLEAB &m = Leab();
-    m.IAsRyo = Edit1->text();
-    m.IPlantMitsudo = Edit2->text();
-    m.ITsukikatameKaisu = Edit3->text();
-    m.IAsMitsudo = Edit4->text();
-    m.IShimekatameMokuhyo = Edit5->text();
+    designToRecord(m);
     m.IMakeOndo = Ad4->cells(1, 1);
     m.IFirstTenatsuOndo = Ad4->cells(1, 2);
     m.ITenatsuKijyun = Ad4->cells(1, 3);
     m.IPlantRikikei = Edit9->text();
-    // One theoretical density for every block: that of normal block 1.
-    m.IRironMax = Ad1->cells(8, 9);
 }
 
 void TfLEABMrsSetForm::FromSikenkekkatoDB()
@@ -339,18 +232,9 @@ void TfLEABMrsSetForm::FromSikenkekkatoDB()
 void TfLEABMrsSetForm::DBClear()
 {
     TIMrsLEAB &m = Leab();
-    for (auto *t : {&m.IAsRyo, &m.IPlantMitsudo, &m.IAsMitsudo, &m.IShimekatameMokuhyo, &m.IRironMax})
-        t->clear();
-    m.IMakeOndo.clear();
-    m.IFirstTenatsuOndo.clear();
+    clearShared(m);
     m.ITenatsuKijyun.clear();
-    for (auto *arr : {&m.IMrsKekkaTsujyoOndo, &m.IMrsKekkaTsujyoShimekatamedo, &m.IMrsKekkaTsujyoAnteido,
-                      &m.IMrsKekkaTsujyoFllow, &m.IMrsKekkaLeabOndo, &m.IMrsKekkaLeabShimekatamedo,
-                      &m.IMrsKekkaLeabAnteido, &m.IMrsKekkaLeabFllow})
-        for (auto &t : *arr)
-            t.clear();
-    for (auto &t : m.IMrsKekkaSyosai)
-        t.clear();
+    // The blocks keep their theoretical densities and the specimens' last value.
     for (TIMrsDataLEAB *blocks : {m.IMrsDataTsujyou, m.IMrsDataINLeab})
         for (int i = 0; i < 5; ++i) {
             TIMrsDataLEAB &b = blocks[i];
@@ -361,16 +245,13 @@ void TfLEABMrsSetForm::DBClear()
                 for (int k = 0; k < 13; ++k)
                     specimen[k].clear();
         }
-    m.ITsukikatameKaisu = QStringLiteral("50");
 }
-
-bool TfLEABMrsSetForm::EntryCheck() { return leabwindow::PlantDensityEntered(*Edit2); }
 
 void TfLEABMrsSetForm::Shiken(const QString &GName)
 {
     TIMrsLEAB &m = Leab();
     headerToRecord();
-    Keisu = StrToFloatOrZero(GetKeisu(GName));
+    Keisu = mixKeisu(GName);
     for (int i = 0; i < 5; ++i) {
         leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, true);
         leabwindow::GridToBlock(m.IMrsDataINLeab[i], *Ad2, i, true);
@@ -422,26 +303,17 @@ void TfLEABMrsSetForm::Button1Click()
 
 void TfLEABMrsSetForm::AdEnter(bool normal)
 {
-    if (!EntryCheck())
+    if (!plantDensityEntered())
         return;
-    Shiken(mixName());
-    CopySikenkekkatoForm();
+    recompute();
     if (!normal)
         return;
     for (int i = 0; i < 5; ++i)
         Ad2->setCells(1, 6 * i + 4, Ad1->cells(1, 6 * i + 4));
-    Shiken(mixName());
-    CopySikenkekkatoForm();
+    recompute();
 }
 
 void TfLEABMrsSetForm::Edit5Change() { Ad3->setCells(2, 11, LeabShimekatameRange(Edit5->text())); }
-
-void TfLEABMrsSetForm::RefreshTable()
-{
-    Ad3->clearRect(1, 1, 4, 11);
-    KekkaToForm();
-    Button1Click();
-}
 
 void TfLEABMrsSetForm::Save()
 {
@@ -449,9 +321,9 @@ void TfLEABMrsSetForm::Save()
     const QString GName = mixName();
     if (GName.isEmpty())
         return;
-    Ad3->clearRect(1, 1, 4, 11);
+    clearResults();
     KekkaToForm();
-    if (!EntryCheck())
+    if (!plantDensityEntered())
         return;
     Shiken(GName);
     CopySikenkekkatoForm();
@@ -460,27 +332,9 @@ void TfLEABMrsSetForm::Save()
     WriteSettingString(QStringLiteral("HaigouLEABShikensya"), Edit7->text());
 }
 
-void TfLEABMrsSetForm::Delete()
-{
-    if (!DeleteFileAsked(LeabFilePath(mixName())))
-        return;
-    DBClear();
-    KekkaToForm();
-    CopySikenkekkatoForm();
-}
+void TfLEABMrsSetForm::Delete() { deleteTest(LeabFilePath(mixName())); }
 
-bool TfLEABMrsSetForm::DeleteFileAsked(const QString &path)
-{
-    if (path.isEmpty() || !QFile::exists(path))
-        return false;
-    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
-        return false;
-    if (!QFile::remove(path))
-        return false;
-    platform::Dialogs::beep();
-    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    return true;
-}
+bool TfLEABMrsSetForm::DeleteFileAsked(const QString &path) { return leabwindow::DeleteFileAsked(path); }
 
 void TfLEABMrsSetForm::Print()
 {
@@ -493,30 +347,20 @@ void TfLEABMrsSetForm::Print()
 void TfLEABMrsSetForm::ShowSimulation()
 {
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
-    Shiken(mixName());
-    CopySikenkekkatoForm();
+    recompute();
     TfLEABSIMForm::ShowFor(this);
 }
 
 void TfLEABMrsSetForm::Simulation()
 {
     TIPData &d = PrintHaigoritu().PData;
-    const QStringList reports = LeabSimulation(d.IMrsSIMLEAB, d.IMrsLEAB, StrToFloatOrZero(GetKeisu(mixName())),
-                                               ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")));
-    if (!reports.isEmpty())
-        platform::Dialogs::warning(reports.join(QLatin1Char('\n')));
+    simulate(LeabSimulation, d.IMrsSIMLEAB, d.IMrsLEAB);
 }
 
 void TfLEABMrsSetForm::CopySimDataToForm()
 {
     const TIMrsSIMLEAB &sim = PrintHaigoritu().PData.IMrsSIMLEAB;
-    for (int b = 0; b < 10; ++b) {
-        if (!sim.ICheck[b])
-            continue;
-        platform::Grid *g = b < 5 ? Ad1 : Ad2;
-        const int first = 6 * (b % 5) + 4;
-        for (int j = 0; j < 5; ++j)
-            for (int k = 1; k <= 9; ++k)
-                g->setCells(ValueCol(k), first + j, sim.IMrsData[b].IKyoSitaiData[j][k - 1]);
-    }
+    for (int b = 0; b < 10; ++b)
+        if (sim.ICheck[b])
+            leabwindow::SpecimensToGrid(sim.IMrsData[b], b < 5 ? *Ad1 : *Ad2, b % 5);
 }

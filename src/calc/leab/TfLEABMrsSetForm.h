@@ -1,16 +1,11 @@
 #pragma once
-#include <functional>
-
-#include <QPointer>
 #include <QString>
 
-#include "platform/Form.h"
+#include "calc/leab/LeabMrsForm.h"
 
-class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 class TLEABACGraph;
 namespace platform {
 class Grid;
@@ -23,7 +18,7 @@ class Grid;
 //
 // Opened modally by Open (the main window's button "L"); while it is open, Current() returns it, so that the
 // modeless LEAB simulation window acts on it and never on a closed one.
-class TfLEABMrsSetForm : public platform::Form {
+class TfLEABMrsSetForm : public LeabMrsForm {
     Q_OBJECT
 public:
     explicit TfLEABMrsSetForm(QWidget *parent = nullptr);
@@ -38,51 +33,46 @@ public:
     void MakeAd();
     void CopySikenkekkatoForm();
     void FromSikenkekkatoDB();
-    void DBClear();
+    void DBClear() override;
     void DrawGraph();
     // Reads the window into IMrsLEAB, takes the ring factor from the mix file GName and computes every block.
-    void Shiken(const QString &GName);
+    void Shiken(const QString &GName) override;
     // The results table from the blocks into Ad3 and back into IMrsLEAB.
-    void KekkaToForm();
+    void KekkaToForm() override;
     // Generates the checked simulation blocks; the reports of blocks that could not be generated are shown.
     void Simulation();
     void CopySimDataToForm();
-    void Button1Click();
+    void Button1Click() override;
     // Hands the results table ad3 to a LEAB graph (normal series, LEAB series, the compaction-degree range as its
     // limits) and repaints it; here and in the simulation window.
     static void GraphFromTable(TLEABACGraph &graph, const platform::Grid &ad3);
     // The optimal initial rolling temperature read off a graph: its set temperature to a whole degree and "_";
     // empty when the curve never meets the range.
     static QString SetteiryoText(const TLEABACGraph &graph);
-    // Deletes the file at path after the question "現在のデータを削除しますか？", then beeps and says so. False,
-    // silently, when there is no such file, the answer is No or the deletion fails.
+    // leabwindow::DeleteFileAsked, for the simulation windows.
     static bool DeleteFileAsked(const QString &path);
     // The defaults of a new test from the mix file GName.
     void LoadDefaults(const QString &GName);
 
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
-    QCheckBox *CheckBox1;
-    QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *Button1;
-    QTabWidget *PageControl1;
-    platform::Grid *Ad1, *Ad2, *Ad3, *Ad4;
-    TLEABACGraph *LEABACGraph1;
-    QAction *N1, *D1, *C1;
-    double Keisu = 0;
-    double DispZoomF = 1;
+    // Edit1 … Edit7, BitBtn1 … BitBtn5, PageControl1, Ad1 (normal mixture), Ad3, Ad4, N1, D1, C1: LeabMrsForm's.
+    QLineEdit *Edit8 = nullptr; // trade name
+    QLineEdit *Edit9 = nullptr; // ring factor
+    QCheckBox *CheckBox1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    platform::Grid *Ad2 = nullptr; // LEAB mixture
+    TLEABACGraph *LEABACGraph1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void recordToForm() override { CopySikenkekkatoForm(); }
+    void Save() override;
+    void Print() override;
+    void ShowSimulation() override;
+    void Delete() override;
 
 private:
-    QString mixName() const;
-    bool EntryCheck();
     void AdEnter(bool normal);
-    void Save();
-    void Delete();
-    void Print();
-    void ShowSimulation();
     void Edit5Change();
-    void RefreshTable();
     void resultsToAd3(int firstCriterion);
     void headerToRecord();
 };

@@ -2,14 +2,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDate>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -21,7 +19,6 @@
 #include "calc/leab/LeabPrinting.h"
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
-#include "calc/leab/TfLEABMrsSetForm.h"
 #include "calc/leab/TfLeabSimForm2.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -39,26 +36,15 @@
 #include "record/TPrintHaigoritu.h"
 
 using leabwindow::LabelledEdit;
-using leabwindow::ValueCol;
 using platform::NewControl;
 using platform::OnCommand;
 
 namespace {
 
-QPointer<TfLeabMrsSetForm2> &currentForm()
-{
-    static QPointer<TfLeabMrsSetForm2> form;
-    return form;
-}
-
 TIMrsLEAB2 &Leab2() { return PrintHaigoritu().PData.IMrsLEAB2; }
 
-QString DataFile(const QString &name, const QString &extension)
-{
-    return IsValidMixName(name) ? UpdateHaigoDataFolder() + name + extension : QString();
-}
-
-bool FileThere(const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); }
+using leabwindow::FileThere;
+using leabwindow::MixFile;
 
 const QColor kSeriesRow(245, 247, 185);
 const QColor kStandardRow(182, 230, 235);
@@ -146,49 +132,24 @@ QPushButton *InitButton(QWidget *parent, int box)
 
 } // namespace
 
-TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
+TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
+    : LeabMrsForm(parent, "fLeabMrsSetForm2", QStringLiteral("LEABマーシャル試験２"))
 {
-    setObjectName(QStringLiteral("fLeabMrsSetForm2"));
-    setWindowTitle(QStringLiteral("LEABマーシャル試験２"));
-    auto *outer = new QVBoxLayout(this);
-    const leabwindow::FileMenu menu = leabwindow::AddFileMenu(this, outer);
-    N1 = menu.N1;
-    D1 = menu.D1;
-    C1 = menu.C1;
-
     // Header panel.
-    auto *top = new QWidget(this);
-    auto *g = new QGridLayout(top);
-    const leabwindow::DesignEdits design = leabwindow::AddDesignEdits(top, g);
-    Edit1 = design.Edit1;
-    Edit2 = design.Edit2;
-    Edit3 = design.Edit3;
-    Edit4 = design.Edit4;
+    QWidget *top = headerPanel();
+    QGridLayout *g = header();
     Edit11 = LabelledEdit(top, g, 1, 3, "Edit11", QStringLiteral("Leab最大温度"), QStringLiteral("から、各-10℃"));
     Edit11->setText(QStringLiteral("145"));
     g->addWidget(new QLabel(QStringLiteral("Enterで自動入力"), top), 1, 6);
     Edit5 = LabelledEdit(top, g, 2, 3, "Edit5", QStringLiteral("締固め度目標　100±"), QStringLiteral("％"));
     g->addWidget(new QLabel(QStringLiteral("Enterでグラフ更新"), top), 2, 6);
     Edit12 = LabelledEdit(top, g, 3, 0, "Edit12", QStringLiteral("製品名"));
-    BitBtn5 = NewControl<QPushButton>(top, "BitBtn5", QStringLiteral("試験日"));
-    Edit6 = NewControl<QLineEdit>(top, "Edit6");
-    g->addWidget(BitBtn5, 0, 7);
-    g->addWidget(Edit6, 0, 8);
-    Edit7 = LabelledEdit(top, g, 1, 7, "Edit7", QStringLiteral("試験者名"));
-    const leabwindow::ActionButtons buttons = leabwindow::MakeActionButtons(top);
-    BitBtn4 = buttons.BitBtn4;
-    BitBtn2 = buttons.BitBtn2;
-    BitBtn1 = buttons.BitBtn1;
-    BitBtn3 = buttons.BitBtn3;
+    addDateAndTester(7);
+    addActionButtons({{0, 10}, {1, 10}, {2, 10}, {3, 10}});
     Button18 = NewControl<QPushButton>(top, "Button18", QStringLiteral("Button18"));
     Button18->hide();
-    g->addWidget(BitBtn4, 0, 10);
-    g->addWidget(BitBtn2, 1, 10);
-    g->addWidget(BitBtn1, 2, 10);
-    g->addWidget(BitBtn3, 3, 10);
-    outer->addWidget(top);
 
-    PageControl1 = NewControl<QTabWidget>(this, "PageControl1");
+    startPages();
 
     // "概要": the overview texts.
     auto *scroll = new QScrollArea;
@@ -271,31 +232,18 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
     dg->addWidget(new QLabel(QStringLiteral("※グラフ内をダブルクリックでグラフをリセット出来ます。"), detail), 6, 2);
     dg->setRowStretch(3, 1);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
-    outer->addWidget(PageControl1, 1);
-    setClientSize(1092, 787);
+    finishPages(1092, 787);
 
-    auto enter = [this](QWidget *sender, std::function<void()> fn) {
-        if (auto *grid = qobject_cast<platform::Grid *>(sender))
-            OnCommand(grid, &platform::Grid::keyDown, this, [fn](int key, Qt::KeyboardModifiers) {
-                if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                    fn();
-            });
-        else if (auto *edit = qobject_cast<QLineEdit *>(sender))
-            OnCommand(edit, &QLineEdit::returnPressed, this, fn);
-    };
-    enter(Ad1, [this] { AdEnter(); });
-    enter(Edit11, [this] { Edit11Enter(); });
-    enter(Edit5, [this] { RefreshTable(); });
+    leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
+    OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });
     OnCommand(Edit5, &QLineEdit::textChanged, this,
               [this] { Ad3->setCells(2, 6, LeabShimekatameRange(Edit5->text())); });
-    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
     for (platform::Grid *grid : {Ad1, Ad3})
         OnCommand(grid, &platform::Grid::clickCell, this, [this] { SetImeOff(this); });
     OnCommand(Edit12, &QLineEdit::editingFinished, this,
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit12->text()); });
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-    leabwindow::ConnectTestDate(BitBtn5, Edit6, this);
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     OnCommand(Button18, &QPushButton::clicked, this, [this] { ThicknessCheck(); });
@@ -305,16 +253,6 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
         LeabGraphLoad(*MGraphEX1, Leab2());
         DrawGraph();
     });
-    OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
-    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
-    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
-    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { close(); });
-    OnCommand(N1, &QAction::triggered, this, [this] {
-        DBClear();
-        CopySikenKekkaToForm();
-    });
-    OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
     OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
         QStringList names;
         PrintHaigoritu().GaiyoList(names);
@@ -334,24 +272,17 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent) : platform::Form(parent)
 
 TfLeabMrsSetForm2::~TfLeabMrsSetForm2() = default;
 
-TfLeabMrsSetForm2 *TfLeabMrsSetForm2::Current()
-{
-    TfLeabMrsSetForm2 *f = currentForm();
-    return f && f->isVisible() ? f : nullptr;
-}
+TfLeabMrsSetForm2 *TfLeabMrsSetForm2::Current() { return shown<TfLeabMrsSetForm2>(); }
 
 void TfLeabMrsSetForm2::Open(QWidget *owner, const QString &mixBoxText)
 {
-    DefaultSetting("LNameSet", QStringLiteral("Tulvo"));
-    const QString GName = PrintHaigoritu().PData.KongoubutuName;
-    if (GName.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("混合物が選択されていません。"));
+    const QString GName = mixToOpen();
+    if (GName.isEmpty())
         return;
-    }
     TfLeabMrsSetForm2 form(owner);
     form.DBClear();
     TIMrsLEAB2 &m = Leab2();
-    if (FileThere(DataFile(GName, kLeabSecondExtension))) {
+    if (FileThere(MixFile(GName, kLeabSecondExtension))) {
         for (int k = 0; k < 5; ++k) {
             m.AtaiX[k].clear();
             m.AtaiY[k].clear();
@@ -372,9 +303,7 @@ void TfLeabMrsSetForm2::Open(QWidget *owner, const QString &mixBoxText)
     form.ToFormGaiyo();
     form.markTestSaved();
     form.markOverviewSaved();
-    currentForm() = &form;
-    platform::Dialogs::execModal(&form);
-    currentForm() = nullptr;
+    runModal(form);
 }
 
 void TfLeabMrsSetForm2::LoadOverview(const QString &name)
@@ -386,15 +315,10 @@ void TfLeabMrsSetForm2::LoadOverview(const QString &name)
 
 void TfLeabMrsSetForm2::LoadDefaults(const QString &G)
 {
-    Edit1->setText(GetAs(G));
-    Edit2->setText(GetPlantMitsudo(G));
-    Edit3->setText(GetTsukiKaisu(G));
-    Edit4->setText(GetAsMitsudo(G));
+    designDefaults(G);
     Ad4->setCells(1, 1, GetKongouOndo(G));
     Ad4->setCells(1, 2, GetShikiNarashiOndo(G));
-    const QString riron = GetRironMax(G);
-    for (int i = 0; i < 5; ++i)
-        Ad1->setCells(8, 6 * i + 9, riron);
+    leabwindow::RironMaxToGrid(*Ad1, GetRironMax(G));
 }
 
 void TfLeabMrsSetForm2::showEvent(QShowEvent *event)
@@ -430,47 +354,26 @@ void TfLeabMrsSetForm2::reject()
         platform::Form::reject();
 }
 
-QString TfLeabMrsSetForm2::mixName() const { return PrintHaigoritu().PData.KongoubutuName; }
-
 void TfLeabMrsSetForm2::MakeAd()
 {
     DispZoomF = leabwindow::DisplayZoom(*this);
     leabwindow::LayoutSpecimenGrid(*Ad1, DispZoomF);
 
-    Ad3->clearAll();
-    Ad3->splitAllCells();
-    Ad3->setColCount(8);
-    Ad3->setRowCount(7);
-    Ad3->setFixedRows(1);
-    Ad3->setFixedCols(1);
+    static const char *const h3[] = {"混合物種別", "突固め温度(℃)", "締固め度(%)", "密度(g/cm3)", "空隙率(%)",
+                                     "飽和度(%)",  "安定度(kN)",     "フロー(1/100cm)"};
+    leabwindow::StartResultsTable(*Ad3, h3, 8, 7, TradeName());
     Ad3->setDefaultColWidth(95);
     Ad3->setDefaultRowHeight(28);
-    Ad3->setEditing(false);
-    const char *h3[] = {"混合物種別", "突固め温度(℃)", "締固め度(%)", "密度(g/cm3)", "空隙率(%)",
-                        "飽和度(%)",  "安定度(kN)",     "フロー(1/100cm)"};
-    for (int c = 0; c < 8; ++c)
-        Ad3->setCells(c, 0, QString::fromUtf8(h3[c]));
-    Ad3->mergeCells(0, 1, 1, 5);
-    Ad3->setCells(0, 1, TradeName());
     Ad3->setCells(0, 6, QStringLiteral("基準値"));
     paintAd3();
     Ad3->widenColsToTitles();
     Ad3->setMinimumHeight(Ad3->fullSize().height());
 
-    Ad4->clearAll();
-    Ad4->setColCount(2);
-    Ad4->setRowCount(5);
-    Ad4->setFixedRows(1);
-    Ad4->setFixedCols(1);
-    Ad4->setEditing(true);
-    Ad4->setCells(0, 0, QStringLiteral("管理項目"));
-    Ad4->setCells(1, 0, QStringLiteral("温度範囲"));
-    Ad4->setCells(0, 1, QStringLiteral("混合温度"));
-    Ad4->setCells(0, 2, ReadSettingString(QStringLiteral("LEABSimekatame")) == QLatin1String("True")
-                            ? QStringLiteral("締固め温度")
-                            : QStringLiteral("敷均し温度"));
-    Ad4->setCells(0, 3, QStringLiteral("最適初期転圧温度"));
-    Ad4->setCells(0, 4, QStringLiteral("(転圧温度基準値)"));
+    leabwindow::StartTemperatureTable(
+        *Ad4, {QStringLiteral("混合温度"),
+               ReadSettingString(QStringLiteral("LEABSimekatame")) == QLatin1String("True") ? QStringLiteral("締固め温度")
+                                                                                         : QStringLiteral("敷均し温度"),
+               QStringLiteral("最適初期転圧温度"), QStringLiteral("(転圧温度基準値)")});
     Ad4->setCells(1, 4, QStringLiteral("(110℃以上)"));
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c)
@@ -478,32 +381,22 @@ void TfLeabMrsSetForm2::MakeAd()
     Ad4->setColWidths(1, 120);
     Ad4->widenColsToTitles();
     Ad4->setFixedSize(Ad4->fullSize());
-
-    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
-        e->clear();
-    Edit6->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
-    Edit7->setText(ReadSettingString(QStringLiteral("HaigouLEABShikensya")));
+    resetHeader();
 }
 
 void TfLeabMrsSetForm2::DBClear()
 {
     TIMrsLEAB2 &m = Leab2();
-    for (auto *t : {&m.IAsRyo, &m.IPlantMitsudo, &m.IAsMitsudo, &m.IShimekatameMokuhyo, &m.IRironMax})
-        t->clear();
-    for (auto *t : {&m.IMakeOndo, &m.IShikiNarashiOndo, &m.IFirstTenatsuOndo, &m.ITenAtsuKijyun, &m.IShikenbi})
+    clearShared(m);
+    for (auto *t : {&m.IShikiNarashiOndo, &m.ITenAtsuKijyun, &m.IShikenbi})
         t->clear();
     for (TIMrsDataLEAB &b : m.IMrsDataTsujyou)
         b = TIMrsDataLEAB{};
     for (TIMrsDataLEAB &b : m.IMrsDataINLeab)
         b = TIMrsDataLEAB{};
-    for (auto *arr : {&m.IMrsKekkaTsujyoOndo, &m.IMrsKekkaTsujyoShimekatamedo, &m.IMrsKekkaTsujyoAnteido,
-                      &m.IMrsKekkaTsujyoFllow, &m.IMrsKekkaLeabOndo, &m.IMrsKekkaLeabShimekatamedo,
-                      &m.IMrsKekkaLeabAnteido, &m.IMrsKekkaLeabFllow, &m.IMrsKekkaTsujyoKugeki,
-                      &m.IMrsKekkaTsujyoHouwado, &m.IMrsKekkaTsujyoMitsudo})
+    for (auto *arr : {&m.IMrsKekkaTsujyoKugeki, &m.IMrsKekkaTsujyoHouwado, &m.IMrsKekkaTsujyoMitsudo})
         for (auto &t : *arr)
             t.clear();
-    for (auto &t : m.IMrsKekkaSyosai)
-        t.clear();
     for (auto &t : m.IMrsKekkaSyosai2)
         t.clear();
     for (int k = 0; k < 5; ++k) {
@@ -512,18 +405,12 @@ void TfLeabMrsSetForm2::DBClear()
         m.MoveAtaiX[k].clear();
         m.MoveAtaiY[k].clear();
     }
-    m.ITsukikatameKaisu = QStringLiteral("50");
 }
 
 void TfLeabMrsSetForm2::CopySikenKekkaToForm()
 {
     const TIMrsLEAB2 &m = Leab2();
-    Edit1->setText(m.IAsRyo);
-    Edit2->setText(m.IPlantMitsudo);
-    Edit3->setText(m.ITsukikatameKaisu);
-    Edit4->setText(m.IAsMitsudo);
-    Edit5->setText(m.IShimekatameMokuhyo);
-    Edit6->setText(m.IShikenbi);
+    designToForm(m);
     // A record without a maximum temperature leaves the box as it is (145 for a new window).
     if (!m.IOndoMax.str().isEmpty())
         Edit11->setText(m.IOndoMax);
@@ -590,17 +477,11 @@ void TfLeabMrsSetForm2::FromSikenkekkatoDB()
 void TfLeabMrsSetForm2::headerToRecord()
 {
     TIMrsLEAB2 &m = Leab2();
-    m.IAsRyo = Edit1->text();
-    m.IPlantMitsudo = Edit2->text();
-    m.ITsukikatameKaisu = Edit3->text();
-    m.IAsMitsudo = Edit4->text();
-    m.IShimekatameMokuhyo = Edit5->text();
+    designToRecord(m);
     m.IMakeOndo = Ad4->cells(1, 1);
     m.IShikiNarashiOndo = Ad4->cells(1, 2);
     m.IFirstTenatsuOndo = Ad4->cells(1, 3);
     m.ITenAtsuKijyun = Ad4->cells(1, 4);
-    // One theoretical density for every series: that of the first.
-    m.IRironMax = Ad1->cells(8, 9);
 }
 
 void TfLeabMrsSetForm2::SetOndo(double ondo)
@@ -616,7 +497,7 @@ void TfLeabMrsSetForm2::Shiken(const QString &GName)
 {
     TIMrsLEAB2 &m = Leab2();
     headerToRecord();
-    Keisu = StrToFloatOrZero(GetKeisu(GName));
+    Keisu = mixKeisu(GName);
     for (int i = 0; i < 5; ++i)
         leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, true);
     LeabShikenSeries2(m, Keisu);
@@ -697,26 +578,17 @@ void TfLeabMrsSetForm2::GraphReleased()
 
 void TfLeabMrsSetForm2::AdEnter()
 {
-    if (!leabwindow::PlantDensityEntered(*Edit2))
+    if (!plantDensityEntered())
         return;
-    Shiken(mixName());
-    CopySikenKekkaToForm();
+    recompute();
 }
 
 void TfLeabMrsSetForm2::Edit11Enter()
 {
-    if (!leabwindow::PlantDensityEntered(*Edit2))
+    if (!plantDensityEntered())
         return;
     SetOndo(StrToFloatOrZero(Edit11->text()));
-    Shiken(mixName());
-    CopySikenKekkaToForm();
-}
-
-void TfLeabMrsSetForm2::RefreshTable()
-{
-    Ad3->clearRect(1, 1, 7, 6);
-    KekkaToForm();
-    Button1Click();
+    recompute();
 }
 
 void TfLeabMrsSetForm2::CheckBox1Click()
@@ -737,11 +609,11 @@ void TfLeabMrsSetForm2::Save()
 {
     const QString GName = mixName();
     if (!GName.isEmpty()) {
-        Ad3->clearRect(1, 1, 7, 6);
+        clearResults();
         KekkaToForm();
-        if (!leabwindow::PlantDensityEntered(*Edit2))
+        if (!plantDensityEntered())
             return;
-        const QString path = DataFile(GName, kLeabSecondExtension);
+        const QString path = MixFile(GName, kLeabSecondExtension);
         if (path.isEmpty())
             throw platform::CommandError(QStringLiteral("「%1」はデータ名として使用できません。").arg(GName));
         if (QFileInfo::exists(path) && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
@@ -760,12 +632,8 @@ void TfLeabMrsSetForm2::Save()
 
 void TfLeabMrsSetForm2::Delete()
 {
-    if (!TfLEABMrsSetForm::DeleteFileAsked(DataFile(mixName(), kLeabSecondExtension)))
-        return;
-    DBClear();
-    KekkaToForm();
-    CopySikenKekkaToForm();
-    markTestSaved();
+    if (deleteTest(MixFile(mixName(), kLeabSecondExtension)))
+        markTestSaved();
 }
 
 void TfLeabMrsSetForm2::Print()
@@ -786,11 +654,10 @@ void TfLeabMrsSetForm2::Print()
 
 void TfLeabMrsSetForm2::ShowSimulation()
 {
-    if (!leabwindow::PlantDensityEntered(*Edit2))
+    if (!plantDensityEntered())
         return;
     SetOndo(StrToFloatOrZero(Edit11->text()));
-    Shiken(mixName());
-    CopySikenKekkaToForm();
+    recompute();
     Leab2().IShimekatameMokuhyo = Edit5->text();
     TfLeabSimForm2::ShowFor(this);
 }
@@ -798,24 +665,15 @@ void TfLeabMrsSetForm2::ShowSimulation()
 void TfLeabMrsSetForm2::Simulation()
 {
     TIPData &d = PrintHaigoritu().PData;
-    const QStringList reports =
-        LeabSimulation2(d.IMrsSIMLEAB2, d.IMrsLEAB2, StrToFloatOrZero(GetKeisu(mixName())),
-                        ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")));
-    if (!reports.isEmpty())
-        platform::Dialogs::warning(reports.join(QLatin1Char('\n')));
+    simulate(LeabSimulation2, d.IMrsSIMLEAB2, d.IMrsLEAB2);
 }
 
 void TfLeabMrsSetForm2::CopySimDataToForm()
 {
     const TIMrsSIMLEAB2 &sim = PrintHaigoritu().PData.IMrsSIMLEAB2;
-    for (int s = 0; s < 5; ++s) {
-        if (!sim.ICheck[s])
-            continue;
-        const int first = 6 * s + 4;
-        for (int j = 0; j < 5; ++j)
-            for (int k = 1; k <= 9; ++k)
-                Ad1->setCells(ValueCol(k), first + j, sim.IMrsData[s].IKyoSitaiData[j][k - 1]);
-    }
+    for (int s = 0; s < 5; ++s)
+        if (sim.ICheck[s])
+            leabwindow::SpecimensToGrid(sim.IMrsData[s], *Ad1, s);
     Edit11->setText(sim.IMaxOndo);
 }
 
@@ -903,7 +761,7 @@ void TfLeabMrsSetForm2::SaveOverview(bool ask)
         name = QStringLiteral("標準");
         ComboBox1->setEditText(name);
     }
-    const QString path = DataFile(name, kLeabOverviewExtension);
+    const QString path = MixFile(name, kLeabOverviewExtension);
     if (path.isEmpty()) {
         platform::Dialogs::warning(QStringLiteral("「%1」はデータ名として使用できません。").arg(name));
         return;

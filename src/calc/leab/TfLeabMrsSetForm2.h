@@ -1,14 +1,12 @@
 #pragma once
 #include <QString>
 
-#include "platform/Form.h"
+#include "calc/leab/LeabMrsForm.h"
 
-class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class TDropDownComboBox;
 class TMGraphEX;
 struct TIMrsLEAB2;
@@ -26,7 +24,7 @@ class Grid;
 //
 // Nothing is written without the user's word: closing with unsaved entries, overwriting a file and resetting
 // every overview box each ask first.
-class TfLeabMrsSetForm2 : public platform::Form {
+class TfLeabMrsSetForm2 : public LeabMrsForm {
     Q_OBJECT
 public:
     explicit TfLeabMrsSetForm2(QWidget *parent = nullptr);
@@ -44,22 +42,22 @@ public:
     void CopySimDataToForm();
     // Reads the window into IMrsLEAB2, takes the ring factor from the mix file GName and computes every series,
     // then marks the thicknesses out of range.
-    void Shiken(const QString &GName);
+    void Shiken(const QString &GName) override;
     // The record onto the window: header boxes, temperature table, specimens and averages, results table.
     void CopySikenKekkaToForm();
     // The results table from the series (compaction degrees against the plant actual density) into Ad3 and back
     // into the record.
-    void KekkaToForm();
+    void KekkaToForm() override;
     // "今の試験結果をグラフ化": computes, takes the new results into the graph (points the user dragged keep their
     // place) and writes the recommended rolling temperature.
-    void Button1Click();
+    void Button1Click() override;
     // "グラフ初期化": every point from the results again.
     void Button17Click();
 
     // The window into the record before a save: header, specimens and averages, results, overview name, points.
     void FromSikenkekkatoDB();
     // The record's test data emptied, 突固め回数 "50"; the overview, its name and the maximum temperature stay.
-    void DBClear();
+    void DBClear() override;
     // The maximum temperature into IOndoMax and, when the first series has none yet, the five series
     // temperatures ondo, ondo − 10, … ondo − 40.
     void SetOndo(double ondo);
@@ -74,13 +72,7 @@ public:
     // Whether the window holds entries that "保　存" (test) or "保存" (overview) has not written.
     bool IsModified() const;
 
-    QLineEdit *Edit1 = nullptr;  // asphalt content
-    QLineEdit *Edit2 = nullptr;  // plant actual density
-    QLineEdit *Edit3 = nullptr;  // number of blows
-    QLineEdit *Edit4 = nullptr;  // asphalt density
-    QLineEdit *Edit5 = nullptr;  // compaction-degree tolerance
-    QLineEdit *Edit6 = nullptr;  // test date
-    QLineEdit *Edit7 = nullptr;  // tester
+    // Edit1 … Edit7, BitBtn1 … BitBtn5, PageControl1, Ad1, Ad3, Ad4, N1, D1, C1, Keisu: LeabMrsForm's.
     QLineEdit *Edit8 = nullptr;  // overview note ※1
     QLineEdit *Edit9 = nullptr;  // caption of the flow figure
     QLineEdit *Edit10 = nullptr; // overview note ※2
@@ -91,29 +83,26 @@ public:
     QPushButton *Button18 = nullptr; // hidden: the thickness check
     QPushButton *Button19 = nullptr; // "全初期化"
     QPushButton *ButtonInit[15] = {}; // Button2 … Button16, "初期化" of each overview box
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                *BitBtn6 = nullptr;
+    QPushButton *BitBtn6 = nullptr; // "保存" of the overview
     QCheckBox *CheckBox1 = nullptr; // "敷均し温度を締固め温度に変更"
     QCheckBox *CheckBox2 = nullptr; // "下限値の文字を描画する"
     QPlainTextEdit *Memo[12] = {};  // Memo1 … Memo12
     TDropDownComboBox *ComboBox1 = nullptr; // overview name
-    QTabWidget *PageControl1 = nullptr;
-    platform::Grid *Ad1 = nullptr; // specimens: the temperature of group i in column 1, row 6i + 4
-    platform::Grid *Ad3 = nullptr; // results: the degree of compaction of group i in column 2, row i + 1
-    platform::Grid *Ad4 = nullptr; // recommended temperatures
+    // Ad1: the temperature of group i in column 1, row 6i + 4; Ad3: its degree of compaction in column 2, row i + 1.
     TMGraphEX *MGraphEX1 = nullptr;
-    QAction *N1 = nullptr, *D1 = nullptr, *C1 = nullptr;
-    double Keisu = 0;
-    double DispZoomF = 1;
 
 public slots:
     void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void recordToForm() override { CopySikenKekkaToForm(); }
+    void Save() override;
+    void Print() override;
+    void ShowSimulation() override;
+    void Delete() override;
 
 private:
-    QString mixName() const;
     void MakeAd();
     void headerToRecord();
     void resultsToAd3();
@@ -123,13 +112,8 @@ private:
     void ThicknessCheck();
     void AdEnter();
     void Edit11Enter();
-    void RefreshTable();
-    void Save();
     void SaveOverview(bool ask);
     void ResetOverview();
-    void Delete();
-    void Print();
-    void ShowSimulation();
     void InitBox(int box);
     void DrawGraph();
     void DisplayRanges();

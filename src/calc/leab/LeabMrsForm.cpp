@@ -1,0 +1,211 @@
+#include "calc/leab/LeabMrsForm.h"
+
+#include <QAction>
+#include <QDate>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "calc/leab/LeabMarshall.h"
+#include "core/NumberText.h"
+#include "core/SettingsStore.h"
+#include "core/windows/TfCalender.h"
+#include "platform/CommandGuard.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "record/LeabRecords.h"
+#include "record/TPrintHaigoritu.h"
+
+using leabwindow::LabelledEdit;
+using platform::NewControl;
+using platform::OnCommand;
+
+LeabMrsForm::LeabMrsForm(QWidget *parent, const char *objectName, const QString &title) : platform::Form(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(title);
+    outer_ = new QVBoxLayout(this);
+    auto *menu = new QMenuBar(this);
+    QMenu *file = menu->addMenu(QStringLiteral("ファイル(&F)"));
+    auto action = [file](const char *name, const QString &caption) {
+        QAction *a = file->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    N1 = action("N1", QStringLiteral("新規作成(&N)"));
+    file->addSeparator();
+    D1 = action("D1", QStringLiteral("削除(&D)"));
+    C1 = action("C1", QStringLiteral("閉じる(&C)"));
+    outer_->setMenuBar(menu);
+
+    // The design inputs both methods take from the mix file.
+    top_ = new QWidget(this);
+    header_ = new QGridLayout(top_);
+    Edit1 = LabelledEdit(top_, header_, 0, 0, "Edit1", QStringLiteral("アスファルト量"), QStringLiteral("%"));
+    Edit2 = LabelledEdit(top_, header_, 1, 0, "Edit2", QStringLiteral("プラント実際密度"), QStringLiteral("g/cm3"));
+    Edit3 = LabelledEdit(top_, header_, 2, 0, "Edit3", QStringLiteral("突固め回数"), QStringLiteral("回"));
+    Edit4 = LabelledEdit(top_, header_, 0, 3, "Edit4", QStringLiteral("As密度(A)"), QStringLiteral("g/cm3"));
+}
+
+LeabMrsForm::~LeabMrsForm() = default;
+
+void LeabMrsForm::addDateAndTester(int col)
+{
+    BitBtn5 = NewControl<QPushButton>(top_, "BitBtn5", QStringLiteral("試験日"));
+    Edit6 = NewControl<QLineEdit>(top_, "Edit6");
+    header_->addWidget(BitBtn5, 0, col);
+    header_->addWidget(Edit6, 0, col + 1);
+    Edit7 = LabelledEdit(top_, header_, 1, col, "Edit7", QStringLiteral("試験者名"));
+}
+
+void LeabMrsForm::addActionButtons(const int (&places)[4][2])
+{
+    BitBtn4 = NewControl<QPushButton>(top_, "BitBtn4", QStringLiteral("シミュレーション"));
+    BitBtn2 = NewControl<QPushButton>(top_, "BitBtn2", QStringLiteral("保　存"));
+    BitBtn1 = NewControl<QPushButton>(top_, "BitBtn1", QStringLiteral("印　刷"));
+    BitBtn3 = NewControl<QPushButton>(top_, "BitBtn3", QStringLiteral("閉じる"));
+    QPushButton *placed[4] = {BitBtn4, BitBtn2, BitBtn1, BitBtn3};
+    for (int b = 0; b < 4; ++b)
+        header_->addWidget(placed[b], places[b][0], places[b][1]);
+}
+
+void LeabMrsForm::startPages()
+{
+    outer_->addWidget(top_);
+    PageControl1 = NewControl<QTabWidget>(this, "PageControl1");
+}
+
+void LeabMrsForm::finishPages(int width, int height)
+{
+    outer_->addWidget(PageControl1, 1);
+    setClientSize(width, height);
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
+        TfCalender calendar(this);
+        if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
+            Edit6->setText(calendar.selectedText());
+    });
+    OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
+    OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
+    OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { close(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        DBClear();
+        recordToForm();
+    });
+    OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
+    OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
+    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
+}
+
+QString LeabMrsForm::mixName() { return PrintHaigoritu().PData.KongoubutuName; }
+
+double LeabMrsForm::mixKeisu(const QString &GName) { return StrToFloatOrZero(GetKeisu(GName)); }
+
+QString LeabMrsForm::scatterSetting() { return ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")); }
+
+bool LeabMrsForm::plantDensityEntered() const
+{
+    if (!Edit2->text().trimmed().isEmpty())
+        return true;
+    platform::Dialogs::warning(QStringLiteral("プラント実際密度を入力してください。"), QStringLiteral("データ未入力"));
+    return false;
+}
+
+void LeabMrsForm::RefreshTable()
+{
+    clearResults();
+    KekkaToForm();
+    Button1Click();
+}
+
+void LeabMrsForm::clearResults() { Ad3->clearRect(1, 1, Ad3->colCount() - 1, Ad3->rowCount() - 1); }
+
+void LeabMrsForm::recompute()
+{
+    Shiken(mixName());
+    recordToForm();
+}
+
+bool LeabMrsForm::deleteTest(const QString &path)
+{
+    if (!leabwindow::DeleteFileAsked(path))
+        return false;
+    DBClear();
+    KekkaToForm();
+    recordToForm();
+    return true;
+}
+
+void LeabMrsForm::resetHeader()
+{
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        e->clear();
+    Edit6->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    Edit7->setText(ReadSettingString(QStringLiteral("HaigouLEABShikensya")));
+}
+
+void LeabMrsForm::designDefaults(const QString &G)
+{
+    Edit1->setText(GetAs(G));
+    Edit2->setText(GetPlantMitsudo(G));
+    Edit3->setText(GetTsukiKaisu(G));
+    Edit4->setText(GetAsMitsudo(G));
+}
+
+template <class R> void LeabMrsForm::designToForm(const R &m)
+{
+    Edit1->setText(m.IAsRyo);
+    Edit2->setText(m.IPlantMitsudo);
+    Edit3->setText(m.ITsukikatameKaisu);
+    Edit4->setText(m.IAsMitsudo);
+    Edit5->setText(m.IShimekatameMokuhyo);
+    Edit6->setText(m.IShikenbi);
+}
+
+template <class R> void LeabMrsForm::designToRecord(R &m) const
+{
+    m.IAsRyo = Edit1->text();
+    m.IPlantMitsudo = Edit2->text();
+    m.ITsukikatameKaisu = Edit3->text();
+    m.IAsMitsudo = Edit4->text();
+    m.IShimekatameMokuhyo = Edit5->text();
+    // One theoretical density for every series: that of the first.
+    m.IRironMax = Ad1->cells(8, 9);
+}
+
+template <class R> void LeabMrsForm::clearShared(R &m)
+{
+    for (auto *t : {&m.IAsRyo, &m.IPlantMitsudo, &m.IAsMitsudo, &m.IShimekatameMokuhyo, &m.IRironMax})
+        t->clear();
+    m.IMakeOndo.clear();
+    m.IFirstTenatsuOndo.clear();
+    for (auto *arr : {&m.IMrsKekkaTsujyoOndo, &m.IMrsKekkaTsujyoShimekatamedo, &m.IMrsKekkaTsujyoAnteido,
+                      &m.IMrsKekkaTsujyoFllow, &m.IMrsKekkaLeabOndo, &m.IMrsKekkaLeabShimekatamedo,
+                      &m.IMrsKekkaLeabAnteido, &m.IMrsKekkaLeabFllow})
+        for (auto &t : *arr)
+            t.clear();
+    for (auto &t : m.IMrsKekkaSyosai)
+        t.clear();
+    m.ITsukikatameKaisu = QStringLiteral("50");
+}
+
+template void LeabMrsForm::designToForm(const TIMrsLEAB &);
+template void LeabMrsForm::designToForm(const TIMrsLEAB2 &);
+template void LeabMrsForm::designToRecord(TIMrsLEAB &) const;
+template void LeabMrsForm::designToRecord(TIMrsLEAB2 &) const;
+template void LeabMrsForm::clearShared(TIMrsLEAB &);
+template void LeabMrsForm::clearShared(TIMrsLEAB2 &);
+
+QString LeabMrsForm::mixToOpen()
+{
+    if (ReadSettingString(QStringLiteral("LNameSet")).isEmpty())
+        WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
+    const QString GName = mixName();
+    if (GName.isEmpty())
+        platform::Dialogs::information(QStringLiteral("混合物が選択されていません。"));
+    return GName;
+}
