@@ -43,7 +43,7 @@ Mode modeOf(const TItiranData &D)
     return Mode::Other;
 }
 
-// The sieve table has two rows (label, value) without the gradation spec, else three.
+// The sieve table has two rows (label, value) without the 粒度規格, else three.
 bool twoRowTable(Mode m) { return m == Mode::None || m == Mode::Property; }
 bool propertySpecs(Mode m) { return m == Mode::Property || m == Mode::Both; }
 
@@ -165,7 +165,7 @@ void drawWindowChart(CmSurface &S, const TItiranData &D, Mode m, const Form &f)
     listChart(S, 0.5f, top, 17.8f, bottom, 2, heavy);
 }
 
-// Column c of the sieve table: the label, the value and (three-row table) the spec.
+// Column c of the sieve table: the label, the value and (three-row table) the 規格.
 void drawSieveColumn(CmSurface &S, Mode m, int c, float w, const QString &label, const QString &value,
                      const QString &spec)
 {
@@ -327,7 +327,7 @@ double drawPropertyRows(CmSurface &S, const TItiranData &D, Mode m, const Form &
     const bool coarse = D.Syurui.str() == QLatin1String("0");
     const int count = coarse ? 6 : 5; // a fine aggregate has no abrasion row
     const float lineEnd = propertySpecs(m) ? 24.0f : 23.0f;
-    // The register's specs are red; the window's on the document as the setting says, on the control always.
+    // The register's 規格 values are red; the window's on the document as the setting says, on the control always.
     const bool red = !f.windowLike() || !S.isDocument() || f.w->RedSpecs;
     const double specWidth = (!S.isDocument() && !coarse) ? 0.75 : 0.95;
     double kindSize = 9;

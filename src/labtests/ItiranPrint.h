@@ -11,9 +11,9 @@ class Tfprinterset;
 } // namespace print
 
 // The aggregate test list sheet "アスファルト混合物の骨材試験一覧表": one landscape A4 page with the material, its
-// origin, supplier and tester, a gradation chart, the passing percentage of each sieve (with its gradation spec
-// when asked), the densities, water absorption, soundness and abrasion values (with their specs when asked),
-// the shape and clay-lump results, the remarks and the creation month. It judges nothing: specs stand beside the
+// origin, supplier and tester, a gradation chart, the passing percentage of each sieve (with its 粒度規格
+// when asked), the densities, water absorption, soundness and abrasion values (with their 規格 values when asked),
+// the shape and clay-lump results, the remarks and the creation month. It judges nothing: 規格 values stand beside the
 // values.
 //
 // ItiranPrintForm draws the frame and headings, ItiranPrintData the values of a list record, on the surface S of an
@@ -76,6 +76,6 @@ void ItiranGPrintData(print::CmSurface &S, const QString &FontName, const TItira
                       const TItiranWindowSheet &W, TItiranShift Shift, const TMOVData &M,
                       const QString &LargestSieve);
 
-// The label of the largest sieve of a gradation spec's bands (by sieve position, 19 entries): the first of
+// The label of the largest sieve of a 粒度規格's bands (by sieve position, 19 entries): the first of
 // sieves 1 to 18 with a band ("31.5" for position 5), "106.0" when none has one.
 QString ItiranLargestSieve(const QStringList &Bands);

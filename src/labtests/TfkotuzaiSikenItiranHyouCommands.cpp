@@ -355,7 +355,7 @@ void TfkotuzaiSikenItiranHyou::BitBtn4Click()
     f.Edit2->setText(Edit2->text());
     f.Edit3->setText(Edit3->text());
 
-    // The gradation spec of the sieve analysis taken over; "[0]標準" when it names none.
+    // The 粒度規格 of the sieve analysis taken over; "[0]標準" when it names none.
     QString name;
     QStringList bands;
     {

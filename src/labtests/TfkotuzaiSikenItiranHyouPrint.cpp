@@ -94,7 +94,7 @@ void TfkotuzaiSikenItiranHyou::PrintItiranGForm(platform::TplPrev &PL, const QSt
 
 void TfkotuzaiSikenItiranHyou::PrintItiranGData(platform::TplPrev &PL, const QString &FontName)
 {
-    // The combined record names the gradation spec whose largest sieve bounds the coarse part. Outside a print
+    // The combined record names the 粒度規格 whose largest sieve bounds the coarse part. Outside a print
     // there is no combined record: its cells stay empty.
     const TMOVData none{};
     QString largest = ItiranLargestSieve({});

@@ -60,7 +60,7 @@ protected:
         ctl<QLineEdit>("Edit9")->setText(QStringLiteral("本線工事"));
         ctl<TDropDownComboBox>("ComboBox1")->setEditText(QStringLiteral("6号砕石"));
     }
-    // Registers a gradation spec of the quality-control database (19 bands by sieve position).
+    // Registers a 粒度規格 of the quality-control database (19 bands by sieve position).
     static void registerQualitySpec(const QString &name, const QStringList &bands)
     {
         HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);

@@ -101,7 +101,7 @@ protected:
 TEST_F(ItiranWindowCommandsTest, TheHandOverFillsTheRegisterWindowWithDensitiesExchanged)
 {
     registerQualitySpec(QStringLiteral("[0]標準"), threeBands(QStringLiteral(" 30_70 ")));
-    storeSieve(QString()); // an analysis without a gradation spec
+    storeSieve(QString()); // an analysis without a 粒度規格
     showSheet();
     ScriptedResponder r;
     r.answer(platform::mrYes);
