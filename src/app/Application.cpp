@@ -7,6 +7,7 @@
 #include "app/TfrmEditTallomere.h"
 #include "labtests/ItiranSheetPrinter.h"
 #include "platform/Fonts.h"
+#include "platform/Dialogs.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/frame/CoverSheet.h"
@@ -39,7 +40,10 @@ int RunApplication(QApplication &app)
     TApplicationWindows &windows = appWindows();
     // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open
     // modal windows are cancelled first, so the command that opened them ends as it would on Cancel.
+    // A signal during start-up (a first run asks and informs before the main window shows) ends it the same way: the
+    // remaining boxes are not shown and the event loop is never entered.
     platform::OnTerminationSignal([&windows] {
+        platform::Dialogs::setEnding();
         for (int i = 0; i < 50 && QApplication::activeModalWidget(); ++i)
             QApplication::activeModalWidget()->close();
         TfrmEditTallomere *main = windows.frmEditTallomere();
@@ -50,12 +54,13 @@ int RunApplication(QApplication &app)
     // The data module and every window in their fixed order; the main window is the second.
     windows.CreateAll();
     TfrmEditTallomere *main = windows.frmEditTallomere();
-    main->show();
+    if (!platform::Dialogs::isEnding())
+        main->show();
     // For start-up measurements: end as soon as the main window has been shown.
     if (qEnvironmentVariableIsSet("KOBRANT_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, &QApplication::quit);
     int result = 0;
-    if (!main->closeRequested())
+    if (!main->closeRequested() && !platform::Dialogs::isEnding())
         result = app.exec();
     windows.FreeAll();
     return result;

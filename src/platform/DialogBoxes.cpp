@@ -76,7 +76,7 @@ void InstallDialogBoxes()
 
 int Dialogs::execModal(QDialog *window)
 {
-    if (!window)
+    if (!window || isEnding())
         return mrCancel;
     if (DialogResponder *answering = responder()) {
         Shown shown;

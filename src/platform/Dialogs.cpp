@@ -7,6 +7,7 @@ namespace {
 
 DialogResponder *g_responder = nullptr;
 DialogPresenter *g_presenter = nullptr;
+bool g_ending = false;
 
 // The answer of a box closed without pressing a button.
 int closedAnswer(Buttons buttons) { return buttons == Buttons::YesNo ? mrNo : mrCancel; }
@@ -18,6 +19,8 @@ int showBox(Shown::Kind kind, const QString &text, const QString &caption, Butto
     shown.text = text;
     shown.caption = caption.isEmpty() ? Dialogs::applicationTitle() : caption;
     shown.buttons = buttons;
+    if (g_ending)
+        return buttons == Buttons::Ok ? mrOk : closedAnswer(buttons);
     if (g_responder)
         return g_responder->respond(shown, nullptr);
     if (g_presenter)
@@ -50,6 +53,8 @@ bool Dialogs::yesNo(const QString &text, const QString &caption)
 
 bool Dialogs::inputQuery(const QString &caption, const QString &prompt, QString &value)
 {
+    if (g_ending)
+        return false;
     if (g_responder) {
         Shown shown;
         shown.kind = Shown::Input;
@@ -68,6 +73,10 @@ bool Dialogs::inputQuery(const QString &caption, const QString &prompt, QString 
     qWarning().noquote() << caption << ':' << prompt;
     return false;
 }
+
+void Dialogs::setEnding(bool ending) { g_ending = ending; }
+
+bool Dialogs::isEnding() { return g_ending; }
 
 void Dialogs::beep()
 {

@@ -82,6 +82,12 @@ public:
     // Sounds the bell (nothing without a presenter).
     static void beep();
 
+    // From a termination signal on, the program is ending: no box or modal window is shown any more; each answers as
+    // if closed without a button (an Ok box with mrOk, an input query with false, a window with mrCancel), so the
+    // command under way ends as it would on Cancel and nothing waits for a person.
+    static void setEnding(bool ending = true);
+    static bool isEnding();
+
     // Installs a responder (tests); nullptr restores the real boxes.
     static void setResponder(DialogResponder *responder);
     static DialogResponder *responder();

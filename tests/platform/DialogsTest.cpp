@@ -112,3 +112,28 @@ TEST(Dialogs, WithoutPresenterBoxesAnswerAsClosed)
     EXPECT_EQ(value, QStringLiteral("A"));
     EXPECT_EQ(platform::Dialogs::applicationTitle(), QStringLiteral("総括表"));
 }
+
+// Once the program is ending (a termination signal), nothing waits for a person: no box or window is shown, and
+// each answers as if closed without a button.
+TEST(Dialogs, WhileEndingNothingIsShownAndEachAnswersAsClosed)
+{
+    ScriptedResponder r; // would fail the test on any box or window it is asked
+    Dialogs::setEnding();
+    struct Case {
+        Buttons buttons;
+        int answer;
+    } cases[] = {{Buttons::Ok, mrOk},
+                 {Buttons::YesNo, mrNo},
+                 {Buttons::OkCancel, mrCancel},
+                 {Buttons::YesNoCancel, mrCancel}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Dialogs::question(QStringLiteral("上書きしますか？"), {}, c.buttons), c.answer);
+    Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+    QString value = QStringLiteral("旧");
+    EXPECT_FALSE(Dialogs::inputQuery(QStringLiteral("名前"), QStringLiteral("配合名"), value));
+    Form window;
+    EXPECT_EQ(window.showModal(), mrCancel);
+    EXPECT_FALSE(window.isVisible());
+    Dialogs::setEnding(false);
+    EXPECT_TRUE(r.shown().empty());
+}
