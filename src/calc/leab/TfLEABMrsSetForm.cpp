@@ -334,8 +334,6 @@ void TfLEABMrsSetForm::Save()
 
 void TfLEABMrsSetForm::Delete() { deleteTest(LeabFilePath(mixName())); }
 
-bool TfLEABMrsSetForm::DeleteFileAsked(const QString &path) { return leabwindow::DeleteFileAsked(path); }
-
 void TfLEABMrsSetForm::Print()
 {
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());

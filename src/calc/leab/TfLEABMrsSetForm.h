@@ -49,8 +49,6 @@ public:
     // The optimal initial rolling temperature read off a graph: its set temperature to a whole degree and "_";
     // empty when the curve never meets the range.
     static QString SetteiryoText(const TLEABACGraph &graph);
-    // leabwindow::DeleteFileAsked, for the simulation windows.
-    static bool DeleteFileAsked(const QString &path);
     // The defaults of a new test from the mix file GName.
     void LoadDefaults(const QString &GName);
 

@@ -11,6 +11,7 @@
 
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
+#include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
 #include "graph/TLEABACGraph.h"
@@ -144,7 +145,7 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
 void TfLEABSIMForm::DeleteSim(const QString &name)
 {
     D().IMrsSIMLEAB.SimName = name;
-    TfLEABMrsSetForm::DeleteFileAsked(LeabSimFilePath(name));
+    leabwindow::DeleteFileAsked(LeabSimFilePath(name));
 }
 
 void TfLEABSIMForm::Execute()

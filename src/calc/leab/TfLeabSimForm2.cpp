@@ -12,7 +12,7 @@
 
 #include "calc/leab/LeabGraph2.h"
 #include "calc/leab/LeabSimulation2.h"
-#include "calc/leab/TfLEABMrsSetForm.h"
+#include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabMrsSetForm2.h"
 #include "core/NumberText.h"
 #include "core/windows/DropDownComboBox.h"
@@ -215,7 +215,7 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
 
 void TfLeabSimForm2::DelXMLData(const QString &Name)
 {
-    if (TfLEABMrsSetForm::DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
+    if (leabwindow::DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
         fileName_.clear();
 }
 
