@@ -21,6 +21,10 @@ set(KOBRANT_PCH_CORE ${CMAKE_SOURCE_DIR}/src/pch_core.h)
 set(KOBRANT_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/src/pch.h)
 set(KOBRANT_PCH_TESTS ${CMAKE_SOURCE_DIR}/tests/support/pch.h)
 set(KOBRANT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# The test programs' own code (the test cases and their support) is compiled with -O1: most of a test file's
+# compile time goes to optimising the expanded assertion macros, which buys nothing when the tests run. The
+# libraries under test keep the build type's optimisation.
+set(KOBRANT_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-O1>)
 
 # Three precompiled headers: the standard library and Qt Core for the libraries without widgets, the same plus the
 # Qt widget headers for the libraries with windows, and that plus GoogleTest/GoogleMock for the test programs. Each
@@ -142,7 +146,7 @@ function(kobrant_test name)
   endforeach()
   target_link_libraries(${target} PRIVATE kobrant_testsupport)
   kobrant_use_pch(${target} TESTS)
-  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_TEST_OPTIMIZATION})
   target_compile_definitions(${target} PRIVATE KOBRANT_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

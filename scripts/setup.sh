@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache g++ lld pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libfbclient2 firebird3.0-server-core firebird-dev firebird3.0-utils
   fonts-ipafont-gothic fonts-ipafont-mincho
