@@ -5,16 +5,20 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "MarshallFixture.h" // the Marshall series of the tests
+#include "calc/SimSearch.h"
+#include "calc/leab/LeabSimulation.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TMrs.h"
 #include "calc/mix/THijyuHosei.h"
 #include "core/SettingsStore.h"
 #include "platform/Random.h"
+#include "record/LeabRecords.h"
 #include "record/TPrintHaigoritu.h"
 
 namespace {
@@ -68,12 +72,75 @@ BENCHMARK(MarshallSimulation)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The give-up time of a simulation whose target rounding can never give: all 13 blocks of six specimens with the
+// stability range "8.125" (no value of two decimals). Each block used to search for about a minute.
+void MarshallSimulationUnreachableTarget(benchmark::State &state) {
+  auto d = std::make_unique<TIPData>();
+  THijyuHosei adopted;
+  marshallfixture::FillMix(*d, adopted);
+  marshallfixture::FillSeries(*d);
+  for (int i = 0; i < 9; ++i)
+    d->IRironMax.IRironSaidai[i] = QStringLiteral("2.490");
+  TISimData sim{};
+  for (int b = 0; b < 13; ++b) {
+    sim.ICheck[b] = true;
+    sim.ISaiAsRyo[b] = QStringLiteral("5.0");
+    sim.IAtusa_R[b] = QStringLiteral("0.98_1.02");
+    sim.IKuchu_R[b] = QStringLiteral("1180_1200");
+    sim.IKyusui_R[b] = QStringLiteral("0.5_1.5");
+    sim.IKugeki_R[b] = QStringLiteral("3_5");
+    sim.IAntei_R[b] = QStringLiteral("8.125");
+    sim.IFllow_R[b] = QStringLiteral("20_40");
+  }
+  sim.ICount = QStringLiteral("6");
+  MrsSimInput in;
+  in.labKeisu = in.plantKeisu = 0.0246;
+  platform::SetRandSeed(20261214);
+  for (auto _ : state) {
+    const MrsSimResult r = MrsSimulation(*d, sim, adopted, in);
+    benchmark::DoNotOptimize(r.gaveUp.size());
+  }
+}
+BENCHMARK(MarshallSimulationUnreachableTarget)->Unit(benchmark::kMillisecond);
+
+// The same for the first LEAB method: ten rows of five specimens with the stability value "8.125".
+void LeabSimulationUnreachableTarget(benchmark::State &state) {
+  auto sim = std::make_unique<TIMrsSIMLEAB>();
+  auto m = std::make_unique<TIMrsLEAB>();
+  m->IRironMax = QStringLiteral("2.450");
+  m->IAsMitsudo = QStringLiteral("1.030");
+  m->IAsRyo = QStringLiteral("5.2");
+  for (int b = 0; b < 10; ++b) {
+    sim->ICheck[b] = true;
+    sim->IKugeki_R[b] = QStringLiteral("3_5");
+    sim->IKuchu_R[b] = QStringLiteral("1180_1200");
+    sim->IKyusui_R[b] = QStringLiteral("0.5_1.5");
+    sim->IAntei_R[b] = QStringLiteral("8.125");
+    sim->IFllow_R[b] = QStringLiteral("20_40");
+  }
+  sim->ICount = QStringLiteral("5");
+  platform::SetRandSeed(20261214);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(LeabSimulation(*sim, *m, 0.0246, QString()).size());
+}
+BENCHMARK(LeabSimulationUnreachableTarget)->Unit(benchmark::kMillisecond);
+
+// The time bound itself: one block's search that never meets its target gives up when the block's second is
+// spent, however many passes it may still make.
+void SearchGivesUpWithItsTime(benchmark::State &state) {
+  for (auto _ : state) {
+    SimRunControl control;
+    SimBlockClock clock(control, 0, 1);
+    benchmark::DoNotOptimize(SimSearch(std::numeric_limits<int>::max(), clock, [] { return false; }));
+  }
+}
+BENCHMARK(SearchGivesUpWithItsTime)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  // Rounding reads its setting on every call: a settings file of the
-  // benchmark's own.
+  // A settings file of the benchmark's own.
   QTemporaryDir dir;
   qputenv("KOBRANT_SETTINGS_FILE",
           QFile::encodeName(dir.path() + QStringLiteral("/settings.json")));

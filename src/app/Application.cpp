@@ -51,8 +51,9 @@ int RunApplication(QApplication &app)
             QApplication::quit();
     });
 
-    // The data module and every window in their fixed order; the main window is the second.
-    windows.CreateAll();
+    // The data module, the main window and the windows the program relies on from start-up; the others are made
+    // at their first use.
+    windows.CreateAtStartup();
     TfrmEditTallomere *main = windows.frmEditTallomere();
     if (!platform::Dialogs::isEnding())
         main->show();

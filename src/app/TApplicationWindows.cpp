@@ -92,6 +92,13 @@ template <class T> T *TApplicationWindows::make(const char *className)
     return w;
 }
 
+template <class T> T *TApplicationWindows::atFirstUse(T *&slot, const char *className)
+{
+    if (!slot && started_)
+        slot = make<T>(className);
+    return slot;
+}
+
 QWidget *TApplicationWindows::windowOf(const QString &className) const
 {
     for (const auto &[name, w] : byClass_)
@@ -102,77 +109,121 @@ QWidget *TApplicationWindows::windowOf(const QString &className) const
 
 void TApplicationWindows::CreateAll()
 {
-    if (!created_.isEmpty())
-        return;
-    dekiDm();
-    created_ << QStringLiteral("TdekiDm");
-    frmEditTallomere_ = make<TfrmEditTallomere>("TfrmEditTallomere");
-    fRyudokikakuSave_ = make<TfRyudokikakuSave>("TfRyudokikakuSave");
-    fKankyousettei_ = make<TfKankyousettei>("TfKankyousettei");
-    Formselect_ = make<TFormselect>("TFormselect");
-    fmeta_ = ::fmeta();
-    SetRegisterSaveNotice([] { ::fmeta()->showModal(); });
-    byClass_.emplace_back(QStringLiteral("Tfmeta"), fmeta_);
-    created_ << QStringLiteral("Tfmeta");
-    FormPrint_ = make<TFormPrint>("TFormPrint");
-    fprinterset_ = make<print::Tfprinterset>("Tfprinterset");
-    fkankyouset_ = make<Tfkankyouset>("Tfkankyouset");
-    FormPrev_ = make<print::TFormPrev>("TFormPrev");
-    fPrevgamen_ = make<print::TfPrevgamen>("TfPrevgamen");
-    fEditGozaiDef_ = make<TfEditGozaiDef>("TfEditGozaiDef");
-    frmEditHotbinHaigoritu_ = make<TfrmEditHotbinHaigoritu>("TfrmEditHotbinHaigoritu");
-    frmEditRyudoRage_ = make<TfrmEditRyudoRage>("TfrmEditRyudoRage");
-    AbortForm_ = make<TAbortForm>("TAbortForm");
-    fsimei_ = make<Tfsimei>("Tfsimei");
-    fSiryoutouroku_ = make<TfSiryoutouroku>("TfSiryoutouroku");
-    fNewRironMax2_ = make<TfNewRironMax2>("TfNewRironMax2");
-    fEditKaisya_ = make<TfEditKaisya>("TfEditKaisya");
-    fSelectHandOverPlant_ = make<TfSelectHandOverPlant>("TfSelectHandOverPlant");
-    fSetEnvironment_ = make<TfSetEnvironment>("TfSetEnvironment");
-    fSetName_ = make<TfSetName>("TfSetName");
-    fAsCyusyutuSIMForm_ = make<TfAsCyusyutuSIMForm>("TfAsCyusyutuSIMForm");
-    fCyokinSetForm_ = make<TfCyokinSetForm>("TfCyokinSetForm");
-    fDefGozaiSentakuForm_ = make<TfDefGozaiSentakuForm>("TfDefGozaiSentakuForm");
-    fHotbinKoujiNameIkatsuHenkou_ = make<TfHotbinKoujiNameIkatsuHenkou>("TfHotbinKoujiNameIkatsuHenkou");
-    fPlantBetuDataForm_ = make<TfPlantBetuDataForm>("TfPlantBetuDataForm");
-    fHotbinHenkan_ = make<TfHotbinHenkan>("TfHotbinHenkan");
-    fGenbaKetaSet_ = make<TfGenbaKetaSet>("TfGenbaKetaSet");
-    fLEABMrsSetForm_ = make<TfLEABMrsSetForm>("TfLEABMrsSetForm");
-    fCalender_ = ::fCalender();
-    byClass_.emplace_back(QStringLiteral("TfCalender"), fCalender_);
-    created_ << QStringLiteral("TfCalender");
-    fLEABSIMForm_ = make<TfLEABSIMForm>("TfLEABSIMForm");
-    fTourokumeta_ = make<TfTourokumeta>("TfTourokumeta");
-    fFormPlant_ = make<TfFormPlant>("TfFormPlant");
-    frmEditKongoukikaku_ = make<TfrmEditKongoukikaku>("TfrmEditKongoukikaku");
-    FormAsfalt_ = make<TFormAsfalt>("TFormAsfalt");
-    FormKaisituzai_ = make<TFormKaisituzai>("TFormKaisituzai");
-    FormGanryo_ = make<TFormGanryo>("TFormGanryo");
-    FormTenkazai_ = make<TFormTenkazai>("TFormTenkazai");
-    FormTenkazairyo_ = make<TFormTenkazairyo>("TFormTenkazairyo");
-    FormIsiko_ = make<TFormIsiko>("TFormIsiko");
-    FormSinkotu_ = make<TFormSinkotu>("TFormSinkotu");
-    FormEditRyudoKikaku_ = make<TFormEditRyudoKikaku>("TFormEditRyudoKikaku");
-    FormKeisanRei_ = make<TFormKeisanRei>("TFormKeisanRei");
-    FormMrsSim2_ = make<TFormMrsSim2>("TFormMrsSim2");
-    FormRangeYSet_ = make<TFormRangeYSet>("TFormRangeYSet");
-    FormMrsZuhyoSim2_Zoom_ = make<TFormMrsZuhyoSim2_Zoom>("TFormMrsZuhyoSim2_Zoom");
-    FormMrsSim2_->Zoom = FormMrsZuhyoSim2_Zoom_;
-    FormMrsZoomGraph_ = make<TFormMrsZoomGraph>("TFormMrsZoomGraph");
-    FormSaikotu_ = make<TFormSaikotu>("TFormSaikotu");
-    fLeabSimForm2_ = make<TfLeabSimForm2>("TfLeabSimForm2");
-    flocalpassForm_ = make<TflocalpassForm>("TflocalpassForm");
-    fNetpassForm_ = make<TfNetpassForm>("TfNetpassForm");
-    fMitsudoOverRangeForm_ = make<TfMitsudoOverRangeForm>("TfMitsudoOverRangeForm");
-    fHaigouInkanSetForm_ = make<TfHaigouInkanSetForm>("TfHaigouInkanSetForm");
-    fGouzaiConverter_ = make<TfGouzaiConverter>("TfGouzaiConverter");
-    fAddShikengamen_ = make<TfAddShikengamen>("TfAddShikengamen");
-    fKugekiForm_ = make<TfKugekiForm>("TfKugekiForm");
-    fGanryouPerSetForm_ = make<TfGanryouPerSetForm>("TfGanryouPerSetForm");
+    // Every window through its accessor in the start-up order; the links between them once all are made.
+    started_ = true;
+    creatingAll_ = true;
+    if (!created_.contains(QStringLiteral("TdekiDm"))) {
+        dekiDm();
+        created_ << QStringLiteral("TdekiDm");
+    }
+    frmEditTallomere();
+    fRyudokikakuSave();
+    fKankyousettei();
+    Formselect();
+    fmeta();
+    FormPrint();
+    fprinterset();
+    fkankyouset();
+    FormPrev();
+    fPrevgamen();
+    fEditGozaiDef();
+    frmEditHotbinHaigoritu();
+    frmEditRyudoRage();
+    AbortForm();
+    fsimei();
+    fSiryoutouroku();
+    fNewRironMax2();
+    fEditKaisya();
+    fSelectHandOverPlant();
+    fSetEnvironment();
+    fSetName();
+    fAsCyusyutuSIMForm();
+    fCyokinSetForm();
+    fDefGozaiSentakuForm();
+    fHotbinKoujiNameIkatsuHenkou();
+    fPlantBetuDataForm();
+    fHotbinHenkan();
+    fGenbaKetaSet();
+    fLEABMrsSetForm();
+    fCalender();
+    fLEABSIMForm();
+    fTourokumeta();
+    fFormPlant();
+    frmEditKongoukikaku();
+    FormAsfalt();
+    FormKaisituzai();
+    FormGanryo();
+    FormTenkazai();
+    FormTenkazairyo();
+    FormIsiko();
+    FormSinkotu();
+    FormEditRyudoKikaku();
+    FormKeisanRei();
+    FormMrsSim2();
+    FormRangeYSet();
+    FormMrsZuhyoSim2_Zoom();
+    FormMrsZoomGraph();
+    FormSaikotu();
+    fLeabSimForm2();
+    flocalpassForm();
+    fNetpassForm();
+    fMitsudoOverRangeForm();
+    fHaigouInkanSetForm();
+    fGouzaiConverter();
+    fAddShikengamen();
+    fKugekiForm();
+    fGanryouPerSetForm();
+    creatingAll_ = false;
+    linkAll();
+}
+
+const QStringList &TApplicationWindows::StartupMade()
+{
+    // Besides the data module and the main window: the windows that create a shared register as they are made
+    // (the 粒度規格 save window, the product, tester, material, plant, 規格 and band windows), the save notice of the
+    // registers, and the windows that write their settings or the data folder as they are made (printer settings,
+    // data selection). The windows the product window opens from its menus are made with it, linked to it.
+    static const QStringList made = {
+        QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"), QStringLiteral("TfRyudokikakuSave"),
+        QStringLiteral("Tfmeta"), QStringLiteral("Tfprinterset"), QStringLiteral("TfEditGozaiDef"),
+        QStringLiteral("Tfsimei"), QStringLiteral("TfSiryoutouroku"), QStringLiteral("TfSetEnvironment"),
+        QStringLiteral("TfCalender"), QStringLiteral("TfFormPlant"), QStringLiteral("TfrmEditKongoukikaku"),
+        QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormTenkazairyo"), QStringLiteral("TFormSinkotu"),
+        QStringLiteral("TFormEditRyudoKikaku")};
+    return made;
+}
+
+void TApplicationWindows::CreateAtStartup()
+{
+    started_ = true;
+    if (!created_.contains(QStringLiteral("TdekiDm"))) {
+        dekiDm();
+        created_ << QStringLiteral("TdekiDm");
+    }
+    frmEditTallomere();
+    fRyudokikakuSave();
+    fmeta();
+    fprinterset();
+    fEditGozaiDef();
+    fsimei();
+    fSiryoutouroku();
+    fSetEnvironment();
+    fCalender();
+    fFormPlant();
+    frmEditKongoukikaku();
+    FormKaisituzai();
+    FormTenkazairyo();
+    FormSinkotu();
+    FormEditRyudoKikaku();
+}
+
+void TApplicationWindows::linkAll()
+{
     // The storage location window opens the start-up path-set dialogs and data selection window.
     fkankyouset_->setDialogs(fNetpassForm_, flocalpassForm_, fSetEnvironment_);
     // The product window's menus open the program's own chooser, plant, 粒度規格, storage and converter windows.
     fEditGozaiDef_->setWindows({fDefGozaiSentakuForm_, fFormPlant_, fRyudokikakuSave_, fkankyouset_, fGouzaiConverter_});
+    FormMrsSim2_->Zoom = FormMrsZuhyoSim2_Zoom_;
 }
 
 void TApplicationWindows::FreeAll()
@@ -183,6 +234,7 @@ void TApplicationWindows::FreeAll()
         owned_.pop_back();
     byClass_.clear();
     created_.clear();
+    started_ = false;
     frmEditTallomere_ = nullptr;
     fRyudokikakuSave_ = nullptr;
     fKankyousettei_ = nullptr;
@@ -242,287 +294,314 @@ void TApplicationWindows::FreeAll()
     fGanryouPerSetForm_ = nullptr;
 }
 
-TfrmEditTallomere *TApplicationWindows::frmEditTallomere() const
+TfrmEditTallomere *TApplicationWindows::frmEditTallomere()
 {
-    return frmEditTallomere_;
+    return atFirstUse(frmEditTallomere_, "TfrmEditTallomere");
 }
 
-TfRyudokikakuSave *TApplicationWindows::fRyudokikakuSave() const
+TfRyudokikakuSave *TApplicationWindows::fRyudokikakuSave()
 {
-    return fRyudokikakuSave_;
+    return atFirstUse(fRyudokikakuSave_, "TfRyudokikakuSave");
 }
 
-TfKankyousettei *TApplicationWindows::fKankyousettei() const
+TfKankyousettei *TApplicationWindows::fKankyousettei()
 {
-    return fKankyousettei_;
+    return atFirstUse(fKankyousettei_, "TfKankyousettei");
 }
 
-TFormselect *TApplicationWindows::Formselect() const
+TFormselect *TApplicationWindows::Formselect()
 {
-    return Formselect_;
+    return atFirstUse(Formselect_, "TFormselect");
 }
 
-Tfmeta *TApplicationWindows::fmeta() const
+Tfmeta *TApplicationWindows::fmeta()
 {
+    if (!fmeta_ && started_) {
+        fmeta_ = ::fmeta();
+        SetRegisterSaveNotice([] { ::fmeta()->showModal(); });
+        byClass_.emplace_back(QStringLiteral("Tfmeta"), fmeta_);
+        created_ << QStringLiteral("Tfmeta");
+    }
     return fmeta_;
 }
 
-TFormPrint *TApplicationWindows::FormPrint() const
+TFormPrint *TApplicationWindows::FormPrint()
 {
-    return FormPrint_;
+    return atFirstUse(FormPrint_, "TFormPrint");
 }
 
-print::Tfprinterset *TApplicationWindows::fprinterset() const
+print::Tfprinterset *TApplicationWindows::fprinterset()
 {
-    return fprinterset_;
+    return atFirstUse(fprinterset_, "Tfprinterset");
 }
 
-Tfkankyouset *TApplicationWindows::fkankyouset() const
+Tfkankyouset *TApplicationWindows::fkankyouset()
 {
+    if (fkankyouset_ || !started_)
+        return fkankyouset_;
+    atFirstUse(fkankyouset_, "Tfkankyouset");
+    if (!creatingAll_)
+        fkankyouset_->setDialogs(fNetpassForm(), flocalpassForm(), fSetEnvironment());
     return fkankyouset_;
 }
 
-print::TFormPrev *TApplicationWindows::FormPrev() const
+print::TFormPrev *TApplicationWindows::FormPrev()
 {
-    return FormPrev_;
+    return atFirstUse(FormPrev_, "TFormPrev");
 }
 
-print::TfPrevgamen *TApplicationWindows::fPrevgamen() const
+print::TfPrevgamen *TApplicationWindows::fPrevgamen()
 {
-    return fPrevgamen_;
+    return atFirstUse(fPrevgamen_, "TfPrevgamen");
 }
 
-TfEditGozaiDef *TApplicationWindows::fEditGozaiDef() const
+TfEditGozaiDef *TApplicationWindows::fEditGozaiDef()
 {
+    if (fEditGozaiDef_ || !started_)
+        return fEditGozaiDef_;
+    atFirstUse(fEditGozaiDef_, "TfEditGozaiDef");
+    if (!creatingAll_)
+        fEditGozaiDef_->setWindows(
+            {fDefGozaiSentakuForm(), fFormPlant(), fRyudokikakuSave(), fkankyouset(), fGouzaiConverter()});
     return fEditGozaiDef_;
 }
 
-TfrmEditHotbinHaigoritu *TApplicationWindows::frmEditHotbinHaigoritu() const
+TfrmEditHotbinHaigoritu *TApplicationWindows::frmEditHotbinHaigoritu()
 {
-    return frmEditHotbinHaigoritu_;
+    return atFirstUse(frmEditHotbinHaigoritu_, "TfrmEditHotbinHaigoritu");
 }
 
-TfrmEditRyudoRage *TApplicationWindows::frmEditRyudoRage() const
+TfrmEditRyudoRage *TApplicationWindows::frmEditRyudoRage()
 {
-    return frmEditRyudoRage_;
+    return atFirstUse(frmEditRyudoRage_, "TfrmEditRyudoRage");
 }
 
-TAbortForm *TApplicationWindows::AbortForm() const
+TAbortForm *TApplicationWindows::AbortForm()
 {
-    return AbortForm_;
+    return atFirstUse(AbortForm_, "TAbortForm");
 }
 
-Tfsimei *TApplicationWindows::fsimei() const
+Tfsimei *TApplicationWindows::fsimei()
 {
-    return fsimei_;
+    return atFirstUse(fsimei_, "Tfsimei");
 }
 
-TfSiryoutouroku *TApplicationWindows::fSiryoutouroku() const
+TfSiryoutouroku *TApplicationWindows::fSiryoutouroku()
 {
-    return fSiryoutouroku_;
+    return atFirstUse(fSiryoutouroku_, "TfSiryoutouroku");
 }
 
-TfNewRironMax2 *TApplicationWindows::fNewRironMax2() const
+TfNewRironMax2 *TApplicationWindows::fNewRironMax2()
 {
-    return fNewRironMax2_;
+    return atFirstUse(fNewRironMax2_, "TfNewRironMax2");
 }
 
-TfEditKaisya *TApplicationWindows::fEditKaisya() const
+TfEditKaisya *TApplicationWindows::fEditKaisya()
 {
-    return fEditKaisya_;
+    return atFirstUse(fEditKaisya_, "TfEditKaisya");
 }
 
-TfSelectHandOverPlant *TApplicationWindows::fSelectHandOverPlant() const
+TfSelectHandOverPlant *TApplicationWindows::fSelectHandOverPlant()
 {
-    return fSelectHandOverPlant_;
+    return atFirstUse(fSelectHandOverPlant_, "TfSelectHandOverPlant");
 }
 
-TfSetEnvironment *TApplicationWindows::fSetEnvironment() const
+TfSetEnvironment *TApplicationWindows::fSetEnvironment()
 {
-    return fSetEnvironment_;
+    return atFirstUse(fSetEnvironment_, "TfSetEnvironment");
 }
 
-TfSetName *TApplicationWindows::fSetName() const
+TfSetName *TApplicationWindows::fSetName()
 {
-    return fSetName_;
+    return atFirstUse(fSetName_, "TfSetName");
 }
 
-TfAsCyusyutuSIMForm *TApplicationWindows::fAsCyusyutuSIMForm() const
+TfAsCyusyutuSIMForm *TApplicationWindows::fAsCyusyutuSIMForm()
 {
-    return fAsCyusyutuSIMForm_;
+    return atFirstUse(fAsCyusyutuSIMForm_, "TfAsCyusyutuSIMForm");
 }
 
-TfCyokinSetForm *TApplicationWindows::fCyokinSetForm() const
+TfCyokinSetForm *TApplicationWindows::fCyokinSetForm()
 {
-    return fCyokinSetForm_;
+    return atFirstUse(fCyokinSetForm_, "TfCyokinSetForm");
 }
 
-TfDefGozaiSentakuForm *TApplicationWindows::fDefGozaiSentakuForm() const
+TfDefGozaiSentakuForm *TApplicationWindows::fDefGozaiSentakuForm()
 {
-    return fDefGozaiSentakuForm_;
+    return atFirstUse(fDefGozaiSentakuForm_, "TfDefGozaiSentakuForm");
 }
 
-TfHotbinKoujiNameIkatsuHenkou *TApplicationWindows::fHotbinKoujiNameIkatsuHenkou() const
+TfHotbinKoujiNameIkatsuHenkou *TApplicationWindows::fHotbinKoujiNameIkatsuHenkou()
 {
-    return fHotbinKoujiNameIkatsuHenkou_;
+    return atFirstUse(fHotbinKoujiNameIkatsuHenkou_, "TfHotbinKoujiNameIkatsuHenkou");
 }
 
-TfPlantBetuDataForm *TApplicationWindows::fPlantBetuDataForm() const
+TfPlantBetuDataForm *TApplicationWindows::fPlantBetuDataForm()
 {
-    return fPlantBetuDataForm_;
+    return atFirstUse(fPlantBetuDataForm_, "TfPlantBetuDataForm");
 }
 
-TfHotbinHenkan *TApplicationWindows::fHotbinHenkan() const
+TfHotbinHenkan *TApplicationWindows::fHotbinHenkan()
 {
-    return fHotbinHenkan_;
+    return atFirstUse(fHotbinHenkan_, "TfHotbinHenkan");
 }
 
-TfGenbaKetaSet *TApplicationWindows::fGenbaKetaSet() const
+TfGenbaKetaSet *TApplicationWindows::fGenbaKetaSet()
 {
-    return fGenbaKetaSet_;
+    return atFirstUse(fGenbaKetaSet_, "TfGenbaKetaSet");
 }
 
-TfLEABMrsSetForm *TApplicationWindows::fLEABMrsSetForm() const
+TfLEABMrsSetForm *TApplicationWindows::fLEABMrsSetForm()
 {
-    return fLEABMrsSetForm_;
+    return atFirstUse(fLEABMrsSetForm_, "TfLEABMrsSetForm");
 }
 
-TfCalender *TApplicationWindows::fCalender() const
+TfCalender *TApplicationWindows::fCalender()
 {
+    if (!fCalender_ && started_) {
+        fCalender_ = ::fCalender();
+        byClass_.emplace_back(QStringLiteral("TfCalender"), fCalender_);
+        created_ << QStringLiteral("TfCalender");
+    }
     return fCalender_;
 }
 
-TfLEABSIMForm *TApplicationWindows::fLEABSIMForm() const
+TfLEABSIMForm *TApplicationWindows::fLEABSIMForm()
 {
-    return fLEABSIMForm_;
+    return atFirstUse(fLEABSIMForm_, "TfLEABSIMForm");
 }
 
-TfTourokumeta *TApplicationWindows::fTourokumeta() const
+TfTourokumeta *TApplicationWindows::fTourokumeta()
 {
-    return fTourokumeta_;
+    return atFirstUse(fTourokumeta_, "TfTourokumeta");
 }
 
-TfFormPlant *TApplicationWindows::fFormPlant() const
+TfFormPlant *TApplicationWindows::fFormPlant()
 {
-    return fFormPlant_;
+    return atFirstUse(fFormPlant_, "TfFormPlant");
 }
 
-TfrmEditKongoukikaku *TApplicationWindows::frmEditKongoukikaku() const
+TfrmEditKongoukikaku *TApplicationWindows::frmEditKongoukikaku()
 {
-    return frmEditKongoukikaku_;
+    return atFirstUse(frmEditKongoukikaku_, "TfrmEditKongoukikaku");
 }
 
-TFormAsfalt *TApplicationWindows::FormAsfalt() const
+TFormAsfalt *TApplicationWindows::FormAsfalt()
 {
-    return FormAsfalt_;
+    return atFirstUse(FormAsfalt_, "TFormAsfalt");
 }
 
-TFormKaisituzai *TApplicationWindows::FormKaisituzai() const
+TFormKaisituzai *TApplicationWindows::FormKaisituzai()
 {
-    return FormKaisituzai_;
+    return atFirstUse(FormKaisituzai_, "TFormKaisituzai");
 }
 
-TFormGanryo *TApplicationWindows::FormGanryo() const
+TFormGanryo *TApplicationWindows::FormGanryo()
 {
-    return FormGanryo_;
+    return atFirstUse(FormGanryo_, "TFormGanryo");
 }
 
-TFormTenkazai *TApplicationWindows::FormTenkazai() const
+TFormTenkazai *TApplicationWindows::FormTenkazai()
 {
-    return FormTenkazai_;
+    return atFirstUse(FormTenkazai_, "TFormTenkazai");
 }
 
-TFormTenkazairyo *TApplicationWindows::FormTenkazairyo() const
+TFormTenkazairyo *TApplicationWindows::FormTenkazairyo()
 {
-    return FormTenkazairyo_;
+    return atFirstUse(FormTenkazairyo_, "TFormTenkazairyo");
 }
 
-TFormIsiko *TApplicationWindows::FormIsiko() const
+TFormIsiko *TApplicationWindows::FormIsiko()
 {
-    return FormIsiko_;
+    return atFirstUse(FormIsiko_, "TFormIsiko");
 }
 
-TFormSinkotu *TApplicationWindows::FormSinkotu() const
+TFormSinkotu *TApplicationWindows::FormSinkotu()
 {
-    return FormSinkotu_;
+    return atFirstUse(FormSinkotu_, "TFormSinkotu");
 }
 
-TFormEditRyudoKikaku *TApplicationWindows::FormEditRyudoKikaku() const
+TFormEditRyudoKikaku *TApplicationWindows::FormEditRyudoKikaku()
 {
-    return FormEditRyudoKikaku_;
+    return atFirstUse(FormEditRyudoKikaku_, "TFormEditRyudoKikaku");
 }
 
-TFormKeisanRei *TApplicationWindows::FormKeisanRei() const
+TFormKeisanRei *TApplicationWindows::FormKeisanRei()
 {
-    return FormKeisanRei_;
+    return atFirstUse(FormKeisanRei_, "TFormKeisanRei");
 }
 
-TFormMrsSim2 *TApplicationWindows::FormMrsSim2() const
+TFormMrsSim2 *TApplicationWindows::FormMrsSim2()
 {
+    if (FormMrsSim2_ || !started_)
+        return FormMrsSim2_;
+    atFirstUse(FormMrsSim2_, "TFormMrsSim2");
+    if (!creatingAll_)
+        FormMrsSim2_->Zoom = FormMrsZuhyoSim2_Zoom();
     return FormMrsSim2_;
 }
 
-TFormRangeYSet *TApplicationWindows::FormRangeYSet() const
+TFormRangeYSet *TApplicationWindows::FormRangeYSet()
 {
-    return FormRangeYSet_;
+    return atFirstUse(FormRangeYSet_, "TFormRangeYSet");
 }
 
-TFormMrsZuhyoSim2_Zoom *TApplicationWindows::FormMrsZuhyoSim2_Zoom() const
+TFormMrsZuhyoSim2_Zoom *TApplicationWindows::FormMrsZuhyoSim2_Zoom()
 {
-    return FormMrsZuhyoSim2_Zoom_;
+    return atFirstUse(FormMrsZuhyoSim2_Zoom_, "TFormMrsZuhyoSim2_Zoom");
 }
 
-TFormMrsZoomGraph *TApplicationWindows::FormMrsZoomGraph() const
+TFormMrsZoomGraph *TApplicationWindows::FormMrsZoomGraph()
 {
-    return FormMrsZoomGraph_;
+    return atFirstUse(FormMrsZoomGraph_, "TFormMrsZoomGraph");
 }
 
-TFormSaikotu *TApplicationWindows::FormSaikotu() const
+TFormSaikotu *TApplicationWindows::FormSaikotu()
 {
-    return FormSaikotu_;
+    return atFirstUse(FormSaikotu_, "TFormSaikotu");
 }
 
-TfLeabSimForm2 *TApplicationWindows::fLeabSimForm2() const
+TfLeabSimForm2 *TApplicationWindows::fLeabSimForm2()
 {
-    return fLeabSimForm2_;
+    return atFirstUse(fLeabSimForm2_, "TfLeabSimForm2");
 }
 
-TflocalpassForm *TApplicationWindows::flocalpassForm() const
+TflocalpassForm *TApplicationWindows::flocalpassForm()
 {
-    return flocalpassForm_;
+    return atFirstUse(flocalpassForm_, "TflocalpassForm");
 }
 
-TfNetpassForm *TApplicationWindows::fNetpassForm() const
+TfNetpassForm *TApplicationWindows::fNetpassForm()
 {
-    return fNetpassForm_;
+    return atFirstUse(fNetpassForm_, "TfNetpassForm");
 }
 
-TfMitsudoOverRangeForm *TApplicationWindows::fMitsudoOverRangeForm() const
+TfMitsudoOverRangeForm *TApplicationWindows::fMitsudoOverRangeForm()
 {
-    return fMitsudoOverRangeForm_;
+    return atFirstUse(fMitsudoOverRangeForm_, "TfMitsudoOverRangeForm");
 }
 
-TfHaigouInkanSetForm *TApplicationWindows::fHaigouInkanSetForm() const
+TfHaigouInkanSetForm *TApplicationWindows::fHaigouInkanSetForm()
 {
-    return fHaigouInkanSetForm_;
+    return atFirstUse(fHaigouInkanSetForm_, "TfHaigouInkanSetForm");
 }
 
-TfGouzaiConverter *TApplicationWindows::fGouzaiConverter() const
+TfGouzaiConverter *TApplicationWindows::fGouzaiConverter()
 {
-    return fGouzaiConverter_;
+    return atFirstUse(fGouzaiConverter_, "TfGouzaiConverter");
 }
 
-TfAddShikengamen *TApplicationWindows::fAddShikengamen() const
+TfAddShikengamen *TApplicationWindows::fAddShikengamen()
 {
-    return fAddShikengamen_;
+    return atFirstUse(fAddShikengamen_, "TfAddShikengamen");
 }
 
-TfKugekiForm *TApplicationWindows::fKugekiForm() const
+TfKugekiForm *TApplicationWindows::fKugekiForm()
 {
-    return fKugekiForm_;
+    return atFirstUse(fKugekiForm_, "TfKugekiForm");
 }
 
-TfGanryouPerSetForm *TApplicationWindows::fGanryouPerSetForm() const
+TfGanryouPerSetForm *TApplicationWindows::fGanryouPerSetForm()
 {
-    return fGanryouPerSetForm_;
+    return atFirstUse(fGanryouPerSetForm_, "TfGanryouPerSetForm");
 }

@@ -66,9 +66,13 @@ class TfAddShikengamen;
 class TfKugekiForm;
 class TfGanryouPerSetForm;
 
-// The windows the program creates at start-up, in their fixed order, owned here from start-up to exit and reached
-// through one accessor each. The data module comes first (TdekiDm), the main window second; the main window's
-// first showing comes after the last window is made and may use all of them.
+// The windows of the program's start-up list, owned here from start-up to exit and reached through one accessor
+// each. The data module comes first (TdekiDm), the main window second.
+//
+// The program starts with CreateAtStartup: the data module, the main window and the windows whose making the rest
+// of the program relies on (those that create a shared register or write settings and folders as they are made);
+// every other window is made at its first use, by its accessor, so start-up does not pay for windows a session may
+// never open. CreateAll makes every window in the fixed start-up order at once.
 class TApplicationWindows {
 public:
     TApplicationWindows();
@@ -76,78 +80,91 @@ public:
     TApplicationWindows(const TApplicationWindows &) = delete;
     TApplicationWindows &operator=(const TApplicationWindows &) = delete;
 
-    // Creates the data module and every window in the start-up order (the windows are hidden).
+    // Creates the data module and every window not made yet, in the start-up order (the windows are hidden).
     void CreateAll();
-    // Destroys the windows in the reverse order (also done by the destructor).
+    // Creates the data module, the main window and the windows made at start-up (StartupMade); the others follow
+    // at their first use.
+    void CreateAtStartup();
+    // Destroys the windows in the reverse order of their making (also done by the destructor).
     void FreeAll();
 
     // The class names of the start-up list, in creation order (TdekiDm first): 58 entries.
     static const QStringList &StartupOrder();
-    // The window of a class of the list; nullptr before CreateAll or for TdekiDm.
+    // The classes CreateAtStartup makes, in the start-up order (TdekiDm and the main window first); the windows they
+    // are linked to (those the product window opens) are made with them.
+    static const QStringList &StartupMade();
+    // The window of a class of the list once made; nullptr before, or for TdekiDm.
     QWidget *windowOf(const QString &className) const;
     // The class names in the order the windows were created (to check the order).
     const QStringList &createdOrder() const { return created_; }
 
-    TfrmEditTallomere *frmEditTallomere() const;
-    TfRyudokikakuSave *fRyudokikakuSave() const;
-    TfKankyousettei *fKankyousettei() const;
-    TFormselect *Formselect() const;
-    Tfmeta *fmeta() const;
-    TFormPrint *FormPrint() const;
-    print::Tfprinterset *fprinterset() const;
-    Tfkankyouset *fkankyouset() const;
-    print::TFormPrev *FormPrev() const;
-    print::TfPrevgamen *fPrevgamen() const;
-    TfEditGozaiDef *fEditGozaiDef() const;
-    TfrmEditHotbinHaigoritu *frmEditHotbinHaigoritu() const;
-    TfrmEditRyudoRage *frmEditRyudoRage() const;
-    TAbortForm *AbortForm() const;
-    Tfsimei *fsimei() const;
-    TfSiryoutouroku *fSiryoutouroku() const;
-    TfNewRironMax2 *fNewRironMax2() const;
-    TfEditKaisya *fEditKaisya() const;
-    TfSelectHandOverPlant *fSelectHandOverPlant() const;
-    TfSetEnvironment *fSetEnvironment() const;
-    TfSetName *fSetName() const;
-    TfAsCyusyutuSIMForm *fAsCyusyutuSIMForm() const;
-    TfCyokinSetForm *fCyokinSetForm() const;
-    TfDefGozaiSentakuForm *fDefGozaiSentakuForm() const;
-    TfHotbinKoujiNameIkatsuHenkou *fHotbinKoujiNameIkatsuHenkou() const;
-    TfPlantBetuDataForm *fPlantBetuDataForm() const;
-    TfHotbinHenkan *fHotbinHenkan() const;
-    TfGenbaKetaSet *fGenbaKetaSet() const;
-    TfLEABMrsSetForm *fLEABMrsSetForm() const;
-    TfCalender *fCalender() const;
-    TfLEABSIMForm *fLEABSIMForm() const;
-    TfTourokumeta *fTourokumeta() const;
-    TfFormPlant *fFormPlant() const;
-    TfrmEditKongoukikaku *frmEditKongoukikaku() const;
-    TFormAsfalt *FormAsfalt() const;
-    TFormKaisituzai *FormKaisituzai() const;
-    TFormGanryo *FormGanryo() const;
-    TFormTenkazai *FormTenkazai() const;
-    TFormTenkazairyo *FormTenkazairyo() const;
-    TFormIsiko *FormIsiko() const;
-    TFormSinkotu *FormSinkotu() const;
-    TFormEditRyudoKikaku *FormEditRyudoKikaku() const;
-    TFormKeisanRei *FormKeisanRei() const;
-    TFormMrsSim2 *FormMrsSim2() const;
-    TFormRangeYSet *FormRangeYSet() const;
-    TFormMrsZuhyoSim2_Zoom *FormMrsZuhyoSim2_Zoom() const;
-    TFormMrsZoomGraph *FormMrsZoomGraph() const;
-    TFormSaikotu *FormSaikotu() const;
-    TfLeabSimForm2 *fLeabSimForm2() const;
-    TflocalpassForm *flocalpassForm() const;
-    TfNetpassForm *fNetpassForm() const;
-    TfMitsudoOverRangeForm *fMitsudoOverRangeForm() const;
-    TfHaigouInkanSetForm *fHaigouInkanSetForm() const;
-    TfGouzaiConverter *fGouzaiConverter() const;
-    TfAddShikengamen *fAddShikengamen() const;
-    TfKugekiForm *fKugekiForm() const;
-    TfGanryouPerSetForm *fGanryouPerSetForm() const;
+    TfrmEditTallomere *frmEditTallomere();
+    TfRyudokikakuSave *fRyudokikakuSave();
+    TfKankyousettei *fKankyousettei();
+    TFormselect *Formselect();
+    Tfmeta *fmeta();
+    TFormPrint *FormPrint();
+    print::Tfprinterset *fprinterset();
+    Tfkankyouset *fkankyouset();
+    print::TFormPrev *FormPrev();
+    print::TfPrevgamen *fPrevgamen();
+    TfEditGozaiDef *fEditGozaiDef();
+    TfrmEditHotbinHaigoritu *frmEditHotbinHaigoritu();
+    TfrmEditRyudoRage *frmEditRyudoRage();
+    TAbortForm *AbortForm();
+    Tfsimei *fsimei();
+    TfSiryoutouroku *fSiryoutouroku();
+    TfNewRironMax2 *fNewRironMax2();
+    TfEditKaisya *fEditKaisya();
+    TfSelectHandOverPlant *fSelectHandOverPlant();
+    TfSetEnvironment *fSetEnvironment();
+    TfSetName *fSetName();
+    TfAsCyusyutuSIMForm *fAsCyusyutuSIMForm();
+    TfCyokinSetForm *fCyokinSetForm();
+    TfDefGozaiSentakuForm *fDefGozaiSentakuForm();
+    TfHotbinKoujiNameIkatsuHenkou *fHotbinKoujiNameIkatsuHenkou();
+    TfPlantBetuDataForm *fPlantBetuDataForm();
+    TfHotbinHenkan *fHotbinHenkan();
+    TfGenbaKetaSet *fGenbaKetaSet();
+    TfLEABMrsSetForm *fLEABMrsSetForm();
+    TfCalender *fCalender();
+    TfLEABSIMForm *fLEABSIMForm();
+    TfTourokumeta *fTourokumeta();
+    TfFormPlant *fFormPlant();
+    TfrmEditKongoukikaku *frmEditKongoukikaku();
+    TFormAsfalt *FormAsfalt();
+    TFormKaisituzai *FormKaisituzai();
+    TFormGanryo *FormGanryo();
+    TFormTenkazai *FormTenkazai();
+    TFormTenkazairyo *FormTenkazairyo();
+    TFormIsiko *FormIsiko();
+    TFormSinkotu *FormSinkotu();
+    TFormEditRyudoKikaku *FormEditRyudoKikaku();
+    TFormKeisanRei *FormKeisanRei();
+    TFormMrsSim2 *FormMrsSim2();
+    TFormRangeYSet *FormRangeYSet();
+    TFormMrsZuhyoSim2_Zoom *FormMrsZuhyoSim2_Zoom();
+    TFormMrsZoomGraph *FormMrsZoomGraph();
+    TFormSaikotu *FormSaikotu();
+    TfLeabSimForm2 *fLeabSimForm2();
+    TflocalpassForm *flocalpassForm();
+    TfNetpassForm *fNetpassForm();
+    TfMitsudoOverRangeForm *fMitsudoOverRangeForm();
+    TfHaigouInkanSetForm *fHaigouInkanSetForm();
+    TfGouzaiConverter *fGouzaiConverter();
+    TfAddShikengamen *fAddShikengamen();
+    TfKugekiForm *fKugekiForm();
+    TfGanryouPerSetForm *fGanryouPerSetForm();
 
 private:
     template <class T> T *make(const char *className);
+    // The window of slot, made now when it is not yet and the windows have been started.
+    template <class T> T *atFirstUse(T *&slot, const char *className);
+    // The links between windows that CreateAll makes after its last window; a window made at its first use gets
+    // its own at once.
+    void linkAll();
+    bool started_ = false;
+    bool creatingAll_ = false;
     std::vector<std::unique_ptr<QWidget>> owned_;
     std::vector<std::pair<QString, QWidget *>> byClass_;
     QStringList created_;

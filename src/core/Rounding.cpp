@@ -1,6 +1,7 @@
 #include "core/Rounding.h"
 
 #include "core/SettingsStore.h"
+#include "platform/SettingsBackend.h"
 
 #include <cmath>
 #include <limits>
@@ -8,6 +9,19 @@
 namespace {
 // Beyond this, (|X| × 10^N + 0.5) × 10000 no longer fits a signed 64-bit integer.
 constexpr long double kFourDecimalLimit = 9.2e14L;
+// The rule "RoundON" chooses, kept in memory: read again only when the settings may have changed, so that a
+// calculation pays no settings look-up per rounded value.
+bool halfToEvenRule()
+{
+    thread_local quint64 seen = 0;
+    thread_local bool halfToEven = false;
+    const quint64 generation = platform::SettingsBackend::generation();
+    if (generation != seen) {
+        halfToEven = ReadSettingString(QStringLiteral("RoundON")) == QLatin1String("TRUE");
+        seen = generation;
+    }
+    return halfToEven;
+}
 } // namespace
 
 double RoundKeta(int n, double x)
@@ -15,7 +29,7 @@ double RoundKeta(int n, double x)
     if (!std::isfinite(x))
         return x;
     const long double sign = x < 0 ? -1.0L : 1.0L;
-    const bool halfToEven = ReadSettingString(QStringLiteral("RoundON")) == QLatin1String("TRUE");
+    const bool halfToEven = halfToEvenRule();
     // 10^N in single precision, exact up to N = 10.
     const float p = float(std::pow(10.0L, std::max(n, 0)));
     const long double a = std::fabs(static_cast<long double>(x)) * static_cast<long double>(p);

@@ -3,7 +3,8 @@
 // The one rounding rule of the system. Computed values are rounded with RoundKeta to the number of decimals they
 // are shown with, then formatted with the mask of as many decimals (GetKetaFormat).
 
-// X rounded to N decimals. The setting "RoundON", read at every call, chooses the rule:
+// X rounded to N decimals. The setting "RoundON" chooses the rule; it is kept in memory and read again when the
+// settings change (a write of this program at once, another copy's within a quarter second or at the next command):
 //   exactly "TRUE": half to even on the scaled value |X| × 10^N (2.5 → 2, 3.5 → 4, 2.675 to 2 decimals → 2.67);
 //   anything else (absent, "FALSE", "true" …): half away from zero after the scaled value plus one half has been
 //   rounded to 4 decimals, so that a scaled fraction of 0.49995 or more rounds up (2.675 → 2.68, 2.67494 → 2.67).

@@ -4,8 +4,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/CommandCancelled.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsBackend.h"
 
 namespace platform {
 
@@ -32,9 +34,13 @@ void RethrowAs(const QString &failed)
 
 bool RunCommand(const std::function<void()> &command)
 {
+    // Settings kept in memory look at the file again: another copy of the program may have changed it.
+    SettingsBackend::recheck();
     try {
         command();
         return true;
+    } catch (const CommandCancelled &) {
+        return false;
     } catch (...) {
         const QString message = CurrentExceptionMessage();
         // Showing the box must not throw out of the guard in turn.

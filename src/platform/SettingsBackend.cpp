@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <chrono>
 #include <utility>
 
 namespace platform {
@@ -29,6 +30,22 @@ Cached &cache()
     static Cached c;
     return c;
 }
+
+// The count of generation() and what the last look at the file saw.
+struct Freshness {
+    quint64 generation = 1;
+    std::chrono::steady_clock::time_point nextLook{};
+    QString path;
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+};
+Freshness &freshness()
+{
+    static Freshness f;
+    return f;
+}
+constexpr std::chrono::milliseconds kLookInterval{250};
 
 // What happened to stores that could not be read: the messages not yet shown, and the files that must not be
 // written because their unreadable content could not be set aside.
@@ -149,6 +166,33 @@ void SettingsBackend::write(const QString &name, const QString &value)
     QJsonObject values = load(path);
     values.insert(storedKey(values, name), value);
     save(path, values);
+    Freshness &f = freshness();
+    ++f.generation;
+    f.nextLook = {};
 }
+
+quint64 SettingsBackend::generation()
+{
+    Freshness &f = freshness();
+    const auto now = std::chrono::steady_clock::now();
+    if (now < f.nextLook)
+        return f.generation;
+    f.nextLook = now + kLookInterval;
+    const QString path = filePath();
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    const qint64 size = exists ? info.size() : -1;
+    const QDateTime modified = exists ? info.lastModified() : QDateTime();
+    if (path != f.path || exists != f.exists || size != f.size || modified != f.modified) {
+        f.path = path;
+        f.exists = exists;
+        f.size = size;
+        f.modified = modified;
+        ++f.generation;
+    }
+    return f.generation;
+}
+
+void SettingsBackend::recheck() { freshness().nextLook = {}; }
 
 } // namespace platform

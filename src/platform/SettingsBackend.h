@@ -27,6 +27,16 @@ public:
     // Stores value under name, replacing an earlier value of the same name in any spelling. The file is replaced
     // atomically; a write that cannot be saved is lost silently, as the original store's was.
     static void write(const QString &name, const QString &value);
+
+    // For hot code that keeps a setting in memory: a count that moves whenever the stored values may have changed.
+    // It moves at every write of this process, and when a look at the file finds it changed (another copy of the
+    // program wrote it) or another file named. The file is looked at no more often than every quarter second, and
+    // at the first call after recheck(). A caller keeps the value it read with the count and reads again only
+    // when the count has moved.
+    static quint64 generation();
+
+    // The next generation() looks at the file: called at each command's start (and by tests at each new store).
+    static void recheck();
 };
 
 } // namespace platform

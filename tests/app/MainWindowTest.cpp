@@ -18,6 +18,7 @@
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
+#include "print/frame/TFormPrint.h"
 #include "platform/System.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
@@ -49,10 +50,10 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override { appWindows().FreeAll(); }
 
-    // Starts the program's windows and shows the main window; the boxes are answered by r.
+    // Starts the program's windows as the program does and shows the main window; the boxes are answered by r.
     TfrmEditTallomere *start()
     {
-        appWindows().CreateAll();
+        appWindows().CreateAtStartup();
         TfrmEditTallomere *w = appWindows().frmEditTallomere();
         w->show();
         return w;
@@ -84,11 +85,41 @@ TEST_F(MainWindowTest, WindowsAreCreatedInTheStartUpOrder)
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
-    start();
+    appWindows().CreateAll();
+    appWindows().frmEditTallomere()->show();
     EXPECT_EQ(TApplicationWindows::StartupOrder().size(), 58);
     EXPECT_EQ(appWindows().createdOrder(), TApplicationWindows::StartupOrder());
     EXPECT_NE(appWindows().FormPrint(), nullptr);
     EXPECT_EQ(appWindows().windowOf(QStringLiteral("TfFormPlant")), static_cast<QWidget *>(appWindows().fFormPlant()));
+}
+
+// The program makes only the windows it relies on at start-up; every other window comes at its first use, once,
+// and is freed with the rest.
+TEST_F(MainWindowTest, OtherWindowsAreMadeAtTheirFirstUse)
+{
+    EXPECT_EQ(appWindows().FormPrint(), nullptr) << "nothing before the start";
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+    start();
+    const QStringList made = appWindows().createdOrder();
+    for (const QString &name : TApplicationWindows::StartupMade())
+        EXPECT_TRUE(made.contains(name)) << name.toStdString();
+    EXPECT_EQ(made.mid(0, 2), (QStringList{QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere")}));
+    EXPECT_LT(made.size(), TApplicationWindows::StartupOrder().size());
+    EXPECT_EQ(appWindows().windowOf(QStringLiteral("TFormKeisanRei")), nullptr);
+    TFormPrint *print = appWindows().FormPrint();
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(appWindows().FormPrint(), print) << "made once";
+    EXPECT_EQ(appWindows().windowOf(QStringLiteral("TFormPrint")), static_cast<QWidget *>(print));
+    EXPECT_EQ(appWindows().createdOrder().size(), made.size() + 1);
+    // Making the rest adds each missing window once.
+    appWindows().CreateAll();
+    QStringList sorted = appWindows().createdOrder();
+    QStringList all = TApplicationWindows::StartupOrder();
+    sorted.sort();
+    all.sort();
+    EXPECT_EQ(sorted, all);
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)

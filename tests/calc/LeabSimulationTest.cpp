@@ -2,9 +2,12 @@
 // loops, and the simulation files (".MSL1") with their derivation from the chart-method Marshall simulation.
 #include <QFile>
 
+#include <chrono>
+
 #include "StepWindowSupport.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
+#include "calc/leab/LeabSimulation2.h"
 #include "core/XmlNode.h"
 #include "platform/Random.h"
 #include "platform/XmlDocument.h"
@@ -128,6 +131,51 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
         EXPECT_TRUE(reports[0].startsWith(QStringLiteral("通常試験1"))) << c.what;
         EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.report))) << c.what << ": " << reports[0].toStdString();
     }
+}
+
+// A stability value rounding can never give, in every row of both methods: each row reports its give-up at once
+// (each used to search for about fifteen seconds), and a cancelled run stops at the next row.
+TEST(LeabSimulation, UnreachableStabilitiesGiveUpAtOnceAndACancelStopsTheRun)
+{
+    SimFixture f("5");
+    TIMrsLEAB2 m2{};
+    TIMrsSIMLEAB2 sim2{};
+    m2.IPlantMitsudo = QStringLiteral("2.400");
+    m2.IRironMax = QStringLiteral("2.500");
+    sim2.ICount = QStringLiteral("5");
+    for (int b = 0; b < 10; ++b) {
+        f.sim.ICheck[b] = true;
+        f.sim.IAntei_R[b] = QStringLiteral("8.125");
+    }
+    for (int i = 0; i < 5; ++i) {
+        sim2.ICheck[i] = true;
+        sim2.IShimekatamedo_R[i] = QStringLiteral("98_100");
+        sim2.IKuchu_R[i] = QStringLiteral("1180_1200");
+        sim2.IKyusui_R[i] = QStringLiteral("1.0_3.0");
+        sim2.IAntei_R[i] = QStringLiteral("9.999_9.9999");
+        sim2.IFllow_R[i] = QStringLiteral("25_35");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const QStringList reports = LeabSimulation(f.sim, f.m, 0.05, QString());
+    const QStringList reports2 = LeabSimulation2(sim2, m2, 0.05, QString());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(reports.size(), 10);
+    ASSERT_EQ(reports2.size(), 5);
+    for (const QString &r : reports + reports2)
+        EXPECT_TRUE(r.endsWith(QStringLiteral("安定度の平均を範囲内に合わせられませんでした。"))) << r.toStdString();
+
+    // The checkpoint at the start of the third row says stop: the rest is left as it was.
+    SimFixture g("3");
+    for (int b = 0; b < 10; ++b)
+        g.sim.ICheck[b] = true;
+    int rows = 0;
+    SimRunControl control;
+    control.checkpoint = [&](double done) { return done < 0.2 || ++rows < 0; };
+    LeabSimulation(g.sim, g.m, 0.05, QString(), &control);
+    EXPECT_TRUE(control.cancelled);
+    EXPECT_FALSE(g.sim.IMrsData[1].IKugekiritu.isEmpty());
+    for (int b = 2; b < 10; ++b)
+        EXPECT_TRUE(g.sim.IMrsData[b].IKugekiritu.isEmpty()) << b;
 }
 
 class LeabSimFile : public StepWindowTest {};

@@ -6,10 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <limits>
+#include <tuple>
 
 #include "MarshallFixture.h"
 #include "StepWindowSupport.h"
+#include "calc/SimProgress.h"
+#include "calc/SimSearch.h"
 #include "calc/marshall/MrsPrinting.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TFormMrs.h"
@@ -307,6 +315,73 @@ TEST_F(MrsSimGeneration, APassLoopThatCannotFitGivesUpAndSaysSo)
     EXPECT_EQ(r.gaveUp, QStringList{QStringLiteral("1: 安定度")});
 }
 
+// Bounds that no value of two decimals lies in are known before the search: every ticked block gives up at once,
+// whatever the pass limit, with the usual message, where each used to search for about a minute.
+TEST_F(MrsSimGeneration, AnUnreachableStabilityGivesUpAtOnceInEveryBlock)
+{
+    const char *unreachable[] = {"8.125", "8.121_8.124", "9.999_9.9999"};
+    for (const char *antei : unreachable) {
+        SCOPED_TRACE(antei);
+        sim = TISimData{};
+        for (int b = 0; b <= 12; ++b)
+            SetRanges(sim, b, "5.0", "1.0", "1190", "0.8", "4", antei, "30");
+        sim.ICount = QStringLiteral("6");
+        platform::SetRandSeed(5);
+        const auto start = std::chrono::steady_clock::now();
+        const MrsSimResult r = MrsSimulation(d(), sim, adopted, in);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        QStringList expected;
+        for (int b = 0; b <= 12; ++b)
+            if (!r.skipped.contains(MrsSimBlockLabel(b)))
+                expected << MrsSimBlockLabel(b) + QStringLiteral(": 安定度");
+        EXPECT_EQ(r.gaveUp, expected);
+        EXPECT_FALSE(r.cancelled);
+    }
+    // One reachable value at the edge of narrow bounds is found.
+    sim = TISimData{};
+    SetRanges(sim, 0, "5.0", "1.0", "1190", "0.8", "4", "8.115_8.1201", "30");
+    sim.ICount = QStringLiteral("3");
+    EXPECT_TRUE(MrsSimulation(d(), sim, adopted, in).gaveUp.isEmpty());
+    EXPECT_EQ(d().IMrs.IMrsData[0].IAnteidoHeikin.str(), QStringLiteral("8.12"));
+}
+
+// The bounds of any search: a search that never succeeds ends when its block's time is spent, however many passes
+// it may make, and a checkpoint that says stop cancels the run at once.
+TEST(SimSearchBounds, ASearchEndsWithItsTimeOrAtACancel)
+{
+    SimRunControl control;
+    control.blockBudget = std::chrono::milliseconds(30);
+    int checkpoints = 0;
+    control.checkpoint = [&](double done) {
+        EXPECT_GE(done, 0.0);
+        EXPECT_LE(done, 1.0);
+        ++checkpoints;
+        return true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    SimBlockClock clock(control, 0, 1);
+    long attempts = 0;
+    EXPECT_FALSE(SimSearch(std::numeric_limits<int>::max(), clock, [&] { return ++attempts < 0; }));
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(spent, std::chrono::milliseconds(30));
+    EXPECT_LT(spent, std::chrono::milliseconds(900));
+    EXPECT_GT(attempts, 0);
+    EXPECT_GE(checkpoints, 1);
+    EXPECT_FALSE(control.cancelled);
+
+    control.blockBudget = std::chrono::seconds(60);
+    control.checkpoint = [](double) { return false; };
+    SimBlockClock cancelled(control, 0, 2);
+    EXPECT_TRUE(control.cancelled);
+    EXPECT_FALSE(SimSearch(1000, cancelled, [] { return true; })) << "a cancelled run tries nothing more";
+
+    const std::tuple<double, double, int, bool> ranges[] = {
+        {8.125, 8.125, 2, false}, {8.12, 8.12, 2, true}, {8.121, 8.129, 2, false}, {8.1, 8.2, 2, true},
+        {20.5, 20.5, 0, false},   {20, 21, 0, true},     {9, 8, 2, false},         {-1e300, 1e300, 2, true}};
+    for (auto [lo, hi, decimals, reachable] : ranges)
+        EXPECT_EQ(SimRoundedValueInRange(lo, hi, decimals), reachable) << lo << "_" << hi << " " << decimals;
+}
+
 TEST_F(MrsSimGeneration, RingFactorOneWritesDialReadingsWithTwoDecimals)
 {
     d().IMrs.IRikikei[0] = QStringLiteral("1");
@@ -395,6 +470,33 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
     EXPECT_LE(N(b.IAnteidoHeikin), 10.0);
     // The Marshall window's grid shows the generated specimens.
     EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), b.IKyoSitaiData[0][1].str());
+
+    // A run cancelled from its progress window ("中止") leaves the record and the Marshall window as they were and
+    // says nothing.
+    const auto block0 = [&] {
+        const TIMrsData &blk = d().IMrs.IMrsData[0];
+        QStringList texts{blk.IAnteidoHeikin.str(), blk.IFllowHeikin.str(), blk.IKugekiritu.str()};
+        for (const auto &row : blk.IKyoSitaiData)
+            for (const auto &v : row)
+                texts << v.str();
+        return texts;
+    };
+    const QStringList before = block0();
+    const QString shownBefore = mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0));
+    const size_t boxesBefore = r.shown().size();
+    grid->setCells(7, 1, QStringLiteral("8.5_9.5"));
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        if (QProgressDialog *progress = SimProgress::current()) {
+            progress->cancel();
+            pressed = true;
+        }
+    });
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(r.shown().size(), boxesBefore);
+    EXPECT_EQ(block0(), before);
+    EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), shownBefore);
 
     // Caliper method: nine columns, column 5 the diameter, the diameter column saved empty.
     d().IMrs.INogisu = true;

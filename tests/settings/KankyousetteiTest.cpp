@@ -12,6 +12,7 @@
 
 #include "core/DataFolders.h"
 #include "core/KankyoSettei.h"
+#include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/windows/DropDownComboBox.h"
@@ -151,6 +152,21 @@ TEST_F(KankyousetteiTest, CheckBoxesFollowTheirOwnLiteralsAndCouplings)
     EXPECT_EQ(setting("GenbaHaigoKeiryoMake"), QStringLiteral("True"));
     save();
     EXPECT_EQ(setting("KagamiMonthHide"), QStringLiteral("FULLDATE"));
+}
+
+// The rounding rule is kept in memory; the window's 登録 must reach the very next rounding, both ways.
+TEST_F(KankyousetteiTest, RoundingRuleSavedByTheWindowIsTheOneTheNextRoundingUses)
+{
+    EXPECT_EQ(RoundKeta(0, 2.5), 3); // half away from zero by default
+    EXPECT_EQ(RoundKeta(2, 2.675), 2.68);
+    TfKankyousettei &w = shown();
+    w.CheckBox8->setChecked(true);
+    save();
+    EXPECT_EQ(RoundKeta(0, 2.5), 2) << "half to even at once after 登録";
+    EXPECT_EQ(RoundKeta(2, 2.675), 2.67);
+    shown().CheckBox8->setChecked(false);
+    save();
+    EXPECT_EQ(RoundKeta(0, 2.5), 3);
 }
 
 TEST_F(KankyousetteiTest, SaveOnAFolderWithoutDatabasesCreatesBothAndTheCompanyFile)

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "platform/SettingsBackend.h"
+
 namespace testenv {
 namespace {
 std::unique_ptr<QTemporaryDir> g_root;
@@ -23,6 +25,8 @@ void resetForTest()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(r + QStringLiteral("/home/.config")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(r + QStringLiteral("/home/Documents")));
     qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(r + QStringLiteral("/home/.config/kobrant/settings.json")));
+    // Settings kept in memory (the rounding rule) come from the new store, not the previous test's.
+    platform::SettingsBackend::recheck();
     // A path left relative (a folder setting a test leaves empty) lands in the test's own folder, never in the
     // checkout the test program was started from.
     QDir::setCurrent(r);

@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/MemoryReuse.h"
 #include "platform/Timer.h"
 #include "support/TestEnvironment.h"
 
@@ -30,6 +31,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    platform::KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef KOBRANT_TEST_ENGINE_ROOT

@@ -2,7 +2,9 @@
 #include <QPointer>
 #include <QString>
 
+#include "calc/SimProgress.h"
 #include "calc/leab/LeabWindowParts.h"
+#include "platform/CommandCancelled.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 
@@ -83,10 +85,21 @@ protected:
     static double mixKeisu(const QString &GName);
     // Generates the simulation sim of the open mix from its record m through generate (LeabSimulation or
     // LeabSimulation2) with the scatter setting; the reports of blocks that could not be generated are shown.
+    // A run of more than about a second shows its progress; cancelled, sim is put back as it was and the command
+    // ends (platform::CommandCancelled).
     template <class Sim, class R>
-    static void simulate(QStringList (*generate)(Sim &, const R &, double, const QString &), Sim &sim, const R &m)
+    static void simulate(QStringList (*generate)(Sim &, const R &, double, const QString &, SimRunControl *), Sim &sim,
+                         const R &m)
     {
-        leabwindow::WarnReports(generate(sim, m, mixKeisu(mixName()), scatterSetting()));
+        SimProgress progress(nullptr);
+        SimRunControl control = progress.control();
+        const Sim before = sim;
+        const QStringList reports = generate(sim, m, mixKeisu(mixName()), scatterSetting(), &control);
+        if (control.cancelled) {
+            sim = before;
+            throw platform::CommandCancelled();
+        }
+        leabwindow::WarnReports(reports);
     }
     // Whether Edit2 holds a plant actual density; otherwise says so.
     bool plantDensityEntered() const;

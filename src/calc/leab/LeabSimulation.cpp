@@ -65,8 +65,16 @@ QString E(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
 
+int LeabSimTicked(const bool *checks, int n)
+{
+    int ticked = 0;
+    for (int i = 0; i < n; ++i)
+        ticked += checks[i] ? 1 : 0;
+    return ticked;
+}
+
 void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r, double keisu, const QString &who,
-                      QStringList &reports)
+                      QStringList &reports, SimBlockClock &clock)
 {
     double lo = 0, hi = 0;
     // Flows: every specimen drawn; the attempt stands when their mean meets a flow drawn with them.
@@ -75,8 +83,7 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
         if (!ClosedRange(fr, lo, hi)) {
             reports << who + QStringLiteral("フロー値の範囲が正しくありません。");
         } else if (hi > 0) {
-            bool done = false;
-            for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
+            const bool done = SimSearch(kMaxAttempts, clock, [&] {
                 int sum = 0;
                 int target = 0;
                 for (int k = 0; k < ns; ++k) {
@@ -85,11 +92,13 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
                     V(blk, k, 9) = LeabFixed(f, 0);
                     sum += f;
                 }
-                if (RoundHalfAway(double(sum) / ns) == target) {
-                    blk.IFllowHeikin = LeabFixed(target, 0);
-                    done = true;
-                }
-            }
+                if (RoundHalfAway(double(sum) / ns) != target)
+                    return false;
+                blk.IFllowHeikin = LeabFixed(target, 0);
+                return true;
+            });
+            if (clock.control().cancelled)
+                return;
             for (int k = ns; k < 5; ++k)
                 V(blk, k, 9).clear();
             if (!done) {
@@ -125,8 +134,10 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
         if (!ClosedRange(ar, lo, hi)) {
             reports << who + QStringLiteral("安定度の範囲が正しくありません。");
         } else if (hi > 0) {
-            bool done = false;
-            for (int attempt = 0; attempt < kMaxAttempts && !done; ++attempt) {
+            // The last stability is compared, rounded to two decimals, with the bounds as typed: bounds that hold
+            // no value of two decimals can never be met, so the search gives up after one attempt.
+            const int attempts = SimRoundedValueInRange(lo, hi, 2) ? kMaxAttempts : 1;
+            const bool done = SimSearch(attempts, clock, [&] {
                 double sum = 0;
                 double target = 0;
                 for (int k = 0; k < ns - 1; ++k) {
@@ -138,13 +149,15 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
                 }
                 target = RoundKeta(2, Uniform(lo, hi));
                 const double s = RoundKeta(2, ns * target - sum);
-                if (s >= lo && s <= hi) {
-                    blk.IAnteidoHeikin = LeabFixed(target, 2);
-                    V(blk, ns - 1, 8) = LeabFixed(s, 2);
-                    V(blk, ns - 1, 7) = reading(s);
-                    done = true;
-                }
-            }
+                if (s < lo || s > hi)
+                    return false;
+                blk.IAnteidoHeikin = LeabFixed(target, 2);
+                V(blk, ns - 1, 8) = LeabFixed(s, 2);
+                V(blk, ns - 1, 7) = reading(s);
+                return true;
+            });
+            if (clock.control().cancelled)
+                return;
             for (int k = done ? ns : 0; k < 5; ++k) {
                 V(blk, k, 7).clear();
                 V(blk, k, 8).clear();
@@ -192,13 +205,20 @@ QString LeabSimEntryName(int b)
     return b < 5 ? QStringLiteral("通常試験%1").arg(b + 1) : QStringLiteral("ＬＥＡＢ%1").arg(b - 4);
 }
 
-QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText)
+QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText,
+                           SimRunControl *control)
 {
     QStringList reports;
+    SimRunControl unbounded;
+    SimRunControl &run = control ? *control : unbounded;
+    const int ticked = LeabSimTicked(sim.ICheck, 10);
     const int ns = StrToIntOrZero(sim.ICount);
-    for (int b = 0; b < 10; ++b) {
+    for (int b = 0, block = 0; b < 10; ++b) {
         if (!sim.ICheck[b])
             continue;
+        SimBlockClock clock(run, block++, ticked);
+        if (run.cancelled)
+            break;
         const QString who = LeabSimEntryName(b) + QStringLiteral(": ");
         if (ns < 1 || ns > 5) {
             reports << who + QStringLiteral("供試体の個数は1～5で入力してください。");
@@ -227,7 +247,7 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
             blk.IHowado.clear();
 
         LeabSimSpecimens(blk, ns, {sim.IFllow_R[b], sim.IAntei_R[b], sim.IAtusa_R[b], kLo, kHi, wLo, wHi, dLo, dHi},
-                         keisu, who, reports);
+                         keisu, who, reports, clock);
     }
     return reports;
 }

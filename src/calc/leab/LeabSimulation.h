@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/SimSearch.h"
+
 struct TIMrsDataLEAB;
 struct TIMrsLEAB;
 struct TIMrsSIMLEAB;
@@ -19,9 +21,13 @@ struct TIMrsSIMLEAB;
 //
 // A range needed for a draw that is empty or open ("25_") is refused, never drawn from a sentinel: the block (or,
 // for flows and stabilities, that part) is left out and the refusal is reported. An empty flow or stability range
-// leaves those values as they were, silently. Matching a mean is tried a bounded number of times; giving up is
-// reported. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
-QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatter);
+// leaves those values as they were, silently. Matching a mean is tried a bounded number of times and for at most
+// the block's time (control); giving up is reported, at once for a stability range that no value of two decimals
+// lies in. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
+// A run cancelled at a checkpoint of control (control->cancelled) leaves sim partly generated: the caller puts it
+// back.
+QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatter,
+                           SimRunControl *control = nullptr);
 
 // --- shared by both methods' simulations ---
 
@@ -41,9 +47,11 @@ struct LeabSimSpecimenRanges {
 // The ns (1..5) specimens of a block whose mean density is set: flows matching a drawn mean flow, densities
 // scattered around the mean, stabilities whose mean is a drawn stability exactly (with their ring readings for
 // keisu), masses in air, volumes, surface-dry masses, masses in water and thicknesses. Specimens from ns on are
-// emptied. Problems are added to reports, each starting with who.
+// emptied. Problems are added to reports, each starting with who. The searches for the means end when clock says.
 void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &ranges, double keisu,
-                      const QString &who, QStringList &reports);
+                      const QString &who, QStringList &reports, SimBlockClock &clock);
+// The ticked entries of checks[0..n-1], for the share of a run each block stands for.
+int LeabSimTicked(const bool *checks, int n);
 
 // Starting ranges from the plant standard row (N012) of the chart-method Marshall simulation file DataName.MSm2:
 // mass in air and mass difference as stored, air voids read off the chart (shortest general form), stability and

@@ -46,14 +46,21 @@ constexpr int kPlantStandard = 11;
 
 } // namespace
 
-QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatterText)
+QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatterText,
+                            SimRunControl *control)
 {
     QStringList reports;
+    SimRunControl unbounded;
+    SimRunControl &run = control ? *control : unbounded;
+    const int ticked = LeabSimTicked(sim.ICheck, 5);
     const int ns = StrToIntOrZero(sim.ICount);
     const QString scatter = LeabSimScatter(scatterText);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0, block = 0; i < 5; ++i) {
         if (!sim.ICheck[i])
             continue;
+        SimBlockClock clock(run, block++, ticked);
+        if (run.cancelled)
+            break;
         const QString who = QStringLiteral("ＬＥＡＢ%1: ").arg(i + 1);
         if (ns < 1 || ns > 5) {
             reports << who + QStringLiteral("供試体の個数は1～5で入力してください。");
@@ -78,7 +85,7 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
         blk.IKotuKangeki = LeabFixed(N(blk.IAsYosekiRitu) + N(blk.IKugekiritu), 1);
         const double vma = N(blk.IKotuKangeki);
         blk.IHowado = LeabFixed(vma != 0 ? N(blk.IAsYosekiRitu) / vma * 100 : 0, 1);
-        LeabSimSpecimens(blk, ns, r, keisu, who, reports);
+        LeabSimSpecimens(blk, ns, r, keisu, who, reports, clock);
     }
     return reports;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/SimSearch.h"
+
 struct TIMrsLEAB2;
 struct TIMrsSIMLEAB2;
 struct TISimData;
@@ -18,7 +20,9 @@ struct TISimData2;
 //
 // A compaction, mass-in-air or water range that cannot be drawn from (empty or open) and a count outside 1..5 are
 // refused for that series and reported. Returns the reports in Japanese, one a line, empty when all went well.
-QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatter);
+// The searches are bounded and cancelled through control as in the first method.
+QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatter,
+                            SimRunControl *control = nullptr);
 
 // The simulated specimens into the series of the test record: for every ticked series the nine used specimen
 // values of each of its five specimens; then IOndoMax := the simulation's maximum temperature.

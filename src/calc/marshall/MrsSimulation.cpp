@@ -72,10 +72,17 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
     const int n = MrsSimCount(sim.ICount.str());
     const QString scatter = in.densityScatter.isEmpty() ? QStringLiteral("-0.010_0.010") : in.densityScatter;
     const int maxPasses = std::max(1, in.maxPasses);
+    SimRunControl control = in.control;
+    int blocks = 0;
+    for (int r = 0; r <= 12; ++r)
+        blocks += sim.ICheck[r] ? 1 : 0;
 
-    for (int r = 0; r <= 12; ++r) {
+    for (int r = 0, block = 0; r <= 12; ++r) {
         if (!sim.ICheck[r])
             continue;
+        SimBlockClock clock(control, block++, blocks);
+        if (control.cancelled)
+            break;
         TIMrsData &b = m.IMrsData[r];
         auto &rows = b.IKyoSitaiData;
         const double keisu = r <= 10 ? in.labKeisu : in.plantKeisu;
@@ -107,17 +114,20 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
         // 5. Flows: whole numbers whose rounded mean equals the target of the pass.
         const QString flowRange = sim.IFllow_R[r].str();
         if (RandomInRange(flowRange) > 0) {
-            bool accepted = false;
-            for (int pass = 0; pass < maxPasses && !accepted; ++pass) {
+            const bool accepted = SimSearch(maxPasses, clock, [&] {
                 double sum = 0;
+                bool fits = false;
                 for (int k = 0; k < n; ++k) {
                     b.IFllowHeikin = mask("0", RoundKeta(0, draw(flowRange)));
                     rows[k][8] = mask("0", RoundKeta(0, draw(flowRange)));
                     sum += N(rows[k][8]);
                     if (k == n - 1)
-                        accepted = RoundHalfAway(static_cast<long double>(sum) / n) == N(b.IFllowHeikin);
+                        fits = RoundHalfAway(static_cast<long double>(sum) / n) == N(b.IFllowHeikin);
                 }
-            }
+                return fits;
+            });
+            if (control.cancelled)
+                break;
             if (accepted) {
                 for (int k = n; k < 6; ++k)
                     rows[k][8].clear();
@@ -143,9 +153,12 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
         if (RandomInRange(anteiRange) > 0) {
             const double lo = GetRangeMin(anteiRange);
             const double hi = GetRangeMax(anteiRange);
-            bool accepted = false;
-            for (int pass = 0; pass < maxPasses && !accepted; ++pass) {
+            // The last stability is compared, rounded to two decimals, with the bounds as typed: bounds that hold
+            // no value of two decimals ("8.125") can never be met, so the block gives up after one pass.
+            const int passes = SimRoundedValueInRange(lo, hi, 2) ? maxPasses : 1;
+            const bool accepted = SimSearch(passes, clock, [&] {
                 double sum = 0;
+                bool fits = false;
                 for (int k = 0; k < n; ++k) {
                     b.IAnteidoHeikin = mask("0.00", RoundKeta(2, draw(anteiRange)));
                     if (k < n - 1) {
@@ -158,10 +171,13 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
                     if (lo <= last && last <= hi) {
                         rows[k][7] = mask("0.00", last);
                         rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
-                        accepted = true;
+                        fits = true;
                     }
                 }
-            }
+                return fits;
+            });
+            if (control.cancelled)
+                break;
             if (accepted) {
                 for (int k = n; k < 6; ++k) {
                     rows[k][6].clear();
@@ -208,5 +224,6 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
             }
         }
     }
+    result.cancelled = control.cancelled;
     return result;
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/SimSearch.h"
+
 struct TIPData;
 struct TISimData;
 class THijyuHosei;
@@ -21,9 +23,12 @@ struct MrsSimInput {
     // "Mrs_Jitumitubaratuki": the scatter of the specimen densities around the block density; "" reads
     // "-0.010_0.010".
     QString densityScatter;
-    // The flow and the stability of a block are drawn in passes until one fits; after this many passes the
-    // block gives up (its last pass stays written) and is named in the result.
+    // The flow and the stability of a block are drawn in passes until one fits; after this many passes, or when
+    // the block's time (control.blockBudget) is spent, the block gives up (its last pass stays written) and is
+    // named in the result. A stability range that no value of two decimals lies in gives up after one pass.
     int maxPasses = 200000;
+    // The time bound, progress and cancelling of the run.
+    SimRunControl control;
 };
 
 struct MrsSimResult {
@@ -31,6 +36,8 @@ struct MrsSimResult {
     QStringList gaveUp;
     // Blocks whose theoretical maximum density could not be computed: left untouched.
     QStringList skipped;
+    // The run was cancelled at a checkpoint: the record holds a part of the run, which the caller puts back.
+    bool cancelled = false;
 };
 
 // A draw from range text r as described above.

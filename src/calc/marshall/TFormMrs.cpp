@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "calc/NamedControls.h"
+#include "calc/SimProgress.h"
 #include "calc/marshall/MrsPrinting.h"
 #include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TMRsSimData.h"
@@ -19,6 +20,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "platform/CommandCancelled.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -565,7 +567,16 @@ MrsSimResult TFormMrs::Simulation() {
   in.plantKeisu = StrToFloatOrZero(Edit6->text());
   in.densityScatter = ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki"));
   Mrs.Keisu = in.labKeisu;
-  return MrsSimulation(d(), MRsSimData().MrsSim, HijyuHosei(), in);
+  // A run of more than about a second shows its progress; cancelled, the blocks are put back as they were.
+  SimProgress progress(this);
+  in.control = progress.control();
+  const TIMrs before = d().IMrs;
+  MrsSimResult result = MrsSimulation(d(), MRsSimData().MrsSim, HijyuHosei(), in);
+  if (result.cancelled) {
+    d().IMrs = before;
+    throw platform::CommandCancelled();
+  }
+  return result;
 }
 
 void TFormMrs::SimZuhyo(const bool check[9]) {

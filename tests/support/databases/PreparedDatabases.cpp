@@ -15,6 +15,7 @@
 #include "core/TdekiDm.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
+#include "platform/SettingsBackend.h"
 #include "platform/Database.h"
 
 namespace {
@@ -51,6 +52,7 @@ void build(const QString &folder)
 {
     const QByteArray settings = qgetenv("KOBRANT_SETTINGS_FILE");
     qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(folder + QStringLiteral("/settings.json")));
+    platform::SettingsBackend::recheck();
     WriteSettingString(QStringLiteral("qx09passdata"), folder);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
     g_building = true;
@@ -62,6 +64,7 @@ void build(const QString &folder)
     g_building = false;
     platform::Database::detachAll();
     qputenv("KOBRANT_SETTINGS_FILE", settings);
+    platform::SettingsBackend::recheck();
 }
 
 // The folder of the prepared pair, built when missing. Processes that start together each build into a folder of
