@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "platform/SettingsBackend.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,17 @@ bool halfToEvenRule()
     }
     return halfToEven;
 }
+// 10^N in single precision (exact up to N = 10), from a table for the decimals callers use.
+float powerOfTen(int n)
+{
+    static const std::array<float, 24> table = [] {
+        std::array<float, 24> t{};
+        for (int i = 0; i < int(t.size()); ++i)
+            t[i] = float(std::pow(10.0L, i));
+        return t;
+    }();
+    return n < int(table.size()) ? table[n] : float(std::pow(10.0L, n));
+}
 } // namespace
 
 double RoundKeta(int n, double x)
@@ -30,8 +42,7 @@ double RoundKeta(int n, double x)
         return x;
     const long double sign = x < 0 ? -1.0L : 1.0L;
     const bool halfToEven = halfToEvenRule();
-    // 10^N in single precision, exact up to N = 10.
-    const float p = float(std::pow(10.0L, std::max(n, 0)));
+    const float p = powerOfTen(std::max(n, 0));
     const long double a = std::fabs(static_cast<long double>(x)) * static_cast<long double>(p);
     long double k;
     if (halfToEven) {
