@@ -226,6 +226,30 @@ TEST_F(HotbinSim, BlankPassingContributionsAndRetainedMasses)
     EXPECT_EQ(s.Ad[3].cells(11, 14), QStringLiteral("100.0")); // everything is retained by the pan
 }
 
+// A sieve of the 粒度規格 that the mix does not list, between two it does: it passes what the next finer one passes,
+// so that no material passes more on a finer sieve or retains a negative mass.
+TEST(HotbinBlankPassing, AnUnlistedSieveBetweenTwoValuesTakesTheFinerOne)
+{
+    THotSim t;
+    t.SetKikaku(Bands());
+    const std::vector<const char *> passing = {"", "", "", "", "100", "95", "", "5"};
+    SetMaterial(t, 4, "15", passing);
+    t.ZairyoSort();
+    t.FillBlankPassing();
+    EXPECT_EQ(t.Ad[1].cells(4, 8), QStringLiteral("5"));   // 4.75, between 95 and 5
+    EXPECT_EQ(t.Ad[1].cells(4, 10), QStringLiteral("0.0")); // below the last value
+    t.HyakubunrituKeisan();
+    t.GouseiryudoKeisan();
+    t.JyuryoRuisekiKeisan();
+    t.JyuryoKasekiKeisan();
+    double retained = 0;
+    for (int r = 2; r <= t.Ad[4].lastRow(); ++r) {
+        EXPECT_GE(t.Ad[4].value(4, r), 0) << r;
+        retained += t.Ad[4].value(4, r);
+    }
+    EXPECT_NEAR(retained, 15, 1e-9);
+}
+
 // --- movement between size classes: one fixture per kind ---------------------------------------------------------
 
 // The layout and one material of kind x with the retained masses given by row (from row 2), ratio r.
@@ -617,7 +641,6 @@ TEST(HotbinInput, UnsoundPassingsAreRefused)
         {"more on a finer sieve", 3, {"", "", "100", "92", "12", "20", "1"}, "600μ"},
         {"not a number", 6, {"", "", "", "100", "95", "6O", "25"}, "6O"},
         {"above 100", 7, {"", "", "", "", "100", "120", "55"}, "120"},
-        {"a blank between values", 8, {"", "", "", "100", "85", "", "30"}, "600μ"},
     };
     for (const Case &c : cases) {
         THotSim s;

@@ -323,9 +323,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"1番", "30", kBin5_20}, {"2番", "30", kBin25_5}, {"3番", "36", kBin0_25},
                       {"石粉", "4", kDust, true}},
                      {"42", "18", "36", "4"}, true, ""},
+        // Five free bins: the step on 4.75 sets the bin that passes most there, 1.2 to 2.5 mm, far below zero.
         KeySieveCase{"five bins, glass bin before the fine bins",
                      {{"1番", "10", kBin13_20}, {"2番", "28", kBin5_13}, {"ガラス", "0", {}}, {"3番", "20", kBin25_5},
                       {"4番", "20", kBin12_25}, {"5番", "18", kBin0_12}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "0", "20", "18", "18", "4"}, false, "「4番」の配合率"},
+        KeySieveCase{"five bins, the two fine bins fixed",
+                     {{"1番", "10", kBin13_20}, {"2番", "28", kBin5_13}, {"ガラス", "0", {}}, {"3番", "20", kBin25_5},
+                      {"4番", "18", kBin12_25, true}, {"5番", "18", kBin0_12, true}, {"石粉", "4", kDust, true}},
                      {"10", "30", "0", "20", "18", "18", "4"}, true, ""},
         // The fault met in the field: a bin the simulation left empty still holds a ratio.
         KeySieveCase{"a bin with a ratio and no gradation",

@@ -341,6 +341,7 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
         for (int c = 2; c <= 5; ++c)
             f.Ad1->setCells(c, 2, QStringLiteral("25"));
         ScriptedResponder r;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             EXPECT_TRUE(hb->Ad19->isVisible());
@@ -356,6 +357,8 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
         });
         f.Button1->click();
         EXPECT_TRUE(r.allAnswered());
+        ASSERT_FALSE(r.texts().isEmpty());
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("ビン「1番」"))) << r.texts()[0].toStdString();
         // Each site row has the simulated value of its own sieve; 9.5 has no row here.
         int compared = 0;
         for (int j = 1; j <= 4; ++j)
@@ -382,6 +385,7 @@ TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
         f.Ad1->setCells(2, 2, QStringLiteral("25"));
         f.Ad1->setCells(2, 4, QStringLiteral("77"));
         ScriptedResponder r;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *) { return mrCancel; });
         f.Button1->click();
         EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77.0"));
@@ -398,6 +402,7 @@ TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
         setColumn(f.Ad1, 2, "25", {"100", "90", "10"});
         f.BitBtn4->click();
         ScriptedResponder r;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             hb->Ad19->clearRect(1, 2, 1, hb->Ad19->rowCount() - 1); // nothing for 1番
@@ -458,6 +463,7 @@ TEST_F(SiteMixHotbin, GlassBinInTheMiddleAndSpoiledPassingsAreRefused)
             f.Ad1->setCells(c, 2, QStringLiteral("24"));
         ScriptedResponder r;
         THotTable shown;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             QStringList heads;
@@ -614,7 +620,7 @@ TEST_F(SiteMixWindow, BoxesAndArrowsStandOverTheirOwnColumns)
         // A narrow window with wide columns, scrolled to the right: the columns out of sight have no box to hit.
         f.resize(f.minimumSizeHint().width(), f.height());
         for (int c = 2; c <= 7; ++c)
-            f.Ad1->setColWidths(c, 150);
+            f.Ad1->setColWidths(c, 250);
         settle(f);
         f.Ad1->horizontalScrollBar()->setValue(f.Ad1->horizontalScrollBar()->maximum());
         const int inSight = check("narrow, scrolled");

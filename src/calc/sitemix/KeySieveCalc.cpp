@@ -192,12 +192,23 @@ QString KeySieveProposalProblem(const TIGenbaHaigo &block, int rows, const TKeyS
 {
     rows = std::clamp(rows, 0, 18);
     const QString head = QStringLiteral("自動計算の結果は採用できません。");
-    const QString tail = QStringLiteral("配合率は計算前のままにしました。");
     // The calculation's materials are the named bins from the first; a bin is named when it is shown.
     std::vector<size_t> named;
     for (size_t i = 0; i < 10; ++i)
         if (!block.IBin[i].IBinName.isEmpty())
             named.push_back(i);
+    // A bin with a ratio and no gradation (one the simulation left empty) is what throws the calculation out most
+    // often: whatever the refusal, it is named.
+    QString blank;
+    for (size_t i : named) {
+        const TIGenbaHaigoBin &bin = block.IBin[i];
+        if (StrToFloatOrZero(bin.IHaigoritu.str()) > 0 && !hasGradation(bin, rows)) {
+            blank = QStringLiteral("「%1」には配合率 %2 ％がありますが粒度（通過百分率）がなく、自動計算で調整できません。")
+                        .arg(bin.IBinName.str(), percentText(StrToFloatOrZero(bin.IHaigoritu.str())));
+            break;
+        }
+    }
+    const QString tail = blank + QStringLiteral("配合率は計算前のままにしました。");
 
     for (size_t m = 0; m < named.size(); ++m) {
         const TIGenbaHaigoBin &bin = block.IBin[named[m]];
@@ -216,19 +227,9 @@ QString KeySieveProposalProblem(const TIGenbaHaigo &block, int rows, const TKeyS
     Currency sum = 0;
     for (size_t i : named)
         sum += RoundStrToInt(block.IBin[i].IHaigoritu.str());
-    if (sum != Currency(100) * 10000) {
-        QString why;
-        for (size_t i : named) {
-            const TIGenbaHaigoBin &bin = block.IBin[i];
-            if (StrToFloatOrZero(bin.IHaigoritu.str()) > 0 && !hasGradation(bin, rows)) {
-                why = QStringLiteral("「%1」には配合率 %2 ％がありますが粒度（通過百分率）がなく、自動計算で調整できません。")
-                          .arg(bin.IBinName.str(), percentText(StrToFloatOrZero(bin.IHaigoritu.str())));
-                break;
-            }
-        }
+    if (sum != Currency(100) * 10000)
         return head + QStringLiteral("配合率の合計が %1 ％になり、100 ％になりません。").arg(percentText(double(sum) / 10000)) +
-               why + tail;
-    }
+               tail;
 
     TIGenbaHaigo g = block;
     TGenbaHaigoSiken::GetGosei(g, rows, o);

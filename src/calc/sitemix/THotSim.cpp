@@ -303,12 +303,8 @@ QString THotSim::InputProblem() const
         QString aboveLabel;
         for (int r = 2; r <= lastRow; ++r) {
             const QString label = in.cells(0, r);
-            if (in.empty(c, r)) {
-                if (seen)
-                    return QStringLiteral("材料「%1」のふるい %2 の通過百分率が空欄です（上下のふるいには値があります）。")
-                        .arg(name, label);
-                continue;
-            }
+            if (in.empty(c, r))
+                continue; // a sieve the mix does not list: filled from the next finer one
             if (!TryStrToFloat(in.cells(c, r).trimmed(), v))
                 return QStringLiteral("材料「%1」のふるい %2 の通過百分率「%3」が数値ではありません。").arg(name, label, in.cells(c, r));
             if (v < 0 || v > 100)
@@ -522,10 +518,16 @@ void THotSim::FillBlankPassing()
             continue;
         bool seen = false;
         for (int r = 2; r <= a1.lastRow(); ++r) {
-            if (!a1.empty(c, r))
+            if (!a1.empty(c, r)) {
                 seen = true;
-            else
-                a1.setCells(c, r, seen ? QStringLiteral("0.0") : QStringLiteral("100.0"));
+                continue;
+            }
+            // A sieve the mix does not list, between two that it does, passes what the next finer one passes:
+            // a 0 there would make the material pass more on a finer sieve and retain a negative mass.
+            QString below;
+            for (int q = r + 1; seen && q <= a1.lastRow() && below.isEmpty(); ++q)
+                below = a1.cells(c, q);
+            a1.setCells(c, r, !seen ? QStringLiteral("100.0") : below.isEmpty() ? QStringLiteral("0.0") : below);
         }
     }
 }

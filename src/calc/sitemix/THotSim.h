@@ -88,7 +88,7 @@ public:
     // two hot bins' ranges overlap.
     QString PlantProblem() const;
     // Why the input materials of Ad[15] cannot be simulated: a ratio or passing that is no number, a passing
-    // outside 0..100, more passing on a finer sieve, a blank between two values; names the material and sieve.
+    // outside 0..100, more passing on a finer sieve (blanks skipped); names the material and the sieve.
     QString InputProblem() const;
     // A table of passing percentages (Ad[19] as shown or edited) checked before it is taken over: every column
     // with a name in row 0 from column 1, rows from 2: each value a number in 0..100, none above the one of a
@@ -111,7 +111,9 @@ public:
     void MakeGrid();
     void MakeKikaku();
     void ZairyoSort();
-    void FillBlankPassing(); // blank passing cells of Ad[1]: 100 above the first value, 0 below
+    // Blank passing cells of Ad[1]: 100 above the first value, 0 below the last, and between two values the value
+    // of the next finer sieve (a sieve the 粒度規格 has and the mix does not list).
+    void FillBlankPassing();
     void HyakubunrituKeisan();
     void GouseiryudoKeisan();
     void JyuryoRuisekiKeisan();
