@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QVBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "calc/GridColumnStrip.h"
 #include "calc/TArrowButtons.h"

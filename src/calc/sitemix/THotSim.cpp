@@ -210,12 +210,6 @@ void THotSim::MakeKikaku()
 
 int THotSim::GetHotbinCount() const { return int(hotBins().size()); }
 
-int THotSim::HotbinSlot(int j) const
-{
-    const std::vector<HotBin> bins = hotBins();
-    return j >= 1 && j <= int(bins.size()) ? bins[size_t(j - 1)].slot : -1;
-}
-
 std::vector<THotSim::HotBin> THotSim::hotBins() const
 {
     std::vector<HotBin> bins;

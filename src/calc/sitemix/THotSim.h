@@ -81,8 +81,6 @@ public:
     // BinRange[j - 1] belong to the j-th. Where the glass bin stands among the slots does not matter.
     int GetHotbinCount() const;
     bool GCheck() const;
-    // The plant slot (0..5) of hot-bin column j (1 ..); -1 when there is none.
-    int HotbinSlot(int j) const;
     // Why the plant's bins cannot be simulated, in words for the user; empty when they can: every named slot has
     // a size range, every hot bin's range is a range of sizes in millimetres ("lo_hi", a side may be open) and no
     // two hot bins' ranges overlap.
