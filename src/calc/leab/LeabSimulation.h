@@ -24,10 +24,14 @@ struct TIMrsSIMLEAB;
 // leaves those values as they were, silently. Matching a mean is tried a bounded number of times and for at most
 // the block's time (control); giving up is reported, at once for a stability range that no value of two decimals
 // lies in. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
+// Without a theoretical density (IRironMax of m not above 0) nothing is generated: the mean densities would come out
+// as the scatter alone, below zero, and the masses in water absurd; the one report says what is missing.
 // A run cancelled at a checkpoint of control (control->cancelled) leaves sim partly generated: the caller puts it
 // back.
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatter,
                            SimRunControl *control = nullptr);
+// What the first method's simulation lacks to run on m, in words for the user; empty when it can run.
+QString LeabSimMissing(const TIMrsLEAB &m);
 
 // --- shared by both methods' simulations ---
 
