@@ -481,6 +481,7 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
                 texts << v.str();
         return texts;
     };
+    mrs.CopyFromForm(); // what the run starts with: the record as the window shows it
     const QStringList before = block0();
     const QString shownBefore = mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0));
     const size_t boxesBefore = r.shown().size();
