@@ -2,6 +2,7 @@
 // on in each section without gap or repeat, every table a note cites is one the document prints under that
 // title, the printed pages are numbered one after another from the summary sheet to the last report page, and
 // the contents name the pages the blocks stand on.
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -222,7 +223,8 @@ TEST_P(DocumentNumbering, PrintedDocumentNumbersRunOnAndTheContentsFollowThePage
         {"骨材配合率の設定", "）補正前合成粒度"},
         {"室内試験配合率設定", "）骨材配合"},
         {"理論最大密度の計算", "）室内配合表"},
-        {"マーシャル安定度試験－", "マーシャル安定度試験結果一覧表"},
+        {")マーシャル安定度試験－", "マーシャル安定度試験結果一覧表"},
+        {"設定アスファルト量マーシャル安定度試験", "）設定アスファルト量における室内配合"},
         {"最適アスファルト量の設定", "） マーシャル試験結果"},
         {"設定アスファルト量における合成粒度", "）設定As量における合成粒度"},
         {"プラント配合の設定", "２．現場配合試験"},
@@ -239,7 +241,7 @@ TEST_P(DocumentNumbering, PrintedDocumentNumbersRunOnAndTheContentsFollowThePage
                 ++checked;
             }
     }
-    EXPECT_GE(checked, 7);
+    EXPECT_GE(checked, 9);
 }
 
 TEST_P(DocumentNumbering, PreviewControlNumbersRunOn)

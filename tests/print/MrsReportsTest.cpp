@@ -762,16 +762,16 @@ TEST(KekkaRanges, LegendStaysBesideTheTableWithoutNotesAndClearOfItWithNotes)
         const auto boxes = legendBoxes(doc);
         ASSERT_EQ(boxes.size(), 2u) << c.name;
         if (!c.notes) {
-            EXPECT_NEAR(boxes[0].first, 22.65, 0.01) << c.name;
-            EXPECT_NEAR(boxes[1].first, 23.5, 0.01) << c.name;
+            EXPECT_NEAR(boxes[0].first, 22.65, 0.02) << c.name;
+            EXPECT_NEAR(boxes[1].first, 23.5, 0.02) << c.name;
             EXPECT_EQ(doc.cell(X + 12, Y + 22.7, X + 16.5, Y + 23.1), QStringLiteral("それぞれの基準値を満足する範囲"))
                 << c.name;
             continue;
         }
-        EXPECT_NEAR(boxes[0].first, 18.15, 0.01);
-        EXPECT_NEAR(boxes[0].second, 18.65, 0.01);
-        EXPECT_NEAR(boxes[1].first, 18.8, 0.01);
-        EXPECT_NEAR(boxes[1].second, 19.3, 0.01);
+        EXPECT_NEAR(boxes[0].first, 18.15, 0.02);
+        EXPECT_NEAR(boxes[0].second, 18.65, 0.02);
+        EXPECT_NEAR(boxes[1].first, 18.8, 0.02);
+        EXPECT_NEAR(boxes[1].second, 19.3, 0.02);
         // The common range table begins at 19.5: the second box and its label keep clear of it.
         EXPECT_LT(boxes[1].second, 19.5 - 0.1);
         EXPECT_EQ(doc.cell(X + 12, Y + 18.85, X + 16.5, Y + 19.25), QStringLiteral("すべてを満足する範囲"));

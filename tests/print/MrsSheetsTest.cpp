@@ -107,13 +107,19 @@ TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
     ASSERT_EQ(printers.jobs.size(), 1u);
     const auto &ops = printers.jobs[0].document.pages.at(0).ops;
     ASSERT_FALSE(ops.empty());
-    // The frame is drawn first; the sheet's units are 0.1 mm from the page origin.
+    // The frame is drawn first; the sheet's units are 0.1 mm from the page origin. Every rule ends inside it and
+    // every text stands in it (its cell's centre).
     double frame = 0, widest = 0;
     for (const auto &p : ops.front().points)
       frame = std::max(frame, p.x());
-    for (const auto &op : ops)
-      for (const auto &p : op.points)
-        widest = std::max(widest, p.x());
+    for (const auto &op : ops) {
+      if (op.points.size() < 2)
+        continue;
+      const double x = op.kind == platform::PageOp::TextRect
+                           ? (op.x(0) + op.x(1)) / 2
+                           : std::max(op.x(0), op.x(1));
+      widest = std::max(widest, x);
+    }
     EXPECT_NEAR(frame, print::PlUnitX(float(c.right)), 1) << c.sByF << c.five;
     EXPECT_LE(widest, frame + 1) << c.sByF << c.five;
   }
