@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <map>
-#include <set>
 
 #include <gtest/gtest.h>
 
