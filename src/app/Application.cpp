@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QTimer>
 
 #include "app/TApplicationWindows.h"
@@ -17,12 +20,27 @@
 #include "print/mixreports/MixReportsRegistration.h"
 #include "print/summary/SummaryRegistration.h"
 
+QTranslator *InstallQtTranslations(QCoreApplication &app)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+        translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         folder)) {
+        QCoreApplication::installTranslator(translator);
+        return translator;
+    }
+    delete translator;
+    return nullptr;
+}
+
 int RunApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("kobrant"));
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     platform::installFontSubstitutions();
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    InstallQtTranslations(app);
     // The sheets the print driver draws through its routine table.
     print::RegisterSummarySheets();
     print::RegisterCoverSheet();

@@ -2,11 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "platform/ScrollPage.h"
 #include "record/TPrintHaigoritu.h"
 
 TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, const QString &caption, bool withBack)
@@ -15,8 +17,12 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     setObjectName(objectName);
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);
-    body_ = new QVBoxLayout;
-    layout->addLayout(body_, 1);
+    // The step's controls lie on a page that scrolls on a screen lower or narrower than the window; the step
+    // buttons stay along the bottom.
+    auto *page = new QWidget;
+    body_ = new QVBoxLayout(page);
+    body_->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(platform::NewScrollPage(this, page, QStringLiteral("StepPage")), 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     auto button = [this, buttons](const char *name, const QString &text, int result) {
@@ -48,6 +54,9 @@ bool TDesignStepForm::StepLeaving(int result)
 
 void TDesignStepForm::showEvent(QShowEvent *event)
 {
+    // Large enough for the whole page (the dialog service keeps the window on the screen).
+    if (auto *page = findChild<QScrollArea *>(QStringLiteral("StepPage"), Qt::FindDirectChildrenOnly))
+        platform::ResizeToShowPage(this, page, size());
     platform::Form::showEvent(event);
     if (QWidget *owner = parentWidget())
         move(x(), owner->window()->y());

@@ -445,6 +445,8 @@ void TfAddShikengamen::MakeAd3()
     g.setCells(0, 2, QStringLiteral("②試験後の3片以上くだけた粒の質量  　 (g)"));
     g.setCells(0, 3, QStringLiteral("③損失質量分率　　(1-①-②/①)×100 　(g)"));
     AAd3GridSetting();
+    // The titles end in their unit, which shows whole in this platform's font.
+    g.widenColsToTitles();
     g.endUpdate();
 }
 

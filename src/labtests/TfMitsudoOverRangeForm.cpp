@@ -106,6 +106,11 @@ void TfMitsudoOverRangeForm::buildControls()
     Image1->setMinimumSize(320, 240);
     Label6 = NewControl<QLabel>(this, QStringLiteral("Label6"), kStandard);
 
+    // The test-date boxes are wide enough for a whole "yyyy/mm/dd".
+    for (QComboBox *date : {ComboBox4, ComboBox5, ComboBox6, ComboBox7}) {
+        date->setMinimumContentsLength(12);
+        date->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
     auto *head = new QGridLayout;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -41,6 +42,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "platform/System.h"
 #include "platform/print/TplPrev.h"
 #include "print/preview/TPrevX.h"
@@ -200,6 +202,11 @@ void TfNewHuruiwakesiken::buildControls()
 
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
+    // The boxes, the grid and the notes lie on a page that scrolls when the screen is lower than the window; the
+    // buttons stay along the bottom.
+    auto *page = new QWidget;
+    auto *pv = new QVBoxLayout(page);
+    pv->setContentsMargins(0, 0, 0, 0);
     auto *head = new QGridLayout;
     auto label = [this](const QString &text) { return new QLabel(text, this); };
     head->addWidget(Button5, 0, 0);
@@ -220,7 +227,7 @@ void TfNewHuruiwakesiken::buildControls()
     head->addWidget(Button2, 4, 0);
     head->addWidget(ComboBox5, 4, 1, 1, 4);
     head->setColumnStretch(2, 1);
-    v->addLayout(head);
+    pv->addLayout(head);
     auto *middle = new QHBoxLayout;
     middle->addWidget(Ad1, 1);
     auto *right = new QVBoxLayout;
@@ -257,7 +264,9 @@ void TfNewHuruiwakesiken::buildControls()
     right->addWidget(Memo1);
     right->addStretch();
     middle->addLayout(right);
-    v->addLayout(middle, 1);
+    pv->addLayout(middle, 1);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    v->addWidget(scroll, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {Button7, Button8, BitBtn6, BitBtn7})
         buttons->addWidget(b);
@@ -265,7 +274,9 @@ void TfNewHuruiwakesiken::buildControls()
     for (QPushButton *b : {BitBtn3, BitBtn4, BitBtn5, BitBtn2})
         buttons->addWidget(b);
     v->addLayout(buttons);
-    resize(1100, 760);
+    // The design size, or larger to show the whole page; on a smaller screen the window is kept on the screen when
+    // shown and the page scrolls.
+    platform::ResizeToShowPage(this, scroll, QSize(1100, 760));
 }
 
 void TfNewHuruiwakesiken::connectCommands()

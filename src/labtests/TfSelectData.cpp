@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -39,6 +40,14 @@ TfSelectData::TfSelectData(QWidget *parent) : platform::Form(parent)
     BitBtn2 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));
     setButtonModalResult(BitBtn1, platform::mrOk);
     setButtonModalResult(BitBtn2, platform::mrCancel);
+    // Wide enough for a date with its test number beside the check box, and a scroll bar.
+    {
+        const QStyle *st = CheckListBox1->style();
+        CheckListBox1->setMinimumWidth(CheckListBox1->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00:000")) +
+                                       st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CheckListBox1) +
+                                       st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, CheckListBox1) +
+                                       2 * CheckListBox1->frameWidth() + 16);
+    }
     auto *v = new QVBoxLayout(this);
     auto *h = new QHBoxLayout;
     h->addWidget(CheckListBox1);

@@ -5,12 +5,42 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <utility>
 
 #include "platform/Dialogs.h"
 
 namespace platform {
 namespace {
+
+// What a window manager puts around a window at the least: its borders and title bar. Before the window is mapped
+// its real frame is not known yet.
+constexpr QMargins kFrameAllowance{4, 30, 4, 4};
+
+// Keeps a window that has just been shown on the screen's available area: larger than the area (with its frame),
+// it is made as small as the area allows (its controls scroll where the window has scroll areas); a window
+// hanging over an edge is moved inside.
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frameRect = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins frame(qMax(kFrameAllowance.left(), client.left() - frameRect.left()),
+                         qMax(kFrameAllowance.top(), client.top() - frameRect.top()),
+                         qMax(kFrameAllowance.right(), frameRect.right() - client.right()),
+                         qMax(kFrameAllowance.bottom(), frameRect.bottom() - client.bottom()));
+    const QSize room = area.size().shrunkBy(frame);
+    if (window->width() > room.width() || window->height() > room.height())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    const QSize outer = window->size().grownBy(frame);
+    const int left = qBound(area.left(), window->x(), qMax(area.left(), area.right() + 1 - outer.width()));
+    const int top = qBound(area.top(), window->y(), qMax(area.top(), area.bottom() + 1 - outer.height()));
+    if (left != window->x() || top != window->y())
+        window->move(left, top);
+}
 
 class WidgetBoxes : public DialogPresenter {
 public:
@@ -86,12 +116,20 @@ int Dialogs::execModal(QDialog *window)
         shown.window = window;
         window->setResult(mrNone);
         window->show(); // the window's show logic runs as it would for a person
+        keepOnScreen(window);
         const int answered = answering->respond(shown, nullptr);
         const int result = answered != mrNone ? answered : window->result();
         window->hide();
         return result;
     }
-    return window->exec();
+    // Shown modal first, as exec shows it, so that it can be kept on the screen before the modal loop runs.
+    const bool wasModal = window->testAttribute(Qt::WA_ShowModal);
+    window->setAttribute(Qt::WA_ShowModal, true);
+    window->show();
+    keepOnScreen(window);
+    const int result = window->exec();
+    window->setAttribute(Qt::WA_ShowModal, wasModal);
+    return result;
 }
 
 } // namespace platform

@@ -20,6 +20,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreen.h"
 
 using platform::mrCancel;
 using platform::mrNo;
@@ -384,6 +385,11 @@ TEST_F(DesignSteps, SaveQuestionWritesOrReloadsTheMix)
 
 TEST_F(DesignSteps, DesignStepResultsReachTheGrids)
 {
+    // A desktop screen, on which the Marshall window has the height the driver gives it.
+    testscreen::setSize(QSize(1600, 1000));
+    struct RestoreScreen {
+        ~RestoreScreen() { testscreen::restore(); }
+    } restoreScreen;
     setMix(true, true, 5);
     ad(11)->setColCount(20);
     ad(15)->setColCount(21);

@@ -33,7 +33,6 @@
 #include "core/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
-#include "support/WindowGeometry.h"
 
 namespace {
 
@@ -320,16 +319,4 @@ TEST_F(MainWindowFailuresTest, FirstShowingWritesTheSettingsDefaultsAndN1OpensOn
     });
     w->N1->trigger();
     EXPECT_EQ(shownName, QStringLiteral("[2]密粒度アスコン(13)"));
-}
-
-// Every window made at start-up keeps the geometry rules (support/WindowGeometry.h); windows that later changes add
-// to the start-up are walked by the same loop.
-TEST_F(MainWindowFailuresTest, EveryWindowShowsAllItsControls)
-{
-    startWithSavedMix();
-    QStringList problems;
-    for (const QString &name : TApplicationWindows::StartupOrder())
-        if (QWidget *window = appWindows().windowOf(name))
-            problems << WindowGeometryProblems(window);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }

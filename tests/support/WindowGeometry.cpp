@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QAbstractButton>
 #include <QRegularExpression>
 #include <QMenuBar>
@@ -76,44 +78,57 @@ void activateLayouts(QWidget *w)
             activateLayouts(child);
 }
 
-void checkGrid(const QString &where, platform::Grid *g, QStringList &problems)
+void checkGrid(const QString &where, platform::Grid *g, const QStringList &scrolling, QStringList &problems)
 {
     const int frame = 2 * g->frameWidth();
     const int headerH = g->horizontalHeader()->isVisible() ? g->horizontalHeader()->height() : 0;
     const int headerW = g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0;
     const int rows = g->verticalHeader()->length();
     const int cols = g->horizontalHeader()->length();
-    if (rows + headerH + frame > g->height())
+    if (rows + headerH + frame > g->height() && !scrolling.contains(g->objectName()))
         problems << QStringLiteral("%1: grid %2 shows %3 of %4 pixels of its rows")
                         .arg(where, nameOf(g))
                         .arg(g->height() - headerH - frame)
                         .arg(rows);
-    if (cols + headerW + frame > g->width())
+    if (cols + headerW + frame > g->width() && !scrolling.contains(g->objectName()))
         problems << QStringLiteral("%1: grid %2 shows %3 of %4 pixels of its columns")
                         .arg(where, nameOf(g))
                         .arg(g->width() - headerW - frame)
                         .arg(cols);
-    // Titles: the texts of the fixed cells fit their (merged) cells in the font they are drawn with, inside the
-    // grid line and the text margins the style keeps on either side (a text that does not fit is elided). The
-    // width of a line is the laid-out one: a synthesised bold face takes a pixel more than its advances.
+    // Texts: the titles of the fixed cells and the texts of the others fit their (merged) cells in the font they are
+    // drawn with, inside the grid line and the text margins the style keeps on either side (a text that does not
+    // fit is elided), and their lines fit the cell's height. The width of a line is the laid-out one: a
+    // synthesised bold face takes a pixel more than its advances.
     const int margins =
         2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + (g->showGrid() ? 1 : 0);
     for (int r = 0; r < g->rowCount(); ++r) {
         for (int c = 0; c < g->colCount(); ++c) {
-            if (!g->isFixedCell(c, r) || g->colWidths(c) == 0 || g->rowHeights(r) == 0)
+            if (g->colWidths(c) == 0 || g->rowHeights(r) == 0)
                 continue;
             const QString text = g->cells(c, r);
             if (text.isEmpty())
                 continue;
+            // A cell covered by a merged block shows nothing of its own.
+            const QModelIndex index = g->model()->index(r, c);
+            const QRect rect = g->visualRect(index);
+            if (rect.left() != g->columnViewportPosition(c) || rect.top() != g->rowViewportPosition(r))
+                continue;
+            // A check box takes the cell's room beside its text.
+            if (index.data(Qt::CheckStateRole).isValid())
+                continue;
             int width = 0;
-            for (int k = 0; k < qMax(1, g->columnSpan(r, c)); ++k)
+            for (int k = 0; k < qMax(1, g->columnSpan(r, c)) && c + k < g->colCount(); ++k)
                 width += g->colWidths(c + k);
+            int height = 0;
+            for (int k = 0; k < qMax(1, g->rowSpan(r, c)) && r + k < g->rowCount(); ++k)
+                height += g->rowHeights(r + k);
             QFont font = g->font();
             font.setBold(g->fontBold(c, r));
             if (g->fontSizes(c, r) > 0 && g->fontSizes(c, r) != g->font().pointSize())
                 font.setPointSize(g->fontSizes(c, r));
+            const QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
             int widest = 0;
-            for (const QString &line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+            for (const QString &line : lines) {
                 QTextLayout layout(line, font);
                 layout.beginLayout();
                 QTextLine laidOut = layout.createLine();
@@ -121,20 +136,88 @@ void checkGrid(const QString &where, platform::Grid *g, QStringList &problems)
                 layout.endLayout();
                 widest = qMax(widest, qCeil(laidOut.naturalTextWidth()));
             }
+            const QString kind = g->isFixedCell(c, r) ? QStringLiteral("title") : QStringLiteral("text");
             if (widest + margins > width)
-                problems << QStringLiteral("%1: grid %2 title \"%3\" (%4,%5) needs %6 pixels, has %7")
-                                .arg(where, nameOf(g), text)
+                problems << QStringLiteral("%1: grid %2 %3 \"%4\" (%5,%6) needs %7 pixels, has %8")
+                                .arg(where, nameOf(g), kind, text)
                                 .arg(c)
                                 .arg(r)
                                 .arg(widest + margins)
                                 .arg(width);
+            const int tall = int(lines.size()) * QFontMetrics(font).height();
+            if (lines.size() > 1 && tall > height)
+                problems << QStringLiteral("%1: grid %2 %3 \"%4\" (%5,%6) needs %7 pixels of height, has %8")
+                                .arg(where, nameOf(g), kind, text)
+                                .arg(c)
+                                .arg(r)
+                                .arg(tall)
+                                .arg(height);
         }
     }
 }
 
-void checkInside(const QString &where, QWidget *w, QWidget *window, QStringList &problems);
+// The text a box holds shows whole: a line edit's text within its contents and text margins, the text of a combo
+// box within its edit field, every item of a list within the list's viewport beside its check box.
+void checkBoxTexts(const QString &where, QWidget *w, QStringList &problems)
+{
+    const auto report = [&](const QString &text, int needs, int has) {
+        problems << QStringLiteral("%1: %2 text \"%3\" needs %4 pixels, has %5").arg(where, nameOf(w), text).arg(needs).arg(has);
+    };
+    // QLineEdit keeps this margin on either side of its text.
+    constexpr int kLineEditMargin = 2;
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        const int has = contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+        const int needs = edit->fontMetrics().horizontalAdvance(edit->text());
+        if (needs > has)
+            report(edit->text(), needs, has);
+    } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+        if (box->currentText().isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int has = field.width() - 2 * kLineEditMargin;
+        const int needs = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (needs > has)
+            report(box->currentText(), needs, has);
+    } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+        // The viewport as the list lays it out: the frame and a vertical scroll bar when its items need one.
+        const int check = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list) +
+                          2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 4;
+        int has = list->width() - 2 * list->frameWidth();
+        int tall = 0;
+        for (int i = 0; i < list->count(); ++i)
+            tall += list->sizeHintForRow(i);
+        if (tall > list->height() - 2 * list->frameWidth())
+            has -= list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem *item = list->item(i);
+            const bool checkable = item->data(Qt::CheckStateRole).isValid();
+            const int needs = list->fontMetrics().horizontalAdvance(item->text()) + (checkable ? check : 0) +
+                              2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            if (needs > has)
+                report(item->text(), needs, has);
+        }
+    }
+}
 
-void checkChildren(const QString &where, QWidget *parent, QWidget *window, QStringList &problems)
+void checkInside(const QString &where, QWidget *w, QWidget *window, const QStringList &scrolling,
+                 QStringList &problems);
+
+void checkChildren(const QString &where, QWidget *parent, QWidget *window, const QStringList &scrolling,
+                   QStringList &problems)
 {
     QList<QWidget *> shown;
     for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -149,33 +232,35 @@ void checkChildren(const QString &where, QWidget *parent, QWidget *window, QStri
             if (a->geometry().intersects(shown[j]->geometry()))
                 problems << QStringLiteral("%1: %2 and %3 overlap").arg(where, nameOf(a), nameOf(shown[j]));
         if (auto *g = qobject_cast<platform::Grid *>(a))
-            checkGrid(where, g, problems);
+            checkGrid(where, g, scrolling, problems);
+        checkBoxTexts(where, a, problems);
     }
     for (QWidget *child : shown)
-        checkInside(where, child, window, problems);
+        checkInside(where, child, window, scrolling, problems);
 }
 
 // The controls inside w: the pages of a tab widget, the page of a scroll area (a tab's page may be one), or w's own
 // children; the parts Qt places inside its composite controls are its own business.
-void checkInside(const QString &where, QWidget *w, QWidget *window, QStringList &problems)
+void checkInside(const QString &where, QWidget *w, QWidget *window, const QStringList &scrolling,
+                 QStringList &problems)
 {
     if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
         // A hidden tab's page is never seen.
         for (int t = 0; t < tabs->count(); ++t)
             if (tabs->isTabVisible(t))
-                checkInside(where, tabs->widget(t), window, problems);
+                checkInside(where, tabs->widget(t), window, scrolling, problems);
     } else if (auto *area = qobject_cast<QScrollArea *>(w)) {
         // The scrolled page may be larger than its view; its own controls keep the rules.
         if (area->widget())
-            checkChildren(where, area->widget(), window, problems);
+            checkChildren(where, area->widget(), window, scrolling, problems);
     } else if (!isComposite(w)) {
-        checkChildren(where, w, window, problems);
+        checkChildren(where, w, window, scrolling, problems);
     }
 }
 
 } // namespace
 
-QStringList WindowGeometryProblems(QWidget *window)
+QStringList WindowGeometryProblems(QWidget *window, const QStringList &scrollingGrids)
 {
     QStringList problems;
     window->ensurePolished();
@@ -183,6 +268,6 @@ QStringList WindowGeometryProblems(QWidget *window)
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
     activateLayouts(window);
-    checkChildren(window->objectName(), window, window, problems);
+    checkChildren(window->objectName(), window, window, scrollingGrids, problems);
     return problems;
 }

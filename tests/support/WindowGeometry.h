@@ -4,16 +4,18 @@
 class QWidget;
 
 // The geometry rules every window of the program keeps, as a user sees it: no visible control covers a sibling or
-// leaves its parent, and every data-entry grid shows all its rows and columns and its titles whole with the fonts
+// leaves its parent, and every data-entry grid shows all its rows and columns and its titles and texts whole with the fonts
 // this platform has. The window is laid out as showing it would lay it out (a window nothing sized takes its
 // layout's size; tab pages get the rectangle the style gives them), but it is not shown, so no show handler runs.
 //
 // Titles are measured as the item view draws them: the laid-out line width in the cell's font (a synthesised bold
 // face is a pixel wider than its advances), the style's text margins and the grid line. The offscreen platform of
 // the tests and an X display find the same fonts through fontconfig at the same 96 dpi, so what passes here shows
-// whole on a desktop (checked on Xvfb at 1600 x 1000).
+// whole on a desktop.
 //
 // Returns one line per broken rule, naming the window and the controls; empty when the window keeps them all.
-// A test walks every window of the program with it (the windows made at start-up through TApplicationWindows, so
-// a window that a later change adds there is walked without further code).
-QStringList WindowGeometryProblems(QWidget *window);
+// The window walk of the application's tests (tests/app/WindowWalkTest.cpp) holds every window of the program to
+// it, on the screens of support/TestScreen.h.
+// Grids named in scrollingGrids hold more rows or columns than their window shows by design and may scroll; their
+// texts still fit their cells.
+QStringList WindowGeometryProblems(QWidget *window, const QStringList &scrollingGrids = {});

@@ -72,12 +72,21 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     dg->addWidget(Ad3, 2, 0, 1, 4);
     dg->addWidget(new QLabel(QStringLiteral("温度管理範囲(推奨値)"), detail), 3, 0, 1, 4);
     Ad4 = NewControl<platform::Grid>(detail, "Ad4");
-    dg->addWidget(Ad4, 4, 0, 1, 3);
-    dg->addWidget(new QLabel(QStringLiteral("℃"), detail), 4, 3);
+    dg->addWidget(Ad4, 4, 0, 1, 3, Qt::AlignTop | Qt::AlignLeft);
+    // "℃" beside each temperature row of Ad4, placed on the rows once their heights are known.
+    auto *celsius = new QWidget(detail);
+    auto *cl = new QVBoxLayout(celsius);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(0);
+    dg->addWidget(celsius, 4, 3, Qt::AlignTop | Qt::AlignLeft);
     LEABACGraph1 = NewControl<TLEABACGraph>(detail, "LEABACGraph1");
     LEABACGraph1->setMinimumSize(480, 360);
     dg->addWidget(LEABACGraph1, 0, 4, 5, 1);
     dg->addWidget(new QLabel(QStringLiteral("※グラフ内をダブルクリックでグラフをリセット出来ます。"), detail), 5, 4);
+    dg->setRowStretch(5, 1);
+    // The results and temperature tables show every row and column; the graph takes the room beside them.
+    Ad3->setShowAllCells(true);
+    Ad4->setShowAllCells(true);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
     finishPages(1052, 772);
 
@@ -92,6 +101,12 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
         WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), BoolToTrueFalse(on));
     });
     MakeAd();
+    cl->addSpacing(Ad4->frameWidth() + Ad4->rowHeights(0));
+    for (int r = 1; r < Ad4->rowCount(); ++r) {
+        auto *unit = new QLabel(QStringLiteral("℃"), celsius);
+        unit->setFixedHeight(Ad4->rowHeights(r));
+        cl->addWidget(unit);
+    }
 }
 
 TfLEABMrsSetForm::~TfLEABMrsSetForm() = default;

@@ -361,6 +361,9 @@ void TFormMrs::formatGrid() {
     for (int c = 0; c < cols; ++c)
       Ad2->setColors(c, MeanRow(i), kYellow);
   }
+  // A title wider than its column in this platform's font widens the column
+  // rather than being cut.
+  Ad2->widenColsToTitles();
 }
 
 void TFormMrs::setHeadings() {
@@ -388,6 +391,7 @@ void TFormMrs::setHeadings() {
        {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(CheckBox3),
         static_cast<QWidget *>(CheckBox4)})
     w->setVisible(!caliper);
+  Ad2->widenColsToTitles();
 }
 
 void TFormMrs::FormClear() {

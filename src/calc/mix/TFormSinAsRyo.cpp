@@ -65,6 +65,8 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     for (int c = 0; c < kCols; ++c)
         Ad1->setColAlignment(c, Qt::AlignCenter);
     UseStepGrid(Ad1);
+    // Every content column and row shows without scrolling (the asphalt row and ΣK included).
+    Ad1->setShowAllCells(true);
     body()->addWidget(Ad1, 1);
 
     using platform::OnCommand;

@@ -61,6 +61,8 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     }
     Ad1->setDefaultRowHeight(20);
     UseStepGrid(Ad1);
+    // Every content column and row shows without scrolling (the asphalt row and ΣK included).
+    Ad1->setShowAllCells(true);
     body()->addWidget(Ad1, 1);
 
     Label4 = Named<QLabel>("Label4", QStringLiteral("ただし、K=内割の配合率(%)／密度"), this);

@@ -28,6 +28,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/System.h"
 #include "registers/GozaiDerivedValues.h"
@@ -222,6 +223,8 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
         panel->setAlignment(Qt::AlignCenter);
+        // The caption keeps its own height; spare height goes below the grids, not into the captions.
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         v->addWidget(panel);
         v->addWidget(content);
         return v;
@@ -277,11 +280,7 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     columns->addLayout(left);
     columns->addLayout(middle, 1);
     columns->addLayout(right);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
     layout->addWidget(scroll, 0, 0, 1, 3);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("データを変更した場合は必ず登録をしてください。"), this));
@@ -289,7 +288,9 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     bottom->addWidget(BitBtn1);
     bottom->addWidget(BitBtn2);
     layout->addLayout(bottom, 1, 0, 1, 3);
-    resize(1180, 760);
+    // The design size, or larger to show the whole page; on a smaller screen the window is kept on the screen when
+    // shown and the page scrolls.
+    platform::ResizeToShowPage(this, scroll, QSize(1180, 760));
 
     platform::OnCommand(N1, &QAction::triggered, this, &TfEditGozaiDef::NewClick);
     platform::OnCommand(O1, &QAction::triggered, this, &TfEditGozaiDef::OpenClick);

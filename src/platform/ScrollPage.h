@@ -1,0 +1,21 @@
+#pragma once
+#include <QSize>
+#include <QString>
+
+class QScrollArea;
+class QWidget;
+
+namespace platform {
+
+// A window whose controls may be larger than a small screen lays them on a page inside a scroll area. The window is
+// kept on the screen's available area when shown (Dialogs::execModal); the page then scrolls instead of controls
+// lying off the screen.
+
+// A frameless scroll area, child of window and named name, holding page, which follows the area's size.
+QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name);
+
+// Resizes window to designSize, or larger where the page of area needs more, so that the page shows whole where
+// the screen allows it.
+void ResizeToShowPage(QWidget *window, QScrollArea *area, QSize designSize);
+
+} // namespace platform

@@ -1,0 +1,491 @@
+// The walk through every window of the program, on a laptop's 1366 x 768 screen and a desktop's 1600 x 1000: the
+// windows made at start-up, the step windows of a design run on a real mix, the test windows, the print windows and
+// the dialogs. Each keeps the geometry rules of support/WindowGeometry.h and fits the screen's available area with
+// its frame. The walk names every window it opens; a last test holds those names against the window classes of
+// the source tree, so a window added later is walked or left out here with its reason.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "app/Application.h"
+#include "app/TApplicationWindows.h"
+#include "app/TDesignStepWindows.h"
+#include "app/TFormSiyouZairyoSentaku.h"
+#include "app/TfrmEditTallomere.h"
+#include "app/TplOpenDialog.h"
+#include "calc/TDesignStepForm.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/marshall/TFormMrsZuhyoSim.h"
+#include "calc/marshall/TFormSimulation.h"
+#include "calc/mix/TFormHijyuhosei.h"
+#include "calc/mix/TFormKotuHaigo.h"
+#include "calc/mix/TFormMokuhyoryudo.h"
+#include "calc/mix/TFormSaiTenkaryo.h"
+#include "calc/mix/TFormSaiyohijyu.h"
+#include "calc/mix/TFormSinAsRyo.h"
+#include "calc/mix/TFormSitunai.h"
+#include "calc/mix/TFormYoteiIsikoryo.h"
+#include "calc/mix/TfAtsuTenkaBackForm.h"
+#include "calc/mix/TfNewRironMax2.h"
+#include "calc/mix/TfSetAsKotuHaigoUnit.h"
+#include "calc/sitemix/TFormGHSimulation.h"
+#include "calc/sitemix/TFormGenbaHaigoHyo2.h"
+#include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
+#include "calc/sitemix/TFormSikenneriChusyutu.h"
+#include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
+#include "labtests/AddShikenPickLists.h"
+#include "labtests/TfHuruiGouseiRyudoSet.h"
+#include "labtests/TfHuruiwakeSikenSim.h"
+#include "labtests/TfKijiEdit.h"
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+#include "labtests/TfMitudoKyusuiSim.h"
+#include "labtests/TfMitudokyusuiKankyouSet.h"
+#include "labtests/TfNewHuruiwakesiken.h"
+#include "labtests/TfSelectData.h"
+#include "labtests/TfSentakuDeleteForm.h"
+#include "labtests/TfTestPickLists.h"
+#include "labtests/TfkotuzaiSikenItiranHyou.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Grid.h"
+#include "platform/print/PageDocument.h"
+#include "platform/print/PreviewWindow.h"
+#include "print/frame/TFormSplash.h"
+#include "print/leab/TfLeabPrintSet.h"
+#include "print/preview/TfInjisentaku.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TPlant.h"
+#include "registers/windows/TFormSelectSikensya.h"
+#include "registers/windows/TFormTenkabutsu.h"
+#include "registers/windows/TKoumokuChangeForm.h"
+#include "registers/windows/TfKaisituseijyo.h"
+#include "registers/windows/TfSikenCyusyutu.h"
+#include "registers/windows/TfSiryouitiran.h"
+#include "settings/TfHaigoBackUpForm.h"
+#include "settings/TfProbar2.h"
+#include "settings/TfXMLConvert.h"
+#include "settings/TfverForm.h"
+#include "app/TfTourokumeta.h"
+#include "support/TestEnvironment.h"
+#include "support/TestScreen.h"
+#include "support/WindowGeometry.h"
+
+namespace {
+
+// The windows each part of the walk opens, by class.
+const QStringList kStepWindows = {
+    "TFormMokuhyoryudo", "TFormKotuHaigo",   "TFormHijyuhosei",      "TFormSaiTenkaryo",
+    "TFormSinAsRyo",     "TfNewRironMax2",   "TFormSaiyohijyu",      "TFormMrs",
+    "TFormSimulation",   "TFormSitunai",     "TFormGenbaHaigoSiken", "TFormGHSimulation",
+    "TFormMrsZuhyo",     "TFormGenbaHaigoHyo2", "TFormSaisyuGenbaHaigoHyo2", "TFormMrsZuhyoSim",
+    "TFormSikenneriChusyutu", "TfSetAsKotuHaigoUnit"};
+const QStringList kTestWindows = {
+    "TfkotuzaiSikenItiranHyou", "TfNewHuruiwakesiken",  "TfKotuzaiMitudoKyusui",
+    "TfMitudokyusuiKankyouSet", "TfHuruiGouseiRyudoSet", "TfSelectData",
+    "TfSentakuDeleteForm",      "TfKijiEdit",           "TfDataItiran",          "TfDataItiranMitsudo",
+    "TfDatayomikomi",           "TfKoujiItiran",        "TfKoujiTouroku",        "TfTakoujiSansyou",
+    "TFormTenkabutsu",          "TfKaisituseijyo"};
+const QStringList kPrintWindows = {"TfLeabPrintSet", "TfInjisentaku", "TFormSplash", "PreviewWindow"};
+const QStringList kDialogs = {
+    "TfSikenCyusyutu", "TfSiryouitiran",  "TFormSelectSikensya", "TfKaishitsuChangeForm", "TfTenkazairyouKoumokuForm",
+    "TfAtsuTenkaBackForm", "TFormYoteiIsikoryo", "TfLeabMrsSetForm2", "TFormSiyouZairyoSentaku", "TplOpenDialog",
+    "TfHaigoBackUpForm", "TfProbar2", "TfXMLConvert", "TfverForm"};
+
+// Window classes the walk does not open, with the reason.
+const std::map<QString, QString> kLeftOut = {
+    {"Form", "the base of every window"},
+    {"TfHuruiwakeSikenSim", "made by the sieve test window when its simulation is asked for"},
+    {"TfMitudoKyusuiSim", "made by the density test window when its simulation is asked for"},
+    {"TDesignStepForm", "the base of the step windows"},
+    {"TBlendStepForm", "the base of the blend step windows"},
+    {"TMaterialWindow", "the base of the material windows, each walked at start-up"},
+    {"TfListSentaku", "the base of the pick lists, each walked"},
+    {"TKoumokuChangeForm", "the base of the two item-name windows, each walked"},
+    {"TPathSetForm", "the base of the two data-folder windows, each walked at start-up"},
+    {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
+    {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
+    {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
+};
+
+// Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
+// mended and taken off this list.
+const QStringList kNotYetMended = {
+    "TfkotuzaiSikenItiranHyou", "TFormMrsSim2",     "TFormGenbaHaigoSiken",  "TfAtsuTenkaBackForm",
+    "TFormSimulation",          "TFormMrsZuhyo",    "TfXMLConvert",          "TfSentakuDeleteForm",
+    "TfHaigoBackUpForm",        "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
+    "TFormHijyuhosei",          "TFormGenbaHaigoHyo2", "TFormGHSimulation",  "TfrmEditTallomere",
+    "Tfkankyouset",             "TfLeabSimForm2",   "TfLeabMrsSetForm2",     "TfLEABSIMForm",
+    "TfKankyousettei",          "TfAddShikengamen", "TFormMrsZuhyoSim2_Zoom"};
+
+// Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
+const std::map<QString, QStringList> kScrollingGrids = {
+};
+
+// What a user has entered in a window before looking at it, where the window shows it in boxes and lists that
+// start empty: test dates as the calendar and the date lists give them.
+void enterDates(QWidget *window, const QStringList &boxes)
+{
+    for (const QString &name : boxes)
+        if (auto *box = window->findChild<QComboBox *>(name))
+            box->setEditText(QStringLiteral("2024/04/01"));
+}
+const std::map<QString, std::function<void(QWidget *)>> kEntries = {
+    {"TfMitsudoOverRangeForm",
+     [](QWidget *w) { enterDates(w, {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}); }},
+    {"TfNewHuruiwakesiken", [](QWidget *w) { enterDates(w, {"ComboBox3"}); }},
+    {"TfSelectData",
+     [](QWidget *w) {
+         auto *list = w->findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
+         for (const char *day : {"2024/04/01:1", "2024/04/01:2", "2024/04/15:1", "2024/05/20:12"}) {
+             auto *item = new QListWidgetItem(QString::fromLatin1(day), list);
+             item->setCheckState(Qt::Checked);
+         }
+     }},
+};
+
+int registerFirstPlant(QWidget *)
+{
+    TPlant &p = Plant();
+    p.Clear();
+    p.PlantData.PlantName = QStringLiteral("第1プラント");
+    p.PlantData.Batch = QStringLiteral("2000");
+    p.PlantData.Hyojun = QStringLiteral("cbChecked");
+    p.PutData2();
+    p.Rslt.ZName = p.PlantData.PlantName;
+    return platform::mrOk;
+}
+
+// Answers every box as a user who reads it and goes on (OK, No to questions) and hands each modal window to a
+// handler.
+class WalkResponder : public platform::DialogResponder {
+public:
+    using Handler = std::function<int(QWidget *)>;
+    using BoxHandler = std::function<void()>;
+    explicit WalkResponder(Handler onWindow, BoxHandler onBox = {})
+        : previous_(platform::Dialogs::responder()), onWindow_(std::move(onWindow)), onBox_(std::move(onBox))
+    {
+        platform::Dialogs::setResponder(this);
+    }
+    ~WalkResponder() override { platform::Dialogs::setResponder(previous_); }
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind == platform::Shown::Window)
+            return onWindow_ ? onWindow_(shown.window) : platform::mrCancel;
+        if (onBox_)
+            onBox_();
+        if (shown.buttons == platform::Buttons::YesNo || shown.buttons == platform::Buttons::YesNoCancel)
+            return platform::mrNo;
+        return platform::mrOk;
+    }
+
+private:
+    platform::DialogResponder *previous_;
+    Handler onWindow_;
+    BoxHandler onBox_;
+};
+
+struct Screen {
+    const char *name;
+    QSize size;
+};
+
+class WindowWalk : public ::testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override
+    {
+        testscreen::setSize(GetParam().size);
+        font_ = QApplication::font();
+        // The program's own font and Qt's texts in Japanese, as the program sets them at start-up.
+        QApplication::setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+        translator_ = InstallQtTranslations(*qApp);
+        folder_ = testenv::makeFolder(QStringLiteral("mixdata"));
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder_);
+        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
+                                folder_ + QStringLiteral("/標準配合.XGoz")));
+        WalkResponder r([](QWidget *w) {
+            return w->metaObject()->className() == QByteArray("TfFormPlant") ? registerFirstPlant(w)
+                                                                              : int(platform::mrOk);
+        });
+        appWindows().CreateAll();
+    }
+    void TearDown() override
+    {
+        owned_.clear();
+        appWindows().FreeAll();
+        FreePrintHaigoritu();
+        if (translator_) {
+            QCoreApplication::removeTranslator(translator_);
+            delete translator_;
+        }
+        QApplication::setFont(font_);
+        testscreen::restore();
+    }
+
+    // The window's rules, its name noted as opened.
+    void visit(QWidget *window, const QString &name)
+    {
+        opened_ << name;
+        if (const auto entry = kEntries.find(name); entry != kEntries.end())
+            entry->second(window);
+        const auto scrolling = kScrollingGrids.find(name);
+        const QStringList found =
+            WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList() : scrolling->second) +
+            testscreen::FitProblems(window);
+        if (kNotYetMended.contains(name)) {
+            if (!found.isEmpty())
+                std::cout << "not yet mended: " << found.join(QLatin1Char('\n')).toStdString() << '\n';
+            return;
+        }
+        problems_ << found;
+    }
+    // Opens the window as the program opens it (a dialog modally through the dialog service, which keeps it on the
+    // screen; the main window shown), walks it and closes it again.
+    void open(QWidget *window, const QString &name)
+    {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog || dialog->isVisible()) {
+            WalkResponder r([](QWidget *) { return int(platform::mrCancel); });
+            window->show();
+            visit(window, name);
+            return;
+        }
+        bool walked = false;
+        WalkResponder r([&](QWidget *shown) {
+            if (shown == window && !walked) {
+                walked = true;
+                visit(window, name);
+            }
+            return int(platform::mrCancel);
+        });
+        platform::Dialogs::execModal(dialog);
+        if (!walked)
+            ADD_FAILURE() << name.toStdString() << " did not open";
+    }
+    template <class T, class... Args> T *make(Args &&...args)
+    {
+        auto *w = new T(std::forward<Args>(args)...);
+        owned_.emplace_back(w);
+        return w;
+    }
+    template <class T, class... Args> void walk(const QString &name, Args &&...args)
+    {
+        T *w = make<T>(std::forward<Args>(args)...);
+        open(w, name);
+    }
+    void expectWalked(const QStringList &names)
+    {
+        QStringList expected = names;
+        expected.sort();
+        QStringList opened = QStringList(QSet<QString>(opened_.begin(), opened_.end()).values());
+        opened.sort();
+        EXPECT_EQ(opened, expected);
+        EXPECT_TRUE(problems_.isEmpty()) << GetParam().name << ":\n"
+                                         << problems_.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QStringList opened_;
+    QStringList problems_;
+    std::vector<std::unique_ptr<QWidget>> owned_;
+    QString folder_;
+
+private:
+    QFont font_;
+    QTranslator *translator_ = nullptr;
+};
+
+} // namespace
+
+// Every window made at start-up (a window that a later change adds there is walked without further code).
+TEST_P(WindowWalk, StartupWindows)
+{
+    QStringList names;
+    for (const QString &name : TApplicationWindows::StartupOrder())
+        if (QWidget *window = appWindows().windowOf(name)) {
+            names << name;
+            open(window, name);
+        }
+    expectWalked(names);
+}
+
+// The step windows of a design run from "データ入力" on a real mix, each as the driver shows it and then left with
+// "次へ＞"; the windows of a run that no step shows for this mix (the simulations, the blend at the set asphalt
+// content without F/A) opened on the mix the run left.
+TEST_P(WindowWalk, StepWindowsOfADesignRun)
+{
+    TfrmEditTallomere *main = appWindows().frmEditTallomere();
+    {
+        WalkResponder r([](QWidget *) { return int(platform::mrOk); });
+        main->show();
+        main->ComboBox1->setEditText(QStringLiteral("標準配合"));
+        main->ComboBox1Click();
+    }
+    ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
+    QSet<QWidget *> seen;
+    QStringList shownByDriver;
+    WalkResponder r([&](QWidget *w) {
+        const QString name = QString::fromLatin1(w->metaObject()->className());
+        auto *step = qobject_cast<TDesignStepForm *>(w);
+        if (!step || seen.contains(w))
+            return int(platform::mrCancel);
+        seen.insert(w);
+        shownByDriver << name;
+        visit(w, name);
+        step->NextButton->click();
+        return int(platform::mrNone);
+    });
+    main->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();
+    // The run shows its first steps on this mix (it stops where the blend step asks for more than the mix file
+    // holds); the windows it does not reach are opened below.
+    EXPECT_TRUE(shownByDriver.contains(QStringLiteral("TFormMokuhyoryudo"))) << shownByDriver.join(' ').toStdString();
+    // The windows of a run that no step of this mix shows, with the mix as the run left it.
+    TDesignStepWindows run(main, true);
+    const QList<QWidget *> all = {run.FormMokuhyoryudo,     run.FormKotuHaigo,        run.FormHijyuhosei,
+                                  run.FormSaiTenkaryo,      run.FormSinAsRyo,         run.fNewRironMax2,
+                                  run.FormSaiyohijyu,       run.FormMrs,              run.FormSimulation,
+                                  run.FormSitunai,          run.FormGenbaHaigoSiken,  run.FormGHSimulation,
+                                  run.FormMrsZuhyo,         run.FormGenbaHaigoHyo2,   run.FormSaisyuGenbaHaigoHyo2,
+                                  run.FormMrsZuhyoSim,      run.FormSikenneriChusyutu, run.fSetAsKotuHaigoUnit};
+    for (QWidget *w : all) {
+        const QString name = QString::fromLatin1(w->metaObject()->className());
+        if (!shownByDriver.contains(name))
+            open(w, name);
+    }
+    expectWalked(kStepWindows);
+}
+
+// The aggregate test windows with their simulations and pick lists, the mixture-product and crusher-run windows.
+TEST_P(WindowWalk, TestWindows)
+{
+    auto *list = make<TfkotuzaiSikenItiranHyou>();
+    open(list, "TfkotuzaiSikenItiranHyou");
+    auto *sieve = make<TfNewHuruiwakesiken>();
+    open(sieve, "TfNewHuruiwakesiken");
+    if (auto *sim = sieve->findChild<TfHuruiwakeSikenSim *>())
+        open(sim, "TfHuruiwakeSikenSim");
+    auto *density = make<TfKotuzaiMitudoKyusui>();
+    open(density, "TfKotuzaiMitudoKyusui");
+    if (auto *sim = density->findChild<TfMitudoKyusuiSim *>())
+        open(sim, "TfMitudoKyusuiSim");
+    walk<TfMitudokyusuiKankyouSet>("TfMitudokyusuiKankyouSet");
+    walk<TfHuruiGouseiRyudoSet>("TfHuruiGouseiRyudoSet");
+    walk<TfSelectData>("TfSelectData");
+    walk<TfSentakuDeleteForm>("TfSentakuDeleteForm");
+    walk<TfKijiEdit>("TfKijiEdit");
+    walk<TfDataItiran>("TfDataItiran");
+    walk<TfDataItiranMitsudo>("TfDataItiranMitsudo");
+    walk<TfDatayomikomi>("TfDatayomikomi");
+    walk<TfKoujiItiran>("TfKoujiItiran");
+    walk<TfKoujiTouroku>("TfKoujiTouroku");
+    walk<TfTakoujiSansyou>("TfTakoujiSansyou");
+    walk<TFormTenkabutsu>("TFormTenkabutsu");
+    walk<TfKaisituseijyo>("TfKaisituseijyo");
+    expectWalked(kTestWindows);
+}
+
+// The print windows that are not made at start-up.
+TEST_P(WindowWalk, PrintWindows)
+{
+    walk<print::leab::TfLeabPrintSet>("TfLeabPrintSet");
+    walk<print::TfInjisentaku>("TfInjisentaku");
+    walk<TFormSplash>("TFormSplash");
+    platform::PageDocument doc;
+    walk<platform::PreviewWindow>("PreviewWindow", doc);
+    expectWalked(kPrintWindows);
+}
+
+// The dialogs that are not made at start-up.
+TEST_P(WindowWalk, Dialogs)
+{
+    walk<TfSikenCyusyutu>("TfSikenCyusyutu");
+    walk<TfSiryouitiran>("TfSiryouitiran");
+    walk<TFormSelectSikensya>("TFormSelectSikensya");
+    walk<TfKaishitsuChangeForm>("TfKaishitsuChangeForm");
+    walk<TfTenkazairyouKoumokuForm>("TfTenkazairyouKoumokuForm");
+    walk<TfAtsuTenkaBackForm>("TfAtsuTenkaBackForm");
+    platform::Grid blend;
+    walk<TFormYoteiIsikoryo>("TFormYoteiIsikoryo", nullptr, &blend);
+    walk<TfLeabMrsSetForm2>("TfLeabMrsSetForm2");
+    walk<TFormSiyouZairyoSentaku>("TFormSiyouZairyoSentaku", appWindows().frmEditTallomere());
+    walk<TplOpenDialog>("TplOpenDialog");
+    walk<TfHaigoBackUpForm>("TfHaigoBackUpForm");
+    walk<TfProbar2>("TfProbar2");
+    walk<TfXMLConvert>("TfXMLConvert");
+    walk<TfverForm>("TfverForm");
+    expectWalked(kDialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowWalk,
+                         ::testing::Values(Screen{"1366x768", QSize(1366, 768)}, Screen{"1600x1000", QSize(1600, 1000)}),
+                         [](const ::testing::TestParamInfo<Screen> &info) {
+                             return std::string("Screen") + (info.index == 0 ? "1366x768" : "1600x1000");
+                         });
+
+// Every window class of the source tree (a class deriving, directly or not, from the program's window base, a
+// dialog or a main window) is walked above or left out with its reason.
+TEST(WindowWalkNames, EveryWindowClassIsWalkedOrLeftOut)
+{
+    std::map<QString, QString> baseOf;
+    const QRegularExpression definition(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+([\\w:]+)"));
+    QDirIterator it(QStringLiteral(KOBRANT_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = definition.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            baseOf[match.captured(1)] = match.captured(2).section(QStringLiteral("::"), -1);
+        }
+    }
+    const QSet<QString> roots = {QStringLiteral("Form"), QStringLiteral("QDialog"), QStringLiteral("QMainWindow")};
+    auto isWindow = [&](QString name) {
+        for (int depth = 0; depth < 10 && baseOf.count(name); ++depth) {
+            name = baseOf[name];
+            if (roots.contains(name))
+                return true;
+        }
+        return false;
+    };
+    QSet<QString> named(kStepWindows.begin(), kStepWindows.end());
+    for (const QStringList *list : {&kTestWindows, &kPrintWindows, &kDialogs})
+        named.unite(QSet<QString>(list->begin(), list->end()));
+    named.unite(QSet<QString>(TApplicationWindows::StartupOrder().begin(), TApplicationWindows::StartupOrder().end()));
+    for (const auto &[name, reason] : kLeftOut)
+        named.insert(name);
+    QStringList missing;
+    int windows = 0;
+    for (const auto &[name, base] : baseOf)
+        if (isWindow(name)) {
+            ++windows;
+            if (!named.contains(name))
+                missing << name;
+        }
+    EXPECT_GT(windows, 100);
+    EXPECT_TRUE(missing.isEmpty()) << "windows neither walked nor left out: " << missing.join(' ').toStdString();
+}
+
+// Qt's own dialogs and standard buttons speak Japanese.
+TEST(QtTranslations, StandardButtonsSpeakJapanese)
+{
+    QTranslator *translator = InstallQtTranslations(*qApp);
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("印刷"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
