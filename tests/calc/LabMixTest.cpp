@@ -118,6 +118,7 @@ TEST_F(LabMix, EachRecycledAggregateContainsItsOwnOldAsphalt)
     // The new asphalt is what the old leaves of the binder.
     EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "3.10", "2.95"}));
     EXPECT_EQ(s.ISaiAsRyo[0].str() + " " + s.ISaiAsRyo[1].str(), QStringLiteral("5.26 5.00"));
+    EXPECT_EQ(s.IGokei[1].str(), QStringLiteral("100.00"));
 }
 
 TEST_F(LabMix, ModifiersAndAdditives)
@@ -336,7 +337,7 @@ TEST_F(RealisticLabMix, DensityAsphaltAndTotalAgreeForNoneOneOrTwoRecycledAggreg
         // density, and adds the same new asphalt as the new asphalt amount of the Marshall series.
         EXPECT_DOUBLE_EQ(s.IGokei[1].str().toDouble(), 100) << s.IGokei[1].str().toStdString();
         EXPECT_DOUBLE_EQ(s.ISaiAsRyo[1].str().toDouble(), kContent.toDouble());
-        EXPECT_EQ(TSitunai::Table(d()).density, calc.Density());
+        EXPECT_EQ(TSitunai::Table(d()).density.toStdString(), calc.Density().toStdString());
         EXPECT_DOUBLE_EQ(s.IAsfalt.Uti.str().toDouble(), share(calc, s.IAsfalt.Name.str()));
         EXPECT_EQ(s.IAsfalt.Soto.str(), d().ISinAsRyo.ISinAsSoto[kContentSlot].str());
         EXPECT_EQ(TRironMaxCalc::TheoreticalDensity(d(), adopted, kContent), calc.Density().toDouble());
