@@ -11,12 +11,15 @@ TEST(BlendGradation, DecimalsOfTheDecimalsBox)
         const char *text;
         int decimals;
         const char *mask;
-    } cases[] = {{"0", 0, "##0"}, {"1", 1, "##0.0"}, {"2", 2, "##0.00"}, {"3", 3, "##0.000"},
-                 {"4", 1, "##0.0"}, {"", 1, "##0.0"}, {"x", 1, "##0.0"}, {" 2", 1, "##0.0"}};
+        const char *complementMask; // "補完(&I)": two decimals for a text it does not recognise
+    } cases[] = {{"0", 0, "##0", "##0"},          {"1", 1, "##0.0", "##0.0"},  {"2", 2, "##0.00", "##0.00"},
+                 {"3", 3, "##0.000", "##0.000"},  {"4", 1, "##0.0", "##0.00"}, {"", 1, "##0.0", "##0.00"},
+                 {"x", 1, "##0.0", "##0.00"},     {" 2", 1, "##0.0", "##0.00"}};
     for (const auto &c : cases) {
         const TBlendDecimals d = BlendDecimalsOf(QString::fromLatin1(c.text));
         EXPECT_EQ(d.decimals, c.decimals) << c.text;
         EXPECT_EQ(d.mask, QString::fromLatin1(c.mask)) << c.text;
+        EXPECT_EQ(d.complementMask, QString::fromLatin1(c.complementMask)) << c.text;
     }
 }
 

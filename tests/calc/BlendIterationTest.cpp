@@ -2,6 +2,7 @@
 // the key sieves are met.
 #include <gtest/gtest.h>
 
+#include "LabMaterials.h"
 #include "calc/mix/BlendIteration.h"
 
 namespace {
@@ -125,4 +126,93 @@ TEST(BlendIteration, MissingKeySievesAndMoreAggregatesThanKeys)
     }
 }
 
+// --- blends as a laboratory meets them ---------------------------------------------------------------------------
+
+struct RealisticCase {
+    const char *label;
+    std::vector<labmix::Start> blend;
+    const char *refused = nullptr; // the ratios are taken; else what the refusal names: material and sieve
+};
+
+TBlendIteration::Input realisticInput(const std::vector<labmix::Start> &blend)
+{
+    TBlendIteration::Input in;
+    in.mixName = QStringLiteral("密粒度アスコン13");
+    for (int s = 0; s < labmix::kSieveCount; ++s) {
+        in.sieves.push_back(labmix::text(labmix::kLabel[size_t(s)]));
+        in.targets.push_back(labmix::text(labmix::kTarget[size_t(s)]));
+    }
+    for (const labmix::Start &st : blend) {
+        Aggregate a{labmix::text(st.m->name), st.fixed, labmix::text(st.ratio), {}};
+        for (const char *p : st.m->passing)
+            a.passing.push_back(labmix::text(p));
+        in.aggregates.push_back(a);
+    }
+    return in;
+}
+
+TEST(BlendIteration, RealisticBlendsGiveUsableRatiosOrSayWhy)
+{
+    using namespace labmix;
+    // 7号砕石 passes 6 % at 2.36 mm: adjusted there, it overshoots by sixteen times the gap.
+    const char *const overshoot = "「7号砕石」を2.36mmふるいで目標粒度に合わせると";
+    const RealisticCase cases[] = {
+        {"2: 6号 and screenings, 50 / 50", {{&k6, "50"}, {&kScreenings, "50"}}},
+        {"3: 6号, coarse sand, stone dust", {{&k6, "55"}, {&kCoarseSand, "38"}, {&kStoneDust, "7"}}},
+        {"4: 6号, 7号, coarse sand, stone dust, in the band",
+         {{&k6, "38"}, {&k7, "20"}, {&kCoarseSand, "36"}, {&kStoneDust, "6"}}, overshoot},
+        {"4: the same, out of the band", {{&k6, "25"}, {&k7, "25"}, {&kCoarseSand, "25"}, {&kStoneDust, "25"}}, overshoot},
+        {"4: the same with the stone dust fixed",
+         {{&k6, "38"}, {&k7, "20"}, {&kCoarseSand, "36"}, {&kStoneDust, "6", true}}, overshoot},
+        {"4: 6号 fixed, 7号 no longer adjusted at 2.36 mm",
+         {{&k6, "38", true}, {&k7, "20"}, {&kCoarseSand, "36"}, {&kStoneDust, "6"}}},
+        {"5: 6号, 7号, coarse sand, screenings, stone dust",
+         {{&k6, "37"}, {&k7, "20"}, {&kCoarseSand, "25"}, {&kScreenings, "12"}, {&kStoneDust, "6"}}},
+        {"5: the same, out of the band",
+         {{&k6, "20"}, {&k7, "20"}, {&kCoarseSand, "20"}, {&kScreenings, "20"}, {&kStoneDust, "20"}}},
+        {"6: 5号, 6号, 7号, coarse and fine sand, stone dust",
+         {{&k5, "10"}, {&k6, "28"}, {&k7, "18"}, {&kCoarseSand, "22"}, {&kFineSand, "16"}, {&kStoneDust, "6"}}},
+        {"recycled aggregate fixed at 30: 6号 left to take a negative rest",
+         {{&k6, "30"}, {&k7, "12"}, {&kCoarseSand, "23"}, {&kRecycled13, "30", true}, {&kStoneDust, "5"}},
+         "「6号砕石」が残りを受け持つと、配合率が"},
+        {"recycled aggregate free",
+         {{&k6, "30"}, {&k7, "12"}, {&kCoarseSand, "23"}, {&kRecycled13, "30"}, {&kStoneDust, "5"}}},
+        {"two recycled aggregates fixed",
+         {{&k6, "33"}, {&kCoarseSand, "18"}, {&kRecycled13, "25", true}, {&kRecycled5, "20", true}, {&kStoneDust, "4"}}},
+        {"two recycled aggregates, one free, out of the band",
+         {{&k6, "20"}, {&kCoarseSand, "20"}, {&kRecycled13, "25", true}, {&kRecycled5, "30"}, {&kStoneDust, "5"}}},
+    };
+    for (const RealisticCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const TBlendIteration it(realisticInput(c.blend));
+        const std::vector<QString> r = it.Ratios();
+        ASSERT_EQ(r.size(), c.blend.size());
+        double sum = 0;
+        bool inRange = true;
+        for (const QString &v : r) {
+            sum += v.toDouble();
+            inRange &= v.toDouble() >= 0 && v.toDouble() <= 100;
+        }
+        bool combinedInRange = true;
+        for (int row = 3; row < 3 + kSieveCount; ++row) {
+            const double g = it.Table()[19][size_t(row)].toDouble();
+            combinedInRange &= g >= 0 && g <= 100;
+        }
+        const bool usable = inRange && std::abs(sum - 100) < 1e-9 && combinedInRange;
+        // Usable ratios are taken; any other result is refused with the material and the sieve named.
+        EXPECT_EQ(it.Refusal().isEmpty(), usable) << it.Refusal().toStdString();
+        if (!usable) {
+            EXPECT_TRUE(it.Refusal().contains(QStringLiteral("」")) && it.Refusal().contains(QStringLiteral("ふるい")))
+                << it.Refusal().toStdString();
+            EXPECT_TRUE(it.Refusal().endsWith(QStringLiteral("配合率は計算前のままです。")));
+        }
+        if (c.refused != nullptr) {
+            EXPECT_TRUE(it.Refusal().contains(text(c.refused))) << it.Refusal().toStdString();
+        } else {
+            EXPECT_TRUE(it.Refusal().isEmpty()) << it.Refusal().toStdString();
+        }
+    }
+}
+
 } // namespace
+

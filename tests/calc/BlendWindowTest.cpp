@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "LabMaterials.h"
 #include "StepWindowSupport.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/TFormKotuHaigo.h"
@@ -264,6 +265,52 @@ TEST_F(BlendWindow, AutomaticCalculationWritesOneDecimalRatios)
         EXPECT_EQ(f.Ad1->cells(1, 1), r.at(0));
         f.CloseButton->click();
     });
+}
+
+TEST_F(BlendWindow, AutomaticCalculationThatOvershootsKeepsTheRatiosAndSaysWhy)
+{
+    // A dense-graded 13 of two crushed stones, coarse sand and stone dust, started inside the band: the iteration
+    // adjusts 7号砕石 at 2.36 mm, which it hardly passes, and overshoots. The ratios stay, the user is told which
+    // material at which sieve, "次へ＞" stays usable.
+    // The materials' passing at the window's sieves 13.2, 4.75, 2.36 mm, 600 and 75 μm.
+    const auto passing = [](const labmix::Material &m, auto &cells) {
+        int i = 0;
+        for (int s : {1, 2, 3, 4, 7})
+            cells[kSieves[i++]] = labmix::text(m.passing[size_t(s)]);
+    };
+    d().SinkotuKikaku[5].SinkotuName = QStringLiteral("7号砕石");
+    passing(labmix::k6, d().SinkotuData[4].Ryudo);
+    passing(labmix::k7, d().SinkotuData[5].Ryudo);
+    passing(labmix::kCoarseSand, d().SinkotuData[0].Ryudo);
+    passing(labmix::kStoneDust, d().ISikoData[0].Ryudo);
+    const QStringList start = {"6", "36", "38", "20"}; // 石粉, 粗目砂, 6号砕石, 7号砕石
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        EXPECT_EQ(row(form.Ad1, 0), (QStringList{"石粉", "粗目砂", "6号砕石", "7号砕石"}));
+        setRatios(form, start);
+        const QStringList before = row(form.Ad1, 1);
+        const QStringList combined = col(form.Ad2, 1);
+        EXPECT_TRUE(form.NextButton->isEnabled());
+        auto *button = form.findChild<QPushButton *>(QStringLiteral("Button3"));
+        EXPECT_EQ(button->text(), QStringLiteral("自動計算"));
+        EXPECT_TRUE(button->isVisibleTo(&form));
+        button->click();
+        EXPECT_EQ(row(form.Ad1, 1), before);
+        EXPECT_EQ(col(form.Ad2, 1), combined);
+        EXPECT_TRUE(form.NextButton->isEnabled());
+        form.NextButton->click();
+        return mrNone;
+    });
+    r.answer(mrOk); // the refusal
+    EXPECT_EQ(form.showModal(), mrOk);
+    ASSERT_EQ(r.shown().size(), 2u); // the window, then the refusal
+    EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Warning);
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「7号砕石」を2.36mmふるい"))) << r.texts().at(0).toStdString();
+    // "次へ＞" stored the ratios the window had before the calculation.
+    for (int c = 0; c < start.size(); ++c)
+        EXPECT_EQ(d().IKotuhaigo.IGrid1[c][1].str().toDouble(), start[c].toDouble());
 }
 
 } // namespace

@@ -163,7 +163,7 @@ protected:
         d->ISikoData[0].Sikenti[0] = QStringLiteral("2.700");
         sinkotu(0, "粗目砂", "2.600", "2.550", "1.0");
         sinkotu(4, "6号砕石", "2.650", "2.600", "2.0");
-        sinkotu(5, "7号砕石", "2.700", "2.650", "1.5");
+        sinkotu(5, "7号砕石", "2.700", "2.650", "1.4");
     }
     void sinkotu(int j, const char *name, const char *apparent, const char *surfaceDry, const char *absorption)
     {
@@ -221,6 +221,26 @@ TEST_F(CorrectionTable, CorrectedRatiosAndTheirRoundingDifference)
         EXPECT_EQ(row(t, THijyuHosei::DensityRow), c.densities);
         EXPECT_EQ(row(t, THijyuHosei::ProductRow), c.products);
         EXPECT_EQ(row(t, THijyuHosei::CorrectedRow), c.corrected);
+    }
+}
+
+TEST_F(CorrectionTable, AbsorptionFromOnePointFiveTakesTheMean)
+{
+    // The correction takes the mean of the apparent and surface-dry densities from an absorption of 1.5 % on, 1.5
+    // itself included (the densities used in calculation count 1.5 as within their limit); "見掛密度を使用する"
+    // takes the apparent density whatever the absorption.
+    const struct {
+        const char *absorption;
+        bool mikake;
+        const char *density;
+    } cases[] = {{"1.49", false, "2.700"}, {"1.50", false, "2.675"}, {"1.5", false, "2.675"},
+                 {"1.51", false, "2.675"}, {"1.50", true, "2.700"},  {"", false, "2.700"}};
+    for (const auto &c : cases) {
+        d->SinkotuData[5].Sikenti[3] = QString::fromLatin1(c.absorption);
+        EXPECT_EQ(THijyuHosei::SinkotuDensity(*d, 5, c.mikake), QString::fromLatin1(c.density))
+            << c.absorption << (c.mikake ? " mikake" : "");
+        const auto t = THijyuHosei::HoseiTable(*d, blend({"5", "10", "44", "41"}), {c.mikake, QStringLiteral("1")});
+        EXPECT_EQ(t[4][THijyuHosei::DensityRow], QString::fromLatin1(c.density)) << c.absorption;
     }
 }
 

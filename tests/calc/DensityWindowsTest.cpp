@@ -63,7 +63,7 @@ protected:
         d().ISikoData[0].Ryudo[17] = QStringLiteral("80");
         sinkotu(0, "粗目砂", "2.600", "2.550", "1.0", {"100", "90", "5"});
         sinkotu(4, "6号砕石", "2.650", "2.600", "2.0", {"90", "5", "1"});
-        sinkotu(5, "7号砕石", "2.700", "2.650", "1.5", {"100", "30", "2"});
+        sinkotu(5, "7号砕石", "2.700", "2.650", "1.4", {"100", "30", "2"});
         const char *bands[] = {"95_100", "35_50", "4_8"};
         for (int i = 0; i < 3; ++i) {
             d().MainRyudo.kikakuti[kSieves[i]] = QString::fromLatin1(bands[i]);

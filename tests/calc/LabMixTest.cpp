@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "LabMaterials.h"
 #include "StepWindowSupport.h"
 #include "calc/mix/TFormSitunai.h"
 #include "calc/mix/THijyuHosei.h"
+#include "calc/mix/TRironMaxCalc.h"
+#include "calc/mix/TSinAsRyo.h"
 #include "calc/mix/TSitunai.h"
 #include "platform/Grid.h"
 #include "support/ScriptedResponder.h"
@@ -115,6 +118,7 @@ TEST_F(LabMix, EachRecycledAggregateContainsItsOwnOldAsphalt)
     // The new asphalt is what the old leaves of the binder.
     EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "3.10", "2.95"}));
     EXPECT_EQ(s.ISaiAsRyo[0].str() + " " + s.ISaiAsRyo[1].str(), QStringLiteral("5.26 5.00"));
+    EXPECT_EQ(s.IGokei[1].str(), QStringLiteral("100.00"));
 }
 
 TEST_F(LabMix, ModifiersAndAdditives)
@@ -202,6 +206,162 @@ TEST_F(LabMix, FaReadjustedBlendIsTakenWhenTheSettingAsksForIt)
     compute();
     EXPECT_EQ(d().ISitunai.IIsiko[0].Soto.str(), QStringLiteral("6.3"));
     EXPECT_EQ(adopted.SaiyoHaigoritu[1][1], QStringLiteral("39.5"));
+}
+
+// --- realistic mixes: one density, one asphalt, one total -------------------------------------------------------
+
+// A mix built as a laboratory builds it: the materials in the record with their densities, the blend table and
+// the ratios the density correction adopted, the F/A ratio and the recycling additive where the mix has them, the
+// new asphalt amount for the Marshall series; then the theoretical maximum density and the laboratory mix at one
+// content of the series.
+struct RealisticMix {
+    const char *label;
+    std::vector<labmix::Start> blend;
+    const char *fa = "";
+    bool recyclingAdditive = false;
+    bool oneDecimal = false; // Prn_HaigoVKetaFloat1
+};
+
+class RealisticLabMix : public StepWindowTest {
+protected:
+    static constexpr int kContentSlot = 2; // 5.5 % of the series 4.5 .. 6.5
+    const QString kContent = QStringLiteral("5.5");
+
+    void build(const RealisticMix &c)
+    {
+        using namespace labmix;
+        std::memset(static_cast<void *>(&d()), 0, sizeof(TIPData));
+        WriteSettingString(QStringLiteral("value2"), QStringLiteral("1"));
+        WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), c.oneDecimal ? QStringLiteral("true") : QString());
+        d().KongoubutuName = QStringLiteral("密粒度アスコン13");
+        d().AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+        int density = 0;
+        const auto addDensity = [&](const QString &name, const char *value) {
+            d().ISaiyoHijyu.IZairyoName[density] = name;
+            d().ISaiyoHijyu.IHijyu[density++] = QString::fromLatin1(value);
+        };
+        addDensity(d().AsKikaku.AsfaltName.str(), "1.030");
+        int sinkotu = 0;
+        int saikotu = 0;
+        int col = 0;
+        d().IHijyuHosei.IHosei = 1;
+        for (const Start &st : c.blend) {
+            const QString name = text(st.m->name);
+            if (st.m == &kStoneDust) {
+                d().IsikoKikaku[0].ISikoName = name;
+            } else if (*st.m->oldAsphalt != 0) {
+                d().SaikotuKikaku[saikotu].SaikotuName = name;
+                d().SaikotuData[saikotu].Sikenti[0] = QString::fromLatin1(st.m->oldAsphalt);
+                d().IKotuhaigo.ISaikotuIndex[saikotu++] = col + 1;
+            } else {
+                d().SinkotuKikaku[sinkotu++].SinkotuName = name;
+            }
+            d().IKotuhaigo.IGrid1[col][0] = name;
+            d().IKotuhaigo.IGrid1[col][1] = QString::fromLatin1(st.ratio);
+            d().IHijyuHosei.IGrid1[col + 1][0] = name;
+            d().IHijyuHosei.IGrid1[col + 1][1] = QString::fromLatin1(st.ratio);
+            ++col;
+            addDensity(name, st.m->density);
+        }
+        d().IHijyuHosei.IGrid1[col + 1][0] = QStringLiteral("合計");
+        d().IRironMax.IFbyA = QString::fromLatin1(c.fa);
+        if (c.recyclingAdditive) {
+            d().SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+            d().SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
+            d().ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
+            addDensity(QStringLiteral("再生用添加剤"), "0.950");
+        }
+        // The Marshall series of the new asphalt amount.
+        TSinAsRyoSheet sheet = TSinAsRyo::FromRecord(d());
+        const char *contents[] = {"4.5", "5.0", "5.5", "6.0", "6.5"};
+        for (int i = 0; i < 5; ++i)
+            sheet.at(i + 1, TSinAsRyo::RowAsUti) = QString::fromLatin1(contents[i]);
+        TSinAsRyo::Keisan(d(), sheet);
+        TSinAsRyo::ToRecord(sheet, d());
+    }
+
+    // The share of the material named name in the theoretical maximum density (row "Set%").
+    static double share(const TRironMaxCalc &calc, const QString &name)
+    {
+        for (int c = TRironMaxCalc::kFirstCol; c <= TRironMaxCalc::kLastCol; ++c)
+            if (calc.KeisanHyo(c, TRironMaxCalc::RowName) == name)
+                return calc.KeisanHyo(c, TRironMaxCalc::RowSet).toDouble();
+        ADD_FAILURE() << "no material " << name.toStdString();
+        return 0;
+    }
+};
+
+TEST_F(RealisticLabMix, DensityAsphaltAndTotalAgreeForNoneOneOrTwoRecycledAggregates)
+{
+    using namespace labmix;
+    const RealisticMix cases[] = {
+        {"4 materials, no recycled aggregate", {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}}},
+        {"the same with one-decimal shares", {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}},
+         "", false, true},
+        {"6 materials", {{&k5, "10.0"}, {&k6, "28.0"}, {&k7, "18.0"}, {&kCoarseSand, "22.0"}, {&kFineSand, "16.0"},
+                         {&kStoneDust, "6.0"}}},
+        {"one recycled aggregate",
+         {{&k6, "30.0"}, {&k7, "12.0"}, {&kCoarseSand, "23.0"}, {&kRecycled13, "30.0"}, {&kStoneDust, "5.0"}}},
+        {"two recycled aggregates of different old asphalt",
+         {{&k6, "33.0"}, {&kCoarseSand, "18.0"}, {&kRecycled13, "25.0"}, {&kRecycled5, "20.0"}, {&kStoneDust, "4.0"}}},
+        {"two recycled aggregates and a recycling additive",
+         {{&k6, "33.0"}, {&kCoarseSand, "18.0"}, {&kRecycled13, "25.0"}, {&kRecycled5, "20.0"}, {&kStoneDust, "4.0"}},
+         "", true},
+        {"recycled aggregate only", {{&kRecycled13, "100.0"}}, "", true},
+        {"F/A 1.2 without recycled aggregate",
+         {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}}, "1.2"},
+        {"F/A 1.2 with one recycled aggregate",
+         {{&k6, "30.0"}, {&k7, "12.0"}, {&kCoarseSand, "23.0"}, {&kRecycled13, "30.0"}, {&kStoneDust, "5.0"}}, "1.2"},
+        {"F/A 1.0 with two recycled aggregates and a recycling additive",
+         {{&k6, "33.0"}, {&kCoarseSand, "18.0"}, {&kRecycled13, "25.0"}, {&kRecycled5, "20.0"}, {&kStoneDust, "4.0"}},
+         "1.0", true},
+    };
+    for (const RealisticMix &c : cases) {
+        SCOPED_TRACE(c.label);
+        build(c);
+        THijyuHosei adopted;
+        TSitunai::AdoptBlend(d(), adopted);
+        TRironMaxCalc calc(d(), adopted, false);
+        calc.ToZr();
+        calc.Calc(kContent);
+
+        // The shares of the theoretical maximum density make up the mixture.
+        double total = 0;
+        for (int col = TRironMaxCalc::kFirstCol; col <= TRironMaxCalc::kLastCol; ++col)
+            total += calc.KeisanHyo(col, TRironMaxCalc::RowSet).toDouble();
+        EXPECT_NEAR(total, 100, 1e-6);
+
+        TSitunai::SetSyokiti(d(), kContent.toDouble(), adopted);
+        const TISitunai &s = d().ISitunai;
+        // The laboratory mix totals 100, has the same density and the same new asphalt as the theoretical maximum
+        // density, and adds the same new asphalt as the new asphalt amount of the Marshall series.
+        EXPECT_DOUBLE_EQ(s.IGokei[1].str().toDouble(), 100) << s.IGokei[1].str().toStdString();
+        EXPECT_DOUBLE_EQ(s.ISaiAsRyo[1].str().toDouble(), kContent.toDouble());
+        EXPECT_EQ(TSitunai::Table(d()).density.toStdString(), calc.Density().toStdString());
+        EXPECT_DOUBLE_EQ(s.IAsfalt.Uti.str().toDouble(), share(calc, s.IAsfalt.Name.str()));
+        EXPECT_EQ(s.IAsfalt.Soto.str(), d().ISinAsRyo.ISinAsSoto[kContentSlot].str());
+        EXPECT_EQ(TRironMaxCalc::TheoreticalDensity(d(), adopted, kContent), calc.Density().toDouble());
+
+        // Every recycled aggregate keeps its share, F/A or not: its ratio with its old asphalt, inner.
+        const QString fa = d().IRironMax.IFbyA.str();
+        d().IRironMax.IFbyA.clear();
+        TRironMaxCalc withoutFa(d(), adopted, false);
+        withoutFa.ToZr();
+        withoutFa.Calc(kContent);
+        d().IRironMax.IFbyA = fa;
+        for (int p = 0; p < 2; ++p) {
+            const QString name = d().SaikotuKikaku[p].SaikotuName.str();
+            if (name.isEmpty())
+                continue;
+            EXPECT_EQ(s.ISaikotu[p].Name.str(), name);
+            const double withOld = s.ISaikotu[p].Uti.str().toDouble() + s.ISaikotu[p].ChusyutuUti.str().toDouble();
+            EXPECT_NEAR(withOld, share(calc, name), 1e-9) << name.toStdString();
+            EXPECT_GT(withOld, 0) << name.toStdString();
+            // (With F/A the largest share takes the rounding residue, which may be a recycled aggregate's.)
+            if (!fa.isEmpty())
+                EXPECT_NEAR(share(calc, name), share(withoutFa, name), 0.0100001) << name.toStdString();
+        }
+    }
 }
 
 // --- the window ---------------------------------------------------------------------------------------------------

@@ -179,6 +179,29 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          false, "5.0", {"3.81", "2.85", "38.00", "25.65", "29.69"}, {"3.699", "1.056", "14.340", "9.500", "11.876"},
          "40.471", "2.471"},
+        {"two recycled aggregates: the old asphalt of both comes off the new asphalt",
+         [](Mix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("20"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生1"), QStringLiteral("25"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.saikotu(1, QStringLiteral("再生2"), QStringLiteral("15"), QStringLiteral("2.450"), QStringLiteral("6.0"));
+         },
+         // Old asphalt 1.04 and 0.96 outer, 0.99 and 0.91 inner: 5.0 − 1.90 of new asphalt; no residue.
+         false, "5.0", {"3.10", "38.00", "19.00", "24.74", "15.16"}, {"3.010", "14.340", "7.037", "9.896", "6.188"},
+         "40.471", "2.471"},
+        {"F/A 1.2 with a recycled aggregate: it keeps its share, the new aggregates take the rest",
+         [](Mix &m) {
+             m.asphalt();
+             m.isiko(0, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("26"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->IRironMax.IFbyA = QStringLiteral("1.2");
+         },
+         // Dust 6.0; the recycled aggregate 29.69 of which 1.19 old asphalt; A and B share 100 − 5 − 6 − 28.50.
+         false, "5.0", {"3.81", "6.00", "36.67", "23.83", "29.69"}, {"3.699", "2.222", "13.838", "8.826", "11.876"},
+         "40.461", "2.472"},
         {"recycling additive at 10 % of the old asphalt",
          [](Mix &m) {
              m.asphalt();

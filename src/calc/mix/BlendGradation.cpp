@@ -9,7 +9,7 @@ TBlendDecimals BlendDecimalsOf(const QString &text)
     static const char *const masks[] = {"##0", "##0.0", "##0.00", "##0.000"};
     for (int n = 0; n < 4; ++n)
         if (text == QString::number(n))
-            return {n, QString::fromLatin1(masks[n])};
+            return {n, QString::fromLatin1(masks[n]), QString::fromLatin1(masks[n])};
     return {};
 }
 

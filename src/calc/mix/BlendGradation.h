@@ -8,10 +8,12 @@
 
 // The decimals of gradations and blend ratios chosen by a decimals text (the blend window's box, the setting
 // value2): "0" to "3" give that many decimals and the masks "##0", "##0.0", "##0.00", "##0.000"; any other text
-// 1 decimal and "##0.0".
+// 1 decimal and "##0.0". The complement command ("補完(&I)") writes its ratio with the same mask, but with "##0.00"
+// for a text it does not recognise.
 struct TBlendDecimals {
     int decimals = 1;
     QString mask = QStringLiteral("##0.0");
+    QString complementMask = QStringLiteral("##0.00");
 };
 TBlendDecimals BlendDecimalsOf(const QString &text);
 

@@ -26,6 +26,12 @@ double toDouble(qint64 v) { return double(v) / kOne; }
 
 QString text(qint64 v) { return platform::Format(QStringLiteral("%1.1f"), toDouble(v)); }
 
+// A sieve label of the blend grid as a sieve is named in a sentence: "2.36" → "2.36mm", "75μ" → "75μm".
+QString sieveText(const QString &label)
+{
+    return label + (label.endsWith(QStringLiteral("μ")) ? QStringLiteral("m") : QStringLiteral("mm"));
+}
+
 } // namespace
 
 std::vector<QString> TBlendIteration::KeyLabels(const QString &mixName)
@@ -46,6 +52,7 @@ TBlendIteration::TBlendIteration(const Input &input)
         if (checksHold())
             break;
     }
+    refusal_ = checkResult();
 }
 
 std::vector<QString> TBlendIteration::Ratios() const
@@ -128,6 +135,9 @@ void TBlendIteration::recompute()
 
 void TBlendIteration::pass()
 {
+    adjustments_.clear();
+    remainder_ = 0;
+    remainderWanted_ = 0;
     for (int q = 1; q <= kAggregates; ++q)
         flagged_[size_t(q)] = q <= nAggr_ && table_[size_t(q)][0] == QStringLiteral("1");
     int free = 0;
@@ -153,7 +163,9 @@ void TBlendIteration::pass()
         const double delta = RoundKeta(
             1, toDouble(value(kTargetCol, j) - value(kCombinedCol, j)) * 100 / toDouble(value(b, j)));
         // A ratio never goes below zero: an aggregate that would have to is left out of the blend.
-        setValue(b, 2, std::max<Fixed>(value(b, 2) + toFixed(delta), 0));
+        const Fixed wanted = value(b, 2) + toFixed(delta);
+        adjustments_.push_back({b, keys_[size_t(k - 1)], wanted});
+        setValue(b, 2, std::max<Fixed>(wanted, 0));
         flagged_[size_t(b)] = true;
         recompute();
     }
@@ -167,7 +179,9 @@ void TBlendIteration::pass()
         for (int o = 1; o <= nAggr_; ++o)
             if (o != q)
                 taken += value(o, 2);
-        setValue(q, 2, std::max<Fixed>(100 * kOne - taken, 0));
+        remainder_ = q;
+        remainderWanted_ = 100 * kOne - taken;
+        setValue(q, 2, std::max<Fixed>(remainderWanted_, 0));
         recompute();
         break;
     }
@@ -186,4 +200,65 @@ bool TBlendIteration::checksHold() const
     const int r475 = rowOf(QStringLiteral("4.75"));
     const bool check475 = r475 == 0 || met(r475 - 1);
     return check75 && check236 && check475;
+}
+
+QString TBlendIteration::name(int q) const
+{
+    return QStringLiteral("「") + table_[size_t(q)][1] + QStringLiteral("」");
+}
+
+QString TBlendIteration::checkResult() const
+{
+    constexpr Fixed kHundred = 100 * kOne;
+    const auto outside = [](Fixed v) { return v < 0 || v > kHundred; };
+    Fixed sum = 0;
+    int badRatio = 0;
+    for (int q = 1; q <= nAggr_; ++q) {
+        sum += value(q, 2);
+        if (badRatio == 0 && outside(value(q, 2)))
+            badRatio = q;
+    }
+    int badRow = 0;
+    for (int r = kFirstSieveRow; r < kFirstSieveRow + nSieve_ && badRow == 0; ++r)
+        if (outside(value(kCombinedCol, r)))
+            badRow = r;
+    if (badRatio == 0 && sum == kHundred && badRow == 0)
+        return {};
+
+    QString why;
+    // The cause is looked for where the last pass went wrong: an adjustment that asked for a ratio outside 0-100,
+    // or the rest that the aggregate taking it could not hold.
+    for (const Adjustment &a : adjustments_)
+        if (why.isEmpty() && outside(a.wanted))
+            why = QStringLiteral("%1を%2ふるいで目標粒度に合わせると、配合率が%3%になります。")
+                      .arg(name(a.q), sieveText(a.key), text(a.wanted));
+    if (why.isEmpty() && remainder_ > 0 && outside(remainderWanted_)) {
+        why = QStringLiteral("%1が残りを受け持つと、配合率が%2%になります。").arg(name(remainder_), text(remainderWanted_));
+        const Adjustment *most = nullptr;
+        for (const Adjustment &a : adjustments_)
+            if (most == nullptr || a.wanted > most->wanted)
+                most = &a;
+        if (most != nullptr)
+            why += QStringLiteral("（%1を%2ふるいで%3%に調整）").arg(name(most->q), sieveText(most->key), text(most->wanted));
+    }
+    if (why.isEmpty() && badRatio > 0)
+        why = QStringLiteral("%1の配合率%2%が0～100%の範囲にありません。").arg(name(badRatio), text(value(badRatio, 2)));
+    if (why.isEmpty() && sum != kHundred)
+        why = QStringLiteral("配合率の合計が%1%になり、100%になりません。固定した骨材の配合率を見直してください。").arg(text(sum));
+    if (why.isEmpty()) {
+        // A combined passing outside 0-100 comes from a passing outside it, or else from the largest contribution.
+        int culprit = 0;
+        for (int q = 1; q <= nAggr_ && culprit == 0; ++q)
+            if (outside(value(q, badRow)))
+                culprit = q;
+        if (culprit == 0)
+            for (int q = 1; q <= nAggr_; ++q)
+                if (culprit == 0 || value(9 + q, badRow) > value(9 + culprit, badRow))
+                    culprit = q;
+        why = QStringLiteral("%1ふるいの合成粒度が%2%になります。").arg(sieveText(table_[0][size_t(badRow)]),
+                                                                         text(value(kCombinedCol, badRow)));
+        if (culprit > 0)
+            why += QStringLiteral("（%1の通過質量百分率%2%）").arg(name(culprit), text(value(culprit, badRow)));
+    }
+    return QStringLiteral("自動計算の結果は使えません。\n") + why + QStringLiteral("\n配合率は計算前のままです。");
 }

@@ -8,6 +8,11 @@
 // sieve at a time so that the combined gradation meets the target there, the remaining free aggregate taking
 // the rest to 100 %, and repeats until the key sieves 75 μm, 2.36 mm and the sieve above 4.75 mm are met or
 // 11 passes are done. Values are one-decimal texts computed in four-decimal fixed point. No window code.
+//
+// The iteration can overshoot: an aggregate adjusted at a key sieve it hardly passes takes a ratio far beyond the
+// blend, the one taking the rest is left below zero. A ratio is never driven below zero, and a result whose
+// ratios are not all within 0-100 and adding up to 100, or whose combined gradation leaves 0-100, is not to be
+// taken: Refusal() then says why, naming the material and the sieve.
 class TBlendIteration {
 public:
     static constexpr int kColumns = 22;
@@ -39,6 +44,9 @@ public:
     // and 2 names and ratios, rows 3.. passing, contributions (columns 10–18), combined (19) and target (20).
     const std::array<std::array<QString, kRows>, kColumns> &Table() const { return table_; }
     int Passes() const { return passes_; }
+    // Empty when the ratios can be taken; otherwise the message that says why not (which material, which sieve),
+    // ending with the note that the ratios stay as they were.
+    const QString &Refusal() const { return refusal_; }
 
     // The key sieve labels in the order they are worked.
     static std::vector<QString> KeyLabels(const QString &mixName);
@@ -50,6 +58,8 @@ private:
     void recompute();
     void pass();
     bool checksHold() const;
+    QString checkResult() const;
+    QString name(int q) const;
     int rowOf(const QString &label) const;
     Fixed value(int col, int row) const;
     void setValue(int col, int row, Fixed v);
@@ -61,4 +71,16 @@ private:
     std::vector<QString> keys_;
     std::array<bool, kAggregates + 1> flagged_{};
     int passes_ = 0;
+
+    // What the last pass did: each adjustment with the ratio it asked for before it was held at zero, and the
+    // aggregate that took the rest with the ratio it asked for.
+    struct Adjustment {
+        int q = 0;
+        QString key;
+        Fixed wanted = 0;
+    };
+    std::vector<Adjustment> adjustments_;
+    int remainder_ = 0;
+    Fixed remainderWanted_ = 0;
+    QString refusal_;
 };

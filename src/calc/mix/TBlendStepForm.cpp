@@ -311,7 +311,7 @@ void TBlendStepForm::Hokan()
     for (int c = 1; c < Ad1->colCount(); ++c)
         if (c != current)
             others += StrToFloatOrZero(Ad1->cells(c, kRatioRow));
-    Ad1->setCells(current, kRatioRow, platform::FormatFloat(hokanMask(), 100 - others));
+    Ad1->setCells(current, kRatioRow, platform::FormatFloat(Decimals().complementMask, 100 - others));
     recalc();
 }
 
@@ -342,6 +342,11 @@ void TBlendStepForm::runIteration(const std::vector<QString> &keys)
     for (int c = 0; c < TBlendIteration::kColumns; ++c)
         for (int r = 0; r < TBlendIteration::kRows; ++r)
             StringGrid1->setCells(c, r, it.Table()[size_t(c)][size_t(r)]);
+    // A result the blend cannot take leaves the ratios as they were, and the user is told why.
+    if (!it.Refusal().isEmpty()) {
+        platform::Dialogs::warning(it.Refusal());
+        return;
+    }
     const std::vector<QString> ratios = it.Ratios();
     int k = 0;
     for (int c = 1; c < Ad1->colCount() && k < int(ratios.size()); ++c)

@@ -69,8 +69,6 @@ protected:
     virtual TIKotuhaigo &table() const = 0;
     // What the window shows besides the grids when DispGrid fills them.
     virtual void dispExtras() {}
-    // The mask of "補完(&I)".
-    virtual QString hokanMask() const { return Decimals().mask; }
     // The column of buttons beside the chart, below "↑" / "↓".
     QVBoxLayout *buttonColumn() const { return buttons_; }
 

@@ -142,7 +142,8 @@ std::vector<THijyuHosei::BlendEntry> THijyuHosei::BlendOf(const TIPData &d)
 QString THijyuHosei::SinkotuDensity(const TIPData &d, int j, bool mikake)
 {
     const auto &v = d.SinkotuData[j].Sikenti;
-    if (mikake || !AbsorptionExceedsLimit(StrToFloatOrZero(v[3])))
+    // From an absorption of 1.5 % on, 1.5 itself included, the correction takes the mean of the two densities.
+    if (mikake || StrToFloatOrZero(v[3]) < 1.5)
         return v[0].str();
     return platform::FormatFloat(QStringLiteral("0.000"),
                                  RoundKeta(3, (StrToFloatOrZero(v[0]) + StrToFloatOrZero(v[1])) / 2));

@@ -59,7 +59,8 @@ public:
     static void CorrectRatios(const TIPData &d, Table &table, bool mikake);
 
     // The density of new aggregate slot j (0..6) for the correction: the apparent density as stored when its
-    // absorption does not exceed the limit or when mikake, else the mean of apparent and surface-dry densities.
+    // absorption is below 1.5 % or when mikake, else (1.5 % itself included) the mean of the apparent and
+    // surface-dry densities.
     static QString SinkotuDensity(const TIPData &d, int j, bool mikake);
     // The density of a recycled aggregate without its old asphalt: density rho, old asphalt content a (%), its
     // blend ratio (method "1") and the asphalt's after-mixing density rhoAs (method "0"); 1.04 is taken for the

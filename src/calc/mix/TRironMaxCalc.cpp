@@ -348,7 +348,7 @@ void TRironMaxCalc::Calc(const QString &as)
     cell(ColAsOuter, RowSet) = F2(asOuter);
 
     if (fa > 0)
-        caseFA(as, fa);
+        caseFA(as, fa, asOuter);
     else if (LastKubunCol(zkSaiseiKotsuzai) > 0)
         caseRecycled(as, asOuter);
     else
@@ -356,18 +356,23 @@ void TRironMaxCalc::Calc(const QString &as)
     densityAndK();
 }
 
-void TRironMaxCalc::caseFA(const QString &as, float fa)
+void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
 {
     const float asValue = float(N(as));
+    // Recycled aggregates keep their share with F/A as without it: their old asphalt is part of the asphalt
+    // content, the rest of them is aggregate the new aggregates need not supply.
+    const bool recycled = LastKubunCol(zkSaiseiKotsuzai) > 0;
     double sumFixed = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const int k = kind(c);
-        if (fixed(c) && k != zkIShiko && k != zkGanryo && k != zkTenkaZairyo)
+        if (fixed(c) && k != zkIShiko && k != zkGanryo && k != zkTenkaZairyo && k != zkSaiseiKotsuzai)
             sumFixed += Z(cellAt(c, RowGanSekifun));
     }
     const int colAs = LastKubunCol(zkAsfalt);
     const int colMod = LastKubunCol(zkGom);
-    if (colMod > 0) {
+    if (recycled) {
+        sumFixed += recycledBinder(as, asOuter);
+    } else if (colMod > 0) {
         const float m = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asValue));
         set(colMod, RowSet, F2(m));
         set(colAs, RowSet, F2(asValue - m));
@@ -437,11 +442,10 @@ void TRironMaxCalc::caseFA(const QString &as, float fa)
         cell(topCol, RowSet) = fmt(N(cellAt(topCol, RowSet)) + (100 - total));
 }
 
-void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
+double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
 {
     const double outerBase = 100 + asOuter;
     const auto toInner = [outerBase](double outer) { return float(RK(2, safeDiv(outer * 100, outerBase))); };
-    const int colRec = LastKubunCol(zkSaiseiKotsuzai);
     const int colMod = LastKubunCol(zkGom);
     float mi = 0;
     if (colMod > 0) {
@@ -449,9 +453,24 @@ void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
         mi = toInner(mo);
         set(colMod, RowSet, F2(mi));
     }
-    // The old asphalt the recycled aggregate brings in, outer and inner.
-    const float old = float(N(cellAt(colRec, RowSotowari)) - N(cellAt(colRec, RowGanSekifun)));
-    const float oi = toInner(old);
+    // Every recycled aggregate's share (its old asphalt included) and the old asphalt it brings in, outer and
+    // inner: all of that old asphalt is binder already in the mix, as the new asphalt amount and the laboratory
+    // mix count it.
+    float old = 0;
+    float oi = 0;
+    double aggregatePart = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        if (kind(c) != zkSaiseiKotsuzai)
+            continue;
+        const float outer = float(N(cellAt(c, RowSotowari)));
+        const float o = float(outer - N(cellAt(c, RowGanSekifun)));
+        const float vi = toInner(outer);
+        const float oip = toInner(o);
+        cell(c, RowSet) = F2(vi);
+        old += o;
+        oi += oip;
+        aggregatePart += double(vi) - double(oip);
+    }
     const int colAdd = LastKubunCol(zkSaiseiTenkazai);
     float ai = 0;
     if (colAdd > 0) {
@@ -466,9 +485,18 @@ void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
     }
     set(LastKubunCol(zkAsfalt), RowSet, F2(RK(2, N(as) - mi - oi - ai)));
 
+    return aggregatePart;
+}
+
+void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
+{
+    const double outerBase = 100 + asOuter;
+    const auto toInner = [outerBase](double outer) { return float(RK(2, safeDiv(outer * 100, outerBase))); };
+    recycledBinder(as, asOuter);
+
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const int k = kind(c);
-        const bool aggregate = k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai || k == zkSaiseiKotsuzai;
+        const bool aggregate = k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai;
         if (!aggregate && !(k == zkTenkaZairyo && !fixed(c)))
             continue;
         const float vi = toInner(N(cellAt(c, RowSotowari)));

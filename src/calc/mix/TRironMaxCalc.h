@@ -111,7 +111,11 @@ private:
     int setValueRow(const QString &as) const;
     QString setValue(int row, int cellIndex) const;
 
-    void caseFA(const QString &as, float fa);
+    void caseFA(const QString &as, float fa, double asOuter);
+    // With recycled aggregate: the shares of the binder parts (modifier, recycling additive, the new asphalt that
+    // the old asphalt of every recycled aggregate leaves) and of the recycled aggregates, their old asphalt
+    // included. Returns the recycled aggregates' share without their old asphalt.
+    double recycledBinder(const QString &as, double asOuter);
     void caseRecycled(const QString &as, double asOuter);
     void casePlain(const QString &as);
     void densityAndK();

@@ -5,9 +5,9 @@
 
 struct TIPData;
 
-// An absorption (%) above this limit lets the adoption rule choose a density other than the apparent one. Both the
-// densities used in calculation and the density correction of the blend ratios ask the same question: an
-// absorption of exactly 1.5 % does not exceed it.
+// An absorption (%) above this limit lets the adoption rule of the densities used in calculation choose a density
+// other than the apparent one: an absorption of exactly 1.5 % does not exceed it. (The density correction of the
+// blend ratios draws its line at 1.5 % itself, which already takes the mean.)
 bool AbsorptionExceedsLimit(double absorption);
 
 // One row of the densities used in calculation: the material's name, for a new aggregate its apparent and

@@ -196,7 +196,9 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 p.Soto = platform::FormatFloat(fmtO, Z(T(R::RowSotowari, j)) - w);
                 p.ChusyutuSoto = F2(w);
                 p.ChusyutuUti = F2(utiwari(Z(p.ChusyutuSoto), setOuter));
-                p.Uti = F2(utiwari(Z(p.Soto) + Z(p.ChusyutuSoto), setOuter) - Z(p.ChusyutuUti));
+                // Its inner share is the one the theoretical maximum density gave it (a rounding residue and
+                // all), less the asphalt it contains: the two computations agree and the mix totals 100.
+                p.Uti = F2(Z(T(R::RowSet, j)) - Z(p.ChusyutuUti));
                 mixO += Z(p.Soto) + Z(p.ChusyutuSoto);
                 mixI += Z(p.Uti) + Z(p.ChusyutuUti);
                 binderO += Z(p.ChusyutuSoto);

@@ -51,14 +51,6 @@ void TfSetAsKotuHaigoUnit::showEvent(QShowEvent *event)
 
 TBlendDecimals TfSetAsKotuHaigoUnit::Decimals() const { return BlendDecimalsOf(value2()); }
 
-QString TfSetAsKotuHaigoUnit::hokanMask() const
-{
-    const QString v = value2();
-    return v == QStringLiteral("0") || v == QStringLiteral("1") || v == QStringLiteral("2") || v == QStringLiteral("3")
-               ? Decimals().mask
-               : QStringLiteral("##0.00");
-}
-
 TIKotuhaigo &TfSetAsKotuHaigoUnit::table() const { return mixData().ISetASKotuhaigo; }
 
 void TfSetAsKotuHaigoUnit::FormShowData()

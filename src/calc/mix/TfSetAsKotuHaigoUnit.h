@@ -31,5 +31,4 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool SaveStep() override;
     TIKotuhaigo &table() const override;
-    QString hokanMask() const override;
 };
