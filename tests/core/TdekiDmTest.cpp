@@ -439,7 +439,9 @@ TEST_F(TdekiDmTest, AFileThatCannotBeReachedIsSaidInJapanese)
         } catch (const DatabaseError &e) {
             const QString m = e.message();
             for (const QString &part : c.says)
-                EXPECT_TRUE(m.contains(part.arg(GetFileDBName(), c.qc))) << m.toStdString();
+                EXPECT_TRUE(m.contains(QString(part).replace(QStringLiteral("%1"), GetFileDBName())
+                                           .replace(QStringLiteral("%2"), c.qc)))
+                    << m.toStdString();
             EXPECT_TRUE(m.contains(QStringLiteral("保存場所を設定し直してください。"))) << m.toStdString();
             EXPECT_TRUE(m.contains(QStringLiteral("\n\n詳細: "))) << "the engine's text follows";
         }
