@@ -102,6 +102,14 @@ void addAsfaltValues(QDomElement node, const platform::ShortStr<16> *cells)
     addAll<16>(node, kAsfaltEmpty, nullptr);
 }
 
+// The mix data folder as set (HaigoDataPath09FHaigou, else HaigoDataPath09), without the delimiter that
+// GetMixDataFolder adds, so that an empty setting stays empty.
+QString mixFolderSetting()
+{
+    const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
+    return network.isEmpty() ? ReadSettingString(QStringLiteral("HaigoDataPath09")) : network;
+}
+
 } // namespace
 
 TPrintHaigorituXML &PrintHaigorituXML()
@@ -310,10 +318,7 @@ void TPrintHaigorituXML::HaigoClear()
 
 void TPrintHaigorituXML::PutDataXML(const QString &GName)
 {
-    const QString folderSetting = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou")).isEmpty()
-                                      ? ReadSettingString(QStringLiteral("HaigoDataPath09"))
-                                      : ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
-    if (folderSetting.isEmpty())
+    if (mixFolderSetting().isEmpty())
         throw platform::XmlError(QStringLiteral("データの保存先が設定されていません。"));
     if (!IsValidDataFileName(GName))
         throw platform::XmlError(QStringLiteral("ファイル名に使用できない文字が含まれています。") + GName);
@@ -350,10 +355,7 @@ void TPrintHaigorituXML::PutDataXML(const QString &GName)
 
 QString TPrintHaigorituXML::SaveProblem(const QString &GName) const
 {
-    const QString setting = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou")).isEmpty()
-                                ? ReadSettingString(QStringLiteral("HaigoDataPath09"))
-                                : ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
-    const QString problem = platform::FolderProblem(setting);
+    const QString problem = platform::FolderProblem(mixFolderSetting());
     if (problem.isEmpty())
         return {};
     return QStringLiteral("「%1.XGoz」に変換できません。").arg(GName) + problem +

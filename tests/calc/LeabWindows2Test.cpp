@@ -463,6 +463,12 @@ TEST_F(LeabWindows2, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";
                 f.close();
+                // "印　刷" reads the file again: said, naming it, and the window stays.
+                r.answer(platform::mrOk);
+                w.BitBtn1->click();
+                ASSERT_EQ(r.texts().size(), 2);
+                EXPECT_TRUE(r.texts().at(1).contains(kMix + QStringLiteral(".XGL2"))) << r.texts().at(1).toStdString();
+                EXPECT_TRUE(w.isVisible());
                 r.answer(platform::mrYes);
                 r.answer(platform::mrOk);
                 w.D1->trigger();
