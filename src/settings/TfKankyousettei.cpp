@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 #include "core/DataFolders.h"
 #include "core/DatabaseSetup.h"
@@ -553,10 +554,13 @@ void TfKankyousettei::createMissingDatabases()
 
 void TfKankyousettei::Button1Click()
 {
-    // A database folder that cannot hold its database is refused before anything is stored: the settings in use
-    // stay as they were.
-    const std::pair<QLineEdit *, int> folders[] = {{Edit2, dbkQuality}, {Edit1, dbkHaigou}};
-    for (const auto &[box, kind] : folders) {
+    // A database folder typed or chosen here that cannot hold its database is refused before anything is stored:
+    // the settings in use stay as they were.
+    const std::tuple<QLineEdit *, int, const char *> folders[] = {{Edit2, dbkQuality, "qx09passdata"},
+                                                                  {Edit1, dbkHaigou, "HaigoDataPath09"}};
+    for (const auto &[box, kind, name] : folders) {
+        if (box->text() == setting(name))
+            continue;
         if (const QString problem = DatabaseFolderProblem(box->text(), kind); !problem.isEmpty()) {
             Dialogs::warning(QStringLiteral("%1の保存先に設定できません。")
                                  .arg(kind == dbkQuality ? QStringLiteral("品質管理データ")

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "HuruiTestSupport.h"
 #include "labtests/THinkanSimData.h"
@@ -139,6 +140,13 @@ TEST_F(HinkanSimDataTest, GeneratorsKeepTheUsersDatabaseAndSayAnyNewLocation)
                 QFile f(docs);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             }
+            // The test window is open on the user's database; the location changes before "シミュレーション".
+            std::unique_ptr<TfNewHuruiwakesiken> huruiWindow;
+            std::unique_ptr<TfKotuzaiMitudoKyusui> mitudoWindow;
+            if (sieve)
+                huruiWindow = std::make_unique<TfNewHuruiwakesiken>();
+            else
+                mitudoWindow = std::make_unique<TfKotuzaiMitudoKyusui>();
             const QString qc = c.qc(b);
             WriteSettingString(QStringLiteral("HaigoDataPath09F"), c.net(b));
             WriteSettingString(QStringLiteral("qx09passdata"), qc);
@@ -148,13 +156,11 @@ TEST_F(HinkanSimDataTest, GeneratorsKeepTheUsersDatabaseAndSayAnyNewLocation)
             r.answerAllWith(platform::mrOk);
             QString shown;
             if (sieve) {
-                TfNewHuruiwakesiken w;
-                w.SimWindow()->show(); // what "シミュレーション" does
-                shown = w.SimWindow()->Edit2->text();
+                huruiWindow->SimWindow()->show(); // what "シミュレーション" does
+                shown = huruiWindow->SimWindow()->Edit2->text();
             } else {
-                TfKotuzaiMitudoKyusui w;
-                w.Button1->click();
-                shown = w.SimWindow()->Edit1->text();
+                mitudoWindow->Button1->click();
+                shown = mitudoWindow->SimWindow()->Edit1->text();
             }
             EXPECT_EQ(r.texts(), c.says);
             const QString now = ReadSettingString(QStringLiteral("qx09passdata"));
