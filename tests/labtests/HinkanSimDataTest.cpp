@@ -141,6 +141,8 @@ TEST_F(HinkanSimDataTest, GeneratorsKeepTheUsersDatabaseAndSayAnyNewLocation)
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             }
             // The test window is open on the user's database; the location changes before "シミュレーション".
+            WriteSettingString(QStringLiteral("HaigoDataPath09F"), QString());
+            WriteSettingString(QStringLiteral("qx09passdata"), user);
             std::unique_ptr<TfNewHuruiwakesiken> huruiWindow;
             std::unique_ptr<TfKotuzaiMitudoKyusui> mitudoWindow;
             if (sieve)
