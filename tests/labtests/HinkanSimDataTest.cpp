@@ -114,7 +114,9 @@ TEST_F(HinkanSimDataTest, GeneratorsKeepTheUsersDatabaseAndSayAnyNewLocation)
     const Folder none = [](const QString &) { return QString(); };
     const Folder users = [&](const QString &) { return user; };
     const Folder lost = [](const QString &b) { return b + QStringLiteral("/消えた 品管"); };
-    const QString blocked = QStringLiteral("初期保存場所を設定できませんでした。「%1」はフォルダではなくファイルです。").arg(docs);
+    const QString blocked = QStringLiteral("初期保存場所を設定できませんでした。「%1」はフォルダではなくファイルです。"
+                                          "「保存場所の設定」で品質管理データの保存先を設定してください。")
+                                .arg(docs);
     const Case cases[] = {
         {"network folder set and empty", [](const QString &b) {
              QDir().mkpath(b + QStringLiteral("/net"));
