@@ -42,6 +42,13 @@ const char *const kExtraQualityTables[] = {"SIKENNARABI",
                                            "GOUZAITOUROKU",
                                            "HINKANPRINTOFFSETDATA"};
 
+// Whether the location setting names a folder that holds the database file: a network folder that lacks the
+// file (empty, or not connected) never moves the user off a database that is there.
+bool storedDatabaseThere(const char *setting, QString (*path)())
+{
+    return !ReadSettingString(QString::fromLatin1(setting)).isEmpty() && DBFileExists(path());
+}
+
 } // namespace
 
 QString DefaultBackupFolder()
@@ -58,7 +65,8 @@ void SetUpDataLocations()
     {
         const QString net = networkFolder();
         const bool act = net.isEmpty() ? ReadSettingString(QStringLiteral("qx09passdata")).isEmpty()
-                                       : !CheckFileDBExists(net, dbkQuality);
+                                       : !CheckFileDBExists(net, dbkQuality) &&
+                                             !storedDatabaseThere("qx09passdata", GetFileDBName);
         if (act) {
             const QString docs = documentsFolder();
             announce(docs);
@@ -77,7 +85,7 @@ void SetUpDataLocations()
         bool act;
         if (!net.isEmpty())
             act = !QFileInfo::exists(platform::programFolder() + QStringLiteral("/haigoupass.ttt")) &&
-                  !CheckFileDBExists(net, dbkHaigou);
+                  !CheckFileDBExists(net, dbkHaigou) && !storedDatabaseThere("HaigoDataPath09", GetFileDBNameHaigou);
         else
             act = ReadSettingString(QStringLiteral("HaigoDataPath09")).isEmpty();
         if (act) {

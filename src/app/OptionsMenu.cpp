@@ -175,6 +175,11 @@ void RunXmlConversion(QWidget *owner)
         for (const QString &name : convert->checkedNames()) {
             QCoreApplication::processEvents();
             progress->StepIt();
+            // A data folder that cannot take the mix file ends the run, said for the file asked for.
+            if (const QString problem = converter.SaveProblem(name); !problem.isEmpty()) {
+                Dialogs::error(problem);
+                return;
+            }
             converter.DataClear();
             // A row deleted since the list was made is said, not written as an empty mix design.
             if (!converter.GetData(name)) {

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "core/SettingsStore.h"
+#include "platform/Database.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -69,4 +71,13 @@ bool CheckFileDBExists(const QString &folder, int kind)
         return !found.isEmpty();
     }
     return QFileInfo::exists(path);
+}
+
+QString DatabaseFolderProblem(const QString &folder, int kind)
+{
+    if (platform::Database::isServerPath(folder))
+        return {};
+    if (!folder.trimmed().isEmpty() && QFileInfo(withDelimiter(folder) + DBFileNameOfKind(kind)).isFile())
+        return {};
+    return platform::FolderProblem(folder);
 }

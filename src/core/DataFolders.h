@@ -30,3 +30,8 @@ QString DBFileNameOfKind(int kind);
 // Whether database file kind is present in folder, by listing the folder (NetPassSelect "0", written when absent)
 // or by a file-exists test (any other NetPassSelect).
 bool CheckFileDBExists(const QString &folder, int kind);
+
+// Why folder cannot hold the database file of kind, as Japanese sentences naming the folder ("" when it can): the
+// folder must exist and, unless the file is there already, take a new file (platform::FolderProblem). A folder on
+// a database server ("host:folder") is the server's to judge.
+QString DatabaseFolderProblem(const QString &folder, int kind);

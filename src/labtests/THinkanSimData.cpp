@@ -1,10 +1,12 @@
 #include "labtests/THinkanSimData.h"
 
+#include <QDir>
+
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
-#include "core/DatabaseSetup.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -12,15 +14,28 @@ namespace {
 
 const QString kSelect = QStringLiteral("select * from HINKANSIM Where ID=:ID");
 
-// When the quality-control database is nowhere to be found the user is told where it will be made. The location
-// setting names a folder (the rest of the system appends the file name to it), so the folder is what is stored.
+// Where the generators' settings live, decided as the main window does at start-up: the network folder when it
+// holds the quality-control database; else the stored location when the database is there (the user's own file
+// stays in use even when the network folder lacks it); only when neither holds one, the documents folder's QX09,
+// said to the user before it is stored. The location setting names a folder (the rest of the system appends the
+// file name to it), so the folder is what is stored, and it is made at once so that the database can be created
+// in it. A folder that cannot be made is said and nothing is stored.
 void checkLocation()
 {
-    if (!QualityDatabaseMissing())
+    const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
+    if (!network.isEmpty() && CheckFileDBExists(network, dbkQuality))
+        return;
+    if (DBFileExists(GetFileDBName()))
         return;
     const QString folder = platform::documentsFolder() + QStringLiteral("/QX09");
     platform::Dialogs::information(QStringLiteral("データベースのファイルがありません。保存場所を設定してください。"));
-    platform::Dialogs::information(folder + QStringLiteral("/QX09.FDB") + QStringLiteral("が初期保存場所です。"));
+    platform::Dialogs::information(QDir::toNativeSeparators(folder + QStringLiteral("/QX09.FDB")) +
+                                   QStringLiteral("が初期保存場所です。"));
+    QDir().mkpath(folder);
+    const QString problem = platform::FolderProblem(folder);
+    if (!problem.isEmpty())
+        throw platform::CommandError(QStringLiteral("初期保存場所を設定できませんでした。") + problem +
+                                     QStringLiteral("「保存場所の設定」で品質管理データの保存先を設定してください。"));
     WriteSettingString(QStringLiteral("qx09passdata"), folder);
 }
 

@@ -17,8 +17,10 @@ public:
     // The whole stored text of a row may hold at most this many characters.
     static constexpr int MaxTextLength = 255;
 
-    // Makes sure the database and the table exist. When the quality-control database cannot be found it says so
-    // and sets the documents folder's QX09 as its location first.
+    // Makes sure the database and the table exist. The database is looked for in the network folder
+    // (HaigoDataPath09F), then at the stored location (qx09passdata); only when neither holds it is the user told
+    // and the documents folder's QX09 made and stored as its location (a folder that cannot be made raises
+    // platform::CommandError, nothing stored).
     explicit THinkanSimData(QObject *owner = nullptr);
 
     QStringList SimDataList;

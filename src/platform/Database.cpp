@@ -19,6 +19,7 @@
 #include <firebird/Interface.h>
 
 #include "platform/Cp932.h"
+#include "platform/System.h"
 
 using namespace Firebird;
 
@@ -421,6 +422,47 @@ void forgetKept(const QString &key)
     }
 }
 
+bool isMissingFile(const IStatus *status);
+
+// The system error number a failed open or create carries (0 when none).
+int systemErrorOf(const IStatus *status)
+{
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2))
+        if (v[0] == isc_arg_unix)
+            return int(v[1]);
+    return 0;
+}
+
+// A database file that cannot be opened or made is said in Japanese: the file, what is wrong with it or its folder
+// and what to do; the engine's own text follows as detail. Every caller (start-up, the windows, the data module)
+// reaches the files through here, so every such message reads alike.
+[[noreturn]] void raiseFileFailure(const FbException &e, const QString &path, bool creating)
+{
+    char buffer[2048];
+    master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, e.getStatus());
+    const QString detail = decodeMessage(buffer);
+    const QString shown = QDir::toNativeSeparators(path);
+    QString message = creating ? QStringLiteral("データベースのファイル「%1」を作成できませんでした。").arg(shown)
+                               : QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shown);
+    QString reason;
+    if (isLocalPath(path)) {
+        const QFileInfo file(path);
+        const QString folderProblem = FolderProblem(file.absolutePath());
+        const int error = systemErrorOf(e.getStatus());
+        if (!creating && file.dir().exists() && !file.exists())
+            reason = QStringLiteral("ファイルがありません。");
+        else if (!folderProblem.isEmpty() && (creating || !file.exists()))
+            reason = folderProblem;
+        else if (error == EACCES || error == EROFS || error == EPERM)
+            reason = QStringLiteral("ファイルに書き込めません。");
+    } else if (systemErrorOf(e.getStatus()) != 0 || isMissingFile(e.getStatus())) {
+        reason = QStringLiteral("サーバーのファイルまたはフォルダを確かめてください。");
+    }
+    if (!reason.isEmpty())
+        message += reason + QStringLiteral("フォルダ（ネットワークのフォルダなら接続）を確かめるか、保存場所を設定し直してください。");
+    throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + detail);
+}
+
 IAttachment *attach(const QString &path, const DatabaseLogin &login)
 {
     Status status;
@@ -429,7 +471,7 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
         return dispatcher()->attachDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
                                             reinterpret_cast<const unsigned char *>(dpb.constData()));
     } catch (const FbException &e) {
-        raise(e);
+        raiseFileFailure(e, path, false);
     }
 }
 
@@ -532,7 +574,7 @@ void Database::create(const QString &path, const DatabaseLogin &login)
         forgetKept(key); // an attachment kept from before belongs to a file that is no more
         g_kept.push_back({key, att});
     } catch (const FbException &e) {
-        raise(e);
+        raiseFileFailure(e, path, true);
     }
 }
 

@@ -12,4 +12,10 @@ QString programFolder();
 // The program version, from the build ("0.1.0").
 QString programVersion();
 
+// Why files cannot be made in folder, as one Japanese sentence that names the folder: it is missing (a network
+// folder not connected, a path below a file), it is a file, or a file cannot be written in it. Empty when a file of
+// its own could be made there and removed again; only trying tells, since the super-user passes every permission
+// check while a read-only or kernel file system still refuses. No file of the user's is touched.
+QString FolderProblem(const QString &folder);
+
 } // namespace platform

@@ -45,8 +45,8 @@ public:
     // overview texts) and the overview file (overview name + ".LEGA", the overview texts of PData.IMrsLEAB2).
     // Writers replace an existing file (atomically); a name that cannot be a file name raises MixFileError.
     // Readers copy the file into the record in place, clearing nothing first; they do nothing when the name is
-    // empty or not a file name, when the file is missing or when it is not a file of that kind. Errors of the XML
-    // facility pass to the caller as platform::XmlError, the record then unchanged.
+    // empty or not a file name or when the file is missing. A file that cannot be read or is not a file of that
+    // kind raises platform::XmlError naming it, the record then unchanged.
     void PutDataXMLLEAB(const QString &GName);
     void GetDataXMLLEAB(const QString &GName);
     void PutDataXMLLEAB2(const QString &GName);

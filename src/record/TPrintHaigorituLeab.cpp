@@ -26,8 +26,9 @@ void putFile(const QString &name, const QString &extension, const R &record,
     doc.saveOrThrow(leabfile::FilePath(name, extension));
 }
 
-// Reads name + extension of the data folder into record with read, when there is such a file. A document of
-// another kind leaves the record as it was: the LEAB windows then start from what the record holds.
+// Reads name + extension of the data folder into record with read, when there is such a file. A document that is
+// damaged or of another kind raises platform::XmlError naming the file, the record as it was: it is said, never
+// taken for a test, and never written over unasked.
 template <class R>
 void getFile(const QString &name, const QString &extension, R &record,
              bool (*read)(R &, const platform::XmlDocument &))
@@ -40,7 +41,8 @@ void getFile(const QString &name, const QString &extension, R &record,
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);
-    read(record, doc);
+    if (!read(record, doc))
+        throw platform::XmlError(QStringLiteral("%1: このファイルの種類のデータではありません。").arg(file));
 }
 
 } // namespace

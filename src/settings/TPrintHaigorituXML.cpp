@@ -15,6 +15,7 @@
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/System.h"
 #include "platform/XmlDocument.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
@@ -99,6 +100,14 @@ void addAsfaltValues(QDomElement node, const platform::ShortStr<16> *cells)
 {
     addAll(node, kAsfaltNames, cells);
     addAll<16>(node, kAsfaltEmpty, nullptr);
+}
+
+// The mix data folder as set (HaigoDataPath09FHaigou, else HaigoDataPath09), without the delimiter that
+// GetMixDataFolder adds, so that an empty setting stays empty.
+QString mixFolderSetting()
+{
+    const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
+    return network.isEmpty() ? ReadSettingString(QStringLiteral("HaigoDataPath09")) : network;
 }
 
 } // namespace
@@ -309,13 +318,12 @@ void TPrintHaigorituXML::HaigoClear()
 
 void TPrintHaigorituXML::PutDataXML(const QString &GName)
 {
-    const QString folderSetting = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou")).isEmpty()
-                                      ? ReadSettingString(QStringLiteral("HaigoDataPath09"))
-                                      : ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
-    if (folderSetting.isEmpty())
+    if (mixFolderSetting().isEmpty())
         throw platform::XmlError(QStringLiteral("データの保存先が設定されていません。"));
     if (!IsValidDataFileName(GName))
         throw platform::XmlError(QStringLiteral("ファイル名に使用できない文字が含まれています。") + GName);
+    if (const QString problem = SaveProblem(GName); !problem.isEmpty())
+        throw platform::XmlError(problem);
 
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
     QDomElement root = doc.resetRoot(QStringLiteral("配合設計書"));
@@ -343,6 +351,15 @@ void TPrintHaigorituXML::PutDataXML(const QString &GName)
         RecycleSaveToXML(section(QStringLiteral("再生骨材%1").arg(i + 1)), i);
     HaigoDataSaveToXML(section(QStringLiteral("配合データ")));
     doc.saveOrThrow(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
+}
+
+QString TPrintHaigorituXML::SaveProblem(const QString &GName) const
+{
+    const QString problem = platform::FolderProblem(mixFolderSetting());
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("「%1.XGoz」に変換できません。").arg(GName) + problem +
+           QStringLiteral("配合設計データの保存先を確かめてください。");
 }
 
 bool TPrintHaigorituXML::MixFileExists(const QString &GName) const

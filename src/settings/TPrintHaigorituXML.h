@@ -42,6 +42,10 @@ public:
     void PutDataXML(const QString &GName);
     // Whether the mix data folder holds the mix file GName + ".XGoz".
     bool MixFileExists(const QString &GName) const;
+    // Why the mix file of GName cannot be made in the data folder (no folder set, the folder missing, a file, or
+    // not writable), as Japanese sentences naming that file; "" when it can. The conversion asks before each name,
+    // since clearing the record already writes the standard 規格 files into that folder.
+    QString SaveProblem(const QString &GName) const;
 
     // The section writers, each given its section element.
     void RyudoKikakuSaveToXML(QDomElement ND) const;

@@ -13,10 +13,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 
 #include "core/DataFolders.h"
 #include "core/DatabaseSetup.h"
@@ -35,6 +35,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/System.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TRyudokikaku.h"
@@ -94,14 +95,6 @@ QString withSeparator(QString folder)
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     return folder;
-}
-
-// Whether a file can be written in folder: a file of our own is made there and removed again, so that no file of
-// the user's (whatever its name) is touched.
-bool folderIsWritable(const QString &folder)
-{
-    QTemporaryFile probe(withSeparator(folder) + QStringLiteral("kobrant-write-test-XXXXXX.dat"));
-    return probe.open() && probe.write("test") == 4 && probe.flush();
 }
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption)
@@ -561,6 +554,22 @@ void TfKankyousettei::createMissingDatabases()
 
 void TfKankyousettei::Button1Click()
 {
+    // A database folder typed or chosen here that cannot hold its database is refused before anything is stored:
+    // the settings in use stay as they were.
+    const std::tuple<QLineEdit *, int, const char *> folders[] = {{Edit2, dbkQuality, "qx09passdata"},
+                                                                  {Edit1, dbkHaigou, "HaigoDataPath09"}};
+    for (const auto &[box, kind, name] : folders) {
+        if (box->text() == setting(name))
+            continue;
+        if (const QString problem = DatabaseFolderProblem(box->text(), kind); !problem.isEmpty()) {
+            Dialogs::warning(QStringLiteral("%1の保存先に設定できません。")
+                                 .arg(kind == dbkQuality ? QStringLiteral("品質管理データ")
+                                                         : QStringLiteral("配合設計データ")) +
+                             problem +
+                             QStringLiteral("フォルダを確かめるか、別のフォルダを選んでください。設定は変更していません。"));
+            return;
+        }
+    }
     storeAll();
     createMissingDatabases();
     QString error;
@@ -575,7 +584,7 @@ void TfKankyousettei::Button3Click()
     if (!BrowseFolder(this, QStringLiteral("データの保存先"), Edit1->text(), folder))
         return;
     folder = withSeparator(folder);
-    if (!folderIsWritable(folder)) {
+    if (!platform::FolderProblem(folder).isEmpty()) {
         Dialogs::warning(QStringLiteral("このフォルダは設定できません"));
         return;
     }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,6 +121,28 @@ TEST_F(MainWindowTest, OtherWindowsAreMadeAtTheirFirstUse)
     sorted.sort();
     all.sort();
     EXPECT_EQ(sorted, all);
+}
+
+// A network folder that is set but holds no database (empty, or not connected) never moves the user off the
+// databases the stored locations hold: no initial location is announced or stored, nothing is made in it.
+TEST_F(MainWindowTest, StartUpKeepsTheUsersDatabasesWhenTheNetworkFolderLacksThem)
+{
+    startRegistered();
+    appWindows().FreeAll();
+    const QString docs = platform::documentsFolder();
+    for (const QString &net : {testenv::makeFolder(QStringLiteral("空の共有")), testenv::root() + QStringLiteral("/mnt/共有")}) {
+        SCOPED_TRACE(net.toStdString());
+        WriteSettingString(QStringLiteral("HaigoDataPath09F"), net);
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        start();
+        for (const QString &text : r.texts())
+            EXPECT_FALSE(text.contains(QStringLiteral("初期保存場所"))) << text.toStdString();
+        EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), docs);
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), docs);
+        EXPECT_TRUE(QDir(net).entryList(QDir::Files).isEmpty());
+        appWindows().FreeAll();
+    }
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)

@@ -281,6 +281,29 @@ TEST_F(OptionsMenuTest, XmlConversionSaysAGoneRowAndAsksBeforeReplacingAFile)
     EXPECT_TRUE(readAll(existing).size() > 100);
 }
 
+TEST_F(OptionsMenuTest, XmlConversionIntoAMissingFolderNamesTheMixFileAskedFor)
+{
+    TfrmEditTallomere *w = start();
+    UPDataXMLConvert::TIPData old{};
+    old.KongoubutuName = QStringLiteral("旧A");
+    insertOldRow(QStringLiteral("旧A"), old);
+    const QString gone = testenv::root() + QStringLiteral("/外した ドライブ");
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), gone);
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfXMLConvert"), [](QWidget *window) {
+        static_cast<TfXMLConvert *>(window)->Button3Click();
+        return platform::mrOk;
+    });
+    r.answer(platform::mrOk);
+    action(w, "XML1")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_EQ(r.texts().at(0), QStringLiteral("「旧A.XGoz」に変換できません。フォルダ「%1」が見つかりません。"
+                                              "配合設計データの保存先を確かめてください。")
+                                   .arg(gone));
+    EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
 TEST_F(OptionsMenuTest, BackupCommandShowsTheBackupWindowOnce)
 {
     TfrmEditTallomere *w = start();

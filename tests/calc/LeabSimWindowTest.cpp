@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include "StepWindowSupport.h"
+#include "calc/leab/LeabSimWindow.h"
 #include "calc/leab/LeabSimulation.h"
 #include "calc/leab/TfLEABSIMForm.h"
 #include "calc/leab/TfLeabSimForm2.h"
@@ -70,6 +73,69 @@ TEST_F(LeabSimWindows, FirstWindowSavesAndDeletesItsFiles)
     f.D1->trigger();
     EXPECT_FALSE(QFile::exists(file(kMix)));
     EXPECT_TRUE(r.allAnswered());
+}
+
+// A simulation file that is damaged or of another kind is said, naming it, when a window opens on it and when it
+// is chosen by name; the window opens all the same, nothing shown or held changes and the file stays as it was.
+TEST_F(LeabSimWindows, AnUnreadableSimulationFileIsSaidAndChangesNothing)
+{
+    const QByteArray damaged = "<?xml version=\"1.0\"?><マーシャル数値のみSIM><データ名>x";
+    const QByteArray foreign = "<?xml version=\"1.0\"?><配合設計書><データ名>x</データ名></配合設計書>";
+    struct Kind {
+        const char *extension;
+        std::function<LeabSimWindow &()> show;
+        std::function<QString()> heldName; // the simulation name the record holds
+    };
+    const Kind kinds[] = {
+        {".MSL1",
+         [] {
+             TfLEABSIMForm::ShowFor(nullptr);
+             return std::ref<LeabSimWindow>(*TfLEABSIMForm::Instance());
+         },
+         [this] { return d().IMrsSIMLEAB.SimName.str(); }},
+        {".LMS1",
+         [] {
+             TfLeabSimForm2::ShowFor(nullptr);
+             return std::ref<LeabSimWindow>(*TfLeabSimForm2::Instance());
+         },
+         [this] { return d().IMrsSIMLEAB2.SimName.str(); }},
+    };
+    for (const Kind &kind : kinds) {
+        for (const QByteArray &bytes : {damaged, foreign}) {
+            SCOPED_TRACE(std::string(kind.extension) + (bytes == damaged ? " damaged" : " foreign"));
+            const QString path = folder + QLatin1Char('/') + kMix + QString::fromLatin1(kind.extension);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            const QString said = QStringLiteral("シミュレーションのファイル「%1%2」は読み込めません。")
+                                     .arg(kMix, QString::fromLatin1(kind.extension));
+            delete TfLEABSIMForm::Instance();
+            delete TfLeabSimForm2::Instance();
+            ScriptedResponder r;
+            r.answer(platform::mrOk);
+            LeabSimWindow &w = kind.show();
+            ASSERT_TRUE(w.isVisible());
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts().at(0).startsWith(said)) << r.texts().at(0).toStdString();
+            EXPECT_EQ(w.ComboBox1->currentText(), kMix);
+
+            // Chosen by name over typed ranges: said again, and the ranges stay.
+            w.Ad1->setCells(2, 1, QStringLiteral("5.2"));
+            w.Edit1->setText(QStringLiteral("4"));
+            r.answer(platform::mrOk);
+            emit w.ComboBox1->chosen(kMix);
+            ASSERT_EQ(r.texts().size(), 2);
+            EXPECT_TRUE(r.texts().at(1).startsWith(said));
+            EXPECT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.2"));
+            EXPECT_EQ(w.Edit1->text(), QStringLiteral("4"));
+            EXPECT_EQ(kind.heldName(), kMix);
+            EXPECT_TRUE(r.allAnswered());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";
+            f.close();
+        }
+    }
 }
 
 TEST_F(LeabSimWindows, EachKindHasItsOwnInstance)

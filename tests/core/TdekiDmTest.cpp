@@ -395,6 +395,61 @@ TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection
     EXPECT_THROW(dekiDm().GetTableList(), DatabaseError);
 }
 
+// A database file that cannot be opened or made is said in Japanese wherever it is reached (the data module's
+// creation, any operation's connection): the file, what is wrong with it or its folder and what to do, the engine's
+// own text after it as detail. "Unwritable" for a test that may run as the super-user: a folder of the kernel's
+// file system (/sys refuses new files to everyone) and a folder below a regular file.
+TEST_F(TdekiDmTest, AFileThatCannotBeReachedIsSaidInJapanese)
+{
+    QFile note(folder + QStringLiteral("/メモ.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    struct Case {
+        const char *what;
+        QString qc;                              // qx09passdata
+        bool create;                             // through CheckFileDB (else a query)
+        QStringList says;                        // %1 the file, %2 the folder
+    };
+    const QString missing = folder + QStringLiteral("/無い フォルダ");
+    const QString below = folder + QStringLiteral("/メモ.txt/品管");
+    const QString empty = testenv::makeFolder(QStringLiteral("空"));
+    const Case cases[] = {
+        {"missing folder, made", missing, true,
+         {QStringLiteral("データベースのファイル「%1」を作成できませんでした。"), QStringLiteral("フォルダ「%2」が見つかりません。")}},
+        {"missing folder, opened", missing, false,
+         {QStringLiteral("データベースのファイル「%1」を開けませんでした。"), QStringLiteral("フォルダ「%2」が見つかりません。")}},
+        {"folder below a file", below, true, {QStringLiteral("メモ.txt」がフォルダではなくファイルです。")}},
+        {"folder refusing new files", QStringLiteral("/sys/kernel"), true,
+         {QStringLiteral("フォルダ「%2」にファイルを書き込めません。")}},
+        {"file missing, opened", empty, false,
+         {QStringLiteral("データベースのファイル「%1」を開けませんでした。ファイルがありません。")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettingString(QStringLiteral("qx09passdata"), c.qc);
+        try {
+            if (c.create) {
+                dekiDm().CheckFileDB();
+            } else {
+                auto db = CreateDBConnection(GetFileDBName());
+                db->Query.setSql(QStringLiteral("select 1 as N from rdb$database"));
+                db->Query.open();
+            }
+            FAIL() << "no error";
+        } catch (const DatabaseError &e) {
+            const QString m = e.message();
+            for (const QString &part : c.says)
+                EXPECT_TRUE(m.contains(QString(part).replace(QStringLiteral("%1"), GetFileDBName())
+                                           .replace(QStringLiteral("%2"), c.qc)))
+                    << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("保存場所を設定し直してください。"))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("\n\n詳細: "))) << "the engine's text follows";
+        }
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/メモ.txt")).isFile());
+    }
+}
+
 TEST(SchemaTexts, CreateAndAlterStatementsReadAsTheSystemWritesThem)
 {
     EXPECT_EQ(schema::CreateText(*schema::FindTable(schema::QualityTables(), QStringLiteral("GYOUSYA"))),

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -14,6 +15,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "core/DataFolders.h"
 #include "core/EnterMode.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
@@ -25,6 +29,7 @@
 #include "core/windows/TfSetEnvironment.h"
 #include "core/windows/Tfkankyouset.h"
 #include "core/windows/TflocalpassForm.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "support/ScriptedResponder.h"
@@ -333,4 +338,115 @@ TEST(Tfkankyouset, LineColoursFollowTheSettingsAndCheckBox3)
         EXPECT_TRUE(w.Edit4->isEnabled());
         w.reject();
     });
+}
+
+namespace {
+
+// Every file below the test's root, by path.
+QStringList filesBelowRoot()
+{
+    QStringList files;
+    QDirIterator it(testenv::root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+// The files that appeared since before, outside the folders allowed.
+QStringList newFilesOutside(const QStringList &before, const QStringList &allowed)
+{
+    QStringList out;
+    for (const QString &f : filesBelowRoot()) {
+        if (before.contains(f) || f.startsWith(testenv::home() + QStringLiteral("/.config")))
+            continue;
+        if (std::none_of(allowed.begin(), allowed.end(),
+                         [&f](const QString &a) { return f.startsWith(a + QLatin1Char('/')); }))
+            out << f;
+    }
+    return out;
+}
+
+} // namespace
+
+// "ＯＫ" with each kind of location: a folder that cannot hold the database is refused in Japanese, naming it, and
+// every setting stays; the user's quality-control database stays in use unless another usable folder was chosen.
+// "Unwritable" for a test that may run as the super-user: a folder of the kernel's file system (/sys refuses new
+// files to everyone) and a folder below a regular file.
+TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
+{
+    // Each case works in a folder of its own, b; the user's databases lie in b/利用者.
+    using Folder = std::function<QString(const QString &b)>;
+    struct Case {
+        const char *what;
+        Folder qc;  // Edit1
+        Folder net; // Edit6 ("" for none)
+        bool accepted;
+        QStringList says; // parts of the one message; %1 stands for the folder refused
+    };
+    const Folder user = [](const QString &b) { return b + QStringLiteral("/利用者"); };
+    const Folder none = [](const QString &) { return QString(); };
+    const Folder mnt = [](const QString &b) { return b + QStringLiteral("/mnt/server/share"); };
+    const Case cases[] = {
+        {"network folder set and empty", user, [](const QString &b) { return b + QStringLiteral("/net"); }, true,
+         {QStringLiteral("データベースのファイルがありません。作成します。")}},
+        {"network folder not mounted", user, mnt, false,
+         {QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸに設定できません。"), QStringLiteral("フォルダ「%1」が見つかりません。"),
+          QStringLiteral("設定は変更していません。")}},
+        {"local folder missing", [](const QString &b) { return b + QStringLiteral("/消えた"); }, none, false,
+         {QStringLiteral("品質管理データの保存先に設定できません。"), QStringLiteral("フォルダ「%1」が見つかりません。"),
+          QStringLiteral("設定は変更していません。")}},
+        {"folder below a file", [](const QString &b) { return b + QStringLiteral("/メモ.txt/品管"); }, none, false,
+         {QStringLiteral("フォルダ「%1」は作れません。"), QStringLiteral("メモ.txt」がフォルダではなくファイルです。")}},
+        {"folder that refuses new files", [](const QString &) { return QStringLiteral("/sys/kernel"); }, none, false,
+         {QStringLiteral("フォルダ「%1」にファイルを書き込めません。")}},
+        {"name with spaces and Japanese", [](const QString &b) { return b + QStringLiteral("/品質 データ フォルダ"); },
+         none, true, {QStringLiteral("データベースのファイルがありません。作成します。")}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString b = testenv::makeFolder(QStringLiteral("case%1").arg(++n));
+        for (const char *folder : {"利用者", "net", "品質 データ フォルダ"})
+            QDir().mkpath(b + QLatin1Char('/') + QString::fromUtf8(folder));
+        QFile note(b + QStringLiteral("/メモ.txt"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.close();
+        const QString place = user(b);
+        set("qx09passdata", place);
+        set("HaigoDataPath09", place);
+        set("HaigoDataPath09F", QString());
+        set("qx09backpassdata", place);
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
+        const QString qc = c.qc(b);
+        const QString net = c.net(b);
+        const QString refused = !c.accepted && !net.isEmpty() ? net : qc;
+        const QStringList before = filesBelowRoot();
+
+        Tfkankyouset w;
+        ScriptedResponder r;
+        const int result = show(w, r, [&] {
+            w.Edit1->setText(qc);
+            w.Edit6->setText(net);
+            r.answer(mrOk);
+            w.Button2->click();
+            if (w.isVisible())
+                w.reject();
+        });
+        EXPECT_EQ(result, c.accepted ? mrOk : platform::mrCancel);
+        ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+        const QString said = r.texts().at(0);
+        for (const QString &part : c.says)
+            EXPECT_TRUE(said.contains(part.contains(QStringLiteral("%1")) ? part.arg(refused) : part))
+                << said.toStdString() << " / " << part.toStdString();
+        EXPECT_EQ(setting("qx09passdata"), c.accepted ? qc : place);
+        EXPECT_EQ(setting("HaigoDataPath09F"), c.accepted ? net : QString());
+        EXPECT_EQ(setting("HaigoDataPath09"), place);
+        EXPECT_TRUE(QFileInfo::exists(place + QStringLiteral("/QX09.FDB")));
+        EXPECT_EQ(GetFileDBName(), (c.accepted ? qc : place) + QStringLiteral("/QX09.FDB"));
+        EXPECT_TRUE(QFileInfo::exists(GetFileDBName())) << "the database in use is there";
+        EXPECT_EQ(newFilesOutside(before, {qc}), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(mnt(b))) << "an unmounted folder is never made";
+    }
 }

@@ -193,6 +193,43 @@ TEST_F(KankyousetteiTest, SaveOnAFolderWithoutDatabasesCreatesBothAndTheCompanyF
     EXPECT_TRUE(quiet.shown().empty());
 }
 
+// "登録" with a database folder that cannot hold its database: refused in Japanese, naming the folder, before
+// anything is stored; the databases in use stay in use. ("Unwritable" as the super-user: /sys refuses new files to
+// everyone.)
+TEST_F(KankyousetteiTest, SaveRefusesADatabaseFolderThatCannotHoldItsDatabase)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("利用者"));
+    WriteSettingString(QStringLiteral("qx09passdata"), folder);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    const QString missing = testenv::root() + QStringLiteral("/外した ドライブ");
+    const struct {
+        bool quality; // the box of the quality-control folder, else that of the mix-design folder
+        QString typed;
+        QString says;
+    } cases[] = {
+        {true, missing, QStringLiteral("品質管理データの保存先に設定できません。フォルダ「%1」が見つかりません。")},
+        {false, missing, QStringLiteral("配合設計データの保存先に設定できません。フォルダ「%1」が見つかりません。")},
+        {true, QStringLiteral("/sys/kernel"),
+         QStringLiteral("品質管理データの保存先に設定できません。フォルダ「%1」にファイルを書き込めません。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        TfKankyousettei &w = shown();
+        w.Edit1->setText(c.quality ? folder : c.typed);
+        w.Edit2->setText(c.quality ? c.typed : folder);
+        w.Edit4->setText(QStringLiteral("変わらない会社"));
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w.Button1->click();
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts().at(0).startsWith(c.says.arg(c.typed))) << r.texts().at(0).toStdString();
+        EXPECT_EQ(setting("qx09passdata"), folder);
+        EXPECT_EQ(setting("HaigoDataPath09"), folder);
+        EXPECT_TRUE(setting("LicName").isEmpty()) << "nothing stored";
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
+}
+
 TEST_F(KankyousetteiTest, ImportChangesExactlyTheLinesTheFileHolds)
 {
     const QString file = testenv::root() + QStringLiteral("/five.txt");

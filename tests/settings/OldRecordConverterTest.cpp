@@ -1,6 +1,8 @@
 // The converter of the mix records that earlier versions kept as rows of HAIGOUDATA, on real database files.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/DBConnection.h"
@@ -169,6 +171,40 @@ TEST_F(OldRecordConverterTest, NamesThatCannotBeFilesAreRefused)
     EXPECT_THROW(c.PutDataXML(QStringLiteral("../外")), platform::XmlError);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), QString());
     EXPECT_THROW(c.PutDataXML(QStringLiteral("名前")), platform::XmlError);
+}
+
+// A mix-data folder that cannot take the mix file is said for the file the user asked for, before anything is
+// written ("unwritable" for a test that may run as the super-user: /sys refuses new files to everyone, and nothing
+// can be made below a regular file).
+TEST_F(OldRecordConverterTest, AFolderThatCannotTakeTheMixFileIsSaidForThatFile)
+{
+    const QString base = testenv::makeFolder(QStringLiteral("変換先"));
+    QFile note(base + QStringLiteral("/メモ.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    const std::pair<QString, QString> cases[] = {
+        {base + QStringLiteral("/無い フォルダ"), QStringLiteral("が見つかりません。")},
+        {base + QStringLiteral("/メモ.txt/配合"), QStringLiteral("がフォルダではなくファイルです。")},
+        {QStringLiteral("/sys/kernel"), QStringLiteral("にファイルを書き込めません。")},
+    };
+    TPrintHaigorituXML &c = PrintHaigorituXML();
+    for (const auto &[folder, why] : cases) {
+        SCOPED_TRACE(folder.toStdString());
+        WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
+        const QString problem = c.SaveProblem(QStringLiteral("旧A"));
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("「旧A.XGoz」に変換できません。"))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(why)) << problem.toStdString();
+        EXPECT_FALSE(problem.contains(QStringLiteral(".K02")));
+        try {
+            c.PutDataXML(QStringLiteral("旧A"));
+            ADD_FAILURE() << "written";
+        } catch (const platform::XmlError &e) {
+            EXPECT_EQ(e.message(), problem);
+        }
+    }
+    EXPECT_EQ(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("メモ.txt")});
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), base);
+    EXPECT_TRUE(c.SaveProblem(QStringLiteral("旧A")).isEmpty());
 }
 
 TEST(XMLConvertWindow, CheckTicksTheRowsWithANameAndOnlyThoseAreReturned)

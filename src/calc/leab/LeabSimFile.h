@@ -34,20 +34,26 @@ void WriteSimFile(const QString &path, const Sim &sim, const Groups &groups, int
     doc.saveOrThrow(path);
 }
 
-// Reads path into sim: false, sim unchanged, when the file is missing, not well-formed or of another root; the
-// children of a group are taken by position, at most blocks of them.
+// Reads path into sim: false, sim unchanged, when there is no such file. A file that is there but not well-formed
+// or of another root raises platform::XmlError naming it, sim unchanged: a simulation that cannot be read is said,
+// never taken for a missing one. The children of a group are taken by position, at most blocks of them.
 template <class Sim, class Groups>
 bool ReadSimFile(const QString &path, Sim &sim, const Groups &groups, int blocks,
                  const std::function<void(const QDomElement &data)> &extra = {})
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
+    const auto unreadable = [&path] {
+        return platform::XmlError(QStringLiteral("シミュレーションのファイル「%1」は読み込めません。壊れているか、"
+                                                 "別の種類のファイルです。表示中のデータは変更していません。")
+                                      .arg(QFileInfo(path).fileName()));
+    };
     platform::XmlDocument doc;
-    if (!doc.load(path))
-        return false;
+    if (!QFileInfo(path).isFile() || !doc.load(path))
+        throw unreadable();
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QStringLiteral("マーシャル数値のみSIM"))
-        return false;
+        throw unreadable();
     sim.SimName = GetChildText(root, QStringLiteral("データ名"));
     const QDomElement data = platform::xml::child(root, QStringLiteral("SIMデータ"));
     for (const auto &g : groups) {

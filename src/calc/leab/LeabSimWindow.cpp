@@ -15,7 +15,9 @@
 #include "core/windows/DropDownComboBox.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -163,7 +165,12 @@ void LeabSimWindow::SetUpShared(platform::ShortStr<128> &simName, const QString 
     Ad1->widenColsToTitles();
     if (simName.isEmpty())
         simName = mix;
-    XMLGetData(simName);
+    // A simulation file that cannot be read is said; the window still opens, on the cleared settings.
+    try {
+        XMLGetData(simName);
+    } catch (const platform::XmlError &e) {
+        platform::Dialogs::warning(e.message());
+    }
     CopyToForm();
     Edit2->setText(ReadSettingString(kScatterSetting));
 }

@@ -77,8 +77,9 @@ QString LeabSimEntryName(int b);
 // empty name or one that cannot be a file name; raises platform::XmlError when the file cannot be written.
 bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name);
 // Reads the file of Name into sim: the name, then per group its children by position (at most ten; an entry the
-// group has no child for keeps its value), then the count. False when the name is not a file name, the file is
-// missing, cannot be read or has another root; sim is then unchanged.
+// group has no child for keeps its value), then the count. False when the name is not a file name or the file is
+// missing; a file that cannot be read or has another root raises platform::XmlError naming it. Sim is then
+// unchanged.
 bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name);
 // Derives the ranges of all ten entries from the plant standard row (N012) of the chart-method Marshall simulation
 // file DataName.MSm2: asphalt content asRyo, thickness factor "1.000", mass in air and mass difference as stored,

@@ -36,8 +36,9 @@ void LeabCopySimData2(const TIMrsSIMLEAB2 &sim, TIMrsLEAB2 &m);
 // empty name or one that cannot be a file name; raises platform::XmlError when the file cannot be written.
 bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name);
 // Reads the file of Name into sim: the name, per group its children by position (at most five; an entry without a
-// child keeps its value), the count and the maximum temperature. False when the name is not a file name, the file
-// is missing, cannot be read or has another root; sim is then unchanged.
+// child keeps its value), the count and the maximum temperature. False when the name is not a file name or the
+// file is missing; a file that cannot be read or has another root raises platform::XmlError naming it. Sim is then
+// unchanged.
 bool LeabSim2XMLGetData(TIMrsSIMLEAB2 &sim, const QString &Name);
 // The path of the ".LMS1" file of Name; empty when Name cannot be a file name.
 QString LeabSim2FilePath(const QString &Name);

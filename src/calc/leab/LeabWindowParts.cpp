@@ -1,6 +1,7 @@
 #include "calc/leab/LeabWindowParts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/XmlDocument.h"
 #include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -155,6 +157,19 @@ QString MixFile(const QString &name, const QString &extension)
 }
 
 bool FileThere(const QString &path) { return !path.isEmpty() && QFile::exists(path); }
+
+bool ReadLeabFileOrSay(const QString &path, const std::function<void()> &read)
+{
+    try {
+        read();
+        return true;
+    } catch (const platform::XmlError &e) {
+        platform::Dialogs::warning(QStringLiteral("LEABのファイル「%1」を読み込めませんでした。空のデータで開きます。"
+                                                  "ファイルは変更していません。\n\n詳細: %2")
+                                       .arg(QFileInfo(path).fileName(), e.message()));
+        return false;
+    }
+}
 
 bool DeleteFileAsked(const QString &path)
 {

@@ -57,6 +57,11 @@ bool FileThere(const QString &path);
 // silently, when there is no such file, the answer is No or the deletion fails.
 bool DeleteFileAsked(const QString &path);
 
+// Runs read, which reads the LEAB file path into the record. A file that cannot be read (damaged, of another
+// kind) is said, naming it, and false returned with the record as read left it (unchanged), so that the window
+// still opens, on an empty record, with its commands ("削除" among them).
+bool ReadLeabFileOrSay(const QString &path, const std::function<void()> &read);
+
 // The reports of the simulation blocks that could not be generated, one a line, when there are any.
 void WarnReports(const QStringList &reports);
 

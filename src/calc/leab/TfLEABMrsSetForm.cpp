@@ -121,7 +121,8 @@ void TfLEABMrsSetForm::Open(QWidget *owner, const QString &mixBoxText)
     TfLEABMrsSetForm form(owner);
     const QString path = LeabFilePath(GName);
     if (leabwindow::FileThere(path)) {
-        PrintHaigoritu().GetDataXMLLEAB(GName);
+        if (!leabwindow::ReadLeabFileOrSay(path, [&GName] { PrintHaigoritu().GetDataXMLLEAB(GName); }))
+            Leab() = TIMrsLEAB{};
         form.CopySikenkekkatoForm();
     } else {
         form.LoadDefaults(mixBoxText);

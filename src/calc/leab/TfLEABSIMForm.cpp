@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -122,11 +121,8 @@ void TfLEABSIMForm::CopyToForm() { SimToForm(D().IMrsSIMLEAB, kColumns); }
 void TfLEABSIMForm::XMLGetData(const QString &Name)
 {
     TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
-    if (LeabSimXMLGetData(s, Name))
+    if (LeabSimXMLGetData(s, Name)) // a file that cannot be read raises, the record unchanged
         return;
-    const QString path = LeabSimFilePath(Name);
-    if (!path.isEmpty() && QFile::exists(path))
-        return; // a file of another kind or unreadable: the record stays
     // Deriving needs the asphalt content of the open LEAB Marshall window; without one the record stays.
     if (TfLEABMrsSetForm *m = TfLEABMrsSetForm::Current())
         LeabSimFromMrsSim(s, Name, m->Edit1->text());

@@ -45,6 +45,7 @@ TIMrsLEAB2 &Leab2() { return PrintHaigoritu().PData.IMrsLEAB2; }
 
 using leabwindow::FileThere;
 using leabwindow::MixFile;
+using leabwindow::ReadLeabFileOrSay;
 
 const QColor kSeriesRow(245, 247, 185);
 const QColor kStandardRow(182, 230, 235);
@@ -289,21 +290,27 @@ void TfLeabMrsSetForm2::Open(QWidget *owner, const QString &mixBoxText)
             m.MoveAtaiX[k].clear();
             m.MoveAtaiY[k].clear();
         }
-        PrintHaigoritu().GetDataXMLLEAB2(GName);
+        // A file that cannot be read is said; the window opens on the record cleared above.
+        ReadLeabFileOrSay(MixFile(GName, kLeabSecondExtension), [&GName] { PrintHaigoritu().GetDataXMLLEAB2(GName); });
         form.CopySikenKekkaToForm();
         // A test without an overview name shows the standard overview, never the texts of the mix opened before.
         const QString overview = m.IGaiyoName.str().isEmpty() ? kLeabStandardOverviewName : m.IGaiyoName.str();
         form.ComboBox1->setEditText(overview);
-        form.LoadOverview(overview);
+        form.LoadOverviewOrSay(overview);
     } else {
         form.LoadDefaults(mixBoxText);
         form.ComboBox1->setEditText(kLeabStandardOverviewName);
-        form.LoadOverview(kLeabStandardOverviewName);
+        form.LoadOverviewOrSay(kLeabStandardOverviewName);
     }
     form.ToFormGaiyo();
     form.markTestSaved();
     form.markOverviewSaved();
     runModal(form);
+}
+
+void TfLeabMrsSetForm2::LoadOverviewOrSay(const QString &name)
+{
+    ReadLeabFileOrSay(MixFile(name, kLeabOverviewExtension), [this, &name] { LoadOverview(name); });
 }
 
 void TfLeabMrsSetForm2::LoadOverview(const QString &name)

@@ -109,6 +109,8 @@ private:
     void paintAd3();
     void LoadDefaults(const QString &GName);
     void LoadOverview(const QString &name);
+    // LoadOverview at opening: an overview file that cannot be read is said and the window opens all the same.
+    void LoadOverviewOrSay(const QString &name);
     void ThicknessCheck();
     void AdEnter();
     void Edit11Enter();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DataFolders.h"
 #include "core/DatabaseSetup.h"
 #include "core/EnterMode.h"
 #include "core/NumberText.h"
@@ -27,6 +29,8 @@
 #include "core/windows/TfSetEnvironment.h"
 #include "core/windows/TflocalpassForm.h"
 #include "platform/CommandGuard.h"
+#include "platform/Database.h"
+#include "platform/System.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
@@ -321,6 +325,20 @@ void Tfkankyouset::Button2Click()
     if (Edit1->text().trimmed().isEmpty()) {
         // Without a folder the database would be looked for, and made, in no known place.
         Dialogs::warning(QStringLiteral("品質管理データの保存先が設定されていません。設定してください。"));
+        return;
+    }
+    // A folder that cannot hold the database is refused before anything is stored, so the settings in use stay.
+    if (const QString problem = DatabaseFolderProblem(Edit1->text(), dbkQuality); !problem.isEmpty()) {
+        Dialogs::warning(QStringLiteral("品質管理データの保存先に設定できません。") + problem +
+                         QStringLiteral("フォルダを確かめるか、別のフォルダを選んでください。設定は変更していません。"));
+        return;
+    }
+    // The network folder is where the databases are looked for: one that cannot be reached would make them seem
+    // missing everywhere.
+    if (const QString net = Edit6->text(); !net.isEmpty() && !platform::Database::isServerPath(net) &&
+                                            !QFileInfo(net).isDir()) {
+        Dialogs::warning(QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸに設定できません。") + platform::FolderProblem(net) +
+                         QStringLiteral("ネットワークの接続を確かめてください。設定は変更していません。"));
         return;
     }
     store("qx09passdata", Edit1->text());
