@@ -53,10 +53,6 @@ QString MixFile(const QString &name, const QString &extension);
 // Whether there is a file at path (never for the empty path).
 bool FileThere(const QString &path);
 
-// Deletes the file at path after the question "現在のデータを削除しますか？", then beeps and says so. False,
-// silently, when there is no such file, the answer is No or the deletion fails.
-bool DeleteFileAsked(const QString &path);
-
 // The reports of the simulation blocks that could not be generated, one a line, when there are any.
 void WarnReports(const QStringList &reports);
 
@@ -64,7 +60,5 @@ void WarnReports(const QStringList &reports);
 QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
                         const QString &unit = QString());
 
-// The monitor scale factor of w's screen (1 when it cannot be read).
-double DisplayZoom(const QWidget &w);
 
 } // namespace leabwindow

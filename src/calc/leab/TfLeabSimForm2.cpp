@@ -14,6 +14,7 @@
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabMrsSetForm2.h"
+#include "core/windows/CommonDialogs.h"
 #include "core/NumberText.h"
 #include "core/windows/DropDownComboBox.h"
 #include "graph/TMGraph.h"
@@ -50,9 +51,8 @@ bool Taken(LeabSim2Read read, const QString &missing, const QString &error)
 
 bool IsNumber(const QString &text)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    double value = 0;
+    return TryStrToFloat(text.trimmed(), value);
 }
 
 } // namespace
@@ -215,7 +215,7 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
 
 void TfLeabSimForm2::DelXMLData(const QString &Name)
 {
-    if (leabwindow::DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
+    if (DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
         fileName_.clear();
 }
 
@@ -313,9 +313,7 @@ void TfLeabSimForm2::GraphResults(const std::array<QString, 5> &degrees)
 
 void TfLeabSimForm2::DisplayRanges()
 {
-    const double upper = MGraph1->RangeX[0], lower = MGraph1->RangeX[1];
-    // A curve that never enters the band has no range, rather than one from 0 ℃ to 0 ℃.
-    Edit4->setText(upper == 0 && lower == 0 ? QString() : LeabRollingRange(upper, lower));
+    Edit4->setText(LeabGraphRollingRange(*MGraph1));
 }
 
 bool TfLeabSimForm2::XMLSimGetData(const QString &Name)

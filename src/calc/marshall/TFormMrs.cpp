@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -193,6 +193,7 @@ TFormMrs::TFormMrs(QWidget *parent)
   body()->addLayout(upper);
 
   Ad1 = Named<platform::Grid>("Ad1", this);
+  Ad1->setInputMethodOff(true); // numbers only
   Ad1->setColCount(4);
   Ad1->setRowCount(3);
   Ad1->setFixedRows(1);
@@ -203,6 +204,7 @@ TFormMrs::TFormMrs(QWidget *parent)
   body()->addWidget(Ad1, 0, Qt::AlignLeft);
 
   Ad2 = Named<platform::Grid>("Ad2", this);
+  Ad2->setInputMethodOff(true); // numbers only
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));
@@ -265,12 +267,7 @@ TFormMrs::TFormMrs(QWidget *parent)
 TIPData &TFormMrs::d() const { return mixData(); }
 
 double TFormMrs::DispZoom() const {
-  const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!s || s->logicalDotsPerInch() <= 0)
-    return 1.0;
-  // Qt already scales the window's pixels for the monitor; what is left is the
-  // share of the logical DPI.
-  return s->logicalDotsPerInch() / 96.0;
+  return GetDpiRateOf(this);
 }
 
 void TFormMrs::MakeAd() {

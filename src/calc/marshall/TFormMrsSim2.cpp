@@ -26,6 +26,7 @@
 #include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/windows/CommonDialogs.h"
 #include "graph/TMGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -143,6 +144,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     right->addWidget(Image1);
     Ad1 = NewControl<platform::Grid>(page1, QStringLiteral("Ad1"));
+    Ad1->setInputMethodOff(true); // numbers only
     Ad1->setColCount(3);
     Ad1->setRowCount(8);
     Ad1->setFixedRows(1);
@@ -167,6 +169,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     auto *values = new QVBoxLayout;
     values->addWidget(NewControl<QLabel>(page2, QStringLiteral("Label7"), QStringLiteral("設定値")));
     Ad2 = NewControl<platform::Grid>(page2, QStringLiteral("Ad2"));
+    Ad2->setInputMethodOff(true); // numbers only
     Ad2->setColCount(7);
     Ad2->setRowCount(14);
     Ad2->setFixedRows(1);
@@ -195,6 +198,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     boxes->addStretch();
     scatterRow->addLayout(boxes);
     Ad3 = NewControl<platform::Grid>(page2, QStringLiteral("Ad3"));
+    Ad3->setInputMethodOff(true); // numbers only
     Ad3->setRowCount(14);
     Ad3->setColCount(9);
     Ad3->setFixedRows(1);
@@ -616,8 +620,8 @@ void TFormMrsSim2::DelClick()
     const QString name = ComboBox1->currentText().trimmed();
     if (name.isEmpty() || !TSIM2::FileExists(name))
         return;
-    QFile::remove(TSIM2::FileName(name));
-    ComboBox1DropDown();
+    if (DeleteFileAsked(TSIM2::FileName(name)))
+        ComboBox1DropDown();
 }
 
 void TFormMrsSim2::runGeneration(bool fixedMeans)

@@ -92,6 +92,7 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     auto *main = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     Ad1 = Named<platform::Grid>("Ad1", this);
+    Ad1->setInputMethodOff(true); // numbers only
     Ad1->setColCount(11);
     Ad1->setRowCount(8);
     Ad1->setFixedRows(1);
@@ -122,6 +123,7 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
 
     auto *right = new QVBoxLayout;
     Ad2 = Named<platform::Grid>("Ad2", this);
+    Ad2->setInputMethodOff(true); // numbers only
     Ad2->setColCount(3);
     Ad2->setRowCount(8);
     Ad2->setFixedRows(1);

@@ -46,6 +46,7 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     layout->addLayout(graphs);
     auto *right = new QVBoxLayout;
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    Ad1->setInputMethodOff(true); // numbers only
     Ad1->setColCount(7);
     Ad1->setRowCount(10);
     Ad1->setFixedRows(1);

@@ -17,6 +17,7 @@
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/marshall/TMrs.h"
 #include "core/NumberText.h"
+#include "core/windows/CommonDialogs.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -80,6 +81,7 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     layout->addLayout(top);
 
     Ad1 = platform::NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    Ad1->setInputMethodOff(true); // numbers only
     Ad1->setRowCount(14);
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
@@ -228,14 +230,8 @@ void TFormSimulation::PutXMLData(const QString &name)
 
 void TFormSimulation::DelXMLData(const QString &name)
 {
-    if (!MrsSimFile::Exists(name))
-        return;
-    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
-        return;
-    if (MrsSimFile::remove(name)) {
-        Dialogs::beep();
-        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    }
+    if (MrsSimFile::Exists(name))
+        DeleteFileAsked(MrsSimFile::FileName(name));
 }
 
 void TFormSimulation::FormShowData()
