@@ -2,6 +2,7 @@
 
 #include "platform/Grid.h"
 #include "platform/System.h"
+#include "platform/NumberEntry.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ void SetImeOff(QWidget *window)
         if (auto *g = qobject_cast<platform::Grid *>(w); g && window->isAncestorOf(g))
             grid = g;
     if (grid)
-        grid->setInputMethodOff(true);
+        platform::SetInputMethodOff(grid);
 }
 
 QString GetSpecialFolderPath(int folder)

@@ -27,7 +27,7 @@ double GetDpiRateOf(const QWidget *window);
 
 // Switches the input method off for a data-entry grid being entered, so that numbers are typed in half width: the
 // pending composition is dropped, the input panel hidden, and the grid (window itself, or the grid inside window
-// that has the focus) takes numbers from now on (platform::Grid::setInputMethodOff). Called from the grids'
+// that has the focus) takes numbers from now on (platform::SetInputMethodOff). Called from the grids'
 // focus-entry and click handlers.
 void SetImeOff(QWidget *window);
 

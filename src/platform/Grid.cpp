@@ -1,12 +1,11 @@
 #include "platform/Grid.h"
 
 #include "platform/HalfWidthNumber.h"
+#include "platform/NumberEntry.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,7 +61,7 @@ public:
                           const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor && grid_->inputMethodOff_)
+        if (editor && IsNumberEntry(grid_))
             SetInputMethodOff(editor);
         grid_->editor_ = editor;
         return editor;
@@ -894,7 +893,7 @@ QList<QStringList> Grid::parseTabText(const QString &text)
 void Grid::pasteTextAt(int col, int row, const QString &text)
 {
     // A number grid keeps numbers in half width, however they came to the clipboard.
-    const QList<QStringList> block = parseTabText(inputMethodOff_ ? HalfWidthNumberText(text) : text);
+    const QList<QStringList> block = parseTabText(IsNumberEntry(this) ? HalfWidthNumberText(text) : text);
     for (int i = 0; i < block.size(); ++i)
         for (int j = 0; j < block[i].size(); ++j)
             setCells(col + j, row + i, block[i][j]);
@@ -1026,43 +1025,6 @@ void Grid::keyPressEvent(QKeyEvent *event)
     QTableWidget::keyPressEvent(event);
 }
 
-void SetInputMethodOff(QWidget *control)
-{
-    if (!control)
-        return;
-    control->setAttribute(Qt::WA_InputMethodEnabled, false);
-    control->setInputMethodHints(control->inputMethodHints() | Qt::ImhPreferNumbers | Qt::ImhPreferLatin
-                                 | Qt::ImhNoPredictiveText);
-    if (control->hasFocus() && qGuiApp)
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-    // Full-width characters that still arrive (an input method switched on again by hand, a paste) become their
-    // half-width forms as they are typed, so the box holds, and the record keeps, the number in half width.
-    auto *box = qobject_cast<QLineEdit *>(control);
-    if (box && !box->property("kobrantHalfWidth").toBool()) {
-        box->setProperty("kobrantHalfWidth", true);
-        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-            const QString half = HalfWidthNumberText(text);
-            if (half == text)
-                return;
-            const int cursor = box->cursorPosition();
-            box->setText(half);
-            box->setCursorPosition(cursor);
-        });
-    }
-}
-
-void Grid::setInputMethodOff(bool off)
-{
-    inputMethodOff_ = off;
-    if (off) {
-        SetInputMethodOff(this);
-        if (editor_)
-            SetInputMethodOff(editor_);
-    } else {
-        setAttribute(Qt::WA_InputMethodEnabled, true);
-    }
-}
-
 void Grid::editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers)
 {
     commitData(editor);
@@ -1088,8 +1050,8 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     editingIndex_ = QPersistentModelIndex();
     editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
-    if (inputMethodOff_)
-        SetInputMethodOff(this);
+    if (IsNumberEntry(this))
+        setAttribute(Qt::WA_InputMethodEnabled, false);
     if (edited.isValid())
         emit editingDone(edited.column(), edited.row());
 }

@@ -34,14 +34,6 @@ struct GridRect {
 //
 // A new grid has 5 x 5 cells with one title row and one title column (the toolkit's defaults), columns 64 and rows
 // 24 pixels, editing off, range selection and the clipboard keys on, and Enter not advancing.
-// Switches the input method off for a control that takes numbers (a box, a grid's cell editor): key presses reach
-// it as they are, half-width, instead of going through a Japanese input method's composition. On this platform the
-// input method is asked only for a focus widget with Qt::WA_InputMethodEnabled, which the X11 and Wayland input
-// contexts (ibus, fcitx) all honour; hints alone (Qt::ImhDigitsOnly, ImhPreferLatin) are advice that most of them
-// ignore. The hints are set as well, for on-screen keyboards. A full-width number still reads as its value
-// (core's number texts), so switching the input method on again by hand loses nothing.
-void SetInputMethodOff(QWidget *control);
-
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
@@ -158,12 +150,6 @@ public:
     // Switches the Enter direction between down and right and returns the new one.
     AdvanceDirection toggleAdvanceDirection();
 
-    // Number entry: the input method is switched off for the grid and every cell editor it opens from now on, so
-    // that a Japanese input method left on types half-width digits here (and no key waits in a composition while
-    // Enter recalculates). Texts typed in full width still read as numbers (core's number texts).
-    bool inputMethodOff() const { return inputMethodOff_; }
-    void setInputMethodOff(bool off);
-
     bool clipboardKeys() const { return clipboardKeys_; }
     void setClipboardKeys(bool on);
 
@@ -271,7 +257,6 @@ private:
     bool rangeSelect_ = true;
     bool rowSelect_ = false;
     bool advanceOnEnter_ = false;
-    bool inputMethodOff_ = false;
     AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
     bool clipboardKeys_ = true;
     bool fixedColsEditable_ = false;

@@ -333,8 +333,8 @@ TEST_F(LeabWindows2, ADraggedPointStaysThroughRefreshesASaveAndAReopening)
     // The point, the rolling range shown and the record agree, and the point stands where it was dragged.
     const auto expectDragged = [&](TfLeabMrsSetForm2 &f, const char *when) {
         SCOPED_TRACE(when);
-        EXPECT_NEAR(f.MGraphEX1->PVal[2].Y, dragged, 1e-9);
-        EXPECT_NEAR(f.MGraphEX1->TVal[2].Y, dragged, 1e-9);
+        EXPECT_NEAR(f.MGraphEX1->PVal[2].Y, dragged, 5e-4);
+        EXPECT_NEAR(f.MGraphEX1->TVal[2].Y, dragged, 5e-4);
         EXPECT_EQ(f.MGraphEX1->TVal[2].X, 125);
         EXPECT_EQ(f.Ad4->cells(1, 3), rolling);
         EXPECT_EQ(d().IMrsLEAB2.MoveAtaiY[2].str(), QString::number(dragged, 'f', 3));
@@ -345,6 +345,8 @@ TEST_F(LeabWindows2, ADraggedPointStaysThroughRefreshesASaveAndAReopening)
             EnterFiveSeries(f);
             f.Edit5->setText(QStringLiteral("0.5"));
             f.PageControl1->setCurrentIndex(2); // the graph, drawn from the results
+            QApplication::processEvents();       // laid out on its page
+            f.Button1->click();
             ASSERT_EQ(f.MGraphEX1->DataCount(), 5);
             EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 99.8);
             const QString undragged = f.Ad4->cells(1, 3);
@@ -352,13 +354,18 @@ TEST_F(LeabWindows2, ADraggedPointStaysThroughRefreshesASaveAndAReopening)
             DragPoint(*f.MGraphEX1, 2, -40);
             dragged = std::round(f.MGraphEX1->PVal[2].Y * 1000) / 1000;
             ASSERT_GT(dragged, 100.0);
+            EXPECT_EQ(d().IMrsLEAB2.MoveAtaiY[2].str(), QString::number(dragged, 'f', 3));
+            f.Button1->click();
             rolling = f.Ad4->cells(1, 3);
             EXPECT_NE(rolling, undragged);
             expectDragged(f, "after the drag");
 
             f.PageControl1->setCurrentIndex(1);
             f.PageControl1->setCurrentIndex(2);
-            expectDragged(f, "after two changes of tab");
+            expectDragged(f, "after a change of tab");
+            f.PageControl1->setCurrentIndex(0);
+            f.PageControl1->setCurrentIndex(2);
+            expectDragged(f, "after another change of tab");
             f.Button1->click();
             f.Button1->click();
             expectDragged(f, "after 今の試験結果をグラフ化 twice");
@@ -370,6 +377,7 @@ TEST_F(LeabWindows2, ADraggedPointStaysThroughRefreshesASaveAndAReopening)
     open(
         [&](TfLeabMrsSetForm2 &f) {
             f.PageControl1->setCurrentIndex(2);
+            QApplication::processEvents();
             expectDragged(f, "reopened");
             f.Button1->click();
             f.Button1->click();

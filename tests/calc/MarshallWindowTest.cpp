@@ -2,6 +2,7 @@
 // record (defaults, asphalt density, contents of the series), the specimen grid
 // and its headings by method, recomputing, the thickness check, the residual
 // stability of the set-content test, and the step buttons.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +254,7 @@ TEST_F(MarshallWindow, TwoBlocksTypedWithoutPausesKeepEveryValue) {
   const int result = show(0, [&](TFormMrs &f) {
     EXPECT_FALSE(f.Ad2->testAttribute(Qt::WA_InputMethodEnabled));
     f.activateWindow();
+    QApplication::processEvents();
     f.Ad2->setFocus();
     for (const Specimen &t : typed) {
       const int r = row(t.block, t.specimen);

@@ -17,6 +17,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "platform/NumberEntry.h"
 #include "record/LeabRecords.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -87,7 +88,7 @@ void LeabMrsForm::finishPages(int width, int height)
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4, Edit5})
         platform::SetInputMethodOff(box);
     for (platform::Grid *grid : findChildren<platform::Grid *>())
-        grid->setInputMethodOff(true);
+        platform::SetInputMethodOff(grid);
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
         TfCalender calendar(this);
         if (platform::Dialogs::execModal(&calendar) == platform::mrOk)

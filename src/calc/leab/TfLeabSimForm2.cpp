@@ -22,6 +22,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -64,7 +65,7 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
     AddFileMenu(MainMenu1);
     AddNameAndCount();
     Edit3 = NewControl<QLineEdit>(Top, "Edit3");
-    Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::SetInputMethodOff(Edit3);
     TopGrid->addWidget(new QLabel(QStringLiteral("最大温度"), Top), 4, 0);
     TopGrid->addWidget(Edit3, 4, 1);
     TopGrid->addWidget(new QLabel(QStringLiteral("から、各-10℃"), Top), 4, 2);

@@ -24,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
+#include "platform/NumberEntry.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -78,7 +79,7 @@ QString blockLabel(int i) {
 
 QLineEdit *numberEdit(const char *name, QWidget *parent) {
   auto *e = Named<QLineEdit>(name, parent);
-  e->setAttribute(Qt::WA_InputMethodEnabled, false);
+  platform::SetInputMethodOff(e);
   return e;
 }
 
@@ -193,7 +194,7 @@ TFormMrs::TFormMrs(QWidget *parent)
   body()->addLayout(upper);
 
   Ad1 = Named<platform::Grid>("Ad1", this);
-  Ad1->setInputMethodOff(true); // numbers only
+  platform::SetInputMethodOff(Ad1); // numbers only
   Ad1->setColCount(4);
   Ad1->setRowCount(3);
   Ad1->setFixedRows(1);
@@ -204,7 +205,7 @@ TFormMrs::TFormMrs(QWidget *parent)
   body()->addWidget(Ad1, 0, Qt::AlignLeft);
 
   Ad2 = Named<platform::Grid>("Ad2", this);
-  Ad2->setInputMethodOff(true); // numbers only
+  platform::SetInputMethodOff(Ad2); // numbers only
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));

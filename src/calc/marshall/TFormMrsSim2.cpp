@@ -35,6 +35,7 @@
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/Random.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::FormatFloat;
@@ -144,7 +145,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     right->addWidget(Image1);
     Ad1 = NewControl<platform::Grid>(page1, QStringLiteral("Ad1"));
-    Ad1->setInputMethodOff(true); // numbers only
+    platform::SetInputMethodOff(Ad1); // numbers only
     Ad1->setColCount(3);
     Ad1->setRowCount(8);
     Ad1->setFixedRows(1);
@@ -169,7 +170,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     auto *values = new QVBoxLayout;
     values->addWidget(NewControl<QLabel>(page2, QStringLiteral("Label7"), QStringLiteral("設定値")));
     Ad2 = NewControl<platform::Grid>(page2, QStringLiteral("Ad2"));
-    Ad2->setInputMethodOff(true); // numbers only
+    platform::SetInputMethodOff(Ad2); // numbers only
     Ad2->setColCount(7);
     Ad2->setRowCount(14);
     Ad2->setFixedRows(1);
@@ -198,7 +199,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     boxes->addStretch();
     scatterRow->addLayout(boxes);
     Ad3 = NewControl<platform::Grid>(page2, QStringLiteral("Ad3"));
-    Ad3->setInputMethodOff(true); // numbers only
+    platform::SetInputMethodOff(Ad3); // numbers only
     Ad3->setRowCount(14);
     Ad3->setColCount(9);
     Ad3->setFixedRows(1);

@@ -23,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::Dialogs;
@@ -81,7 +82,7 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     layout->addLayout(top);
 
     Ad1 = platform::NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
-    Ad1->setInputMethodOff(true); // numbers only
+    platform::SetInputMethodOff(Ad1); // numbers only
     Ad1->setRowCount(14);
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
