@@ -1267,8 +1267,12 @@ void Grid::onFocusChanged(QWidget *old, QWidget *now)
     const auto inside = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
     const bool was = inside(old);
     const bool is = inside(now);
-    if (!was && is)
+    if (!was && is) {
+        // The item view switches its input method on again on its own; a number grid takes it off at each entry.
+        if (IsNumberEntry(this))
+            SetInputMethodOff(this);
         emit gridEnter();
+    }
     else if (was && !is)
         emit gridExit();
 }

@@ -109,10 +109,11 @@ TEST_F(LeabWindows, FullWidthNumbersTypedIntoBoxesAndCellsCountAsTyped)
             };
             for (const Cell &c : cells) {
                 SCOPED_TRACE(c.where);
-                EXPECT_FALSE(c.focus->testAttribute(Qt::WA_InputMethodEnabled));
                 const QString text = QString::fromLatin1(c.text);
                 if (auto *grid = qobject_cast<platform::Grid *>(c.focus)) {
+                    f.PageControl1->setCurrentWidget(grid);
                     grid->setFocus();
+                    EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled));
                     grid->setCurrentCell(c.col, c.row);
                     gridinput::typeAtFocus(FullWidth(text));
                     if (QLineEdit *editor = gridinput::editor(*grid))
@@ -121,6 +122,7 @@ TEST_F(LeabWindows, FullWidthNumbersTypedIntoBoxesAndCellsCountAsTyped)
                     EXPECT_EQ(grid->cells(c.col, c.row), text);
                 } else {
                     auto *box = static_cast<QLineEdit *>(c.focus);
+                    EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
                     box->clear();
                     box->setFocus();
                     gridinput::typeAtFocus(FullWidth(text));
@@ -128,6 +130,7 @@ TEST_F(LeabWindows, FullWidthNumbersTypedIntoBoxesAndCellsCountAsTyped)
                 }
             }
             // The first specimen computes as the others, typed in half width.
+            f.PageControl1->setCurrentWidget(f.Ad1);
             gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("32"));
             EXPECT_EQ(f.Ad1->cells(7, 4), QStringLiteral("2.349"));
             EXPECT_EQ(f.Ad1->cells(14, 6), QStringLiteral("6.50"));

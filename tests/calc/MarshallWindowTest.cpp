@@ -252,10 +252,10 @@ TEST_F(MarshallWindow, TwoBlocksTypedWithoutPausesKeepEveryValue) {
       {1, 2, "６．３４", "１１８８．７", "６９６．２", "１１９０．０", "４１５", "３０"},
   };
   const int result = show(0, [&](TFormMrs &f) {
-    EXPECT_FALSE(f.Ad2->testAttribute(Qt::WA_InputMethodEnabled));
     f.activateWindow();
     QApplication::processEvents();
     f.Ad2->setFocus();
+    EXPECT_FALSE(f.Ad2->testAttribute(Qt::WA_InputMethodEnabled));
     for (const Specimen &t : typed) {
       const int r = row(t.block, t.specimen);
       gridinput::click(*f.Ad2, 2, r);
