@@ -116,8 +116,9 @@ TEST_F(LeabWindows, FullWidthNumbersTypedIntoBoxesAndCellsCountAsTyped)
                     EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled));
                     grid->setCurrentCell(c.col, c.row);
                     gridinput::typeAtFocus(FullWidth(text));
-                    if (QLineEdit *editor = gridinput::editor(*grid))
+                    if (QLineEdit *editor = gridinput::editor(*grid)) {
                         EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+                    }
                     gridinput::typeAtFocus(QStringLiteral("\n"));
                     EXPECT_EQ(grid->cells(c.col, c.row), text);
                 } else {
