@@ -47,6 +47,7 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
 #include "core/TdekiDm.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -150,11 +151,7 @@ void TfrmEditTallomere::CheckFileDBHaigou()
 
 double TfrmEditTallomere::DispZoom() const
 {
-    const QScreen *s = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return 1.0;
-    const double scale = s->logicalDotsPerInch() / 96.0 * s->devicePixelRatio();
-    return scale > 0 ? static_cast<int>(scale * 100) / 100.0 : 1.0;
+    return GetDpiRateOf(this);
 }
 
 platform::Grid *TfrmEditTallomere::Ad(int n) const

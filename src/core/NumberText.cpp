@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 
 #include "platform/DelphiFormat.h"
+#include "platform/HalfWidthNumber.h"
 
 #include <QRegularExpression>
 
@@ -44,7 +45,7 @@ bool decimalToCurrency(const QString &text, Currency &value)
 
 bool TryStrToFloat(const QString &s, double &value)
 {
-    const QRegularExpressionMatch m = numberPattern().match(s);
+    const QRegularExpressionMatch m = numberPattern().match(platform::HalfWidthNumberText(s));
     if (!m.hasMatch())
         return false;
     bool ok = false;
@@ -66,7 +67,7 @@ double StrToFloatNumOnly(const QString &s)
     if (platform::Trim(s).isEmpty())
         return 0;
     QString kept;
-    for (QChar c : s) {
+    for (QChar c : platform::HalfWidthNumberText(s)) {
         if (c == QLatin1Char('-') || c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             kept += c;
     }
@@ -76,7 +77,7 @@ double StrToFloatNumOnly(const QString &s)
 int StrToIntOrZero(const QString &s)
 {
     static const QRegularExpression re(QStringLiteral("^ *([+-]?)(?:(\\$|0[xX]|[xX])([0-9A-Fa-f]+)|([0-9]+))$"));
-    const QRegularExpressionMatch m = re.match(s);
+    const QRegularExpressionMatch m = re.match(platform::HalfWidthNumberText(s));
     if (!m.hasMatch())
         return 0;
     const bool hex = !m.captured(2).isEmpty();
@@ -98,7 +99,7 @@ int StrToIntOrZero(const QString &s)
 
 Currency RoundStrToInt(const QString &s)
 {
-    QString t = platform::Trim(s);
+    QString t = platform::Trim(platform::HalfWidthNumberText(s));
     // Thousands separators are accepted between digit groups of the integer part only.
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
     if (grouped.match(t).hasMatch())

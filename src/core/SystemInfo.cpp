@@ -1,7 +1,10 @@
 #include "core/SystemInfo.h"
 
+#include "platform/Grid.h"
 #include "platform/System.h"
+#include "platform/NumberEntry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -11,6 +14,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -39,6 +43,12 @@ double GetDpiRate()
     return GetDpiRateFor(screen ? screen->logicalDotsPerInchX() : 96.0);
 }
 
+double GetDpiRateOf(const QWidget *window)
+{
+    const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return GetDpiRateFor(screen && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0);
+}
+
 void SetImeOff(QWidget *window)
 {
     if (!window || !qGuiApp)
@@ -46,6 +56,13 @@ void SetImeOff(QWidget *window)
     QInputMethod *im = QGuiApplication::inputMethod();
     im->reset();
     im->hide();
+    // The grid being entered: the one named, or the one holding the focus inside the window named.
+    auto *grid = qobject_cast<platform::Grid *>(window);
+    for (QWidget *w = QApplication::focusWidget(); !grid && w; w = w->parentWidget())
+        if (auto *g = qobject_cast<platform::Grid *>(w); g && window->isAncestorOf(g))
+            grid = g;
+    if (grid)
+        platform::SetInputMethodOff(grid);
 }
 
 QString GetSpecialFolderPath(int folder)

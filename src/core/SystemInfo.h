@@ -19,9 +19,16 @@ QString GetVersionInfo2(const QString &fileName, const QString &key);
 double GetDpiRate();
 // The same rule for a given resolution.
 double GetDpiRateFor(double dpi);
+// The same for the screen a window is on (the primary screen before it is placed). This is the display zoom a
+// window multiplies its grid widths and row heights by: Qt already scales every window by the screen's device
+// pixel ratio (a display scale of 150 % is a ratio of 1.5 with a logical 96 dpi), so that ratio is never applied
+// again; only a logical resolution above 96 dpi (a larger font setting) is left to the window.
+double GetDpiRateOf(const QWidget *window);
 
-// Switches the input method of a data-entry grid off so that numbers are typed in half width: the pending
-// composition is dropped and the input panel hidden; the user may switch it on again.
+// Switches the input method off for a data-entry grid being entered, so that numbers are typed in half width: the
+// pending composition is dropped, the input panel hidden, and the grid (window itself, or the grid inside window
+// that has the focus) takes numbers from now on (platform::SetInputMethodOff). Called from the grids'
+// focus-entry and click handlers.
 void SetImeOff(QWidget *window);
 
 // The path of a shell special folder: 5 (the user's Documents folder) is the only one the system asks for;

@@ -18,9 +18,9 @@ constexpr int kPan = 18;
 
 QString oneDecimal(const QString &t)
 {
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return platform::FormatFloat(QStringLiteral("0.0"), ok ? v : 0.0);
+    double v = 0;
+    TryStrToFloat(t.trimmed(), v);
+    return platform::FormatFloat(QStringLiteral("0.0"), v);
 }
 
 bool hasBand(const TItiranData &d, int p) { return !platform::Trim(d.SKikaku[p].str()).isEmpty(); }

@@ -1,5 +1,8 @@
 #include "platform/Grid.h"
 
+#include "platform/HalfWidthNumber.h"
+#include "platform/NumberEntry.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -58,6 +61,8 @@ public:
                           const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor && IsNumberEntry(grid_))
+            SetInputMethodOff(editor);
         grid_->editor_ = editor;
         return editor;
     }
@@ -887,7 +892,8 @@ QList<QStringList> Grid::parseTabText(const QString &text)
 
 void Grid::pasteTextAt(int col, int row, const QString &text)
 {
-    const QList<QStringList> block = parseTabText(text);
+    // A number grid keeps numbers in half width, however they came to the clipboard.
+    const QList<QStringList> block = parseTabText(IsNumberEntry(this) ? HalfWidthNumberText(text) : text);
     for (int i = 0; i < block.size(); ++i)
         for (int j = 0; j < block[i].size(); ++j)
             setCells(col + j, row + i, block[i][j]);
@@ -1044,6 +1050,8 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     editingIndex_ = QPersistentModelIndex();
     editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
+    if (IsNumberEntry(this))
+        setAttribute(Qt::WA_InputMethodEnabled, false);
     if (edited.isValid())
         emit editingDone(edited.column(), edited.row());
 }
@@ -1259,8 +1267,12 @@ void Grid::onFocusChanged(QWidget *old, QWidget *now)
     const auto inside = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
     const bool was = inside(old);
     const bool is = inside(now);
-    if (!was && is)
+    if (!was && is) {
+        // The item view switches its input method on again on its own; a number grid takes it off at each entry.
+        if (IsNumberEntry(this))
+            SetInputMethodOff(this);
         emit gridEnter();
+    }
     else if (was && !is)
         emit gridExit();
 }

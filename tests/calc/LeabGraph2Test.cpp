@@ -60,11 +60,18 @@ TEST_F(LeabGraph2, DraggedPointsStayUntilReset)
     EXPECT_EQ(m.MoveAtaiY[2].str(), QStringLiteral("100.200"));
 
     // New results for the dragged and an undragged series: the dragged point keeps its place, the other follows.
+    // However often the graph takes the results.
     Results(m, {"100.8", "100.1", "99.6", "99.2", "98.5"});
-    LeabGraphTakeResults(m, g, QStringLiteral("0.5"));
-    EXPECT_EQ(m.AtaiY[2].str(), QStringLiteral("100.200"));
-    EXPECT_EQ(m.AtaiY[1].str(), QStringLiteral("100.100"));
-    EXPECT_DOUBLE_EQ(g.PVal[1].Y, 100.1);
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        LeabGraphTakeResults(m, g, QStringLiteral("0.5"));
+        EXPECT_DOUBLE_EQ(g.PVal[2].Y, 100.2) << refresh;
+        EXPECT_DOUBLE_EQ(g.TVal[2].X, 125) << refresh;
+        EXPECT_EQ(m.MoveAtaiY[2].str(), QStringLiteral("100.200")) << refresh;
+        EXPECT_EQ(m.AtaiY[1].str(), QStringLiteral("100.100"));
+        EXPECT_DOUBLE_EQ(g.PVal[1].Y, 100.1);
+        // A click that moves nothing leaves every point as it is.
+        LeabGraphRelease(m, g);
+    }
 
     // A save keeps results and handles; after reopening, the drag is still recognised.
     LeabGraphSavePoints(m, g);
@@ -74,8 +81,17 @@ TEST_F(LeabGraph2, DraggedPointsStayUntilReset)
     TMGraphEX g2;
     LeabGraphPrepare(g2, reopened);
     LeabGraphLoad(g2, reopened);
+    EXPECT_DOUBLE_EQ(g2.PVal[2].Y, 100.2);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        LeabGraphTakeResults(reopened, g2, QStringLiteral("0.5"));
+        EXPECT_DOUBLE_EQ(g2.PVal[2].Y, 100.2) << refresh;
+        EXPECT_DOUBLE_EQ(g2.PVal[1].Y, 100.1) << refresh;
+    }
+    // The double click's reset forgets the drag.
+    LeabGraphForgetDrags(reopened, g2);
+    EXPECT_DOUBLE_EQ(g2.PVal[2].Y, 99.6);
     LeabGraphTakeResults(reopened, g2, QStringLiteral("0.5"));
-    EXPECT_EQ(reopened.AtaiY[2].str(), QStringLiteral("100.200"));
+    EXPECT_DOUBLE_EQ(g2.PVal[2].Y, 99.6);
 
     // "グラフ初期化" takes every result.
     LeabGraphResetToResults(m, g, QStringLiteral("1.0"));
@@ -85,6 +101,15 @@ TEST_F(LeabGraph2, DraggedPointsStayUntilReset)
     Results(m, {"100.8", "100.1", "99.4", "99.2", "98.5"});
     LeabGraphTakeResults(m, g, QStringLiteral("1.0"));
     EXPECT_EQ(m.AtaiY[2].str(), QStringLiteral("99.400")); // no longer dragged: follows the result
+}
+
+TEST_F(LeabGraph2, RollingRangeIsEmptyWithoutAnIntervalInsideTheBand)
+{
+    TMGraphEX g;
+    g.RangeX = {0, 0};
+    EXPECT_EQ(LeabGraphRollingRange(g), QString());
+    g.RangeX = {138.4, 121.2};
+    EXPECT_EQ(LeabGraphRollingRange(g), QStringLiteral("121_138"));
 }
 
 TEST_F(LeabGraph2, OnlySeriesWithTemperaturesArePoints)

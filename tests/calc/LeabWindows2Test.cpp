@@ -2,12 +2,15 @@
 // from the mix file, the five temperatures, computing, the ".XGL2" round trip, the overview files, the graph, and
 // the questions before anything is lost or overwritten.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <cmath>
+#include <vector>
 
 #include "LeabFixture.h"
 #include "StepWindowSupport.h"
@@ -17,6 +20,7 @@
 #include "core/SettingsStore.h"
 #include "core/XmlNode.h"
 #include "core/windows/DropDownComboBox.h"
+#include "graph/TCir.h"
 #include "graph/TMGraphEX.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
@@ -292,13 +296,150 @@ TEST_F(LeabWindows2, GraphGivesTheRollingRangeAndKeepsDraggedPoints)
             EnterSeries(f, 2, 99.0);
             EnterSeries(f, 1, 100.1);
             f.Button1->click();
-            EXPECT_EQ(d().IMrsLEAB2.AtaiY[2].str(), QStringLiteral("100.200"));
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 100.2);
+            EXPECT_EQ(d().IMrsLEAB2.MoveAtaiY[2].str(), QStringLiteral("100.200"));
             EXPECT_EQ(d().IMrsLEAB2.AtaiY[1].str(), QString(f.Ad3->cells(2, 2) + QStringLiteral("00")));
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[1].Y, f.Ad3->cells(2, 2).toDouble());
             f.Button17->click();
             EXPECT_EQ(d().IMrsLEAB2.AtaiY[2].str(), QString(f.Ad3->cells(2, 3) + QStringLiteral("00")));
             EXPECT_NE(f.Ad3->cells(2, 3), QStringLiteral("100.2"));
         },
         r);
+}
+
+// Mouse events as the window system delivers them to the widget under the mouse.
+void SendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Drags the handle of point k of the graph dy pixels down (up for a negative dy) with the left button.
+void DragPoint(TMGraph &g, int k, int dy)
+{
+    TCir *handle = g.Marker(k);
+    ASSERT_TRUE(handle && handle->isVisible());
+    const QPoint centre(handle->width() / 2, handle->height() / 2);
+    SendMouse(handle, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(handle, QEvent::MouseMove, centre + QPoint(0, dy), Qt::NoButton, Qt::LeftButton);
+    SendMouse(handle, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(LeabWindows2, ADraggedPointStaysThroughRefreshesASaveAndAReopening)
+{
+    ScriptedResponder r;
+    double dragged = 0;
+    QString rolling;
+    // The point, the rolling range shown and the record agree, and the point stands where it was dragged.
+    const auto expectDragged = [&](TfLeabMrsSetForm2 &f, const char *when) {
+        SCOPED_TRACE(when);
+        EXPECT_NEAR(f.MGraphEX1->PVal[2].Y, dragged, 5e-4);
+        EXPECT_NEAR(f.MGraphEX1->TVal[2].Y, dragged, 5e-4);
+        EXPECT_EQ(f.MGraphEX1->TVal[2].X, 125);
+        EXPECT_EQ(f.Ad4->cells(1, 3), rolling);
+        EXPECT_EQ(d().IMrsLEAB2.MoveAtaiY[2].str(), QString::number(dragged, 'f', 3));
+    };
+    open(
+        [&](TfLeabMrsSetForm2 &f) {
+            f.Edit2->setText(QStringLiteral("2.400"));
+            EnterFiveSeries(f);
+            f.Edit5->setText(QStringLiteral("0.5"));
+            f.PageControl1->setCurrentIndex(2); // the graph, drawn from the results
+            QApplication::processEvents();       // laid out on its page
+            f.Button1->click();
+            ASSERT_EQ(f.MGraphEX1->DataCount(), 5);
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 99.8);
+            const QString undragged = f.Ad4->cells(1, 3);
+
+            DragPoint(*f.MGraphEX1, 2, -40);
+            dragged = std::round(f.MGraphEX1->PVal[2].Y * 1000) / 1000;
+            ASSERT_GT(dragged, 100.0);
+            EXPECT_EQ(d().IMrsLEAB2.MoveAtaiY[2].str(), QString::number(dragged, 'f', 3));
+            f.Button1->click();
+            rolling = f.Ad4->cells(1, 3);
+            EXPECT_NE(rolling, undragged);
+            expectDragged(f, "after the drag");
+
+            f.PageControl1->setCurrentIndex(1);
+            f.PageControl1->setCurrentIndex(2);
+            expectDragged(f, "after a change of tab");
+            f.PageControl1->setCurrentIndex(0);
+            f.PageControl1->setCurrentIndex(2);
+            expectDragged(f, "after another change of tab");
+            f.Button1->click();
+            f.Button1->click();
+            expectDragged(f, "after 今の試験結果をグラフ化 twice");
+            f.BitBtn2->click();
+            expectDragged(f, "after the save");
+        },
+        r);
+    d().IMrsLEAB2 = TIMrsLEAB2{};
+    open(
+        [&](TfLeabMrsSetForm2 &f) {
+            f.PageControl1->setCurrentIndex(2);
+            QApplication::processEvents();
+            expectDragged(f, "reopened");
+            f.Button1->click();
+            f.Button1->click();
+            expectDragged(f, "reopened and refreshed twice");
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[1].Y, 100.3); // the undragged points keep their results
+
+            // The user's reset: a double click, or "グラフ初期化", takes the result again.
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(f.MGraphEX1->mapToGlobal(QPoint(50, 50))),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.MGraphEX1, &dbl);
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 99.8);
+            f.Button1->click();
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 99.8);
+            DragPoint(*f.MGraphEX1, 2, -40);
+            EXPECT_GT(f.MGraphEX1->PVal[2].Y, 100.0);
+            f.Button17->click();
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 99.8);
+            f.Button1->click();
+            EXPECT_DOUBLE_EQ(f.MGraphEX1->PVal[2].Y, 99.8);
+        },
+        r);
+}
+
+// Without a point, or with a curve that never enters the band, there is no optimal rolling temperature: the cell
+// stays empty, and so does what a save stores, never "0_0".
+TEST_F(LeabWindows2, NoRollingTemperatureWithoutARangeInsideTheBand)
+{
+    struct Case {
+        const char *label;
+        std::vector<double> degrees; // one series per entry, at 145, 135, … ℃
+    };
+    const Case cases[] = {
+        {"no series", {}},
+        {"all below the band", {97.0, 96.6, 96.1, 95.5, 95.0}},
+        {"all above the band", {103.0, 102.7, 102.4, 102.0, 101.6}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(file(kMix, ".XGL2"));
+        d().IMrsLEAB2 = TIMrsLEAB2{};
+        ScriptedResponder r;
+        open(
+            [&](TfLeabMrsSetForm2 &f) {
+                f.Edit2->setText(QStringLiteral("2.400"));
+                for (int i = 0; i < int(c.degrees.size()); ++i) {
+                    f.Ad1->setCells(1, 6 * i + 4, QString::fromLatin1(kOndo[i]));
+                    EnterSeries(f, i, c.degrees[size_t(i)]);
+                }
+                f.Edit5->setText(QStringLiteral("0.5"));
+                f.PageControl1->setCurrentIndex(2);
+                f.Button1->click();
+                EXPECT_EQ(f.MGraphEX1->DataCount(), int(c.degrees.size()));
+                EXPECT_EQ(f.Ad4->cells(1, 3), QString());
+                f.BitBtn2->click();
+            },
+            r);
+        EXPECT_EQ(d().IMrsLEAB2.IFirstTenatsuOndo.str(), QString());
+        ASSERT_TRUE(QFile::exists(file(kMix, ".XGL2")));
+        d().IMrsLEAB2.IFirstTenatsuOndo = QStringLiteral("0_0");
+        PrintHaigoritu().GetDataXMLLEAB2(kMix);
+        EXPECT_EQ(d().IMrsLEAB2.IFirstTenatsuOndo.str(), QString()) << "as saved";
+    }
 }
 
 TEST_F(LeabWindows2, OverviewFilesAndTheirQuestions)

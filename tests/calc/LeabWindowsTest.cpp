@@ -1,6 +1,7 @@
 // The windows of the first LEAB method, driven through their named controls: the LEAB Marshall window opened as
 // the button "L" opens it, the void-ratio calculator and the modeless LEAB simulation window acting on it.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -73,6 +74,71 @@ TEST_F(LeabWindows, RefusesWithoutAMix)
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物が選択されていません。"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LNameSet")), QStringLiteral("Tulvo"));
+}
+
+// The full-width form of a half-width number text, as a Japanese input method left on types it.
+QString FullWidth(const QString &ascii)
+{
+    QString t = ascii;
+    for (QChar &c : t)
+        if (c.unicode() >= u'!' && c.unicode() <= u'~')
+            c = QChar(char16_t(c.unicode() - u'!' + 0xFF01));
+    return t;
+}
+
+// Every number box and cell of the window takes numbers with the input method off; a number that still arrives in
+// full width (the input method switched on by hand) is kept in half width and computes as typed in half width.
+TEST_F(LeabWindows, FullWidthNumbersTypedIntoBoxesAndCellsCountAsTyped)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EnterSpecimens(f);
+            f.activateWindow();
+            QApplication::processEvents();
+            struct Cell {
+                const char *where;
+                QWidget *focus;   // the box, or the grid whose current cell takes the text
+                int col, row;     // of the grid
+                const char *text; // typed in full width
+            };
+            const Cell cells[] = {
+                {"plant density", f.Edit2, 0, 0, "2.400"},     {"asphalt content", f.Edit1, 0, 0, "5.2"},
+                {"blows", f.Edit3, 0, 0, "75"},                 {"asphalt density", f.Edit4, 0, 0, "1.030"},
+                {"air mass", f.Ad1, 3, 4, "1210.0"},            {"water mass", f.Ad1, 4, 5, "700.1"},
+                {"ring reading", f.Ad1, 13, 6, "130"},          {"LEAB temperature", f.Ad2, 1, 4, "150"},
+            };
+            for (const Cell &c : cells) {
+                SCOPED_TRACE(c.where);
+                const QString text = QString::fromLatin1(c.text);
+                if (auto *grid = qobject_cast<platform::Grid *>(c.focus)) {
+                    f.PageControl1->setCurrentWidget(grid);
+                    grid->setFocus();
+                    EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled));
+                    grid->setCurrentCell(c.col, c.row);
+                    gridinput::typeAtFocus(FullWidth(text));
+                    if (QLineEdit *editor = gridinput::editor(*grid)) {
+                        EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+                    }
+                    gridinput::typeAtFocus(QStringLiteral("\n"));
+                    EXPECT_EQ(grid->cells(c.col, c.row), text);
+                } else {
+                    auto *box = static_cast<QLineEdit *>(c.focus);
+                    EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+                    box->clear();
+                    box->setFocus();
+                    gridinput::typeAtFocus(FullWidth(text));
+                    EXPECT_EQ(box->text(), text);
+                }
+            }
+            // The first specimen computes as the others, typed in half width.
+            f.PageControl1->setCurrentWidget(f.Ad1);
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("32"));
+            EXPECT_EQ(f.Ad1->cells(7, 4), QStringLiteral("2.349"));
+            EXPECT_EQ(f.Ad1->cells(14, 6), QStringLiteral("6.50"));
+            EXPECT_EQ(f.Ad1->cells(7, 9), QStringLiteral("2.349"));
+        },
+        r);
 }
 
 TEST_F(LeabWindows, DefaultsComputeSaveAndReopen)

@@ -2,6 +2,7 @@
 // generating into the Marshall window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -222,6 +223,38 @@ TEST_F(Sim2Window, SaveThenRunGeneratesIntoTheMarshallWindow)
     w.ComboBox1Select();
     EXPECT_EQ(ctl<platform::Grid>("Ad3")->cells(5, 1), QStringLiteral("0.003"));
     EXPECT_TRUE(r.shown().empty());
+}
+
+TEST_F(Sim2Window, DeleteAsksFirstAndNoKeepsTheFile)
+{
+    w.FormShowData();
+    ScriptedResponder r;
+    ctl<QPushButton>("BitBtn4")->click(); // "登録"
+    const QString name = QStringLiteral("密粒度13");
+    ASSERT_TRUE(TSIM2::FileExists(name));
+    auto *del = w.findChild<QAction *>(QStringLiteral("D1"));
+    ASSERT_NE(del, nullptr);
+    EXPECT_EQ(del->text(), QStringLiteral("削除(&D)"));
+
+    r.answer(platform::mrNo);
+    del->trigger();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].text, QStringLiteral("現在のデータを削除しますか？"));
+    EXPECT_TRUE(TSIM2::FileExists(name));
+
+    r.answer(platform::mrYes).answer(platform::mrOk);
+    del->trigger();
+    EXPECT_FALSE(TSIM2::FileExists(name));
+    ASSERT_EQ(r.shown().size(), 3u);
+    EXPECT_EQ(r.shown()[2].text, QStringLiteral("ファイルは削除されました。"));
+    EXPECT_TRUE(r.allAnswered());
+    auto *box = ctl<QComboBox>("ComboBox1");
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_NE(box->itemText(i), name);
+
+    // Nothing to delete: no question.
+    del->trigger();
+    EXPECT_EQ(r.shown().size(), 3u);
 }
 
 TEST_F(Sim2Window, EnlargedGraphsTakeTypedValuesOnSaveOnly)

@@ -2,6 +2,7 @@
 // record (defaults, asphalt density, contents of the series), the specimen grid
 // and its headings by method, recomputing, the thickness check, the residual
 // stability of the set-content test, and the step buttons.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "StepWindowSupport.h"
 #include "calc/marshall/TFormMrs.h"
 #include "platform/Grid.h"
+#include "platform/HalfWidthNumber.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 
@@ -231,6 +233,64 @@ TEST_F(MarshallWindow, NextStoresTheGridWithTheSpecimenSByF) {
   EXPECT_EQ(b.ISByF.str(), QStringLiteral("0.35"));
   EXPECT_EQ(d().IMrs.IMrsData[1].IKyoSitaiData[0][1].str(),
             QStringLiteral("1190.4"));
+}
+
+// A person typing two whole blocks of specimens without pauses, each value closed by Enter (which recomputes the
+// series and moves on): every keystroke reaches its cell, the grid switches the input method off, and a row typed
+// in full width (an input method switched on again) is kept in half width and computes as its half-width twin.
+TEST_F(MarshallWindow, TwoBlocksTypedWithoutPausesKeepEveryValue) {
+  struct Specimen {
+    int block, specimen;
+    const char *thickness, *air, *water, *ssd, *reading, *flow;
+  };
+  const Specimen typed[] = {
+      {0, 0, "6.31", "1181.5", "690.1", "1182.9", "411", "29"},
+      {0, 1, "6.36", "1186.2", "693.4", "1187.5", "396", "31"},
+      {0, 2, "6.29", "1179.0", "688.0", "1180.3", "403", "26"},
+      {1, 0, "6.33", "1190.4", "697.5", "1191.8", "421", "32"},
+      {1, 1, "6.34", "1188.7", "696.2", "1190.0", "415", "30"},
+      {1, 2, "６．３４", "１１８８．７", "６９６．２", "１１９０．０", "４１５", "３０"},
+  };
+  const int result = show(0, [&](TFormMrs &f) {
+    f.activateWindow();
+    QApplication::processEvents();
+    f.Ad2->setFocus();
+    EXPECT_FALSE(f.Ad2->testAttribute(Qt::WA_InputMethodEnabled));
+    for (const Specimen &t : typed) {
+      const int r = row(t.block, t.specimen);
+      gridinput::click(*f.Ad2, 2, r);
+      gridinput::typeAtFocus(QString::fromUtf8(t.thickness) + '\n' + QString::fromUtf8(t.air) + '\n' +
+                             QString::fromUtf8(t.water) + '\n' + QString::fromUtf8(t.ssd) + '\n');
+      gridinput::click(*f.Ad2, 13, r);
+      gridinput::typeAtFocus(QString::fromUtf8(t.reading) + '\n');
+      gridinput::click(*f.Ad2, 15, r);
+      gridinput::typeAtFocus(QString::fromUtf8(t.flow) + '\n');
+    }
+    // What a cell keeps: the number as typed, in half width.
+    const auto kept = [](const char *text) { return platform::HalfWidthNumberText(QString::fromUtf8(text)); };
+    for (const Specimen &t : typed) {
+      const int r = row(t.block, t.specimen);
+      SCOPED_TRACE(testing::Message() << "block " << t.block << " specimen " << t.specimen);
+      EXPECT_EQ(f.Ad2->cells(2, r), kept(t.thickness));
+      EXPECT_EQ(f.Ad2->cells(3, r), kept(t.air));
+      EXPECT_EQ(f.Ad2->cells(4, r), kept(t.water));
+      EXPECT_EQ(f.Ad2->cells(5, r), kept(t.ssd));
+      EXPECT_EQ(f.Ad2->cells(13, r), kept(t.reading));
+      EXPECT_EQ(f.Ad2->cells(15, r), kept(t.flow));
+      EXPECT_FALSE(f.Ad2->cells(7, r).isEmpty()); // the density was computed
+    }
+    // The full-width row computes as its half-width twin.
+    for (int c : {6, 7, 14})
+      EXPECT_EQ(f.Ad2->cells(c, row(1, 2)), f.Ad2->cells(c, row(1, 1))) << c;
+    f.NextButton->click();
+  });
+  EXPECT_EQ(result, mrOk);
+  for (const Specimen &t : typed) {
+    const TIMrsData &b = d().IMrs.IMrsData[t.block];
+    SCOPED_TRACE(testing::Message() << "block " << t.block << " specimen " << t.specimen);
+    EXPECT_EQ(b.IKyoSitaiData[t.specimen][1].str(), platform::HalfWidthNumberText(QString::fromUtf8(t.air)));
+    EXPECT_EQ(b.IKyoSitaiData[t.specimen][6].str(), platform::HalfWidthNumberText(QString::fromUtf8(t.reading)));
+  }
 }
 
 TEST_F(MarshallWindow, BackAndCloseRestoreWhatWasShown) {

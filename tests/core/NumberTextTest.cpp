@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "platform/HalfWidthNumber.h"
 
 #include <cmath>
 
@@ -14,10 +15,41 @@ TEST(NumberText, StrToFloatOrZeroReadsOnlyNumberTexts)
     const Case cases[] = {
         {"", 0},     {"-", 0},      {"1,234", 0},     {" 12.5 ", 12.5}, {"1e3", 1000}, {"3E2", 300},
         {".5", 0.5}, {"5.", 5},     {" -2 ", -2},      {"+1.5", 1.5},    {"3.8%", 0},   {"1e", 0},
-        {".", 0},    {"1.2.3", 0},  {"\t1", 0},        {"1e400", 0},     {"１２", 0},   {"0x10", 0},
+        {".", 0},    {"1.2.3", 0},  {"\t1", 0},        {"1e400", 0},     {"１２", 12},  {"0x10", 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StrToFloatOrZero(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
+// A number typed with a Japanese input method on reads as typed, in every conversion; texts that are not numbers
+// in half width are not numbers in full width either.
+TEST(NumberText, FullWidthNumbersReadAsTheirAsciiForms)
+{
+    struct Case { const char *text; double number; double numOnly; int integer; Currency currency; };
+    const Case cases[] = {
+        {"１２１０．０", 1210, 1210, 0, 12100000},
+        {"－３", -3, -3, -3, -30000},
+        {"−０．５", -0.5, -0.5, 0, -5000},
+        {"．５", 0.5, 0.5, 0, 5000},
+        {"＋７", 7, 7, 7, 70000},
+        {"　２．４００　", 2.4, 2.4, 0, 24000},
+        {"１ｅ３", 1000, 13, 0, 10000000},
+        {"１２3.5", 123.5, 123.5, 0, 1235000},
+        {"約１，２３４．５ｇ", 0, 1234.5, 0, 0},
+        {"１０－２０", 0, 0, 0, 0},
+        {"－", 0, 0, 0, 0},
+        {"１２ａ", 0, 12, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const QString t = QString::fromUtf8(c.text);
+        EXPECT_EQ(StrToFloatOrZero(t), c.number) << c.text;
+        EXPECT_EQ(StrToFloatNumOnly(t), c.numOnly) << c.text;
+        EXPECT_EQ(StrToIntOrZero(t), c.integer) << c.text;
+        EXPECT_EQ(RoundStrToInt(t), c.currency) << c.text;
+    }
+    EXPECT_EQ(StrToIntOrZero(QStringLiteral("１２")), 12);
+    // Everything else of the text stays: labels and range separators keep their full-width forms.
+    EXPECT_EQ(platform::HalfWidthNumberText(QStringLiteral("①－②　１０～２０ｍｍ")), QStringLiteral("①-② 10～20ｍｍ"));
 }
 
 TEST(NumberText, StrToFloatNumOnlyKeepsSignsPointsAndDigits)

@@ -4,10 +4,12 @@
 //   gridinput::click(*ad1, 2, 3);                       // a left click on cell (2, 3)
 //   gridinput::enterText(*ad1, 2, 3, "2.65");           // make (2, 3) current, type, Enter (editing must be on)
 //   gridinput::key(*ad1, Qt::Key_C, Qt::ControlModifier); // Ctrl+C
+//   gridinput::typeAtFocus("1215.3\n1216.0\n");        // a keyboard typing without pauses, wherever the focus is
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QVariant>
 
 #include <type_traits>
@@ -46,6 +48,29 @@ inline void type(platform::Grid &g, const QString &text)
 {
     for (const QChar ch : text)
         key(g, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, QString(ch));
+}
+
+// Types text as a keyboard does, without pauses: each character a key press and release sent through the
+// application to the window that has the focus (QTest's spontaneous events), so each key lands wherever the focus
+// is at that moment, a cell editor opened by the key before it included. "\n" is Enter, "\t" Tab; any other
+// character, full-width ones too, arrives as the text of its key.
+inline void typeAtFocus(const QString &text)
+{
+    for (const QChar ch : text) {
+        Qt::Key code = Qt::Key_unknown;
+        if (ch == QLatin1Char('\n'))
+            code = Qt::Key_Return;
+        else if (ch == QLatin1Char('\t'))
+            code = Qt::Key_Tab;
+        else if (ch.isDigit() && ch.unicode() < 128)
+            code = Qt::Key(Qt::Key_0 + ch.digitValue());
+        else if (ch == QLatin1Char('.'))
+            code = Qt::Key_Period;
+        else if (ch == QLatin1Char('-'))
+            code = Qt::Key_Minus;
+        const QString keyText = code == Qt::Key_Return ? QStringLiteral("\r") : QString(ch);
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), code, keyText, Qt::NoModifier);
+    }
 }
 
 // Makes (col, row) current, types text over it and presses Enter, as a person entering a value does.

@@ -15,6 +15,11 @@ QString F3(double x) { return platform::FormatFloat(QStringLiteral("0.000"), x);
 
 bool Placed(const TIMrsLEAB2 &m, int k) { return !m.MoveAtaiX[k].isEmpty() && !m.MoveAtaiY[k].isEmpty(); }
 
+// A point stands where the user dragged it while its placed degree differs from the value the series had when the
+// graph last took it (AtaiY): so a point that was only clicked, or put back by "グラフ初期化", follows new results,
+// and a dragged one keeps its place through any number of refreshes, a save and a reopening.
+bool Dragged(const TIMrsLEAB2 &m, int k) { return Placed(m, k) && F3(N(m.MoveAtaiY[k])) != F3(N(m.AtaiY[k])); }
+
 void SetPoint(TMGraph &g, int k, double x, double y)
 {
     g.PVal[k] = {x, y};
@@ -70,32 +75,42 @@ void LeabGraphLoad(TMGraph &g, const TIMrsLEAB2 &m)
 {
     g.RangeYSetCheck = false;
     g.RangeYSet = {0, 0};
-    for (int k = 0; k < g.DataCount() && k < 5; ++k)
-        SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
+    for (int k = 0; k < g.DataCount() && k < 5; ++k) {
+        if (Dragged(m, k))
+            SetPoint(g, k, N(m.MoveAtaiX[k]), N(m.MoveAtaiY[k]));
+        else
+            SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
+    }
     const QString band = LeabShimekatameRange(m.IShimekatameMokuhyo);
     g.RangeY = {GetRangeMax(band), GetRangeMin(band)};
+}
+
+QString LeabGraphRollingRange(const TMGraph &g)
+{
+    // The control reports 0, 0 when there is no point or the curve never enters the band: no temperature then,
+    // rather than "0_0" on the sheet.
+    if (g.RangeX[0] == 0 && g.RangeX[1] == 0)
+        return QString();
+    return LeabRollingRange(g.RangeX[0], g.RangeX[1]);
 }
 
 void LeabGraphTakeResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance)
 {
     for (int k = 0; k < 5; ++k) {
-        // A point counts as dragged while it stands away from the value it was last given; only dragged points
-        // keep their place, the others follow the new result.
-        if (k < g.DataCount() && F3(g.PVal[k].Y) != F3(N(m.AtaiY[k]))) {
+        // A release keeps the chart in MoveAtaiX/MoveAtaiY already; a chart moved otherwise is taken here.
+        if (k < g.DataCount() && F3(g.PVal[k].Y) != F3(N(Dragged(m, k) ? m.MoveAtaiY[k] : m.AtaiY[k]))) {
             m.MoveAtaiX[k] = F3(g.TVal[k].X);
             m.MoveAtaiY[k] = F3(g.PVal[k].Y);
         }
-        if (Placed(m, k) && F3(N(m.MoveAtaiY[k])) == F3(N(m.AtaiY[k]))) {
+        if (!Dragged(m, k)) {
             m.MoveAtaiX[k].clear();
             m.MoveAtaiY[k].clear();
         }
-        if (Placed(m, k)) {
-            m.AtaiX[k] = m.MoveAtaiX[k];
-            m.AtaiY[k] = m.MoveAtaiY[k];
-        } else {
-            TakeResult(m, k);
-        }
-        SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
+        TakeResult(m, k);
+        if (Dragged(m, k))
+            SetPoint(g, k, N(m.MoveAtaiX[k]), N(m.MoveAtaiY[k]));
+        else
+            SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
     }
     PrepareAndLoad(m, g, tolerance);
 }
@@ -109,6 +124,15 @@ void LeabGraphResetToResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance
         SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
     }
     PrepareAndLoad(m, g, tolerance);
+}
+
+void LeabGraphForgetDrags(TIMrsLEAB2 &m, TMGraph &g)
+{
+    for (int k = 0; k < 5; ++k) {
+        m.MoveAtaiX[k].clear();
+        m.MoveAtaiY[k].clear();
+    }
+    LeabGraphLoad(g, m);
 }
 
 void LeabGraphRelease(TIMrsLEAB2 &m, TMGraph &g)

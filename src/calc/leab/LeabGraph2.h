@@ -23,16 +23,26 @@ QString LeabRollingRange(double a, double b);
 // Kind 3 when MrsLineIsRag2 is "true", else 2. Returns the count.
 int LeabGraphPrepare(TMGraph &g, const TIMrsLEAB2 &m);
 
-// Loads the record's points (AtaiX, AtaiY) into the chart's data and handles and the band of the tolerance.
+// Loads the record's points into the chart's data and handles, and the band of the tolerance: a dragged point
+// (MoveAtaiY placed away from the value last taken, AtaiY) at MoveAtaiX/MoveAtaiY, every other at AtaiX/AtaiY.
 void LeabGraphLoad(TMGraph &g, const TIMrsLEAB2 &m);
 
-// "今の試験結果をグラフ化" after the results table of the record has been rebuilt: a point the user dragged away
-// from its value (now on the chart, or kept in MoveAtaiX/MoveAtaiY by an earlier drag) keeps its place; every other
-// series takes its new result. The tolerance text becomes IShimekatameMokuhyo. Then prepares and loads the chart.
+// The optimal initial rolling temperature the chart reports (LeabRollingRange of RangeX); empty when the chart
+// has no interval inside the band (no point, or a curve that never enters it).
+QString LeabGraphRollingRange(const TMGraph &g);
+
+// "今の試験結果をグラフ化" after the results table of the record has been rebuilt: every series takes its new
+// result into AtaiX/AtaiY; a point the user dragged keeps its place in MoveAtaiX/MoveAtaiY and on the chart, however
+// often this runs, until "グラフ初期化" or LeabGraphForgetDrags; the other points follow the results. The tolerance
+// text becomes IShimekatameMokuhyo. Then prepares and loads the chart.
 void LeabGraphTakeResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance);
 
 // "グラフ初期化": every point from the results table, dragging forgotten. Then prepares and loads the chart.
 void LeabGraphResetToResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance);
+
+// The reset of the chart by a double click: the drags are forgotten and every point goes back to the value last
+// taken (AtaiX/AtaiY); the results are not recomputed.
+void LeabGraphForgetDrags(TIMrsLEAB2 &m, TMGraph &g);
 
 // After a drag (the mouse released on the chart): each handle returns to its temperature, each point takes the
 // dragged compaction degree, and the record keeps both as MoveAtaiX/MoveAtaiY.

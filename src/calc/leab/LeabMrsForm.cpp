@@ -12,10 +12,12 @@
 #include "calc/leab/LeabMarshall.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/windows/CommonDialogs.h"
 #include "core/windows/TfCalender.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "platform/NumberEntry.h"
 #include "record/LeabRecords.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -82,6 +84,11 @@ void LeabMrsForm::finishPages(int width, int height)
 {
     outer_->addWidget(PageControl1, 1);
     setClientSize(width, height);
+    // Numbers only: the design boxes, the tolerance and every grid take input with the input method off.
+    for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        platform::SetInputMethodOff(box);
+    for (platform::Grid *grid : findChildren<platform::Grid *>())
+        platform::SetInputMethodOff(grid);
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {
         TfCalender calendar(this);
         if (platform::Dialogs::execModal(&calendar) == platform::mrOk)
@@ -132,7 +139,7 @@ void LeabMrsForm::recompute()
 
 bool LeabMrsForm::deleteTest(const QString &path)
 {
-    if (!leabwindow::DeleteFileAsked(path))
+    if (!DeleteFileAsked(path))
         return false;
     DBClear();
     KekkaToForm();

@@ -12,10 +12,12 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
@@ -94,6 +96,7 @@ void LeabSimWindow::AddRangeGrid()
     Ad1 = NewControl<platform::Grid>(this, "Ad1");
     Ad1->setShowAllCells(true);
     Outer->addWidget(Ad1);
+    platform::OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
 }
 
 void LeabSimWindow::AddGridMenu(const QString &kugeki)

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -171,19 +170,6 @@ bool ReadLeabFileOrSay(const QString &path, const std::function<void()> &read)
     }
 }
 
-bool DeleteFileAsked(const QString &path)
-{
-    if (!FileThere(path))
-        return false;
-    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
-        return false;
-    if (!QFile::remove(path))
-        return false;
-    platform::Dialogs::beep();
-    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    return true;
-}
-
 void WarnReports(const QStringList &reports)
 {
     if (!reports.isEmpty())
@@ -199,12 +185,6 @@ QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const
     if (!unit.isEmpty())
         g->addWidget(new QLabel(unit, parent), row, col + 2);
     return e;
-}
-
-double DisplayZoom(const QWidget &w)
-{
-    const QScreen *s = w.screen();
-    return s && s->devicePixelRatio() > 0 ? s->devicePixelRatio() : 1;
 }
 
 } // namespace leabwindow

@@ -53,10 +53,6 @@ QString MixFile(const QString &name, const QString &extension);
 // Whether there is a file at path (never for the empty path).
 bool FileThere(const QString &path);
 
-// Deletes the file at path after the question "現在のデータを削除しますか？", then beeps and says so. False,
-// silently, when there is no such file, the answer is No or the deletion fails.
-bool DeleteFileAsked(const QString &path);
-
 // Runs read, which reads the LEAB file path into the record. A file that cannot be read (damaged, of another
 // kind) is said, naming it, and false returned with the record as read left it (unchanged), so that the window
 // still opens, on an empty record, with its commands ("削除" among them).
@@ -69,7 +65,5 @@ void WarnReports(const QStringList &reports);
 QLineEdit *LabelledEdit(QWidget *parent, QGridLayout *g, int row, int col, const char *name, const QString &label,
                         const QString &unit = QString());
 
-// The monitor scale factor of w's screen (1 when it cannot be read).
-double DisplayZoom(const QWidget &w);
 
 } // namespace leabwindow

@@ -17,6 +17,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/SystemInfo.h"
 #include "graph/TLEABACGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -158,7 +159,7 @@ void TfLEABMrsSetForm::showEvent(QShowEvent *event)
 
 void TfLEABMrsSetForm::MakeAd()
 {
-    DispZoomF = leabwindow::DisplayZoom(*this);
+    DispZoomF = GetDpiRateOf(this);
     leabwindow::LayoutSpecimenGrid(*Ad1, DispZoomF);
     leabwindow::LayoutSpecimenGrid(*Ad2, DispZoomF);
 

@@ -13,6 +13,7 @@
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
+#include "core/windows/CommonDialogs.h"
 #include "graph/TLEABACGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -141,7 +142,7 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
 void TfLEABSIMForm::DeleteSim(const QString &name)
 {
     D().IMrsSIMLEAB.SimName = name;
-    leabwindow::DeleteFileAsked(LeabSimFilePath(name));
+    DeleteFileAsked(LeabSimFilePath(name));
 }
 
 void TfLEABSIMForm::Execute()

@@ -250,8 +250,9 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     OnCommand(Button18, &QPushButton::clicked, this, [this] { ThicknessCheck(); });
     OnCommand(MGraphEX1, &TMGraph::mouseUp, this, [this] { GraphReleased(); });
     OnCommand(MGraphEX1, &TMGraph::doubleClicked, this, [this] {
-        // Undoes on screen the dragging since the last graph action.
-        LeabGraphLoad(*MGraphEX1, Leab2());
+        // "※グラフ内をダブルクリックでグラフをリセット出来ます。": every point back to its result.
+        LeabGraphForgetDrags(Leab2(), *MGraphEX1);
+        graphMoved_ = true;
         DrawGraph();
     });
     OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] {
@@ -363,7 +364,7 @@ void TfLeabMrsSetForm2::reject()
 
 void TfLeabMrsSetForm2::MakeAd()
 {
-    DispZoomF = leabwindow::DisplayZoom(*this);
+    DispZoomF = GetDpiRateOf(this);
     leabwindow::LayoutSpecimenGrid(*Ad1, DispZoomF);
 
     static const char *const h3[] = {"混合物種別", "突固め温度(℃)", "締固め度(%)", "密度(g/cm3)", "空隙率(%)",
@@ -553,7 +554,7 @@ void TfLeabMrsSetForm2::DrawGraph()
 
 void TfLeabMrsSetForm2::DisplayRanges()
 {
-    Ad4->setCells(1, 3, LeabRollingRange(MGraphEX1->RangeX[0], MGraphEX1->RangeX[1]));
+    Ad4->setCells(1, 3, LeabGraphRollingRange(*MGraphEX1));
 }
 
 void TfLeabMrsSetForm2::Button1Click()

@@ -14,6 +14,7 @@
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabMrsSetForm2.h"
+#include "core/windows/CommonDialogs.h"
 #include "core/NumberText.h"
 #include "core/windows/DropDownComboBox.h"
 #include "graph/TMGraph.h"
@@ -21,6 +22,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -50,9 +52,8 @@ bool Taken(LeabSim2Read read, const QString &missing, const QString &error)
 
 bool IsNumber(const QString &text)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    double value = 0;
+    return TryStrToFloat(text.trimmed(), value);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
     AddFileMenu(MainMenu1);
     AddNameAndCount();
     Edit3 = NewControl<QLineEdit>(Top, "Edit3");
-    Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::SetInputMethodOff(Edit3);
     TopGrid->addWidget(new QLabel(QStringLiteral("最大温度"), Top), 4, 0);
     TopGrid->addWidget(Edit3, 4, 1);
     TopGrid->addWidget(new QLabel(QStringLiteral("から、各-10℃"), Top), 4, 2);
@@ -215,7 +216,7 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
 
 void TfLeabSimForm2::DelXMLData(const QString &Name)
 {
-    if (leabwindow::DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
+    if (DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
         fileName_.clear();
 }
 
@@ -313,9 +314,7 @@ void TfLeabSimForm2::GraphResults(const std::array<QString, 5> &degrees)
 
 void TfLeabSimForm2::DisplayRanges()
 {
-    const double upper = MGraph1->RangeX[0], lower = MGraph1->RangeX[1];
-    // A curve that never enters the band has no range, rather than one from 0 ℃ to 0 ℃.
-    Edit4->setText(upper == 0 && lower == 0 ? QString() : LeabRollingRange(upper, lower));
+    Edit4->setText(LeabGraphRollingRange(*MGraph1));
 }
 
 bool TfLeabSimForm2::XMLSimGetData(const QString &Name)

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +20,13 @@
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandCancelled.h"
+#include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
+#include "platform/NumberEntry.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -80,7 +81,7 @@ QString blockLabel(int i) {
 
 QLineEdit *numberEdit(const char *name, QWidget *parent) {
   auto *e = Named<QLineEdit>(name, parent);
-  e->setAttribute(Qt::WA_InputMethodEnabled, false);
+  platform::SetInputMethodOff(e);
   return e;
 }
 
@@ -195,6 +196,7 @@ TFormMrs::TFormMrs(QWidget *parent)
   body()->addLayout(upper);
 
   Ad1 = Named<platform::Grid>("Ad1", this);
+  platform::SetInputMethodOff(Ad1); // numbers only
   Ad1->setColCount(4);
   Ad1->setRowCount(3);
   Ad1->setFixedRows(1);
@@ -205,6 +207,7 @@ TFormMrs::TFormMrs(QWidget *parent)
   body()->addWidget(Ad1, 0, Qt::AlignLeft);
 
   Ad2 = Named<platform::Grid>("Ad2", this);
+  platform::SetInputMethodOff(Ad2); // numbers only
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));
@@ -267,12 +270,7 @@ TFormMrs::TFormMrs(QWidget *parent)
 TIPData &TFormMrs::d() const { return mixData(); }
 
 double TFormMrs::DispZoom() const {
-  const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!s || s->logicalDotsPerInch() <= 0)
-    return 1.0;
-  // Qt already scales the window's pixels for the monitor; what is left is the
-  // share of the logical DPI.
-  return s->logicalDotsPerInch() / 96.0;
+  return GetDpiRateOf(this);
 }
 
 void TFormMrs::MakeAd() {

@@ -26,6 +26,7 @@
 #include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/windows/CommonDialogs.h"
 #include "graph/TMGraph.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -34,6 +35,7 @@
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/Random.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::FormatFloat;
@@ -143,6 +145,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     right->addWidget(Image1);
     Ad1 = NewControl<platform::Grid>(page1, QStringLiteral("Ad1"));
+    platform::SetInputMethodOff(Ad1); // numbers only
     Ad1->setColCount(3);
     Ad1->setRowCount(8);
     Ad1->setFixedRows(1);
@@ -167,6 +170,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     auto *values = new QVBoxLayout;
     values->addWidget(NewControl<QLabel>(page2, QStringLiteral("Label7"), QStringLiteral("設定値")));
     Ad2 = NewControl<platform::Grid>(page2, QStringLiteral("Ad2"));
+    platform::SetInputMethodOff(Ad2); // numbers only
     Ad2->setColCount(7);
     Ad2->setRowCount(14);
     Ad2->setFixedRows(1);
@@ -195,6 +199,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     boxes->addStretch();
     scatterRow->addLayout(boxes);
     Ad3 = NewControl<platform::Grid>(page2, QStringLiteral("Ad3"));
+    platform::SetInputMethodOff(Ad3); // numbers only
     Ad3->setRowCount(14);
     Ad3->setColCount(9);
     Ad3->setFixedRows(1);
@@ -616,8 +621,8 @@ void TFormMrsSim2::DelClick()
     const QString name = ComboBox1->currentText().trimmed();
     if (name.isEmpty() || !TSIM2::FileExists(name))
         return;
-    QFile::remove(TSIM2::FileName(name));
-    ComboBox1DropDown();
+    if (DeleteFileAsked(TSIM2::FileName(name)))
+        ComboBox1DropDown();
 }
 
 void TFormMrsSim2::runGeneration(bool fixedMeans)

@@ -29,6 +29,7 @@
 #include "platform/Cp932.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::OnCommand;
@@ -92,6 +93,7 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     auto *main = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     Ad1 = Named<platform::Grid>("Ad1", this);
+    platform::SetInputMethodOff(Ad1); // numbers only
     Ad1->setColCount(11);
     Ad1->setRowCount(8);
     Ad1->setFixedRows(1);
@@ -122,6 +124,7 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
 
     auto *right = new QVBoxLayout;
     Ad2 = Named<platform::Grid>("Ad2", this);
+    platform::SetInputMethodOff(Ad2); // numbers only
     Ad2->setColCount(3);
     Ad2->setRowCount(8);
     Ad2->setFixedRows(1);

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -46,6 +47,7 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     layout->addLayout(graphs);
     auto *right = new QVBoxLayout;
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    platform::SetInputMethodOff(Ad1); // numbers only
     Ad1->setColCount(7);
     Ad1->setRowCount(10);
     Ad1->setFixedRows(1);

@@ -17,11 +17,13 @@
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/marshall/TMrs.h"
 #include "core/NumberText.h"
+#include "core/windows/CommonDialogs.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::Dialogs;
@@ -80,6 +82,7 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     layout->addLayout(top);
 
     Ad1 = platform::NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
+    platform::SetInputMethodOff(Ad1); // numbers only
     Ad1->setRowCount(14);
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
@@ -228,14 +231,8 @@ void TFormSimulation::PutXMLData(const QString &name)
 
 void TFormSimulation::DelXMLData(const QString &name)
 {
-    if (!MrsSimFile::Exists(name))
-        return;
-    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
-        return;
-    if (MrsSimFile::remove(name)) {
-        Dialogs::beep();
-        Dialogs::information(QStringLiteral("ファイルは削除されました。"));
-    }
+    if (MrsSimFile::Exists(name))
+        DeleteFileAsked(MrsSimFile::FileName(name));
 }
 
 void TFormSimulation::FormShowData()

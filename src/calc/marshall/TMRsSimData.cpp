@@ -174,11 +174,6 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
     return ReadResult::Read;
 }
 
-bool MrsSimFile::remove(const QString &name)
-{
-    return Exists(name) && QFile::remove(FileName(name));
-}
-
 // ---- the move ----------------------------------------------------------------------------------------------------
 
 QStringList MoveMrsSimTableToFiles(TMRsSimData &data)

@@ -57,8 +57,6 @@ public:
     // entries), ICount := "個数". Missing (no such file, empty name) and Failed (not XML, another root, a refused
     // name) leave sim as it was.
     ReadResult read(const QString &name, TISimData &sim);
-    // Deletes the file; false when it could not be deleted.
-    static bool remove(const QString &name);
 
     QString errorString() const { return error_; }
 

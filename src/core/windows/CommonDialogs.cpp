@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -107,4 +109,19 @@ bool ColourBoxDoubleClicked(QWidget *parent, QObject *watched, QEvent *event, st
         }
     }
     return false;
+}
+
+bool DeleteFileAsked(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+        return false;
+    QFile file(path);
+    if (!file.remove())
+        throw platform::CommandError(QStringLiteral("「%1」を削除できませんでした。\n%2")
+                                         .arg(QFileInfo(path).completeBaseName(), file.errorString()));
+    platform::Dialogs::beep();
+    platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    return true;
 }

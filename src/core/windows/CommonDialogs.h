@@ -21,6 +21,11 @@ bool BrowseFolder(QWidget *parent, const QString &caption, const QString &start,
 bool ChooseOpenFile(QWidget *parent, const QString &name, const QString &filter, QString &file);
 bool ChooseSaveFile(QWidget *parent, const QString &name, QString &file);
 
+// Deletes the data file at path after the question "現在のデータを削除しますか？" (Yes / No), then beeps and says
+// "ファイルは削除されました。". False, changing nothing, when there is no such file or the answer is No; a file
+// that cannot be removed is a CommandError naming it. Every "削除" of a named data file goes through here.
+bool DeleteFileAsked(const QString &path);
+
 // A colour box: a read-only line edit whose background shows a colour number.
 void SetBoxColour(QLineEdit *box, int colour);
 int BoxColour(const QLineEdit *box);
