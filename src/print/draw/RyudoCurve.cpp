@@ -51,14 +51,16 @@ struct SieveLabel {
 };
 
 // The labels on their two rows so that none touches another or runs past the chart (left .. right); the upper row
-// starts at upperLeft. The rows alternate from one sieve to the next, but the coarse end of the log axis crowds
+// starts at upperLeft (the lower row as well when lowerToo). The rows alternate from one sieve to the next, but the coarse end of the log axis crowds
 // its sieves: a label that would touch its neighbour on its row takes the other row when that is free there, and
 // is left out otherwise (its sieve line stays). The coarsest and the finest sieve are labelled first, then the
 // others from the fine end, whose labels stand apart. Labels arrive coarsest first.
-void placeSieveLabels(std::vector<SieveLabel> &labels, int left, int right, int upperLeft, int gap)
+void placeSieveLabels(std::vector<SieveLabel> &labels, int left, int right, int upperLeft, bool lowerToo, int gap)
 {
     std::vector<std::pair<int, int>> rows[2]; // taken spans of the upper and the lower row
     rows[0].push_back({std::numeric_limits<int>::min() / 2, upperLeft});
+    if (lowerToo)
+        rows[1].push_back({std::numeric_limits<int>::min() / 2, upperLeft});
     const auto fits = [&](const SieveLabel &l, bool lower) {
         for (const auto &[a, b] : rows[lower ? 1 : 0])
             if (l.left < b + gap && a < l.left + l.width + gap)
@@ -67,13 +69,26 @@ void placeSieveLabels(std::vector<SieveLabel> &labels, int left, int right, int 
     };
     const auto place = [&](SieveLabel &l) {
         // A label at an end of the axis is set inside the chart.
-        l.left = std::max(left, std::min(l.left, right - l.width));
+        const int at = std::max(left, std::min(l.left, right - l.width));
         for (bool lower : {l.lower, !l.lower}) {
-            if (fits(l, lower)) {
-                l.lower = lower;
-                l.shown = true;
-                rows[lower ? 1 : 0].push_back({l.left, l.left + l.width});
-                return;
+            // Where it stands, or set apart from a label it would touch by up to its width.
+            std::vector<int> candidates{at};
+            for (const auto &[a, b] : rows[lower ? 1 : 0]) {
+                candidates.push_back(b + gap);
+                candidates.push_back(a - gap - l.width);
+            }
+            for (int c : candidates) {
+                if (std::abs(c - at) > l.width || c < left || c + l.width > right)
+                    continue;
+                SieveLabel moved = l;
+                moved.left = c;
+                if (fits(moved, lower)) {
+                    l.left = c;
+                    l.lower = lower;
+                    l.shown = true;
+                    rows[lower ? 1 : 0].push_back({l.left, l.left + l.width});
+                    return;
+                }
             }
         }
     };
@@ -171,7 +186,10 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
             lower = !lower;
         }
         // The upper row begins after the percentage label "0", which reaches down into it.
-        placeSieveLabels(labels, L, R, ax.X0, std::max(1, cv.textWidth(QStringLiteral("0")) / 3));
+        // On the list sheet the labels are smaller than the percentages, and "0" reaches the lower row as well.
+        const int zeroBottom = ax.Y1 + (h - h / 2);
+        placeSieveLabels(labels, L, R, ax.X0, zeroBottom > ax.Y1 + rowH + (list ? 1 : 0),
+                         std::max(1, cv.textWidth(QStringLiteral("0")) / 3));
         for (const SieveLabel &l : labels)
             if (l.shown)
                 cv.textOut(l.left, (l.lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0), l.text);
