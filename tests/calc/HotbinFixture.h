@@ -40,15 +40,10 @@ inline void SetBins(THotSim &s, const QStringList &names, const QStringList &ran
 // The bin columns of Ad17 .. Ad20 as the site mix test lays them out, every hot bin with the ratio given.
 inline void SetBinColumns(THotSim &s, const QString &ratio)
 {
-    const int n = s.GetHotbinCount();
-    for (int t = 17; t <= 20; ++t) {
-        s.Ad[size_t(t)].setColCount(n + 1);
-        for (int j = 0; j < 6; ++j)
-            if (!s.Plant.BinName[0][j].str().isEmpty())
-                s.Ad[size_t(t)].setCells(j + 1, 0, s.Plant.BinName[0][j].str());
-        for (int j = 1; j <= n; ++j)
+    s.SetBinColumns();
+    for (int t = 17; t <= 20; ++t)
+        for (int j = 1; j <= s.GetHotbinCount(); ++j)
             s.Ad[size_t(t)].setCells(j, 1, ratio);
-    }
 }
 
 // The whole fixture: specification, eight materials, five bins numbered as syokiKeiryo says.

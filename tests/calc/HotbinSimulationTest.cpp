@@ -1,5 +1,7 @@
 // The hot-bin simulation: the row layout from the 粒度規格, the placement of the materials by kind, the movement
 // between size classes, the bins' ranges and their gradations, and the whole calculation on a full plant.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "HotbinFixture.h"
@@ -15,6 +17,74 @@ QStringList column(const THotTable &t, int col, int from = 2)
     for (int r = from; r < t.rowCount(); ++r)
         v << t.cells(col, r);
     return v;
+}
+
+// The aggregate of a size class of the result table (Ad16), summed over its sieve rows in fixed point.
+double classMass(const THotSim &s, int k)
+{
+    qint64 sum = 0;
+    for (int r = 2; r <= s.Ad[16].lastRow(); ++r)
+        sum += qint64(std::llround(s.Ad[16].value(k, r) * 10000));
+    return double(sum) / 10000;
+}
+
+// What hot-bin column c holds in all: the last running sum of Ad17.
+double binTotal(const THotSim &s, int c)
+{
+    double total = 0;
+    for (int r = 2; r <= s.Ad[17].lastRow(); ++r)
+        if (!s.Ad[17].empty(c, r))
+            total = s.Ad[17].value(c, r);
+    return total;
+}
+
+// Every size class that holds aggregate went whole into one bin, each bin holds exactly its classes, and together
+// the bins hold the cold-feed materials' ratios.
+void ExpectMassConserved(const THotSim &s, const std::string &what)
+{
+    double classes = 0, ratios = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (classMass(s, k) != 0) {
+            EXPECT_GE(s.ClassBin[size_t(k)], 1) << what << " class " << k;
+        }
+        classes += classMass(s, k);
+        ratios += s.Ad[1].value(k, 1);
+    }
+    double bins = 0;
+    for (int c = 1; c <= s.GetHotbinCount(); ++c) {
+        double taken = 0;
+        for (int k = 1; k <= 8; ++k)
+            if (s.ClassBin[size_t(k)] == c)
+                taken += classMass(s, k);
+        EXPECT_NEAR(binTotal(s, c), taken, 1e-6) << what << " bin " << c;
+        bins += binTotal(s, c);
+    }
+    EXPECT_NEAR(bins, classes, 1e-6) << what;
+    EXPECT_NEAR(classes, ratios, 0.01) << what; // the movement between classes rounds each part to the mass digits
+}
+
+// Every bin with a ratio and aggregate shows passing percentages in 0 .. 100 that never rise on a finer sieve.
+void ExpectPassingsSound(const THotSim &s, const std::string &what)
+{
+    const THotTable &res = s.Ad[19];
+    EXPECT_EQ(THotSim::PassingProblem(res), QString()) << what;
+    for (int j = 1; j <= s.GetHotbinCount(); ++j) {
+        EXPECT_FALSE(IsGlassBin(res.cells(j, 0))) << what;
+        if (res.empty(j, 1) || binTotal(s, j) == 0)
+            continue;
+        double last = 100;
+        int values = 0;
+        for (int r = 2; r < res.rowCount(); ++r) {
+            if (res.empty(j, r))
+                continue;
+            const double v = res.value(j, r);
+            EXPECT_LE(v, last) << what << " bin " << j << " row " << r;
+            EXPECT_GE(v, 0) << what << " bin " << j << " row " << r;
+            last = v;
+            ++values;
+        }
+        EXPECT_GE(values, 2) << what << " bin " << j;
+    }
 }
 
 // A plant whose bins are the fixture's; the 粒度規格 laid out.
@@ -154,6 +224,30 @@ TEST_F(HotbinSim, BlankPassingContributionsAndRetainedMasses)
     EXPECT_EQ(s.Ad[4].cells(1, 4), QStringLiteral("1.8000")); // 15 % of 12 on 31.5 alone
     EXPECT_EQ(s.Ad[4].colCount(), 9);
     EXPECT_EQ(s.Ad[3].cells(11, 14), QStringLiteral("100.0")); // everything is retained by the pan
+}
+
+// A sieve of the 粒度規格 that the mix does not list, between two it does: it passes what the next finer one passes,
+// so that no material passes more on a finer sieve or retains a negative mass.
+TEST(HotbinBlankPassing, AnUnlistedSieveBetweenTwoValuesTakesTheFinerOne)
+{
+    THotSim t;
+    t.SetKikaku(Bands());
+    const std::vector<const char *> passing = {"", "", "", "", "100", "95", "", "5"};
+    SetMaterial(t, 4, "15", passing);
+    t.ZairyoSort();
+    t.FillBlankPassing();
+    EXPECT_EQ(t.Ad[1].cells(4, 8), QStringLiteral("5"));   // 4.75, between 95 and 5
+    EXPECT_EQ(t.Ad[1].cells(4, 10), QStringLiteral("0.0")); // below the last value
+    t.HyakubunrituKeisan();
+    t.GouseiryudoKeisan();
+    t.JyuryoRuisekiKeisan();
+    t.JyuryoKasekiKeisan();
+    double retained = 0;
+    for (int r = 2; r <= t.Ad[4].lastRow(); ++r) {
+        EXPECT_GE(t.Ad[4].value(4, r), 0) << r;
+        retained += t.Ad[4].value(4, r);
+    }
+    EXPECT_NEAR(retained, 15, 1e-9);
 }
 
 // --- movement between size classes: one fixture per kind ---------------------------------------------------------
@@ -405,21 +499,11 @@ TEST_F(HotbinSim, FullPlantGivesEveryHotBinAGradation)
     ASSERT_TRUE(s.Calculate());
     const THotTable &res = s.Ad[19];
     ASSERT_EQ(res.colCount(), 5);
-    for (int j = 1; j <= 4; ++j) {
-        // Passing falls from 100 above the bin's top to the bin's bottom and stays within 0 .. 100.
-        double last = 100;
-        int values = 0;
-        for (int r = 2; r < res.rowCount(); ++r) {
-            if (res.empty(j, r))
-                continue;
-            const double v = res.value(j, r);
-            EXPECT_LE(v, last) << j << " " << r;
-            EXPECT_GE(v, 0) << j << " " << r;
-            last = v;
-            ++values;
-        }
-        EXPECT_GE(values, 2) << j;
-    }
+    // Passing falls from 100 above the bin's top to the bin's bottom and stays within 0 .. 100; no class is lost.
+    ExpectPassingsSound(s, "full plant");
+    ExpectMassConserved(s, "full plant");
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_GT(binTotal(s, j), 0) << j;
     // The coarsest bin holds "40", "30～13" and "5号": it passes nothing below 13.2 mm.
     EXPECT_EQ(res.cells(1, 2), QStringLiteral("100.0"));
     EXPECT_EQ(res.cells(1, 7), QStringLiteral("0.0"));
@@ -428,6 +512,178 @@ TEST_F(HotbinSim, FullPlantGivesEveryHotBinAGradation)
     EXPECT_TRUE(res.marked(3, 8)); // the 2.5 to 5 mm bin's range is coloured
     EXPECT_TRUE(res.marked(3, 9));
     EXPECT_FALSE(res.marked(3, 11));
+}
+
+// --- realistic plants: three to five hot bins, the glass bin anywhere ------------------------------------------
+
+// A dense-graded 20 as a laboratory blends it: 5号, 6号, 7号, coarse sand, fine sand and screenings (the stone dust is
+// weighed apart and takes no part). Rows 26.5 mm to 75 μm.
+void FillDense20(THotSim &s)
+{
+    QStringList b(19);
+    b[6] = "100"; b[7] = "95_100"; b[8] = "75_90"; b[10] = "45_65"; b[11] = "35_50";
+    b[13] = "18_30"; b[15] = "10_21"; b[16] = "6_16"; b[17] = "4_8";
+    s.SetKikaku(b);
+    //                 26.5   19.0   13.2   4.75   2.36   600μ   300μ   150μ   75μ
+    SetMaterial(s, 1, "18", {"100", "95", "20", "2", "1"});
+    SetMaterial(s, 2, "22", {"", "100", "96", "8", "2", "1"});
+    SetMaterial(s, 3, "15", {"", "", "100", "92", "12", "2", "1"});
+    SetMaterial(s, 6, "15", {"", "", "", "100", "95", "60", "25", "6", "2"});
+    SetMaterial(s, 7, "12", {"", "", "", "", "100", "92", "55", "15", "4"});
+    SetMaterial(s, 8, "13", {"", "", "", "100", "85", "45", "30", "18", "10"});
+}
+
+struct RealPlant {
+    const char *what;
+    QStringList names, ranges;
+    const char *syokiKeiryo;
+    bool fullPlantMix; // the fixture's eight materials to 53 mm, else the dense-graded 20
+    std::vector<std::pair<const char *, const char *>> classToBin; // size class title → bin name
+    const char *problem;                                          // part of the refusal; "" when it runs
+    const char *message = "";                                     // part of a notice when it runs
+};
+
+class HotbinRealPlant : public ::testing::TestWithParam<RealPlant> {};
+
+TEST_P(HotbinRealPlant, EveryClassInTheBinWhoseRangeTakesIt)
+{
+    const RealPlant &c = GetParam();
+    THotSim s;
+    if (c.fullPlantMix)
+        FillFullPlant(s);
+    else {
+        s.Clear();
+        FillDense20(s);
+    }
+    SetBins(s, c.names, c.ranges, QString::fromLatin1(c.syokiKeiryo));
+    SetBinColumns(s, QStringLiteral("20"));
+    const bool ran = s.Calculate();
+    if (*c.problem) {
+        EXPECT_FALSE(ran) << c.what;
+        EXPECT_TRUE(s.Problem.contains(QString::fromUtf8(c.problem))) << c.what << ": " << s.Problem.toStdString();
+        for (int j = 1; j < s.Ad[19].colCount(); ++j)
+            for (int r = 2; r < s.Ad[19].rowCount(); ++r)
+                EXPECT_TRUE(s.Ad[19].empty(j, r)) << c.what; // nothing to take over
+        return;
+    }
+    ASSERT_TRUE(ran) << c.what << ": " << s.Problem.toStdString();
+    // The bins' columns are the hot bins in slot order, the glass bin left out wherever it stands.
+    QStringList hot;
+    for (int j = 0; j < c.names.size(); ++j)
+        if (!IsGlassBin(c.names[j]))
+            hot << c.names[j];
+    ASSERT_EQ(s.GetHotbinCount(), hot.size()) << c.what;
+    for (int j = 1; j <= hot.size(); ++j)
+        EXPECT_EQ(s.Ad[19].cells(j, 0), hot[j - 1]) << c.what;
+    static const QStringList kinds = {"40", "30～13", "5号", "6号", "7号", "粗砂", "細砂", "SC"};
+    for (const auto &[cls, bin] : c.classToBin) {
+        const int k = int(kinds.indexOf(QString::fromUtf8(cls))) + 1;
+        ASSERT_GE(k, 1) << cls;
+        const int col = s.ClassBin[size_t(k)];
+        ASSERT_GE(col, 1) << c.what << " " << cls;
+        EXPECT_EQ(s.Ad[17].cells(col, 0), QString::fromUtf8(bin)) << c.what << " " << cls;
+    }
+    ExpectMassConserved(s, c.what);
+    ExpectPassingsSound(s, c.what);
+    if (*c.message)
+        EXPECT_TRUE(s.Messages.join(QString()).contains(QString::fromUtf8(c.message))) << c.what;
+    else
+        EXPECT_TRUE(s.Messages.isEmpty()) << c.what << ": " << s.Messages.join(QString()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, HotbinRealPlant,
+    ::testing::Values(
+        RealPlant{"three bins",
+                  {"1番", "2番", "3番"}, {"5_20", "2.5_5", "0_2.5"}, "1", false,
+                  {{"5号", "1番"}, {"6号", "1番"}, {"7号", "2番"}, {"粗砂", "3番"}, {"SC", "3番"}}, ""},
+        RealPlant{"three bins, the glass bin first",
+                  {"ガラス", "1番", "2番", "3番"}, {"0_5", "5_20", "2.5_5", "0_2.5"}, "1", false,
+                  {{"6号", "1番"}, {"7号", "2番"}, {"細砂", "3番"}}, ""},
+        RealPlant{"three bins, the fine bin reaching 5 mm",
+                  {"1番", "2番", "3番"}, {"13_25", "5_13", "0_5"}, "1", false,
+                  {{"5号", "1番"}, {"6号", "2番"}, {"7号", "3番"}, {"粗砂", "3番"}}, ""},
+        RealPlant{"four bins, the glass bin in the middle",
+                  {"1番", "2番", "ガラス", "3番", "4番"}, {"13_25", "5_13", "0_5", "2.5_5", "0_2.5"}, "1", false,
+                  {{"5号", "1番"}, {"6号", "2番"}, {"7号", "3番"}, {"粗砂", "4番"}, {"細砂", "4番"}}, ""},
+        RealPlant{"four bins numbered fine first, the glass bin last",
+                  {"4番", "3番", "2番", "1番", "ガラス"}, {"0_2.5", "2.5_5", "5_13", "13_25", "0_5"}, "0", false,
+                  {{"5号", "1番"}, {"6号", "2番"}, {"7号", "3番"}, {"SC", "4番"}}, ""},
+        RealPlant{"four bins, eight materials to 53 mm, the glass bin first",
+                  {"ガラス", "1番", "2番", "3番", "4番"}, {"0_5", "13_60", "5_13", "2.5_5", "0_2.5"}, "1", true,
+                  {{"40", "1番"}, {"30～13", "1番"}, {"5号", "1番"}, {"6号", "2番"}, {"7号", "3番"}, {"SC", "4番"}}, ""},
+        RealPlant{"five bins and the glass bin",
+                  {"1番", "2番", "3番", "ｶﾞﾗｽ", "4番", "5番"}, {"20_30", "13_20", "5_13", "0_5", "2.5_5", "0_2.5"}, "1",
+                  true, {{"40", "1番"}, {"30～13", "1番"}, {"5号", "2番"}, {"6号", "3番"}, {"7号", "4番"},
+                         {"粗砂", "5番"}}, ""},
+        RealPlant{"five bins, the finest takes nothing and says so",
+                  {"1番", "2番", "3番", "4番", "5番"}, {"13_25", "5_13", "2.5_5", "1.2_2.5", "0_1.2"}, "1", false,
+                  {{"6号", "2番"}, {"細砂", "4番"}}, "", "5番"},
+        RealPlant{"a gap between 5 and 13 mm", {"1番", "2番", "3番"}, {"13_25", "2.5_5", "0_2.5"}, "1", false, {},
+                  "6号"},
+        RealPlant{"no bin for the sand", {"1番", "2番", "3番"}, {"13_25", "5_13", "2.5_5"}, "1", false, {}, "粗砂"},
+        RealPlant{"a range that is not a number", {"1番", "2番", "3番", "4番"}, {"13_25", "5_13", "細目", "0_2.5"},
+                  "1", false, {}, "3番"},
+        RealPlant{"overlapping ranges", {"1番", "2番", "3番"}, {"5_20", "2.5_13", "0_2.5"}, "1", false, {}, "2番"}),
+    [](const auto &info) { return "Case" + std::to_string(info.index); });
+
+// Passings entered for the simulation, refused before anything is calculated, naming the material and the sieve.
+TEST(HotbinInput, UnsoundPassingsAreRefused)
+{
+    struct Case {
+        const char *what;
+        int col;
+        std::vector<const char *> passing;
+        const char *named;
+    };
+    const Case cases[] = {
+        {"a passing below zero", 2, {"", "100", "96", "8", "2", "-1.3"}, "600μ"},
+        {"more on a finer sieve", 3, {"", "", "100", "92", "12", "20", "1"}, "600μ"},
+        {"not a number", 6, {"", "", "", "100", "95", "6O", "25"}, "6O"},
+        {"above 100", 7, {"", "", "", "", "100", "120", "55"}, "120"},
+    };
+    for (const Case &c : cases) {
+        THotSim s;
+        s.Clear();
+        FillDense20(s);
+        SetBins(s, {"1番", "2番", "3番", "4番"}, {"13_25", "5_13", "2.5_5", "0_2.5"}, "1");
+        SetBinColumns(s, QStringLiteral("25"));
+        s.InputNames[size_t(c.col)] = QStringLiteral("材料X");
+        for (int r = 2; r < s.Ad[15].rowCount(); ++r)
+            s.Ad[15].setCells(c.col, r, QString());
+        SetMaterial(s, c.col, s.Ad[15].cells(c.col, 1), c.passing);
+        EXPECT_FALSE(s.Calculate()) << c.what;
+        EXPECT_TRUE(s.Problem.contains(QStringLiteral("材料X"))) << c.what << ": " << s.Problem.toStdString();
+        EXPECT_TRUE(s.Problem.contains(QString::fromUtf8(c.named))) << c.what << ": " << s.Problem.toStdString();
+        for (int r = 2; r < s.Ad[19].rowCount(); ++r)
+            EXPECT_TRUE(s.Ad[19].empty(1, r)) << c.what;
+    }
+}
+
+// The table "転　記" takes over, as the user may have edited it.
+TEST(HotbinInput, TakenOverPassingsAreChecked)
+{
+    THotSim s;
+    FillFullPlant(s);
+    ASSERT_TRUE(s.Calculate());
+    EXPECT_EQ(THotSim::PassingProblem(s.Ad[19]), QString());
+    struct Edit {
+        int col, row;
+        const char *text; // a bin passing below zero, no number, more than on the coarser sieve
+    };
+    for (const Edit &e : {Edit{3, 9, "-1.3"}, Edit{4, 12, "abc"}, Edit{4, 13, "99"}}) {
+        THotTable t = s.Ad[19];
+        t.setCells(e.col, e.row, QString::fromLatin1(e.text));
+        const QString problem = THotSim::PassingProblem(t);
+        EXPECT_TRUE(problem.contains(t.cells(e.col, 0))) << e.text << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(t.cells(0, e.row))) << e.text << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QString::fromLatin1(e.text))) << e.text << ": " << problem.toStdString();
+    }
+    // The glass bin's column is never taken over: what it holds is not checked.
+    THotTable glass = s.Ad[19];
+    glass.setCells(2, 0, QStringLiteral("ガラス"));
+    glass.setCells(2, 5, QStringLiteral("-5"));
+    EXPECT_EQ(THotSim::PassingProblem(glass), QString());
 }
 
 TEST(HotbinOrder, FineFirstPlantMirrorsTheColumns)

@@ -130,6 +130,27 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
     }
 }
 
+// Without a theoretical density the mean density would be the scatter alone (below zero) and the masses in water
+// absurd: the whole run is refused, naming what is missing, and no block is touched.
+TEST(LeabSimulation, RefusesARunWithoutATheoreticalDensity)
+{
+    for (const char *riron : {"", "0", "-", "0.000"}) {
+        SimFixture f("3");
+        f.m.IRironMax = QString::fromLatin1(riron);
+        f.sim.ICheck[0] = f.sim.ICheck[5] = true;
+        f.sim.IMrsData[0].IKyoSitaiData[0][1] = QStringLiteral("1210.0");
+        const QStringList reports = LeabSimulation(f.sim, f.m, 0.05, QString());
+        ASSERT_EQ(reports.size(), 1) << riron;
+        EXPECT_TRUE(reports[0].contains(QStringLiteral("理論最大密度"))) << riron;
+        EXPECT_EQ(reports[0], LeabSimMissing(f.m));
+        EXPECT_EQ(f.sim.IMrsData[0].IKyoSitaiData[0][1].str(), QStringLiteral("1210.0")) << riron;
+        EXPECT_TRUE(f.sim.IMrsData[0].IJituMituHeikin.isEmpty()) << riron;
+        EXPECT_TRUE(f.sim.IMrsData[5].IKyoSitaiData[0][5].isEmpty()) << riron;
+    }
+    SimFixture f("3");
+    EXPECT_TRUE(LeabSimMissing(f.m).isEmpty());
+}
+
 class LeabSimFile : public StepWindowTest {};
 
 TEST_F(LeabSimFile, RoundTripsAndReadsByPosition)

@@ -8,6 +8,7 @@
 
 #include "LeabFixture.h"
 #include "StepWindowSupport.h"
+#include "calc/leab/LeabSimulation.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
 #include "calc/leab/TfLEABSIMForm.h"
@@ -226,6 +227,44 @@ TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
     r.answer(platform::mrOk);
     sim->BitBtn3->click();
     EXPECT_EQ(r.shown().back().text, QStringLiteral("LEABマーシャル試験の画面が開いていません。"));
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// The first run on a test without a theoretical density is refused before anything reaches the test window.
+TEST_F(LeabWindows, SimulationRunWithoutTheoreticalDensityIsRefused)
+{
+    platform::SetRandSeed(5);
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            f.Ad1->setCells(8, 9, QString());
+            f.BitBtn4->click();
+            TfLEABSIMForm *sim = TfLEABSIMForm::Instance();
+            ASSERT_TRUE(sim && sim->isVisible());
+            const char *ranges[] = {"5.2", "1.000", "1180_1200", "1.0_3.0", "3.5_5.0", "8.00_12.00", "25_35"};
+            for (int c = 0; c < 7; ++c)
+                sim->Ad1->setCells(c + 2, 1, QString::fromLatin1(ranges[c]));
+            sim->Ad1->setCheckBoxState(0, 1, true);
+            sim->Edit1->setText(QStringLiteral("3"));
+            QStringList specimens;
+            for (int row = 4; row <= 9; ++row)
+                for (int col = 2; col <= 15; ++col)
+                    specimens << f.Ad1->cells(col, row);
+            const size_t before = r.shown().size();
+            r.answer(platform::mrOk);
+            sim->BitBtn3->click();
+            ASSERT_EQ(r.shown().size(), before + 1);
+            EXPECT_EQ(r.shown().back().text, LeabSimMissing(d().IMrsLEAB));
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("理論最大密度")));
+            QStringList after;
+            for (int row = 4; row <= 9; ++row)
+                for (int col = 2; col <= 15; ++col)
+                    after << f.Ad1->cells(col, row);
+            EXPECT_EQ(after, specimens); // nothing generated into the test
+            EXPECT_TRUE(d().IMrsSIMLEAB.IMrsData[0].IJituMituHeikin.isEmpty());
+            sim->hide();
+        },
+        r);
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -224,6 +224,22 @@ TEST_F(MarshallCharts, ShowingGivesTheRangesAndTheSetContent)
     show([](TFormMrsZuhyo &f) { EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("一行目\n二行目")); });
 }
 
+TEST_F(MarshallCharts, NoteIsStoredLineByLineAndAnEmptyNoteStaysEmpty)
+{
+    const struct {
+        const char *memo, *stored;
+    } cases[] = {{"", ""}, {"一行目", "一行目\n"}, {"一行目\n", "一行目\n"}, {"一行目\n\n三行目", "一行目\n\n三行目\n"}};
+    for (const auto &c : cases) {
+        QString stored;
+        show([&](TFormMrsZuhyo &f) {
+            f.Memo1->setPlainText(QString::fromUtf8(c.memo));
+            f.CopyFromForm();
+            stored = d().IMrsZuhyo.IOACKiji.str();
+        });
+        EXPECT_EQ(stored, QString::fromUtf8(c.stored)) << c.memo;
+    }
+}
+
 TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOn)
 {
     d().KonGouKikaku.Kikakuti2[1] = QStringLiteral("5.7_6.5"); // voids up to about 4.6 only

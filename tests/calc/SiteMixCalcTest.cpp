@@ -215,6 +215,139 @@ TEST(SiteMixKeySieve, ATenthMaterialKeepsItsRatio)
     EXPECT_EQ(calc.Ratios()[9], QStringLiteral("10"));
 }
 
+// --- the key-sieve calculation on realistic plants, with its result checked before it is taken -------------------
+
+// Dense-graded 13 on eight rows; the hot bins of plants of three to five bins, a stone dust and the glass bin.
+const QStringList kDenseRows = {"19.0", "13.2", "4.75", "2.36", "600μ", "300μ", "150μ", "75μ"};
+
+struct SiteColumn {
+    const char *name;
+    const char *ratio;
+    QStringList ryudo; // blank: no gradation at all
+    bool fixed = false;
+};
+
+const QStringList kBin13_20 = {"100", "30.0", "2.0", "1.0", "0.8", "0.6", "0.4", "0.3"};
+const QStringList kBin5_13 = {"100", "98.0", "8.0", "2.0", "1.0", "0.8", "0.6", "0.4"};
+const QStringList kBin5_20 = {"100", "62.0", "5.0", "1.5", "0.9", "0.7", "0.5", "0.4"};
+const QStringList kBin25_5 = {"100", "100", "92.0", "12.0", "2.0", "1.5", "1.0", "0.8"};
+const QStringList kBin0_25 = {"100", "100", "100", "96.0", "55.0", "33.0", "18.0", "9.0"};
+const QStringList kBin0_12 = {"100", "100", "100", "100", "78.0", "47.0", "25.0", "12.0"};
+const QStringList kBin12_25 = {"100", "100", "100", "88.0", "20.0", "8.0", "4.0", "2.0"};
+const QStringList kDust = {"", "", "", "", "100", "100", "100", "80"};
+
+struct KeySieveCase {
+    const char *what;
+    std::vector<SiteColumn> start;   // the table when "自動計算" is pressed
+    std::vector<const char *> truth; // ratios whose combined gradation is the target
+    bool taken;                      // the proposal is taken (else refused with the ratios kept)
+    const char *named;               // a text the refusal names (material or sieve)
+};
+
+TIGenbaHaigo siteBlock(const std::vector<SiteColumn> &cols, const std::vector<const char *> &ratios)
+{
+    TIGenbaHaigo g{};
+    for (int q = 0; q < kDenseRows.size(); ++q)
+        g.IFuruime[q] = kDenseRows[q];
+    for (size_t i = 0; i < cols.size(); ++i)
+        setBin(g.IBin[i], QString::fromUtf8(cols[i].name), QString::fromUtf8(ratios[i]), cols[i].ryudo);
+    return g;
+}
+
+class SiteMixKeySieveGuard : public ::testing::TestWithParam<KeySieveCase> {};
+
+TEST_P(SiteMixKeySieveGuard, TakenRatiosHoldOrTheRefusalSaysWhy)
+{
+    const KeySieveCase &c = GetParam();
+    const int rows = int(kDenseRows.size());
+    TSiteMixOptions o;
+    // The target: the combined gradation of the true ratios, as the window computes it.
+    TIGenbaHaigo truth = siteBlock(c.start, c.truth);
+    SiteMix::GetGosei(truth, rows, o);
+
+    std::vector<TKeySieveMaterial> materials;
+    std::vector<const char *> startRatios;
+    for (const SiteColumn &col : c.start) {
+        materials.push_back({QString::fromUtf8(col.name), col.fixed, QString::fromUtf8(col.ratio),
+                             std::vector<QString>(col.ryudo.begin(), col.ryudo.end())});
+        materials.back().Ryudo.resize(size_t(rows));
+        startRatios.push_back(col.ratio);
+    }
+    std::vector<QString> labels(kDenseRows.begin(), kDenseRows.end()), targets;
+    for (int q = 0; q < rows; ++q)
+        targets.push_back(truth.IGosei[q].str());
+    TKeySieveCalc calc(labels, materials, targets);
+    calc.Run();
+
+    TIGenbaHaigo proposed = siteBlock(c.start, startRatios);
+    for (size_t b = 0; b < calc.Ratios().size(); ++b)
+        proposed.IBin[b].IHaigoritu = calc.Ratios()[b];
+    const QString problem = sitemix::KeySieveProposalProblem(proposed, rows, calc, o);
+    EXPECT_EQ(problem.isEmpty(), c.taken) << c.what << ": " << problem.toStdString();
+    if (!problem.isEmpty()) {
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.named))) << c.what << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("配合率は計算前のまま"))) << c.what;
+        return;
+    }
+    // Taken: every ratio in 0 .. 100, together 100, and the combined gradation a percentage on every row.
+    double sum = 0;
+    for (size_t b = 0; b < c.start.size(); ++b) {
+        const double r = proposed.IBin[b].IHaigoritu.str().toDouble();
+        EXPECT_GE(r, 0) << c.what << " " << b;
+        EXPECT_LE(r, 100) << c.what << " " << b;
+        sum += r;
+    }
+    EXPECT_NEAR(sum, 100, 1e-9) << c.what;
+    SiteMix::GetGosei(proposed, rows, o);
+    for (int q = 0; q < rows; ++q) {
+        double combined = 0;
+        for (size_t b = 0; b < c.start.size(); ++b)
+            combined += proposed.IBin[b].IAXB[q].str().toDouble();
+        EXPECT_GE(combined, 0) << c.what << " " << q;
+        EXPECT_LE(combined, 100 + 1e-9) << c.what << " " << q;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, SiteMixKeySieveGuard,
+    ::testing::Values(
+        KeySieveCase{"four bins and stone dust, started at the truth",
+                     {{"1番", "10", kBin13_20}, {"2番", "30", kBin5_13}, {"3番", "20", kBin25_5},
+                      {"4番", "36", kBin0_25}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "20", "36", "4"}, true, ""},
+        KeySieveCase{"four bins and stone dust, started off the band",
+                     {{"1番", "24", kBin13_20}, {"2番", "24", kBin5_13}, {"3番", "24", kBin25_5},
+                      {"4番", "24", kBin0_25}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "20", "36", "4"}, true, ""},
+        KeySieveCase{"three bins, stone dust fixed",
+                     {{"1番", "30", kBin5_20}, {"2番", "30", kBin25_5}, {"3番", "36", kBin0_25},
+                      {"石粉", "4", kDust, true}},
+                     {"42", "18", "36", "4"}, true, ""},
+        // Five free bins: the step on 4.75 sets the bin that passes most there, 1.2 to 2.5 mm, far below zero.
+        KeySieveCase{"five bins, glass bin before the fine bins",
+                     {{"1番", "10", kBin13_20}, {"2番", "28", kBin5_13}, {"ガラス", "0", {}}, {"3番", "20", kBin25_5},
+                      {"4番", "20", kBin12_25}, {"5番", "18", kBin0_12}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "0", "20", "18", "18", "4"}, false, "「4番」の配合率"},
+        KeySieveCase{"five bins, the two fine bins fixed",
+                     {{"1番", "10", kBin13_20}, {"2番", "28", kBin5_13}, {"ガラス", "0", {}}, {"3番", "20", kBin25_5},
+                      {"4番", "18", kBin12_25, true}, {"5番", "18", kBin0_12, true}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "0", "20", "18", "18", "4"}, true, ""},
+        // The fault met in the field: a bin the simulation left empty still holds a ratio.
+        KeySieveCase{"a bin with a ratio and no gradation",
+                     {{"1番", "10", kBin13_20}, {"2番", "20", kBin5_13}, {"ガラス", "25", {}}, {"3番", "15", kBin25_5},
+                      {"4番", "26", kBin0_25}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "0", "20", "36", "4"}, false, "ガラス"},
+        KeySieveCase{"a passing of −1.3 % entered on a bin",
+                     {{"1番", "10", kBin13_20},
+                      {"2番", "30", {"100", "98.0", "8.0", "2.0", "1.0", "0.8", "0.6", "-1.3"}},
+                      {"3番", "20", kBin25_5}, {"4番", "36", kBin0_25}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "20", "36", "4"}, true, ""},
+        KeySieveCase{"every free bin fixed but one that passes little: the remainder drives it out of range",
+                     {{"1番", "60", kBin13_20, true}, {"2番", "50", kBin5_13, true}, {"3番", "0", kBin25_5},
+                      {"4番", "0", kBin0_25, true}, {"石粉", "4", kDust, true}},
+                     {"10", "30", "20", "36", "4"}, false, "3番"}),
+    [](const auto &info) { return "Case" + std::to_string(info.index); });
+
 // --- blend solver -------------------------------------------------------------------------------------------------
 
 sitemix::TGenbaKeisanData solverData(double target236, double fixedRatio)

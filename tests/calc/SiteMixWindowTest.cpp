@@ -4,9 +4,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "StepWindowSupport.h"
@@ -337,6 +341,7 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
         for (int c = 2; c <= 5; ++c)
             f.Ad1->setCells(c, 2, QStringLiteral("25"));
         ScriptedResponder r;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             EXPECT_TRUE(hb->Ad19->isVisible());
@@ -352,6 +357,8 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
         });
         f.Button1->click();
         EXPECT_TRUE(r.allAnswered());
+        ASSERT_FALSE(r.texts().isEmpty());
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("ビン「1番」"))) << r.texts()[0].toStdString();
         // Each site row has the simulated value of its own sieve; 9.5 has no row here.
         int compared = 0;
         for (int j = 1; j <= 4; ++j)
@@ -378,6 +385,7 @@ TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
         f.Ad1->setCells(2, 2, QStringLiteral("25"));
         f.Ad1->setCells(2, 4, QStringLiteral("77"));
         ScriptedResponder r;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *) { return mrCancel; });
         f.Button1->click();
         EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77.0"));
@@ -394,6 +402,7 @@ TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
         setColumn(f.Ad1, 2, "25", {"100", "90", "10"});
         f.BitBtn4->click();
         ScriptedResponder r;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             hb->Ad19->clearRect(1, 2, 1, hb->Ad19->rowCount() - 1); // nothing for 1番
@@ -408,7 +417,7 @@ TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
 
 TEST_F(SiteMixHotbin, PlantThatCannotBeSimulatedSaysWhy)
 {
-    d().Plant.BinName[0][4] = QStringLiteral("5番"); // five hot bins, none of them glass
+    d().Plant.BinName[0][4] = QStringLiteral("5番"); // the glass bin's slot, 0 to 5 mm, now a hot bin
     TFormGenbaHaigoSiken form;
     show(form, [&](TFormGenbaHaigoSiken &f) {
         f.Ad1->setCells(2, 4, QStringLiteral("77"));
@@ -416,7 +425,7 @@ TEST_F(SiteMixHotbin, PlantThatCannotBeSimulatedSaysWhy)
         r.answer(mrOk);
         f.Button1->click();
         EXPECT_EQ(r.texts(),
-                  QStringList{QStringLiteral("ホットビンシミュレーションはホットビン４つまで（ガラスビンを含めて５つまで）です。")});
+                  QStringList{QStringLiteral("ビン「3番」（2.5_5）とビン「5番」（0_5）の粒度範囲が重なっています。")});
         EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77"));
         f.CloseButton->click();
     });
@@ -434,6 +443,207 @@ TEST_F(SiteMixHotbin, SpecificationListIsTheK01FilesOfTheDataFolder)
     for (int i = 0; i < hotbin.ComboBox1->count(); ++i)
         items << hotbin.ComboBox1->itemText(i);
     EXPECT_EQ(items, QStringList{QStringLiteral("[0]標準")});
+}
+
+// A plant whose glass bin stands between the hot bins: every hot bin gets the gradation of its own range, the
+// glass bin none; a simulated table the user spoils is refused at "転　記" and the window stays open.
+TEST_F(SiteMixHotbin, GlassBinInTheMiddleAndSpoiledPassingsAreRefused)
+{
+    TIPData &p = d();
+    const char *names[] = {"1番", "ガラス", "2番", "3番", "4番"};
+    const char *ranges[] = {"13_20", "0_5", "5_13", "2.5_5", "0_2.5"};
+    for (int j = 0; j < 5; ++j) {
+        p.Plant.BinName[0][j] = QString::fromUtf8(names[j]);
+        p.Plant.BinName[1][j] = QString::fromUtf8(ranges[j]);
+    }
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        EXPECT_EQ(f.Ad1->cells(3, 1), QStringLiteral("ガラス"));
+        for (int c : {2, 4, 5, 6})
+            f.Ad1->setCells(c, 2, QStringLiteral("24"));
+        ScriptedResponder r;
+        THotTable shown;
+        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
+        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
+            auto *hb = static_cast<TfHotbinHenkan *>(w);
+            QStringList heads;
+            for (int c = 1; c < hb->Ad19->colCount(); ++c)
+                heads << hb->Ad19->cells(c, 0);
+            EXPECT_EQ(heads, (QStringList{"1番", "2番", "3番", "4番"}));
+            // The sand is in the fine bin: 4番 passes on 600 μm, 2番 (5 to 13 mm) nothing on 2.36.
+            EXPECT_GT(hb->Ad19->cells(4, 7).toDouble(), 0);
+            EXPECT_EQ(hb->Ad19->cells(2, 6), QStringLiteral("0.0"));
+            // Spoiled: a passing below zero, then more on a finer sieve.
+            const QString kept = hb->Ad19->cells(3, 6);
+            hb->Ad19->setCells(3, 6, QStringLiteral("-1.3"));
+            r.answer(mrOk);
+            hb->BitBtn1->click();
+            EXPECT_TRUE(hb->isVisible());
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("ビン「3番」"))) << r.shown().back().text.toStdString();
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("2.36")));
+            hb->Ad19->setCells(3, 6, kept);
+            const QString fine = hb->Ad19->cells(4, 8);
+            hb->Ad19->setCells(4, 8, QStringLiteral("99"));
+            r.answer(mrOk);
+            hb->BitBtn1->click();
+            EXPECT_TRUE(hb->isVisible());
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("ビン「4番」")));
+            hb->Ad19->setCells(4, 8, fine);
+            shown = hb->ResultTable();
+            hb->BitBtn1->click();
+            return mrNone;
+        });
+        f.Button1->click();
+        EXPECT_TRUE(r.allAnswered());
+        // Taken over by name: 2番 stands in column 4 here, the glass bin (column 3) keeps nothing.
+        EXPECT_EQ(column(f.Ad1, 3, 3), QStringList(8));
+        EXPECT_EQ(f.Ad1->cells(4, 3 + kRows.indexOf("4.75")), shown.cells(2, 5));
+        EXPECT_EQ(f.Ad1->cells(6, 3 + kRows.indexOf("600μ")), shown.cells(4, 7));
+        f.CloseButton->click();
+    });
+}
+
+// --- the key-sieve calculation refuses a result out of sense ------------------------------------------------------
+
+TEST_F(SiteMixWindow, KeySieveCalculationKeepsTheRatiosWhenABinHasNoGradation)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        setColumn(f.Ad1, 2, "10", {"100", "30.0", "2.0", "1.0", "0.8", "0.6", "0.4", "0.3"});
+        setColumn(f.Ad1, 3, "30", {"100", "98.0", "8.0", "2.0", "1.0", "0.8", "0.6", "0.4"});
+        setColumn(f.Ad1, 4, "20", {"100", "100", "92.0", "12.0", "2.0", "1.5", "1.0", "0.8"});
+        setColumn(f.Ad1, 5, "11", {"100", "100", "100", "96.0", "55.0", "33.0", "18.0", "9.0"});
+        f.Ad1->setCells(6, 2, QStringLiteral("25")); // the glass bin: a ratio, no gradation
+        f.BitBtn4->click();
+        QStringList before;
+        for (int c = 2; c <= 7; ++c)
+            before << f.Ad1->cells(c, 2);
+        const QStringList combined = column(f.Ad2, 1, 2);
+        ScriptedResponder r;
+        r.answer(mrOk);
+        f.BitBtn7->click();
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("ガラス"))) << r.texts()[0].toStdString();
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("配合率は計算前のまま")));
+        QStringList after;
+        for (int c = 2; c <= 7; ++c)
+            after << f.Ad1->cells(c, 2);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(column(f.Ad2, 1, 2), combined);
+        f.CloseButton->click();
+    });
+}
+
+// --- the boxes above the material columns -------------------------------------------------------------------------
+
+namespace {
+
+// The visible horizontal extent (global x) of a column of the blend table; empty when it is out of sight.
+std::pair<int, int> columnSpan(const platform::Grid *g, int col)
+{
+    if (g->colWidths(col) == 0)
+        return {0, 0};
+    const int left = g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(col), 0)).x();
+    const int vpLeft = g->viewport()->mapToGlobal(QPoint(0, 0)).x();
+    const int vpRight = vpLeft + g->viewport()->width();
+    const int a = std::max(left, vpLeft), b = std::min(left + g->colWidths(col), vpRight);
+    return a < b ? std::pair{a, b} : std::pair{0, 0};
+}
+
+int centreX(const QWidget *w) { return w->mapToGlobal(QPoint(w->width() / 2, 0)).x(); }
+
+// The control of the given kind in the given line of boxes (0 the fixing boxes, 1 the pair boxes, 2 the arrows)
+// that stands over the column whose name row reads name: found by where it stands, not by its name.
+template <class W> W *overColumn(TFormGenbaHaigoSiken &f, const QString &name, int line)
+{
+    int col = -1;
+    for (int c = 2; c <= 11; ++c)
+        if (f.Ad1->cells(c, 1) == name)
+            col = c;
+    if (col < 0)
+        return nullptr;
+    const auto [a, b] = columnSpan(f.Ad1, col);
+    std::vector<W *> found;
+    for (W *w : f.GroupBox1->findChildren<W *>()) {
+        if (!w->isVisibleTo(&f) || w->width() == 0 || qobject_cast<QToolButton *>(w))
+            continue;
+        const int x = centreX(w);
+        if (x >= a && x < b)
+            found.push_back(w);
+    }
+    std::sort(found.begin(), found.end(), [](W *p, W *q) { return p->mapToGlobal(QPoint()).y() < q->mapToGlobal(QPoint()).y(); });
+    return line < int(found.size()) ? found[size_t(line)] : nullptr;
+}
+
+void settle(QWidget &w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    w.layout()->activate();
+}
+
+} // namespace
+
+TEST_F(SiteMixWindow, BoxesAndArrowsStandOverTheirOwnColumns)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        const QStringList names = {"1番", "2番", "3番", "4番", "ガラス", "石粉"};
+        // Every fixing box found over a column's name is the box the calculations read for that column.
+        const auto check = [&](const char *when) {
+            settle(f);
+            int seen = 0;
+            for (int c = 2; c <= 7; ++c) {
+                const QString name = f.Ad1->cells(c, 1);
+                if (columnSpan(f.Ad1, c).first == columnSpan(f.Ad1, c).second) {
+                    EXPECT_EQ(f.FixingBox(c)->width(), 0) << when << " " << name.toStdString(); // out of sight
+                    continue;
+                }
+                ++seen;
+                EXPECT_EQ(overColumn<QCheckBox>(f, name, 0), f.FixingBox(c)) << when << " " << name.toStdString();
+                EXPECT_EQ(overColumn<QCheckBox>(f, name, 1), f.CheckBox[size_t(13 + c - 2)]) << when << " " << name.toStdString();
+                EXPECT_EQ(overColumn<TArrowButtons>(f, name, 0), f.UpDown[size_t(c - 1)]) << when << " " << name.toStdString();
+            }
+            return seen;
+        };
+        for (int c = 2; c <= 7; ++c)
+            EXPECT_EQ(f.Ad1->cells(c, 1), names[c - 2]);
+        EXPECT_EQ(check("as shown"), 6);
+
+        // Columns resized by the user.
+        f.Ad1->setColWidths(1, 30);
+        f.Ad1->setColWidths(2, 110);
+        f.Ad1->setColWidths(3, 35);
+        f.Ad1->setColWidths(5, 90);
+        EXPECT_EQ(check("resized"), 6);
+
+        // A narrow window with wide columns, scrolled to the right: the columns out of sight have no box to hit.
+        f.resize(f.minimumSizeHint().width(), f.height());
+        for (int c = 2; c <= 7; ++c)
+            f.Ad1->setColWidths(c, 250);
+        settle(f);
+        f.Ad1->horizontalScrollBar()->setValue(f.Ad1->horizontalScrollBar()->maximum());
+        const int inSight = check("narrow, scrolled");
+        EXPECT_GE(inSight, 2);
+        EXPECT_LT(inSight, 6);
+        f.Ad1->horizontalScrollBar()->setValue(0);
+        check("narrow, back at the left");
+
+        // Ticking the box over "2番" fixes 2番; the arrows over "2番" move 2番's ratio against the ticked partner.
+        f.resize(766, f.height());
+        for (int c = 2; c <= 7; ++c)
+            f.Ad1->setColWidths(c, 60);
+        EXPECT_EQ(check("wide again"), 6);
+        for (int c = 2; c <= 5; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("25.0"));
+        overColumn<QCheckBox>(f, QStringLiteral("2番"), 1)->setChecked(true);
+        overColumn<QCheckBox>(f, QStringLiteral("4番"), 1)->setChecked(true);
+        overColumn<TArrowButtons>(f, QStringLiteral("2番"), 0)->Up->click();
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("25.1"));
+        EXPECT_EQ(f.Ad1->cells(5, 2), QStringLiteral("24.9"));
+        EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("25.0"));
+        f.CloseButton->click();
+    });
 }
 
 // --- the simulation settings window ------------------------------------------------------------------------------

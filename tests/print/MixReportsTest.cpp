@@ -313,6 +313,33 @@ TEST(SitunaiHaigohyo, RecycledMixExampleAndColumns)
     EXPECT_EQ(doc.cell(14.4, 4.0, 15.9, 4.4), QStringLiteral("0.12"));
 }
 
+TEST(SitunaiHaigohyo, NotesCiteOnlyTheTablesTheDocumentPrints)
+{
+    // N3 the aggregate blend table, N4 the new asphalt table; 0 for one the document does not print.
+    const struct {
+        int N3, N4;
+        const char *line2, *line3;
+    } cases[] = {
+        {4, 5, "２． 再生用添加剤および新アス量は、外割で配合率を求めた後（表－4および",
+         "     表－5）、最終的に内割（全体の合計が１００％）に戻して再生加熱アス"},
+        {0, 2, "２． 再生用添加剤および新アス量は、外割で配合率を求めた後（表－2）、",
+         "     最終的に内割（全体の合計が１００％）に戻して再生加熱アス"},
+        {3, 0, "２． 再生用添加剤および新アス量は、外割で配合率を求めた後（表－3）、",
+         "     最終的に内割（全体の合計が１００％）に戻して再生加熱アス"},
+        {0, 0, "２． 再生用添加剤および新アス量は、外割で配合率を求めた後、",
+         "     最終的に内割（全体の合計が１００％）に戻して再生加熱アス"},
+    };
+    auto d = recycledMix();
+    const double H = (3 + 2.5) * 0.8;
+    for (const auto &c : cases) {
+        Doc doc;
+        print::PrintSitunaiHaigohyo(doc.S, *d, kFont, 6, 6, c.N3, c.N4, 7, 3.0, 0.0);
+        EXPECT_EQ(doc.cell(4.9, 3.2 + H, 17.9, 4.0 + H), QString::fromUtf8(c.line2)) << c.N3 << " " << c.N4;
+        EXPECT_EQ(doc.cell(4.9, 4.0 + H, 17.9, 4.8 + H), QString::fromUtf8(c.line3)) << c.N3 << " " << c.N4;
+        EXPECT_TRUE(doc.has(QStringLiteral("表－7 室内配合計算例 （骨材配合種１の場合）")));
+    }
+}
+
 TEST(SitunaiHaigohyo, NoRecyclingAdditiveLeavesItsColumnEmpty)
 {
     auto d = recycledMix();

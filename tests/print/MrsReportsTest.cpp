@@ -733,6 +733,52 @@ TEST(KekkaRanges, OpenEndsAndTheHiddenSbyF)
     WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
 }
 
+TEST(KekkaRanges, LegendStaysBesideTheTableWithoutNotesAndClearOfItWithNotes)
+{
+    const double X = 3.0, Y = 2.5;
+    // The legend boxes: filled rectangles at x 11..11.5, as (top, bottom) in cm from Y.
+    auto legendBoxes = [&](const Doc &doc) {
+        std::vector<std::pair<double, double>> out;
+        for (const auto &op : doc.ops())
+            if (op.kind == platform::PageOp::FillRect && std::abs(std::min(op.x(0), op.x(1)) / 100 - (X + 11)) < 0.01)
+                out.emplace_back(std::min(op.y(0), op.y(1)) / 100 - Y, std::max(op.y(0), op.y(1)) / 100 - Y);
+        return out;
+    };
+    const struct {
+        const char *name;
+        QString note;
+        bool notes;
+    } cases[] = {
+        {"empty", QString(), false},
+        {"a line feed only", QStringLiteral("\n"), false},
+        {"blank lines", QStringLiteral("\r\n　\n"), false},
+        {"one line", QStringLiteral("一行目\n"), true},
+    };
+    for (const auto &c : cases) {
+        auto d = resultMix(5);
+        d->IMrsZuhyo.IOACKiji = c.note;
+        Doc doc;
+        print::DrawMrsRanges(doc.S, *d, X, Y);
+        const auto boxes = legendBoxes(doc);
+        ASSERT_EQ(boxes.size(), 2u) << c.name;
+        if (!c.notes) {
+            EXPECT_NEAR(boxes[0].first, 22.65, 0.02) << c.name;
+            EXPECT_NEAR(boxes[1].first, 23.5, 0.02) << c.name;
+            EXPECT_EQ(doc.cell(X + 12, Y + 22.7, X + 16.5, Y + 23.1), QStringLiteral("それぞれの基準値を満足する範囲"))
+                << c.name;
+            continue;
+        }
+        EXPECT_NEAR(boxes[0].first, 18.15, 0.02);
+        EXPECT_NEAR(boxes[0].second, 18.65, 0.02);
+        EXPECT_NEAR(boxes[1].first, 18.8, 0.02);
+        EXPECT_NEAR(boxes[1].second, 19.3, 0.02);
+        // The common range table begins at 19.5: the second box and its label keep clear of it.
+        EXPECT_LT(boxes[1].second, 19.5 - 0.1);
+        EXPECT_EQ(doc.cell(X + 12, Y + 18.85, X + 16.5, Y + 19.25), QStringLiteral("すべてを満足する範囲"));
+        EXPECT_EQ(doc.cell(X + 11, Y + 22.7, X + 16.3, Y + 23.1), QStringLiteral("一行目"));
+    }
+}
+
 // --- registration and the whole pages ----------------------------------------------------------------------------
 
 class MrsReportsPages : public ::testing::Test {

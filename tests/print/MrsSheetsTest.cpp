@@ -5,7 +5,11 @@
 
 #include "calc/marshall/MrsPrinting.h"
 #include "platform/print/TplPrev.h"
+#include "print/draw/PlDraw.h"
+#include "print/marshall/MrsReportsRegistration.h"
 #include "print/marshall/MrsSheets.h"
+#include "print/marshall/MrsSimSheet.h"
+#include "print/frame/ReportBlocks.h"
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
@@ -66,6 +70,88 @@ TEST(MrsSheets, PrintsEachSheetUntilTheDialogIsClosed) {
   blocks = {};
   SetMrsSheetPrinter(nullptr);
   FreePrintHaigoritu();
+}
+
+// The frame of the list sheet takes in every column the list draws: the S/F column as well as the caliper
+// columns end at 20.5 cm; without them the frame stays at 19.5 cm.
+TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
+  print::InstallMrsSheetPrinter();
+  print::RegisterMrsReports();
+  FakePrinters printers;
+  TIPData &d = PrintHaigoritu().PData;
+  for (int i = 0; i < 3; ++i) {
+    d.ISinAsRyo.ISaiAsUti[i] = QStringLiteral("5.%1").arg(i);
+    d.IMrs.IMrsData[i].IAsRyo = d.ISinAsRyo.ISaiAsUti[i].str();
+    d.IMrs.IMrsData[i].ISByF = QStringLiteral("3.21");
+    for (int s = 0; s < 6; ++s)
+      d.IMrs.IMrsData[i].IKyoSitaiData[s][13] = QStringLiteral("3.2%1").arg(s);
+  }
+  const struct {
+    bool sByF, five, kyoSitai;
+    double right;
+  } cases[] = {{true, false, false, 20.5},
+               {false, false, false, 19.5},
+               {false, true, false, 20.5},
+               {true, false, true, 20.5}};
+  for (const auto &c : cases) {
+    d.ISByFPrev = c.sByF;
+    d.ISMANogisuFivePrev = c.five;
+    d.IMrs.IKyoSitaiPrint = c.kyoSitai;
+    printers.jobs.clear();
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::Tfprinterset"),
+             [](QWidget *) { return platform::mrOk; });
+    r.window(QStringLiteral("print::Tfprinterset"),
+             [](QWidget *) { return platform::mrCancel; });
+    MrsSheetPrinter()(TMrsSheet::Itiran, [] {});
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const auto &ops = printers.jobs[0].document.pages.at(0).ops;
+    ASSERT_FALSE(ops.empty());
+    // The frame is drawn first; the sheet's units are 0.1 mm from the page origin. Every rule ends inside it and
+    // every text stands in it (its cell's centre).
+    double frame = 0, widest = 0;
+    for (const auto &p : ops.front().points)
+      frame = std::max(frame, p.x());
+    for (const auto &op : ops) {
+      if (op.points.size() < 2)
+        continue;
+      const double x = op.kind == platform::PageOp::TextRect
+                           ? (op.x(0) + op.x(1)) / 2
+                           : std::max(op.x(0), op.x(1));
+      widest = std::max(widest, x);
+    }
+    EXPECT_NEAR(frame, print::PlUnitX(float(c.right)), 1) << c.sByF << c.five;
+    EXPECT_LE(widest, frame + 1) << c.sByF << c.five;
+  }
+  print::ClearReportRoutines();
+  print::MrsReportBlocks() = {};
+  SetMrsSheetPrinter(nullptr);
+  FreePrintHaigoritu();
+}
+
+// The simulation sheet's two-line column titles print as two lines, each in half of the title cell, never
+// squeezed onto one.
+TEST(MrsSheets, SimulationTitlesPrintOnTwoLines) {
+  platform::TplPrev PL;
+  PL.BeginDoc();
+  print::CmOriginX = 0;
+  print::CmOriginY = 0;
+  TISimData sim{};
+  print::PrintMrsSim(PL, sim);
+  PL.EndDoc();
+  const QStringList expected{"供試体", "厚さ係数", "空中重量と", "表乾質量の差", "空隙率の",
+                             "範囲",   "安定度の", "範囲",         "フロー値の", "範囲"};
+  QStringList lines;
+  for (const auto &op : PL.Document().pages.at(0).ops) {
+    if (op.kind != platform::PageOp::TextRect || op.text.isEmpty())
+      continue;
+    EXPECT_FALSE(op.text.contains(QLatin1Char('\n'))) << op.text.toStdString();
+    const double top = std::min(op.y(0), op.y(1)), bottom = std::max(op.y(0), op.y(1));
+    // The title row spans 2.0 to 3.0 cm; a line of a two-line title takes half of it.
+    if (top >= 199 && bottom <= 301 && bottom - top < 60)
+      lines << op.text;
+  }
+  EXPECT_EQ(lines, expected);
 }
 
 } // namespace

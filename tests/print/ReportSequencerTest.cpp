@@ -1,5 +1,6 @@
 #include "FrameTestSupport.h"
 
+#include "print/draw/PlDraw.h"
 #include "print/frame/ReportSequencer.h"
 
 using print::ReportChecks;
@@ -221,4 +222,139 @@ TEST_F(ReportSequencerTest, UnregisteredBlocksKeepTheirPlace)
     setAsphaltContents(3);
     run(boxes({3, 5, 9}));
     EXPECT_EQ(PL.PageCount(), 2);
+}
+
+TEST_F(ReportSequencerTest, SetAsphaltContentGradationTakesOneItemOneTableOneFigure)
+{
+    // A new-material mix with F/A recalculation and the density correction: the combined gradation takes items 1
+    // and 2 and tables 1 to 3; the gradation at the set asphalt content prints one item and one table.
+    setAsphaltContents(3);
+    D->IHijyuHosei.IHosei = 0;
+    D->IRironMax.IFbyA = QStringLiteral("1.2");
+    WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+    run(boxes({5, 12, 13}));
+    const struct {
+        ReportRoutine routine;
+        int N1, N2, N3;
+    } expected[] = {
+        {ReportRoutine::GoseiRyudo, 1, 1, 1},
+        {ReportRoutine::GoseiRyudoAsSettei, 3, 4, 2},
+        {ReportRoutine::SetteiAsVSitunaiAsSettei, 4, 5, 0},
+        {ReportRoutine::SetteiAsMrs2, 5, 6, 0},
+    };
+    ASSERT_EQ(calls.size(), std::size(expected));
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].routine, expected[i].routine) << i;
+        EXPECT_EQ(calls[i].call.N1, expected[i].N1) << i;
+        EXPECT_EQ(calls[i].call.N2, expected[i].N2) << i;
+        if (expected[i].N3 > 0)
+            EXPECT_EQ(calls[i].call.N3, expected[i].N3) << i;
+    }
+}
+
+TEST_F(ReportSequencerTest, IndoorMixNotesCiteTheTableNumbersOfThisDocument)
+{
+    // N3 the aggregate blend's table, N4 the new asphalt amount's (0 when not printed), N5 the number reserved
+    // for the calculation example, which the next table does not take again.
+    makeRecycled();
+    setAsphaltContents(3);
+    D->IHijyuHosei.IHosei = 0;
+    const struct {
+        std::initializer_list<int> boxes;
+        int N2, N3, N4, N5, nextTable;
+    } cases[] = {
+        {{5, 6, 7, 8, 9}, 6, 4, 5, 7, 8}, // gradation with correction: tables 1-3
+        {{3, 7, 8, 9}, 3, 0, 2, 4, 5},
+        {{6, 8, 9}, 2, 1, 0, 3, 4},
+        {{8, 9}, 1, 0, 0, 2, 3},
+    };
+    for (const auto &c : cases) {
+        calls.clear();
+        run(boxes(c.boxes));
+        const auto table = callsOf(ReportRoutine::SitunaiHaigohyo);
+        ASSERT_EQ(table.size(), 1u);
+        const auto &call = table[0]->call;
+        EXPECT_EQ(call.N2, c.N2);
+        EXPECT_EQ(call.N3, c.N3);
+        EXPECT_EQ(call.N4, c.N4);
+        EXPECT_EQ(call.N5, c.N5);
+        const auto next = callsOf(ReportRoutine::RironSaidai);
+        ASSERT_EQ(next.size(), 1u);
+        EXPECT_EQ(next[0]->call.N2, c.nextTable);
+    }
+}
+
+TEST_F(ReportSequencerTest, PageTheCorrectedGradationStartsIsNumberedAndCounted)
+{
+    // The combined gradation with the density correction goes on to a page of its own, as the real block does.
+    D->IHijyuHosei.IHosei = 0;
+    print::RegisterReportRoutine(ReportRoutine::GoseiRyudo, [this](print::CmSurface &S, const print::PrintContext &,
+                                                                 const print::ReportCall &call) {
+        calls.push_back({ReportRoutine::GoseiRyudo, call, S.pageCount()});
+        S.newPage();
+    });
+    setAsphaltContents(3);
+    WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
+    const ReportChecks check = boxes({3, 5, 9, 10});
+    run(check);
+    // Aggregate properties on page 1, the gradation breaks to page 2 and goes on to page 3, where the theoretical
+    // maximum density follows; the Marshall list takes page 4.
+    ASSERT_EQ(PL.PageCount(), 4);
+    for (int p = 2; p <= 4; ++p)
+        EXPECT_TRUE(textsOn(PL, p).contains(QStringLiteral("〔%1〕").arg(p))) << p;
+    EXPECT_EQ(pnum, 5);
+    EXPECT_EQ(callsOf(ReportRoutine::RironSaidai).at(0)->page, 3);
+    EXPECT_EQ(callsOf(ReportRoutine::MrsItiran2).at(0)->page, 4);
+
+    // Laid out without drawing (the contents' replay), the blocks land on the same pages.
+    std::vector<int> drawnPages;
+    for (const auto &c : calls)
+        drawnPages.push_back(c.page - 1);
+    platform::TplPrev scratch;
+    scratch.BeginDoc();
+    print::DocumentSurface S(scratch);
+    const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
+    int replayNum = 2;
+    print::ReportSequencer replay(S, ctx, replayNum);
+    replay.setDrawBlocks(false);
+    replay.PrintHaigo(check);
+    scratch.EndDoc();
+    std::vector<int> replayPages;
+    for (const auto &p : replay.placements())
+        replayPages.push_back(p.pagesBefore);
+    EXPECT_EQ(replayPages, drawnPages);
+    EXPECT_EQ(replayNum, pnum);
+}
+
+TEST_F(ReportSequencerTest, MarshallListFramesHoldTheCaliperColumnsOfTheirPage)
+{
+    // The first list page draws the caliper columns by ISMANogisuFivePrev, the continuation page by
+    // IKyoSitaiPrint; each page's frame reaches as far as its table.
+    setAsphaltContents(6);
+    auto frameRight = [this](int page) {
+        double right = 0;
+        for (const auto &op : PL.Document().pages.at(size_t(page - 1)).ops)
+            if (op.kind != platform::PageOp::TextRect && op.kind != platform::PageOp::Text)
+                for (const auto &p : op.points)
+                    right = std::max(right, p.x());
+        return right;
+    };
+    const struct {
+        bool five, kyoSitai, nogisu;
+        double first, second;
+    } cases[] = {
+        {true, false, false, 20.5, 19.5},
+        {false, true, false, 20.5, 20.5},
+        {true, false, true, 19.5, 19.5}, // volumes by caliper: the standard layout on both pages
+        {false, false, false, 19.5, 19.5},
+    };
+    for (const auto &c : cases) {
+        D->ISMANogisuFivePrev = c.five;
+        D->IMrs.IKyoSitaiPrint = c.kyoSitai;
+        D->IMrs.INogisu = c.nogisu;
+        run(boxes({9, 10}));
+        ASSERT_EQ(PL.PageCount(), 3);
+        EXPECT_NEAR(frameRight(2), print::PlUnitX(float(c.first)), 1) << c.five << c.kyoSitai << c.nogisu;
+        EXPECT_NEAR(frameRight(3), print::PlUnitX(float(c.second)), 1) << c.five << c.kyoSitai << c.nogisu;
+    }
 }

@@ -260,7 +260,10 @@ TEST_F(SecondSetTest, WrappersShowAndConsumeTheirNumbers)
     } cases[] = {
         {ReportRoutine::GoseiRyudo, 0, 3, 4, 5, 2, 3, 1},  {ReportRoutine::GoseiRyudo, 1, 3, 4, 5, 1, 1, 1},
         {ReportRoutine::SekkeiSinnyudo, 1, 3, 5, 0, 1, 0, 1}, {ReportRoutine::Chusyutu, 1, 3, 5, 0, 2, 0, 0},
-        {ReportRoutine::SitunaiHaigohyo, 1, 3, 4, 3, 1, 1, 0}, {ReportRoutine::SetteiAsMrs2, 1, 3, 4, 7, 1, 1, 0},
+        // No aggregate blend table before it in this run: the notes cite none (N3 = 0).
+        {ReportRoutine::SitunaiHaigohyo, 1, 3, 4, 0, 1, 1, 0}, {ReportRoutine::SetteiAsMrs2, 1, 3, 4, 7, 1, 1, 0},
+        // The gradation at the set asphalt content shows one item, one table and one figure, corrected or not.
+        {ReportRoutine::GoseiRyudoAsSettei, 0, 3, 4, 5, 1, 1, 1},
         {ReportRoutine::HotBinSeijo, 1, 3, 4, 5, 1, 1, 1},  {ReportRoutine::PlntMrs, 1, 4, 5, 0, 0, 0, 0},
     };
     for (const auto &c : cases) {

@@ -192,8 +192,18 @@ QString LeabSimEntryName(int b)
     return b < 5 ? QStringLiteral("通常試験%1").arg(b + 1) : QStringLiteral("ＬＥＡＢ%1").arg(b - 4);
 }
 
+QString LeabSimMissing(const TIMrsLEAB &m)
+{
+    if (N(m.IRironMax) > 0)
+        return {};
+    return QStringLiteral("理論最大密度が入力されていないため、シミュレーションを実行できません。"
+                          "ＬＥＡＢマーシャル試験の理論最大密度を入力してください。");
+}
+
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText)
 {
+    if (const QString missing = LeabSimMissing(m); !missing.isEmpty())
+        return {missing};
     QStringList reports;
     const int ns = StrToIntOrZero(sim.ICount);
     for (int b = 0; b < 10; ++b) {

@@ -21,7 +21,11 @@ struct TIMrsSIMLEAB;
 // for flows and stabilities, that part) is left out and the refusal is reported. An empty flow or stability range
 // leaves those values as they were, silently. Matching a mean is tried a bounded number of times; giving up is
 // reported. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
+// Without a theoretical density (IRironMax of m not above 0) nothing is generated: the mean densities would come out
+// as the scatter alone, below zero, and the masses in water absurd; the one report says what is missing.
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatter);
+// What the first method's simulation lacks to run on m, in words for the user; empty when it can run.
+QString LeabSimMissing(const TIMrsLEAB &m);
 
 // --- shared by both methods' simulations ---
 

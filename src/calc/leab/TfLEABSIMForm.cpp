@@ -155,6 +155,11 @@ void TfLEABSIMForm::Execute()
         return;
     TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
     if (!s.SimName.isEmpty()) {
+        // Refused before anything is generated or copied: the test's specimens stay as they are.
+        if (const QString missing = LeabSimMissing(D().IMrsLEAB); !missing.isEmpty()) {
+            platform::Dialogs::warning(missing);
+            return;
+        }
         CopyFromForm();
         for (int i = 0; i < 10; ++i) {
             s.ICheck[i] = Ad1->checkBoxState(0, i + 1) && !Ad1->cells(2, i + 1).isEmpty();

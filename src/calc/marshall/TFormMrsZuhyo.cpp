@@ -411,8 +411,13 @@ void TFormMrsZuhyo::CopyFromForm()
     z.IKyotsu[0] = Ad2->cells(1, 7);
     z.IKyotsu[1] = Ad2->cells(2, 7);
     data.IMokuhyoKugekiritu = Edit3->text().left(7);
+    // Each line of the note ends with a line feed; an empty note stays empty (a lone line feed would count as a
+    // note line on the result page), and a line feed typed after the last line adds no empty line.
+    QStringList noteLines = Memo1->toPlainText().split(QLatin1Char('\n'));
+    if (noteLines.last().isEmpty())
+        noteLines.removeLast();
     QString note;
-    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+    for (const QString &line : noteLines)
         note += line + QLatin1Char('\n');
     // A note longer than the record holds loses its end, never half a character.
     z.IOACKiji = note;

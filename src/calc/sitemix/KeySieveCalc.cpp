@@ -1,10 +1,13 @@
 #include "calc/sitemix/KeySieveCalc.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
+#include "record/SiteMixRecords.h"
 
 namespace sitemix {
 
@@ -116,6 +119,8 @@ void TKeySieveCalc::Run()
 {
     passes_ = 0;
     converged_ = false;
+    setOn_.fill(QString());
+    remainder_.fill(false);
     while (true) {
         for (int b = 1; b <= kMaxMaterials; ++b)
             done_[size_t(b)] = b <= m_ && w_[size_t(b)][0] == QStringLiteral("1");
@@ -135,6 +140,8 @@ void TKeySieveCalc::Run()
             const double inc = p > 0 ? RoundKeta(1, (t - c) * 100 / p) : 0;
             w_[size_t(b)][2] = f1(num(b, 2) + inc);
             done_[size_t(b)] = true;
+            setOn_[size_t(b - 1)] = kKeys[key];
+            remainder_[size_t(b - 1)] = false;
             calcGosei();
         }
         for (int b = 1; b <= m_; ++b) {
@@ -145,6 +152,8 @@ void TKeySieveCalc::Run()
                 if (done_[size_t(o)])
                     sum += num(o, 2);
             w_[size_t(b)][2] = f1(100 - sum);
+            setOn_[size_t(b - 1)].clear();
+            remainder_[size_t(b - 1)] = true;
             calcGosei();
             break;
         }
@@ -161,6 +170,99 @@ std::vector<QString> TKeySieveCalc::Ratios() const
     for (size_t i = 0; i < materials_.size(); ++i)
         out.push_back(int(i) < m_ ? w_[i + 1][2] : materials_[i].Ratio);
     return out;
+}
+
+namespace {
+
+// A percentage as the messages show it.
+QString percentText(double v) { return platform::FormatFloat(QStringLiteral("0.0"), v); }
+
+bool hasGradation(const TIGenbaHaigoBin &bin, int rows)
+{
+    for (int q = 0; q < rows; ++q)
+        if (StrToFloatOrZero(bin.IRyudo[q].str()) != 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString KeySieveProposalProblem(const TIGenbaHaigo &block, int rows, const TKeySieveCalc &calc,
+                                const TSiteMixOptions &o)
+{
+    rows = std::clamp(rows, 0, 18);
+    const QString head = QStringLiteral("自動計算の結果は採用できません。");
+    // The calculation's materials are the named bins from the first; a bin is named when it is shown.
+    std::vector<size_t> named;
+    for (size_t i = 0; i < 10; ++i)
+        if (!block.IBin[i].IBinName.isEmpty())
+            named.push_back(i);
+    // A bin with a ratio and no gradation (one the simulation left empty) is what throws the calculation out most
+    // often: whatever the refusal, it is named.
+    QString blank;
+    for (size_t i : named) {
+        const TIGenbaHaigoBin &bin = block.IBin[i];
+        if (StrToFloatOrZero(bin.IHaigoritu.str()) > 0 && !hasGradation(bin, rows)) {
+            blank = QStringLiteral("「%1」には配合率 %2 ％がありますが粒度（通過百分率）がなく、自動計算で調整できません。")
+                        .arg(bin.IBinName.str(), percentText(StrToFloatOrZero(bin.IHaigoritu.str())));
+            break;
+        }
+    }
+    const QString tail = blank + QStringLiteral("配合率は計算前のままにしました。");
+
+    for (size_t m = 0; m < named.size(); ++m) {
+        const TIGenbaHaigoBin &bin = block.IBin[named[m]];
+        const double ratio = StrToFloatOrZero(bin.IHaigoritu.str());
+        if (ratio >= 0 && ratio <= 100)
+            continue;
+        QString how;
+        if (!calc.SetOn(m).isEmpty())
+            how = QStringLiteral("（ふるい %1 で調整）").arg(calc.SetOn(m));
+        else if (calc.TookRemainder(m))
+            how = QStringLiteral("（残りの配合率として）");
+        return head + QStringLiteral("「%1」の配合率が %2 ％になり、0～100 ％の範囲を外れます%3。")
+                          .arg(bin.IBinName.str(), percentText(ratio), how) + tail;
+    }
+
+    Currency sum = 0;
+    for (size_t i : named)
+        sum += RoundStrToInt(block.IBin[i].IHaigoritu.str());
+    if (sum != Currency(100) * 10000)
+        return head + QStringLiteral("配合率の合計が %1 ％になり、100 ％になりません。").arg(percentText(double(sum) / 10000)) +
+               tail;
+
+    TIGenbaHaigo g = block;
+    TGenbaHaigoSiken::GetGosei(g, rows, o);
+    for (int q = 0; q < rows; ++q) {
+        double combined = 0;
+        for (size_t i : named)
+            combined += StrToFloatOrZero(g.IBin[i].IAXB[q].str());
+        if (combined >= -1e-9 && combined <= 100 + 1e-9)
+            continue;
+        // The material to look at: one whose passing on this sieve is no percentage, else the largest share.
+        size_t culprit = named.empty() ? 0 : named.front();
+        double largest = -1;
+        bool outside = false;
+        for (size_t i : named) {
+            const double v = StrToFloatOrZero(g.IBin[i].IRyudo[q].str());
+            if (!outside && (v < 0 || v > 100)) {
+                culprit = i;
+                outside = true;
+            }
+            const double share = std::abs(StrToFloatOrZero(g.IBin[i].IAXB[q].str()));
+            if (!outside && share > largest) {
+                largest = share;
+                culprit = i;
+            }
+        }
+        const QString label = block.IFuruime[q].str();
+        return head +
+               QStringLiteral("ふるい %1 の合成粒度が %2 ％になり、0～100 ％の範囲を外れます（「%3」の粒度を確認してください）。")
+                   .arg(label.isEmpty() ? QString::number(q + 1) : label, percentText(combined),
+                        block.IBin[culprit].IBinName.str()) +
+               tail;
+    }
+    return {};
 }
 
 } // namespace sitemix

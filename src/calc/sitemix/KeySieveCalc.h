@@ -4,7 +4,11 @@
 
 #include <QString>
 
+struct TIGenbaHaigo;
+
 namespace sitemix {
+
+struct TSiteMixOptions;
 
 // One material column of the site mix test as the key-sieve calculation reads it.
 struct TKeySieveMaterial {
@@ -32,6 +36,10 @@ public:
 
     // The ratio text ("%1.1f") of each material, in the order given (beyond the ninth: as given).
     std::vector<QString> Ratios() const;
+    // The key sieve on which material i was last set ("75μ", "2.36" ...); empty when it was not set on a key sieve.
+    QString SetOn(size_t i) const { return i < setOn_.size() ? setOn_[i] : QString(); }
+    // Whether material i last took the remainder to 100.
+    bool TookRemainder(size_t i) const { return i < remainder_.size() && remainder_[i]; }
     int Passes() const { return passes_; }
     bool Converged() const { return converged_; }
     // The work matrix (22 columns × 21 rows): 0 labels, 1..9 materials, 10..18 contributions, 19 combined,
@@ -53,8 +61,21 @@ private:
     int r_ = 0; // sieve rows
     std::array<double, 10> k_{};
     std::array<bool, 10> done_{};
+    std::array<QString, kMaxMaterials> setOn_{};
+    std::array<bool, kMaxMaterials> remainder_{};
     int passes_ = 0;
     bool converged_ = false;
 };
+
+// Whether the ratios the key-sieve calculation proposes can be taken into the blend table. The calculation adjusts
+// one material per key sieve and hands the rest to one material; a column it cannot adjust (a bin with a ratio
+// but no gradation, one that passes nothing) keeps its ratio, and the result may then leave the band of sense.
+// block: the site-mix block as the table holds it, with the proposed ratios in place; rows: the sieve rows; calc:
+// the calculation that proposed them (its materials are the named bins from the first, in order).
+// The combined gradation is the one the window shows (TGenbaHaigoSiken::GetGosei). Returns, in words for the user,
+// why the ratios cannot be taken (a ratio outside 0..100, ratios not adding up to 100, a combined passing outside
+// 0..100), naming the material and the sieve; empty when they can.
+QString KeySieveProposalProblem(const TIGenbaHaigo &block, int rows, const TKeySieveCalc &calc,
+                                const TSiteMixOptions &o);
 
 } // namespace sitemix

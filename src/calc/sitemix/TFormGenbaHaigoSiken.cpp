@@ -3,13 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "calc/GridColumnStrip.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/TMokuhyoRyudo.h"
 #include "calc/sitemix/KeySieveCalc.h"
@@ -81,10 +82,24 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
         top->addWidget(w);
     body()->addLayout(top);
 
-    // The boxes above the material columns: the fixing boxes, and the up-down pairs that shift 0.1 %.
+    Ad1 = new platform::Grid(this);
+    Ad1->setObjectName(QStringLiteral("Ad1"));
+    Ad1->setColCount(12);
+    Ad1->setRowCount(20);
+    Ad1->setFixedRows(1);
+    Ad1->setFixedCols(0);
+    Ad1->setEditing(true);
+    Ad1->setColEditable(0, false);
+    Ad1->setColEditable(1, false);
+
+    // The boxes above the material columns: the fixing boxes, and the up-down pairs that shift 0.1 %. Each stands
+    // over its own column of Ad1 however the columns are sized or scrolled.
     GroupBox1 = new QGroupBox(QStringLiteral("自動計算時に配合率を固定する骨材"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *boxes = new QGridLayout(GroupBox1);
+    auto *groupLayout = new QVBoxLayout(GroupBox1);
+    groupLayout->setContentsMargins(0, groupLayout->contentsMargins().top(), 0, 2);
+    auto *boxes = new TGridColumnStrip(Ad1, GroupBox1);
+    groupLayout->addWidget(boxes);
     for (int n = 2; n <= 22; ++n) {
         if (n == 12) {
             CheckBox[12] = CheckBox12;
@@ -94,13 +109,13 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
         CheckBox[size_t(n)]->setObjectName(QStringLiteral("CheckBox") + QString::number(n));
     }
     for (int col = kFirstCol; col <= kLastCol; ++col) {
-        boxes->addWidget(CheckBox[size_t(kFixingBox[col])], 0, col);
+        boxes->addControl(CheckBox[size_t(kFixingBox[col])], 0, col);
         const int pair = col - kFirstCol;
         auto *arrows = new TArrowButtons(this);
         arrows->setObjectName(QStringLiteral("UpDown") + QString::number(pair + 1));
         UpDown[size_t(pair + 1)] = arrows;
-        boxes->addWidget(CheckBox[size_t(13 + pair)], 1, col);
-        boxes->addWidget(arrows, 2, col);
+        boxes->addControl(CheckBox[size_t(13 + pair)], 1, col);
+        boxes->addControl(arrows, 2, col);
         platform::OnCommand(arrows, &TArrowButtons::upClicked, this, [this, pair] {
             if (CheckBox[size_t(13 + pair)]->isChecked())
                 SetUpDownClick(pair, 0);
@@ -111,16 +126,6 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
         });
     }
     body()->addWidget(GroupBox1);
-
-    Ad1 = new platform::Grid(this);
-    Ad1->setObjectName(QStringLiteral("Ad1"));
-    Ad1->setColCount(12);
-    Ad1->setRowCount(20);
-    Ad1->setFixedRows(1);
-    Ad1->setFixedCols(0);
-    Ad1->setEditing(true);
-    Ad1->setColEditable(0, false);
-    Ad1->setColEditable(1, false);
     body()->addWidget(Ad1, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -503,13 +508,23 @@ void TFormGenbaHaigoSiken::BitBtn7Click()
     sitemix::TKeySieveCalc calc(labels, materials, targets);
     calc.Run();
     const std::vector<QString> ratios = calc.Ratios();
-    for (size_t b = 0; b < ratios.size(); ++b)
-        Ad1->setCells(int(b) + kFirstCol, kRatioRow, ratios[b]);
     for (int c = 0; c < 22; ++c)
         for (int r = 0; r < 21; ++r)
             StringGrid1->setCells(c, r, calc.Matrix()[size_t(c)][size_t(r)]);
+    // The proposal is checked on the table as it stands before it is taken: a result out of sense leaves the
+    // ratios the user had, and says why.
+    CopyFromForm();
+    TIGenbaHaigo trial = mixData().IGenbaHaigo;
+    for (size_t b = 0; b < ratios.size() && b < 10; ++b)
+        trial.IBin[b].IHaigoritu = ratios[b];
+    const QString problem = sitemix::KeySieveProposalProblem(trial, rowCount(), calc, options());
+    if (problem.isEmpty())
+        for (size_t b = 0; b < ratios.size(); ++b)
+            Ad1->setCells(int(b) + kFirstCol, kRatioRow, ratios[b]);
     Recalculate();
     CheckGoukei();
+    if (!problem.isEmpty())
+        platform::Dialogs::warning(problem);
 }
 
 void TFormGenbaHaigoSiken::BitBtn5Click()
@@ -627,6 +642,7 @@ void TFormGenbaHaigoSiken::Button1Click()
                 if (grid[m][0].str() != name)
                     continue;
                 sim.Ad[15].setCells(col, 1, grid[m][1].str());
+                sim.InputNames[size_t(col)] = name;
                 for (size_t r = 0; r < sim.RowSieve.size(); ++r)
                     for (size_t j = 0; j < listed.size() && j + 2 < 21; ++j)
                         if (listed[j] == sim.RowSieve[r])
@@ -647,7 +663,11 @@ void TFormGenbaHaigoSiken::Button1Click()
     }
     sim.Ad17EditingDone();
 
-    hb->Button4Click();
+    if (const QString refused = hb->Button4Click(); !refused.isEmpty()) {
+        // Nothing to take over: the window is not shown and the table stays as it is.
+        platform::Dialogs::warning(refused);
+        return;
+    }
     for (const QString &m : sim.Messages)
         platform::Dialogs::information(m);
     if (hb->showModal() == platform::mrOk) {

@@ -42,6 +42,27 @@ double sizeOf(const QString &label)
 
 double divOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
+// An open upper bound of a bin's size range.
+constexpr double kNoUpperSize = 1e12;
+
+// The nominal size range (mm) of the cold-feed product each size class 1..8 is named after; a class goes to the
+// bin whose range holds the middle of it.
+struct TClassSize {
+    double lo, hi;
+    double representative() const { return (lo + hi) / 2; }
+};
+const std::array<TClassSize, 9> kClassSizes = {{{0, 0},
+                                                {30, 40},   // "40"
+                                                {13, 30},   // "30～13"
+                                                {13, 20},   // "5号"
+                                                {5, 13},    // "6号"
+                                                {2.5, 5},   // "7号"
+                                                {0, 2.5},   // "粗砂"
+                                                {0, 2.5},   // "細砂"
+                                                {0, 2.5}}}; // "SC"
+
+QString pctText(double v) { return platform::FormatFloat(QStringLiteral("0.0"), v); }
+
 } // namespace
 
 bool IsGlassBin(const QString &name)
@@ -104,6 +125,9 @@ void THotSim::Clear()
         k.clear();
     for (TBinRange &b : BinRange)
         b = TBinRange{};
+    InputNames.fill(QString());
+    ClassBin.fill(0);
+    Problem.clear();
 }
 
 void THotSim::SetKikaku(const QStringList &bands)
@@ -184,13 +208,41 @@ void THotSim::MakeKikaku()
     }
 }
 
-int THotSim::GetHotbinCount() const
+int THotSim::GetHotbinCount() const { return int(hotBins().size()); }
+
+std::vector<THotSim::HotBin> THotSim::hotBins() const
 {
-    int n = 0;
-    for (int j = 0; j < 6; ++j)
-        if (!Plant.BinName[0][j].str().isEmpty())
-            ++n;
-    return GCheck() ? n - 1 : n;
+    std::vector<HotBin> bins;
+    for (int j = 0; j < 6; ++j) {
+        const QString name = Plant.BinName[0][j].str();
+        if (name.isEmpty() || IsGlassBin(name))
+            continue;
+        HotBin b{j, name, Plant.BinName[1][j].str(), false, 0, 0};
+        b.numeric = BinSizeRange(b.range, b.lo, b.hi);
+        bins.push_back(b);
+    }
+    return bins;
+}
+
+bool THotSim::BinSizeRange(const QString &text, double &lo, double &hi)
+{
+    const QString t = text.trimmed();
+    const int sep = int(t.indexOf(QLatin1Char('_')));
+    if (sep < 0)
+        return false;
+    const QString a = t.left(sep).trimmed(), b = t.mid(sep + 1).trimmed();
+    if (a.isEmpty() && b.isEmpty())
+        return false;
+    double x = 0, y = kNoUpperSize;
+    if ((!a.isEmpty() && !TryStrToFloat(a, x)) || (!b.isEmpty() && !TryStrToFloat(b, y)))
+        return false;
+    if (!a.isEmpty() && !b.isEmpty() && x > y)
+        std::swap(x, y);
+    if (x < 0 || x >= y)
+        return false;
+    lo = x;
+    hi = y;
+    return true;
 }
 
 bool THotSim::GCheck() const
@@ -205,29 +257,134 @@ bool THotSim::GCheck() const
 
 QString THotSim::PlantProblem() const
 {
-    int named = 0;
     for (int j = 0; j < 6; ++j) {
         if (Plant.BinName[0][j].str().isEmpty())
             continue;
-        ++named;
         if (Plant.BinName[1][j].str().isEmpty())
             return QStringLiteral("ビン「%1」の粒度範囲がプラントに登録されていません。").arg(Plant.BinName[0][j].str());
     }
-    if (named == 0)
+    const std::vector<HotBin> bins = hotBins();
+    if (bins.empty())
         return QStringLiteral("プラントにホットビンが登録されていません。");
-    if (named > 5 || (named == 5 && !GCheck()))
-        return QStringLiteral("ホットビンシミュレーションはホットビン４つまで（ガラスビンを含めて５つまで）です。");
+    for (const HotBin &b : bins)
+        if (!b.numeric)
+            return QStringLiteral("ビン「%1」の粒度範囲「%2」は「下限_上限」（mm）の数値ではありません。").arg(b.name, b.range);
+    // Overlapping ranges would leave it open which bin takes a size; touching ones are the rule.
+    for (size_t i = 0; i < bins.size(); ++i)
+        for (size_t k = i + 1; k < bins.size(); ++k)
+            if (std::max(bins[i].lo, bins[k].lo) < std::min(bins[i].hi, bins[k].hi))
+                return QStringLiteral("ビン「%1」（%2）とビン「%3」（%4）の粒度範囲が重なっています。")
+                    .arg(bins[i].name, bins[i].range, bins[k].name, bins[k].range);
     return {};
+}
+
+QString THotSim::InputProblem() const
+{
+    const THotTable &in = Ad[15];
+    for (int c = 1; c <= 8; ++c) {
+        if (in.empty(c, 1))
+            continue;
+        const QString name = InputNames[size_t(c)].isEmpty() ? kKindTitles[c - 1] : InputNames[size_t(c)];
+        double v = 0;
+        if (!TryStrToFloat(in.cells(c, 1).trimmed(), v) || v < 0)
+            return QStringLiteral("材料「%1」の配合率「%2」が正しくありません。").arg(name, in.cells(c, 1));
+        int lastRow = 0;
+        for (int r = in.lastRow(); r >= 2 && lastRow == 0; --r)
+            if (!in.empty(c, r))
+                lastRow = r;
+        bool seen = false;
+        double above = 100;
+        QString aboveLabel;
+        for (int r = 2; r <= lastRow; ++r) {
+            const QString label = in.cells(0, r);
+            if (in.empty(c, r))
+                continue; // a sieve the mix does not list: filled from the next finer one
+            if (!TryStrToFloat(in.cells(c, r).trimmed(), v))
+                return QStringLiteral("材料「%1」のふるい %2 の通過百分率「%3」が数値ではありません。").arg(name, label, in.cells(c, r));
+            if (v < 0 || v > 100)
+                return QStringLiteral("材料「%1」のふるい %2 の通過百分率 %3 ％が 0～100 ％の範囲を外れています。")
+                    .arg(name, label, in.cells(c, r));
+            if (seen && v > above)
+                return QStringLiteral("材料「%1」のふるい %2 の通過百分率 %3 ％が、粗いふるい %4 の %5 ％より大きくなっています。")
+                    .arg(name, label, in.cells(c, r), aboveLabel, pctText(above));
+            seen = true;
+            above = v;
+            aboveLabel = label;
+        }
+    }
+    return {};
+}
+
+QString THotSim::PassingProblem(const THotTable &t)
+{
+    for (int c = 1; c <= t.lastCol(); ++c) {
+        const QString name = t.cells(c, 0);
+        if (name.isEmpty() || IsGlassBin(name))
+            continue;
+        bool seen = false;
+        double above = 100;
+        QString aboveLabel;
+        for (int r = 2; r <= t.lastRow(); ++r) {
+            const QString text = t.cells(c, r).trimmed();
+            if (text.isEmpty())
+                continue;
+            const QString label = t.cells(0, r);
+            double v = 0;
+            if (!TryStrToFloat(text, v))
+                return QStringLiteral("ビン「%1」のふるい %2 の通過百分率「%3」が数値ではありません。").arg(name, label, text);
+            if (v < 0 || v > 100)
+                return QStringLiteral("ビン「%1」のふるい %2 の通過百分率 %3 ％が 0～100 ％の範囲を外れています。")
+                    .arg(name, label, text);
+            if (seen && v > above)
+                return QStringLiteral("ビン「%1」のふるい %2 の通過百分率 %3 ％が、粗いふるい %4 の %5 ％より大きくなっています。")
+                    .arg(name, label, text, aboveLabel, pctText(above));
+            seen = true;
+            above = v;
+            aboveLabel = label;
+        }
+    }
+    return {};
+}
+
+int THotSim::BinOfClass(int k) const
+{
+    if (k < 1 || k > 8)
+        return 0;
+    const double size = kClassSizes[size_t(k)].representative();
+    const std::vector<HotBin> bins = hotBins();
+    int coarsest = 0;
+    double top = -1;
+    for (size_t i = 0; i < bins.size(); ++i) {
+        if (!bins[i].numeric)
+            continue;
+        if (size >= bins[i].lo && size <= bins[i].hi)
+            return int(i) + 1;
+        if (bins[i].hi > top) {
+            top = bins[i].hi;
+            coarsest = int(i) + 1;
+        }
+    }
+    // The top deck's oversize goes to the coarsest bin.
+    return coarsest != 0 && size > top ? coarsest : 0;
 }
 
 bool THotSim::Calculate()
 {
     Messages.clear();
-    if (!PlantProblem().isEmpty())
+    ClassBin.fill(0);
+    Problem = PlantProblem();
+    if (Problem.isEmpty())
+        Problem = InputProblem();
+    if (!Problem.isEmpty())
         return false;
     for (int i = 1; i <= 16; ++i)
         if (i != 15)
             Ad[size_t(i)].clearNormal();
+    // The bins' tables keep their names and ratios; their values are the calculation's.
+    for (int t = 17; t <= 19; ++t)
+        for (int c = 1; c < Ad[size_t(t)].colCount(); ++c)
+            for (int r = 2; r < Ad[size_t(t)].rowCount(); ++r)
+                Ad[size_t(t)].setCells(c, r, QString());
     MakeGrid();
     MakeKikaku();
     ZairyoSort();
@@ -243,10 +400,44 @@ bool THotSim::Calculate()
     HotbinColor();
     if (GetHantei())
         ZairyoInsert();
+
+    // Every size class that holds aggregate needs a bin whose range takes it; none is dropped.
+    for (int k = 1; k <= 8; ++k) {
+        if (!classHasMass(k))
+            continue;
+        ClassBin[size_t(k)] = BinOfClass(k);
+        if (ClassBin[size_t(k)] == 0) {
+            const TClassSize &z = kClassSizes[size_t(k)];
+            Problem = QStringLiteral("粒径区分「%1」（%2～%3mm）の骨材を受けるホットビンがありません。"
+                                     "プラントのビンの粒度範囲を確認してください。")
+                          .arg(kKindTitles[k - 1], full(z.lo), full(z.hi));
+            ClassBin.fill(0);
+            return false;
+        }
+    }
     ZairyoSokotsuKeisan();
     ZairyoSaikotsuKeisan();
     HotbinHyakubunritu();
+    for (int j = 1; j <= GetHotbinCount(); ++j) {
+        bool any = false;
+        for (int r = 2; r < Ad[17].rowCount() && !any; ++r)
+            any = !Ad[17].empty(j, r);
+        if (!any && !Ad[17].empty(j, 1))
+            Messages << QStringLiteral("ビン「%1」の粒度範囲に入る骨材がないため、ビン「%1」の粒度は求まりません。")
+                            .arg(Ad[17].cells(j, 0).isEmpty() ? hotBins()[size_t(j - 1)].name : Ad[17].cells(j, 0));
+    }
     return true;
+}
+
+void THotSim::SetBinColumns()
+{
+    const std::vector<HotBin> bins = hotBins();
+    for (int t = 17; t <= 20; ++t) {
+        THotTable &g = Ad[size_t(t)];
+        g.setColCount(int(bins.size()) + 1);
+        for (size_t j = 0; j < bins.size(); ++j)
+            g.setCells(int(j) + 1, 0, bins[j].name);
+    }
 }
 
 // --- placement and the first tables -----------------------------------------------------------------------------
@@ -321,10 +512,16 @@ void THotSim::FillBlankPassing()
             continue;
         bool seen = false;
         for (int r = 2; r <= a1.lastRow(); ++r) {
-            if (!a1.empty(c, r))
+            if (!a1.empty(c, r)) {
                 seen = true;
-            else
-                a1.setCells(c, r, seen ? QStringLiteral("0.0") : QStringLiteral("100.0"));
+                continue;
+            }
+            // A sieve the mix does not list, between two that it does, passes what the next finer one passes:
+            // a 0 there would make the material pass more on a finer sieve and retain a negative mass.
+            QString below;
+            for (int q = r + 1; seen && q <= a1.lastRow() && below.isEmpty(); ++q)
+                below = a1.cells(c, q);
+            a1.setCells(c, r, !seen ? QStringLiteral("100.0") : below.isEmpty() ? QStringLiteral("0.0") : below);
         }
     }
 }
@@ -690,7 +887,6 @@ void THotSim::ZairyoMatomeKeisan()
             if (a13.empty(i, r) || !a13.empty(i, r - 1) || !a13.empty(i, r + 1))
                 continue;
             const double v = a13.value(i, r);
-            a16.setCells(i, r, QString());
             int g = 0;
             for (int c = i + 1; c <= a13.lastCol() && g == 0; ++c)
                 if (!a13.empty(c, r))
@@ -698,8 +894,11 @@ void THotSim::ZairyoMatomeKeisan()
             for (int c = i - 1; g == 0 && i != 1 && c >= 1; --c)
                 if (!a13.empty(c, r))
                     g = c;
-            if (g != 0)
+            // With no class beside it in its row the value stays where it is: no aggregate is dropped.
+            if (g != 0) {
+                a16.setCells(i, r, QString());
                 a16.setCells(g, r, full(fromCur(cur(a13.value(g, r)) + cur(v))));
+            }
         }
     }
 }
@@ -771,12 +970,20 @@ QString THotSim::GetRyudoRow(double p) const
 
 void THotSim::CopyPlant()
 {
-    for (int j = 0; j < 6; ++j) {
+    // The hot bins first, in their columns' order; a glass bin after them.
+    std::vector<int> order;
+    for (const HotBin &b : hotBins())
+        order.push_back(b.slot);
+    for (int j = 0; j < 6; ++j)
+        if (std::find(order.begin(), order.end(), j) == order.end())
+            order.push_back(j);
+    for (size_t i = 0; i < 6; ++i) {
+        const int j = order[i];
         const QString range = Plant.BinName[1][j].str();
-        BinRange[size_t(j)].BinName = Plant.BinName[0][j].str();
-        BinRange[size_t(j)].High =
+        BinRange[i].BinName = Plant.BinName[0][j].str();
+        BinRange[i].High =
             GetRyudoRow(fromCur(cur(StrToFloatOrZero(GetRyudoHani(fromCur(cur(GetRangeMax(range))))))));
-        BinRange[size_t(j)].Low =
+        BinRange[i].Low =
             GetRyudoRow(fromCur(cur(StrToFloatOrZero(GetRyudoHani(fromCur(cur(GetRangeMin(range))))))));
     }
 }
@@ -808,102 +1015,55 @@ int THotSim::GetHuruiNo(const QString &label)
     return i < 0 ? 0 : i;
 }
 
-int THotSim::binColumn(int i, int n) const
-{
-    return Plant.SyokiKeiryo.str() != QStringLiteral("0") ? i + 1 : n - i;
-}
-
-std::array<QString, 18> THotSim::classSums(int firstCol, int lastCol) const
+bool THotSim::classHasMass(int k) const
 {
     const THotTable &a16 = Ad[16];
-    std::array<QString, 18> entries;
-    for (int e = 2; e <= a16.lastRow(); ++e) {
-        Currency sum = 0;
-        bool any = false;
-        for (int k = firstCol; k <= lastCol; ++k)
-            if (!a16.empty(k, e)) {
-                sum += cur(a16.value(k, e));
-                any = true;
-            }
-        if (any)
-            entries[size_t(GetHuruiNo(a16.cells(0, e)))] = full(fromCur(sum));
-    }
-    return entries;
+    for (int r = 2; r <= a16.lastRow(); ++r)
+        if (!a16.empty(k, r) && cur(a16.value(k, r)) != 0)
+            return true;
+    return false;
 }
 
-void THotSim::cumulativeBin(int c, const std::array<QString, 18> &entries)
-{
-    THotTable &a17 = Ad[17];
-    Currency acc = 0;
-    for (int e = 2; e <= Ad[16].lastRow(); ++e) {
-        const QString entry = entries[size_t(GetHuruiNo(Ad[16].cells(0, e)))];
-        a17.setCells(c, e, entry);
-        Ad[18].setCells(c, e, entry);
-        if (entry.isEmpty())
-            continue;
-        acc += cur(StrToFloatOrZero(entry));
-        if (!a17.empty(c, e - 1))
-            a17.setCells(c, e, full(fromCur(acc)));
-    }
-}
-
-void THotSim::ZairyoSokotsuKeisan()
+void THotSim::gatherClasses(int firstClass, int lastClass)
 {
     const THotTable &a16 = Ad[16];
-    const int n = GetHotbinCount();
-    for (int i = 0; i < n; ++i) {
-        const int c = binColumn(i, n);
-        const TBinRange &range = BinRange[size_t(c - 1)];
-        const int hi = GetHuruiRow(StrToFloatOrZero(range.High));
-        const int lo = GetHuruiRow(StrToFloatOrZero(range.Low));
-        bool highHit = false;
-        int first = 0;
-        for (int k = 1; k <= 5; ++k) {
-            highHit = highHit || (hi > 0 && !a16.empty(k, hi));
-            if (first == 0 && lo > 0 && !a16.empty(k, lo))
-                first = k;
-        }
-        if (Ad[17].empty(c, 1))
+    THotTable &a18 = Ad[18];
+    std::vector<int> touched;
+    for (int k = firstClass; k <= lastClass; ++k) {
+        const int c = ClassBin[size_t(k)];
+        if (c < 1 || c >= a18.colCount())
             continue;
-        if (i == 0) {
-            cumulativeBin(c, classSums(1, 3)); // "40", "30～13" and "5号"
-            continue;
-        }
-        if (!highHit && first == 0)
-            continue;
-        const int C = i + 3;
-        Currency acc = 0;
-        for (int g = std::max(hi, 3); g <= lo; ++g) {
-            if (g == hi)
-                acc = cur(a16.value(C, g));
-            else
-                acc += cur(a16.value(C, g));
-            if (acc > 0)
-                Ad[17].setCells(c, g, full(fromCur(acc)));
-        }
-        int end = a16.lastRow();
-        for (int r = 2; r <= a16.lastRow(); ++r)
-            if (a16.cells(0, r) == QStringLiteral("75μ") && !a16.empty(first, r))
-                end = lo + 2;
-        for (int g = std::max(lo + 1, 2); g <= end; ++g) {
-            if (a16.empty(C, g))
+        for (int r = 2; r <= a16.lastRow(); ++r) {
+            if (a16.empty(k, r))
                 continue;
-            acc += cur(a16.value(C, g));
-            if (acc > 0)
-                Ad[17].setCells(c, g, full(fromCur(acc)));
+            const Currency sum = a18.empty(c, r) ? cur(a16.value(k, r)) : cur(a18.value(c, r)) + cur(a16.value(k, r));
+            a18.setCells(c, r, full(fromCur(sum)));
         }
+        if (std::find(touched.begin(), touched.end(), c) == touched.end())
+            touched.push_back(c);
+    }
+    for (int c : touched)
+        runningSum(c);
+}
+
+void THotSim::runningSum(int c)
+{
+    // From the first row that holds aggregate every row carries the running sum, so that a row without a mass of
+    // its own still shows what is retained above it.
+    Currency acc = 0;
+    bool started = false;
+    for (int r = 2; r <= Ad[18].lastRow(); ++r) {
+        if (!Ad[18].empty(c, r)) {
+            acc += cur(Ad[18].value(c, r));
+            started = true;
+        }
+        Ad[17].setCells(c, r, started ? full(fromCur(acc)) : QString());
     }
 }
 
-void THotSim::ZairyoSaikotsuKeisan()
-{
-    const int n = GetHotbinCount();
-    if (n < 1)
-        return;
-    const int c = Plant.SyokiKeiryo.str() != QStringLiteral("0") ? n : 1;
-    if (!Ad[17].empty(c, 1))
-        cumulativeBin(c, classSums(6, 8)); // "粗砂", "細砂" and "SC"
-}
+void THotSim::ZairyoSokotsuKeisan() { gatherClasses(1, 5); }
+
+void THotSim::ZairyoSaikotsuKeisan() { gatherClasses(6, 8); }
 
 void THotSim::HotbinHyakubunritu()
 {
@@ -915,9 +1075,13 @@ void THotSim::HotbinHyakubunritu()
         const int hn = GetHuruiNumber(BinRange[size_t(j - 1)].High);
         const int ln = GetHuruiNumber(BinRange[size_t(j - 1)].Low);
         Currency total = 0;
+        int firstRow = 0, lastRow = 0;
         for (int r = 2; r <= a17.lastRow(); ++r) {
             if (a17.empty(j, r))
                 continue;
+            if (firstRow == 0)
+                firstRow = r;
+            lastRow = r;
             total = cur(a17.value(j, r));
             if (cur(a17.value(j, r + 1)) > total)
                 total = cur(a17.value(j, r + 1));
@@ -925,8 +1089,12 @@ void THotSim::HotbinHyakubunritu()
         // A bin that receives no aggregate has no gradation: its column stays empty.
         if (total == 0)
             continue;
-        for (int q = std::max(hn - 1, 2); q <= ln + 1; ++q) {
-            if (a17.empty(j, q) && q == ln + 1)
+        // The bin's range, widened to every row that holds its aggregate: what lies outside the range (oversize
+        // taken by the coarsest bin, undersize carried along) counts in its gradation as well.
+        const int top = std::max(2, std::min(hn > 0 ? hn : firstRow, firstRow) - 1);
+        const int bottom = std::max(ln + 1, lastRow);
+        for (int q = top; q <= bottom; ++q) {
+            if (a17.empty(j, q) && q > lastRow)
                 continue;
             const Currency v = cur(a17.value(j, q));
             const double passing = fromCur(cur(double(total - v) / double(total) * 100));

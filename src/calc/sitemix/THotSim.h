@@ -60,8 +60,15 @@ public:
     std::array<THotTable, 21> Ad;       // Ad[1] .. Ad[20]; Ad[0] unused
     // The series position (0 = 106.0 .. 17 = 0.075) of each sieve row from row 2; the pan row is not listed.
     std::vector<int> RowSieve;
-    // What the last calculation had to tell the user ("データを確認してください。").
+    // What the last calculation had to tell the user ("データを確認してください。", a bin that receives nothing).
     QStringList Messages;
+    // Why the last calculation was refused, in words for the user; empty when it ran.
+    QString Problem;
+    // The names of the input materials of Ad[15] (columns 1..8), for the messages; a column without a name is
+    // called by its kind.
+    std::array<QString, 9> InputNames;
+    // The hot-bin column (1 ..) that took each size class 1..8 in the last calculation; 0: none (no mass).
+    std::array<int, 9> ClassBin{};
 
     // Empties the bands and the bin ranges (the loaded specification values go with the bands).
     void Clear();
@@ -70,19 +77,41 @@ public:
     // The row layout: labels, titles and specification columns from the bands.
     void Layout();
 
+    // The hot bins: the named slots but the glass bin, in slot order; column j (1 ..) of Ad[17] .. Ad[20] and
+    // BinRange[j - 1] belong to the j-th. Where the glass bin stands among the slots does not matter.
     int GetHotbinCount() const;
     bool GCheck() const;
-    // Why the plant's bins cannot be simulated, in words for the user; empty when they can.
+    // Why the plant's bins cannot be simulated, in words for the user; empty when they can: every named slot has
+    // a size range, every hot bin's range is a range of sizes in millimetres ("lo_hi", a side may be open) and no
+    // two hot bins' ranges overlap.
     QString PlantProblem() const;
+    // Why the input materials of Ad[15] cannot be simulated: a ratio or passing that is no number, a passing
+    // outside 0..100, more passing on a finer sieve (blanks skipped); names the material and the sieve.
+    QString InputProblem() const;
+    // A table of passing percentages (Ad[19] as shown or edited) checked before it is taken over: every column
+    // with a name in row 0 from column 1, rows from 2: each value a number in 0..100, none above the one of a
+    // coarser sieve. The reason naming the bin and the sieve; empty when it can be taken.
+    static QString PassingProblem(const THotTable &t);
+    // The size range in millimetres of a bin's range text ("2.5_5", "_2.5", "13_"; bounds in either order);
+    // false when the text is no such range.
+    static bool BinSizeRange(const QString &text, double &lo, double &hi);
+    // The hot-bin column whose size range takes size class k (1..8, by the size of the cold-feed product the class
+    // is named after); a class coarser than every bin goes to the coarsest. 0 when no bin takes it.
+    int BinOfClass(int k) const;
 
-    // The calculation ("計算"): false, with nothing changed, when PlantProblem() is not empty.
+    // The calculation ("計算"): false, with the reason in Problem, when the plant's bins or the input cannot be
+    // simulated or a size class that holds aggregate has no bin to go to; the result table is then empty.
     bool Calculate();
+    // Ad[17] .. Ad[20] laid out for the plant: one column per hot bin and the bins' names in row 0.
+    void SetBinColumns();
 
     // The stages of the calculation, in pipeline order.
     void MakeGrid();
     void MakeKikaku();
     void ZairyoSort();
-    void FillBlankPassing(); // blank passing cells of Ad[1]: 100 above the first value, 0 below
+    // Blank passing cells of Ad[1]: 100 above the first value, 0 below the last, and between two values the value
+    // of the next finer sieve (a sieve the 粒度規格 has and the mix does not list).
+    void FillBlankPassing();
     void HyakubunrituKeisan();
     void GouseiryudoKeisan();
     void JyuryoRuisekiKeisan();
@@ -121,9 +150,18 @@ private:
     void sokotsuIdou(int x, THotTable &g, int moveX, int no);
     void saikotsuIdou(int x, THotTable &g);
     void prepareMovement(int x, THotTable &g);
-    // Per sieve number, the sum of the size classes firstCol..lastCol of Ad[16] (rows sharing a number: the last).
-    std::array<QString, 18> classSums(int firstCol, int lastCol) const;
-    // Bin column c of Ad[17] / Ad[18] from those sums, Ad[17] as the running sum.
-    void cumulativeBin(int c, const std::array<QString, 18> &entries);
-    int binColumn(int i, int n) const;
+    // Whether size class k of Ad[16] holds aggregate on some sieve row.
+    bool classHasMass(int k) const;
+    // The size classes firstClass..lastClass of Ad[16] added, row by row, into the retained masses (Ad[18]) of the
+    // bins that take them, and each such bin's running sum (Ad[17]) written again.
+    void gatherClasses(int firstClass, int lastClass);
+    void runningSum(int c);
+    // The columns of the hot bins and their size ranges, in column order.
+    struct HotBin {
+        int slot;
+        QString name, range;
+        bool numeric;
+        double lo, hi;
+    };
+    std::vector<HotBin> hotBins() const;
 };

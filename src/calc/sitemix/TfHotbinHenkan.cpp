@@ -52,7 +52,7 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     BitBtn1 = new QPushButton(QStringLiteral("転　記"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFixedSize(118, 58);
-    setButtonModalResult(BitBtn1, platform::mrOk);
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     row->addWidget(BitBtn1, 0, Qt::AlignTop);
     layout->addLayout(row);
 
@@ -132,26 +132,26 @@ void TfHotbinHenkan::ComboBox1DropDown()
 
 void TfHotbinHenkan::SetBinColumns()
 {
-    const int n = HotSim.GetHotbinCount() + 1;
-    for (int t = 17; t <= 20; ++t) {
-        HotSim.Ad[size_t(t)].setColCount(std::max(n, 1));
-        for (int j = 0; j < 6; ++j) {
-            const QString name = HotSim.Plant.BinName[0][j].str();
-            if (!name.isEmpty())
-                HotSim.Ad[size_t(t)].setCells(j + 1, 0, name);
-        }
-    }
+    HotSim.SetBinColumns();
     ShowAd19();
 }
 
 QString TfHotbinHenkan::Button4Click()
 {
-    const QString problem = HotSim.PlantProblem();
-    if (!problem.isEmpty())
-        return problem;
-    HotSim.Calculate();
+    const bool ran = HotSim.Calculate();
     ShowAd19();
-    return {};
+    return ran ? QString() : HotSim.Problem;
+}
+
+void TfHotbinHenkan::BitBtn1Click()
+{
+    // The table as shown, with the user's edits, is what the site mix test takes over: checked first.
+    const QString problem = THotSim::PassingProblem(ResultTable());
+    if (!problem.isEmpty()) {
+        platform::Dialogs::warning(problem + QStringLiteral("転記できません。"));
+        return;
+    }
+    setModalResult(platform::mrOk);
 }
 
 void TfHotbinHenkan::Button2Click()

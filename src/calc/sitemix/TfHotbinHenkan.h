@@ -40,12 +40,15 @@ public:
     // The names of the ".K01" files of the mix-data folder (without the extension) into TS.
     static void MakeList(QStringList &TS);
     void ComboBox1DropDown();
-    // "計算": the calculation, then Ad19 shown. The plant problem in words when the plant's bins cannot be
-    // simulated (nothing is calculated then); empty when it ran.
+    // "計算": the calculation, then Ad19 shown. Why it was refused, in words for the user (the plant's bins, the
+    // input, a size class no bin takes: the result table is then empty); empty when it ran.
     QString Button4Click();
+    // "転　記": closes with OK when every passing of the shown table is a number in 0..100 that does not rise on a
+    // finer sieve; otherwise says which bin and sieve and stays open.
+    void BitBtn1Click();
     // "新規作成": a fresh layout for the standard specification with the plant's bins.
     void Button2Click();
-    // The bin columns of Ad17 .. Ad20 for the plant: GetHotbinCount() + 1 columns, the named slots' names in row 0.
+    // The bin columns of Ad17 .. Ad20 for the plant: GetHotbinCount() + 1 columns, the hot bins' names in row 0.
     void SetBinColumns();
     // The result table the caller takes over (the shown Ad19, as edited).
     THotTable ResultTable() const;

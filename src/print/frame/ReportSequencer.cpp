@@ -1,5 +1,6 @@
 #include "print/frame/ReportSequencer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/FullWidth.h"
@@ -140,6 +141,15 @@ void ReportSequencer::frame(bool wideMarshallOnly, double bottom)
     DrawPageFrame(S_, frameRight(wideMarshallOnly), bottom);
 }
 
+double ReportSequencer::itiranFrameRight(int Mode) const
+{
+    // On the printed document the first page of the list draws the caliper columns by their own switch; the
+    // frame takes them in (the continuation page follows IKyoSitaiPrint, which the frame already does).
+    if (!control() && Mode == 0 && D_.ISMANogisuFivePrev && !D_.IMrs.INogisu)
+        return 20.5;
+    return frameRight(false);
+}
+
 void ReportSequencer::NextPage()
 {
     newPage();
@@ -148,12 +158,23 @@ void ReportSequencer::NextPage()
     S_.setFontSize(10);
 }
 
-void ReportSequencer::place(ReportRoutine routine, ReportCall call)
+int PagesStartedByBlock(const TIPData &D, ReportRoutine routine)
+{
+    // The combined gradation with the density correction goes on with the corrected gradation on a page of its
+    // own.
+    return routine == ReportRoutine::GoseiRyudo && D.IHijyuHosei.IHosei == 0 ? 1 : 0;
+}
+
+int ReportSequencer::place(ReportRoutine routine, ReportCall call)
 {
     call.Y = F1;
     placed_.push_back({routine, call.Mode, pagesStarted_, F1});
-    if (drawBlocks_)
-        CallReportRoutine(routine, S_, ctx_, call);
+    if (!drawBlocks_)
+        return PagesStartedByBlock(D_, routine);
+    // Drawn, the surface tells how many pages the block started (none when its routine is not registered).
+    const int before = S_.pageCount();
+    CallReportRoutine(routine, S_, ctx_, call);
+    return std::max(0, S_.pageCount() - before);
 }
 
 void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
@@ -190,10 +211,12 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
         call.N3 = Zu;
         break;
     case ReportRoutine::SitunaiHaigohyo:
+        // The notes cite the aggregate blend and new asphalt tables by the numbers they carry in this document
+        // (0: not printed), and the calculation example takes the number reserved after the table.
         call.N2 = Hyo;
-        call.N3 = 3;
-        call.N4 = 4;
-        call.N5 = 6;
+        call.N3 = kotuzaiHaigoHyo_;
+        call.N4 = sinAsRyoHyo_;
+        call.N5 = Hyo + 1;
         break;
     case ReportRoutine::SetteiAsMrs2:
         call.N2 = Hyo;
@@ -210,7 +233,14 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
         call.N2 = Hyo;
         break;
     }
-    place(routine, call);
+    const int ownPages = place(routine, call);
+    // A page the block started itself is counted and numbered like one the wrapper starts; the cursor stays
+    // with the block's estimate.
+    for (int p = 0; p < ownPages; ++p) {
+        ++pagesStarted_;
+        S_.setFontSize(10);
+        numberPage();
+    }
 
     switch (routine) {
     case ReportRoutine::SekkeiSinnyudo:
@@ -218,8 +248,7 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
         ++Zu;
         break;
     case ReportRoutine::GoseiRyudo:
-    case ReportRoutine::GoseiRyudoAsSettei:
-        // Without the density correction the block shows the gradation before and after it: two items, three
+        // With the density correction the block shows the gradation before and after it: two items, three
         // tables.
         if (D_.IHijyuHosei.IHosei == 0) {
             Num += 2;
@@ -230,6 +259,17 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
         }
         ++Zu;
         break;
+    case ReportRoutine::KotuzaiHaigo:
+        kotuzaiHaigoHyo_ = Hyo;
+        ++Num;
+        ++Hyo;
+        break;
+    case ReportRoutine::SinAsRyo:
+        sinAsRyoHyo_ = Hyo;
+        ++Num;
+        ++Hyo;
+        break;
+    case ReportRoutine::GoseiRyudoAsSettei: // one item, one table, one figure whatever the correction
     case ReportRoutine::HotBinSeijo:
         ++Num;
         ++Hyo;
@@ -253,7 +293,7 @@ void ReportSequencer::PMrsItiran()
     const double bottom = control() ? kItiranLimit : 27.95;
     if (F2 > kItiranLimit || std::isnan(F2)) {
         newPage();
-        frame(false, bottom);
+        DrawPageFrame(S_, itiranFrameRight(0), bottom);
         F1 = 0;
         F2 = GetEndYMrsItiran(D_, 0);
         S_.setFontSize(10);
@@ -266,7 +306,7 @@ void ReportSequencer::PMrsItiran()
     place(ReportRoutine::MrsItiran2, call);
     if (CountAsRyo(D_) > 5) {
         newPage();
-        frame(false, bottom);
+        DrawPageFrame(S_, itiranFrameRight(1), bottom);
         F1 = 0;
         F2 = GetEndYMrsItiran(D_, 0);
         call.Mode = 1;
@@ -323,6 +363,7 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
     S_.setFontSize(10);
     Num = Hyo = Zu = 1;
     keisanhou = 0;
+    kotuzaiHaigoHyo_ = sinAsRyoHyo_ = 0;
     placed_.clear();
     pagesStarted_ = 0;
     secondSection_ = -1;
@@ -343,7 +384,11 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
         else {
             S_.setFontName(ctx_.Fontmei);
             S_.setFontSize(10);
-            frame();
+            // A Marshall stability result list that opens the section is drawn on this page.
+            if (FirstSectionStart(D_, Check, set_) == 0.0)
+                DrawPageFrame(S_, itiranFrameRight(0));
+            else
+                frame();
         }
         F2 = FirstSectionStart(D_, Check, set_);
     } else

@@ -90,8 +90,10 @@ private:
     void numberPage();
     double frameRight(bool wideMarshallOnly) const;
     void frame(bool wideMarshallOnly = false, double bottom = 27.95);
-    // The block at (call.X, F1) without a break test.
-    void place(ReportRoutine routine, ReportCall call);
+    // The right edge of the frame of a page of the Marshall stability result list (Mode 0 its first page).
+    double itiranFrameRight(int Mode) const;
+    // The block at (call.X, F1) without a break test; returns the pages the block started itself.
+    int place(ReportRoutine routine, ReportCall call);
     void PMrsItiran();
 
     CmSurface &S_;
@@ -103,6 +105,11 @@ private:
     std::vector<Placement> placed_;
     int pagesStarted_ = 0;
     int secondSection_ = -1;
+    // The table numbers of the aggregate blend and of the new asphalt amount in this run (0: not printed).
+    int kotuzaiHaigoHyo_ = 0, sinAsRyoHyo_ = 0;
 };
+
+// The pages a block starts itself while it is drawn (the sequencer counts them when it only lays the pages out).
+int PagesStartedByBlock(const TIPData &D, ReportRoutine routine);
 
 } // namespace print

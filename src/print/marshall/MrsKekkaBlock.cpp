@@ -349,21 +349,24 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     for (int k = 1; k <= 3; ++k)
         b.line(11, 19.5 + 0.7 * k, 16, 19.5 + 0.7 * k);
 
-    // The control's page has no notes beside the legend.
-    const QString kiji = control ? QString() : Z.IOACKiji.str();
-    const double ly = kiji.isEmpty() ? 0 : -4.5; // the legend moves up over the title when notes are stored
+    // The control's page has no notes beside the legend. A note of nothing but line feeds and blanks is no note:
+    // the legend keeps its place beside the table.
+    const QString kiji = control || Z.IOACKiji.str().trimmed().isEmpty() ? QString() : Z.IOACKiji.str();
+    // With notes the legend moves up beside the title, its second row clear of the common range table below.
+    const bool notes = !kiji.isEmpty();
+    const double ly1 = notes ? -4.5 : 0, ly2 = notes ? -4.7 : 0;
     auto box = [&](double y1, double y2, int colour) {
         S.setBrushColor(colour);
-        b.fill(11, y1 + ly, 11.5, y2 + ly);
-        b.rect(11, y1 + ly, 11.5, y2 + ly);
+        b.fill(11, y1, 11.5, y2);
+        b.rect(11, y1, 11.5, y2);
     };
-    box(22.65, 23.15, colourMrs);
-    box(23.5, 24.0, colourRange);
+    box(22.65 + ly1, 23.15 + ly1, colourMrs);
+    box(23.5 + ly2, 24.0 + ly2, colourRange);
     S.setBrushColor(0xFFFFFF);
-    b.line(11.6, 22.9 + ly, 12, 22.9 + ly);
-    b.line(11.6, 23.75 + ly, 12, 23.75 + ly);
-    b.text(QStringLiteral("それぞれの基準値を満足する範囲"), 0, 12, 22.7 + ly, 16.5, 23.1 + ly);
-    b.text(QStringLiteral("すべてを満足する範囲"), 0, 12, 23.55 + ly, 16.5, 23.95 + ly);
+    b.line(11.6, 22.9 + ly1, 12, 22.9 + ly1);
+    b.line(11.6, 23.75 + ly2, 12, 23.75 + ly2);
+    b.text(QStringLiteral("それぞれの基準値を満足する範囲"), 0, 12, 22.7 + ly1, 16.5, 23.1 + ly1);
+    b.text(QStringLiteral("すべてを満足する範囲"), 0, 12, 23.55 + ly2, 16.5, 23.95 + ly2);
     const QStringList lines = kiji.split(QLatin1Char('\n'));
     // Text after the last line feed is not a finished line.
     for (int j = 0; j + 1 < lines.size(); ++j) {

@@ -40,7 +40,9 @@ void drawSheet(platform::TplPrev &PL, TMrsSheet sheet, const QString &font)
             blocks.PrintMrs(PL, 0, 0, 3.0, 2.5);
         return;
     }
-    const float right = d.IMrs.IKyoSitaiPrint || d.ISMANogisuFivePrev ? 20.5f : 19.5f;
+    // The frame takes in the widest table the sheet can draw: the caliper columns (either switch) or the S/F
+    // column both end at 20.5 cm.
+    const float right = d.IMrs.IKyoSitaiPrint || d.ISMANogisuFivePrev || d.ISByFPrev ? 20.5f : 19.5f;
     PlRectR(PL, 2.5f, 2.0f, right, 29.0f, 1);
     switch (sheet) {
     case TMrsSheet::Itiran:

@@ -1,5 +1,6 @@
 #include "print/marshall/MrsSimSheet.h"
 
+#include "print/draw/CellText.h"
 #include "print/draw/PlDraw.h"
 
 namespace print {
@@ -23,12 +24,17 @@ void PrintMrsSim(platform::TplPrev &PL, const TISimData &sim)
     PlTextCellFit(PL, QStringLiteral("試験番号"), 1, columns[0], 2.0f, columns[1], 3.0f, 0);
     PlTextCellFit(PL, QStringLiteral("ｱｽ量"), 1, columns[1], 2.0f, columns[2], 3.0f, 0);
     PL.SetFontSize(11);
-    PlTextCell(PL, QStringLiteral("供試体\n\r厚さ係数"), 1, columns[2], 2.0f, columns[3], 3.0f, 0);
+    // The two-line titles break at the cell text's line separator, each line in half of the cell: a line feed
+    // inside the text would not break it, and the whole title would be squeezed onto one line.
+    auto twoLines = [](const char *first, const char *second) {
+        return QString::fromUtf8(first) + cellLineSeparator() + QString::fromUtf8(second);
+    };
+    PlTextCell(PL, twoLines("供試体", "厚さ係数"), 1, columns[2], 2.0f, columns[3], 3.0f, 0);
     PlTextCellFit(PL, QStringLiteral("空中重量範囲"), 1, columns[3], 2.0f, columns[4], 3.0f, 0);
-    PlTextCell(PL, QStringLiteral("空中重量と\n\r表乾質量の差"), 1, columns[4], 2.0f, columns[5], 3.0f, 0);
-    PlTextCell(PL, QStringLiteral("空隙率の\n\r範囲"), 1, columns[5], 2.0f, columns[6], 3.0f, 0);
-    PlTextCell(PL, QStringLiteral("安定度の\n\r範囲"), 1, columns[6], 2.0f, columns[7], 3.0f, 0);
-    PlTextCell(PL, QStringLiteral("フロー値の\n\r範囲"), 1, columns[7], 2.0f, columns[8], 3.0f, 0);
+    PlTextCell(PL, twoLines("空中重量と", "表乾質量の差"), 1, columns[4], 2.0f, columns[5], 3.0f, 0);
+    PlTextCell(PL, twoLines("空隙率の", "範囲"), 1, columns[5], 2.0f, columns[6], 3.0f, 0);
+    PlTextCell(PL, twoLines("安定度の", "範囲"), 1, columns[6], 2.0f, columns[7], 3.0f, 0);
+    PlTextCell(PL, twoLines("フロー値の", "範囲"), 1, columns[7], 2.0f, columns[8], 3.0f, 0);
 
     PL.SetFontSize(14);
     PlTextCell(PL, sim.ISimName2.str(), 0, 2.0f, 1.0f, 19.0f, 2.0f, 0);

@@ -170,12 +170,22 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         b.text(QStringLiteral("備考："), 0, 0.9, 2.4 + h, 2.9, 3.2 + h);
         b.text(QStringLiteral("１． 新アス量および再生用添加剤の上段は、外割の場合の配合率を示す。"), 0, 1.9, 2.4 + h,
                14.9, 3.2 + h);
-        b.text(QStringLiteral("２． 再生用添加剤および新アス量は、外割で配合率を求めた後（表－") + QString::number(N3) +
-                   QStringLiteral("および"),
-               0, 1.9, 3.2 + h, 14.9, 4.0 + h);
-        b.text(QStringLiteral("     表－") + QString::number(N4) +
-                   QStringLiteral("）、最終的に内割（全体の合計が１００％）に戻して再生加熱アス"),
-               0, 1.9, 4.0 + h, 14.9, 4.8 + h);
+        // The tables of the outer percentages are cited only where the document prints them (a number above 0).
+        const QString outer = QStringLiteral("２． 再生用添加剤および新アス量は、外割で配合率を求めた後");
+        const QString inner = QStringLiteral("最終的に内割（全体の合計が１００％）に戻して再生加熱アス");
+        QString line2, line3;
+        if (N3 > 0 && N4 > 0) {
+            line2 = outer + QStringLiteral("（表－") + QString::number(N3) + QStringLiteral("および");
+            line3 = QStringLiteral("     表－") + QString::number(N4) + QStringLiteral("）、") + inner;
+        } else if (N3 > 0 || N4 > 0) {
+            line2 = outer + QStringLiteral("（表－") + QString::number(std::max(N3, N4)) + QStringLiteral("）、");
+            line3 = QStringLiteral("     ") + inner;
+        } else {
+            line2 = outer + QStringLiteral("、");
+            line3 = QStringLiteral("     ") + inner;
+        }
+        b.text(line2, 0, 1.9, 3.2 + h, 14.9, 4.0 + h);
+        b.text(line3, 0, 1.9, 4.0 + h, 14.9, 4.8 + h);
         b.text(QStringLiteral("     ファルト混合物の室内配合とする。表－") + QString::number(N2) +
                    QStringLiteral("中の骨材配合種１（再生アス量 "),
                0, 1.9, 4.8 + h, 14.9, 5.6 + h);

@@ -11,7 +11,8 @@ namespace print {
 // material's share of the mixture and the total, above them the aggregate blend ratios; for a recycled mix also the
 // recycling additive and the recycled mix's asphalt content, five note lines and the calculation example of mix
 // type 1 (table N5) that turns the outer percentages into inner ones and splits each recycled aggregate into its
-// aggregate and its old asphalt. N3 and N4 are the tables the notes cite. Drawn from (X, Y); ends at
+// aggregate and its old asphalt. N3 and N4 are the tables the notes cite (the aggregate blend and the new asphalt
+// amount); one that is 0 is not printed in the document and is not cited. Drawn from (X, Y); ends at
 // Y + 1.6 + (m + 2.5) × 0.8, for a recycled mix at Y + 7.6 + (m + 2.5) × 0.8 + (n + 4) × 0.8.
 void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei, int N1, int N2, int N3, int N4,
                           int N5, double X, double Y);
