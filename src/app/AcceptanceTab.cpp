@@ -403,6 +403,9 @@ void TAcceptanceTab::HinkanMakePreview(int mode, const QString &pdf)
 {
     auto window = std::make_unique<print::TfPrevgamen>(&w_);
     print::TPrevX &prev = *window->PrevX1;
+    // A laboratory PC often has no printer set up: the sheets are still previewed and written as PDF, on the
+    // paper the centimetre routines assume then; only printing asks for a printer.
+    prev.SetPreviewWithoutPrinter(true);
     prev.SetTitle(QStringLiteral("計量自記記録の合格判定値計算表"));
     const QString font = ReadSettingString(QStringLiteral("hin_prnfont2"));
     window->FontName = font.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : font;

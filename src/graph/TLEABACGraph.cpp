@@ -1,5 +1,6 @@
 #include "graph/TLEABACGraph.h"
 
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <climits>
@@ -253,14 +254,17 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
         const QString label = platform::Format(yMask, double(v));
         const int r = Trunc(OfY - (v - YMin) * YW);
         cv.Line(OfX, r, rct.Right, r);
-        cv.TextOut(page ? rct.Left : 0, r - cv.TextHeight(label) / 2, label);
+        // On the screen the window's edge cuts what stands past it: the top label stays inside.
+        const int top = r - cv.TextHeight(label) / 2;
+        cv.TextOut(page ? rct.Left : 0, page ? top : std::max(rct.Top, top), label);
     }
     lines = 0;
     for (float v = float(XMin); v <= XMax && lines < kMaxGridLines; v += float(GetXSa2(XMax, XMin)), ++lines) {
         const QString label = platform::Format(xMask, double(v));
         const int c = Trunc(OfX + (v - XMin) * XW);
         cv.Line(c, page ? rct.Top : 0, c, OfY);
-        cv.TextOut(c - cv.TextWidth(label) / 2, OfY + 1, label);
+        const int w = cv.TextWidth(label);
+        cv.TextOut(page ? c - w / 2 : std::min(c - w / 2, rct.Right - w), OfY + 1, label);
     }
     if (!page) {
         // The entered points of series 1, where a dragged marker started.

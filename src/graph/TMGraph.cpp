@@ -1,5 +1,6 @@
 #include "graph/TMGraph.h"
 
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -354,8 +355,11 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
             } else {
                 const int h = cv.TextHeight(label) - 2;
                 const bool bottomTick = toCurrency(v) == toCurrency(MinY());
-                cv.TextOut(rt.Left + w0 - w, bottomTick ? GetYPixel(v, rt) - h - h0 : GetYPixel(v, rt) - h / 2 - h0,
-                           label);
+                int top = bottomTick ? GetYPixel(v, rt) - h - h0 : GetYPixel(v, rt) - h / 2 - h0;
+                // The window's edge cuts what stands past it: on the screen the top label stays inside.
+                if (!cv.IsPrinter())
+                    top = std::max(top, rt.Top);
+                cv.TextOut(rt.Left + w0 - w, top, label);
             }
         }
         cv.Line(rt.Left + w0, row, rt.Right, row);
@@ -369,7 +373,8 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
                 const QString label = stepX < 1 ? platform::Format(QStringLiteral("%1.1f"), v) : platform::Format(QStringLiteral("%1.0f"), v);
                 const int h = cv.TextHeight(label) - 2;
                 const int w = cv.TextWidth(label);
-                cv.TextOut(x - w / 2, rt.Bottom - h, label);
+                // On the screen the last label ends at the window's edge rather than past it.
+                cv.TextOut(cv.IsPrinter() ? x - w / 2 : std::min(x - w / 2, rt.Right - w), rt.Bottom - h, label);
             }
             cv.Line(x, rt.Bottom - h0, x, rt.Top);
         }

@@ -24,7 +24,9 @@
 #include "registers/TGozaiDef.h"
 #include "registers/TPlant.h"
 #include "core/windows/DropDownComboBox.h"
+#include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -230,6 +232,54 @@ TEST_F(AcceptanceTabTest, ThreeBatchMassesPrintBothSheetsOnSixPagesAndAsPdf)
     EXPECT_EQ(text.count(QStringLiteral("計量自記記録の合格判定値計算表")), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("2000"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("密粒度アスコン(13)")));
+}
+
+// A laboratory PC without a printer previews both sheets and writes them as PDF; only printing asks for one. Every
+// page passes the page check, and each judgement sheet keeps its six dotted rulings.
+TEST_F(AcceptanceTabTest, WithoutAPrinterTheSheetsPreviewAndWritePdfButDoNotPrint)
+{
+    FakePrinters printers;
+    printers.setNames({});
+    tab().Edit36->setText(QStringLiteral("1500"));
+    tab().Edit37->setText(QStringLiteral("2000"));
+    tab().Button29->click();
+    tab().CheckBox19->setChecked(false);
+    tab().CheckBox21->setChecked(false);
+    tab().CheckBox22->setChecked(false);
+    tab().pdfFile = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/gokaku.pdf");
+    int pages = 0;
+    std::map<platform::PenStyle, int> rulings;
+    QStringList findings;
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrYes); });
+        r.window(QStringLiteral("print::TfPrevgamen"), [&](QWidget *w) {
+            const auto *prev = w->findChild<print::TPrevX *>(QStringLiteral("PrevX1"));
+            pages = prev->PageCount();
+            rulings = testenv::rulingStyles(prev->Document());
+            findings = testenv::checkPages(prev->Document());
+            return int(platform::mrCancel);
+        });
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrCancel); });
+        tab().BitBtn5->click();
+        EXPECT_TRUE(r.allAnswered()) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(r.texts().join(QString()).contains(platform::Printers::noPrinterMessage()));
+    }
+    EXPECT_EQ(pages, 6);
+    EXPECT_EQ(rulings[platform::PenStyle::Dot], 3 * 6);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tab().pdfFile));
+
+    // Printing itself says there is no printer.
+    QFile::remove(tab().pdfFile);
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrOk); });
+    r.answer(platform::mrOk);
+    tab().BitBtn5->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(r.texts().join(QString()).contains(platform::Printers::noPrinterMessage()))
+        << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 TEST(AcceptanceSheets, ThePageOriginCentresTheSheetInsideTheMargins)

@@ -412,3 +412,26 @@ TEST(TMGraph, OverRangeLaysTheAxesOutOnTheControl)
     EXPECT_TRUE(ex.OverRange());
     EXPECT_LT(ex.DX(), g.DX());
 }
+
+// On the screen the chart fills its window, whose edge would cut a label standing past it: the last value of the x
+// axis and the top of the y axis keep their labels whole inside the chart.
+TEST(TMGraph, ScreenLabelsStayInsideTheWindow)
+{
+    TMGraph g;
+    fill(g, {{110, 95}, {130, 97}, {150, 99}});
+    g.ErVLine = true;
+    g.XMin = 100;
+    g.XMax = 150;
+    g.YMin = 90;
+    g.YMax = 100;
+    RecordingCanvas cv;
+    g.SetRanges(cv, kRect);
+    g.DrawLines(cv, kRect);
+    EXPECT_GE(cv.texts().size(), 6u);
+    for (const auto &op : cv.ops) {
+        if (op.kind != RecordingCanvas::Op::Text)
+            continue;
+        EXPECT_LE(op.x1 + cv.TextWidth(op.text), kRect.Right) << op.text.toStdString();
+        EXPECT_GE(op.y1, kRect.Top) << op.text.toStdString();
+    }
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/PageCheck.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -69,6 +70,7 @@ Sheet draw(Draw &&fn)
     PL.BeginDoc();
     fn(PL);
     PL.EndDoc();
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
     return Sheet{PL.Document().pages.at(0).ops};
 }
 

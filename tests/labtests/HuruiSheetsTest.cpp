@@ -23,6 +23,7 @@
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
 #include "support/PdfPreview.h"
+#include "support/PageCheck.h"
 
 using platform::PageOp;
 using sheet_test::Ops;
@@ -244,6 +245,7 @@ TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
     HuruiReportData(target, kFont, bandsOn({7, 10, 17}), d);
     prev.EndDoc();
     EXPECT_EQ(prev.MapMode(), print::pmmLo);
+    EXPECT_PAGES_READ_RIGHT(prev.Document());
     Ops s{prev.Document().pages.at(0).ops, true};
     EXPECT_FALSE(s.has("ふるい目の開き(mm)"));
     EXPECT_TRUE(s.has("v0") && s.has("6号砕石(印)"));

@@ -41,6 +41,7 @@
 #include "support/PdfPreview.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/PageCheck.h"
 
 using platform::PageOp;
 using sheet_test::Ops;
@@ -575,6 +576,7 @@ TEST_F(ItiranWindowPrint, ThePageRecordingPreviewPrintsAndPreviewsTheListSheet)
         auto *prev = static_cast<print::TfPrevgamen *>(window);
         EXPECT_EQ(prev->PrevX1->PageCount(), 1);
         EXPECT_TRUE(platform::writePdf(prev->PrevX1->Document(), pdf));
+        EXPECT_PAGES_READ_RIGHT(prev->PrevX1->Document());
         return platform::mrCancel;
     });
     w->MakePreview(0);

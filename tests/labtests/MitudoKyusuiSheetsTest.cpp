@@ -20,6 +20,7 @@
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
 #include "support/PdfPreview.h"
+#include "support/PageCheck.h"
 
 using platform::PageOp;
 using sheet_test::Ops;
@@ -279,6 +280,7 @@ TEST_F(DensitySheet, TheControlTwinDiffersWhereItShould)
     MitudoKyusuiForm(S, kFont, coarse.Kotuzai.str());
     prev.EndDoc();
     EXPECT_EQ(prev.MapMode(), print::pmmLo);
+    EXPECT_PAGES_READ_RIGHT(prev.Document());
 
     const Ops fine{prev.Document().pages.at(0).ops, true};
     EXPECT_TRUE(fine.has("細骨材の密度及び吸水率試験"));

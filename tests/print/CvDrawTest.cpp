@@ -246,18 +246,24 @@ TEST_F(CvPage, BoxFillsFramesAndWritesOneCell)
     EXPECT_EQ(ops()[5].kind, PageOp::Text);
 }
 
-TEST_F(CvPage, StyledLinesFollowThePenStyleAndLeaveTheWidthButASolidPen)
+TEST_F(CvPage, StyledLinesFollowThePenStyleAndGiveThePenBack)
 {
     cv.pen().style = PenStyle::Dot;
     cv.pen().width = 4;
     CvStyledLine(cv, 0.0f, 1.0f, 1.0f, 1.0f, 1); // 236 pixels in dots of 33
-    EXPECT_EQ(cv.pen().style, PenStyle::Solid);
+    // The dots are solid strokes; the caller's dotted pen comes back for its next ruling.
+    EXPECT_EQ(cv.pen().style, PenStyle::Dot);
     EXPECT_EQ(cv.pen().width, 4);
     ASSERT_EQ(ops().size(), 4u);
     EXPECT_EQ(ops()[0].x(1) - ops()[0].x(0), 33);
     EXPECT_EQ(ops()[1].x(0) - ops()[0].x(1), 33);
     EXPECT_EQ(ops()[0].pen.style, PenStyle::Solid);
+    EXPECT_EQ(ops()[0].pattern, PenStyle::Dot);
     EXPECT_EQ(ops()[0].pen.width, 4);
+    page.ops.clear();
+    CvStyledLine(cv, 0.0f, 2.0f, 1.0f, 2.0f, 1); // the second ruling is dotted as well
+    EXPECT_EQ(ops().size(), 4u);
+    cv.pen().style = PenStyle::Solid;
 
     page.ops.clear();
     CvPatternLine(cv, 0, 1.0f, 0.0f, 1.0f, 1.0f, 1); // vertical: stepped along y, no division by zero

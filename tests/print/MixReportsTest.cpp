@@ -20,6 +20,7 @@
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "MixReportsFixture.h"
 
 using namespace mixtest;
@@ -471,6 +472,10 @@ TEST_P(MixReportsDocument, FixtureMixPrintsEveryBlockAndWritesPdf)
         checks[size_t(b - 1)] = true;
     seq.PrintHaigo(checks);
     PL.EndDoc();
+    // Known and reported: the note heading "備考：" runs into its first note.
+    testenv::PageCheckOptions known;
+    known.overlapAllowed = {QStringLiteral("備考：")};
+    EXPECT_EQ(testenv::checkPages(PL.Document(), known), QStringList());
     QStringList all;
     for (const auto &page : PL.Document().pages)
         for (const auto &op : page.ops)

@@ -4,9 +4,10 @@
 
 #include "print/draw/CmSurface.h"
 
-// A centimetre surface that keeps every call a report makes, with the cell in page centimetres and the font, colour
-// and rule weight in force, so that a test reads a sheet as its layout code laid it out. It stands for either
-// output (target); text widths are those of a fixed-pitch font of 0.035 cm per point and character.
+// A centimetre surface that keeps every call a report makes, with the cell in page centimetres and the font, colour,
+// rule weight, pen style and brush colour in force, so that a test reads a sheet as its layout code laid it out. It
+// stands for either output (target); text widths are those of a fixed-pitch font of 0.035 cm per point and
+// character.
 namespace printtest {
 
 struct SurfaceOp {
@@ -19,6 +20,8 @@ struct SurfaceOp {
     int color = 0;
     bool bold = false;
     print::PenWeight pen = print::PenWeight::Thin;
+    platform::PenStyle penStyle = platform::PenStyle::Solid;
+    int brush = 0xFFFFFF; // the brush colour, a colour number
     bool fit = true;
     int vertical = 0; // 1: the characters stacked
 };
@@ -39,8 +42,8 @@ public:
     void setFontStyle(int styleBits) override { bold_ = styleBits & 1; }
     void setPen(print::PenWeight weight) override { pen_ = weight; }
     void setPenWidths(int, int) override { pen_ = print::PenWeight::Thin; }
-    void setPenStyle(platform::PenStyle) override {}
-    void setBrushColor(int) override {}
+    void setPenStyle(platform::PenStyle style) override { penStyle_ = style; }
+    void setBrushColor(int color) override { brush_ = color; }
     void frameRect(float X1, float Y1, float X2, float Y2) override { add(SurfaceOp::Rect, {}, 0, X1, Y1, X2, Y2); }
     void line(float X1, float Y1, float X2, float Y2) override { add(SurfaceOp::Line, {}, 0, X1, Y1, X2, Y2); }
     void fillRect(float X1, float Y1, float X2, float Y2) override { add(SurfaceOp::Fill, {}, 0, X1, Y1, X2, Y2); }
@@ -128,6 +131,8 @@ private:
         op.color = color_;
         op.bold = bold_;
         op.pen = pen_;
+        op.penStyle = penStyle_;
+        op.brush = brush_;
         ops.push_back(op);
         return ops.back();
     }
@@ -139,6 +144,8 @@ private:
     int color_ = 0;
     bool bold_ = false;
     print::PenWeight pen_ = print::PenWeight::Thin;
+    platform::PenStyle penStyle_ = platform::PenStyle::Solid;
+    int brush_ = 0xFFFFFF;
 };
 
 } // namespace printtest

@@ -25,6 +25,7 @@
 #include "support/FakePrinters.h"
 #include "support/PreviewPages.h"
 #include "support/TestEnvironment.h"
+#include "support/PageCheck.h"
 
 using namespace mixtest;
 
@@ -674,6 +675,7 @@ TEST(SecondMixBlocksOutput, RecycledMixPreviewsTheFourBlocksAndExportsThem)
 
     const print::TPrevX &X = *formPrev.PrevX1;
     ASSERT_GE(X.PageCount(), 2);
+    EXPECT_PAGES_READ_RIGHT(X.Document());
     QString all;
     for (const auto &page : X.Document().pages)
         for (const auto &op : page.ops)

@@ -27,6 +27,7 @@
 #include "support/FakePrinters.h"
 #include "support/PreviewPages.h"
 #include "support/TestEnvironment.h"
+#include "support/PageCheck.h"
 
 using namespace print;
 using printtest::RecordingSurface;
@@ -465,6 +466,7 @@ TEST(SecondMrsOutput, FixtureMixPreviewsOnFormPrevAndExportsToPdf)
         for (int box : {13, 16})
             form.CheckBoxN(box)->setChecked(true);
         testenv::buildPreview(form, formPrev);
+        EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
         QString all;
         for (const auto &page : formPrev.PrevX1->Document().pages)
             for (const auto &op : page.ops)

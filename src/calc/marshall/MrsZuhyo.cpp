@@ -192,7 +192,7 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
     };
 
     cv.rectangle(w, rt.Top, rt.Right, rt.Bottom - h);
-    const QColor brush = cv.brush().color;
+    const platform::Brush brush = cv.brush();
 
     // The triangle at a bar's open end: pointing left at x1 or right at x2, over the row's height.
     const auto triangle = [&](double x, double top, double bottom, bool left) {
@@ -208,7 +208,7 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
         const double top = rt.Top + graph::Trunc(r * j);
         const double bottom = rt.Top + graph::Trunc(r * (j + 1));
         const QString label = j < 6 ? QString::fromUtf8(kNames[j]) : QStringLiteral("共通範囲");
-        cv.brush().color = brush;
+        cv.brush() = brush;
         cv.textOut(w - cv.textWidth(label), top + graph::Trunc((bottom - top - cv.textHeight(label)) / 2), label);
         if (chart.RangeX[1] != 0 && chart.RangeX[1] > LD)
             LD = chart.RangeX[1];
@@ -216,7 +216,7 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
             UD = chart.RangeX[0];
         if (j == 6 || !MrsKijunHasBound(kijun[j]))
             continue;
-        cv.brush().color = platform::colorFromNumber(colourSetting("GraphColorMrs"));
+        cv.setBrushColor(platform::colorFromNumber(colourSetting("GraphColorMrs")));
         const double x1 = pixel(chart, chart.RangeX[1]), x2 = pixel(chart, chart.RangeX[0]);
         cv.rectangle(x1, top, x2, bottom);
         if (triangles && chart.DataCount() > 0) {
@@ -230,7 +230,7 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
             else
                 triangle(x2, top, bottom, false);
         }
-        cv.brush().color = brush;
+        cv.brush() = brush;
     }
 
     const graph::GraphModel &last = *charts[5];
@@ -243,7 +243,7 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
     }
 
     const double top = rt.Top + graph::Trunc(r * 6), bottom = rt.Top + graph::Trunc(r * 7);
-    cv.brush().color = platform::colorFromNumber(colourSetting("GraphColorMrsRange"));
+    cv.setBrushColor(platform::colorFromNumber(colourSetting("GraphColorMrsRange")));
     const double x1 = pixel(last, LD), x2 = pixel(last, UD);
     cv.rectangle(x1, top, x2, bottom);
     if (triangles) {
@@ -252,5 +252,5 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
         if (!closedRight)
             triangle(x2, top, bottom, false);
     }
-    cv.brush().color = brush;
+    cv.brush() = brush;
 }

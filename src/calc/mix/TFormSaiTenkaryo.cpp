@@ -243,7 +243,7 @@ void TFormSaiTenkaryo::FormClear()
 
 void TFormSaiTenkaryo::drawMethod0(bool editflg)
 {
-    Image1->Canvas().brush().color = Qt::white;
+    Image1->Canvas().setBrushColor(Qt::white);
     try {
         graph::PageChartCanvas cv(Image1->Canvas());
         TSaitenkaryo::DrawGraph(cv, Image1->ClipRect(), 0, editflg, Block());

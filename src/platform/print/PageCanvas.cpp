@@ -43,11 +43,17 @@ PageOp &PageCanvas::add(PageOp::Kind kind, std::vector<QPointF> points)
     return page_->ops.back();
 }
 
+void PageCanvas::setBrushColor(const QColor &color)
+{
+    brush_.color = color;
+    brush_.style = BrushStyle::Solid;
+}
+
 void PageCanvas::moveTo(double x, double y) { penPos_ = QPointF(x, y); }
 
 void PageCanvas::lineTo(double x, double y)
 {
-    add(PageOp::Line, {penPos_, QPointF(x, y)});
+    add(PageOp::Line, {penPos_, QPointF(x, y)}).pattern = strokePattern_;
     penPos_ = QPointF(x, y);
 }
 
@@ -91,7 +97,9 @@ void PageCanvas::textOut(double x, double y, const QString &text)
 {
     if (text.isEmpty())
         return;
-    add(PageOp::Text, {{x, y}}).text = text;
+    PageOp &op = add(PageOp::Text, {{x, y}});
+    op.text = text;
+    op.cell = textCell_;
     penPos_ = QPointF(x + textWidthF(text), y);
 }
 

@@ -52,6 +52,17 @@ public:
     void setFontHeight(double units);
     double emHeight() const { return font_.size * fontResolution_ / 72.0; }
     QPointF penPos() const { return penPos_; }
+    // Sets the colour of the brush as the original toolkit did: a clear brush becomes solid, so a fill after a
+    // call that left the brush clear is opaque again.
+    void setBrushColor(const QColor &color);
+    // The ruling style a drawer that cuts a pattern into solid strokes is drawing (Solid when none): the lines
+    // drawn meanwhile record it (PageOp::pattern), so the page tells a dotted ruling from a row of short lines.
+    void setStrokePattern(PenStyle style) { strokePattern_ = style; }
+    PenStyle strokePattern() const { return strokePattern_; }
+    // The cell the texts drawn next are laid out in (an empty rectangle: none); the texts record it
+    // (PageOp::cell), so the page tells whether a text stays inside its cell.
+    void setTextCell(const QRectF &cell) { textCell_ = cell; }
+    QRectF textCell() const { return textCell_; }
 
     // Drawing.
     void moveTo(double x, double y);
@@ -88,6 +99,8 @@ private:
     Brush brush_;
     FontSpec font_;
     QPointF penPos_;
+    PenStyle strokePattern_ = PenStyle::Solid;
+    QRectF textCell_;
 };
 
 } // namespace platform

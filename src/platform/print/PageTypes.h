@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <vector>
@@ -87,6 +88,11 @@ struct PageOp {
     FontSpec font;
     double fontHeight = 0; // the font's em height in canvas units when the text was drawn
     QImage image;
+    // Line: the style of the ruling this line is a piece of, when its drawer cut the pattern itself into solid
+    // strokes (the pen then is solid); Solid for any other line, which the pen's own style draws.
+    PenStyle pattern = PenStyle::Solid;
+    // Text: the cell (two corners) its drawer laid it out in, when it had one; empty otherwise.
+    QRectF cell;
 
     double x(int i) const { return i < int(points.size()) ? points[i].x() : 0.0; }
     double y(int i) const { return i < int(points.size()) ? points[i].y() : 0.0; }

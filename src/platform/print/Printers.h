@@ -43,6 +43,9 @@ public:
     static bool setCurrentName(const QString &name);
     // The current printer's device values; none without a printer.
     static std::optional<DeviceCaps> currentCaps();
+    // The paper a document is laid out on when no printer is installed, so that it can still be previewed and
+    // written as PDF: a 600 dpi A4 printer without margins.
+    static DeviceCaps noPrinterPaper() { return {600, 600, 4961, 7016, 0, 0, 4961, 7016}; }
 
     // Sends pages of doc to the current printer. Without a printer shows the no-printer message (through the
     // dialog service) and returns false.

@@ -69,7 +69,7 @@ public:
     int PenColor() const { return numberFromColor(canvas_.pen().color); }
     void SetPenColor(int color) { canvas_.pen().color = colorFromNumber(color); }
     int GetBrushColor() const { return numberFromColor(canvas_.brush().color); }
-    void SetBrushColor(int color) { canvas_.brush().color = colorFromNumber(color); }
+    void SetBrushColor(int color) { canvas_.setBrushColor(colorFromNumber(color)); }
     void SetBrushStyle(platform::BrushStyle style) { canvas_.brush().style = style; }
 
     // Drawing in units of 0.1 mm. Note the argument order of the rectangle operations: X1, X2, Y1, Y2.

@@ -148,8 +148,9 @@ void PrevXSurface::setPenStyle(platform::PenStyle style)
 void PrevXSurface::setBrushColor(int color)
 {
     brush_.color = platform::colorFromNumber(color);
+    brush_.style = platform::BrushStyle::Solid;
     if (auto *c = canvas())
-        c->brush().color = brush_.color;
+        c->setBrushColor(brush_.color);
 }
 
 void PrevXSurface::frameRect(float X1, float Y1, float X2, float Y2)
@@ -198,8 +199,12 @@ void PrevXSurface::textCell(const QString &S, int Mode, float X1, float Y1, floa
 
 void PrevXSurface::textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
 {
-    if (auto *c = canvas())
+    if (auto *c = canvas()) {
+        // A squeezed text leaves the canvas brush clear; the sheet's own brush stays for its next fill.
+        const platform::Brush kept = c->brush();
         CvTextCellFit(*c, S, Mode, X1, Y1, X2, Y2, Vertical, 1);
+        c->brush() = kept;
+    }
 }
 
 double PrevXSurface::shrinkFont(const QString &S, double W)

@@ -44,8 +44,6 @@ CvSet third()
     return {CmOriginX3, CmOriginY3, PrnDpiX3, PrnDpiY3, PrnOffsetX3, PrnOffsetY3, false, false, false, false};
 }
 
-// Resolution and offsets when no printer is installed: a 600 dpi A4 printer without margins.
-platform::DeviceCaps fallbackCaps() { return {600, 600, 4961, 7016, 0, 0, 4961, 7016}; }
 
 void initFrom(const CvSet &set, const platform::DeviceCaps &caps)
 {
@@ -55,7 +53,7 @@ void initFrom(const CvSet &set, const platform::DeviceCaps &caps)
     set.offsetY = caps.physicalOffsetY + int(std::trunc(set.dpiY * double(set.originY) / 2.54));
 }
 
-void initFromPrinter(const CvSet &set) { initFrom(set, platform::Printers::currentCaps().value_or(fallbackCaps())); }
+void initFromPrinter(const CvSet &set) { initFrom(set, platform::Printers::currentCaps().value_or(platform::Printers::noPrinterPaper())); }
 
 void initForCells(const CvSet &set, PageCanvas &cv)
 {
@@ -67,6 +65,24 @@ int pixelX(const CvSet &set, double x) { return int(std::trunc(set.dpiX * x / 2.
 int pixelY(const CvSet &set, double y) { return int(std::trunc(set.dpiY * y / 2.54 - set.offsetY)); }
 int lengthX(const CvSet &set, double l) { return int(std::trunc(l * set.dpiX / 2.54)); }
 int lengthY(const CvSet &set, double l) { return int(std::trunc(l * set.dpiY / 2.54)); }
+
+// The texts drawn while it lives record the cell they are laid out in (the canvas's pixels), so that the page
+// tells whether each stays inside its cell.
+class CellScope {
+public:
+    CellScope(const CvSet &set, PageCanvas &cv, float X1, float Y1, float X2, float Y2) : cv_(cv), outer_(cv.textCell())
+    {
+        cv_.setTextCell(QRectF(QPointF(pixelX(set, X1), pixelY(set, Y1)), QPointF(pixelX(set, X2), pixelY(set, Y2)))
+                            .normalized());
+    }
+    ~CellScope() { cv_.setTextCell(outer_); }
+    CellScope(const CellScope &) = delete;
+    CellScope &operator=(const CellScope &) = delete;
+
+private:
+    PageCanvas &cv_;
+    QRectF outer_;
+};
 
 float textWidthCm(const CvSet &set, PageCanvas &cv, const QString &s)
 {
@@ -98,7 +114,10 @@ void styledLine(const CvSet &set, PageCanvas &cv, float X1, float Y1, float X2, 
     initForCells(set, cv);
     TStyleLineXe5 line;
     line.Canvas = &cv;
-    const int width = cv.pen().width;
+    // The line helper makes the pen solid for its strokes: the caller's pen (style as well as width) comes back
+    // afterwards, so that the next ruling drawn in the same style keeps it.
+    const platform::Pen saved = cv.pen();
+    const int width = saved.width;
     line.SetWidth(width);
     switch (cv.pen().style) {
     case platform::PenStyle::Solid: line.SetStyle(lsSolid); break;
@@ -108,7 +127,7 @@ void styledLine(const CvSet &set, PageCanvas &cv, float X1, float Y1, float X2, 
     }
     line.MoveTo(pixelX(set, X1), pixelY(set, Y1));
     line.LineTo(pixelX(set, X2), pixelY(set, Y2));
-    cv.pen().width = width;
+    cv.pen() = saved;
 }
 
 void circle(const CvSet &set, PageCanvas &cv, float X, float Y, float Rad)
@@ -171,6 +190,7 @@ void plainText(const CvSet &set, PageCanvas &cv, const QString &S, int Mode, flo
     const platform::BrushStyle b0 = cv.brush().style;
     const int h0 = cv.fontHeight();
     initForCells(set, cv);
+    const CellScope cell(set, cv, X1, Y1, X2, Y2);
     const int cellW = lengthX(set, double(X2) - X1);
     const int cellH = lengthY(set, double(Y2) - Y1);
     cv.brush().style = platform::BrushStyle::Clear;
@@ -323,6 +343,7 @@ void textCellFit(const CvSet &set, PageCanvas &cv, const QString &S, int Mode, f
         const float th = textHeightCm(set, cv, S);
         const float ty = Y1 + (Y2 - Y1 - th) / 2;
         if (tw > X2 - X1) {
+            const CellScope cell(set, cv, X1, Y1, X2, Y2);
             const int percent = int(std::trunc((X2 - X1) / tw * 100));
             textOutPct(set, cv, 0, percent, X1, ty, S, true, set.widthPctReadsPrinter);
         } else {
@@ -337,6 +358,7 @@ void textCellFit(const CvSet &set, PageCanvas &cv, const QString &S, int Mode, f
         textCell(set, cv, S, Mode, X1, Y1, X2, Y2, Vertical);
         return;
     }
+    const CellScope cell(set, cv, X1, Y1, X2, Y2);
     const int percent = int(std::trunc((Y2 - Y1) / totH * 100));
     float y = Y1;
     for (QChar c : S) {

@@ -1,6 +1,7 @@
 #include "print/draw/RyudoCurve.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -41,6 +42,64 @@ struct Axis {
     int y(double p) const { return int(std::trunc(Y0 + (Y1 - Y0) * (1 - p / 100))); }
 };
 
+// One sieve label of the axis: its text, left edge and width in canvas units, its row, and whether it is drawn.
+struct SieveLabel {
+    QString text;
+    int left = 0, width = 0;
+    bool lower = false;
+    bool shown = false;
+};
+
+// The labels on their two rows so that none touches another or runs past the chart (left .. right); the upper row
+// starts at upperLeft (the lower row as well when lowerToo). The rows alternate from one sieve to the next, but the coarse end of the log axis crowds
+// its sieves: a label that would touch its neighbour on its row takes the other row when that is free there, and
+// is left out otherwise (its sieve line stays). The coarsest and the finest sieve are labelled first, then the
+// others from the fine end, whose labels stand apart. Labels arrive coarsest first.
+void placeSieveLabels(std::vector<SieveLabel> &labels, int left, int right, int upperLeft, bool lowerToo, int gap)
+{
+    std::vector<std::pair<int, int>> rows[2]; // taken spans of the upper and the lower row
+    rows[0].push_back({std::numeric_limits<int>::min() / 2, upperLeft});
+    if (lowerToo)
+        rows[1].push_back({std::numeric_limits<int>::min() / 2, upperLeft});
+    const auto fits = [&](const SieveLabel &l, bool lower) {
+        for (const auto &[a, b] : rows[lower ? 1 : 0])
+            if (l.left < b + gap && a < l.left + l.width + gap)
+                return false;
+        return true;
+    };
+    const auto place = [&](SieveLabel &l) {
+        // A label at an end of the axis is set inside the chart.
+        const int at = std::max(left, std::min(l.left, right - l.width));
+        for (bool lower : {l.lower, !l.lower}) {
+            // Where it stands, or set apart from a label it would touch by up to its width.
+            std::vector<int> candidates{at};
+            for (const auto &[a, b] : rows[lower ? 1 : 0]) {
+                candidates.push_back(b + gap);
+                candidates.push_back(a - gap - l.width);
+            }
+            for (int c : candidates) {
+                if (std::abs(c - at) > l.width || c < left || c + l.width > right)
+                    continue;
+                SieveLabel moved = l;
+                moved.left = c;
+                if (fits(moved, lower)) {
+                    l.left = c;
+                    l.lower = lower;
+                    l.shown = true;
+                    rows[lower ? 1 : 0].push_back({l.left, l.left + l.width});
+                    return;
+                }
+            }
+        }
+    };
+    if (labels.empty())
+        return;
+    place(labels.back());
+    if (labels.size() > 1)
+        place(labels.front());
+    for (size_t i = labels.size() - 1; i-- > 1;)
+        place(labels[i]);
+}
 
 void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode, int penWidth, int dpiX, bool list)
 {
@@ -49,7 +108,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     // 1. What is restored at the end.
     const double size0 = cv.fontSize();
     const platform::Pen pen0 = cv.pen();
-    const QColor brush0 = cv.brush().color;
+    const platform::Brush brush0 = cv.brush();
 
     // 2-4. The working list: as many leading entries as there are sieves 1 to 18.
     int n = 0, last = 0;
@@ -113,6 +172,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
             cv.setFontSize(ReadSettingString(QStringLiteral("ITIRANMOJISIZE")) == QLatin1String("True") ? 2 : 4);
         const int rowH = list ? cv.textHeight(QStringLiteral("100")) : h;
         bool lower = n % 2 == 1;
+        std::vector<SieveLabel> labels;
         for (const FD &e : list_) {
             const bool onAxis = e.Furuime >= 1 && e.Furuime <= 18;
             if (onAxis) {
@@ -120,11 +180,19 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                 cv.moveTo(x, ax.Y0);
                 cv.lineTo(x, ax.Y1);
                 const QString label = GetFuruimeGridLabel(e.Furuime);
-                const int top = (lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0);
-                cv.textOut(x - cv.textWidth(label) / 2, top, label);
+                const int w = cv.textWidth(label);
+                labels.push_back({label, x - w / 2, w, lower});
             }
             lower = !lower;
         }
+        // The upper row begins after the percentage label "0", which reaches down into it.
+        // On the list sheet the labels are smaller than the percentages, and "0" reaches the lower row as well.
+        const int zeroBottom = ax.Y1 + (h - h / 2);
+        placeSieveLabels(labels, L, R, ax.X0, zeroBottom > ax.Y1 + rowH + (list ? 1 : 0),
+                         std::max(1, cv.textWidth(QStringLiteral("0")) / 3));
+        for (const SieveLabel &l : labels)
+            if (l.shown)
+                cv.textOut(l.left, (l.lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0), l.text);
 
         if (band) {
             // 12. The 規格 band: upper bounds forward, lower bounds backward.
@@ -144,9 +212,8 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                     poly.emplace_back(ax.x(it->Furuime), ax.y(lo));
             }
             const QString colour = ReadSettingString(QStringLiteral("GraphColor"));
-            cv.brush().color = platform::colorFromNumber(
-                colour.isEmpty() ? 0x00FFFF : int(std::trunc(StrToFloatNumOnly(colour))));
-            cv.brush().style = platform::BrushStyle::Solid;
+            cv.setBrushColor(platform::colorFromNumber(
+                colour.isEmpty() ? 0x00FFFF : int(std::trunc(StrToFloatNumOnly(colour)))));
             cv.pen().color = pen0.color;
             cv.pen().width = penWidth;
             cv.polygon(poly);
@@ -168,7 +235,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     // 14. The canvas as it was.
     cv.setFontSize(size0);
     cv.pen() = pen0;
-    cv.brush().color = brush0;
+    cv.brush() = brush0;
 }
 
 QRect unitRect(const std::array<float, 4> &cm)

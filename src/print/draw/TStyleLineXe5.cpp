@@ -71,6 +71,16 @@ void TStyleLineXe5::MoveTo(int xd, int yd)
     PPattern = 1;
 }
 
+platform::PenStyle TStyleLineXe5::rulingStyle() const
+{
+    switch (FStyle) {
+    case lsDot: return platform::PenStyle::Dot;
+    case lsDashDot: return platform::PenStyle::DashDot;
+    case lsDashDotDot: return platform::PenStyle::DashDotDot;
+    default: return platform::PenStyle::Dash; // lsDash and the custom patterns of dashes and gaps
+    }
+}
+
 void TStyleLineXe5::strokeOrMove(int entry, double x, double y)
 {
     if (entry % 2 == 1)
@@ -92,6 +102,12 @@ void TStyleLineXe5::LineTo(int xd, int yd)
     double len = std::hypot(xd - x, yd - y);
     if (len == 0)
         return;
+    // The strokes record the style they make up, so that the page shows a dotted ruling as one.
+    struct PatternScope {
+        platform::PageCanvas &cv;
+        ~PatternScope() { cv.setStrokePattern(platform::PenStyle::Solid); }
+    } scope{*Canvas};
+    Canvas->setStrokePattern(rulingStyle());
     const double ux = (xd - x) / len, uy = (yd - y) / len;
     auto advance = [&](int entry) {
         x += Pattern[size_t(entry)] * ux;

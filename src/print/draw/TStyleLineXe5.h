@@ -26,6 +26,8 @@ public:
     // even number is used.
     void SetPattern(const std::vector<int> &pat);
 
+    // Moves to the start, makes the canvas pen solid at the line's width (the pattern is drawn as solid strokes)
+    // and restarts the pattern. The caller gives the canvas its own pen back after the line.
     void MoveTo(int xd, int yd);
     void LineTo(int xd, int yd);
 
@@ -38,6 +40,8 @@ public:
 
 private:
     double unitsPerPoint(double base) const;
+    // The pen style the pattern stands for.
+    platform::PenStyle rulingStyle() const;
     void strokeOrMove(int entry, double x, double y);
 
     std::array<int, 101> Pattern{};

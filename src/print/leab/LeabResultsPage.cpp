@@ -141,12 +141,19 @@ void figure2(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
                       [&](graph::ChartCanvas &cv, const graph::TRect &rt) { chart.PrintDrawGraph(cv, rt); });
     }
     PL.setFontSize(10);
-    text(PL, QStringLiteral("通常混合物　　　　　施工性改善(") + lname + QStringLiteral(")"), 2, 4.5f, 12.4f, 15.2f,
-         12.7f);
+    const auto legend = [](const QString &name) {
+        return QStringLiteral("通常混合物　　　　　施工性改善(") + name + QStringLiteral(")");
+    };
+    const QString shown = legend(lname);
+    text(PL, shown, 2, 4.5f, 12.4f, 15.2f, 12.7f);
+    // The legend is right-aligned, so its names move left as the trade name grows: each circle keeps its place
+    // before its name, where it stands for the usual name "Tulvo".
+    const float shift = float(PL.textWidthScaled(legend(QStringLiteral("Tulvo")), 1.0) -
+                              PL.textWidthScaled(shown, 1.0));
     PL.setPenWidths(4, 8);
     // The chart draws the LEAB mixture (series 1) in red and the normal mixture (series 2) in blue.
-    marker(PL, 7.85f, 12.55f, Qt::blue);
-    marker(PL, 11.45f, 12.55f, Qt::red);
+    marker(PL, 7.85f + shift, 12.55f, Qt::blue);
+    marker(PL, 11.45f + shift, 12.55f, Qt::red);
     text(PL, QStringLiteral("締固め温度（℃）"), 1, 5.5f, 18.5f, 15.5f, 19);
     text(PL, QStringLiteral("締固め度（％）"), 1, 3.8f, 14, 4.5f, 17.5f, 1);
     PL.setFontSize(11);

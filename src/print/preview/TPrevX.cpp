@@ -50,12 +50,38 @@ DeviceCaps TPrevX::requirePrinter()
     return landscape_ ? turned(*caps) : *caps;
 }
 
+std::optional<DeviceCaps> TPrevX::recordingCaps() const
+{
+    auto caps = Printers::currentCaps();
+    if (!caps && previewWithoutPrinter_)
+        caps = Printers::noPrinterPaper();
+    if (caps && landscape_)
+        caps = turned(*caps);
+    return caps;
+}
+
+DeviceCaps TPrevX::requirePaper()
+{
+    const auto caps = recordingCaps();
+    if (!caps)
+        throw EPrevError(Printers::noPrinterMessage());
+    return *caps;
+}
+
+void TPrevX::SetPreviewWithoutPrinter(bool on)
+{
+    previewWithoutPrinter_ = on;
+    if (readMetrics())
+        resize(PhysWidth + 20, PhysHeight + 20);
+    update();
+}
+
 bool TPrevX::readMetrics()
 {
-    const auto caps = Printers::currentCaps();
+    const auto caps = recordingCaps();
     if (!caps)
         return false;
-    caps_ = landscape_ ? turned(*caps) : *caps;
+    caps_ = *caps;
     InchPixelsX = caps_.logPixelsX;
     InchPixelsY = caps_.logPixelsY;
     const double f = InchPixelsY > 0 ? double(screenResolution()) / InchPixelsY * zoomScale_ / 100.0 : 0.0;
@@ -85,7 +111,7 @@ void TPrevX::startPage()
 
 void TPrevX::BeginDoc()
 {
-    requirePrinter();
+    requirePaper();
     readMetrics();
     pageNumber_ = 1;
     fromPage_ = 1;
@@ -98,7 +124,7 @@ void TPrevX::BeginDoc()
 
 void TPrevX::NewPage()
 {
-    requirePrinter();
+    requirePaper();
     if (!metaCanvas_) // no document being recorded: the new page starts one
         readMetrics();
     startPage();
@@ -173,7 +199,7 @@ void TPrevX::SetZoomScale(int value)
 
 int TPrevX::PageWidth()
 {
-    const DeviceCaps caps = requirePrinter();
+    const DeviceCaps caps = requirePaper();
     InchPixelsX = caps.logPixelsX;
     const double factor = mapMode_ == pmmHi ? 254.0 : 25.4;
     return InchPixelsX > 0 ? roundEven(caps.horzRes * factor / InchPixelsX) : 0;
@@ -181,7 +207,7 @@ int TPrevX::PageWidth()
 
 int TPrevX::PageHeight()
 {
-    const DeviceCaps caps = requirePrinter();
+    const DeviceCaps caps = requirePaper();
     InchPixelsY = caps.logPixelsY;
     const double factor = mapMode_ == pmmHi ? 254.0 : 25.4;
     return InchPixelsY > 0 ? roundEven(caps.vertRes * factor / InchPixelsY) : 0;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "platform/print/PageCanvas.h"
 #include "platform/print/PageDocument.h"
@@ -17,7 +18,9 @@ enum TPrevMapModes { pmmHi, pmmLo }; // units of the drawing methods: 0.1 mm, 1 
 // what the preview shows.
 //
 // Needing a printer and finding none (BeginDoc, NewPage, Print, SetPrinterMode, PageWidth, PageHeight) raises
-// EPrevError with "プリンタが登録されていません"; the control then paints that message instead of a page.
+// EPrevError with "プリンタが登録されていません"; the control then paints that message instead of a page. A print
+// that lets its document be previewed and written as PDF without a printer (SetPreviewWithoutPrinter) records on
+// the no-printer paper instead (Printers::noPrinterPaper); only Print and SetPrinterMode then need a printer.
 class TPrevX : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,8 @@ public:
     // landscape does: the next document (or page without one) is recorded on the paper turned by 90°, and the
     // printer's metrics swap their axes.
     void SetPrinterMode(int paperSize, int orientation);
+    bool PreviewWithoutPrinter() const { return previewWithoutPrinter_; }
+    void SetPreviewWithoutPrinter(bool on);
 
     // The recording canvas of the current page; nullptr before BeginDoc and after EndDoc.
     platform::PageCanvas *Canvas() const { return metaCanvas_.get(); }
@@ -89,7 +94,11 @@ protected:
 
 private:
     platform::DeviceCaps requirePrinter();
-    // Reads the printer metrics; false without a printer.
+    // The metrics pages are recorded with: the printer's, or the no-printer paper where allowed; none otherwise.
+    std::optional<platform::DeviceCaps> recordingCaps() const;
+    // As requirePrinter, for recording and measuring.
+    platform::DeviceCaps requirePaper();
+    // Reads the recording metrics; false without them.
     bool readMetrics();
     void startPage();
 
@@ -104,6 +113,7 @@ private:
     int marginTop_ = 0;
     TPrevMapModes mapMode_ = pmmHi;
     bool landscape_ = false;
+    bool previewWithoutPrinter_ = false;
 };
 
 } // namespace print

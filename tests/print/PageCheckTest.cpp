@@ -1,0 +1,286 @@
+// The page check on pages made for it, and the drawing layer's pens, brushes and labels through it: rulings keep
+// their style from one line to the next, fills stay opaque after a squeezed text, the gradation chart's sieve
+// labels never run into each other, and the LEAB legend's circles stay clear of its names.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/SettingsStore.h"
+#include "platform/print/TextMetrics.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
+#include "print/draw/CvDraw.h"
+#include "print/draw/PlDraw.h"
+#include "print/draw/RyudoCurve.h"
+#include "print/leab/LeabPages.h"
+#include "print/leab/LeabResultsPage.h"
+#include "print/preview/TPrevX.h"
+#include "support/FakePrinters.h"
+#include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
+#include "LeabPrintFixture.h"
+
+using namespace platform;
+using namespace print;
+
+namespace {
+
+// A page of 0.1 mm units on A4 and a canvas on it with a 10 pt font.
+struct UnitPage {
+    Page page;
+    PageCanvas cv{&page, DeviceCaps{}, 254};
+    UnitPage()
+    {
+        page.paperSize = QSizeF(2100, 2970);
+        cv.setFontSize(10);
+    }
+};
+
+} // namespace
+
+TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperAndClearFills)
+{
+    struct Case {
+        const char *what;
+        std::function<void(PageCanvas &)> draw;
+        const char *finding; // nullptr: the page is clean
+    } cases[] = {
+        {"two texts side by side",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("19.0"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("19.0")) + 5, 100, QStringLiteral("26.5"));
+         },
+         nullptr},
+        {"two labels run together",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("19.0"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("19.0")) / 2, 100, QStringLiteral("31.5"));
+         },
+         "texts overlap"},
+        {"rows one line apart", [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("通常混合物"));
+             cv.textOut(100, 100 + cv.textHeight(QStringLiteral("通")), QStringLiteral("施工性改善"));
+         },
+         nullptr},
+        {"the same text drawn twice in its place",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("表－１"));
+             cv.textOut(100, 100, QStringLiteral("表－１"));
+         },
+         nullptr},
+        {"leading full-width blanks take no room",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("　　　　以上"));
+             cv.textOut(100, 100, QStringLiteral("①"));
+         },
+         nullptr},
+        {"a text wider than its rectangle",
+         [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::LeftCentre); },
+         "text leaves its cell"},
+        {"a squeezed text stays in its rectangle",
+         [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::Justify); },
+         nullptr},
+        {"a text past the paper's edge", [](PageCanvas &cv) { cv.textOut(2080, 100, QStringLiteral("106.0")); },
+         "text leaves the paper"},
+        {"a fill with a clear brush",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.fillRect(100, 100, 200, 200);
+         },
+         "clear brush"},
+        {"a fill after the brush colour was set",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.setBrushColor(QColor(Qt::yellow));
+             cv.fillRect(100, 100, 200, 200);
+             cv.polygon({{100, 100}, {200, 100}, {150, 150}});
+         },
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        UnitPage p;
+        c.draw(p.cv);
+        const QStringList found = testenv::checkPage(p.page);
+        if (!c.finding) {
+            EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(found.size(), 1) << c.what << ": " << found.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(found[0].contains(QString::fromUtf8(c.finding))) << c.what << ": " << found[0].toStdString();
+        }
+    }
+}
+
+// Six dotted rulings under one dotted pen, as the acceptance value sheet draws them, on the printer's pixels and on
+// the preview document: every one keeps the style, and the caller's pen is as it set it afterwards.
+TEST(PageCheck, EveryRulingKeepsTheStyleOfThePen)
+{
+    FakePrinters printers;
+    CmOriginX2 = CmOriginY2 = 0;
+    CvInitFromPrinter2();
+    Page page;
+    PageCanvas cv(&page, printers.deviceCaps, 600);
+    cv.pen().width = 3;
+    cv.pen().style = PenStyle::Dot;
+    for (int r = 0; r < 6; ++r)
+        CvStyledLine2(cv, 5.1f, 10 + r * 0.8f, 15.4f, 10 + r * 0.8f, 1);
+    EXPECT_EQ(cv.pen().style, PenStyle::Dot);
+    EXPECT_EQ(cv.pen().width, 3);
+    cv.pen().style = PenStyle::DashDot;
+    CvStyledLine2(cv, 5.1f, 20, 15.4f, 20, 1);
+    cv.pen().style = PenStyle::Solid;
+    CvStyledLine2(cv, 5.1f, 21, 15.4f, 21, 1);
+    const auto styles = testenv::rulingStyles(page);
+    EXPECT_EQ(styles, (std::map<PenStyle, int>{{PenStyle::Dot, 6}, {PenStyle::DashDot, 1}}));
+    EXPECT_TRUE(testenv::checkPage(page).isEmpty());
+    for (const PageOp &op : page.ops)
+        EXPECT_EQ(op.pen.style, PenStyle::Solid); // the pattern is drawn as solid strokes
+
+    // A sheet drawn once through the surface gives the same rulings on either output.
+    TplPrev PL;
+    TPrevX prev;
+    PL.BeginDoc();
+    prev.BeginDoc();
+    CmOriginX = CmOriginY = 0;
+    CvInitFromPrinter();
+    DocumentSurface doc(PL);
+    PrevXSurface ctl(prev);
+    for (CmSurface *S : {static_cast<CmSurface *>(&doc), static_cast<CmSurface *>(&ctl)}) {
+        S->setPen(PenWeight::Thin);
+        S->setPenStyle(PenStyle::Dot);
+        for (int r = 0; r < 4; ++r)
+            S->line(2, 5 + r * 0.5f, 18, 5 + r * 0.5f);
+        S->setPenStyle(PenStyle::Solid);
+        S->line(2, 8, 18, 8);
+    }
+    PL.EndDoc();
+    prev.EndDoc();
+    EXPECT_EQ(testenv::rulingStyles(PL.Document()), (std::map<PenStyle, int>{{PenStyle::Dot, 4}}));
+    EXPECT_EQ(testenv::rulingStyles(prev.Document()), testenv::rulingStyles(PL.Document()));
+}
+
+// A squeezed text leaves the canvas brush clear; the sheet's next fill is opaque all the same.
+TEST(PageCheck, AFillAfterASqueezedTextIsOpaque)
+{
+    FakePrinters printers;
+    TPrevX prev;
+    prev.BeginDoc();
+    CmOriginX = CmOriginY = 0;
+    CvInitFromPrinter();
+    PrevXSurface S(prev);
+    S.setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+    S.setBrushColor(0xC0C0C0);
+    S.textCellFit(QStringLiteral("最大密度（理論密度）g/cm3"), 0, 2, 2, 3, 2.5f, 0);
+    S.fillRect(2, 3, 5, 4);
+    S.setBrushColor(0x00FFFF);
+    S.fillRect(2, 5, 5, 6);
+    // A squeezed text straight on the canvas, then a colour: the toolkit's brush turns solid again.
+    PageCanvas &cv = *prev.Canvas();
+    CvTextOutWidthPct(cv, 0, 50, 2, 7, QStringLiteral("骨材の最大粒径"));
+    EXPECT_EQ(cv.brush().style, BrushStyle::Clear);
+    cv.setBrushColor(QColor(Qt::red));
+    cv.fillRect(100, 100, 200, 200);
+    prev.EndDoc();
+    int fills = 0;
+    for (const PageOp &op : prev.Document().pages[0].ops)
+        if (op.kind == PageOp::FillRect) {
+            ++fills;
+            EXPECT_EQ(op.brush.style, BrushStyle::Solid);
+        }
+    EXPECT_EQ(fills, 3);
+    EXPECT_PAGES_READ_RIGHT(prev.Document());
+}
+
+// The full sieve axis (19 entries with the pan) on the screen, on the preview document and on the list sheet: the
+// crowded coarse end sets its labels apart or leaves some out, none touches another or runs past the chart.
+TEST(PageCheck, GradationLabelsOfTheFullSieveAxisNeverRunTogether)
+{
+    FDArray d;
+    for (int i = 0; i < 19; ++i)
+        d[size_t(i)] = {i + 1, i < 18 ? QString::number(100 - 5 * i) : QStringLiteral("-")};
+    struct Case {
+        const char *where;
+        int kind; // 0 screen, 1 document, 2 list sheet
+        int itiranSmall;
+    } cases[] = {{"screen", 0, 0}, {"document", 1, 0}, {"list sheet", 2, 0}, {"list sheet, small labels", 2, 1}};
+    for (const Case &c : cases) {
+        WriteSettingString(QStringLiteral("ITIRANMOJISIZE"), c.itiranSmall ? QStringLiteral("True") : QString());
+        Page screen;
+        TplPrev PL;
+        const Page *page = &screen;
+        QRectF chart;
+        if (c.kind == 0) {
+            screen.paperSize = QSizeF(401, 301);
+            PageCanvas cv(&screen, DeviceCaps{96, 96, 0, 0, 0, 0, 0, 0}, 96);
+            DrawRyudoCurve(d, cv, QRect(0, 0, 401, 301), 0, 1, 1.0);
+            chart = QRectF(0, 0, 401, 301);
+        } else {
+            PL.BeginDoc();
+            const std::array<float, 4> rect{2.0f, 1.5f, 9.5f, 7.0f}; // top, left, right, bottom
+            if (c.kind == 1)
+                DrawRyudoCurvePL(d, PL, rect, 0, 2);
+            else
+                DrawRyudoCurvePL2(d, PL, rect, 0, 2);
+            PL.EndDoc();
+            page = &PL.Document().pages.at(0);
+            chart = QRectF(150, 200, 800, 500);
+        }
+        EXPECT_TRUE(testenv::checkPage(*page).isEmpty())
+            << c.where << ": " << testenv::checkPage(*page).join(QLatin1Char('\n')).toStdString();
+        QStringList labels;
+        for (const PageOp &op : page->ops) {
+            if (op.kind != PageOp::Text)
+                continue;
+            labels << op.text;
+            const QRectF box = testenv::textBox(op);
+            EXPECT_GE(box.left(), chart.left() - 1) << c.where << " " << op.text.toStdString();
+            EXPECT_LE(box.right(), chart.right() + 1) << c.where << " " << op.text.toStdString();
+        }
+        // The ends of the axis and the sieves that stand apart keep their labels.
+        for (const char *kept : {"106.0", "75μ", "150μ", "600μ", "2.36", "4.75", "13.2", "19.0"})
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(kept))) << c.where << " " << kept;
+    }
+}
+
+// The legend of the LEAB results page is right-aligned: with a six-character trade name its circles move with the
+// names instead of standing on them.
+TEST(PageCheck, LeabLegendCirclesFollowTheNames)
+{
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
+    auto d = std::make_unique<TIPData>();
+    leabprint::FillLeabTest(*d);
+    for (const QString &name : {QStringLiteral("Tulvo"), QStringLiteral("ＬＥＡＢ改良"), QStringLiteral("ＬＥＡＢ改良型")}) {
+        WriteSettingString(QStringLiteral("LNameSet"), name);
+        TplPrev PL;
+        PL.BeginDoc();
+        CmOriginX = CmOriginY = 0;
+        DocumentSurface S(PL);
+        leab::TLeabPageContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), {}, false};
+        leab::PrintMrs(S, ctx);
+        PL.EndDoc();
+        const Page &page = PL.Document().pages.at(0);
+        const PageOp *legend = nullptr;
+        for (const PageOp &op : page.ops)
+            if (op.kind == PageOp::TextRect && op.text.startsWith(QStringLiteral("通常混合物")))
+                legend = &op;
+        ASSERT_TRUE(legend) << name.toStdString();
+        const QRectF box = testenv::textBox(*legend);
+        const auto widthOf = [&](const char *s) {
+            return textmetrics::width(legend->font, legend->fontHeight, QString::fromUtf8(s));
+        };
+        int circles = 0;
+        for (const PageOp &op : page.ops) {
+            if (op.kind != PageOp::Ellipse || op.y(0) < box.top() - 30 || op.y(1) > box.bottom() + 30)
+                continue;
+            ++circles;
+            const QRectF c = QRectF(op.points[0], op.points[1]).normalized();
+            // Each circle stands clear of the text: before it, or in the blanks between the two names.
+            const double blanksLeft = box.left() + widthOf("通常混合物");
+            const double blanksRight = box.left() + widthOf("通常混合物　　　　　");
+            const bool before = c.right() <= box.left() + 1;
+            const bool between = c.left() >= blanksLeft && c.right() <= blanksRight;
+            EXPECT_TRUE(before || between) << name.toStdString() << " circle at " << c.left() << ".." << c.right()
+                                           << ", text from " << box.left();
+        }
+        EXPECT_EQ(circles, 2) << name.toStdString();
+    }
+}

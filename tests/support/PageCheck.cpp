@@ -1,0 +1,248 @@
+#include "support/PageCheck.h"
+
+#include <QTransform>
+#include <cmath>
+
+#include "platform/print/TextMetrics.h"
+
+using platform::BrushStyle;
+using platform::Page;
+using platform::PageOp;
+using platform::PenStyle;
+using platform::TextLayout;
+namespace metrics = platform::textmetrics;
+
+namespace testenv {
+namespace {
+
+bool isBlankChar(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
+
+// The em height of an operation's font in canvas units.
+double em(const PageOp &op) { return op.fontHeight * op.font.heightScale; }
+
+// The part of a line box that glyphs fill: the leading above and below is left out.
+QRectF glyphs(const QRectF &line, double emHeight)
+{
+    const double v = std::min(line.height() * 0.12, emHeight * 0.12);
+    const double h = std::min(line.width() * 0.02, emHeight * 0.02);
+    return line.adjusted(h, v, -h, -v);
+}
+
+QString describe(const PageOp &op, const QRectF &r)
+{
+    return QStringLiteral("\"%1\" (%2,%3)-(%4,%5)")
+        .arg(op.text)
+        .arg(r.left(), 0, 'f', 0)
+        .arg(r.top(), 0, 'f', 0)
+        .arg(r.right(), 0, 'f', 0)
+        .arg(r.bottom(), 0, 'f', 0);
+}
+
+QString pageName(int n) { return QStringLiteral("page %1: ").arg(n); }
+
+QRectF cellOf(const PageOp &op)
+{
+    if (op.kind == PageOp::TextRect)
+        return QRectF(op.points.at(0), op.points.at(1)).normalized();
+    return op.cell;
+}
+
+// Whether the cell squeezes its text to fit (then the text never leaves it).
+bool squeezes(const PageOp &op)
+{
+    return op.kind == PageOp::TextRect &&
+           (op.layout == TextLayout::Justify || op.layout == TextLayout::JustifyVertical);
+}
+
+// A line's direction, and whether b lies on the line through a.
+bool collinear(const PageOp &a, const PageOp &b)
+{
+    const QPointF p = a.points[0], q = a.points[1];
+    const double len = std::hypot(q.x() - p.x(), q.y() - p.y());
+    if (len == 0)
+        return false;
+    const auto dist = [&](QPointF r) {
+        return std::abs((q.x() - p.x()) * (p.y() - r.y()) - (p.x() - r.x()) * (q.y() - p.y())) / len;
+    };
+    const double tol = std::max(1.5, double(std::max(a.pen.width, 1)));
+    return dist(b.points[0]) <= tol && dist(b.points[1]) <= tol;
+}
+
+PenStyle rulingStyle(const PageOp &op)
+{
+    if (op.kind != PageOp::Line || op.points.size() < 2)
+        return PenStyle::Solid;
+    if (op.pattern != PenStyle::Solid)
+        return op.pattern;
+    return op.pen.style == PenStyle::Clear ? PenStyle::Solid : op.pen.style;
+}
+
+} // namespace
+
+QRectF textBox(const PageOp &op)
+{
+    const QString text = op.text;
+    const double h = metrics::height(op.font, op.fontHeight);
+    const double w = metrics::width(op.font, op.fontHeight, text);
+    if (op.kind == PageOp::Text) {
+        // Blanks at either end take room but show nothing.
+        int a = 0, b = int(text.size());
+        while (a < b && isBlankChar(text[a]))
+            ++a;
+        while (b > a && isBlankChar(text[b - 1]))
+            --b;
+        const double lead = metrics::width(op.font, op.fontHeight, text.left(a));
+        const double shown = metrics::width(op.font, op.fontHeight, text.mid(a, b - a));
+        const QRectF local(lead, 0, shown, h);
+        if (op.font.escapement == 0)
+            return local.translated(op.points.at(0));
+        QTransform t;
+        t.translate(op.x(0), op.y(0));
+        t.rotate(-op.font.escapement / 10.0);
+        return t.mapRect(local);
+    }
+    const QRectF cell = cellOf(op);
+    const double top = cell.top() + (cell.height() - h) / 2;
+    switch (op.layout) {
+    case TextLayout::LeftCentre: return QRectF(cell.left(), top, w, h);
+    case TextLayout::CentreCentre: return QRectF(cell.left() + (cell.width() - w) / 2, top, w, h);
+    case TextLayout::Justify:
+        if (text.size() == 1)
+            return QRectF(cell.left() + (cell.width() - w) / 2, top, w, h);
+        return QRectF(cell.left(), top, cell.width(), h);
+    case TextLayout::JustifyVertical: {
+        double cw = 0;
+        for (QChar c : text)
+            cw = std::max(cw, metrics::width(op.font, op.fontHeight, QString(c)));
+        // Spread over the cell's height, or squeezed into it; a single character stands in its middle.
+        if (text.size() > 1 || h > cell.height())
+            return QRectF(cell.left() + (cell.width() - cw) / 2, cell.top(), cw, cell.height());
+        return QRectF(cell.left() + (cell.width() - cw) / 2, cell.top() + (cell.height() - h) / 2, cw, h);
+    }
+    }
+    return {};
+}
+
+QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &options)
+{
+    QStringList findings;
+    const QString name = pageName(pageNumber);
+    const QRectF paper(-page.origin, page.paperSize);
+
+    struct Shown {
+        const PageOp *op;
+        QRectF box, core;
+    };
+    std::vector<Shown> texts;
+    for (const PageOp &op : page.ops) {
+        if (op.kind != PageOp::Text && op.kind != PageOp::TextRect)
+            continue;
+        if (op.text.trimmed().isEmpty() || op.fontHeight <= 0)
+            continue;
+        const QRectF box = textBox(op);
+        if (box.isEmpty())
+            continue;
+        const double e = em(op);
+        const QRectF core = glyphs(box, e);
+        texts.push_back({&op, box, core});
+
+        if (!paper.adjusted(-1, -1, 1, 1).contains(core))
+            findings << name + QStringLiteral("text leaves the paper: ") + describe(op, box);
+        const QRectF cell = cellOf(op);
+        if (options.cells && !cell.isEmpty() && !squeezes(op)) {
+            const double tx = std::max(1.0, e * 0.05), ty = std::max(1.0, e * 0.1);
+            if (core.left() < cell.left() - tx || core.right() > cell.right() + tx || core.top() < cell.top() - ty ||
+                core.bottom() > cell.bottom() + ty)
+                findings << name + QStringLiteral("text leaves its cell ") +
+                                QStringLiteral("(%1,%2)-(%3,%4): ")
+                                    .arg(cell.left(), 0, 'f', 0)
+                                    .arg(cell.top(), 0, 'f', 0)
+                                    .arg(cell.right(), 0, 'f', 0)
+                                    .arg(cell.bottom(), 0, 'f', 0) +
+                                describe(op, box);
+        }
+    }
+    const auto allowed = [&](const PageOp &op) {
+        for (const QString &s : options.overlapAllowed)
+            if (op.text.contains(s))
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Shown &a = texts[i], &b = texts[j];
+            const QRectF both = a.core.intersected(b.core);
+            if (both.isEmpty())
+                continue;
+            // A raised unit digit may lean on its letters by a side bearing.
+            const double tol = 0.05 * std::min(em(*a.op), em(*b.op));
+            if (both.width() <= 0.15 * std::max(em(*a.op), em(*b.op)) || both.height() <= tol)
+                continue;
+            // A raised unit digit ("cm" and its "3") reaches only the top of its letters' line.
+            const Shown &upper = a.core.top() < b.core.top() ? a : b;
+            if (upper.box.height() < 0.8 * std::max(a.box.height(), b.box.height()) &&
+                both.height() < 0.3 * upper.core.height())
+                continue;
+            // The same text drawn twice in one place reads as one.
+            if (a.op->text == b.op->text && std::abs(a.box.left() - b.box.left()) <= 1 &&
+                std::abs(a.box.top() - b.box.top()) <= 1)
+                continue;
+            if (allowed(*a.op) || allowed(*b.op))
+                continue;
+            findings << name + QStringLiteral("texts overlap: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
+                            describe(*b.op, b.box);
+        }
+    }
+
+    for (const PageOp &op : page.ops) {
+        if (op.kind == PageOp::Line && op.pattern != PenStyle::Solid && op.pen.style != PenStyle::Solid)
+            findings << name + QStringLiteral("a piece of a patterned ruling is drawn with a patterned pen");
+        if ((op.kind == PageOp::FillRect || op.kind == PageOp::Polygon) && op.brush.style == BrushStyle::Clear &&
+            (op.kind == PageOp::FillRect || op.brush.color != QColor(Qt::white)))
+            findings << name +
+                            QStringLiteral("a fill is drawn with a clear brush (colour %1) at (%2,%3)")
+                                .arg(op.brush.color.name())
+                                .arg(op.x(0), 0, 'f', 0)
+                                .arg(op.y(0), 0, 'f', 0);
+    }
+    return findings;
+}
+
+QStringList checkPages(const platform::PageDocument &doc, const PageCheckOptions &options)
+{
+    QStringList findings;
+    for (size_t i = 0; i < doc.pages.size(); ++i)
+        findings << checkPage(doc.pages[i], int(i) + 1, options);
+    return findings;
+}
+
+std::map<PenStyle, int> rulingStyles(const Page &page)
+{
+    std::map<PenStyle, int> count;
+    const PageOp *run = nullptr;
+    for (const PageOp &op : page.ops) {
+        const PenStyle style = rulingStyle(op);
+        if (op.kind != PageOp::Line)
+            continue;
+        if (style == PenStyle::Solid) {
+            run = nullptr;
+            continue;
+        }
+        if (run && rulingStyle(*run) == style && collinear(*run, op))
+            continue;
+        ++count[style];
+        run = &op;
+    }
+    return count;
+}
+
+std::map<PenStyle, int> rulingStyles(const platform::PageDocument &doc)
+{
+    std::map<PenStyle, int> count;
+    for (const Page &p : doc.pages)
+        for (const auto &[style, n] : rulingStyles(p))
+            count[style] += n;
+    return count;
+}
+
+} // namespace testenv

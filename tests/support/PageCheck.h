@@ -1,0 +1,48 @@
+#pragma once
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+#include "platform/print/PageDocument.h"
+
+// The one check every printed page the tests produce passes, on the recorded operations of either surface (the
+// preview document in 0.1 mm, the preview control in printer pixels):
+//   - no two texts overlap (the glyph boxes, from the recorded font and position, with the line's leading left
+//     out; the same text drawn twice in the same place is one text);
+//   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
+//     for a text) nor the paper;
+//   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;
+//   - fills are opaque: a filled rectangle or polygon drawn with a coloured brush is not clear.
+// Findings are one line each: "page 2: texts overlap: "19.0" (x1,y1)-(x2,y2) and "26.5" ...".
+namespace testenv {
+
+struct PageCheckOptions {
+    // Texts that may overlap (a text drawn over a chart's own labels on purpose): any text containing one of these.
+    QStringList overlapAllowed;
+    // Check that texts stay inside their cells.
+    bool cells = true;
+};
+
+// Every finding on one page (pageNumber only names it in the findings).
+QStringList checkPage(const platform::Page &page, int pageNumber = 1, const PageCheckOptions &options = {});
+// Every finding on every page of the document.
+QStringList checkPages(const platform::PageDocument &doc, const PageCheckOptions &options = {});
+
+// The rulings of a page by style: a ruling is one line drawn with a patterned pen, or one run of collinear
+// strokes cut from a pattern. The same sheet drawn on both surfaces gives the same counts.
+std::map<platform::PenStyle, int> rulingStyles(const platform::Page &page);
+// The same over all pages.
+std::map<platform::PenStyle, int> rulingStyles(const platform::PageDocument &doc);
+
+// The box a text operation covers on its page (canvas units), without the line's leading.
+QRectF textBox(const platform::PageOp &op);
+
+} // namespace testenv
+
+// Asserts that every page of doc passes the page check, naming the findings.
+#define EXPECT_PAGES_READ_RIGHT(doc)                                                                             \
+    do {                                                                                                         \
+        const QStringList pageFindings_ = testenv::checkPages(doc);                                            \
+        EXPECT_TRUE(pageFindings_.isEmpty()) << pageFindings_.join(QLatin1Char('\n')).toStdString();           \
+    } while (0)
