@@ -13,6 +13,7 @@
 #include "calc/leab/TfLeabMrsSetForm2.h"
 #include "platform/Grid.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestScreen.h"
 
 namespace {
 
@@ -24,8 +25,16 @@ protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
+        // A monitor large enough at both scales (1600 x 1000 at 1.5), so that no window is shrunk to fit the
+        // screen and the grids are compared at the sizes the windows ask for.
+        testscreen::setSize(QSize(2400, 1500));
         leabfixture::WriteMix(kMix);
         d().KongoubutuName = kMix;
+    }
+    void TearDown() override
+    {
+        testscreen::restore();
+        StepWindowTest::TearDown();
     }
 
     // How many columns of a grid show whole, and the widths of the first and last, as "n:first:last".

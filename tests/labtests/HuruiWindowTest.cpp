@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -392,6 +393,9 @@ TEST_F(HuruiGeometryTest, TheWindowsShowAllTheirControls)
     w.Record().HuData.RKikaku = QStringLiteral("全部");
     w.MakeAd1();
     EXPECT_EQ(w.Ad1->rowCount(), 19 + 4);
+    // Checked as shown: the controls lie on a scrolling page that takes its size when the window is laid out.
+    w.show();
+    QApplication::processEvents();
     keepsTheRules(&w);
     TfHuruiGouseiRyudoSet gousei;
     keepsTheRules(&gousei);
