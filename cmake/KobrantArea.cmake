@@ -147,7 +147,6 @@ function(kobrant_test name)
   target_link_libraries(${target} PRIVATE kobrant_testsupport)
   kobrant_use_pch(${target} TESTS)
   target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_TEST_OPTIMIZATION})
-  target_compile_definitions(${target} PRIVATE KOBRANT_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

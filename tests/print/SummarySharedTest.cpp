@@ -98,7 +98,7 @@ namespace {
 QString dataFolderWithFixtures()
 {
     const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
-    const QDir src(QStringLiteral(KOBRANT_FIXTURES "/summary"));
+    const QDir src(testenv::fixture(QStringLiteral("summary")));
     for (const QString &f : src.entryList(QDir::Files))
         QFile::copy(src.filePath(f), folder + QLatin1Char('/') + f);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);

@@ -12,7 +12,7 @@ using MixDataFile = RecordTest;
 
 TEST_F(MixDataFile, AnOlderFileOpensWhole)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOBRANT_FIXTURES "/mix/旧形式配合.XGoz"),
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/旧形式配合.XGoz")),
                             folder + QStringLiteral("/旧形式配合.XGoz")));
     TPrintHaigoritu &ph = PrintHaigoritu();
     TIPData &d = ph.PData;

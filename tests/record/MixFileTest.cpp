@@ -180,7 +180,7 @@ TEST_F(MixFile, WritesTheDocumentInItsStoredForm)
 
 TEST_F(MixFile, ReadsAFileInTheOriginalsForm)
 {
-    const QString source = QStringLiteral(KOBRANT_FIXTURES "/mix/標準配合.XGoz");
+    const QString source = testenv::fixture(QStringLiteral("mix/標準配合.XGoz"));
     ASSERT_TRUE(QFile::copy(source, folder + QStringLiteral("/標準配合.XGoz")));
 
     TPrintHaigoritu &ph = PrintHaigoritu();
@@ -288,7 +288,7 @@ TEST_F(MixFile, DotsInsideANameOpenSaveAndList)
 {
     // A legal name of the original's files: it opens, saves and shows in the lists.
     const QString name = QStringLiteral("密粒度13..改");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOBRANT_FIXTURES "/mix/標準配合.XGoz"), folder + QLatin1Char('/') + name +
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")), folder + QLatin1Char('/') + name +
                                                                                   QStringLiteral(".XGoz")));
     QFile hidden(folder + QStringLiteral("/.XGoz")); // names no mix
     ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
