@@ -38,9 +38,9 @@ BENCHMARK(MarshallSiken)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// One full numeric simulation: all 13 blocks of six specimens in the caliper-free
-// mode, ranges as a laboratory types them, a fixed seed.
-void MarshallSimulation(benchmark::State &state) {
+// One full numeric simulation: all 13 blocks of six specimens in the caliper-free mode, ranges as a laboratory
+// types them with the stability range given, a fixed seed.
+void RunMarshallSimulation(benchmark::State &state, const QString &stability) {
   auto d = std::make_unique<TIPData>();
   THijyuHosei adopted;
   marshallfixture::FillMix(*d, adopted);
@@ -55,7 +55,7 @@ void MarshallSimulation(benchmark::State &state) {
     sim.IKuchu_R[b] = QStringLiteral("1180_1200");
     sim.IKyusui_R[b] = QStringLiteral("0.5_1.5");
     sim.IKugeki_R[b] = QStringLiteral("3_5");
-    sim.IAntei_R[b] = QStringLiteral("8_10");
+    sim.IAntei_R[b] = stability;
     sim.IFllow_R[b] = QStringLiteral("20_40");
   }
   sim.ICount = QStringLiteral("6");
@@ -67,39 +67,17 @@ void MarshallSimulation(benchmark::State &state) {
     benchmark::DoNotOptimize(r.gaveUp.size());
   }
 }
+
+void MarshallSimulation(benchmark::State &state) { RunMarshallSimulation(state, QStringLiteral("8_10")); }
 BENCHMARK(MarshallSimulation)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The give-up time of a simulation whose target rounding can never give: all 13 blocks of six specimens with the
-// stability range "8.125" (no value of two decimals). Each block used to search for about a minute.
+// The give-up time of a simulation whose target rounding can never give: the stability range "8.125" (no value of
+// two decimals). Each block used to search for about a minute.
 void MarshallSimulationUnreachableTarget(benchmark::State &state) {
-  auto d = std::make_unique<TIPData>();
-  THijyuHosei adopted;
-  marshallfixture::FillMix(*d, adopted);
-  marshallfixture::FillSeries(*d);
-  for (int i = 0; i < 9; ++i)
-    d->IRironMax.IRironSaidai[i] = QStringLiteral("2.490");
-  TISimData sim{};
-  for (int b = 0; b < 13; ++b) {
-    sim.ICheck[b] = true;
-    sim.ISaiAsRyo[b] = QStringLiteral("5.0");
-    sim.IAtusa_R[b] = QStringLiteral("0.98_1.02");
-    sim.IKuchu_R[b] = QStringLiteral("1180_1200");
-    sim.IKyusui_R[b] = QStringLiteral("0.5_1.5");
-    sim.IKugeki_R[b] = QStringLiteral("3_5");
-    sim.IAntei_R[b] = QStringLiteral("8.125");
-    sim.IFllow_R[b] = QStringLiteral("20_40");
-  }
-  sim.ICount = QStringLiteral("6");
-  MrsSimInput in;
-  in.labKeisu = in.plantKeisu = 0.0246;
-  platform::SetRandSeed(20261214);
-  for (auto _ : state) {
-    const MrsSimResult r = MrsSimulation(*d, sim, adopted, in);
-    benchmark::DoNotOptimize(r.gaveUp.size());
-  }
+  RunMarshallSimulation(state, QStringLiteral("8.125"));
 }
 BENCHMARK(MarshallSimulationUnreachableTarget)->Unit(benchmark::kMillisecond);
 
