@@ -8,6 +8,7 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
+#include "core/DBConnection.h"
 #include "labtests/ItiranSheetPrinter.h"
 #include "platform/Fonts.h"
 #include "platform/Dialogs.h"
@@ -38,6 +39,8 @@ int RunApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("kobrant"));
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
+    // Starting the database engine takes a good part of start-up; it runs while the windows are built.
+    AttachDatabasesInBackground();
     platform::installFontSubstitutions();
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     InstallQtTranslations(app);

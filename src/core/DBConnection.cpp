@@ -1,5 +1,6 @@
 #include "core/DBConnection.h"
 
+#include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 
 TDBConnection::TDBConnection(const QString &DBFile) : Conn(DBFile, DBLoginFromSettings()), Query(Conn) {}
@@ -10,6 +11,13 @@ std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile)
 }
 
 bool DBFileExists(const QString &DBFile) { return platform::Database::exists(DBFile, DBLoginFromSettings()); }
+
+void AttachDatabasesInBackground()
+{
+    const platform::DatabaseLogin login = DBLoginFromSettings();
+    platform::Database::attachInBackground(GetFileDBName(), login);
+    platform::Database::attachInBackground(GetFileDBNameHaigou(), login);
+}
 
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.reset(); }
 

@@ -39,3 +39,7 @@ void FreeDBConnection(std::unique_ptr<TDBConnection> &connection);
 // the system creates) and "DBPassword" (empty by default: the embedded engine asks for none; a Firebird server
 // needs it set). No password is built into the program, and it is never written to any log or message.
 platform::DatabaseLogin DBLoginFromSettings();
+
+// Begins attaching to both databases, where their files are already in place, while the program builds its
+// windows (see platform::Database::attachInBackground). For start-up only: the first statements take over.
+void AttachDatabasesInBackground();

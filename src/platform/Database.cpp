@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <utility>
 
 #include <dlfcn.h>
@@ -395,8 +396,37 @@ void detachQuietly(IAttachment *att)
     }
 }
 
+// Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
+struct Pending {
+    QString key;
+    std::future<IAttachment *> attachment;
+};
+std::vector<Pending> g_pending;
+
+// Waits for the attachments begun in the background and keeps those that succeeded; one that failed is forgotten
+// (the statement that needs its file attaches again, and reports the failure as always). Every look at the kept
+// attachments settles them first.
+void settlePending()
+{
+    std::vector<Pending> pending;
+    pending.swap(g_pending);
+    for (Pending &p : pending) {
+        IAttachment *att = p.attachment.get();
+        if (!att)
+            continue;
+        bool kept = false;
+        for (const Kept &k : g_kept)
+            kept = kept || k.key == p.key;
+        if (kept)
+            detachQuietly(att);
+        else
+            g_kept.push_back({p.key, att});
+    }
+}
+
 void detachKept()
 {
+    settlePending();
     std::vector<Kept> kept;
     kept.swap(g_kept);
     for (const Kept &k : kept)
@@ -405,6 +435,7 @@ void detachKept()
 
 IAttachment *findKept(const QString &key)
 {
+    settlePending();
     for (const Kept &k : g_kept)
         if (k.key == key)
             return k.attachment;
@@ -413,6 +444,7 @@ IAttachment *findKept(const QString &key)
 
 void forgetKept(const QString &key)
 {
+    settlePending();
     for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
         if (it->key == key) {
             detachQuietly(it->attachment);
@@ -536,7 +568,45 @@ void Database::open() { keptAttachment(key_, path_, login_); }
 
 void Database::detachAll() { detachKept(); }
 
-int Database::keptAttachments() { return int(g_kept.size()); }
+int Database::keptAttachments()
+{
+    settlePending();
+    return int(g_kept.size());
+}
+
+void Database::attachInBackground(const QString &path, const DatabaseLogin &login)
+{
+    if (!isLocalPath(path) || !QFileInfo(path).isFile())
+        return;
+    const QString key = keyOf(path, login);
+    for (const Pending &p : g_pending)
+        if (p.key == key)
+            return;
+    for (const Kept &k : g_kept)
+        if (k.key == key)
+            return;
+    // The engine's folder, its environment variable and the exit handler are set up here, on the calling thread;
+    // the thread only attaches.
+    IProvider *provider = dispatcher();
+    const QByteArray file = QFile::encodeName(path);
+    QByteArray dpb;
+    try {
+        Status status;
+        dpb = buildDpb(status, path, login, false);
+    } catch (const FbException &) {
+        return;
+    }
+    auto attach = [provider, file, dpb]() -> IAttachment * {
+        try {
+            Status status;
+            return provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()),
+                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+        } catch (...) {
+            return nullptr;
+        }
+    };
+    g_pending.push_back({key, std::async(std::launch::async, attach)});
+}
 
 QString Database::engineRoot() { return engineRootPrepared(); }
 

@@ -99,6 +99,13 @@ public:
     // How many attachments the process keeps.
     static int keptAttachments();
 
+    // Begins attaching to a local file that exists on a thread of its own and returns at once. The first attachment
+    // of a process starts the engine (its configuration, plugins and character-set libraries), a good part of the
+    // program's start-up, which so runs while the windows are built. The first statement on the file takes the
+    // attachment over, waiting for it if need be; if it failed, that statement attaches again and reports the
+    // failure as always. Nothing is done for a server path or a missing file.
+    static void attachInBackground(const QString &path, const DatabaseLogin &login = {});
+
     // The private configuration folder of the embedded engine, prepared on first use: a firebird.conf that sets
     // the shared server mode, and links to the engine's other files (plugins, character sets, messages) in the
     // installed engine's folder. The environment variable FIREBIRD points there before the client library is first

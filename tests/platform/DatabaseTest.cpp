@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/Cp932.h"
@@ -207,6 +208,43 @@ TEST(Database, AnAttachmentLostMeanwhileIsReplacedAtTheNextStatement)
         kill.execSql();
     }
     EXPECT_NE(connectionId(path), first);
+}
+
+// Start-up attaches in the background: the first statement takes that attachment over, one that failed leaves
+// the statement to attach and report as always, and a missing file is never made or attached.
+TEST(Database, AnAttachmentBegunInTheBackgroundIsTakenOverByTheFirstStatement)
+{
+    const QString path = newDatabase();
+    Database::detachAll();
+    Database::attachInBackground(path);
+    Database::attachInBackground(path); // once per file and account
+    EXPECT_EQ(Database::keptAttachments(), 1);
+    const qint64 taken = connectionId(path);
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0")), 1);
+    EXPECT_EQ(connectionId(path), taken);
+
+    const QString missing = testenv::makeFolder(QStringLiteral("none")) + QStringLiteral("/QX09.FDB");
+    Database::attachInBackground(missing);
+    EXPECT_EQ(Database::keptAttachments(), 1);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // A file that is no database: the background attach fails quietly, the statement reports it.
+    const QString broken = testenv::makeFolder(QStringLiteral("broken")) + QStringLiteral("/QX09.FDB");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(32768, 'x'));
+    }
+    Database::attachInBackground(broken);
+    EXPECT_EQ(Database::keptAttachments(), 1);
+    try {
+        connectionId(broken);
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("開けませんでした"))) << e.message().toStdString();
+    }
+    Database::detachAll();
+    EXPECT_EQ(Database::keptAttachments(), 0);
 }
 
 TEST(Database, LocalAndServerPathsAreToldApart)
