@@ -144,9 +144,7 @@ Grid::Grid(QWidget *parent)
     keepCurrentInNormalCells();
     connect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
 
-    titleRows_ = makeTitleView(QStringLiteral("titleRows"));
-    titleCols_ = makeTitleView(QStringLiteral("titleCols"));
-    titleCorner_ = makeTitleView(QStringLiteral("titleCorner"));
+    // The title views are made when the grid is first scrolled away from its titles (most grids never are).
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
         for (QTableView *v : titleViews())
             v->setColumnWidth(i, size);
@@ -1195,10 +1193,30 @@ int Grid::titlesWidth() const
     return width;
 }
 
+void Grid::makeTitleViews()
+{
+    titleRows_ = makeTitleView(QStringLiteral("titleRows"));
+    titleCols_ = makeTitleView(QStringLiteral("titleCols"));
+    titleCorner_ = makeTitleView(QStringLiteral("titleCorner"));
+    // What the grid has been given so far: sizes, hidden rows and columns, joined cells.
+    for (QTableView *v : titleViews()) {
+        for (int c = 0; c < colCount(); ++c) {
+            v->setColumnHidden(c, isColumnHidden(c));
+            v->setColumnWidth(c, columnWidth(c));
+        }
+        for (int r = 0; r < rowCount(); ++r) {
+            v->setRowHidden(r, isRowHidden(r));
+            v->setRowHeight(r, rowHeight(r));
+        }
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < colCount(); ++c)
+                if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
+                    v->setSpan(r, c, rowSpan(r, c), columnSpan(r, c));
+    }
+}
+
 void Grid::placeTitleRows()
 {
-    if (!titleCorner_)
-        return; // still being made
     // Unscrolled, the grid shows its title cells itself; scrolled, the title views cover the top rows and the
     // left columns. The top one scrolls sideways with the grid, the left one up and down, the corner not at all.
     const QRect vp = viewport()->geometry();
@@ -1206,6 +1224,11 @@ void Grid::placeTitleRows()
     const int width = qMin(titlesWidth(), vp.width());
     const bool rows = height > 0 && verticalOffset() > 0;
     const bool cols = width > 0 && horizontalOffset() > 0;
+    if (!titleCorner_) {
+        if (!rows && !cols)
+            return;
+        makeTitleViews();
+    }
     const auto place = [](QTableView *v, bool shown, const QRect &r, int h, int vv) {
         if (!shown) {
             v->hide();

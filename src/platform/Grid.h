@@ -237,6 +237,7 @@ private:
     void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
     void onFocusChanged(QWidget *old, QWidget *now);
     void placeTitleRows();
+    void makeTitleViews();
     QTableView *makeTitleView(const QString &name);
     QList<QTableView *> titleViews() const;
     int titlesHeight() const;
@@ -246,7 +247,7 @@ private:
 
     GridDelegate *delegate_;
     // Draw the title rows, the title columns and their corner over the cells while the grid is scrolled; their
-    // mouse events are the grid's.
+    // mouse events are the grid's. Made at the first scroll that needs them.
     QTableView *titleRows_ = nullptr;
     QTableView *titleCols_ = nullptr;
     QTableView *titleCorner_ = nullptr;

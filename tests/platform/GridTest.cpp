@@ -552,11 +552,12 @@ TEST_F(GridTest, TitleRowsStayInPlaceWhenScrolledAndAnswerTheMouse)
     g.setRowCount(100);
     g.setCells(1, 0, QStringLiteral("見出し"));
     g.addCheckBox(2, 0, false);
-    auto *titles = g.findChild<QTableView *>(QStringLiteral("titleRows"));
-    ASSERT_NE(titles, nullptr);
-    EXPECT_FALSE(titles->isVisible()) << "unscrolled, the grid draws its titles itself";
+    for (auto *v : g.findChildren<QTableView *>())
+        EXPECT_FALSE(v->isVisible()) << "unscrolled, the grid draws its titles itself";
 
     g.setTopRow(50);
+    auto *titles = g.findChild<QTableView *>(QStringLiteral("titleRows"));
+    ASSERT_NE(titles, nullptr);
     ASSERT_TRUE(titles->isVisible());
     EXPECT_EQ(titles->geometry().top(), g.viewport()->geometry().top());
     EXPECT_EQ(titles->height(), g.rowHeights(0));
@@ -585,6 +586,28 @@ TEST_F(GridTest, TitleRowsStayInPlaceWhenScrolledAndAnswerTheMouse)
 
     g.setTopRow(0);
     EXPECT_FALSE(titles->isVisible());
+}
+
+// The title views are made at the first scroll: what the grid was given before (widths, hidden columns, joined
+// title cells) shows in them as in the grid.
+TEST_F(GridTest, TitleViewsMadeAtTheFirstScrollShowTheGridAsItIs)
+{
+    g.setRowCount(100);
+    g.setColCount(8);
+    g.setColWidths(2, 120);
+    g.setColWidths(3, 0);
+    g.setRowHeights(0, 40);
+    g.mergeCells(4, 0, 2, 1);
+    EXPECT_EQ(g.findChild<QTableView *>(QStringLiteral("titleRows")), nullptr);
+    g.setTopRow(50);
+    auto *titles = g.findChild<QTableView *>(QStringLiteral("titleRows"));
+    ASSERT_NE(titles, nullptr);
+    EXPECT_TRUE(titles->isVisible());
+    EXPECT_EQ(titles->columnWidth(2), 120);
+    EXPECT_TRUE(titles->isColumnHidden(3));
+    EXPECT_EQ(titles->rowHeight(0), 40);
+    EXPECT_EQ(titles->columnSpan(0, 4), 2);
+    EXPECT_EQ(titles->height(), 40);
 }
 
 TEST_F(GridTest, TitleColumnsAndTheirCornerStayInPlaceToo)
