@@ -16,7 +16,7 @@ export CCACHE_NOHASHDIR=1
 
 configure_and_build() {
   if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBRANT_LINE_TABLES=OFF
   fi
   cmake --build "$build" -j "$jobs" "$@"
 }
