@@ -125,15 +125,23 @@ const std::map<QString, QString> kLeftOut = {
 // Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
 // mended and taken off this list.
 const QStringList kNotYetMended = {
-    "TfkotuzaiSikenItiranHyou", "TFormMrsSim2",     "TFormGenbaHaigoSiken",  "TfAtsuTenkaBackForm",
-    "TFormSimulation",          "TFormMrsZuhyo",    "TfXMLConvert",          "TfSentakuDeleteForm",
-    "TfHaigoBackUpForm",        "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
+    "TFormMrsSim2",     "TFormGenbaHaigoSiken",
+    "TFormSimulation",          "TFormMrsZuhyo",
+    "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
     "TFormHijyuhosei",          "TFormGenbaHaigoHyo2", "TFormGHSimulation",  "TfrmEditTallomere",
     "Tfkankyouset",             "TfLeabSimForm2",   "TfLeabMrsSetForm2",     "TfLEABSIMForm",
     "TfKankyousettei",          "TfAddShikengamen", "TFormMrsZuhyoSim2_Zoom"};
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
+// A name followed by ":rows" lets only the rows scroll; the columns show whole.
 const std::map<QString, QStringList> kScrollingGrids = {
+    // The stored tests to pick for deletion: one row for each (up to 3000), read by scrolling.
+    {"TfSentakuDeleteForm", {"Ad1"}},
+    // The old records to convert: up to 200 names, one a row, checked by scrolling through them.
+    {"TfXMLConvert", {"Ad1"}},
+    // The specimens of four or five conditions, 26 or 32 rows, more than a laptop's screen holds; entered row by
+    // row, the cursor moving down as Enter is pressed.
+    {"TfAtsuTenkaBackForm", {"Ad1:rows"}},
 };
 
 // What a user has entered in a window before looking at it, where the window shows it in boxes and lists that
