@@ -250,6 +250,9 @@ protected:
         opened_ << name;
         if (const auto entry = kEntries.find(name); entry != kEntries.end())
             entry->second(window);
+        // What showing the window has set going (the layouts it asked for, the scroll bars of its pages) settles
+        // before the user looks at it.
+        QApplication::processEvents();
         const auto scrolling = kScrollingGrids.find(name);
         const QStringList found =
             WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList() : scrolling->second) +
