@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -156,6 +157,9 @@ const std::map<QString, std::function<void(QWidget *)>> kEntries = {
     {"TfMitsudoOverRangeForm",
      [](QWidget *w) { enterDates(w, {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}); }},
     {"TfNewHuruiwakesiken", [](QWidget *w) { enterDates(w, {"ComboBox3"}); }},
+    // A compaction tolerance, whose range the results table shows in its criteria row.
+    {"TfLEABMrsSetForm",
+     [](QWidget *w) { w->findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1.5")); }},
     {"TfSelectData",
      [](QWidget *w) {
          auto *list = w->findChild<QListWidget *>(QStringLiteral("CheckListBox1"));

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,6 +21,7 @@
 #include "platform/Random.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
+#include "support/WindowGeometry.h"
 
 namespace {
 
@@ -380,3 +383,41 @@ TEST_F(LeabWindows, SimulationRunWithoutTheoreticalDensityIsRefused)
 }
 
 } // namespace
+
+// The detail tab as a user sees it: the results table as large as its cells with the compaction range of a
+// tolerance whole, and each "℃" right beside its temperature row.
+TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
+{
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    bool opened = false;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            opened = true;
+            f.PageControl1->setCurrentIndex(2);
+            f.Edit5->setText(QStringLiteral("1.5"));
+            QApplication::processEvents();
+            EXPECT_EQ(f.Ad3->cells(2, 11), QStringLiteral("98.5_101.5"));
+            const QStringList problems = WindowGeometryProblems(&f);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            for (const platform::Grid *table : {f.Ad3, f.Ad4})
+                EXPECT_LE(table->width(), table->fullSize().width()) << table->objectName().toStdString();
+            const auto *units = f.findChild<QWidget *>(QStringLiteral("CelsiusUnits"));
+            ASSERT_NE(units, nullptr);
+            const QList<QLabel *> labels = units->findChildren<QLabel *>();
+            ASSERT_EQ(labels.size(), f.Ad4->rowCount() - 1);
+            const QWidget *page = f.Ad4->parentWidget();
+            const QRect table(f.Ad4->mapTo(page, QPoint(0, 0)), f.Ad4->size());
+            for (int row = 1; row < f.Ad4->rowCount(); ++row) {
+                const QLabel *unit = labels[row - 1];
+                const QRect shown(unit->mapTo(page, QPoint(0, 0)), unit->size());
+                EXPECT_GE(shown.left(), table.right()) << row;
+                EXPECT_LE(shown.left() - table.right(), 8) << row;
+                const int rowTop = table.top() + f.Ad4->frameWidth() + f.Ad4->rowViewportPosition(row) +
+                                   f.Ad4->horizontalHeader()->height() * f.Ad4->horizontalHeader()->isVisible();
+                EXPECT_NEAR(shown.center().y(), rowTop + f.Ad4->rowHeights(row) / 2, 2) << row;
+            }
+        },
+        r);
+    EXPECT_TRUE(opened);
+}
