@@ -157,9 +157,18 @@ const std::map<QString, std::function<void(QWidget *)>> kEntries = {
     {"TfMitsudoOverRangeForm",
      [](QWidget *w) { enterDates(w, {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}); }},
     {"TfNewHuruiwakesiken", [](QWidget *w) { enterDates(w, {"ComboBox3"}); }},
-    // A compaction tolerance, whose range the results table shows in its criteria row.
+    // The longest name of the gradation specifications the register starts with.
+    {"TfEditGozaiDef",
+     [](QWidget *w) {
+         w->findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("[AA]アスファルト安定処理"));
+     }},
+    // A compaction tolerance typed and taken back: the results table shows the widest range in its criteria row.
     {"TfLEABMrsSetForm",
-     [](QWidget *w) { w->findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("1.5")); }},
+     [](QWidget *w) {
+         auto *tolerance = w->findChild<QLineEdit *>(QStringLiteral("Edit5"));
+         tolerance->setText(QStringLiteral("1.5"));
+         tolerance->clear();
+     }},
     {"TfSelectData",
      [](QWidget *w) {
          auto *list = w->findChild<QListWidget *>(QStringLiteral("CheckListBox1"));

@@ -17,10 +17,12 @@
 #include "calc/leab/TfLEABSIMForm.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
 
 namespace {
@@ -388,16 +390,21 @@ TEST_F(LeabWindows, SimulationRunWithoutTheoreticalDensityIsRefused)
 // tolerance whole, and each "℃" right beside its temperature row.
 TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
 {
+    // A laptop's screen and the program's own font, as the program shows the window.
+    testscreen::setSize(QSize(1366, 768));
+    const QFont before = QApplication::font();
+    QApplication::setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     ScriptedResponder r;
-    r.answer(platform::mrOk);
     bool opened = false;
     open(
         [&](TfLEABMrsSetForm &f) {
             opened = true;
             f.PageControl1->setCurrentIndex(2);
+            // An empty tolerance gives the widest range.
             f.Edit5->setText(QStringLiteral("1.5"));
+            f.Edit5->clear();
             QApplication::processEvents();
-            EXPECT_EQ(f.Ad3->cells(2, 11), QStringLiteral("98.5_101.5"));
+            EXPECT_EQ(f.Ad3->cells(2, 11), QStringLiteral("100.0_100.0"));
             const QStringList problems = WindowGeometryProblems(&f);
             EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
             for (const platform::Grid *table : {f.Ad3, f.Ad4})
@@ -419,5 +426,7 @@ TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
             }
         },
         r);
+    QApplication::setFont(before);
+    testscreen::restore();
     EXPECT_TRUE(opened);
 }
