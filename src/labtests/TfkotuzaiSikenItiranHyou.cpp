@@ -387,6 +387,7 @@ void TfkotuzaiSikenItiranHyou::MakeAd2()
     Ad2->setColWidths(0, 40);
     Ad2->setColWidths(1, 65);
     Ad2->setColWidths(2, 65);
+    Ad2->widenColsToTitles(); // the widths were chosen for other fonts
     centreAll(Ad2);
 }
 
@@ -402,6 +403,7 @@ void TfkotuzaiSikenItiranHyou::CopyRyudoToForm()
     for (int r = 1; r <= labels.size(); ++r)
         Ad2->setCells(0, r, labels[r - 1]);
     Ad2->setCells(0, labels.size() + 1, QStringLiteral("受皿"));
+    Ad2->widenColsToTitles();
     centreAll(Ad2);
     Ad2->setUpdatesEnabled(true);
     QPixmap picture(Image1->size());

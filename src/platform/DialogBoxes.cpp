@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <utility>
 
 #include "platform/Dialogs.h"
@@ -33,8 +35,16 @@ void keepOnScreen(QWidget *window)
                          qMax(kFrameAllowance.right(), frameRect.right() - client.right()),
                          qMax(kFrameAllowance.bottom(), frameRect.bottom() - client.bottom()));
     const QSize room = area.size().shrunkBy(frame);
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    if (window->width() > room.width() || window->height() > room.height()) {
+        QSize kept = window->size().boundedTo(room);
+        // A page that now scrolls down brings its scroll bar, which would take the page's width: the window grows
+        // by it where the screen has room, so the page does not scroll sideways as well.
+        if (kept.height() < window->height())
+            if (const auto *page = window->findChild<QScrollArea *>(); page && page->isVisibleTo(window))
+                kept.setWidth(qMin(room.width(),
+                                   kept.width() + page->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page)));
+        window->resize(kept.expandedTo(window->minimumSize()));
+    }
     const QSize outer = window->size().grownBy(frame);
     const int left = qBound(area.left(), window->x(), qMax(area.left(), area.right() + 1 - outer.width()));
     const int top = qBound(area.top(), window->y(), qMax(area.top(), area.bottom() + 1 - outer.height()));

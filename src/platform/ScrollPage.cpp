@@ -17,9 +17,13 @@ QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name)
 
 void ResizeToShowPage(QWidget *window, QScrollArea *area, QSize designSize)
 {
-    // A scroll area asks its layout for a bounded size; for a moment it asks for its whole page.
+    // A scroll area asks its layout for a bounded size; for a moment it asks for its whole page, which is never
+    // smaller than the least size the page's controls allow.
     const QSize before = area->minimumSize();
-    area->setMinimumSize(area->widget() ? area->widget()->sizeHint().expandedTo(before) : before);
+    const QWidget *page = area->widget();
+    area->setMinimumSize(page ? page->sizeHint().expandedTo(page->minimumSizeHint()).expandedTo(page->minimumSize())
+                                    .expandedTo(before)
+                              : before);
     const QSize whole = window->sizeHint();
     area->setMinimumSize(before);
     window->resize(whole.expandedTo(designSize));

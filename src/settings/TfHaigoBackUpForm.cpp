@@ -37,7 +37,7 @@ TfHaigoBackUpForm::TfHaigoBackUpForm(QWidget *parent) : platform::Form(parent)
     g->addWidget(Label3, 0, 0, 1, 2);
     g->addWidget(Label1, 1, 0, 1, 2);
     g->addWidget(Edit1, 2, 0);
-    g->addWidget(Label2, 3, 0, 1, 2);
+    g->addWidget(Label2, 3, 0); // beside the button, which spans the rows of both edits
     g->addWidget(Edit2, 4, 0);
     g->addWidget(Button2, 2, 1, 3, 1);
     g->addWidget(Label4, 5, 0, 1, 2);

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -125,15 +126,23 @@ const std::map<QString, QString> kLeftOut = {
 // Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
 // mended and taken off this list.
 const QStringList kNotYetMended = {
-    "TfkotuzaiSikenItiranHyou", "TFormMrsSim2",     "TFormGenbaHaigoSiken",  "TfAtsuTenkaBackForm",
-    "TFormSimulation",          "TFormMrsZuhyo",    "TfXMLConvert",          "TfSentakuDeleteForm",
-    "TfHaigoBackUpForm",        "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
+    "TFormMrsSim2",     "TFormGenbaHaigoSiken",
+    "TFormSimulation",          "TFormMrsZuhyo",
+    "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
     "TFormHijyuhosei",          "TFormGenbaHaigoHyo2", "TFormGHSimulation",  "TfrmEditTallomere",
     "Tfkankyouset",             "TfLeabSimForm2",   "TfLeabMrsSetForm2",     "TfLEABSIMForm",
     "TfKankyousettei",          "TfAddShikengamen", "TFormMrsZuhyoSim2_Zoom"};
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
+// A name followed by ":rows" lets only the rows scroll; the columns show whole.
 const std::map<QString, QStringList> kScrollingGrids = {
+    // The stored tests to pick for deletion: one row for each (up to 3000), read by scrolling.
+    {"TfSentakuDeleteForm", {"Ad1"}},
+    // The old records to convert: up to 200 names, one a row, checked by scrolling through them.
+    {"TfXMLConvert", {"Ad1"}},
+    // The specimens of four or five conditions, 26 or 32 rows, more than a laptop's screen holds; entered row by
+    // row, the cursor moving down as Enter is pressed.
+    {"TfAtsuTenkaBackForm", {"Ad1:rows"}},
 };
 
 // What a user has entered in a window before looking at it, where the window shows it in boxes and lists that
@@ -148,6 +157,18 @@ const std::map<QString, std::function<void(QWidget *)>> kEntries = {
     {"TfMitsudoOverRangeForm",
      [](QWidget *w) { enterDates(w, {"ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}); }},
     {"TfNewHuruiwakesiken", [](QWidget *w) { enterDates(w, {"ComboBox3"}); }},
+    // The longest name of the gradation specifications the register starts with.
+    {"TfEditGozaiDef",
+     [](QWidget *w) {
+         w->findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("[AA]アスファルト安定処理"));
+     }},
+    // A compaction tolerance typed and taken back: the results table shows the widest range in its criteria row.
+    {"TfLEABMrsSetForm",
+     [](QWidget *w) {
+         auto *tolerance = w->findChild<QLineEdit *>(QStringLiteral("Edit5"));
+         tolerance->setText(QStringLiteral("1.5"));
+         tolerance->clear();
+     }},
     {"TfSelectData",
      [](QWidget *w) {
          auto *list = w->findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
@@ -242,6 +263,9 @@ protected:
         opened_ << name;
         if (const auto entry = kEntries.find(name); entry != kEntries.end())
             entry->second(window);
+        // What showing the window has set going (the layouts it asked for, the scroll bars of its pages) settles
+        // before the user looks at it.
+        QApplication::processEvents();
         const auto scrolling = kScrollingGrids.find(name);
         const QStringList found =
             WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList() : scrolling->second) +

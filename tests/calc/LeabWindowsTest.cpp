@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,10 +17,13 @@
 #include "calc/leab/TfLEABSIMForm.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestScreen.h"
+#include "support/WindowGeometry.h"
 
 namespace {
 
@@ -380,3 +385,48 @@ TEST_F(LeabWindows, SimulationRunWithoutTheoreticalDensityIsRefused)
 }
 
 } // namespace
+
+// The detail tab as a user sees it: the results table as large as its cells with the compaction range of a
+// tolerance whole, and each "℃" right beside its temperature row.
+TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
+{
+    // A laptop's screen and the program's own font, as the program shows the window.
+    testscreen::setSize(QSize(1366, 768));
+    const QFont before = QApplication::font();
+    QApplication::setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    ScriptedResponder r;
+    bool opened = false;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            opened = true;
+            f.PageControl1->setCurrentIndex(2);
+            // An empty tolerance gives the widest range.
+            f.Edit5->setText(QStringLiteral("1.5"));
+            f.Edit5->clear();
+            QApplication::processEvents();
+            EXPECT_EQ(f.Ad3->cells(2, 11), QStringLiteral("100.0_100.0"));
+            const QStringList problems = WindowGeometryProblems(&f);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+            for (const platform::Grid *table : {f.Ad3, f.Ad4})
+                EXPECT_LE(table->width(), table->fullSize().width()) << table->objectName().toStdString();
+            const auto *units = f.findChild<QWidget *>(QStringLiteral("CelsiusUnits"));
+            ASSERT_NE(units, nullptr);
+            const QList<QLabel *> labels = units->findChildren<QLabel *>();
+            ASSERT_EQ(labels.size(), f.Ad4->rowCount() - 1);
+            const QWidget *page = f.Ad4->parentWidget();
+            const QRect table(f.Ad4->mapTo(page, QPoint(0, 0)), f.Ad4->size());
+            for (int row = 1; row < f.Ad4->rowCount(); ++row) {
+                const QLabel *unit = labels[row - 1];
+                const QRect shown(unit->mapTo(page, QPoint(0, 0)), unit->size());
+                EXPECT_GE(shown.left(), table.right()) << row;
+                EXPECT_LE(shown.left() - table.right(), 8) << row;
+                const int rowTop = table.top() + f.Ad4->frameWidth() + f.Ad4->rowViewportPosition(row) +
+                                   f.Ad4->horizontalHeader()->height() * f.Ad4->horizontalHeader()->isVisible();
+                EXPECT_NEAR(shown.center().y(), rowTop + f.Ad4->rowHeights(row) / 2, 2) << row;
+            }
+        },
+        r);
+    QApplication::setFont(before);
+    testscreen::restore();
+    EXPECT_TRUE(opened);
+}

@@ -19,7 +19,9 @@ void setSize(QSize s);
 // Puts back the size the screen had before the first setSize.
 void restore();
 
-// One line when the window, with its frame, is larger than the screen's available area.
+// One line when the window, with its frame, is larger than the screen's available area (a maximised window is
+// given that area), and one for each page of a scroll area that scrolls although the screen has room for the
+// window to show it.
 QStringList FitProblems(QWidget *window);
 
 } // namespace testscreen

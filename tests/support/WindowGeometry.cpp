@@ -85,15 +85,21 @@ void checkGrid(const QString &where, platform::Grid *g, const QStringList &scrol
     const int headerW = g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0;
     const int rows = g->verticalHeader()->length();
     const int cols = g->horizontalHeader()->length();
-    if (rows + headerH + frame > g->height() && !scrolling.contains(g->objectName()))
+    const bool rowsScroll =
+        scrolling.contains(g->objectName()) || scrolling.contains(g->objectName() + QStringLiteral(":rows"));
+    if (rows + headerH + frame > g->height() && !rowsScroll)
         problems << QStringLiteral("%1: grid %2 shows %3 of %4 pixels of its rows")
                         .arg(where, nameOf(g))
                         .arg(g->height() - headerH - frame)
                         .arg(rows);
-    if (cols + headerW + frame > g->width() && !scrolling.contains(g->objectName()))
+    // Rows that scroll bring the vertical scroll bar, which takes its width from the columns.
+    const int scrollBar = rows + headerH + frame > g->height() && g->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                              ? g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g)
+                              : 0;
+    if (cols + headerW + frame + scrollBar > g->width() && !scrolling.contains(g->objectName()))
         problems << QStringLiteral("%1: grid %2 shows %3 of %4 pixels of its columns")
                         .arg(where, nameOf(g))
-                        .arg(g->width() - headerW - frame)
+                        .arg(g->width() - headerW - frame - scrollBar)
                         .arg(cols);
     // Texts: the titles of the fixed cells and the texts of the others fit their (merged) cells in the font they are
     // drawn with, inside the grid line and the text margins the style keeps on either side (a text that does not

@@ -17,5 +17,5 @@ class QWidget;
 // The window walk of the application's tests (tests/app/WindowWalkTest.cpp) holds every window of the program to
 // it, on the screens of support/TestScreen.h.
 // Grids named in scrollingGrids hold more rows or columns than their window shows by design and may scroll; their
-// texts still fit their cells.
+// texts still fit their cells. A name followed by ":rows" lets only the grid's rows scroll: its columns show whole.
 QStringList WindowGeometryProblems(QWidget *window, const QStringList &scrollingGrids = {});

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,16 +71,21 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     dg->addWidget(new QLabel(QStringLiteral("％"), detail), 0, 3);
     dg->addWidget(new QLabel(QStringLiteral("LEABの配合試験結果"), detail), 1, 0, 1, 4);
     Ad3 = NewControl<platform::Grid>(detail, "Ad3");
-    dg->addWidget(Ad3, 2, 0, 1, 4);
+    dg->addWidget(Ad3, 2, 0, 1, 4, Qt::AlignTop | Qt::AlignLeft);
     dg->addWidget(new QLabel(QStringLiteral("温度管理範囲(推奨値)"), detail), 3, 0, 1, 4);
     Ad4 = NewControl<platform::Grid>(detail, "Ad4");
-    dg->addWidget(Ad4, 4, 0, 1, 3, Qt::AlignTop | Qt::AlignLeft);
-    // "℃" beside each temperature row of Ad4, placed on the rows once their heights are known.
+    // "℃" right beside each temperature row of Ad4, placed on the rows once their heights are known.
+    auto *temperatures = new QHBoxLayout;
+    temperatures->setSpacing(2);
+    temperatures->addWidget(Ad4, 0, Qt::AlignTop | Qt::AlignLeft);
     auto *celsius = new QWidget(detail);
+    celsius->setObjectName(QStringLiteral("CelsiusUnits"));
     auto *cl = new QVBoxLayout(celsius);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(0);
-    dg->addWidget(celsius, 4, 3, Qt::AlignTop | Qt::AlignLeft);
+    temperatures->addWidget(celsius, 0, Qt::AlignTop);
+    temperatures->addStretch();
+    dg->addLayout(temperatures, 4, 0, 1, 4);
     LEABACGraph1 = NewControl<TLEABACGraph>(detail, "LEABACGraph1");
     LEABACGraph1->setMinimumSize(480, 360);
     dg->addWidget(LEABACGraph1, 0, 4, 5, 1);
@@ -157,6 +163,24 @@ void TfLEABMrsSetForm::showEvent(QShowEvent *event)
     });
 }
 
+namespace {
+
+// Widens every column of g that is narrower than a text it holds (a compaction range such as "98.5_101.5" is wider
+// than the column's title), measured as the grid draws it, with its grid line.
+void widenToTexts(platform::Grid &g)
+{
+    const int gridLine = g.showGrid() ? 1 : 0;
+    for (int c = 0; c < g.colCount(); ++c)
+        for (int r = 0; r < g.rowCount(); ++r)
+            if (!g.cells(c, r).isEmpty() && g.columnSpan(r, c) <= 1) {
+                const int needed = g.sizeHintForIndex(g.model()->index(r, c)).width() + gridLine;
+                if (g.colWidths(c) < needed)
+                    g.setColWidths(c, needed);
+            }
+}
+
+} // namespace
+
 void TfLEABMrsSetForm::MakeAd()
 {
     DispZoomF = GetDpiRateOf(this);
@@ -213,6 +237,7 @@ void TfLEABMrsSetForm::resultsToAd3(int firstCriterion)
     }
     for (int c = firstCriterion; c < 4; ++c)
         Ad3->setCells(c + 1, 11, m.IMrsKekkaSyosai[c]);
+    widenToTexts(*Ad3);
 }
 
 void TfLEABMrsSetForm::headerToRecord()
@@ -330,7 +355,11 @@ void TfLEABMrsSetForm::AdEnter(bool normal)
     recompute();
 }
 
-void TfLEABMrsSetForm::Edit5Change() { Ad3->setCells(2, 11, LeabShimekatameRange(Edit5->text())); }
+void TfLEABMrsSetForm::Edit5Change()
+{
+    Ad3->setCells(2, 11, LeabShimekatameRange(Edit5->text()));
+    widenToTexts(*Ad3);
+}
 
 void TfLEABMrsSetForm::Save()
 {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "calc/NamedControls.h"
@@ -113,7 +114,6 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
         Ad1->setColWidths(c, int(widths[c] * rate));
         Ad1->setColAlignment(c, Qt::AlignCenter);
     }
-    Ad1->setMinimumSize(1000, 480);
     UseStepGrid(Ad1);
     layout->addWidget(Ad1, 1);
 
@@ -148,6 +148,9 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
 
     RadioGroup1->setItemIndex(0);
     layOut(4);
+    // The window opens tall enough for every row of four conditions where the screen allows it; a smaller screen
+    // keeps it to its height and the rows scroll.
+    resize(sizeHint().width(), sizeHint().height() + Ad1->fullSize().height() - Ad1->minimumHeight());
 }
 
 void TfAtsuTenkaBackForm::showEvent(QShowEvent *event)
@@ -225,6 +228,10 @@ void TfAtsuTenkaBackForm::layOut(int n)
     }
     g.setCurrentCell(AK::FirstValueCol, AK::FirstSpecimenRow(1));
     g.endUpdate();
+    // Every column shows whole in this platform's fonts. The rows (32 for five conditions, more than a laptop's
+    // screen holds) scroll, so the grid keeps the width of the vertical scroll bar beside its columns.
+    g.widenColsToTitles();
+    g.setMinimumSize(g.fullSize().width() + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g), 480);
 }
 
 void TfAtsuTenkaBackForm::MakeAd1() { layOut(conditions()); }

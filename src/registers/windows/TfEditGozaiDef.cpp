@@ -369,6 +369,10 @@ void TfEditGozaiDef::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     RunCommand([this] { FormShow(); });
+    // The grids have just taken the columns of the plant's bins: large enough for the whole page again (the dialog
+    // service keeps the window on the screen).
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBox1"), Qt::FindDirectChildrenOnly))
+        platform::ResizeToShowPage(this, scroll, size());
 }
 
 void TfEditGozaiDef::changeEvent(QEvent *event)
