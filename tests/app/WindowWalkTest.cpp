@@ -184,7 +184,8 @@ void enterAsphaltContents(QWidget *w)
         f->Ad1->setCells(c, 1, QString::fromLatin1(contents[c - 1]));
 }
 // Three specimens for each content of the series, of the air voids a laboratory finds (falling from 6.5 % to
-// 2.5 % as the asphalt rises) against the theoretical density the window shows, stability about 9 kN, flow 30.
+// 2.5 % as the asphalt rises) against the theoretical density the window shows, stability about 9 kN, flow 28 to
+// 36.
 void enterSpecimens(QWidget *w)
 {
     auto *f = static_cast<TFormMrs *>(w);

@@ -482,7 +482,10 @@ void TFormMrsZuhyo::loadStoredSimulation()
 void TFormMrsZuhyo::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] { FormShowData(); });
+    platform::RunCommand([this] {
+        FormShowData();
+        ShowWholePage();
+    });
 }
 
 void TFormMrsZuhyo::gridEnter()

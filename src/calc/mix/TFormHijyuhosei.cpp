@@ -104,6 +104,7 @@ void TFormHijyuhosei::showEvent(QShowEvent *event)
         Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
         HoseiKeisan();
         RefreshGoseiRyudo();
+        ShowWholePage();
     });
 }
 

@@ -125,6 +125,7 @@ void TfNewRironMax2::showEvent(QShowEvent *event)
         // The new aggregates come from the adopted blend of this showing.
         adopted_ = HijyuHosei();
         RecomputeAll();
+        ShowWholePage();
     });
 }
 

@@ -205,7 +205,10 @@ QCheckBox *TFormGenbaHaigoSiken::FixingBox(int col) const
 void TFormGenbaHaigoSiken::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] { FormShow(); });
+    platform::RunCommand([this] {
+        FormShow();
+        ShowWholePage();
+    });
 }
 
 bool TFormGenbaHaigoSiken::StepLeaving(int result)
