@@ -52,11 +52,15 @@ bool TDesignStepForm::StepLeaving(int result)
     return result != platform::mrOk || SaveStep();
 }
 
-void TDesignStepForm::showEvent(QShowEvent *event)
+void TDesignStepForm::ShowWholePage()
 {
-    // Large enough for the whole page (the dialog service keeps the window on the screen).
     if (auto *page = findChild<QScrollArea *>(QStringLiteral("StepPage"), Qt::FindDirectChildrenOnly))
         platform::ResizeToShowPage(this, page, size());
+}
+
+void TDesignStepForm::showEvent(QShowEvent *event)
+{
+    ShowWholePage();
     platform::Form::showEvent(event);
     if (QWidget *owner = parentWidget())
         move(x(), owner->window()->y());

@@ -29,6 +29,9 @@ protected:
     virtual bool SaveStep() { return true; }
     // Each step window lines its top edge up with the main window's (its owner's) when it is shown.
     void showEvent(QShowEvent *event) override;
+    // Makes the window large enough for its whole page (the dialog service keeps it on the screen, where the page
+    // then scrolls); done on showing, and again by a window whose showing fills its grids wider or taller.
+    void ShowWholePage();
 
     // Runs, inside the command guard, when one of the three buttons is pressed, before the window ends with
     // result (mrOk, mrRetry or mrCancel). A window that must compute or store before moving on does it here and

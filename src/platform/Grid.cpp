@@ -273,6 +273,16 @@ void Grid::setDefaultRowHeight(int height)
 
 int Grid::titleWidthNeeded(int col) const
 {
+    return widthNeeded(col, true);
+}
+
+int Grid::textWidthNeeded(int col) const
+{
+    return widthNeeded(col, false);
+}
+
+int Grid::widthNeeded(int col, bool titlesOnly) const
+{
     if (col < 0 || col >= colCount())
         return 0;
     // The cell's size as the delegate and the style measure it (its font, the text margins, the extra pixel a
@@ -285,9 +295,9 @@ int Grid::titleWidthNeeded(int col) const
         if (isRowHidden(r))
             continue;
         for (int c = 0; c <= col; ++c) {
-            if (!isFixedCell(c, r) || cells(c, r).isEmpty())
+            if ((titlesOnly && !isFixedCell(c, r)) || cells(c, r).isEmpty())
                 continue;
-            // Only the top-left cell of a merged block holds the title; it ends in its block's last column.
+            // Only the top-left cell of a merged block holds the text; it ends in its block's last column.
             const QModelIndex index = model()->index(r, c);
             const QRect rect = visualRect(index);
             if (rect.left() != columnViewportPosition(c) || rect.top() != rowViewportPosition(r))
@@ -309,6 +319,17 @@ void Grid::widenColsToTitles()
         if (isColumnHidden(c))
             continue;
         const int needed = titleWidthNeeded(c);
+        if (columnWidth(c) < needed)
+            setColWidths(c, needed);
+    }
+}
+
+void Grid::widenColsToTexts()
+{
+    for (int c = 0; c < colCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int needed = textWidthNeeded(c);
         if (columnWidth(c) < needed)
             setColWidths(c, needed);
     }

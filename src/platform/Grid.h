@@ -71,6 +71,10 @@ public:
     int titleWidthNeeded(int col) const;
     // Widens every shown column that is narrower than titleWidthNeeded; narrower columns stay as they are.
     void widenColsToTitles();
+    // The same for every text of the column, titles and the others (a check box in a cell counts with its text):
+    // for a grid whose normal cells hold names or titles the window writes.
+    int textWidthNeeded(int col) const;
+    void widenColsToTexts();
     // The size that shows every row and column without scroll bars (frame, headers and all shown sections).
     QSize fullSize() const;
     // Resizes the grid to fullSize (for windows that place their controls themselves).
@@ -240,6 +244,7 @@ private:
     void makeTitleViews();
     QTableView *makeTitleView(const QString &name);
     QList<QTableView *> titleViews() const;
+    int widthNeeded(int col, bool titlesOnly) const;
     int titlesHeight() const;
     int titlesWidth() const;
     int normalColAtX(int x) const;

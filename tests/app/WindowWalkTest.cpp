@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -126,16 +127,15 @@ const std::map<QString, QString> kLeftOut = {
 // Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
 // mended and taken off this list.
 const QStringList kNotYetMended = {
-    "TFormMrsSim2",     "TFormGenbaHaigoSiken",
-    "TFormSimulation",          "TFormMrsZuhyo",
-    "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
-    "TFormHijyuhosei",          "TFormGenbaHaigoHyo2", "TFormGHSimulation",  "TfrmEditTallomere",
+    "TFormMrsSim2",             "TFormPrint",       "TfrmEditTallomere",
     "Tfkankyouset",             "TfLeabSimForm2",   "TfLeabMrsSetForm2",     "TfLEABSIMForm",
     "TfKankyousettei",          "TfAddShikengamen", "TFormMrsZuhyoSim2_Zoom"};
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
 // A name followed by ":rows" lets only the rows scroll; the columns show whole.
 const std::map<QString, QStringList> kScrollingGrids = {
+    // The 95 rows of the thirteen specimen blocks lie in a box that fills the rest of the window and scrolls.
+    {"TFormMrs", {"Ad2"}},
     // The stored tests to pick for deletion: one row for each (up to 3000), read by scrolling.
     {"TfSentakuDeleteForm", {"Ad1"}},
     // The old records to convert: up to 200 names, one a row, checked by scrolling through them.
@@ -177,6 +177,85 @@ const std::map<QString, std::function<void(QWidget *)>> kEntries = {
              item->setCheckState(Qt::Checked);
          }
      }},
+};
+
+// What a user enters in a step window of the design run before going on, where the mix file does not hold it.
+// The blend: every material of the mix takes a share, the first the rest.
+void enterBlend(QWidget *w)
+{
+    auto *f = static_cast<TFormKotuHaigo *>(w);
+    QList<int> cols;
+    for (int c = 1; c < f->Ad1->colCount(); ++c)
+        if (!f->Ad1->cells(c, 0).isEmpty() && f->Ad1->cells(c, 0) != QStringLiteral("合計"))
+            cols << c;
+    for (int k = 0; k < cols.size(); ++k)
+        f->Ad1->setCells(cols[k], 1, QString::number(k == 0 ? 100 - 5 * (cols.size() - 1) : 5));
+    f->CalcGoseiRyudo();
+    f->CheckGokei();
+}
+// The asphalt contents of the Marshall series.
+void enterAsphaltContents(QWidget *w)
+{
+    auto *f = static_cast<TFormSinAsRyo *>(w);
+    const char *contents[] = {"4.5", "5.0", "5.5", "6.0", "6.5"};
+    for (int c = 1; c <= 5; ++c)
+        f->Ad1->setCells(c, 1, QString::fromLatin1(contents[c - 1]));
+}
+// Three specimens for each content of the series, of the air voids a laboratory finds (falling from 6.5 % to
+// 2.5 % as the asphalt rises) against the theoretical density the window shows, stability about 9 kN, flow 28 to
+// 36.
+void enterSpecimens(QWidget *w)
+{
+    auto *f = static_cast<TFormMrs *>(w);
+    if (f->Count != 0)
+        return;
+    const double voids[] = {6.5, 5.2, 4.1, 3.2, 2.5};
+    const double volume = 510.0; // cm3, a specimen 6.3 cm thick
+    for (int i = 0; i < 5; ++i) {
+        const double theoretical = f->Ad2->cells(8, TFormMrs::MeanRow(i)).toDouble();
+        if (theoretical <= 0)
+            continue;
+        for (int j = 0; j < 3; ++j) {
+            const int row = TFormMrs::SpecimenRow(i, j);
+            const double air = theoretical * (1 - voids[i] / 100) * (volume + j);
+            const double ssd = air + 2.0;
+            f->Ad2->setCells(2, row, QStringLiteral("6.35"));
+            f->Ad2->setCells(3, row, QString::number(air, 'f', 1));
+            f->Ad2->setCells(4, row, QString::number(ssd - volume - j, 'f', 1));
+            f->Ad2->setCells(5, row, QString::number(ssd, 'f', 1));
+            f->Ad2->setCells(13, row, QString::number(8.8 + 0.2 * j, 'f', 1));
+            f->Ad2->setCells(15, row, QString::number(28 + 2 * i));
+        }
+    }
+    f->BitBtn4->click();
+}
+// The shares of the hot bins and the other weighed materials.
+void enterSiteMix(QWidget *w)
+{
+    auto *f = static_cast<TFormGenbaHaigoSiken *>(w);
+    QList<int> cols;
+    for (int c = 2; c < f->Ad1->colCount(); ++c)
+        if (f->Ad1->colWidths(c) > 0 && !f->Ad1->cells(c, 1).isEmpty())
+            cols << c;
+    for (int k = 0; k < cols.size(); ++k)
+        f->Ad1->setCells(cols[k], 2, QString::number(k == 0 ? 100 - 5 * (cols.size() - 1) : 5));
+    f->BitBtn4->click();
+    f->CheckGoukei();
+}
+const std::map<QString, std::function<void(QWidget *)>> kStepEntries = {
+    {"TFormKotuHaigo", enterBlend},
+    {"TFormSinAsRyo", enterAsphaltContents},
+    {"TFormMrs", enterSpecimens},
+    {"TFormGenbaHaigoSiken", enterSiteMix},
+};
+// The windows of a design run that no step of the walked mix shows, with the reason.
+const std::map<QString, QString> kNotAStepOfThisRun = {
+    {"TFormSaiTenkaryo", "the recycled-additive step: the mix names neither a recycling agent nor an indirect "
+                         "tensile coefficient"},
+    {"TfSetAsKotuHaigoUnit", "the blend at the set asphalt content: the mix sets no F/A ratio"},
+    {"TFormSimulation", "the numeric Marshall simulation, opened by the Marshall window's button"},
+    {"TFormMrsZuhyoSim", "the reverse calculation of the result charts, whose button the chart window keeps hidden"},
+    {"TFormGHSimulation", "the site mix simulation settings, opened by the site mix test's button"},
 };
 
 int registerFirstPlant(QWidget *)
@@ -346,9 +425,10 @@ TEST_P(WindowWalk, StartupWindows)
     expectWalked(names);
 }
 
-// The step windows of a design run from "データ入力" on a real mix, each as the driver shows it and then left with
-// "次へ＞"; the windows of a run that no step shows for this mix (the simulations, the blend at the set asphalt
-// content without F/A) opened on the mix the run left.
+// The step windows of a design run from "データ入力" on a real mix, each as the driver shows it, with what a user
+// enters there to go on (the blend ratios, the asphalt contents of the series, the Marshall specimens, the site
+// mix ratios), and then left with "次へ＞". The windows that no step of this mix shows are opened on the mix the
+// run left, each named with the reason the run passes it by.
 TEST_P(WindowWalk, StepWindowsOfADesignRun)
 {
     TfrmEditTallomere *main = appWindows().frmEditTallomere();
@@ -359,23 +439,27 @@ TEST_P(WindowWalk, StepWindowsOfADesignRun)
         main->ComboBox1Click();
     }
     ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
-    QSet<QWidget *> seen;
     QStringList shownByDriver;
     WalkResponder r([&](QWidget *w) {
         const QString name = QString::fromLatin1(w->metaObject()->className());
         auto *step = qobject_cast<TDesignStepForm *>(w);
-        if (!step || seen.contains(w))
+        if (!step)
             return int(platform::mrCancel);
-        seen.insert(w);
         shownByDriver << name;
+        if (const auto entry = kStepEntries.find(name); entry != kStepEntries.end())
+            entry->second(w);
         visit(w, name);
         step->NextButton->click();
         return int(platform::mrNone);
     });
     main->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();
-    // The run shows its first steps on this mix (it stops where the blend step asks for more than the mix file
-    // holds); the windows it does not reach are opened below.
-    EXPECT_TRUE(shownByDriver.contains(QStringLiteral("TFormMokuhyoryudo"))) << shownByDriver.join(' ').toStdString();
+    // Every step of this mix, in the order of the run; the Marshall window three times (the series, the set
+    // asphalt content, the plant trial mix).
+    EXPECT_EQ(shownByDriver,
+              (QStringList{"TFormMokuhyoryudo", "TFormKotuHaigo", "TFormHijyuhosei", "TFormSinAsRyo",
+                           "TFormSaiyohijyu", "TfNewRironMax2", "TFormMrs", "TFormMrsZuhyo", "TFormSitunai",
+                           "TFormMrs", "TFormGenbaHaigoSiken", "TFormGenbaHaigoHyo2", "TFormSikenneriChusyutu",
+                           "TFormMrs", "TFormSaisyuGenbaHaigoHyo2"}));
     // The windows of a run that no step of this mix shows, with the mix as the run left it.
     TDesignStepWindows run(main, true);
     const QList<QWidget *> all = {run.FormMokuhyoryudo,     run.FormKotuHaigo,        run.FormHijyuhosei,
@@ -384,11 +468,17 @@ TEST_P(WindowWalk, StepWindowsOfADesignRun)
                                   run.FormSitunai,          run.FormGenbaHaigoSiken,  run.FormGHSimulation,
                                   run.FormMrsZuhyo,         run.FormGenbaHaigoHyo2,   run.FormSaisyuGenbaHaigoHyo2,
                                   run.FormMrsZuhyoSim,      run.FormSikenneriChusyutu, run.fSetAsKotuHaigoUnit};
+    QStringList passedBy;
     for (QWidget *w : all) {
         const QString name = QString::fromLatin1(w->metaObject()->className());
-        if (!shownByDriver.contains(name))
-            open(w, name);
+        if (shownByDriver.contains(name))
+            continue;
+        passedBy << name;
+        EXPECT_TRUE(kNotAStepOfThisRun.count(name)) << name.toStdString() << " is neither shown by the run nor named";
+        open(w, name);
     }
+    for (const auto &[name, reason] : kNotAStepOfThisRun)
+        EXPECT_TRUE(passedBy.contains(name)) << name.toStdString() << " is shown by the run: " << reason.toStdString();
     expectWalked(kStepWindows);
 }
 

@@ -249,6 +249,21 @@ TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOn)
     });
 }
 
+// Without a criterion the common range stays open: its ends -1e12 and 1e12 show whole in the range grid, and the
+// step goes on.
+TEST_F(MarshallCharts, OpenCommonRangeShowsWhole)
+{
+    for (int k = 0; k < 6; ++k)
+        d().KonGouKikaku.Kikakuti2[k] = QString();
+    show([](TFormMrsZuhyo &f) {
+        EXPECT_EQ(f.Ad2->cells(1, 7), QStringLiteral("-1000000000000.00"));
+        EXPECT_EQ(f.Ad2->cells(2, 7), QStringLiteral("1000000000000.00"));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_GE(f.Ad2->colWidths(c), f.Ad2->textWidthNeeded(c)) << c;
+        EXPECT_TRUE(f.NextButton->isEnabled());
+    });
+}
+
 TEST_F(MarshallCharts, EnterOnTheVoidsRowRecomputesThemFromTheDensity)
 {
     show([](TFormMrsZuhyo &f) {

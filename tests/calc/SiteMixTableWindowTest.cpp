@@ -21,6 +21,17 @@ using platform::mrOk;
 
 namespace {
 
+// The weighing-order column stands beside the table: its title as tall as the five title rows, each order beside
+// its material's row.
+void expectOrderBesideRows(const platform::Grid *ad1, const platform::Grid *ad2)
+{
+    ASSERT_EQ(ad2->rowCount(), ad1->rowCount() - 6);
+    for (int k = 0; k < ad2->rowCount(); ++k) {
+        EXPECT_EQ(ad2->rowViewportPosition(k), ad1->rowViewportPosition(k == 0 ? 0 : k + 4)) << k;
+        EXPECT_EQ(ad2->rowViewportPosition(k) + ad2->rowHeights(k), ad1->rowViewportPosition(k + 5)) << k;
+    }
+}
+
 class SiteMixTableWindows : public StepWindowTest {
 protected:
     void SetUp() override
@@ -73,6 +84,7 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
         EXPECT_EQ(f->Ad1->cells(2, 8), QStringLiteral("⑥"));
         // Nothing stored yet: the default order, bins 1, 2 and asphalt 1.
         EXPECT_EQ(column(f->Ad2, 0, 1, 3), (QStringList{"1", "2", "1"}));
+        expectOrderBesideRows(f->Ad1, f->Ad2);
         // ② 60 / 40 / 5.26, ③ 100 / ⑥ × ②, the bin of 60 taking what the asphalt leaves.
         EXPECT_EQ(column(f->Ad1, 2, 5, 7), (QStringList{"60.00", "40.00", "5.26"}));
         EXPECT_EQ(f->Ad1->cells(2, 9), QStringLiteral("105.26"));
@@ -281,6 +293,7 @@ TEST_F(FinalTableWindow, DefaultPositionsWhenNoneAreStored)
     r.window(QStringLiteral("TFormSaisyuGenbaHaigoHyo2"), [](QWidget *w) {
         auto *f = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w);
         EXPECT_EQ(column(f->Ad2, 0, 1, 9), (QStringList{"1", "2", "3", "4", "1", "2", "", "1", "2"}));
+        expectOrderBesideRows(f->Ad1, f->Ad2);
         return mrCancel;
     });
     form.showModal();

@@ -618,6 +618,10 @@ TEST_F(SiteMixWindow, BoxesAndArrowsStandOverTheirOwnColumns)
         EXPECT_EQ(check("resized"), 6);
 
         // A narrow window with wide columns, scrolled to the right: the columns out of sight have no box to hit.
+        // (The window shows the whole table on a page that scrolls; here the table scrolls within itself, as a
+        // grid narrower than its columns does.)
+        f.Ad1->setShowAllCells(false);
+        f.Ad1->setMinimumSize(0, 0);
         f.resize(f.minimumSizeHint().width(), f.height());
         for (int c = 2; c <= 7; ++c)
             f.Ad1->setColWidths(c, 250);

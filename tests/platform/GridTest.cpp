@@ -106,6 +106,31 @@ TEST_F(GridTest, ZeroWidthOrHeightHidesAndReadsBackZero)
     EXPECT_FALSE(g.isColumnHidden(2));
 }
 
+// Widening to the titles looks at the title cells only; widening to the texts at every cell. A column already wide
+// enough, and a hidden one, stay as they are.
+TEST_F(GridTest, ColumnsWidenToTheirTitlesOrToAllTheirTexts)
+{
+    const QString name = QStringLiteral("スクリーニングス再生骨材13-0");
+    const QFontMetrics metrics(g.font());
+    for (int c = 1; c < 5; ++c)
+        g.setColWidths(c, 30);
+    g.setColWidths(4, 0);
+    g.setCells(1, 0, name);       // a title
+    g.setCells(2, 2, name);       // a text
+    g.setCells(3, 3, QStringLiteral("1"));
+    g.setCells(4, 2, name);       // in a hidden column
+    EXPECT_GT(g.titleWidthNeeded(1), metrics.horizontalAdvance(name));
+    EXPECT_EQ(g.titleWidthNeeded(2), 0);
+    EXPECT_EQ(g.textWidthNeeded(2), g.titleWidthNeeded(1));
+    g.widenColsToTitles();
+    EXPECT_EQ(g.colWidths(1), g.titleWidthNeeded(1));
+    EXPECT_EQ(g.colWidths(2), 30);
+    g.widenColsToTexts();
+    EXPECT_EQ(g.colWidths(2), g.textWidthNeeded(2));
+    EXPECT_EQ(g.colWidths(3), 30);
+    EXPECT_EQ(g.colWidths(4), 0);
+}
+
 TEST_F(GridTest, TitleCellsAreNeverCurrentSelectedOrEdited)
 {
     g.setFixedRows(2);

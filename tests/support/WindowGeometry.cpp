@@ -222,6 +222,13 @@ void checkBoxTexts(const QString &where, QWidget *w, QStringList &problems)
 void checkInside(const QString &where, QWidget *w, QWidget *window, const QStringList &scrolling,
                  QStringList &problems);
 
+// The point markers of a chart lie on the chart beside them (and on one another where points meet): that is how
+// the user drags a point. They still stay inside their parent.
+bool isChartMarker(const QWidget *w)
+{
+    return w->inherits("TCir");
+}
+
 void checkChildren(const QString &where, QWidget *parent, QWidget *window, const QStringList &scrolling,
                    QStringList &problems)
 {
@@ -235,7 +242,7 @@ void checkChildren(const QString &where, QWidget *parent, QWidget *window, const
         if (!inside.contains(a->geometry()))
             problems << QStringLiteral("%1: %2 leaves its parent %3").arg(where, nameOf(a), nameOf(parent));
         for (int j = i + 1; j < shown.size(); ++j)
-            if (a->geometry().intersects(shown[j]->geometry()))
+            if (a->geometry().intersects(shown[j]->geometry()) && !isChartMarker(a) && !isChartMarker(shown[j]))
                 problems << QStringLiteral("%1: %2 and %3 overlap").arg(where, nameOf(a), nameOf(shown[j]));
         if (auto *g = qobject_cast<platform::Grid *>(a))
             checkGrid(where, g, scrolling, problems);

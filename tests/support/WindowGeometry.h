@@ -3,8 +3,8 @@
 
 class QWidget;
 
-// The geometry rules every window of the program keeps, as a user sees it: no visible control covers a sibling or
-// leaves its parent, and every data-entry grid shows all its rows and columns and its titles and texts whole with the fonts
+// The geometry rules every window of the program keeps, as a user sees it: no visible control covers a sibling (a
+// chart's point markers lie on their chart) or leaves its parent, and every data-entry grid shows all its rows and columns and its titles and texts whole with the fonts
 // this platform has. The window is laid out as showing it would lay it out (a window nothing sized takes its
 // layout's size; tab pages get the rectangle the style gives them), but it is not shown, so no show handler runs.
 //

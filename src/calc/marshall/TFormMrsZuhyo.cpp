@@ -351,6 +351,8 @@ void TFormMrsZuhyo::DisplayRanges()
     }
     Ad2->setCells(1, 7, k.lowerText);
     Ad2->setCells(2, 7, k.upperText);
+    // The ends as written, an open common range's -1e12 and 1e12 among them, show whole in this platform's font.
+    Ad2->widenColsToTexts();
     Edit2->setText(k.centerBox);
     d().IMrsZuhyo.ICenter = k.centerValue.left(8);
     NextButton->setEnabled(k.forward);
@@ -480,7 +482,10 @@ void TFormMrsZuhyo::loadStoredSimulation()
 void TFormMrsZuhyo::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] { FormShowData(); });
+    platform::RunCommand([this] {
+        FormShowData();
+        ShowWholePage();
+    });
 }
 
 void TFormMrsZuhyo::gridEnter()

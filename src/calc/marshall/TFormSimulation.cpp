@@ -159,6 +159,8 @@ void TFormSimulation::MakeAd()
             Ad1->addCheckBox(0, i + 1, false);
         Ad1->setCheckBoxState(0, i + 1, false);
     }
+    // The titles and block labels show whole in this platform's font.
+    Ad1->widenColsToTexts();
 }
 
 void TFormSimulation::FormClear()
@@ -179,6 +181,7 @@ void TFormSimulation::CopyToForm()
         if (Ad1->colCount() > 9)
             Ad1->setCells(9, i + 1, s.IETCData_R[i].str());
     }
+    Ad1->widenColsToTexts();
     // The check boxes follow the test the Marshall window shows; blocks 6..9 keep theirs.
     const int kind = testKind();
     const auto set = [this](int first, int last, bool on) {

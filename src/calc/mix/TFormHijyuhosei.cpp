@@ -104,6 +104,7 @@ void TFormHijyuhosei::showEvent(QShowEvent *event)
         Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
         HoseiKeisan();
         RefreshGoseiRyudo();
+        ShowWholePage();
     });
 }
 
@@ -129,6 +130,9 @@ void TFormHijyuhosei::HoseiKeisan()
     for (int c = 0; c < int(table.size()); ++c)
         for (int r = 0; r < THijyuHosei::kRows; ++r)
             Ad1->setCells(c, r, table[size_t(c)][size_t(r)]);
+    // The material names and values show whole in this platform's font.
+    Ad1->widenColsToTexts();
+    FitGridToCells(Ad1);
 }
 
 THijyuHosei::Table TFormHijyuhosei::HoseiGrid() const

@@ -125,6 +125,7 @@ void TfNewRironMax2::showEvent(QShowEvent *event)
         // The new aggregates come from the adopted blend of this showing.
         adopted_ = HijyuHosei();
         RecomputeAll();
+        ShowWholePage();
     });
 }
 
@@ -216,6 +217,9 @@ void TfNewRironMax2::DataToForm(int mx)
     Ad1->setCells(mx, kSigmaKRow, calc_->SigmaK());
     Ad1->setCells(mx, kDensityRow, calc_->Density());
     Ad1->setCells(1, kDensityRow, QStringLiteral("理論最大密度\n（配合率／ΣＫ）"));
+    // The names and values show whole in this platform's font.
+    Ad1->widenColsToTexts();
+    FitGridToCells(Ad1);
 }
 
 void TfNewRironMax2::storeLead(FaRule rule)

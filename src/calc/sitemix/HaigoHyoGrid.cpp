@@ -113,7 +113,7 @@ void MakeHaigoHyoTitles(platform::Grid *ad1, int n, const QString &thirdRule)
     ad1->setCells(0, rows - 1, QStringLiteral("合計"));
 }
 
-void MakeWeighingOrderColumn(platform::Grid *ad2, int n)
+void MakeWeighingOrderColumn(platform::Grid *ad2, int n, const platform::Grid *ad1)
 {
     ad2->setColCount(1);
     ad2->setRowCount(n + 1);
@@ -122,6 +122,13 @@ void MakeWeighingOrderColumn(platform::Grid *ad2, int n)
     ad2->setAlignments(0, 0, Qt::AlignCenter);
     for (int r = 1; r <= n; ++r)
         ad2->setAlignments(0, r, Qt::AlignCenter);
+    // The title stands beside the five title rows of the table and each order beside its material's row.
+    int titles = 0;
+    for (int r = 0; r < kHaigoHyoFirstRow; ++r)
+        titles += ad1->rowHeights(r);
+    ad2->setRowHeights(0, titles);
+    for (int r = 1; r <= n; ++r)
+        ad2->setRowHeights(r, ad1->rowHeights(r + kHaigoHyoFirstRow - 1));
 }
 
 void ColourWeighingOrder(platform::Grid *ad2, const TIPData &d, const std::vector<QString> &names)

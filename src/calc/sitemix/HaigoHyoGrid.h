@@ -34,8 +34,9 @@ void StoreLines(TIGenbaHaigoHyo &block, const std::vector<THaigoHyoLine> &lines,
 // Lays Ad1 out for n material rows: n + 7 rows, the titles, merges and colours; thirdRule is the text under
 // "混合物配合" (empty in the final table).
 void MakeHaigoHyoTitles(platform::Grid *ad1, int n, const QString &thirdRule);
-// Lays Ad2 out for n material rows: n + 1 rows, the title "計\n量\n順".
-void MakeWeighingOrderColumn(platform::Grid *ad2, int n);
+// Lays Ad2 out for n material rows of ad1 (laid out before): n + 1 rows, the title "計\n量\n順" as tall as ad1's
+// title rows, and each order row as tall as the material row it stands beside.
+void MakeWeighingOrderColumn(platform::Grid *ad2, int n, const platform::Grid *ad1);
 // Colours each order cell by the weighing group of its material: bins and recycled aggregates yellow, stone dust
 // green, pigments and additive materials silver, binders money green.
 void ColourWeighingOrder(platform::Grid *ad2, const TIPData &d, const std::vector<QString> &names);

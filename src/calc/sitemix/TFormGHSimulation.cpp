@@ -69,6 +69,8 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
     X1 = action(PopupMenu1, "X1", QStringLiteral("切り取り(&X)"));
     V1 = action(PopupMenu1, "V1", QStringLiteral("貼り付け(&V)"));
     Ad1->setPopupMenu(PopupMenu1);
+    // Every bin and sieve row shows: the window is as tall as its table needs.
+    Ad1->setShowAllCells(true);
     layout->addWidget(Ad1, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -160,6 +162,8 @@ void TFormGHSimulation::SetBinList()
         Ad1->setRowHeights(r, 24);
         Ad1->setCells(0, r + 1, GetFuruimeStr(r));
     }
+    // The bin names and sieve labels show whole in this platform's font.
+    Ad1->widenColsToTexts();
 }
 
 void TFormGHSimulation::CopyFromForm()

@@ -165,7 +165,7 @@ void TFormGenbaHaigoHyo2::MakeTitles()
     sitemix::MakeHaigoHyoTitles(Ad1, n,
                                 sitemix::UsesRecycledAggregate(mixData()) ? QStringLiteral("②×100/⑥")
                                                                           : QStringLiteral("①×(100-As量)\n/100"));
-    sitemix::MakeWeighingOrderColumn(Ad2, n);
+    sitemix::MakeWeighingOrderColumn(Ad2, n, Ad1);
     std::vector<QString> names;
     for (const auto &m : sitemix::HaigoHyoMaterials(mixData()))
         if (int(names.size()) < n)

@@ -126,6 +126,8 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
         });
     }
     body()->addWidget(GroupBox1);
+    // The whole table shows; on a low screen the window's page scrolls instead.
+    Ad1->setShowAllCells(true);
     body()->addWidget(Ad1, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -203,7 +205,10 @@ QCheckBox *TFormGenbaHaigoSiken::FixingBox(int col) const
 void TFormGenbaHaigoSiken::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] { FormShow(); });
+    platform::RunCommand([this] {
+        FormShow();
+        ShowWholePage();
+    });
 }
 
 bool TFormGenbaHaigoSiken::StepLeaving(int result)
@@ -327,10 +332,15 @@ void TFormGenbaHaigoSiken::SetBinName()
                 Ad1->setCells(c, q + kFirstRow, q < int(m.Ryudo.size()) ? m.Ryudo[size_t(q)] : QString());
         ++c;
     }
+    // A fixing box stands over each material column only.
+    for (int col = kFirstCol; col <= kLastCol; ++col)
+        FixingBox(col)->setVisible(col < c);
     for (; c <= kLastCol; ++c) {
         Ad1->setCells(c, kNameRow, QString());
         Ad1->setColWidths(c, 0);
     }
+    // The material names and labels show whole in this platform's font.
+    Ad1->widenColsToTexts();
 }
 
 void TFormGenbaHaigoSiken::CopyFromForm()

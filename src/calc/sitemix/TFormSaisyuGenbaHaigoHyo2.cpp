@@ -131,7 +131,7 @@ void TFormSaisyuGenbaHaigoHyo2::LoadMaterialNames()
     const sitemix::THaigoHyoLine total = sitemix::HaigoHyoTotal(Ad1);
     const bool same = keep.size() == names.size();
     sitemix::MakeHaigoHyoTitles(Ad1, int(names.size()), QString());
-    sitemix::MakeWeighingOrderColumn(Ad2, int(names.size()));
+    sitemix::MakeWeighingOrderColumn(Ad2, int(names.size()), Ad1);
     for (size_t i = 0; i < names.size(); ++i)
         Ad1->setCells(0, kHaigoHyoFirstRow + int(i), names[i]);
     // The values stay where their material stays.
