@@ -273,7 +273,11 @@ void Grid::setDefaultRowHeight(int height)
 
 // --- fitting ------------------------------------------------------------------------------------------------
 
-int Grid::titleWidthNeeded(int col) const
+int Grid::titleWidthNeeded(int col) const { return widthNeeded(col, true); }
+
+int Grid::textWidthNeeded(int col) const { return widthNeeded(col, false); }
+
+int Grid::widthNeeded(int col, bool titlesOnly) const
 {
     if (col < 0 || col >= colCount())
         return 0;
@@ -287,16 +291,16 @@ int Grid::titleWidthNeeded(int col) const
         if (isRowHidden(r))
             continue;
         for (int c = 0; c <= col; ++c) {
-            if (!isFixedCell(c, r) || cells(c, r).isEmpty())
+            if ((titlesOnly && !isFixedCell(c, r)) || cells(c, r).isEmpty())
                 continue;
-            // Only the top-left cell of a merged block holds the title; it ends in its block's last column.
+            // Only the top-left cell of a merged block holds the text; it ends in its block's last column.
             const QModelIndex index = model()->index(r, c);
             const QRect rect = visualRect(index);
             if (rect.left() != columnViewportPosition(c) || rect.top() != rowViewportPosition(r))
                 continue;
             if (c + qMax(1, columnSpan(r, c)) - 1 != col)
                 continue;
-            int others = 0; // what the other columns of a merged title give it
+            int others = 0; // what the other columns of a merged cell give it
             for (int k = c; k < col; ++k)
                 others += colWidths(k);
             needed = qMax(needed, delegate_->sizeHint(option, index).width() + gridLine - others);
@@ -305,12 +309,16 @@ int Grid::titleWidthNeeded(int col) const
     return needed;
 }
 
-void Grid::widenColsToTitles()
+void Grid::widenColsToTitles() { widenCols(true); }
+
+void Grid::widenColsToTexts() { widenCols(false); }
+
+void Grid::widenCols(bool titlesOnly)
 {
     for (int c = 0; c < colCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        const int needed = titleWidthNeeded(c);
+        const int needed = widthNeeded(c, titlesOnly);
         if (columnWidth(c) < needed)
             setColWidths(c, needed);
     }

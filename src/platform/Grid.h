@@ -71,6 +71,9 @@ public:
     int titleWidthNeeded(int col) const;
     // Widens every shown column that is narrower than titleWidthNeeded; narrower columns stay as they are.
     void widenColsToTitles();
+    // The same for the texts of every cell, titles and others.
+    int textWidthNeeded(int col) const;
+    void widenColsToTexts();
     // The size that shows every row and column without scroll bars (frame, headers and all shown sections).
     QSize fullSize() const;
     // Resizes the grid to fullSize (for windows that place their controls themselves).
@@ -228,6 +231,9 @@ protected:
 private:
     friend class GridDelegate;
 
+    // The width column col needs for its titles (titlesOnly) or for all its texts; widenCols widens to it.
+    int widthNeeded(int col, bool titlesOnly) const;
+    void widenCols(bool titlesOnly);
     QTableWidgetItem *ensureItem(int col, int row);
     QTableWidgetItem *itemAt(int col, int row) const { return item(row, col); }
     void updateModes();

@@ -125,12 +125,10 @@ const std::map<QString, QString> kLeftOut = {
 // Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
 // mended and taken off this list.
 const QStringList kNotYetMended = {
-    "TfkotuzaiSikenItiranHyou", "TFormMrsSim2",     "TFormGenbaHaigoSiken",  "TfAtsuTenkaBackForm",
+    "TfkotuzaiSikenItiranHyou", "TFormGenbaHaigoSiken",  "TfAtsuTenkaBackForm",
     "TFormSimulation",          "TFormMrsZuhyo",    "TfXMLConvert",          "TfSentakuDeleteForm",
-    "TfHaigoBackUpForm",        "TFormSaisyuGenbaHaigoHyo2", "TFormPrint",   "TFormMrs",
-    "TFormHijyuhosei",          "TFormGenbaHaigoHyo2", "TFormGHSimulation",  "TfrmEditTallomere",
-    "Tfkankyouset",             "TfLeabSimForm2",   "TfLeabMrsSetForm2",     "TfLEABSIMForm",
-    "TfKankyousettei",          "TfAddShikengamen", "TFormMrsZuhyoSim2_Zoom"};
+    "TfHaigoBackUpForm",        "TFormSaisyuGenbaHaigoHyo2", "TFormMrs",
+    "TFormHijyuhosei",          "TFormGenbaHaigoHyo2", "TFormGHSimulation"};
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
 const std::map<QString, QStringList> kScrollingGrids = {

@@ -106,6 +106,26 @@ TEST_F(GridTest, ZeroWidthOrHeightHidesAndReadsBackZero)
     EXPECT_FALSE(g.isColumnHidden(2));
 }
 
+TEST_F(GridTest, ColumnsWidenToShowTheirTextsAndNeverNarrow)
+{
+    fill();
+    const QString wide = QStringLiteral("-1000000000000.00");
+    g.setCells(2, 3, wide);
+    g.setColWidths(2, 20);
+    g.setColWidths(3, 300);
+    g.setColWidths(4, 0);
+    g.setCells(4, 2, wide);
+    // The titles alone do not need the room of the long text.
+    EXPECT_LT(g.titleWidthNeeded(2), g.textWidthNeeded(2));
+    g.widenColsToTitles();
+    EXPECT_LT(g.colWidths(2), g.textWidthNeeded(2));
+    g.widenColsToTexts();
+    EXPECT_EQ(g.colWidths(2), g.textWidthNeeded(2));
+    EXPECT_GT(g.colWidths(2), g.fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(g.colWidths(3), 300); // wider than its texts: as it was
+    EXPECT_EQ(g.colWidths(4), 0);   // hidden: stays hidden
+}
+
 TEST_F(GridTest, TitleCellsAreNeverCurrentSelectedOrEdited)
 {
     g.setFixedRows(2);
