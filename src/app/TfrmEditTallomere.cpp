@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -55,6 +54,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
 #include "record/MixFile.h"
@@ -616,7 +616,8 @@ void TfrmEditTallomere::showEvent(QShowEvent *event)
 void TfrmEditTallomere::growToPages()
 {
     // The summary grids show all their rows and titles in this platform's fonts, so a page may need more room than
-    // the window's first size gives it: where the screen has the room, the window grows until no page scrolls.
+    // the window's first size gives it: where the screen has the room, the window grows until no page scrolls. On a
+    // screen smaller than the window it is made no larger than the screen's room, and its pages scroll.
     const auto *current = qobject_cast<QScrollArea *>(PageControl1->currentWidget());
     if (!current)
         return;
@@ -629,15 +630,9 @@ void TfrmEditTallomere::growToPages()
         const QSize need = scroll->widget()->minimumSizeHint();
         extra = extra.expandedTo(QSize(need.width() - view.width(), need.height() - view.height()));
     }
-    const QScreen *scr = screen();
-    if (!scr || (extra.width() <= 0 && extra.height() <= 0))
-        return;
-    // Room for the title bar and frame a window manager adds.
-    const QSize room = scr->availableGeometry().size() - QSize(16, 48);
-    const QSize grown(std::min(width() + std::max(extra.width(), 0), std::max(room.width(), width())),
-                      std::min(height() + std::max(extra.height(), 0), std::max(room.height(), height())));
-    if (grown != size())
-        resize(grown);
+    const QSize wanted = (size() + extra).boundedTo(platform::RoomOnScreen(this)).expandedTo(minimumSizeHint());
+    if (wanted != size())
+        resize(wanted);
 }
 
 void TfrmEditTallomere::changeEvent(QEvent *event)

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -35,6 +36,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
@@ -135,8 +137,14 @@ void TfAddShikengamen::buildControls()
     panel8->setObjectName(QStringLiteral("Panel8"));
     panel8->setFixedHeight(17);
     v->addWidget(panel8);
-    v->addWidget(PageControl1, 1);
-    setClientSize(761, 710);
+    // The tabs lie in a scroll box: on a screen lower than their pages they scroll, the strip above stays.
+    auto *page = new QWidget;
+    auto *pv = new QVBoxLayout(page);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->addWidget(PageControl1);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    v->addWidget(scroll, 1);
+    platform::ResizeToShowPage(this, scroll, QSize(761, 710));
     SizeTabPages(this, PageControl1);
 }
 

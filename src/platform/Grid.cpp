@@ -271,15 +271,9 @@ void Grid::setDefaultRowHeight(int height)
 
 // --- fitting ------------------------------------------------------------------------------------------------
 
-int Grid::titleWidthNeeded(int col) const
-{
-    return widthNeeded(col, true);
-}
+int Grid::titleWidthNeeded(int col) const { return widthNeeded(col, true); }
 
-int Grid::textWidthNeeded(int col) const
-{
-    return widthNeeded(col, false);
-}
+int Grid::textWidthNeeded(int col) const { return widthNeeded(col, false); }
 
 int Grid::widthNeeded(int col, bool titlesOnly) const
 {
@@ -304,7 +298,7 @@ int Grid::widthNeeded(int col, bool titlesOnly) const
                 continue;
             if (c + qMax(1, columnSpan(r, c)) - 1 != col)
                 continue;
-            int others = 0; // what the other columns of a merged title give it
+            int others = 0; // what the other columns of a merged cell give it
             for (int k = c; k < col; ++k)
                 others += colWidths(k);
             needed = qMax(needed, delegate_->sizeHint(option, index).width() + gridLine - others);
@@ -313,23 +307,16 @@ int Grid::widthNeeded(int col, bool titlesOnly) const
     return needed;
 }
 
-void Grid::widenColsToTitles()
-{
-    for (int c = 0; c < colCount(); ++c) {
-        if (isColumnHidden(c))
-            continue;
-        const int needed = titleWidthNeeded(c);
-        if (columnWidth(c) < needed)
-            setColWidths(c, needed);
-    }
-}
+void Grid::widenColsToTitles() { widenCols(true); }
 
-void Grid::widenColsToTexts()
+void Grid::widenColsToTexts() { widenCols(false); }
+
+void Grid::widenCols(bool titlesOnly)
 {
     for (int c = 0; c < colCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        const int needed = textWidthNeeded(c);
+        const int needed = widthNeeded(c, titlesOnly);
         if (columnWidth(c) < needed)
             setColWidths(c, needed);
     }

@@ -232,6 +232,9 @@ protected:
 private:
     friend class GridDelegate;
 
+    // The width column col needs for its titles (titlesOnly) or for all its texts; widenCols widens to it.
+    int widthNeeded(int col, bool titlesOnly) const;
+    void widenCols(bool titlesOnly);
     QTableWidgetItem *ensureItem(int col, int row);
     QTableWidgetItem *itemAt(int col, int row) const { return item(row, col); }
     void updateModes();
@@ -244,7 +247,6 @@ private:
     void makeTitleViews();
     QTableView *makeTitleView(const QString &name);
     QList<QTableView *> titleViews() const;
-    int widthNeeded(int col, bool titlesOnly) const;
     int titlesHeight() const;
     int titlesWidth() const;
     int normalColAtX(int x) const;

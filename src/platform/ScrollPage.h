@@ -14,8 +14,11 @@ namespace platform {
 // A frameless scroll area, child of window and named name, holding page, which follows the area's size.
 QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name);
 
+// The room a window has on its screen's available area once a window manager has framed it.
+QSize RoomOnScreen(const QWidget *window);
+
 // Resizes window to designSize, or larger where the page of area needs more, so that the page shows whole where
-// the screen allows it.
+// the screen allows it; never larger than the window's room on its screen (RoomOnScreen), where the page scrolls.
 void ResizeToShowPage(QWidget *window, QScrollArea *area, QSize designSize);
 
 } // namespace platform

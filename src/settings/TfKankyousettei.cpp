@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -35,6 +36,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/ScrollPage.h"
 #include "platform/System.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TKongoukikaku.h"
@@ -127,7 +129,13 @@ TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
     PageControl1->addTab(TabSheet5, QStringLiteral("その他"));
     // The company lines are kept in the company window; this tab stays hidden.
     PageControl1->setTabVisible(1, false);
-    v->addWidget(PageControl1);
+    // The tabs lie on a page that scrolls on a screen lower than their tallest page; the buttons stay at the foot.
+    auto *page = new QWidget;
+    auto *pv = new QVBoxLayout(page);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->addWidget(PageControl1);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    v->addWidget(scroll, 1);
 
     auto *bottom = new QHBoxLayout;
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("登録"));
@@ -152,7 +160,7 @@ TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button10, &QPushButton::clicked, this, [this] { ChooseBoxColour(this, Edit12); });
     platform::OnCommand(Button11, &QPushButton::clicked, this, [this] { ChooseBoxColour(this, Edit13); });
     couple();
-    resize(sizeHint().expandedTo(QSize(600, 560)));
+    platform::ResizeToShowPage(this, scroll, QSize(600, 560));
     SizeTabPages(this, PageControl1);
 }
 

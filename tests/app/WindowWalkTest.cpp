@@ -127,9 +127,7 @@ const std::map<QString, QString> kLeftOut = {
 // Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
 // mended and taken off this list.
 const QStringList kNotYetMended = {
-    "TFormMrsSim2",             "TFormPrint",       "TfrmEditTallomere",
-    "Tfkankyouset",             "TfLeabSimForm2",   "TfLeabMrsSetForm2",     "TfLEABSIMForm",
-    "TfKankyousettei",          "TfAddShikengamen", "TFormMrsZuhyoSim2_Zoom"};
+};
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
 // A name followed by ":rows" lets only the rows scroll; the columns show whole.

@@ -22,6 +22,7 @@
 #include "platform/Grid.h"
 #include "print/preview/TUpDown.h"
 #include "support/GridInput.h"
+#include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
 
 namespace {
@@ -375,8 +376,19 @@ TEST_F(HuruiDialogTest, RWithAnEmptyToleranceUsesOnePointFive)
 
 namespace {
 
+// On a laptop's screen: a window sized to its page keeps to the room its screen has.
 class HuruiGeometryTest : public hurui_test::HuruiTest {
 protected:
+    void SetUp() override
+    {
+        testscreen::setSize(QSize(1366, 768));
+        hurui_test::HuruiTest::SetUp();
+    }
+    void TearDown() override
+    {
+        hurui_test::HuruiTest::TearDown();
+        testscreen::restore();
+    }
     static void keepsTheRules(QWidget *window)
     {
         const QStringList problems = WindowGeometryProblems(window);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/ScrollPage.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -93,11 +95,18 @@ void LeabSimWindow::AddCommandButtons()
 void LeabSimWindow::AddRangeGrid()
 {
     Outer->addWidget(Top);
-    Ad1 = NewControl<platform::Grid>(this, "Ad1");
+    auto *page = new QWidget;
+    Body = new QVBoxLayout(page);
+    Body->setContentsMargins(0, 0, 0, 0);
+    page_ = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    Outer->addWidget(page_, 1);
+    Ad1 = NewControl<platform::Grid>(page, "Ad1");
     Ad1->setShowAllCells(true);
-    Outer->addWidget(Ad1);
+    Body->addWidget(Ad1);
     platform::OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
 }
+
+void LeabSimWindow::SizeToPage(QSize designSize) { platform::ResizeToShowPage(this, page_, designSize); }
 
 void LeabSimWindow::AddGridMenu(const QString &kugeki)
 {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QVBoxLayout;
 class TDropDownComboBox;
@@ -70,8 +72,11 @@ protected:
     // BitBtn3 "実行", BitBtn4 "登録", BitBtn5 "閉じる" in column 5, rows 0 to 2; BitBtn1 "すべてつける" and BitBtn2
     // "すべて外す" made but left for the window to place.
     void AddCommandButtons();
-    // Top under the menu, then Ad1.
+    // Top under the menu, then the page that scrolls on a low screen (Body), Ad1 first on it: the name, the count
+    // and the command buttons stay in view.
     void AddRangeGrid();
+    // The window made designSize large, or larger to show the whole page, as far as the screen has room.
+    void SizeToPage(QSize designSize);
     // The clipboard menu of Ad1 with Kugeki1 (caption kugeki) last.
     void AddGridMenu(const QString &kugeki);
     // The commands both windows have: the name box (listing simNames), the count, "実行", "登録", "閉じる", "新規作成"
@@ -138,10 +143,12 @@ protected:
     QVBoxLayout *Outer;
     QWidget *Top = nullptr; // made by AddNameAndCount
     QGridLayout *TopGrid = nullptr;
+    QVBoxLayout *Body = nullptr; // made by AddRangeGrid
 
     void showEvent(QShowEvent *event) override;
 
 private:
+    QScrollArea *page_ = nullptr;
     QString CurrentName() const;
     QString CountText() const;
     void ShowName(const QString &name);

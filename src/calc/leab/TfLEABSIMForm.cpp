@@ -50,9 +50,9 @@ TfLEABSIMForm::TfLEABSIMForm(QWidget *parent)
     AddRangeGrid();
     LEABACGraph1 = NewControl<TLEABACGraph>(this, "LEABACGraph1");
     LEABACGraph1->setMinimumSize(480, 300);
-    Outer->addWidget(LEABACGraph1, 1);
+    Body->addWidget(LEABACGraph1, 1);
     MakeAd();
-    setClientSize(760, 760);
+    SizeToPage(QSize(760, 760));
     AddGridMenu(QStringLiteral("空隙率を算出"));
 
     ConnectShared(LeabSimFileNames);

@@ -29,6 +29,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "record/LeabOverviewFile.h"
 #include "record/LeabRecords.h"
 #include "record/LeabSecondFile.h"
@@ -232,7 +233,9 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     dg->addWidget(Button17, 6, 1);
     dg->addWidget(new QLabel(QStringLiteral("※グラフ内をダブルクリックでグラフをリセット出来ます。"), detail), 6, 2);
     dg->setRowStretch(3, 1);
-    PageControl1->addTab(detail, QStringLiteral("詳細"));
+    // The results, the temperatures and the graph scroll on a screen lower than they are; the header with its
+    // buttons stays above the tabs.
+    PageControl1->addTab(platform::NewScrollPage(this, detail, QStringLiteral("ScrollBox2")), QStringLiteral("詳細"));
     finishPages(1092, 787);
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });

@@ -79,12 +79,12 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
     AddRangeGrid();
     MGraph1 = NewControl<TMGraph>(this, "MGraph1");
     MGraph1->setMinimumSize(480, 300);
-    Outer->addWidget(MGraph1, 1);
+    Body->addWidget(MGraph1, 1);
     Edit4 = NewControl<QLineEdit>(this, "Edit4");
     Edit4->setReadOnly(true);
-    Outer->addWidget(Edit4);
+    Body->addWidget(Edit4);
     MakeAd();
-    setClientSize(840, 780);
+    SizeToPage(QSize(840, 780));
     // Kept in the menu for the user's habit but not offered: this method has no void-ratio step.
     AddGridMenu(QStringLiteral("空隙率算出"));
     Kugeki1->setVisible(false);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@
 #include "platform/GridClipboardMenu.h"
 #include "platform/Random.h"
 #include "platform/NumberEntry.h"
+#include "platform/ScrollPage.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::FormatFloat;
@@ -102,7 +104,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     top->addWidget(UpDown1);
     top->addWidget(NewControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("カラーの直径")));
     Edit3 = NewControl<QLineEdit>(this, QStringLiteral("Edit3"));
-    Edit3->setMaximumWidth(60);
+    Edit3->setFixedWidth(60); // a diameter in cm such as "10.15" whole
     top->addWidget(Edit3);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("実行"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("平均を固定して実行"));
@@ -119,7 +121,13 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     auto *page2 = NewControl<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
     PageControl1->addTab(page1, QStringLiteral("グラフ設定"));
     PageControl1->addTab(page2, QStringLiteral("詳細設定"));
-    layout->addWidget(PageControl1);
+    // The tabs lie on a page that scrolls on a screen lower than they are; the name and the buttons stay above.
+    auto *tabsPage = new QWidget;
+    auto *tabsLayout = new QVBoxLayout(tabsPage);
+    tabsLayout->setContentsMargins(0, 0, 0, 0);
+    tabsLayout->addWidget(PageControl1);
+    QScrollArea *scroll = platform::NewScrollPage(this, tabsPage, QStringLiteral("ScrollBox1"));
+    layout->addWidget(scroll, 1);
 
     // Page 1: the six graphs, the common range.
     auto *p1 = new QHBoxLayout(page1);
@@ -223,13 +231,16 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     QStringList lines;
     for (const char *e : examples)
         lines << QString::fromUtf8(e);
-    scatter->addWidget(NewControl<QLabel>(page2, QStringLiteral("GroupBox1"),
-                                          QStringLiteral("入力例\n") + lines.join(QLatin1Char('\n'))));
+    // The examples under the value grid, where the page has room for them beside the scatter grid.
+    values->addWidget(NewControl<QLabel>(page2, QStringLiteral("GroupBox1"),
+                                         QStringLiteral("入力例\n") + lines.join(QLatin1Char('\n'))));
+    values->addStretch();
     p2->addLayout(scatter);
     platform::AddGridClipboardMenu(Ad3, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"),
                                          QStringLiteral("Cut1"), QStringLiteral("Paste1"), QString()});
 
     MakeAd();
+    platform::ResizeToShowPage(this, scroll, QSize(1200, 655));
 
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { RunClick(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -499,6 +510,8 @@ void TFormMrsSim2::KyotsuHaniKeisan()
     }
     Ad1->setCells(1, 7, h.lowerText);
     Ad1->setCells(2, 7, h.upperText);
+    // Without any bounded criterion the common range is the open one, ±1e12 with two decimals: shown whole.
+    Ad1->widenColsToTexts();
     Edit2->setText(h.centerBox);
     Edit4->setText(h.centerBox);
     d().IMrsZuhyo.ICenter = h.centerValue.left(8);

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "calc/marshall/MrsSim2Graphs.h"
@@ -16,6 +19,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
 #include "platform/NumberEntry.h"
+#include "platform/ScrollPage.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -32,11 +36,15 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     setObjectName(QStringLiteral("FormMrsZuhyoSim2_Zoom"));
     setWindowTitle(QStringLiteral("グラフ"));
     auto *layout = new QHBoxLayout(this);
-    auto *graphs = new QVBoxLayout;
+    // The three graphs lie on a page that scrolls on a screen lower than they are; the grid and the buttons beside
+    // them stay in view.
+    auto *page = new QWidget;
+    auto *graphs = new QVBoxLayout(page);
+    graphs->setContentsMargins(0, 0, 0, 0);
     for (int n = 0; n < 3; ++n) {
-        Label[size_t(n)] = NewControl<QLabel>(this, QStringLiteral("Label%1").arg(n + 1), QString());
+        Label[size_t(n)] = NewControl<QLabel>(page, QStringLiteral("Label%1").arg(n + 1), QString());
         graphs->addWidget(Label[size_t(n)]);
-        auto *holder = new QWidget(this);
+        auto *holder = new QWidget(page);
         holder->setFixedSize(520, 220);
         auto *g = new TMGraph(holder);
         g->setObjectName(QStringLiteral("MGraph%1").arg(n + 1));
@@ -44,7 +52,11 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
         MGraph[size_t(n)] = g;
         graphs->addWidget(holder);
     }
-    layout->addLayout(graphs);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    // As wide as the graphs with the scroll bar beside them, so that only the height scrolls.
+    scroll->setMinimumWidth(page->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll);
     auto *right = new QVBoxLayout;
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
     platform::SetInputMethodOff(Ad1); // numbers only
@@ -73,6 +85,7 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     setButtonModalResult(BitBtn1, platform::mrOk);
     setButtonModalResult(BitBtn2, platform::mrCancel);
     MakeAd();
+    platform::ResizeToShowPage(this, scroll, QSize());
 
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this](int, int) {
         Keisan();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "core/windows/TfNetpassForm.h"
 #include "core/windows/TfSetEnvironment.h"
 #include "core/windows/TflocalpassForm.h"
+#include "platform/ScrollPage.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/System.h"
@@ -73,7 +75,11 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fkankyouset"));
     setWindowTitle(QStringLiteral("保存場所の設定"));
-    auto *v = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    // The groups and options lie on a page that scrolls on a low screen; the OK button stays at the foot.
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QStringLiteral("※保存場所を変更する場合はデータ格納をクリックしてください。"), this));
 
     GroupBox1 = named(new QGroupBox(QStringLiteral("品質管理データ保存先"), this), "GroupBox1");
@@ -156,12 +162,15 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     CheckBox7 = named(new QCheckBox(QStringLiteral("材料選択時必要なデータのみ表示する（再生骨材）"), this), "CheckBox7");
     v->addWidget(CheckBox6);
     v->addWidget(CheckBox7);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    outer->addWidget(scroll, 1);
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     Button2 = named(new QPushButton(QStringLiteral("ＯＫ"), this), "Button2");
     bottom->addWidget(Button2);
-    v->addLayout(bottom);
+    outer->addLayout(bottom);
+    platform::ResizeToShowPage(this, scroll, QSize());
 
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/NumberText.h"
@@ -20,6 +21,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/ScrollPage.h"
 #include "platform/print/Printers.h"
 #include "print/frame/PrintDriver.h"
 #include "print/frame/RecordCounts.h"
@@ -111,7 +113,11 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("FormPrint"));
     setWindowTitle(QStringLiteral("印刷設定フォーム"));
-    auto *layout = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    // The settings lie on a page that scrolls on a screen lower than the window; the buttons stay at the foot.
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     GroupBox1 = new QGroupBox(QStringLiteral("オフセット"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -205,6 +211,8 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     values->addWidget(new QLabel(QStringLiteral("※空白の場合は描画されません。"), this), 4, 1);
     values->addWidget(new QLabel(QStringLiteral("※入力例： 2018/01/01"), this), 5, 1);
     layout->addLayout(values);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    outer->addWidget(scroll, 1);
 
     auto *buttons = new QHBoxLayout;
     Button2 = NewControl<QPushButton>(this, "Button2", QStringLiteral("印刷"));
@@ -213,7 +221,8 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     Button7 = NewControl<QPushButton>(this, "Button7", QStringLiteral("閉じる"));
     for (QPushButton *b : {Button2, Button3, Button6, Button7})
         buttons->addWidget(b);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
+    platform::ResizeToShowPage(this, scroll, QSize());
 
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
