@@ -250,21 +250,30 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
     const QString yMask = QStringLiteral("%1.") + QString::number(YFP) + QStringLiteral("f");
     const QString xMask = QStringLiteral("%1.") + QString::number(XFP) + QStringLiteral("f");
     int lines = 0;
+    // The right edge of the lowest Y label, which reaches down beside the first X label.
+    int yLabelRight = INT_MIN;
     for (float v = float(YMin); v <= YMax && lines < kMaxGridLines; v += float(GetYSa2(YMax, YMin)), ++lines) {
         const QString label = platform::Format(yMask, double(v));
         const int r = Trunc(OfY - (v - YMin) * YW);
         cv.Line(OfX, r, rct.Right, r);
         // On the screen the window's edge cuts what stands past it: the top label stays inside.
         const int top = r - cv.TextHeight(label) / 2;
-        cv.TextOut(page ? rct.Left : 0, page ? top : std::max(rct.Top, top), label);
+        const int left = page ? rct.Left : 0;
+        cv.TextOut(left, page ? top : std::max(rct.Top, top), label);
+        if (top + cv.TextHeight(label) > OfY + 1)
+            yLabelRight = std::max(yLabelRight, left + cv.TextWidth(label));
     }
     lines = 0;
+    // An X label centred on its line would run into the lowest Y label at the axis: it starts after it.
+    const int xLabelLeft =
+        yLabelRight == INT_MIN ? INT_MIN : yLabelRight + std::max(1, cv.TextWidth(QStringLiteral("0")) / 3);
     for (float v = float(XMin); v <= XMax && lines < kMaxGridLines; v += float(GetXSa2(XMax, XMin)), ++lines) {
         const QString label = platform::Format(xMask, double(v));
         const int c = Trunc(OfX + (v - XMin) * XW);
         cv.Line(c, page ? rct.Top : 0, c, OfY);
         const int w = cv.TextWidth(label);
-        cv.TextOut(page ? c - w / 2 : std::min(c - w / 2, rct.Right - w), OfY + 1, label);
+        const int left = std::max(c - w / 2, xLabelLeft);
+        cv.TextOut(page ? left : std::min(left, rct.Right - w), OfY + 1, label);
     }
     if (!page) {
         // The entered points of series 1, where a dragged marker started.

@@ -1,6 +1,7 @@
 #include "graph/TMGraph.h"
 
 #include <algorithm>
+#include <climits>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -342,6 +343,16 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
     // Y axis: labels right-aligned against the axis, grid lines across the plot area.
     const double spanY = roundCurrency(MaxY() - MinY());
     const double stepY = YAxisStep(spanY, ladder);
+    // The Y labels that reach down to the X labels' row: an X label starts after them rather than on them.
+    const int xLabelTop = rt.Bottom - cv.TextHeight(QStringLiteral("0")) + 2;
+    int yLabelRight = INT_MIN;
+    const auto keepClear = [&](int left, int top, const QString &label) {
+        if (top + cv.TextHeight(label) > xLabelTop)
+            yLabelRight = std::max(yLabelRight, left + cv.TextWidth(label));
+    };
+    // A scale squeezed onto a short chart brings a label onto the one below it (the lowest stands above its
+    // tick, the others on theirs): such a label is left out, its grid line stays.
+    int lowerTop = INT_MAX;
     for (const double v : AxisTicks(MinY(), MaxY(), stepY)) {
         const int row = GetYPixel(v, rt) - h0;
         if (v >= 0) {
@@ -352,6 +363,7 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
             if (ladder == AxisLadder::Polyline) {
                 // The polyline chart centres every label on its tick, left of the rectangle.
                 cv.TextOut(rt.Left - w, row - cv.TextHeight(label) / 2, label);
+                keepClear(rt.Left - w, row - cv.TextHeight(label) / 2, label);
             } else {
                 const int h = cv.TextHeight(label) - 2;
                 const bool bottomTick = toCurrency(v) == toCurrency(MinY());
@@ -359,12 +371,18 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
                 // The window's edge cuts what stands past it: on the screen the top label stays inside.
                 if (!cv.IsPrinter())
                     top = std::max(top, rt.Top);
-                cv.TextOut(rt.Left + w0 - w, top, label);
+                if (top + h <= lowerTop) {
+                    cv.TextOut(rt.Left + w0 - w, top, label);
+                    keepClear(rt.Left + w0 - w, top, label);
+                    lowerTop = top;
+                }
             }
         }
         cv.Line(rt.Left + w0, row, rt.Right, row);
     }
 
+    const int clearOfY =
+        yLabelRight == INT_MIN ? INT_MIN : yLabelRight + std::max(1, cv.TextWidth(QStringLiteral("0")) / 3);
     if (ErVLine) {
         const double stepX = XAxisStep(roundCurrency(MaxX() - MinX()), ladder);
         for (const double v : AxisTicks(MinX(), MaxX(), stepX)) {
@@ -373,8 +391,9 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
                 const QString label = stepX < 1 ? platform::Format(QStringLiteral("%1.1f"), v) : platform::Format(QStringLiteral("%1.0f"), v);
                 const int h = cv.TextHeight(label) - 2;
                 const int w = cv.TextWidth(label);
+                const int left = std::max(x - w / 2, clearOfY);
                 // On the screen the last label ends at the window's edge rather than past it.
-                cv.TextOut(cv.IsPrinter() ? x - w / 2 : std::min(x - w / 2, rt.Right - w), rt.Bottom - h, label);
+                cv.TextOut(cv.IsPrinter() ? left : std::min(left, rt.Right - w), rt.Bottom - h, label);
             }
             cv.Line(x, rt.Bottom - h0, x, rt.Top);
         }
@@ -385,7 +404,7 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
         const int x = rt.Left + w0 + GetXPixel(PVal[i].X);
         const int h = cv.TextHeight(label);
         const int w = cv.TextWidth(label);
-        cv.TextOut(x - w / 2, rt.Bottom - h, label);
+        cv.TextOut(std::max(x - w / 2, clearOfY), rt.Bottom - h, label);
         cv.Line(x, rt.Bottom - h, x, rt.Top);
     }
 }

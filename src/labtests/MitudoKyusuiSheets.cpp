@@ -57,10 +57,13 @@ struct Piece {
     float x1, y1, x2, y2;
     int mode = 1;
     Size size = Size::Nine;
+    float fit = 1.8f; // the width a Size::Fit text is reduced to (cm)
 };
 struct Bar {
     float x1, x2, y;
 };
+// The width a denominator of the second fine layout keeps clear of the "×⑦" beside it.
+constexpr float kDenominator = 0.84f;
 
 struct Layout {
     std::vector<RowDef> rows;
@@ -202,14 +205,16 @@ Layout fineSecondLayout()
         {"①－②", 5.5f, 7.0f, 7.3f, 7.8f},
         {"④－①", 5.5f, 8.6f, 7.3f, 9.4f},
         {"③", 5.5f, 11.0f, 6.8f, 11.4f},
-        {"(Ａ-⑤)", 5.5f, 11.4f, 6.8f, 11.8f},
+        // A denominator centred at 6.15 cm ends before "×⑦", which starts at 6.58 cm: at 9 pt it would run into it,
+        // so it is reduced to 0.84 cm.
+        {"(Ａ-⑤)", 5.5f, 11.4f, 6.8f, 11.8f, 1, Size::Fit, kDenominator},
         {"×⑦", 6.5f, 11.0f, 7.3f, 11.8f},
         {"⑩", 5.5f, 14.2f, 6.8f, 14.6f},
-        {"(Ａ-⑤)", 5.5f, 14.6f, 6.8f, 15.0f},
+        {"(Ａ-⑤)", 5.5f, 14.6f, 6.8f, 15.0f, 1, Size::Fit, kDenominator},
         {"×⑦", 6.5f, 14.2f, 7.3f, 15.0f},
         {"⑨－⑩", 5.5f, 15.8f, 7.3f, 16.6f},
         {"⑩", 5.5f, 16.6f, 6.8f, 17.0f},
-        {"(A-⑤-⑫)", 5.5f, 17.0f, 6.8f, 17.4f, 1, Size::Fit},
+        {"(A-⑤-⑫)", 5.5f, 17.0f, 6.8f, 17.4f, 1, Size::Fit, kDenominator},
         {"×⑦", 6.5f, 16.6f, 7.3f, 17.4f, 1, Size::Same},
         {"⑫", 5.5f, 18.2f, 6.3f, 18.6f},
         {"⑩", 5.5f, 18.6f, 6.3f, 19.0f},
@@ -290,7 +295,7 @@ void drawTable(CmSurface &S, const Layout &l)
             S.setFontSize(9);
         } else if (p.size == Size::Fit) {
             S.setFontSize(9);
-            S.setFontSize(S.shrinkFont(s, 1.8));
+            S.setFontSize(S.shrinkFont(s, p.fit));
         }
         text(S, s, p.mode, p.x1, p.y1, p.x2, p.y2);
     }

@@ -2,6 +2,7 @@
 // curve read-off of the two coefficient methods, the chart as drawn on a canvas and on a print page (and into a
 // PDF), and the last-input text of the settings.
 #include <QFileInfo>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/print/TplPrev.h"
 #include "record/TIPData.h"
+#include "support/PageCheck.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -178,8 +180,18 @@ TEST(RecycledAdditiveChart, FrameOfTheWindowPicture)
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(t.contains(QString::number(i))) << i;
     EXPECT_FALSE(t.contains(QStringLiteral("13")));
-    for (const char *v : {"10", "20", "90", "100", "150", "200", "250", "0", "針", "入", "度", "(1/10mm)"})
+    for (const char *v : {"10", "20", "100", "150", "200", "250", "0", "針", "入", "度", "(1/10mm)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(v))) << v;
+    // The log axis crowds 60 to 100 into 40 pixels: a label that would touch another (12 pixels high) is left out,
+    // "100" and the fine end keep theirs.
+    std::vector<int> tops;
+    for (const auto &o : cv.of('T'))
+        if (o.x1 < 34 && o.text.toInt() >= 10)
+            tops.push_back(o.y1);
+    std::sort(tops.begin(), tops.end());
+    for (size_t i = 1; i < tops.size(); ++i)
+        EXPECT_GE(tops[i] - tops[i - 1], 12) << tops[i];
+    EXPECT_FALSE(t.contains(QStringLiteral("90")));
     EXPECT_TRUE(t.contains(QStringLiteral("添加量（質量部：旧アス１００質量部に対して）％")));
     // 24 penetration grid lines (20..250) and 12 amount grid lines.
     EXPECT_EQ(cv.of('L').size(), 24u + 12u);
@@ -261,6 +273,8 @@ TEST(RecycledAdditiveChart, PrintPageAndPdf)
         }
     EXPECT_GT(texts, 20);
     EXPECT_TRUE(label);
+    // The log axis crowds 60 to 100 on a small chart: none of its labels runs into another.
+    EXPECT_PAGES_READ_RIGHT(pl.Document());
 
     const QString pdf = testenv::root() + QStringLiteral("/chart.pdf");
     ASSERT_TRUE(pl.SaveToPdf(pdf));

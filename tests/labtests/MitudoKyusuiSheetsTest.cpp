@@ -60,6 +60,7 @@ Ops drawSheet(const TMitudoKyusui &d)
     MitudoKyusuiData(S, kFont, d);
     Ops o{pl.CurrentPage()->ops};
     pl.EndDoc();
+    EXPECT_PAGES_READ_RIGHT(pl.Document());
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "print/draw/PlDraw.h"
 #include "print/frame/Contents.h"
 #include "print/frame/ReportSequencer.h"
+#include "support/PageCheck.h"
 
 using print::ContentsEntry;
 using print::ReportChecks;
@@ -145,6 +146,7 @@ TEST_F(ContentsTest, DrawnAtTwoThirdsOfACentimetrePerLine)
     platform::TplPrev PL;
     PL.BeginDoc();
     print::DrawContents(PL, QStringLiteral("ＭＳ 明朝"), list);
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
     const auto &ops = PL.Document().pages[0].ops;
     auto find = [&ops](const QString &text) -> const platform::PageOp * {
         for (const auto &op : ops)

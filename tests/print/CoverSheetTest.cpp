@@ -6,6 +6,7 @@
 
 #include "print/draw/PlDraw.h"
 #include "print/frame/CoverSheet.h"
+#include "support/PageCheck.h"
 
 class CoverSheetTest : public FrameTest {
 protected:
@@ -31,6 +32,7 @@ protected:
         const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
         print::PrintKagami(PL, ctx, Glyph);
         PL.EndDoc();
+        EXPECT_PAGES_READ_RIGHT(PL.Document());
     }
     const platform::PageOp *textOp(const QString &text) const
     {

@@ -23,6 +23,7 @@
 #include "print/summary/SummaryRegistration.h"
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "MixReportsFixture.h"
 
 namespace {
@@ -256,6 +257,7 @@ TEST_P(DocumentNumbering, PreviewControlNumbersRunOn)
         form.CheckBoxN(b)->setChecked(true);
     print::MakePreview(form, formPrev, false);
     expectNumbersRunOn(readSections(formPrev.PrevX1->Document()), GetParam().recycled, "control");
+    EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, DocumentNumbering,

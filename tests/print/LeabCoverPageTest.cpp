@@ -20,6 +20,7 @@
 #include "platform/print/TplPrev.h"
 #include "print/draw/PlDraw.h"
 #include "print/leab/LeabPages.h"
+#include "support/PageCheck.h"
 #include "support/PdfPreview.h"
 #include "record/TIPData.h"
 #include "support/TestEnvironment.h"
@@ -488,6 +489,7 @@ TEST_F(LeabCoverTest, PictogramsFromTheProgramFolderAndBothPagesAsPdf)
     print::CmOriginX = print::CmOriginY = 0;
 
     ASSERT_EQ(PL.Document().pages.size(), 2u);
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
     int pictograms = 0;
     for (const auto &op : PL.Document().pages[0].ops)
         pictograms += op.kind == platform::PageOp::Picture;

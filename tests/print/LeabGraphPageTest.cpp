@@ -15,6 +15,7 @@
 #include "print/leab/LeabGraphFigure.h"
 #include "print/leab/LeabPages.h"
 #include "record/TPrintHaigoritu.h"
+#include "support/PageCheck.h"
 #include "support/PdfPreview.h"
 #include "support/TestEnvironment.h"
 #include "LeabFlowFixture.h"
@@ -239,6 +240,8 @@ TEST(LeabGraphPage, TheFixtureRecordPrintsAndStaysByteForByteAsItWas)
     for (const auto &op : doc.pl.CurrentPage()->ops)
         for (const QPointF &p : op.points)
             EXPECT_LE(p.y(), (27.5 - print::CmOriginY) * 100 + 1);
+    // The chart's degree labels of a scale squeezed onto the figure do not run together.
+    EXPECT_PAGES_READ_RIGHT(doc.pl.Document());
     FreePrintHaigoritu();
 }
 
@@ -269,6 +272,7 @@ TEST(LeabPagesPdf, TheFlowAndGraphPagesExportAsAPdfDocument)
     PrintNo1Leab2(doc.S, fullCtx);
     doc.pl.EndDoc();
     ASSERT_EQ(doc.pl.PageCount(), 4);
+    EXPECT_PAGES_READ_RIGHT(doc.pl.Document());
 
     const QString file = testenv::root() + QStringLiteral("/leab.pdf");
     ASSERT_TRUE(doc.pl.SaveToPdf(file));

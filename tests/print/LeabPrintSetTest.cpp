@@ -207,10 +207,7 @@ TEST_F(LeabPrintSetTest, PagesOfTheFirstMethodCarryTheirSheets)
     w.MakePreviewPL();
     const auto &pages = w.PL1.Document().pages;
     ASSERT_EQ(pages.size(), 4u);
-    // Known and reported: the results chart writes its y label "90" into the temperature label "95.0" below it.
-    testenv::PageCheckOptions known;
-    known.overlapAllowed = {QStringLiteral("95.0")};
-    EXPECT_EQ(testenv::checkPages(w.PL1.Document(), known), QStringList());
+    EXPECT_PAGES_READ_RIGHT(w.PL1.Document());
     EXPECT_TRUE(pageTexts(pages[1]).contains(QStringLiteral("３.配合試験（マーシャル試験）結果")));
     EXPECT_TRUE(pageTexts(pages[2]).contains(QStringLiteral("マーシャル安定度試験【通常アスファルト混合物】")));
     EXPECT_TRUE(pageTexts(pages[3]).contains(QStringLiteral("マーシャル安定度試験【Tulvo】")));

@@ -23,6 +23,7 @@
 #include "print/mixreports/SinAsRyoBlock.h"
 #include "print/summary/SummaryRegistration.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "print/draw/CvDraw.h"
 #include "print/preview/TPrevX.h"
 #include "MixReportsFixture.h"
@@ -609,5 +610,9 @@ TEST(MixReports2Control, EveryBlockDrawsOnThePreviewControlPageToo)
         }
         EXPECT_TRUE(texts.contains(QString::fromUtf8(b.text))) << b.text;
         EXPECT_GT(lines, 5u) << b.text;
+        // Not yet the indirect tensile sheet: on the control its raised "3" still stands over the letters of its
+        // unit, which the control writes in whole points.
+        if (QString::fromUtf8(b.text) != QStringLiteral("添加量決め 圧裂試験"))
+            EXPECT_PAGES_READ_RIGHT(prev.Document());
     }
 }

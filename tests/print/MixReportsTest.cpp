@@ -472,10 +472,7 @@ TEST_P(MixReportsDocument, FixtureMixPrintsEveryBlockAndWritesPdf)
         checks[size_t(b - 1)] = true;
     seq.PrintHaigo(checks);
     PL.EndDoc();
-    // Known and reported: the note heading "備考：" runs into its first note.
-    testenv::PageCheckOptions known;
-    known.overlapAllowed = {QStringLiteral("備考：")};
-    EXPECT_EQ(testenv::checkPages(PL.Document(), known), QStringList());
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
     QStringList all;
     for (const auto &page : PL.Document().pages)
         for (const auto &op : page.ops)

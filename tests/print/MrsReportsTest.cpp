@@ -15,6 +15,7 @@
 #include "print/marshall/PlntMrsSheet.h"
 #include "record/TPrintHaigoritu.h"
 #include "MixReportsFixture.h"
+#include "support/PageCheck.h"
 
 using namespace mixtest;
 
@@ -846,6 +847,7 @@ TEST_F(MrsReportsPages, RegisteredBlocksDrawTheFixturePagesAndWritePdf)
     print::MrsReportBlocks().PrintSetteiAsMrs2(PL, 1, 1, 1, 3.0, 3.0);
     PL.EndDoc();
     ASSERT_EQ(PL.PageCount(), 7);
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
     auto textsOf = [&](int page) {
         QStringList texts;
         for (const auto &op : PL.Document().pages[size_t(page)].ops)

@@ -74,6 +74,22 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperAndClearFills)
              cv.textOut(100, 100, QStringLiteral("①"));
          },
          nullptr},
+        {"a raised digit set into the blank left for it",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("(g/cm )"));
+             const double x = 100 + cv.textWidth(QStringLiteral("(g/cm"));
+             cv.setFontSize(cv.fontSize() / 2);
+             cv.textOut(int(x), 95, QStringLiteral("3"));
+         },
+         nullptr},
+        {"a raised digit over the letters of its unit",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("(g/cm )"));
+             const double x = 100 + cv.textWidth(QStringLiteral("(g/"));
+             cv.setFontSize(cv.fontSize() / 2);
+             cv.textOut(int(x), 95, QStringLiteral("3"));
+         },
+         "texts overlap"},
         {"a text wider than its rectangle",
          [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::LeftCentre); },
          "text leaves its cell"},

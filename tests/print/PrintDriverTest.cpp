@@ -2,6 +2,7 @@
 
 #include "print/draw/PlDraw.h"
 #include "print/frame/PrintDriver.h"
+#include "support/PageCheck.h"
 
 using print::ReportRoutine;
 
@@ -23,6 +24,7 @@ protected:
         const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
         calls.clear();
         print::MakePrintDocument(PL, ctx, Glyph, req);
+        EXPECT_PAGES_READ_RIGHT(PL.Document());
     }
     // The page number drawn on each page ("" for none).
     QStringList pageNumbers() const

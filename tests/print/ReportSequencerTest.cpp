@@ -2,6 +2,7 @@
 
 #include "print/draw/PlDraw.h"
 #include "print/frame/ReportSequencer.h"
+#include "support/PageCheck.h"
 
 using print::ReportChecks;
 using print::ReportRoutine;
@@ -18,6 +19,7 @@ protected:
         print::ReportSequencer seq(S, ctx, pnum);
         seq.PrintHaigo(check);
         PL.EndDoc();
+        EXPECT_PAGES_READ_RIGHT(PL.Document());
     }
     platform::TplPrev PL;
     int pnum = 0;

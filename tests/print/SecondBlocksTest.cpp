@@ -426,12 +426,7 @@ TEST(SecondBlocksOutput, FixtureMixesPreviewOnFormPrevAndExportToPdf)
 
         const TPrevX &X = *formPrev.PrevX1;
         ASSERT_GE(X.PageCount(), 2);
-        // Known and reported: the combined-gradation chart's percentage labels run into each other on the control,
-        // and the note heading "備考：" runs into its first note.
-        testenv::PageCheckOptions known;
-        known.overlapAllowed = {QStringLiteral("備考："), QStringLiteral("60"), QStringLiteral("70"),
-                                QStringLiteral("80"), QStringLiteral("90")};
-        EXPECT_EQ(testenv::checkPages(X.Document(), known), QStringList());
+        EXPECT_PAGES_READ_RIGHT(X.Document());
         QString all;
         for (const auto &page : X.Document().pages)
             for (const auto &op : page.ops)

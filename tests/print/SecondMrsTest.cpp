@@ -18,6 +18,7 @@
 #include "print/preview/TPrevX.h"
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "support/PreviewPages.h"
 #include "support/TestEnvironment.h"
 
@@ -410,6 +411,7 @@ TEST(SecondMrsOutput, SixContentsPreviewTheListsAndTheResultPageAndExportThem)
 
     const print::TPrevX &P = *formPrev.PrevX1;
     ASSERT_EQ(P.PageCount(), 3);
+    EXPECT_PAGES_READ_RIGHT(P.Document());
     auto pageText = [&](int p) {
         QString all;
         for (const auto &op : P.Document().pages[size_t(p)].ops)

@@ -17,6 +17,7 @@
 #include "print/second/PreviewDriver.h"
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 
 using print::ReportChecks;
 using print::ReportRoutine;
@@ -90,6 +91,9 @@ protected:
     }
     void TearDown() override
     {
+        // Every page the test built on either control reads right.
+        EXPECT_PAGES_READ_RIGHT(prev.Document());
+        EXPECT_PAGES_READ_RIGHT(pages());
         FrameTest::TearDown();
         FreePrintHaigoritu();
     }

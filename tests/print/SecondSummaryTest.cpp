@@ -30,6 +30,7 @@
 #include "print/summary/SummarySheet.h"
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "support/PreviewPages.h"
 #include "support/TestEnvironment.h"
 
@@ -622,6 +623,7 @@ TEST(SecondSummaryOutput, FilledRecycledMixCoverAndSummaryOnTheControlToPdf)
 
     const TPrevX &X = *formPrev.PrevX1;
     ASSERT_EQ(X.PageCount(), 2);
+    EXPECT_PAGES_READ_RIGHT(X.Document());
     auto textsOn = [&X](int page) {
         QString all;
         for (const auto &op : X.Document().pages.at(size_t(page)).ops)

@@ -10,6 +10,7 @@
 #include "print/draw/RyudoCurve.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
+#include "support/PageCheck.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -54,8 +55,10 @@ void buildSheet(TplPrev &pl)
     for (int i = 0; i < 11; ++i)
         d[size_t(i)] = {i + 8, QStringLiteral("40_100")};
     DrawRyudoCurvePL(d, pl, {5.0f, 3.0f, 15.0f, 12.0f}, 0, 2);
-    PlTextCellFitR(pl, QStringLiteral("粒度曲線"), 1, 3.0f, 13.0f, 15.0f, 14.0f, 0, 1);
+    // The chart takes its rectangle on the page, the caption a cell on the paper: the caption stands below it.
+    PlTextCellFitR(pl, QStringLiteral("粒度曲線"), 1, 3.0f, 14.5f, 15.0f, 15.5f, 0, 1);
     pl.EndDoc();
+    EXPECT_PAGES_READ_RIGHT(pl.Document());
 }
 
 } // namespace

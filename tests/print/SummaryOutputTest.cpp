@@ -6,6 +6,7 @@
 #include "print/frame/PrintDriver.h"
 #include "print/summary/SummaryRegistration.h"
 #include "print/summary/SummarySheet.h"
+#include "support/PageCheck.h"
 #include "support/TestEnvironment.h"
 #include "SummaryFixture.h"
 
@@ -41,6 +42,7 @@ TEST(SummaryOutput, FilledSheetInBothFormsWritesPdf)
     PrintTallomereForm2AsSettei(pl, *d, QStringLiteral("ＭＳ ゴシック"));
     pl.EndDoc();
     ASSERT_EQ(pl.PageCount(), 2);
+    EXPECT_PAGES_READ_RIGHT(pl.Document());
     QString file = qEnvironmentVariable("KOBRANT_SUMMARY_PDF");
     if (file.isEmpty())
         file = testenv::root() + QStringLiteral("/summary.pdf");
@@ -71,6 +73,7 @@ TEST(SummaryOutput, DriverDrawsTheRegisteredSheet)
         req.Check[1] = true;
         const print::PrintContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), 1.0};
         print::MakePrintDocument(pl, ctx, glyph, req);
+        EXPECT_PAGES_READ_RIGHT(pl.Document());
         for (const auto &page : pl.Document().pages)
             for (const auto &op : page.ops)
                 if (op.text.contains(QStringLiteral("総括表")))

@@ -2,6 +2,7 @@
 
 #include <QTransform>
 #include <cmath>
+#include <vector>
 
 #include "platform/print/TextMetrics.h"
 
@@ -75,6 +76,45 @@ PenStyle rulingStyle(const PageOp &op)
     if (op.pattern != PenStyle::Solid)
         return op.pattern;
     return op.pen.style == PenStyle::Clear ? PenStyle::Solid : op.pen.style;
+}
+
+// The blanks inside a text (between its first and last glyph) in canvas x: they take room but show nothing, and
+// a sheet may set a raised digit into one ("(cm )" and its "3"). Empty for spread, squeezed or turned texts.
+std::vector<std::pair<double, double>> innerBlanks(const PageOp &op, const QRectF &box)
+{
+    std::vector<std::pair<double, double>> spans;
+    if (op.font.escapement != 0 || (op.kind == PageOp::TextRect && op.layout != TextLayout::LeftCentre &&
+                                    op.layout != TextLayout::CentreCentre))
+        return spans;
+    const QString text = op.text;
+    int a = 0, b = int(text.size());
+    while (a < b && isBlankChar(text[a]))
+        ++a;
+    while (b > a && isBlankChar(text[b - 1]))
+        --b;
+    // x of the start of character i: a drawn text's box starts at its first glyph, a cell's at its first character.
+    const double x0 = op.kind == PageOp::Text ? box.left() - metrics::width(op.font, op.fontHeight, text.left(a))
+                                              : box.left();
+    for (int i = a; i < b; ++i) {
+        if (!isBlankChar(text[i]))
+            continue;
+        int j = i;
+        while (j < b && isBlankChar(text[j]))
+            ++j;
+        spans.push_back({x0 + metrics::width(op.font, op.fontHeight, text.left(i)),
+                         x0 + metrics::width(op.font, op.fontHeight, text.left(j))});
+        i = j;
+    }
+    return spans;
+}
+
+// Whether the overlap of two texts lies wholly in a blank inside one of them.
+bool inBlank(const PageOp &op, const QRectF &box, const QRectF &both)
+{
+    for (const auto &[x1, x2] : innerBlanks(op, box))
+        if (both.left() >= x1 - 1 && both.right() <= x2 + 1)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -182,6 +222,9 @@ QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &
             const Shown &upper = a.core.top() < b.core.top() ? a : b;
             if (upper.box.height() < 0.8 * std::max(a.box.height(), b.box.height()) &&
                 both.height() < 0.3 * upper.core.height())
+                continue;
+            // A raised digit set into the blank left for it inside a unit.
+            if (inBlank(*a.op, a.box, both) || inBlank(*b.op, b.box, both))
                 continue;
             // The same text drawn twice in one place reads as one.
             if (a.op->text == b.op->text && std::abs(a.box.left() - b.box.left()) <= 1 &&

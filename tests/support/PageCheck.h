@@ -9,7 +9,8 @@
 // The one check every printed page the tests produce passes, on the recorded operations of either surface (the
 // preview document in 0.1 mm, the preview control in printer pixels):
 //   - no two texts overlap (the glyph boxes, from the recorded font and position, with the line's leading left
-//     out; the same text drawn twice in the same place is one text);
+//     out; the same text drawn twice in the same place is one text; a blank inside a text shows nothing, so a
+//     raised digit set into it overlaps nothing);
 //   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
 //     for a text) nor the paper;
 //   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;

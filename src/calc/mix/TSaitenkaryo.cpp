@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QColor>
 
@@ -84,18 +85,39 @@ void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
 
     const double plotH = g.YB - g.YT;
     const QString ten = QStringLiteral("10");
-    t.out(g.X(-0.01) - cv.TextWidth(ten), g.Y(cv.TextHeight(ten) / 2.0 / plotH), ten);
+    const int tenTop = g.Y(cv.TextHeight(ten) / 2.0 / plotH);
+    t.out(g.X(-0.01) - cv.TextWidth(ten), tenTop, ten);
 
     cv.SetBrushClear(true);
     for (int v = 20; v <= 250; v += 10) {
         const int y = g.Y(TSaitenkaryo::ChartY(v));
         cv.Line(g.X(0), y, g.X(1), y);
     }
+    // The log axis crowds its labels below 100: one that would touch a label already set is left out (its line
+    // stays). "10" and "100" are set first, then the others from the bottom up.
+    struct Label {
+        int value, top, height;
+    };
+    std::vector<Label> labels;
     for (int v = 20; v <= 250; v += v < 100 ? 10 : 50) {
         const QString label = QString::number(v);
-        t.out(g.X(-0.01) - cv.TextWidth(label), g.Y(TSaitenkaryo::ChartY(v) + cv.TextHeight(label) / 2.0 / plotH),
-              label);
+        labels.push_back({v, g.Y(TSaitenkaryo::ChartY(v) + cv.TextHeight(label) / 2.0 / plotH), cv.TextHeight(label)});
     }
+    std::vector<std::pair<int, int>> taken{{tenTop, tenTop + cv.TextHeight(ten)}};
+    const auto place = [&](const Label &l) {
+        for (const auto &[a, b] : taken)
+            if (l.top < b && a < l.top + l.height)
+                return;
+        taken.push_back({l.top, l.top + l.height});
+        const QString label = QString::number(l.value);
+        t.out(g.X(-0.01) - cv.TextWidth(label), l.top, label);
+    };
+    for (const Label &l : labels)
+        if (l.value == 100)
+            place(l);
+    for (const Label &l : labels)
+        if (l.value != 100)
+            place(l);
     cv.SetBrushClear(false);
 
     t.out(g.X(0), g.Y(0), QStringLiteral("0"));

@@ -124,7 +124,8 @@ void ReportSequencer::numberPage()
 {
     if (control())
         return;
-    if (PageNumbersOn())
+    // A replay that only counts the pages draws no blocks and writes no numbers.
+    if (PageNumbersOn() && drawBlocks_)
         DrawPageNumber(S_, PNum_, 27.95, 28.35);
     ++PNum_;
 }

@@ -90,7 +90,10 @@ void AtsuPrintForm(CmSurface &S, const TAtsuback &A, const QString &FontName)
     b.text(QStringLiteral("新アスファルト"), 1, 12.25, g.rowTop(0), 14, g.rowTop(1));
     cell(QStringLiteral("報告者"), 1, 12.25, g.rowTop(1), 14, g.rowTop(2));
     cell(QStringLiteral("条件"), 1, 0.1, g.rowTop(3), 0.9, g.rowTop(6), 1);
-    cell(QStringLiteral("供試体"), 1, 1.1, four ? 4.38 : 4.15, 1.9, four ? 4.78 : 4.55);
+    // At 8 pt "供試体" is a little wider than its cell: squeezed into it, as the document does, rather than split
+    // into two lines that the band is too low to hold.
+    S.textCellFit(QStringLiteral("供試体"), 1, float(X0 + 1.1), float(Y0 + (four ? 4.38 : 4.15)), float(X0 + 1.9),
+                  float(Y0 + (four ? 4.78 : 4.55)), 0);
     cell(QStringLiteral("番号"), 1, 1.1, four ? 4.7 : 4.5, 1.9, four ? 5.12 : 4.92);
     const QString names[5] = {QStringLiteral("空中質量"), QStringLiteral("水中質量"), QStringLiteral("表乾質量"),
                               QStringLiteral("容積"), QStringLiteral("密度")};

@@ -168,7 +168,9 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     if (R) {
         const double h = H;
         b.text(QStringLiteral("備考："), 0, 0.9, 2.4 + h, 2.9, 3.2 + h);
-        b.text(QStringLiteral("１． 新アス量および再生用添加剤の上段は、外割の場合の配合率を示す。"), 0, 1.9, 2.4 + h,
+        // The notes start just after the heading "備考：" (10 pt, 1.06 cm from 0.9 cm), which 1.9 cm would cut into.
+        constexpr double nx = 2.0;
+        b.text(QStringLiteral("１． 新アス量および再生用添加剤の上段は、外割の場合の配合率を示す。"), 0, nx, 2.4 + h,
                14.9, 3.2 + h);
         // The tables of the outer percentages are cited only where the document prints them (a number above 0).
         const QString outer = QStringLiteral("２． 再生用添加剤および新アス量は、外割で配合率を求めた後");
@@ -184,14 +186,14 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
             line2 = outer + QStringLiteral("、");
             line3 = QStringLiteral("     ") + inner;
         }
-        b.text(line2, 0, 1.9, 3.2 + h, 14.9, 4.0 + h);
-        b.text(line3, 0, 1.9, 4.0 + h, 14.9, 4.8 + h);
+        b.text(line2, 0, nx, 3.2 + h, 14.9, 4.0 + h);
+        b.text(line3, 0, nx, 4.0 + h, 14.9, 4.8 + h);
         b.text(QStringLiteral("     ファルト混合物の室内配合とする。表－") + QString::number(N2) +
                    QStringLiteral("中の骨材配合種１（再生アス量 "),
-               0, 1.9, 4.8 + h, 14.9, 5.6 + h);
+               0, nx, 4.8 + h, 14.9, 5.6 + h);
         b.text(QStringLiteral("     ") + sa.ISaiAsUti[0].str() + QStringLiteral("％）についての計算例を表－") +
                    QString::number(N5) + QStringLiteral("に示した。"),
-               0, 1.9, 5.6 + h, 14.9, 6.4 + h);
+               0, nx, 5.6 + h, 14.9, 6.4 + h);
         b.text(QStringLiteral("表－") + QString::number(N5) + QStringLiteral(" 室内配合計算例 （骨材配合種１の場合）"), 1,
                1.9, 6.4 + h, 14.9, 7.2 + h);
         b.text(QStringLiteral("配 合"), 2, 3.9, 7.2 + h, 6.4, 7.6 + h);

@@ -1,5 +1,7 @@
 #include "print/summary/SummaryAggregates.h"
 
+#include <algorithm>
+
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
 #include "core/TextHelpers.h"
@@ -28,7 +30,8 @@ void drawSieveHeads(SummaryPage &P, int first, float s, float labelY1, float lab
     for (size_t k = 0; k < P.Sieves.size(); ++k) {
         const int i = P.Sieves[k];
         const float x = 4.4f + float(first + int(k)) * s;
-        P.text(SummarySieveLabel(i), 1, x, labelY1, x + s, labelY2);
+        // Two lines do not fit the head at this size: the size stands in the band above its unit's, not over it.
+        P.text(SummarySieveLabel(i), 1, x, labelY1, x + s, std::min(labelY2, unitY1));
         P.line(x, lineTop, x, bottom);
         const bool small = GetFuruimeValue(i + 1) <= 1;
         if (k == 0 && !small)

@@ -266,15 +266,16 @@ void PrintSonotaZairyoBox(SummaryPage &P, const QString &Kind, int Slot, float x
     const bool recyclingAgent = Kind == QStringLiteral("再生用添加剤");
     const bool right = Slot == 1 || Slot == 3;
 
-    // Heading in the top left corner.
+    // Heading in the top left corner. The corner ends where the first title column begins: a heading of five
+    // characters at 9 pt is wider than that and is squeezed into it rather than written over the first title.
+    const float L = 1.3f;
     P.fontSize(9);
     if (recyclingAgent)
-        P.text(b.heading, 1, right ? x1 : x1 - 0.2f, y1, x1 + 1.3f, y1 + 0.8f);
+        P.text(b.heading, 1, right ? x1 : x1 - 0.2f, y1, x1 + L, y1 + 0.8f);
     else
-        P.text(b.heading, 0, right ? x1 - 0.1f : x1 - 0.2f, y1, right ? x1 + 1.4f : x1 + 1.5f, y1 + 0.8f);
+        P.text(b.heading, 0, right ? x1 - 0.1f : x1 - 0.2f, y1, x1 + L, y1 + 0.8f);
 
     // Grid.
-    const float L = 1.3f;
     const float w = right ? float(7.2 / 7) : 1.0f;
     const float h = (y2 - (y1 + 0.8f)) / 4;
     auto cx = [&](int j) { return x1 + L + float(j) * w; };
