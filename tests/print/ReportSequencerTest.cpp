@@ -12,6 +12,9 @@ protected:
     // Runs the sequencer on a fresh document whose first page is the first report page (numbered 1).
     void run(const ReportChecks &check)
     {
+        // Drawn where the print driver draws: the page frame's corner at 2.5, 2.0 cm from the paper's.
+        print::CmOriginX = 2.5f;
+        print::CmOriginY = 2.0f;
         PL.BeginDoc();
         pnum = 2;
         const print::PrintContext ctx{*D, QStringLiteral("ＭＳ ゴシック"), 1.0};
@@ -20,6 +23,11 @@ protected:
         seq.PrintHaigo(check);
         PL.EndDoc();
         EXPECT_PAGES_READ_RIGHT(PL.Document());
+    }
+    void TearDown() override
+    {
+        print::CmOriginX = print::CmOriginY = 0;
+        FrameTest::TearDown();
     }
     platform::TplPrev PL;
     int pnum = 0;
