@@ -242,6 +242,7 @@ TEST_P(DocumentNumbering, PrintedDocumentNumbersRunOnAndTheContentsFollowThePage
             }
     }
     EXPECT_GE(checked, 9);
+    EXPECT_PAGES_READ_RIGHT(doc);
 }
 
 TEST_P(DocumentNumbering, PreviewControlNumbersRunOn)

@@ -477,6 +477,26 @@ TEST(AtsuSheet, ConditionsMasksAndLayouts)
         EXPECT_EQ(doc.cell(1.5 + 14.1, B0, 1.5 + 15.25, B0 + h), QStringLiteral("0"));
         EXPECT_EQ(doc.cell(1.5 + 17.55, B0 + 5 * h, 1.5 + 18.7, B0 + 6 * h), QStringLiteral("0.65"));
         EXPECT_EQ(doc.cell(1.5 + 2, B0 + h, 1.5 + 3, B0 + 2 * h), QString()); // empty measurement
+        // Drawn where the print driver puts it, the sheet reads right on the paper.
+        Doc placed;
+        print::CmOriginX = 2.5;
+        print::AtsuPrintForm(placed.S, A, kFont);
+        print::AtsuPrintData(placed.S, A);
+        EXPECT_PAGES_READ_RIGHT(placed.pl.Document());
+        // Each raised "3" stands inside its unit's line (in the blank after "cm", as the check above sees no
+        // overlap), not beside it.
+        std::vector<QRectF> units, digits;
+        for (const auto &op : placed.ops())
+            if (op.text == QStringLiteral("(cm )") || op.text == QStringLiteral("(g/cm )"))
+                units.push_back(testenv::textBox(op));
+            else if (op.text == QStringLiteral("3") && op.font.size < 6)
+                digits.push_back(testenv::textBox(op));
+        ASSERT_EQ(units.size(), 2u);
+        ASSERT_EQ(digits.size(), 2u);
+        for (size_t k = 0; k < 2; ++k) {
+            EXPECT_GT(digits[k].left(), units[k].left() + units[k].width() / 2) << k;
+            EXPECT_LT(digits[k].right(), units[k].right()) << k;
+        }
     }
 }
 
@@ -484,9 +504,11 @@ TEST(AtsuSheet, AMissingOrRefusedFilePrintsTheEmptyForm)
 {
     for (const QString &name : {QStringLiteral("存在しない試験"), QStringLiteral("../../etc/passwd")}) {
         Doc doc;
+        print::CmOriginX = 2.5; // where the print driver puts the sheet
         print::PrintAtsuSheet(doc.S, name, kFont);
         EXPECT_EQ(countOf(doc, QStringLiteral("0.0%")), 4) << name.toStdString();
         EXPECT_TRUE(doc.has(QStringLiteral("備考欄")));
+        EXPECT_PAGES_READ_RIGHT(doc.pl.Document());
     }
 }
 
@@ -561,6 +583,7 @@ TEST_P(MixReportsFullDocument, EveryBlockOfBothSectionsPrintsOnTheContentsPages)
     EXPECT_GE(pageWith(QStringLiteral("） 理論最大密度の計算")), 0);
     // The indirect tensile sheet closes the document, without a page number.
     EXPECT_EQ(pageWith(QStringLiteral("添加量決め 圧裂試験")), int(texts.size()) - 1);
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
 
     QTemporaryDir tmp;
     QString dir = qEnvironmentVariable("KOBRANT_MIXREPORTS_PDF_DIR");
@@ -610,9 +633,6 @@ TEST(MixReports2Control, EveryBlockDrawsOnThePreviewControlPageToo)
         }
         EXPECT_TRUE(texts.contains(QString::fromUtf8(b.text))) << b.text;
         EXPECT_GT(lines, 5u) << b.text;
-        // Not yet the indirect tensile sheet: on the control its raised "3" still stands over the letters of its
-        // unit, which the control writes in whole points.
-        if (QString::fromUtf8(b.text) != QStringLiteral("添加量決め 圧裂試験"))
-            EXPECT_PAGES_READ_RIGHT(prev.Document());
+        EXPECT_PAGES_READ_RIGHT(prev.Document());
     }
 }

@@ -1,5 +1,8 @@
 #include "print/mixreports/AtsuSheet.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "calc/mix/AtsuBackFile.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "core/NumberText.h"
@@ -24,6 +27,25 @@ Geometry geometryOf(const TAtsuback &A)
 {
     const int n = AtsuConditionCount(A);
     return {n, n == 4 ? 0.65 : 0.6};
+}
+
+// A unit with a raised "3" ("(cm )", "(g/cm )"): the unit centred in its cell (X1..X2, Y1..Y2) at 8 pt, or at the
+// largest whole size below at which it fits the cell, for a unit squeezed or wrapped by the cell routines has no
+// blank left for its digit; then the 5-pt digit in the cell DigitX2 / DigitY1..DigitY2, starting where the unit's
+// text up to the blank ends, measured with the font metrics of the surface, so that it follows "cm" on paper and on
+// screen alike whatever the font. The font is 8 pt afterwards.
+void unitWithRaisedDigit(CmSurface &S, const QString &Unit, float X1, float Y1, float X2, float Y2, float DigitX2,
+                         float DigitY1, float DigitY2)
+{
+    S.setFontSize(8);
+    S.setFontSize(std::trunc(S.shrinkFont(Unit, X2 - X1)));
+    const double whole = S.textWidthScaled(Unit, 1.0);
+    const double upToBlank = S.textWidthScaled(Unit.left(Unit.indexOf(QLatin1Char(' '))), 1.0);
+    S.textCell(Unit, 1, X1, Y1, X2, Y2, 0);
+    const float left = float((X1 + X2 - whole) / 2 + upToBlank);
+    S.setFontSize(5);
+    S.textCell(QStringLiteral("3"), 0, left, DigitY1, std::max(DigitX2, left + 0.2f), DigitY2, 0);
+    S.setFontSize(8);
 }
 
 } // namespace
@@ -101,15 +123,17 @@ void AtsuPrintForm(CmSurface &S, const TAtsuback &A, const QString &FontName)
                               QStringLiteral("(cm )"), QStringLiteral("(g/cm )")};
     const QString marks[5] = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),
                               QStringLiteral("④＝③－②"), QStringLiteral("⑤＝①/④")};
+    const double digitRight[5] = {0, 0, 0, 5.72, 6.79};
     for (int j = 0; j < 5; ++j) {
         cell(names[j], 1, 2 + j + 0.1, g.rowTop(3), 3 + j - 0.1, g.rowTop(4));
-        cell(units[j], 1, 2 + j + 0.1, g.rowTop(4), 3 + j - 0.1, g.rowTop(5));
+        if (digitRight[j] > 0)
+            unitWithRaisedDigit(S, units[j], float(X0 + 2 + j + 0.1), float(Y0 + g.rowTop(4)), float(X0 + 3 + j - 0.1),
+                                float(Y0 + g.rowTop(5)), float(X0 + digitRight[j]), float(Y0 + (four ? 4.5 : 4.3)),
+                                float(Y0 + (four ? 4.8 : 4.6)));
+        else
+            cell(units[j], 1, 2 + j + 0.1, g.rowTop(4), 3 + j - 0.1, g.rowTop(5));
         b.text(marks[j], 1, 2 + j + 0.05, g.rowTop(5), 3 + j - 0.05, g.rowTop(6));
     }
-    S.setFontSize(5);
-    cell(QStringLiteral("3"), 2, 5, four ? 4.5 : 4.3, 5.72, four ? 4.8 : 4.6);
-    cell(QStringLiteral("3"), 2, 6, four ? 4.5 : 4.3, 6.79, four ? 4.8 : 4.6);
-    S.setFontSize(8);
     cell(QStringLiteral("層み"), 1, 7.1, g.rowTop(3), 11, g.rowTop(4));
     cell(QStringLiteral("(cm)"), 1, 7.1, g.rowTop(4), 11, g.rowTop(5));
     const QString thick[5] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
