@@ -138,11 +138,7 @@ void TfAddShikengamen::buildControls()
     panel8->setFixedHeight(17);
     v->addWidget(panel8);
     // The tabs lie in a scroll box: on a screen lower than their pages they scroll, the strip above stays.
-    auto *page = new QWidget;
-    auto *pv = new QVBoxLayout(page);
-    pv->setContentsMargins(0, 0, 0, 0);
-    pv->addWidget(PageControl1);
-    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    QScrollArea *scroll = platform::NewScrollPageOf(this, PageControl1, QStringLiteral("ScrollBox1"));
     v->addWidget(scroll, 1);
     platform::ResizeToShowPage(this, scroll, QSize(761, 710));
     SizeTabPages(this, PageControl1);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace platform {
@@ -22,6 +23,15 @@ QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(page);
     return area;
+}
+
+QScrollArea *NewScrollPageOf(QWidget *window, QWidget *content, const QString &name)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return NewScrollPage(window, page, name);
 }
 
 QSize RoomOnScreen(const QWidget *window)

@@ -13,6 +13,8 @@ namespace platform {
 
 // A frameless scroll area, child of window and named name, holding page, which follows the area's size.
 QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name);
+// The same with a page of its own that holds only content (a tab control, a grid), edge to edge.
+QScrollArea *NewScrollPageOf(QWidget *window, QWidget *content, const QString &name);
 
 // The room a window has on its screen's available area once a window manager has framed it.
 QSize RoomOnScreen(const QWidget *window);

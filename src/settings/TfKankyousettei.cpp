@@ -130,11 +130,7 @@ TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
     // The company lines are kept in the company window; this tab stays hidden.
     PageControl1->setTabVisible(1, false);
     // The tabs lie on a page that scrolls on a screen lower than their tallest page; the buttons stay at the foot.
-    auto *page = new QWidget;
-    auto *pv = new QVBoxLayout(page);
-    pv->setContentsMargins(0, 0, 0, 0);
-    pv->addWidget(PageControl1);
-    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    QScrollArea *scroll = platform::NewScrollPageOf(this, PageControl1, QStringLiteral("ScrollBox1"));
     v->addWidget(scroll, 1);
 
     auto *bottom = new QHBoxLayout;

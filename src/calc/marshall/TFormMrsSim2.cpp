@@ -122,11 +122,7 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     PageControl1->addTab(page1, QStringLiteral("グラフ設定"));
     PageControl1->addTab(page2, QStringLiteral("詳細設定"));
     // The tabs lie on a page that scrolls on a screen lower than they are; the name and the buttons stay above.
-    auto *tabsPage = new QWidget;
-    auto *tabsLayout = new QVBoxLayout(tabsPage);
-    tabsLayout->setContentsMargins(0, 0, 0, 0);
-    tabsLayout->addWidget(PageControl1);
-    QScrollArea *scroll = platform::NewScrollPage(this, tabsPage, QStringLiteral("ScrollBox1"));
+    QScrollArea *scroll = platform::NewScrollPageOf(this, PageControl1, QStringLiteral("ScrollBox1"));
     layout->addWidget(scroll, 1);
 
     // Page 1: the six graphs, the common range.
