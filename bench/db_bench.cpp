@@ -1,7 +1,6 @@
 // Start-up cost of the schema checks on a pair of up-to-date database files.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "core/SettingsStore.h"
@@ -63,12 +62,3 @@ void BM_OneTableCheck(benchmark::State &state)
 BENCHMARK(BM_OneTableCheck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

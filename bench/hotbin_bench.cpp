@@ -1,6 +1,5 @@
 // One hot-bin simulation of a full plant: eight cold-feed kinds, five named bins (four hot bins and a glass bin),
 // from the placement of the materials to the hot bins' passing percentages.
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -22,12 +21,3 @@ void HotbinSimulationFullPlant(benchmark::State &state)
 BENCHMARK(HotbinSimulationFullPlant)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,4 @@
 // Writing and reading a mix file whose 規格, plant and material sections are all filled.
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -32,12 +31,3 @@ void MixFileWriteAndRead(benchmark::State &state)
 BENCHMARK(MixFileWriteAndRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
