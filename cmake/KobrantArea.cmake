@@ -21,6 +21,11 @@ set(KOBRANT_PCH_CORE ${CMAKE_SOURCE_DIR}/src/pch_core.h)
 set(KOBRANT_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/src/pch.h)
 set(KOBRANT_PCH_TESTS ${CMAKE_SOURCE_DIR}/tests/support/pch.h)
 set(KOBRANT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# In a batch the compiler takes each included source for a header, and a test fixture in a source's anonymous
+# namespace for a type "used in another file".
+if(KOBRANT_UNITY_BUILD)
+  list(APPEND KOBRANT_WARNINGS -Wno-subobject-linkage)
+endif()
 # The test programs' own code (the test cases and their support) is compiled with -O1: most of a test file's
 # compile time goes to optimising the expanded assertion macros, which buys nothing when the tests run. The
 # libraries under test keep the build type's optimisation.

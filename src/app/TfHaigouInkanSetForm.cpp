@@ -24,9 +24,6 @@ const char *const kCompanySeal[] = {"HaigouHyoushiInkanPass", "HaigouHyoushiInka
 const char *const kReporterSeal[] = {"HaigouHyoushiInkanSokuteiPass", "HaigouHyoushiInkanSokuteiSize",
                                      "HaigouHyoushiInkanSokuteiRight", "HaigouHyoushiInkanSokuteiBottom"};
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
-
 } // namespace
 
 TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(parent)
@@ -100,14 +97,14 @@ void TfHaigouInkanSetForm::showEvent(QShowEvent *event)
 
 void TfHaigouInkanSetForm::FormShow()
 {
-    Label1->setText(setting(kCompanySeal[0]));
-    Edit1->setText(setting(kCompanySeal[1]));
-    Edit2->setText(setting(kCompanySeal[2]));
-    Edit3->setText(setting(kCompanySeal[3]));
-    Label2->setText(setting(kReporterSeal[0]));
-    Edit4->setText(setting(kReporterSeal[1]));
-    Edit5->setText(setting(kReporterSeal[2]));
-    Edit6->setText(setting(kReporterSeal[3]));
+    Label1->setText(ReadSettingString(kCompanySeal[0]));
+    Edit1->setText(ReadSettingString(kCompanySeal[1]));
+    Edit2->setText(ReadSettingString(kCompanySeal[2]));
+    Edit3->setText(ReadSettingString(kCompanySeal[3]));
+    Label2->setText(ReadSettingString(kReporterSeal[0]));
+    Edit4->setText(ReadSettingString(kReporterSeal[1]));
+    Edit5->setText(ReadSettingString(kReporterSeal[2]));
+    Edit6->setText(ReadSettingString(kReporterSeal[3]));
 }
 
 QString TfHaigouInkanSetForm::choosePicture()
@@ -142,14 +139,14 @@ void TfHaigouInkanSetForm::BitBtn4Click() { Label2->clear(); }
 
 void TfHaigouInkanSetForm::BitBtn5Click()
 {
-    store(kCompanySeal[0], Label1->text());
-    store(kCompanySeal[1], Edit1->text());
-    store(kCompanySeal[2], Edit2->text());
-    store(kCompanySeal[3], Edit3->text());
-    store(kReporterSeal[0], Label2->text());
-    store(kReporterSeal[1], Edit4->text());
-    store(kReporterSeal[2], Edit5->text());
-    store(kReporterSeal[3], Edit6->text());
+    WriteSettingString(kCompanySeal[0], Label1->text());
+    WriteSettingString(kCompanySeal[1], Edit1->text());
+    WriteSettingString(kCompanySeal[2], Edit2->text());
+    WriteSettingString(kCompanySeal[3], Edit3->text());
+    WriteSettingString(kReporterSeal[0], Label2->text());
+    WriteSettingString(kReporterSeal[1], Edit4->text());
+    WriteSettingString(kReporterSeal[2], Edit5->text());
+    WriteSettingString(kReporterSeal[3], Edit6->text());
 }
 
 void TfHaigouInkanSetForm::BitBtn6Click() { setModalResult(platform::mrCancel); }

@@ -79,12 +79,12 @@ using platform::NewControl;
 
 namespace {
 
-TIPData &PData()
+TIPData &EditTallomerePData()
 {
     return PrintHaigoritu().PData;
 }
 
-TDropDownComboBox *makeCombo(QWidget *parent, const char *name)
+TDropDownComboBox *editTallomereMakeCombo(QWidget *parent, const char *name)
 {
     auto *c = NewControl<TDropDownComboBox>(parent, QString::fromLatin1(name));
     c->setEditable(true);
@@ -245,14 +245,14 @@ QWidget *TfrmEditTallomere::buildHeader()
     panel->setObjectName(QStringLiteral("Panel1"));
     auto *g = new QGridLayout(panel);
     g->setContentsMargins(0, 0, 0, 0);
-    ComboBox1 = makeCombo(panel, "ComboBox1");
+    ComboBox1 = editTallomereMakeCombo(panel, "ComboBox1");
     ComboBox1->setMinimumWidth(300);
     Edit1 = NewControl<QLineEdit>(panel, "Edit1");
     Edit2 = NewControl<QLineEdit>(panel, "Edit2");
     Edit3 = NewControl<QLineEdit>(panel, "Edit3");
-    ComboBox2 = makeCombo(panel, "ComboBox2");
-    ComboBox3 = makeCombo(panel, "ComboBox3");
-    ComboBox4 = makeCombo(panel, "ComboBox4");
+    ComboBox2 = editTallomereMakeCombo(panel, "ComboBox2");
+    ComboBox3 = editTallomereMakeCombo(panel, "ComboBox3");
+    ComboBox4 = editTallomereMakeCombo(panel, "ComboBox4");
     CheckBox11 = NewControl<QCheckBox>(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
     BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -394,7 +394,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit53 = NewControl<QLineEdit>(atsu, "Edit53");
     Edit54 = NewControl<QLineEdit>(atsu, "Edit54");
     Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
-    ComboBox5 = makeCombo(atsu, "ComboBox5");
+    ComboBox5 = editTallomereMakeCombo(atsu, "ComboBox5");
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
     ag->addWidget(label(QStringLiteral("設計圧裂係数規格"), atsu), 0, 2);
@@ -724,7 +724,7 @@ void TfrmEditTallomere::FormActivate()
     }
     if (ComboBox2->currentText().trimmed().isEmpty()) {
         Plant().GetDefaultPlantData();
-        ComboBox2->setEditText(PData().Plant.PlantName);
+        ComboBox2->setEditText(EditTallomerePData().Plant.PlantName);
     }
 }
 
@@ -761,7 +761,7 @@ void TfrmEditTallomere::SetColor()
 
 void TfrmEditTallomere::SetHaigoHyoTitle()
 {
-    const TIPData &d = PData();
+    const TIPData &d = EditTallomerePData();
     grids_->SetHaigoHyoTitle(SummarySheetCopy::UsedMaterialsOf(d), ::RCheck(d));
     Label52->setText(d.IKaishitsuKoumokuName);
     Label53->setText(d.ITenkazairyouKoumokuName);
@@ -769,8 +769,8 @@ void TfrmEditTallomere::SetHaigoHyoTitle()
 
 void TfrmEditTallomere::SetRyudoTitle()
 {
-    ComboBox3->setEditText(PData().MainRyudo.RyudoKikakuName);
-    SummarySheetCopy::SetRyudoTitle(PData(), *grids_);
+    ComboBox3->setEditText(EditTallomerePData().MainRyudo.RyudoKikakuName);
+    SummarySheetCopy::SetRyudoTitle(EditTallomerePData(), *grids_);
 }
 
 void TfrmEditTallomere::FormClear()
@@ -805,7 +805,7 @@ void TfrmEditTallomere::FormClear()
     Label53->setText(QStringLiteral("Not"));
     SetTitle();
 
-    TIPData &d = PData();
+    TIPData &d = EditTallomerePData();
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
     d.MainRyudo = HaigoRyudoKikaku().RK;
     d.Plant = Plant().GetDefaultPlantData2();
@@ -821,8 +821,8 @@ void TfrmEditTallomere::FormClear()
 
 void TfrmEditTallomere::CopyKongoKikakuToForm()
 {
-    ComboBox4->setEditText(PData().KonGouKikaku.KikakuName);
-    SummarySheetCopy::CopyKongoKikakuToForm(PData(), *grids_);
+    ComboBox4->setEditText(EditTallomerePData().KonGouKikaku.KikakuName);
+    SummarySheetCopy::CopyKongoKikakuToForm(EditTallomerePData(), *grids_);
 }
 
 // --- copies -------------------------------------------------------------------------------------------------------
@@ -904,7 +904,7 @@ void TfrmEditTallomere::copyTestsFromForm(TIPData &d)
 
 void TfrmEditTallomere::CopyGozaiToForm()
 {
-    TIPData &d = PData();
+    TIPData &d = EditTallomerePData();
     ComboBox1->setEditText(d.KongoubutuName);
     Edit1->setText(d.PrintMei1);
     Edit2->setText(d.PrintMei2);
@@ -975,7 +975,7 @@ void TfrmEditTallomere::CopyGozaiToDB()
 {
     if (!DataCheck())
         return;
-    TIPData &d = PData();
+    TIPData &d = EditTallomerePData();
     d.KongoubutuName = ComboBox1->currentText();
     d.PrintMei1 = Edit1->text();
     d.PrintMei2 = Edit2->text();
@@ -1016,7 +1016,7 @@ void TfrmEditTallomere::CopyGozaiToDB()
 
 bool TfrmEditTallomere::DataCheck()
 {
-    const TDataCheckResult r = DataCheckOf(ComboBox1->currentText(), Edit3->text(), PData());
+    const TDataCheckResult r = DataCheckOf(ComboBox1->currentText(), Edit3->text(), EditTallomerePData());
     for (const QString &w : r.warnings) {
         beep();
         Dialogs::warning(w);
@@ -1024,12 +1024,12 @@ bool TfrmEditTallomere::DataCheck()
     return r.ok;
 }
 
-bool TfrmEditTallomere::RCheck() const { return ::RCheck(PData()); }
-bool TfrmEditTallomere::SaikotsunomiFlg() const { return ::SaikotsunomiFlg(PData()); }
-int TfrmEditTallomere::KotuzaiCount() const { return ::KotuzaiCount(PData()); }
-bool TfrmEditTallomere::KaisituKetaCheck() const { return ::KaisituKetaCheck(PData()); }
+bool TfrmEditTallomere::RCheck() const { return ::RCheck(EditTallomerePData()); }
+bool TfrmEditTallomere::SaikotsunomiFlg() const { return ::SaikotsunomiFlg(EditTallomerePData()); }
+int TfrmEditTallomere::KotuzaiCount() const { return ::KotuzaiCount(EditTallomerePData()); }
+bool TfrmEditTallomere::KaisituKetaCheck() const { return ::KaisituKetaCheck(EditTallomerePData()); }
 bool TfrmEditTallomere::CheckYukoKikaku(const QString &S) const { return ::CheckYukoKikaku(S); }
-int TfrmEditTallomere::GetFuruiCount() const { return ::GetFuruiCount(PData()); }
+int TfrmEditTallomere::GetFuruiCount() const { return ::GetFuruiCount(EditTallomerePData()); }
 QString TfrmEditTallomere::GetStrF(const QString &Source, const QString &SepStr) const { return ::GetStrF(Source, SepStr); }
 QString TfrmEditTallomere::GetStrB(const QString &Source, const QString &SepStr) const { return ::GetStrB(Source, SepStr); }
 void TfrmEditTallomere::MakeAtsuXMLList(QStringList &SL) const { ::MakeAtsuXMLList(SL); }
@@ -1043,7 +1043,7 @@ int TfrmEditTallomere::GetDefNo() const
 
 void TfrmEditTallomere::SetCaption(const QString &colon)
 {
-    const QString plant = platform::cp932::decode(platform::cp932::cutBytes(platform::cp932::encode(PData().Plant.PlantName), 32));
+    const QString plant = platform::cp932::decode(platform::cp932::cutBytes(platform::cp932::encode(EditTallomerePData().Plant.PlantName), 32));
     setWindowTitle(QStringLiteral("総括表") + colon + plant + QStringLiteral(":") + ComboBox1->currentText() +
                    QStringLiteral(".Goz"));
 }
@@ -1065,13 +1065,13 @@ bool TfrmEditTallomere::refuseFileName(const QString &name)
 void TfrmEditTallomere::openMix(const QString &name)
 {
     // The mix open so far stays, on the screen and in the record, when the file cannot be read.
-    const TIPData before = PData();
-    const QString shownBefore = PData().KongoubutuName;
+    const TIPData before = EditTallomerePData();
+    const QString shownBefore = EditTallomerePData().KongoubutuName;
     try {
         PrintHaigoritu().DataClear();
         PrintHaigoritu().GetDataXML(name);
     } catch (...) {
-        PData() = before;
+        EditTallomerePData() = before;
         setMixNameBox(shownBefore);
         platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
     }
@@ -1091,7 +1091,7 @@ void TfrmEditTallomere::saveMix(const QString &name)
 void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
 {
     Plant().GetDataMain(name);
-    PData().Plant = Plant().PlantData;
+    EditTallomerePData().Plant = Plant().PlantData;
 }
 
 void TfrmEditTallomere::afterLoad()
@@ -1127,11 +1127,11 @@ void TfrmEditTallomere::U1Click()
     // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
     // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
     {
-        const TIPData before = PData();
+        const TIPData before = EditTallomerePData();
         try {
             PrintHaigoritu().DataClear();
         } catch (...) {
-            PData() = before;
+            EditTallomerePData() = before;
             platform::RethrowAs(QStringLiteral("新規作成できませんでした。"));
         }
     }
@@ -1165,7 +1165,7 @@ void TfrmEditTallomere::O4Click()
 
 void TfrmEditTallomere::BitBtn2Click()
 {
-    if (PData().Plant.PlantName.isEmpty()) {
+    if (EditTallomerePData().Plant.PlantName.isEmpty()) {
         beep();
         Dialogs::warning(QStringLiteral("プラント情報を登録して下さい"));
         return;
@@ -1183,13 +1183,13 @@ void TfrmEditTallomere::BitBtn2Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    saveMix(PData().KongoubutuName);
-    SaveGozaiHantei(PData().KongoubutuName);
+    saveMix(EditTallomerePData().KongoubutuName);
+    SaveGozaiHantei(EditTallomerePData().KongoubutuName);
 }
 
 void TfrmEditTallomere::C1Click()
 {
-    QString name = PData().KongoubutuName;
+    QString name = EditTallomerePData().KongoubutuName;
     if (!Dialogs::inputQuery(QStringLiteral("名前を変えて保存"), QStringLiteral("新しい名前"), name))
         return;
     if (name.isEmpty())
@@ -1197,26 +1197,26 @@ void TfrmEditTallomere::C1Click()
     // A name that cannot be a mix file is refused before anything changes.
     if (refuseFileName(name))
         return;
-    const QString nameBefore = PData().KongoubutuName;
+    const QString nameBefore = EditTallomerePData().KongoubutuName;
     const QString boxBefore = ComboBox1->currentText();
-    PData().KongoubutuName = name;
+    EditTallomerePData().KongoubutuName = name;
     setMixNameBox(name);
     try {
         CopyGozaiToDB();
         saveMix(name);
     } catch (...) {
         // The mix keeps the name of its file.
-        PData().KongoubutuName = nameBefore;
+        EditTallomerePData().KongoubutuName = nameBefore;
         setMixNameBox(boxBefore);
         throw;
     }
-    SaveGozaiHantei(PData().KongoubutuName);
+    SaveGozaiHantei(EditTallomerePData().KongoubutuName);
     MakeGozaiHantei(name);
     // The mix keeps its stored simulation settings under its new name (the chart method's table gets the defaults
     // of the mix when the old name has no row).
     MRsSimData().CopyData(nameBefore, name);
     TSIM2 sim2;
-    sim2.GetData(nameBefore, PData());
+    sim2.GetData(nameBefore, EditTallomerePData());
     sim2.PutData(name);
 }
 
@@ -1268,7 +1268,7 @@ void TfrmEditTallomere::ComboBox2Click()
 {
     loadPlantIntoRecord(ComboBox2->currentText());
     SetCaption();
-    acceptance_->SetPlantBatch(PData().Plant.Batch);
+    acceptance_->SetPlantBatch(EditTallomerePData().Plant.Batch);
 }
 
 void TfrmEditTallomere::ComboBox3DropDown()
@@ -1281,16 +1281,16 @@ void TfrmEditTallomere::ComboBox3DropDown()
 void TfrmEditTallomere::ComboBox3Click()
 {
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
-    PData().MainRyudo = HaigoRyudoKikaku().RK;
+    EditTallomerePData().MainRyudo = HaigoRyudoKikaku().RK;
     SetColor();
 }
 
 void TfrmEditTallomere::ComboBox3Change()
 {
-    SummarySheetCopy::SetRyudoTitle(PData(), *grids_);
+    SummarySheetCopy::SetRyudoTitle(EditTallomerePData(), *grids_);
     const QString name = HaigoRyudoKikaku().RK.RyudoKikakuName;
     Kongoukikaku().XmlGetData(name);
-    PData().KonGouKikaku = Kongoukikaku().kikaku;
+    EditTallomerePData().KonGouKikaku = Kongoukikaku().kikaku;
     CopyKongoKikakuToForm();
 }
 
@@ -1302,7 +1302,7 @@ void TfrmEditTallomere::ComboBox4DropDown()
 void TfrmEditTallomere::ComboBox4Click()
 {
     Kongoukikaku().XmlGetData(ComboBox4->currentText());
-    PData().KonGouKikaku = Kongoukikaku().kikaku;
+    EditTallomerePData().KonGouKikaku = Kongoukikaku().kikaku;
     CopyKongoKikakuToForm();
 }
 
@@ -1346,7 +1346,7 @@ void TfrmEditTallomere::BitBtn4Click() { TMainWindowStepsHost::Start(*this, TDes
 void TfrmEditTallomere::Button22Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::GoseiRyudo); }
 void TfrmEditTallomere::Button23Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::MrsSeijo); }
 void TfrmEditTallomere::Button24Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::HotBinRyudo); }
-void TfrmEditTallomere::Button36Click() { MarshallResultCheck(PData()); }
+void TfrmEditTallomere::Button36Click() { MarshallResultCheck(EditTallomerePData()); }
 
 void TfrmEditTallomere::Button37Click() { showAtsuValues(*this, AtsuretsuLastValues()); }
 void TfrmEditTallomere::Button38Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Ippan)); }

@@ -9,3 +9,10 @@ void WriteSettingString(const QString &name, const QString &value);
 
 // The stored string, or "" when the value is absent.
 QString ReadSettingString(const QString &name);
+
+// The same for the names the windows write as ASCII literals.
+inline void WriteSettingString(const char *name, const QString &value)
+{
+    WriteSettingString(QString::fromLatin1(name), value);
+}
+inline QString ReadSettingString(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }

@@ -16,14 +16,14 @@
 #include "labtests/TfTestPickLists.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "labtests/TestLookups.h"
 
 namespace {
 
 const QColor kMoneyGreen(192, 220, 192);
 const QColor kSilver(192, 192, 192);
 
-QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
-QString todayText() { return dayText(platform::today()); }
+QString todayText() { return TestDayText(platform::today()); }
 
 // Memo lines 1 to 3 into the three remarks (a missing line gives an empty text; later lines are not kept).
 void memoToBikou(const QPlainTextEdit *memo, platform::ShortStr<255> &b1, platform::ShortStr<255> &b2,
@@ -89,7 +89,7 @@ void recordToHeader(const TAddShikenHead &h, const HeaderControls &c)
     c.project->setEditText(h.Koujimei);
     c.sample->setEditText(h.Siryoumei);
     c.print->setText(h.Printmei);
-    c.date->setEditText(dayText(h.Sikenbi));
+    c.date->setEditText(TestDayText(h.Sikenbi));
     c.origin->setText(h.Santi);
     c.tester->setEditText(h.Sikensyamei);
 }

@@ -20,9 +20,8 @@ using print::FDArray;
 
 namespace {
 
-constexpr int kPan = 18;
+constexpr int kHuruiSheetsPan = 18;
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
 bool blank(const QString &band) { return platform::Trim(band).isEmpty(); }
 
 FDArray fdArray(const QList<THuruiChartPoint> &points)
@@ -37,7 +36,7 @@ FDArray fdArray(const QList<THuruiChartPoint> &points)
 QList<int> printedSieves(const QStringList &bands)
 {
     QList<int> sieves;
-    for (int p = 0; p < kPan; ++p)
+    for (int p = 0; p < kHuruiSheetsPan; ++p)
         if (!blank(bands.value(p)))
             sieves << p;
     return sieves;
@@ -65,10 +64,10 @@ QStringList notePieces(const QString &bikou)
 int HuruiReportRows(const QStringList &Bands)
 {
     int n = 0;
-    for (int p = 0; p <= kPan; ++p)
+    for (int p = 0; p <= kHuruiSheetsPan; ++p)
         if (!blank(Bands.value(p)))
             ++n;
-    return blank(Bands.value(kPan)) ? n + 1 : n;
+    return blank(Bands.value(kHuruiSheetsPan)) ? n + 1 : n;
 }
 
 double HuruiReportRowHeight(int Rows) { return Rows <= 5 ? 0.8 : Rows <= 9 ? 0.6 : 0.4; }
@@ -80,8 +79,8 @@ QString HuruiSheetFontName() { return TestSheetFontName(QStringLiteral("ＭＳ �
 void HuruiReportForm(print::CmSurface &T, const QString &FontName, const QStringList &Bands, const QString &Averages)
 {
     const bool doc = T.isDocument();
-    const bool koujimei = setting("hinkan_printkoujimei") == QLatin1String("True");
-    const QString noSentaku = setting("KobrantNoSentaku");
+    const bool koujimei = ReadSettingString("hinkan_printkoujimei") == QLatin1String("True");
+    const QString noSentaku = ReadSettingString("KobrantNoSentaku");
     const int R = HuruiReportRows(Bands);
     const double h = HuruiReportRowHeight(R);
     const float B = float(6.4 + R * h);
@@ -216,13 +215,13 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
     const double h = HuruiReportRowHeight(R);
     T.setFont(FontName, 10);
 
-    if (setting("hinkan_printkoujimei") == QLatin1String("True"))
+    if (ReadSettingString("hinkan_printkoujimei") == QLatin1String("True"))
         T.textCellFit(D.Koujimei.str(), 0, 3.1f, 1.4f, 15.4f, 2.0f, 0);
     T.textCellFit(D.PrintName.str(), 0, 3.1f, 2.0f, 15.4f, 2.6f, 0);
     T.textCellFit(D.Sanchi.str(), 0, 3.1f, 2.6f, 7.8f, 3.2f, 0);
-    if (setting("KobrantNoSentaku") == QLatin1String("True"))
+    if (ReadSettingString("KobrantNoSentaku") == QLatin1String("True"))
         T.textCellFit(QStringLiteral("No ") + QString::number(D.DNo), 0, 3.1f, 3.2f, 7.8f, 3.8f, 0);
-    T.textCellFit(TestSheetDate(D.fShikenbi, setting("SeirekiHyouki")), 0, 10.3f, 2.6f, 15.4f, 3.2f, 0);
+    T.textCellFit(TestSheetDate(D.fShikenbi, ReadSettingString("SeirekiHyouki")), 0, 10.3f, 2.6f, 15.4f, 3.2f, 0);
     T.textCellFit(D.Sikensya.str(), 0, 10.3f, 3.2f, 15.4f, 3.8f, 0);
     T.textCellFit(D.No1.str(), 2, 4.6f, 5.2f, 6.6f, 5.6f, 0);
     T.textCellFit(D.No2.str(), 2, 9.9f, 5.2f, 11.9f, 5.6f, 0);
@@ -244,7 +243,7 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
     for (const int p : printedSieves(Bands))
         rowValues(p, rowOf(n++, h), false);
     const Row pan = rowOf(R, h);
-    rowValues(kPan, pan, true);
+    rowValues(kHuruiSheetsPan, pan, true);
 
     // The notes, two pieces to a column. The box holds four; a fifth would be drawn beside the sheet, off the
     // paper, so the sheet stops at four.
@@ -256,7 +255,7 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
                float(22.8 + 0.4 * l), 0);
     }
 
-    if (setting("hin_soryurituprn") == QLatin1String("True") && !D.Soryu.isEmpty()) {
+    if (ReadSettingString("hin_soryurituprn") == QLatin1String("True") && !D.Soryu.isEmpty()) {
         const QString s = QStringLiteral("粗粒率=") + D.Soryu.str() + QStringLiteral("%");
         T.setFontSize(6);
         T.setFontSize(T.shrinkFont(s, 1.6));

@@ -54,7 +54,7 @@ struct Form {
     bool windowLike() const { return kind != Register; }
 };
 
-void text(CmSurface &S, const QString &s, int mode, float x1, float y1, float x2, float y2)
+void itiranPrintText(CmSurface &S, const QString &s, int mode, float x1, float y1, float x2, float y2)
 {
     S.textCellFit(s, mode, x1, y1, x2, y2, 0);
 }
@@ -88,7 +88,7 @@ std::vector<int> listedSieves(const TItiranData &D, int Last)
 }
 
 // The window's chart: on the document in the list sheet's small format, on the control as the control draws it.
-void listChart(CmSurface &S, float x1, float y1, float x2, float y2, int mode, int pen)
+void itiranPrintListChart(CmSurface &S, float x1, float y1, float x2, float y2, int mode, int pen)
 {
     if (auto *doc = dynamic_cast<DocumentSurface *>(&S)) {
         const std::array<float, 4> rect{y1 - CmOriginY, x1 - CmOriginX, x2 - CmOriginX, y2 - CmOriginY};
@@ -147,13 +147,13 @@ void drawWindowChart(CmSurface &S, const TItiranData &D, Mode m, const Form &f)
         RyudoFD[k] = {banded[k] + 1, QString()};
     S.setPenStyle(platform::PenStyle::Solid);
     RyudoLineStyle = 0;
-    listChart(S, 0.5f, top, 17.8f, bottom, 0, thin);
+    itiranPrintListChart(S, 0.5f, top, 17.8f, bottom, 0, thin);
 
     for (size_t k = 0; k < banded.size(); ++k)
         RyudoFD[k].Sikenti = D.SKikaku[banded[k]].str();
     S.setPenStyle(platform::PenStyle::Dot);
     RyudoLineStyle = 2;
-    listChart(S, 0.5f, top, 17.8f, bottom, 2, thin);
+    itiranPrintListChart(S, 0.5f, top, 17.8f, bottom, 2, thin);
 
     const std::vector<int> listed = listedSieves(D, kSieves);
     for (size_t k = 0; k < 19; ++k)
@@ -162,7 +162,7 @@ void drawWindowChart(CmSurface &S, const TItiranData &D, Mode m, const Form &f)
         RyudoFD[k] = {listed[k] + 1, D.SHeikin[k].str()};
     S.setPenStyle(platform::PenStyle::Solid);
     RyudoLineStyle = 0;
-    listChart(S, 0.5f, top, 17.8f, bottom, 2, heavy);
+    itiranPrintListChart(S, 0.5f, top, 17.8f, bottom, 2, heavy);
 }
 
 // Column c of the sieve table: the label, the value and (three-row table) the 規格.
@@ -171,15 +171,15 @@ void drawSieveColumn(CmSurface &S, Mode m, int c, float w, const QString &label,
 {
     const float x1 = float(c) * w + 0.3f, x2 = float(c + 1) * w + 0.3f;
     S.setFontSize(10);
-    text(S, label, 1, x1, 3.8f, x2, 4.3f);
+    itiranPrintText(S, label, 1, x1, 3.8f, x2, 4.3f);
     if (twoRowTable(m)) {
-        text(S, value, 1, x1, 4.3f, x2, 4.8f);
+        itiranPrintText(S, value, 1, x1, 4.3f, x2, 4.8f);
     } else {
-        text(S, value, 1, x1, 4.8f, x2, 5.3f);
+        itiranPrintText(S, value, 1, x1, 4.8f, x2, 5.3f);
         const QString range = rangeText(spec);
         S.setFontSize(9);
         S.setFontSize(S.shrinkFont(range, w));
-        text(S, range, 1, x1, 4.3f, x2, 4.8f);
+        itiranPrintText(S, range, 1, x1, 4.3f, x2, 4.8f);
         S.setFontSize(10);
     }
 }
@@ -214,19 +214,19 @@ void drawHeader(CmSurface &S, const TItiranData &D, const Form &f)
 {
     S.setFontSize(10);
     S.setFontSize(S.shrinkFont(D.PrintName.str(), 7.5));
-    text(S, D.PrintName.str(), 0, 0.5f, 2.7f, 8, 3.5f);
+    itiranPrintText(S, D.PrintName.str(), 0, 0.5f, 2.7f, 8, 3.5f);
     S.setFontSize(10);
     if (f.windowLike() && f.w->PrintKoujimei)
-        text(S, f.w->Koujimei, 0, 1.7f, 1.5f, 15, 1.8f);
-    text(S, D.Sanchi.str(), 0, 8.2f, 2.7f, 11.5f, 3.5f);
-    text(S, D.NouNyu.str(), 0, 11.7f, 2.7f, 15, 3.5f);
-    text(S, D.Sikensya.str(), 1, 18.5f, 2.2f, 23.3f, 2.7f);
+        itiranPrintText(S, f.w->Koujimei, 0, 1.7f, 1.5f, 15, 1.8f);
+    itiranPrintText(S, D.Sanchi.str(), 0, 8.2f, 2.7f, 11.5f, 3.5f);
+    itiranPrintText(S, D.NouNyu.str(), 0, 11.7f, 2.7f, 15, 3.5f);
+    itiranPrintText(S, D.Sikensya.str(), 1, 18.5f, 2.2f, 23.3f, 2.7f);
 }
 
 QStringList remarkLines(const TItiranData &D)
 {
     QStringList lines = D.bikou.str().split(QLatin1Char('\t'));
-    lines.removeLast(); // the text after the last TAB is not a line
+    lines.removeLast(); // the itiranPrintText after the last TAB is not a line
     if (lines.size() > 8)
         lines = lines.mid(0, 8);
     return lines;
@@ -240,7 +240,7 @@ void drawRemarks(CmSurface &S, const TItiranData &D)
     const QStringList lines = remarkLines(D);
     const float pitch = lines.size() <= 7 ? 0.5f : 3.5f / 8;
     for (int k = 0; k < lines.size(); ++k)
-        text(S, lines[k], 0, 18.1f, 12 + pitch * float(k), 23.5f, 12 + pitch * float(k + 1));
+        itiranPrintText(S, lines[k], 0, 18.1f, 12 + pitch * float(k), 23.5f, 12 + pitch * float(k + 1));
 }
 
 // The combined sheet's remarks box at the bottom left holds four lines of 0.5 cm under its title; more lines are
@@ -253,7 +253,7 @@ void drawCombinedRemarks(CmSurface &S, const TItiranData &D)
     constexpr double cmPerPoint = 2.54 / 72;
     S.setFontSize(std::min(10.0, std::floor(pitch / cmPerPoint)));
     for (int k = 0; k < lines.size(); ++k)
-        text(S, lines[k], 0, 0.4f, top + pitch * float(k), 8.3f, top + pitch * float(k + 1));
+        itiranPrintText(S, lines[k], 0, 0.4f, top + pitch * float(k), 8.3f, top + pitch * float(k + 1));
     S.setFontSize(10);
 }
 
@@ -281,8 +281,8 @@ void drawCreationMonth(CmSurface &S, const TItiranData &D, const Form &f)
 {
     if (!(D.fShikenbi > 0))
         return;
-    text(S, creationDate(D.fShikenbi, f), 1, 18.5f, 1, 23.3f, 1.5f);
-    text(S, QStringLiteral("作成月"), 1, 17.3f, 1, 18.5f, 1.5f);
+    itiranPrintText(S, creationDate(D.fShikenbi, f), 1, 18.5f, 1, 23.3f, 1.5f);
+    itiranPrintText(S, QStringLiteral("作成月"), 1, 17.3f, 1, 18.5f, 1.5f);
     S.line(17.3f, 1.5f, 23.3f, 1.5f);
 }
 
@@ -295,10 +295,10 @@ void drawShapeAndClay(CmSurface &S, const TItiranData &D)
     S.setPen(PenWeight::Light);
     S.line(18, 4.3f, 23.5f, 4.3f);
     S.line(22, 3.8f, 22, 4.8f);
-    text(S, QStringLiteral("骨材の形状試験(%)"), 4, 18, 3.8f, 22, 4.3f);
-    text(S, QStringLiteral("粘土塊量試験　(%)"), 4, 18, 4.3f, 22, 4.8f);
-    text(S, D.KeijyouPer.str(), 1, 22, 3.8f, 23.5f, 4.3f);
-    text(S, D.NendoPer.str(), 1, 22, 4.3f, 23.5f, 4.8f);
+    itiranPrintText(S, QStringLiteral("骨材の形状試験(%)"), 4, 18, 3.8f, 22, 4.3f);
+    itiranPrintText(S, QStringLiteral("粘土塊量試験　(%)"), 4, 18, 4.3f, 22, 4.8f);
+    itiranPrintText(S, D.KeijyouPer.str(), 1, 22, 3.8f, 23.5f, 4.3f);
+    itiranPrintText(S, D.NendoPer.str(), 1, 22, 4.3f, 23.5f, 4.8f);
 }
 
 // A row label at 9 pt lowered to at most 2.5 cm, with the raised "3" after the "㎝" of a density; the label's
@@ -308,11 +308,11 @@ double drawRowLabel(CmSurface &S, const QString &label, bool density, float y)
     S.setFontSize(9);
     S.setFontSize(S.shrinkFont(label, 2.5));
     const double size = S.fontSize();
-    text(S, label, 0, 19.7f, y, 22, y + 0.5f);
+    itiranPrintText(S, label, 0, 19.7f, y, 22, y + 0.5f);
     if (density) {
         const float wl = float(S.textWidthScaled(label, 1.0));
         S.setFontSize(6);
-        text(S, QStringLiteral("3"), 0, 19.7f + wl, y, 22 + wl, y + 0.25f);
+        itiranPrintText(S, QStringLiteral("3"), 0, 19.7f + wl, y, 22 + wl, y + 0.25f);
     }
     return size;
 }
@@ -340,12 +340,12 @@ double drawPropertyRows(CmSurface &S, const TItiranData &D, Mode m, const Form &
             continue;
         }
         const float y = Top + 0.5f * float(j);
-        text(S, D.Seijo[i].str(), 1, 22, y, 23, y + 0.5f);
+        itiranPrintText(S, D.Seijo[i].str(), 1, 22, y, 23, y + 0.5f);
         if (propertySpecs(m)) {
             const QString spec = FormatKikakuRange(D.SeijoKikaku[i].str());
             S.setFontColor(red ? kRed : 0);
             S.setFontSize(S.shrinkFont(spec, specWidth));
-            text(S, spec, 1, 23, y, 24, y + 0.5f);
+            itiranPrintText(S, spec, 1, 23, y, 24, y + 0.5f);
             S.setFontColor(0);
         }
         kindSize = drawRowLabel(S, QString::fromUtf8(kPropertyLabels[i]), i <= 2, y);
@@ -361,7 +361,7 @@ void drawProperties(CmSurface &S, const TItiranData &D, Mode m, const Form &f)
 {
     S.setFontSize(drawPropertyRows(S, D, m, f, 5.2f));
     const bool coarse = D.Syurui.str() == QLatin1String("0");
-    text(S, coarse ? QStringLiteral("粗骨材") : QStringLiteral("細骨材"), 1, 18, 5.2f, 19.5f, 8.2f);
+    itiranPrintText(S, coarse ? QStringLiteral("粗骨材") : QStringLiteral("細骨材"), 1, 18, 5.2f, 19.5f, 8.2f);
 }
 
 // One part of a combined density (coarse or fine) in its box from y Top: surface-dry, apparent and oven-dry
@@ -375,19 +375,19 @@ void drawPartTable(CmSurface &S, float Top, const QString (&values)[5], const QS
         if (values[i].isEmpty())
             continue;
         const float y = Top + 0.5f * float(i);
-        text(S, values[i], 1, 22, y, 23, y + 0.5f);
+        itiranPrintText(S, values[i], 1, 22, y, 23, y + 0.5f);
         kindSize = drawRowLabel(S, QString::fromUtf8(labels[i]), i <= 2, y);
         S.line(19.5f, y + 0.5f, 23, y + 0.5f);
     }
     S.setFontSize(kindSize);
-    text(S, kind, 1, 18, Top, 19.5f, Top + 3);
+    itiranPrintText(S, kind, 1, 18, Top, 19.5f, Top + 3);
 }
 
 // The combination: the coarse part's range and the fine part's, their shares, the combined values and the
 // formulas that give them.
 void drawComposition(CmSurface &S, const TMOVData &M, const QString &LargestSieve)
 {
-    auto left = [&](const QString &s, float x1, float y1, float x2, float y2) { text(S, s, 0, x1, y1, x2, y2); };
+    auto left = [&](const QString &s, float x1, float y1, float x2, float y2) { itiranPrintText(S, s, 0, x1, y1, x2, y2); };
     left(LargestSieve + QStringLiteral("～") + QStringLiteral("2.36mm"), 12.9f, 13.3f, 15.6f, 13.7f);
     left(QStringLiteral("2.36～0mm"), 12.9f, 13.8f, 15.6f, 14.2f);
     left(M.SokotsuPer.str() + QStringLiteral("%"), 16.1f, 13.3f, 17.4f, 13.7f);
@@ -407,7 +407,7 @@ void drawComposition(CmSurface &S, const TMOVData &M, const QString &LargestSiev
         const QString formula = QString::fromUtf8(rows[k].prefix) + M.SokotsuPer.str() + QStringLiteral("/") +
                                 rows[k].coarse + QStringLiteral("+") + M.SaikotsuPer.str() + QStringLiteral("/") +
                                 rows[k].fine + QStringLiteral(")=");
-        text(S, formula, 2, 9.9f, y, 15.8f, y + 0.4f);
+        itiranPrintText(S, formula, 2, 9.9f, y, 15.8f, y + 0.4f);
     }
 }
 
@@ -421,7 +421,7 @@ void drawFrame(CmSurface &S, const TItiranData &D, const Form &f)
     S.setPen(PenWeight::Frame);
     S.frameRect(0, 0, 24.7f, combined ? 16.4f : 15.8f);
     S.setFontSize(15);
-    text(S, QStringLiteral("アスファルト混合物の骨材試験一覧表"), 1, 0, 0, 23.7f, f.windowLike() ? 1 : 2);
+    itiranPrintText(S, QStringLiteral("アスファルト混合物の骨材試験一覧表"), 1, 0, 0, 23.7f, f.windowLike() ? 1 : 2);
     S.frameRect(0.3f, 2, 15, 3.5f);
     S.frameRect(0.3f, 3.8f, 17.8f, twoRowTable(m) ? 4.8f : 5.3f);
     if (combined) {
@@ -435,25 +435,25 @@ void drawFrame(CmSurface &S, const TItiranData &D, const Form &f)
     }
     if (f.windowLike() && f.w->PrintKoujimei) {
         S.setFontSize(10);
-        text(S, QStringLiteral("工事名"), 4, 0.25f, 1.5f, 1.7f, 1.8f);
+        itiranPrintText(S, QStringLiteral("工事名"), 4, 0.25f, 1.5f, 1.7f, 1.8f);
         S.line(0.3f, 1.85f, 15, 1.85f);
     }
 
     S.setFontSize(10);
     S.setPen(f.windowLike() ? PenWeight::Light : PenWeight::Rule);
     S.line(0.3f, 2.7f, 15, 2.7f);
-    text(S, QStringLiteral("材料名"), 4, 0.3f, 2, 8, 2.7f);
+    itiranPrintText(S, QStringLiteral("材料名"), 4, 0.3f, 2, 8, 2.7f);
     S.line(8, 2, 8, 3.5f);
-    text(S, QStringLiteral("産地"), 4, 8, 2, 11.5f, 2.7f);
+    itiranPrintText(S, QStringLiteral("産地"), 4, 8, 2, 11.5f, 2.7f);
     S.line(11.5f, 2, 11.5f, 3.5f);
-    text(S, QStringLiteral("納入者"), 4, 11.5f, 2, 15, 2.7f);
-    text(S, QStringLiteral("測定者"), 1, 17.3f, 2.2f, 18.5f, 2.7f);
+    itiranPrintText(S, QStringLiteral("納入者"), 4, 11.5f, 2, 15, 2.7f);
+    itiranPrintText(S, QStringLiteral("測定者"), 1, 17.3f, 2.2f, 18.5f, 2.7f);
     if (combined)
         S.boxText(QStringLiteral("記事"), 1, 0.3f, 13.4f, 1.8f, 13.9f, 0);
     else if (f.windowLike())
         S.boxText(QStringLiteral("記事"), 1, 18, 11.5f, 19.5f, 12, 0);
     else
-        text(S, QStringLiteral("記事"), 1, 18, 11.5f, 19.5f, 12);
+        itiranPrintText(S, QStringLiteral("記事"), 1, 18, 11.5f, 19.5f, 12);
     S.line(17.3f, 2.7f, 23.3f, 2.7f);
     S.line(0.3f, 4.3f, 17.8f, 4.3f);
     for (float top : combined ? std::vector<float>{5.2f, 9.2f, 13.2f} : std::vector<float>{5.2f}) {
@@ -472,17 +472,17 @@ void drawFrame(CmSurface &S, const TItiranData &D, const Form &f)
             S.boxText(QStringLiteral("規格"), 1, 23, titleTop, 24, top, 0);
             S.boxText(QStringLiteral("性状"), 1, 22, titleTop, 23, top, 0);
         } else {
-            text(S, QStringLiteral("規格"), 1, 23, 4.8f, 24, 5.2f);
-            text(S, QStringLiteral("性状"), 1, 22, 4.8f, 23, 5.2f);
+            itiranPrintText(S, QStringLiteral("規格"), 1, 23, 4.8f, 24, 5.2f);
+            itiranPrintText(S, QStringLiteral("性状"), 1, 22, 4.8f, 23, 5.2f);
         }
     }
     if (combined) {
         S.setFontSize(9);
-        text(S, QStringLiteral("細・粗骨材"), 1, 18.1f, 14.3f, 19.4f, 14.6f);
+        itiranPrintText(S, QStringLiteral("細・粗骨材"), 1, 18.1f, 14.3f, 19.4f, 14.6f);
         S.setFontSize(8);
-        text(S, QStringLiteral("合成"), 1, 18.1f, 14.7f, 19.4f, 15);
+        itiranPrintText(S, QStringLiteral("合成"), 1, 18.1f, 14.7f, 19.4f, 15);
         S.setFontSize(9);
-        text(S, QStringLiteral("合成比重・吸水率"), 4, 9.1f, 13.4f, 12.3f, 13.7f);
+        itiranPrintText(S, QStringLiteral("合成比重・吸水率"), 4, 9.1f, 13.4f, 12.3f, 13.7f);
     }
 }
 

@@ -9,12 +9,11 @@
 #include "labtests/TestWindowCommands.h"
 #include "platform/DelphiFormat.h"
 
-
 namespace itiran {
 
 namespace {
 
-constexpr int kPan = 18;
+constexpr int kItiranTakeOverPan = 18;
 
 QString oneDecimal(const QString &t)
 {
@@ -85,7 +84,7 @@ void FromGousei(TItiranData &d, const QStringList &Bands, const TMOVData &g)
         d.SHeikin[p] = QString();
     }
     int k = 0;
-    for (int p = 0; p < kPan; ++p)
+    for (int p = 0; p < kItiranTakeOverPan; ++p)
         if (hasBand(d, p))
             d.SHeikin[k++] = g.Ryudo[p].str();
 }
@@ -128,10 +127,10 @@ QStringList ToHuruiFurui(TItiranData &d, const QString &RyudoHeikinti, int Rows)
 QList<int> RowPositions(const TItiranData &d)
 {
     QList<int> rows;
-    for (int p = 0; p < kPan; ++p)
+    for (int p = 0; p < kItiranTakeOverPan; ++p)
         if (!d.SKikaku[p].str().isEmpty())
             rows << p;
-    rows << kPan;
+    rows << kItiranTakeOverPan;
     return rows;
 }
 
@@ -143,7 +142,7 @@ QStringList ToGouseiFurui(TItiranData &d, const TMOVData &g)
     const QList<int> rows = RowPositions(d);
     for (int r = 0; r < rows.size() && r < 19; ++r) {
         const int p = rows[r];
-        if (p == kPan) {
+        if (p == kItiranTakeOverPan) {
             shown << QString();
             continue;
         }
@@ -160,12 +159,12 @@ QList<ChartLayer> ChartLayers(const TItiranData &d)
     ChartLayer band{{}, false, 2, 1};
     ChartLayer curve{{}, false, 0, 2};
     int k = 0;
-    for (int p = 0; p <= kPan; ++p) {
+    for (int p = 0; p <= kItiranTakeOverPan; ++p) {
         if (!hasBand(d, p))
             continue;
         grid.Points.append({p + 1, QString()});
         band.Points.append({p + 1, d.SKikaku[p].str()});
-        if (p < kPan)
+        if (p < kItiranTakeOverPan)
             curve.Points.append({p + 1, d.SHeikin[k++].str()});
     }
     return {grid, band, curve};

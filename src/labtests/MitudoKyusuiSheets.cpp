@@ -16,21 +16,19 @@ using print::CmSurface;
 
 namespace {
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-
 void thickPen(CmSurface &S) { S.setPen(print::PenWeight::Frame); }
 void thinPen(CmSurface &S) { S.setPen(print::PenWeight::Light); }
 
-void text(CmSurface &S, const QString &s, int mode, float x1, float y1, float x2, float y2)
+void mitudoText(CmSurface &S, const QString &s, int mode, float x1, float y1, float x2, float y2)
 {
     S.textCellFit(s, mode, x1, y1, x2, y2, 0);
 }
 
 // A text with the font first reduced to fit width cm; the size is left as reduced.
-void fitted(CmSurface &S, const QString &s, int mode, float x1, float y1, float x2, float y2, double width)
+void mitudoKyusuiSheetsFitted(CmSurface &S, const QString &s, int mode, float x1, float y1, float x2, float y2, double width)
 {
     S.setFontSize(S.shrinkFont(s, width));
-    text(S, s, mode, x1, y1, x2, y2);
+    mitudoText(S, s, mode, x1, y1, x2, y2);
 }
 
 float rowTop(int r) { return float(5.4 + 0.8 * (r - 1)); } // r from 1
@@ -73,7 +71,7 @@ struct Layout {
     std::vector<Bar> bars;
 };
 
-constexpr RowDef kAverage{nullptr, nullptr, Unit::None};
+constexpr RowDef kMitudoKyusuiSheetsAverage{nullptr, nullptr, Unit::None};
 
 const std::vector<RowDef> &fineFirstRows()
 {
@@ -103,14 +101,14 @@ Layout coarseLayout(bool document)
         {"⑦", "⑥における水の密度", Unit::Density},
         {"⑧", "試料の水中質量", Unit::Gram},
         {"⑨", "表乾密度", Unit::Density},
-        kAverage,
+        kMitudoKyusuiSheetsAverage,
         {"⑩", "乾燥後の試料質量", Unit::Gram},
         {"⑪", "かさ密度", Unit::Density},
-        kAverage,
+        kMitudoKyusuiSheetsAverage,
         {"⑫", "見掛密度", Unit::Density},
-        kAverage,
+        kMitudoKyusuiSheetsAverage,
         {"⑬", "吸水率", Unit::Percent},
-        kAverage,
+        kMitudoKyusuiSheetsAverage,
     };
     l.dividers = {{5.4f, 12.6f}, {13.4f, 15.0f}, {15.8f, 16.6f}, {17.4f, 18.2f}};
     l.thickLines = {12.6f, 13.4f, 15.0f, 15.8f, 16.6f, 17.4f, 18.2f};
@@ -153,15 +151,15 @@ Layout fineFirstLayout()
     Layout l;
     l.rows = fineFirstRows();
     l.rows.insert(l.rows.end(), {
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                     {"⑨", "乾燥後の試料質量", Unit::Gram},
                                     {"⑩", "かさ密度", Unit::Density},
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                     {"⑪", "含水量", Unit::Gram},
                                     {"⑫", "見掛密度", Unit::Density},
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                     {"⑬", "吸水率", Unit::Percent},
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                 });
     l.dividers = {{5.4f, 11.8f}, {12.6f, 14.2f}, {15.0f, 16.6f}, {17.4f, 18.2f}};
     l.thickLines = {11.8f, 12.6f, 14.2f, 15.0f, 16.6f, 17.4f, 18.2f};
@@ -188,16 +186,16 @@ Layout fineSecondLayout()
     Layout l;
     l.rows = fineFirstRows();
     l.rows.insert(l.rows.end(), {
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                     {"⑨", "試料の表乾質量", Unit::Gram},
                                     {"⑩", "乾燥後の試料質量", Unit::Gram},
                                     {"⑪", "かさ密度", Unit::Density},
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                     {"⑫", "含水量", Unit::Gram},
                                     {"⑬", "見掛密度", Unit::Density},
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                     {"⑭", "吸水率", Unit::Percent},
-                                    kAverage,
+                                    kMitudoKyusuiSheetsAverage,
                                 });
     l.dividers = {{5.4f, 11.8f}, {12.6f, 15.0f}, {15.8f, 17.4f}, {18.2f, 19.0f}};
     l.thickLines = {11.8f, 12.6f, 15.0f, 15.8f, 17.4f, 18.2f, 19.0f};
@@ -252,25 +250,25 @@ QString unitText(Unit u)
 }
 
 // Row labels: number, unit and name, or "平均値".
-void drawRowLabel(CmSurface &S, const RowDef &row, float y1, float y2)
+void mitudoKyusuiSheetsDrawRowLabel(CmSurface &S, const RowDef &row, float y1, float y2)
 {
     S.setFontSize(9);
     if (!row.number) {
-        text(S, QStringLiteral("平均値"), 4, 1.8f, y1, 5.9f, y2);
+        mitudoText(S, QStringLiteral("平均値"), 4, 1.8f, y1, 5.9f, y2);
         return;
     }
-    text(S, QString::fromUtf8(row.number), 0, 0.8f, y1, 6.9f, y2);
+    mitudoText(S, QString::fromUtf8(row.number), 0, 0.8f, y1, 6.9f, y2);
     if (row.unit == Unit::Density) {
-        fitted(S, QStringLiteral("(g/㎝"), 2, 4.4f, y1, 5.1f, y2, 0.7);
-        text(S, QStringLiteral(")"), 0, 5.3f, y1, 5.5f, y2);
+        mitudoKyusuiSheetsFitted(S, QStringLiteral("(g/㎝"), 2, 4.4f, y1, 5.1f, y2, 0.7);
+        mitudoText(S, QStringLiteral(")"), 0, 5.3f, y1, 5.5f, y2);
         S.setFontSize(5);
-        text(S, QStringLiteral("3"), 0, 5.1f, y1 - 0.1f, 5.3f, y2 - 0.1f);
+        mitudoText(S, QStringLiteral("3"), 0, 5.1f, y1 - 0.1f, 5.3f, y2 - 0.1f);
         S.setFontSize(10);
     } else {
-        fitted(S, unitText(row.unit), 1, 4.5f, y1, 5.5f, y2, 1.0);
+        mitudoKyusuiSheetsFitted(S, unitText(row.unit), 1, 4.5f, y1, 5.5f, y2, 1.0);
         S.setFontSize(8);
     }
-    fitted(S, QString::fromUtf8(row.name), 3, 1.3f, y1, 4.4f, y2, 3.1);
+    mitudoKyusuiSheetsFitted(S, QString::fromUtf8(row.name), 3, 1.3f, y1, 4.4f, y2, 3.1);
 }
 
 void drawTable(CmSurface &S, const Layout &l)
@@ -284,7 +282,7 @@ void drawTable(CmSurface &S, const Layout &l)
 
     thickPen(S);
     for (int r = 1; r <= rows; ++r)
-        drawRowLabel(S, l.rows[size_t(r - 1)], rowTop(r), rowBottom(r));
+        mitudoKyusuiSheetsDrawRowLabel(S, l.rows[size_t(r - 1)], rowTop(r), rowBottom(r));
     for (const float y : l.thickLines)
         S.line(0.4f, y, 15.4f, y);
 
@@ -297,7 +295,7 @@ void drawTable(CmSurface &S, const Layout &l)
             S.setFontSize(9);
             S.setFontSize(S.shrinkFont(s, p.fit));
         }
-        text(S, s, p.mode, p.x1, p.y1, p.x2, p.y2);
+        mitudoText(S, s, p.mode, p.x1, p.y1, p.x2, p.y2);
     }
     thinPen(S);
     for (const Bar &b : l.bars)
@@ -321,7 +319,7 @@ QString MitudoKyusuiTitle(MitudoSheetLayout Layout)
 {
     if (Layout != MitudoSheetLayout::Coarse)
         return QStringLiteral("細骨材の密度及び吸水率試験");
-    return setting("MitudoKyusui_Hijyukyusui") == QLatin1String("True") ? QStringLiteral("粗骨材の比重及び吸水率試験")
+    return ReadSettingString("MitudoKyusui_Hijyukyusui") == QLatin1String("True") ? QStringLiteral("粗骨材の比重及び吸水率試験")
                                                                          : QStringLiteral("粗骨材の密度及び吸水率試験");
 }
 
@@ -331,7 +329,7 @@ void MitudoKyusuiForm(CmSurface &S, const QString &FontName, const QString &Kotu
     const MitudoSheetLayout kind = MitudoKyusuiLayout(Kotuzai, doc);
     const Layout layout = layoutOf(kind, doc);
     const bool coarse = kind == MitudoSheetLayout::Coarse;
-    const bool koujimei = setting("hinkan_printkoujimei") == QLatin1String("True");
+    const bool koujimei = ReadSettingString("hinkan_printkoujimei") == QLatin1String("True");
     const float bottom = rowBottom(int(layout.rows.size()));
     const float notesTop = doc ? 20.4f : 19.4f;
 
@@ -357,11 +355,11 @@ void MitudoKyusuiForm(CmSurface &S, const QString &FontName, const QString &Kotu
         if (i >= 1)
             S.line(0.4f, y1, 15.4f, y1);
         if (!left[i].isEmpty()) {
-            fitted(S, left[i], i == 3 ? 3 : 4, 0.4f, y1, 2.7f, y2, 2.3);
+            mitudoKyusuiSheetsFitted(S, left[i], i == 3 ? 3 : 4, 0.4f, y1, 2.7f, y2, 2.3);
             S.setFontSize(10);
         }
         if (!right[i].isEmpty()) {
-            fitted(S, right[i], 3, 8.0f, y1, 9.8f, y2, 2.1);
+            mitudoKyusuiSheetsFitted(S, right[i], 3, 8.0f, y1, 9.8f, y2, 2.1);
             S.setFontSize(10);
         }
     }
@@ -374,17 +372,17 @@ void MitudoKyusuiForm(CmSurface &S, const QString &FontName, const QString &Kotu
     // The measurement columns: four, of which a record fills two.
     for (const float x : {7.3f, 7.4f, 9.4f, 11.4f, 13.4f})
         S.line(x, 4.8f, x, bottom);
-    text(S, QStringLiteral("測定番号"), 4, 0.4f, 4.8f, 7.4f, 5.4f);
+    mitudoText(S, QStringLiteral("測定番号"), 4, 0.4f, 4.8f, 7.4f, 5.4f);
     const QString columns[4] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４")};
     for (int c = 0; c < 4; ++c)
-        text(S, columns[c], 1, float(7.4 + 2 * c), 4.8f, float(9.4 + 2 * c), 5.4f);
-    text(S, QStringLiteral("【備考】"), 4, 0.4f, notesTop, 2.4f, notesTop + 0.6f);
+        mitudoText(S, columns[c], 1, float(7.4 + 2 * c), 4.8f, float(9.4 + 2 * c), 5.4f);
+    mitudoText(S, QStringLiteral("【備考】"), 4, 0.4f, notesTop, 2.4f, notesTop + 0.6f);
 
     drawTable(S, layout);
 
     const QString title = MitudoKyusuiTitle(kind);
     S.setFontSize(20);
-    fitted(S, title, 1, 0.4f, 0, 15.4f, 1.2f, 15);
+    mitudoKyusuiSheetsFitted(S, title, 1, 0.4f, 0, 15.4f, 1.2f, 15);
     S.setFontSize(10);
 }
 
@@ -413,7 +411,7 @@ QString MitudoMassText(const QString &Value)
 
 QString MitudoKyusuiRunTitle()
 {
-    return setting("MitudoKyusui_Hijyukyusui") == QLatin1String("True") ? QStringLiteral("骨材の比重及び吸水率試験")
+    return ReadSettingString("MitudoKyusui_Hijyukyusui") == QLatin1String("True") ? QStringLiteral("骨材の比重及び吸水率試験")
                                                                          : QStringLiteral("骨材の密度及び吸水率試験");
 }
 
@@ -426,16 +424,16 @@ void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui
     const bool coarse = MitudoKyusuiLayout(kind, true) == MitudoSheetLayout::Coarse;
     S.setFont(FontName, 10);
 
-    if (setting("hinkan_printkoujimei") == QLatin1String("True"))
-        text(S, D.Koujimei.str(), 0, 3.1f, 1.4f, 15.3f, 2.0f);
-    text(S, D.PrintName.str(), 0, 3.1f, 2.0f, 15.3f, 2.6f);
-    text(S, TestSheetDate(D.fShikenbi, setting("SeirekiHyouki")), 0, 10.3f, 2.6f, 15.3f, 3.2f);
-    fitted(S, D.Sanchi.str(), 0, 3.1f, 2.6f, 7.9f, 3.2f, 2.0);
+    if (ReadSettingString("hinkan_printkoujimei") == QLatin1String("True"))
+        mitudoText(S, D.Koujimei.str(), 0, 3.1f, 1.4f, 15.3f, 2.0f);
+    mitudoText(S, D.PrintName.str(), 0, 3.1f, 2.0f, 15.3f, 2.6f);
+    mitudoText(S, TestSheetDate(D.fShikenbi, ReadSettingString("SeirekiHyouki")), 0, 10.3f, 2.6f, 15.3f, 3.2f);
+    mitudoKyusuiSheetsFitted(S, D.Sanchi.str(), 0, 3.1f, 2.6f, 7.9f, 3.2f, 2.0);
     S.setFontSize(10);
-    fitted(S, D.Sikensya.str(), 0, 10.3f, 3.2f, 15.3f, 3.8f, 3.9);
+    mitudoKyusuiSheetsFitted(S, D.Sikensya.str(), 0, 10.3f, 3.2f, 15.3f, 3.8f, 3.9);
     S.setFontSize(10);
     if (!coarse && !D.Furasuko.isEmpty()) {
-        fitted(S, (D.Furasuko.str() + QStringLiteral(" cc")).left(35), 0, 3.1f, 3.2f, 7.9f, 3.8f, 3.9);
+        mitudoKyusuiSheetsFitted(S, (D.Furasuko.str() + QStringLiteral(" cc")).left(35), 0, 3.1f, 3.2f, 7.9f, 3.8f, 3.9);
         S.setFontSize(10);
     }
 
@@ -449,7 +447,7 @@ void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui
             S.setFontSize(S.shrinkFont(v, 2.0));
             if (doc && MitudoMassRow(kind, i))
                 v = MitudoMassText(v);
-            text(S, v, 2, float(7.4 + 2 * j), float(5.4 + 0.8 * i), float(9.3 + 2 * j), float(6.2 + 0.8 * i));
+            mitudoText(S, v, 2, float(7.4 + 2 * j), float(5.4 + 0.8 * i), float(9.3 + 2 * j), float(6.2 + 0.8 * i));
             S.setFontSize(10);
         }
 
@@ -460,7 +458,7 @@ void MitudoKyusuiData(CmSurface &S, const QString &FontName, const TMitudoKyusui
     const float top = doc ? 21.0f : 20.0f;
     const int room = doc ? 5 : 7;
     for (int k = 0; k < lines.size() && k < room; ++k)
-        text(S, lines[k], 0, 0.8f, float(top + 0.4 * k), 15.3f, float(top + 0.4 * (k + 1)));
+        mitudoText(S, lines[k], 0, 0.8f, float(top + 0.4 * k), 15.3f, float(top + 0.4 * (k + 1)));
     S.setFontSize(10);
 }
 

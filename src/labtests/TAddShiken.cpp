@@ -16,10 +16,9 @@
 #include "platform/Dialogs.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
+#include "labtests/TestLookups.h"
 
 namespace {
-
-QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
 
 // The newest living instance of each test class.
 template <class T>
@@ -100,7 +99,7 @@ void TAddShiken::GetSikenbi(QStringList &SL)
     q.setString(QStringLiteral("B"), head_->Siryoumei);
     q.open();
     for (; !q.eof(); q.next())
-        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
     FreeDBConnection(db);
 }
 
@@ -207,7 +206,7 @@ void TAddShiken::MakeList(QTreeWidget &LV)
     if (LV.columnCount() < 5)
         LV.setColumnCount(5);
     for (const Row &r : rows)
-        new QTreeWidgetItem(&LV, {r.code, GetKoujiToCode(r.code), r.sample, r.print, dayText(r.day)});
+        new QTreeWidgetItem(&LV, {r.code, GetKoujiToCode(r.code), r.sample, r.print, TestDayText(r.day)});
 }
 
 bool TAddShiken::PutData()

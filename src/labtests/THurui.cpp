@@ -24,10 +24,9 @@ namespace {
 
 const TTestTable &table() { return HuruiTable(); }
 
-QString dayText(platform::TDateTime t) { return TestDayText(t); }
 platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
 
-print::FDArray fdArray(const QList<THuruiChartPoint> &points)
+print::FDArray huruiFdArray(const QList<THuruiChartPoint> &points)
 {
     print::FDArray data{};
     for (int i = 0; i < points.size() && i < int(data.size()); ++i) {
@@ -253,7 +252,7 @@ void THurui::MakeDayList(QStringList &SL)
     q.setString(QStringLiteral("C"), HuData.RKikaku);
     q.open();
     for (; !q.eof(); q.next())
-        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))) + QLatin1Char(':') +
+        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))) + QLatin1Char(':') +
                   QString::number(q.fieldInteger(QStringLiteral("DNO")));
     FreeDBConnection(db);
 }
@@ -278,7 +277,7 @@ void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QSt
     for (int row = 1; !q.eof(); q.next(), ++row) {
         if (AD.rowCount() <= row)
             AD.setRowCount(row + 1);
-        AD.setCells(1, row, dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
+        AD.setCells(1, row, TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
         AD.setCells(2, row, QString::number(q.fieldInteger(QStringLiteral("DNO"))));
     }
     FreeDBConnection(db);
@@ -320,10 +319,10 @@ void THurui::DrawRyudoChart(QPainter &CV, const QRect &Rect, const QStringList &
 {
     const uint8_t style = print::RyudoLineStyle;
     print::RyudoLineStyle = 0;
-    print::PaintRyudoCurve(fdArray(HuruiBandPoints(Bands, false, true)), CV, Rect, 0, 1);
+    print::PaintRyudoCurve(huruiFdArray(HuruiBandPoints(Bands, false, true)), CV, Rect, 0, 1);
     print::RyudoLineStyle = 2;
-    print::PaintRyudoCurve(fdArray(HuruiBandPoints(Bands, true, true)), CV, Rect, 1, 1);
+    print::PaintRyudoCurve(huruiFdArray(HuruiBandPoints(Bands, true, true)), CV, Rect, 1, 1);
     print::RyudoLineStyle = 0;
-    print::PaintRyudoCurve(fdArray(HuruiCurvePoints(Bands, Averages)), CV, Rect, 1, 2);
+    print::PaintRyudoCurve(huruiFdArray(HuruiCurvePoints(Bands, Averages)), CV, Rect, 1, 2);
     print::RyudoLineStyle = style;
 }

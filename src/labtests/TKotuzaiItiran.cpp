@@ -15,6 +15,7 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
+#include "labtests/TestLookups.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ QPointer<TKotuzaiItiran> &current()
     return instance;
 }
 
-QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
-
-platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+platform::TDateTime itiranWholeDay(platform::TDateTime t) { return std::trunc(t); }
 
 template <int N, size_t M>
 void clearAll(platform::ShortStr<N> (&texts)[M])
@@ -102,13 +101,13 @@ void TKotuzaiItiran::GetData()
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), wholeDay(ItiData.fShikenbi));
+    q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
     q.open();
     if (q.eof()) {
         OneClear();
     } else {
         const QString name = q.fieldString(QStringLiteral("SIRYOUMEI"));
-        const platform::TDateTime day = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        const platform::TDateTime day = itiranWholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
         // The blob is read over a cleared record: a shorter, older record leaves its missing fields empty.
         DBClear();
         q.fieldRecord(QStringLiteral("DATA"), ItiData);
@@ -122,7 +121,7 @@ bool TKotuzaiItiran::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    const platform::TDateTime day = wholeDay(ItiData.fShikenbi);
+    const platform::TDateTime day = itiranWholeDay(ItiData.fShikenbi);
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
     q.setDateTime(QStringLiteral("B"), day);
@@ -152,7 +151,7 @@ void TKotuzaiItiran::DeleteData()
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("delete from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), wholeDay(ItiData.fShikenbi));
+    q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
     q.execSql();
     FreeDBConnection(db);
 }
@@ -167,7 +166,7 @@ void TKotuzaiItiran::GetSakuseibi(QStringList &SL)
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
     q.open();
     for (; !q.eof(); q.next())
-        SL << dayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
     FreeDBConnection(db);
 }
 
@@ -234,7 +233,7 @@ void TKotuzaiItiran::MakeList(QTreeWidget &LV)
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
     q.open();
     for (; !q.eof(); q.next())
-        addItem(LV, {q.fieldString(QStringLiteral("SIRYOUMEI")), dayText(q.fieldDateTime(QStringLiteral("SIKENBI")))});
+        addItem(LV, {q.fieldString(QStringLiteral("SIRYOUMEI")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))});
     FreeDBConnection(db);
 }
 
@@ -252,7 +251,7 @@ void TKotuzaiItiran::MakeDeleteList(platform::Grid &Grid)
             Grid.setRowCount(row + 1);
         Grid.addCheckBox(0, row, false);
         Grid.setCells(1, row, q.fieldString(QStringLiteral("SIRYOUMEI")));
-        Grid.setCells(2, row, dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
+        Grid.setCells(2, row, TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
     }
     FreeDBConnection(db);
 }
@@ -272,7 +271,7 @@ void TKotuzaiItiran::makeTestList(QTreeWidget &LV, const QString &table, const Q
         q.setString(QStringLiteral("A"), ItiData.fZairyoName);
         q.open();
         for (; !q.eof(); q.next())
-            rows.append({q.fieldString(QStringLiteral("KOUJIID")), dayText(q.fieldDateTime(QStringLiteral("SIKENBI"))),
+            rows.append({q.fieldString(QStringLiteral("KOUJIID")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))),
                          withNumber ? QString::number(q.fieldInteger(QStringLiteral("DNO"))) : QString()});
         FreeDBConnection(db);
     }

@@ -20,9 +20,9 @@
 
 namespace {
 
-const QString kSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
+const QString kMitsudoOVDataSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
 
-QList<QPointer<TMitsudoOVData>> &instances()
+QList<QPointer<TMitsudoOVData>> &mitsudoOVDataInstances()
 {
     static QList<QPointer<TMitsudoOVData>> list;
     return list;
@@ -34,14 +34,14 @@ TMitsudoOVData::TMitsudoOVData(QObject *owner) : QObject(owner)
 {
     dekiDm().CheckTables({QStringLiteral("MITUDOGOUSEIDATA"), QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB")});
     Clear();
-    instances().append(this);
+    mitsudoOVDataInstances().append(this);
 }
 
-TMitsudoOVData::~TMitsudoOVData() { instances().removeAll(this); }
+TMitsudoOVData::~TMitsudoOVData() { mitsudoOVDataInstances().removeAll(this); }
 
 TMitsudoOVData *MitsudoOVData()
 {
-    auto &list = instances();
+    auto &list = mitsudoOVDataInstances();
     for (int i = int(list.size()) - 1; i >= 0; --i)
         if (list.at(i))
             return list.at(i);
@@ -80,7 +80,7 @@ void TMitsudoOVData::read(bool anyProject)
         q.setString(QStringLiteral("A"), MOVD.fZairyoName);
         q.setDateTime(QStringLiteral("B"), std::trunc(MOVD.Shikenbi));
     } else {
-        q.setSql(kSelect);
+        q.setSql(kMitsudoOVDataSelect);
         q.setString(QStringLiteral("A"), MOVD.CODE);
         q.setString(QStringLiteral("B"), MOVD.fZairyoName);
         q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
@@ -123,7 +123,7 @@ bool TMitsudoOVData::PutData()
     }
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(kSelect);
+    q.setSql(kMitsudoOVDataSelect);
     q.setString(QStringLiteral("A"), MOVD.CODE);
     q.setString(QStringLiteral("B"), MOVD.fZairyoName);
     q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));

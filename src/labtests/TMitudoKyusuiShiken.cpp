@@ -22,19 +22,19 @@
 
 namespace {
 
-const TTestTable &table() { return MitudoKyusuiTable(); }
+const TTestTable &mitudoTable() { return MitudoKyusuiTable(); }
 
-platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+platform::TDateTime mitudoWholeDay(platform::TDateTime t) { return std::trunc(t); }
 
 // The columns :A to :G of the insert and update statements (KUBUN "2": a density test).
-void bindRow(platform::Query &q, const TMitudoKyusui &d)
+void mitudoKyusuiShikenBindRow(platform::Query &q, const TMitudoKyusui &d)
 {
     q.setString(QStringLiteral("A"), d.CODE);
     q.setString(QStringLiteral("B"), d.Koujimei);
     q.setString(QStringLiteral("C"), d.fZairyoName);
     q.setString(QStringLiteral("D"), d.PrintName);
     q.setString(QStringLiteral("E"), QStringLiteral("2"));
-    q.setDateTime(QStringLiteral("F"), wholeDay(d.fShikenbi));
+    q.setDateTime(QStringLiteral("F"), mitudoWholeDay(d.fShikenbi));
     q.setRecord(QStringLiteral("G"), d);
 }
 
@@ -47,7 +47,7 @@ const QStringList kInsert{QStringLiteral("insert into KOTUZAIMITUDOHIJYUSIKEN (K
 TMitudoKyusuiShiken::TMitudoKyusuiShiken(QObject *owner) : QObject(owner)
 {
     // The tables it reads beside its own, so that a database made by an older version answers every look-up.
-    dekiDm().CheckTables({table().Name(), QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"),
+    dekiDm().CheckTables({mitudoTable().Name(), QStringLiteral("KOJI"), QStringLiteral("SIRYOUMEIDB"),
                           QStringLiteral("GOUZAITOUROKU"), QStringLiteral("SIMEI")});
     MKData.Kotuzai = QStringLiteral("0");
     TNewestLiving<TMitudoKyusuiShiken>::Enrol(this);
@@ -88,17 +88,17 @@ void TMitudoKyusuiShiken::readRow(const platform::Query &q)
         MKData.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
     }
     MKData.fZairyoName = q.fieldString(QStringLiteral("SIRYOUMEI"));
-    MKData.fShikenbi = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+    MKData.fShikenbi = mitudoWholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
     MKData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
     std::memcpy(&MKData, blob.constData(), std::min(size_t(blob.size()), sizeof MKData));
 }
 
-bool TMitudoKyusuiShiken::CheckData() { return table().Exists(TestKeyOf(MKData)); }
+bool TMitudoKyusuiShiken::CheckData() { return mitudoTable().Exists(TestKeyOf(MKData)); }
 
 bool TMitudoKyusuiShiken::PutData()
 {
     bool exists = false;
-    if (!table().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData), exists))
+    if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData), exists))
         return false;
     ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
@@ -109,7 +109,7 @@ bool TMitudoKyusuiShiken::PutData()
         q.setSql({QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, "
                                  "PRINTMEI=:D, KUBUN=:E, SIKENBI=:F,DATA=:G"),
                   QStringLiteral("where KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:F")});
-    bindRow(q, MKData);
+    mitudoKyusuiShikenBindRow(q, MKData);
     q.execSql();
     FreeDBConnection(db);
     return true;
@@ -117,13 +117,13 @@ bool TMitudoKyusuiShiken::PutData()
 
 bool TMitudoKyusuiShiken::PutDataHidukeAll()
 {
-    if (!table().ReadyToPutNew(TestKeyOf(MKData)))
+    if (!mitudoTable().ReadyToPutNew(TestKeyOf(MKData)))
         return false;
     ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     q.setSql(kInsert);
-    bindRow(q, MKData);
+    mitudoKyusuiShikenBindRow(q, MKData);
     q.execSql();
     FreeDBConnection(db);
     return true;
@@ -131,22 +131,22 @@ bool TMitudoKyusuiShiken::PutDataHidukeAll()
 
 void TMitudoKyusuiShiken::GetData()
 {
-    if (!table().LoadOrNewest(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
+    if (!mitudoTable().LoadOrNewest(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
         OneClear();
 }
 
 void TMitudoKyusuiShiken::GetDataAllData()
 {
-    if (!table().LoadAnyProject(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
+    if (!mitudoTable().LoadAnyProject(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
         OneClear();
 }
 
 void TMitudoKyusuiShiken::GetOldData(const TMitudoKyusuiKey &key)
 {
-    table().Load({key.Code, key.ZairyoName, key.Shikenbi, 0}, [this](const platform::Query &q) { readRow(q); });
+    mitudoTable().Load({key.Code, key.ZairyoName, key.Shikenbi, 0}, [this](const platform::Query &q) { readRow(q); });
 }
 
-void TMitudoKyusuiShiken::DeleteData() { table().Delete(TestKeyOf(MKData)); }
+void TMitudoKyusuiShiken::DeleteData() { mitudoTable().Delete(TestKeyOf(MKData)); }
 
 // --- look-ups -------------------------------------------------------------------------------------------------------
 
@@ -175,10 +175,10 @@ void TMitudoKyusuiShiken::GetSiryoumeiAlone(QStringList &SL) { TestSampleNames(S
 
 void TMitudoKyusuiShiken::GetHiduke(QStringList &SL)
 {
-    SL = table().Days(MKData.CODE.str(), MKData.fZairyoName.str());
+    SL = mitudoTable().Days(MKData.CODE.str(), MKData.fZairyoName.str());
 }
 
-void TMitudoKyusuiShiken::GetHidukeKouji(QStringList &SL) { SL = table().DaysWithProjects(MKData.fZairyoName.str()); }
+void TMitudoKyusuiShiken::GetHidukeKouji(QStringList &SL) { SL = mitudoTable().DaysWithProjects(MKData.fZairyoName.str()); }
 
 void TMitudoKyusuiShiken::GetHidukeSokotsuOR(QStringList &SL, const QString &HAN, const QString &HAN2)
 {
@@ -187,7 +187,7 @@ void TMitudoKyusuiShiken::GetHidukeSokotsuOR(QStringList &SL, const QString &HAN
     SL.clear();
     const QString code = MKData.CODE, sample = MKData.fZairyoName;
     for (const QString &day : days) {
-        const bool found = table().Load({code, sample, StrToDateOrZero(day), 0},
+        const bool found = mitudoTable().Load({code, sample, StrToDateOrZero(day), 0},
                                          [this](const platform::Query &q) { readRow(q); });
         const QString kind = MKData.Kotuzai.str();
         if (found && (kind == HAN || kind == HAN2))
@@ -197,12 +197,12 @@ void TMitudoKyusuiShiken::GetHidukeSokotsuOR(QStringList &SL, const QString &HAN
 
 void TMitudoKyusuiShiken::MakeAnyHidukeKoji(const QString &NCode, const QString & /*NGozaiName*/, QTreeWidget &LV)
 {
-    table().FillOtherProjects(NCode, MKData.fZairyoName.str(), LV);
+    mitudoTable().FillOtherProjects(NCode, MKData.fZairyoName.str(), LV);
 }
 
-void TMitudoKyusuiShiken::MakeList(QTreeWidget &LV) { table().FillList(LV); }
+void TMitudoKyusuiShiken::MakeList(QTreeWidget &LV) { mitudoTable().FillList(LV); }
 
-void TMitudoKyusuiShiken::MakeDeleteList(platform::Grid &GRT) { table().FillDeleteList(GRT); }
+void TMitudoKyusuiShiken::MakeDeleteList(platform::Grid &GRT) { mitudoTable().FillDeleteList(GRT); }
 
 void TMitudoKyusuiShiken::GetTorimatomeData(const QString &CODE, QStringList &Kekka, const QString &GouzaiNa,
                                             const QString &PrintNa)
@@ -211,7 +211,7 @@ void TMitudoKyusuiShiken::GetTorimatomeData(const QString &CODE, QStringList &Ke
     const QString pattern = GetKetaFormat(keta);
     Clear();
     double maximum = -9999999999.0, minimum = 9999999999.0, sum = 0;
-    const int n = table().ForEachTest(CODE, GouzaiNa, [&](const platform::Query &q) {
+    const int n = mitudoTable().ForEachTest(CODE, GouzaiNa, [&](const platform::Query &q) {
         readRow(q);
         MKData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
         const double v = StrToFloatOrZero(MKData.SikenData[1][16].str());

@@ -55,8 +55,7 @@
 
 namespace {
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-bool settingTrue(const char *name) { return setting(name) == QStringLiteral("True"); }
+bool settingTrue(const char *name) { return ReadSettingString(name) == QStringLiteral("True"); }
 QString todayText() { return TestDayText(platform::today()); }
 platform::TDateTime dayOf(const QString &text) { return std::trunc(StrToDateTimeOrZero(TestDateTextOf(text))); }
 
@@ -349,7 +348,7 @@ void TfKotuzaiMitudoKyusui::Clear()
     ComboBox1->setEditText(QString());
     ComboBox2->setEditText(todayText());
     RadioGroup1->setItemIndex(0);
-    ComboBox3->setEditText(setting("HinkanDefSikensya"));
+    ComboBox3->setEditText(ReadSettingString("HinkanDefSikensya"));
     Memo1->clear();
     Key2 = {};
 }
@@ -364,7 +363,7 @@ void TfKotuzaiMitudoKyusui::SubDataSave()
 void TfKotuzaiMitudoKyusui::MitudoKyusuiSimulation(const QStringList &SL)
 {
     ToDB();
-    const bool allDates = setting("SimOneOrAll") == QStringLiteral("False");
+    const bool allDates = ReadSettingString("SimOneOrAll") == QStringLiteral("False");
     if (!allDates && SL.size() > 1) {
         platform::Dialogs::information(QStringLiteral("カレンダーで選択した日付を一つだけにしてください。"));
         return;
@@ -750,7 +749,7 @@ void TfKotuzaiMitudoKyusui::DeleteClick()
     if (!ConfirmDeleteShownTest(mk_->MKData.Koujimei.str()))
         return;
     mk_->DeleteData();
-    if (setting("DataDeleteFormClear") == QStringLiteral("False")) {
+    if (ReadSettingString("DataDeleteFormClear") == QStringLiteral("False")) {
         Clear();
         HyoujiCheck();
     }
@@ -777,7 +776,7 @@ void TfKotuzaiMitudoKyusui::placeSimWindow()
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
     const int sw = area.width(), sh = area.height();
-    if (setting("HinkanWindowIti") == QStringLiteral("False")) {
+    if (ReadSettingString("HinkanWindowIti") == QStringLiteral("False")) {
         const int y = (sh - sim->height()) / 2;
         if (sw < width() + sim->width()) {
             move(0, this->y());

@@ -26,7 +26,7 @@ namespace {
 
 // The grid cells of the 11 stored items, in stored order: measurement 1 rows 1..3, measurement 2 rows 1..3, (the
 // name), then (1,4), (1,5), (2,4), (2,5).
-constexpr int kName = 6;
+constexpr int kMitudoKyusuiSimName = 6;
 const std::pair<int, int> kCells[] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {0, 0},
                                       {1, 4}, {1, 5}, {2, 4}, {2, 5}};
 
@@ -140,7 +140,7 @@ void TfMitudoKyusuiSim::LoadData()
     const QStringList &items = data.SimDataList;
     for (int i = 0; i < int(std::size(kCells)); ++i) {
         const QString item = i < items.size() && (i < 7 || items.size() > 7) ? items.at(i) : QString();
-        if (i == kName)
+        if (i == kMitudoKyusuiSimName)
             Edit1->setText(item);
         else
             Ad1->setCells(kCells[i].first, kCells[i].second, item);
@@ -154,7 +154,7 @@ void TfMitudoKyusuiSim::SaveData()
     data.setSikenNum(MitudoSimRowId(Edit2->text()));
     data.SimDataList.clear();
     for (int i = 0; i < int(std::size(kCells)); ++i)
-        data.SimDataList << (i == kName ? Edit1->text() : Ad1->cells(kCells[i].first, kCells[i].second));
+        data.SimDataList << (i == kMitudoKyusuiSimName ? Edit1->text() : Ad1->cells(kCells[i].first, kCells[i].second));
     data.PutData();
 }
 

@@ -58,8 +58,7 @@ namespace {
 
 const QString kHyoujyun = QStringLiteral("[0]標準");
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-bool settingTrue(const char *name) { return setting(name) == QStringLiteral("True"); }
+bool settingTrue(const char *name) { return ReadSettingString(name) == QStringLiteral("True"); }
 QString todayText() { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), platform::today()); }
 QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
 
@@ -367,9 +366,9 @@ void TfNewHuruiwakesiken::FormShow()
 {
     Button6->setText(SetEnterModeCaption(Ad1));
     Ad1->setAdvanceOnEnter(false);
-    if (setting("KobrantNoSentaku").isEmpty())
+    if (ReadSettingString("KobrantNoSentaku").isEmpty())
         WriteSettingString(QStringLiteral("KobrantNoSentaku"), QStringLiteral("True"));
-    if (setting("HURUIRADIOGROUP").isEmpty())
+    if (ReadSettingString("HURUIRADIOGROUP").isEmpty())
         WriteSettingString(QStringLiteral("HURUIRADIOGROUP"), QStringLiteral("2"));
     FormClear2();
     CheckBox1->setChecked(settingTrue("hinkan_printkoujimei"));
@@ -445,12 +444,12 @@ void TfNewHuruiwakesiken::FormClear2()
     ComboBox2->setEditText(QString());
     Memo1->clear();
     ComboBox3->setEditText(todayText());
-    ComboBox4->setEditText(setting("HinkanDefSikensya"));
+    ComboBox4->setEditText(ReadSettingString("HinkanDefSikensya"));
     ComboBox5->setEditText(kHyoujyun);
     ComboBox6->setEditText(QStringLiteral("1"));
-    Edit4->setText(setting("hin_furuiketa_g"));
-    Edit5->setText(setting("hin_furuiketa_per"));
-    const QString radio = setting("HURUIRADIOGROUP");
+    Edit4->setText(ReadSettingString("hin_furuiketa_g"));
+    Edit5->setText(ReadSettingString("hin_furuiketa_per"));
+    const QString radio = ReadSettingString("HURUIRADIOGROUP");
     if (radio == QStringLiteral("0") || radio == QStringLiteral("1") || radio == QStringLiteral("2"))
         RadioGroup1->setItemIndex(radio.toInt());
     Key2 = {};
@@ -514,8 +513,8 @@ void TfNewHuruiwakesiken::MakeAd1()
     const int width = std::max(int(60 * GetDpiRate()), Ad1->fontMetrics().horizontalAdvance(QStringLiteral("百分率(%)")) + 14);
     for (int c = 1; c < THuruiGrid::ColCount; ++c)
         Ad1->setColWidths(c, width);
-    UpDown1->SetPosition(StrToIntOrZero(setting("hin_furuiketa_g")));
-    UpDown2->SetPosition(StrToIntOrZero(setting("hin_furuiketa_per")));
+    UpDown1->SetPosition(StrToIntOrZero(ReadSettingString("hin_furuiketa_g")));
+    UpDown2->SetPosition(StrToIntOrZero(ReadSettingString("hin_furuiketa_per")));
     hurui_->GetRyudoName(hurui_->HuData.RKikaku);
     sheet_.Layout(hurui_->FKikaku);
     Ad1->splitAllCells();
@@ -859,7 +858,7 @@ void TfNewHuruiwakesiken::DeleteClick()
     if (!ConfirmDeleteShownTest(hurui_->HuData.Koujimei.str()))
         return;
     hurui_->DeleteData();
-    const bool clear = setting("DataDeleteFormClear") == QStringLiteral("False");
+    const bool clear = ReadSettingString("DataDeleteFormClear") == QStringLiteral("False");
     if (clear)
         FormClear();
     hurui_->DBClear();

@@ -19,7 +19,7 @@
 
 namespace {
 
-print::FDArray fdArray(const QList<THuruiChartPoint> &points)
+print::FDArray selectDataFdArray(const QList<THuruiChartPoint> &points)
 {
     print::FDArray data{};
     for (int i = 0; i < points.size() && i < int(data.size()); ++i)
@@ -96,8 +96,8 @@ void TfSelectData::DrawSelectedTests()
         const QRect rect = picture.rect();
         h->GetRyudoName(h->HuData.RKikaku);
         const QStringList bands = h->FKikaku;
-        print::PaintRyudoCurve(fdArray(HuruiBandPoints(bands, false, false)), painter, rect, 0, 1);
-        print::PaintRyudoCurve(fdArray(HuruiBandPoints(bands, true, false)), painter, rect, 1, 1);
+        print::PaintRyudoCurve(selectDataFdArray(HuruiBandPoints(bands, false, false)), painter, rect, 0, 1);
+        print::PaintRyudoCurve(selectDataFdArray(HuruiBandPoints(bands, true, false)), painter, rect, 1, 1);
         if (!h->HuData.fZairyoName.isEmpty()) {
             for (const QString &line : CheckedLines()) {
                 if (WindowToRecord)
@@ -106,7 +106,7 @@ void TfSelectData::DrawSelectedTests()
                 h->HuData.DNo = GetStrAfter(line, QStringLiteral(":")).toInt();
                 h->GetSiryouData();
                 h->GetData();
-                print::PaintRyudoCurve(fdArray(HuruiCurvePoints(bands, h->HuData.RyudoHeikinti.str())), painter,
+                print::PaintRyudoCurve(selectDataFdArray(HuruiCurvePoints(bands, h->HuData.RyudoHeikinti.str())), painter,
                                        rect, 1, 1);
             }
         }

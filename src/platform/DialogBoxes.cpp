@@ -11,13 +11,10 @@
 #include <utility>
 
 #include "platform/Dialogs.h"
+#include "platform/ScrollPage.h"
 
 namespace platform {
 namespace {
-
-// What a window manager puts around a window at the least: its borders and title bar. Before the window is mapped
-// its real frame is not known yet.
-constexpr QMargins kFrameAllowance{4, 30, 4, 4};
 
 // Keeps a window that has just been shown on the screen's available area: larger than the area (with its frame),
 // it is made as small as the area allows (its controls scroll where the window has scroll areas); a window
@@ -30,10 +27,10 @@ void keepOnScreen(QWidget *window)
     const QRect area = screen->availableGeometry();
     const QRect frameRect = window->frameGeometry();
     const QRect client = window->geometry();
-    const QMargins frame(qMax(kFrameAllowance.left(), client.left() - frameRect.left()),
-                         qMax(kFrameAllowance.top(), client.top() - frameRect.top()),
-                         qMax(kFrameAllowance.right(), frameRect.right() - client.right()),
-                         qMax(kFrameAllowance.bottom(), frameRect.bottom() - client.bottom()));
+    const QMargins frame(qMax(kWindowFrameAllowance.left(), client.left() - frameRect.left()),
+                         qMax(kWindowFrameAllowance.top(), client.top() - frameRect.top()),
+                         qMax(kWindowFrameAllowance.right(), frameRect.right() - client.right()),
+                         qMax(kWindowFrameAllowance.bottom(), frameRect.bottom() - client.bottom()));
     const QSize room = area.size().shrunkBy(frame);
     if (window->width() > room.width() || window->height() > room.height()) {
         QSize kept = window->size().boundedTo(room);

@@ -8,13 +8,6 @@
 #include <QWidget>
 
 namespace platform {
-namespace {
-
-// What a window manager puts around a window at the least: its borders and title bar.
-constexpr QMargins kFrameAllowance{4, 30, 4, 4};
-
-} // namespace
-
 QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name)
 {
     auto *area = new QScrollArea(window);
@@ -37,7 +30,7 @@ QScrollArea *NewScrollPageOf(QWidget *window, QWidget *content, const QString &n
 QSize RoomOnScreen(const QWidget *window)
 {
     const QScreen *screen = window->screen();
-    return screen ? screen->availableGeometry().size().shrunkBy(kFrameAllowance) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen ? screen->availableGeometry().size().shrunkBy(kWindowFrameAllowance) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void ResizeToShowPage(QWidget *window, QScrollArea *area, QSize designSize)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +16,10 @@ namespace platform {
 QScrollArea *NewScrollPage(QWidget *window, QWidget *page, const QString &name);
 // The same with a page of its own that holds only content (a tab control, a grid), edge to edge.
 QScrollArea *NewScrollPageOf(QWidget *window, QWidget *content, const QString &name);
+
+// What a window manager puts around a window at the least: its borders and title bar. Before a window is mapped
+// its real frame is not known yet.
+inline constexpr QMargins kWindowFrameAllowance{4, 30, 4, 4};
 
 // The room a window has on its screen's available area once a window manager has framed it.
 QSize RoomOnScreen(const QWidget *window);

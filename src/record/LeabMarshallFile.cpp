@@ -9,8 +9,8 @@ const QString kLeabMarshallExtension = QStringLiteral(".XGol");
 
 namespace {
 
-const QString kRoot = QStringLiteral("マーシャルデータL");
-const QString kTests = QStringLiteral("マーシャルデータ試験値L");
+const QString kMarshallRoot = QStringLiteral("マーシャルデータL");
+const QString kMarshallTests = QStringLiteral("マーシャルデータ試験値L");
 const QString kNormalBlocks = QStringLiteral("マーシャル通常試験");
 const QString kLeabBlocks = QStringLiteral("マーシャルLA試験");
 
@@ -54,10 +54,10 @@ const QString kResultGroups[2] = {QStringLiteral("通常試験結果"), QStringL
 
 void WriteLeabMarshallDocument(const TIMrsLEAB &leab, platform::XmlDocument &doc)
 {
-    QDomElement root = doc.rootOrAdd(kRoot);
+    QDomElement root = doc.rootOrAdd(kMarshallRoot);
     headValues(leab, [&](const QString &name, const auto &field) { mixfile::putText(root, name, field); });
 
-    QDomElement tests = mixdata::group(root, kTests);
+    QDomElement tests = mixdata::group(root, kMarshallTests);
     leabfile::WriteBlocks(mixdata::group(tests, kNormalBlocks), leab.IMrsDataTsujyou, leab.IRironMax);
     leabfile::WriteBlocks(mixdata::group(tests, kLeabBlocks), leab.IMrsDataINLeab, leab.IRironMax);
 
@@ -72,12 +72,12 @@ void WriteLeabMarshallDocument(const TIMrsLEAB &leab, platform::XmlDocument &doc
 
 bool ReadLeabMarshallDocument(TIMrsLEAB &leab, const platform::XmlDocument &doc)
 {
-    const QDomElement root = leabfile::Root(doc, kRoot);
+    const QDomElement root = leabfile::Root(doc, kMarshallRoot);
     if (root.isNull())
         return false;
     headValues(leab, [&](const QString &name, auto &field) { mixfile::getText(root, name, field); });
 
-    const QDomElement tests = mixdata::find(root, kTests);
+    const QDomElement tests = mixdata::find(root, kMarshallTests);
     leabfile::ReadBlocks(mixdata::find(tests, kNormalBlocks), leab.IMrsDataTsujyou, leab.IRironMax);
     leabfile::ReadBlocks(mixdata::find(tests, kLeabBlocks), leab.IMrsDataINLeab, leab.IRironMax);
 

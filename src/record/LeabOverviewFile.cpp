@@ -12,7 +12,7 @@ const QString kLeabStandardOverviewName = QStringLiteral("標準データ");
 
 namespace {
 
-const QString kRoot = QStringLiteral("概要");
+const QString kOverviewRoot = QStringLiteral("概要");
 
 // The elements in file order: visitLines(group, lines) for a group of lines "K1" …, visitText(name, text) for a
 // single text. R is TIMrsLEAB2 or const TIMrsLEAB2.
@@ -40,7 +40,7 @@ void overview(R &r, Lines &&visitLines, Text &&visitText)
 
 void WriteLeabOverviewDocument(const TIMrsLEAB2 &leab, platform::XmlDocument &doc)
 {
-    QDomElement root = doc.rootOrAdd(kRoot);
+    QDomElement root = doc.rootOrAdd(kOverviewRoot);
     overview(
         leab, [&](const QString &name, const auto &lines) { textGroup(root, name, lines); },
         [&](const QString &name, const auto &text) { mixfile::putText(root, name, text); });
@@ -48,7 +48,7 @@ void WriteLeabOverviewDocument(const TIMrsLEAB2 &leab, platform::XmlDocument &do
 
 bool ReadLeabOverviewDocument(TIMrsLEAB2 &leab, const platform::XmlDocument &doc)
 {
-    const QDomElement root = leabfile::Root(doc, kRoot);
+    const QDomElement root = leabfile::Root(doc, kOverviewRoot);
     if (root.isNull())
         return false;
     overview(

@@ -11,9 +11,9 @@ const QString kLeabSecondExtension = QStringLiteral(".XGL2");
 
 namespace {
 
-const QString kRoot = QStringLiteral("マーシャルデータL");
-const QString kTests = QStringLiteral("マーシャルデータ試験値L");
-const QString kBlocks = QStringLiteral("マーシャルLA試験");
+const QString kSecondRoot = QStringLiteral("マーシャルデータL");
+const QString kSecondTests = QStringLiteral("マーシャルデータ試験値L");
+const QString kLeabSecondFileBlocks = QStringLiteral("マーシャルLA試験");
 const QString kResults = QStringLiteral("L試験結果");
 const QString kGaiyo = QStringLiteral("概要");
 const QString kGaiyoName = QStringLiteral("概要データ名");
@@ -22,7 +22,7 @@ const QString kMaxOndoValue = QStringLiteral("最大温度値");
 
 // The head values in file order; visit(name, field) for each. R is TIMrsLEAB2 or const TIMrsLEAB2.
 template <class R, class Visit>
-void headValues(R &r, Visit &&visit)
+void secondHeadValues(R &r, Visit &&visit)
 {
     visit(QStringLiteral("アスファルト量"), r.IAsRyo);
     visit(QStringLiteral("プラントマーシャル密度"), r.IPlantMitsudo);
@@ -40,7 +40,7 @@ void headValues(R &r, Visit &&visit)
 // The lists of "L試験結果" in file order: visit(list, entry, field written from, field read into). The temperature
 // and compaction lists are restored from the graph lists; what this group holds of them is read into the copies.
 template <class R, class Visit>
-void resultLists(R &r, Visit &&visit)
+void leabSecondFileResultLists(R &r, Visit &&visit)
 {
     visit(QStringLiteral("結果温度"), QStringLiteral("温度"), r.IMrsKekkaTsujyoOndo, r.IMrsKekkaLeabOndo);
     visit(QStringLiteral("結果締固め"), QStringLiteral("締固め度"), r.IMrsKekkaTsujyoShimekatamedo,
@@ -69,13 +69,13 @@ void graphLists(R &r, Visit &&visit)
 
 void WriteLeabSecondDocument(const TIMrsLEAB2 &leab, platform::XmlDocument &doc)
 {
-    QDomElement root = doc.rootOrAdd(kRoot);
-    headValues(leab, [&](const QString &name, const auto &field) { mixfile::putText(root, name, field); });
+    QDomElement root = doc.rootOrAdd(kSecondRoot);
+    secondHeadValues(leab, [&](const QString &name, const auto &field) { mixfile::putText(root, name, field); });
 
-    leabfile::WriteBlocks(group(group(root, kTests), kBlocks), leab.IMrsDataTsujyou, leab.IRironMax);
+    leabfile::WriteBlocks(group(group(root, kSecondTests), kLeabSecondFileBlocks), leab.IMrsDataTsujyou, leab.IRironMax);
 
     QDomElement results = group(root, kResults);
-    resultLists(leab, [&](const QString &list, const QString &entry, const auto &values, const auto &) {
+    leabSecondFileResultLists(leab, [&](const QString &list, const QString &entry, const auto &values, const auto &) {
         leabfile::WriteList(results, list, entry, values);
     });
     leabfile::WriteDetails(root, leab.IMrsKekkaSyosai);
@@ -90,15 +90,15 @@ void WriteLeabSecondDocument(const TIMrsLEAB2 &leab, platform::XmlDocument &doc)
 
 bool ReadLeabSecondDocument(TIMrsLEAB2 &leab, const platform::XmlDocument &doc)
 {
-    const QDomElement root = leabfile::Root(doc, kRoot);
+    const QDomElement root = leabfile::Root(doc, kSecondRoot);
     if (root.isNull())
         return false;
-    headValues(leab, [&](const QString &name, auto &field) { mixfile::getText(root, name, field); });
+    secondHeadValues(leab, [&](const QString &name, auto &field) { mixfile::getText(root, name, field); });
 
-    leabfile::ReadBlocks(find(find(root, kTests), kBlocks), leab.IMrsDataTsujyou, leab.IRironMax);
+    leabfile::ReadBlocks(find(find(root, kSecondTests), kLeabSecondFileBlocks), leab.IMrsDataTsujyou, leab.IRironMax);
 
     const QDomElement results = find(root, kResults);
-    resultLists(leab, [&](const QString &list, const QString &, auto &, auto &into) {
+    leabSecondFileResultLists(leab, [&](const QString &list, const QString &, auto &, auto &into) {
         leabfile::ReadList(results, list, into);
     });
     leabfile::ReadDetails(root, leab.IMrsKekkaSyosai);

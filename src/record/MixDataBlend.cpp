@@ -30,17 +30,17 @@ BlendNames blendNames(bool setAs)
 }
 
 constexpr int kRows = 9;     // material rows of the blend grid
-constexpr int kColumns = 19; // sieve columns: cells 3 to 21 of a row
+constexpr int kMixDataBlendColumns = 19; // sieve columns: cells 3 to 21 of a row
 
 void saveBlend(const TIPData &d, const TIKotuhaigo &t, const BlendNames &n, QDomElement node)
 {
-    const SieveColumns columns(d, kColumns);
+    const SieveColumns columns(d, kMixDataBlendColumns);
     QDomElement b = group(node, n.block);
     leaves(group(b, n.names), QStringLiteral("K"), kRows, [&](int r) { return t.IGrid1[r][0].str(); });
     leaves(group(b, n.ratios), QStringLiteral("K"), kRows, [&](int r) { return t.IGrid1[r][1].str(); });
     QDomElement gradings = group(b, n.gradings);
     for (int r = 0; r < kRows; ++r)
-        columns.write(group(gradings, indexed(n.row, r + 1)), kColumns,
+        columns.write(group(gradings, indexed(n.row, r + 1)), kMixDataBlendColumns,
                       [&](int j) { return t.IGrid1[r][2 + j].str(); });
     columns.write(group(b, n.combined), t.IGrid2[0]);
     columns.write(group(b, n.target), t.IGrid2[1]);
@@ -55,7 +55,7 @@ void loadBlend(TIPData &d, TIKotuhaigo &t, const BlendNames &n, const QDomElemen
     byPosition(find(b, n.names), kRows, [&](int r, const QString &s) { t.IGrid1[r][0] = s; });
     byPosition(find(b, n.ratios), kRows, [&](int r, const QString &s) { t.IGrid1[r][1] = s; });
     rowGroup(find(b, n.gradings), n.row, kRows, [&](int r, const QDomElement &row) {
-        byPosition(row, kColumns, [&](int j, const QString &s) { t.IGrid1[r][2 + j] = s; });
+        byPosition(row, kMixDataBlendColumns, [&](int j, const QString &s) { t.IGrid1[r][2 + j] = s; });
     });
     readTexts(find(b, n.combined), t.IGrid2[0]);
     readTexts(find(b, n.target), t.IGrid2[1]);

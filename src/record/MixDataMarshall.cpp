@@ -8,11 +8,11 @@ using namespace mixdata;
 
 namespace {
 
-const QString kK = QStringLiteral("K");
+const QString kMarshallK = QStringLiteral("K");
 
 // Test blocks 1 to 13 are kept; block 14 is not used.
 constexpr int kTestBlocks = 13;
-constexpr int kSpecimens = 6;
+constexpr int kMixDataMarshallSpecimens = 6;
 
 // The specimen groups of a test block in file order, with the specimen value each holds.
 struct SpecimenGroup {
@@ -78,7 +78,7 @@ void saveTest(const TIPData &d, QDomElement node)
         QDomElement e = group(b, indexed(QStringLiteral("マーシャルデータ"), n + 1));
         leaf(e, QStringLiteral("アス量"), t.IAsRyo.str());
         for (const SpecimenGroup &g : kSpecimenGroups)
-            leaves(group(e, QString::fromUtf8(g.name)), kK, kSpecimens,
+            leaves(group(e, QString::fromUtf8(g.name)), kMarshallK, kMixDataMarshallSpecimens,
                    [&](int s) { return t.IKyoSitaiData[s][g.value].str(); });
         for (const AverageLeaf &a : kAverages)
             leaf(e, QString::fromUtf8(a.name), (t.*a.field).str());
@@ -111,7 +111,7 @@ void loadTest(TIPData &d, const QDomElement &node)
         if (childCount(e) == 0)
             continue; // a block the file lacks keeps its specimens and results
         for (const SpecimenGroup &g : kSpecimenGroups)
-            byPosition(find(e, QString::fromUtf8(g.name)), kSpecimens,
+            byPosition(find(e, QString::fromUtf8(g.name)), kMixDataMarshallSpecimens,
                        [&](int s, const QString &v) { t.IKyoSitaiData[s][g.value] = v; });
         for (const AverageLeaf &a : kAverages)
             t.*a.field = text(e, QString::fromUtf8(a.name));
@@ -123,7 +123,7 @@ void saveChartRows(QDomElement b, const QString &name, const TIMrsZuhyo &z, int 
 {
     QDomElement g = group(b, name);
     for (int k = 0; k < kPoints; ++k)
-        leaves(group(g, indexed(QStringLiteral("アス"), k + 1)), kK, 9,
+        leaves(group(g, indexed(QStringLiteral("アス"), k + 1)), kMarshallK, 9,
                [&](int c) { return z.IMrsZuhyoData[firstRow + k][c].str(); });
 }
 
@@ -137,7 +137,7 @@ void loadChartRows(const QDomElement &b, const QString &name, TIMrsZuhyo &z, int
 // Points 1 to 9 of one cell, from rows firstRow to firstRow + 8.
 void saveChartCell(QDomElement b, const QString &name, const TIMrsZuhyo &z, int firstRow, int cell)
 {
-    leaves(group(b, name), kK, kPoints, [&](int k) { return z.IMrsZuhyoData[firstRow + k][cell].str(); });
+    leaves(group(b, name), kMarshallK, kPoints, [&](int k) { return z.IMrsZuhyoData[firstRow + k][cell].str(); });
 }
 
 void loadChartCell(const QDomElement &b, const QString &name, TIMrsZuhyo &z, int firstRow, int cell)

@@ -9,7 +9,7 @@ using namespace mixdata;
 
 namespace {
 
-const QString kK = QStringLiteral("K");
+const QString kSheetsK = QStringLiteral("K");
 
 void saveSheets(const TIPData &d, QDomElement node)
 {
@@ -51,7 +51,7 @@ void saveSheets(const TIPData &d, QDomElement node)
     columns.write(group(b, QStringLiteral("粒度")), d.IChuSyutuRyudo.Ryudo);
 
     b = group(node, QStringLiteral("フォーム再生骨材規格2"));
-    leaves(b, kK, 25, [&](int i) { return d.SaikotuKikaku2.Kikakuti[i].str(); });
+    leaves(b, kSheetsK, 25, [&](int i) { return d.SaikotuKikaku2.Kikakuti[i].str(); });
 }
 
 void loadSheets(TIPData &d, const QDomElement &node)

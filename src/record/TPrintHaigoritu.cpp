@@ -53,7 +53,7 @@ void zero(T (&a)[K])
         e = 0;
 }
 
-const QString kNot = QStringLiteral("Not");
+const QString kPrintHaigorituNot = QStringLiteral("Not");
 
 void setChartBounds(TIPData &d)
 {
@@ -219,8 +219,8 @@ void TPrintHaigoritu::DataClear()
     for (auto *text : {&d.IDareSonsitu1, &d.IDareKikaku1, &d.IDareSonsitu2, &d.IDareKikaku2})
         text->clear();
 
-    d.IKaishitsuKoumokuName = kNot;
-    d.ITenkazairyouKoumokuName = kNot;
+    d.IKaishitsuKoumokuName = kPrintHaigorituNot;
+    d.ITenkazairyouKoumokuName = kPrintHaigorituNot;
 
     clearTexts(d.IGanryoFASetValue);
     d.KirokuMoji = false;
@@ -344,8 +344,8 @@ void TPrintHaigoritu::HaigoClear()
     situnai = TISitunai{};
     situnai.ICheck = check;
 
-    d.IKaishitsuKoumokuName = kNot;
-    d.ITenkazairyouKoumokuName = kNot;
+    d.IKaishitsuKoumokuName = kPrintHaigorituNot;
+    d.ITenkazairyouKoumokuName = kPrintHaigorituNot;
 
     TKankyouPack &company = d.IComPInfo;
     company.ICompName = ReadSettingString(QStringLiteral("LicName"));

@@ -98,4 +98,6 @@ public:
 // The global mix design object, created at the first call. The main window owns its lifetime: it calls
 // FreePrintHaigoritu when it closes (tests call it to start afresh).
 TPrintHaigoritu &PrintHaigoritu();
+// The mix design data of the global object.
+inline TIPData &PrintMixData() { return PrintHaigoritu().PData; }
 void FreePrintHaigoritu();

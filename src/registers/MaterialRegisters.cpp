@@ -31,7 +31,7 @@ Registers &registers()
 }
 
 template <class T>
-T &instance(std::unique_ptr<T> &slot)
+T &materialRegistersInstance(std::unique_ptr<T> &slot)
 {
     if (!slot)
         slot = std::make_unique<T>();
@@ -40,14 +40,14 @@ T &instance(std::unique_ptr<T> &slot)
 
 } // namespace
 
-TAsfalt &Asfalt() { return instance(registers().asfalt); }
-TKaisituzai &Kaisituzai() { return instance(registers().kaisituzai); }
-TTenkazai &Tenkazai() { return instance(registers().tenkazai); }
-TTenkaZairyo &TenkaZairyo() { return instance(registers().tenkaZairyo); }
-TSaiseikotuzai &Saiseikotuzai() { return instance(registers().saiseikotuzai); }
-TSinkotuzai &Sinkotuzai() { return instance(registers().sinkotuzai); }
-TIsiko &Isiko() { return instance(registers().isiko); }
-TGanryo &Ganryo() { return instance(registers().ganryo); }
+TAsfalt &Asfalt() { return materialRegistersInstance(registers().asfalt); }
+TKaisituzai &Kaisituzai() { return materialRegistersInstance(registers().kaisituzai); }
+TTenkazai &Tenkazai() { return materialRegistersInstance(registers().tenkazai); }
+TTenkaZairyo &TenkaZairyo() { return materialRegistersInstance(registers().tenkaZairyo); }
+TSaiseikotuzai &Saiseikotuzai() { return materialRegistersInstance(registers().saiseikotuzai); }
+TSinkotuzai &Sinkotuzai() { return materialRegistersInstance(registers().sinkotuzai); }
+TIsiko &Isiko() { return materialRegistersInstance(registers().isiko); }
+TGanryo &Ganryo() { return materialRegistersInstance(registers().ganryo); }
 
 void CreateMaterialRegisters()
 {

@@ -6,8 +6,8 @@ const TMaterialTableInfo kGanryoTable{"GANRYOUHAIGOU", TMaterialTableInfo::Colum
                                       TMaterialTableInfo::Guard::Record, ".Z05", "顔料"};
 
 // Items 0 to 4 and the sieves the file carries: 0.300, 0.150 and 0.075.
-const char *const kItems[5] = {"密度", "かさ密度", "ph", "平均粒子径", "水分"};
-const int kSieves[3] = {15, 16, 17};
+const char *const kGanryoItems[5] = {"密度", "かさ密度", "ph", "平均粒子径", "水分"};
+const int kGanryoSieves[3] = {15, 16, 17};
 
 } // namespace
 
@@ -37,5 +37,5 @@ void TGanryo::fillXml(QDomElement &ND)
 {
     const auto &k = TAll.IGanKikaku;
     setMaterialElements(ND, k.GanryoName, k.PrintName, k.Santi, k.Nonyusya);
-    fillPowderXml(ND, {kSieves, kItems, k.Ryudo, k.kikakuti, TAll.IGanData.Ryudo, TAll.IGanData.Sikenti});
+    fillPowderXml(ND, {kGanryoSieves, kGanryoItems, k.Ryudo, k.kikakuti, TAll.IGanData.Ryudo, TAll.IGanData.Sikenti});
 }

@@ -16,7 +16,7 @@ namespace {
 
 const QString kUnChecked = QStringLiteral("cbUnChecked");
 
-std::unique_ptr<TGozaiDef> &instance()
+std::unique_ptr<TGozaiDef> &gozaiDefInstance()
 {
     static std::unique_ptr<TGozaiDef> p;
     return p;
@@ -299,9 +299,9 @@ void BindGouzaiRow(platform::Query &q, const TGouzaiD &g)
 
 TGozaiDef &GozaiDef()
 {
-    if (!instance())
-        instance() = std::make_unique<TGozaiDef>();
-    return *instance();
+    if (!gozaiDefInstance())
+        gozaiDefInstance() = std::make_unique<TGozaiDef>();
+    return *gozaiDefInstance();
 }
 
 TPlant &GozaiPlant()
@@ -313,7 +313,7 @@ TPlant &GozaiPlant()
 
 void FreeGozaiDef()
 {
-    instance().reset();
+    gozaiDefInstance().reset();
     plantInstance().reset();
 }
 

@@ -6,8 +6,8 @@ const TMaterialTableInfo kIsikoTable{"ISIKOHAIGOU", TMaterialTableInfo::Columns:
                                      TMaterialTableInfo::Guard::Record, ".Z04", "石粉"};
 
 // Items 0 to 6 (item 7 is not used) and the sieves the file carries: 0.600, 0.300, 0.150 and 0.075.
-const char *const kItems[7] = {"密度", "水分", "PI", "加熱質量", "フロー値", "吸水膨張率", "剥離試験"};
-const int kSieves[4] = {13, 15, 16, 17};
+const char *const kIsikoItems[7] = {"密度", "水分", "PI", "加熱質量", "フロー値", "吸水膨張率", "剥離試験"};
+const int kIsikoSieves[4] = {13, 15, 16, 17};
 
 } // namespace
 
@@ -37,5 +37,5 @@ void TIsiko::fillXml(QDomElement &ND)
 {
     const auto &k = TAll.IIsikikaku;
     setMaterialElements(ND, k.ISikoName, k.PrintName, k.Santi, k.Nonyusya);
-    fillPowderXml(ND, {kSieves, kItems, k.Ryudo, k.Kikakuti, TAll.IIsiData.Ryudo, TAll.IIsiData.Sikenti});
+    fillPowderXml(ND, {kIsikoSieves, kIsikoItems, k.Ryudo, k.Kikakuti, TAll.IIsiData.Ryudo, TAll.IIsiData.Sikenti});
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString kExtension = QStringLiteral(".K02");
-const QString kRoot = QStringLiteral("混合物規格");
+const QString kKongouExtension = QStringLiteral(".K02");
+const QString kKongouRoot = QStringLiteral("混合物規格");
 
 const QString kAggregateKinds[2] = {QStringLiteral("細骨材"), QStringLiteral("粗骨材")};
 const QString kAggregateNames[7] = {
@@ -33,12 +33,12 @@ const QString kSoft = QStringLiteral("軟石");
 
 // The built-in 規格: every cell "-" but these (fine 表乾密度, fine 安定性損失, coarse 表乾密度,
 // coarse 吸水率, coarse 安定性損失, coarse ロス減量, 空隙率, 飽和度, 安定度, フロー値).
-struct BuiltIn {
+struct KongouBuiltIn {
     const char *name;
     const char *cells[10];
 };
 
-const BuiltIn kBuiltIns[12] = {
+const KongouBuiltIn kKongouBuiltIns[12] = {
     {"[0]標準", {"-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}},
     {"[1]粗粒度アスコン(20)", {"2.50_", "_12", "2.50_", "_3.0", "_12", "_30", "3_7", "65_85", "4.90_", "20_40"}},
     {"[2]密粒度アスコン(20)", {"2.50_", "_10", "2.60_", "_2.5", "_12", "_30", "3_6", "70_85", "7.35_", "20_40"}},
@@ -58,7 +58,7 @@ QString fileOf(const QString &name)
 {
     if (!IsValidDataFileName(name))
         return {};
-    return GetMixDataFolder() + name + kExtension;
+    return GetMixDataFolder() + name + kKongouExtension;
 }
 
 void fillIfEmpty(platform::ShortStr<16> &cell, const char *value, bool alsoDash)
@@ -84,11 +84,11 @@ QStringList TKongoukikaku::MakeListXML()
     if (!dir.exists())
         return names;
     const QStringList entries =
-        dir.entryList({QStringLiteral("*") + kExtension},
+        dir.entryList({QStringLiteral("*") + kKongouExtension},
                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
                       QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
-        if (const QString name = entry.chopped(kExtension.size()); IsValidDataFileName(name))
+        if (const QString name = entry.chopped(kKongouExtension.size()); IsValidDataFileName(name))
             names << name;
     return names;
 }
@@ -100,7 +100,7 @@ bool TKongoukikaku::CheckDataKongou()
 
 void TKongoukikaku::writeBuiltIn(int index)
 {
-    const BuiltIn &b = kBuiltIns[index];
+    const KongouBuiltIn &b = kKongouBuiltIns[index];
     const QString name = QString::fromUtf8(b.name);
     for (auto &row : kikaku.Kikakuti1)
         for (auto &cell : row)
@@ -125,7 +125,7 @@ void TKongoukikaku::CheckDataFile()
 {
     const QStringList present = MakeListXML();
     for (int i = 0; i < 12; ++i)
-        if (!present.contains(QString::fromUtf8(kBuiltIns[i].name)))
+        if (!present.contains(QString::fromUtf8(kKongouBuiltIns[i].name)))
             writeBuiltIn(i);
 }
 
@@ -138,7 +138,7 @@ void TKongoukikaku::CheckDataFileHyoujyun()
 QStringList TKongoukikaku::BuiltInNames()
 {
     QStringList names;
-    for (const BuiltIn &b : kBuiltIns)
+    for (const KongouBuiltIn &b : kKongouBuiltIns)
         names << QString::fromUtf8(b.name);
     return names;
 }
@@ -248,7 +248,7 @@ void TKongoukikaku::XmlGetData(const QString &FName)
     platform::XmlDocument doc;
     doc.loadOrThrow(file);
     // A file of another kind under this extension is no 規格: it is not read into the record.
-    if (doc.documentElement().tagName() != kRoot)
+    if (doc.documentElement().tagName() != kKongouRoot)
         return;
     LoadFromXML(doc.documentElement());
 }
@@ -259,7 +259,7 @@ bool TKongoukikaku::XMLPutData(const QString &ZairyoName)
     if (file.isEmpty())
         return false;
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
-    SaveToXML(doc.rootOrAdd(kRoot));
+    SaveToXML(doc.rootOrAdd(kKongouRoot));
     doc.saveOrThrow(file);
     return true;
 }

@@ -276,7 +276,7 @@ bool TPlant::KeepOneHyoujyun(const QString &Registered)
 }
 
 namespace {
-std::unique_ptr<TPlant> &plantInstance()
+std::unique_ptr<TPlant> &plantPlantInstance()
 {
     static std::unique_ptr<TPlant> instance;
     return instance;
@@ -285,9 +285,9 @@ std::unique_ptr<TPlant> &plantInstance()
 
 TPlant &Plant()
 {
-    if (!plantInstance())
-        plantInstance() = std::make_unique<TPlant>();
-    return *plantInstance();
+    if (!plantPlantInstance())
+        plantPlantInstance() = std::make_unique<TPlant>();
+    return *plantPlantInstance();
 }
 
-void FreePlant() { plantInstance().reset(); }
+void FreePlant() { plantPlantInstance().reset(); }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-
 #include "core/DataFolders.h"
 #include "core/DBConnection.h"
 #include "core/TdekiDm.h"
@@ -17,12 +16,12 @@
 namespace {
 
 // The built-in 規格: name and the band of each sieve (106.0 mm … 0.075 mm, pan); "" = not part of it.
-struct BuiltIn {
+struct RyudoBuiltIn {
     const char *name;
     const char *bands[19];
 };
 
-const BuiltIn kBuiltIns[13] = {
+const RyudoBuiltIn kRyudoBuiltIns[13] = {
     {"[0]標準", {"", "", "", "-", "-", "-", "-", "-", "-", "", "-", "-", "", "-", "", "-", "-", "-", ""}},
     {"[1]粗粒度アスコン(20)",
      {"", "", "", "", "", "", "100", "95_100", "70_90", "", "35_55", "20_35", "", "11_23", "", "5_16", "4_12", "2_7", ""}},
@@ -151,7 +150,7 @@ bool TRyudokikaku::CheckHyoujyunRyudo() { return !GetDataFlg(QString::fromUtf8(k
 
 void TRyudokikaku::writeBuiltIn(int index)
 {
-    const BuiltIn &b = kBuiltIns[index];
+    const RyudoBuiltIn &b = kRyudoBuiltIns[index];
     const QString name = QString::fromUtf8(b.name);
     Clear();
     RK.RyudoKikakuName = name;
@@ -173,7 +172,7 @@ void TRyudokikaku::CheckDataFile()
         FreeDBConnection(db);
     }
     for (int i = 0; i < 13; ++i)
-        if (!registered.contains(QString::fromUtf8(kBuiltIns[i].name)))
+        if (!registered.contains(QString::fromUtf8(kRyudoBuiltIns[i].name)))
             writeBuiltIn(i);
 }
 
@@ -224,7 +223,7 @@ void TRyudokikaku::SaveToXML(QDomElement ND) const
 QStringList TRyudokikaku::BuiltInNames()
 {
     QStringList names;
-    for (const BuiltIn &b : kBuiltIns)
+    for (const RyudoBuiltIn &b : kRyudoBuiltIns)
         names << QString::fromUtf8(b.name);
     return names;
 }
@@ -232,7 +231,7 @@ QStringList TRyudokikaku::BuiltInNames()
 QStringList TRyudokikaku::BuiltInBands(const QString &name)
 {
     QStringList bands;
-    for (const BuiltIn &b : kBuiltIns)
+    for (const RyudoBuiltIn &b : kRyudoBuiltIns)
         if (QString::fromUtf8(b.name) == name)
             for (const char *band : b.bands)
                 bands << QString::fromUtf8(band);

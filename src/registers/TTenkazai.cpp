@@ -10,7 +10,7 @@ namespace {
 const TMaterialTableInfo kTenkazaiTable{"SAISEITENKAZAIHAIGOU", TMaterialTableInfo::Columns::Plain,
                                         TMaterialTableInfo::Guard::Arguments, ".Z03", "再生添加剤"};
 
-const char *const kItems[5] = {"密度", "動粘度", "引火点", "薄膜加熱変化率", "薄膜加熱粘性比"};
+const char *const kTenkazaiItems[5] = {"密度", "動粘度", "引火点", "薄膜加熱変化率", "薄膜加熱粘性比"};
 const char *const kFractions[4] = {"アスファルテン", "飽和分", "芳香族分", "レジン"};
 
 } // namespace
@@ -47,7 +47,7 @@ void TTenkazai::fillXml(QDomElement &ND)
     setMaterialElements(ND, k.TenkaName, k.PrintName, k.Santi, k.Nonyusya);
     QDomElement kikaku = getOrAddChild(ND, "規格値");
     for (int i = 0; i < 5; ++i)
-        setChildText(kikaku, kItems[i], k.Kikakuti[i]);
+        setChildText(kikaku, kTenkazaiItems[i], k.Kikakuti[i]);
     for (int j = 0; j < 4; ++j)
         setChildText(kikaku, kFractions[j], TAll.ItenData.SoseiBunseki[0][j]);
     for (int j = 0; j < 4; ++j)
@@ -56,7 +56,7 @@ void TTenkazai::fillXml(QDomElement &ND)
 
     QDomElement test = replaceTestElement(ND, dateText());
     for (int i = 0; i < 5; ++i)
-        addChildText(test, kItems[i], TAll.ItenData.Sikenti[i]);
+        addChildText(test, kTenkazaiItems[i], TAll.ItenData.Sikenti[i]);
 }
 
 std::optional<QString> ReadTenkazaiKikaku2Moji(const QString &ZairyoName)

@@ -56,9 +56,6 @@ const QStringList kExtraQualityTables = {QStringLiteral("SIKENNARABI"), QStringL
                                          QStringLiteral("ENSHINASCYUSYUTUSIKENHURUISIM"),
                                          QStringLiteral("GOUZAITOUROKU")};
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
-
 // The literals of one check box: ticked exactly when its setting equals on.
 struct CheckLiterals {
     const char *setting;
@@ -66,10 +63,10 @@ struct CheckLiterals {
     const char *off;
 };
 
-void showCheck(QCheckBox *box, const CheckLiterals &l) { box->setChecked(setting(l.setting) == QLatin1String(l.on)); }
+void showCheck(QCheckBox *box, const CheckLiterals &l) { box->setChecked(ReadSettingString(l.setting) == QLatin1String(l.on)); }
 void saveCheck(const QCheckBox *box, const CheckLiterals &l)
 {
-    store(l.setting, QString::fromLatin1(box->isChecked() ? l.on : l.off));
+    WriteSettingString(l.setting, QString::fromLatin1(box->isChecked() ? l.on : l.off));
 }
 
 const CheckLiterals kValue1{"value1", "true", "false"};
@@ -427,19 +424,19 @@ void TfKankyousettei::DataCheck()
 
 void TfKankyousettei::CopyToForm()
 {
-    Edit1->setText(setting("HaigoDataPath09"));
-    Edit2->setText(setting("qx09passdata"));
-    Edit15->setText(setting("HaigoDataPath09FHaigou"));
-    RadioGroup5->setItemIndex(StrToIntOrZero(setting("NetPassSelect")) == 0 ? 0 : 1);
-    Edit3->setText(setting("OpeningScreenPath"));
+    Edit1->setText(ReadSettingString("HaigoDataPath09"));
+    Edit2->setText(ReadSettingString("qx09passdata"));
+    Edit15->setText(ReadSettingString("HaigoDataPath09FHaigou"));
+    RadioGroup5->setItemIndex(StrToIntOrZero(ReadSettingString("NetPassSelect")) == 0 ? 0 : 1);
+    Edit3->setText(ReadSettingString("OpeningScreenPath"));
 
     QLineEdit *company[6] = {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
     const char *const companySettings[6] = {"LicName", "LicJigyosyo", "LicAddr1", "LicAddr2", "LicTel", "LicFax"};
     for (int i = 0; i < 6; ++i)
-        company[i]->setText(setting(companySettings[i]));
+        company[i]->setText(ReadSettingString(companySettings[i]));
 
     showCheck(CheckBox1, kValue1);
-    const QString digits = setting("value2");
+    const QString digits = ReadSettingString("value2");
     UpDown1->setValue(digits.isEmpty() ? 1 : StrToIntOrZero(digits));
     Edit10->setText(QString::number(UpDown1->value()));
     showCheck(CheckBox2, kKaisituKeta);
@@ -452,28 +449,28 @@ void TfKankyousettei::CopyToForm()
     showCheck(CheckBox20, kCutLine);
     showCheck(CheckBox8, kRound);
     showCheck(CheckBox19, kFaSaiKeisan);
-    RadioGroup4->setItemIndex(ThreeWayIndex(setting("SaikotsuMitsuHoseiSelect")));
+    RadioGroup4->setItemIndex(ThreeWayIndex(ReadSettingString("SaikotsuMitsuHoseiSelect")));
 
     SetBoxColour(Edit11, IntSetting("GraphColor", kYellow));
     SetBoxColour(Edit12, IntSetting("GraphColorMrs", kYellow));
     SetBoxColour(Edit13, IntSetting("GraphColorMrsRange", kYellow));
     // CheckBox10 first: its change sets CheckBox9, which is then set as stored.
-    const QString month = setting("KagamiMonthHide");
+    const QString month = ReadSettingString("KagamiMonthHide");
     CheckBox10->setChecked(month == QLatin1String("FULLDATE"));
     CheckBox9->setChecked(month == QLatin1String("true"));
     showCheck(CheckBox11, kSbyF);
     showCheck(CheckBox12, kVersion);
     showCheck(CheckBox13, kSaiyoMitudo);
-    Edit14->setText(setting("KagamiLogoPath"));
+    Edit14->setText(ReadSettingString("KagamiLogoPath"));
     RadioGroup3->setItemIndex(IntSetting("BrevantoHidukeSet", 0));
     showCheck(CheckBox17, kKeiryo);
     showCheck(CheckBox18, kSetteisyo);
-    RadioGroup6->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
+    RadioGroup6->setItemIndex(ThreeWayIndex(ReadSettingString("SeirekiHyouki")));
 
     showCheck(CheckBox14, kKotuSentaku);
     showCheck(CheckBox15, kHinkanRyudo);
-    ShowUpdatePolicy(RadioGroup1, setting("GozaiDefUpdateSelect"));
-    ShowUpdatePolicy(RadioGroup2, setting("MrsDataUpdateSelect"));
+    ShowUpdatePolicy(RadioGroup1, ReadSettingString("GozaiDefUpdateSelect"));
+    ShowUpdatePolicy(RadioGroup2, ReadSettingString("MrsDataUpdateSelect"));
     showCheck(CheckBox21, kBinRyudo);
 
     showLocationControls();
@@ -482,10 +479,10 @@ void TfKankyousettei::CopyToForm()
 void TfKankyousettei::showLocationControls()
 {
     const bool networkDatabase =
-        !setting("HaigoDataPath09FHaigou").isEmpty() || !setting("HaigoDataPath09F").isEmpty();
+        !ReadSettingString("HaigoDataPath09FHaigou").isEmpty() || !ReadSettingString("HaigoDataPath09F").isEmpty();
     Edit15->setVisible(networkDatabase);
     Label17->setVisible(networkDatabase);
-    const bool network = setting("NetWorkHinkanSave") == QLatin1String("True");
+    const bool network = ReadSettingString("NetWorkHinkanSave") == QLatin1String("True");
     Button15->setVisible(network);
     Button16->setVisible(!network);
     RadioGroup5->setVisible(!Edit15->text().isEmpty());
@@ -501,7 +498,7 @@ void TfKankyousettei::storeAll()
     saveCheck(CheckBox14, kKotuSentaku);
     saveCheck(CheckBox13, kSaiyoMitudo);
     saveCheck(CheckBox5, kRag2);
-    store("KagamiMonthHide", CheckBox10->isChecked()  ? QStringLiteral("FULLDATE")
+    WriteSettingString("KagamiMonthHide", CheckBox10->isChecked()  ? QStringLiteral("FULLDATE")
                              : CheckBox9->isChecked() ? QStringLiteral("true")
                                                       : QStringLiteral("false"));
     saveCheck(CheckBox12, kVersion);
@@ -509,20 +506,20 @@ void TfKankyousettei::storeAll()
     saveCheck(CheckBox7, kKyotsuHyouji);
     saveCheck(CheckBox15, kHinkanRyudo);
     saveCheck(CheckBox16, kGomu);
-    store("value2", Edit10->text().isEmpty() ? QStringLiteral("1") : Edit10->text());
+    WriteSettingString("value2", Edit10->text().isEmpty() ? QStringLiteral("1") : Edit10->text());
     const QLineEdit *company[6] = {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
     const char *const companySettings[6] = {"LicName", "LicJigyosyo", "LicAddr1", "LicAddr2", "LicTel", "LicFax"};
     for (int i = 0; i < 6; ++i)
-        store(companySettings[i], company[i]->text());
-    store("HaigoDataPath09", Edit1->text());
-    store("qx09passdata", Edit2->text());
-    store("HaigoDataPath09FHaigou", Edit15->text());
+        WriteSettingString(companySettings[i], company[i]->text());
+    WriteSettingString("HaigoDataPath09", Edit1->text());
+    WriteSettingString("qx09passdata", Edit2->text());
+    WriteSettingString("HaigoDataPath09FHaigou", Edit15->text());
     StoreItemIndex("NetPassSelect", RadioGroup5);
-    store("OpeningScreenPath", Edit3->text());
-    store("KagamiLogoPath", Edit14->text());
-    store("GraphColor", QString::number(BoxColour(Edit11)));
-    store("GraphColorMrs", QString::number(BoxColour(Edit12)));
-    store("GraphColorMrsRange", QString::number(BoxColour(Edit13)));
+    WriteSettingString("OpeningScreenPath", Edit3->text());
+    WriteSettingString("KagamiLogoPath", Edit14->text());
+    WriteSettingString("GraphColor", QString::number(BoxColour(Edit11)));
+    WriteSettingString("GraphColorMrs", QString::number(BoxColour(Edit12)));
+    WriteSettingString("GraphColorMrsRange", QString::number(BoxColour(Edit13)));
     StoreItemIndex("GozaiDefUpdateSelect", RadioGroup1);
     StoreItemIndex("MrsDataUpdateSelect", RadioGroup2);
     saveCheck(CheckBox8, kRound);
@@ -563,7 +560,7 @@ void TfKankyousettei::Button1Click()
     const std::tuple<QLineEdit *, int, const char *> folders[] = {{Edit2, dbkQuality, "qx09passdata"},
                                                                   {Edit1, dbkHaigou, "HaigoDataPath09"}};
     for (const auto &[box, kind, name] : folders) {
-        if (box->text() == setting(name))
+        if (box->text() == ReadSettingString(name))
             continue;
         if (const QString problem = DatabaseFolderProblem(box->text(), kind); !problem.isEmpty()) {
             Dialogs::warning(QStringLiteral("%1の保存先に設定できません。")
@@ -598,10 +595,10 @@ void TfKankyousettei::Button3Click()
 void TfKankyousettei::Button4Click()
 {
     const std::unique_ptr<Tfkankyouset> storage = std::make_unique<Tfkankyouset>(this);
-    storage->Edit1->setText(setting("qx09passdata"));
-    storage->Edit5->setText(setting("qx09backpassdata"));
+    storage->Edit1->setText(ReadSettingString("qx09passdata"));
+    storage->Edit5->setText(ReadSettingString("qx09backpassdata"));
     storage->showModal();
-    Edit2->setText(setting("qx09passdata"));
+    Edit2->setText(ReadSettingString("qx09passdata"));
 }
 
 void TfKankyousettei::Button5Click()
@@ -622,12 +619,12 @@ void TfKankyousettei::Button8Click()
 {
     // The stored company lines, not the edits.
     TKankyouPack &c = PrintHaigoritu().PData.IComPInfo;
-    c.ICompName = setting("LicName");
-    c.IJigyosyo = setting("LicJigyosyo");
-    c.IAdress1 = setting("LicAddr1");
-    c.IAdress2 = setting("LicAddr2");
-    c.ITelNo = setting("LicTel");
-    c.IFaxNo = setting("LicFax");
+    c.ICompName = ReadSettingString("LicName");
+    c.IJigyosyo = ReadSettingString("LicJigyosyo");
+    c.IAdress1 = ReadSettingString("LicAddr1");
+    c.IAdress2 = ReadSettingString("LicAddr2");
+    c.ITelNo = ReadSettingString("LicTel");
+    c.IFaxNo = ReadSettingString("LicFax");
 }
 
 void TfKankyousettei::Button13Click()
@@ -655,7 +652,7 @@ void TfKankyousettei::Button14Click()
 
 void TfKankyousettei::Button15Click()
 {
-    if (setting("NetWorkHinkanSave") != QLatin1String("True"))
+    if (ReadSettingString("NetWorkHinkanSave") != QLatin1String("True"))
         return;
     const std::unique_ptr<TfNetpassForm> sets = std::make_unique<TfNetpassForm>(this);
     if (sets->showModal() != platform::mrOk)

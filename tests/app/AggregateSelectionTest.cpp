@@ -43,7 +43,7 @@
 
 namespace {
 
-const QString kPlant = QStringLiteral("第一プラント");
+const QString kAggregateSelectionPlant = QStringLiteral("第一プラント");
 const QString kDate = QStringLiteral("2024/04/01");
 const QString kSpec = QStringLiteral("試験規格");
 
@@ -51,15 +51,15 @@ TIPData &PData() { return PrintHaigoritu().PData; }
 
 double day(const QString &text) { return platform::toTDateTime(QDate::fromString(text, QStringLiteral("yyyy/MM/dd"))); }
 
-void registerPlant()
+void aggregateSelectionRegisterPlant()
 {
     TPlant &p = Plant();
     p.Clear();
-    p.PlantData.PlantName = kPlant;
+    p.PlantData.PlantName = kAggregateSelectionPlant;
     p.PlantData.Batch = QStringLiteral("1500");
     p.PlantData.Hyojun = QStringLiteral("cbChecked");
     p.PutData2();
-    p.Rslt.ZName = kPlant;
+    p.Rslt.ZName = kAggregateSelectionPlant;
 }
 
 // --- registered materials ---------------------------------------------------------------------------------------
@@ -213,7 +213,7 @@ protected:
         WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
         WriteSettingString(QStringLiteral("qx09passdata"), testenv::makeFolder(QStringLiteral("qc")));
         freeGlobals();
-        registerPlant();
+        aggregateSelectionRegisterPlant();
         PrintHaigoritu().DataClear();
     }
     void TearDown() override
@@ -332,7 +332,7 @@ TEST_F(SelectionWindowTest, OpeningAtStartUpClearsTheRecordFromTheButtonShowsIt)
     TFormSiyouZairyoSentaku &fresh = open(0);
     EXPECT_TRUE(d.AsKikaku.AsfaltName.isEmpty());
     EXPECT_TRUE(d.KongoubutuName.isEmpty());
-    EXPECT_EQ(d.Plant.PlantName.str(), kPlant);
+    EXPECT_EQ(d.Plant.PlantName.str(), kAggregateSelectionPlant);
     EXPECT_EQ(box(&fresh, 4)->currentText(), QString());
     EXPECT_EQ(box(&fresh, 2)->currentText(), QStringLiteral("[0]標準"));
     EXPECT_EQ(box(&fresh, 3)->currentText(), QStringLiteral("[0]標準"));
@@ -364,7 +364,7 @@ TEST_F(SelectionWindowTest, KikakuPicksWriteTheRecordAtOnce)
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス");
     box(&win, 4)->setEditText(QStringLiteral("ストアス:2024/04/01"));
     press(&win, QStringLiteral("BitBtn1"));
-    EXPECT_EQ(d.Plant.PlantName.str(), kPlant);
+    EXPECT_EQ(d.Plant.PlantName.str(), kAggregateSelectionPlant);
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), QStringLiteral("[0]標準"));
     EXPECT_EQ(d.KonGouKikaku.KikakuName.str(), QStringLiteral("[0]標準"));
     EXPECT_TRUE(d.AsKikaku.AsfaltName.isEmpty());
@@ -443,7 +443,7 @@ protected:
     {
         r.answerAllWith(platform::mrOk);
         r.window(QStringLiteral("TfFormPlant"), [](QWidget *) {
-            registerPlant();
+            aggregateSelectionRegisterPlant();
             return int(platform::mrOk);
         });
         appWindows().CreateAll();
@@ -572,7 +572,7 @@ TEST_F(SelectionWithMainWindowTest, TheMainWindowsButtonStartsANewMixOrOpensAnEx
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(d.KongoubutuName.str(), QStringLiteral("新配合"));
     EXPECT_EQ(main->ComboBox1->currentText(), QStringLiteral("新配合"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":新配合.Goz"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("総括表：") + kAggregateSelectionPlant + QStringLiteral(":新配合.Goz"));
     EXPECT_EQ(main->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
     // The four 規格 of recycled aggregate 1 reach the summary sheet's values 3 to 6.
     EXPECT_EQ(d.SaikotuKikaku2.Kikakuti[2].str(), QStringLiteral("3.8_"));
@@ -637,7 +637,7 @@ TEST_F(SelectionWithMainWindowTest, StartUpOffersTheSelectionOnlyWhenTheSettingI
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(main->ComboBox1->currentText(), QStringLiteral("公団13"));
     EXPECT_EQ(main->Edit4->text(), QStringLiteral("ストアス"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":公団13.Goz"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("総括表：") + kAggregateSelectionPlant + QStringLiteral(":公団13.Goz"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("true"));
 }
 

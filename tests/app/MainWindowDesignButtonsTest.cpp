@@ -16,7 +16,7 @@
 
 namespace {
 
-int registerPlant(QWidget *)
+int mainWindowDesignButtonsRegisterPlant(QWidget *)
 {
     TPlant &p = Plant();
     p.Clear();
@@ -35,7 +35,7 @@ protected:
     {
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);
-        r.window(QStringLiteral("TfFormPlant"), registerPlant);
+        r.window(QStringLiteral("TfFormPlant"), mainWindowDesignButtonsRegisterPlant);
         appWindows().CreateAll();
         TfrmEditTallomere *w = appWindows().frmEditTallomere();
         w->show();

@@ -36,18 +36,18 @@
 
 namespace {
 
-const QString kPlant = QStringLiteral("第一プラント");
-const QString kMix = QStringLiteral("既存配合");
+const QString kMainWindowFailuresPlant = QStringLiteral("第一プラント");
+const QString kMainWindowFailuresMix = QStringLiteral("既存配合");
 
 int registerFirstPlant(QWidget *)
 {
     TPlant &p = Plant();
     p.Clear();
-    p.PlantData.PlantName = kPlant;
+    p.PlantData.PlantName = kMainWindowFailuresPlant;
     p.PlantData.Batch = QStringLiteral("1500");
     p.PlantData.Hyojun = QStringLiteral("cbChecked");
     p.PutData2();
-    p.Rslt.ZName = kPlant;
+    p.Rslt.ZName = kMainWindowFailuresPlant;
     return platform::mrOk;
 }
 
@@ -55,13 +55,6 @@ QByteArray contentsOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // Answers every box and window as a user who cancels would, and records what was shown.
@@ -85,7 +78,7 @@ class MainWindowFailuresTest : public ::testing::Test {
 protected:
     void TearDown() override { appWindows().FreeAll(); }
 
-    // The program started with its first plant registered and the mix kMix saved with 印刷名 "保存済み".
+    // The program started with its first plant registered and the mix kMainWindowFailuresMix saved with 印刷名 "保存済み".
     TfrmEditTallomere *startWithSavedMix()
     {
         {
@@ -98,10 +91,10 @@ protected:
         TfrmEditTallomere *w = appWindows().frmEditTallomere();
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);
-        w->ComboBox1->setEditText(kMix);
+        w->ComboBox1->setEditText(kMainWindowFailuresMix);
         w->Edit1->setText(QStringLiteral("保存済み"));
         w->BitBtn2Click();
-        mixFile = GetMixDataFolder() + kMix + QStringLiteral(".XGoz");
+        mixFile = GetMixDataFolder() + kMainWindowFailuresMix + QStringLiteral(".XGoz");
         saved = contentsOf(mixFile);
         EXPECT_FALSE(saved.isEmpty());
         // An edit on the screen that no failed command may lose.
@@ -151,7 +144,7 @@ const FailureCase kCases[] = {
          } else {
              // Permissions do not bind the administrator: the folder setting names a plain file instead.
              const QString plain = testenv::root() + QStringLiteral("/plain-file");
-             writeFile(plain, "x");
+             testenv::writeFile(plain, "x");
              const QString stored = ReadSettingString(QStringLiteral("HaigoDataPath09"));
              WriteSettingString(QStringLiteral("HaigoDataPath09"), plain);
              pressSave(w);
@@ -161,7 +154,7 @@ const FailureCase kCases[] = {
      QStringLiteral("合材データ「既存配合」を保存できませんでした。")},
     {"DamagedMixFileChosenFromTheList",
      [](TfrmEditTallomere &w) {
-         writeFile(GetMixDataFolder() + QStringLiteral("壊れた配合.XGoz"), "<?xml version=\"1.0\"?><配合設計書><会社");
+         testenv::writeFile(GetMixDataFolder() + QStringLiteral("壊れた配合.XGoz"), "<?xml version=\"1.0\"?><配合設計書><会社");
          w.CheckBox11->setChecked(true); // the list of all mix files
          w.ComboBox1DropDown();
          ASSERT_TRUE(w.ComboBox1->findText(QStringLiteral("壊れた配合")) >= 0);
@@ -174,9 +167,9 @@ const FailureCase kCases[] = {
          const QString k02 = GetMixDataFolder() + QStringLiteral("[0]標準.K02");
          const QByteArray good = contentsOf(k02);
          ASSERT_FALSE(good.isEmpty());
-         writeFile(k02, "\xff\xfe<\0?\0x\0");
+         testenv::writeFile(k02, "\xff\xfe<\0?\0x\0");
          w.U1->trigger();
-         writeFile(k02, good);
+         testenv::writeFile(k02, good);
      },
      QStringLiteral("新規作成できませんでした。")},
     {"DatabaseFileVanished",
@@ -188,7 +181,7 @@ const FailureCase kCases[] = {
          platform::Database::detachAll();
          ASSERT_TRUE(QFile::rename(db, away));
          w.ComboBox2DropDown();
-         emit w.ComboBox2->chosen(kPlant);
+         emit w.ComboBox2->chosen(kMainWindowFailuresPlant);
          w.U1->trigger();
          QFile::remove(db);
          ASSERT_TRUE(QFile::rename(away, db));
@@ -202,7 +195,7 @@ const FailureCase kCases[] = {
          ASSERT_GE(fd, 0);
          ::flock(fd, LOCK_EX | LOCK_NB);
          w.ComboBox2DropDown();
-         emit w.ComboBox2->chosen(kPlant);
+         emit w.ComboBox2->chosen(kMainWindowFailuresPlant);
          w.U1->trigger();
          ::flock(fd, LOCK_UN);
          ::close(fd);
@@ -245,8 +238,8 @@ TEST_P(MainWindowFailureTable, ShowsTheFailureAndKeepsTheMixAndItsFile)
     for (const platform::Shown &s : r.shown())
         EXPECT_NE(s.kind, platform::Shown::Window) << "no window opens on a failure";
     // The open mix as it was, the file on disk whole.
-    EXPECT_EQ(w->ComboBox1->currentText(), kMix);
-    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), kMix);
+    EXPECT_EQ(w->ComboBox1->currentText(), kMainWindowFailuresMix);
+    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), kMainWindowFailuresMix);
     if (!QString::fromLatin1(c.name).startsWith(QLatin1String("Database"))) {
         EXPECT_EQ(w->Edit1->text(), QStringLiteral("編集中"));
     }
@@ -255,7 +248,7 @@ TEST_P(MainWindowFailureTable, ShowsTheFailureAndKeepsTheMixAndItsFile)
     // The program goes on: the next save works.
     ScriptedResponder ok;
     ok.answerAllWith(platform::mrOk);
-    w->ComboBox1->setEditText(kMix);
+    w->ComboBox1->setEditText(kMainWindowFailuresMix);
     w->BitBtn2->click();
     EXPECT_NE(contentsOf(mixFile), saved);
 }

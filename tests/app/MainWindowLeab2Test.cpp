@@ -12,7 +12,7 @@
 
 namespace {
 
-int registerPlant(QWidget *)
+int mainWindowLeab2RegisterPlant(QWidget *)
 {
     TPlant &p = Plant();
     p.Clear();
@@ -32,7 +32,7 @@ TEST_F(MainWindowLeab2, ButtonL2OpensTheSecondLeabTestOfTheMix)
     {
         ScriptedResponder start;
         start.answerAllWith(platform::mrOk);
-        start.window(QStringLiteral("TfFormPlant"), registerPlant);
+        start.window(QStringLiteral("TfFormPlant"), mainWindowLeab2RegisterPlant);
         appWindows().CreateAll();
         appWindows().frmEditTallomere()->show();
     }

@@ -30,20 +30,20 @@
 
 namespace {
 
-const QString kPlant = QStringLiteral("第一プラント");
+const QString kMainWindowPlant = QStringLiteral("第一プラント");
 
 // Registers the first plant as the plant window would and answers OK.
-int registerFirstPlant(QWidget *)
+int mainWindowRegisterFirstPlant(QWidget *)
 {
     TPlant &p = Plant();
     p.Clear();
-    p.PlantData.PlantName = kPlant;
+    p.PlantData.PlantName = kMainWindowPlant;
     p.PlantData.Batch = QStringLiteral("1500");
     p.PlantData.BinName[0][0] = QStringLiteral("1B");
     p.PlantData.BinName[0][1] = QStringLiteral("2B");
     p.PlantData.Hyojun = QStringLiteral("cbChecked");
     p.PutData2();
-    p.Rslt.ZName = kPlant;
+    p.Rslt.ZName = kMainWindowPlant;
     return platform::mrOk;
 }
 
@@ -66,7 +66,7 @@ protected:
         {
             ScriptedResponder r;
             r.answerAllWith(platform::mrOk);
-            r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+            r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
             start();
         }
         return appWindows().frmEditTallomere();
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, WindowsAreCreatedInTheStartUpOrder)
 {
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+    r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
     appWindows().CreateAll();
     appWindows().frmEditTallomere()->show();
     EXPECT_EQ(TApplicationWindows::StartupOrder().size(), 58);
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, OtherWindowsAreMadeAtTheirFirstUse)
     EXPECT_EQ(appWindows().FormPrint(), nullptr) << "nothing before the start";
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+    r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
     start();
     const QStringList made = appWindows().createdOrder();
     for (const QString &name : TApplicationWindows::StartupMade())
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
         ScriptedResponder r;
         for (int i = 0; i < 7; ++i)
             r.answer(platform::mrOk);
-        r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+        r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
         r.answer(platform::mrOk);
         TfrmEditTallomere *w = start();
         EXPECT_TRUE(r.allAnswered());
@@ -190,8 +190,8 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
         };
         for (const auto &[name, value] : defaults)
             EXPECT_EQ(ReadSettingString(QString::fromLatin1(name)), value) << name;
-        EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), kPlant);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":.Goz"));
+        EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), kMainWindowPlant);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kMainWindowPlant + QStringLiteral(":.Goz"));
         EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit35"))->text(), QStringLiteral("1500"));
         EXPECT_FALSE(w->closeRequested());
     }
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
     ScriptedResponder r;
     TfrmEditTallomere *w = start();
     EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":.Goz"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kMainWindowPlant + QStringLiteral(":.Goz"));
 }
 
 TEST_F(MainWindowTest, CancelledPlantRegistrationEndsTheProgram)
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
     EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit16"))->text(), d.IWheelTracking_DoutekiAnteido.str());
     EXPECT_EQ(w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
               d.IExtraSpace2.str().replace(QLatin1Char('\r'), QLatin1Char('\n')).chopped(d.IExtraSpace2.isEmpty() ? 0 : 1));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kPlant + QStringLiteral(":密粒度13.Goz"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kMainWindowPlant + QStringLiteral(":密粒度13.Goz"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("false"));
 
     // Delete asks first; No keeps the file, Yes removes it and says so.
@@ -308,7 +308,7 @@ TEST_F(MainWindowTest, SaveIsRefusedInTheOrderOfItsTests)
     w->BitBtn2Click();
     EXPECT_EQ(r.texts().last(), QStringLiteral("プラント情報を登録して下さい"));
 
-    d.Plant.PlantName = kPlant;
+    d.Plant.PlantName = kMainWindowPlant;
     w->BitBtn2Click();
     EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名を入力して下さい"));
 
@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, ActivationPutsBackTheStandardKikakuAndThePlant)
     plant->setEditText(QString());
     w->FormActivate();
     EXPECT_EQ(ryudo->currentText(), QStringLiteral("[0]標準"));
-    EXPECT_EQ(plant->currentText(), kPlant);
+    EXPECT_EQ(plant->currentText(), kMainWindowPlant);
 }
 
 TEST_F(MainWindowTest, FormClearShowsTitlesAndTheStandardMixtureKikaku)

@@ -44,11 +44,11 @@
 
 namespace {
 
-const QString kPlant = QStringLiteral("第一プラント");
-const QString kDate = QStringLiteral("2024/04/01");
+const QString kMaterialPickingPlant = QStringLiteral("第一プラント");
+const QString kMaterialPickingDate = QStringLiteral("2024/04/01");
 const platform::TDateTime kDay = platform::toTDateTime(QDate(2024, 4, 1));
 
-int registerPlant(const QString &name, const QString &batch, bool standard)
+int materialPickingRegisterPlant(const QString &name, const QString &batch, bool standard)
 {
     TPlant &p = Plant();
     p.Clear();
@@ -79,7 +79,7 @@ void storeSinkotu(const QString &name, int kubun, const QString &first)
     r.TAll.ISinkotuData2.Sikenti[0] = QStringLiteral("8.5");
     r.TAll.ISinkotuData2.Nendokai = QStringLiteral("0.1");
     r.TAll.ISinkotuData2.Nanseki = QStringLiteral("0.2");
-    r.PutData2(name, kDate, kubun);
+    r.PutData2(name, kMaterialPickingDate, kubun);
 }
 
 void storeSaikotu(const QString &name, const QString &first)
@@ -95,7 +95,7 @@ void storeSaikotu(const QString &name, const QString &first)
     }
     for (int j = 0; j < 19; ++j)
         r.TAll.ISaikotuData.Ryudo[j] = QString::number(90 - j);
-    r.PutData2(name, kDate);
+    r.PutData2(name, kMaterialPickingDate);
 }
 
 // The register window of a pick answers as "保存して閉じる" would, with the test it names.
@@ -115,7 +115,7 @@ protected:
             // The first run: data locations, databases and the first plant.
             ScriptedResponder first;
             first.answerAllWith(platform::mrOk);
-            first.window(QStringLiteral("TfFormPlant"), [](QWidget *) { return registerPlant(kPlant, "1500", true); });
+            first.window(QStringLiteral("TfFormPlant"), [](QWidget *) { return materialPickingRegisterPlant(kMaterialPickingPlant, "1500", true); });
             appWindows().CreateAll();
             w = appWindows().frmEditTallomere();
             w->show();
@@ -164,13 +164,13 @@ TEST_F(MaterialPickingTest, AsphaltIsReadThroughTheWindowsBoxesAndUncheckedGroup
         a.IAs.IAsKikaku.Kikakuti[0][k] = QStringLiteral("s%1").arg(k);
         a.IAs.IAsKikaku.Kikakuti[1][k] = QStringLiteral("t%1").arg(k);
     }
-    a.PutData2(QString(), kDate);
+    a.PutData2(QString(), kMaterialPickingDate);
     a.Clear();
 
     r.window(QStringLiteral("TFormAsfalt"), [](QWidget *window) {
         auto *f = static_cast<TFormAsfalt *>(window);
         f->ComboBox1->setEditText(QStringLiteral("ストアス60-80"));
-        f->ComboBox2->setEditText(kDate);
+        f->ComboBox2->setEditText(kMaterialPickingDate);
         f->CheckBox1->setChecked(false); // the new asphalt's values are not taken
         return int(platform::mrOk);
     });
@@ -239,7 +239,7 @@ TEST_F(MaterialPickingTest, NewAggregatesGoToTheSlotOfTheCurrentRowUnderTheSieve
         return [&kubunShown, name, kind](QWidget *window) {
             auto *f = static_cast<TFormSinkotu *>(window);
             kubunShown = f->ZKubun;
-            f->Rslt = {name, kDate, kind};
+            f->Rslt = {name, kMaterialPickingDate, kind};
             return int(platform::mrOk);
         };
     };
@@ -299,7 +299,7 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
     platform::Grid *ad7 = w->Ad(7);
     ad7->setCurrentCell(0, 3);
     r.window(QStringLiteral("TFormSaikotu"),
-             answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{QStringLiteral("再生20-13"), kDate, 0}));
+             answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{QStringLiteral("再生20-13"), kMaterialPickingDate, 0}));
     press("Button16");
     // Row 3: its own row only; the 規格 row follows a pick on row 2.
     EXPECT_EQ(row(ad7, 3, 0, 6), (QStringList{QStringLiteral("再生20-13"), QStringLiteral("再生プラント"), QString(),
@@ -310,7 +310,7 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
 
     ad7->setCurrentCell(0, 2);
     r.window(QStringLiteral("TFormSaikotu"),
-             answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{QStringLiteral("再生13-0"), kDate, 0}));
+             answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{QStringLiteral("再生13-0"), kMaterialPickingDate, 0}));
     action(w, "R2")->trigger();
     EXPECT_EQ(row(ad7, 1, 3, 6), (QStringList{"Ka0", "Ka1", "Ka2", "Ka3"}));
     EXPECT_EQ(d->SaikotuKikaku[0].SaikotuName.str(), QStringLiteral("再生13-0"));
@@ -361,7 +361,7 @@ TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheIt
             k.IKai.IKaikikaku.Kikakuti[i] = name + QStringLiteral("規") + QString::number(i);
             k.IKai.IkaiData.Sikenti[i] = name + QString::number(i);
         }
-        k.PutData2(name, kDate);
+        k.PutData2(name, kMaterialPickingDate);
     }
     {
         TTenkaZairyo &t = TenkaZairyo();
@@ -370,14 +370,14 @@ TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheIt
         t.DAll.ITenkaZairyoData.Hiduke = kDay;
         t.DAll.ITenkaZairyoData.Sikenti[0] = QStringLiteral("1.2");
         t.DAll.ITenkaZairyoKikakuData.Kikakuti[0] = QStringLiteral("1.0_");
-        t.PutData2(QStringLiteral("繊維"), kDate);
+        t.PutData2(QStringLiteral("繊維"), kMaterialPickingDate);
     }
 
     platform::Grid *ad2 = w->Ad(2);
     const std::pair<int, QString> picks[] = {{1, QStringLiteral("SBR-A")}, {3, QStringLiteral("SBR-B")}};
     for (const auto &[current, name] : picks) {
         ad2->setCurrentCell(0, current);
-        r.window(QStringLiteral("TFormKaisituzai"), answerWith<TFormKaisituzai>(TKRslt{name, kDate}));
+        r.window(QStringLiteral("TFormKaisituzai"), answerWith<TFormKaisituzai>(TKRslt{name, kMaterialPickingDate}));
         press("Button6");
     }
     EXPECT_EQ(ad2->cells(0, 2), QStringLiteral("SBR-A"));
@@ -404,7 +404,7 @@ TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheIt
     platform::Grid *ad3 = w->Ad(3);
     ad3->setCurrentCell(0, 3);
     r.window(QStringLiteral("TFormTenkazairyo"),
-             answerWith<TFormTenkazairyo>(TTZRslt{QStringLiteral("繊維"), kDate}));
+             answerWith<TFormTenkazairyo>(TTZRslt{QStringLiteral("繊維"), kMaterialPickingDate}));
     action(w, "Z1")->trigger();
     EXPECT_EQ(row(ad3, 3, 0, 3), (QStringList{QStringLiteral("繊維"), QString(), QString(), QStringLiteral("1.2")}));
     EXPECT_EQ(ad3->cells(3, 1), QStringLiteral("1.0_"));
@@ -428,7 +428,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
         s.TAll.IIsiData.Hiduke = kDay;
         s.TAll.IIsiData.Sikenti[0] = QStringLiteral("2.70");
         s.TAll.IIsiData.Ryudo[17] = QStringLiteral("80");
-        s.PutData2(QString(), kDate);
+        s.PutData2(QString(), kMaterialPickingDate);
         TGanryo &g = Ganryo();
         g.Clear();
         g.TAll.IGanKikaku.GanryoName = QStringLiteral("弁柄");
@@ -437,7 +437,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
         g.TAll.IGanData.Hiduke = kDay;
         g.TAll.IGanData.Sikenti[0] = QStringLiteral("4.9");
         g.TAll.IGanData.Ryudo[15] = QStringLiteral("100");
-        g.PutData2(QString(), kDate);
+        g.PutData2(QString(), kMaterialPickingDate);
         TTenkazai &t = Tenkazai();
         t.Clear();
         t.TAll.ITenKikaku.TenkaName = QStringLiteral("再生剤R");
@@ -445,12 +445,12 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
         t.TAll.ITenKikaku.Kikakuti[1] = QStringLiteral("80_1000");
         t.TAll.ItenData.Hiduke = kDay;
         t.TAll.ItenData.Sikenti[1] = QStringLiteral("350");
-        t.PutData2(QStringLiteral("再生剤R"), kDate);
+        t.PutData2(QStringLiteral("再生剤R"), kMaterialPickingDate);
     }
     platform::Grid *ad8 = w->Ad(8);
     ad8->setCurrentCell(0, 3);
     r.window(QStringLiteral("TFormIsiko"),
-             answerWith<TFormIsiko>(TFormIsiko::TIRslt{QStringLiteral("石灰石粉"), kDate}));
+             answerWith<TFormIsiko>(TFormIsiko::TIRslt{QStringLiteral("石灰石粉"), kMaterialPickingDate}));
     action(w, "T2")->trigger();
     EXPECT_EQ(ad8->cells(0, 3), QStringLiteral("石灰石粉"));
     EXPECT_EQ(ad8->cells(8, 3), QStringLiteral("80"));
@@ -458,7 +458,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
 
     platform::Grid *ad9 = w->Ad(9);
     ad9->setCurrentCell(0, 4);
-    r.window(QStringLiteral("TFormGanryo"), answerWith<TFormGanryo>(TGRslt{QStringLiteral("弁柄"), kDate}));
+    r.window(QStringLiteral("TFormGanryo"), answerWith<TFormGanryo>(TGRslt{QStringLiteral("弁柄"), kMaterialPickingDate}));
     action(w, "G1")->trigger();
     EXPECT_EQ(row(ad9, 4, 0, 3), (QStringList{QStringLiteral("弁柄"), QString(), QString(), QStringLiteral("4.9")}));
     EXPECT_EQ(ad9->cells(8, 4), QStringLiteral("100"));
@@ -466,7 +466,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
     EXPECT_EQ(ad9->cells(10, 1), QStringLiteral("90_"));
     EXPECT_EQ(d->GanryoKikaku[2].GanryoName.str(), QStringLiteral("弁柄"));
 
-    r.window(QStringLiteral("TFormTenkazai"), answerWith<TFormTenkazai>(TTRslt{QStringLiteral("再生剤R"), kDate}));
+    r.window(QStringLiteral("TFormTenkazai"), answerWith<TFormTenkazai>(TTRslt{QStringLiteral("再生剤R"), kMaterialPickingDate}));
     action(w, "T1")->trigger();
     EXPECT_EQ(w->Edit13->text(), QStringLiteral("再生剤R"));
     EXPECT_EQ(w->Edit14->text(), QStringLiteral("大阪"));
@@ -498,7 +498,7 @@ TEST_F(MaterialPickingTest, StoneDustPigmentAndRecyclingAgentArePickedAndCleared
 
 TEST_F(MaterialPickingTest, PlantAndMixtureKikakuButtons)
 {
-    registerPlant(QStringLiteral("第二プラント"), QStringLiteral("3000"), false);
+    materialPickingRegisterPlant(QStringLiteral("第二プラント"), QStringLiteral("3000"), false);
     r.window(QStringLiteral("TfFormPlant"), [](QWidget *) {
         Plant().Rslt.ZName = QStringLiteral("第二プラント");
         return int(platform::mrOk);
@@ -594,7 +594,7 @@ TEST_F(MaterialPickingTest, NewMixDesignEmptiesPickedMaterialsThroughTheClearBut
     storeSinkotu(QStringLiteral("7号砕石"), 0, QStringLiteral("c"));
     w->Ad(6)->setCurrentCell(0, 5);
     r.window(QStringLiteral("TFormSinkotu"),
-             answerWith<TFormSinkotu>(TFormSinkotu::TIRslt{QStringLiteral("7号砕石"), kDate, 0}));
+             answerWith<TFormSinkotu>(TFormSinkotu::TIRslt{QStringLiteral("7号砕石"), kMaterialPickingDate, 0}));
     press("Button14");
     ASSERT_EQ(w->Ad(6)->cells(0, 5), QStringLiteral("7号砕石"));
     ASSERT_EQ(d->ShinkotsuSokotsuHenpei[6].str(), QStringLiteral("8.5"));

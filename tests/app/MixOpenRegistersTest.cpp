@@ -21,7 +21,7 @@
 
 namespace {
 
-int registerPlant(QWidget *)
+int mixOpenRegistersRegisterPlant(QWidget *)
 {
     TPlant &p = Plant();
     p.Clear();
@@ -53,7 +53,7 @@ TEST_F(MixOpenRegisters, ChoosingAMixRegistersItsAsphaltTest)
     {
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);
-        r.window(QStringLiteral("TfFormPlant"), registerPlant);
+        r.window(QStringLiteral("TfFormPlant"), mixOpenRegistersRegisterPlant);
         appWindows().CreateAll();
         appWindows().frmEditTallomere()->show();
     }

@@ -34,9 +34,9 @@
 
 namespace {
 
-const QString kPlant = QStringLiteral("第一プラント");
+const QString kOptionsMenuPlant = QStringLiteral("第一プラント");
 
-int registerPlant(const QString &name)
+int optionsMenuRegisterPlant(const QString &name)
 {
     TPlant &p = Plant();
     p.Clear();
@@ -63,7 +63,7 @@ protected:
         {
             ScriptedResponder r;
             r.answerAllWith(platform::mrOk);
-            r.window(QStringLiteral("TfFormPlant"), [](QWidget *) { return registerPlant(kPlant); });
+            r.window(QStringLiteral("TfFormPlant"), [](QWidget *) { return optionsMenuRegisterPlant(kOptionsMenuPlant); });
             appWindows().CreateAll();
             appWindows().frmEditTallomere()->show();
         }
@@ -408,7 +408,7 @@ TEST_F(OptionsMenuTest, SettingsCommandWithPlantFoldersSwitchesToTheChosenFolder
     }
 
     // A plant registered in that folder is its standard plant when the folder is chosen again.
-    registerPlant(QStringLiteral("第二工場"));
+    optionsMenuRegisterPlant(QStringLiteral("第二工場"));
     ScriptedResponder r;
     r.window(QStringLiteral("TfSetEnvironment"), choose);
     w->O2Click();

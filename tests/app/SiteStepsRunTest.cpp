@@ -29,8 +29,7 @@ using platform::mrYes;
 
 namespace {
 
-const QString kMix = QStringLiteral("再生密粒度13");
-
+const QString kSiteStepsRunMix = QStringLiteral("再生密粒度13");
 
 // Steps whose windows have nothing to enter yet: "次へ＞".
 int next(QWidget *w)
@@ -62,7 +61,7 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
     d.ISitunai.IAsRyo = QStringLiteral("5.3"); // the lab mix step computes the mix at this content
 
-    StepsRunHost host(kMix);
+    StepsRunHost host(kSiteStepsRunMix);
     host.grids.Ad(15)->setColCount(21);
     ScriptedResponder r;
     r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *w) {
@@ -146,7 +145,7 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
     EXPECT_EQ(headings, (QStringList{"新アスファルト", "1B", "2B", "再生骨材13-0"}));
     EXPECT_EQ(ad14->cells(4, 5), d.IGenbaHaigoHyo[1].IRow[2].IKijuryo.str());
     EXPECT_FALSE(ad14->cells(4, 5).isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/") + kMix + QStringLiteral(".XGoz")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/") + kSiteStepsRunMix + QStringLiteral(".XGoz")));
     FreePrintHaigoritu();
 }
 

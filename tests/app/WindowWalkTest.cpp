@@ -256,7 +256,7 @@ const std::map<QString, QString> kNotAStepOfThisRun = {
     {"TFormGHSimulation", "the site mix simulation settings, opened by the site mix test's button"},
 };
 
-int registerFirstPlant(QWidget *)
+int windowWalkRegisterFirstPlant(QWidget *)
 {
     TPlant &p = Plant();
     p.Clear();
@@ -316,7 +316,7 @@ protected:
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder_ + QStringLiteral("/標準配合.XGoz")));
         WalkResponder r([](QWidget *w) {
-            return w->metaObject()->className() == QByteArray("TfFormPlant") ? registerFirstPlant(w)
+            return w->metaObject()->className() == QByteArray("TfFormPlant") ? windowWalkRegisterFirstPlant(w)
                                                                               : int(platform::mrOk);
         });
         appWindows().CreateAll();

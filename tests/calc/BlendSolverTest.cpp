@@ -99,15 +99,15 @@ TEST(LUSolver, RefusesSingularSystemsAndSizesOutsideTheMatrix)
 }
 
 // A mix of sieves 13.2, 4.75, 2.36 and 75 μm (the key sieve is 2.36, position 2).
-constexpr int kSieves = 4;
+constexpr int kBlendSolverSieves = 4;
 constexpr int kKey = 3;
 
-THaigoKeisanData mix(std::initializer_list<std::array<double, kSieves>> passing)
+THaigoKeisanData mix(std::initializer_list<std::array<double, kBlendSolverSieves>> passing)
 {
     THaigoKeisanData d;
     int slot = 0;
     for (const auto &p : passing) {
-        for (int j = 0; j < kSieves; ++j)
+        for (int j = 0; j < kBlendSolverSieves; ++j)
             d.TukaRitu[size_t(slot)][size_t(j)] = p[size_t(j)];
         ++slot;
     }
@@ -118,7 +118,7 @@ TEST(BlendSolver, TwoFreeAggregatesTakeTheExactSolution)
 {
     THaigoKeisanData d = mix({{100, 30, 10, 2}, {100, 100, 80, 10}});
     d.MokuhyoRyudo[2] = 38; // 10 x1 + 80 x2 = 38 with x1 + x2 = 1
-    HaigorituKeisan(2, kSieves, 1, kKey, d);
+    HaigorituKeisan(2, kBlendSolverSieves, 1, kKey, d);
     EXPECT_DOUBLE_EQ(d.Haigoritu[0], 60);
     EXPECT_DOUBLE_EQ(d.Haigoritu[1], 40);
     EXPECT_DOUBLE_EQ(d.GoseiRyudo[2], 38);
@@ -133,7 +133,7 @@ TEST(BlendSolver, FixedSlotsKeepTheirRatioAndTheLargerFreeTakesTheRest)
     d.Kotei[0] = true;
     d.Haigoritu[0] = 10.5;
     d.MokuhyoRyudo[2] = 10.5 + 0.4475 * 10 + 0.4475 * 80;
-    HaigorituKeisan(3, kSieves, 1, kKey, d);
+    HaigorituKeisan(3, kBlendSolverSieves, 1, kKey, d);
     EXPECT_DOUBLE_EQ(d.Haigoritu[0], 10.5);
     EXPECT_NEAR(d.Haigoritu[1], 44.7, 1e-9);
     EXPECT_NEAR(d.Haigoritu[2], 44.8, 1e-9);
@@ -143,7 +143,7 @@ TEST(BlendSolver, FixedSlotsKeepTheirRatioAndTheLargerFreeTakesTheRest)
     e.Kotei[0] = true;
     e.Haigoritu[0] = 60;
     e.MokuhyoRyudo[2] = 60 + 0.2 * 10 + 0.2 * 80;
-    HaigorituKeisan(3, kSieves, 1, kKey, e);
+    HaigorituKeisan(3, kBlendSolverSieves, 1, kKey, e);
     EXPECT_DOUBLE_EQ(e.Haigoritu[0], 60);
     EXPECT_NEAR(e.Haigoritu[1], 20, 1e-9);
     EXPECT_NEAR(e.Haigoritu[2], 20, 1e-9);
@@ -156,8 +156,8 @@ TEST(BlendSolver, NegativeExactSolutionHandsOverToTheRanking)
     d.MokuhyoRyudo[2] = 90;
     d.MokuhyoRyudo[3] = 8;
     THaigoKeisanData ranking = d;
-    HaigorituKeisan(2, kSieves, 1, kKey, d);
-    HaigorituKeisanJuni(2, kSieves, 1, kKey, ranking);
+    HaigorituKeisan(2, kBlendSolverSieves, 1, kKey, d);
+    HaigorituKeisanJuni(2, kBlendSolverSieves, 1, kKey, ranking);
     EXPECT_EQ(d.Haigoritu, ranking.Haigoritu);
     EXPECT_EQ(d.GoseiRyudo, ranking.GoseiRyudo);
 }
@@ -170,7 +170,7 @@ TEST(BlendSolver, SingularSystemLeavesTheFreeRatiosForTheClosingStep)
     d.Haigoritu[0] = 7;
     d.Haigoritu[1] = 50;
     d.MokuhyoRyudo[2] = 45;
-    HaigorituKeisan(3, kSieves, 1, kKey, d);
+    HaigorituKeisan(3, kBlendSolverSieves, 1, kKey, d);
     EXPECT_EQ(d.Haigoritu[1], 0);
     EXPECT_EQ(d.Haigoritu[2], 0);
     EXPECT_DOUBLE_EQ(d.GoseiRyudo[3], 7 * 90 / 100.0); // the fixed filler only
@@ -184,7 +184,7 @@ TEST(BlendSolver, BlankTopsCountAs100)
     // The second aggregate's coarse cells are blank: written as 100 and summed as 100.
     THaigoKeisanData d = mix({{100, 30, 10, 2}, {0, 0, 80, 10}});
     d.MokuhyoRyudo[2] = 38;
-    HaigorituKeisan(2, kSieves, 1, kKey, d);
+    HaigorituKeisan(2, kBlendSolverSieves, 1, kKey, d);
     EXPECT_EQ(d.TukaRitu[1][0], 100);
     EXPECT_EQ(d.TukaRitu[1][1], 100);
     EXPECT_DOUBLE_EQ(d.GoseiRyudo[0], 100);
@@ -214,8 +214,8 @@ TEST(BlendSolver, HeuristicsKeepFixedRatiosAndStayInsideTheRecord)
             d.Haigoritu[3] = 5;
             d.MokuhyoRyudo = {100, 60, 40, 6};
             THaigoKeisanData juni = d;
-            HaigorituKeisan2(6, kSieves, decimals, key, d);
-            HaigorituKeisanJuni(6, kSieves, decimals, key, juni);
+            HaigorituKeisan2(6, kBlendSolverSieves, decimals, key, d);
+            HaigorituKeisanJuni(6, kBlendSolverSieves, decimals, key, juni);
             for (int i = 0; i < 11; ++i) {
                 EXPECT_TRUE(std::isfinite(d.Haigoritu[size_t(i)]));
                 EXPECT_TRUE(std::isfinite(juni.Haigoritu[size_t(i)]));
@@ -239,7 +239,7 @@ TEST(BlendSolver, SieveWalkMeetsATwoAggregateTarget)
     // the rest, and the passes settle on the 60/40 blend the target was made from.
     THaigoKeisanData d = mix({{100, 30, 10, 2}, {100, 100, 80, 10}});
     d.MokuhyoRyudo = {100, 58, 38, 5.2};
-    HaigorituKeisan2(2, kSieves, 1, kKey, d);
+    HaigorituKeisan2(2, kBlendSolverSieves, 1, kKey, d);
     EXPECT_NEAR(d.Haigoritu[0] + d.Haigoritu[1], 100, 1e-9);
     EXPECT_NEAR(d.Haigoritu[1], 40, 1e-9);
 }
@@ -288,7 +288,7 @@ TEST(BlendSolver, ASystemSingularOnlyByRoundingCountsAsSingular)
     for (double key : {3.3, 33.3, 0.7, 12.9}) {
         THaigoKeisanData d = mix({{100, 40, key, 1}, {100, 40, key, 1}});
         d.MokuhyoRyudo[2] = key;
-        HaigorituKeisan(2, kSieves, 1, kKey, d);
+        HaigorituKeisan(2, kBlendSolverSieves, 1, kKey, d);
         EXPECT_EQ(d.Haigoritu[0], 0) << key;
         EXPECT_EQ(d.Haigoritu[1], 0) << key;
         TLUMatrix a(2);

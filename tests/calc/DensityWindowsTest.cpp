@@ -22,7 +22,7 @@ using platform::mrOk;
 
 namespace {
 
-const QString kMix = QStringLiteral("密粒度アスコン13");
+const QString kDensityWindowsMix = QStringLiteral("密粒度アスコン13");
 
 QStringList row(const platform::Grid *g, int r, int first = 1, int last = -1)
 {
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        d().KongoubutuName = kMix;
+        d().KongoubutuName = kDensityWindowsMix;
         d().IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
         d().ISikoData[0].Sikenti[0] = QStringLiteral("2.700");
         d().ISikoData[0].Ryudo[17] = QStringLiteral("80");
@@ -98,7 +98,7 @@ TEST_F(DensityCorrectionWindow, CorrectsShowsTheGradationAndAdopts)
     const int result = show<TFormHijyuhosei>(
         form,
         [&](TFormHijyuhosei &f) {
-            EXPECT_EQ(f.windowTitle(), QStringLiteral("密度補正：") + kMix + QStringLiteral(".G05"));
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("密度補正：") + kDensityWindowsMix + QStringLiteral(".G05"));
             EXPECT_EQ(f.RadioGroup1->itemIndex(), 1);
             EXPECT_EQ(row(f.Ad1, 0), (QStringList{"石粉", "粗目砂", "6号砕石", "7号砕石", "合計"}));
             EXPECT_EQ(row(f.Ad1, 2), (QStringList{"2.700", "2.600", "2.625", "2.700", ""}));
@@ -162,7 +162,7 @@ protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        d().KongoubutuName = kMix;
+        d().KongoubutuName = kDensityWindowsMix;
         d().AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
         d().AsData.Sikenti[0][8] = QStringLiteral("1.030");
         d().IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
@@ -184,7 +184,7 @@ TEST_F(DensitiesWindow, RuleChangesTheAdoptedDensityAndNextStores)
     const int result = show<TFormSaiyohijyu>(
         form,
         [&](TFormSaiyohijyu &f) {
-            EXPECT_EQ(f.windowTitle(), QStringLiteral("計算に用いる材料の密度") + kMix + QStringLiteral(".G08"));
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("計算に用いる材料の密度") + kDensityWindowsMix + QStringLiteral(".G08"));
             EXPECT_FALSE(f.Button1->isVisibleTo(&f));
             EXPECT_EQ(col(f.Ad1, 0, 2, 5), (QStringList{"ストアス60-80", "石粉", "6号砕石", ""}));
             EXPECT_EQ(row(f.Ad1, 4, 0), (QStringList{"6号砕石", "2.652", "2.701", "2.0", "2.677"}));
@@ -250,7 +250,7 @@ protected:
     {
         StepWindowTest::SetUp();
         WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
-        d().KongoubutuName = kMix;
+        d().KongoubutuName = kDensityWindowsMix;
         d().AsKikaku.AsfaltName = QStringLiteral("ストアス");
         d().IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
         d().SinkotuKikaku[4].SinkotuName = QStringLiteral("A");
@@ -282,7 +282,7 @@ TEST_F(RironMaxWindow, EveryContentSlotFillsItsPairAndNextStoresTheTable)
     const int result = show<TfNewRironMax2>(
         form,
         [&](TfNewRironMax2 &f) {
-            EXPECT_EQ(f.windowTitle(), QStringLiteral("理論最大密度の計算：") + kMix + QStringLiteral(".G09"));
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("理論最大密度の計算：") + kDensityWindowsMix + QStringLiteral(".G09"));
             EXPECT_FALSE(f.Button2->isVisibleTo(&f));
             EXPECT_FALSE(f.CheckBox1->isEnabled()); // no pigment
             EXPECT_TRUE(f.Edit1->isEnabled());      // a stone dust

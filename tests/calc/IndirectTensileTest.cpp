@@ -31,7 +31,7 @@ public:
 };
 
 // Fills row r of sheet with the texts of cols (column → text).
-void row(MapSheet &s, int r, std::initializer_list<std::pair<int, const char *>> cols)
+void fillRow(MapSheet &s, int r, std::initializer_list<std::pair<int, const char *>> cols)
 {
     for (const auto &[c, t] : cols)
         s.setCell(c, r, QString::fromUtf8(t));
@@ -69,7 +69,7 @@ TEST(IndirectTensileSheet, SpecimenCalculations)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MapSheet s;
-        row(s, 3, c.typed);
+        fillRow(s, 3, c.typed);
         AK::Keisan(s, c.col, 3, 4);
         for (const auto &[col, text] : c.expected)
             EXPECT_EQ(s.cell(col, 3), QString::fromUtf8(text)) << "column " << col;
@@ -80,8 +80,8 @@ TEST(IndirectTensileSheet, ConditionAverages)
 {
     MapSheet s;
     // Condition 2: specimens on rows 8..12, averages on row 13.
-    row(s, 8, {{6, "2.370"}, {7, "6.30"}, {8, "6.32"}, {12, "10.00"}, {13, "10.02"}, {18, "0.67"}});
-    row(s, 9, {{6, "2.380"}, {7, "6.28"}, {12, "10.04"}, {18, "0.70"}});
+    fillRow(s, 8, {{6, "2.370"}, {7, "6.30"}, {8, "6.32"}, {12, "10.00"}, {13, "10.02"}, {18, "0.67"}});
+    fillRow(s, 9, {{6, "2.380"}, {7, "6.28"}, {12, "10.04"}, {18, "0.70"}});
     s.setCell(6, 7, QStringLiteral("old"));
     AK::Keisan(s, 7, 13, 4);
     EXPECT_EQ(s.cell(6, 13), QStringLiteral("2.375"));

@@ -366,7 +366,7 @@ TEST_F(RealisticLabMix, DensityAsphaltAndTotalAgreeForNoneOneOrTwoRecycledAggreg
 
 // --- the window ---------------------------------------------------------------------------------------------------
 
-int show(TFormSitunai &form, ScriptedResponder &r, const std::function<void(TFormSitunai &)> &act)
+int labMixShow(TFormSitunai &form, ScriptedResponder &r, const std::function<void(TFormSitunai &)> &act)
 {
     r.window(QStringLiteral("TFormSitunai"), [&](QWidget *) {
         act(form);
@@ -383,7 +383,7 @@ TEST_F(LabMix, WindowTakesTheCentreWithoutAskingOnTheFirstVisit)
     d().IRironMax.IKoteiCheck[1] = true;
     TFormSitunai form;
     ScriptedResponder r;
-    EXPECT_EQ(show(form, r,
+    EXPECT_EQ(labMixShow(form, r,
                    [](TFormSitunai &f) {
                        EXPECT_EQ(f.windowTitle(), QStringLiteral("設定アスファルト量における室内配合密粒度13.G12"));
                        EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.0"));
@@ -412,7 +412,7 @@ TEST_F(LabMix, WindowAsksForTheCentreOnEveryVisitAndRecomputes)
         TFormSitunai form;
         ScriptedResponder r;
         r.answer(mrNo);
-        show(form, r, [](TFormSitunai &f) {
+        labMixShow(form, r, [](TFormSitunai &f) {
             EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.5"));
             // "中央値" computes at the centre; Enter at the content typed, stored with one decimal.
             f.BitBtn4->click();
@@ -430,7 +430,7 @@ TEST_F(LabMix, WindowAsksForTheCentreOnEveryVisitAndRecomputes)
     TFormSitunai form;
     ScriptedResponder r;
     r.answer(mrYes);
-    show(form, r, [](TFormSitunai &f) {
+    labMixShow(form, r, [](TFormSitunai &f) {
         EXPECT_EQ(f.Edit1->text(), QStringLiteral("5.0"));
         f.NextButton->click();
     });

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kMix = QStringLiteral("密粒度13");
+const QString kLeabDisplayScaleMix = QStringLiteral("密粒度13");
 const char *const kExpected = "KOBRANT_TEST_LEAB_COLUMNS";
 
 class LeabDisplayScale : public StepWindowTest {
@@ -28,8 +28,8 @@ protected:
         // A monitor large enough at both scales (1600 x 1000 at 1.5), so that no window is shrunk to fit the
         // screen and the grids are compared at the sizes the windows ask for.
         testscreen::setSize(QSize(2400, 1500));
-        leabfixture::WriteMix(kMix);
-        d().KongoubutuName = kMix;
+        leabfixture::WriteMix(kLeabDisplayScaleMix);
+        d().KongoubutuName = kLeabDisplayScaleMix;
     }
     void TearDown() override
     {
@@ -65,14 +65,14 @@ protected:
             }
             return platform::mrCancel;
         });
-        TfLEABMrsSetForm::Open(nullptr, kMix);
+        TfLEABMrsSetForm::Open(nullptr, kLeabDisplayScaleMix);
         r.window(QStringLiteral("TfLeabMrsSetForm2"), [&](QWidget *w) {
             auto &f = *static_cast<TfLeabMrsSetForm2 *>(w);
             Front(f.PageControl1, f.Ad1);
             shown << Shown(*f.Ad1);
             return platform::mrCancel;
         });
-        TfLeabMrsSetForm2::Open(nullptr, kMix);
+        TfLeabMrsSetForm2::Open(nullptr, kLeabDisplayScaleMix);
         return shown;
     }
 };

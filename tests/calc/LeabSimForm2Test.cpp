@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kMix = QStringLiteral("密粒度13");
+const QString kLeabSimForm2Mix = QStringLiteral("密粒度13");
 const QString kNoWindow = QStringLiteral("LEABマーシャル試験２の画面が開いていません。");
 
 // Grid columns 2 … 9 of one row: asphalt content, thickness factor, mass in air, mass difference, voids,
@@ -38,8 +38,8 @@ protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        leabfixture::WriteMix(kMix);
-        d().KongoubutuName = kMix;
+        leabfixture::WriteMix(kLeabSimForm2Mix);
+        d().KongoubutuName = kLeabSimForm2Mix;
         WriteSettingString(QStringLiteral("MrsLeabMitudoBaratsuki"), QStringLiteral("-0.004_0.004"));
         for (int k = 0; k < 5; ++k)
             d().IMrsLEAB2.IMrsDataTsujyou[k].IOndo = QString::number(145 - 10 * k);
@@ -75,7 +75,7 @@ TEST_F(LeabSimForm2, OpensOnTheMixSimulationWithItsGrid)
 {
     TfLeabSimForm2 &f = shown();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("LEABシミュレーション"));
-    EXPECT_EQ(f.ComboBox1->currentText(), kMix);
+    EXPECT_EQ(f.ComboBox1->currentText(), kLeabSimForm2Mix);
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("3"));
     EXPECT_EQ(f.Edit2->text(), QStringLiteral("-0.004_0.004"));
     EXPECT_EQ(f.Edit3->text(), QStringLiteral("145"));
@@ -139,15 +139,15 @@ TEST_F(LeabSimForm2, SavesListsLoadsAndDeletesItsFiles)
     f.Edit2->setText(QStringLiteral("-0.010_0.005"));
     f.Edit3->setText(QStringLiteral("150"));
     f.BitBtn4->click(); // a new file: no question
-    ASSERT_TRUE(QFile::exists(file(kMix)));
+    ASSERT_TRUE(QFile::exists(file(kLeabSimForm2Mix)));
     EXPECT_EQ(ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")), QStringLiteral("-0.010_0.005"));
-    EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+    EXPECT_EQ(d().IMrs.ISimName.str(), kLeabSimForm2Mix);
     f.R1->trigger(); // the simulation the window holds is saved again silently
     EXPECT_TRUE(r.shown().empty());
 
     // Exactly five children per group, the compaction ranges and the maximum temperature in the file.
     platform::XmlDocument doc;
-    doc.loadOrThrow(file(kMix));
+    doc.loadOrThrow(file(kLeabSimForm2Mix));
     const QDomElement data = platform::xml::child(doc.documentElement(), QStringLiteral("SIMデータ"));
     const QDomElement degree = platform::xml::child(data, QStringLiteral("締固め度"));
     EXPECT_EQ(degree.childNodes().count(), 5);
@@ -163,9 +163,9 @@ TEST_F(LeabSimForm2, SavesListsLoadsAndDeletesItsFiles)
     EXPECT_EQ(d().IMrsSIMLEAB2.IMaxOndo.str(), QStringLiteral("145"));
     emit f.ComboBox1->dropDown();
     ASSERT_EQ(f.ComboBox1->count(), 1);
-    EXPECT_EQ(f.ComboBox1->itemText(0), kMix);
+    EXPECT_EQ(f.ComboBox1->itemText(0), kLeabSimForm2Mix);
     f.ComboBox1->setCurrentIndex(0);
-    emit f.ComboBox1->chosen(kMix);
+    emit f.ComboBox1->chosen(kLeabSimForm2Mix);
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("4"));
     EXPECT_EQ(f.Edit3->text(), QStringLiteral("150"));
     EXPECT_EQ(row(f, 1), kRow);
@@ -173,7 +173,7 @@ TEST_F(LeabSimForm2, SavesListsLoadsAndDeletesItsFiles)
     EXPECT_TRUE(f.Ad1->checkBoxState(0, 2));
 
     // Saving under another simulation's name asks first; No keeps that file.
-    QFile::copy(file(kMix), file(QStringLiteral("他")));
+    QFile::copy(file(kLeabSimForm2Mix), file(QStringLiteral("他")));
     f.ComboBox1->setEditText(QStringLiteral("他"));
     f.Ad1->setCells(2, 1, QStringLiteral("4.8"));
     r.answer(platform::mrNo);
@@ -215,13 +215,13 @@ TEST_F(LeabSimForm2, LoadsAFileWithoutCompactionOrMaximumTemperature)
 {
     platform::XmlDocument doc;
     QDomElement root = doc.resetRoot(QStringLiteral("マーシャル数値のみSIM"));
-    AddChildText(root, QStringLiteral("データ名"), kMix);
+    AddChildText(root, QStringLiteral("データ名"), kLeabSimForm2Mix);
     QDomElement data = GetOrAddChild(root, QStringLiteral("SIMデータ"));
     QDomElement as = GetOrAddChild(data, QStringLiteral("最大アス量"));
     for (int i = 1; i <= 7; ++i) // surplus children are ignored
         AddChildText(as, QStringLiteral("N0%1").arg(i), QStringLiteral("5.%1").arg(i));
     AddChildText(data, QStringLiteral("個数"), QStringLiteral("2"));
-    doc.saveOrThrow(file(kMix));
+    doc.saveOrThrow(file(kLeabSimForm2Mix));
 
     TfLeabSimForm2 &f = shown();
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("2"));
@@ -314,7 +314,7 @@ TEST_F(LeabSimForm2, ExecuteWithoutTheMarshallWindowDoesNothing)
     r.answer(platform::mrOk);
     f.BitBtn3->click();
     EXPECT_EQ(r.texts(), QStringList{kNoWindow});
-    EXPECT_FALSE(QFile::exists(file(kMix)));
+    EXPECT_FALSE(QFile::exists(file(kLeabSimForm2Mix)));
     EXPECT_EQ(ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")), QStringLiteral("-0.004_0.004"));
     EXPECT_FALSE(d().IMrsSIMLEAB2.ICheck[0]);
     EXPECT_EQ(row(f, 1), kRow);
@@ -427,8 +427,8 @@ TEST_F(LeabSimForm2, ExecuteDrivesTheOpenMarshallWindow)
         EXPECT_EQ(m.Edit11->text(), QStringLiteral("145"));
         const bool *checks = d().IMrsSIMLEAB2.ICheck;
         EXPECT_TRUE(checks[0] && checks[1] && !checks[2] && !checks[3] && !checks[4]);
-        EXPECT_TRUE(QFile::exists(file(kMix)));
-        EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+        EXPECT_TRUE(QFile::exists(file(kLeabSimForm2Mix)));
+        EXPECT_EQ(d().IMrs.ISimName.str(), kLeabSimForm2Mix);
         // Generated series come back computed; the others stay empty.
         for (int i = 0; i < 5; ++i) {
             const QString degree = m.Ad3->cells(2, i + 1);
@@ -465,7 +465,7 @@ TEST_F(LeabSimForm2, ExecuteDrivesTheOpenMarshallWindow)
         EXPECT_EQ(sim->Ad1->cells(7, 5), QStringLiteral("8.3_11.3"));
         return platform::mrCancel;
     });
-    TfLeabMrsSetForm2::Open(nullptr, kMix);
+    TfLeabMrsSetForm2::Open(nullptr, kLeabSimForm2Mix);
     ASSERT_TRUE(sim);
     EXPECT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString(); // the window only
 

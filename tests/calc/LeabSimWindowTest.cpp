@@ -19,14 +19,14 @@
 
 namespace {
 
-const QString kMix = QStringLiteral("密粒度13");
+const QString kLeabSimWindowMix = QStringLiteral("密粒度13");
 
 class LeabSimWindows : public StepWindowTest {
 protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        d().KongoubutuName = kMix;
+        d().KongoubutuName = kLeabSimWindowMix;
     }
     void TearDown() override
     {
@@ -42,17 +42,17 @@ TEST_F(LeabSimWindows, FirstWindowSavesAndDeletesItsFiles)
     ScriptedResponder r;
     TfLEABSIMForm::ShowFor(nullptr);
     TfLEABSIMForm &f = *TfLEABSIMForm::Instance();
-    ASSERT_EQ(f.ComboBox1->currentText(), kMix);
+    ASSERT_EQ(f.ComboBox1->currentText(), kLeabSimWindowMix);
     f.Ad1->setCells(2, 1, QStringLiteral("5.2"));
     f.Edit1->setText(QStringLiteral("4"));
     f.Edit2->setText(QStringLiteral("-0.005_0.005"));
 
     f.BitBtn4->click();
     TIMrsSIMLEAB stored{};
-    ASSERT_TRUE(LeabSimXMLGetData(stored, kMix));
+    ASSERT_TRUE(LeabSimXMLGetData(stored, kLeabSimWindowMix));
     EXPECT_EQ(stored.ISaiAsRyo[0].str(), QStringLiteral("5.2"));
     EXPECT_EQ(stored.ICount.str(), QStringLiteral("4"));
-    EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+    EXPECT_EQ(d().IMrs.ISimName.str(), kLeabSimWindowMix);
     EXPECT_EQ(ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")), QStringLiteral("-0.005_0.005"));
 
     // A name that cannot be a file is refused with a message, and nothing else is kept.
@@ -61,17 +61,17 @@ TEST_F(LeabSimWindows, FirstWindowSavesAndDeletesItsFiles)
     r.answer(platform::mrOk);
     f.R1->trigger();
     EXPECT_EQ(r.texts().last(), QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
-    EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+    EXPECT_EQ(d().IMrs.ISimName.str(), kLeabSimWindowMix);
     EXPECT_EQ(ReadSettingString(QStringLiteral("MrsLeabMitudoBaratsuki")), QStringLiteral("-0.005_0.005"));
 
     // Deleting asks; No keeps the file, Yes deletes it.
-    f.ComboBox1->setEditText(kMix);
+    f.ComboBox1->setEditText(kLeabSimWindowMix);
     r.answer(platform::mrNo);
     f.D1->trigger();
-    EXPECT_TRUE(QFile::exists(file(kMix)));
+    EXPECT_TRUE(QFile::exists(file(kLeabSimWindowMix)));
     r.answer(platform::mrYes).answer(platform::mrOk);
     f.D1->trigger();
-    EXPECT_FALSE(QFile::exists(file(kMix)));
+    EXPECT_FALSE(QFile::exists(file(kLeabSimWindowMix)));
     EXPECT_TRUE(r.allAnswered());
 }
 
@@ -103,13 +103,13 @@ TEST_F(LeabSimWindows, AnUnreadableSimulationFileIsSaidAndChangesNothing)
     for (const Kind &kind : kinds) {
         for (const QByteArray &bytes : {damaged, foreign}) {
             SCOPED_TRACE(std::string(kind.extension) + (bytes == damaged ? " damaged" : " foreign"));
-            const QString path = folder + QLatin1Char('/') + kMix + QString::fromLatin1(kind.extension);
+            const QString path = folder + QLatin1Char('/') + kLeabSimWindowMix + QString::fromLatin1(kind.extension);
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(bytes);
             f.close();
             const QString said = QStringLiteral("シミュレーションのファイル「%1%2」は読み込めません。")
-                                     .arg(kMix, QString::fromLatin1(kind.extension));
+                                     .arg(kLeabSimWindowMix, QString::fromLatin1(kind.extension));
             delete TfLEABSIMForm::Instance();
             delete TfLeabSimForm2::Instance();
             ScriptedResponder r;
@@ -118,18 +118,18 @@ TEST_F(LeabSimWindows, AnUnreadableSimulationFileIsSaidAndChangesNothing)
             ASSERT_TRUE(w.isVisible());
             ASSERT_EQ(r.texts().size(), 1);
             EXPECT_TRUE(r.texts().at(0).startsWith(said)) << r.texts().at(0).toStdString();
-            EXPECT_EQ(w.ComboBox1->currentText(), kMix);
+            EXPECT_EQ(w.ComboBox1->currentText(), kLeabSimWindowMix);
 
             // Chosen by name over typed ranges: said again, and the ranges stay.
             w.Ad1->setCells(2, 1, QStringLiteral("5.2"));
             w.Edit1->setText(QStringLiteral("4"));
             r.answer(platform::mrOk);
-            emit w.ComboBox1->chosen(kMix);
+            emit w.ComboBox1->chosen(kLeabSimWindowMix);
             ASSERT_EQ(r.texts().size(), 2);
             EXPECT_TRUE(r.texts().at(1).startsWith(said));
             EXPECT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.2"));
             EXPECT_EQ(w.Edit1->text(), QStringLiteral("4"));
-            EXPECT_EQ(kind.heldName(), kMix);
+            EXPECT_EQ(kind.heldName(), kLeabSimWindowMix);
             EXPECT_TRUE(r.allAnswered());
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";

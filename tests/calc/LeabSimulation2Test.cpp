@@ -10,7 +10,7 @@
 
 namespace {
 
-double N(const QString &s) { return s.toDouble(); }
+double leabSim2N(const QString &s) { return s.toDouble(); }
 
 struct Sim2Fixture {
     TIMrsLEAB2 m{};
@@ -55,25 +55,25 @@ TEST(LeabSimulation2, GeneratedSeriesMeetTheirRangesWhenComputed)
             const TIMrsDataLEAB &r = f.m.IMrsDataTsujyou[i];
             EXPECT_EQ(g.IRironMitudo.str(), QStringLiteral("2.500"));
             // Drawn degree within its range; the computed one from the generated specimens close to it.
-            const double drawn = N(g.IJituMituHeikin) / 2.360 * 100;
+            const double drawn = leabSim2N(g.IJituMituHeikin) / 2.360 * 100;
             EXPECT_GE(drawn, 98.5 - 0.03) << count;
             EXPECT_LE(drawn, 101.0 + 0.03) << count;
-            EXPECT_NEAR(N(f.m.IMrsKekkaTsujyoShimekatamedo[i]), drawn, 0.3) << count;
+            EXPECT_NEAR(leabSim2N(f.m.IMrsKekkaTsujyoShimekatamedo[i]), drawn, 0.3) << count;
             EXPECT_EQ(r.IFllowHeikin.str(), g.IFllowHeikin.str()) << count;
-            EXPECT_NEAR(N(r.IAnteidoHeikin), N(g.IAnteidoHeikin), 0.02 * ns) << count;
-            EXPECT_NEAR(N(r.IKugekiritu), N(g.IKugekiritu), 0.3) << count;
+            EXPECT_NEAR(leabSim2N(r.IAnteidoHeikin), leabSim2N(g.IAnteidoHeikin), 0.02 * ns) << count;
+            EXPECT_NEAR(leabSim2N(r.IKugekiritu), leabSim2N(g.IKugekiritu), 0.3) << count;
             for (int j = 0; j < 5; ++j) {
                 const auto &v = r.IKyoSitaiData[j];
                 if (j >= ns) {
                     EXPECT_TRUE(v[1].isEmpty() && v[4].isEmpty() && v[7].isEmpty()) << count;
                     continue;
                 }
-                EXPECT_GE(N(v[1]), 1180);
-                EXPECT_LE(N(v[1]), 1200);
-                EXPECT_GE(N(v[7]), 6.0 - 0.03);
-                EXPECT_LE(N(v[7]), 8.0 + 0.03);
-                EXPECT_NEAR(N(v[5]), N(g.IKyoSitaiData[j][5]), 0.0003) << count;
-                EXPECT_NEAR(N(v[0]), N(v[4]) / 81.07319665559965, 0.006);
+                EXPECT_GE(leabSim2N(v[1]), 1180);
+                EXPECT_LE(leabSim2N(v[1]), 1200);
+                EXPECT_GE(leabSim2N(v[7]), 6.0 - 0.03);
+                EXPECT_LE(leabSim2N(v[7]), 8.0 + 0.03);
+                EXPECT_NEAR(leabSim2N(v[5]), leabSim2N(g.IKyoSitaiData[j][5]), 0.0003) << count;
+                EXPECT_NEAR(leabSim2N(v[0]), leabSim2N(v[4]) / 81.07319665559965, 0.006);
             }
         }
     }

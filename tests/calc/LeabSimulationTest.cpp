@@ -16,7 +16,7 @@
 
 namespace {
 
-double N(const QString &s) { return s.toDouble(); }
+double leabSimN(const QString &s) { return s.toDouble(); }
 
 struct SimFixture {
     TIMrsLEAB m{};
@@ -48,12 +48,12 @@ TEST(LeabSimulation, GeneratedBlocksMeetTheirTargetsWhenRecomputed)
         EXPECT_TRUE(LeabSimulation(f.sim, f.m, 0.05, QString()).isEmpty());
         for (int b : {0, 7}) {
             TIMrsDataLEAB &g = f.sim.IMrsData[b];
-            const double voids = N(g.IKugekiritu);
+            const double voids = leabSimN(g.IKugekiritu);
             EXPECT_GE(voids, 3.5);
             EXPECT_LE(voids, 5.0);
-            const double mean = N(g.IJituMituHeikin);
+            const double mean = leabSimN(g.IJituMituHeikin);
             EXPECT_NEAR(mean, 2.5 * (100 - voids) / 100, 0.0005 + 1e-9);
-            const double target = N(g.IAnteidoHeikin);
+            const double target = leabSimN(g.IAnteidoHeikin);
             double sum = 0;
             for (int j = 0; j < 5; ++j) {
                 const auto &v = g.IKyoSitaiData[j];
@@ -61,12 +61,12 @@ TEST(LeabSimulation, GeneratedBlocksMeetTheirTargetsWhenRecomputed)
                     EXPECT_TRUE(v[1].isEmpty() && v[4].isEmpty() && v[0].isEmpty() && v[7].isEmpty()) << count;
                     continue;
                 }
-                EXPECT_GE(N(v[7]), 8.0);
-                EXPECT_LE(N(v[7]), 12.0);
-                sum += N(v[7]);
-                EXPECT_NEAR(N(v[6]), N(v[7]) / 0.05, 0.5 + 1e-9); // reading, whole number
-                EXPECT_GE(N(v[5]), mean - 0.005 - 1e-9);
-                EXPECT_LE(N(v[5]), mean + 0.005 + 1e-9);
+                EXPECT_GE(leabSimN(v[7]), 8.0);
+                EXPECT_LE(leabSimN(v[7]), 12.0);
+                sum += leabSimN(v[7]);
+                EXPECT_NEAR(leabSimN(v[6]), leabSimN(v[7]) / 0.05, 0.5 + 1e-9); // reading, whole number
+                EXPECT_GE(leabSimN(v[5]), mean - 0.005 - 1e-9);
+                EXPECT_LE(leabSimN(v[5]), mean + 0.005 + 1e-9);
             }
             EXPECT_NEAR(sum / ns, target, 1e-9) << count;
 
@@ -76,10 +76,10 @@ TEST(LeabSimulation, GeneratedBlocksMeetTheirTargetsWhenRecomputed)
             LeabKeisan(test.IMrsDataTsujyou[0], test, 0.05);
             const TIMrsDataLEAB &r = test.IMrsDataTsujyou[0];
             EXPECT_EQ(r.IFllowHeikin.str(), g.IFllowHeikin.str()) << count;
-            EXPECT_NEAR(N(r.IAnteidoHeikin), target, 0.02 * ns) << count;
-            EXPECT_NEAR(N(r.IJituMituHeikin), mean, 0.006) << count;
+            EXPECT_NEAR(leabSimN(r.IAnteidoHeikin), target, 0.02 * ns) << count;
+            EXPECT_NEAR(leabSimN(r.IJituMituHeikin), mean, 0.006) << count;
             for (int j = 0; j < ns; ++j)
-                EXPECT_NEAR(N(r.IKyoSitaiData[j][5]), N(g.IKyoSitaiData[j][5]), 0.0003) << count;
+                EXPECT_NEAR(leabSimN(r.IKyoSitaiData[j][5]), leabSimN(g.IKyoSitaiData[j][5]), 0.0003) << count;
         }
         EXPECT_TRUE(f.sim.IMrsData[1].IJituMituHeikin.isEmpty()); // unchecked: not generated
     }
@@ -95,10 +95,10 @@ TEST(LeabSimulation, ScatterRingFactorOneAndEmptyRanges)
     f.sim.IMrsData[2].IKyoSitaiData[0][8] = QStringLiteral("99");
     EXPECT_TRUE(LeabSimulation(f.sim, f.m, 1.0, QStringLiteral("-0.010_0.005")).isEmpty());
     const TIMrsDataLEAB &g = f.sim.IMrsData[2];
-    const double mean = N(g.IJituMituHeikin);
+    const double mean = leabSimN(g.IJituMituHeikin);
     for (int j = 0; j < 5; ++j) {
-        EXPECT_GE(N(g.IKyoSitaiData[j][5]), mean - 0.010 - 1e-9);
-        EXPECT_LE(N(g.IKyoSitaiData[j][5]), mean + 0.005 + 1e-9);
+        EXPECT_GE(leabSimN(g.IKyoSitaiData[j][5]), mean - 0.010 - 1e-9);
+        EXPECT_LE(leabSimN(g.IKyoSitaiData[j][5]), mean + 0.005 + 1e-9);
         EXPECT_EQ(g.IKyoSitaiData[j][6].str(), g.IKyoSitaiData[j][7].str()); // reading = stability, "0.00"
         EXPECT_TRUE(g.IKyoSitaiData[j][0].isEmpty());                        // no thickness range
     }

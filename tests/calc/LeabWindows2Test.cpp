@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kMix = QStringLiteral("密粒度13");
+const QString kLeabWindows2Mix = QStringLiteral("密粒度13");
 const char *kOndo[] = {"145", "135", "125", "115", "105"};
 
 class LeabWindows2 : public StepWindowTest {
@@ -39,8 +39,8 @@ protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        leabfixture::WriteMix(kMix);
-        d().KongoubutuName = kMix;
+        leabfixture::WriteMix(kLeabWindows2Mix);
+        d().KongoubutuName = kLeabWindows2Mix;
     }
     void TearDown() override
     {
@@ -55,7 +55,7 @@ protected:
             act(*static_cast<TfLeabMrsSetForm2 *>(w));
             return platform::mrCancel;
         });
-        TfLeabMrsSetForm2::Open(nullptr, kMix);
+        TfLeabMrsSetForm2::Open(nullptr, kLeabWindows2Mix);
     }
     QString file(const QString &name, const char *ext) const
     {
@@ -92,7 +92,7 @@ TEST_F(LeabWindows2, RefusesWithoutAMix)
     d().KongoubutuName = QString();
     ScriptedResponder r;
     r.answer(platform::mrOk);
-    TfLeabMrsSetForm2::Open(nullptr, kMix);
+    TfLeabMrsSetForm2::Open(nullptr, kLeabWindows2Mix);
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物が選択されていません。"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LNameSet")), QStringLiteral("Tulvo"));
@@ -102,12 +102,12 @@ TEST_F(LeabWindows2, NewTestFromTheMixFileWithFiveTemperatures)
 {
     // The mixing temperature of the asphalt after mixing.
     platform::XmlDocument doc;
-    doc.loadOrThrow(MixFilePath(kMix));
+    doc.loadOrThrow(MixFilePath(kLeabWindows2Mix));
     QDomElement e = doc.documentElement();
     for (const char *n : {"アスファルト", "試験値", "混合後"})
         e = GetOrAddChild(e, QString::fromUtf8(n));
     AddChildText(e, QStringLiteral("混合粘度"), QStringLiteral("160_170"));
-    doc.saveOrThrow(MixFilePath(kMix));
+    doc.saveOrThrow(MixFilePath(kLeabWindows2Mix));
     d().IMrsLEAB2.IMrsGaiyo0[5] = QStringLiteral("前の混合物の概要");
 
     ScriptedResponder r;
@@ -201,7 +201,7 @@ TEST_F(LeabWindows2, SaveReopenNewAndDelete)
             r.answer(platform::mrOk);
             f.BitBtn2->click();
             EXPECT_EQ(r.shown().back().caption, QStringLiteral("データ未入力"));
-            EXPECT_FALSE(QFile::exists(file(kMix, ".XGL2")));
+            EXPECT_FALSE(QFile::exists(file(kLeabWindows2Mix, ".XGL2")));
             EXPECT_EQ(ReadSettingString(QStringLiteral("LNameSet")), QStringLiteral("Tulvo"));
 
             f.Edit2->setText(QStringLiteral("2.400"));
@@ -213,7 +213,7 @@ TEST_F(LeabWindows2, SaveReopenNewAndDelete)
             f.ComboBox1->setEditText(QStringLiteral("社内"));
             f.PageControl1->setCurrentIndex(2); // the results and the graph
             f.BitBtn2->click();
-            EXPECT_TRUE(QFile::exists(file(kMix, ".XGL2")));
+            EXPECT_TRUE(QFile::exists(file(kLeabWindows2Mix, ".XGL2")));
             EXPECT_EQ(f.Ad3->cells(2, 3), QStringLiteral("99.8"));
             EXPECT_EQ(ReadSettingString(QStringLiteral("LNameSet")), QStringLiteral("ミドル"));
             EXPECT_FALSE(f.IsModified());
@@ -256,11 +256,11 @@ TEST_F(LeabWindows2, SaveReopenNewAndDelete)
             EXPECT_TRUE(f.Ad1->cells(1, 4).isEmpty());
             EXPECT_EQ(f.Edit11->text(), QStringLiteral("150"));
             EXPECT_EQ(d().IMrsLEAB2.IGaiyoName.str(), QStringLiteral("社内"));
-            EXPECT_TRUE(QFile::exists(file(kMix, ".XGL2")));
+            EXPECT_TRUE(QFile::exists(file(kLeabWindows2Mix, ".XGL2")));
 
             r.answer(platform::mrYes).answer(platform::mrOk);
             f.D1->trigger();
-            EXPECT_FALSE(QFile::exists(file(kMix, ".XGL2")));
+            EXPECT_FALSE(QFile::exists(file(kLeabWindows2Mix, ".XGL2")));
             EXPECT_EQ(r.shown().back().text, QStringLiteral("ファイルは削除されました。"));
             EXPECT_FALSE(f.IsModified());
             f.C1->trigger(); // nothing unsaved: closes without a question
@@ -416,7 +416,7 @@ TEST_F(LeabWindows2, NoRollingTemperatureWithoutARangeInsideTheBand)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        QFile::remove(file(kMix, ".XGL2"));
+        QFile::remove(file(kLeabWindows2Mix, ".XGL2"));
         d().IMrsLEAB2 = TIMrsLEAB2{};
         ScriptedResponder r;
         open(
@@ -435,9 +435,9 @@ TEST_F(LeabWindows2, NoRollingTemperatureWithoutARangeInsideTheBand)
             },
             r);
         EXPECT_EQ(d().IMrsLEAB2.IFirstTenatsuOndo.str(), QString());
-        ASSERT_TRUE(QFile::exists(file(kMix, ".XGL2")));
+        ASSERT_TRUE(QFile::exists(file(kLeabWindows2Mix, ".XGL2")));
         d().IMrsLEAB2.IFirstTenatsuOndo = QStringLiteral("0_0");
-        PrintHaigoritu().GetDataXMLLEAB2(kMix);
+        PrintHaigoritu().GetDataXMLLEAB2(kLeabWindows2Mix);
         EXPECT_EQ(d().IMrsLEAB2.IFirstTenatsuOndo.str(), QString()) << "as saved";
     }
 }
@@ -523,10 +523,10 @@ TEST_F(LeabWindows2, SimulatedSpecimensComeBackComputed)
     ScriptedResponder r;
     open(
         [&](TfLeabMrsSetForm2 &f) {
-            f.Shiken(kMix); // the plant and theoretical densities into the record, as the simulation button does
+            f.Shiken(kLeabWindows2Mix); // the plant and theoretical densities into the record, as the simulation button does
             f.Simulation();
             f.CopySimDataToForm();
-            f.Shiken(kMix);
+            f.Shiken(kLeabWindows2Mix);
             f.CopySikenKekkaToForm();
             f.KekkaToForm();
             EXPECT_EQ(f.Edit11->text(), QStringLiteral("150"));
@@ -559,7 +559,7 @@ TEST_F(LeabWindows2, PrintShowsTheSavedTestAndSimulationOpensItsWindow)
             f.BitBtn2->click();
             f.Edit1->setText(QStringLiteral("9.9"));
             f.Edit12->setText(QStringLiteral("ミドル"));
-            f.Shiken(kMix);
+            f.Shiken(kLeabWindows2Mix);
             f.BitBtn1->click();
             EXPECT_EQ(calls, 1);
             EXPECT_EQ(printed, QStringLiteral("5.2")); // what was saved
@@ -584,7 +584,7 @@ TEST_F(LeabWindows2, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
     const QByteArray foreign = "<?xml version=\"1.0\"?><配合設計書><データ名>x</データ名></配合設計書>";
     for (const QByteArray &bytes : {damaged, foreign}) {
         SCOPED_TRACE(bytes == damaged ? "damaged" : "foreign");
-        const QString path = file(kMix, ".XGL2");
+        const QString path = file(kLeabWindows2Mix, ".XGL2");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -599,7 +599,7 @@ TEST_F(LeabWindows2, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
                 EXPECT_TRUE(d().IMrsLEAB2.IAsRyo.str().isEmpty()) << "an empty record";
                 ASSERT_EQ(r.texts().size(), 1);
                 EXPECT_TRUE(r.texts().at(0).startsWith(
-                    QStringLiteral("LEABのファイル「%1.XGL2」を読み込めませんでした。空のデータで開きます。").arg(kMix)))
+                    QStringLiteral("LEABのファイル「%1.XGL2」を読み込めませんでした。空のデータで開きます。").arg(kLeabWindows2Mix)))
                     << r.texts().at(0).toStdString();
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";
@@ -608,7 +608,7 @@ TEST_F(LeabWindows2, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
                 r.answer(platform::mrOk);
                 w.BitBtn1->click();
                 ASSERT_EQ(r.texts().size(), 2);
-                EXPECT_TRUE(r.texts().at(1).contains(kMix + QStringLiteral(".XGL2"))) << r.texts().at(1).toStdString();
+                EXPECT_TRUE(r.texts().at(1).contains(kLeabWindows2Mix + QStringLiteral(".XGL2"))) << r.texts().at(1).toStdString();
                 EXPECT_TRUE(w.isVisible());
                 r.answer(platform::mrYes);
                 r.answer(platform::mrOk);

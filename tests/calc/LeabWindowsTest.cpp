@@ -27,15 +27,15 @@
 
 namespace {
 
-const QString kMix = QStringLiteral("密粒度13");
+const QString kLeabWindowsMix = QStringLiteral("密粒度13");
 
 class LeabWindows : public StepWindowTest {
 protected:
     void SetUp() override
     {
         StepWindowTest::SetUp();
-        leabfixture::WriteMix(kMix);
-        d().KongoubutuName = kMix;
+        leabfixture::WriteMix(kLeabWindowsMix);
+        d().KongoubutuName = kLeabWindowsMix;
     }
     void TearDown() override
     {
@@ -49,9 +49,9 @@ protected:
             act(*static_cast<TfLEABMrsSetForm *>(w));
             return platform::mrCancel;
         });
-        TfLEABMrsSetForm::Open(nullptr, kMix);
+        TfLEABMrsSetForm::Open(nullptr, kLeabWindowsMix);
     }
-    QString leabFile() const { return folder + QLatin1Char('/') + kMix + QStringLiteral(".XGol"); }
+    QString leabFile() const { return folder + QLatin1Char('/') + kLeabWindowsMix + QStringLiteral(".XGol"); }
 
     // Three specimens of normal block 1 at 150 ℃ (ring factor 0.05 of the mix file).
     static void EnterSpecimens(TfLEABMrsSetForm &f)
@@ -75,7 +75,7 @@ TEST_F(LeabWindows, RefusesWithoutAMix)
     d().KongoubutuName = QString();
     ScriptedResponder r;
     r.answer(platform::mrOk);
-    TfLEABMrsSetForm::Open(nullptr, kMix);
+    TfLEABMrsSetForm::Open(nullptr, kLeabWindowsMix);
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物が選択されていません。"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LNameSet")), QStringLiteral("Tulvo"));
@@ -259,7 +259,7 @@ TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
             f.BitBtn4->click();
             sim = TfLEABSIMForm::Instance();
             ASSERT_TRUE(sim && sim->isVisible());
-            EXPECT_EQ(sim->ComboBox1->currentText(), kMix);
+            EXPECT_EQ(sim->ComboBox1->currentText(), kLeabWindowsMix);
             EXPECT_EQ(sim->Ad1->cells(5, 0), QStringLiteral("空中質量と表乾質量の差"));
             const char *ranges[] = {"5.2", "1.000", "1180_1200", "1.0_3.0", "3.5_5.0", "8.00_12.00", "25_35"};
             for (int c = 0; c < 7; ++c)
@@ -283,8 +283,8 @@ TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
             // Recomputed by the test window: the mean stability is the generated target.
             EXPECT_EQ(f.Ad1->cells(14, 9), d().IMrsSIMLEAB.IMrsData[0].IAnteidoHeikin.str());
             EXPECT_FALSE(f.Ad1->cells(10, 9).isEmpty());
-            EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + kMix + QStringLiteral(".MSL1")));
-            EXPECT_EQ(d().IMrs.ISimName.str(), kMix);
+            EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + kLeabWindowsMix + QStringLiteral(".MSL1")));
+            EXPECT_EQ(d().IMrs.ISimName.str(), kLeabWindowsMix);
 
             // Shown again for the same mix: the typed ranges stay.
             sim->Ad1->setCells(8, 3, QStringLiteral("20_30"));
@@ -324,7 +324,7 @@ TEST_F(LeabWindows, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
                 EXPECT_TRUE(d().IMrsLEAB.IAsRyo.str().isEmpty()) << "an empty record";
                 ASSERT_EQ(r.texts().size(), 1);
                 EXPECT_TRUE(r.texts().at(0).startsWith(
-                    QStringLiteral("LEABのファイル「%1.XGol」を読み込めませんでした。空のデータで開きます。").arg(kMix)))
+                    QStringLiteral("LEABのファイル「%1.XGol」を読み込めませんでした。空のデータで開きます。").arg(kLeabWindowsMix)))
                     << r.texts().at(0).toStdString();
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";
@@ -333,7 +333,7 @@ TEST_F(LeabWindows, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
                 r.answer(platform::mrOk);
                 w.BitBtn1->click();
                 ASSERT_EQ(r.texts().size(), 2);
-                EXPECT_TRUE(r.texts().at(1).contains(kMix + QStringLiteral(".XGol"))) << r.texts().at(1).toStdString();
+                EXPECT_TRUE(r.texts().at(1).contains(kLeabWindowsMix + QStringLiteral(".XGol"))) << r.texts().at(1).toStdString();
                 EXPECT_TRUE(w.isVisible());
                 r.answer(platform::mrYes);
                 r.answer(platform::mrOk);

@@ -35,9 +35,9 @@
 
 namespace {
 
-double N(const QString &s) { return StrToFloatOrZero(s); }
+double marshallSimN(const QString &s) { return StrToFloatOrZero(s); }
 template <size_t L>
-double N(const platform::ShortStr<L> &s) { return StrToFloatOrZero(s.str()); }
+double marshallSimN(const platform::ShortStr<L> &s) { return StrToFloatOrZero(s.str()); }
 
 void SetRanges(TISimData &s, int block, const char *as, const char *atusa, const char *kuchu, const char *kyusui,
                const char *kugeki, const char *antei, const char *flow)
@@ -232,35 +232,35 @@ TEST_F(MrsSimGeneration, EveryGeneratedBlockMeetsItsRanges)
             EXPECT_TRUE(result.gaveUp.isEmpty()) << result.gaveUp.join(",").toStdString();
             for (int b : {0, 1, 2, 9}) {
                 const TIMrsData &blk = d().IMrs.IMrsData[b];
-                const double voids = N(blk.IKugekiritu);
+                const double voids = marshallSimN(blk.IKugekiritu);
                 EXPECT_GE(voids, 3.0);
                 EXPECT_LE(voids, 5.0);
                 EXPECT_EQ(blk.IJituMituHeikin.str(),
-                          QString::number(RoundKeta(3, (100 - voids) * N(blk.IRironMitudo) / 100), 'f', 3));
+                          QString::number(RoundKeta(3, (100 - voids) * marshallSimN(blk.IRironMitudo) / 100), 'f', 3));
                 double flowSum = 0, stabSum = 0;
                 for (int k = 0; k < c.count; ++k) {
                     const auto &v = blk.IKyoSitaiData[k];
-                    const double flow = N(v[8]);
+                    const double flow = marshallSimN(v[8]);
                     EXPECT_EQ(v[8].str(), QString::number(int(flow)));
                     EXPECT_GE(flow, 20);
                     EXPECT_LE(flow, 40);
                     flowSum += flow;
-                    const double stab = N(v[7]);
+                    const double stab = marshallSimN(v[7]);
                     EXPECT_GE(stab, 8.0);
                     EXPECT_LE(stab, 10.0);
                     stabSum += stab;
                     // Whole dial readings that give the stability with the ring factor.
                     EXPECT_FALSE(v[6].str().contains('.'));
-                    EXPECT_EQ(N(v[6]), RoundKeta(0, stab / 0.0246));
-                    const double density = N(v[5]);
-                    EXPECT_NEAR(density, N(blk.IJituMituHeikin), c.count == 1 ? 0 : 0.0101);
-                    const double mass = N(v[1]);
+                    EXPECT_EQ(marshallSimN(v[6]), RoundKeta(0, stab / 0.0246));
+                    const double density = marshallSimN(v[5]);
+                    EXPECT_NEAR(density, marshallSimN(blk.IJituMituHeikin), c.count == 1 ? 0 : 0.0101);
+                    const double mass = marshallSimN(v[1]);
                     EXPECT_GE(mass, 1180);
                     EXPECT_LE(mass, 1200);
                     EXPECT_FALSE(v[0].isEmpty());
                 }
-                EXPECT_EQ(RoundHalfAway(static_cast<long double>(flowSum) / c.count), N(blk.IFllowHeikin));
-                EXPECT_NEAR(stabSum / c.count, N(blk.IAnteidoHeikin), 1e-9);
+                EXPECT_EQ(RoundHalfAway(static_cast<long double>(flowSum) / c.count), marshallSimN(blk.IFllowHeikin));
+                EXPECT_NEAR(stabSum / c.count, marshallSimN(blk.IAnteidoHeikin), 1e-9);
                 for (int k = c.count; k < 6; ++k)
                     for (int i : {0, 1, 2, 3, 4, 6, 7, 8})
                         EXPECT_TRUE(blk.IKyoSitaiData[k][i].isEmpty()) << k << "/" << i;
@@ -272,9 +272,9 @@ TEST_F(MrsSimGeneration, EveryGeneratedBlockMeetsItsRanges)
             MrsSiken(rec, adopted);
             for (int b : {0, 1, 2, 9}) {
                 const TIMrsData &blk = rec.IMrs.IMrsData[b];
-                EXPECT_NEAR(N(blk.IAnteidoHeikin), 9.0, 1.01);
-                EXPECT_GT(N(blk.IJituMituHeikin), 2.0);
-                EXPECT_GE(N(blk.IFllowHeikin), 20);
+                EXPECT_NEAR(marshallSimN(blk.IAnteidoHeikin), 9.0, 1.01);
+                EXPECT_GT(marshallSimN(blk.IJituMituHeikin), 2.0);
+                EXPECT_GE(marshallSimN(blk.IFllowHeikin), 20);
             }
         }
     }
@@ -466,8 +466,8 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
     EXPECT_EQ(b.IAsRyo.str(), QStringLiteral("4.8"));
     EXPECT_FALSE(b.IKyoSitaiData[3][1].isEmpty());
     EXPECT_TRUE(b.IKyoSitaiData[4][1].isEmpty());
-    EXPECT_GE(N(b.IAnteidoHeikin), 8.0);
-    EXPECT_LE(N(b.IAnteidoHeikin), 10.0);
+    EXPECT_GE(marshallSimN(b.IAnteidoHeikin), 8.0);
+    EXPECT_LE(marshallSimN(b.IAnteidoHeikin), 10.0);
     // The Marshall window's grid shows the generated specimens.
     EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), b.IKyoSitaiData[0][1].str());
 
@@ -682,20 +682,20 @@ TEST_F(Sim2Generation, RunDrawsAroundTheChartValues)
                 const double B = p == 11 ? 2.5 : 0.0246;
                 double densitySum = 0;
                 for (int j = 0; j < 3; ++j) {
-                    const double rho = N(rows[j][5]);
+                    const double rho = marshallSimN(rows[j][5]);
                     EXPECT_GE(rho, 2.347);
                     EXPECT_LE(rho, 2.353);
                     densitySum += rho;
-                    EXPECT_GE(N(rows[j][7]), 9.5);
-                    EXPECT_LE(N(rows[j][7]), 10.5);
-                    EXPECT_EQ(N(rows[j][6]), RoundKeta(0, N(rows[j][7]) / B));
+                    EXPECT_GE(marshallSimN(rows[j][7]), 9.5);
+                    EXPECT_LE(marshallSimN(rows[j][7]), 10.5);
+                    EXPECT_EQ(marshallSimN(rows[j][6]), RoundKeta(0, marshallSimN(rows[j][7]) / B));
                     EXPECT_FALSE(rows[j][6].str().contains('.'));
-                    EXPECT_GE(N(rows[j][8]), 28);
-                    EXPECT_LE(N(rows[j][8]), 32);
+                    EXPECT_GE(marshallSimN(rows[j][8]), 28);
+                    EXPECT_LE(marshallSimN(rows[j][8]), 32);
                     EXPECT_FALSE(rows[j][0].isEmpty());
                     if (p == 0) {
-                        EXPECT_GE(N(rows[j][1]), GetRangeMin(autoRange));
-                        EXPECT_LE(N(rows[j][1]), GetRangeMax(autoRange));
+                        EXPECT_GE(marshallSimN(rows[j][1]), GetRangeMin(autoRange));
+                        EXPECT_LE(marshallSimN(rows[j][1]), GetRangeMax(autoRange));
                     }
                 }
                 if (caliper) // the last density pins the mean
@@ -725,10 +725,10 @@ TEST_F(Sim2Generation, FixedMeansMeetTheChartValuesOrSaySo)
             const double B = p == 11 ? 2.5 : 0.0246;
             double rho = 0, stab = 0, fromDials = 0, flow = 0;
             for (int j = 0; j < 3; ++j) {
-                rho += N(rows[j][5]);
-                stab += N(rows[j][7]);
-                fromDials += RoundKeta(2, B * RoundKeta(0, N(rows[j][7]) / B));
-                flow += N(rows[j][8]);
+                rho += marshallSimN(rows[j][5]);
+                stab += marshallSimN(rows[j][7]);
+                fromDials += RoundKeta(2, B * RoundKeta(0, marshallSimN(rows[j][7]) / B));
+                flow += marshallSimN(rows[j][8]);
             }
             EXPECT_EQ(RoundKeta(3, rho / 3), 2.35);
             EXPECT_EQ(RoundKeta(0, flow / 3), 30);
@@ -777,11 +777,11 @@ TEST_F(Sim2Generation, ReverseCalculationWritesWholeDialsAndTheMeansFollow)
     for (int j = 0; j < 3; ++j) {
         const auto &v = b.IKyoSitaiData[j];
         EXPECT_FALSE(v[6].str().contains('.'));
-        EXPECT_EQ(v[6].str(), QString::number(qRound(N(v[7]) / 0.0246)));
-        flow += N(v[8]);
-        stab += N(v[7]);
-        EXPECT_GE(N(v[1]), 1180);
-        EXPECT_LE(N(v[1]), 1200);
+        EXPECT_EQ(v[6].str(), QString::number(qRound(marshallSimN(v[7]) / 0.0246)));
+        flow += marshallSimN(v[8]);
+        stab += marshallSimN(v[7]);
+        EXPECT_GE(marshallSimN(v[1]), 1180);
+        EXPECT_LE(marshallSimN(v[1]), 1200);
     }
     EXPECT_NEAR(flow / 3, 31, 1.0);
     EXPECT_NEAR(stab / 3, 9.80, 0.01);
@@ -794,9 +794,9 @@ TEST_F(Sim2Generation, ReverseCalculationWritesWholeDialsAndTheMeansFollow)
     MrsSiken(d(), adopted);
     double fromDials = 0;
     for (int j = 0; j < 3; ++j)
-        fromDials += N(d().IMrs.IMrsData[0].IKyoSitaiData[j][7]);
-    EXPECT_NEAR(N(d().IMrs.IMrsData[0].IAnteidoHeikin), fromDials / 3, 0.006);
-    EXPECT_NEAR(N(d().IMrs.IMrsData[0].IAnteidoHeikin), 9.80, 0.05);
+        fromDials += marshallSimN(d().IMrs.IMrsData[0].IKyoSitaiData[j][7]);
+    EXPECT_NEAR(marshallSimN(d().IMrs.IMrsData[0].IAnteidoHeikin), fromDials / 3, 0.006);
+    EXPECT_NEAR(marshallSimN(d().IMrs.IMrsData[0].IAnteidoHeikin), 9.80, 0.05);
 }
 
 } // namespace
@@ -880,9 +880,9 @@ TEST_F(Sim2Generation, ReverseCalculationDialogKeepsTheScatterAndRecalculatesThe
     EXPECT_EQ(ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki")), QStringLiteral("-0.01_0.01"));
     const TIMrsData &b = d().IMrs.IMrsData[0];
     for (int j = 0; j < 3; ++j) {
-        EXPECT_EQ(N(b.IKyoSitaiData[j][6]), RoundKeta(0, N(b.IKyoSitaiData[j][7]) / 0.0246)) << j;
-        EXPECT_GE(N(b.IKyoSitaiData[j][1]), 1180);
-        EXPECT_LE(N(b.IKyoSitaiData[j][1]), 1200);
+        EXPECT_EQ(marshallSimN(b.IKyoSitaiData[j][6]), RoundKeta(0, marshallSimN(b.IKyoSitaiData[j][7]) / 0.0246)) << j;
+        EXPECT_GE(marshallSimN(b.IKyoSitaiData[j][1]), 1180);
+        EXPECT_LE(marshallSimN(b.IKyoSitaiData[j][1]), 1200);
     }
     EXPECT_EQ(d().IMrs.IMrsData[2].IKyoSitaiData[0][1].str(), block2); // not ticked
     // The grid shows what the record holds.

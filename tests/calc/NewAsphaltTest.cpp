@@ -186,7 +186,7 @@ TEST_F(NewAsphalt, StoredContentsHaveOneDecimal)
 
 // --- the window ---------------------------------------------------------------------------------------------------
 
-int show(TFormSinAsRyo &form, const std::function<void(TFormSinAsRyo &)> &act)
+int newAsphaltShow(TFormSinAsRyo &form, const std::function<void(TFormSinAsRyo &)> &act)
 {
     ScriptedResponder r;
     r.window(QStringLiteral("TFormSinAsRyo"), [&](QWidget *) {
@@ -201,7 +201,7 @@ TEST_F(NewAsphalt, WindowFillsContentsOnEnterAndStoresThemOnNext)
     d().TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
     d().TenkaZairyouKikakuData[0].Kubun = 1;
     TFormSinAsRyo form;
-    EXPECT_EQ(show(form,
+    EXPECT_EQ(newAsphaltShow(form,
                    [](TFormSinAsRyo &f) {
                        EXPECT_EQ(f.windowTitle(), QStringLiteral("新アス量の計算：再生密粒13.G07"));
                        // Without recycled aggregate the old asphalt, additive and new asphalt rows are hidden,
@@ -234,7 +234,7 @@ TEST_F(NewAsphalt, WindowFillsContentsOnEnterAndStoresThemOnNext)
 
     // A second visit shows what was stored; "閉じる" stores nothing.
     TFormSinAsRyo again;
-    show(again, [](TFormSinAsRyo &f) {
+    newAsphaltShow(again, [](TFormSinAsRyo &f) {
         EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("4.3"));
         f.Ad1->setCells(1, 1, QStringLiteral("9.0"));
         f.CloseButton->click();
@@ -248,7 +248,7 @@ TEST_F(NewAsphalt, WindowWithRecycledAggregateAndModifier)
     d().KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
     d().ISinAsRyo.ISaiAsUti[0] = QStringLiteral("5.0");
     TFormSinAsRyo form;
-    show(form, [](TFormSinAsRyo &f) {
+    newAsphaltShow(form, [](TFormSinAsRyo &f) {
         EXPECT_EQ(f.Ad1->cells(0, 1), QStringLiteral("再生アスファルト量 (内割)"));
         EXPECT_EQ(f.Ad1->cells(0, R::RowKai1Uti), QStringLiteral("改質剤量 SBS (内割)"));
         EXPECT_EQ(f.Label2->text(), QStringLiteral("再生アス量の"));

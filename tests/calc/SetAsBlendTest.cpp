@@ -81,7 +81,7 @@ TEST_F(SetAsBlend, FaReadjustment)
     }
 }
 
-int show(TfSetAsKotuHaigoUnit &form, const std::function<void(TfSetAsKotuHaigoUnit &)> &act)
+int setAsBlendShow(TfSetAsKotuHaigoUnit &form, const std::function<void(TfSetAsKotuHaigoUnit &)> &act)
 {
     ScriptedResponder r;
     r.window(QStringLiteral("TfSetAsKotuHaigoUnit"), [&](QWidget *) {
@@ -106,7 +106,7 @@ TEST_F(SetAsBlend, WindowReadjustsOnTheFirstVisitAndStoresItsOwnTable)
     d().IRironMax.IFbyA = QStringLiteral("1.2");
 
     TfSetAsKotuHaigoUnit form;
-    EXPECT_EQ(show(form,
+    EXPECT_EQ(setAsBlendShow(form,
                    [](TfSetAsKotuHaigoUnit &f) {
                        EXPECT_EQ(f.windowTitle(), QStringLiteral("設定AS量における骨材配合率の設定:密粒度13.G04-1"));
                        EXPECT_FALSE(f.BitBtn5->isVisibleTo(&f));
@@ -135,7 +135,7 @@ TEST_F(SetAsBlend, WindowReadjustsOnTheFirstVisitAndStoresItsOwnTable)
     // A later visit keeps the stored ratios; "再計算" readjusts again.
     TfSetAsKotuHaigoUnit again;
     d().ISetASKotuhaigo.IGrid1[0][1] = QStringLiteral("7.0");
-    show(again, [](TfSetAsKotuHaigoUnit &f) {
+    setAsBlendShow(again, [](TfSetAsKotuHaigoUnit &f) {
         EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("7.0"));
         EXPECT_FALSE(f.NextButton->isEnabled());
         f.Button5->click();

@@ -13,7 +13,7 @@
 namespace {
 
 // A mix built up material by material: its record, its densities used in calculation and its adopted blend.
-struct Mix {
+struct TheoreticalDensityMix {
     std::unique_ptr<TIPData> d = std::make_unique<TIPData>();
     THijyuHosei adopted;
     int densitySlot = 0;
@@ -74,7 +74,7 @@ struct Mix {
 
 struct Case {
     const char *label;
-    std::function<void(Mix &)> setup;
+    std::function<void(TheoreticalDensityMix &)> setup;
     bool oneDecimal; // setting Prn_HaigoVKetaFloat1 "true"
     const char *as;
     QStringList shares;
@@ -83,7 +83,7 @@ struct Case {
     const char *density;
 };
 
-QStringList row(const TRironMaxCalc &calc, int r)
+QStringList theoreticalDensityRow(const TRironMaxCalc &calc, int r)
 {
     QStringList v;
     for (int c = 0; c < calc.MaterialCount(); ++c)
@@ -95,13 +95,13 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
 {
     const Case cases[] = {
         {"worked example: asphalt, A and B at 5.0",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.twoAggregates();
          },
          true, "5.0", {"5.0", "57.0", "38.0"}, {"4.854", "21.509", "14.074"}, "40.437", "2.473"},
         {"fixed stone dust keeps its ratio; the residue step writes one decimal",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.isiko(0, QStringLiteral("石粉"), QStringLiteral("5"), QStringLiteral("2.700"));
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("55"), QStringLiteral("2.650"));
@@ -110,7 +110,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          false, "5.5", {"5.50", "5.00", "51.8", "37.70"}, {"5.340", "1.852", "19.547", "13.963"}, "40.702", "2.457"},
         {"rounding residue goes to the left of two equal largest",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.sinkotu(3, QStringLiteral("A"), QStringLiteral("33.4"), QStringLiteral("2.650"));
              m.sinkotu(4, QStringLiteral("B"), QStringLiteral("33.4"), QStringLiteral("2.700"));
@@ -118,7 +118,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          true, "5.0", {"5.0", "31.8", "31.7", "31.5"}, {"4.854", "12.000", "11.741", "12.115"}, "40.710", "2.456"},
         {"modifier takes its share of the binder",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.d->KaisituKikaku[0].kaisituName = QStringLiteral("改質材");
              m.density(QStringLiteral("改質材"), QStringLiteral("1.020"));
@@ -127,7 +127,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          true, "5.0", {"4.50", "0.50", "57.0", "38.0"}, {"4.369", "0.490", "21.509", "14.074"}, "40.442", "2.473"},
         {"laboratory-only inner additive is added on top of the asphalt",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.d->TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("添加材");
              m.d->TenkaZairyouKikakuData[0].Kubun = 0;
@@ -138,7 +138,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          true, "5.0", {"5.00", "0.10", "57.0", "38.0"}, {"4.854", "0.083", "21.509", "14.074"}, "40.520", "2.470"},
         {"F/A 1.2: the dust share 6.0 spread over stone dust and pigment",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.isiko(0, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
              m.ganryo(0, QStringLiteral("顔料"), QStringLiteral("1"), QStringLiteral("3.500"));
@@ -149,7 +149,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          true, "5.0", {"5.0", "4.8", "1.2", "51.5", "37.5"}, {"4.854", "1.778", "0.343", "19.434", "13.889"},
          "40.298", "2.482"},
         {"F/A with a fixed recovered dust: the other dust takes the rest",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.isiko(0, QStringLiteral("回収ダスト"), QStringLiteral("2"), QStringLiteral("2.700"));
              m.isiko(1, QStringLiteral("石粉"), QStringLiteral("3"), QStringLiteral("2.700"));
@@ -161,7 +161,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          true, "5.0", {"5.0", "2.0", "4.0", "51.5", "37.5"}, {"4.854", "0.741", "1.481", "19.434", "13.889"},
          "40.399", "2.475"},
         {"recycled aggregate: its old asphalt comes off the new asphalt",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
              m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
@@ -169,7 +169,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          true, "5.0", {"3.81", "38.00", "28.50", "29.69"}, {"3.699", "14.340", "10.556", "11.876"}, "40.471", "2.471"},
         {"recycled aggregate with a fixed stone dust: its share counts in the total once",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.isiko(0, QStringLiteral("石粉"), QStringLiteral("3"), QStringLiteral("2.700"));
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
@@ -180,7 +180,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          false, "5.0", {"3.81", "2.85", "38.00", "25.65", "29.69"}, {"3.699", "1.056", "14.340", "9.500", "11.876"},
          "40.471", "2.471"},
         {"two recycled aggregates: the old asphalt of both comes off the new asphalt",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
              m.sinkotu(5, QStringLiteral("B"), QStringLiteral("20"), QStringLiteral("2.700"));
@@ -191,7 +191,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          false, "5.0", {"3.10", "38.00", "19.00", "24.74", "15.16"}, {"3.010", "14.340", "7.037", "9.896", "6.188"},
          "40.471", "2.471"},
         {"F/A 1.2 with a recycled aggregate: it keeps its share, the new aggregates take the rest",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.isiko(0, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
@@ -203,7 +203,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          false, "5.0", {"3.81", "6.00", "36.67", "23.83", "29.69"}, {"3.699", "2.222", "13.838", "8.826", "11.876"},
          "40.461", "2.472"},
         {"recycling additive at 10 % of the old asphalt",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
              m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
@@ -215,7 +215,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          false, "5.0", {"3.69", "38.00", "28.50", "29.69", "0.12"}, {"3.583", "14.340", "10.556", "11.876", "0.126"},
          "40.481", "2.470"},
         {"pigment cut: 0.57 shown as 0.50, the residue on the largest new aggregate",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.ganryo(0, QStringLiteral("顔料"), QStringLiteral("0.6"), QStringLiteral("3.500"));
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("39.4"), QStringLiteral("2.650"));
@@ -226,7 +226,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          false, "5.0", {"3.81", "0.50", "37.50", "28.50", "29.69"}, {"3.699", "0.143", "14.151", "10.556", "11.876"},
          "40.425", "2.474"},
         {"recycled aggregate only: additive 0.00, residue on the recycled aggregate",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("100"), QStringLiteral("2.500"), QStringLiteral("5.0"));
              m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
@@ -235,7 +235,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
          },
          false, "6.0", {"1.06", "98.94", "0.00"}, {"1.029", "39.576", "0.000"}, "40.605", "2.463"},
         {"pigment setting: the stone dust takes its set value",
-         [](Mix &m) {
+         [](TheoreticalDensityMix &m) {
              m.asphalt();
              m.isiko(0, QStringLiteral("石粉"), QStringLiteral("5"), QStringLiteral("2.700"));
              m.sinkotu(4, QStringLiteral("A"), QStringLiteral("55"), QStringLiteral("2.650"));
@@ -249,20 +249,20 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), c.oneDecimal ? QStringLiteral("true") : QString());
-        Mix m;
+        TheoreticalDensityMix m;
         c.setup(m);
         m.endBlend();
         TRironMaxCalc calc(*m.d, m.adopted, m.d->GanryoFASet);
         calc.ToZr();
         calc.Calc(QString::fromLatin1(c.as));
-        EXPECT_EQ(row(calc, TRironMaxCalc::RowSet), c.shares);
-        EXPECT_EQ(row(calc, TRironMaxCalc::RowSetK), c.ks);
+        EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowSet), c.shares);
+        EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowSetK), c.ks);
         EXPECT_EQ(calc.SigmaK(), QString::fromLatin1(c.sigmaK));
         EXPECT_EQ(calc.Density(), QString::fromLatin1(c.density));
         // A second pass for the same content gives the same table.
-        const QStringList first = row(calc, TRironMaxCalc::RowSet);
+        const QStringList first = theoreticalDensityRow(calc, TRironMaxCalc::RowSet);
         calc.Calc(QString::fromLatin1(c.as));
-        EXPECT_EQ(row(calc, TRironMaxCalc::RowSet), first);
+        EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowSet), first);
         EXPECT_DOUBLE_EQ(TRironMaxCalc::TheoreticalDensity(*m.d, m.adopted, QString::fromLatin1(c.as)),
                          QString::fromLatin1(c.density).toDouble());
     }
@@ -271,7 +271,7 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
 TEST(TheoreticalDensity, MaterialListFromTheRecord)
 {
     WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QString());
-    Mix m;
+    TheoreticalDensityMix m;
     m.asphalt();
     m.d->TenkaZairyouKikaku[1].ZairyoName = QStringLiteral("繊維");
     m.d->TenkaZairyouKikakuData[1].Kubun = 0;
@@ -291,15 +291,15 @@ TEST(TheoreticalDensity, MaterialListFromTheRecord)
     EXPECT_EQ(calc.ShinKotsuzaiName(), (std::vector<QString>{"石粉", "A", "B", "再生骨材"}));
     calc.ToZr();
     ASSERT_EQ(calc.MaterialCount(), 8);
-    EXPECT_EQ(row(calc, TRironMaxCalc::RowName),
+    EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowName),
               (QStringList{"ストアス60-80", "繊維", "改質材", "石粉", "A", "B", "再生骨材", "再生用添加剤"}));
-    EXPECT_EQ(row(calc, TRironMaxCalc::RowKubun), (QStringList{"1", "8", "2", "3", "5", "5", "6", "7"}));
-    EXPECT_EQ(row(calc, TRironMaxCalc::RowCheck),
+    EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowKubun), (QStringList{"1", "8", "2", "3", "5", "5", "6", "7"}));
+    EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowCheck),
               (QStringList{"False", "False", "True", "False", "False", "False", "False", "False"}));
     // An inner additive has no blend ratio; a trimmed name missing from the densities has no density.
-    EXPECT_EQ(row(calc, TRironMaxCalc::RowGanSekifun),
+    EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowGanSekifun),
               (QStringList{"", "", "", "4.00", "33.00", "", "30.00", ""}));
-    EXPECT_EQ(row(calc, TRironMaxCalc::RowMitsudo),
+    EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowMitsudo),
               (QStringList{"1.030", "", "", "2.700", "2.650", "", "2.500", "0.950"}));
     EXPECT_EQ(calc.ZR()[6].Kyuas, QStringLiteral("4.0"));
     EXPECT_EQ(calc.GetKotuHaigoRitu5(QStringLiteral("A")), QStringLiteral("33.00"));
@@ -309,7 +309,7 @@ TEST(TheoreticalDensity, MaterialListFromTheRecord)
 
     calc.Calc(QStringLiteral("5.0"));
     // New aggregates normalised to 100 (the lone A), outer ratios where recycled aggregate is used.
-    EXPECT_EQ(row(calc, TRironMaxCalc::RowJoSekiSai), (QStringList{"", "", "", "", "100.00", "0.00", "", ""}));
+    EXPECT_EQ(theoreticalDensityRow(calc, TRironMaxCalc::RowJoSekiSai), (QStringList{"", "", "", "", "100.00", "0.00", "", ""}));
     EXPECT_EQ(calc.KeisanHyo(8, TRironMaxCalc::RowSotowari), QStringLiteral("31.25"));
     EXPECT_EQ(calc.KeisanHyo(TRironMaxCalc::ColAsOuter, TRironMaxCalc::RowSet), QStringLiteral("5.26"));
     EXPECT_EQ(calc.KeisanHyo(TRironMaxCalc::ColAsOuterTotal, TRironMaxCalc::RowSet), QStringLiteral("105.26"));
@@ -321,7 +321,7 @@ TEST(TheoreticalDensity, MaterialListFromTheRecord)
 
 TEST(TheoreticalDensity, MoreThanTwelveMaterialsAreRefused)
 {
-    Mix m;
+    TheoreticalDensityMix m;
     m.asphalt();
     for (int j = 0; j < 3; ++j) {
         m.d->KaisituKikaku[j].kaisituName = QStringLiteral("改質材%1").arg(j);

@@ -24,19 +24,6 @@ using platform::mrOk;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // UTF-16 little-endian with its byte-order mark.
 QByteArray utf16(const QString &text)
 {
@@ -116,7 +103,7 @@ TEST_F(DataSelectionOptions, ExportThenImportRestoresTheTwentySevenValues)
         EXPECT_EQ(ReadSettingString(names.at(i)), values.at(i)) << "line " << i + 1;
 
     // The file: code page 932, one value a line, CR LF.
-    const QByteArray bytes = readFile(file);
+    const QByteArray bytes = testenv::readFile(file);
     EXPECT_EQ(bytes, platform::cp932::encode(values.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
@@ -142,7 +129,7 @@ TEST_F(DataSelectionOptions, ImportStopsAtTheFilesLastLine)
         for (const QString &name : names)
             WriteSettingString(name, QStringLiteral("前"));
         const QString file = testenv::root() + QStringLiteral("/in.txt");
-        writeFile(file, c.bytes);
+        testenv::writeFile(file, c.bytes);
         QString error;
         EXPECT_EQ(ReadKankyoSettei(file, &error), c.lines);
         for (int i = c.lines; i < 27; ++i)
@@ -150,7 +137,7 @@ TEST_F(DataSelectionOptions, ImportStopsAtTheFilesLastLine)
     }
     EXPECT_EQ(ReadSettingString(names.at(0)), QStringLiteral("前"));
     const QString file = testenv::root() + QStringLiteral("/in.txt");
-    writeFile(file, utf16(QStringLiteral("社\r\n\r\nc")));
+    testenv::writeFile(file, utf16(QStringLiteral("社\r\n\r\nc")));
     ReadKankyoSettei(file);
     EXPECT_EQ(ReadSettingString(names.at(0)), QStringLiteral("社"));
     EXPECT_EQ(ReadSettingString(names.at(1)), QString());
@@ -168,7 +155,7 @@ TEST_F(DataSelectionOptions, AValueTheCodePageLacksSurvivesTheRoundTrip)
     WriteSettingString(QStringLiteral("LicAddr1"), QStringLiteral("一行目\r\n二行目"));
     const QString file = testenv::root() + QStringLiteral("/out.txt");
     ASSERT_TRUE(SaveKankyoSettei(file));
-    EXPECT_TRUE(readFile(file).startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(testenv::readFile(file).startsWith("\xEF\xBB\xBF"));
     WriteSettingString(QStringLiteral("HaigoDataPath09"), QString());
     EXPECT_EQ(ReadKankyoSettei(file), 27);
     EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), path);

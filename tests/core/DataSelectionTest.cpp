@@ -37,20 +37,6 @@ QString folderOf(const QString &year, const QString &plant = QString())
 
 void makeFolder(const QString &year, const QString &plant = QString()) { ASSERT_TRUE(QDir().mkpath(folderOf(year, plant))); }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList texts(const QListWidget *list)
 {
     QStringList t;
@@ -296,7 +282,7 @@ TEST_F(DataSelection, FoldersInUseAreNotDeleted)
     makeFolder(QStringLiteral("2026"));
     WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2024"));
     WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
-    writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "db");
+    testenv::writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "db");
 
     ScriptedResponder r;
     show(r, [&] {
@@ -337,12 +323,12 @@ TEST_F(DataSelection, FoldersInUseAreNotDeleted)
 TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
 {
     makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
-    writeFile(folderOf("2024", "本社") + QStringLiteral("/QX09.FDB"), "old-2024");
-    writeFile(folderOf("2024", "本社") + QStringLiteral("/mix/A.XGoz"), "mix-a");
-    writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "branch");
-    writeFile(folderOf("2024", "工場") + QStringLiteral("/QX09.FDB"), "factory");
+    testenv::writeFile(folderOf("2024", "本社") + QStringLiteral("/QX09.FDB"), "old-2024");
+    testenv::writeFile(folderOf("2024", "本社") + QStringLiteral("/mix/A.XGoz"), "mix-a");
+    testenv::writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "branch");
+    testenv::writeFile(folderOf("2024", "工場") + QStringLiteral("/QX09.FDB"), "factory");
     makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
-    writeFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB"), "new-2025");
+    testenv::writeFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB"), "new-2025");
     WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
 
     const auto pick = [](const QStringList &plantsToPick, const QString &year) {
@@ -387,9 +373,9 @@ TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.shown().at(2).text, QStringLiteral("プラント「本社」には同じ名前のファイルが1個あります。\n上書きしますか？"));
     EXPECT_EQ(r.texts().constLast(), QStringLiteral("同じ年度には引き継げません。"));
-    EXPECT_EQ(readFile(folderOf("2025", "支店") + QStringLiteral("/QX09.FDB")), "branch");
-    EXPECT_EQ(readFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB")), "old-2024");
-    EXPECT_EQ(readFile(folderOf("2025", "本社") + QStringLiteral("/mix/A.XGoz")), "mix-a");
+    EXPECT_EQ(testenv::readFile(folderOf("2025", "支店") + QStringLiteral("/QX09.FDB")), "branch");
+    EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB")), "old-2024");
+    EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QStringLiteral("/mix/A.XGoz")), "mix-a");
     EXPECT_FALSE(QFileInfo::exists(folderOf("2025", "工場")));
 }
 

@@ -33,6 +33,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "support/ScriptedResponder.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 
 using platform::mrNone;
@@ -40,8 +41,9 @@ using platform::mrOk;
 
 namespace {
 
+using testenv::setSetting;
+
 QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-void set(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
 
 void touch(const QString &path)
 {
@@ -59,7 +61,7 @@ void shiftClick(QWidget *w, Qt::KeyboardModifiers modifiers = Qt::ShiftModifier)
 }
 
 // Shows the window modally as its openers do (Edit1 and Edit5 from the settings); act drives it.
-int show(Tfkankyouset &w, ScriptedResponder &r, const std::function<void()> &act)
+int tfkankyousetShow(Tfkankyouset &w, ScriptedResponder &r, const std::function<void()> &act)
 {
     w.Edit1->setText(setting("qx09passdata"));
     w.Edit5->setText(setting("qx09backpassdata"));
@@ -100,7 +102,7 @@ TEST(Tfkankyouset, ShiftClickOnTheGroupSwitchesNetworkMode)
 {
     Tfkankyouset w;
     ScriptedResponder r;
-    show(w, r, [&] {
+    tfkankyousetShow(w, r, [&] {
         EXPECT_FALSE(w.Edit6->isVisible());
         EXPECT_TRUE(w.Button6->isVisible());
         shiftClick(w.GroupBox1, Qt::NoModifier);
@@ -117,8 +119,8 @@ TEST(Tfkankyouset, ShiftClickOnTheGroupSwitchesNetworkMode)
         EXPECT_EQ(setting("NetWorkHinkanSave"), QStringLiteral("False"));
         w.reject();
     });
-    set("NetWorkHinkanSave", QStringLiteral("True"));
-    show(w, r, [&] {
+    setSetting("NetWorkHinkanSave", QStringLiteral("True"));
+    tfkankyousetShow(w, r, [&] {
         EXPECT_TRUE(w.Edit6->isVisible()) << "the stored mode at the next showing";
         w.reject();
     });
@@ -130,13 +132,13 @@ TEST(Tfkankyouset, OkKeepsTheStoredNetworkFolderAndNeedsABackupFolderForItsOptio
     const QString net = testenv::makeFolder(QStringLiteral("net"));
     touch(net + QStringLiteral("/QX09.FDB"));
     touch(net + QStringLiteral("/HAIGOUQX09.FDB"));
-    set("HaigoDataPath09F", net);
-    set("qx09passdata", testenv::makeFolder(QStringLiteral("qc")));
-    set("SeirekiHyouki", QStringLiteral("0"));
-    set("Color80", QStringLiteral("255"));
+    setSetting("HaigoDataPath09F", net);
+    setSetting("qx09passdata", testenv::makeFolder(QStringLiteral("qc")));
+    setSetting("SeirekiHyouki", QStringLiteral("0"));
+    setSetting("Color80", QStringLiteral("255"));
     Tfkankyouset w;
     ScriptedResponder r;
-    const int result = show(w, r, [&] {
+    const int result = tfkankyousetShow(w, r, [&] {
         EXPECT_EQ(w.Edit6->text(), net) << "shown although hidden in local mode";
         w.CheckBox5->click();
         w.RadioGroup2->setItemIndex(1);
@@ -153,8 +155,8 @@ TEST(Tfkankyouset, OkKeepsTheStoredNetworkFolderAndNeedsABackupFolderForItsOptio
     EXPECT_EQ(setting("SeirekiHyouki"), QStringLiteral("0")) << "not stored without a backup folder";
     EXPECT_TRUE(setting("DataDeleteFormClear").isEmpty());
 
-    set("qx09backpassdata", testenv::makeFolder(QStringLiteral("backup")));
-    show(w, r, [&] {
+    setSetting("qx09backpassdata", testenv::makeFolder(QStringLiteral("backup")));
+    tfkankyousetShow(w, r, [&] {
         EXPECT_EQ(w.RadioGroup2->itemIndex(), 0) << "refilled at every showing";
         w.RadioGroup2->setItemIndex(2);
         w.RadioGroup1->setItemIndex(1);
@@ -169,16 +171,16 @@ TEST(Tfkankyouset, OkKeepsTheStoredNetworkFolderAndNeedsABackupFolderForItsOptio
 TEST(Tfkankyouset, OkCreatesWhicheverDatabaseThePlaceLacks)
 {
     const QString place = testenv::makeFolder(QStringLiteral("place"));
-    set("qx09passdata", place);
-    set("HaigoDataPath09", place);
-    set("qx09backpassdata", place);
+    setSetting("qx09passdata", place);
+    setSetting("HaigoDataPath09", place);
+    setSetting("qx09backpassdata", place);
     dekiDm().CheckAll(); // the quality-control database alone
     ASSERT_TRUE(QFileInfo::exists(place + QStringLiteral("/QX09.FDB")));
     ASSERT_FALSE(QFileInfo::exists(place + QStringLiteral("/HAIGOUQX09.FDB")));
 
     Tfkankyouset w;
     ScriptedResponder r;
-    EXPECT_EQ(show(w, r,
+    EXPECT_EQ(tfkankyousetShow(w, r,
                    [&] {
                        r.answer(mrOk);
                        w.Button2->click();
@@ -189,12 +191,12 @@ TEST(Tfkankyouset, OkCreatesWhicheverDatabaseThePlaceLacks)
 
     // Both present: nothing asked, nothing made.
     ScriptedResponder again;
-    show(w, again, [&] { w.Button2->click(); });
+    tfkankyousetShow(w, again, [&] { w.Button2->click(); });
     EXPECT_TRUE(again.texts().isEmpty());
 
     // An empty quality-control folder is refused before anything is stored.
     ScriptedResponder empty;
-    EXPECT_EQ(show(w, empty,
+    EXPECT_EQ(tfkankyousetShow(w, empty,
                    [&] {
                        w.Edit1->clear();
                        empty.answer(mrOk);
@@ -208,15 +210,15 @@ TEST(Tfkankyouset, OkCreatesWhicheverDatabaseThePlaceLacks)
 
 TEST(Tfkankyouset, ALocalSetIsStoredAtOnceAndTheOptionsAreReloaded)
 {
-    set("qx09passdata", QStringLiteral("/old/qc"));
-    set("HaigoDataPath09", QStringLiteral("/old/mix"));
-    set("HaigoDataPath09FHaigou", QStringLiteral("/old/net"));
-    set("UnUseInkan", QStringLiteral("False"));
+    setSetting("qx09passdata", QStringLiteral("/old/qc"));
+    setSetting("HaigoDataPath09", QStringLiteral("/old/mix"));
+    setSetting("HaigoDataPath09FHaigou", QStringLiteral("/old/net"));
+    setSetting("UnUseInkan", QStringLiteral("False"));
     TflocalpassForm local;
     Tfkankyouset w;
     w.setDialogs(nullptr, &local, nullptr);
     ScriptedResponder r;
-    const int result = show(w, r, [&] {
+    const int result = tfkankyousetShow(w, r, [&] {
         w.CheckBox2->click(); // not stored: lost on return from the dialog
         r.window(QStringLiteral("TflocalpassForm"), [&](QWidget *) {
             local.folderBoxes.at(0)->setEditText(QStringLiteral("/new/qc"));
@@ -237,12 +239,12 @@ TEST(Tfkankyouset, ALocalSetIsStoredAtOnceAndTheOptionsAreReloaded)
 
 TEST(Tfkankyouset, ANetworkSetFillsEdit1AndEdit6)
 {
-    set("NetWorkHinkanSave", QStringLiteral("True"));
+    setSetting("NetWorkHinkanSave", QStringLiteral("True"));
     TfNetpassForm net;
     Tfkankyouset w;
     w.setDialogs(&net, nullptr, nullptr);
     ScriptedResponder r;
-    show(w, r, [&] {
+    tfkankyousetShow(w, r, [&] {
         r.window(QStringLiteral("TfNetpassForm"), [&](QWidget *) {
             const QStringList folders = {QStringLiteral("/qc"), QStringLiteral("//srv/qc"), QString(),
                                          QStringLiteral("//srv/mix")};
@@ -270,7 +272,7 @@ TEST(Tfkankyouset, FoldersComeFromTheBrowserAndTheDataSelection)
     Tfkankyouset w;
     w.setDialogs(nullptr, nullptr, &selection);
     ScriptedResponder r;
-    show(w, r, [&] {
+    tfkankyousetShow(w, r, [&] {
         r.window(QStringLiteral("QFileDialog"), [&](QWidget *dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("データの保存先"));
             static_cast<QFileDialog *>(dialog)->selectFile(chosen);
@@ -294,11 +296,11 @@ TEST(Tfkankyouset, FoldersComeFromTheBrowserAndTheDataSelection)
 
 TEST(Tfkankyouset, RoundingIsReadAtCreationAndStoredAtEveryClick)
 {
-    set("RoundON", QStringLiteral("TRUE"));
+    setSetting("RoundON", QStringLiteral("TRUE"));
     Tfkankyouset w;
-    set("RoundON", QStringLiteral("FALSE"));
+    setSetting("RoundON", QStringLiteral("FALSE"));
     ScriptedResponder r;
-    show(w, r, [&] {
+    tfkankyousetShow(w, r, [&] {
         EXPECT_TRUE(w.CheckBox1->isChecked()) << "the value read at creation";
         w.CheckBox1->click();
         EXPECT_EQ(setting("RoundON"), QStringLiteral("FALSE"));
@@ -310,11 +312,11 @@ TEST(Tfkankyouset, RoundingIsReadAtCreationAndStoredAtEveryClick)
 
 TEST(Tfkankyouset, LineColoursFollowTheSettingsAndCheckBox3)
 {
-    set("80percent", QStringLiteral("True"));
-    set("Color50", QStringLiteral("12.7abc"));
+    setSetting("80percent", QStringLiteral("True"));
+    setSetting("Color50", QStringLiteral("12.7abc"));
     Tfkankyouset w;
     ScriptedResponder r;
-    show(w, r, [&] {
+    tfkankyousetShow(w, r, [&] {
         EXPECT_TRUE(w.Edit2->isEnabled());
         EXPECT_EQ(BoxColour(w.Edit3), 12);
         EXPECT_EQ(BoxColour(w.Edit2), 0) << "absent: black";
@@ -413,10 +415,10 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
         ASSERT_TRUE(note.open(QIODevice::WriteOnly));
         note.close();
         const QString place = user(b);
-        set("qx09passdata", place);
-        set("HaigoDataPath09", place);
-        set("HaigoDataPath09F", QString());
-        set("qx09backpassdata", place);
+        setSetting("qx09passdata", place);
+        setSetting("HaigoDataPath09", place);
+        setSetting("HaigoDataPath09F", QString());
+        setSetting("qx09backpassdata", place);
         dekiDm().CheckAll();
         dekiDm().CheckAllHaigou();
         const QString qc = c.qc(b);
@@ -426,7 +428,7 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
 
         Tfkankyouset w;
         ScriptedResponder r;
-        const int result = show(w, r, [&] {
+        const int result = tfkankyousetShow(w, r, [&] {
             w.Edit1->setText(qc);
             w.Edit6->setText(net);
             r.answer(mrOk);

@@ -17,7 +17,7 @@ using namespace graph;
 
 namespace {
 
-const TRect kRect{0, 0, 400, 300};
+const TRect kChartRect{0, 0, 400, 300};
 
 template <class Chart>
 void fill(Chart &g, std::initializer_list<TDPoint> points)
@@ -130,8 +130,8 @@ TEST(TMGraph, TargetLineAndItsTextKeptOnlyByTheMarshallChart)
         g->MokuhyoKugekiritu = 4.555;
         g->MokuhyoKugekirituFlg = true;
         RecordingCanvas cv(true);
-        g->SetRanges(cv, kRect);
-        g->DrawLines(cv, kRect);
+        g->SetRanges(cv, kChartRect);
+        g->DrawLines(cv, kChartRect);
         EXPECT_TRUE(cv.hasText(QStringLiteral("4.5"))) << ex; // 4.45 written on the chart
         EXPECT_EQ(g->MokuhyoKekka, ex ? QString() : QStringLiteral("4.5"));
     }
@@ -149,8 +149,8 @@ TEST(TMGraph, CriteriaBandInTheSettingsColour)
         fill(g, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
         g.RangeY = c.band;
         RecordingCanvas cv(true);
-        g.SetRanges(cv, kRect);
-        g.DrawLines(cv, kRect);
+        g.SetRanges(cv, kChartRect);
+        g.DrawLines(cv, kChartRect);
         EXPECT_EQ(cv.count(RecordingCanvas::Op::Rectangle, QColor(Qt::red)), c.rectangles) << c.band[0];
     }
     WriteSettingString(QStringLiteral("GraphColorMrs"), QStringLiteral("blue"));
@@ -158,8 +158,8 @@ TEST(TMGraph, CriteriaBandInTheSettingsColour)
     fill(g, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
     g.RangeY = {2.42, 2.35};
     RecordingCanvas cv(true);
-    g.SetRanges(cv, kRect);
-    g.DrawLines(cv, kRect);
+    g.SetRanges(cv, kChartRect);
+    g.DrawLines(cv, kChartRect);
     EXPECT_EQ(cv.count(RecordingCanvas::Op::Rectangle, QColor(Qt::black)), 1); // not a number: black
 }
 
@@ -168,8 +168,8 @@ TEST(TMGraph, YAxisLabelsOfANarrowRange)
     TMGraph g;
     fill(g, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
     RecordingCanvas cv(true);
-    g.SetRanges(cv, kRect);
-    g.DrawLines(cv, kRect);
+    g.SetRanges(cv, kChartRect);
+    g.DrawLines(cv, kChartRect);
     for (const char *label : {"2.20", "2.25", "2.55", "4.0", "5.0", "6.0"})
         EXPECT_TRUE(cv.hasText(QString::fromLatin1(label))) << label;
     EXPECT_FALSE(cv.hasText(QStringLiteral("2.59")));
@@ -178,15 +178,15 @@ TEST(TMGraph, YAxisLabelsOfANarrowRange)
     g.RangeYSetCheck = true;
     g.RangeYSet = {1, -0.4};
     RecordingCanvas below(true);
-    g.SetRanges(below, kRect);
-    g.DrawLines(below, kRect);
+    g.SetRanges(below, kChartRect);
+    g.DrawLines(below, kChartRect);
     EXPECT_TRUE(below.hasText(QStringLiteral("0.0")));
     EXPECT_TRUE(below.hasText(QStringLiteral("0.8")));
     for (const QString &t : below.texts())
         EXPECT_FALSE(t.startsWith(QLatin1Char('-'))) << t.toStdString();
     int grid = 0;
     for (const auto &op : below.ops)
-        if (op.kind == RecordingCanvas::Op::Line && op.y1 == op.y2 && op.x1 == 28 && op.x2 == kRect.Right)
+        if (op.kind == RecordingCanvas::Op::Line && op.y1 == op.y2 && op.x1 == 28 && op.x2 == kChartRect.Right)
             ++grid;
     EXPECT_EQ(grid, 7 + 1); // -0.4 … 0.8 every 0.2, and the top of the frame
 }
@@ -201,8 +201,8 @@ TEST(TMGraph, CommonRangeTextsFollowTheSettings)
         fill(*g, {{4.87, 2.31}, {5.5, 2.45}, {6.12, 2.38}});
         g->LagCheck = true; // the Lagrange curve samples the limits exactly
         RecordingCanvas cv(true);
-        g->SetRanges(cv, kRect);
-        g->DrawLines(cv, kRect);
+        g->SetRanges(cv, kChartRect);
+        g->DrawLines(cv, kChartRect);
         EXPECT_NEAR(g->RangeX[1], 4.87, 1e-9);
         EXPECT_EQ(cv.hasText(QStringLiteral("4.85")), !ex) << ex; // KetaM: steps of 0.05
         EXPECT_EQ(cv.hasText(QStringLiteral("6.10")), !ex) << ex;
@@ -226,8 +226,8 @@ TEST(TMGraph, FiveDigitChartWritesTheUpperLimitAsAWholeNumber)
         g.YMin = 90;
         g.YMax = 100;
         RecordingCanvas cv(true);
-        g.SetRangesLong(cv, kRect);
-        g.DrawLinesLong(cv, kRect);
+        g.SetRangesLong(cv, kChartRect);
+        g.DrawLinesLong(cv, kChartRect);
         EXPECT_EQ(cv.hasText(QStringLiteral("142")), c.text) << c.setting << c.erVLine;
     }
 }
@@ -239,11 +239,11 @@ TEST(TMGraph, FiveDigitMarginEverywhere)
     for (TMGraph *g : {static_cast<TMGraph *>(&ex), &plain})
         fill(*g, {{4, 2.31}, {5, 2.45}, {6, 2.38}});
     RecordingCanvas cv;
-    ex.SetRanges(cv, kRect);
+    ex.SetRanges(cv, kChartRect);
     const double dxPlain = ex.DX();
-    ex.SetRangesLong(cv, kRect);
+    ex.SetRangesLong(cv, kChartRect);
     EXPECT_EQ(ex.DX(), dxPlain);
-    plain.SetRanges(cv, kRect);
+    plain.SetRanges(cv, kChartRect);
     EXPECT_GT(plain.DX(), ex.DX());
     EXPECT_NEAR(ex.PX(cv, 35), ex.MinX(), 1e-12); // "00000" is 35 wide here
 }
@@ -262,8 +262,8 @@ TEST(TMGraph, CrossLinesAndTheirName)
         g.CrossPosY = {2.3, 2.35, 2.4};
         g.CrossStr = QString::fromUtf8(c.name);
         RecordingCanvas cv(true);
-        g.SetRanges(cv, kRect);
-        g.DrawLines(cv, kRect);
+        g.SetRanges(cv, kChartRect);
+        g.DrawLines(cv, kChartRect);
         EXPECT_TRUE(cv.hasText(QString::fromUtf8(c.text))) << c.text;
         EXPECT_EQ(cv.count(RecordingCanvas::Op::Line, QColor(Qt::red)), 2);
         EXPECT_EQ(cv.count(RecordingCanvas::Op::Ellipse, QColor(Qt::blue)), 1);
@@ -271,8 +271,8 @@ TEST(TMGraph, CrossLinesAndTheirName)
     TMGraph none;
     fill(none, {{4, 2.31}, {5, 2.45}});
     RecordingCanvas cv(true);
-    none.SetRanges(cv, kRect);
-    none.DrawLines(cv, kRect);
+    none.SetRanges(cv, kChartRect);
+    none.DrawLines(cv, kChartRect);
     EXPECT_EQ(cv.count(RecordingCanvas::Op::Line, QColor(Qt::red)), 0);
     EXPECT_EQ(cv.count(RecordingCanvas::Op::Ellipse, QColor(Qt::blue)), 0);
 }
@@ -326,9 +326,9 @@ TEST(TMGraph, ZeroAirVoidsLineAndTheMaximumOfTheCurve)
         g.RangeYSetCheck = true;
         g.RangeYSet = {2.4, 1.6};
         RecordingCanvas cv(true);
-        g.SetRanges(cv, kRect);
+        g.SetRanges(cv, kChartRect);
         double maxX = -1, maxY = -1;
-        g.DrawZeroLine(cv, kRect, c.gs, maxX, maxY, true, c.va, c.sr);
+        g.DrawZeroLine(cv, kChartRect, c.gs, maxX, maxY, true, c.va, c.sr);
         EXPECT_GT(maxY, 2.0);
         EXPECT_LT(maxY, 2.06);
         EXPECT_GT(maxX, 9);
@@ -352,9 +352,9 @@ TEST(TMGraph, PolylineChartReadsTheLevelOff)
         TMGraph g;
         fill(g, {{1, 10}, {2, 20}, {3, 40}});
         RecordingCanvas cv(true);
-        g.SetRanges(cv, kRect);
+        g.SetRanges(cv, kChartRect);
         double xpos = -1;
-        g.DrawLines2(cv, kRect, 40, c.y2, xpos);
+        g.DrawLines2(cv, kChartRect, 40, c.y2, xpos);
         EXPECT_NEAR(xpos, c.xpos, 1e-9) << c.y2;
         EXPECT_EQ(cv.hasText(QString::number(c.y2) + QStringLiteral("％")), c.xpos > 0) << c.y2;
     }
@@ -425,13 +425,13 @@ TEST(TMGraph, ScreenLabelsStayInsideTheWindow)
     g.YMin = 90;
     g.YMax = 100;
     RecordingCanvas cv;
-    g.SetRanges(cv, kRect);
-    g.DrawLines(cv, kRect);
+    g.SetRanges(cv, kChartRect);
+    g.DrawLines(cv, kChartRect);
     EXPECT_GE(cv.texts().size(), 6u);
     for (const auto &op : cv.ops) {
         if (op.kind != RecordingCanvas::Op::Text)
             continue;
-        EXPECT_LE(op.x1 + cv.TextWidth(op.text), kRect.Right) << op.text.toStdString();
-        EXPECT_GE(op.y1, kRect.Top) << op.text.toStdString();
+        EXPECT_LE(op.x1 + cv.TextWidth(op.text), kChartRect.Right) << op.text.toStdString();
+        EXPECT_GE(op.y1, kChartRect.Top) << op.text.toStdString();
     }
 }

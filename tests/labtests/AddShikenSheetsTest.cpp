@@ -8,12 +8,13 @@
 #include "labtests/AddShikenSheets.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/PlDraw.h"
+#include "support/Dates.h"
 
 using platform::PageOp;
 
 namespace {
 
-double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using testenv::day;
 
 // One sheet drawn at origin 0 on a fresh document: its operations.
 struct Sheet {

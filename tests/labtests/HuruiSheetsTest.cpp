@@ -32,7 +32,7 @@ using hurui_test::kSpec;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+const QString kHuruiSheetsFont = QStringLiteral("ＭＳ ゴシック");
 
 QStringList bandsOn(std::initializer_list<int> sieves, const QString &pan = {})
 {
@@ -68,8 +68,8 @@ Ops drawReport(const QStringList &bands, const TlHuruiData &d)
     pl.BeginDoc();
     SetShiftedSheetOrigin(0, 0);
     print::DocumentSurface target(pl);
-    HuruiReportForm(target, kFont, bands, d.RyudoHeikinti.str());
-    HuruiReportData(target, kFont, bands, d);
+    HuruiReportForm(target, kHuruiSheetsFont, bands, d.RyudoHeikinti.str());
+    HuruiReportData(target, kHuruiSheetsFont, bands, d);
     Ops o{pl.CurrentPage()->ops};
     pl.EndDoc();
     return o;
@@ -221,7 +221,7 @@ TEST_F(HuruiReportSheet, TheFrameIsDrawnInTheSheetFontWithTheChart)
     const auto title = s.texts("フルイ分け試験結果報告書");
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0]->font.size, 20);
-    EXPECT_EQ(title[0]->font.name, kFont);
+    EXPECT_EQ(title[0]->font.name, kHuruiSheetsFont);
     EXPECT_EQ(s.ops.front().points[0], QPointF(200, 200)); // the frame 2 cm from the paper's corner
     EXPECT_TRUE(s.has("ふるい目の開き(mm)"));
     EXPECT_TRUE(s.has("通過質量") && s.has("百分率(％)"));
@@ -241,8 +241,8 @@ TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
     prev.BeginDoc();
     print::PrevXSurface target = TestSheetControlSurface(prev);
     const TlHuruiData d = record();
-    HuruiReportForm(target, kFont, bandsOn({7, 10, 17}), d.RyudoHeikinti.str());
-    HuruiReportData(target, kFont, bandsOn({7, 10, 17}), d);
+    HuruiReportForm(target, kHuruiSheetsFont, bandsOn({7, 10, 17}), d.RyudoHeikinti.str());
+    HuruiReportData(target, kHuruiSheetsFont, bandsOn({7, 10, 17}), d);
     prev.EndDoc();
     EXPECT_EQ(prev.MapMode(), print::pmmLo);
     EXPECT_PAGES_READ_RIGHT(prev.Document());

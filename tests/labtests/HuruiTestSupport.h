@@ -16,10 +16,11 @@
 #include "registers/TTourokuSiryou.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/Dates.h"
 
 namespace hurui_test {
 
-inline double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using testenv::day;
 
 // Bands "0_100" on 19.0, 4.75 and 75μ: three sieve rows and the extra pan row.
 inline const QString kSpec = QStringLiteral("[5]三段");

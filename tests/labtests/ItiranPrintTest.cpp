@@ -35,7 +35,7 @@ TItiranData registerRecord()
 }
 
 // One drawn sheet: its operations and where the sheet's centimetres lie.
-struct Sheet {
+struct ItiranPrintSheet {
     std::vector<PageOp> ops;
 
     static int ux(float x) { return print::PlUnitX(x); }
@@ -89,7 +89,7 @@ struct Sheet {
     }
 };
 
-Sheet draw(const TItiranData &d, TItiranShift shift = {})
+ItiranPrintSheet itiranPrintDraw(const TItiranData &d, TItiranShift shift = {})
 {
     platform::TplPrev pl;
     pl.SetOrientation(platform::poLandscape);
@@ -98,13 +98,13 @@ Sheet draw(const TItiranData &d, TItiranShift shift = {})
     print::DocumentSurface S(pl);
     ItiranPrintForm(S, QStringLiteral("ＭＳ　ゴシック"), d, shift);
     ItiranPrintData(S, QStringLiteral("ＭＳ　ゴシック"), d, shift);
-    Sheet s{pl.CurrentPage()->ops};
+    ItiranPrintSheet s{pl.CurrentPage()->ops};
     pl.EndDoc();
     return s;
 }
 
 // The chart's area on the page (units): its first drawing clears it.
-QRectF chartArea(const Sheet &s)
+QRectF chartArea(const ItiranPrintSheet &s)
 {
     const PageOp *fill = s.firstOf(PageOp::FillRect);
     return fill ? QRectF(fill->points[0], fill->points[1]) : QRectF();
@@ -116,20 +116,20 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
         const char *name;
         std::function<void(TItiranData &)> edit;
         const char *monthHide;
-        std::function<void(const Sheet &)> check;
+        std::function<void(const ItiranPrintSheet &)> check;
     };
     const Case cases[] = {
         {"18 sieves: 18 columns, a '-' column with label and '-' in both rows", {}, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              const auto rules = s.sieveRules(5.3f);
              ASSERT_EQ(rules.size(), 18u);
              for (int k = 1; k <= 18; ++k)
-                 EXPECT_EQ(rules[size_t(k - 1)], Sheet::ux(float(k) * (17.5f / 18) + 0.3f)) << k;
+                 EXPECT_EQ(rules[size_t(k - 1)], ItiranPrintSheet::ux(float(k) * (17.5f / 18) + 0.3f)) << k;
              EXPECT_EQ(s.texts(QStringLiteral("106.0")).size(), 1u);
              EXPECT_EQ(s.texts(QStringLiteral("-")).size(), 12u);
-             EXPECT_EQ(s.topOf(QStringLiteral("75μ")), Sheet::uy(3.8f));
-             EXPECT_EQ(s.topOf(QStringLiteral("600μ")), Sheet::uy(3.8f));
-             EXPECT_EQ(s.topOf(QStringLiteral("1.18")), Sheet::uy(3.8f));
+             EXPECT_EQ(s.topOf(QStringLiteral("75μ")), ItiranPrintSheet::uy(3.8f));
+             EXPECT_EQ(s.topOf(QStringLiteral("600μ")), ItiranPrintSheet::uy(3.8f));
+             EXPECT_EQ(s.topOf(QStringLiteral("1.18")), ItiranPrintSheet::uy(3.8f));
          }},
         {"under 8 sieves: 8 columns of 2.1875 cm",
          [](TItiranData &d) {
@@ -138,23 +138,23 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
                      d.Furui[i].clear();
          },
          "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              const auto rules = s.sieveRules(5.3f);
              ASSERT_EQ(rules.size(), 8u);
              for (int k = 1; k <= 8; ++k)
-                 EXPECT_EQ(rules[size_t(k - 1)], Sheet::ux(float(k) * 2.1875f + 0.3f));
+                 EXPECT_EQ(rules[size_t(k - 1)], ItiranPrintSheet::ux(float(k) * 2.1875f + 0.3f));
              // Sieves 2, 6, 10, 14 and 18 (75.0 … 75 μm) fill the first five columns.
              const auto label = s.texts(QStringLiteral("75μ"));
              ASSERT_EQ(label.size(), 1u);
-             EXPECT_EQ(label[0]->x(0), Sheet::ux(4 * 2.1875f + 0.3f));
+             EXPECT_EQ(label[0]->x(0), ItiranPrintSheet::ux(4 * 2.1875f + 0.3f));
              EXPECT_FALSE(s.has(QStringLiteral("106.0")));
          }},
         {"empty display mode: three rows without the 規格 line, no property 規格 values, chart to 17.8", {}, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_NE(s.rect(0.3f, 3.8f, 17.8f, 5.3f), nullptr);
              EXPECT_EQ(s.lines(0.3f, 4.8f, 17.8f, 4.8f), 0);
-             EXPECT_EQ(s.topOf(QStringLiteral("60～88")), Sheet::uy(4.3f)); // sieve 6 (19.0 mm): spec in the middle row
-             EXPECT_EQ(s.topOf(QStringLiteral("70")), Sheet::uy(4.8f));      // and its value at the bottom
+             EXPECT_EQ(s.topOf(QStringLiteral("60～88")), ItiranPrintSheet::uy(4.3f)); // sieve 6 (19.0 mm): spec in the middle row
+             EXPECT_EQ(s.topOf(QStringLiteral("70")), ItiranPrintSheet::uy(4.8f));      // and its value at the bottom
              EXPECT_NE(s.rect(18, 5.2f, 23, 8.2f), nullptr);
              EXPECT_FALSE(s.has(QStringLiteral("規格")));
              EXPECT_FALSE(s.has(QStringLiteral("性状")));
@@ -167,10 +167,10 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
              d.SeijoKikaku[0] = QStringLiteral("2.45_");
          },
          "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_NE(s.rect(0.3f, 3.8f, 17.8f, 4.8f), nullptr);
              EXPECT_EQ(s.sieveRules(4.8f).size(), 18u);
-             EXPECT_EQ(s.topOf(QStringLiteral("70")), Sheet::uy(4.3f));
+             EXPECT_EQ(s.topOf(QStringLiteral("70")), ItiranPrintSheet::uy(4.3f));
              EXPECT_FALSE(s.has(QStringLiteral("60～88")));
              EXPECT_NE(s.rect(18, 5.2f, 24, 8.2f), nullptr);
              EXPECT_TRUE(s.has(QStringLiteral("規格")) && s.has(QStringLiteral("性状")));
@@ -181,67 +181,67 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
              EXPECT_EQ(chartArea(s).right(), std::trunc(double(18.3f + 2.0f) * 100.0));
          }},
         {"mode 3: three rows with the 規格 line", [](TItiranData &d) { d.KikakuHyouji = QStringLiteral("3"); }, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_EQ(s.lines(0.3f, 4.8f, 17.8f, 4.8f), 1);
              EXPECT_TRUE(s.has(QStringLiteral("規格")));
              EXPECT_EQ(chartArea(s).right(), std::trunc(double(17.8f + 2.0f) * 100.0));
          }},
         {"date 0: no creation month", {}, "FULLDATE",
-         [](const Sheet &s) { EXPECT_FALSE(s.has(QStringLiteral("作成月"))); }},
+         [](const ItiranPrintSheet &s) { EXPECT_FALSE(s.has(QStringLiteral("作成月"))); }},
         {"KagamiMonthHide empty: year and month",
          [](TItiranData &d) { d.fShikenbi = platform::toTDateTime(QDate(2024, 4, 1)); }, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_TRUE(s.has(QStringLiteral("令和6年4月")));
-             EXPECT_EQ(s.topOf(QStringLiteral("作成月")), Sheet::uy(1.0f));
+             EXPECT_EQ(s.topOf(QStringLiteral("作成月")), ItiranPrintSheet::uy(1.0f));
          }},
         {"KagamiMonthHide true: year and month",
          [](TItiranData &d) { d.fShikenbi = platform::toTDateTime(QDate(2024, 4, 1)); }, "true",
-         [](const Sheet &s) { EXPECT_TRUE(s.has(QStringLiteral("令和6年4月"))); }},
+         [](const ItiranPrintSheet &s) { EXPECT_TRUE(s.has(QStringLiteral("令和6年4月"))); }},
         {"KagamiMonthHide FULLDATE: the day too, still titled 作成月",
          [](TItiranData &d) { d.fShikenbi = platform::toTDateTime(QDate(2024, 4, 1)); }, "FULLDATE",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_TRUE(s.has(QStringLiteral("令和6年4月1日")));
              EXPECT_TRUE(s.has(QStringLiteral("作成月")));
          }},
         {"coarse: six properties", {}, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_TRUE(s.has(QStringLiteral("粗骨材")));
-             EXPECT_EQ(s.topOf(QStringLiteral("すり減り量 %")), Sheet::uy(7.7f));
+             EXPECT_EQ(s.topOf(QStringLiteral("すり減り量 %")), ItiranPrintSheet::uy(7.7f));
              EXPECT_EQ(s.texts(QStringLiteral("3")).size(), 3u); // the raised 3 of the three densities
          }},
         {"Syurui empty: fine, five properties", [](TItiranData &d) { d.Syurui.clear(); }, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_TRUE(s.has(QStringLiteral("細骨材")));
              EXPECT_FALSE(s.has(QStringLiteral("すり減り量 %")));
              EXPECT_FALSE(s.has(QStringLiteral("2.5")));
-             EXPECT_EQ(s.topOf(QStringLiteral("安定性 %")), Sheet::uy(7.2f));
+             EXPECT_EQ(s.topOf(QStringLiteral("安定性 %")), ItiranPrintSheet::uy(7.2f));
          }},
         {"Syurui 1: fine", [](TItiranData &d) { d.Syurui = QStringLiteral("1"); }, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_TRUE(s.has(QStringLiteral("細骨材")));
              EXPECT_FALSE(s.has(QStringLiteral("粗骨材")));
              EXPECT_FALSE(s.has(QStringLiteral("すり減り量 %")));
          }},
         {"an empty property entry moves the later rows up", [](TItiranData &d) { d.Seijo[1].clear(); }, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_FALSE(s.has(QStringLiteral("見掛密度 g/㎝")));
-             EXPECT_EQ(s.topOf(QStringLiteral("表乾密度 g/㎝")), Sheet::uy(5.2f));
-             EXPECT_EQ(s.topOf(QStringLiteral("絶乾密度 g/㎝")), Sheet::uy(5.7f));
-             EXPECT_EQ(s.topOf(QStringLiteral("2.2")), Sheet::uy(5.7f));
-             EXPECT_EQ(s.topOf(QStringLiteral("すり減り量 %")), Sheet::uy(7.2f));
+             EXPECT_EQ(s.topOf(QStringLiteral("表乾密度 g/㎝")), ItiranPrintSheet::uy(5.2f));
+             EXPECT_EQ(s.topOf(QStringLiteral("絶乾密度 g/㎝")), ItiranPrintSheet::uy(5.7f));
+             EXPECT_EQ(s.topOf(QStringLiteral("2.2")), ItiranPrintSheet::uy(5.7f));
+             EXPECT_EQ(s.topOf(QStringLiteral("すり減り量 %")), ItiranPrintSheet::uy(7.2f));
          }},
         {"header values and no shape box without its results", {}, "",
-         [](const Sheet &s) {
-             EXPECT_EQ(s.topOf(QStringLiteral("6号砕石")), Sheet::uy(2.7f));
-             EXPECT_EQ(s.topOf(QStringLiteral("岩手県")), Sheet::uy(2.7f));
-             EXPECT_EQ(s.topOf(QStringLiteral("山田")), Sheet::uy(2.2f));
+         [](const ItiranPrintSheet &s) {
+             EXPECT_EQ(s.topOf(QStringLiteral("6号砕石")), ItiranPrintSheet::uy(2.7f));
+             EXPECT_EQ(s.topOf(QStringLiteral("岩手県")), ItiranPrintSheet::uy(2.7f));
+             EXPECT_EQ(s.topOf(QStringLiteral("山田")), ItiranPrintSheet::uy(2.2f));
              EXPECT_FALSE(s.has(QStringLiteral("骨材の形状試験(%)")));
          }},
         {"shape and clay lumps", [](TItiranData &d) { d.NendoPer = QStringLiteral("0.12"); }, "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_NE(s.rect(18, 3.8f, 23.5f, 4.8f), nullptr);
              EXPECT_TRUE(s.has(QStringLiteral("粘土塊量試験　(%)")));
-             EXPECT_EQ(s.topOf(QStringLiteral("0.12")), Sheet::uy(4.3f));
+             EXPECT_EQ(s.topOf(QStringLiteral("0.12")), ItiranPrintSheet::uy(4.3f));
          }},
         {"remarks: at most eight lines, all inside the box",
          [](TItiranData &d) {
@@ -251,21 +251,21 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
              d.bikou = bikou;
          },
          "",
-         [](const Sheet &s) {
+         [](const ItiranPrintSheet &s) {
              EXPECT_TRUE(s.has(QStringLiteral("記8")));
              EXPECT_FALSE(s.has(QStringLiteral("記9")));
              for (int k = 1; k <= 8; ++k) {
                  const auto t = s.texts(QStringLiteral("記%1").arg(k));
                  ASSERT_EQ(t.size(), 1u);
-                 EXPECT_GE(t[0]->y(0), Sheet::uy(12));
-                 EXPECT_LE(t[0]->y(1), Sheet::uy(15.5f)) << k;
+                 EXPECT_GE(t[0]->y(0), ItiranPrintSheet::uy(12));
+                 EXPECT_LE(t[0]->y(1), ItiranPrintSheet::uy(15.5f)) << k;
              }
          }},
         {"remarks: a few lines 0.5 cm apart, the text after the last TAB left out",
          [](TItiranData &d) { d.bikou = QStringLiteral("一行目\t二行目\t三行目\t残り"); }, "",
-         [](const Sheet &s) {
-             EXPECT_EQ(s.topOf(QStringLiteral("一行目")), Sheet::uy(12.0f));
-             EXPECT_EQ(s.topOf(QStringLiteral("三行目")), Sheet::uy(13.0f));
+         [](const ItiranPrintSheet &s) {
+             EXPECT_EQ(s.topOf(QStringLiteral("一行目")), ItiranPrintSheet::uy(12.0f));
+             EXPECT_EQ(s.topOf(QStringLiteral("三行目")), ItiranPrintSheet::uy(13.0f));
              EXPECT_FALSE(s.has(QStringLiteral("残り")));
          }},
     };
@@ -275,18 +275,18 @@ TEST(ItiranPrint, TheSheetFollowsItsRecord)
         TItiranData d = registerRecord();
         if (c.edit)
             c.edit(d);
-        c.check(draw(d));
+        c.check(itiranPrintDraw(d));
     }
 }
 
 TEST(ItiranPrint, TheShiftMovesEverythingTheChartIncluded)
 {
     const TItiranData d = registerRecord();
-    const Sheet base = draw(d);
+    const ItiranPrintSheet base = itiranPrintDraw(d);
     EXPECT_NE(base.rect(0, 0, 24.7f, 15.8f), nullptr);
     EXPECT_EQ(base.ops.front().points[0], QPointF(200, 200)); // the frame 2 cm from the page's corner
 
-    const Sheet moved = draw(d, {15, 5}); // 3.5 cm right and 2.5 cm down
+    const ItiranPrintSheet moved = itiranPrintDraw(d, {15, 5}); // 3.5 cm right and 2.5 cm down
     EXPECT_EQ(moved.ops.front().points[0], QPointF(350, 250));
     EXPECT_EQ(chartArea(moved).topLeft(), QPointF(150 + 350, 600 + 250));
     ASSERT_EQ(moved.ops.size(), base.ops.size());
@@ -314,7 +314,7 @@ TEST(ItiranPrint, TheShiftIsReadFromThePortraitBoxesOfThePrintSettings)
 
 TEST(ItiranPrint, FrameAndTitleUseTheSheetFont)
 {
-    const Sheet s = draw(registerRecord());
+    const ItiranPrintSheet s = itiranPrintDraw(registerRecord());
     const auto title = s.texts(QStringLiteral("アスファルト混合物の骨材試験一覧表"));
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0]->font.size, 15);

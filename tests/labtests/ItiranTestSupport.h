@@ -23,10 +23,11 @@
 #include "registers/TTourokuSiryou.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/Dates.h"
 
 namespace itiran_test {
 
-inline double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using testenv::day;
 
 class ItiranWindowFixture : public ::testing::Test {
 protected:

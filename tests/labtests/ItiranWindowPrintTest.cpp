@@ -48,7 +48,7 @@ using sheet_test::Ops;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ　ゴシック");
+const QString kItiranWindowPrintFont = QStringLiteral("ＭＳ　ゴシック");
 
 using itiran_test::day;
 
@@ -108,8 +108,8 @@ Ops drawWindowSheet(const TItiranData &d)
     pl.SetMargins(0, 0);
     pl.BeginDoc();
     print::DocumentSurface S(pl);
-    ItiranWindowPrintForm(S, kFont, d, windowSheet(), {});
-    ItiranWindowPrintData(S, kFont, d, windowSheet(), {});
+    ItiranWindowPrintForm(S, kItiranWindowPrintFont, d, windowSheet(), {});
+    ItiranWindowPrintData(S, kItiranWindowPrintFont, d, windowSheet(), {});
     Ops o{pl.CurrentPage()->ops};
     pl.EndDoc();
     return o;
@@ -122,8 +122,8 @@ Ops drawCombinedSheet(const TItiranData &d, const TMOVData &m, const QString &la
     pl.SetMargins(0, 0);
     pl.BeginDoc();
     print::DocumentSurface S(pl);
-    ItiranGPrintForm(S, kFont, d, windowSheet(), {});
-    ItiranGPrintData(S, kFont, d, windowSheet(), {}, m, largest);
+    ItiranGPrintForm(S, kItiranWindowPrintFont, d, windowSheet(), {});
+    ItiranGPrintData(S, kItiranWindowPrintFont, d, windowSheet(), {}, m, largest);
     Ops o{pl.CurrentPage()->ops};
     pl.EndDoc();
     return o;

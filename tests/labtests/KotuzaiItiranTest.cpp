@@ -17,10 +17,11 @@
 #include "registers/TTourokuSiryou.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/Dates.h"
 
 namespace {
 
-double day(int y, int m, int d) { return platform::toTDateTime(QDate(y, m, d)); }
+using testenv::day;
 
 class KotuzaiItiranTest : public ::testing::Test {
 protected:

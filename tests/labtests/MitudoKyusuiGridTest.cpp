@@ -7,10 +7,10 @@
 
 namespace {
 
-using Cells = QMap<int, QString>; // row → text
+using MitudoKyusuiGridCells = QMap<int, QString>; // row → text
 
 // A grid of the kind with the readings of measurement 1 (and 2), calculated as if Enter was pressed on (col, row).
-TMitudoKyusuiGrid calculated(int kind, const Cells &one, const Cells &two = {}, const QString &flask = {},
+TMitudoKyusuiGrid calculated(int kind, const MitudoKyusuiGridCells &one, const MitudoKyusuiGridCells &two = {}, const QString &flask = {},
                              int curCol = 2, int curRow = 1)
 {
     TMitudoKyusuiGrid g;
@@ -29,7 +29,7 @@ TMitudoKyusuiGrid calculated(int kind, const Cells &one, const Cells &two = {}, 
 TEST(MitudoKyusuiGridTest, CoarseAggregateGivesItsDensitiesAbsorptionAndAverages)
 {
     // ③ 1000.0, ⑧ 630.0, ⑦ at 20 ℃, ⑩ 990.0.
-    const Cells readings{{1, "1500.0"}, {2, "500.0"}, {4, "1200.0"}, {5, "570.0"}, {6, "20"}, {11, "990.0"}};
+    const MitudoKyusuiGridCells readings{{1, "1500.0"}, {2, "500.0"}, {4, "1200.0"}, {5, "570.0"}, {6, "20"}, {11, "990.0"}};
     const TMitudoKyusuiGrid g = calculated(0, readings, readings, {}, 2, 6);
     EXPECT_EQ(g.Cell(2, 7), "0.998203");
     EXPECT_EQ(g.Cell(3, 7), ""); // only the column the user stands on looks its water density up
@@ -51,10 +51,10 @@ TEST(MitudoKyusuiGridTest, CasesOfTheThreeCalculations)
     const struct Case {
         const char *name;
         int kind;
-        Cells one;
+        MitudoKyusuiGridCells one;
         QString flask;
         int curRow;
-        Cells expected; // row of measurement 1, or 100 + row of column 3 (averages)
+        MitudoKyusuiGridCells expected; // row of measurement 1, or 100 + row of column 3 (averages)
     } cases[] = {
         {"coarse difference keeps the input's decimals", 0, {{1, "812.5"}, {2, "312"}}, {}, 1, {{3, "500.5"}}},
         {"coarse difference with two decimals", 0, {{1, "812.50"}, {2, "312.1"}}, {}, 1, {{3, "500.40"}}},
@@ -109,7 +109,7 @@ TEST(MitudoKyusuiGridTest, WaterDensityComesFromTheTableOfTheTemperature)
 
 TEST(MitudoKyusuiGridTest, AveragesOfOneMeasurementEqualItAndEmptyRowsKeepTheirAverage)
 {
-    const Cells readings{{1, "1500.0"}, {2, "500.0"}, {3, "1000.0"}, {7, "1.000"}, {8, "630.0"}, {11, "990.0"}};
+    const MitudoKyusuiGridCells readings{{1, "1500.0"}, {2, "500.0"}, {3, "1000.0"}, {7, "1.000"}, {8, "630.0"}, {11, "990.0"}};
     const TMitudoKyusuiGrid g = calculated(0, readings);
     for (const int row : {9, 12, 14, 16})
         EXPECT_EQ(g.Cell(3, row + 1), g.Cell(2, row)) << row;

@@ -27,12 +27,12 @@ using sheet_test::Ops;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ　ゴシック");
+const QString kMitudoKyusuiSheetsFont = QStringLiteral("ＭＳ　ゴシック");
 
 platform::TDateTime april1() { return 45383; } // 2024-04-01
 
 // A test of the kind with a mark in every value cell: "m<j>-<i>".
-TMitudoKyusui record(const char *kind)
+TMitudoKyusui mitudoKyusuiSheetsRecord(const char *kind)
 {
     TMitudoKyusui d{};
     d.Koujimei = QStringLiteral("本線工事");
@@ -56,8 +56,8 @@ Ops drawSheet(const TMitudoKyusui &d)
     pl.BeginDoc();
     print::CmOriginX = print::CmOriginY = 0;
     print::DocumentSurface S(pl);
-    MitudoKyusuiForm(S, kFont, d.Kotuzai.str());
-    MitudoKyusuiData(S, kFont, d);
+    MitudoKyusuiForm(S, kMitudoKyusuiSheetsFont, d.Kotuzai.str());
+    MitudoKyusuiData(S, kMitudoKyusuiSheetsFont, d);
     Ops o{pl.CurrentPage()->ops};
     pl.EndDoc();
     EXPECT_PAGES_READ_RIGHT(pl.Document());
@@ -97,7 +97,7 @@ TEST_F(DensitySheet, EachKindHasItsLayout)
         SCOPED_TRACE(std::string(c.kind) + c.hijyukyusui);
         SetUp();
         WriteSettingString(QStringLiteral("MitudoKyusui_Hijyukyusui"), QString::fromLatin1(c.hijyukyusui));
-        const Ops s = drawSheet(record(c.kind));
+        const Ops s = drawSheet(mitudoKyusuiSheetsRecord(c.kind));
         EXPECT_TRUE(s.has(QString::fromUtf8(c.title)));
         EXPECT_TRUE(s.rect(0.4f, 4.8f, 15.4f, c.bottom));
         EXPECT_TRUE(s.rect(0.4f, 20.4f, 15.4f, 23.0f)); // the notes box stays
@@ -106,7 +106,7 @@ TEST_F(DensitySheet, EachKindHasItsLayout)
         EXPECT_EQ(s.topOf(QString::fromUtf8(c.last)), Ops::uy(rows18 ? 18.2f : 17.4f));
         EXPECT_EQ(s.texts("平均値").size(), 4u);
         EXPECT_EQ(s.has("フラスコの容積Ａ"), c.flask);
-        EXPECT_EQ(s.has("500 cc"), c.flask); // a coarse record's stored flask volume is not printed
+        EXPECT_EQ(s.has("500 cc"), c.flask); // a coarse mitudoKyusuiSheetsRecord's stored flask volume is not printed
         EXPECT_EQ(s.lines(0.4f, 3.8f, 7.9f, 3.2f), c.flask ? 0 : 1);
         EXPECT_EQ(s.lines(2.7f, 2.0f, 2.7f, c.flask ? 3.8f : 3.2f), 1);
         // The last row: its thin line and the thick line over it; the box closes it.
@@ -117,7 +117,7 @@ TEST_F(DensitySheet, EachKindHasItsLayout)
 
 TEST_F(DensitySheet, RowsUnitsAndFormulas)
 {
-    const Ops coarse = drawSheet(record("0"));
+    const Ops coarse = drawSheet(mitudoKyusuiSheetsRecord("0"));
     // Row 9 表乾密度: number, name and the density unit with its raised 3.
     EXPECT_EQ(coarse.topOf("⑨"), Ops::uy(11.8f));
     EXPECT_TRUE(coarse.centredIn("表乾密度", 11.8f, 12.6f));
@@ -137,7 +137,7 @@ TEST_F(DensitySheet, RowsUnitsAndFormulas)
     EXPECT_EQ(coarse.lines(5.5f, 5.4f, 5.5f, 12.6f), 1); // the divider beside the rows that are not averages
     EXPECT_EQ(coarse.lines(0.4f, 18.2f, 15.4f, 18.2f), 2); // thin row line and thick line
 
-    const Ops fine2 = drawSheet(record("2"));
+    const Ops fine2 = drawSheet(mitudoKyusuiSheetsRecord("2"));
     EXPECT_TRUE(fine2.has("(A-⑤-⑫)"));
     EXPECT_EQ(fine2.lines(5.7f, 17.0f, 6.6f, 17.0f), 1);
     ASSERT_EQ(fine2.texts("×100").size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(DensitySheet, ValuesAsTheRecordStoresThem)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TMitudoKyusui d = record(c.kind);
+        TMitudoKyusui d = mitudoKyusuiSheetsRecord(c.kind);
         d.SikenData[c.j][c.i] = QString::fromUtf8(c.stored);
         const Ops s = drawSheet(d);
         // The cell of measurement j, value i: row i + 1, its right edge 0.1 cm inside column j + 1.
@@ -239,7 +239,7 @@ TEST_F(DensitySheet, HeaderAndNotes)
         SetUp();
         for (const auto &[name, value] : c.settings)
             WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value));
-        TMitudoKyusui d = record("1");
+        TMitudoKyusui d = mitudoKyusuiSheetsRecord("1");
         if (c.edit)
             c.edit(d);
         c.check(drawSheet(d));
@@ -248,11 +248,11 @@ TEST_F(DensitySheet, HeaderAndNotes)
 
 TEST_F(DensitySheet, TheFrameIsDrawnInTheSheetFontWithItsPens)
 {
-    const Ops s = drawSheet(record("0"));
+    const Ops s = drawSheet(mitudoKyusuiSheetsRecord("0"));
     const auto title = s.texts("粗骨材の密度及び吸水率試験");
     ASSERT_EQ(title.size(), 1u);
     EXPECT_LE(title[0]->font.size, 20);
-    EXPECT_EQ(title[0]->font.name, kFont);
+    EXPECT_EQ(title[0]->font.name, kMitudoKyusuiSheetsFont);
     ASSERT_FALSE(s.ops.empty());
     EXPECT_EQ(s.ops.front().kind, PageOp::Rectangle);
     EXPECT_EQ(s.ops.front().pen.width, 3);
@@ -271,14 +271,14 @@ TEST_F(DensitySheet, TheControlTwinDiffersWhereItShould)
     print::CvInitFromPrinter();
     prev.BeginDoc();
     print::PrevXSurface S = TestSheetControlSurface(prev);
-    TMitudoKyusui d = record("2");
+    TMitudoKyusui d = mitudoKyusuiSheetsRecord("2");
     d.SikenData[0][0] = QStringLiteral("123.45");
     d.bikou = QStringLiteral("一\t");
-    MitudoKyusuiForm(S, kFont, d.Kotuzai.str());
-    MitudoKyusuiData(S, kFont, d);
+    MitudoKyusuiForm(S, kMitudoKyusuiSheetsFont, d.Kotuzai.str());
+    MitudoKyusuiData(S, kMitudoKyusuiSheetsFont, d);
     S.newPage();
-    TMitudoKyusui coarse = record("0");
-    MitudoKyusuiForm(S, kFont, coarse.Kotuzai.str());
+    TMitudoKyusui coarse = mitudoKyusuiSheetsRecord("0");
+    MitudoKyusuiForm(S, kMitudoKyusuiSheetsFont, coarse.Kotuzai.str());
     prev.EndDoc();
     EXPECT_EQ(prev.MapMode(), print::pmmLo);
     EXPECT_PAGES_READ_RIGHT(prev.Document());
@@ -309,7 +309,6 @@ TEST_F(DensitySheet, TheControlTwinDiffersWhereItShould)
     EXPECT_TRUE(coarseSheet.has("③×⑦") && coarseSheet.has("⑩×⑦"));
     EXPECT_FALSE(coarseSheet.has("×⑦"));
 }
-
 
 // --- the print run of the density-test window --------------------------------------------------------------------
 
@@ -423,7 +422,7 @@ TEST_F(DensityPrintRun, TheProjectNameComesFromTheProjectRegister)
     const FakePrinters::Job job = printed(0);
     ASSERT_EQ(marks(job), QStringList{"11.0"});
     EXPECT_FALSE(Ops{job.document.pages[0].ops}.has("古い工事"));
-    EXPECT_EQ(w->Record().MKData.Koujimei.str(), QString()); // the record holds the last printed row
+    EXPECT_EQ(w->Record().MKData.Koujimei.str(), QString()); // the mitudoKyusuiSheetsRecord holds the last printed row
 }
 
 TEST_F(DensityPrintRun, OriginFontAndTitleFollowTheSettings)

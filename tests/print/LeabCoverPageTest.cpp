@@ -23,6 +23,7 @@
 #include "support/PageCheck.h"
 #include "support/PdfPreview.h"
 #include "record/TIPData.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 
 using printtest::RecordingSurface;
@@ -30,8 +31,8 @@ using printtest::SurfaceOp;
 
 namespace {
 
-void set(const char *name, const char *value) { WriteSettingString(QLatin1String(name), QString::fromUtf8(value)); }
-QString u(const char *s) { return QString::fromUtf8(s); }
+using testenv::u;
+using testenv::setSetting;
 
 class LeabCoverTest : public ::testing::Test {
 protected:
@@ -40,7 +41,7 @@ protected:
         D = std::make_unique<TIPData>();
         D->KongoubutuName = u("LEAB配合");
         folder = testenv::makeFolder(QStringLiteral("data"));
-        set("HaigoDataPath09", folder.toUtf8().constData());
+        setSetting("HaigoDataPath09", folder.toUtf8().constData());
     }
     void writePlant(const QByteArray &body)
     {
@@ -95,7 +96,7 @@ TEST_F(LeabCoverTest, CompanyBlockAndLogoFromThePlantFile)
     writePlant("<会社名>道路舗装株式会社</会社名><事業所名>東工場</事業所名><住所1>東京都港区</住所1>"
                "<住所2>1-2-3</住所2><電話></電話><FAX>03-0000-0001</FAX><画像>" +
                logoBase64() + "</画像>");
-    set("HAIGOUKAISYAFONTSIZE", "15");
+    setSetting("HAIGOUKAISYAFONTSIZE", "15");
     D->PrintMei1 = u("密粒度アスコン(13)");
     draw();
 
@@ -175,7 +176,7 @@ TEST_F(LeabCoverTest, RecycledContentInFullWidthFigures)
         {"29.9", "15.0", false, "２９％"}, // a name in no blend row adds 0
         {"abc", "12.5", true, "１２％"},   // a ratio that is no number counts 0
     };
-    set("HaigouSetteisyo", "True");
+    setSetting("HaigouSetteisyo", "True");
     for (const auto &c : cases) {
         D = std::make_unique<TIPData>();
         recycled(0, "再生As13", 0, c.r1);
@@ -236,10 +237,10 @@ TEST_F(LeabCoverTest, DatesInEachYearStyleWithNendoAsTheFiscalYear)
         // A creation date that is no date leaves its cell empty.
         {"1", "true", "2021/02/30", "", "2021年5月6日"},
     };
-    set("HaigouMainTeisyutuHiduke", "2021/05/06");
+    setSetting("HaigouMainTeisyutuHiduke", "2021/05/06");
     for (const auto &c : cases) {
-        set("SeirekiHyouki", c.seireki);
-        set("KagamiMonthHide", c.monthHide);
+        setSetting("SeirekiHyouki", c.seireki);
+        setSetting("KagamiMonthHide", c.monthHide);
         D->Sakuseibi = u(c.sakuseibi);
         draw();
         const QString what = u(c.seireki) + u(" ") + u(c.monthHide) + u(" ") + u(c.sakuseibi);
@@ -260,15 +261,15 @@ TEST_F(LeabCoverTest, DatesInEachYearStyleWithNendoAsTheFiscalYear)
         EXPECT_EQ(textAt(6.5f, 7.4f), u("配合設計書")) << what.toStdString();
     }
     // A submission date that is no date leaves its cell empty; the creation date prints.
-    set("SeirekiHyouki", "1");
-    set("KagamiMonthHide", "true");
-    set("HaigouMainTeisyutuHiduke", "来月");
+    setSetting("SeirekiHyouki", "1");
+    setSetting("KagamiMonthHide", "true");
+    setSetting("HaigouMainTeisyutuHiduke", "来月");
     D->Sakuseibi = u("2021/06/01");
     draw();
     EXPECT_EQ(textAt(15.0f, 1.5f), QString());
     EXPECT_EQ(textAt(8.0f, 15.0f), u("2021年度"));
     // No submission date set: nothing in its cell.
-    set("HaigouMainTeisyutuHiduke", "");
+    setSetting("HaigouMainTeisyutuHiduke", "");
     draw();
     EXPECT_EQ(cellAt(15.0f, 1.5f), nullptr);
 }
@@ -302,7 +303,7 @@ TEST_F(LeabCoverTest, RemarksLineByLineAndTheLastLineWithoutABreakToo)
         {"一行目\r\n\r\n三行目\r\n", {"一行目", "", "三行目"}},
         {"", {}},
     };
-    set("Haigo_Printbikou", "on");
+    setSetting("Haigo_Printbikou", "on");
     for (const auto &c : cases) {
         D->IExtraSpace2 = u(c.remarks);
         draw();
@@ -314,7 +315,7 @@ TEST_F(LeabCoverTest, RemarksLineByLineAndTheLastLineWithoutABreakToo)
         for (int i = 0; i < int(c.lines.size()); ++i)
             EXPECT_NE(cellAt(5.5f, 17.0f + 0.5f * float(i)), nullptr) << c.remarks << " line " << i;
     }
-    set("Haigo_Printbikou", "off");
+    setSetting("Haigo_Printbikou", "off");
     D->IExtraSpace2 = u("一行目\r");
     draw();
     EXPECT_EQ(S->text(u("一行目")), nullptr);
@@ -334,8 +335,8 @@ TEST_F(LeabCoverTest, StampAndGhsBoxes)
         {"true", "TRUE", false, 0, 0}, // the switches are compared exactly
     };
     for (const auto &c : cases) {
-        set("StampBox", c.stampBox);
-        set("HaigouGHS", c.ghs);
+        setSetting("StampBox", c.stampBox);
+        setSetting("HaigouGHS", c.ghs);
         draw();
         const std::string what = std::string(c.stampBox) + "/" + c.ghs;
         const SurfaceOp *stamp = S->text(u("報告者"));
@@ -365,8 +366,8 @@ TEST_F(LeabCoverTest, FontSizeSettingsThatAreNoNumberTakeTheDefaults)
         {"", "", 13, 10}, {"16.5", "12", 16.5, 12}, {"大", "10.5", 13, 10}, {"0", "x", 13, 10},
     };
     for (const auto &c : cases) {
-        set("HAIGOUKAISYAFONTSIZE", c.company);
-        set("HAIGOUJYUSYOFONTSIZE", c.address);
+        setSetting("HAIGOUKAISYAFONTSIZE", c.company);
+        setSetting("HAIGOUJYUSYOFONTSIZE", c.address);
         draw();
         ASSERT_NE(S->text(u("会社")), nullptr);
         EXPECT_DOUBLE_EQ(S->text(u("会社"))->size, c.companySize) << c.company;
@@ -378,7 +379,7 @@ TEST_F(LeabCoverTest, VersionLineBelowTheFrameOnlyWhenAskedFor)
 {
     draw();
     EXPECT_TRUE(S->textsIn(16.0f, 27.95f, 19.5f, 28.45f).isEmpty());
-    set("VerSionVisible", "true");
+    setSetting("VerSionVisible", "true");
     draw();
     EXPECT_EQ(S->textsIn(16.0f, 27.95f, 19.5f, 28.45f), QStringList{u("Ver.") + platform::programVersion()});
     // The page frame.
@@ -442,8 +443,8 @@ TEST_F(LeabCoverTest, PictogramsFromTheProgramFolderAndBothPagesAsPdf)
     } remove{no1, no2};
     QFile::remove(no2);
     writePictogram(no1, "!");
-    set("HaigouGHS", "True");
-    set("StampBox", "FALSE");
+    setSetting("HaigouGHS", "True");
+    setSetting("StampBox", "FALSE");
     draw();
     // No2.bmp is missing: its place stays empty, No1 is drawn unshifted.
     ASSERT_EQ(pictures().size(), 1u);
@@ -451,7 +452,7 @@ TEST_F(LeabCoverTest, PictogramsFromTheProgramFolderAndBothPagesAsPdf)
     EXPECT_FLOAT_EQ(pictures()[0]->y1, 26.25f);
     EXPECT_FLOAT_EQ(pictures()[0]->y2, 27.75f);
     writePictogram(no2, "☠");
-    set("StampBox", "TRUE");
+    setSetting("StampBox", "TRUE");
     draw();
     ASSERT_EQ(pictures().size(), 2u);
     EXPECT_FLOAT_EQ(pictures()[0]->x1, 15.8f);
@@ -461,11 +462,11 @@ TEST_F(LeabCoverTest, PictogramsFromTheProgramFolderAndBothPagesAsPdf)
                "<住所1>東京都江東区新砂1丁目2番3号</住所1><住所2>東都ビル4階</住所2><電話>03-1234-5678</電話>"
                "<FAX>03-1234-5679</FAX><画像>" +
                logoBase64() + "</画像>");
-    set("SeirekiHyouki", "2");
-    set("HaigouMainTeisyutuHiduke", "2024/06/10");
-    set("Haigo_Printbikou", "on");
-    set("VerSionVisible", "true");
-    set("LNameSet", "Tulvo");
+    setSetting("SeirekiHyouki", "2");
+    setSetting("HaigouMainTeisyutuHiduke", "2024/06/10");
+    setSetting("Haigo_Printbikou", "on");
+    setSetting("VerSionVisible", "true");
+    setSetting("LNameSet", "Tulvo");
     recycled(0, "再生As13-0", 0, "20.6");
     recycled(1, "再生As5-0", 1, "9.9");
     D->PrintMei1 = u("再生密粒度アスコン");

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "record/TIPData.h"
+#include "support/TestEnvironment.h"
 
 // A mix record with a second-method LEAB test as a laboratory leaves it: five compaction temperatures with their
 // results, a tolerance of 0.5 %, the recommended ranges and the overview texts of the design flow page.
 namespace leabtest {
 
-inline QString u(const char *s) { return QString::fromUtf8(s); }
+using testenv::u;
 
 template <int N>
 void setLines(platform::ShortStr<255> (&lines)[N], const QStringList &texts)

@@ -25,7 +25,7 @@ using printtest::SurfaceOp;
 
 namespace {
 
-QString u(const char *s) { return QString::fromUtf8(s); }
+using testenv::u;
 
 constexpr float W = 19.0f / 16.0f;
 constexpr float Q = 3.4f / 7.0f;

@@ -32,7 +32,7 @@ using namespace mixtest;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+const QString kMixReports2Font = QStringLiteral("ＭＳ ゴシック");
 
 // Settings a case sets, put back to empty afterwards so that no case leaks into another.
 struct Settings {
@@ -71,7 +71,7 @@ TEST_P(KotuzaiSeijoLabels, RowsFollowTheLayoutAndTheDensitySetting)
     set.set("PMA_SaiyoMitudo", c.pma);
     auto d = recycledMix();
     Doc doc;
-    print::PrintKotuzaiSeijo(doc.S, *d, kFont, c.layout, 1, 1, 2.3, 5.0);
+    print::PrintKotuzaiSeijo(doc.S, *d, kMixReports2Font, c.layout, 1, 1, 2.3, 5.0);
     for (const auto &s : c.present)
         EXPECT_TRUE(doc.has(s)) << c.name << " " << s.toStdString();
     for (const auto &s : c.absent)
@@ -102,7 +102,7 @@ TEST(KotuzaiSeijo, TheSequencerChoosesTheLayoutBySetting)
         set.set("HaigouKeijyouPrint", c.keijyou);
         auto d = recycledMix();
         Doc doc;
-        const print::PrintContext ctx{*d, kFont, 1.0};
+        const print::PrintContext ctx{*d, kMixReports2Font, 1.0};
         int pnum = 1;
         print::ReportSequencer seq(doc.S, ctx, pnum);
         print::ReportChecks checks{};
@@ -129,7 +129,7 @@ TEST(KotuzaiSeijo, ColumnsCarryStoredValuesDashesAndGroupHeads)
     d->SaikotuData[0].Sikenti[1] = QStringLiteral("25");
     d->SaikotuData[0].Sikenti[2] = QStringLiteral("2.451");
     Doc doc;
-    print::PrintKotuzaiSeijo(doc.S, *d, kFont, print::KotuzaiSeijoLayout::Basic, 2, 3, 2.3, 3.0);
+    print::PrintKotuzaiSeijo(doc.S, *d, kMixReports2Font, print::KotuzaiSeijoLayout::Basic, 2, 3, 2.3, 3.0);
     // Columns: stone dust, new aggregates 1 and 2, recycled: k = 4 → five places of 2.52 cm.
     const double w = 12.6 / 5, x0 = 2.3 + 3.9;
     const auto col = [&](int c) { return std::pair{x0 + c * w, x0 + (c + 1) * w}; };
@@ -177,7 +177,7 @@ TEST(KotuzaiSeijo, SettingsForStoneDustAndIndirectTensileLabel)
     d->AtsuKeisu = QStringLiteral("0.65");
     EXPECT_EQ(print::CountSeijoZairyo(*d), 3);
     Doc doc;
-    print::PrintKotuzaiSeijo(doc.S, *d, kFont, print::KotuzaiSeijoLayout::Basic, 1, 1, 2.3, 3.0);
+    print::PrintKotuzaiSeijo(doc.S, *d, kMixReports2Font, print::KotuzaiSeijoLayout::Basic, 1, 1, 2.3, 3.0);
     EXPECT_FALSE(doc.has(QStringLiteral("回収")));
     EXPECT_TRUE(doc.has(QStringLiteral("(比重)-")));
     EXPECT_TRUE(doc.has(QStringLiteral("圧裂係数(MPa/mm)")));
@@ -190,7 +190,7 @@ TEST(KotuzaiSeijo, NoMaterialAndNoBandStillDrawsTheEmptyTable)
     TIPData d{};
     EXPECT_EQ(print::CountSeijoZairyo(d), 1);
     Doc doc;
-    print::PrintKotuzaiSeijo(doc.S, d, kFont, print::KotuzaiSeijoLayout::NendoNanseki, 1, 1, 2.3, 3.0);
+    print::PrintKotuzaiSeijo(doc.S, d, kMixReports2Font, print::KotuzaiSeijoLayout::NendoNanseki, 1, 1, 2.3, 3.0);
     EXPECT_TRUE(doc.has(QStringLiteral("1） 骨材性状")));
     EXPECT_FALSE(doc.has(QStringLiteral("新骨材")));
     EXPECT_FALSE(doc.has(QStringLiteral("㎜")));
@@ -226,7 +226,7 @@ TEST(HotBinSeijo, TablesNamesAndNote)
     G.IGosei[0] = QStringLiteral("100");
     G.IGosei[1] = QStringLiteral("97.5");
     Doc doc;
-    print::PrintHotBinSeijo(doc.S, *d, kFont, 1, 2, 3, 2.5, 3.8);
+    print::PrintHotBinSeijo(doc.S, *d, kMixReports2Font, 1, 2, 3, 2.5, 3.8);
     const double X = 2.5, Y = 3.8, w1 = 12.4 / 3, w2 = 9.4 / 3, T = 0.4 * (9 + 3);
     EXPECT_EQ(doc.cell(X + 3.6, Y + 2.0, X + 3.6 + w1, Y + 2.4), QStringLiteral("1"));
     EXPECT_EQ(doc.cell(X + 3.6 + w1, Y + 2.0, X + 3.6 + 2 * w1, Y + 2.4), QStringLiteral("石粉"));
@@ -240,7 +240,7 @@ TEST(HotBinSeijo, TablesNamesAndNote)
     EXPECT_TRUE(doc.has(QStringLiteral("表－2　ホットビンの性状と合成粒度")));
     Doc plain;
     auto n = newMaterialMix();
-    print::PrintHotBinSeijo(plain.S, *n, kFont, 1, 1, 1, 2.5, 2.5);
+    print::PrintHotBinSeijo(plain.S, *n, kMixReports2Font, 1, 1, 1, 2.5, 2.5);
     EXPECT_FALSE(plain.has(QStringLiteral("[注]合成粒度は、再生骨材の配合率を一定として試算により求めた。")));
 }
 
@@ -273,7 +273,7 @@ TEST(RironSaidai, NotesFollowTheDensityRule)
     auto d = recycledMix();
     d->ISaiyoHijyu.IJoken = 3;
     Doc doc;
-    print::PrintRironSaidai(doc.S, *d, kFont, 1, 1, 3.0, 2.5);
+    print::PrintRironSaidai(doc.S, *d, kMixReports2Font, 1, 1, 3.0, 2.5);
     EXPECT_TRUE(doc.has(QStringLiteral("計算に用いる密度は、かさ密度を用いる。")));
 }
 
@@ -285,7 +285,7 @@ TEST(RironSaidai, RowsValuesAndTheSecondTable)
     d->IRironMax.ISigmaK[0] = QStringLiteral("40.123");
     d->IRironMax.IRironSaidai[0] = QStringLiteral("2.492");
     Doc doc;
-    print::PrintRironSaidai(doc.S, *d, kFont, 4, 2, 3.0, 2.5);
+    print::PrintRironSaidai(doc.S, *d, kMixReports2Font, 4, 2, 3.0, 2.5);
     const double X = 3.0, F = 2.5 + 2.4, x0 = X + 5.9;
     const int n = 6;
     EXPECT_TRUE(doc.has(QStringLiteral("4） 理論最大密度の計算")));
@@ -306,7 +306,7 @@ TEST(RironSaidai, RowsValuesAndTheSecondTable)
         d->ISinAsRyo.ISaiAsUti[i] = QString::number(6.0 + 0.5 * (i - 3), 'f', 1);
     d->IRironMax.IHaigoritu[5][1] = QStringLiteral("0");
     Doc two;
-    print::PrintRironSaidai(two.S, *d, kFont, 4, 2, 3.0, 2.5);
+    print::PrintRironSaidai(two.S, *d, kMixReports2Font, 4, 2, 3.0, 2.5);
     const double Z = F + 0.8 * n + 1.2, G = Z + 1.2;
     EXPECT_EQ(two.cell(x0, Z + 0.4, x0 + 2, Z + 0.8), QStringLiteral("6"));
     EXPECT_EQ(two.cell(x0, G + 0.8, x0 + 1, G + 1.6), QStringLiteral("0"));
@@ -337,7 +337,7 @@ TEST(KotuzaiHaigo, RowsTotalsFormulaAndMethods)
     for (int method : {0, 1, 2}) {
         d->ISaitenkaryo.IHouhou = method;
         Doc doc;
-        print::PrintKotuzaiHaigo(doc.S, *d, kFont, 3, 4, 3.0, 2.0);
+        print::PrintKotuzaiHaigo(doc.S, *d, kMixReports2Font, 3, 4, 3.0, 2.0);
         const double X = 3.0, R0 = 2.0 + 1.6;
         auto band = [&](int i) { return std::pair{R0 + 0.8 * i, R0 + 0.8 * (i + 1)}; };
         const int n = 4;
@@ -378,7 +378,7 @@ TEST(SinAsRyo, ModifierCasesSetRowsAndNotes)
         d->ISinAsRyo.IKaiSoto2[0] = QStringLiteral("0.33");
         d->ISinAsRyo.IKyuAsSoto = QStringLiteral("2.11");
         Doc doc;
-        print::PrintSinAsRyo(doc.S, *d, kFont, 5, 6, 3.0, 2.5);
+        print::PrintSinAsRyo(doc.S, *d, kMixReports2Font, 5, 6, 3.0, 2.5);
         const double X = 3.0, Y = 2.5, w = 11.0 / 3;
         const double bottom = Y + 1.6 + 0.8 * c.rows;
         EXPECT_EQ(doc.cell(X + 0.9, bottom, X + 15.5, bottom + 0.4).left(4), QStringLiteral("[注１]")) << c.rows;
@@ -428,7 +428,7 @@ TEST(SekkeiSinnyudo, HeadingsExplainTheMethodAndTheRecordIsKept)
         s.IHouhou = method;
         const TISaitenkaryo before = s;
         Doc doc;
-        print::PrintSekkeiSinnyudo(doc.S, *d, kFont, 2, 7, 3.0, 2.5);
+        print::PrintSekkeiSinnyudo(doc.S, *d, kMixReports2Font, 2, 7, 3.0, 2.5);
         EXPECT_EQ(std::memcmp(&before, &d->ISaitenkaryo, sizeof before), 0) << method;
         if (method == 0) {
             EXPECT_TRUE(doc.has(QStringLiteral("2）設計針入度への調整")));
@@ -464,7 +464,7 @@ TEST(AtsuSheet, ConditionsMasksAndLayouts)
         A.Kazu = kazu;
         Doc doc;
         print::CmOriginX = 0;
-        print::AtsuPrintForm(doc.S, A, kFont);
+        print::AtsuPrintForm(doc.S, A, kMixReports2Font);
         print::AtsuPrintData(doc.S, A);
         const double h = kazu ? 0.6 : 0.65, B0 = 1.9 + 1.8 + 6 * h;
         EXPECT_TRUE(doc.has(QStringLiteral("添加量決め 圧裂試験")));
@@ -480,7 +480,7 @@ TEST(AtsuSheet, ConditionsMasksAndLayouts)
         // Drawn where the print driver puts it, the sheet reads right on the paper.
         Doc placed;
         print::CmOriginX = 2.5;
-        print::AtsuPrintForm(placed.S, A, kFont);
+        print::AtsuPrintForm(placed.S, A, kMixReports2Font);
         print::AtsuPrintData(placed.S, A);
         EXPECT_PAGES_READ_RIGHT(placed.pl.Document());
         // Each raised "3" stands inside its unit's line (in the blank after "cm", as the check above sees no
@@ -505,7 +505,7 @@ TEST(AtsuSheet, AMissingOrRefusedFilePrintsTheEmptyForm)
     for (const QString &name : {QStringLiteral("存在しない試験"), QStringLiteral("../../etc/passwd")}) {
         Doc doc;
         print::CmOriginX = 2.5; // where the print driver puts the sheet
-        print::PrintAtsuSheet(doc.S, name, kFont);
+        print::PrintAtsuSheet(doc.S, name, kMixReports2Font);
         EXPECT_EQ(countOf(doc, QStringLiteral("0.0%")), 4) << name.toStdString();
         EXPECT_TRUE(doc.has(QStringLiteral("備考欄")));
         EXPECT_PAGES_READ_RIGHT(doc.pl.Document());
@@ -535,7 +535,7 @@ TEST_P(MixReportsFullDocument, EveryBlockOfBothSectionsPrintsOnTheContentsPages)
     for (auto &c : req.Check)
         c = true;
     req.Mokuji = true;
-    const print::PrintContext ctx{*d, kFont, 1.0};
+    const print::PrintContext ctx{*d, kMixReports2Font, 1.0};
     print::MakePrintDocument(PL, ctx, Glyph, req);
 
     // The texts and the page number of every page.
@@ -610,14 +610,14 @@ TEST(MixReports2Control, EveryBlockDrawsOnThePreviewControlPageToo)
         std::function<void(print::CmSurface &)> draw;
         const char *text;
     } blocks[] = {
-        {[&](print::CmSurface &S) { print::PrintKotuzaiSeijo(S, *d, kFont, print::KotuzaiSeijoLayout::Basic, 1, 1, 2.3, 2.5); },
+        {[&](print::CmSurface &S) { print::PrintKotuzaiSeijo(S, *d, kMixReports2Font, print::KotuzaiSeijoLayout::Basic, 1, 1, 2.3, 2.5); },
          "1） 骨材性状"},
-        {[&](print::CmSurface &S) { print::PrintHotBinSeijo(S, *d, kFont, 1, 1, 1, 2.5, 2.5); }, "図－1　合成粒度曲線図"},
-        {[&](print::CmSurface &S) { print::PrintRironSaidai(S, *d, kFont, 1, 1, 3.0, 2.5); }, "1） 理論最大密度の計算"},
-        {[&](print::CmSurface &S) { print::PrintKotuzaiHaigo(S, *d, kFont, 1, 1, 3.0, 2.5); }, "1）骨材配合"},
-        {[&](print::CmSurface &S) { print::PrintSinAsRyo(S, *d, kFont, 1, 1, 3.0, 2.5); }, "1）新アスファルト量の計算"},
-        {[&](print::CmSurface &S) { print::PrintSekkeiSinnyudo(S, *d, kFont, 1, 1, 3.0, 2.5); }, "図－1　針入度検量線"},
-        {[&](print::CmSurface &S) { print::PrintAtsuSheet(S, QStringLiteral("無い"), kFont); }, "添加量決め 圧裂試験"},
+        {[&](print::CmSurface &S) { print::PrintHotBinSeijo(S, *d, kMixReports2Font, 1, 1, 1, 2.5, 2.5); }, "図－1　合成粒度曲線図"},
+        {[&](print::CmSurface &S) { print::PrintRironSaidai(S, *d, kMixReports2Font, 1, 1, 3.0, 2.5); }, "1） 理論最大密度の計算"},
+        {[&](print::CmSurface &S) { print::PrintKotuzaiHaigo(S, *d, kMixReports2Font, 1, 1, 3.0, 2.5); }, "1）骨材配合"},
+        {[&](print::CmSurface &S) { print::PrintSinAsRyo(S, *d, kMixReports2Font, 1, 1, 3.0, 2.5); }, "1）新アスファルト量の計算"},
+        {[&](print::CmSurface &S) { print::PrintSekkeiSinnyudo(S, *d, kMixReports2Font, 1, 1, 3.0, 2.5); }, "図－1　針入度検量線"},
+        {[&](print::CmSurface &S) { print::PrintAtsuSheet(S, QStringLiteral("無い"), kMixReports2Font); }, "添加量決め 圧裂試験"},
     };
     for (const auto &b : blocks) {
         print::TPrevX prev;

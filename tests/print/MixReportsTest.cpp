@@ -27,7 +27,7 @@ using namespace mixtest;
 using print::GoseiBlend;
 
 namespace {
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+const QString kMixReportsFont = QStringLiteral("ＭＳ ゴシック");
 }
 
 // --- extraction test ---------------------------------------------------------------------------------------------
@@ -52,7 +52,7 @@ TEST_P(ChusyutuTest, HeadsUnitsAndValuesFollowTheListedSieves)
     for (const auto &[pos, band] : c.bands)
         d->MainRyudo.kikakuti[pos] = QString::fromLatin1(band);
     Doc doc;
-    print::PrintChusyutu(doc.S, *d, kFont, 4, 3.0, 5.0);
+    print::PrintChusyutu(doc.S, *d, kMixReportsFont, 4, 3.0, 5.0);
     const int n = std::max(1, int(c.bands.size()));
     const double w = 11.5 / n;
     for (int i = 0; i < c.heads.size(); ++i) {
@@ -84,7 +84,7 @@ TEST(Chusyutu, DashBandWithoutValue1IsNeitherCountedNorHeaded)
     auto d = recycledMix();
     d->MainRyudo.kikakuti[12] = QStringLiteral("-");
     Doc doc;
-    print::PrintChusyutu(doc.S, *d, kFont, 1, 3.0, 0.0);
+    print::PrintChusyutu(doc.S, *d, kMixReportsFont, 1, 3.0, 0.0);
     EXPECT_FALSE(doc.has(QStringLiteral("1.18")));
     EXPECT_TRUE(doc.has(QStringLiteral("600")));
 }
@@ -97,7 +97,7 @@ TEST(GenbaHaigo, RecycledTablesCarryTheirCaptionsFormulaNoteAndWeighingOrder)
     auto d = recycledMix();
     for (int mode : {0, 1}) {
         Doc doc;
-        print::PrintGenbaHaigo(doc.S, *d, kFont, 3, 2, mode, 2.5, 4.0);
+        print::PrintGenbaHaigo(doc.S, *d, kMixReportsFont, 3, 2, mode, 2.5, 4.0);
         EXPECT_TRUE(doc.has(mode ? QStringLiteral("3）最終現場配合") : QStringLiteral("3）現場配合")));
         EXPECT_TRUE(doc.has(mode ? QStringLiteral("表－2　最終現場配合表") : QStringLiteral("表－2　現場配合表")));
         EXPECT_TRUE(doc.has(QStringLiteral("②×")));
@@ -123,7 +123,7 @@ TEST(GenbaHaigo, NewMaterialMixShowsTheOuterFormulaAndNoLabels)
     WriteSettingString(QStringLiteral("GenbaHaigoKeiryoMake"), QStringLiteral("False"));
     auto d = newMaterialMix();
     Doc doc;
-    print::PrintGenbaHaigo(doc.S, *d, kFont, 1, 1, 0, 2.5, 0.0);
+    print::PrintGenbaHaigo(doc.S, *d, kMixReportsFont, 1, 1, 0, 2.5, 0.0);
     EXPECT_TRUE(doc.has(QStringLiteral("①×")));
     EXPECT_EQ(doc.cell(11.95, 2.4, 12.85, 2.8), QStringLiteral("100-AS量"));
     EXPECT_EQ(doc.cell(11.95, 2.8, 12.85, 3.2), QStringLiteral("100"));
@@ -141,7 +141,7 @@ TEST(GenbaHaigo, EveryRowOptionLabelsPositiveWeighingsEvenWithAGlassBin)
     auto d = recycledMix();
     d->Plant.BinName[0][2] = QStringLiteral("ｶﾞﾗｽ");
     Doc doc;
-    print::PrintGenbaHaigo(doc.S, *d, kFont, 1, 1, 0, 2.5, 0.0);
+    print::PrintGenbaHaigo(doc.S, *d, kMixReportsFont, 1, 1, 0, 2.5, 0.0);
     EXPECT_FALSE(doc.has(QStringLiteral("[注] 「」内の数値は、計量・記録順番を示す")));
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(doc.cell(13.1, 3.2 + 0.8 * row, 15, 3.6 + 0.8 * row), QStringLiteral("「%1」").arg(row + 1));
@@ -186,7 +186,7 @@ TEST_P(GoseiNumbering, DensityCorrectionAddsAnItemTwoTablesAndAPage)
     auto d = newMaterialMix();
     d->IHijyuHosei.IHosei = hosei;
     Doc doc;
-    print::PrintGoseiRyudo(doc.S, *d, kFont, 2, 3, 1, 2.5, 3.0);
+    print::PrintGoseiRyudo(doc.S, *d, kMixReportsFont, 2, 3, 1, 2.5, 3.0);
     const int last = doc.pl.PageCount() - 1;
     if (hosei == 0) {
         ASSERT_EQ(doc.pl.PageCount(), 2);
@@ -215,7 +215,7 @@ TEST(GoseiRyudo, TheCombinedColumnOfTheFixture)
     auto d = newMaterialMix();
     d->IHijyuHosei.IHosei = 1;
     Doc doc;
-    print::PrintGoseiRyudo(doc.S, *d, kFont, 1, 1, 1, 2.5, 0.0);
+    print::PrintGoseiRyudo(doc.S, *d, kMixReportsFont, 1, 1, 1, 2.5, 0.0);
     // 19.0: every material passes 100 → "-" over a 100 that follows; 13.2: 38 × 0.92 + 56 + 6 = 96.96 → 97.0.
     const double H = 1.2 + 9 * 0.4;
     EXPECT_EQ(doc.cell(15.5, 3.2 + H, 17, 3.6 + H), QStringLiteral("100.0"));
@@ -231,7 +231,7 @@ TEST(GoseiRyudo, ManySievesKeepTheSecondPageOnThePaper)
         k = QStringLiteral("0_100");
     d->IHijyuHosei.IHosei = 0;
     Doc doc;
-    print::PrintGoseiRyudo(doc.S, *d, kFont, 1, 1, 1, 2.5, 3.0);
+    print::PrintGoseiRyudo(doc.S, *d, kMixReportsFont, 1, 1, 1, 2.5, 3.0);
     ASSERT_EQ(doc.pl.PageCount(), 2);
     for (const auto &op : doc.ops(1))
         for (const auto &pt : op.points)
@@ -244,7 +244,7 @@ TEST(GoseiRyudo, TheSetAsphaltBlockPrintsItsOwnBlendWithoutCorrection)
     d->IHijyuHosei.IHosei = 0;
     d->ISetASKotuhaigo.IGrid1[0][1] = QStringLiteral("37.5");
     Doc doc;
-    print::PrintGoseiRyudoAsSettei(doc.S, *d, kFont, 5, 6, 2, 2.5, 1.0);
+    print::PrintGoseiRyudoAsSettei(doc.S, *d, kMixReportsFont, 5, 6, 2, 2.5, 1.0);
     EXPECT_EQ(doc.pl.PageCount(), 1);
     EXPECT_TRUE(doc.has(QStringLiteral("5）設定As量における合成粒度")));
     EXPECT_TRUE(doc.has(QStringLiteral("表－6　設定As量における合成粒度の計算")));
@@ -259,7 +259,7 @@ TEST(GoseiRyudo, PageOfTheBlendWindowOnThePreviewControl)
     d->IHijyuHosei.IHosei = 0;
     d->IMokuhyoRyudo.CyuouMoji = true;
     print::TPrevX prev;
-    print::RecordGoseiRyudoPage(prev, *d, kFont, 0, 0, TBlendPrintKind::Kotuhaigo);
+    print::RecordGoseiRyudoPage(prev, *d, kMixReportsFont, 0, 0, TBlendPrintKind::Kotuhaigo);
     ASSERT_EQ(prev.PageCount(), 2);
     EXPECT_EQ(prev.Title(), QStringLiteral("骨材配合率"));
     QStringList second;
@@ -273,7 +273,7 @@ TEST(GoseiRyudo, PageOfTheBlendWindowOnThePreviewControl)
     EXPECT_EQ(widest, prev.PenWidth(10));
 
     print::TPrevX own;
-    print::RecordGoseiRyudoPage(own, *d, kFont, 0, 0, TBlendPrintKind::SetAs);
+    print::RecordGoseiRyudoPage(own, *d, kMixReportsFont, 0, 0, TBlendPrintKind::SetAs);
     ASSERT_EQ(own.PageCount(), 1);
     QStringList texts;
     for (const auto &op : own.Document().pages[0].ops)
@@ -296,7 +296,7 @@ TEST(SitunaiHaigohyo, RecycledMixExampleAndColumns)
 {
     auto d = recycledMix();
     Doc doc;
-    print::PrintSitunaiHaigohyo(doc.S, *d, kFont, 6, 5, 3, 4, 6, 3.0, 0.0);
+    print::PrintSitunaiHaigohyo(doc.S, *d, kMixReportsFont, 6, 5, 3, 4, 6, 3.0, 0.0);
     const int m = 3, n = 4; // asphalt contents; materials: 4 blend rows
     const double H = (m + 2.5) * 0.8, B = 8.0 + H;
     EXPECT_TRUE(doc.has(QStringLiteral("6）室内配合表")));
@@ -333,7 +333,7 @@ TEST(SitunaiHaigohyo, NotesCiteOnlyTheTablesTheDocumentPrints)
     const double H = (3 + 2.5) * 0.8;
     for (const auto &c : cases) {
         Doc doc;
-        print::PrintSitunaiHaigohyo(doc.S, *d, kFont, 6, 6, c.N3, c.N4, 7, 3.0, 0.0);
+        print::PrintSitunaiHaigohyo(doc.S, *d, kMixReportsFont, 6, 6, c.N3, c.N4, 7, 3.0, 0.0);
         EXPECT_EQ(doc.cell(4.9, 3.2 + H, 17.9, 4.0 + H), QString::fromUtf8(c.line2)) << c.N3 << " " << c.N4;
         EXPECT_EQ(doc.cell(4.9, 4.0 + H, 17.9, 4.8 + H), QString::fromUtf8(c.line3)) << c.N3 << " " << c.N4;
         EXPECT_TRUE(doc.has(QStringLiteral("表－7 室内配合計算例 （骨材配合種１の場合）")));
@@ -346,7 +346,7 @@ TEST(SitunaiHaigohyo, NoRecyclingAdditiveLeavesItsColumnEmpty)
     d->SaiseiTenkaKikaku.TenkaName = QString();
     d->IRironMax.IZairyoName[5] = QString();
     Doc doc;
-    print::PrintSitunaiHaigohyo(doc.S, *d, kFont, 1, 1, 3, 4, 6, 3.0, 0.0);
+    print::PrintSitunaiHaigohyo(doc.S, *d, kMixReportsFont, 1, 1, 3, 4, 6, 3.0, 0.0);
     EXPECT_EQ(doc.cell(14.4, 3.6, 15.9, 4.4), QString());
 }
 
@@ -355,7 +355,7 @@ TEST(SitunaiHaigohyo, NewMaterialMixWithOneDecimal)
     WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
     auto d = newMaterialMix();
     Doc doc;
-    print::PrintSitunaiHaigohyo(doc.S, *d, kFont, 1, 1, 3, 4, 6, 3.0, 0.0);
+    print::PrintSitunaiHaigohyo(doc.S, *d, kMixReportsFont, 1, 1, 3, 4, 6, 3.0, 0.0);
     EXPECT_TRUE(doc.has(QStringLiteral("計")));
     EXPECT_FALSE(doc.has(QStringLiteral("備考：")));
     EXPECT_EQ(doc.cell(5.5, 4.0, 6.9, 4.4), QStringLiteral("4.5"));  // new asphalt of mix type 1
@@ -391,9 +391,9 @@ TEST_P(SetteiAsK, SigmaKAndTheoreticalMaximumDensity)
     }
     Doc doc;
     if (c.recycled)
-        print::PrintSetteiAsSitunai(doc.S, *d, kFont, 1, 1, 3.0, 0.0);
+        print::PrintSetteiAsSitunai(doc.S, *d, kMixReportsFont, 1, 1, 3.0, 0.0);
     else
-        print::PrintSetteiAsVSitunai(doc.S, *d, kFont, 1, 1, 3.0, 0.0);
+        print::PrintSetteiAsVSitunai(doc.S, *d, kMixReportsFont, 1, 1, 3.0, 0.0);
     const QString joined = doc.allTexts().join(QString());
     EXPECT_TRUE(joined.contains(QStringLiteral("34.815")));
     EXPECT_TRUE(joined.contains(QStringLiteral("5.825")));
@@ -422,7 +422,7 @@ TEST(SetteiAs, RowsStayInTheRowsTheFrameReserves)
     d->AsKikaku.AsfaltName = QStringLiteral("AS");
     d->ISitunai.IAsfalt = {QStringLiteral("AS"), QStringLiteral("5.0"), QStringLiteral("4.8")};
     Doc doc;
-    print::PrintSetteiAsSitunai(doc.S, *d, kFont, 1, 1, 3.0, 0.0);
+    print::PrintSetteiAsSitunai(doc.S, *d, kMixReportsFont, 1, 1, 3.0, 0.0);
     // a = 5, b = 2, c = 2 (one named: 2 when… counted 1, the frame keeps 1): the asphalt row is row 7.
     const auto *op = [&]() -> const platform::PageOp * {
         for (const auto &o : doc.ops())
@@ -439,7 +439,7 @@ TEST(SetteiAs, FaFormPrintsTheSetBlendRatios)
     auto d = newMaterialMix();
     d->ISetASKotuhaigo.IGrid1[0][1] = QStringLiteral("37.6");
     Doc doc;
-    print::PrintSetteiAsVSitunaiAsSettei(doc.S, *d, kFont, 1, 1, 3.0, 0.0);
+    print::PrintSetteiAsVSitunaiAsSettei(doc.S, *d, kMixReportsFont, 1, 1, 3.0, 0.0);
     EXPECT_TRUE(doc.has(QStringLiteral("37.6")));
     EXPECT_TRUE(doc.has(QStringLiteral("骨材配合率")));
     EXPECT_TRUE(doc.has(QStringLiteral("全配合率")));
@@ -464,7 +464,7 @@ TEST_P(MixReportsDocument, FixtureMixPrintsEveryBlockAndWritesPdf)
     print::CmOriginX = 2.5;
     print::CmOriginY = 2.0;
     print::DocumentSurface S(PL);
-    const print::PrintContext ctx{*d, kFont, 1.0};
+    const print::PrintContext ctx{*d, kMixReportsFont, 1.0};
     int pnum = 1;
     print::ReportSequencer seq(S, ctx, pnum);
     print::ReportChecks checks{};

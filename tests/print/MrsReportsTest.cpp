@@ -21,7 +21,7 @@ using namespace mixtest;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+const QString kMrsReportsFont = QStringLiteral("ＭＳ ゴシック");
 
 // A mix with n asphalt contents of the Marshall test (4.0, 4.5 …), each with six specimens and its averages, and
 // the two plant trial-mix tests.
@@ -109,7 +109,7 @@ TEST_P(ItiranPages, GroupsNumbersAndTheTableEnd)
     const auto &c = GetParam();
     auto d = marshallMix(c.contents);
     Doc doc;
-    print::PrintMrsItiran2(doc.S, *d, kFont, c.mode);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, c.mode);
     EXPECT_TRUE(doc.has(QStringLiteral("マーシャル安定度試験結果一覧表")));
     const QStringList all = doc.allTexts();
     const QStringList numbers = {"１", "２", "３", "４", "５", "６", "７", "８", "９", "１０"};
@@ -143,7 +143,7 @@ TEST(ItiranValues, SpecimensAndAveragesStandInTheirCells)
     auto d = marshallMix(2);
     d->IMrs.IMrsData[1].IKyoSitaiData[2][1] = QStringLiteral("   ");
     Doc doc;
-    print::PrintMrsItiran2(doc.S, *d, kFont, 0);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 0);
     const print::MrsColumns c = print::MrsColumns::Standard(false);
     auto col = [&](int k, double y1, double y2) { return doc.cell(c.X(k - 1), y1, c.X(k), y2); };
     EXPECT_EQ(col(3, 13.0, 13.4), QStringLiteral("1200"));
@@ -156,7 +156,7 @@ TEST(ItiranValues, SpecimensAndAveragesStandInTheirCells)
     EXPECT_FALSE(doc.has(QStringLiteral("3.10"))); // no S/F column
     WriteSettingString(QStringLiteral("MrsRikikeiNotPrintFlg"), QString());
     Doc without;
-    print::PrintMrsItiran2(without.S, *d, kFont, 0);
+    print::PrintMrsItiran2(without.S, *d, kMrsReportsFont, 0);
     EXPECT_EQ(without.cell(c.X(12), 13.0, c.X(13), 13.4), QString());
     EXPECT_TRUE(without.has(QStringLiteral("力計の読み")));
 }
@@ -173,7 +173,7 @@ TEST_P(OndoTexts, MixingTemperatureRow)
     auto d = marshallMix(1);
     d->IMrs.IKongoOndo = QString::fromLatin1(GetParam().stored);
     Doc doc;
-    print::PrintMrsItiran2(doc.S, *d, kFont, 0);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 0);
     EXPECT_EQ(doc.cell(5.2, 4, 9.2, 5), QString::fromUtf8(GetParam().printed));
     EXPECT_EQ(doc.has(QStringLiteral("混合温度")), *GetParam().stored != 0);
 }
@@ -189,7 +189,7 @@ TEST(ItiranHead, IndirectTensileTemperaturesReplaceTheMarshallOnes)
     d->AtsuKeisu = QStringLiteral("1.2");
     d->AtsuKongoOndo = QStringLiteral("_170");
     Doc doc;
-    print::PrintMrsItiran2(doc.S, *d, kFont, 0);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 0);
     EXPECT_EQ(doc.cell(5.2, 4, 9.2, 5), QStringLiteral("170以下"));
     EXPECT_FALSE(doc.has(QStringLiteral("締固温度"))); // AtsuShimeOndo is empty
 }
@@ -235,7 +235,7 @@ TEST_P(ItiranHeads, NamesUnitsAndFormulas)
     if (c.recycled)
         d->SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材");
     Doc doc;
-    print::PrintMrsItiran2(doc.S, *d, kFont, 0);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 0);
     const QStringList names = verticalTexts(doc);
     for (const auto &[k, name] : c.names) {
         ASSERT_LT(k, names.size() + 1);
@@ -269,13 +269,13 @@ TEST(ItiranHeads, ContinuationPageTakesTheCaliperFlagOfTheWindow)
     auto d = marshallMix(8);
     d->ISMANogisuFivePrev = true;
     Doc doc;
-    print::PrintMrsItiran2(doc.S, *d, kFont, 0);
-    print::PrintMrsItiran2(doc.S, *d, kFont, 1);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 0);
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 1);
     doc.pl.NewPage();
     EXPECT_TRUE(doc.has(QStringLiteral("ノギス法")));
     d->IMrs.IKyoSitaiPrint = false;
     Doc second;
-    print::PrintMrsItiran2(second.S, *d, kFont, 1);
+    print::PrintMrsItiran2(second.S, *d, kMrsReportsFont, 1);
     EXPECT_FALSE(second.has(QStringLiteral("ノギス法")));
 }
 
@@ -299,7 +299,7 @@ TEST_P(PlantBands, BandsLabelsAndNotesStayInTheFrame)
     if (!c.immersion)
         d->IMrs.IMrsData[12].IRironMitudo = QString();
     Doc doc;
-    print::PrintPlntMrs2(doc.S, *d, kFont, kFont);
+    print::PrintPlntMrs2(doc.S, *d, kMrsReportsFont, kMrsReportsFont);
     EXPECT_TRUE(doc.has(QStringLiteral("プラント試験練りにおける")));
     QStringList labels;
     for (int t = 0; t < int(c.labels.size()); ++t)
@@ -325,7 +325,7 @@ TEST(PlantSheet, HeadValuesAndAMissingAverageDensity)
     auto d = marshallMix(3);
     d->IMrs.IMrsData[12].IJituMituHeikin = QString();
     Doc doc;
-    print::PrintPlntMrs2(doc.S, *d, kFont, kFont);
+    print::PrintPlntMrs2(doc.S, *d, kMrsReportsFont, kMrsReportsFont);
     const print::MrsColumns cols = print::MrsColumns::Standard(false);
     EXPECT_EQ(doc.cell(14.5, 6, 16.5, 7), QStringLiteral("0.0250")); // the plant load-ring factor
     EXPECT_EQ(doc.cell(6.5, 6, 8.5, 7), QStringLiteral("1.030"));
@@ -344,7 +344,7 @@ TEST(PlantSheet, CaliperLayoutInItsOwnFont)
     d->IMrs.IKyoSitaiPrint = true;
     d->IMrs.IMrsData[11].IKyoSitaiData[0][9] = QStringLiteral("10.1");
     Doc doc;
-    print::PrintPlntMrs2(doc.S, *d, kFont, QStringLiteral("ＭＳ 明朝"));
+    print::PrintPlntMrs2(doc.S, *d, kMrsReportsFont, QStringLiteral("ＭＳ 明朝"));
     EXPECT_TRUE(doc.has(QStringLiteral("ノギス法")));
     EXPECT_TRUE(doc.has(QStringLiteral("10.1")));
     EXPECT_EQ(doc.S.fontName(), QStringLiteral("ＭＳ 明朝"));
@@ -454,9 +454,9 @@ TEST_P(SeijoBlocks, HeadingsGroupsAndResidualStability)
     const double Y = 2.0;
     Doc doc;
     if (c.plant)
-        print::PrintMrsSeijo(doc.S, *d, kFont, 4, 5, 3.0, Y);
+        print::PrintMrsSeijo(doc.S, *d, kMrsReportsFont, 4, 5, 3.0, Y);
     else
-        print::PrintSetteiAsMrs2(doc.S, *d, kFont, 6, 7, 3.0, Y);
+        print::PrintSetteiAsMrs2(doc.S, *d, kMrsReportsFont, 6, 7, 3.0, Y);
     EXPECT_TRUE(doc.has(QString::fromUtf8(c.heading))) << c.name;
     EXPECT_TRUE(doc.has(QString::fromUtf8(c.caption))) << c.name;
     EXPECT_TRUE(doc.has(QString::fromUtf8(c.noteB))) << c.name;
@@ -509,7 +509,7 @@ TEST(SeijoBlocks, MissingAverageDensityAndHiddenReadings)
     d->IMrs.IRikikei[0] = QString();
     d->IMrsseijo.Situnai[10] = QString();
     Doc doc;
-    print::PrintSetteiAsMrs2(doc.S, *d, kFont, 1, 1, 3.0, 3.0);
+    print::PrintSetteiAsMrs2(doc.S, *d, kMrsReportsFont, 1, 1, 3.0, 3.0);
     const double x0 = 4.0, w = 1.0333, top = 3.0 + 9.5;
     EXPECT_EQ(doc.cell(x0, top, x0 + w, top + 2.8), QString());                       // no asphalt content
     EXPECT_EQ(doc.cell(x0 + 7 * w, top + 2.4, x0 + 8 * w, top + 2.8), QString());     // no theoretical density
@@ -652,7 +652,7 @@ TEST_P(KekkaPages, TableChartsAndRanges)
     auto d = resultMix(c.n);
     const double X = 3.0, Y = 2.5;
     Doc doc;
-    print::PrintMrs(doc.S, *d, kFont, 3, 4, X, Y);
+    print::PrintMrs(doc.S, *d, kMrsReportsFont, 3, 4, X, Y);
     EXPECT_TRUE(doc.has(QStringLiteral("3） マーシャル試験結果")));
     EXPECT_TRUE(doc.has(QStringLiteral("表－4  マーシャル試験結果一覧表")));
     // Criteria: voids "3_5", stability "4.9_", flow "20_40", density "-".
@@ -804,15 +804,15 @@ TEST_F(MrsReportsPages, RegisteredBlocksDrawTheFixturePagesAndWritePdf)
     print::CmOriginX = 2.5;
     print::CmOriginY = 2.0;
     print::DocumentSurface S(PL);
-    const print::PrintContext ctx{*d, kFont, 1.0};
+    const print::PrintContext ctx{*d, kMrsReportsFont, 1.0};
     print::ReportCall call;
     EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::MrsItiran2, S, ctx, call));
     PL.NewPage();
     call.Mode = 1;
     EXPECT_TRUE(print::CallReportRoutine(print::ReportRoutine::MrsItiran2, S, ctx, call));
     PL.NewPage();
-    PL.SetFontName(kFont);
-    print::MrsReportBlocks().PrintPlntMrs2(PL, 1, 1, 3.0, 3.0, kFont);
+    PL.SetFontName(kMrsReportsFont);
+    print::MrsReportBlocks().PrintPlntMrs2(PL, 1, 1, 3.0, 3.0, kMrsReportsFont);
     // The report's two property blocks on one page, as the document places them.
     PL.NewPage();
     d->IMrsseijo.Situnai[10] = QStringLiteral("91.2");
@@ -831,7 +831,7 @@ TEST_F(MrsReportsPages, RegisteredBlocksDrawTheFixturePagesAndWritePdf)
     PL.NewPage();
     {
         auto r = resultMix(5);
-        const print::PrintContext rc{*r, kFont, 1.0};
+        const print::PrintContext rc{*r, kMrsReportsFont, 1.0};
         call = {};
         call.N1 = 2;
         call.N2 = 3;

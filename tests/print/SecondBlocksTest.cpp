@@ -28,6 +28,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/PreviewPages.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 #include "support/PageCheck.h"
 
@@ -37,9 +38,9 @@ using printtest::SurfaceOp;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+using testenv::setSetting;
 
-void set(const char *name, const char *value) { WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value)); }
+const QString kSecondBlocksFont = QStringLiteral("ＭＳ ゴシック");
 
 QString cell(const RecordingSurface &S, double x1, double y1, double x2, double y2)
 {
@@ -64,7 +65,7 @@ int countStartingWith(const RecordingSurface &S, const QString &prefix)
 RecordingSurface genba(const TIPData &D, int Mode = 0)
 {
     RecordingSurface S;
-    PrintGenbaHaigo(S, D, kFont, 1, 2, Mode, 0, 0);
+    PrintGenbaHaigo(S, D, kSecondBlocksFont, 1, 2, Mode, 0, 0);
     return S;
 }
 
@@ -130,12 +131,12 @@ TEST(SecondBlocks, SiteMixOrderNumbersAndNoteOfARecycledMix)
     } cases[] = {{"False", false, true}, {"True", false, false}, {nullptr, false, false}, {"False", true, false}};
     for (const auto &c : cases) {
         auto d = mixtest::recycledMix();
-        set("GenbaHaigoKeiryoMake", c.keiryoMake ? c.keiryoMake : "");
+        setSetting("GenbaHaigoKeiryoMake", c.keiryoMake ? c.keiryoMake : "");
         if (c.glass)
             d->Plant.BinName[0][3] = QStringLiteral("ｶﾞﾗｽ");
         // Neither the wording option nor the one-label option of the printed document reaches the control.
         d->KirokuMoji = true;
-        set("GenbaHaigoKeiryoJyunOneMake", "True");
+        setSetting("GenbaHaigoKeiryoJyunOneMake", "True");
         const RecordingSurface S = genba(*d);
         EXPECT_NE(S.text(note), nullptr) << c.keiryoMake << c.glass;
         EXPECT_EQ(countStartingWith(S, QStringLiteral("「")) > 0, c.numbered) << c.keiryoMake << c.glass;
@@ -145,7 +146,7 @@ TEST(SecondBlocks, SiteMixOrderNumbersAndNoteOfARecycledMix)
     }
 
     // Stone dust row (slot 3, order 4) numbered only with two dusts or pigments.
-    set("GenbaHaigoKeiryoMake", "False");
+    setSetting("GenbaHaigoKeiryoMake", "False");
     auto d = mixtest::recycledMix();
     EXPECT_EQ(genba(*d).text(QStringLiteral("「4」")), nullptr);
     d->GanryoKikaku[1].GanryoName = QStringLiteral("弁柄");
@@ -163,7 +164,7 @@ TEST(SecondBlocks, AggregateBlendInItsDesignPenetrationForm)
     d->IHijyuHosei.IGrid1[3][1] = QStringLiteral("30.00");
     d->ISaitenkaryo.IHouhou = 1; // the indirect tensile form of the printed document
     RecordingSurface S;
-    PrintKotuzaiHaigo(S, *d, kFont, 1, 2, 0, 0);
+    PrintKotuzaiHaigo(S, *d, kSecondBlocksFont, 1, 2, 0, 0);
     const double C = 1.6;
     EXPECT_EQ(cell(S, 7.0, C + 0.8 * 3, 8.3, C + 0.8 * 4), QStringLiteral("31.58"));
     EXPECT_NE(S.text(QStringLiteral("設 計 針 入 度")), nullptr);
@@ -178,7 +179,7 @@ TEST(SecondBlocks, AggregateBlendInItsDesignPenetrationForm)
     d->IHijyuHosei.IGrid1[5][0] = QStringLiteral("再生骨材5-0");
     d->IHijyuHosei.IGrid1[5][1] = QStringLiteral("10.0");
     RecordingSurface T;
-    PrintKotuzaiHaigo(T, *d, kFont, 1, 2, 0, 0);
+    PrintKotuzaiHaigo(T, *d, kSecondBlocksFont, 1, 2, 0, 0);
     for (const char *s : {"①", "②", "①’", "②’", "(②－①)+(②’－①’)"})
         EXPECT_NE(T.text(QString::fromUtf8(s)), nullptr) << s;
 
@@ -188,7 +189,7 @@ TEST(SecondBlocks, AggregateBlendInItsDesignPenetrationForm)
         for (int r = 0; r < 9; ++r)
             e->IKotuhaigo.IGrid1[r][0] = r < rows ? QStringLiteral("A%1").arg(r) : QString();
         RecordingSurface F;
-        PrintKotuzaiHaigo(F, *e, kFont, 1, 2, 0, 0);
+        PrintKotuzaiHaigo(F, *e, kSecondBlocksFont, 1, 2, 0, 0);
         ASSERT_NE(frameAt(F, 0.9f, 1.6f), nullptr) << rows;
         EXPECT_NEAR(frameAt(F, 0.9f, 1.6f)->y2 - 1.6, height, 0.001) << rows;
     }
@@ -203,7 +204,7 @@ TEST(SecondBlocks, SetAsphaltIndoorMixOfNewMaterials)
     };
     auto draw = [](const TIPData &D) {
         RecordingSurface S;
-        PrintSetteiAsVSitunai(S, D, kFont, 1, 2, 0, 0);
+        PrintSetteiAsVSitunai(S, D, kSecondBlocksFont, 1, 2, 0, 0);
         return S;
     };
     auto d = mixtest::newMaterialMix();
@@ -242,7 +243,7 @@ TEST(SecondBlocks, IndoorMixTableWidthsAndDecimals)
 {
     auto draw = [](const TIPData &D) {
         RecordingSurface S;
-        PrintSitunaiHaigohyo(S, D, kFont, 1, 2, 3, 4, 6, 0, 0);
+        PrintSitunaiHaigohyo(S, D, kSecondBlocksFont, 1, 2, 3, 4, 6, 0, 0);
         return S;
     };
     for (const auto &[recycled, width] : {std::pair{false, 11.5}, std::pair{true, 14.0}}) {
@@ -255,7 +256,7 @@ TEST(SecondBlocks, IndoorMixTableWidthsAndDecimals)
     // The asphalt cell of kind 1 (lower half of row 0) and the first material column.
     const double low = 4.0, high = 4.4;
     auto d = mixtest::newMaterialMix();
-    set("Prn_HaigoVKetaFloat1", "true");
+    setSetting("Prn_HaigoVKetaFloat1", "true");
     RecordingSurface S = draw(*d);
     EXPECT_EQ(cell(S, 2.5, low, 3.9, high), QStringLiteral("4.5"));
     // Material columns are 7.5 / b wide.
@@ -272,8 +273,8 @@ TEST(SecondBlocks, IndoorMixTableWidthsAndDecimals)
     EXPECT_EQ(cell(S, 3.9 + 3 * w4, low, 3.9 + 4 * w4, high), QStringLiteral("0.30"));
 
     // Both modifiers named and KaisituKetaCheck: the asphalt and the modifier columns in three decimals.
-    set("Prn_HaigoVKetaFloat1", "false");
-    set("KaisituKetaCheck", "true");
+    setSetting("Prn_HaigoVKetaFloat1", "false");
+    setSetting("KaisituKetaCheck", "true");
     auto k = mixtest::newMaterialMix();
     k->KaisituKikaku[0].kaisituName = QStringLiteral("改質剤P");
     k->KaisituKikaku[1].kaisituName = QStringLiteral("改質剤Q");
@@ -291,7 +292,7 @@ TEST(SecondBlocks, IndoorMixExampleWithAnExtractedContentOf100LeavesItsCellsEmpt
     auto d = mixtest::recycledMix();
     d->SaikotuData[0].Sikenti[0] = QStringLiteral("100");
     RecordingSurface S;
-    PrintSitunaiHaigohyo(S, *d, kFont, 1, 2, 3, 4, 6, 0, 0);
+    PrintSitunaiHaigohyo(S, *d, kSecondBlocksFont, 1, 2, 3, 4, 6, 0, 0);
     // The recycled row of the example: the old asphalt and its inner share stay empty.
     const auto names = S.texts(QStringLiteral("再生13-0"));
     ASSERT_EQ(names.size(), 2u); // the column head and the example's row
@@ -315,7 +316,7 @@ TEST(SecondBlocks, NewAsphaltAmountByModifiers)
         d->ISinAsRyo.IKaiSoto2[0] = QStringLiteral("0.44");
         d->ISinAsRyo.IKaiUti2[0] = QStringLiteral("0.42");
         RecordingSurface S;
-        PrintSinAsRyo(S, *d, kFont, 1, 2, 0, 0);
+        PrintSinAsRyo(S, *d, kSecondBlocksFont, 1, 2, 0, 0);
         ASSERT_NE(frameAt(S, 0.9f, 1.6f), nullptr);
         EXPECT_NEAR(frameAt(S, 0.9f, 1.6f)->y2, c.bottom, 0.001) << c.kai0 << c.kai1;
         EXPECT_NE(S.text(QStringLiteral("再生アスファルト量\\\\（内割）")), nullptr);
@@ -342,7 +343,7 @@ TEST(SecondBlocks, DesignPenetrationPointTable)
         }
         d->ISaitenkaryo.IHouhou = 2; // not the control's form: it still shows the penetration adjustment
         RecordingSurface S;
-        PrintSekkeiSinnyudo(S, *d, kFont, 1, 2, 0, 0);
+        PrintSekkeiSinnyudo(S, *d, kSecondBlocksFont, 1, 2, 0, 0);
         EXPECT_NE(S.text(QStringLiteral("1）設計針入度への調整")), nullptr);
         EXPECT_NEAR(S.text(QStringLiteral("1）設計針入度への調整"))->y1, 0, 0.001);
         EXPECT_FALSE(S.at(SurfaceOp::Line, float(c.left), 2.2f).empty()) << c.points;
@@ -355,12 +356,12 @@ TEST(SecondBlocks, DesignPenetrationPointTable)
         }
     }
     for (const auto &[roundOn, shown] : {std::pair{"TRUE", "2"}, std::pair{"FALSE", "3"}}) {
-        set("RoundON", roundOn);
+        setSetting("RoundON", roundOn);
         auto d = mixtest::recycledMix();
         d->ISaitenkaryo.ISinNyudo[1] = QStringLiteral("40");
         d->ISaitenkaryo.ITenkaryo[1] = QStringLiteral("2.5");
         RecordingSurface S;
-        PrintSekkeiSinnyudo(S, *d, kFont, 1, 2, 0, 0);
+        PrintSekkeiSinnyudo(S, *d, kSecondBlocksFont, 1, 2, 0, 0);
         EXPECT_EQ(cell(S, 5.2 + 3, 3.0, 5.2 + 4.5, 3.4), QString::fromLatin1(shown)) << roundOn;
     }
 }
@@ -383,14 +384,14 @@ TEST(SecondBlocks, ExtractionSheetSieveHeads)
         {"true", {{7, "100"}, {9, "-"}, {17, "4_8"}}, {"#7", "㎜", "#9", "#17", "μm"}, 3},
     };
     for (const auto &c : cases) {
-        set("value1", c.value1);
+        setSetting("value1", c.value1);
         auto d = mixtest::recycledMix();
         for (auto &k : d->MainRyudo.kikakuti)
             k = QString();
         for (const auto &[slot, band] : c.bands)
             d->MainRyudo.kikakuti[slot] = QString::fromLatin1(band);
         RecordingSurface S;
-        PrintChusyutu(S, *d, kFont, 1, 0, 0);
+        PrintChusyutu(S, *d, kSecondBlocksFont, 1, 0, 0);
         QStringList heads;
         for (const auto &op : S.ops)
             if (op.kind == SurfaceOp::Text && op.y1 >= 1.6f - 0.001f && op.y2 <= 2.4f + 0.001f && op.x1 >= 3.5f - 0.001f)
@@ -410,7 +411,7 @@ TEST(SecondBlocks, ExtractionSheetSieveHeads)
 TEST(SecondBlocksOutput, FixtureMixesPreviewOnFormPrevAndExportToPdf)
 {
     FakePrinters printers;
-    set("GenbaHaigoKeiryoMake", "False");
+    setSetting("GenbaHaigoKeiryoMake", "False");
     for (const bool recycled : {true, false}) {
         RegisterMixReports();
         auto d = recycled ? mixtest::recycledMix() : mixtest::newMaterialMix();

@@ -24,6 +24,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/PreviewPages.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 #include "support/PageCheck.h"
 
@@ -31,9 +32,9 @@ using namespace mixtest;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+using testenv::setSetting;
 
-void set(const char *name, const char *value) { WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value)); }
+const QString kSecondMixBlocksFont = QStringLiteral("ＭＳ ゴシック");
 
 // One block drawn on the first page of a fresh preview control, read back in page centimetres (the page origin at
 // the sheet's corner).
@@ -143,7 +144,7 @@ constexpr double kSx = 2.3, kSy = 3.0;
 
 ControlPage seijoPage(const TIPData &D, print::KotuzaiSeijoLayout layout = print::KotuzaiSeijoLayout::Basic)
 {
-    return ControlPage([&](print::CmSurface &S) { print::PrintKotuzaiSeijo(S, D, kFont, layout, 1, 1, kSx, kSy); });
+    return ControlPage([&](print::CmSurface &S) { print::PrintKotuzaiSeijo(S, D, kSecondMixBlocksFont, layout, 1, 1, kSx, kSy); });
 }
 double seijoRow(int r) { return kSy + 2.4 + 0.4 * r; }
 // The texts of row r in the label column (x 1.2-3.9) and in material column c of width w.
@@ -168,7 +169,7 @@ void addSinkotu(TIPData &d, int j, const char *name)
 
 TEST(SecondKotuzaiSeijo, ColumnWidthFollowsTheMaterialsAndEveryStoneDustCounts)
 {
-    set("ISHIKOKAISYUNOTPRINT", "True");
+    setSetting("ISHIKOKAISYUNOTPRINT", "True");
     const struct {
         int sinkotu;
         bool kaisyu; // a second stone dust named with "回収"
@@ -192,7 +193,7 @@ TEST(SecondKotuzaiSeijo, ColumnWidthFollowsTheMaterialsAndEveryStoneDustCounts)
         for (int k = 1; k <= places; ++k)
             EXPECT_EQ(p.lines(kSx + 3.9 + k * c.width, kSy + 1.6, kSx + 3.9 + k * c.width, B).size(), 1u) << k;
     }
-    set("ISHIKOKAISYUNOTPRINT", "");
+    setSetting("ISHIKOKAISYUNOTPRINT", "");
 }
 
 TEST(SecondKotuzaiSeijo, SieveRowsAndTheirLabels)
@@ -208,7 +209,7 @@ TEST(SecondKotuzaiSeijo, SieveRowsAndTheirLabels)
         {"first at 1 mm or less", {{13, "18_30"}, {17, "4_8"}}, "", {"600μm", "75"}},
     };
     for (const auto &c : cases) {
-        set("value1", c.value1);
+        setSetting("value1", c.value1);
         auto d = newMaterialMix();
         for (auto &k : d->MainRyudo.kikakuti)
             k = QString();
@@ -223,7 +224,7 @@ TEST(SecondKotuzaiSeijo, SieveRowsAndTheirLabels)
         EXPECT_EQ(p.count(QStringLiteral("㎜")), c.labels.front().endsWith(QStringLiteral("㎜")) ? 1 : 0) << c.name;
         EXPECT_EQ(p.count(QStringLiteral("μm")), 1) << c.name;
     }
-    set("value1", "");
+    setSetting("value1", "");
 }
 
 TEST(SecondKotuzaiSeijo, DensityLabelsAndStoneDustPrefixesFollowTheSettings)
@@ -237,8 +238,8 @@ TEST(SecondKotuzaiSeijo, DensityLabelsAndStoneDustPrefixesFollowTheSettings)
         {"", "True", "表乾", "かさ", "2.610", "(比重)2.720"},
     };
     for (const auto &c : cases) {
-        set("PMA_SaiyoMitudo", c.pma);
-        set("ISHIKOHIJYUMOJISET", c.hijyu);
+        setSetting("PMA_SaiyoMitudo", c.pma);
+        setSetting("ISHIKOHIJYUMOJISET", c.hijyu);
         auto d = newMaterialMix();
         d->ISikoData[0].Sikenti[0] = QStringLiteral("2.720");
         d->ISikoData[0].Sikenti[1] = QString(); // no water content: "(水分)" alone
@@ -252,8 +253,8 @@ TEST(SecondKotuzaiSeijo, DensityLabelsAndStoneDustPrefixesFollowTheSettings)
         EXPECT_EQ(seijoValue(p, n, 0, w), QString::fromUtf8(c.dust)) << c.hijyu;
         EXPECT_EQ(seijoValue(p, n + 3, 0, w), QStringLiteral("(水分)"));
     }
-    set("PMA_SaiyoMitudo", "");
-    set("ISHIKOHIJYUMOJISET", "");
+    setSetting("PMA_SaiyoMitudo", "");
+    setSetting("ISHIKOHIJYUMOJISET", "");
 }
 
 TEST(SecondKotuzaiSeijo, SoundnessAndAbrasionComeFromTheRecordInTheFirstLayout)
@@ -282,7 +283,6 @@ TEST(SecondKotuzaiSeijo, SoundnessAndAbrasionComeFromTheRecordInTheFirstLayout)
     EXPECT_EQ(p.cell(kSx + 3.9 + 3 * w, kSy + 1.2, kSx + 3.9 + 4 * w, kSy + 1.6), QStringLiteral("再生骨材"));
 }
 
-
 // --- theoretical maximum density (X 3.0, Y 2.5) -------------------------------------------------------------------
 
 namespace {
@@ -291,7 +291,7 @@ constexpr double kTx = 3.0, kTy = 2.5;
 
 ControlPage rironPage(const TIPData &D)
 {
-    return ControlPage([&](print::CmSurface &S) { print::PrintRironSaidai(S, D, kFont, 1, 2, kTx, kTy); });
+    return ControlPage([&](print::CmSurface &S) { print::PrintRironSaidai(S, D, kSecondMixBlocksFont, 1, 2, kTx, kTy); });
 }
 
 void setContents(TIPData &d, int a)
@@ -373,7 +373,7 @@ TEST(SecondRironSaidai, NotesFollowTheAdoptedDensities)
     };
     const double T = 3.6 + 0.8 * 6;
     for (const auto &c : cases) {
-        set("PMA_SaiyoMitudo", c.pma);
+        setSetting("PMA_SaiyoMitudo", c.pma);
         auto d = recycledMix();
         d->ISaiyoHijyu.IJoken = c.joken;
         const ControlPage p = rironPage(*d);
@@ -381,7 +381,7 @@ TEST(SecondRironSaidai, NotesFollowTheAdoptedDensities)
         EXPECT_EQ(p.cell(kTx + 0.9, kTy + T + 0.4, kTx + 15.9, kTy + T + 0.8), QString::fromUtf8(c.second))
             << c.joken;
     }
-    set("PMA_SaiyoMitudo", "");
+    setSetting("PMA_SaiyoMitudo", "");
 }
 
 TEST(SecondRironSaidai, DashesAndTheNewAsphaltNameInTheFirstTableOnly)
@@ -437,7 +437,7 @@ constexpr double kAx = 3.0, kAy = 2.0;
 
 ControlPage setteiPage(const TIPData &D)
 {
-    return ControlPage([&](print::CmSurface &S) { print::PrintSetteiAsSitunai(S, D, kFont, 1, 1, kAx, kAy); });
+    return ControlPage([&](print::CmSurface &S) { print::PrintSetteiAsSitunai(S, D, kSecondMixBlocksFont, 1, 1, kAx, kAy); });
 }
 double setteiRow(int r) { return kAy + 2.8 + 0.8 * r; }
 QString setteiCell(const ControlPage &p, int r, double x1, double x2)
@@ -538,7 +538,7 @@ constexpr double kHx = 2.5, kHy = 3.8;
 
 ControlPage hotBinPage(const TIPData &D)
 {
-    return ControlPage([&](print::CmSurface &S) { print::PrintHotBinSeijo(S, D, kFont, 1, 2, 3, kHx, kHy); });
+    return ControlPage([&](print::CmSurface &S) { print::PrintHotBinSeijo(S, D, kSecondMixBlocksFont, 1, 2, 3, kHx, kHy); });
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/PreviewPages.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 #include "support/PageCheck.h"
 
@@ -35,13 +36,13 @@ using printtest::SurfaceOp;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+using testenv::setSetting;
 
-void set(const char *name, const char *value) { WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value)); }
+const QString kSecondMrsTablesFont = QStringLiteral("ＭＳ ゴシック");
 
 // Laboratory tests 9, 10 and plant tests 11, 12 of six specimens each; specimen s of test i shows "i-s" style
 // values so that a cell tells which test and specimen it came from.
-std::unique_ptr<TIPData> marshallMix(bool recycled = false)
+std::unique_ptr<TIPData> secondMrsTablesMarshallMix(bool recycled = false)
 {
     auto d = recycled ? mixtest::recycledMix() : mixtest::newMaterialMix();
     auto &M = d->IMrs;
@@ -81,13 +82,13 @@ RecordingSurface drawBlock(const TIPData &D, Block b, double Y = 3.0)
     S.setFontSize(8);
     switch (b) {
     case Block::SetteiAs:
-        PrintSetteiAsMrs(S, D, kFont, 1, 2, 3.0, Y);
+        PrintSetteiAsMrs(S, D, kSecondMrsTablesFont, 1, 2, 3.0, Y);
         break;
     case Block::SetteiAs2:
-        PrintSetteiAsMrs2(S, D, kFont, 1, 2, 3.0, Y);
+        PrintSetteiAsMrs2(S, D, kSecondMrsTablesFont, 1, 2, 3.0, Y);
         break;
     case Block::Seijo:
-        PrintMrsSeijo(S, D, kFont, 1, 2, 3.0, Y);
+        PrintMrsSeijo(S, D, kSecondMrsTablesFont, 1, 2, 3.0, Y);
         break;
     }
     return S;
@@ -113,7 +114,7 @@ double lineExtent(const RecordingSurface &S, bool vertical)
 }
 
 double rightmost(const RecordingSurface &S) { return lineExtent(S, false); }
-double lowestLine(const RecordingSurface &S) { return lineExtent(S, true); }
+double secondMrsTablesLowestLine(const RecordingSurface &S) { return lineExtent(S, true); }
 
 } // namespace
 
@@ -140,13 +141,13 @@ TEST(SecondMrsFrames, LayoutsBottomsEdgesAndRingFactor)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.block) << " caliper " << c.caliperColumns);
-        auto d = marshallMix();
+        auto d = secondMrsTablesMarshallMix();
         d->IMrs.IKyoSitaiPrint = c.caliperColumns;
         d->ISByFPrev = true; // the control has no S/F column whatever the record says
         const double Y = 3.0, B = Y + c.bottom;
         const RecordingSurface S = drawBlock(*d, c.block, Y);
         EXPECT_NEAR(rightmost(S), c.right, 0.002);
-        EXPECT_NEAR(lowestLine(S), B, 0.002);
+        EXPECT_NEAR(secondMrsTablesLowestLine(S), B, 0.002);
         EXPECT_TRUE(hasLine(S, 2.5, B, c.right, B));
         EXPECT_TRUE(hasLine(S, c.labelEdge, Y + 1.2, c.labelEdge, B));
         EXPECT_EQ(S.texts(QStringLiteral("⑲")).size(), c.columns == 19 ? 1u : 0u);
@@ -196,8 +197,8 @@ TEST(SecondMrsFrames, ColumnHeadsBySettingCaliperMethodAndRecycling)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.nogisu << " '" << c.saiyo << "' " << c.recycled);
-        set("PMA_SaiyoMitudo", c.saiyo);
-        auto d = marshallMix(c.recycled);
+        setSetting("PMA_SaiyoMitudo", c.saiyo);
+        auto d = secondMrsTablesMarshallMix(c.recycled);
         d->IMrs.INogisu = c.nogisu;
         d->IMrs.IKyoSitaiPrint = false;
         const RecordingSurface S = drawBlock(*d, Block::SetteiAs2);
@@ -219,7 +220,7 @@ TEST(SecondMrsFrames, ColumnHeadsBySettingCaliperMethodAndRecycling)
             note |= op.kind == SurfaceOp::Text && op.text == QString::fromUtf8(c.densityNote) + HanToZenText("1.03");
         EXPECT_TRUE(note);
     }
-    set("PMA_SaiyoMitudo", "");
+    setSetting("PMA_SaiyoMitudo", "");
 }
 
 // --- the property blocks ----------------------------------------------------------------------------------------
@@ -242,7 +243,7 @@ TEST(SecondMrsBlocks, SpecimensFontsAsphaltContentAndResidualStability)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.block) << " caliper " << c.caliperColumns);
-        auto d = marshallMix();
+        auto d = secondMrsTablesMarshallMix();
         d->IMrs.IKyoSitaiPrint = c.caliperColumns;
         const int first = c.block == Block::Seijo ? 11 : 9;
         const RecordingSurface S = drawBlock(*d, c.block);
@@ -280,7 +281,7 @@ TEST(SecondMrsBlocks, EmptyDensityHidesContentAndTheoryAndResidualCanBeHidden)
     for (const Block b : {Block::SetteiAs, Block::SetteiAs2, Block::Seijo}) {
         SCOPED_TRACE(int(b));
         const int first = b == Block::Seijo ? 11 : 9;
-        auto d = marshallMix();
+        auto d = secondMrsTablesMarshallMix();
         d->IMrs.IMrsData[first].IJituMituHeikin = QString();
         RecordingSurface S = drawBlock(*d, b);
         EXPECT_EQ(S.text(QStringLiteral("5.%1").arg(first)), nullptr);
@@ -289,11 +290,11 @@ TEST(SecondMrsBlocks, EmptyDensityHidesContentAndTheoryAndResidualCanBeHidden)
         EXPECT_NE(S.text(QStringLiteral("5.%1").arg(first + 1)), nullptr);
         EXPECT_NE(S.text(QStringLiteral("2.4%1").arg(first + 1)), nullptr);
 
-        d = marshallMix();
+        d = secondMrsTablesMarshallMix();
         d->IZanryuAnteidoHide = true;
         S = drawBlock(*d, b);
         EXPECT_TRUE(S.textsIn(2.5, 0, 21, 30).filter(QStringLiteral("残")).isEmpty());
-        d = marshallMix();
+        d = secondMrsTablesMarshallMix();
         d->IMrsseijo.Situnai[10] = QStringLiteral(" ");
         d->IMrsseijo.Plant[10] = QString();
         S = drawBlock(*d, b);
@@ -309,11 +310,11 @@ RecordingSurface drawSheet(const TIPData &D, Sheet s)
 {
     RecordingSurface S;
     if (s == Sheet::PlntOlder) {
-        PrintPlntMrs(S, D, kFont);
+        PrintPlntMrs(S, D, kSecondMrsTablesFont);
     } else {
         TIPData wide = D;
         wide.IMrs.IKyoSitaiPrint = s == Sheet::Plnt2Wide;
-        PrintPlntMrs2(S, wide, kFont, kFont);
+        PrintPlntMrs2(S, wide, kSecondMrsTablesFont, kSecondMrsTablesFont);
     }
     return S;
 }
@@ -339,14 +340,14 @@ TEST(SecondMrsSheets, BandsByTheoreticalDensity)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.sheet) << " " << c.standard << c.water);
-        auto d = marshallMix();
+        auto d = secondMrsTablesMarshallMix();
         d->IMrs.IAsHijyu = QString();
         if (!c.standard)
             d->IMrs.IMrsData[11].IRironMitudo = QString();
         if (!c.water)
             d->IMrs.IMrsData[12].IRironMitudo = QString();
         const RecordingSurface S = drawSheet(*d, c.sheet);
-        EXPECT_NEAR(lowestLine(S), c.bottom, 0.002);
+        EXPECT_NEAR(secondMrsTablesLowestLine(S), c.bottom, 0.002);
         EXPECT_TRUE(hasLine(S, 2.5, c.bottom, 19.5, c.bottom));
         QStringList labels;
         for (const auto &op : S.ops)
@@ -369,10 +370,10 @@ TEST(SecondMrsSheets, BandsByTheoreticalDensity)
 
 TEST(SecondMrsSheets, LayoutsOfTheControl)
 {
-    set("PMA_SaiyoMitudo", "");
+    setSetting("PMA_SaiyoMitudo", "");
     for (const Sheet s : {Sheet::Plnt2, Sheet::Plnt2Wide, Sheet::PlntOlder}) {
         SCOPED_TRACE(int(s));
-        auto d = marshallMix();
+        auto d = secondMrsTablesMarshallMix();
         d->IMrs.INogisu = true;
         d->IMrs.IKyoSitaiPrint = true; // the older sheet keeps its fifteen columns
         const RecordingSurface S = drawSheet(*d, s);
@@ -405,8 +406,8 @@ TEST(SecondMrsReadings, ShownUnlessTheBoxNamesThemHidden)
     for (const auto &c : cases)
         for (const Target t : {SetteiAs, SetteiAs2, Seijo, Plnt2, PlntOlder}) {
             SCOPED_TRACE(testing::Message() << "'" << c.setting << "' " << int(t));
-            set("PlantMrsRikikeiNotPrintFlg", c.setting);
-            auto d = marshallMix();
+            setSetting("PlantMrsRikikeiNotPrintFlg", c.setting);
+            auto d = secondMrsTablesMarshallMix();
             RecordingSurface S;
             switch (t) {
             case SetteiAs: S = drawBlock(*d, Block::SetteiAs); break;
@@ -419,7 +420,7 @@ TEST(SecondMrsReadings, ShownUnlessTheBoxNamesThemHidden)
             EXPECT_EQ(S.texts(val(6, first, 1)).size(), c.shown ? 1u : 0u);
             EXPECT_EQ(S.texts(val(7, first, 1)).size(), 1u); // the stability stays
         }
-    set("PlantMrsRikikeiNotPrintFlg", "");
+    setSetting("PlantMrsRikikeiNotPrintFlg", "");
 }
 
 // --- the whole build ----------------------------------------------------------------------------------------------
@@ -432,7 +433,7 @@ TEST(SecondMrsOutput, FixtureMixPreviewsOnFormPrevAndExportsToPdf)
     FakePrinters printers;
     RegisterMixReports();
     RegisterMrsReports();
-    auto d = marshallMix();
+    auto d = secondMrsTablesMarshallMix();
     mixtest::FillReportExtras(*d);
     d->ISinAsRyo.ISaiAsUti[0] = QStringLiteral("5.0");
     d->IMrs.IKyoSitaiPrint = true;

@@ -28,7 +28,7 @@ using printtest::SurfaceOp;
 
 namespace {
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+const QString kSecondMrsFont = QStringLiteral("ＭＳ ゴシック");
 
 // A mix with n tested asphalt contents (4.5, 5.0 …): six specimens each with their averages, and the chart data,
 // criteria and ranges of the Marshall chart window.
@@ -128,7 +128,7 @@ TEST_P(SecondMrsLists, BlocksNumbersAndNotes)
     const auto &c = GetParam();
     auto d = mrsMix(c.contents);
     RecordingSurface S;
-    (c.older ? print::PrintMrsItiran : print::PrintMrsItiran2)(S, *d, kFont, c.mode);
+    (c.older ? print::PrintMrsItiran : print::PrintMrsItiran2)(S, *d, kSecondMrsFont, c.mode);
     const double H = c.older ? 2.4 : 2.8;
     QStringList numbers;
     for (int b = 0; b < 5; ++b)
@@ -178,7 +178,7 @@ TEST_P(SecondMrsLayouts, WideOnlyWithTheCaliperColumnsAndWithoutTheCaliperMethod
     d->ISMANogisuFivePrev = !c.wide; // the first set's switch plays no part on the control
     d->ISByFPrev = true;             // nor its S/F column
     RecordingSurface S;
-    print::PrintMrsItiran2(S, *d, kFont, 0);
+    print::PrintMrsItiran2(S, *d, kSecondMrsFont, 0);
     EXPECT_EQ(has(S, QStringLiteral("ノギス法")), c.wide) << c.name;
     EXPECT_EQ(has(S, QStringLiteral("⑲")), c.wide) << c.name;
     EXPECT_FALSE(has(S, QStringLiteral("⑯")) && !c.wide) << c.name;
@@ -222,7 +222,7 @@ TEST_P(SecondMrsHeads, MixingTemperatureRow)
     d->AtsuKongoOndo = QString::fromUtf8(c.atsuKongo);
     for (bool older : {false, true}) {
         RecordingSurface S;
-        (older ? print::PrintMrsItiran : print::PrintMrsItiran2)(S, *d, kFont, 0);
+        (older ? print::PrintMrsItiran : print::PrintMrsItiran2)(S, *d, kSecondMrsFont, 0);
         EXPECT_EQ(cellAt(S, 5.2, 4), QString::fromUtf8(c.printed)) << c.name;
         EXPECT_EQ(has(S, QStringLiteral("混合温度")), *c.printed != 0) << c.name;
     }
@@ -254,7 +254,7 @@ TEST_F(SecondMrs, ListColumnsFollowTheSettingsAndTheDensityIsAlwaysANumber)
         d->IMrs.IAsHijyu = QString::fromUtf8(c.asHijyu);
         for (bool older : {false, true}) {
             RecordingSurface S;
-            (older ? print::PrintMrsItiran : print::PrintMrsItiran2)(S, *d, kFont, 0);
+            (older ? print::PrintMrsItiran : print::PrintMrsItiran2)(S, *d, kSecondMrsFont, 0);
             EXPECT_EQ(has(S, QStringLiteral("絶乾質量")), c.zekkan) << c.saiyo;
             EXPECT_EQ(has(S, QStringLiteral("表乾質量")), !c.zekkan) << c.saiyo;
             EXPECT_EQ(has(S, QStringLiteral("410")), c.readings) << c.rikikei;
@@ -280,7 +280,7 @@ TEST_P(SecondMrsCriteria, CriterionTexts)
     d->IMrsZuhyo.IKijun[c.kijun] = QString::fromUtf8(c.text);
     RecordingSurface S;
     const double X = 3.0, Y = 2.5;
-    print::PrintMrs(S, *d, kFont, 3, 4, X, Y);
+    print::PrintMrs(S, *d, kSecondMrsFont, 3, 4, X, Y);
     EXPECT_EQ(cellAt(S, X + 4, Y + 2.0 + 0.4 * c.row), QString::fromUtf8(c.printed)) << c.text;
 }
 
@@ -299,7 +299,7 @@ TEST_F(SecondMrs, ResultPageTitlesHiddenSbyFAndTheDiagramWithoutCharts)
         auto d = mrsMix(n);
         d->IMrsZuhyo.IKijun[5] = QStringLiteral("2_5");
         RecordingSurface S;
-        print::PrintMrs(S, *d, kFont, 0, 0, X, Y);
+        print::PrintMrs(S, *d, kSecondMrsFont, 0, 0, X, Y);
         EXPECT_TRUE(has(S, QStringLiteral(" マーシャル試験結果")));
         EXPECT_TRUE(has(S, QStringLiteral(" マーシャル試験結果一覧表")));
         // Row 7 (S/F) is blank like row 8.

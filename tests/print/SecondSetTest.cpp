@@ -30,7 +30,7 @@ struct CmRect {
     int penWidth;
 };
 
-double paperCm(double units, double origin, double perInch) { return (units + origin) / perInch * 2.54; }
+double secondSetPaperCm(double units, double origin, double perInch) { return (units + origin) / perInch * 2.54; }
 
 // The frames of a page: the canvas routines draw a frame as four lines round the rectangle.
 std::vector<CmRect> framesOn(const platform::PageDocument &doc, int page)
@@ -47,8 +47,8 @@ std::vector<CmRect> framesOn(const platform::PageDocument &doc, int page)
             continue;
         const auto &a = ops[i];
         const auto &c = ops[i + 2];
-        out.push_back({paperCm(a.x(0), p.origin.x(), p.unitsPerInchX), paperCm(a.y(0), p.origin.y(), p.unitsPerInchY),
-                       paperCm(c.x(0), p.origin.x(), p.unitsPerInchX), paperCm(c.y(0), p.origin.y(), p.unitsPerInchY),
+        out.push_back({secondSetPaperCm(a.x(0), p.origin.x(), p.unitsPerInchX), secondSetPaperCm(a.y(0), p.origin.y(), p.unitsPerInchY),
+                       secondSetPaperCm(c.x(0), p.origin.x(), p.unitsPerInchX), secondSetPaperCm(c.y(0), p.origin.y(), p.unitsPerInchY),
                        a.pen.width});
         i += 3;
     }
@@ -198,8 +198,8 @@ TEST_F(SecondSetTest, PagesLieWhereThePrintedDocumentPutsThem)
     print::CmOriginY = 2.0f;
     print::PlRect(PL, 2.5f, 2.0f, 19.5f, 27.95f);
     const auto &op = PL.Document().pages[0].ops[0];
-    EXPECT_NEAR(paperCm(op.x(0), PL.Document().pages[0].origin.x(), 254), 2.5, 0.01);
-    EXPECT_NEAR(paperCm(op.y(0), PL.Document().pages[0].origin.y(), 254), 2.0, 0.01);
+    EXPECT_NEAR(secondSetPaperCm(op.x(0), PL.Document().pages[0].origin.x(), 254), 2.5, 0.01);
+    EXPECT_NEAR(secondSetPaperCm(op.y(0), PL.Document().pages[0].origin.y(), 254), 2.0, 0.01);
 }
 
 TEST_F(SecondSetTest, DocumentEndsOnEveryPath)

@@ -32,6 +32,7 @@
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
 #include "support/PreviewPages.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 
 using namespace print;
@@ -42,19 +43,18 @@ using summarytest::filledRecord;
 
 namespace {
 
-void set(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
-void set(const char *name, const char *value) { set(name, QString::fromUtf8(value)); }
+using testenv::setSetting;
 
-const QString kFont = QStringLiteral("ＭＳ ゴシック");
+const QString kSecondSummaryFont = QStringLiteral("ＭＳ ゴシック");
 
 // The sheet as the control's build lays it out (or, with Document, as the printed document does).
 RecordingSurface controlSheet(const TIPData &D, CmSurface::Target t = CmSurface::Target::PreviewControl)
 {
     RecordingSurface S(t);
     if (t == CmSurface::Target::PreviewControl)
-        PrintTallomereForm2OnControl(S, D, kFont);
+        PrintTallomereForm2OnControl(S, D, kSecondSummaryFont);
     else
-        PrintTallomereForm2(S, D, kFont);
+        PrintTallomereForm2(S, D, kSecondSummaryFont);
     return S;
 }
 
@@ -134,15 +134,15 @@ TEST(SecondSummary, DateLineReadsTheSettingsTheControlsWayAndCountsTheFiscalYear
         {"0", "1", "2020/14/01", u""},
     };
     for (const auto &c : cases) {
-        set("SeirekiHyouki", c.seireki);
-        set("BrevantoHidukeSet", c.hiduke);
+        setSetting("SeirekiHyouki", c.seireki);
+        setSetting("BrevantoHidukeSet", c.hiduke);
         EXPECT_EQ(SummaryDateTextOnControl(QString::fromLatin1(c.date)), QString::fromUtf16(c.expected))
             << c.seireki << "/" << c.hiduke << " " << c.date;
     }
 
     // A creation date that is no date leaves the date line empty and the whole sheet is drawn.
-    set("SeirekiHyouki", "0");
-    set("BrevantoHidukeSet", "1");
+    setSetting("SeirekiHyouki", "0");
+    setSetting("BrevantoHidukeSet", "1");
     auto d = filledRecord();
     d->Sakuseibi = QStringLiteral("昨日");
     const RecordingSurface S = controlSheet(*d);
@@ -182,7 +182,7 @@ TEST(SecondSummary, SpecCellsAreRedOnlyUnderTheExactSettingAndDashesStayBlack)
         int color;
     } cases[] = {{"True", kSummaryRed}, {"true", kSummaryBlack}, {"", kSummaryBlack}};
     for (const auto &c : cases) {
-        set("BrevantoKikakuRed", c.setting);
+        setSetting("BrevantoKikakuRed", c.setting);
         auto d = emptyRecord();
         d->AsKikaku.AsfaltName = QStringLiteral("StAs");
         d->AsKikaku.Kikakuti[0][0] = QStringLiteral("40_60");
@@ -205,13 +205,13 @@ TEST(SecondSummary, SpecCellsAreRedOnlyUnderTheExactSettingAndDashesStayBlack)
 TEST(SecondSummary, ControlSheetTakesEveryValueFromTheRecord)
 {
     const QString folder = testenv::makeFolder(QStringLiteral("data"));
-    set("HaigoDataPath09", folder + QLatin1Char('/'));
+    setSetting("HaigoDataPath09", folder + QLatin1Char('/'));
     QFile kzkm(folder + QStringLiteral("/改質剤項目設定1.Kzkm"));
     ASSERT_TRUE(kzkm.open(QIODevice::WriteOnly));
     kzkm.write(QStringLiteral("<?xml version=\"1.0\"?><項目><データ1>針入度</データ1></項目>").toUtf8());
     kzkm.close();
-    set("HaigouNendoNansekiPrint", "True");
-    set("ISHIKOHIJYUMOJISET", "True");
+    setSetting("HaigouNendoNansekiPrint", "True");
+    setSetting("ISHIKOHIJYUMOJISET", "True");
 
     auto d = filledRecord();
     d->IKaishitsuKoumokuName = QStringLiteral("改質剤項目設定1");
@@ -269,7 +269,7 @@ TEST(SecondSummary, RulesUseTheControlsFourWeights)
     CmOriginY = 0;
     CvInitFromPrinter();
     prev.BeginDoc();
-    PrintTallomereForm2(prev, *filledRecord(), kFont);
+    PrintTallomereForm2(prev, *filledRecord(), kSecondSummaryFont);
     const platform::Page &page = prev.Document().pages.at(0);
     std::set<int> widths;
     int ruleWidth = 0;
@@ -337,7 +337,7 @@ TEST(SecondSummary, FinalSiteMixTotalsFollowTheDigitSettings)
     } cases[] = {{true, "0", u"23"},   {true, "1", u"22.8"}, {true, "2", u"22.80"}, {true, "3", u"22.800"},
                  {true, "5", u"23"},   {true, "", u"23"},    {false, "1", u"22.80"}};
     for (const auto &c : cases) {
-        set("Saisyu_keiryoketa", c.keta);
+        setSetting("Saisyu_keiryoketa", c.keta);
         auto d = emptyRecord();
         d->ISaisyuGenbaHaigoCheck = c.check;
         d->IGenbaHaigoSiken.BinName[0] = QStringLiteral("1番");
@@ -348,7 +348,7 @@ TEST(SecondSummary, FinalSiteMixTotalsFollowTheDigitSettings)
     }
 
     // Rows 3 and 4 show their stored totals, each only when its own values sum above 0.
-    set("Saisyu_keiryoketa", "1");
+    setSetting("Saisyu_keiryoketa", "1");
     auto d = emptyRecord();
     d->ISaisyuGenbaHaigoCheck = true;
     d->IGenbaHaigoSiken.BinName[0] = QStringLiteral("1番");
@@ -405,12 +405,12 @@ protected:
     void SetUp() override
     {
         folder = testenv::makeFolder(QStringLiteral("data"));
-        set("HaigoDataPath09", folder + QLatin1Char('/'));
+        setSetting("HaigoDataPath09", folder + QLatin1Char('/'));
     }
     RecordingSurface cover(const TIPData &D)
     {
         RecordingSurface S;
-        PrintKagami(S, PrintContext{D, kFont, 1.0}, Glyph);
+        PrintKagami(S, PrintContext{D, kSecondSummaryFont, 1.0}, Glyph);
         return S;
     }
     void writePlant(const QByteArray &logo)
@@ -439,8 +439,8 @@ TEST_F(SecondCover, DateTextsOfTheControlsCover)
     auto d = emptyRecord();
     d->Sakuseibi = QStringLiteral("2020/04/01");
     for (const auto &c : cases) {
-        set("SeirekiHyouki", c.seireki);
-        set("KagamiMonthHide", c.hide);
+        setSetting("SeirekiHyouki", c.seireki);
+        setSetting("KagamiMonthHide", c.hide);
         const RecordingSurface S = cover(*d);
         EXPECT_EQ(S.textsIn(8.0f, 15.0f, 14.0f, 16.0f), QStringList{QString::fromUtf16(c.expected)})
             << c.seireki << " " << c.hide;
@@ -451,10 +451,10 @@ TEST_F(SecondCover, DateTextsOfTheControlsCover)
 
 TEST_F(SecondCover, TitleRatioNotesAndSealBox)
 {
-    set("HaigouSetteisyo", "True"); // an option of the printed document only
-    set("Haigo_Printbikou", "on");
-    set("StampBox", "TRUE");
-    set("HaigouGHS", "True");
+    setSetting("HaigouSetteisyo", "True"); // an option of the printed document only
+    setSetting("Haigo_Printbikou", "on");
+    setSetting("StampBox", "TRUE");
+    setSetting("HaigouGHS", "True");
     auto d = emptyRecord();
     d->SaikotuKikaku[0].SaikotuName = QStringLiteral("R1");
     d->IKotuhaigo.IGrid1[0][0] = QStringLiteral("R1");
@@ -472,8 +472,8 @@ TEST_F(SecondCover, TitleRatioNotesAndSealBox)
     d->IExtraSpace2 = QStringLiteral("A\rB");
     EXPECT_NEAR(cover(*d).text(QStringLiteral("B"))->y1, 17.5, 0.001);
 
-    set("Haigo_Printbikou", "");
-    set("StampBox", "");
+    setSetting("Haigo_Printbikou", "");
+    setSetting("StampBox", "");
     d->SaikotuKikaku[0].SaikotuName = QString();
     S = cover(*d);
     EXPECT_NE(S.text(QStringLiteral("アスファルト混合物")), nullptr);
@@ -492,8 +492,8 @@ TEST_F(SecondCover, CompanyLogoAndFontSizes)
     writePlant(logoBase64());
     auto d = emptyRecord();
     for (const auto &c : cases) {
-        set("HAIGOUKAISYAFONTSIZE", c.company);
-        set("HAIGOUJYUSYOFONTSIZE", c.address);
+        setSetting("HAIGOUKAISYAFONTSIZE", c.company);
+        setSetting("HAIGOUJYUSYOFONTSIZE", c.address);
         const RecordingSurface S = cover(*d);
         const SurfaceOp *name = S.text(QStringLiteral("東西舗装株式会社"));
         ASSERT_NE(name, nullptr);
@@ -536,7 +536,7 @@ TEST_F(SecondCover, LongNameShrinksForItsLineButNotBelowFivePoints)
         d->PrintMei1 = QString::fromUtf16(c.name);
         TPrevX prev;
         prev.BeginDoc();
-        PrintKagami(prev, PrintContext{*d, kFont, 1.0}, Glyph);
+        PrintKagami(prev, PrintContext{*d, kSecondSummaryFont, 1.0}, Glyph);
         double size = 0;
         for (const auto &op : prev.Document().pages.at(0).ops)
             if (op.kind == platform::PageOp::Text && QString::fromUtf16(c.name).startsWith(op.text))
@@ -550,7 +550,7 @@ TEST_F(SecondCover, LongNameShrinksForItsLineButNotBelowFivePoints)
 TEST(SecondSummaryReaders, ModifierItemNamesAndUnitsFromTheKzkmFile)
 {
     const QString folder = testenv::makeFolder(QStringLiteral("data"));
-    set("HaigoDataPath09", folder);
+    setSetting("HaigoDataPath09", folder);
     auto write = [&folder](const QString &name, const QString &xml) {
         QFile f(folder + QLatin1Char('/') + name + QStringLiteral(".Kzkm"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -591,7 +591,7 @@ TEST(SecondSummaryOutput, FilledRecycledMixCoverAndSummaryOnTheControlToPdf)
 {
     FakePrinters printers;
     const QString folder = testenv::makeFolder(QStringLiteral("data"));
-    set("HaigoDataPath09", folder + QLatin1Char('/'));
+    setSetting("HaigoDataPath09", folder + QLatin1Char('/'));
     {
         QFile f(folder + QStringLiteral("/PLANT.XML"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -600,13 +600,13 @@ TEST(SecondSummaryOutput, FilledRecycledMixCoverAndSummaryOnTheControlToPdf)
                                "<電話>03-1234-5678</電話><FAX>03-1234-5679</FAX></会社>")
                     .toUtf8());
     }
-    set("SeirekiHyouki", "2");
-    set("BrevantoHidukeSet", "1");
-    set("BrevantoKikakuRed", "True");
-    set("KagamiMonthHide", "true");
-    set("VerSionVisible", "true");
-    set("Haigo_Printbikou", "on");
-    set("StampBox", "TRUE");
+    setSetting("SeirekiHyouki", "2");
+    setSetting("BrevantoHidukeSet", "1");
+    setSetting("BrevantoKikakuRed", "True");
+    setSetting("KagamiMonthHide", "true");
+    setSetting("VerSionVisible", "true");
+    setSetting("Haigo_Printbikou", "on");
+    setSetting("StampBox", "TRUE");
     RegisterSummarySheets();
     RegisterCoverSheet();
     auto d = filledRecord();

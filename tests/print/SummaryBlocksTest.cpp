@@ -6,6 +6,8 @@
 #include "print/summary/SummaryMixDesign.h"
 #include "print/summary/SummarySheet.h"
 #include "SummaryFixture.h"
+#include "support/SettingsInput.h"
+#include "support/TestEnvironment.h"
 
 using namespace print;
 using namespace platform;
@@ -15,10 +17,7 @@ using summarytest::Sheet;
 
 namespace {
 
-void set(const char *name, const char *value)
-{
-    WriteSettingString(QString::fromLatin1(name), QString::fromUtf8(value));
-}
+using testenv::setSetting;
 
 void row(TIPData &D, int i, const QString &name, const QString &zen = QString())
 {
@@ -155,7 +154,7 @@ TEST(SummaryMarshall, ThreeLayouts)
 
 TEST(SummaryMarshall, CriteriaAreWordedAndValueCellsStayInsideTheFrame)
 {
-    set("BrevantoKikakuRed", "True");
+    setSetting("BrevantoKikakuRed", "True");
     auto d = emptyRecord();
     d->ISByFPrev = true;
     d->IMrsseijo.Kikakuti[4] = QStringLiteral("3.0_");
@@ -188,7 +187,7 @@ TEST(SummarySiteMix, LabelsRowsAndTotals)
         G.Keijuryo[c] = QStringLiteral("-");
     }
     D.ISaisyuGenbaHaigoCheck = true;
-    set("Saisyu_keiryoketa", "1");
+    setSetting("Saisyu_keiryoketa", "1");
     Sheet s;
     PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
     EXPECT_NE(s.text(QStringLiteral("SBS剤")), nullptr);
@@ -204,7 +203,7 @@ TEST(SummarySiteMix, LabelsRowsAndTotals)
 
 TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)
 {
-    set("BrevantoKikakuRed", "True");
+    setSetting("BrevantoKikakuRed", "True");
     auto d = emptyRecord();
     TIPData &D = *d;
     D.IHinsituSeinouSikenCheck = true;
@@ -239,8 +238,8 @@ TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)
 
 TEST(SummaryAggregates, RowsKikakuAndFileValues)
 {
-    set("HaigouNendoNansekiPrint", "True");
-    set("BrevantoKikakuRed", "True");
+    setSetting("HaigouNendoNansekiPrint", "True");
+    setSetting("BrevantoKikakuRed", "True");
     auto d = emptyRecord();
     TIPData &D = *d;
     D.MainRyudo.kikakuti[13] = QStringLiteral("20_40"); // 0.600

@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "print/summary/SummaryBitumen.h"
 #include "print/summary/SummarySheet.h"
+#include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 #include "SummaryTestSupport.h"
 
@@ -15,7 +16,7 @@ using summarytest::Sheet;
 
 namespace {
 
-void set(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
+using testenv::setSetting;
 
 } // namespace
 
@@ -30,8 +31,8 @@ TEST(SummarySheet, DateTextFollowsYearStyleAndWhatToPrint)
         {"2", "1", u"2020年(令和2年)4月1日"}, {"0", "2", u""}, {"3", "1", u""}, {"", "", u""},
     };
     for (const auto &c : cases) {
-        set("SeirekiHyouki", QString::fromLatin1(c.seireki));
-        set("BrevantoHidukeSet", QString::fromLatin1(c.hiduke));
+        setSetting("SeirekiHyouki", QString::fromLatin1(c.seireki));
+        setSetting("BrevantoHidukeSet", QString::fromLatin1(c.hiduke));
         EXPECT_EQ(SummaryDateText(QStringLiteral("2020/04/01")), QString::fromUtf16(c.expected))
             << c.seireki << " " << c.hiduke;
     }
@@ -40,8 +41,8 @@ TEST(SummarySheet, DateTextFollowsYearStyleAndWhatToPrint)
 
 TEST(SummarySheet, BadCreationDateLeavesTheDateOutAndDrawsTheWholeSheet)
 {
-    set("SeirekiHyouki", QStringLiteral("1"));
-    set("BrevantoHidukeSet", QStringLiteral("1"));
+    setSetting("SeirekiHyouki", QStringLiteral("1"));
+    setSetting("BrevantoHidukeSet", QStringLiteral("1"));
     auto d = emptyRecord();
     d->Sakuseibi = QStringLiteral("not a date");
     Sheet s;
@@ -69,7 +70,7 @@ TEST(SummarySheet, RecycledRatioIsTruncatedAndCarriesTheCompactionCount)
 
 TEST(SummarySheet, CompactionCountAloneWithoutRecycledAggregate)
 {
-    set("BrevantoTukikatameMake", QStringLiteral("True"));
+    setSetting("BrevantoTukikatameMake", QStringLiteral("True"));
     auto d = emptyRecord();
     d->IMrs.ISimekatameKaisu = QStringLiteral("75");
     Sheet s;
@@ -141,7 +142,7 @@ TEST(SummaryBitumen, ColumnVariants)
 
 TEST(SummaryBitumen, KikakuRedMeasuredValuesAsStored)
 {
-    set("BrevantoKikakuRed", QStringLiteral("True"));
+    setSetting("BrevantoKikakuRed", QStringLiteral("True"));
     auto d = emptyRecord();
     d->AsKikaku.AsfaltName = QStringLiteral("StAs");
     d->AsKikaku.PrintName = QStringLiteral("ｽﾄｱｽ60/80");

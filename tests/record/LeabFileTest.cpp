@@ -18,8 +18,11 @@
 #include "record/MixFileError.h"
 #include "MixRecordFiller.h"
 #include "RecordTestSupport.h"
+#include "support/TestEnvironment.h"
 
 namespace {
+
+using testenv::u;
 
 // ---- filling and expecting ----------------------------------------------------------------------------------------
 
@@ -165,8 +168,6 @@ void addLeaf(QDomElement parent, const QString &name, const QString &text)
 }
 
 void setText(QDomElement e, const QString &text) { platform::xml::setText(e, text); }
-
-QString u(const char *s) { return QString::fromUtf8(s); }
 
 class LeabFileTest : public RecordTest {
 protected:

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::unique_ptr<TIPData> newRecord() { return std::make_unique<TIPData>(); }
+std::unique_ptr<TIPData> mixFileNewRecord() { return std::make_unique<TIPData>(); }
 
 // What a reader leaves of `before` and takes from the written record `written` (the fields the file does not
 // carry come from `before`).
@@ -101,7 +101,7 @@ void expectSectionsEqual(const TIPData &actual, const TIPData &expected)
     EXPECT_SAME_BLOCK(SaiseikotuzaiKikakuchi);
 }
 
-QStringList childNames(const QDomElement &e)
+QStringList mixFileChildNames(const QDomElement &e)
 {
     QStringList names;
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
@@ -123,9 +123,9 @@ using MixFile = RecordTest;
 TEST_F(MixFile, AFullyFilledRecordReadsBackEqual)
 {
     TPrintHaigoritu &ph = PrintHaigoritu();
-    auto written = newRecord();
+    auto written = mixFileNewRecord();
     MixRecordFiller(1).fill(*written);
-    auto before = newRecord();
+    auto before = mixFileNewRecord();
     MixRecordFiller(2).fill(*before);
 
     ph.PData = *written;
@@ -161,20 +161,20 @@ TEST_F(MixFile, WritesTheDocumentInItsStoredForm)
         "改質剤1",  "改質剤2",  "改質剤3",  "再生添加剤", "添加材料1", "添加材料2", "添加材料3",   "石粉1",
         "石粉2",    "顔料1",    "顔料2",    "顔料3",      "新骨材1",   "新骨材2",   "新骨材3",     "新骨材4",
         "新骨材5",  "新骨材6",  "新骨材7",  "再生骨材1",  "再生骨材2", "配合データ"};
-    EXPECT_EQ(childNames(root), order);
+    EXPECT_EQ(mixFileChildNames(root), order);
 
     // Only the sieves with a band are written, the pan as "F受皿".
-    EXPECT_EQ(childNames(root.firstChildElement("粒度規格").firstChildElement("規格値")),
+    EXPECT_EQ(mixFileChildNames(root.firstChildElement("粒度規格").firstChildElement("規格値")),
               QStringList({"F0.600", "F受皿"}));
     EXPECT_EQ(root.firstChildElement("プラント情報").firstChildElement("標準プラント").text(), "TRUE");
     const QDomElement additive = root.firstChildElement("添加材料1");
-    EXPECT_EQ(childNames(additive), QStringList({"データ名", "印刷名", "産地", "納入者", "規格値", "試験値"}));
+    EXPECT_EQ(mixFileChildNames(additive), QStringList({"データ名", "印刷名", "産地", "納入者", "規格値", "試験値"}));
     const QDomElement test = additive.firstChildElement("試験値");
     EXPECT_EQ(test.firstChildElement("試験日").text(), "1899/12/30"); // an empty slot has test date 0
     EXPECT_EQ(test.firstChildElement("対As外割").text(), "True");
-    EXPECT_EQ(childNames(root.firstChildElement("新骨材3")),
+    EXPECT_EQ(mixFileChildNames(root.firstChildElement("新骨材3")),
               QStringList({"データ名", "印刷名", "産地", "納入者", "区分", "規格値", "試験値"}));
-    EXPECT_EQ(childNames(root.firstChildElement("アスファルト")),
+    EXPECT_EQ(mixFileChildNames(root.firstChildElement("アスファルト")),
               QStringList({"データ名", "印刷名", "産地", "納入者", "規格値1", "規格値2", "試験値"}));
 }
 
@@ -245,7 +245,7 @@ TEST_F(MixFile, SectionsTheFileLacksKeepTheirValues)
                                                    QStringLiteral("マーシャル試験")),
                                                    QStringLiteral("力計係数")),
                            QStringLiteral("1.02"));
-    auto d = newRecord();
+    auto d = mixFileNewRecord();
     d->Plant.PlantName = QStringLiteral("標準プラント");
     ReadMixDocument(*d, doc);
     EXPECT_EQ(d->KongoubutuName.str(), QStringLiteral("古い形式"));
@@ -264,7 +264,7 @@ TEST_F(MixFile, AnAdditiveKindThatIsNoIntegerStopsTheReading)
     QDomElement section = doc.rootOrAdd(QStringLiteral("添加材料1"));
     QDomElement test = platform::xml::addChild(section, QStringLiteral("試験値"));
     platform::xml::setText(platform::xml::addChild(test, QStringLiteral("区分")), QStringLiteral("1.5"));
-    auto d = newRecord();
+    auto d = mixFileNewRecord();
     EXPECT_THROW(TenkazairyouLoadToXML(*d, section, 0), MixFileError);
 }
 

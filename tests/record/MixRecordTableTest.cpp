@@ -55,7 +55,7 @@ protected:
     }
 };
 
-std::unique_ptr<TIPData> filledRecord(int seed)
+std::unique_ptr<TIPData> mixRecordTableFilledRecord(int seed)
 {
     auto d = std::make_unique<TIPData>();
     MixRecordFiller(seed).fill(*d);
@@ -67,7 +67,7 @@ std::unique_ptr<TIPData> filledRecord(int seed)
 TEST_F(MixRecordTable, StoresTheWholeImageAndReadsItBack)
 {
     TPrintHaigoritu &ph = PrintHaigoritu();
-    ph.PData = *filledRecord(1);
+    ph.PData = *mixRecordTableFilledRecord(1);
     ph.PData.KongoubutuName = QStringLiteral("密粒度13");
     ph.PData.IAtsuRetsuBackDataName = QStringLiteral("最後の項目");
     ph.PData.IPrintSettei = QStringLiteral("tttf");
@@ -83,7 +83,7 @@ TEST_F(MixRecordTable, StoresTheWholeImageAndReadsItBack)
     EXPECT_EQ(stored[0].mid(int(offsetof(TIPData, IPrintSettei)), 4), QByteArray(4, '\0'));
 
     // Read back over another record: every field comes from the row, the variable-length texts stay the record's.
-    ph.PData = *filledRecord(2);
+    ph.PData = *mixRecordTableFilledRecord(2);
     ph.PData.IPrintSettei = QStringLiteral("ffff");
     ASSERT_TRUE(ph.GetData(QStringLiteral("密粒度13")));
     EXPECT_EQ(TIPDataImage(ph.PData), image);
@@ -91,7 +91,7 @@ TEST_F(MixRecordTable, StoresTheWholeImageAndReadsItBack)
     EXPECT_TRUE(ph.PData.IMrsLEAB2.MoveAtaiY[4].isEmpty());
 
     // The write-only GName loads a row too.
-    ph.PData = *filledRecord(3);
+    ph.PData = *mixRecordTableFilledRecord(3);
     ph.setGName(QStringLiteral("密粒度13"));
     EXPECT_EQ(TIPDataImage(ph.PData), image);
 }
@@ -99,7 +99,7 @@ TEST_F(MixRecordTable, StoresTheWholeImageAndReadsItBack)
 TEST_F(MixRecordTable, StoresAndFindsUnderTheNameAskedFor)
 {
     TPrintHaigoritu &ph = PrintHaigoritu();
-    ph.PData = *filledRecord(1);
+    ph.PData = *mixRecordTableFilledRecord(1);
     ph.PData.KongoubutuName = QStringLiteral("元の名前");
 
     // Inserted under K, not under the record's own name; stored again, the one row is replaced.
@@ -110,7 +110,7 @@ TEST_F(MixRecordTable, StoresAndFindsUnderTheNameAskedFor)
     EXPECT_EQ(rowCount(), 1);
     EXPECT_EQ(ph.PData.KongoubutuName.str(), QStringLiteral("元の名前")); // storing changes no field
 
-    ph.PData = *filledRecord(2);
+    ph.PData = *mixRecordTableFilledRecord(2);
     ASSERT_TRUE(ph.GetData(QStringLiteral("新しい名前")));
     EXPECT_EQ(ph.PData.KongoubutuName.str(), QStringLiteral("新しい名前"));
     EXPECT_EQ(ph.PData.Bikou.str(), QStringLiteral("二度目"));
@@ -118,7 +118,7 @@ TEST_F(MixRecordTable, StoresAndFindsUnderTheNameAskedFor)
     // A name beyond 128 bytes is cut as the record and the column hold it, and found again by the same text.
     const QString longName = QString(70, QChar(0x914D)); // "配" × 70 = 140 bytes
     ASSERT_TRUE(ph.PutData(longName));
-    ph.PData = *filledRecord(3);
+    ph.PData = *mixRecordTableFilledRecord(3);
     ASSERT_TRUE(ph.GetData(longName));
     EXPECT_EQ(ph.PData.KongoubutuName.str(), QString(64, QChar(0x914D)));
     EXPECT_EQ(ph.PData.Bikou.str(), QStringLiteral("二度目"));
@@ -151,7 +151,7 @@ TEST_F(MixRecordTable, ABlobThatIsNoWholeRecordLeavesTheRecordAsItWas)
     for (const auto &c : cases) {
         const QString name = QString::fromUtf8(c.name);
         insertRow(name, QByteArray(c.size, '\x7f'));
-        ph.PData = *filledRecord(5);
+        ph.PData = *mixRecordTableFilledRecord(5);
         const QByteArray before = TIPDataImage(ph.PData);
         ScriptedResponder r;
         r.answer(platform::mrOk);
@@ -168,7 +168,7 @@ TEST_F(MixRecordTable, ListsEachNameOnceAndDeletesTheRowsOfTheNameGiven)
     ph.MakeZList(list);
     EXPECT_TRUE(list.isEmpty());
 
-    const QByteArray image = TIPDataImage(*filledRecord(1));
+    const QByteArray image = TIPDataImage(*mixRecordTableFilledRecord(1));
     for (const char *name : {"配合A", "配合B", "配合A", ""})
         insertRow(QString::fromUtf8(name), image);
     ph.MakeZList(list);

@@ -22,8 +22,8 @@ namespace {
 // Sieve positions (0 = 106.0 mm … 18 = the pan).
 constexpr int k26_5 = 6, k19_0 = 7, k13_2 = 8, k4_75 = 10, k2_36 = 11, k0_075 = 17;
 
-const QString kDense20 = QStringLiteral("[2]密粒度アスコン(20)");
-const QString kDense13 = QStringLiteral("[2]密粒度アスコン(13)");
+const QString kSinkotuDense20 = QStringLiteral("[2]密粒度アスコン(20)");
+const QString kSinkotuDense13 = QStringLiteral("[2]密粒度アスコン(13)");
 
 class FormSinkotuTest : public MaterialWindowFixture {
 protected:
@@ -109,8 +109,8 @@ TEST_F(FormSinkotuTest, FreshWindowShowsTheDefaultSpecAndDensityTitlesFollowTheS
 TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
 {
     w->show();
-    EXPECT_TRUE(dropDown(w->ComboBox3).contains(kDense13));
-    ASSERT_TRUE(choose(w->ComboBox3, kDense13));
+    EXPECT_TRUE(dropDown(w->ComboBox3).contains(kSinkotuDense13));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense13));
     EXPECT_EQ(w->Ad1->rowCount(), 9); // 19.0, 13.2, 4.75, 2.36, 600, 300, 150, 75
     enter(k19_0, QStringLiteral("100"));
     enter(k13_2, QStringLiteral(" 97.45678 "));
@@ -125,10 +125,10 @@ TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
     EXPECT_TRUE(none.shown().empty()) << none.texts().join('|').toStdString();
 
     const auto &rec = stored(QStringLiteral("6号"), QStringLiteral("2024/04/01"), 1);
-    const QStringList bands = TRyudokikaku::BuiltInBands(kDense13);
+    const QStringList bands = TRyudokikaku::BuiltInBands(kSinkotuDense13);
     for (int k = 0; k < 19; ++k)
         EXPECT_EQ(rec.ISinkotuKikaku.Ryudo[k].str(), bands.at(k)) << k;
-    EXPECT_EQ(rec.ISinkotuKikaku.RKName.str(), kDense13);
+    EXPECT_EQ(rec.ISinkotuKikaku.RKName.str(), kSinkotuDense13);
     EXPECT_EQ(rec.ISinkotuKikaku.kubun, 1);
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k19_0].str(), QStringLiteral("100"));
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k13_2].str(), QStringLiteral("97.456")); // cut to 6 bytes
@@ -156,12 +156,12 @@ TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
 TEST_F(FormSinkotuTest, ChangingTheSpecKeepsEveryValueAtItsSieve)
 {
     w->show();
-    ASSERT_TRUE(choose(w->ComboBox3, kDense20));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense20));
     enter(k26_5, QStringLiteral("100"));
     enter(k19_0, QStringLiteral("97"));
     enter(k4_75, QStringLiteral("55"));
 
-    ASSERT_TRUE(choose(w->ComboBox3, kDense13));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense13));
     EXPECT_EQ(shown(k26_5), QStringLiteral("<none>"));
     EXPECT_EQ(w->Ad1->cells(0, 1), QStringLiteral("19.0"));
     EXPECT_EQ(shown(k19_0), QStringLiteral("97"));
@@ -169,13 +169,13 @@ TEST_F(FormSinkotuTest, ChangingTheSpecKeepsEveryValueAtItsSieve)
     EXPECT_EQ(shown(k13_2), QString());
     enter(k2_36, QStringLiteral("40"));
 
-    type(w->ComboBox3, kDense20); // typed by hand
+    type(w->ComboBox3, kSinkotuDense20); // typed by hand
     EXPECT_EQ(shown(k26_5), QStringLiteral("100"));
     EXPECT_EQ(shown(k2_36), QStringLiteral("40"));
     type(w->ComboBox3, QStringLiteral("[2]密粒度")); // no such 規格: the rows stay
     EXPECT_EQ(shown(k26_5), QStringLiteral("100"));
 
-    ASSERT_TRUE(choose(w->ComboBox3, kDense13));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense13));
     save(QStringLiteral("5号"), QStringLiteral("2024/04/01"), 0);
     const auto &rec = stored(QStringLiteral("5号"), QStringLiteral("2024/04/01"), 0);
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k26_5].str(), QString());
@@ -187,7 +187,7 @@ TEST_F(FormSinkotuTest, ChangingTheSpecKeepsEveryValueAtItsSieve)
 TEST_F(FormSinkotuTest, ChoosingAMaterialShowsItAgainstItsOwnSpec)
 {
     w->show();
-    ASSERT_TRUE(choose(w->ComboBox3, kDense20));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense20));
     enter(k26_5, QStringLiteral("100"));
     enter(k0_075, QStringLiteral("3.1"));
     cell(w->Ad2, 1, 1, QStringLiteral("2.70"));
@@ -200,7 +200,7 @@ TEST_F(FormSinkotuTest, ChoosingAMaterialShowsItAgainstItsOwnSpec)
         EXPECT_EQ(w->Ad2->cells(1, 1), QString());
         ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("7号")));
         EXPECT_EQ(w->dateText(), QStringLiteral("2024/04/01"));
-        EXPECT_EQ(w->ComboBox3->currentText(), kDense20);
+        EXPECT_EQ(w->ComboBox3->currentText(), kSinkotuDense20);
         EXPECT_EQ(w->Ad1->rowCount(), 10);
         EXPECT_EQ(w->Ad1->cells(0, 1), QStringLiteral("26.5"));
         EXPECT_EQ(w->Ad1->cells(2, 1), QStringLiteral("100"));
@@ -208,7 +208,7 @@ TEST_F(FormSinkotuTest, ChoosingAMaterialShowsItAgainstItsOwnSpec)
         EXPECT_EQ(shown(k0_075), QStringLiteral("3.1"));
         EXPECT_EQ(w->Ad2->cells(1, 1), QStringLiteral("2.70"));
         // Without its registered 規格 the test is shown against the bands stored with it.
-        HaigoRyudoKikaku().DeleteAllData(kDense20);
+        HaigoRyudoKikaku().DeleteAllData(kSinkotuDense20);
     }
 }
 
@@ -295,12 +295,12 @@ TEST_F(FormSinkotuTest, SaveAndCloseHandsBackTheStoredTestWithItsKind)
 TEST_F(FormSinkotuTest, GradationSpecWindowFromTheMenuBringsItsSpecIntoTheWindow)
 {
     w->show();
-    ASSERT_TRUE(choose(w->ComboBox3, kDense13));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense13));
     enter(k13_2, QStringLiteral("96"));
     ScriptedResponder r;
     r.window(QStringLiteral("TFormEditRyudoKikaku"), [](QWidget *window) {
         auto *spec = static_cast<TFormEditRyudoKikaku *>(window);
-        EXPECT_EQ(spec->ComboBox1->currentText(), kDense13); // opens on the 規格 shown
+        EXPECT_EQ(spec->ComboBox1->currentText(), kSinkotuDense13); // opens on the 規格 shown
         spec->ComboBox1->setEditText(QStringLiteral("自社(13)"));
         for (int row = 1; row <= 18; ++row)
             spec->Ad1->setCells(1, row, QString());
@@ -393,7 +393,7 @@ TEST_F(SinkotuPrintTest, EachPrintOrPreviewIsAFreshLandscapeDocumentOfTheWindowA
 {
     WriteSettingString(QStringLiteral("hin_prnfont2"), QString());
     w->show();
-    ASSERT_TRUE(choose(w->ComboBox3, kDense13));
+    ASSERT_TRUE(choose(w->ComboBox3, kSinkotuDense13));
     enter(k13_2, QStringLiteral("96.5"));
     type(w->ComboBox1, QStringLiteral("6号砕石")); // not saved: the sheet shows the window as it is
     type(w->Edit2, QStringLiteral("岩手県"));

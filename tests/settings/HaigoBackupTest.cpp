@@ -21,7 +21,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
+QByteArray backupReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -103,7 +103,7 @@ TEST_F(HaigoBackupTest, WindowProposesANameAndCopiesTheDatabaseThatRestores)
     copyAs(QStringLiteral("配合設計一"));
     EXPECT_TRUE(r.shown().empty());
     const QString copy = backups + QStringLiteral("/配合設計一.FDB");
-    EXPECT_EQ(readAll(copy), readAll(GetFileDBNameHaigou()));
+    EXPECT_EQ(backupReadAll(copy), backupReadAll(GetFileDBNameHaigou()));
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("配合設計一.FDB")}); // no leftovers
 
     // Restoring: the copy put back in place of a database that has since lost its row.
@@ -127,12 +127,12 @@ TEST_F(HaigoBackupTest, AnExistingBackupIsReplacedOnlyAfterAsking)
     r.answer(platform::mrNo);
     copyAs(QStringLiteral("前回"));
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを上書き保存しますか？")});
-    EXPECT_EQ(readAll(copy), QByteArray("earlier backup"));
+    EXPECT_EQ(backupReadAll(copy), QByteArray("earlier backup"));
 
     r.answer(platform::mrYes);
     copyAs(QStringLiteral("前回"));
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(readAll(copy), readAll(GetFileDBNameHaigou()));
+    EXPECT_EQ(backupReadAll(copy), backupReadAll(GetFileDBNameHaigou()));
 }
 
 TEST_F(HaigoBackupTest, RefusedNamesNoFolderAndFailedCopiesAreSaid)

@@ -30,13 +30,6 @@ namespace {
 QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
 void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // A file dialog answered with path.
 ScriptedResponder::WindowHandler choose(const QString &path)
 {
@@ -233,7 +226,7 @@ TEST_F(KankyousetteiTest, SaveRefusesADatabaseFolderThatCannotHoldItsDatabase)
 TEST_F(KankyousetteiTest, ImportChangesExactlyTheLinesTheFileHolds)
 {
     const QString file = testenv::root() + QStringLiteral("/five.txt");
-    writeFile(file, "true\r\n0\r\nC:\\data\\\r\nC:\\open.bmp\r\nC:\\logo.bmp\r\n");
+    testenv::writeFile(file, "true\r\n0\r\nC:\\data\\\r\nC:\\open.bmp\r\nC:\\logo.bmp\r\n");
     store("KaisituKetaCheck", QStringLiteral("true"));
     TfKankyousettei &w = shown();
     const auto before = [] {
@@ -279,7 +272,7 @@ TEST_F(KankyousetteiTest, ImportChangesExactlyTheLinesTheFileHolds)
 TEST_F(KankyousetteiTest, DataFolderIsAcceptedOnlyWhenAFileCanBeWrittenThere)
 {
     const QString folder = testenv::makeFolder(QStringLiteral("choice"));
-    writeFile(folder + QStringLiteral("/tmp.dat"), "the user's own file");
+    testenv::writeFile(folder + QStringLiteral("/tmp.dat"), "the user's own file");
     TfKankyousettei &w = shown();
     ScriptedResponder r;
     r.window(QStringLiteral("QFileDialog"), choose(folder));

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/SettingsBackend.h"
@@ -41,6 +45,20 @@ QString makeFolder(const QString &name)
     const QString path = root() + QLatin1Char('/') + name;
     QDir().mkpath(path);
     return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
 }
 
 QString fixture(const QString &relativePath)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // The per-test surroundings every test runs in.
@@ -14,6 +15,14 @@ QString home();
 QString documents();
 // A fresh empty folder under the root, for a test's data or database files.
 QString makeFolder(const QString &name);
+
+// The bytes of a file, or none when it cannot be read.
+QByteArray readFile(const QString &path);
+// Writes bytes to path, making its folder; a file that cannot be written fails the running test.
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// A UTF-8 literal as a text.
+inline QString u(const char *s) { return QString::fromUtf8(s); }
 
 // Path of a file in tests/fixtures.
 QString fixture(const QString &relativePath);

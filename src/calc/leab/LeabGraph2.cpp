@@ -7,10 +7,11 @@
 #include "graph/TMGraph.h"
 #include "platform/DelphiFormat.h"
 #include "record/LeabRecords.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-double N(const QString &s) { return StrToFloatOrZero(s); }
+using shorthand::N;
 QString F3(double x) { return platform::FormatFloat(QStringLiteral("0.000"), x); }
 
 bool Placed(const TIMrsLEAB2 &m, int k) { return !m.MoveAtaiX[k].isEmpty() && !m.MoveAtaiY[k].isEmpty(); }

@@ -8,10 +8,11 @@
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-double N(const QString &s) { return StrToFloatOrZero(s); }
+using shorthand::N;
 
 // Specimen value k (1-based, as the sheets number them) of specimen j.
 template <class Block>

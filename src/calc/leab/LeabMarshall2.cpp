@@ -6,10 +6,11 @@
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
 #include "record/LeabRecords.h"
+#include "core/NumberShorthands.h"
 
 namespace {
-double N(const QString &s) { return StrToFloatOrZero(s); }
 
+using shorthand::N;
 QString Lower10(const QString &s)
 {
     return s.isEmpty() ? s : platform::FloatToStr(N(s) - 10);

@@ -29,8 +29,6 @@ using platform::OnCommand;
 
 namespace {
 
-TIPData &D() { return PrintHaigoritu().PData; }
-
 // The density scatter is one setting for both methods: the last one used is offered again.
 const QString kScatterSetting = QStringLiteral("MrsLeabMitudoBaratsuki");
 
@@ -158,7 +156,7 @@ void LeabSimWindow::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
     platform::RunCommand([this] {
-        const QString mix = D().KongoubutuName;
+        const QString mix = PrintMixData().KongoubutuName;
         if (!shownFor_.isNull() && shownFor_ == mix) {
             ShownAgain();
             return;
@@ -195,7 +193,7 @@ void LeabSimWindow::SaveSim()
     CopyFromForm();
     if (!PutXMLData(name))
         return;
-    D().IMrs.ISimName = name;
+    PrintMixData().IMrs.ISimName = name;
     WriteSettingString(kScatterSetting, Edit2->text());
 }
 
@@ -208,7 +206,7 @@ bool LeabSimWindow::StoreBeforeRun()
         return true;
     if (!PutXMLData(name))
         return false;
-    D().IMrs.ISimName = name;
+    PrintMixData().IMrs.ISimName = name;
     return true;
 }
 

@@ -16,15 +16,16 @@
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
+using shorthand::N;
+using shorthand::E;
 // Attempts at matching a drawn mean before a block's flows or stabilities are given up. A sensible range matches
 // within a few hundred attempts; a range that cannot match (a flow range of one value with an impossible mean)
 // must not hang the program.
 constexpr int kMaxAttempts = 100000;
-
-double N(const QString &s) { return StrToFloatOrZero(s); }
 
 template <class Block>
 auto &V(Block &b, int j, int k) { return b.IKyoSitaiData[j][k - 1]; }
@@ -60,8 +61,6 @@ const std::array<Group, 7> kGroups = {{{"最大アス量", &TIMrsSIMLEAB::ISaiAs
                                        {"空隙率", &TIMrsSIMLEAB::IKugeki_R},
                                        {"安定度", &TIMrsSIMLEAB::IAntei_R},
                                        {"フロー値", &TIMrsSIMLEAB::IFllow_R}}};
-
-QString E(const char *s) { return QString::fromUtf8(s); }
 
 } // namespace
 

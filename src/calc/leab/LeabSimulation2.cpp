@@ -17,17 +17,18 @@
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-double N(const QString &s) { return StrToFloatOrZero(s); }
-QString E(const char *s) { return QString::fromUtf8(s); }
+using shorthand::N;
+using shorthand::E;
 
-struct Group {
+struct SecondGroup {
     const char *element;
     platform::ShortStr<16> (TIMrsSIMLEAB2::*field)[5];
 };
-const std::array<Group, 8> kGroups = {{{"最大アス量", &TIMrsSIMLEAB2::ISaiAsRyo},
+const std::array<SecondGroup, 8> kSecondGroups = {{{"最大アス量", &TIMrsSIMLEAB2::ISaiAsRyo},
                                        {"厚さ", &TIMrsSIMLEAB2::IAtusa_R},
                                        {"空中重量", &TIMrsSIMLEAB2::IKuchu_R},
                                        {"吸水率", &TIMrsSIMLEAB2::IKyusui_R},
@@ -42,7 +43,7 @@ const std::array<platform::ShortStr<16> (TIMrsSIMLEAB2::*)[5], 7> kStartColumns 
     &TIMrsSIMLEAB2::IKugeki_R, &TIMrsSIMLEAB2::IAntei_R, &TIMrsSIMLEAB2::IFllow_R};
 
 // The plant standard test ("ﾌﾟﾗﾝﾄ標準") among the 13 entries of a Marshall simulation.
-constexpr int kPlantStandard = 11;
+constexpr int kLeabSimulation2PlantStandard = 11;
 
 } // namespace
 
@@ -114,14 +115,14 @@ bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name)
     const QString path = LeabSim2FilePath(Name);
     if (path.isEmpty())
         return false;
-    leabsim::WriteSimFile(path, sim, kGroups, 5,
+    leabsim::WriteSimFile(path, sim, kSecondGroups, 5,
                           [&](QDomElement &data) { AddChildText(data, E("最大温度"), sim.IMaxOndo.str()); });
     return true;
 }
 
 bool LeabSim2XMLGetData(TIMrsSIMLEAB2 &sim, const QString &Name)
 {
-    return leabsim::ReadSimFile(LeabSim2FilePath(Name), sim, kGroups, 5,
+    return leabsim::ReadSimFile(LeabSim2FilePath(Name), sim, kSecondGroups, 5,
                                 [&](const QDomElement &data) { sim.IMaxOndo = GetChildText(data, E("最大温度")); });
 }
 
@@ -132,7 +133,7 @@ QStringList LeabSim2FileNames()
 
 LeabSim2Start LeabSim2StartFromNumeric(const TISimData &s)
 {
-    constexpr int k = kPlantStandard;
+    constexpr int k = kLeabSimulation2PlantStandard;
     return {{s.ISaiAsRyo[k].str(), s.IAtusa_R[k].str(), s.IKuchu_R[k].str(), s.IKyusui_R[k].str(),
              s.IKugeki_R[k].str(), s.IAntei_R[k].str(), s.IFllow_R[k].str()},
             StrToIntOrZero(s.ICount)};
@@ -140,7 +141,7 @@ LeabSim2Start LeabSim2StartFromNumeric(const TISimData &s)
 
 LeabSim2Start LeabSim2StartFromChart(const TISimData2 &s, const QString &asRyo)
 {
-    constexpr int k = kPlantStandard;
+    constexpr int k = kLeabSimulation2PlantStandard;
     auto band = [](double chart, const QString &scatter) {
         const double sc = N(scatter);
         return platform::FloatToStr(chart - sc) + QLatin1Char('_') + platform::FloatToStr(chart + sc);

@@ -26,8 +26,6 @@ using platform::OnCommand;
 
 namespace {
 
-TIPData &D() { return PrintHaigoritu().PData; }
-
 using Range = LeabSimWindow::Column<TIMrsSIMLEAB, 10>;
 const Range kColumns[7] = {&TIMrsSIMLEAB::ISaiAsRyo, &TIMrsSIMLEAB::IAtusa_R,  &TIMrsSIMLEAB::IKuchu_R,
                            &TIMrsSIMLEAB::IKyusui_R, &TIMrsSIMLEAB::IKugeki_R, &TIMrsSIMLEAB::IAntei_R,
@@ -113,15 +111,15 @@ void TfLEABSIMForm::FormClear()
     CheckRows(false, false);
 }
 
-void TfLEABSIMForm::ISimDataClear() { ClearSim(D().IMrsSIMLEAB, kColumns, D().KongoubutuName); }
+void TfLEABSIMForm::ISimDataClear() { ClearSim(PrintMixData().IMrsSIMLEAB, kColumns, PrintMixData().KongoubutuName); }
 
-void TfLEABSIMForm::CopyFromForm() { SimFromForm(D().IMrsSIMLEAB, kColumns); }
+void TfLEABSIMForm::CopyFromForm() { SimFromForm(PrintMixData().IMrsSIMLEAB, kColumns); }
 
-void TfLEABSIMForm::CopyToForm() { SimToForm(D().IMrsSIMLEAB, kColumns); }
+void TfLEABSIMForm::CopyToForm() { SimToForm(PrintMixData().IMrsSIMLEAB, kColumns); }
 
 void TfLEABSIMForm::XMLGetData(const QString &Name)
 {
-    TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
+    TIMrsSIMLEAB &s = PrintMixData().IMrsSIMLEAB;
     if (LeabSimXMLGetData(s, Name)) // a file that cannot be read raises, the record unchanged
         return;
     // Deriving needs the asphalt content of the open LEAB Marshall window; without one the record stays.
@@ -129,11 +127,11 @@ void TfLEABSIMForm::XMLGetData(const QString &Name)
         LeabSimFromMrsSim(s, Name, m->Edit1->text());
 }
 
-void TfLEABSIMForm::SetUpFor(const QString &mix) { SetUpShared(D().IMrsSIMLEAB.SimName, mix); }
+void TfLEABSIMForm::SetUpFor(const QString &mix) { SetUpShared(PrintMixData().IMrsSIMLEAB.SimName, mix); }
 
 bool TfLEABSIMForm::PutXMLData(const QString &name)
 {
-    if (LeabSimPutXMLData(D().IMrsSIMLEAB, name))
+    if (LeabSimPutXMLData(PrintMixData().IMrsSIMLEAB, name))
         return true;
     platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
     return false;
@@ -141,7 +139,7 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
 
 void TfLEABSIMForm::DeleteSim(const QString &name)
 {
-    D().IMrsSIMLEAB.SimName = name;
+    PrintMixData().IMrsSIMLEAB.SimName = name;
     DeleteFileAsked(LeabSimFilePath(name));
 }
 
@@ -150,10 +148,10 @@ void TfLEABSIMForm::Execute()
     TfLEABMrsSetForm *m = marshall();
     if (!m || !StoreBeforeRun())
         return;
-    TIMrsSIMLEAB &s = D().IMrsSIMLEAB;
+    TIMrsSIMLEAB &s = PrintMixData().IMrsSIMLEAB;
     if (!s.SimName.isEmpty()) {
         // Refused before anything is generated or copied: the test's specimens stay as they are.
-        if (const QString missing = LeabSimMissing(D().IMrsLEAB); !missing.isEmpty()) {
+        if (const QString missing = LeabSimMissing(PrintMixData().IMrsLEAB); !missing.isEmpty()) {
             platform::Dialogs::warning(missing);
             return;
         }
@@ -168,7 +166,7 @@ void TfLEABSIMForm::Execute()
         }
         m->Simulation();
         m->CopySimDataToForm();
-        m->Shiken(D().KongoubutuName);
+        m->Shiken(PrintMixData().KongoubutuName);
         m->CopySikenkekkatoForm();
     }
     m->Ad3->clearRect(1, 1, 4, 10);

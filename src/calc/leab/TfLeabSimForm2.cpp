@@ -30,15 +30,13 @@ using platform::OnCommand;
 
 namespace {
 
-TIPData &D() { return PrintHaigoritu().PData; }
-
 // The record's arrays behind grid columns 2 … 9, in column order.
-using Range = LeabSimWindow::Column<TIMrsSIMLEAB2, 5>;
-const Range kColumns[8] = {&TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R,  &TIMrsSIMLEAB2::IKuchu_R,
+using SecondRange = LeabSimWindow::Column<TIMrsSIMLEAB2, 5>;
+const SecondRange kSecondColumns[8] = {&TIMrsSIMLEAB2::ISaiAsRyo, &TIMrsSIMLEAB2::IAtusa_R,  &TIMrsSIMLEAB2::IKuchu_R,
                            &TIMrsSIMLEAB2::IKyusui_R, &TIMrsSIMLEAB2::IKugeki_R, &TIMrsSIMLEAB2::IAntei_R,
                            &TIMrsSIMLEAB2::IFllow_R,  &TIMrsSIMLEAB2::IShimekatamedo_R};
 constexpr int kVoidsCol = 6;
-constexpr int kLastCol = 9;
+constexpr int kSecondLastCol = 9;
 
 // Whether a Marshall simulation was read; a missing or unreadable one is said, and nothing is taken from it.
 bool Taken(LeabSim2Read read, const QString &missing, const QString &error)
@@ -159,7 +157,7 @@ void TfLeabSimForm2::MakeAd()
 void TfLeabSimForm2::ShowTemperatures()
 {
     for (int r = 1; r <= 5; ++r) {
-        const QString t = D().IMrsLEAB2.IMrsDataTsujyou[r - 1].IOndo.str();
+        const QString t = PrintMixData().IMrsLEAB2.IMrsDataTsujyou[r - 1].IOndo.str();
         Ad1->setCells(0, r, t.isEmpty() ? QString() : t + QStringLiteral("℃"));
     }
 }
@@ -167,34 +165,34 @@ void TfLeabSimForm2::ShowTemperatures()
 void TfLeabSimForm2::FormClear()
 {
     ClearNameAndCount();
-    Ad1->clearRect(2, 1, kLastCol, 5);
+    Ad1->clearRect(2, 1, kSecondLastCol, 5);
     fileName_.clear();
 }
 
 void TfLeabSimForm2::ISimDataClear()
 {
-    TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    ClearSim(s, kColumns, D().KongoubutuName);
+    TIMrsSIMLEAB2 &s = PrintMixData().IMrsSIMLEAB2;
+    ClearSim(s, kSecondColumns, PrintMixData().KongoubutuName);
     s.IMaxOndo = QStringLiteral("145");
 }
 
 void TfLeabSimForm2::CopyFromForm()
 {
-    TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    SimFromForm(s, kColumns);
+    TIMrsSIMLEAB2 &s = PrintMixData().IMrsSIMLEAB2;
+    SimFromForm(s, kSecondColumns);
     s.IMaxOndo = Edit3->text();
 }
 
 void TfLeabSimForm2::CopyToForm()
 {
-    const TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
-    SimToForm(s, kColumns);
+    const TIMrsSIMLEAB2 &s = PrintMixData().IMrsSIMLEAB2;
+    SimToForm(s, kSecondColumns);
     Edit3->setText(s.IMaxOndo);
 }
 
 void TfLeabSimForm2::XMLGetData(const QString &Name)
 {
-    if (LeabSim2XMLGetData(D().IMrsSIMLEAB2, Name))
+    if (LeabSim2XMLGetData(PrintMixData().IMrsSIMLEAB2, Name))
         fileName_ = Name;
 }
 
@@ -209,7 +207,7 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
     if (name != fileName_ && QFile::exists(path)
         && !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
         return false;
-    LeabSim2PutXMLData(D().IMrsSIMLEAB2, name);
+    LeabSim2PutXMLData(PrintMixData().IMrsSIMLEAB2, name);
     fileName_ = name;
     return true;
 }
@@ -222,7 +220,7 @@ void TfLeabSimForm2::DelXMLData(const QString &Name)
 
 void TfLeabSimForm2::DeleteSim(const QString &name)
 {
-    D().IMrsSIMLEAB2.SimName = name;
+    PrintMixData().IMrsSIMLEAB2.SimName = name;
     DelXMLData(name);
 }
 
@@ -234,13 +232,13 @@ void TfLeabSimForm2::ShownAgain()
 
 void TfLeabSimForm2::SetUpFor(const QString &mix)
 {
-    SetUpShared(D().IMrsSIMLEAB2.SimName, mix);
+    SetUpShared(PrintMixData().IMrsSIMLEAB2.SimName, mix);
     GraphInit();
     MrsSimA = TISimData{};
     // The voids range is taken from the simulations but not typed here.
     Ad1->setColWidths(kVoidsCol, 0);
     Ad1->setColWidths(0, 70);
-    Ad1->setColWidths(kLastCol, 120);
+    Ad1->setColWidths(kSecondLastCol, 120);
 }
 
 void TfLeabSimForm2::Execute()
@@ -255,14 +253,14 @@ void TfLeabSimForm2::Execute()
     }
     if (!StoreBeforeRun())
         return;
-    TIMrsSIMLEAB2 &s = D().IMrsSIMLEAB2;
+    TIMrsSIMLEAB2 &s = PrintMixData().IMrsSIMLEAB2;
     if (!maxText.isEmpty()) {
         // The test keeps the maximum and, while its first series has no temperature, takes the five temperatures
         // falling from it; temperatures the user already set stay.
         m->Edit11->setText(maxText);
         m->SetOndo(StrToFloatOrZero(maxText));
     }
-    const QString mix = D().KongoubutuName;
+    const QString mix = PrintMixData().KongoubutuName;
     if (!s.SimName.isEmpty()) {
         CopyFromForm();
         for (int r = 1; r <= 5; ++r)
@@ -290,9 +288,9 @@ void TfLeabSimForm2::Execute()
 
 void TfLeabSimForm2::GraphInit()
 {
-    D().IMrsZuhyo.IOverRange = false;
+    PrintMixData().IMrsZuhyo.IOverRange = false;
     // The compaction graph of the test, laid over the series temperatures rather than the points last drawn there.
-    TIMrsLEAB2 series = D().IMrsLEAB2;
+    TIMrsLEAB2 series = PrintMixData().IMrsLEAB2;
     for (int k = 0; k < 5; ++k)
         series.AtaiX[k] = series.IMrsDataTsujyou[k].IOndo.str();
     LeabGraphPrepare(*MGraph1, series);

@@ -1,13 +1,13 @@
 #include "calc/marshall/MrsPrinting.h"
 
 namespace {
-TMrsSheetPrinter &printerSlot()
+TMrsSheetPrinter &mrsPrintingPrinterSlot()
 {
     static TMrsSheetPrinter printer;
     return printer;
 }
 } // namespace
 
-void SetMrsSheetPrinter(TMrsSheetPrinter printer) { printerSlot() = std::move(printer); }
+void SetMrsSheetPrinter(TMrsSheetPrinter printer) { mrsPrintingPrinterSlot() = std::move(printer); }
 
-const TMrsSheetPrinter &MrsSheetPrinter() { return printerSlot(); }
+const TMrsSheetPrinter &MrsSheetPrinter() { return mrsPrintingPrinterSlot(); }

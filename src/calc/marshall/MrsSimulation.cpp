@@ -11,14 +11,12 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
 #include "record/TPrintHaigoritu.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-double N(const QString &s) { return StrToFloatOrZero(s); }
-template <size_t L>
-double N(const platform::ShortStr<L> &s) { return StrToFloatOrZero(s.str()); }
-
-QString mask(const char *m, double x) { return platform::FormatFloat(QString::fromLatin1(m), x); }
+using shorthand::N;
+using shorthand::mask;
 
 bool openLower(double v) { return v <= kRangeNoLower; }
 bool openUpper(double v) { return v >= kRangeNoUpper; }

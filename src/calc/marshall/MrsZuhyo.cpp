@@ -11,17 +11,17 @@
 #include "platform/DelphiFormat.h"
 #include "platform/print/PageCanvas.h"
 #include "record/TPrintHaigoritu.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
+using shorthand::N;
 constexpr int kCells[kMrsCharts] = {9, 11, 13, 14, 15, 16};
 const char *const kMasks[kMrsCharts] = {"0.000", "0.0", "0.0", "0.00", "0", "0.00"};
 const char *const kFormats[kMrsCharts] = {"%1.3f", "%1.1f", "%1.1f", "%1.2f", "%1.0f", "%1.2f"};
 const char *const kNames[kMrsCharts] = {"実際密度", "空隙率", "飽和度", "安定度", "フロー値", "Ｓ／Ｆ"};
 
 constexpr double kOpen = 1e12;
-
-double N(const QString &s) { return StrToFloatOrZero(s); }
 
 bool settingTrue(const char *name) { return ReadSettingString(QString::fromLatin1(name)) == QLatin1String("true"); }
 

@@ -11,15 +11,14 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
 #include "record/TPrintHaigoritu.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-double N(const QString &s) { return StrToFloatOrZero(s); }
-template <class T>
-double N(const T &s) { return StrToFloatOrZero(s.str()); }
+using shorthand::N;
+using shorthand::mask;
 template <class T>
 QString S(const T &s) { return s.str(); }
-QString mask(const char *m, double x) { return platform::FormatFloat(QString::fromLatin1(m), x); }
 double R(int k, double x) { return RoundKeta(k, x); }
 double U() { return platform::Random(); }
 

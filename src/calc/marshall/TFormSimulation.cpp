@@ -31,7 +31,6 @@ using platform::OnCommand;
 
 namespace {
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
 TISimData &sim() { return MRsSimData().MrsSim; }
 
 // The range lists of the record in the order of grid columns 2..8.
@@ -130,7 +129,7 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
 
 int TFormSimulation::testKind() const { return FormMrs ? FormMrs->Count : 0; }
 
-bool TFormSimulation::nogisu() const { return mixData().IMrs.INogisu; }
+bool TFormSimulation::nogisu() const { return PrintMixData().IMrs.INogisu; }
 
 void TFormSimulation::MakeAd()
 {
@@ -246,7 +245,7 @@ void TFormSimulation::FormShowData()
     BitBtn3->setEnabled(false);
     TISimData &s = sim();
     if (s.ISimName2.isEmpty())
-        s.ISimName2 = mixData().KongoubutuName.str();
+        s.ISimName2 = PrintMixData().KongoubutuName.str();
     XMLGetData(s.ISimName2.str());
     const int kind = testKind();
     if (kind >= 0 && kind <= 2)
@@ -287,7 +286,7 @@ void TFormSimulation::BitBtn2Click()
 void TFormSimulation::BitBtn3Click()
 {
     CopyFromForm();
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     const QString name = ComboBox1->currentText();
     if (!name.isEmpty()) {
         PutXMLData(name);
@@ -320,14 +319,14 @@ void TFormSimulation::BitBtn4Click()
     if (name.isEmpty())
         return;
     CopyFromForm();
-    mixData().IMrs.ISimName = name.left(32);
+    PrintMixData().IMrs.ISimName = name.left(32);
     PutXMLData(name);
     ComboBox1DropDown();
 }
 
 void TFormSimulation::N1Click()
 {
-    TMrs::ISimDataClear(mixData());
+    TMrs::ISimDataClear(PrintMixData());
     FormClear();
 }
 

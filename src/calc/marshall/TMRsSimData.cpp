@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("MRSSIM");
-const QString kRoot = QStringLiteral("マーシャル数値のみSIM");
-const QString kExt = QStringLiteral(".MSm1");
+const QString kSimDataTable = QStringLiteral("MRSSIM");
+const QString kSimDataRoot = QStringLiteral("マーシャル数値のみSIM");
+const QString kSimDataExt = QStringLiteral(".MSm1");
 
 using Ranges = platform::ShortStr<16>[13];
 
@@ -33,17 +33,17 @@ const RangeSection kSections[] = {
 
 } // namespace
 
-// ---- table MRSSIM ----------------------------------------------------------------------------------------------
+// ---- simDataTable MRSSIM ----------------------------------------------------------------------------------------------
 
 namespace {
-const mrssim::SimRowTable<TISimData> &table()
+const mrssim::SimRowTable<TISimData> &simDataTable()
 {
-    static const mrssim::SimRowTable<TISimData> rows(kTable);
+    static const mrssim::SimRowTable<TISimData> rows(kSimDataTable);
     return rows;
 }
 } // namespace
 
-TMRsSimData::TMRsSimData() { table().check(); }
+TMRsSimData::TMRsSimData() { simDataTable().check(); }
 
 TMRsSimData &MRsSimData()
 {
@@ -52,7 +52,7 @@ TMRsSimData &MRsSimData()
     return instance;
 }
 
-bool TMRsSimData::CheckData(const QString &S) { return !S.isEmpty() && table().exists(S); }
+bool TMRsSimData::CheckData(const QString &S) { return !S.isEmpty() && simDataTable().exists(S); }
 
 void TMRsSimData::GetData(const QString &S)
 {
@@ -63,12 +63,12 @@ void TMRsSimData::GetData(const QString &S)
     // The row's name first, then the stored record over the whole of it (its own name wins).
     TISimData row = MrsSim;
     QString stored;
-    if (!table().read(S, row, &stored)) {
+    if (!simDataTable().read(S, row, &stored)) {
         MrsSim.ISimName2 = S;
         return;
     }
     MrsSim.ISimName2 = stored;
-    table().read(S, MrsSim);
+    simDataTable().read(S, MrsSim);
 }
 
 bool TMRsSimData::PutData(const QString &S)
@@ -77,35 +77,35 @@ bool TMRsSimData::PutData(const QString &S)
         platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return false;
     }
-    table().write(S, MrsSim);
+    simDataTable().write(S, MrsSim);
     return true;
 }
 
-void TMRsSimData::MakeList(QStringList &TS) { TS = table().names(); }
+void TMRsSimData::MakeList(QStringList &TS) { TS = simDataTable().names(); }
 
-void TMRsSimData::DelData() { table().remove(MrsSim.ISimName2.str()); }
+void TMRsSimData::DelData() { simDataTable().remove(MrsSim.ISimName2.str()); }
 
 void TMRsSimData::CopyData(const QString &oldName, const QString &newName)
 {
     if (oldName.isEmpty() || newName.isEmpty())
         return;
     TISimData row{};
-    if (!table().read(oldName, row))
+    if (!simDataTable().read(oldName, row))
         return;
     row.ISimName2 = newName;
-    table().write(newName, row);
+    simDataTable().write(newName, row);
 }
 
 // ---- .MSm1 files -----------------------------------------------------------------------------------------------
 
-QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + name + kExt; }
+QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + name + kSimDataExt; }
 
 bool MrsSimFile::Exists(const QString &name)
 {
     return !name.isEmpty() && IsValidDataFileName(name) && QFileInfo(FileName(name)).isFile();
 }
 
-QStringList MrsSimFile::Names() { return mrssim::FileNames(kExt); }
+QStringList MrsSimFile::Names() { return mrssim::FileNames(kSimDataExt); }
 
 bool MrsSimFile::write(const QString &name, const TISimData &sim)
 {
@@ -115,7 +115,7 @@ bool MrsSimFile::write(const QString &name, const TISimData &sim)
         return false;
     }
     platform::XmlDocument doc;
-    QDomElement root = doc.resetRoot(kRoot);
+    QDomElement root = doc.resetRoot(kSimDataRoot);
     AddChildText(root, QStringLiteral("データ名"), name);
     QDomElement data = platform::xml::addChild(root, QStringLiteral("SIMデータ"));
     QDomElement checks = platform::xml::addChild(data, QStringLiteral("チェック項目"));
@@ -152,7 +152,7 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
         return ReadResult::Failed;
     }
     const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRoot) {
+    if (root.tagName() != kSimDataRoot) {
         error_ = QStringLiteral("「%1」はマーシャルシミュレーションのファイルではありません。").arg(name);
         return ReadResult::Failed;
     }

@@ -9,15 +9,13 @@
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
 #include "record/TPrintHaigoritu.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
+using shorthand::N;
+using shorthand::mask;
 using Text8 = platform::ShortStr<8>;
-
-double N(const QString &s) { return StrToFloatOrZero(s); }
-double N(const Text8 &s) { return StrToFloatOrZero(s.str()); }
-
-QString mask(const char *m, double x) { return platform::FormatFloat(QString::fromLatin1(m), x); }
 
 // A circle's area from its diameter, to two decimals.
 double area(double diameter) { return RoundKeta(2, (diameter / 2) * (diameter / 2) * std::numbers::pi); }

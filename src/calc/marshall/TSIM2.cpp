@@ -16,13 +16,13 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("MRSSIMZUHYO");
-const QString kRoot = QStringLiteral("マーシャル図表法SIM");
-const QString kExt = QStringLiteral(".MSm2");
+const QString kSim2Table = QStringLiteral("MRSSIMZUHYO");
+const QString kSim2Root = QStringLiteral("マーシャル図表法SIM");
+const QString kSim2Ext = QStringLiteral(".MSm2");
 
-const mrssim::SimRowTable<TISimData2> &table()
+const mrssim::SimRowTable<TISimData2> &sim2Table()
 {
-    static const mrssim::SimRowTable<TISimData2> rows(kTable);
+    static const mrssim::SimRowTable<TISimData2> rows(kSim2Table);
     return rows;
 }
 
@@ -50,7 +50,7 @@ QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("
 
 } // namespace
 
-TSIM2::TSIM2() { table().check(); }
+TSIM2::TSIM2() { sim2Table().check(); }
 
 void TSIM2::SetDefaults(const TIPData &d)
 {
@@ -90,12 +90,12 @@ void TSIM2::GetData(const QString &S, const TIPData &d)
     // The row's name first, then the stored record over the whole of it (its own name wins).
     TISimData2 row = MrsSim2;
     QString stored;
-    if (!table().read(S, row, &stored)) {
+    if (!sim2Table().read(S, row, &stored)) {
         SetDefaults(d);
         return;
     }
     MrsSim2.ISimName2 = stored;
-    table().read(S, MrsSim2);
+    sim2Table().read(S, MrsSim2);
 }
 
 bool TSIM2::PutData(const QString &S)
@@ -104,22 +104,22 @@ bool TSIM2::PutData(const QString &S)
         platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return false;
     }
-    table().write(S, MrsSim2);
+    sim2Table().write(S, MrsSim2);
     return true;
 }
 
-void TSIM2::MakeList(QStringList &TS) { TS = table().names(); }
+void TSIM2::MakeList(QStringList &TS) { TS = sim2Table().names(); }
 
-void TSIM2::DelData() { table().remove(MrsSim2.ISimName2.str()); }
+void TSIM2::DelData() { sim2Table().remove(MrsSim2.ISimName2.str()); }
 
-QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name + kExt; }
+QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name + kSim2Ext; }
 
 bool TSIM2::FileExists(const QString &Name)
 {
     return !Name.isEmpty() && IsValidDataFileName(Name) && QFileInfo(FileName(Name)).isFile();
 }
 
-QStringList TSIM2::MakeFileList() { return mrssim::FileNames(kExt); }
+QStringList TSIM2::MakeFileList() { return mrssim::FileNames(kSim2Ext); }
 
 void TSIM2::PutDataXML(const QString &Name)
 {
@@ -129,7 +129,7 @@ void TSIM2::PutDataXML(const QString &Name)
         throw platform::CommandError(mrssim::RefusedName(Name));
     const TISimData2 &s = MrsSim2;
     platform::XmlDocument doc;
-    QDomElement root = doc.resetRoot(kRoot);
+    QDomElement root = doc.resetRoot(kSim2Root);
     AddChildText(root, QStringLiteral("データ名"), Name);
     AddChildText(root, QStringLiteral("ノギス法"), trueFalse(s.INogisu));
     QDomElement data = platform::xml::addChild(root, QStringLiteral("SIMデータ"));
@@ -163,7 +163,7 @@ bool TSIM2::GetDataXML(const QString &Name)
         return false;
     }
     const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRoot) {
+    if (root.tagName() != kSim2Root) {
         error_ = QStringLiteral("「%1」は図表法シミュレーションのファイルではありません。").arg(Name);
         return false;
     }

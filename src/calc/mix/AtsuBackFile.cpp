@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kRoot = QStringLiteral("圧裂係数バックデータ");
-const QString kExt = QStringLiteral(".AtsD");
+const QString kAtsuBackRoot = QStringLiteral("圧裂係数バックデータ");
+const QString kAtsuBackExt = QStringLiteral(".AtsD");
 
 // The four data sections with the item elements they hold, by the item of the record each begins with.
 struct DataSection {
@@ -93,7 +93,7 @@ const ListSection<16> kHKeisu{"係数平均", "係数", &TAtsuback::HKeisu};
 
 } // namespace
 
-QString AtsuBackFile::FileName(const QString &dataName) { return GetMixDataFolder() + dataName + kExt; }
+QString AtsuBackFile::FileName(const QString &dataName) { return GetMixDataFolder() + dataName + kAtsuBackExt; }
 
 bool AtsuBackFile::Exists(const QString &dataName)
 {
@@ -110,9 +110,9 @@ QStringList AtsuBackFile::Names()
 {
     QStringList names;
     const QDir folder(GetMixDataFolder());
-    for (const QString &file : folder.entryList({QStringLiteral("*") + kExt}, QDir::Files, QDir::Name))
-        if (file.endsWith(kExt)) // the pattern ignores case on some systems; the extension is exact
-            names << file.left(file.size() - kExt.size());
+    for (const QString &file : folder.entryList({QStringLiteral("*") + kAtsuBackExt}, QDir::Files, QDir::Name))
+        if (file.endsWith(kAtsuBackExt)) // the pattern ignores case on some systems; the extension is exact
+            names << file.left(file.size() - kAtsuBackExt.size());
     return names;
 }
 
@@ -124,7 +124,7 @@ bool AtsuBackFile::write(const QString &dataName, const TAtsuback &rec)
         return false;
     }
     platform::XmlDocument doc;
-    QDomElement root = doc.resetRoot(kRoot);
+    QDomElement root = doc.resetRoot(kAtsuBackRoot);
     HeaderFields(rec, [&](const char *name, const auto &field) {
         AddChildText(root, QString::fromUtf8(name), field.str());
     });
@@ -170,7 +170,7 @@ AtsuBackFile::ReadResult AtsuBackFile::read(const QString &dataName, TAtsuback &
         return ReadResult::Failed;
     }
     const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRoot) {
+    if (root.tagName() != kAtsuBackRoot) {
         error_ = QStringLiteral("「%1」は圧裂係数バックデータのファイルではありません。").arg(dataName);
         return ReadResult::Failed;
     }

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kNameRow = 0;
 constexpr int kRatioRow = 1;
-constexpr int kFirstSieveRow = 2;
+constexpr int kBlendStepFirstSieveRow = 2;
 constexpr int kClearedRows = 20;
 constexpr int kTableCells = 21;  // cells of a material's row in the record: name, ratio, 19 sieves
 constexpr int kTableSieves = 19; // entries of each gradation column in the record
@@ -181,7 +181,7 @@ void TBlendStepForm::DispGrid()
     Ad2->setRowCount(std::max(n + 1, 2));
     for (int r = 0; r < n; ++r) {
         const QString label = GetFuruimeGridLabel(sieves_[size_t(r)] + 1);
-        Ad1->setCells(0, kFirstSieveRow + r, label);
+        Ad1->setCells(0, kBlendStepFirstSieveRow + r, label);
         Ad2->setCells(0, 1 + r, label);
     }
     for (int c = 2; c <= named; ++c)
@@ -223,7 +223,7 @@ std::vector<TBlendColumn> TBlendStepForm::blendColumns(int count) const
         TBlendColumn col;
         col.ratio = Ad1->cells(c, kRatioRow);
         for (int r = 0; r < int(sieves_.size()); ++r)
-            col.passing.push_back(Ad1->cells(c, kFirstSieveRow + r));
+            col.passing.push_back(Ad1->cells(c, kBlendStepFirstSieveRow + r));
         columns.push_back(col);
     }
     return columns;
@@ -320,7 +320,7 @@ void TBlendStepForm::runIteration(const std::vector<QString> &keys)
     TBlendIteration::Input in;
     in.mixName = mixData().KongoubutuName.str();
     in.keys = keys;
-    for (int r = kFirstSieveRow; r < Ad1->rowCount(); ++r)
+    for (int r = kBlendStepFirstSieveRow; r < Ad1->rowCount(); ++r)
         if (!Ad1->cells(0, r).isEmpty())
             in.sieves.push_back(Ad1->cells(0, r));
     const int nSieve = int(in.sieves.size());
@@ -332,7 +332,7 @@ void TBlendStepForm::runIteration(const std::vector<QString> &keys)
         a.fixed = c <= kColumns && FixedBoxes[size_t(c - 1)]->isChecked();
         a.ratio = Ad1->cells(c, kRatioRow);
         for (int s = 0; s < nSieve; ++s)
-            a.passing.push_back(Ad1->cells(c, kFirstSieveRow + s));
+            a.passing.push_back(Ad1->cells(c, kBlendStepFirstSieveRow + s));
         in.aggregates.push_back(a);
     }
     for (int s = 0; s < nSieve; ++s)
@@ -376,7 +376,7 @@ void TBlendStepForm::runSolver()
             continue;
         data.Haigoritu[size_t(slot)] = StrToFloatOrZero(Ad1->cells(c, kRatioRow));
         for (int j = 0; j < 21; ++j)
-            data.TukaRitu[size_t(slot)][size_t(j)] = StrToFloatOrZero(Ad1->cells(c, kFirstSieveRow + j));
+            data.TukaRitu[size_t(slot)][size_t(j)] = StrToFloatOrZero(Ad1->cells(c, kBlendStepFirstSieveRow + j));
     }
     std::vector<QString> labels;
     for (int j = 0; j < 20; ++j) {

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kNameRow = 0;
-constexpr int kRatioRow = 1;
+constexpr int kKotuHaigoNameRow = 0;
+constexpr int kKotuHaigoRatioRow = 1;
 
 } // namespace
 
@@ -107,7 +107,7 @@ void TFormKotuHaigo::SortClick()
     };
     std::vector<Kept> kept;
     for (int c = 1; c <= 13; ++c)
-        kept.push_back({Ad1->cells(c, kNameRow), Ad1->cells(c, kRatioRow),
+        kept.push_back({Ad1->cells(c, kKotuHaigoNameRow), Ad1->cells(c, kKotuHaigoRatioRow),
                         c <= kColumns && FixedBoxes[size_t(c - 1)]->isChecked()});
     TIPData &d = mixData();
     d.INarabekaeCheck = CheckBox10->isChecked();
@@ -116,9 +116,9 @@ void TFormKotuHaigo::SortClick()
         if (k.name.isEmpty())
             continue;
         for (int c = 1; c <= 13; ++c) {
-            if (Ad1->cells(c, kNameRow) != k.name)
+            if (Ad1->cells(c, kKotuHaigoNameRow) != k.name)
                 continue;
-            Ad1->setCells(c, kRatioRow, k.ratio);
+            Ad1->setCells(c, kKotuHaigoRatioRow, k.ratio);
             if (c <= kColumns)
                 FixedBoxes[size_t(c - 1)]->setChecked(k.fixed);
         }

@@ -14,7 +14,7 @@
 namespace {
 constexpr int kRangeCol = 1;
 constexpr int kMedianCol = 2;
-constexpr int kTargetCol = 3;
+constexpr int kMokuhyoryudoTargetCol = 3;
 } // namespace
 
 TFormMokuhyoryudo::TFormMokuhyoryudo(QWidget *parent)
@@ -90,7 +90,7 @@ void TFormMokuhyoryudo::FormShowData()
     Ad1->clearNormalCells();
     Ad1->setCells(kRangeCol, 0, QStringLiteral("粒度範囲"));
     Ad1->setCells(kMedianCol, 0, QStringLiteral("中央粒度"));
-    Ad1->setCells(kTargetCol, 0, QStringLiteral("目標粒度"));
+    Ad1->setCells(kMokuhyoryudoTargetCol, 0, QStringLiteral("目標粒度"));
     for (int r = 1; r < Ad1->rowCount(); ++r)
         Ad1->setCells(0, r, QString());
     Label2->setText(name.isEmpty() ? QStringLiteral("不明") : name);
@@ -105,18 +105,18 @@ void TFormMokuhyoryudo::FormShowData()
         Ad1->setCells(0, row, GetFuruimeGridLabel(s + 1));
         Ad1->setCells(kRangeCol, row, range);
         Ad1->setCells(kMedianCol, row, median);
-        Ad1->setCells(kTargetCol, row, stored.isEmpty() ? median : stored);
+        Ad1->setCells(kMokuhyoryudoTargetCol, row, stored.isEmpty() ? median : stored);
         ++row;
     }
     CheckBox1->setChecked(d.IMokuhyoRyudo.CyuouMoji);
-    Ad1->setCurrentCell(kTargetCol, 1);
+    Ad1->setCurrentCell(kMokuhyoryudoTargetCol, 1);
     DrawGraph();
 }
 
 void TFormMokuhyoryudo::Button1Click()
 {
     for (int r = 1; r <= int(sieves_.size()); ++r)
-        Ad1->setCells(kTargetCol, r, Ad1->cells(kMedianCol, r));
+        Ad1->setCells(kMokuhyoryudoTargetCol, r, Ad1->cells(kMedianCol, r));
     DrawGraph();
 }
 
@@ -131,7 +131,7 @@ void TFormMokuhyoryudo::DrawGraph()
     curves_ = {{column(kRangeCol), kCurveSolid},
                {column(kRangeCol), kCurveDots},
                {column(kMedianCol), kCurveDashDot},
-               {column(kTargetCol), kCurveSolid}};
+               {column(kMokuhyoryudoTargetCol), kCurveSolid}};
     Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
 }
 
@@ -139,7 +139,7 @@ bool TFormMokuhyoryudo::SaveStep()
 {
     std::vector<QString> targets;
     for (int r = 1; r <= int(sieves_.size()); ++r)
-        targets.push_back(Ad1->cells(kTargetCol, r));
+        targets.push_back(Ad1->cells(kMokuhyoryudoTargetCol, r));
     const std::vector<QString> stored = TMokuhyoRyudo::TargetsToStore(targets);
 
     TIPData &d = PrintHaigoritu().PData;

@@ -27,10 +27,10 @@ using platform::OnCommand;
 
 namespace {
 
-constexpr int kChartWidth = 340;
-constexpr int kChartHeight = 273;
+constexpr int kSaiTenkaryoChartWidth = 340;
+constexpr int kSaiTenkaryoChartHeight = 273;
 
-QLineEdit *numberEdit(const char *name, QWidget *parent)
+QLineEdit *saiTenkaryoNumberEdit(const char *name, QWidget *parent)
 {
     auto *e = Named<QLineEdit>(name, parent);
     e->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -87,8 +87,8 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     const char *secondNames[] = {"Edit2", "Edit4", "Edit8", "Edit11", "Edit13"};
     for (int i = 0; i < 5; ++i) {
         points->addWidget(Named<QLabel>(rowLabels[i], QString::number(i + 1), GroupBox1), i + 1, 0);
-        firsts_[size_t(i)] = numberEdit(firstNames[i], GroupBox1);
-        seconds_[size_t(i)] = numberEdit(secondNames[i], GroupBox1);
+        firsts_[size_t(i)] = saiTenkaryoNumberEdit(firstNames[i], GroupBox1);
+        seconds_[size_t(i)] = saiTenkaryoNumberEdit(secondNames[i], GroupBox1);
         points->addWidget(firsts_[size_t(i)], i + 1, 1);
         points->addWidget(seconds_[size_t(i)], i + 1, 2);
     }
@@ -98,9 +98,9 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
 
     auto *result = new QGridLayout;
     Label6 = Named<QLabel>("Label6", QStringLiteral("設計針入度"), this);
-    Edit5 = numberEdit("Edit5", this);
+    Edit5 = saiTenkaryoNumberEdit("Edit5", this);
     Label7 = Named<QLabel>("Label7", QStringLiteral("添加量"), this);
-    Edit6 = numberEdit("Edit6", this);
+    Edit6 = saiTenkaryoNumberEdit("Edit6", this);
     Edit6->setStyleSheet(QStringLiteral("QLineEdit { background-color: #00FF00; }"));
     Label9 = Named<QLabel>("Label9", QStringLiteral("※手入力で微調整可能"), this);
     result->addWidget(Label6, 0, 0);
@@ -115,15 +115,15 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     // The two charts share one place.
     auto *charts = new QWidget(this);
     charts->setObjectName(QStringLiteral("ChartHolder"));
-    charts->setFixedSize(kChartWidth, kChartHeight);
-    Image1 = new TChartPicture(charts, QSize(kChartWidth, kChartHeight));
+    charts->setFixedSize(kSaiTenkaryoChartWidth, kSaiTenkaryoChartHeight);
+    Image1 = new TChartPicture(charts, QSize(kSaiTenkaryoChartWidth, kSaiTenkaryoChartHeight));
     Image1->setObjectName(QStringLiteral("Image1"));
     // MGraph1 with its markers in a holder of its own, so that hiding the holder hides the markers too.
     auto *graphHolder = new QWidget(charts);
-    graphHolder->setGeometry(0, 0, kChartWidth, kChartHeight);
+    graphHolder->setGeometry(0, 0, kSaiTenkaryoChartWidth, kSaiTenkaryoChartHeight);
     MGraph1 = new TMGraph(graphHolder);
     MGraph1->setObjectName(QStringLiteral("MGraph1"));
-    MGraph1->setGeometry(0, 0, kChartWidth, kChartHeight);
+    MGraph1->setGeometry(0, 0, kSaiTenkaryoChartWidth, kSaiTenkaryoChartHeight);
     middle->addWidget(charts, 0, Qt::AlignTop);
     body()->addLayout(middle);
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCols = TSinAsRyoSheet::kCols;
+constexpr int kSinAsRyoCols = TSinAsRyoSheet::kCols;
 constexpr int kRows = TSinAsRyoSheet::kRows;
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 
@@ -53,16 +53,16 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     body()->addLayout(boxes);
 
     Ad1 = Named<platform::Grid>("Ad1", this);
-    Ad1->setColCount(kCols);
+    Ad1->setColCount(kSinAsRyoCols);
     Ad1->setRowCount(kRows);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
     Ad1->setColWidths(0, 150);
-    for (int c = 1; c < kCols; ++c)
+    for (int c = 1; c < kSinAsRyoCols; ++c)
         Ad1->setColWidths(c, c < 9 ? 80 : 79);
     Ad1->setDefaultRowHeight(20);
-    for (int c = 0; c < kCols; ++c)
+    for (int c = 0; c < kSinAsRyoCols; ++c)
         Ad1->setColAlignment(c, Qt::AlignCenter);
     UseStepGrid(Ad1);
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
@@ -149,7 +149,7 @@ void TFormSinAsRyo::SetTitle()
     const QString of = RCheck(d) ? QStringLiteral("再生アス量の") : QStringLiteral("アスファルト量の");
     Label2->setText(of);
     Label6->setText(of);
-    for (int c = 1; c < kCols; ++c) {
+    for (int c = 1; c < kSinAsRyoCols; ++c) {
         Ad1->setColors(c, TSinAsRyo::RowKyuAs, kMoneyGreen);
         Ad1->setColors(c, TSinAsRyo::RowSaiten, kMoneyGreen);
     }
@@ -158,7 +158,7 @@ void TFormSinAsRyo::SetTitle()
 TSinAsRyoSheet TFormSinAsRyo::Sheet() const
 {
     TSinAsRyoSheet s;
-    for (int c = 0; c < kCols; ++c)
+    for (int c = 0; c < kSinAsRyoCols; ++c)
         for (int r = 0; r < kRows; ++r)
             s.at(c, r) = Ad1->cells(c, r);
     s.k1 = Edit1->text();
@@ -169,7 +169,7 @@ TSinAsRyoSheet TFormSinAsRyo::Sheet() const
 
 void TFormSinAsRyo::CopyToForm(const TSinAsRyoSheet &s)
 {
-    for (int c = 1; c < kCols; ++c)
+    for (int c = 1; c < kSinAsRyoCols; ++c)
         for (int r = 1; r < kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     // Setting a box from here fires no recalculation: only typing does.
@@ -182,7 +182,7 @@ void TFormSinAsRyo::keisan()
 {
     TSinAsRyoSheet s = Sheet();
     TSinAsRyo::Keisan(mixData(), s);
-    for (int c = 1; c < kCols; ++c)
+    for (int c = 1; c < kSinAsRyoCols; ++c)
         for (int r = 1; r < kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     TenkazairyouCell();

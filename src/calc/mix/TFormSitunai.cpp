@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kRows = 17;
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
+constexpr int kSitunaiRows = 17;
+const QColor kSitunaiMoneyGreen(0xC0, 0xDC, 0xC0);
 
 bool isEnter(int key)
 {
@@ -50,7 +50,7 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     body()->addWidget(Label3);
     Ad1 = Named<platform::Grid>("Ad1", this);
     Ad1->setColCount(kCols);
-    Ad1->setRowCount(kRows);
+    Ad1->setRowCount(kSitunaiRows);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
@@ -152,11 +152,11 @@ void TFormSitunai::CopyToForm()
     // The binder parts: contained asphalt of the recycled aggregates, asphalt, recycling additive, modifiers.
     const int first = t.firstRecycledRow;
     for (int r = first; r < first + 6 && r < Ad1->rowCount(); ++r) {
-        Ad1->setColors(3, r, kMoneyGreen);
-        Ad1->setColors(5, r, kMoneyGreen);
+        Ad1->setColors(3, r, kSitunaiMoneyGreen);
+        Ad1->setColors(5, r, kSitunaiMoneyGreen);
         if (r >= first + 2) {
-            Ad1->setColors(2, r, kMoneyGreen);
-            Ad1->setColors(4, r, kMoneyGreen);
+            Ad1->setColors(2, r, kSitunaiMoneyGreen);
+            Ad1->setColors(4, r, kSitunaiMoneyGreen);
         }
     }
     Edit2->setText(t.density);

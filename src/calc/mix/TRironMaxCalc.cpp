@@ -8,18 +8,16 @@
 #include "platform/DelphiFormat.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TIPData.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-const QString kTotal = QStringLiteral("合計");
+using shorthand::Z;
+const QString kRironTotal = QStringLiteral("合計");
 
-double N(const QString &s)
+double numOnly(const QString &s)
 {
     return StrToFloatNumOnly(s);
-}
-double Z(const QString &s)
-{
-    return StrToFloatOrZero(s);
 }
 double RK(int n, double x)
 {
@@ -50,7 +48,7 @@ TRironMaxCalc::TRironMaxCalc(const TIPData &d, const THijyuHosei &adopted, bool 
 {
     for (int i = 0; i < THijyuHosei::kSlots; ++i) {
         const QString name = platform::Trim(adopted_.SaiyoHaigoritu[0][size_t(i)]);
-        if (name == kTotal)
+        if (name == kRironTotal)
             break;
         shinKotsuzaiName_.push_back(name);
     }
@@ -93,7 +91,7 @@ QString TRironMaxCalc::GetKotuHaigoRitu5(const QString &name) const
     QString found;
     for (int i = 0; i < THijyuHosei::kSlots; ++i) {
         const QString &n = adopted_.SaiyoHaigoritu[0][size_t(i)];
-        if (n != kTotal && n == name)
+        if (n != kRironTotal && n == name)
             found = fmt(Z(adopted_.SaiyoHaigoritu[1][size_t(i)]));
     }
     return found;
@@ -156,7 +154,7 @@ void TRironMaxCalc::ToZr()
         for (const auto &k : d.IsikoKikaku)
             if (k.ISikoName.str() == name)
                 return true;
-        return name == kTotal;
+        return name == kRironTotal;
     };
     for (const QString &name : shinKotsuzaiName_) {
         if (name.isEmpty())
@@ -300,7 +298,7 @@ void TRironMaxCalc::Calc(const QString &as)
     sumNewFree_ = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c)
         if (kind(c) == zkShinKotsuzai) {
-            sumNew += float(N(cellAt(c, RowGanSekifun)));
+            sumNew += float(numOnly(cellAt(c, RowGanSekifun)));
             if (!fixed(c))
                 sumNewFree_ += Z(cellAt(c, RowGanSekifun));
         }
@@ -312,7 +310,7 @@ void TRironMaxCalc::Calc(const QString &as)
             cell(c, RowJoSekiSai).clear();
             continue;
         }
-        const float r = float(RK(decimals_, safeDiv(N(cellAt(c, RowGanSekifun)), sumNew) * 100));
+        const float r = float(RK(decimals_, safeDiv(numOnly(cellAt(c, RowGanSekifun)), sumNew) * 100));
         cell(c, RowJoSekiSai) = fmt(r);
         sum5 += r;
         if (r > largest) {
@@ -321,7 +319,7 @@ void TRironMaxCalc::Calc(const QString &as)
         }
     }
     if (100 - sum5 != 0 && largestCol > 0)
-        cell(largestCol, RowJoSekiSai) = fmt(N(cellAt(largestCol, RowJoSekiSai)) + (100 - sum5));
+        cell(largestCol, RowJoSekiSai) = fmt(numOnly(cellAt(largestCol, RowJoSekiSai)) + (100 - sum5));
 
     // Outer percentages, where recycled aggregate brings its old asphalt.
     if (LastKubunCol(zkSaiseiKotsuzai) > 0)
@@ -331,7 +329,7 @@ void TRironMaxCalc::Calc(const QString &as)
             if (k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai)
                 cell(c, RowSotowari) = ratio.isEmpty() ? QString() : fmt(Z(ratio));
             else if (k == zkSaiseiKotsuzai)
-                cell(c, RowSotowari) = fmt(RK(2, safeDiv(N(ratio), 1 - N(zr_[size_t(cols_[size_t(c - kFirstCol)])].Kyuas) / 100)));
+                cell(c, RowSotowari) = fmt(RK(2, safeDiv(numOnly(ratio), 1 - numOnly(zr_[size_t(cols_[size_t(c - kFirstCol)])].Kyuas) / 100)));
         }
 
     for (int c = kFirstCol; c <= kLastCol; ++c) {
@@ -342,7 +340,7 @@ void TRironMaxCalc::Calc(const QString &as)
             cell(c, RowSotowari) = ratio.isEmpty() ? QString() : fmt(Z(ratio));
     }
 
-    const double asInner = N(as);
+    const double asInner = numOnly(as);
     const double asOuter = RK(2, safeDiv(asInner, 1 - asInner / 100));
     cell(ColAsOuterTotal, RowSet) = F2(100 + asOuter);
     cell(ColAsOuter, RowSet) = F2(asOuter);
@@ -358,7 +356,7 @@ void TRironMaxCalc::Calc(const QString &as)
 
 void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
 {
-    const float asValue = float(N(as));
+    const float asValue = float(numOnly(as));
     // Recycled aggregates keep their share with F/A as without it: their old asphalt is part of the asphalt
     // content, the rest of them is aggregate the new aggregates need not supply.
     const bool recycled = LastKubunCol(zkSaiseiKotsuzai) > 0;
@@ -387,7 +385,7 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
     int largestFine = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c)
         if (isFine(c) && !fixed(c)) {
-            const float v = float(N(cellAt(c, RowGanSekifun)));
+            const float v = float(numOnly(cellAt(c, RowGanSekifun)));
             sumFine += v;
             if (v > largest) {
                 largest = v;
@@ -406,12 +404,12 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
         else if (setRow >= 0)
             v = float(RK(1, Z(setValue(setRow, kind(c) == zkIShiko ? 1 : 2 + pigment++))));
         else
-            v = float(RK(1, safeDiv(Z(as) * fa * N(cellAt(c, RowGanSekifun)), sumFine)));
+            v = float(RK(1, safeDiv(Z(as) * fa * numOnly(cellAt(c, RowGanSekifun)), sumFine)));
         cell(c, RowSet) = fmt(v);
         sumSet += v;
     }
     if (largestFine > 0)
-        cell(largestFine, RowSet) = fmt(N(cellAt(largestFine, RowSet)) + (dust - sumSet));
+        cell(largestFine, RowSet) = fmt(numOnly(cellAt(largestFine, RowSet)) + (dust - sumSet));
 
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         if (kind(c) != zkShinKotsuzai)
@@ -430,7 +428,7 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
     float top = 0;
     int topCol = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
-        const float v = float(N(cellAt(c, RowSet)));
+        const float v = float(numOnly(cellAt(c, RowSet)));
         if (kind(c) != zkTenkaZairyo)
             total += v;
         if (!fixed(c) && v > top) {
@@ -439,7 +437,7 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
         }
     }
     if (topCol > 0)
-        cell(topCol, RowSet) = fmt(N(cellAt(topCol, RowSet)) + (100 - total));
+        cell(topCol, RowSet) = fmt(numOnly(cellAt(topCol, RowSet)) + (100 - total));
 }
 
 double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
@@ -462,8 +460,8 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         if (kind(c) != zkSaiseiKotsuzai)
             continue;
-        const float outer = float(N(cellAt(c, RowSotowari)));
-        const float o = float(outer - N(cellAt(c, RowGanSekifun)));
+        const float outer = float(numOnly(cellAt(c, RowSotowari)));
+        const float o = float(outer - numOnly(cellAt(c, RowGanSekifun)));
         const float vi = toInner(outer);
         const float oip = toInner(o);
         cell(c, RowSet) = F2(vi);
@@ -478,12 +476,12 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
             set(colAdd, RowSet, QStringLiteral("0.00"));
         } else {
             const int z = cols_[size_t(colAdd - kFirstCol)];
-            const float a = float(RK(2, N(zr_[size_t(z)].Kyuas) * old / 100));
+            const float a = float(RK(2, numOnly(zr_[size_t(z)].Kyuas) * old / 100));
             ai = toInner(a);
             set(colAdd, RowSet, F2(ai));
         }
     }
-    set(LastKubunCol(zkAsfalt), RowSet, F2(RK(2, N(as) - mi - oi - ai)));
+    set(LastKubunCol(zkAsfalt), RowSet, F2(RK(2, numOnly(as) - mi - oi - ai)));
 
     return aggregatePart;
 }
@@ -499,7 +497,7 @@ void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
         const bool aggregate = k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai;
         if (!aggregate && !(k == zkTenkaZairyo && !fixed(c)))
             continue;
-        const float vi = toInner(N(cellAt(c, RowSotowari)));
+        const float vi = toInner(numOnly(cellAt(c, RowSotowari)));
         cell(c, RowSet) = k == zkGanryo && d_.GanryoAtaiCut ? F2(double(platform::Trunc(vi * 10)) / 10) : F2(vi);
     }
 
@@ -509,25 +507,25 @@ void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
         const int k = kind(c);
         const bool aggregate = k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai || k == zkSaiseiKotsuzai;
         if (!fixed(c) || aggregate)
-            total += float(N(cellAt(c, RowSet)));
+            total += float(numOnly(cellAt(c, RowSet)));
     }
     const int target = SaikotsunomiFlg(d_) ? zkSaiseiKotsuzai : zkShinKotsuzai;
     float top = 0;
     int topCol = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
-        const float v = float(N(cellAt(c, RowSet)));
+        const float v = float(numOnly(cellAt(c, RowSet)));
         if (kind(c) == target && v > top) {
             top = v;
             topCol = c;
         }
     }
     if (topCol > 0)
-        cell(topCol, RowSet) = F2(N(cellAt(topCol, RowSet)) + RK(2, 100 - total));
+        cell(topCol, RowSet) = F2(numOnly(cellAt(topCol, RowSet)) + RK(2, 100 - total));
 }
 
 void TRironMaxCalc::casePlain(const QString &as)
 {
-    const float asValue = float(N(as));
+    const float asValue = float(numOnly(as));
     double sumFixed = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c)
         if (fixed(c) && kind(c) != zkTenkaZairyo)
@@ -564,7 +562,7 @@ void TRironMaxCalc::casePlain(const QString &as)
             continue;
         }
         const float v = fixed(c) ? float(Z(cellAt(c, RowGanSekifun)))
-                                 : float(RK(1, safeDiv((100 - asValue - sumFixed) * N(cellAt(c, RowGanSekifun)),
+                                 : float(RK(1, safeDiv((100 - asValue - sumFixed) * numOnly(cellAt(c, RowGanSekifun)),
                                                        100 - sumFixed)));
         cell(c, RowSet) = fmt(v);
     }
@@ -574,7 +572,7 @@ void TRironMaxCalc::casePlain(const QString &as)
     float top = 0;
     int topCol = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
-        const float v = float(N(cellAt(c, RowSet)));
+        const float v = float(numOnly(cellAt(c, RowSet)));
         if (kind(c) != zkTenkaZairyo) {
             total += v;
         } else if (isInnerTenka(c)) {
@@ -588,7 +586,7 @@ void TRironMaxCalc::casePlain(const QString &as)
     }
     const float residue = lab ? 100 + inner - total : 100 - total;
     if (topCol > 0)
-        cell(topCol, RowSet) = F1(N(cellAt(topCol, RowSet)) + residue);
+        cell(topCol, RowSet) = F1(numOnly(cellAt(topCol, RowSet)) + residue);
 }
 
 void TRironMaxCalc::densityAndK()
@@ -596,13 +594,13 @@ void TRironMaxCalc::densityAndK()
     double shares = 0;
     double sigmaK = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
-        const double share = N(cellAt(c, RowSet));
+        const double share = numOnly(cellAt(c, RowSet));
         shares += share;
         if (cellAt(c, RowMitsudo).isEmpty()) {
             cell(c, RowSetK).clear();
             continue;
         }
-        const double k = RK(3, safeDiv(share, N(cellAt(c, RowMitsudo))));
+        const double k = RK(3, safeDiv(share, numOnly(cellAt(c, RowMitsudo))));
         cell(c, RowSetK) = F3(k);
         sigmaK += k;
     }

@@ -5,15 +5,12 @@
 #include "platform/DelphiFormat.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TIPData.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-constexpr int kSlots = 9;
-
-double Z(const QString &s)
-{
-    return StrToFloatOrZero(s);
-}
+using shorthand::Z;
+constexpr int kSinAsRyoSlots = 9;
 
 QString fmt(int decimals, double x)
 {
@@ -102,7 +99,7 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
     const int dec = KaisituKetaCheck(d) ? 3 : 2;
     const auto usable = [](double a) { return a != 0 && a != 100; };
 
-    for (int c = 1; c <= kSlots; ++c) {
+    for (int c = 1; c <= kSinAsRyoSlots; ++c) {
         const double a = Z(s.at(c, RowAsUti));
         if (!usable(a)) {
             for (int r : {RowAsSoto, RowSinAs, RowKai1Soto, RowKai1Uti, RowKai2Soto, RowKai2Uti})
@@ -130,14 +127,14 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
     for (int j = 0; j < 3; ++j) {
         const int row = RowTenka1 + j;
         if (!named(d.TenkaZairyouKikaku[j].ZairyoName)) {
-            for (int c = 1; c <= kSlots; ++c)
+            for (int c = 1; c <= kSinAsRyoSlots; ++c)
                 s.at(c, row).clear();
             continue;
         }
         // Dosed on the mixture: the one amount typed stays as it is.
         if (d.TenkaZairyouKikakuData[j].Kubun != 0)
             continue;
-        for (int c = 1; c <= kSlots; ++c) {
+        for (int c = 1; c <= kSinAsRyoSlots; ++c) {
             const double a = Z(s.at(c, RowAsUti));
             s.at(c, row) = usable(a) ? platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, a * k3 / 100)) : QString();
         }
@@ -158,7 +155,7 @@ bool TSinAsRyo::FillContents(TSinAsRyoSheet &s)
 int TSinAsRyo::UsedColumns(const TSinAsRyoSheet &s)
 {
     int n = 0;
-    for (int c = 1; c <= kSlots; ++c)
+    for (int c = 1; c <= kSinAsRyoSlots; ++c)
         n += s.at(c, RowAsUti).isEmpty() ? 0 : 1;
     return n;
 }
@@ -167,7 +164,7 @@ TSinAsRyoSheet TSinAsRyo::FromRecord(const TIPData &d)
 {
     TSinAsRyoSheet s;
     const TISinAsRyo &r = d.ISinAsRyo;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSinAsRyoSlots; ++i) {
         const int c = i + 1;
         s.at(c, RowAsUti) = r.ISaiAsUti[i];
         s.at(c, RowAsSoto) = r.ISaiAsSoto[i];
@@ -190,7 +187,7 @@ TSinAsRyoSheet TSinAsRyo::FromRecord(const TIPData &d)
 void TSinAsRyo::ToRecord(const TSinAsRyoSheet &s, TIPData &d)
 {
     TISinAsRyo &r = d.ISinAsRyo;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSinAsRyoSlots; ++i) {
         const int c = i + 1;
         const double a = Z(s.at(c, RowAsUti));
         r.ISaiAsUti[i] = a > 0 ? platform::FormatFloat(QStringLiteral("0.0"), a) : QString();

@@ -9,16 +9,14 @@
 #include "platform/DelphiFormat.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TIPData.h"
+#include "core/NumberShorthands.h"
 
 namespace {
 
-const QString kTotal = QStringLiteral("合計");
+using shorthand::Z;
+const QString kSitunaiTotal = QStringLiteral("合計");
 constexpr int kSectionRows = 8; // rows of stone dusts, pigments, new aggregates and additive materials at least
 
-double Z(const QString &s)
-{
-    return StrToFloatOrZero(s);
-}
 QString F2(double x)
 {
     return platform::FormatFloat(QStringLiteral("0.00"), x);
@@ -102,7 +100,7 @@ void TSitunai::AdoptBlend(const TIPData &d, THijyuHosei &adopted)
             ratio = d.IHijyuHosei.IGrid1[i + 1][d.IHijyuHosei.IHosei == 0 ? 4 : 1].str();
         }
         // The blend tables have nine rows; the last two slots only close the list.
-        adopted.SaiyoHaigoritu[0][size_t(i)] = name.isEmpty() ? kTotal : name;
+        adopted.SaiyoHaigoritu[0][size_t(i)] = name.isEmpty() ? kSitunaiTotal : name;
         adopted.SaiyoHaigoritu[1][size_t(i)] = ratio;
     }
 }

@@ -11,7 +11,7 @@
 #include "record/TIPData.h"
 
 namespace {
-constexpr int kRows = 5;
+constexpr int kGanryouPerRows = 5;
 constexpr int kSetRows = 10;
 } // namespace
 
@@ -27,7 +27,7 @@ TfGanryouPerSetForm::TfGanryouPerSetForm(QWidget *parent) : platform::Form(paren
     Ad1 = new platform::Grid(this);
     Ad1->setObjectName(QStringLiteral("Ad1"));
     Ad1->setColCount(4);
-    Ad1->setRowCount(kRows);
+    Ad1->setRowCount(kGanryouPerRows);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setColWidths(0, 100);
@@ -74,7 +74,7 @@ void TfGanryouPerSetForm::FillFrom(const TIPData &d)
     Ad1->clearAll();
     Ad1->setColCount(std::min(n + 2, kSetRows + 1));
     for (int c = 1; c < Ad1->colCount(); ++c)
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < kGanryouPerRows; ++r)
             Ad1->setCells(c, r, d.IGanryoFASetValue[c - 1][r].str());
     for (int c = 1; c < Ad1->colCount() - 1; ++c)
         Ad1->setCells(c, 0, contents.value(c - 1));
@@ -91,6 +91,6 @@ void TfGanryouPerSetForm::FillFrom(const TIPData &d)
 void TfGanryouPerSetForm::StoreTo(TIPData &d) const
 {
     for (int c = 1; c < Ad1->colCount() && c <= kSetRows; ++c)
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < kGanryouPerRows; ++r)
             d.IGanryoFASetValue[c - 1][r] = Ad1->cells(c, r);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kFirstRow = 2;
+constexpr int kNewRironMax2FirstRow = 2;
 constexpr int kLastRow = 13;
 constexpr int kSigmaKRow = 14;
 constexpr int kDensityRow = 15;
@@ -153,8 +153,8 @@ void TfNewRironMax2::SetTitle()
     Ad1->setCells(3, 0, QStringLiteral("骨材配合率"));
     Ad1->setCells(2, 1, QStringLiteral("（石粉含む）"));
     Ad1->setCells(3, 1, QStringLiteral("（石粉除く）"));
-    Ad1->setCells(2, kFirstRow, QStringLiteral("-"));
-    Ad1->setCells(3, kFirstRow, QStringLiteral("-"));
+    Ad1->setCells(2, kNewRironMax2FirstRow, QStringLiteral("-"));
+    Ad1->setCells(3, kNewRironMax2FirstRow, QStringLiteral("-"));
     Ad1->mergeCells(2, kDensityRow, 2, 2);
     for (int p = 0; p < kPairs; ++p) {
         const int c = kFirstPairCol + 2 * p;
@@ -165,7 +165,7 @@ void TfNewRironMax2::SetTitle()
         Ad1->mergeCells(c, kSigmaKRow, 2, 1);
         Ad1->mergeCells(c, kDensityRow, 2, 2);
     }
-    for (int r = kFirstRow; r <= kLastRow; ++r)
+    for (int r = kNewRironMax2FirstRow; r <= kLastRow; ++r)
         Ad1->addCheckBox(0, r, false);
     FitGridToCells(Ad1);
 }
@@ -201,7 +201,7 @@ void TfNewRironMax2::DataToForm(int mx)
     const TIPData &d = mixData();
     setFaBox(d.IRironMax.IFbyA);
     const bool recycled = RCheck(d);
-    int r = kFirstRow;
+    int r = kNewRironMax2FirstRow;
     for (int c = TRironMaxCalc::kFirstCol; c <= TRironMaxCalc::kLastCol && r <= kLastRow; ++c) {
         if (calc_->KeisanHyo(c, TRironMaxCalc::RowName).isEmpty())
             continue;
@@ -229,10 +229,10 @@ void TfNewRironMax2::storeLead(FaRule rule)
     const bool keep = rule == FaRule::AsTyped ? !fa.isEmpty() : StrToFloatOrZero(fa) > 0;
     d.IRironMax.IFbyA = keep ? fa : QString();
     for (int b = 0; b < kStoredSlots; ++b)
-        d.IRironMax.IZairyoName[b] = Ad1->cells(1, b + kFirstRow);
+        d.IRironMax.IZairyoName[b] = Ad1->cells(1, b + kNewRironMax2FirstRow);
     for (int p = 0; p < kStoredSlots; ++p)
-        if (Ad1->hasCheckBox(0, p + kFirstRow + 1))
-            d.IRironMax.IKoteiCheck[p] = Ad1->checkBoxState(0, p + kFirstRow + 1);
+        if (Ad1->hasCheckBox(0, p + kNewRironMax2FirstRow + 1))
+            d.IRironMax.IKoteiCheck[p] = Ad1->checkBoxState(0, p + kNewRironMax2FirstRow + 1);
 }
 
 void TfNewRironMax2::Button1Click()
@@ -282,8 +282,8 @@ bool TfNewRironMax2::SaveStep()
     const QString fa = Edit1->text();
     m.IFbyA = StrToFloatOrZero(fa) > 0 ? fa : QString();
     for (int p = 0; p < kStoredSlots; ++p) {
-        const int row = p + kFirstRow + 1;
-        m.IZairyoName[p] = Ad1->cells(1, p + kFirstRow);
+        const int row = p + kNewRironMax2FirstRow + 1;
+        m.IZairyoName[p] = Ad1->cells(1, p + kNewRironMax2FirstRow);
         if (Ad1->hasCheckBox(0, row))
             m.IKoteiCheck[p] = Ad1->checkBoxState(0, row);
         m.IKHaigorituInIsiko[p] = Ad1->cells(2, row);
@@ -294,8 +294,8 @@ bool TfNewRironMax2::SaveStep()
         m.ISigmaK[p] = exists ? Ad1->cells(pair, kSigmaKRow) : QString();
         m.IRironSaidai[p] = exists ? Ad1->cells(pair, kDensityRow) : QString();
         for (int q = 0; q < kStoredSlots; ++q) {
-            m.IHaigoritu[p][q] = exists ? Ad1->cells(pair, q + kFirstRow) : QString();
-            m.IK[p][q] = exists ? Ad1->cells(pair + 1, q + kFirstRow) : QString();
+            m.IHaigoritu[p][q] = exists ? Ad1->cells(pair, q + kNewRironMax2FirstRow) : QString();
+            m.IK[p][q] = exists ? Ad1->cells(pair + 1, q + kNewRironMax2FirstRow) : QString();
         }
     }
     d.GanryoAtaiCut = CheckBox1->isChecked();

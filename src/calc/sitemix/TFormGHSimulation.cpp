@@ -18,7 +18,6 @@
 #include "record/TPrintHaigoritu.h"
 
 namespace {
-TIPData &mixData() { return PrintHaigoritu().PData; }
 const QColor kSilver(0xc0, 0xc0, 0xc0);
 } // namespace
 
@@ -118,7 +117,7 @@ void TFormGHSimulation::FormShow()
     FormClear();
     GHSimulation->IGHSimDataClear();
     SetBinList();
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     if (d.IGenbaHaigo.ISimName.isEmpty())
         d.IGenbaHaigo.ISimName = d.KongoubutuName.str();
     GHSimulation->GetData(d.IGenbaHaigo.ISimName.str());
@@ -147,7 +146,7 @@ void TFormGHSimulation::FormClear()
 
 void TFormGHSimulation::SetBinList()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     for (int c = 1; c <= 6; ++c) {
         const QString name = d.Plant.BinName[0][c - 1].str();
         Ad1->setCells(c, 1, name);
@@ -221,7 +220,7 @@ void TFormGHSimulation::BitBtn3Click()
         return;
     CopyFromForm();
     GHSimulation->PutData(text);
-    mixData().IGenbaHaigo.ISimName = GHSimulation->IGHSImData.ISimName.str();
+    PrintMixData().IGenbaHaigo.ISimName = GHSimulation->IGHSImData.ISimName.str();
     if (GenbaHaigoSiken)
         GenbaHaigoSiken->GetSimulationData(GHSimulation->IGHSImData, Ticked());
 }

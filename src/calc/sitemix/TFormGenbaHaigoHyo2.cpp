@@ -23,8 +23,6 @@ using sitemix::kHaigoHyoFirstRow;
 
 namespace {
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
-
 constexpr int kMarshallTopRow = 70; // the plant trial mix's rows of the Marshall window's specimen grid
 
 } // namespace
@@ -84,18 +82,18 @@ TFormGenbaHaigoHyo2::TFormGenbaHaigoHyo2(QWidget *parent)
 
 sitemix::TSiteTableOptions TFormGenbaHaigoHyo2::options() const
 {
-    return sitemix::TSiteTableOptions::FromSettings(mixData(), CheckBox2->isChecked());
+    return sitemix::TSiteTableOptions::FromSettings(PrintMixData(), CheckBox2->isChecked());
 }
 
 int TFormGenbaHaigoHyo2::materialCount() const
 {
-    return std::min(int(sitemix::HaigoHyoMaterials(mixData()).size()), 19);
+    return std::min(int(sitemix::HaigoHyoMaterials(PrintMixData()).size()), 19);
 }
 
 template <class Fn> void TFormGenbaHaigoHyo2::compute(Fn fn)
 {
     gridToWork();
-    sitemix::TGenbaHaigoHyo table(mixData(), Work, Order, options());
+    sitemix::TGenbaHaigoHyo table(PrintMixData(), Work, Order, options());
     fn(table);
     workToGrid();
 }
@@ -131,7 +129,7 @@ void TFormGenbaHaigoHyo2::showEvent(QShowEvent *event)
 
 void TFormGenbaHaigoHyo2::FormShow()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     setWindowTitle(d.KongoubutuName.str() + QStringLiteral(".G14"));
     Work = d.IGenbaHaigoHyo[0];
     std::copy(std::begin(d.IKeiryoJun.IJunban), std::end(d.IKeiryoJun.IJunban), Order.begin());
@@ -163,16 +161,16 @@ void TFormGenbaHaigoHyo2::MakeTitles()
 {
     const int n = materialCount();
     sitemix::MakeHaigoHyoTitles(Ad1, n,
-                                sitemix::UsesRecycledAggregate(mixData()) ? QStringLiteral("②×100/⑥")
+                                sitemix::UsesRecycledAggregate(PrintMixData()) ? QStringLiteral("②×100/⑥")
                                                                           : QStringLiteral("①×(100-As量)\n/100"));
     sitemix::MakeWeighingOrderColumn(Ad2, n, Ad1);
     std::vector<QString> names;
-    for (const auto &m : sitemix::HaigoHyoMaterials(mixData()))
+    for (const auto &m : sitemix::HaigoHyoMaterials(PrintMixData()))
         if (int(names.size()) < n)
             names.push_back(m.Name);
     for (int i = 0; i < n; ++i)
         Ad1->setCells(0, kHaigoHyoFirstRow + i, names[size_t(i)]);
-    sitemix::ColourWeighingOrder(Ad2, mixData(), names);
+    sitemix::ColourWeighingOrder(Ad2, PrintMixData(), names);
 }
 
 void TFormGenbaHaigoHyo2::ShowWeighingOrder()
@@ -182,7 +180,7 @@ void TFormGenbaHaigoHyo2::ShowWeighingOrder()
         std::vector<QString> names;
         for (int i = 0; i < n; ++i)
             names.push_back(Ad1->cells(0, kHaigoHyoFirstRow + i));
-        Order = sitemix::DefaultWeighingOrder(mixData(), names, false);
+        Order = sitemix::DefaultWeighingOrder(PrintMixData(), names, false);
     }
     for (int r = 1; r <= n && r <= 19; ++r)
         Ad2->setCells(0, r, QString::number(std::max(Order[size_t(r - 1)], 1)));
@@ -208,7 +206,7 @@ void TFormGenbaHaigoHyo2::BitBtn4Click()
     ReadWeighingOrder();
     bool laboratory = false;
     compute([&](sitemix::TGenbaHaigoHyo &t) {
-        laboratory = t.ApplyAsphaltBlendB(mixData().ISitunai.IAsfalt.Soto.str());
+        laboratory = t.ApplyAsphaltBlendB(PrintMixData().ISitunai.IAsfalt.Soto.str());
         t.CalcRecordedTotal();
     });
     if (laboratory)
@@ -226,7 +224,7 @@ void TFormGenbaHaigoHyo2::RadioGroupClick(int group)
 
 void TFormGenbaHaigoHyo2::Ad1EditingDone()
 {
-    const QString asphalt = mixData().AsKikaku.AsfaltName.str();
+    const QString asphalt = PrintMixData().AsKikaku.AsfaltName.str();
     int row = -1;
     for (int r = kHaigoHyoFirstRow; r < Ad1->rowCount() - 2 && !asphalt.isEmpty(); ++r)
         if (Ad1->cells(0, r) == asphalt) {
@@ -268,7 +266,7 @@ void TFormGenbaHaigoHyo2::CopyFromForm()
     TIGenbaHaigoHyo stored = Work;
     sitemix::StoreLines(stored, sitemix::HaigoHyoRows(Ad1), sitemix::HaigoHyoTotal(Ad1));
     ReadWeighingOrder();
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     d.IGenbaHaigoHyo[0] = stored;
     std::copy(Order.begin(), Order.end(), std::begin(d.IKeiryoJun.IJunban));
 }
@@ -277,7 +275,7 @@ bool TFormGenbaHaigoHyo2::StepLeaving(int result)
 {
     if (result != platform::mrOk)
         return true;
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     Work.IRuikeiSaiseiNomi = std::max(RadioGroup1->itemIndex(), 0);
     Work.IRuikeiAs = std::max(RadioGroup2->itemIndex(), 0);
     Work.IRuikeiIsiko = std::max(RadioGroup3->itemIndex(), 0);

@@ -35,14 +35,12 @@ namespace {
 
 constexpr int kNameRow = 1;
 constexpr int kRatioRow = 2;
-constexpr int kFirstRow = 3;
+constexpr int kGenbaHaigoSikenFirstRow = 3;
 constexpr int kFirstCol = 2;
 constexpr int kLastCol = 11;
 
 // The fixing box above each material column 2..11, and the up-down pair (its index from 0).
 constexpr int kFixingBox[12] = {0, 0, 2, 3, 5, 4, 9, 8, 7, 6, 10, 11};
-
-TIPData &mixData() { return PrintHaigoritu().PData; }
 
 const QColor kYellow(Qt::yellow);
 const QColor kLime(0x00, 0xff, 0x00);
@@ -195,7 +193,7 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
 }
 
-TSiteMixOptions TFormGenbaHaigoSiken::options() const { return TSiteMixOptions::FromSettings(mixData()); }
+TSiteMixOptions TFormGenbaHaigoSiken::options() const { return TSiteMixOptions::FromSettings(PrintMixData()); }
 
 QCheckBox *TFormGenbaHaigoSiken::FixingBox(int col) const
 {
@@ -213,7 +211,7 @@ void TFormGenbaHaigoSiken::showEvent(QShowEvent *event)
 
 bool TFormGenbaHaigoSiken::StepLeaving(int result)
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     if (result == platform::mrOk) {
         CopyFromForm();
         SiteMix::GetGoseiRyudo(d, options());
@@ -225,7 +223,7 @@ bool TFormGenbaHaigoSiken::StepLeaving(int result)
 
 void TFormGenbaHaigoSiken::FormShow()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     setWindowTitle(QStringLiteral("現場配合試験：") + d.KongoubutuName.str().left(142) + QStringLiteral(".G13"));
     FormClear();
     CheckBox1->setChecked(d.IHotbinSaikotuTougou);
@@ -274,8 +272,8 @@ void TFormGenbaHaigoSiken::MakeAd()
     Ad1->mergeCells(0, kNameRow, 2, 1);
     Ad1->setCells(0, kRatioRow, QStringLiteral("配合率％"));
     Ad1->mergeCells(0, kRatioRow, 2, 1);
-    Ad1->setCells(0, kFirstRow, QStringLiteral("通\n過\n百\n分\n率\n％"));
-    Ad1->mergeCells(0, kFirstRow, 1, std::max(Ad1->rowCount() - kFirstRow, 1));
+    Ad1->setCells(0, kGenbaHaigoSikenFirstRow, QStringLiteral("通\n過\n百\n分\n率\n％"));
+    Ad1->mergeCells(0, kGenbaHaigoSikenFirstRow, 1, std::max(Ad1->rowCount() - kGenbaHaigoSikenFirstRow, 1));
 
     for (int c = 0; c < Ad2->colCount(); ++c)
         for (int r = 0; r < Ad2->rowCount(); ++r) {
@@ -289,12 +287,12 @@ void TFormGenbaHaigoSiken::MakeAd()
 
 void TFormGenbaHaigoSiken::SetFuruime()
 {
-    rows_ = sitemix::SiteMixRowSieves(mixData(), options().Value1);
-    Ad1->setRowCount(rowCount() + kFirstRow);
+    rows_ = sitemix::SiteMixRowSieves(PrintMixData(), options().Value1);
+    Ad1->setRowCount(rowCount() + kGenbaHaigoSikenFirstRow);
     Ad2->setRowCount(rowCount() + 2);
     for (int k = 0; k < 18; ++k) {
         const QString label = k < rowCount() ? sitemix::SiteMixRowLabel(rows_[size_t(k)]) : QString();
-        Ad1->setCells(1, k + kFirstRow, label);
+        Ad1->setCells(1, k + kGenbaHaigoSikenFirstRow, label);
         Ad2->setCells(0, k + 2, label);
     }
     MakeAd();
@@ -302,7 +300,7 @@ void TFormGenbaHaigoSiken::SetFuruime()
 
 void TFormGenbaHaigoSiken::CopyBinToForm()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     int n = 0;
     for (int j = 0; j < 6; ++j)
         if (!d.Plant.BinName[0][j].str().isEmpty())
@@ -312,13 +310,13 @@ void TFormGenbaHaigoSiken::CopyBinToForm()
         Ad1->setCells(i + kFirstCol, kNameRow, bin.IBinName.str());
         Ad1->setCells(i + kFirstCol, kRatioRow, bin.IHaigoritu.str());
         for (int q = 0; q < 18; ++q)
-            Ad1->setCells(i + kFirstCol, q + kFirstRow, bin.IRyudo[q].str());
+            Ad1->setCells(i + kFirstCol, q + kGenbaHaigoSikenFirstRow, bin.IRyudo[q].str());
     }
 }
 
 void TFormGenbaHaigoSiken::SetBinName()
 {
-    const std::vector<sitemix::TSiteMixColumn> cols = sitemix::SiteMixColumns(mixData(), options());
+    const std::vector<sitemix::TSiteMixColumn> cols = sitemix::SiteMixColumns(PrintMixData(), options());
     int c = kFirstCol;
     for (const sitemix::TSiteMixColumn &m : cols) {
         if (c > kLastCol)
@@ -329,7 +327,7 @@ void TFormGenbaHaigoSiken::SetBinName()
             Ad1->setCells(c, kRatioRow, m.Ratio);
         if (!m.HotBin || !m.Ryudo.empty())
             for (int q = 0; q < rowCount(); ++q)
-                Ad1->setCells(c, q + kFirstRow, q < int(m.Ryudo.size()) ? m.Ryudo[size_t(q)] : QString());
+                Ad1->setCells(c, q + kGenbaHaigoSikenFirstRow, q < int(m.Ryudo.size()) ? m.Ryudo[size_t(q)] : QString());
         ++c;
     }
     // A fixing box stands over each material column only.
@@ -345,7 +343,7 @@ void TFormGenbaHaigoSiken::SetBinName()
 
 void TFormGenbaHaigoSiken::CopyFromForm()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     const TSiteMixOptions o = options();
     const QString grid = o.GridPattern();
     for (int c = kFirstCol; c <= kLastCol; ++c) {
@@ -354,7 +352,7 @@ void TFormGenbaHaigoSiken::CopyFromForm()
         const double ratio = StrToFloatOrZero(Ad1->cells(c, kRatioRow));
         bin.IHaigoritu = ratio > 0 ? platform::FormatFloat(grid, ratio) : QString();
         for (int k = 0; k < 18; ++k) {
-            const QString cell = k < rowCount() ? Ad1->cells(c, k + kFirstRow) : QString();
+            const QString cell = k < rowCount() ? Ad1->cells(c, k + kGenbaHaigoSikenFirstRow) : QString();
             bin.IRyudo[k] = cell.isEmpty() ? QString() : platform::FormatFloat(grid, StrToFloatOrZero(cell));
             bin.IAXB[k].clear();
         }
@@ -371,7 +369,7 @@ void TFormGenbaHaigoSiken::CopyFromForm()
 
 void TFormGenbaHaigoSiken::CopyToForm()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     const TSiteMixOptions o = options();
     const QString grid = o.GridPattern();
     const auto reformat = [&](const QString &t) {
@@ -382,11 +380,11 @@ void TFormGenbaHaigoSiken::CopyToForm()
         Ad1->setCells(c, kNameRow, bin.IBinName.str());
         Ad1->setCells(c, kRatioRow, reformat(bin.IHaigoritu.str()));
         for (int k = 0; k < rowCount(); ++k)
-            Ad1->setCells(c, k + kFirstRow, reformat(bin.IRyudo[k].str()));
+            Ad1->setCells(c, k + kGenbaHaigoSikenFirstRow, reformat(bin.IRyudo[k].str()));
     }
     const auto &grid2 = o.FAMode ? d.ISetASKotuhaigo.IGrid2 : d.IKotuhaigo.IGrid2;
     for (int k = 0; k < rowCount(); ++k) {
-        Ad1->setCells(1, k + kFirstRow, d.IGenbaHaigo.IFuruime[k].str());
+        Ad1->setCells(1, k + kGenbaHaigoSikenFirstRow, d.IGenbaHaigo.IFuruime[k].str());
         const bool left = d.IRyudoJyogai && grid2[1][k].str() == QStringLiteral("-");
         Ad2->setCells(1, k + 2, left ? QStringLiteral("-") : d.IGenbaHaigo.IGosei[k].str());
         Ad2->setCells(2, k + 2, left ? QStringLiteral("-") : d.IGenbaHaigo.IMokuhyo[k].str());
@@ -395,7 +393,7 @@ void TFormGenbaHaigoSiken::CopyToForm()
 
 void TFormGenbaHaigoSiken::DrawGraph()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     const auto layer = [&](auto value, int style) {
         TGradationCurve c;
         c.lineStyle = style;
@@ -417,7 +415,7 @@ void TFormGenbaHaigoSiken::DrawGraph()
 void TFormGenbaHaigoSiken::Recalculate()
 {
     CopyFromForm();
-    SiteMix::GetGoseiRyudo(mixData(), options());
+    SiteMix::GetGoseiRyudo(PrintMixData(), options());
     CopyToForm();
     DrawGraph();
 }
@@ -463,7 +461,7 @@ void TFormGenbaHaigoSiken::SetUpDownClick(int pair, int direction)
 
 void TFormGenbaHaigoSiken::CheckBox1Click()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     d.IHotbinSaikotuTougou = CheckBox1->isChecked();
     FormClear();
     CopyBinToForm();
@@ -500,7 +498,7 @@ int TFormGenbaHaigoSiken::columnOf(const QString &name) const
 void TFormGenbaHaigoSiken::BitBtn7Click()
 {
     std::vector<QString> labels;
-    for (int r = kFirstRow; r < Ad1->rowCount() && !Ad1->cells(1, r).isEmpty(); ++r)
+    for (int r = kGenbaHaigoSikenFirstRow; r < Ad1->rowCount() && !Ad1->cells(1, r).isEmpty(); ++r)
         labels.push_back(Ad1->cells(1, r));
     std::vector<QString> targets;
     for (size_t k = 0; k < labels.size(); ++k)
@@ -512,7 +510,7 @@ void TFormGenbaHaigoSiken::BitBtn7Click()
         m.Fixed = FixingBox(c)->isChecked();
         m.Ratio = Ad1->cells(c, kRatioRow);
         for (size_t k = 0; k < labels.size(); ++k)
-            m.Ryudo.push_back(Ad1->cells(c, int(k) + kFirstRow));
+            m.Ryudo.push_back(Ad1->cells(c, int(k) + kGenbaHaigoSikenFirstRow));
         materials.push_back(m);
     }
     sitemix::TKeySieveCalc calc(labels, materials, targets);
@@ -524,7 +522,7 @@ void TFormGenbaHaigoSiken::BitBtn7Click()
     // The proposal is checked on the table as it stands before it is taken: a result out of sense leaves the
     // ratios the user had, and says why.
     CopyFromForm();
-    TIGenbaHaigo trial = mixData().IGenbaHaigo;
+    TIGenbaHaigo trial = PrintMixData().IGenbaHaigo;
     for (size_t b = 0; b < ratios.size() && b < 10; ++b)
         trial.IBin[b].IHaigoritu = ratios[b];
     const QString problem = sitemix::KeySieveProposalProblem(trial, rowCount(), calc, options());
@@ -539,7 +537,7 @@ void TFormGenbaHaigoSiken::BitBtn7Click()
 
 void TFormGenbaHaigoSiken::BitBtn5Click()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     const TSiteMixOptions o = options();
     sitemix::TGenbaKeisanData data{};
     const int n = rowCount();
@@ -559,7 +557,7 @@ void TFormGenbaHaigoSiken::BitBtn5Click()
     for (int c = kFirstCol; c <= kLastCol && int(columns.size()) < 11; ++c) {
         const QString name = Ad1->cells(c, kNameRow);
         bool hasData = false;
-        for (int r = kFirstRow; r < n + kFirstRow; ++r)
+        for (int r = kGenbaHaigoSikenFirstRow; r < n + kGenbaHaigoSikenFirstRow; ++r)
             hasData = hasData || !Ad1->cells(c, r).isEmpty();
         if (name.isEmpty() || !hasData)
             continue;
@@ -567,7 +565,7 @@ void TFormGenbaHaigoSiken::BitBtn5Click()
         data.Kotei[m] = fixedNames.contains(name) || FixingBox(c)->isChecked();
         data.Haigoritu[m] = StrToFloatOrZero(Ad1->cells(c, kRatioRow));
         for (int j = 0; j < n && j < 21; ++j)
-            data.TukaRitu[m][size_t(j)] = StrToFloatOrZero(Ad1->cells(c, j + kFirstRow));
+            data.TukaRitu[m][size_t(j)] = StrToFloatOrZero(Ad1->cells(c, j + kGenbaHaigoSikenFirstRow));
         columns.push_back(c);
     }
     std::vector<QString> labels;
@@ -595,12 +593,12 @@ void TFormGenbaHaigoSiken::BitBtn6Click()
 
 void TFormGenbaHaigoSiken::GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked)
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     sitemix::GetSimulationData(sim, ticked, rows_, d.IGenbaHaigo);
     for (int p = 0; p < 6; ++p)
         if (ticked[size_t(p)])
             for (int q = 0; q < rowCount(); ++q)
-                Ad1->setCells(p + kFirstCol, q + kFirstRow, d.IGenbaHaigo.IBin[p].IRyudo[q].str());
+                Ad1->setCells(p + kFirstCol, q + kGenbaHaigoSikenFirstRow, d.IGenbaHaigo.IBin[p].IRyudo[q].str());
     SiteMix::GetGoseiRyudo(d, options());
     CopyToForm();
     DrawGraph();
@@ -608,7 +606,7 @@ void TFormGenbaHaigoSiken::GetSimulationData(const TIGHSimData &sim, const std::
 
 void TFormGenbaHaigoSiken::Button1Click()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     const TSiteMixOptions o = options();
     TfHotbinHenkan *hb = HotbinHenkan ? HotbinHenkan : TfHotbinHenkan::Instance();
     if (!hb) {
@@ -697,7 +695,7 @@ void TFormGenbaHaigoSiken::Button1Click()
                 const int sieve = sim.RowSieve[size_t(r - 2)];
                 for (int q = 0; q < rowCount(); ++q)
                     if (rows_[size_t(q)] == sieve)
-                        Ad1->setCells(col, q + kFirstRow, result.cells(c, r));
+                        Ad1->setCells(col, q + kGenbaHaigoSikenFirstRow, result.cells(c, r));
             }
         }
     }

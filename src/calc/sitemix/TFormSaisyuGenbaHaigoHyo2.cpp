@@ -24,8 +24,6 @@ using sitemix::TFinalDigits;
 
 namespace {
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
-
 } // namespace
 
 TFormSaisyuGenbaHaigoHyo2::TFormSaisyuGenbaHaigoHyo2(QWidget *parent)
@@ -74,7 +72,7 @@ TFormSaisyuGenbaHaigoHyo2::TFormSaisyuGenbaHaigoHyo2(QWidget *parent)
     OnCommand(Edit1, &QSpinBox::valueChanged, this, [this] { Edit1Change(); });
     OnCommand(Edit2, &QSpinBox::valueChanged, this, [this] { Edit2Change(); });
     OnCommand(CheckBox1, &QCheckBox::clicked, this,
-              [this] { mixData().ISaisyuGenbaHaigoCheck = CheckBox1->isChecked(); });
+              [this] { PrintMixData().ISaisyuGenbaHaigoCheck = CheckBox1->isChecked(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key) {
@@ -94,7 +92,7 @@ void TFormSaisyuGenbaHaigoHyo2::showEvent(QShowEvent *event)
 
 bool TFormSaisyuGenbaHaigoHyo2::StepLeaving(int result)
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     if (result != platform::mrOk) {
         d.IGenbaHaigoHyo[1] = before_;
         d.ISaisyuGenbaHaigoCheck = beforeCheck_;
@@ -108,7 +106,7 @@ bool TFormSaisyuGenbaHaigoHyo2::StepLeaving(int result)
 
 void TFormSaisyuGenbaHaigoHyo2::FormShow()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     before_ = d.IGenbaHaigoHyo[1];
     beforeCheck_ = d.ISaisyuGenbaHaigoCheck;
     MakeAd();
@@ -125,7 +123,7 @@ void TFormSaisyuGenbaHaigoHyo2::MakeAd() { LoadMaterialNames(); }
 void TFormSaisyuGenbaHaigoHyo2::LoadMaterialNames()
 {
     std::vector<QString> names;
-    for (const sitemix::THaigoHyoLine &line : sitemix::BlockLines(mixData().IGenbaHaigoHyo[0]))
+    for (const sitemix::THaigoHyoLine &line : sitemix::BlockLines(PrintMixData().IGenbaHaigoHyo[0]))
         names.push_back(line.Name);
     const std::vector<sitemix::THaigoHyoLine> keep = sitemix::HaigoHyoRows(Ad1);
     const sitemix::THaigoHyoLine total = sitemix::HaigoHyoTotal(Ad1);
@@ -137,7 +135,7 @@ void TFormSaisyuGenbaHaigoHyo2::LoadMaterialNames()
     // The values stay where their material stays.
     if (same)
         sitemix::ShowHaigoHyoRows(Ad1, keep, total);
-    sitemix::ColourWeighingOrder(Ad2, mixData(), names);
+    sitemix::ColourWeighingOrder(Ad2, PrintMixData(), names);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < Ad1->rowCount(); ++r)
             Ad1->setReadOnly(c, r, true);
@@ -150,7 +148,7 @@ void TFormSaisyuGenbaHaigoHyo2::ShowWeighingOrder()
         std::vector<QString> names;
         for (int i = 0; i < n; ++i)
             names.push_back(Ad1->cells(0, kHaigoHyoFirstRow + i));
-        Order = sitemix::DefaultWeighingOrder(mixData(), names, true);
+        Order = sitemix::DefaultWeighingOrder(PrintMixData(), names, true);
     }
     for (int r = 1; r <= n && r <= 19; ++r) {
         const int v = Order[size_t(r - 1)];
@@ -160,7 +158,7 @@ void TFormSaisyuGenbaHaigoHyo2::ShowWeighingOrder()
 
 void TFormSaisyuGenbaHaigoHyo2::FinalTableToGrid()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     sitemix::THaigoHyoLine total;
     const std::vector<sitemix::THaigoHyoLine> lines = sitemix::BlockLines(d.IGenbaHaigoHyo[1], &total);
     sitemix::ShowHaigoHyoRows(Ad1, lines, total);
@@ -170,7 +168,7 @@ void TFormSaisyuGenbaHaigoHyo2::FinalTableToGrid()
 
 void TFormSaisyuGenbaHaigoHyo2::GridToFinalTable()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     sitemix::StoreLines(d.IGenbaHaigoHyo[1], sitemix::HaigoHyoRows(Ad1), sitemix::HaigoHyoTotal(Ad1));
     d.ISaisyuGenbaHaigoCheck = CheckBox1->isChecked();
     Order = sitemix::ReadWeighingOrderColumn(Ad2);
@@ -179,7 +177,7 @@ void TFormSaisyuGenbaHaigoHyo2::GridToFinalTable()
 
 void TFormSaisyuGenbaHaigoHyo2::ReadBoxDecimals()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     const auto read = [](const QString &name) {
         if (ReadSettingString(name).isEmpty())
             WriteSettingString(name, QStringLiteral("2"));
@@ -203,7 +201,7 @@ sitemix::TFinalDigits TFormSaisyuGenbaHaigoHyo2::digits(bool perKind) const
     g.Kiroku = Edit2->value();
     g.AllMaterials = CheckBox1->isChecked();
     if (perKind)
-        g.PerKind = TFinalDigits::ReadPerKind(mixData());
+        g.PerKind = TFinalDigits::ReadPerKind(PrintMixData());
     return g;
 }
 
@@ -212,7 +210,7 @@ template <class Fn> void TFormSaisyuGenbaHaigoHyo2::compute(bool perKind, Fn fn)
     std::vector<sitemix::THaigoHyoLine> rows = sitemix::HaigoHyoRows(Ad1);
     sitemix::THaigoHyoLine total = sitemix::HaigoHyoTotal(Ad1);
     Order = sitemix::ReadWeighingOrderColumn(Ad2);
-    sitemix::TSaisyuGenbaHaigoHyo table(mixData(), Order, rows, total, digits(perKind));
+    sitemix::TSaisyuGenbaHaigoHyo table(PrintMixData(), Order, rows, total, digits(perKind));
     fn(table);
     sitemix::ShowHaigoHyoRows(Ad1, rows, total);
 }
@@ -253,7 +251,7 @@ void TFormSaisyuGenbaHaigoHyo2::Button1Click()
 
 void TFormSaisyuGenbaHaigoHyo2::BitBtn4Click()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     d.IGenbaHaigoHyo[1] = d.IGenbaHaigoHyo[0];
     std::copy(std::begin(d.IKeiryoJun.IJunban), std::end(d.IKeiryoJun.IJunban), Order.begin());
     LoadMaterialNames();

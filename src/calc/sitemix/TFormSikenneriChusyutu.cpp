@@ -21,9 +21,7 @@
 
 namespace {
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
-
-constexpr int kCols = 19;
+constexpr int kSikenneriChusyutuCols = 19;
 constexpr int kTitleRow = 2;
 constexpr int kExtractedRow = 3;
 constexpr int kCombinedRow = 4;
@@ -41,7 +39,7 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     setClientSize(900, 620);
 
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
-    Ad1->setColCount(kCols);
+    Ad1->setColCount(kSikenneriChusyutuCols);
     Ad1->setRowCount(5);
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
@@ -105,7 +103,7 @@ bool TFormSikenneriChusyutu::StepLeaving(int result)
 void TFormSikenneriChusyutu::FormShow()
 {
     MakeAd();
-    setWindowTitle(mixData().KongoubutuName.str() + QStringLiteral(".G15"));
+    setWindowTitle(PrintMixData().KongoubutuName.str() + QStringLiteral(".G15"));
     FormClear();
     SetTitle();
     CopyToForm();
@@ -115,7 +113,7 @@ void TFormSikenneriChusyutu::FormShow()
 void TFormSikenneriChusyutu::MakeAd()
 {
     Ad1->splitAllCells();
-    for (int c = 0; c < kCols; ++c)
+    for (int c = 0; c < kSikenneriChusyutuCols; ++c)
         for (int r = 0; r < 5; ++r) {
             Ad1->setAlignments(c, r, Qt::AlignCenter);
             Ad1->setColors(c, r, r == kCombinedRow ? QColor(0xc0, 0xc0, 0xc0) : QColor());
@@ -127,14 +125,14 @@ void TFormSikenneriChusyutu::MakeAd()
     Ad1->mergeCells(0, 0, 1, 3);
     Ad1->setCells(1, 0, QStringLiteral("抽出骨材粒度(通過重量百分率％)"));
     Ad1->setAlignments(1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    Ad1->mergeCells(1, 0, kCols - 1, 1);
+    Ad1->mergeCells(1, 0, kSikenneriChusyutuCols - 1, 1);
     Ad1->setCells(0, kCombinedRow, QStringLiteral("合成粒度"));
 }
 
 void TFormSikenneriChusyutu::FormClear()
 {
     Edit1->clear();
-    for (int c = 1; c < kCols; ++c) {
+    for (int c = 1; c < kSikenneriChusyutuCols; ++c) {
         Ad1->setCells(c, kTitleRow, QString());
         Ad1->setColWidths(c, 50);
     }
@@ -142,9 +140,9 @@ void TFormSikenneriChusyutu::FormClear()
 
 void TFormSikenneriChusyutu::SetTitle()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     sieves_ = sitemix::SiteMixRowSieves(d, Value1Setting());
-    for (int c = 1; c < kCols; ++c) {
+    for (int c = 1; c < kSikenneriChusyutuCols; ++c) {
         const bool shown = c <= int(sieves_.size());
         Ad1->setCells(c, kTitleRow, shown ? sitemix::SiteMixRowLabel(sieves_[size_t(c - 1)]) : QString());
         Ad1->setColWidths(c, shown ? 50 : 0);
@@ -153,11 +151,11 @@ void TFormSikenneriChusyutu::SetTitle()
 
 void TFormSikenneriChusyutu::CopyToForm()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     const TISikenNeriChusyutu &x = d.ISikenNeriChuSyutu;
     Ad1->setCells(0, kExtractedRow, x.IAsRyo.str());
     const std::vector<QString> combined = sitemix::ExtractionCombinedRow(d.IGenbaHaigo);
-    for (int c = 1; c < kCols; ++c) {
+    for (int c = 1; c < kSikenneriChusyutuCols; ++c) {
         Ad1->setCells(c, kExtractedRow, x.IChukotuRyudo[c - 1].str());
         Ad1->setCells(c, kCombinedRow, combined[size_t(c - 1)]);
     }
@@ -167,10 +165,10 @@ void TFormSikenneriChusyutu::CopyToForm()
 
 void TFormSikenneriChusyutu::CopyFromForm()
 {
-    TIPData &d = mixData();
+    TIPData &d = PrintMixData();
     TISikenNeriChusyutu &x = d.ISikenNeriChuSyutu;
     x.IAsRyo = Ad1->cells(0, kExtractedRow);
-    for (int c = 1; c < kCols; ++c) {
+    for (int c = 1; c < kSikenneriChusyutuCols; ++c) {
         const bool shown = Ad1->colWidths(c) != 0;
         x.IFuruiName[c - 1] = shown ? Ad1->cells(c, kTitleRow) : QString();
         x.IChukotuRyudo[c - 1] = shown ? Ad1->cells(c, kExtractedRow) : QString();
@@ -181,7 +179,7 @@ void TFormSikenneriChusyutu::CopyFromForm()
 
 void TFormSikenneriChusyutu::DrawGraph()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     const auto layer = [&](auto value, int style) {
         TGradationCurve curve;
         curve.lineStyle = style;
@@ -205,12 +203,12 @@ void TFormSikenneriChusyutu::Button2Click() { Edit2->setText(ReadSettingString(k
 
 void TFormSikenneriChusyutu::Button1Click()
 {
-    const TIPData &d = mixData();
+    const TIPData &d = PrintMixData();
     TfAsCyusyutuSIMForm sim(this);
     sim.MakeAd();
     sim.Edit2->setText(Ad1->cells(0, kExtractedRow));
     platform::Grid *g = sim.Ad1;
-    for (int c = 1; c < kCols; ++c) {
+    for (int c = 1; c < kSikenneriChusyutuCols; ++c) {
         if (Ad1->colWidths(c) == 0)
             continue;
         for (int i = 1; i < g->rowCount(); ++i)
@@ -222,7 +220,7 @@ void TFormSikenneriChusyutu::Button1Click()
     if (sim.showModal() != platform::mrOk)
         return;
     for (int i = 1; i < g->rowCount(); ++i)
-        for (int c = 1; c < kCols; ++c)
+        for (int c = 1; c < kSikenneriChusyutuCols; ++c)
             if (Ad1->colWidths(c) != 0 && g->cells(0, i) == Ad1->cells(c, kTitleRow))
                 Ad1->setCells(c, kExtractedRow, g->cells(2, i));
     if (!sim.Edit1->text().isEmpty())

@@ -9,18 +9,17 @@
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
 #include "record/TIPData.h"
+#include "core/NumberShorthands.h"
 
 namespace sitemix {
 
 namespace {
 
+using shorthand::num;
+using shorthand::fmt2;
 constexpr int kRows = 19;
 constexpr int kSaikotuKeisanti = 6; // the two recycled values follow the six totals
 constexpr double kEps = 1e-9;
-
-QString fmt2(double v) { return platform::FormatFloat(QStringLiteral("0.00"), v); }
-
-double num(const QString &s) { return StrToFloatOrZero(s); }
 
 bool given(const QString &s) { return !s.trimmed().isEmpty(); }
 

@@ -16,8 +16,8 @@ const QStringList kKindTitles = {QStringLiteral("40"),   QStringLiteral("30～13
                                  QStringLiteral("R13～0")};
 const QStringList kSpecTitles = {QStringLiteral("合成粒度"), QStringLiteral("目標粒度"), QStringLiteral("上限"),
                                  QStringLiteral("下限")};
-const QString kPan = QStringLiteral("受皿");
-constexpr int kCombinedCol = 11;
+const QString kHotSimPan = QStringLiteral("受皿");
+constexpr int kHotSimCombinedCol = 11;
 
 // Values as fixed point with four decimals (halves to even), as the sums of the simulation are formed.
 Currency cur(double v) { return Currency(platform::Round(v * 10000.0)); }
@@ -159,7 +159,7 @@ void THotSim::Layout()
         for (int r = 0; r < k; ++r)
             Ad[size_t(i)].setCells(0, r + 2, RowLabel(RowSieve[size_t(r)]));
         if (i <= 18)
-            Ad[size_t(i)].setCells(0, k + 2, kPan);
+            Ad[size_t(i)].setCells(0, k + 2, kHotSimPan);
     }
     MakeGrid();
     MakeKikaku();
@@ -546,8 +546,8 @@ void THotSim::GouseiryudoKeisan()
         for (int c = 1; c <= 10; ++c)
             if (!Ad[1].empty(c, 1))
                 sum += cur(Ad[2].value(c, r));
-        Ad[2].setCells(kCombinedCol, r, pct(fromCur(sum)));
-        Ad[1].setCells(kCombinedCol, r, pct(fromCur(sum)));
+        Ad[2].setCells(kHotSimCombinedCol, r, pct(fromCur(sum)));
+        Ad[1].setCells(kHotSimCombinedCol, r, pct(fromCur(sum)));
     }
     for (int c = 1; c <= Ad[1].lastCol(); ++c)
         Ad[2].setCells(c, 1, Ad[1].cells(c, 1));
@@ -571,8 +571,8 @@ void THotSim::JyuryoRuisekiKeisan()
             a3.setCells(c, r, mass(retained));
             total += cur(a3.value(c, r));
         }
-        a3.setCells(kCombinedCol, r, pct(fromCur(total)));
-        Ad[4].setCells(kCombinedCol, r, pct(fromCur(total)));
+        a3.setCells(kHotSimCombinedCol, r, pct(fromCur(total)));
+        Ad[4].setCells(kHotSimCombinedCol, r, pct(fromCur(total)));
     }
 }
 
@@ -937,7 +937,7 @@ QString THotSim::GetRyudoHani(double x)
 {
     // A size below 0 (an open lower bound) reaches the pan.
     if (x < 0)
-        return kPan;
+        return kHotSimPan;
     struct Step {
         double from;
         const char16_t *label;
@@ -950,7 +950,7 @@ QString THotSim::GetRyudoHani(double x)
     for (const Step &s : steps)
         if (cx >= cur(s.from))
             return QString::fromUtf16(s.label);
-    return kPan;
+    return kHotSimPan;
 }
 
 QString THotSim::GetRyudoRow(double p) const

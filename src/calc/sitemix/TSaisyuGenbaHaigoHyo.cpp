@@ -8,14 +8,14 @@
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "record/TIPData.h"
+#include "core/NumberShorthands.h"
 
 namespace sitemix {
 
 namespace {
 
-double num(const QString &s) { return StrToFloatOrZero(s); }
-
-QString fmt2(double v) { return platform::FormatFloat(QStringLiteral("0.00"), v); }
+using shorthand::num;
+using shorthand::fmt2;
 
 // Decimals beyond 0..3 act as 3.
 int normalised(int d) { return d >= 0 && d <= 3 ? d : 3; }

@@ -18,12 +18,12 @@ TfGenbaKetaSet *instance = nullptr;
 constexpr int kKinds = 8;
 
 // The grid row of each setting.
-struct Row {
+struct GenbaKetaSetRow {
     const char *setting;
     bool recycled; // Ad1, else Ad2
     int row;
 };
-constexpr Row kRows[] = {{"SaisyuGenbaKetaListShinzai", false, 1},
+constexpr GenbaKetaSetRow kRows[] = {{"SaisyuGenbaKetaListShinzai", false, 1},
                          {"SaisyuGenbaKetaListShinzaiTenkazai", false, 2},
                          {"SaisyuGenbaKetaList", true, 1}};
 
@@ -91,7 +91,7 @@ void TfGenbaKetaSet::MakeAd()
 void TfGenbaKetaSet::FormShow()
 {
     MakeAd();
-    for (const Row &row : kRows) {
+    for (const GenbaKetaSetRow &row : kRows) {
         const QString text = ReadSettingString(QString::fromLatin1(row.setting));
         if (text.isEmpty())
             continue;
@@ -107,7 +107,7 @@ void TfGenbaKetaSet::FormShow()
 
 void TfGenbaKetaSet::BitBtn1Click()
 {
-    for (const Row &row : kRows) {
+    for (const GenbaKetaSetRow &row : kRows) {
         const platform::Grid *g = row.recycled ? Ad1 : Ad2;
         QString text;
         for (int c = 0; c < kKinds; ++c)

@@ -16,7 +16,7 @@
 #include "registers/TRyudokikaku.h"
 
 namespace {
-TfHotbinHenkan *instance = nullptr;
+TfHotbinHenkan *hotbinInstance = nullptr;
 const QColor kYellow(Qt::yellow);
 } // namespace
 
@@ -79,16 +79,16 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     platform::OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    instance = this;
+    hotbinInstance = this;
 }
 
 TfHotbinHenkan::~TfHotbinHenkan()
 {
-    if (instance == this)
-        instance = nullptr;
+    if (hotbinInstance == this)
+        hotbinInstance = nullptr;
 }
 
-TfHotbinHenkan *TfHotbinHenkan::Instance() { return instance; }
+TfHotbinHenkan *TfHotbinHenkan::Instance() { return hotbinInstance; }
 
 void TfHotbinHenkan::ComboBox1Click()
 {

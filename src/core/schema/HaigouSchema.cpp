@@ -131,7 +131,7 @@ constexpr Column cGHSIM[] = {
 };
 
 // In the order in which MakeTableHaigou compares the names.
-constexpr Table kTables[] = {
+constexpr Table kHaigouTables[] = {
     {"REKISEIZAIHAIGOU", cREKISEIZAIHAIGOU, uREKISEIZAIHAIGOU, 31},
     {"KAISITUZAIHAIGOU", cKAISITUZAIHAIGOU, uKAISITUZAIHAIGOU, 31},
     {"SAISEITENKAZAIHAIGOU", cSAISEITENKAZAIHAIGOU, uSAISEITENKAZAIHAIGOU, 31},
@@ -153,7 +153,7 @@ constexpr Table kTables[] = {
 };
 
 // The table list walked by the full checks; slots 2, 5 and 9 are empty.
-constexpr const char *kSlots[] = {
+constexpr const char *kHaigouSlots[] = {
     "REKISEIZAIHAIGOU", // 0
     "KAISITUZAIHAIGOU", // 1
     "", // 2
@@ -178,13 +178,13 @@ constexpr const char *kSlots[] = {
 
 } // namespace
 
-std::span<const Table> HaigouTables() { return kTables; }
+std::span<const Table> HaigouTables() { return kHaigouTables; }
 
 QString HaigouTableSlot(int i)
 {
-    if (i < 0 || i >= int(std::size(kSlots)))
+    if (i < 0 || i >= int(std::size(kHaigouSlots)))
         return QString();
-    return QString::fromLatin1(kSlots[i]);
+    return QString::fromLatin1(kHaigouSlots[i]);
 }
 
 } // namespace schema

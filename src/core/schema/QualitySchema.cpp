@@ -1246,7 +1246,7 @@ constexpr UpgradeColumn uHEITAN5[] = {
 };
 
 // Every table that MakeTable and FieldAnyMake know, the listed ones in slot order, then those never listed.
-constexpr Table kTables[] = {
+constexpr Table kQualityTables[] = {
     {"KOJI", cKOJI, uKOJI, 31},
     {"ASCYUSYUTUSIKEN", cASCYUSYUTUSIKEN, {}, 31},
     {"ASCYUSYUTUSIKENJH", cASCYUSYUTUSIKENJH, {}, 31},
@@ -1367,7 +1367,7 @@ constexpr Table kTables[] = {
 };
 
 // The table list walked by the full checks: 151 slots, the empty ones without a table.
-constexpr const char *kSlots[] = {
+constexpr const char *kQualitySlots[] = {
     "KOJI", // 0
     "ASCYUSYUTUSIKEN", // 1
     "ASCYUSYUTUSIKENJH", // 2
@@ -1486,13 +1486,13 @@ constexpr const char *kSlots[] = {
 
 } // namespace
 
-std::span<const Table> QualityTables() { return kTables; }
+std::span<const Table> QualityTables() { return kQualityTables; }
 
 QString QualityTableSlot(int i)
 {
-    if (i < 0 || i >= int(std::size(kSlots)))
+    if (i < 0 || i >= int(std::size(kQualitySlots)))
         return QString();
-    return QString::fromLatin1(kSlots[i]);
+    return QString::fromLatin1(kQualitySlots[i]);
 }
 
 } // namespace schema

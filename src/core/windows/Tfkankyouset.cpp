@@ -50,20 +50,18 @@ const QStringList kExtraQualityTables = {
     QStringLiteral("HINKANTORIMATOME2"),    QStringLiteral("ANTEISURIHERITANISIM"),
 };
 
-QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
-void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
 QString trueFalse(const QCheckBox *b) { return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // A colour setting read leniently; an empty or foreign text gives black.
 int colourSetting(const char *name)
 {
-    const double v = std::trunc(StrToFloatNumOnly(setting(name)));
+    const double v = std::trunc(StrToFloatNumOnly(ReadSettingString(name)));
     if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
         return 0;
     return int(v);
 }
 
-template <class W> W *named(W *w, const char *name)
+template <class W> W *tfkankyousetNamed(W *w, const char *name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -82,17 +80,17 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QStringLiteral("※保存場所を変更する場合はデータ格納をクリックしてください。"), this));
 
-    GroupBox1 = named(new QGroupBox(QStringLiteral("品質管理データ保存先"), this), "GroupBox1");
+    GroupBox1 = tfkankyousetNamed(new QGroupBox(QStringLiteral("品質管理データ保存先"), this), "GroupBox1");
     auto *g1 = new QGridLayout(GroupBox1);
-    Edit1 = named(new QLineEdit(GroupBox1), "Edit1");
-    Button1 = named(new QPushButton(QStringLiteral("データ格納"), GroupBox1), "Button1");
-    Label4 = named(new QLabel(QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸ"), GroupBox1), "Label4");
-    Edit6 = named(new QLineEdit(GroupBox1), "Edit6");
-    Label3 = named(new QLabel(QStringLiteral("例：「\\\\192.168.1.10\\フォルダ名\\サブフォルダ名\\」"), GroupBox1),
+    Edit1 = tfkankyousetNamed(new QLineEdit(GroupBox1), "Edit1");
+    Button1 = tfkankyousetNamed(new QPushButton(QStringLiteral("データ格納"), GroupBox1), "Button1");
+    Label4 = tfkankyousetNamed(new QLabel(QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸ"), GroupBox1), "Label4");
+    Edit6 = tfkankyousetNamed(new QLineEdit(GroupBox1), "Edit6");
+    Label3 = tfkankyousetNamed(new QLabel(QStringLiteral("例：「\\\\192.168.1.10\\フォルダ名\\サブフォルダ名\\」"), GroupBox1),
                    "Label3");
-    Button5 = named(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button5");
-    Button6 = named(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button6");
-    Button4 = named(new QPushButton(QStringLiteral("プラント別に格納"), GroupBox1), "Button4");
+    Button5 = tfkankyousetNamed(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button5");
+    Button6 = tfkankyousetNamed(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button6");
+    Button4 = tfkankyousetNamed(new QPushButton(QStringLiteral("プラント別に格納"), GroupBox1), "Button4");
     Button4->setVisible(false);
     g1->addWidget(Edit1, 0, 0, 1, 2);
     g1->addWidget(Button1, 0, 2);
@@ -104,42 +102,42 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     GroupBox1->installEventFilter(this);
     v->addWidget(GroupBox1);
 
-    GroupBox2 = named(new QGroupBox(QStringLiteral("バックアップ保存場所"), this), "GroupBox2");
+    GroupBox2 = tfkankyousetNamed(new QGroupBox(QStringLiteral("バックアップ保存場所"), this), "GroupBox2");
     auto *g2 = new QHBoxLayout(GroupBox2);
-    Edit5 = named(new QLineEdit(GroupBox2), "Edit5");
-    Button3 = named(new QPushButton(QStringLiteral("データ格納"), GroupBox2), "Button3");
+    Edit5 = tfkankyousetNamed(new QLineEdit(GroupBox2), "Edit5");
+    Button3 = tfkankyousetNamed(new QPushButton(QStringLiteral("データ格納"), GroupBox2), "Button3");
     g2->addWidget(Edit5, 1);
     g2->addWidget(Button3);
     v->addWidget(GroupBox2);
 
-    auto *rounding = named(new QGroupBox(QStringLiteral("計算数値の丸め方"), this), "GroupBox3");
+    auto *rounding = tfkankyousetNamed(new QGroupBox(QStringLiteral("計算数値の丸め方"), this), "GroupBox3");
     auto *g3 = new QVBoxLayout(rounding);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("数値が偶数倍になるように丸める規則に従う(例：12.25→12.2、12.35→12.4)"),
+    CheckBox1 = tfkankyousetNamed(new QCheckBox(QStringLiteral("数値が偶数倍になるように丸める規則に従う(例：12.25→12.2、12.35→12.4)"),
                                     rounding),
                       "CheckBox1");
     g3->addWidget(CheckBox1);
     v->addWidget(rounding);
 
-    CheckBox2 = named(new QCheckBox(QStringLiteral("社印を使用しない"), this), "CheckBox2");
+    CheckBox2 = tfkankyousetNamed(new QCheckBox(QStringLiteral("社印を使用しない"), this), "CheckBox2");
     v->addWidget(CheckBox2);
-    auto *plant = named(new QGroupBox(QStringLiteral("プラント情報"), this), "GroupBox4");
+    auto *plant = tfkankyousetNamed(new QGroupBox(QStringLiteral("プラント情報"), this), "GroupBox4");
     auto *g4 = new QVBoxLayout(plant);
-    CheckBox5 = named(new QCheckBox(QStringLiteral("プラントデータは「標準のプラント」を常に利用する"), plant), "CheckBox5");
+    CheckBox5 = tfkankyousetNamed(new QCheckBox(QStringLiteral("プラントデータは「標準のプラント」を常に利用する"), plant), "CheckBox5");
     g4->addWidget(CheckBox5);
     v->addWidget(plant);
 
-    CheckBox3 = named(new QCheckBox(QStringLiteral("50%80%ラインを使用する"), this), "CheckBox3");
-    CheckBox4 = named(new QCheckBox(QStringLiteral("仮想規格線"), this), "CheckBox4");
+    CheckBox3 = tfkankyousetNamed(new QCheckBox(QStringLiteral("50%80%ラインを使用する"), this), "CheckBox3");
+    CheckBox4 = tfkankyousetNamed(new QCheckBox(QStringLiteral("仮想規格線"), this), "CheckBox4");
     v->addWidget(CheckBox3);
     v->addWidget(CheckBox4);
-    Panel1 = named(new QGroupBox(QStringLiteral("線の色"), this), "Panel1");
+    Panel1 = tfkankyousetNamed(new QGroupBox(QStringLiteral("線の色"), this), "Panel1");
     auto *colours = new QHBoxLayout(Panel1);
-    Label80 = named(new QLabel(QStringLiteral("80％"), Panel1), "Label80");
-    Label50 = named(new QLabel(QStringLiteral("50％"), Panel1), "Label50");
-    LabelAvg = named(new QLabel(QStringLiteral("平均値"), Panel1), "LabelAvg");
-    Edit2 = named(new QLineEdit(Panel1), "Edit2");
-    Edit3 = named(new QLineEdit(Panel1), "Edit3");
-    Edit4 = named(new QLineEdit(Panel1), "Edit4");
+    Label80 = tfkankyousetNamed(new QLabel(QStringLiteral("80％"), Panel1), "Label80");
+    Label50 = tfkankyousetNamed(new QLabel(QStringLiteral("50％"), Panel1), "Label50");
+    LabelAvg = tfkankyousetNamed(new QLabel(QStringLiteral("平均値"), Panel1), "LabelAvg");
+    Edit2 = tfkankyousetNamed(new QLineEdit(Panel1), "Edit2");
+    Edit3 = tfkankyousetNamed(new QLineEdit(Panel1), "Edit3");
+    Edit4 = tfkankyousetNamed(new QLineEdit(Panel1), "Edit4");
     for (auto [label, box] : {std::pair{Label80, Edit2}, std::pair{Label50, Edit3}, std::pair{LabelAvg, Edit4}}) {
         box->setReadOnly(true);
         box->setFixedWidth(60);
@@ -158,8 +156,8 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
                                   3, this);
     v->addWidget(RadioGroup1);
     v->addWidget(RadioGroup2);
-    CheckBox6 = named(new QCheckBox(QStringLiteral("表示データを削除した時に入力値を残す"), this), "CheckBox6");
-    CheckBox7 = named(new QCheckBox(QStringLiteral("材料選択時必要なデータのみ表示する（再生骨材）"), this), "CheckBox7");
+    CheckBox6 = tfkankyousetNamed(new QCheckBox(QStringLiteral("表示データを削除した時に入力値を残す"), this), "CheckBox6");
+    CheckBox7 = tfkankyousetNamed(new QCheckBox(QStringLiteral("材料選択時必要なデータのみ表示する（再生骨材）"), this), "CheckBox7");
     v->addWidget(CheckBox6);
     v->addWidget(CheckBox7);
     QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
@@ -167,7 +165,7 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    Button2 = named(new QPushButton(QStringLiteral("ＯＫ"), this), "Button2");
+    Button2 = tfkankyousetNamed(new QPushButton(QStringLiteral("ＯＫ"), this), "Button2");
     bottom->addWidget(Button2);
     outer->addLayout(bottom);
     platform::ResizeToShowPage(this, scroll, QSize());
@@ -182,10 +180,10 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(CheckBox3, &QCheckBox::clicked, this, [this] { lineControls(); });
 
     // Read once, at creation.
-    CheckBox1->setChecked(setting("RoundON") == QLatin1String("TRUE"));
-    CheckBox2->setChecked(setting("UnUseInkan") == QLatin1String("True"));
-    RadioGroup1->setItemIndex(setting("GoukakuHanteiKeisan") == QLatin1String("1") ? 1 : 0);
-    RadioGroup2->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
+    CheckBox1->setChecked(ReadSettingString("RoundON") == QLatin1String("TRUE"));
+    CheckBox2->setChecked(ReadSettingString("UnUseInkan") == QLatin1String("True"));
+    RadioGroup1->setItemIndex(ReadSettingString("GoukakuHanteiKeisan") == QLatin1String("1") ? 1 : 0);
+    RadioGroup2->setItemIndex(ThreeWayIndex(ReadSettingString("SeirekiHyouki")));
 }
 
 void Tfkankyouset::setDialogs(TfNetpassForm *netpass, TflocalpassForm *localpass, TfSetEnvironment *setEnvironment)
@@ -226,20 +224,20 @@ bool Tfkankyouset::eventFilter(QObject *watched, QEvent *event)
 void Tfkankyouset::FormShow()
 {
     lineControls();
-    RadioGroup2->setItemIndex(ThreeWayIndex(setting("SeirekiHyouki")));
-    CheckBox6->setChecked(setting("DataDeleteFormClear") == QLatin1String("True"));
-    CheckBox7->setChecked(setting("DataSetAlone") == QLatin1String("True"));
+    RadioGroup2->setItemIndex(ThreeWayIndex(ReadSettingString("SeirekiHyouki")));
+    CheckBox6->setChecked(ReadSettingString("DataDeleteFormClear") == QLatin1String("True"));
+    CheckBox7->setChecked(ReadSettingString("DataSetAlone") == QLatin1String("True"));
     // The stored network folder, so that "ＯＫ" keeps it unless the user changes it.
-    Edit6->setText(setting("HaigoDataPath09F"));
+    Edit6->setText(ReadSettingString("HaigoDataPath09F"));
     setNetworkMode(ReadSettingString(kNetworkMode) == QLatin1String("True"));
 }
 
 void Tfkankyouset::FormActivate()
 {
-    CheckBox2->setChecked(setting("UnUseInkan") == QLatin1String("True"));
-    CheckBox5->setChecked(setting("PlantDataAlwaysDefaultUse") == QLatin1String("True"));
-    CheckBox3->setChecked(setting("80percent") == QLatin1String("True"));
-    CheckBox4->setChecked(setting("SichoKasouLine") == QLatin1String("True"));
+    CheckBox2->setChecked(ReadSettingString("UnUseInkan") == QLatin1String("True"));
+    CheckBox5->setChecked(ReadSettingString("PlantDataAlwaysDefaultUse") == QLatin1String("True"));
+    CheckBox3->setChecked(ReadSettingString("80percent") == QLatin1String("True"));
+    CheckBox4->setChecked(ReadSettingString("SichoKasouLine") == QLatin1String("True"));
     SetBoxColour(Edit2, colourSetting("Color80"));
     SetBoxColour(Edit3, colourSetting("Color50"));
     SetBoxColour(Edit4, colourSetting("ColorAvg"));
@@ -273,14 +271,14 @@ void Tfkankyouset::GroupBox1ShiftClick()
 void Tfkankyouset::Button1Click()
 {
     QString folder;
-    if (BrowseFolder(this, QStringLiteral("データの保存先"), setting("qx09passdata"), folder))
+    if (BrowseFolder(this, QStringLiteral("データの保存先"), ReadSettingString("qx09passdata"), folder))
         Edit1->setText(folder);
 }
 
 void Tfkankyouset::Button3Click()
 {
     QString folder;
-    if (BrowseFolder(this, QStringLiteral("データの保存先"), setting("qx09backpassdata"), folder))
+    if (BrowseFolder(this, QStringLiteral("データの保存先"), ReadSettingString("qx09backpassdata"), folder))
         Edit5->setText(folder);
 }
 
@@ -326,7 +324,7 @@ void Tfkankyouset::Button4Click()
 
 void Tfkankyouset::CheckBox1Click()
 {
-    store("RoundON", CheckBox1->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    WriteSettingString("RoundON", CheckBox1->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
 }
 
 void Tfkankyouset::Button2Click()
@@ -350,16 +348,16 @@ void Tfkankyouset::Button2Click()
                          QStringLiteral("ネットワークの接続を確かめてください。設定は変更していません。"));
         return;
     }
-    store("qx09passdata", Edit1->text());
-    store("qx09backpassdata", Edit5->text());
-    store("HaigoDataPath09F", Edit6->text());
-    store("UnUseInkan", trueFalse(CheckBox2));
-    store("PlantDataAlwaysDefaultUse", trueFalse(CheckBox5));
-    store("80percent", trueFalse(CheckBox3));
-    store("SichoKasouLine", trueFalse(CheckBox4));
-    store("Color80", QString::number(BoxColour(Edit2)));
-    store("Color50", QString::number(BoxColour(Edit3)));
-    store("ColorAvg", QString::number(BoxColour(Edit4)));
+    WriteSettingString("qx09passdata", Edit1->text());
+    WriteSettingString("qx09backpassdata", Edit5->text());
+    WriteSettingString("HaigoDataPath09F", Edit6->text());
+    WriteSettingString("UnUseInkan", trueFalse(CheckBox2));
+    WriteSettingString("PlantDataAlwaysDefaultUse", trueFalse(CheckBox5));
+    WriteSettingString("80percent", trueFalse(CheckBox3));
+    WriteSettingString("SichoKasouLine", trueFalse(CheckBox4));
+    WriteSettingString("Color80", QString::number(BoxColour(Edit2)));
+    WriteSettingString("Color50", QString::number(BoxColour(Edit3)));
+    WriteSettingString("ColorAvg", QString::number(BoxColour(Edit4)));
 
     // Either database missing in the chosen place: both are made there (an existing one is only brought up to date).
     if (QualityDatabaseMissing() || HaigouDatabaseMissing()) {
@@ -367,11 +365,11 @@ void Tfkankyouset::Button2Click()
         CreateDatabasesAndTables(kExtraQualityTables);
     }
 
-    if (!setting("qx09backpassdata").isEmpty()) {
-        store("GoukakuHanteiKeisan", RadioGroup1->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
-        store("SeirekiHyouki", QString::number(std::max(0, RadioGroup2->itemIndex())));
-        store("DataDeleteFormClear", trueFalse(CheckBox6));
-        store("DataSetAlone", trueFalse(CheckBox7));
+    if (!ReadSettingString("qx09backpassdata").isEmpty()) {
+        WriteSettingString("GoukakuHanteiKeisan", RadioGroup1->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        WriteSettingString("SeirekiHyouki", QString::number(std::max(0, RadioGroup2->itemIndex())));
+        WriteSettingString("DataDeleteFormClear", trueFalse(CheckBox6));
+        WriteSettingString("DataSetAlone", trueFalse(CheckBox7));
     } else {
         Dialogs::information(QStringLiteral("バックアップの保存場所が設定されていません。設定してください。"));
     }

@@ -21,12 +21,10 @@ namespace print {
 
 namespace {
 
-QString setting(const char *name) { return ReadSettingString(QLatin1String(name)); }
-
 // A font size setting: its number, or the default when it is absent or no number.
 double fontSizeSetting(const char *name, double byDefault, bool whole)
 {
-    const QString s = platform::Trim(setting(name));
+    const QString s = platform::Trim(ReadSettingString(name));
     bool ok = false;
     const double v = whole ? double(s.toInt(&ok)) : s.toDouble(&ok);
     return ok && v > 0 ? v : byDefault;
@@ -189,14 +187,14 @@ KagamiStyle styleOf(const CmSurface &S, const TIPData &D)
 {
     KagamiStyle k;
     k.Recycled = RCheck(D);
-    const QString seireki = setting("SeirekiHyouki");
+    const QString seireki = ReadSettingString("SeirekiHyouki");
     if (S.target() == CmSurface::Target::PreviewControl) {
         k.Seireki = seireki == QLatin1String("2") ? seireki : QStringLiteral("0");
         k.LogoX = 5.5f, k.LogoY = 22.5f;
         k.VersionSize = 11;
         k.WholeCompanySize = true;
     } else {
-        k.Setteisyo = setting("HaigouSetteisyo") == QLatin1String("True");
+        k.Setteisyo = ReadSettingString("HaigouSetteisyo") == QLatin1String("True");
         k.Seireki = seireki;
     }
     return k;
@@ -257,12 +255,12 @@ void drawBikou(CmSurface &S, const QString &remarks)
 // stamp box when both are drawn.
 void drawStampAndGhs(CmSurface &S, bool ghs)
 {
-    const bool stamp = setting("StampBox") == QLatin1String("TRUE");
+    const bool stamp = ReadSettingString("StampBox") == QLatin1String("TRUE");
     if (stamp) {
         S.boxText(QStringLiteral("報告者"), 1, 17.5f, 25.45f, 19.5f, 25.95f, 0);
         S.frameRect(17.5f, 25.95f, 19.5f, 27.95f);
     }
-    if (ghs && setting("HaigouGHS") == QLatin1String("True")) {
+    if (ghs && ReadSettingString("HaigouGHS") == QLatin1String("True")) {
         const float x1 = stamp ? 14.0f : 16.3f;
         const float x2 = stamp ? 17.5f : 19.5f;
         S.boxText(QStringLiteral("GHSラベル"), 1, x1, 25.45f, x2, 25.95f, 0);
@@ -297,7 +295,7 @@ void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &
 
     if (style.TeisyutuAndGhs) {
         S.setFontSize(10);
-        const QString teisyutu = setting("HaigouMainTeisyutuHiduke");
+        const QString teisyutu = ReadSettingString("HaigouMainTeisyutuHiduke");
         if (!teisyutu.isEmpty())
             S.textCellFit(KagamiTeisyutuDate(teisyutu, style.Seireki), 2, 15.0f, 1.5f, 19.5f, 2.0f, 0);
     }
@@ -313,16 +311,16 @@ void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &
     S.setFontSize(14);
     const QString sakuseibi = D.Sakuseibi.str();
     if (!sakuseibi.isEmpty())
-        S.textCellFit(KagamiSakuseiDate(sakuseibi, style.Seireki, setting("KagamiMonthHide"), style.FiscalNendo), 3,
+        S.textCellFit(KagamiSakuseiDate(sakuseibi, style.Seireki, ReadSettingString("KagamiMonthHide"), style.FiscalNendo), 3,
                       8.0f, 15.0f, 14.0f, 16.0f, 0);
 
     drawKaisya(S, plant, Glyph, style);
 
     S.setFontSize(style.VersionSize);
-    if (setting("VerSionVisible") == QLatin1String("true"))
+    if (ReadSettingString("VerSionVisible") == QLatin1String("true"))
         S.textCellFit(QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, 27.95f, 19.5f, 28.45f, 0);
 
-    if (setting("Haigo_Printbikou") == QLatin1String("on"))
+    if (ReadSettingString("Haigo_Printbikou") == QLatin1String("on"))
         drawBikou(S, D.IExtraSpace2.str());
 
     drawStampAndGhs(S, style.TeisyutuAndGhs);

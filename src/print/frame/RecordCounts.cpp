@@ -76,11 +76,6 @@ int CountHotBin(const TIPData &D)
 
 bool IsNoKongoubutu(const TIPData &D) { return D.KongoubutuName.isEmpty(); }
 
-bool RCheck(const TIPData &D)
-{
-    return !D.SaikotuKikaku[0].SaikotuName.isEmpty() || !D.SaikotuKikaku[1].SaikotuName.isEmpty();
-}
-
 double SaiseiHaigoSum(const TIPData &D)
 {
     auto ratioOf = [&D](const QString &name) {

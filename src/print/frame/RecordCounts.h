@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "record/MixMaterialChecks.h"
+
 struct TIPData;
 
 // Counts and names of the mix design record that the printed sheets size their tables and height estimates by.
@@ -22,8 +24,8 @@ int CountHotBin(const TIPData &D);
 int AsRyoEntered(const TIPData &D);
 // True when the record has no mix name.
 bool IsNoKongoubutu(const TIPData &D);
-// True when the mix uses recycled aggregate (either recycled-aggregate slot is named).
-bool RCheck(const TIPData &D);
+// RCheck (whether the mix uses recycled aggregate) is the record's own: record/MixMaterialChecks.h.
+using ::RCheck;
 
 // The blend ratio (%) of the rows of the aggregate blend grid named as recycled aggregates 1 and 2, added; a name
 // that several rows carry counts with its last row; a name no row carries counts 0.

@@ -20,12 +20,12 @@ namespace print::leab {
 
 namespace {
 
-constexpr int kRed = 255;
+constexpr int kGraphRed = 255;
 
 QString F1(double x) { return platform::FormatFloat(QStringLiteral("0.0"), x); }
 QString F3(double x) { return platform::FormatFloat(QStringLiteral("0.000"), x); }
 
-void Text(CmSurface &PL, const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0)
+void GraphText(CmSurface &PL, const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0)
 {
     PL.textCellFit(s, mode, float(x1), float(y1), float(x2), float(y2), vertical);
 }
@@ -56,31 +56,31 @@ void Table1(CmSurface &PL, const TIMrsLEAB2 &m, const QString &name, const Band 
     PL.frameRect(float(X0), float(Y0), float(X1), float(Y1));
     PL.setFontSize(11);
 
-    Text(PL, QStringLiteral("混合物種別"), 1, col(0), row(0), col(1), row(2));
+    GraphText(PL, QStringLiteral("混合物種別"), 1, col(0), row(0), col(1), row(2));
     const char *heads[7][2] = {{"突固め", "温度(℃)"}, {"密度", "(g/cm3)"},  {"締固め度", "(％)"},
                                {"空隙率", "(％)"},     {"飽和度", "(％)"},   {"安定度", "(kN)"},
                                {"フロー", "(1/100cm)"}};
     for (int k = 1; k <= 7; ++k) {
-        Text(PL, QString::fromUtf8(heads[k - 1][0]), 1, col(k), row(0), col(k + 1), row(1));
-        Text(PL, QString::fromUtf8(heads[k - 1][1]), 1, col(k), row(1), col(k + 1), row(2));
+        GraphText(PL, QString::fromUtf8(heads[k - 1][0]), 1, col(k), row(0), col(k + 1), row(1));
+        GraphText(PL, QString::fromUtf8(heads[k - 1][1]), 1, col(k), row(1), col(k + 1), row(2));
     }
 
-    Text(PL, name, 1, col(0), row(2), col(1), row(7));
+    GraphText(PL, name, 1, col(0), row(2), col(1), row(7));
     const platform::ShortStr<16> *values[7] = {m.IMrsKekkaTsujyoOndo,   m.IMrsKekkaTsujyoMitsudo,
                                                m.IMrsKekkaTsujyoShimekatamedo, m.IMrsKekkaTsujyoKugeki,
                                                m.IMrsKekkaTsujyoHouwado, m.IMrsKekkaTsujyoAnteido,
                                                m.IMrsKekkaTsujyoFllow};
     for (int i = 0; i < 5; ++i)
         for (int k = 1; k <= 7; ++k)
-            Text(PL, values[k - 1][i].str(), 1, col(k), row(2 + i), col(k + 1), row(3 + i));
+            GraphText(PL, values[k - 1][i].str(), 1, col(k), row(2 + i), col(k + 1), row(3 + i));
 
-    Text(PL, QStringLiteral("基準値"), 1, col(0), row(7), col(1), row(12));
+    GraphText(PL, QStringLiteral("基準値"), 1, col(0), row(7), col(1), row(12));
     for (int k = 1; k <= 7; ++k)
-        Text(PL, k == 3 ? F1(band.lo) + QStringLiteral("～") + F1(band.hi) : QStringLiteral("-"), 1, col(k) + 0.2,
+        GraphText(PL, k == 3 ? F1(band.lo) + QStringLiteral("～") + F1(band.hi) : QStringLiteral("-"), 1, col(k) + 0.2,
              row(7), col(k + 1) - 0.2, row(12));
 
-    Text(PL, QStringLiteral("基準密度"), 1, col(0), row(12), col(1), row(13));
-    Text(PL, m.IPlantMitsudo.str(), 1, col(1), row(12), X1, row(13));
+    GraphText(PL, QStringLiteral("基準密度"), 1, col(0), row(12), col(1), row(13));
+    GraphText(PL, m.IPlantMitsudo.str(), 1, col(1), row(12), X1, row(13));
 
     Line(PL, col(1), Y0, col(1), Y1);
     PL.setPen(PenWeight::Thin);
@@ -100,7 +100,7 @@ void Table2(CmSurface &PL, const TIMrsLEAB2 &m)
     PL.setPen(PenWeight::Frame);
     PL.frameRect(2, 22.5f, 17, 27);
     PL.setFontSize(10);
-    Text(PL, QStringLiteral("表－２ 温度管理範囲（推奨値）"), 1, 2, 22.1, 17, 22.5);
+    GraphText(PL, QStringLiteral("表－２ 温度管理範囲（推奨値）"), 1, 2, 22.1, 17, 22.5);
     Line(PL, 8, 22.5, 8, 27);
     const bool simekatame = ReadSettingString(QStringLiteral("LEABSimekatame")) == QLatin1String("True");
     const QString rows[5][2] = {
@@ -114,8 +114,8 @@ void Table2(CmSurface &PL, const TIMrsLEAB2 &m)
     for (int k = 1; k <= 5; ++k) {
         const double y1 = 22.5 + 0.9 * (k - 1), y2 = 22.5 + 0.9 * k;
         Line(PL, 2, y2, 17, y2);
-        Text(PL, rows[k - 1][0], 1, 2, y1, 8, y2);
-        Text(PL, rows[k - 1][1], 1, 8, y1, 17, y2);
+        GraphText(PL, rows[k - 1][0], 1, 2, y1, 8, y2);
+        GraphText(PL, rows[k - 1][1], 1, 8, y1, 17, y2);
     }
 }
 
@@ -186,41 +186,41 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
     PL.frameRect(1, 0.8f, 20, 27.5f);
 
     PL.setFontSize(11);
-    Text(PL, QStringLiteral("３．配合設計（マーシャル試験）結果"), 0, 2, 1, 19, 1.5);
-    Text(PL, QStringLiteral("　配合試験結果を表－1、図－2に示す。"), 0, 2, 1.5, 19, 2);
-    Text(PL,
+    GraphText(PL, QStringLiteral("３．配合設計（マーシャル試験）結果"), 0, 2, 1, 19, 1.5);
+    GraphText(PL, QStringLiteral("　配合試験結果を表－1、図－2に示す。"), 0, 2, 1.5, 19, 2);
+    GraphText(PL,
          name + QStringLiteral("については、締固め温度") + FormatKikakuRange(m.IFirstTenatsuOndo.str()) +
              QStringLiteral("℃の範囲で締固め度の目標値") + F1(band.lo) + QStringLiteral("％～") + F1(band.hi) +
              QStringLiteral("％を"),
          0, 2, 2, 19, 2.5);
-    Text(PL, QStringLiteral("満足することが確認できた。"), 0, 2, 2.5, 19, 3);
+    GraphText(PL, QStringLiteral("満足することが確認できた。"), 0, 2, 2.5, 19, 3);
 
-    Text(PL, QStringLiteral("表－1　") + name + QStringLiteral("の配合試験結果"), 1, 2, 3.5, 19, 3.9);
+    GraphText(PL, QStringLiteral("表－1　") + name + QStringLiteral("の配合試験結果"), 1, 2, 3.5, 19, 3.9);
     Table1(PL, m, name, band);
 
     PL.setPen(PenWeight::Rule);
     PL.frameRect(2, 10, 19, 19);
     PL.setFontSize(11);
-    Text(PL, QStringLiteral("締固め度(％)"), 1, 2.5, 13, 2.6, 16, 1);
-    Text(PL, QStringLiteral("締固め温度(℃)"), 1, 2, 18.5, 19, 19);
+    GraphText(PL, QStringLiteral("締固め度(％)"), 1, 2.5, 13, 2.6, 16, 1);
+    GraphText(PL, QStringLiteral("締固め温度(℃)"), 1, 2, 18.5, 19, 19);
     const QString problem = DrawMrsZuhyo(PL, Ctx, 2.8, 10.5);
     PL.setFontSize(11);
     PL.setFontColor(0);
     if (!problem.isEmpty()) {
         // Said where the figure stands, so that a sheet without its chart is never taken for a finished one.
-        PL.setFontColor(kRed);
-        Text(PL, problem, 1, 2.8, 14, 18.3, 14.6);
+        PL.setFontColor(kGraphRed);
+        GraphText(PL, problem, 1, 2.8, 14, 18.3, 14.6);
         PL.setFontColor(0);
     }
-    Text(PL, QStringLiteral("図－２ 配合試験結果(締固め温度と締固め度)"), 1, 2, 19.1, 19, 19.5);
+    GraphText(PL, QStringLiteral("図－２ 配合試験結果(締固め温度と締固め度)"), 1, 2, 19.1, 19, 19.5);
 
     PL.setFontSize(10);
-    Text(PL, QStringLiteral("４．温度管理範囲(推奨値)"), 0, 2, 20.2, 19, 20.6);
-    Text(PL,
+    GraphText(PL, QStringLiteral("４．温度管理範囲(推奨値)"), 0, 2, 20.2, 19, 20.6);
+    GraphText(PL,
          QStringLiteral("　以上の試験結果をもとに、　") + Ctx.Data.PrintMei1.str() + Ctx.Data.PrintMei2.str() +
              QStringLiteral("(T)") + QStringLiteral("　の温度管理範囲は"),
          0, 2, 20.6, 19, 21);
-    Text(PL, QStringLiteral("表－２のようになる。"), 0, 2, 21, 19, 21.4);
+    GraphText(PL, QStringLiteral("表－２のようになる。"), 0, 2, 21, 19, 21.4);
 
     Table2(PL, m);
 }

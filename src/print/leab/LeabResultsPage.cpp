@@ -15,7 +15,7 @@
 
 // The mix test results page of the first LEAB method: chapter 3 with table 1 (the results of the normal and the
 // LEAB mixture against the criteria) and figure 2 (degree of compaction over compaction temperature), chapter 4
-// with table 2 (the recommended temperature ranges). Only the temperature range of the text is computed here.
+// with table 2 (the recommended temperature ranges). Only the temperature range of the leabResultsPageText is computed here.
 namespace print::leab {
 
 QString LeabOndoRange(const TIMrsLEAB &m)
@@ -51,7 +51,7 @@ void LeabResultsGraphData(graph::LeabGraphModel &g, const TIMrsLEAB &m)
 
 namespace {
 
-void text(CmSurface &PL, const QString &s, int mode, float x1, float y1, float x2, float y2, int vertical = 0)
+void leabResultsPageText(CmSurface &PL, const QString &s, int mode, float x1, float y1, float x2, float y2, int vertical = 0)
 {
     if (!s.isEmpty())
         PL.textCellFit(s, mode, x1, y1, x2, y2, vertical);
@@ -60,12 +60,12 @@ void text(CmSurface &PL, const QString &s, int mode, float x1, float y1, float x
 void chapter3(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
 {
     PL.setFontSize(11);
-    text(PL, QStringLiteral("３.配合試験（マーシャル試験）結果"), 0, 2, 3, 19, 3.5f);
-    text(PL,
+    leabResultsPageText(PL, QStringLiteral("３.配合試験（マーシャル試験）結果"), 0, 2, 3, 19, 3.5f);
+    leabResultsPageText(PL,
          QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname + QStringLiteral("については、締固め温度") +
              LeabOndoRange(m) + QStringLiteral("の範囲で"),
          0, 2, 3.5f, 19, 4);
-    text(PL,
+    leabResultsPageText(PL,
          QStringLiteral("　 締固め度の目標値") + FormatKikakuRange(m.IMrsKekkaSyosai[1].str()) +
              QStringLiteral("％を満足することが確認できた。"),
          0, 2, 4, 19, 4.5f);
@@ -75,7 +75,7 @@ void table1(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
 {
     constexpr float w = 2.125f;
     PL.setFontSize(11);
-    text(PL, QStringLiteral("表－１　") + lname + QStringLiteral("の配合試験結果"), 1, 4.5f, 5.6f, 15.5f, 6);
+    leabResultsPageText(PL, QStringLiteral("表－１　") + lname + QStringLiteral("の配合試験結果"), 1, 4.5f, 5.6f, 15.5f, 6);
     PL.setPen(PenWeight::Frame);
     PL.frameRect(4.5f, 6, 15.5f, 12);
     for (const float y : {7.0f, 9.0f, 11.0f})
@@ -84,29 +84,29 @@ void table1(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
         PL.line(7 + float(i) * w, 6, 7 + float(i) * w, 12);
 
     PL.setFontSize(10);
-    text(PL, QStringLiteral("混合物種別"), 1, 4.5f, 6, 7, 7);
+    leabResultsPageText(PL, QStringLiteral("混合物種別"), 1, 4.5f, 6, 7, 7);
     const std::pair<QString, QString> headings[] = {{QStringLiteral("突固め"), QStringLiteral("温度(℃)")},
                                                     {QStringLiteral("締固め度"), QStringLiteral("(％)")},
                                                     {QStringLiteral("安定度"), QStringLiteral("(kN)")},
                                                     {QStringLiteral("フロー"), QStringLiteral("(1/100cm)")}};
     for (int i = 0; i < 4; ++i) {
         const float x1 = 7 + float(i) * w, x2 = x1 + w;
-        text(PL, headings[i].first, 1, x1, 6, x2, 6.5f);
-        text(PL, headings[i].second, 1, x1, 6.5f, x2, 7);
+        leabResultsPageText(PL, headings[i].first, 1, x1, 6, x2, 6.5f);
+        leabResultsPageText(PL, headings[i].second, 1, x1, 6.5f, x2, 7);
     }
-    text(PL, QStringLiteral("通常混合物"), 0, 4.6f, 7, 7, 9);
-    text(PL, lname, 0, 4.6f, 9, 7, 11);
-    text(PL, QStringLiteral("基準値"), 1, 4.5f, 11, 7, 12);
+    leabResultsPageText(PL, QStringLiteral("通常混合物"), 0, 4.6f, 7, 7, 9);
+    leabResultsPageText(PL, lname, 0, 4.6f, 9, 7, 11);
+    leabResultsPageText(PL, QStringLiteral("基準値"), 1, 4.5f, 11, 7, 12);
 
     PL.setFontSize(9);
     PL.setPen(PenWeight::Rule);
     const auto results = [&](float top, const auto &ondo, const auto &shime, const auto &antei, const auto &fllow) {
         for (int r = 0; r < 5; ++r) {
             const float y1 = top + float(r) * 0.4f, y2 = y1 + 0.4f;
-            text(PL, ondo[r].str(), 1, 7, y1, 9.125f, y2);
-            text(PL, shime[r].str(), 2, 9.125f, y1, 11.05f, y2);
-            text(PL, antei[r].str(), 2, 11.25f, y1, 13.175f, y2);
-            text(PL, fllow[r].str(), 2, 13.375f, y1, 15.3f, y2);
+            leabResultsPageText(PL, ondo[r].str(), 1, 7, y1, 9.125f, y2);
+            leabResultsPageText(PL, shime[r].str(), 2, 9.125f, y1, 11.05f, y2);
+            leabResultsPageText(PL, antei[r].str(), 2, 11.25f, y1, 13.175f, y2);
+            leabResultsPageText(PL, fllow[r].str(), 2, 13.375f, y1, 15.3f, y2);
             PL.line(7, y2, 15.5f, y2);
         }
     };
@@ -114,7 +114,7 @@ void table1(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
             m.IMrsKekkaTsujyoFllow);
     results(9, m.IMrsKekkaLeabOndo, m.IMrsKekkaLeabShimekatamedo, m.IMrsKekkaLeabAnteido, m.IMrsKekkaLeabFllow);
     for (int i = 0; i < 4; ++i)
-        text(PL, FormatKikakuRange(m.IMrsKekkaSyosai[i].str()), 1, 7 + float(i) * w, 11, 7 + float(i + 1) * w, 12);
+        leabResultsPageText(PL, FormatKikakuRange(m.IMrsKekkaSyosai[i].str()), 1, 7 + float(i) * w, 11, 7 + float(i + 1) * w, 12);
 }
 
 // A legend marker in the colour of its series on the chart.
@@ -145,7 +145,7 @@ void figure2(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
         return QStringLiteral("通常混合物　　　　　施工性改善(") + name + QStringLiteral(")");
     };
     const QString shown = legend(lname);
-    text(PL, shown, 2, 4.5f, 12.4f, 15.2f, 12.7f);
+    leabResultsPageText(PL, shown, 2, 4.5f, 12.4f, 15.2f, 12.7f);
     // The legend is right-aligned, so its names move left as the trade name grows: each circle keeps its place
     // before its name, where it stands for the usual name "Tulvo".
     const float shift = float(PL.textWidthScaled(legend(QStringLiteral("Tulvo")), 1.0) -
@@ -154,25 +154,25 @@ void figure2(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
     // The chart draws the LEAB mixture (series 1) in red and the normal mixture (series 2) in blue.
     marker(PL, 7.85f + shift, 12.55f, Qt::blue);
     marker(PL, 11.45f + shift, 12.55f, Qt::red);
-    text(PL, QStringLiteral("締固め温度（℃）"), 1, 5.5f, 18.5f, 15.5f, 19);
-    text(PL, QStringLiteral("締固め度（％）"), 1, 3.8f, 14, 4.5f, 17.5f, 1);
+    leabResultsPageText(PL, QStringLiteral("締固め温度（℃）"), 1, 5.5f, 18.5f, 15.5f, 19);
+    leabResultsPageText(PL, QStringLiteral("締固め度（％）"), 1, 3.8f, 14, 4.5f, 17.5f, 1);
     PL.setFontSize(11);
-    text(PL, QStringLiteral("図－２　配合試験結果（締固め温度と締固め度）"), 1, 4.3f, 20, 16, 20.5f);
+    leabResultsPageText(PL, QStringLiteral("図－２　配合試験結果（締固め温度と締固め度）"), 1, 4.3f, 20, 16, 20.5f);
 }
 
 void chapter4(CmSurface &PL, const TIPData &d, const QString &lname)
 {
     const TIMrsLEAB &m = d.IMrsLEAB;
     PL.setFontSize(10);
-    text(PL, QStringLiteral("４.温度管理範囲（推奨値）"), 0, 2, 21, 19, 21.5f);
-    text(PL,
+    leabResultsPageText(PL, QStringLiteral("４.温度管理範囲（推奨値）"), 0, 2, 21, 19, 21.5f);
+    leabResultsPageText(PL,
          QStringLiteral("　　以上の試験結果をもとに、「") + d.PrintMei1.str() + d.PrintMei2.str() +
              QStringLiteral("【施工性改善型アスファルト混"),
          0, 2, 21.5f, 19, 21.9f);
-    text(PL, QStringLiteral("　 合物】（") + lname + QStringLiteral("）」の温度管理範囲は表－２のようになる。"), 0, 2,
+    leabResultsPageText(PL, QStringLiteral("　 合物】（") + lname + QStringLiteral("）」の温度管理範囲は表－２のようになる。"), 0, 2,
          21.9f, 19, 22.3f);
     PL.setFontSize(11);
-    text(PL, QStringLiteral("表－２　温度管理範囲（推奨値）"), 1, 4.3f, 23.1f, 16, 23.6f);
+    leabResultsPageText(PL, QStringLiteral("表－２　温度管理範囲（推奨値）"), 1, 4.3f, 23.1f, 16, 23.6f);
 
     PL.setPen(PenWeight::Frame);
     PL.frameRect(6.2f, 23.7f, 14.2f, 26.5f);
@@ -181,14 +181,14 @@ void chapter4(CmSurface &PL, const TIPData &d, const QString &lname)
     PL.line(6.2f, 25.3f, 14.2f, 25.3f);
 
     PL.setFontSize(10);
-    text(PL, QStringLiteral("管理項目"), 1, 6.2f, 23.7f, 10.7f, 24.5f);
-    text(PL, QStringLiteral("温度範囲"), 1, 10.7f, 23.7f, 14.2f, 24.5f);
-    text(PL, QStringLiteral(" 製造温度"), 0, 6.2f, 24.5f, 10.7f, 25.3f);
-    text(PL, FormatKikakuRangeOndo(m.IMakeOndo.str()), 1, 10.7f, 24.5f, 14.2f, 25.3f);
-    text(PL, QStringLiteral(" 最適初期転圧温度"), 0, 6.2f, 25.3f, 10.7f, 25.9f);
-    text(PL, FormatKikakuRangeOndo(m.IFirstTenatsuOndo.str()), 1, 10.7f, 25.3f, 14.2f, 25.9f);
-    text(PL, QStringLiteral("  (転圧温度基準値)"), 0, 6.2f, 25.9f, 10.7f, 26.5f);
-    text(PL, QStringLiteral("（") + FormatKikakuRangeOndo(m.ITenatsuKijyun.str()) + QStringLiteral("）"), 1, 10.7f,
+    leabResultsPageText(PL, QStringLiteral("管理項目"), 1, 6.2f, 23.7f, 10.7f, 24.5f);
+    leabResultsPageText(PL, QStringLiteral("温度範囲"), 1, 10.7f, 23.7f, 14.2f, 24.5f);
+    leabResultsPageText(PL, QStringLiteral(" 製造温度"), 0, 6.2f, 24.5f, 10.7f, 25.3f);
+    leabResultsPageText(PL, FormatKikakuRangeOndo(m.IMakeOndo.str()), 1, 10.7f, 24.5f, 14.2f, 25.3f);
+    leabResultsPageText(PL, QStringLiteral(" 最適初期転圧温度"), 0, 6.2f, 25.3f, 10.7f, 25.9f);
+    leabResultsPageText(PL, FormatKikakuRangeOndo(m.IFirstTenatsuOndo.str()), 1, 10.7f, 25.3f, 14.2f, 25.9f);
+    leabResultsPageText(PL, QStringLiteral("  (転圧温度基準値)"), 0, 6.2f, 25.9f, 10.7f, 26.5f);
+    leabResultsPageText(PL, QStringLiteral("（") + FormatKikakuRangeOndo(m.ITenatsuKijyun.str()) + QStringLiteral("）"), 1, 10.7f,
          25.9f, 14.2f, 26.5f);
 }
 

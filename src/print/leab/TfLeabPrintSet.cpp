@@ -34,7 +34,7 @@ namespace {
 
 // The font of the pages when no font is chosen, and the font the box falls back to when the stored one is not
 // installed: the same name, so that the box shows the font the pages use.
-const QString kDefaultFont = QStringLiteral("ＭＳ ゴシック");
+const QString kLeabPrintSetDefaultFont = QStringLiteral("ＭＳ ゴシック");
 
 const QString kPrinterName = QStringLiteral("LEABPRINTNAME1");
 const QString kFontName = QStringLiteral("LEABPRINTFONTNAME1");
@@ -193,7 +193,7 @@ void TfLeabPrintSet::CopyToForm()
     // The font: the one last used for these pages, else the row's, else the default; each only when installed,
     // so that the box always shows the font the pages will be drawn in.
     if (!selectItem(ComboBox2, ReadSettingString(kFontName)) && !selectItem(ComboBox2, row.FtName.str()))
-        selectItem(ComboBox2, kDefaultFont);
+        selectItem(ComboBox2, kLeabPrintSetDefaultFont);
 
     // The printer likewise; with none of them installed the current printer stays selected.
     if (!selectItem(ComboBox1, ReadSettingString(kPrinterName)))
@@ -248,7 +248,7 @@ void TfLeabPrintSet::makePreview(const std::vector<TLeabPage> &pages)
     PL1.SetOrientation(platform::poPortrait);
     // The pages place themselves from the paper's corner, moved by the offsets through the page origin.
     PL1.SetMargins(0, 0);
-    Fontmei = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : kDefaultFont;
+    Fontmei = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText() : kLeabPrintSetDefaultFont;
     PL1.SetTitle(d.KongoubutuName.str());
     PL1.BeginDoc();
     PL1.SetFontName(Fontmei);

@@ -16,16 +16,16 @@ namespace print {
 
 namespace {
 
-struct Band {
+struct PlntMrsSheetBand {
     int entry;     // IMrsData index
     QString label; // "標準" or "水浸"
 };
 
-std::vector<Band> bandsOf(const TIPData &D)
+std::vector<PlntMrsSheetBand> bandsOf(const TIPData &D)
 {
-    std::vector<Band> bands;
-    const Band both[2] = {{11, QStringLiteral("標準")}, {12, QStringLiteral("水浸")}};
-    for (const Band &b : both)
+    std::vector<PlntMrsSheetBand> bands;
+    const PlntMrsSheetBand both[2] = {{11, QStringLiteral("標準")}, {12, QStringLiteral("水浸")}};
+    for (const PlntMrsSheetBand &b : both)
         if (!D.IMrs.IMrsData[b.entry].IRironMitudo.str().isEmpty())
             bands.push_back(b);
     if (bands.empty())
@@ -42,7 +42,7 @@ void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QStri
     const MrsColumns cols = caliper ? MrsColumns::Caliper() : MrsColumns::Standard(false);
     const double R = caliper ? 20.5 : 19.5;
     const double H = 0.4 * (specimens + 1); // a band: the specimens and the average row
-    const std::vector<Band> bands = bandsOf(D);
+    const std::vector<PlntMrsSheetBand> bands = bandsOf(D);
     const int T = int(bands.size());
     const double B = 13 + H * T;
     S.setFontName(caliper ? fomeiCaliper : fontmei);

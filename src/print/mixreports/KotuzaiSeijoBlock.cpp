@@ -14,14 +14,14 @@ namespace print {
 
 namespace {
 
-bool setting(const char *name, const char *value)
+bool kotuzaiSeijoBlockSetting(const char *name, const char *value)
 {
     return ReadSettingString(QString::fromLatin1(name)) == QLatin1String(value);
 }
 
 bool skippedIsiko(const QString &name)
 {
-    return name.contains(QStringLiteral("回収")) && setting("ISHIKOKAISYUNOTPRINT", "True");
+    return name.contains(QStringLiteral("回収")) && kotuzaiSeijoBlockSetting("ISHIKOKAISYUNOTPRINT", "True");
 }
 
 QString orDash(const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; }
@@ -86,8 +86,8 @@ void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, K
     const double B = 2.4 + 0.4 * m;
     auto rowY = [](int r) { return 2.4 + 0.4 * r; };
     const bool recycled = RCheck(D);
-    const bool zekkan = setting("PMA_SaiyoMitudo", "true");
-    const bool hijyuMoji = setting("ISHIKOHIJYUMOJISET", "True");
+    const bool zekkan = kotuzaiSeijoBlockSetting("PMA_SaiyoMitudo", "true");
+    const bool hijyuMoji = kotuzaiSeijoBlockSetting("ISHIKOHIJYUMOJISET", "True");
 
     // Heading and caption.
     const double headY = L == 3 ? 0.4 : 0;

@@ -112,7 +112,7 @@ std::vector<AsRow> asphaltRows(const TIPData &D, bool recycled)
     return asphalt;
 }
 
-void heading(BlockDraw &b, int N1, int N2)
+void setteiAsSitunaiBlockHeading(BlockDraw &b, int N1, int N2)
 {
     b.text(QString::number(N1) + QStringLiteral("）設定アスファルト量における室内配合"), 0, 0, 0, 15, 0.4);
     b.text(QStringLiteral("表－") + QString::number(N2) + QStringLiteral("　設定アスファルト量における室内配合"), 1, 0,
@@ -159,7 +159,7 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
 
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
-    heading(b, N1, N2);
+    setteiAsSitunaiBlockHeading(b, N1, N2);
 
     // The shading colour; without a readable setting the colour the settings window starts with (yellow), never
     // black, which would hide the values printed on it.
@@ -290,7 +290,7 @@ void printNewMaterial(CmSurface &S, const TIPData &D, const QString &Fontmei, in
 
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
-    heading(b, N1, N2);
+    setteiAsSitunaiBlockHeading(b, N1, N2);
     b.pen(PenWeight::Frame);
     b.rect(1, 1.6, 12.5, G);
     b.rect(8.5, G, 12.5, G + 0.8);

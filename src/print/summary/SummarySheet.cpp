@@ -78,7 +78,7 @@ void drawSonotaArea(SummaryPage &P)
     P.fontSize(9);
 }
 
-void drawSheet(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
+void summarySheetDrawSheet(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
 {
     SummaryPage P(S, D, RG, form);
     S.setFontName(Fontmei);
@@ -185,17 +185,17 @@ QStringList SummarySonotaKinds(const TIPData &D)
 
 void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
-    drawSheet(S, D, Fontmei, RG, SummaryForm::Normal);
+    summarySheetDrawSheet(S, D, Fontmei, RG, SummaryForm::Normal);
 }
 
 void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
-    drawSheet(S, D, Fontmei, RG, SummaryForm::AsSettei);
+    summarySheetDrawSheet(S, D, Fontmei, RG, SummaryForm::AsSettei);
 }
 
 void PrintTallomereForm2OnControl(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
-    drawSheet(S, D, Fontmei, RG, SummaryForm::PreviewControl);
+    summarySheetDrawSheet(S, D, Fontmei, RG, SummaryForm::PreviewControl);
 }
 
 void PrintTallomereForm2(TPrevX &PrevX, const TIPData &D, const QString &Fontmei, double RG)

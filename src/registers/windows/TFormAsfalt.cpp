@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *const kItems[15] = {
+const char *const kAsfaltItems[15] = {
     "針入度[25℃](1/10mm)", "軟化点(℃)",          "伸度[15℃](cm)",       "蒸発後の針入度比(%)",
     "薄膜加熱 変化率(%)",    "薄膜加熱 針入(%)",      "可溶分(%)",            "引火点(℃)",
     "密度[15℃](g/cm3)",     "粘度(SFS) 混合温度(℃)", "粘度(SFS) 締固温度(℃)", "タフネス (N・m)",
@@ -55,7 +55,7 @@ void TFormAsfalt::SetTitle()
     for (int c = 0; c < 4; ++c)
         Ad1->setCells(c + 1, 0, QString::fromUtf8(heads[c]));
     for (int r = 0; r < 15; ++r)
-        Ad1->setCells(0, r + 1, QString::fromUtf8(kItems[r]));
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kAsfaltItems[r]));
 }
 
 void TFormAsfalt::CopyToForm()

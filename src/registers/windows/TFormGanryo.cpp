@@ -13,10 +13,10 @@
 namespace {
 
 // Rows 1 to 3: the sieves 0.300, 0.150 and 0.075 mm; rows 4 to 8: the items 0 to 4.
-constexpr int kSieveCount = 3;
-constexpr int kSieves[kSieveCount] = {15, 16, 17};
-constexpr int kItemCount = 5;
-const char *const kTitles[8] = {"フルイ目300μｍ", "　〃　　150μｍ", "　〃　　75μｍ", "真比重", "かさ比重", "ｐH", "平均粒子径", "水分"};
+constexpr int kGanryoSieveCount = 3;
+constexpr int kGanryoSieves[kGanryoSieveCount] = {15, 16, 17};
+constexpr int kGanryoItemCount = 5;
+const char *const kGanryoTitles[8] = {"フルイ目300μｍ", "　〃　　150μｍ", "　〃　　75μｍ", "真比重", "かさ比重", "ｐH", "平均粒子径", "水分"};
 
 } // namespace
 
@@ -40,7 +40,7 @@ void TFormGanryo::SetTitle()
     Ad1->setCells(1, 0, QStringLiteral("性状値"));
     Ad1->setCells(2, 0, QStringLiteral("規格値"));
     for (int r = 0; r < 8; ++r)
-        Ad1->setCells(0, r + 1, QString::fromUtf8(kTitles[r]));
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kGanryoTitles[r]));
 }
 
 void TFormGanryo::CopyToForm()
@@ -53,11 +53,11 @@ void TFormGanryo::CopyToForm()
     Edit2->setText(show(rec.IGanKikaku.Santi));
     Edit3->setText(show(rec.IGanKikaku.Nonyusya));
     ComboBox2->setEditText(MaterialDateText(rec.IGanData.Hiduke));
-    for (int i = 0; i < kSieveCount; ++i) {
-        Ad1->setCells(1, i + 1, show(rec.IGanData.Ryudo[kSieves[i]]));
-        Ad1->setCells(2, i + 1, show(rec.IGanKikaku.Ryudo[kSieves[i]]));
+    for (int i = 0; i < kGanryoSieveCount; ++i) {
+        Ad1->setCells(1, i + 1, show(rec.IGanData.Ryudo[kGanryoSieves[i]]));
+        Ad1->setCells(2, i + 1, show(rec.IGanKikaku.Ryudo[kGanryoSieves[i]]));
     }
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kGanryoItemCount; ++k) {
         Ad1->setCells(1, k + 4, show(rec.IGanData.Sikenti[k]));
         Ad1->setCells(2, k + 4, show(rec.IGanKikaku.kikakuti[k]));
     }
@@ -77,11 +77,11 @@ void TFormGanryo::CopyFromForm()
         rec.IGanData.Ryudo[s].clear();
         rec.IGanKikaku.Ryudo[s].clear();
     }
-    for (int i = 0; i < kSieveCount; ++i) {
-        rec.IGanData.Ryudo[kSieves[i]] = Ad1->cells(1, i + 1);
-        rec.IGanKikaku.Ryudo[kSieves[i]] = Ad1->cells(2, i + 1);
+    for (int i = 0; i < kGanryoSieveCount; ++i) {
+        rec.IGanData.Ryudo[kGanryoSieves[i]] = Ad1->cells(1, i + 1);
+        rec.IGanKikaku.Ryudo[kGanryoSieves[i]] = Ad1->cells(2, i + 1);
     }
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kGanryoItemCount; ++k) {
         rec.IGanData.Sikenti[k] = Ad1->cells(1, k + 4);
         rec.IGanKikaku.kikakuti[k] = Ad1->cells(2, k + 4);
     }

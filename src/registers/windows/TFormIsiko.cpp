@@ -13,10 +13,10 @@
 namespace {
 
 // Rows 1 to 4: the sieves 0.600, 0.300, 0.150 and 0.075 mm; rows 5 to 11: the items 0 to 6.
-constexpr int kSieveCount = 4;
-constexpr int kSieves[kSieveCount] = {13, 15, 16, 17};
-constexpr int kItemCount = 7;
-const char *const kTitles[11] = {"フルイ目600μm", "　〃　　300μm", "　〃　　150μm", "　〃　　 75μm", "密度", "水分(%)",
+constexpr int kIsikoSieveCount = 4;
+constexpr int kIsikoSieves[kIsikoSieveCount] = {13, 15, 16, 17};
+constexpr int kIsikoItemCount = 7;
+const char *const kIsikoTitles[11] = {"フルイ目600μm", "　〃　　300μm", "　〃　　150μm", "　〃　　 75μm", "密度", "水分(%)",
                                  "PI",           "加熱変質",       "フロー値(%)",     "吸水膨張(%)",     "剥離試験(合・否)"};
 
 } // namespace
@@ -42,7 +42,7 @@ void TFormIsiko::SetTitle()
     Ad1->setCells(1, 0, QStringLiteral("性状値"));
     Ad1->setCells(2, 0, QStringLiteral("規格値"));
     for (int r = 0; r < 11; ++r)
-        Ad1->setCells(0, r + 1, QString::fromUtf8(kTitles[r]));
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kIsikoTitles[r]));
 }
 
 void TFormIsiko::CopyToForm()
@@ -55,11 +55,11 @@ void TFormIsiko::CopyToForm()
     Edit2->setText(show(rec.IIsikikaku.Santi));
     Edit3->setText(show(rec.IIsikikaku.Nonyusya));
     ComboBox2->setEditText(MaterialDateText(rec.IIsiData.Hiduke));
-    for (int i = 0; i < kSieveCount; ++i) {
-        Ad1->setCells(1, i + 1, show(rec.IIsiData.Ryudo[kSieves[i]]));
-        Ad1->setCells(2, i + 1, show(rec.IIsikikaku.Ryudo[kSieves[i]]));
+    for (int i = 0; i < kIsikoSieveCount; ++i) {
+        Ad1->setCells(1, i + 1, show(rec.IIsiData.Ryudo[kIsikoSieves[i]]));
+        Ad1->setCells(2, i + 1, show(rec.IIsikikaku.Ryudo[kIsikoSieves[i]]));
     }
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kIsikoItemCount; ++k) {
         Ad1->setCells(1, k + 5, show(rec.IIsiData.Sikenti[k]));
         Ad1->setCells(2, k + 5, show(rec.IIsikikaku.Kikakuti[k]));
     }
@@ -80,11 +80,11 @@ void TFormIsiko::CopyFromForm()
         rec.IIsiData.Ryudo[s].clear();
         rec.IIsikikaku.Ryudo[s].clear();
     }
-    for (int i = 0; i < kSieveCount; ++i) {
-        rec.IIsiData.Ryudo[kSieves[i]] = Ad1->cells(1, i + 1);
-        rec.IIsikikaku.Ryudo[kSieves[i]] = Ad1->cells(2, i + 1);
+    for (int i = 0; i < kIsikoSieveCount; ++i) {
+        rec.IIsiData.Ryudo[kIsikoSieves[i]] = Ad1->cells(1, i + 1);
+        rec.IIsikikaku.Ryudo[kIsikoSieves[i]] = Ad1->cells(2, i + 1);
     }
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kIsikoItemCount; ++k) {
         rec.IIsiData.Sikenti[k] = Ad1->cells(1, k + 5);
         rec.IIsikikaku.Kikakuti[k] = Ad1->cells(2, k + 5);
     }

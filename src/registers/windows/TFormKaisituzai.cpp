@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int kItemCount = 7;
-const char *const kItems[kItemCount] = {"全固形分", "BF粘度[BM型25℃]", "結合スチレン量(%)", "ｐH[25℃]",
+constexpr int kKaisituzaiItemCount = 7;
+const char *const kKaisituzaiItems[kKaisituzaiItemCount] = {"全固形分", "BF粘度[BM型25℃]", "結合スチレン量(%)", "ｐH[25℃]",
                                         "凝固形分(%)", "密度",          "混合後比重"};
-const QString kDefaultSet = QStringLiteral("Not");
+const QString kKaisituzaiDefaultSet = QStringLiteral("Not");
 
 } // namespace
 
@@ -42,7 +42,7 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     UseEntryGridModes(Ad1);
     addClipboardMenu(Ad1);
 
-    Label7 = new QLabel(kDefaultSet, this);
+    Label7 = new QLabel(kKaisituzaiDefaultSet, this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->hide();
 
@@ -56,8 +56,8 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     Button3->setGeometry(8, clientHeight() - 36, 90, 28);
     platform::OnCommand(Button3, &QPushButton::clicked, this, [this] {
         setDefaultItems();
-        Label7->setText(kDefaultSet);
-        Kaisituzai().IKai.IkaiData.KoumokuName = kDefaultSet;
+        Label7->setText(kKaisituzaiDefaultSet);
+        Kaisituzai().IKai.IkaiData.KoumokuName = kKaisituzaiDefaultSet;
     });
     FormClear();
 }
@@ -68,7 +68,7 @@ void TFormKaisituzai::FormClear()
     const QString weekday = Label6->text();
     TMaterialWindow::FormClear();
     Label6->setText(weekday);
-    Label7->setText(kDefaultSet);
+    Label7->setText(kKaisituzaiDefaultSet);
 }
 
 void TFormKaisituzai::SetTitle()
@@ -81,8 +81,8 @@ void TFormKaisituzai::SetTitle()
 
 void TFormKaisituzai::setDefaultItems()
 {
-    for (int r = 0; r < kItemCount; ++r)
-        Ad1->setCells(0, r + 1, QString::fromUtf8(kItems[r]));
+    for (int r = 0; r < kKaisituzaiItemCount; ++r)
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kKaisituzaiItems[r]));
 }
 
 void TFormKaisituzai::CopyToForm()
@@ -92,13 +92,13 @@ void TFormKaisituzai::CopyToForm()
     Edit2->setText(rec.IKaikikaku.Santi);
     Edit3->setText(rec.IKaikikaku.Nonyusya);
     ComboBox2->setEditText(MaterialDateText(rec.IkaiData.Hiduke));
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kKaisituzaiItemCount; ++k) {
         Ad1->setCells(1, k + 1, rec.IkaiData.Sikenti[k]);
         Ad1->setCells(2, k + 1, rec.IKaikikaku.Kikakuti[k]);
     }
     Label7->setText(rec.IkaiData.KoumokuName);
     DispYoubi();
-    if (Label7->text().isEmpty() || Label7->text() == kDefaultSet)
+    if (Label7->text().isEmpty() || Label7->text() == kKaisituzaiDefaultSet)
         SetTitle();
     else
         LoadKoumokuXML();
@@ -112,7 +112,7 @@ void TFormKaisituzai::CopyFromForm()
     rec.IKaikikaku.Santi = platform::Trim(Edit2->text());
     rec.IKaikikaku.Nonyusya = platform::Trim(Edit3->text());
     rec.IkaiData.Hiduke = StrToDateOrZero(dateText());
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kKaisituzaiItemCount; ++k) {
         rec.IkaiData.Sikenti[k] = platform::Trim(Ad1->cells(1, k + 1));
         rec.IKaikikaku.Kikakuti[k] = platform::Trim(Ad1->cells(2, k + 1));
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kItemCount = 4; // Ad2 rows 1 to 4
+constexpr int kSaikotuItemCount = 4; // Ad2 rows 1 to 4
 
 QString trimmed(const QString &s) { return platform::Trim(s); }
 
@@ -74,7 +74,7 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     Ad2 = new platform::Grid(this);
     Ad2->setObjectName(QStringLiteral("Ad2"));
     Ad2->setColCount(3);
-    Ad2->setRowCount(kItemCount + 1);
+    Ad2->setRowCount(kSaikotuItemCount + 1);
     const int widths[3] = {64, 80, 78};
     for (int c = 0; c < 3; ++c)
         Ad2->setColWidths(c, widths[c]);
@@ -130,7 +130,7 @@ void TFormSaikotu::SetTitle()
     Ad2->setCells(0, 2, itemTitle());
     Ad2->setCells(0, 3, QStringLiteral("密度"));
     Ad2->setCells(0, 4, QStringLiteral("洗い損失量"));
-    for (int r = 1; r <= kItemCount; ++r)
+    for (int r = 1; r <= kSaikotuItemCount; ++r)
         Ad2->setCells(2, r, QString());
 }
 
@@ -164,7 +164,7 @@ void TFormSaikotu::CopyToForm()
     // Other windows read the shared register as the 規格 last named here.
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
 
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kSaikotuItemCount; ++k) {
         Ad2->setCells(1, k + 1, rec.ISaikotuData.Sikenti[k]);
         Ad2->setCells(2, k + 1, reg.IKikakuti[k]);
     }
@@ -184,7 +184,7 @@ void TFormSaikotu::CopyFromForm()
     rec.ISaikotuKikaku.RKName = trimmed(ComboBox3->currentText());
     HaigoRyudoKikaku().GetData(trimmed(ComboBox3->currentText()));
 
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kSaikotuItemCount; ++k) {
         rec.ISaikotuData.Sikenti[k] = trimmed(Ad2->cells(1, k + 1));
         reg.IKikakuti[k] = trimmed(Ad2->cells(2, k + 1));
     }

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kSieves = GradationRows::kSieveCount;
+constexpr int kSinkotuSieves = GradationRows::kSieveCount;
 // Ad2 rows 1 to 6 are items 0 to 5 of the first data set, row 7 item 0 of the second.
-constexpr int kItems = 6;
+constexpr int kSinkotuItems = 6;
 constexpr int kFlatRow = 7;
 
 platform::Grid *makeGrid(QWidget *parent, const char *name, int rows, std::initializer_list<int> widths)
@@ -152,7 +152,7 @@ void TFormSinkotu::SetTitle()
 GradationRows::SieveTexts TFormSinkotu::shownBands()
 {
     GradationRows::SieveTexts bands;
-    for (int k = 0; k < kSieves; ++k)
+    for (int k = 0; k < kSinkotuSieves; ++k)
         bands[k] = platform::Trim(RKikaku().RK.kikakuti[k].str());
     return bands;
 }
@@ -181,17 +181,17 @@ void TFormSinkotu::CopyToForm()
     spec.GetData(k.RKName.str());
     if (!spec.GetDataFlg(k.RKName.str())) {
         spec.RK.RyudoKikakuName = k.RKName.str();
-        for (int s = 0; s < kSieves; ++s)
+        for (int s = 0; s < kSinkotuSieves; ++s)
             spec.RK.kikakuti[s] = k.Ryudo[s].str();
     }
     rows_->ClearValues();
     rows_->SetSpec(RKikaku().RK);
     GradationRows::SieveTexts values;
-    for (int s = 0; s < kSieves; ++s)
+    for (int s = 0; s < kSinkotuSieves; ++s)
         values[s] = rec.ISinkotuData.Ryudo[s].str();
     rows_->SetValues(values);
 
-    for (int i = 0; i < kItems; ++i)
+    for (int i = 0; i < kSinkotuItems; ++i)
         Ad2->setCells(1, i + 1, rec.ISinkotuData.Sikenti[i].str());
     Ad2->setCells(1, kFlatRow, rec.ISinkotuData2.Sikenti[0].str());
     Ad3->setCells(1, 1, rec.ISinkotuData2.Nendokai.str());
@@ -216,7 +216,7 @@ void TFormSinkotu::CopyFromForm()
     MakeAd();
     const GradationRows::SieveTexts bands = shownBands();
     const GradationRows::SieveTexts values = rows_->Values();
-    for (int s = 0; s < kSieves; ++s) {
+    for (int s = 0; s < kSinkotuSieves; ++s) {
         k.Ryudo[s] = bands[s];
         if (k.Ryudo[s].isEmpty())
             rec.ISinkotuData.Ryudo[s].clear();
@@ -224,7 +224,7 @@ void TFormSinkotu::CopyFromForm()
             rec.ISinkotuData.Ryudo[s] = values[s];
     }
 
-    for (int i = 0; i < kItems; ++i)
+    for (int i = 0; i < kSinkotuItems; ++i)
         rec.ISinkotuData.Sikenti[i] = platform::Trim(Ad2->cells(1, i + 1));
     rec.ISinkotuData2.Sikenti[0] = platform::Trim(Ad2->cells(1, kFlatRow));
     rec.ISinkotuData2.Nendokai = platform::Trim(Ad3->cells(1, 1));

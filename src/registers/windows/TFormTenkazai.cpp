@@ -15,9 +15,9 @@
 namespace {
 
 // Rows 1 to 5: the items 0 to 4; rows 6 to 9: the composition analysis.
-constexpr int kItemCount = 5;
+constexpr int kTenkazaiItemCount = 5;
 constexpr int kCompositionCount = 4;
-const char *const kTitles[9] = {"密度",           "動粘度[60℃]", "引火点",   "薄膜加熱 変化率", "薄膜加熱 粘性比",
+const char *const kTenkazaiTitles[9] = {"密度",           "動粘度[60℃]", "引火点",   "薄膜加熱 変化率", "薄膜加熱 粘性比",
                                 "アスファルテン", "飽和分",       "芳香族分", "レジン"};
 
 } // namespace
@@ -52,7 +52,7 @@ void TFormTenkazai::SetTitle()
     Ad1->setCells(1, 0, QStringLiteral("性状値"));
     Ad1->setCells(2, 0, QStringLiteral("規格値"));
     for (int r = 0; r < 9; ++r)
-        Ad1->setCells(0, r + 1, QString::fromUtf8(kTitles[r]));
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kTenkazaiTitles[r]));
 }
 
 void TFormTenkazai::CopyToForm()
@@ -62,7 +62,7 @@ void TFormTenkazai::CopyToForm()
     Edit2->setText(rec.ITenKikaku.Santi);
     Edit3->setText(rec.ITenKikaku.Nonyusya);
     ComboBox2->setEditText(MaterialDateText(rec.ItenData.Hiduke));
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kTenkazaiItemCount; ++k) {
         Ad1->setCells(1, k + 1, rec.ItenData.Sikenti[k]);
         Ad1->setCells(2, k + 1, rec.ITenKikaku.Kikakuti[k]);
     }
@@ -84,7 +84,7 @@ void TFormTenkazai::CopyFromForm()
     rec.ITenKikaku.Santi = platform::Trim(Edit2->text());
     rec.ITenKikaku.Nonyusya = platform::Trim(Edit3->text());
     rec.ItenData.Hiduke = StrToDateOrZero(dateText());
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kTenkazaiItemCount; ++k) {
         rec.ItenData.Sikenti[k] = platform::Trim(Ad1->cells(1, k + 1));
         rec.ITenKikaku.Kikakuti[k] = platform::Trim(Ad1->cells(2, k + 1));
     }

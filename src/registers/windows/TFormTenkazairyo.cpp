@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kItemCount = 5;
-const char *const kItems[kItemCount] = {"真比重(g/cm3)", "α-ｾﾙﾛｰｽ含有量(%)", "pH", "As計量値に対して(%)", ""};
-const QString kDefaultSet = QStringLiteral("Not");
+constexpr int kTenkazairyoItemCount = 5;
+const char *const kTenkazairyoItems[kTenkazairyoItemCount] = {"真比重(g/cm3)", "α-ｾﾙﾛｰｽ含有量(%)", "pH", "As計量値に対して(%)", ""};
+const QString kTenkazairyoDefaultSet = QStringLiteral("Not");
 constexpr int kToMixture = 1;
 
 } // namespace
@@ -50,7 +50,7 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(216, kContentTop + 22, 180, 22);
 
-    Label7 = new QLabel(kDefaultSet, this);
+    Label7 = new QLabel(kTenkazairyoDefaultSet, this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->hide();
 
@@ -64,8 +64,8 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     Button3->setGeometry(8, clientHeight() - 36, 90, 28);
     platform::OnCommand(Button3, &QPushButton::clicked, this, [this] {
         setDefaultItems();
-        Label7->setText(kDefaultSet);
-        TenkaZairyo().DAll.ITenkaZairyoKikakuData.KoumokuName = kDefaultSet;
+        Label7->setText(kTenkazairyoDefaultSet);
+        TenkaZairyo().DAll.ITenkaZairyoKikakuData.KoumokuName = kTenkazairyoDefaultSet;
     });
 }
 
@@ -84,7 +84,7 @@ void TFormTenkazairyo::FormClear()
     TMaterialWindow::FormClear();
     RadioGroup1->setItemIndex(kToMixture);
     kubunChanged(kToMixture);
-    Label7->setText(kDefaultSet);
+    Label7->setText(kTenkazairyoDefaultSet);
 }
 
 void TFormTenkazairyo::SetTitle()
@@ -96,8 +96,8 @@ void TFormTenkazairyo::SetTitle()
 
 void TFormTenkazairyo::setDefaultItems()
 {
-    for (int r = 0; r < kItemCount; ++r)
-        Ad1->setCells(0, r + 1, QString::fromUtf8(kItems[r]));
+    for (int r = 0; r < kTenkazairyoItemCount; ++r)
+        Ad1->setCells(0, r + 1, QString::fromUtf8(kTenkazairyoItems[r]));
 }
 
 void TFormTenkazairyo::CopyToForm()
@@ -108,7 +108,7 @@ void TFormTenkazairyo::CopyToForm()
     Edit2->setText(rec.ITenkaZairyoKikaku.Santi);
     Edit3->setText(rec.ITenkaZairyoKikaku.Nonyusya);
     ComboBox2->setEditText(MaterialDateText(rec.ITenkaZairyoData.Hiduke));
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kTenkazairyoItemCount; ++k) {
         Ad1->setCells(1, k + 1, rec.ITenkaZairyoData.Sikenti[k]);
         Ad1->setCells(2, k + 1, rec.ITenkaZairyoKikakuData.Kikakuti[k]);
     }
@@ -118,7 +118,7 @@ void TFormTenkazairyo::CopyToForm()
     CheckBox1->setChecked(rec.ITenkaZairyoKikakuData.Shitsunai != 0);
     DispYoubi();
     Label7->setText(rec.ITenkaZairyoKikakuData.KoumokuName);
-    if (Label7->text().isEmpty() || Label7->text() == kDefaultSet)
+    if (Label7->text().isEmpty() || Label7->text() == kTenkazairyoDefaultSet)
         SetTitle();
     else
         LoadKoumokuXML();
@@ -132,7 +132,7 @@ void TFormTenkazairyo::CopyFromForm()
     rec.ITenkaZairyoKikaku.Santi = Edit2->text();
     rec.ITenkaZairyoKikaku.Nonyusya = Edit3->text();
     rec.ITenkaZairyoData.Hiduke = StrToDateOrZero(dateText());
-    for (int k = 0; k < kItemCount; ++k) {
+    for (int k = 0; k < kTenkazairyoItemCount; ++k) {
         rec.ITenkaZairyoData.Sikenti[k] = Ad1->cells(1, k + 1);
         rec.ITenkaZairyoKikakuData.Kikakuti[k] = Ad1->cells(2, k + 1);
     }

@@ -44,7 +44,7 @@ W *placed(W *control, int x, int y, int width = -1)
     return control;
 }
 
-QAction *makeAction(QMenu *menu, const char *name, const QString &caption)
+QAction *materialWindowMakeAction(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
@@ -73,10 +73,10 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
     MainMenu1->setGeometry(0, 0, clientWidth, 22);
     FileMenu = MainMenu1->addMenu(QStringLiteral("ファイル"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    NewItem = makeAction(FileMenu, "NewItem", QStringLiteral("新規"));
-    DeleteMaterialItem = makeAction(FileMenu, "DeleteMaterialItem", QStringLiteral("材料削除"));
-    DeleteDateItem = makeAction(FileMenu, "DeleteDateItem", QStringLiteral("日付データ削除"));
-    CloseItem = makeAction(FileMenu, "CloseItem", QStringLiteral("閉じる"));
+    NewItem = materialWindowMakeAction(FileMenu, "NewItem", QStringLiteral("新規"));
+    DeleteMaterialItem = materialWindowMakeAction(FileMenu, "DeleteMaterialItem", QStringLiteral("材料削除"));
+    DeleteDateItem = materialWindowMakeAction(FileMenu, "DeleteDateItem", QStringLiteral("日付データ削除"));
+    CloseItem = materialWindowMakeAction(FileMenu, "CloseItem", QStringLiteral("閉じる"));
 
     const int x0 = 12, x1 = 80, w = std::min(260, clientWidth - x1 - 90);
     Label1 = placed(NewControl<QLabel>(this, "Label1", QStringLiteral("材料名")), x0, 34);

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char *const kLabels[18] = {"106.0", "75.0", "63.0", "53.0", "37.5", "31.5", "26.5", "19.0", "13.2",
+const char *const kRyudokikakuSaveLabels[18] = {"106.0", "75.0", "63.0", "53.0", "37.5", "31.5", "26.5", "19.0", "13.2",
                                  "9.5",   "4.75", "2.36", "1.18", "600μ", "425μ", "300μ", "150μ", "75μ"};
 const QString kHyoujyun = QStringLiteral("[0]標準");
 
@@ -112,7 +112,7 @@ void TfRyudokikakuSave::MakeAd()
     Ad1->setCells(0, 0, QStringLiteral("フルイ目"));
     Ad1->setCells(1, 0, QStringLiteral("規格値"));
     for (int r = 1; r <= 18; ++r) {
-        Ad1->setCells(0, r, QString::fromUtf8(kLabels[r - 1]));
+        Ad1->setCells(0, r, QString::fromUtf8(kRyudokikakuSaveLabels[r - 1]));
         Ad1->setCells(1, r, QStringLiteral("-"));
     }
     Ad1->setCells(0, 19, QStringLiteral("0μ"));

@@ -16,7 +16,7 @@
 
 namespace {
 
-platform::Grid *makeGrid(QWidget *parent, const char *name, int cols, int rows)
+platform::Grid *editKongoukikakuMakeGrid(QWidget *parent, const char *name, int cols, int rows)
 {
     auto *g = new platform::Grid(parent);
     g->setObjectName(QLatin1String(name));
@@ -61,9 +61,9 @@ TfrmEditKongoukikaku::TfrmEditKongoukikaku(QWidget *parent) : platform::Form(par
     auto *label3 = new QLabel(QStringLiteral("マーシャル試験の規格"), this);
     label3->setObjectName(QStringLiteral("Label3"));
 
-    Ad1 = makeGrid(this, "Ad1", 3, 8);
-    Ad3 = makeGrid(this, "Ad3", 3, 3);
-    Ad2 = makeGrid(this, "Ad2", 2, 8);
+    Ad1 = editKongoukikakuMakeGrid(this, "Ad1", 3, 8);
+    Ad3 = editKongoukikakuMakeGrid(this, "Ad3", 3, 3);
+    Ad2 = editKongoukikakuMakeGrid(this, "Ad2", 2, 8);
     Ad1->setCells(1, 0, QStringLiteral("細骨材"));
     Ad1->setCells(2, 0, QStringLiteral("粗骨材"));
     const char *aggregateRows[7] = {"見掛密度", "表乾密度", "かさ密度", "吸水率", "安定性損失", "ロス減量", "細長扁平石含有量"};
