@@ -175,12 +175,14 @@ TEST_F(LeabPropertySheetTest, BlocksWithoutDataKeepTheirLabelsAndANoFactorLineWi
     EXPECT_NE(S->text(u("アスファルト密度（Ａ）　＝　")), nullptr);
 }
 
-// The rules as the printed document records them (origin 0: a unit is 0.1 mm of the page position).
+// The rules as the printed document records them (origin 0: a unit is 0.1 mm of the page position, which lies on
+// the paper's corner, so the sheet stands where the print driver puts it).
 TEST_F(LeabPropertySheetTest, RulesOfTheBlocks)
 {
     print::CmOriginX = 0;
     print::CmOriginY = 0;
     platform::TplPrev PL;
+    PL.SetMargins(0, 0);
     PL.BeginDoc();
     print::DocumentSurface surface(PL);
     QImage glyph;

@@ -477,11 +477,9 @@ TEST(AtsuSheet, ConditionsMasksAndLayouts)
         EXPECT_EQ(doc.cell(1.5 + 14.1, B0, 1.5 + 15.25, B0 + h), QStringLiteral("0"));
         EXPECT_EQ(doc.cell(1.5 + 17.55, B0 + 5 * h, 1.5 + 18.7, B0 + 6 * h), QStringLiteral("0.65"));
         EXPECT_EQ(doc.cell(1.5 + 2, B0 + h, 1.5 + 3, B0 + 2 * h), QString()); // empty measurement
-        // Drawn where the print driver puts it, the sheet reads right on the paper.
-        Doc placed;
-        print::CmOriginX = 2.5;
-        print::AtsuPrintForm(placed.S, A, kMixReports2Font);
-        print::AtsuPrintData(placed.S, A);
+        // Drawn where the print driver puts it (the document's units start at the paper's corner), the sheet reads
+        // right on the paper.
+        const Doc &placed = doc;
         EXPECT_PAGES_READ_RIGHT(placed.pl.Document());
         // Each raised "3" stands inside its unit's line (in the blank after "cm", as the check above sees no
         // overlap), not beside it.
@@ -503,8 +501,7 @@ TEST(AtsuSheet, ConditionsMasksAndLayouts)
 TEST(AtsuSheet, AMissingOrRefusedFilePrintsTheEmptyForm)
 {
     for (const QString &name : {QStringLiteral("存在しない試験"), QStringLiteral("../../etc/passwd")}) {
-        Doc doc;
-        print::CmOriginX = 2.5; // where the print driver puts the sheet
+        Doc doc; // its units start at the paper's corner: the sheet stands where the print driver puts it
         print::PrintAtsuSheet(doc.S, name, kMixReports2Font);
         EXPECT_EQ(countOf(doc, QStringLiteral("0.0%")), 4) << name.toStdString();
         EXPECT_TRUE(doc.has(QStringLiteral("備考欄")));

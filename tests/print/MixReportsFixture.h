@@ -261,7 +261,9 @@ inline void FillReportExtras(TIPData &d)
     d.IAtsuRetsuBackDataName = QStringLiteral("試験練り圧裂");
 }
 
-// A document on which blocks draw through the centimetre surface; unit = cm × 100.
+// A document on which blocks draw through the centimetre surface; unit = cm × 100. Unit (0, 0) lies on the paper's
+// corner, so a sheet centimetre stands on the paper where the print driver puts it (origin 2.5, 2.0 cm on the
+// document's 25, 20 mm margins) and the page check reads the page as printed.
 struct Doc {
     platform::TplPrev pl;
     print::DocumentSurface S{pl};
@@ -269,6 +271,7 @@ struct Doc {
     {
         print::CmOriginX = 0;
         print::CmOriginY = 0;
+        pl.SetMargins(0, 0);
         pl.BeginDoc();
     }
     const std::vector<platform::PageOp> &ops(int page = 0) const

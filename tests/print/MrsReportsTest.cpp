@@ -270,9 +270,9 @@ TEST(ItiranHeads, ContinuationPageTakesTheCaliperFlagOfTheWindow)
     d->ISMANogisuFivePrev = true;
     Doc doc;
     print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 0);
-    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 1);
     doc.pl.NewPage();
-    EXPECT_TRUE(doc.has(QStringLiteral("ノギス法")));
+    print::PrintMrsItiran2(doc.S, *d, kMrsReportsFont, 1);
+    EXPECT_TRUE(doc.has(QStringLiteral("ノギス法"))); // the first page, with the switch of the five-specimen caliper
     d->IMrs.IKyoSitaiPrint = false;
     Doc second;
     print::PrintMrsItiran2(second.S, *d, kMrsReportsFont, 1);

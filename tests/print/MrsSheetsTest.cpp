@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/marshall/MrsPrinting.h"
+#include "core/SettingsStore.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/PlDraw.h"
 #include "print/marshall/MrsReportsRegistration.h"
@@ -78,6 +79,9 @@ TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
   print::InstallMrsSheetPrinter();
   print::RegisterMrsReports();
   FakePrinters printers;
+  // No shift in the print settings: the sheet stands where the driver's origin (2.5, 2.0 cm) puts it.
+  WriteSettingString(QStringLiteral("hin_YohakuX2"), QStringLiteral("0"));
+  WriteSettingString(QStringLiteral("hin_YohakuY2"), QStringLiteral("0"));
   TIPData &d = PrintHaigoritu().PData;
   for (int i = 0; i < 3; ++i) {
     d.ISinAsRyo.ISaiAsUti[i] = QStringLiteral("5.%1").arg(i);
@@ -133,6 +137,7 @@ TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
 // squeezed onto one.
 TEST(MrsSheets, SimulationTitlesPrintOnTwoLines) {
   platform::TplPrev PL;
+  PL.SetMargins(0, 0); // unit (0, 0) on the paper's corner: the sheet stands where the print driver puts it
   PL.BeginDoc();
   print::CmOriginX = 0;
   print::CmOriginY = 0;

@@ -1,5 +1,6 @@
 // The two older tables of contents: their lines and page numbers for tables of selections, and the drawn page.
 #include "FrameTestSupport.h"
+#include "print/draw/PlDraw.h"
 
 #include "print/second/OlderContents.h"
 
@@ -100,6 +101,9 @@ TEST_F(OlderContentsTest, RecycledMixListsItsAdjustmentAndSummaryTitle)
 TEST_F(OlderContentsTest, DrawsTitleHeadingAndLinesOnTheDocument)
 {
     platform::TplPrev PL;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    PL.SetMargins(0, 0); // unit (0, 0) on the paper's corner: the sheet stands where the print driver puts it
     PL.BeginDoc();
     const print::PrintContext ctx{*D, QStringLiteral("ＭＳ 明朝"), 1.0};
     print::MokujiMake2(PL, ctx, boxes({}));

@@ -1,8 +1,10 @@
 // The page check on pages made for it, and the drawing layer's pens, brushes and labels through it: rulings keep
 // their style from one line to the next, fills stay opaque after a squeezed text, the gradation chart's sieve
 // labels never run into each other, and the LEAB legend's circles stay clear of its names.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "core/SettingsStore.h"
@@ -17,6 +19,7 @@
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
+#include "support/PageCheckHook.h"
 #include "support/TestEnvironment.h"
 #include "LeabPrintFixture.h"
 
@@ -267,6 +270,7 @@ TEST(PageCheck, LeabLegendCirclesFollowTheNames)
     for (const QString &name : {QStringLiteral("Tulvo"), QStringLiteral("ＬＥＡＢ改良"), QStringLiteral("ＬＥＡＢ改良型")}) {
         WriteSettingString(QStringLiteral("LNameSet"), name);
         TplPrev PL;
+        PL.SetMargins(0, 0); // unit (0, 0) on the paper's corner: the sheet stands where the print driver puts it
         PL.BeginDoc();
         CmOriginX = CmOriginY = 0;
         DocumentSurface S(PL);
@@ -299,4 +303,73 @@ TEST(PageCheck, LeabLegendCirclesFollowTheNames)
         }
         EXPECT_EQ(circles, 2) << name.toStdString();
     }
+}
+
+// Every document a test finishes is checked without the test asking: on either surface, ended or left unfinished
+// when it goes away, a deliberate overlap fails the test that drew it, naming the test; a document ended again
+// with the same fault fails it once.
+TEST(PageCheck, EveryFinishedDocumentIsCheckedByItself)
+{
+    FakePrinters printers;
+    const auto overlapOnDocument = [](TplPrev &PL, const QString &tag) {
+        PL.SetFontSize(10);
+        PL.TextRectLC(300, 900, 300, 360, tag + QStringLiteral("19.0"));
+        PL.TextRectLC(320, 900, 300, 360, tag + QStringLiteral("26.5"));
+    };
+    const auto overlapOnControl = [](TPrevX &prev, const QString &tag) {
+        prev.Canvas()->setFontSize(10);
+        prev.Canvas()->textOut(600, 600, tag + QStringLiteral("19.0"));
+        prev.Canvas()->textOut(640, 600, tag + QStringLiteral("26.5"));
+    };
+    const struct {
+        const char *what;
+        std::function<void()> draw;
+    } cases[] = {
+        {"document ended",
+         [&] {
+             TplPrev PL;
+             PL.BeginDoc();
+             overlapOnDocument(PL, QStringLiteral("a"));
+             PL.EndDoc();
+         }},
+        {"document gone unended",
+         [&] {
+             TplPrev PL;
+             PL.BeginDoc();
+             overlapOnDocument(PL, QStringLiteral("b"));
+         }},
+        {"control ended, then a page more and ended again",
+         [&] {
+             TPrevX prev;
+             prev.BeginDoc();
+             overlapOnControl(prev, QStringLiteral("c"));
+             prev.EndDoc();
+             prev.NewPage();
+             prev.EndDoc();
+         }},
+        {"control gone unended",
+         [&] {
+             TPrevX prev;
+             prev.BeginDoc();
+             overlapOnControl(prev, QStringLiteral("d"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NONFATAL_FAILURE(c.draw(), "PageCheck.EveryFinishedDocumentIsCheckedByItself:\npage 1: texts overlap");
+    }
+    // A clean document passes without a word.
+    TplPrev PL;
+    PL.BeginDoc();
+    PL.SetFontSize(10);
+    PL.TextRectLC(300, 900, 300, 360, QStringLiteral("19.0"));
+    PL.EndDoc();
+}
+
+TEST(PageCheck, EveryOptOutNamesItsReason)
+{
+    for (const auto &entry : testenv::pageCheckOptOuts())
+        EXPECT_GT(std::strlen(entry.reason), 20u) << entry.testPattern;
+    EXPECT_NE(testenv::pageCheckOptOutFor(QStringLiteral("PlPage.TextModesPlaceTheTextInTheCell")), nullptr);
+    EXPECT_EQ(testenv::pageCheckOptOutFor(QStringLiteral("PlPage.ModeFiveSplitsANumberAtItsPoint")), nullptr);
 }

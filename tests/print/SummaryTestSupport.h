@@ -9,7 +9,9 @@
 #include "record/TIPData.h"
 
 // A zeroed mix design record and a preview page whose unit (0, 0) is the sheet's corner, so that a recorded unit
-// is a sheet centimetre times 100.
+// is a sheet centimetre times 100. The unit (0, 0) lies on the paper's corner too, so a sheet centimetre stands on
+// the paper where the print driver puts it (its origin 2.5, 2.0 cm on the document's 25, 20 mm margins) and the
+// page check reads the page as printed.
 namespace summarytest {
 
 inline std::unique_ptr<TIPData> emptyRecord()
@@ -25,6 +27,7 @@ struct Sheet {
     {
         print::CmOriginX = 0;
         print::CmOriginY = 0;
+        pl.SetMargins(0, 0);
         pl.BeginDoc();
     }
     const std::vector<platform::PageOp> &ops() const { return pl.CurrentPage()->ops; }

@@ -352,7 +352,7 @@ public:
         EXPECT_TRUE(PL.Drawing());
         builds->push_back({v, font, PL.Title(), PL.PaperNumber(), PL.Orientation(), PL.MarginLeft(), PL.MarginTop(),
                           origin});
-        PL.TextRectLC(0, 100, 0, 100, v.PrintName);
+        PL.TextRectLC(0, 1000, 0, 100, v.PrintName); // a cell the name fits, as on the sheet
     }
 };
 

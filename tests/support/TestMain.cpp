@@ -1,7 +1,8 @@
 // main() of every test program. Each test gets a fresh home folder, settings file and Documents folder, the dialog
 // responder is cleared, the database attachments the test made are ended (its files go with its folder), and Qt
 // runs on the offscreen platform with the IPA font substitutions installed and every timer instant. The embedded
-// engine's configuration folder is one for every test program, in the build tree.
+// engine's configuration folder is one for every test program, in the build tree. Every printed document a test
+// finishes goes through the page check (support/PageCheckHook).
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
 #include "platform/Timer.h"
+#include "support/PageCheckHook.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -45,5 +47,8 @@ int main(int argc, char **argv)
     platform::installFontSubstitutions();
     platform::Timer::setInstant(true); // timed windows (the save notice) take no time under test
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
-    return RUN_ALL_TESTS();
+    testenv::installPageCheckHook(); // every document a test finishes passes the page check
+    const int result = RUN_ALL_TESTS();
+    testenv::removePageCheckHook();
+    return result;
 }

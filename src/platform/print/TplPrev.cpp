@@ -1,5 +1,6 @@
 #include "platform/print/TplPrev.h"
 
+#include "platform/print/DocumentObserver.h"
 #include "platform/print/PdfExport.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/Printers.h"
@@ -22,7 +23,12 @@ QSizeF paperSizeUnits(int number)
 
 TplPrev::TplPrev() : canvas_(&scratch_, DeviceCaps{}, 254.0) {}
 
-TplPrev::~TplPrev() = default;
+// A document begun and never ended is finished when it goes away.
+TplPrev::~TplPrev()
+{
+    if (drawing_)
+        notifyDocumentFinished(doc_);
+}
 
 void TplPrev::SetPrinterName(const QString &name) { Printers::setCurrentName(name); }
 
@@ -40,6 +46,8 @@ Page TplPrev::newPage() const
 
 void TplPrev::BeginDoc()
 {
+    if (drawing_) // the document before, begun again without an end, is finished as it stands
+        notifyDocumentFinished(doc_);
     doc_.pages.clear();
     doc_.pages.push_back(newPage());
     canvas_.setPage(&doc_.pages.back());
@@ -60,6 +68,8 @@ void TplPrev::NewPage()
 
 void TplPrev::EndDoc()
 {
+    if (drawing_)
+        notifyDocumentFinished(doc_);
     drawing_ = false;
     scratch_.ops.clear();
     canvas_.setPage(&scratch_);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/print/DocumentObserver.h"
 #include "platform/print/PageRenderer.h"
 #include "platform/print/PdfExport.h"
 #include "platform/print/Printers.h"
@@ -38,7 +39,12 @@ TPrevX::TPrevX(QWidget *parent) : QWidget(parent)
         resize(PhysWidth + 20, PhysHeight + 20);
 }
 
-TPrevX::~TPrevX() = default;
+// A document still being recorded is finished when the control goes away.
+TPrevX::~TPrevX()
+{
+    if (metaCanvas_)
+        platform::notifyDocumentFinished(doc_);
+}
 
 int TPrevX::screenResolution() const { return logicalDpiY() > 0 ? logicalDpiY() : 96; }
 
@@ -112,6 +118,8 @@ void TPrevX::startPage()
 void TPrevX::BeginDoc()
 {
     requirePaper();
+    if (metaCanvas_) // the document before, begun again without an end, is finished as it stands
+        platform::notifyDocumentFinished(doc_);
     readMetrics();
     pageNumber_ = 1;
     fromPage_ = 1;
@@ -132,6 +140,8 @@ void TPrevX::NewPage()
 
 void TPrevX::EndDoc()
 {
+    if (metaCanvas_)
+        platform::notifyDocumentFinished(doc_);
     metaCanvas_.reset();
     update();
 }
