@@ -133,6 +133,60 @@ TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
   FreePrintHaigoritu();
 }
 
+// The shift of the print settings moves the sheet on the paper, but never its frame off it: the default shift
+// (20 mm right, 10 mm down) is cut to what the widest list sheet leaves, a small shift is kept as entered.
+TEST(MrsSheets, ShiftKeepsTheFrameOnThePaper) {
+  print::InstallMrsSheetPrinter();
+  print::RegisterMrsReports();
+  FakePrinters printers;
+  TIPData &d = PrintHaigoritu().PData;
+  for (int i = 0; i < 3; ++i) {
+    d.ISinAsRyo.ISaiAsUti[i] = QStringLiteral("5.%1").arg(i);
+    d.IMrs.IMrsData[i].IAsRyo = d.ISinAsRyo.ISaiAsUti[i].str();
+  }
+  const struct {
+    const char *x, *y; // the settings, nullptr for the default
+    bool wide;
+    double left, top, right, bottom; // the frame on the paper (cm)
+  } cases[] = {
+      {nullptr, nullptr, true, 3.0, 2.7, 21.0, 29.7},  // default shift, wide list: cut to the paper
+      {nullptr, nullptr, false, 4.0, 2.7, 21.0, 29.7}, // default shift, narrow list: 1.5 cm of the 2 cm
+      {"5", "3", true, 3.0, 2.3, 21.0, 29.3},          // a small shift kept as entered
+      {"-40", "-30", false, 0.0, 0.0, 17.0, 27.0},     // far up and left: the frame stops at the paper's corner
+  };
+  for (const auto &c : cases) {
+    WriteSettingString(QStringLiteral("hin_YohakuX2"), c.x ? QString::fromLatin1(c.x) : QString());
+    WriteSettingString(QStringLiteral("hin_YohakuY2"), c.y ? QString::fromLatin1(c.y) : QString());
+    d.ISByFPrev = c.wide;
+    printers.jobs.clear();
+    ScriptedResponder r;
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return platform::mrOk; });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return platform::mrCancel; });
+    MrsSheetPrinter()(TMrsSheet::Itiran, [] {});
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const auto &doc = printers.jobs[0].document;
+    const auto &page = doc.pages.at(0);
+    // The frame is drawn first; units are 0.1 mm from the page origin, which lies page.origin from the corner.
+    const auto &points = page.ops.front().points;
+    ASSERT_FALSE(points.empty());
+    QRectF frame(points.front(), points.front());
+    for (const auto &p : points)
+      frame = QRectF(QPointF(std::min(frame.left(), p.x()), std::min(frame.top(), p.y())),
+                     QPointF(std::max(frame.right(), p.x()), std::max(frame.bottom(), p.y())));
+    const QPointF corner = page.origin / 100.0;
+    const QRectF onPaper(frame.topLeft() / 100.0 + corner, frame.bottomRight() / 100.0 + corner);
+    const std::string where = std::string(c.x ? c.x : "default") + (c.wide ? " wide" : " narrow");
+    EXPECT_NEAR(onPaper.left(), c.left, 0.02) << where;
+    EXPECT_NEAR(onPaper.top(), c.top, 0.02) << where;
+    EXPECT_NEAR(onPaper.right(), c.right, 0.02) << where;
+    EXPECT_NEAR(onPaper.bottom(), c.bottom, 0.02) << where;
+  }
+  print::ClearReportRoutines();
+  print::MrsReportBlocks() = {};
+  SetMrsSheetPrinter(nullptr);
+  FreePrintHaigoritu();
+}
+
 // The simulation sheet's two-line column titles print as two lines, each in half of the title cell, never
 // squeezed onto one.
 TEST(MrsSheets, SimulationTitlesPrintOnTwoLines) {

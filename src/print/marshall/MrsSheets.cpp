@@ -1,7 +1,11 @@
 #include "print/marshall/MrsSheets.h"
 
 #include <QLineEdit>
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "calc/marshall/MrsPrinting.h"
 #include "core/NumberText.h"
@@ -24,6 +28,36 @@ int testedContents(const TIPData &d)
     return n;
 }
 
+// The right edge of a list sheet's frame (cm): it takes in the widest table the sheet can draw, the caliper
+// columns (either switch) or the S/F column, which end at 20.5 cm.
+float listRight(const TIPData &d)
+{
+    return d.IMrs.IKyoSitaiPrint || d.ISMANogisuFivePrev || d.ISByFPrev ? 20.5f : 19.5f;
+}
+
+// The frame a sheet draws around its tables, in cm of the page; none for the simulation sheet, whose block
+// draws its own.
+std::optional<QRectF> sheetFrame(const TIPData &d, TMrsSheet sheet)
+{
+    switch (sheet) {
+    case TMrsSheet::Simulation: return std::nullopt;
+    case TMrsSheet::Kekka: return QRectF(QPointF(2.5, 2.0), QPointF(19.5, 27.95));
+    default: return QRectF(QPointF(2.5, 2.0), QPointF(listRight(d), 29.0));
+    }
+}
+
+// The shift of the print settings (cm), cut to what keeps the sheet's frame on the A4 paper: the default shift
+// of 20 mm right and 10 mm down would push the list sheet's wide columns and its foot past the paper's edges.
+QPointF shiftOnPaper(const TIPData &d, TMrsSheet sheet, QPointF shift)
+{
+    constexpr double kPaperWidth = 21.0, kPaperHeight = 29.7;
+    if (const auto frame = sheetFrame(d, sheet)) {
+        shift.setX(std::clamp(shift.x(), -frame->left(), kPaperWidth - frame->right()));
+        shift.setY(std::clamp(shift.y(), -frame->top(), kPaperHeight - frame->bottom()));
+    }
+    return shift;
+}
+
 // The sheet's pages on PL from the record as it is now.
 void drawSheet(platform::TplPrev &PL, TMrsSheet sheet, const QString &font)
 {
@@ -40,9 +74,7 @@ void drawSheet(platform::TplPrev &PL, TMrsSheet sheet, const QString &font)
             blocks.PrintMrs(PL, 0, 0, 3.0, 2.5);
         return;
     }
-    // The frame takes in the widest table the sheet can draw: the caliper columns (either switch) or the S/F
-    // column both end at 20.5 cm.
-    const float right = d.IMrs.IKyoSitaiPrint || d.ISMANogisuFivePrev || d.ISByFPrev ? 20.5f : 19.5f;
+    const float right = listRight(d);
     PlRectR(PL, 2.5f, 2.0f, right, 29.0f, 1);
     switch (sheet) {
     case TMrsSheet::Itiran:
@@ -85,10 +117,13 @@ void printLoop(TMrsSheet sheet, const std::function<void()> &copyFromForm)
         if (font.isEmpty())
             font = QStringLiteral("ＭＳ ゴシック");
         PL.SetFontName(font);
-        CmOriginX = float(2.5 - StrToFloatOrZero(settings->Edit5->text()) / 10);
-        CmOriginY = float(2.0 - StrToFloatOrZero(settings->Edit6->text()) / 10);
         if (copyFromForm)
             copyFromForm();
+        const QPointF shift = shiftOnPaper(PrintHaigoritu().PData, sheet,
+                                           QPointF(StrToFloatOrZero(settings->Edit5->text()) / 10,
+                                                   StrToFloatOrZero(settings->Edit6->text()) / 10));
+        CmOriginX = float(2.5 - shift.x());
+        CmOriginY = float(2.0 - shift.y());
         drawSheet(PL, sheet, font);
         PL.EndDoc();
         if (result == platform::mrOk) {
