@@ -44,11 +44,6 @@ namespace MaterialPicking {
 
 namespace {
 
-TIPData &PData()
-{
-    return PrintHaigoritu().PData;
-}
-
 bool modalOk(platform::Form *window)
 {
     return window && window->showModal() == platform::mrOk;
@@ -199,7 +194,7 @@ void PickAsfalt(TMaterialPickingHost &w)
         return;
     RunCommand([&] {
         Asfalt().GetData(f->nameText(), f->dateText());
-        TIPData &d = PData();
+        TIPData &d = PrintMixData();
         TakeAsfalt(d, {f->CheckBox1->isChecked(), f->CheckBox2->isChecked(), f->CheckBox3->isChecked(),
                        f->CheckBox4->isChecked()});
         w.setAsfaltBoxes(d.AsKikaku.AsfaltName, d.AsKikaku.Santi, d.AsKikaku.Nonyusya);
@@ -216,12 +211,12 @@ void PickKaisitu(TMaterialPickingHost &w)
     const TKRslt rslt = appWindows().FormKaisituzai()->Rslt;
     RunCommand([&] {
         Kaisituzai().GetData(rslt.ZName, rslt.Hiduke);
-        TakeKaisitu(PData(), s);
-        SummarySheetCopy::CopyKaisituToForm(PData(), w.grids());
+        TakeKaisitu(PrintMixData(), s);
+        SummarySheetCopy::CopyKaisituToForm(PrintMixData(), w.grids());
         syncKoumokuLabels(w);
         // The 規格 row shows the modifier just picked.
         for (int i = 0; i < 5; ++i)
-            g->setCells(3 + i, 1, PData().KaisituKikaku[s].Kikakuti[i]);
+            g->setCells(3 + i, 1, PrintMixData().KaisituKikaku[s].Kikakuti[i]);
     });
 }
 
@@ -232,7 +227,7 @@ void PickTenkazai(TMaterialPickingHost &w)
     const TTRslt rslt = appWindows().FormTenkazai()->Rslt;
     RunCommand([&] {
         Tenkazai().GetData(rslt.ZName, rslt.Hiduke);
-        TIPData &d = PData();
+        TIPData &d = PrintMixData();
         TakeTenkazai(d);
         w.setTenkazaiBoxes(d.SaiseiTenkaKikaku.TenkaName, d.SaiseiTenkaKikaku.Santi, d.SaiseiTenkaKikaku.Nonyusya);
         SummarySheetCopy::CopyTenkazaiToForm(d, w.grids());
@@ -248,11 +243,11 @@ void PickTenkazairyo(TMaterialPickingHost &w)
     const TTZRslt rslt = appWindows().FormTenkazairyo()->Rslt;
     RunCommand([&] {
         TenkaZairyo().GetData(rslt.ZName, rslt.Hidule);
-        TakeTenkazairyo(PData(), s);
-        SummarySheetCopy::CopyTenkazairyoToForm(PData(), w.grids());
+        TakeTenkazairyo(PrintMixData(), s);
+        SummarySheetCopy::CopyTenkazairyoToForm(PrintMixData(), w.grids());
         syncKoumokuLabels(w);
         for (int i = 0; i < 5; ++i)
-            g->setCells(3 + i, 1, PData().TenkaZairyouKikakuData[s].Kikakuti[i]);
+            g->setCells(3 + i, 1, PrintMixData().TenkaZairyouKikakuData[s].Kikakuti[i]);
     });
 }
 
@@ -268,7 +263,7 @@ void PickSinkotu(TMaterialPickingHost &w, bool fine)
             const TFormSinkotu::TIRslt rslt = f->Rslt;
             RunCommand([&] {
                 Sinkotuzai().GetData(rslt.ZName, rslt.Hiduke, rslt.Syurui);
-                TIPData &d = PData();
+                TIPData &d = PrintMixData();
                 TakeSinkotu(d, s);
                 const auto &k = d.SinkotuKikaku[s];
                 const auto &t = d.SinkotuData[s];
@@ -296,7 +291,7 @@ void PickSaikotu(TMaterialPickingHost &w)
             const TFormSaikotu::TIRslt rslt = f->Rslt;
             RunCommand([&] {
                 Saiseikotuzai().GetData(rslt.ZName, rslt.Hiduke);
-                TIPData &d = PData();
+                TIPData &d = PrintMixData();
                 TakeSaikotu(d, s);
                 const auto &k = d.SaikotuKikaku[s];
                 const auto &t = d.SaikotuData[s];
@@ -321,8 +316,8 @@ void PickIsiko(TMaterialPickingHost &w)
     const TFormIsiko::TIRslt rslt = appWindows().FormIsiko()->Rslt;
     RunCommand([&] {
         Isiko().GetData(rslt.ZName, rslt.Hiduke);
-        TakeIsiko(PData(), s);
-        SummarySheetCopy::CopyIsikoToForm(PData(), w.grids());
+        TakeIsiko(PrintMixData(), s);
+        SummarySheetCopy::CopyIsikoToForm(PrintMixData(), w.grids());
     });
 }
 
@@ -336,7 +331,7 @@ void PickGanryo(TMaterialPickingHost &w)
     const TGRslt rslt = appWindows().FormGanryo()->Rslt;
     RunCommand([&] {
         Ganryo().GetData(rslt.ZName, rslt.Hiduke);
-        TIPData &d = PData();
+        TIPData &d = PrintMixData();
         TakeGanryo(d, s);
         const auto &k = d.GanryoKikaku[s];
         const auto &t = d.GanryoData[s];
@@ -359,7 +354,7 @@ void ClearAsfalt(TMaterialPickingHost &w)
     w.setAsfaltBoxes({}, {}, {});
     clearCells(w.Ad(1), 1, 1);
     Asfalt().Clear();
-    TakeAsfalt(PData(), {true, true, true, true});
+    TakeAsfalt(PrintMixData(), {true, true, true, true});
 }
 
 void ClearKaisitu(TMaterialPickingHost &w)
@@ -371,9 +366,9 @@ void ClearKaisitu(TMaterialPickingHost &w)
         return;
     clearRow(g, r);
     Kaisituzai().Clear();
-    TakeKaisitu(PData(), s);
+    TakeKaisitu(PrintMixData(), s);
     bool used = false;
-    for (const auto &k : PData().KaisituKikaku)
+    for (const auto &k : PrintMixData().KaisituKikaku)
         used = used || !k.kaisituName.isEmpty();
     if (!used)
         RunCommand([&] { ResetKaisituKoumoku(w); }); // as its hidden button runs it
@@ -384,8 +379,8 @@ void ClearTenkazai(TMaterialPickingHost &w)
     w.setTenkazaiBoxes({}, {}, {});
     clearCells(w.Ad(4), 1, 1);
     Tenkazai().Clear();
-    TakeTenkazai(PData());
-    clearSaitenkaryo(PData());
+    TakeTenkazai(PrintMixData());
+    clearSaitenkaryo(PrintMixData());
 }
 
 void ClearTenkazairyo(TMaterialPickingHost &w)
@@ -398,7 +393,7 @@ void ClearTenkazairyo(TMaterialPickingHost &w)
     clearRow(g, r);
     TenkaZairyo().Clear();
     // The 規格 values of the slot stay: they are the ones the 規格 row may still show.
-    TIPData &d = PData();
+    TIPData &d = PrintMixData();
     d.TenkaZairyouData[s] = TenkaZairyo().DAll.ITenkaZairyoData;
     d.TenkaZairyouKikaku[s] = TenkaZairyo().DAll.ITenkaZairyoKikaku;
     bool used = false;
@@ -419,7 +414,7 @@ void ClearSinkotu(TMaterialPickingHost &w, bool fine)
         return;
     clearRow(g, r);
     Sinkotuzai().Clear();
-    TIPData &d = PData();
+    TIPData &d = PrintMixData();
     d.SinkotuData[s] = Sinkotuzai().TAll.ISinkotuData;
     d.SinkotuKikaku[s] = Sinkotuzai().TAll.ISinkotuKikaku;
     if (!fine)
@@ -432,7 +427,7 @@ void ClearSaikotu(TMaterialPickingHost &w)
     g->clearRect(2, 1, g->colCount() - 1, 1);
     g->clearRows(2, 3);
     Saiseikotuzai().Clear();
-    TIPData &d = PData();
+    TIPData &d = PrintMixData();
     for (int s = 0; s < 2; ++s)
         TakeSaikotu(d, s);
     auto &x = d.ISikenNeriChuSyutu;
@@ -454,7 +449,7 @@ void ClearIsiko(TMaterialPickingHost &w)
         return;
     clearRow(g, r);
     Isiko().Clear();
-    TakeIsiko(PData(), s);
+    TakeIsiko(PrintMixData(), s);
 }
 
 void ClearGanryo(TMaterialPickingHost &w)
@@ -466,7 +461,7 @@ void ClearGanryo(TMaterialPickingHost &w)
         return;
     clearRow(g, r);
     Ganryo().Clear();
-    TakeGanryo(PData(), s);
+    TakeGanryo(PrintMixData(), s);
 }
 
 void ClearMaterialRows(TMaterialPickingHost &w)
@@ -514,7 +509,7 @@ void PickRyudoKikaku(TMaterialPickingHost &w)
     const QString name = f->GetSelectKikakuName();
     RunCommand([&] {
         HaigoRyudoKikaku().GetData(name);
-        PData().MainRyudo = HaigoRyudoKikaku().RK;
+        PrintMixData().MainRyudo = HaigoRyudoKikaku().RK;
         w.chooseRyudoKikaku(name);
     });
 }
@@ -524,13 +519,13 @@ void PickKongoKikaku(TMaterialPickingHost &w)
     TfrmEditKongoukikaku *f = appWindows().frmEditKongoukikaku();
     if (!f)
         return;
-    f->ComboBox1->setEditText(PData().KonGouKikaku.KikakuName);
+    f->ComboBox1->setEditText(PrintMixData().KonGouKikaku.KikakuName);
     if (f->showModal() != platform::mrOk)
         return;
     const QString name = f->GetKikakuName();
     RunCommand([&] {
         Kongoukikaku().XmlGetData(name);
-        PData().KonGouKikaku = Kongoukikaku().kikaku;
+        PrintMixData().KonGouKikaku = Kongoukikaku().kikaku;
         w.CopyKongoKikakuToForm();
     });
 }

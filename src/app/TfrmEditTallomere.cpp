@@ -79,11 +79,6 @@ using platform::NewControl;
 
 namespace {
 
-TIPData &EditTallomerePData()
-{
-    return PrintHaigoritu().PData;
-}
-
 TDropDownComboBox *editTallomereMakeCombo(QWidget *parent, const char *name)
 {
     auto *c = NewControl<TDropDownComboBox>(parent, QString::fromLatin1(name));
@@ -724,7 +719,7 @@ void TfrmEditTallomere::FormActivate()
     }
     if (ComboBox2->currentText().trimmed().isEmpty()) {
         Plant().GetDefaultPlantData();
-        ComboBox2->setEditText(EditTallomerePData().Plant.PlantName);
+        ComboBox2->setEditText(PrintMixData().Plant.PlantName);
     }
 }
 
@@ -761,7 +756,7 @@ void TfrmEditTallomere::SetColor()
 
 void TfrmEditTallomere::SetHaigoHyoTitle()
 {
-    const TIPData &d = EditTallomerePData();
+    const TIPData &d = PrintMixData();
     grids_->SetHaigoHyoTitle(SummarySheetCopy::UsedMaterialsOf(d), ::RCheck(d));
     Label52->setText(d.IKaishitsuKoumokuName);
     Label53->setText(d.ITenkazairyouKoumokuName);
@@ -769,8 +764,8 @@ void TfrmEditTallomere::SetHaigoHyoTitle()
 
 void TfrmEditTallomere::SetRyudoTitle()
 {
-    ComboBox3->setEditText(EditTallomerePData().MainRyudo.RyudoKikakuName);
-    SummarySheetCopy::SetRyudoTitle(EditTallomerePData(), *grids_);
+    ComboBox3->setEditText(PrintMixData().MainRyudo.RyudoKikakuName);
+    SummarySheetCopy::SetRyudoTitle(PrintMixData(), *grids_);
 }
 
 void TfrmEditTallomere::FormClear()
@@ -805,7 +800,7 @@ void TfrmEditTallomere::FormClear()
     Label53->setText(QStringLiteral("Not"));
     SetTitle();
 
-    TIPData &d = EditTallomerePData();
+    TIPData &d = PrintMixData();
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
     d.MainRyudo = HaigoRyudoKikaku().RK;
     d.Plant = Plant().GetDefaultPlantData2();
@@ -821,8 +816,8 @@ void TfrmEditTallomere::FormClear()
 
 void TfrmEditTallomere::CopyKongoKikakuToForm()
 {
-    ComboBox4->setEditText(EditTallomerePData().KonGouKikaku.KikakuName);
-    SummarySheetCopy::CopyKongoKikakuToForm(EditTallomerePData(), *grids_);
+    ComboBox4->setEditText(PrintMixData().KonGouKikaku.KikakuName);
+    SummarySheetCopy::CopyKongoKikakuToForm(PrintMixData(), *grids_);
 }
 
 // --- copies -------------------------------------------------------------------------------------------------------
@@ -904,7 +899,7 @@ void TfrmEditTallomere::copyTestsFromForm(TIPData &d)
 
 void TfrmEditTallomere::CopyGozaiToForm()
 {
-    TIPData &d = EditTallomerePData();
+    TIPData &d = PrintMixData();
     ComboBox1->setEditText(d.KongoubutuName);
     Edit1->setText(d.PrintMei1);
     Edit2->setText(d.PrintMei2);
@@ -975,7 +970,7 @@ void TfrmEditTallomere::CopyGozaiToDB()
 {
     if (!DataCheck())
         return;
-    TIPData &d = EditTallomerePData();
+    TIPData &d = PrintMixData();
     d.KongoubutuName = ComboBox1->currentText();
     d.PrintMei1 = Edit1->text();
     d.PrintMei2 = Edit2->text();
@@ -1016,7 +1011,7 @@ void TfrmEditTallomere::CopyGozaiToDB()
 
 bool TfrmEditTallomere::DataCheck()
 {
-    const TDataCheckResult r = DataCheckOf(ComboBox1->currentText(), Edit3->text(), EditTallomerePData());
+    const TDataCheckResult r = DataCheckOf(ComboBox1->currentText(), Edit3->text(), PrintMixData());
     for (const QString &w : r.warnings) {
         beep();
         Dialogs::warning(w);
@@ -1024,12 +1019,12 @@ bool TfrmEditTallomere::DataCheck()
     return r.ok;
 }
 
-bool TfrmEditTallomere::RCheck() const { return ::RCheck(EditTallomerePData()); }
-bool TfrmEditTallomere::SaikotsunomiFlg() const { return ::SaikotsunomiFlg(EditTallomerePData()); }
-int TfrmEditTallomere::KotuzaiCount() const { return ::KotuzaiCount(EditTallomerePData()); }
-bool TfrmEditTallomere::KaisituKetaCheck() const { return ::KaisituKetaCheck(EditTallomerePData()); }
+bool TfrmEditTallomere::RCheck() const { return ::RCheck(PrintMixData()); }
+bool TfrmEditTallomere::SaikotsunomiFlg() const { return ::SaikotsunomiFlg(PrintMixData()); }
+int TfrmEditTallomere::KotuzaiCount() const { return ::KotuzaiCount(PrintMixData()); }
+bool TfrmEditTallomere::KaisituKetaCheck() const { return ::KaisituKetaCheck(PrintMixData()); }
 bool TfrmEditTallomere::CheckYukoKikaku(const QString &S) const { return ::CheckYukoKikaku(S); }
-int TfrmEditTallomere::GetFuruiCount() const { return ::GetFuruiCount(EditTallomerePData()); }
+int TfrmEditTallomere::GetFuruiCount() const { return ::GetFuruiCount(PrintMixData()); }
 QString TfrmEditTallomere::GetStrF(const QString &Source, const QString &SepStr) const { return ::GetStrF(Source, SepStr); }
 QString TfrmEditTallomere::GetStrB(const QString &Source, const QString &SepStr) const { return ::GetStrB(Source, SepStr); }
 void TfrmEditTallomere::MakeAtsuXMLList(QStringList &SL) const { ::MakeAtsuXMLList(SL); }
@@ -1043,7 +1038,7 @@ int TfrmEditTallomere::GetDefNo() const
 
 void TfrmEditTallomere::SetCaption(const QString &colon)
 {
-    const QString plant = platform::cp932::decode(platform::cp932::cutBytes(platform::cp932::encode(EditTallomerePData().Plant.PlantName), 32));
+    const QString plant = platform::cp932::decode(platform::cp932::cutBytes(platform::cp932::encode(PrintMixData().Plant.PlantName), 32));
     setWindowTitle(QStringLiteral("総括表") + colon + plant + QStringLiteral(":") + ComboBox1->currentText() +
                    QStringLiteral(".Goz"));
 }
@@ -1065,13 +1060,13 @@ bool TfrmEditTallomere::refuseFileName(const QString &name)
 void TfrmEditTallomere::openMix(const QString &name)
 {
     // The mix open so far stays, on the screen and in the record, when the file cannot be read.
-    const TIPData before = EditTallomerePData();
-    const QString shownBefore = EditTallomerePData().KongoubutuName;
+    const TIPData before = PrintMixData();
+    const QString shownBefore = PrintMixData().KongoubutuName;
     try {
         PrintHaigoritu().DataClear();
         PrintHaigoritu().GetDataXML(name);
     } catch (...) {
-        EditTallomerePData() = before;
+        PrintMixData() = before;
         setMixNameBox(shownBefore);
         platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
     }
@@ -1091,7 +1086,7 @@ void TfrmEditTallomere::saveMix(const QString &name)
 void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
 {
     Plant().GetDataMain(name);
-    EditTallomerePData().Plant = Plant().PlantData;
+    PrintMixData().Plant = Plant().PlantData;
 }
 
 void TfrmEditTallomere::afterLoad()
@@ -1127,11 +1122,11 @@ void TfrmEditTallomere::U1Click()
     // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
     // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
     {
-        const TIPData before = EditTallomerePData();
+        const TIPData before = PrintMixData();
         try {
             PrintHaigoritu().DataClear();
         } catch (...) {
-            EditTallomerePData() = before;
+            PrintMixData() = before;
             platform::RethrowAs(QStringLiteral("新規作成できませんでした。"));
         }
     }
@@ -1165,7 +1160,7 @@ void TfrmEditTallomere::O4Click()
 
 void TfrmEditTallomere::BitBtn2Click()
 {
-    if (EditTallomerePData().Plant.PlantName.isEmpty()) {
+    if (PrintMixData().Plant.PlantName.isEmpty()) {
         beep();
         Dialogs::warning(QStringLiteral("プラント情報を登録して下さい"));
         return;
@@ -1183,13 +1178,13 @@ void TfrmEditTallomere::BitBtn2Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    saveMix(EditTallomerePData().KongoubutuName);
-    SaveGozaiHantei(EditTallomerePData().KongoubutuName);
+    saveMix(PrintMixData().KongoubutuName);
+    SaveGozaiHantei(PrintMixData().KongoubutuName);
 }
 
 void TfrmEditTallomere::C1Click()
 {
-    QString name = EditTallomerePData().KongoubutuName;
+    QString name = PrintMixData().KongoubutuName;
     if (!Dialogs::inputQuery(QStringLiteral("名前を変えて保存"), QStringLiteral("新しい名前"), name))
         return;
     if (name.isEmpty())
@@ -1197,26 +1192,26 @@ void TfrmEditTallomere::C1Click()
     // A name that cannot be a mix file is refused before anything changes.
     if (refuseFileName(name))
         return;
-    const QString nameBefore = EditTallomerePData().KongoubutuName;
+    const QString nameBefore = PrintMixData().KongoubutuName;
     const QString boxBefore = ComboBox1->currentText();
-    EditTallomerePData().KongoubutuName = name;
+    PrintMixData().KongoubutuName = name;
     setMixNameBox(name);
     try {
         CopyGozaiToDB();
         saveMix(name);
     } catch (...) {
         // The mix keeps the name of its file.
-        EditTallomerePData().KongoubutuName = nameBefore;
+        PrintMixData().KongoubutuName = nameBefore;
         setMixNameBox(boxBefore);
         throw;
     }
-    SaveGozaiHantei(EditTallomerePData().KongoubutuName);
+    SaveGozaiHantei(PrintMixData().KongoubutuName);
     MakeGozaiHantei(name);
     // The mix keeps its stored simulation settings under its new name (the chart method's table gets the defaults
     // of the mix when the old name has no row).
     MRsSimData().CopyData(nameBefore, name);
     TSIM2 sim2;
-    sim2.GetData(nameBefore, EditTallomerePData());
+    sim2.GetData(nameBefore, PrintMixData());
     sim2.PutData(name);
 }
 
@@ -1268,7 +1263,7 @@ void TfrmEditTallomere::ComboBox2Click()
 {
     loadPlantIntoRecord(ComboBox2->currentText());
     SetCaption();
-    acceptance_->SetPlantBatch(EditTallomerePData().Plant.Batch);
+    acceptance_->SetPlantBatch(PrintMixData().Plant.Batch);
 }
 
 void TfrmEditTallomere::ComboBox3DropDown()
@@ -1281,16 +1276,16 @@ void TfrmEditTallomere::ComboBox3DropDown()
 void TfrmEditTallomere::ComboBox3Click()
 {
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
-    EditTallomerePData().MainRyudo = HaigoRyudoKikaku().RK;
+    PrintMixData().MainRyudo = HaigoRyudoKikaku().RK;
     SetColor();
 }
 
 void TfrmEditTallomere::ComboBox3Change()
 {
-    SummarySheetCopy::SetRyudoTitle(EditTallomerePData(), *grids_);
+    SummarySheetCopy::SetRyudoTitle(PrintMixData(), *grids_);
     const QString name = HaigoRyudoKikaku().RK.RyudoKikakuName;
     Kongoukikaku().XmlGetData(name);
-    EditTallomerePData().KonGouKikaku = Kongoukikaku().kikaku;
+    PrintMixData().KonGouKikaku = Kongoukikaku().kikaku;
     CopyKongoKikakuToForm();
 }
 
@@ -1302,7 +1297,7 @@ void TfrmEditTallomere::ComboBox4DropDown()
 void TfrmEditTallomere::ComboBox4Click()
 {
     Kongoukikaku().XmlGetData(ComboBox4->currentText());
-    EditTallomerePData().KonGouKikaku = Kongoukikaku().kikaku;
+    PrintMixData().KonGouKikaku = Kongoukikaku().kikaku;
     CopyKongoKikakuToForm();
 }
 
@@ -1346,7 +1341,7 @@ void TfrmEditTallomere::BitBtn4Click() { TMainWindowStepsHost::Start(*this, TDes
 void TfrmEditTallomere::Button22Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::GoseiRyudo); }
 void TfrmEditTallomere::Button23Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::MrsSeijo); }
 void TfrmEditTallomere::Button24Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::HotBinRyudo); }
-void TfrmEditTallomere::Button36Click() { MarshallResultCheck(EditTallomerePData()); }
+void TfrmEditTallomere::Button36Click() { MarshallResultCheck(PrintMixData()); }
 
 void TfrmEditTallomere::Button37Click() { showAtsuValues(*this, AtsuretsuLastValues()); }
 void TfrmEditTallomere::Button38Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Ippan)); }

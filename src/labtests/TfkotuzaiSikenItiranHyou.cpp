@@ -39,7 +39,7 @@
 
 namespace {
 
-const QStringList kTfkotuzaiSikenItiranHyouSieves = {"106.0", "75.0", "63.0", "53.0", "37.5", "31.5", "26.5", "19.0", "13.2",
+const QStringList kItiranHyouSieves = {"106.0", "75.0", "63.0", "53.0", "37.5", "31.5", "26.5", "19.0", "13.2",
                              "9.5",   "4.75", "2.36", "1.18", "600μ", "425μ", "300μ", "150μ", "75μ"};
 const QStringList kFreshLabels = {"106", "75",  "63",  "53",  "37.5", "31.5", "26.5", "19",   "13.2", "9.5",
                                   "4.75", "2.36", "1.18", "600μ", "425μ", "300μ", "150μ", "75μ", "受皿"};
@@ -319,14 +319,14 @@ void TfkotuzaiSikenItiranHyou::closeEvent(QCloseEvent *event)
 
 QString TfkotuzaiSikenItiranHyou::FuruimeS(int N, const QString &Default)
 {
-    return N >= 0 && N < kTfkotuzaiSikenItiranHyouSieves.size() ? kTfkotuzaiSikenItiranHyouSieves[N] : Default;
+    return N >= 0 && N < kItiranHyouSieves.size() ? kItiranHyouSieves[N] : Default;
 }
 
 int TfkotuzaiSikenItiranHyou::FuruimeStrToInt(const QString &S)
 {
     if (S == QStringLiteral("受皿"))
         return 18;
-    return std::max<int>(0, kTfkotuzaiSikenItiranHyouSieves.indexOf(S));
+    return std::max<int>(0, kItiranHyouSieves.indexOf(S));
 }
 
 void TfkotuzaiSikenItiranHyou::FormClear()

@@ -24,4 +24,12 @@ W *NewControl(QWidget *parent, const QString &name, const QString &caption = QSt
     return control;
 }
 
+// An existing control given its control name (objectName), for controls made with arguments of their own.
+template <class W>
+W *Named(W *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
 } // namespace platform

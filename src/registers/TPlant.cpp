@@ -276,7 +276,7 @@ bool TPlant::KeepOneHyoujyun(const QString &Registered)
 }
 
 namespace {
-std::unique_ptr<TPlant> &plantPlantInstance()
+std::unique_ptr<TPlant> &plantRegister()
 {
     static std::unique_ptr<TPlant> instance;
     return instance;
@@ -285,9 +285,9 @@ std::unique_ptr<TPlant> &plantPlantInstance()
 
 TPlant &Plant()
 {
-    if (!plantPlantInstance())
-        plantPlantInstance() = std::make_unique<TPlant>();
-    return *plantPlantInstance();
+    if (!plantRegister())
+        plantRegister() = std::make_unique<TPlant>();
+    return *plantRegister();
 }
 
-void FreePlant() { plantPlantInstance().reset(); }
+void FreePlant() { plantRegister().reset(); }

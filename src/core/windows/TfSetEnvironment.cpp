@@ -32,6 +32,7 @@
 #include "core/windows/TfSetName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 
 using platform::Dialogs;
 
@@ -43,13 +44,6 @@ constexpr int kBlack = 0;
 
 QString setting(const char *name) { return ReadSettingString(QString::fromLatin1(name)); }
 void store(const char *name, const QString &value) { WriteSettingString(QString::fromLatin1(name), value); }
-
-
-QLabel *named(QLabel *label, const char *name)
-{
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 {
@@ -116,8 +110,8 @@ void TfSetEnvironment::sizePages() { SizeTabPages(this, PageControl1); }
 void TfSetEnvironment::buildDataPage(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
-    Label1 = named(new QLabel(QStringLiteral("ベストロアデータディレクトリ"), page), "Label1");
-    Label2 = named(new QLabel(page), "Label2");
+    Label1 = platform::Named(new QLabel(QStringLiteral("ベストロアデータディレクトリ"), page), "Label1");
+    Label2 = platform::Named(new QLabel(page), "Label2");
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(Label1);
     v->addWidget(Label2);
@@ -384,11 +378,11 @@ QWidget *TfSetEnvironment::buildQuality()
     auto *panel = new QGroupBox(QStringLiteral("線の色"), page);
     panel->setObjectName(QStringLiteral("Panel1"));
     auto *row = new QHBoxLayout(panel);
-    Label80 = named(new QLabel(QStringLiteral("80%"), panel), "Label80");
+    Label80 = platform::Named(new QLabel(QStringLiteral("80%"), panel), "Label80");
     Edit1 = colourBox("Edit1", panel);
-    Label50 = named(new QLabel(QStringLiteral("50%"), panel), "Label50");
+    Label50 = platform::Named(new QLabel(QStringLiteral("50%"), panel), "Label50");
     Edit2 = colourBox("Edit2", panel);
-    LabelAvg = named(new QLabel(QStringLiteral("平均値"), panel), "LabelAvg");
+    LabelAvg = platform::Named(new QLabel(QStringLiteral("平均値"), panel), "LabelAvg");
     Edit4 = colourBox("Edit4", panel);
     for (QWidget *w : std::initializer_list<QWidget *>{Label80, Edit1, Label50, Edit2, LabelAvg, Edit4})
         row->addWidget(w);

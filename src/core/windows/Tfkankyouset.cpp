@@ -35,6 +35,7 @@
 #include "platform/System.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/Controls.h"
 
 using platform::Dialogs;
 
@@ -61,12 +62,6 @@ int colourSetting(const char *name)
     return int(v);
 }
 
-template <class W> W *tfkankyousetNamed(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 } // namespace
 
 Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
@@ -80,17 +75,17 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QStringLiteral("※保存場所を変更する場合はデータ格納をクリックしてください。"), this));
 
-    GroupBox1 = tfkankyousetNamed(new QGroupBox(QStringLiteral("品質管理データ保存先"), this), "GroupBox1");
+    GroupBox1 = platform::Named(new QGroupBox(QStringLiteral("品質管理データ保存先"), this), "GroupBox1");
     auto *g1 = new QGridLayout(GroupBox1);
-    Edit1 = tfkankyousetNamed(new QLineEdit(GroupBox1), "Edit1");
-    Button1 = tfkankyousetNamed(new QPushButton(QStringLiteral("データ格納"), GroupBox1), "Button1");
-    Label4 = tfkankyousetNamed(new QLabel(QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸ"), GroupBox1), "Label4");
-    Edit6 = tfkankyousetNamed(new QLineEdit(GroupBox1), "Edit6");
-    Label3 = tfkankyousetNamed(new QLabel(QStringLiteral("例：「\\\\192.168.1.10\\フォルダ名\\サブフォルダ名\\」"), GroupBox1),
+    Edit1 = platform::Named(new QLineEdit(GroupBox1), "Edit1");
+    Button1 = platform::Named(new QPushButton(QStringLiteral("データ格納"), GroupBox1), "Button1");
+    Label4 = platform::Named(new QLabel(QStringLiteral("品管ﾃﾞｰﾀﾈｯﾄﾜｰｸ"), GroupBox1), "Label4");
+    Edit6 = platform::Named(new QLineEdit(GroupBox1), "Edit6");
+    Label3 = platform::Named(new QLabel(QStringLiteral("例：「\\\\192.168.1.10\\フォルダ名\\サブフォルダ名\\」"), GroupBox1),
                    "Label3");
-    Button5 = tfkankyousetNamed(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button5");
-    Button6 = tfkankyousetNamed(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button6");
-    Button4 = tfkankyousetNamed(new QPushButton(QStringLiteral("プラント別に格納"), GroupBox1), "Button4");
+    Button5 = platform::Named(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button5");
+    Button6 = platform::Named(new QPushButton(QStringLiteral("保存先リスト"), GroupBox1), "Button6");
+    Button4 = platform::Named(new QPushButton(QStringLiteral("プラント別に格納"), GroupBox1), "Button4");
     Button4->setVisible(false);
     g1->addWidget(Edit1, 0, 0, 1, 2);
     g1->addWidget(Button1, 0, 2);
@@ -102,42 +97,42 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     GroupBox1->installEventFilter(this);
     v->addWidget(GroupBox1);
 
-    GroupBox2 = tfkankyousetNamed(new QGroupBox(QStringLiteral("バックアップ保存場所"), this), "GroupBox2");
+    GroupBox2 = platform::Named(new QGroupBox(QStringLiteral("バックアップ保存場所"), this), "GroupBox2");
     auto *g2 = new QHBoxLayout(GroupBox2);
-    Edit5 = tfkankyousetNamed(new QLineEdit(GroupBox2), "Edit5");
-    Button3 = tfkankyousetNamed(new QPushButton(QStringLiteral("データ格納"), GroupBox2), "Button3");
+    Edit5 = platform::Named(new QLineEdit(GroupBox2), "Edit5");
+    Button3 = platform::Named(new QPushButton(QStringLiteral("データ格納"), GroupBox2), "Button3");
     g2->addWidget(Edit5, 1);
     g2->addWidget(Button3);
     v->addWidget(GroupBox2);
 
-    auto *rounding = tfkankyousetNamed(new QGroupBox(QStringLiteral("計算数値の丸め方"), this), "GroupBox3");
+    auto *rounding = platform::Named(new QGroupBox(QStringLiteral("計算数値の丸め方"), this), "GroupBox3");
     auto *g3 = new QVBoxLayout(rounding);
-    CheckBox1 = tfkankyousetNamed(new QCheckBox(QStringLiteral("数値が偶数倍になるように丸める規則に従う(例：12.25→12.2、12.35→12.4)"),
+    CheckBox1 = platform::Named(new QCheckBox(QStringLiteral("数値が偶数倍になるように丸める規則に従う(例：12.25→12.2、12.35→12.4)"),
                                     rounding),
                       "CheckBox1");
     g3->addWidget(CheckBox1);
     v->addWidget(rounding);
 
-    CheckBox2 = tfkankyousetNamed(new QCheckBox(QStringLiteral("社印を使用しない"), this), "CheckBox2");
+    CheckBox2 = platform::Named(new QCheckBox(QStringLiteral("社印を使用しない"), this), "CheckBox2");
     v->addWidget(CheckBox2);
-    auto *plant = tfkankyousetNamed(new QGroupBox(QStringLiteral("プラント情報"), this), "GroupBox4");
+    auto *plant = platform::Named(new QGroupBox(QStringLiteral("プラント情報"), this), "GroupBox4");
     auto *g4 = new QVBoxLayout(plant);
-    CheckBox5 = tfkankyousetNamed(new QCheckBox(QStringLiteral("プラントデータは「標準のプラント」を常に利用する"), plant), "CheckBox5");
+    CheckBox5 = platform::Named(new QCheckBox(QStringLiteral("プラントデータは「標準のプラント」を常に利用する"), plant), "CheckBox5");
     g4->addWidget(CheckBox5);
     v->addWidget(plant);
 
-    CheckBox3 = tfkankyousetNamed(new QCheckBox(QStringLiteral("50%80%ラインを使用する"), this), "CheckBox3");
-    CheckBox4 = tfkankyousetNamed(new QCheckBox(QStringLiteral("仮想規格線"), this), "CheckBox4");
+    CheckBox3 = platform::Named(new QCheckBox(QStringLiteral("50%80%ラインを使用する"), this), "CheckBox3");
+    CheckBox4 = platform::Named(new QCheckBox(QStringLiteral("仮想規格線"), this), "CheckBox4");
     v->addWidget(CheckBox3);
     v->addWidget(CheckBox4);
-    Panel1 = tfkankyousetNamed(new QGroupBox(QStringLiteral("線の色"), this), "Panel1");
+    Panel1 = platform::Named(new QGroupBox(QStringLiteral("線の色"), this), "Panel1");
     auto *colours = new QHBoxLayout(Panel1);
-    Label80 = tfkankyousetNamed(new QLabel(QStringLiteral("80％"), Panel1), "Label80");
-    Label50 = tfkankyousetNamed(new QLabel(QStringLiteral("50％"), Panel1), "Label50");
-    LabelAvg = tfkankyousetNamed(new QLabel(QStringLiteral("平均値"), Panel1), "LabelAvg");
-    Edit2 = tfkankyousetNamed(new QLineEdit(Panel1), "Edit2");
-    Edit3 = tfkankyousetNamed(new QLineEdit(Panel1), "Edit3");
-    Edit4 = tfkankyousetNamed(new QLineEdit(Panel1), "Edit4");
+    Label80 = platform::Named(new QLabel(QStringLiteral("80％"), Panel1), "Label80");
+    Label50 = platform::Named(new QLabel(QStringLiteral("50％"), Panel1), "Label50");
+    LabelAvg = platform::Named(new QLabel(QStringLiteral("平均値"), Panel1), "LabelAvg");
+    Edit2 = platform::Named(new QLineEdit(Panel1), "Edit2");
+    Edit3 = platform::Named(new QLineEdit(Panel1), "Edit3");
+    Edit4 = platform::Named(new QLineEdit(Panel1), "Edit4");
     for (auto [label, box] : {std::pair{Label80, Edit2}, std::pair{Label50, Edit3}, std::pair{LabelAvg, Edit4}}) {
         box->setReadOnly(true);
         box->setFixedWidth(60);
@@ -156,8 +151,8 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
                                   3, this);
     v->addWidget(RadioGroup1);
     v->addWidget(RadioGroup2);
-    CheckBox6 = tfkankyousetNamed(new QCheckBox(QStringLiteral("表示データを削除した時に入力値を残す"), this), "CheckBox6");
-    CheckBox7 = tfkankyousetNamed(new QCheckBox(QStringLiteral("材料選択時必要なデータのみ表示する（再生骨材）"), this), "CheckBox7");
+    CheckBox6 = platform::Named(new QCheckBox(QStringLiteral("表示データを削除した時に入力値を残す"), this), "CheckBox6");
+    CheckBox7 = platform::Named(new QCheckBox(QStringLiteral("材料選択時必要なデータのみ表示する（再生骨材）"), this), "CheckBox7");
     v->addWidget(CheckBox6);
     v->addWidget(CheckBox7);
     QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
@@ -165,7 +160,7 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    Button2 = tfkankyousetNamed(new QPushButton(QStringLiteral("ＯＫ"), this), "Button2");
+    Button2 = platform::Named(new QPushButton(QStringLiteral("ＯＫ"), this), "Button2");
     bottom->addWidget(Button2);
     outer->addLayout(bottom);
     platform::ResizeToShowPage(this, scroll, QSize());

@@ -29,7 +29,7 @@ using platform::NewControl;
 
 namespace {
 
-const QString kTfprintersetDefaultFont = QStringLiteral("ＭＳ ゴシック");
+const QString kPrinterSetDefaultFont = QStringLiteral("ＭＳ ゴシック");
 
 // One row "caption [edit][updown] unit" of a group, the edit and up-down named as given.
 void addShiftRow(QGridLayout *grid, int row, const QString &caption, const QString &unit, QLineEdit *&edit,
@@ -190,7 +190,7 @@ void Tfprinterset::fillFonts()
     ComboBox2->clear();
     ComboBox2->addItems(platform::printFontChoices(false));
     const QString stored = ReadSettingString(QStringLiteral("hin_prnfont2"));
-    ComboBox2->setCurrentIndex(ComboBox2->findText(stored.isEmpty() ? kTfprintersetDefaultFont : stored));
+    ComboBox2->setCurrentIndex(ComboBox2->findText(stored.isEmpty() ? kPrinterSetDefaultFont : stored));
 }
 
 void Tfprinterset::showEvent(QShowEvent *event)
