@@ -236,8 +236,9 @@ TEST(GokakuHantei, TheNearestBinSettingIsABinNumber)
     for (const Case &c : cases) {
         int bin = 0;
         EXPECT_EQ(ReadInji236Chokin(QString::fromLatin1(c.text), bin), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(bin, c.bin) << c.text;
+        }
     }
     WriteSettingString(QStringLiteral("INJI236CHOKIN"), QStringLiteral("9"));
     EXPECT_THROW(TGokakuHanteiOptions::FromSettings(false, false), std::runtime_error);

@@ -358,8 +358,9 @@ TEST_F(RealisticLabMix, DensityAsphaltAndTotalAgreeForNoneOneOrTwoRecycledAggreg
             EXPECT_NEAR(withOld, share(calc, name), 1e-9) << name.toStdString();
             EXPECT_GT(withOld, 0) << name.toStdString();
             // (With F/A the largest share takes the rounding residue, which may be a recycled aggregate's.)
-            if (!fa.isEmpty())
+            if (!fa.isEmpty()) {
                 EXPECT_NEAR(share(calc, name), share(withoutFa, name), 0.0100001) << name.toStdString();
+            }
         }
     }
 }

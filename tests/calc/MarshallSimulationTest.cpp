@@ -698,8 +698,9 @@ TEST_F(Sim2Generation, RunDrawsAroundTheChartValues)
                         EXPECT_LE(marshallSimN(rows[j][1]), GetRangeMax(autoRange));
                     }
                 }
-                if (caliper) // the last density pins the mean
+                if (caliper) { // the last density pins the mean
                     EXPECT_NEAR(densitySum / 3, 2.35, 0.0005);
+                }
                 for (int j = 3; j < 6; ++j)
                     for (int i = 0; i <= 12; ++i)
                         EXPECT_TRUE(rows[j][i].isEmpty());

@@ -326,9 +326,10 @@ TEST_F(MarshallWindow, BackAndCloseRestoreWhatWasShown) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[5][1].str(),
               c.kept ? QStringLiteral("1200.0") : QString());
-    if (c.answer > 0)
+    if (c.answer > 0) {
       EXPECT_EQ(r.texts().first(),
                 QStringLiteral("入力中のマーシャル試験データを保持しますか？"));
+    }
   }
 }
 

@@ -144,8 +144,9 @@ TEST_F(DataSelection, ShowingRestoresTheSelection)
         EXPECT_EQ(window.showModal(), platform::mrCancel);
         EXPECT_TRUE(r.allAnswered());
         EXPECT_EQ(r.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(r.shown().front().caption, QStringLiteral("注意"));
+        }
         EXPECT_EQ(selected(window.ListBox1), c.year);
         EXPECT_EQ(selected(window.ListBox2), c.plant);
         EXPECT_EQ(window.Label2->text(),

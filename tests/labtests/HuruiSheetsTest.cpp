@@ -227,8 +227,9 @@ TEST_F(HuruiReportSheet, TheFrameIsDrawnInTheSheetFontWithTheChart)
     EXPECT_TRUE(s.has("通過質量") && s.has("百分率(％)"));
     EXPECT_GT(s.curvePieces(), 0);
     for (const PageOp &op : s.ops)
-        if (op.kind == PageOp::Rectangle)
+        if (op.kind == PageOp::Rectangle) {
             EXPECT_EQ(op.pen.width, 1);
+        }
 }
 
 // The twin on the page-recording control: the differences it is meant to have.

@@ -311,8 +311,9 @@ TEST(ItiranCombinedSheet, RemarkLinesStayInsideTheirBox)
             EXPECT_LE(t[0]->font.size * 2.54 / 72, (2.3 / std::max(4, std::min(n, 8))) + 1e-9) << k;
         }
         EXPECT_FALSE(s.has("記事9"));
-        if (n <= 4)
+        if (n <= 4) {
             EXPECT_EQ(s.topOf("記事2"), Ops::uy(14.4f));
+        }
     }
 }
 
@@ -478,8 +479,9 @@ TEST_F(ItiranWindowPrint, WithoutAProjectTheProjectIsChosen)
         w->MakePreviewPLAll(1);
         EXPECT_TRUE(r.allAnswered());
         ASSERT_EQ(printers.jobs.size(), c.documents);
-        if (c.documents)
+        if (c.documents) {
             EXPECT_EQ(page(printers.jobs[1]).anyTextContains(QStringLiteral("篩四月")), c.sieveFound);
+        }
     }
 }
 

@@ -258,8 +258,9 @@ TEST_F(DensitySheet, TheFrameIsDrawnInTheSheetFontWithItsPens)
     EXPECT_EQ(s.ops.front().pen.width, 3);
     EXPECT_EQ(s.ops.back().font.size, 10);
     for (const PageOp &op : s.ops)
-        if (op.kind == PageOp::Line && op.y(0) == Ops::uy(12.2f) && op.x(0) == Ops::ux(5.6f))
+        if (op.kind == PageOp::Line && op.y(0) == Ops::uy(12.2f) && op.x(0) == Ops::ux(5.6f)) {
             EXPECT_EQ(op.pen.width, 1); // a fraction bar
+        }
 }
 
 // The twin on the page-recording control: the differences it is meant to have.
@@ -392,8 +393,9 @@ TEST_F(DensityPrintRun, TheChoiceSelectsAndOrdersThePages)
         EXPECT_EQ(marks(job), c.marks);
         for (const platform::Page &page : job.document.pages)
             EXPECT_TRUE(Ops{page.ops}.anyTextContains(QStringLiteral("の密度及び吸水率試験")));
-        if (!c.marks.first().isEmpty())
+        if (!c.marks.first().isEmpty()) {
             EXPECT_TRUE(Ops{job.document.pages[0].ops}.has("本線工事")); // the project name of the row's code
+        }
     }
     // Each page in the layout of its test's kind: 5号砕石 by the second fine method, 6号砕石 of 4/1 coarse.
     const FakePrinters::Job all = printed(2);

@@ -74,8 +74,9 @@ TEST(MitudoKyusuiGenerateTest, EveryKindRecomputesToItsDrawnDensityAndAbsorption
                 EXPECT_LE(d, c.hi + 0.002);
                 EXPECT_GE(q, c.qlo - 0.03);
                 EXPECT_LE(q, c.qhi + 0.03);
-                if (c.lo == c.hi)
+                if (c.lo == c.hi) {
                     EXPECT_NEAR(d, c.lo, 0.0011) << sheet.Cell(col, densityRow(c.kind)).toStdString();
+                }
             }
             if (!c.temperature.isEmpty()) {
                 const int t = MizuOndo(sheet.Cell(2, 6));

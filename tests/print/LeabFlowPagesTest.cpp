@@ -307,7 +307,8 @@ TEST(LeabFlowPages, FullTextsStayInsideThePageFrame)
     EXPECT_EQ(boxes(S).size(), 5u);
     for (const auto &op : S.ops) {
         EXPECT_LE(op.y2, 27.5f) << op.text.toStdString();
-        if (op.kind == SurfaceOp::Text && op.y1 > 11.6f && !op.text.isEmpty())
+        if (op.kind == SurfaceOp::Text && op.y1 > 11.6f && !op.text.isEmpty()) {
             EXPECT_LE(op.size * 0.035, op.y2 - op.y1 + 1e-4) << op.text.toStdString();
+        }
     }
 }

@@ -232,8 +232,9 @@ TEST_F(LeabPropertySheetTest, RulesOfTheBlocks)
             if (std::abs(r.x1 - x) < 1.5 && std::abs(r.x2 - x) < 1.5) {
                 ++pieces;
                 EXPECT_EQ(r.width, 2) << n;
-                if (n == 8 || n == 14) // not across the caption row 3.2 to 4.0
+                if (n == 8 || n == 14) { // not across the caption row 3.2 to 4.0
                     EXPECT_FALSE(std::min(r.y1, r.y2) < 390 && std::max(r.y1, r.y2) > 330) << "column " << n;
+                }
             }
         if (n == 8 || n == 14)
             EXPECT_EQ(pieces, 2) << n;

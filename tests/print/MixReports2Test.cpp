@@ -388,10 +388,11 @@ TEST(SinAsRyo, ModifierCasesSetRowsAndNotes)
         EXPECT_EQ(doc.cell(X + 3.9, Y + 3.2, X + 14.9, Y + 4.0), QStringLiteral("2.11"));
         EXPECT_EQ(doc.cell(X + 3.9, Y + 4.0, X + 14.9, Y + 4.8), QStringLiteral("0.12"));
         // A lone second modifier stands in the rows of the one-modifier layout, inside the frame.
-        if (c.kai2[0])
+        if (c.kai2[0]) {
             EXPECT_EQ(doc.cell(X + 3.9, bottom - (c.rows == 9 ? 1.6 : 1.6), X + 3.9 + w, bottom - 0.8),
                       QStringLiteral("0.33"))
                 << c.rows;
+        }
     }
 }
 

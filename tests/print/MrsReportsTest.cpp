@@ -310,8 +310,9 @@ TEST_P(PlantBands, BandsLabelsAndNotesStayInTheFrame)
     EXPECT_LE(highestY(doc), c.notesTop + 2.4 + 1e-6);
     const print::MrsColumns cols = print::MrsColumns::Standard(false);
     // The averages of the test the label names.
-    if (c.labels.size() == 1 && c.labels[0] == QStringLiteral("水浸"))
+    if (c.labels.size() == 1 && c.labels[0] == QStringLiteral("水浸")) {
         EXPECT_EQ(doc.cell(cols.X(6), 15.4, cols.X(7), 15.8), QStringLiteral("2.3512"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantBands,

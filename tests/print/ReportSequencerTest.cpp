@@ -257,8 +257,9 @@ TEST_F(ReportSequencerTest, SetAsphaltContentGradationTakesOneItemOneTableOneFig
         EXPECT_EQ(calls[i].routine, expected[i].routine) << i;
         EXPECT_EQ(calls[i].call.N1, expected[i].N1) << i;
         EXPECT_EQ(calls[i].call.N2, expected[i].N2) << i;
-        if (expected[i].N3 > 0)
+        if (expected[i].N3 > 0) {
             EXPECT_EQ(calls[i].call.N3, expected[i].N3) << i;
+        }
     }
 }
 

@@ -519,9 +519,10 @@ TEST(SecondSetteiAsSitunai, KSumAndTheoreticalMaximumDensityWithADashedAdditive)
         };
         for (const auto &c : cells)
             EXPECT_EQ(setteiCell(p, c.r, c.x1, c.x2), QString::fromUtf8(c.text)) << c.r << " " << c.x1 << additive;
-        if (additive)
+        if (additive) {
             for (auto [x1, x2] : {std::pair{7.5, 8.5}, {10.0, 11.0}, {13.0, 15.0}})
                 EXPECT_EQ(setteiCell(p, 3, x1, x2), QStringLiteral("-")) << x1;
+        }
         // The notes stand under the density box: from Y + 3.6 + 0.8 (n + 1).
         const auto note = p.where(QStringLiteral("[注] 再生骨材中の網掛部分は、骨材中の旧アス分を示す。"));
         EXPECT_NEAR(note.second, setteiRow(T + 2), 0.1);

@@ -213,8 +213,9 @@ TEST(SecondMrsFrames, ColumnHeadsBySettingCaliperMethodAndRecycling)
         // "⑤－④" at the caller's font in the standard layout, "②×⑤" at 7 points.
         EXPECT_EQ(six->size, c.nogisu ? 7 : 10);
         EXPECT_EQ(S.texts(QStringLiteral("xπ")).size(), c.areaFormula ? 1u : 0u);
-        if (c.areaFormula)
+        if (c.areaFormula) {
             EXPECT_EQ(S.text(QStringLiteral("xπ"))->mode, 2);
+        }
         bool note = false;
         for (const auto &op : S.ops)
             note |= op.kind == SurfaceOp::Text && op.text == QString::fromUtf8(c.densityNote) + HanToZenText("1.03");

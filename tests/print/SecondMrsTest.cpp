@@ -195,8 +195,9 @@ TEST_P(SecondMrsLayouts, WideOnlyWithTheCaliperColumnsAndWithoutTheCaliperMethod
     // The caliper values (position 9) only in the wide layout; the specimen font 9 pt there.
     const auto *cal = S.text(QStringLiteral("10.0"));
     EXPECT_EQ(cal != nullptr, c.wide) << c.name;
-    if (cal)
+    if (cal) {
         EXPECT_EQ(cal->size, 9) << c.name;
+    }
     EXPECT_TRUE(has(S, QStringLiteral("フロ｜値"))) << c.name;
 }
 
@@ -360,8 +361,9 @@ TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
         EXPECT_EQ(cellAt(S, X + 14, T + 2.1), QStringLiteral("5.3"));
         // Every bar with the thick rule; the control's page has no notes beside the legend.
         for (const auto &op : S.ops)
-            if (op.kind == SurfaceOp::Fill && op.x1 < X + 10.5 && op.y1 >= T - 1e-4 && op.y1 < T + 4.9f)
+            if (op.kind == SurfaceOp::Fill && op.x1 < X + 10.5 && op.y1 >= T - 1e-4 && op.y1 < T + 4.9f) {
                 EXPECT_EQ(op.pen, print::PenWeight::Rule);
+            }
         EXPECT_EQ(S.at(SurfaceOp::Fill, float(X + 11), float(Y + 22.65)).size(), 1u);
     }
     {

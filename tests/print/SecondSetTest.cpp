@@ -315,8 +315,9 @@ TEST_F(SecondSetTest, CaliperOptionWidensEveryFrame)
         ASSERT_GE(prev.PageCount(), 4);
         for (int p = 1; p <= prev.PageCount(); ++p)
             for (const auto &f : framesOn(prev.Document(), p))
-                if (f.penWidth == prev.PenWidth(10))
+                if (f.penWidth == prev.PenWidth(10)) {
                     EXPECT_NEAR(f.x2, caliper ? 20.5 : 19.5, 0.01) << p;
+                }
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(SharedFiles, TwoProcessesAndIsqlUseTheSameFilesAtOnce)
     Simei(); // the file and its table exist before the copies start; this process keeps its attachment too
 
     QList<QProcess *> copies;
-    for (const QString role : {QStringLiteral("A"), QStringLiteral("B")}) {
+    for (const QString &role : {QStringLiteral("A"), QStringLiteral("B")}) {
         auto *p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kFolderVariable), folder);
