@@ -22,10 +22,6 @@
 using sitemix::kHaigoHyoFirstRow;
 using sitemix::TFinalDigits;
 
-namespace {
-
-} // namespace
-
 TFormSaisyuGenbaHaigoHyo2::TFormSaisyuGenbaHaigoHyo2(QWidget *parent)
     : TDesignStepForm(parent, QStringLiteral("FormSaisyuGenbaHaigoHyo2"), QStringLiteral("最終現場配合表"))
 {
