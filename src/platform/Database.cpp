@@ -20,6 +20,7 @@
 #include <firebird/Interface.h>
 
 #include "platform/Cp932.h"
+#include "platform/IcuLookup.h"
 #include "platform/System.h"
 
 using namespace Firebird;
@@ -196,6 +197,7 @@ IMaster *master()
 {
     static IMaster *m = [] {
         engineRootPrepared();
+        prepareIcuLookup();
         return fb_get_master_interface();
     }();
     return m;
