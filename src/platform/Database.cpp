@@ -4,18 +4,22 @@
 #include <cmath>
 #include <cstdio>
 #include <future>
+#include <list>
 #include <utility>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QThread>
+#include <QTimer>
 
 #include <firebird/Interface.h>
 
@@ -379,12 +383,17 @@ ISC_TIMESTAMP toIsc(TDateTime t)
     return ts;
 }
 
-// The attachments the process keeps, one per file and account (see Database).
+// The attachments the process keeps, one per file and account (see Database), each with the transaction its selects
+// share. Starting a transaction writes the database's header page and a transaction inventory page, each a
+// synchronous write: a transaction per select made every list and every start-up check wait for the disk. Selects
+// share one read-only read-committed transaction instead (readingSession), so each still sees everything committed
+// before it runs, as a transaction of its own did.
 struct Kept {
     QString key;
     IAttachment *attachment;
+    ITransaction *reading = nullptr;
 };
-std::vector<Kept> g_kept;
+std::list<Kept> g_kept; // a list: a statement holds on to its entry while others may be added
 
 QString keyOf(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
 
@@ -396,6 +405,26 @@ void detachQuietly(IAttachment *att)
     } catch (const FbException &) {
         att->release(); // already gone (the server went away, the engine was shut down): only the handle remains
     }
+}
+
+// Ends the shared reading transaction of k, if it has one (an attachment with a transaction open cannot detach).
+void endReading(Kept &k)
+{
+    ITransaction *tra = std::exchange(k.reading, nullptr);
+    if (!tra)
+        return;
+    Status status;
+    try {
+        tra->commit(&status);
+    } catch (const FbException &) {
+        tra->release(); // the attachment is gone with it: only the handle remains
+    }
+}
+
+void releaseKept(Kept &k)
+{
+    endReading(k);
+    detachQuietly(k.attachment);
 }
 
 // Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
@@ -429,19 +458,25 @@ void settlePending()
 void detachKept()
 {
     settlePending();
-    std::vector<Kept> kept;
+    std::list<Kept> kept;
     kept.swap(g_kept);
-    for (const Kept &k : kept)
-        detachQuietly(k.attachment);
+    for (Kept &k : kept)
+        releaseKept(k);
+}
+
+Kept *findKeptEntry(const QString &key)
+{
+    settlePending();
+    for (Kept &k : g_kept)
+        if (k.key == key)
+            return &k;
+    return nullptr;
 }
 
 IAttachment *findKept(const QString &key)
 {
-    settlePending();
-    for (const Kept &k : g_kept)
-        if (k.key == key)
-            return k.attachment;
-    return nullptr;
+    const Kept *k = findKeptEntry(key);
+    return k ? k->attachment : nullptr;
 }
 
 void forgetKept(const QString &key)
@@ -449,7 +484,7 @@ void forgetKept(const QString &key)
     settlePending();
     for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
         if (it->key == key) {
-            detachQuietly(it->attachment);
+            releaseKept(*it);
             g_kept.erase(it);
             return;
         }
@@ -953,6 +988,66 @@ IAttachment *begin(Database &db, Status &status, Ref<ITransaction> &tra)
     return att;
 }
 
+const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+
+// Ends the shared reading transaction of the attachment kept under key, if it still has one.
+void endReadingOf(const QString &key)
+{
+    for (Kept &k : g_kept)
+        if (k.key == key)
+            endReading(k);
+}
+
+// The kept attachment of db with its shared reading transaction, started when it has none. The transaction ends when
+// the program's event loop next runs: the selects of one command (or of the start-up) share it, and while the
+// program waits for the user it holds nothing, so another program can still change or drop a table it has read.
+Kept &readingSession(Database &db, Status &status)
+{
+    const QString key = keyOf(db.path(), db.login());
+    keptAttachment(key, db.path(), db.login());
+    Kept &k = *findKeptEntry(key);
+    if (!k.reading) {
+        k.reading = k.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            QTimer::singleShot(0, app, [key] { endReadingOf(key); });
+    }
+    return k;
+}
+
+// Prepares text on db's kept attachment. A kept attachment lost meanwhile (the server was restarted, the connection
+// broke, the database was shut down) is replaced by a fresh one, once: nothing has run on it yet.
+IStatement *prepareOnKept(Database &db, Status &status, const QByteArray &text, Kept *&session)
+{
+    const QString key = keyOf(db.path(), db.login());
+    IAttachment *att = keptAttachment(key, db.path(), db.login());
+    try {
+        session = &readingSession(db, status);
+        return att->prepare(&status, session->reading, 0, text.constData(), kDialect,
+                            IStatement::PREPARE_PREFETCH_METADATA);
+    } catch (const FbException &) {
+        if (!attachmentLost(att))
+            throw;
+    }
+    forgetKept(key);
+    session = &readingSession(db, status);
+    return session->attachment->prepare(&status, session->reading, 0, text.constData(), kDialect,
+                                        IStatement::PREPARE_PREFETCH_METADATA);
+}
+
+// After a failed statement the shared reading transaction of db is ended, so that the next statement starts afresh
+// whatever state the failure left it in.
+void endReadingAfterFailure(Database &db)
+{
+    if (Kept *k = findKeptEntry(keyOf(db.path(), db.login())))
+        endReading(*k);
+}
+
+bool hasBlobValue(const std::vector<const Value *> &values)
+{
+    return std::any_of(values.begin(), values.end(), [](const Value *v) { return v->kind == Kind::Blob; });
+}
+
 } // namespace
 
 void Query::run()
@@ -969,46 +1064,57 @@ void Query::run()
     }
 
     Status status;
-    Ref<ITransaction> tra;
-    RollbackUnlessCommitted rollback{tra}; // declared after tra: runs before tra's release
+    Ref<ITransaction> writing;
+    RollbackUnlessCommitted rollback{writing}; // declared after writing: runs before its release
     try {
-        IAttachment *att = begin(db_, status, tra);
-        Ref<IStatement> stmt(att->prepare(&status, tra.get(), 0, text.constData(), kDialect,
-                                          IStatement::PREPARE_PREFETCH_METADATA));
+        Kept *session = nullptr;
+        Ref<IStatement> stmt(prepareOnKept(db_, status, text, session));
+        IAttachment *att = session->attachment;
+        const unsigned type = stmt->getType(&status);
+        // A plain select runs in the shared reading transaction; everything else (and a select given a blob, which
+        // is written before the statement runs) in a transaction of its own, committed at its end.
+        ITransaction *tra = session->reading;
+        if (type != isc_info_sql_stmt_select || hasBlobValue(values)) {
+            writing.reset(att->startTransaction(&status, 0, nullptr));
+            tra = writing.get();
+        }
         Ref<IMessageMetadata> inMeta;
         std::vector<unsigned char> inBuffer;
         if (!values.empty()) {
             inMeta = inputMetadata(status, stmt.get(), values);
-            fillInput(status, att, tra.get(), inMeta.get(), values, inBuffer);
+            fillInput(status, att, tra, inMeta.get(), values, inBuffer);
         }
         void *in = inBuffer.empty() ? nullptr : inBuffer.data();
 
-        const unsigned type = stmt->getType(&status);
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
             Ref<IMessageMetadata> outMeta(stmt->getOutputMetadata(&status));
             const unsigned count = outMeta->getCount(&status);
             for (unsigned i = 0; i < count; ++i)
                 columns_ << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
             std::vector<unsigned char> row(outMeta->getMessageLength(&status));
-            Ref<IResultSet> cursor(stmt->openCursor(&status, tra.get(), inMeta.get(), in, outMeta.get(), 0));
+            Ref<IResultSet> cursor(stmt->openCursor(&status, tra, inMeta.get(), in, outMeta.get(), 0));
             while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) {
                 std::vector<Value> cells(count);
                 for (unsigned i = 0; i < count; ++i)
-                    cells[i] = readColumn(status, att, tra.get(), outMeta.get(), i, row.data());
+                    cells[i] = readColumn(status, att, tra, outMeta.get(), i, row.data());
                 rows_.push_back(std::move(cells));
             }
             cursor->close(&status);
             cursor.p = nullptr; // closed and released
         } else {
-            stmt->execute(&status, tra.get(), inMeta.get(), in, nullptr, nullptr);
+            stmt->execute(&status, tra, inMeta.get(), in, nullptr, nullptr);
         }
-        tra->commit(&status);
-        tra.p = nullptr; // committed and released
+        if (writing.get()) {
+            writing->commit(&status);
+            writing.p = nullptr; // committed and released
+        }
     } catch (const FbException &e) {
         close();
+        endReadingAfterFailure(db_);
         raise(e);
     } catch (...) {
         close();
+        endReadingAfterFailure(db_);
         throw;
     }
 }

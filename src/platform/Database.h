@@ -24,8 +24,10 @@
 //       q.fieldRecord("DATA", record);          // a packed record stored as a blob (setRecord writes one)
 //
 // Texts travel in the connection character set SJIS_0208, that is as CP932 bytes, so "①", "～" and "－" stay
-// byte-exact. Every statement runs in a transaction of its own that is committed when it succeeds and rolled back
-// when it fails. Every failure raises DatabaseError carrying Firebird's message.
+// byte-exact. A select runs in a read-only read-committed transaction that the file's attachment keeps for its
+// reading statements, so it sees everything committed before it runs; every other statement runs in a transaction
+// of its own that is committed when it succeeds and rolled back when it fails. Every failure raises DatabaseError
+// carrying Firebird's message.
 namespace platform {
 
 namespace dbdetail {

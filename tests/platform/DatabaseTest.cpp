@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -258,4 +259,56 @@ TEST(Database, LocalAndServerPathsAreToldApart)
     const QString path = newDatabase();
     EXPECT_TRUE(Database::exists(path));
     EXPECT_FALSE(Database::exists(path + QStringLiteral(".missing")));
+}
+
+// Selects share one read-only read-committed transaction of the kept attachment (starting a transaction costs two
+// synchronous page writes): they still see every commit made before them, by this program or another, and the
+// schema changes, drops and detaching of the program go on as before.
+TEST(Database, SelectsShareOneTransactionAndSeeEveryCommitBeforeThem)
+{
+    const QString path = newDatabase();
+    const QString transactionSql = QStringLiteral("select current_transaction as N from rdb$database");
+    const qint64 reading = scalar(path, transactionSql);
+    EXPECT_EQ(scalar(path, transactionSql), reading);
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T")), 0);
+
+    // A write runs in a transaction of its own and is seen at once.
+    Database db(path);
+    Query q(db);
+    q.setSql(QStringLiteral("insert into T (N) values (6)"));
+    q.execSql();
+    EXPECT_EQ(scalar(path, QStringLiteral("select sum(N) as N from T")), 6);
+    EXPECT_EQ(scalar(path, transactionSql), reading);
+
+    // A column added after the table was read is read.
+    q.setSql(QStringLiteral("alter table T add EXTRA integer"));
+    q.execSql();
+    q.setSql(QStringLiteral("update T set EXTRA = N * 2"));
+    q.execSql();
+    EXPECT_EQ(scalar(path, QStringLiteral("select sum(EXTRA) as N from T")), 12);
+    // Once the event loop has run (the command has ended) nothing holds the table: it can be dropped.
+    QCoreApplication::processEvents();
+    q.setSql(QStringLiteral("drop table T"));
+    q.execSql();
+    EXPECT_THROW(scalar(path, QStringLiteral("select count(*) as N from T")), DatabaseError);
+    // The next select, after the command and after a failed one, runs in a fresh transaction.
+    EXPECT_NE(scalar(path, transactionSql), reading);
+
+    // The open reading transaction does not keep the attachment from ending.
+    Database::detachAll();
+    EXPECT_EQ(Database::keptAttachments(), 0);
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0")), 1);
+}
+
+TEST(Database, ASelectSeesWhatAnotherAttachmentCommittedAfterTheLastOne)
+{
+    const QString path = newDatabase();
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T")), 0);
+    // Another copy of the program (an attachment of its own) commits a row; the next select sees it.
+    Database other(path, {QStringLiteral("SYSDBA"), QString()});
+    Query insert(other);
+    insert.setSql(QStringLiteral("insert into T (N) values (5)"));
+    insert.execSql();
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T")), 1);
+    Database::detachAll();
 }
