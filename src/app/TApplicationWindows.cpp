@@ -180,12 +180,14 @@ void TApplicationWindows::CreateAll()
 const QStringList &TApplicationWindows::StartupMade()
 {
     // Besides the data module and the main window: the windows that create a shared register as they are made
-    // (the 粒度規格 save window, the product, tester, material, plant, 規格 and band windows), the save notice of the
+    // (the 粒度規格 save window, the tester, material, plant, 規格 and band windows), the save notice of the
     // registers, and the windows that write their settings or the data folder as they are made (printer settings,
-    // data selection). The windows the product window opens from its menus are made with it, linked to it.
+    // data selection). The product window is not among them: no command opens it, and the product register and
+    // its plant, which it would share, are made by their own accessors at their first use. It is made, with the
+    // windows its menus open, when something first asks for it.
     static const QStringList made = {
         QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"), QStringLiteral("TfRyudokikakuSave"),
-        QStringLiteral("Tfmeta"), QStringLiteral("Tfprinterset"), QStringLiteral("TfEditGozaiDef"),
+        QStringLiteral("Tfmeta"), QStringLiteral("Tfprinterset"),
         QStringLiteral("Tfsimei"), QStringLiteral("TfSiryoutouroku"), QStringLiteral("TfSetEnvironment"),
         QStringLiteral("TfCalender"), QStringLiteral("TfFormPlant"), QStringLiteral("TfrmEditKongoukikaku"),
         QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormTenkazairyo"), QStringLiteral("TFormSinkotu"),
@@ -204,7 +206,6 @@ void TApplicationWindows::CreateAtStartup()
     fRyudokikakuSave();
     fmeta();
     fprinterset();
-    fEditGozaiDef();
     fsimei();
     fSiryoutouroku();
     fSetEnvironment();
