@@ -13,16 +13,38 @@
 #include <chrono>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace platform {
 namespace {
 
-// The last file read, kept only while the file on disk is unchanged (same path, size and modification time), so
-// that callers reading values in loops do not parse the file each time. A write by another copy of the program
-// changes the stamp and the next read sees it.
+// What a file on disk is: which file, how large, when last changed. One stat() call, read in nanoseconds: every
+// read of a setting compares it, so it must cost no more than that (no time zone conversion, no second look).
+struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {true, st.st_dev, st.st_ino, qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// The last file read, kept only while the file on disk is unchanged (same file, size and change times), so that
+// callers reading values in loops do not parse the file each time. A write by another copy of the program replaces
+// the file (a new inode) or changes its stamp, and the next read sees it.
 struct Cached {
     QString path;
-    qint64 size = -1;
-    QDateTime modified;
+    Stamp stamp;
     QJsonObject values;
 };
 Cached &cache()
@@ -36,9 +58,7 @@ struct Freshness {
     quint64 generation = 1;
     std::chrono::steady_clock::time_point nextLook{};
     QString path;
-    bool exists = false;
-    qint64 size = -1;
-    QDateTime modified;
+    Stamp stamp;
 };
 Freshness &freshness()
 {
@@ -81,11 +101,10 @@ void setAside(const QString &path)
     }
 }
 
-QJsonObject load(const QString &path)
+QJsonObject load(const QString &path, const Stamp &stamp)
 {
-    const QFileInfo info(path);
     Cached &c = cache();
-    if (c.path == path && info.exists() && info.size() == c.size && info.lastModified() == c.modified)
+    if (stamp.exists && c.path == path && c.stamp == stamp)
         return c.values;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -100,8 +119,7 @@ QJsonObject load(const QString &path)
         return {};
     }
     c.path = path;
-    c.size = info.size();
-    c.modified = info.lastModified();
+    c.stamp = stamp;
     c.values = doc.isObject() ? doc.object() : QJsonObject{};
     return c.values;
 }
@@ -122,6 +140,8 @@ bool save(const QString &path, const QJsonObject &values)
 // The stored spelling of name, or name itself when no value of that name exists.
 QString storedKey(const QJsonObject &values, const QString &name)
 {
+    if (values.contains(name))
+        return name;
     for (auto it = values.begin(); it != values.end(); ++it)
         if (it.key().compare(name, Qt::CaseInsensitive) == 0)
             return it.key();
@@ -143,19 +163,21 @@ QString SettingsBackend::filePath()
 
 QStringList SettingsBackend::takeNotices()
 {
-    if (QFileInfo::exists(filePath()))
-        load(filePath());
+    const QString path = filePath();
+    if (const Stamp stamp = stampOf(path); stamp.exists)
+        load(path, stamp);
     return std::exchange(unreadable().notices, {});
 }
 
 QString SettingsBackend::read(const QString &name)
 {
     const QString path = filePath();
-    if (!QFileInfo::exists(path)) {
+    const Stamp stamp = stampOf(path);
+    if (!stamp.exists) {
         save(path, {}); // the first read leaves an empty store behind, as opening the key created it
         return {};
     }
-    const QJsonObject values = load(path);
+    const QJsonObject values = load(path, stamp);
     const QJsonValue v = values.value(storedKey(values, name));
     return v.isString() ? v.toString() : QString();
 }
@@ -163,7 +185,7 @@ QString SettingsBackend::read(const QString &name)
 void SettingsBackend::write(const QString &name, const QString &value)
 {
     const QString path = filePath();
-    QJsonObject values = load(path);
+    QJsonObject values = load(path, stampOf(path));
     values.insert(storedKey(values, name), value);
     save(path, values);
     Freshness &f = freshness();
@@ -179,15 +201,10 @@ quint64 SettingsBackend::generation()
         return f.generation;
     f.nextLook = now + kLookInterval;
     const QString path = filePath();
-    const QFileInfo info(path);
-    const bool exists = info.exists();
-    const qint64 size = exists ? info.size() : -1;
-    const QDateTime modified = exists ? info.lastModified() : QDateTime();
-    if (path != f.path || exists != f.exists || size != f.size || modified != f.modified) {
+    const Stamp stamp = stampOf(path);
+    if (path != f.path || stamp != f.stamp) {
         f.path = path;
-        f.exists = exists;
-        f.size = size;
-        f.modified = modified;
+        f.stamp = stamp;
         ++f.generation;
     }
     return f.generation;
