@@ -118,7 +118,7 @@ private:
 };
 
 Grid::Grid(QWidget *parent)
-    : QTableWidget(5, 5, parent), delegate_(new GridDelegate(this))
+    : QTableWidget(parent), delegate_(new GridDelegate(this))
 {
     setItemDelegate(delegate_);
     auto *prototype = new QTableWidgetItem;
@@ -126,6 +126,8 @@ Grid::Grid(QWidget *parent)
     setItemPrototype(prototype);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setColumnCount(5);
+    setRowCount(5);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
