@@ -31,6 +31,7 @@
 #include "calc/sitemix/TfGenbaKetaSet.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
 #include "core/windows/TfCalender.h"
+#include "core/YearPlantFolders.h"
 #include "calc/leab/TfLEABSIMForm.h"
 #include "app/TfTourokumeta.h"
 #include "registers/windows/Tfsimei.h"
@@ -179,19 +180,18 @@ void TApplicationWindows::CreateAll()
 
 const QStringList &TApplicationWindows::StartupMade()
 {
-    // Besides the data module and the main window: the windows that create a shared register as they are made
-    // (the 粒度規格 save window, the tester, material, plant, 規格 and band windows), the save notice of the
-    // registers, and the windows that write their settings or the data folder as they are made (printer settings,
-    // data selection). The product window is not among them: no command opens it, and the product register and
-    // its plant, which it would share, are made by their own accessors at their first use. It is made, with the
-    // windows its menus open, when something first asks for it.
+    // Besides the data module and the main window: the windows whose creation does something the rest of the
+    // program relies on: the save notice of the registers, the printer settings, which write their settings, the
+    // calendar, the plant window, which clears the plant register, and the material, 規格 and band windows, which
+    // read settings and registers as they are made. The others are made when first asked for: the product window
+    // (no command opens it; the product register and its plant are made by their own accessors) with the windows
+    // its menus open, the 粒度規格 save window, the tester and sample windows (their commands make windows of their
+    // own), and the data selection window, whose one effect at creation, the data root folder, start-up ensures.
     static const QStringList made = {
-        QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"), QStringLiteral("TfRyudokikakuSave"),
-        QStringLiteral("Tfmeta"), QStringLiteral("Tfprinterset"),
-        QStringLiteral("Tfsimei"), QStringLiteral("TfSiryoutouroku"), QStringLiteral("TfSetEnvironment"),
-        QStringLiteral("TfCalender"), QStringLiteral("TfFormPlant"), QStringLiteral("TfrmEditKongoukikaku"),
-        QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormTenkazairyo"), QStringLiteral("TFormSinkotu"),
-        QStringLiteral("TFormEditRyudoKikaku")};
+        QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"), QStringLiteral("Tfmeta"),
+        QStringLiteral("Tfprinterset"), QStringLiteral("TfCalender"), QStringLiteral("TfFormPlant"),
+        QStringLiteral("TfrmEditKongoukikaku"), QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormTenkazairyo"),
+        QStringLiteral("TFormSinkotu"), QStringLiteral("TFormEditRyudoKikaku")};
     return made;
 }
 
@@ -203,12 +203,9 @@ void TApplicationWindows::CreateAtStartup()
         created_ << QStringLiteral("TdekiDm");
     }
     frmEditTallomere();
-    fRyudokikakuSave();
     fmeta();
     fprinterset();
-    fsimei();
-    fSiryoutouroku();
-    fSetEnvironment();
+    EnsureDataRootFolder();
     fCalender();
     fFormPlant();
     frmEditKongoukikaku();
