@@ -166,7 +166,7 @@ TEST_F(LabMix, NoMixWhereItCannotExistAndClearEmptiesAll)
     // Every field the computation filled is empty again; the set content stays.
     const auto emptyExceptContent = [this] {
         TISitunai expected;
-        std::memset(&expected, 0, sizeof expected);
+        std::memset(static_cast<void *>(&expected), 0, sizeof expected); // the packed record byte by byte
         expected.IAsRyo = d().ISitunai.IAsRyo;
         return std::memcmp(&expected, &d().ISitunai, sizeof expected) == 0;
     };

@@ -53,7 +53,7 @@ void setFlow(TIMrsLEAB2 &m, int N, const QStringList &lines)
 RecordingSurface drawEditable(const TIPData &d)
 {
     RecordingSurface S(print::CmSurface::Target::PreviewDocument);
-    TLeabPageContext ctx{d, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{d, u("ＭＳ ゴシック"), QImage()};
     PrintNo1Leab2(S, ctx);
     return S;
 }
@@ -171,7 +171,7 @@ TEST(LeabFlowPages, FixedPageNamesTheTradeNameAndTheTolerance)
     WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
     auto d = leabtest::leabMix();
     RecordingSurface S(print::CmSurface::Target::PreviewDocument);
-    TLeabPageContext ctx{*d, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{*d, u("ＭＳ ゴシック"), QImage()};
     PrintNo1(S, ctx);
 
     const SurfaceOp *title = S.text(u("施工性改善型アスファルト混合物の配合試験"));
