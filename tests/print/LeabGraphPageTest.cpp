@@ -31,7 +31,7 @@ namespace {
 RecordingSurface drawPage(const TIPData &d)
 {
     RecordingSurface S(print::CmSurface::Target::PreviewDocument);
-    TLeabPageContext ctx{d, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{d, u("ＭＳ ゴシック"), QImage()};
     PrintMrsGraph(S, ctx);
     return S;
 }
@@ -185,7 +185,7 @@ TEST(LeabGraphFigure, ThePointCountComesFromTheTemperatureBlocks)
     EXPECT_DOUBLE_EQ(g.RangeY[1], 99.5);
 
     Document doc;
-    TLeabPageContext ctx{*d, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{*d, u("ＭＳ ゴシック"), QImage()};
     EXPECT_EQ(DrawMrsZuhyo(doc.S, ctx, 2.8, 10.5), QString());
     EXPECT_EQ(doc.count(platform::PageOp::Ellipse), 3);
 }
@@ -205,7 +205,7 @@ TEST(LeabGraphFigure, AChartThatCannotBeDrawnIsSaidInItsPlace)
     for (auto &b : d->IMrsLEAB2.IMrsDataTsujyou)
         b.IOndo = QString();
     Document doc;
-    TLeabPageContext ctx{*d, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{*d, u("ＭＳ ゴシック"), QImage()};
     EXPECT_EQ(DrawMrsZuhyo(doc.S, ctx, 2.8, 10.5), u("（締固め温度の試験結果がないため、点を描画できません）"));
     EXPECT_EQ(doc.count(platform::PageOp::Ellipse), 0);
 }
@@ -225,7 +225,7 @@ TEST(LeabGraphPage, TheFixtureRecordPrintsAndStaysByteForByteAsItWas)
     ASSERT_EQ(D.IMrsLEAB2.MoveAtaiX[0].str(), u("131.5"));
 
     Document doc;
-    TLeabPageContext ctx{D, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{D, u("ＭＳ ゴシック"), QImage()};
     PrintMrsGraph(doc.S, ctx);
 
     EXPECT_EQ(bytesOf(D), before);
@@ -251,7 +251,7 @@ TEST(LeabPagesPdf, TheFlowAndGraphPagesExportAsAPdfDocument)
     WriteSettingString(QStringLiteral("GraphColorMrs"), QStringLiteral("65535")); // as the program's start writes it
     auto d = leabtest::leabMix();
     Document doc;
-    TLeabPageContext ctx{*d, u("ＭＳ ゴシック")};
+    TLeabPageContext ctx{*d, u("ＭＳ ゴシック"), QImage()};
     PrintNo1(doc.S, ctx);
     doc.S.newPage();
     PrintNo1Leab2(doc.S, ctx);
@@ -267,7 +267,7 @@ TEST(LeabPagesPdf, TheFlowAndGraphPagesExportAsAPdfDocument)
                        m.IMrsGaiyo9, m.IMrsGaiyo10, m.IMrsGaiyo11, m.IMrsGaiyo12})
         for (int i = 0; i < 5; ++i)
             flow[i] = u("フローの説明、%1行目").arg(i + 1);
-    TLeabPageContext fullCtx{*full, u("ＭＳ ゴシック")};
+    TLeabPageContext fullCtx{*full, u("ＭＳ ゴシック"), QImage()};
     doc.S.newPage();
     PrintNo1Leab2(doc.S, fullCtx);
     doc.pl.EndDoc();
