@@ -182,11 +182,12 @@ const QStringList &TApplicationWindows::StartupMade()
 {
     // Besides the data module and the main window: the windows whose creation does something the rest of the
     // program relies on: the save notice of the registers, the printer settings, which write their settings, the
-    // calendar, the plant window, which clears the plant register, and the material, 規格 and band windows, which
-    // read settings and registers as they are made. The others are made when first asked for: the product window
-    // (no command opens it; the product register and its plant are made by their own accessors) with the windows
-    // its menus open, the 粒度規格 save window, the tester and sample windows (their commands make windows of their
-    // own), and the data selection window, whose one effect at creation, the data root folder, start-up ensures.
+    // calendar, the plant window, which clears the plant register, and the material, 規格 and band windows, whose
+    // creation fills boxes and titles from the settings and the day of the start. The others are made when first
+    // asked for: the product window (no command opens it; the product register and its plant are made by their own
+    // accessors) with the windows its menus open, the 粒度規格 save window, the tester and sample windows (their
+    // commands make windows of their own), and the data selection window, whose one effect at creation, the data
+    // root folder, start-up ensures.
     static const QStringList made = {
         QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"), QStringLiteral("Tfmeta"),
         QStringLiteral("Tfprinterset"), QStringLiteral("TfCalender"), QStringLiteral("TfFormPlant"),
