@@ -221,6 +221,7 @@ struct RealisticMix {
     bool recyclingAdditive = false;
     bool oneDecimal = false; // Prn_HaigoVKetaFloat1
     const char *modifier = "";  // the modifier's mixing ratio (% of the asphalt content); "" without one
+    const char *modifier2 = ""; // a second modifier's
 };
 
 class RealisticLabMix : public StepWindowTest {
@@ -276,6 +277,11 @@ protected:
             d().KaisituKikaku[0].kaisituName = QStringLiteral("改質剤A");
             d().ISinAsRyo.IKonnyuRitu1 = QString::fromLatin1(c.modifier);
             addDensity(QStringLiteral("改質剤A"), "1.010");
+        }
+        if (*c.modifier2 != 0) {
+            d().KaisituKikaku[1].kaisituName = QStringLiteral("改質剤B");
+            d().ISinAsRyo.IKonnyuRitu2 = QString::fromLatin1(c.modifier2);
+            addDensity(QStringLiteral("改質剤B"), "0.980");
         }
         // The Marshall series of the new asphalt amount.
         TSinAsRyoSheet sheet = TSinAsRyo::FromRecord(d());
@@ -391,6 +397,11 @@ TEST_F(RealisticLabMix, AModifierHasOneFigureInEveryTableAndEveryColumnAddsUp)
         {"modifier 4 %, two recycled aggregates, F/A 1.0",
          {{&k6, "33.0"}, {&kCoarseSand, "18.0"}, {&kRecycled13, "25.0"}, {&kRecycled5, "20.0"}, {&kStoneDust, "4.0"}},
          "1.0", true, false, "4"},
+        {"two modifiers 5 % and 3 %, no recycled aggregate",
+         {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}}, "", false, false, "5", "3"},
+        {"two modifiers 5 % and 3 %, one recycled aggregate",
+         {{&k6, "30.0"}, {&k7, "12.0"}, {&kCoarseSand, "23.0"}, {&rec52, "30.0"}, {&kStoneDust, "5.0"}}, "", false, false,
+         "5", "3"},
     };
     const char *series[] = {"4.5", "5.0", "5.5", "6.0", "6.5"};
     const auto v = [](const auto &text) { return text.str().toDouble(); };
@@ -415,15 +426,23 @@ TEST_F(RealisticLabMix, AModifierHasOneFigureInEveryTableAndEveryColumnAddsUp)
             // One figure for the modifier, the asphalt and the density.
             EXPECT_EQ(s.IKaisitu[0].Name.str(), QStringLiteral("改質剤A"));
             EXPECT_DOUBLE_EQ(v(s.IKaisitu[0].Uti), share(calc, QStringLiteral("改質剤A")));
+            const bool second = *c.modifier2 != 0;
+            if (second)
+                EXPECT_DOUBLE_EQ(v(s.IKaisitu[1].Uti), share(calc, QStringLiteral("改質剤B")));
             EXPECT_DOUBLE_EQ(v(s.IAsfalt.Uti), share(calc, s.IAsfalt.Name.str()));
             EXPECT_EQ(TSitunai::Table(d()).density.toStdString(), calc.Density().toStdString());
             if (slot < 5) {
                 EXPECT_EQ(s.IKaisitu[0].Uti.str(), na.IKaiUti1[slot].str());
                 EXPECT_EQ(s.IKaisitu[0].Soto.str(), na.IKaiSoto1[slot].str());
+                if (second) {
+                    EXPECT_EQ(s.IKaisitu[1].Uti.str(), na.IKaiUti2[slot].str());
+                    EXPECT_EQ(s.IKaisitu[1].Soto.str(), na.IKaiSoto2[slot].str());
+                }
                 EXPECT_EQ(s.IAsfalt.Soto.str(), na.ISinAsSoto[slot].str());
                 // The new asphalt amount's column: old asphalt, recycling additive, new asphalt and modifier make
                 // the outer asphalt content.
-                EXPECT_EQ(f2(v(na.IKyuAsSoto) + v(na.ISaitenSoto) + v(na.ISinAsSoto[slot]) + v(na.IKaiSoto1[slot])),
+                EXPECT_EQ(f2(v(na.IKyuAsSoto) + v(na.ISaitenSoto) + v(na.ISinAsSoto[slot]) + v(na.IKaiSoto1[slot]) +
+                             v(na.IKaiSoto2[slot])),
                           f2(v(na.ISaiAsSoto[slot])));
             }
 
