@@ -88,8 +88,9 @@ TEST(BlendAutoCalc, NeverHandsBackAWorseBlend)
         for (size_t q = 0; q < r.size(); ++q) {
             const double v = r[q].toDouble();
             EXPECT_GE(v, 1.0) << c.blend[q].m->name << " " << r[q].toStdString();
-            if (c.blend[q].fixed)
+            if (c.blend[q].fixed) {
                 EXPECT_EQ(v, text(c.blend[q].ratio).toDouble()) << c.blend[q].m->name;
+            }
             columns.push_back({r[q], in.iteration.aggregates[q].passing});
         }
         EXPECT_TRUE(RatiosMake100(r));

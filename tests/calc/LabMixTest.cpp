@@ -427,8 +427,9 @@ TEST_F(RealisticLabMix, AModifierHasOneFigureInEveryTableAndEveryColumnAddsUp)
             EXPECT_EQ(s.IKaisitu[0].Name.str(), QStringLiteral("改質剤A"));
             EXPECT_DOUBLE_EQ(v(s.IKaisitu[0].Uti), share(calc, QStringLiteral("改質剤A")));
             const bool second = *c.modifier2 != 0;
-            if (second)
+            if (second) {
                 EXPECT_DOUBLE_EQ(v(s.IKaisitu[1].Uti), share(calc, QStringLiteral("改質剤B")));
+            }
             EXPECT_DOUBLE_EQ(v(s.IAsfalt.Uti), share(calc, s.IAsfalt.Name.str()));
             EXPECT_EQ(TSitunai::Table(d()).density.toStdString(), calc.Density().toStdString());
             if (slot < 5) {

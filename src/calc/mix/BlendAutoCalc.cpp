@@ -193,6 +193,8 @@ bool TBlendAutoCalc::fit(std::vector<QString> &ratios, Problem &problem) const
         return v;
     };
 
+    // Unless a margin below says otherwise: no blend was found (the programme did not end).
+    problem = {-3, 0, -1};
     for (const double margin : kMargins) {
         TLinearProgram lp;
         std::vector<int> y(size_t(nM), -1);
@@ -362,7 +364,21 @@ QString TBlendAutoCalc::explain(const Problem &p) const
     const auto &aggr = in_.iteration.aggregates;
     const auto name = [&](int q) { return QStringLiteral("「") + aggr[size_t(q)].name + QStringLiteral("」"); };
     QString why;
-    if (p.sieve == -2) {
+    // Whatever the blend as it stands misses, named after the reason.
+    const auto missedNow = [&]() -> QString {
+        Problem now;
+        std::vector<QString> g;
+        for (const auto &a : aggr)
+            g.push_back(a.ratio);
+        if (sound(g, &now) || now.sieve < 0)
+            return {};
+        return QStringLiteral("\n現在の配合では%1ふるいの合成粒度が%2%で、粒度範囲%3%に入っていません。")
+            .arg(autoSieveText(in_.iteration.sieves[size_t(now.sieve)]), autoPct(now.value),
+                 FormatKikakuRange(now.sieve < int(in_.bands.size()) ? in_.bands[size_t(now.sieve)] : QString()));
+    };
+    if (p.sieve == -3) {
+        why = QStringLiteral("配合率を求める計算が終わりませんでした。") + missedNow();
+    } else if (p.sieve == -2) {
         // The fixed ratios leave too little, or nothing is free to move.
         int largest = -1;
         for (int q = 0; q < int(aggr.size()); ++q)
@@ -378,15 +394,7 @@ QString TBlendAutoCalc::explain(const Problem &p) const
                       .arg(autoPct(p.value));
         if (largest >= 0)
             why += QStringLiteral("（固定した骨材%1の配合率%2%を見直してください。）").arg(name(largest), autoPct(given_[size_t(largest)]));
-        // Whatever the blend as it stands misses, name it too.
-        Problem now;
-        std::vector<QString> g;
-        for (const auto &a : aggr)
-            g.push_back(a.ratio);
-        if (!sound(g, &now) && now.sieve >= 0)
-            why += QStringLiteral("\n現在の配合では%1ふるいの合成粒度が%2%で、粒度範囲%3%に入っていません。")
-                       .arg(autoSieveText(in_.iteration.sieves[size_t(now.sieve)]), autoPct(now.value),
-                            FormatKikakuRange(in_.bands[size_t(now.sieve)]));
+        why += missedNow();
     } else if (p.sieve >= 0) {
         const QString sieve = autoSieveText(in_.iteration.sieves[size_t(p.sieve)]);
         const QString band = FormatKikakuRange(p.sieve < int(in_.bands.size()) ? in_.bands[size_t(p.sieve)] : QString());

@@ -40,7 +40,9 @@ public:
 
 private:
     struct Problem {
-        int sieve = -1;   // the sieve out of its band, -1 when the ratios themselves fail
+        // The sieve out of its band; -1 when the ratios themselves fail, -2 when the fixed ratios and the least
+        // ratios leave nothing to move (or exceed 100), -3 when the fit did not end.
+        int sieve = -1;
         double value = 0; // its combined passing
         int material = -1;
     };
