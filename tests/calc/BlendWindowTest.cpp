@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "LabMaterials.h"
 #include "StepWindowSupport.h"
@@ -12,6 +13,7 @@
 #include "calc/mix/TFormYoteiIsikoryo.h"
 #include "platform/Grid.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrNone;
@@ -314,3 +316,29 @@ TEST_F(BlendWindow, AutomaticCalculationThatOvershootsKeepsTheRatiosAndSaysWhy)
 }
 
 } // namespace
+
+// Ratios and passings take numbers only: "abc" is refused where it is typed (it never becomes 0.0 and never greys
+// out "次へ＞"), named by its row and material, and the ratio before is what "次へ＞" stores.
+TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
+{
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"));
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"));
+        setRatios(form, {"10", "40", "50"});
+        EXPECT_TRUE(form.NextButton->isEnabled());
+        form.Ad1->setCurrentCell(2, 1);
+        gridinput::type(*form.Ad1, QStringLiteral("abc"));
+        gridinput::key(*form.Ad1, Qt::Key_Return);
+        EXPECT_EQ(row(form.Ad1, 1), (QStringList{"10.0", "40.0", "50.0"}));
+        EXPECT_TRUE(form.NextButton->isEnabled());
+        form.NextButton->click();
+        return mrNone;
+    });
+    ASSERT_EQ(form.showModal(), mrOk);
+    EXPECT_EQ(d().IKotuhaigo.IGrid1[1][1].str(), QStringLiteral("40.0"));
+}
