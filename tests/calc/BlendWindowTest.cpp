@@ -342,3 +342,29 @@ TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
     ASSERT_EQ(form.showModal(), mrOk);
     EXPECT_EQ(d().IKotuhaigo.IGrid1[1][1].str(), QStringLiteral("40.0"));
 }
+
+// The decimals box of the blend window and the boxes of the stone-dust dialog take numbers only.
+TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
+{
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
+                          {.integer = true});
+        form.CloseButton->click();
+        return mrNone;
+    });
+    form.showModal();
+
+    TFormYoteiIsikoryo dialog(nullptr, form.Ad1);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ScriptedResponder boxes;
+    boxes.answerAllWith(mrOk);
+    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"));
+    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"));
+}
