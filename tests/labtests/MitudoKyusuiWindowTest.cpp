@@ -382,6 +382,9 @@ TEST_F(MitudoKyusuiWindowTest, MeasurementsRefuseWhatIsNoNumber)
     gridinput::type(*w->Ad1, QStringLiteral("1975,0"));
     gridinput::key(*w->Ad1, Qt::Key_Return);
     EXPECT_EQ(cell(2, 11), "490.0");
+
+    w->RadioGroup1->button(1)->click(); // the fine method: the flask volume box
+    hostile::checkBox(r, w->Edit8, QStringLiteral("フラスコの容積【Ａ】"), QStringLiteral("500"));
 }
 
 // A dry mass that makes the absorption 18,000 % and more is kept as typed, but storing names it and asks first.
