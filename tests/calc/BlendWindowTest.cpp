@@ -14,6 +14,7 @@
 #include "core/RangeText.h"
 #include "platform/Grid.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrNone;
@@ -345,3 +346,55 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
 }
 
 } // namespace
+
+// Ratios and passings take numbers only: "abc" is refused where it is typed (it never becomes 0.0 and never greys
+// out "次へ＞"), named by its row and material, and the ratio before is what "次へ＞" stores.
+TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
+{
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"));
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"));
+        setRatios(form, {"10", "40", "50"});
+        EXPECT_TRUE(form.NextButton->isEnabled());
+        form.Ad1->setCurrentCell(2, 1);
+        gridinput::type(*form.Ad1, QStringLiteral("abc"));
+        gridinput::key(*form.Ad1, Qt::Key_Return);
+        EXPECT_EQ(row(form.Ad1, 1), (QStringList{"10.0", "40.0", "50.0"}));
+        EXPECT_TRUE(form.NextButton->isEnabled());
+        form.NextButton->click();
+        return mrNone;
+    });
+    ASSERT_EQ(form.showModal(), mrOk);
+    EXPECT_EQ(d().IKotuhaigo.IGrid1[1][1].str(), QStringLiteral("40.0"));
+}
+
+// The decimals box of the blend window and the boxes of the stone-dust dialog take numbers only.
+TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
+{
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
+                          {.integer = true});
+        form.CloseButton->click();
+        return mrNone;
+    });
+    form.showModal();
+
+    TFormYoteiIsikoryo dialog(nullptr, form.Ad1);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ScriptedResponder boxes;
+    boxes.answerAllWith(mrOk);
+    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"));
+    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"));
+}

@@ -77,6 +77,8 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad1->setColWidths(0, 60);
     Ad1->setMinimumHeight(300);
     UseEntryGridModes(Ad1);
+    // The ratio row and the passings of every sieve: numbers only (a material's name is a title).
+    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; });
     QMenu *menu1 = UseStepGrid(Ad1);
     Hokan1 = menu1->addAction(QStringLiteral("補完(&I)"));
     Hokan1->setObjectName(QStringLiteral("Hokan1"));
