@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 
 #include "core/SettingsStore.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/Cp932.h"
 
 const QStringList &KankyoSetteiNames()
@@ -56,11 +56,10 @@ bool SaveKankyoSettei(const QString &fileName, QString *errorString)
     if (platform::cp932::decode(bytes) != text)
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!platform::AtomicSaveFile::save(fileName, bytes, &error)) {
         if (errorString)
-            *errorString = QStringLiteral("環境設定ファイルを書き出せません。\n") + fileName + QLatin1Char('\n') +
-                           file.errorString();
+            *errorString = QStringLiteral("環境設定ファイルを書き出せません。\n") + error;
         return false;
     }
     return true;
