@@ -77,11 +77,11 @@ Freshness &freshness()
 constexpr std::chrono::milliseconds kLookInterval{250};
 
 // What happened to stores that could not be used: the messages not yet shown, the stores already reported (each
-// is reported once), and whether a failed write has been reported since the last write that succeeded.
+// is reported once), and the store whose failed write has been reported since the last write that succeeded.
 struct Troubles {
     QStringList notices;
     QStringList reported;
-    bool writeFailureTold = false;
+    QString writeFailureTold;
 };
 Troubles &troubles()
 {
@@ -177,7 +177,11 @@ class WriteLock {
 public:
     explicit WriteLock(const QString &path)
     {
-        fd_ = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Readable by all: a lock file left by a run under another account (sudo) still serves, opened for reading.
+        const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0 && errno == EACCES)
+            fd_ = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) {
             error_ = QString::fromLocal8Bit(std::strerror(errno));
             return;
@@ -214,9 +218,9 @@ private:
 void noteWriteFailure(const QString &path, const QString &reason)
 {
     Troubles &t = troubles();
-    if (t.writeFailureTold)
+    if (t.writeFailureTold == path)
         return;
-    t.writeFailureTold = true;
+    t.writeFailureTold = path;
     t.notices << QStringLiteral("設定を設定ファイル %1 に保存できませんでした。\n%2\n"
                                 "この実行中に変えた設定は、次の起動には残りません。")
                      .arg(QDir::toNativeSeparators(path), reason);
@@ -233,20 +237,26 @@ void update(const QString &path, const std::function<void(QJsonObject &)> &chang
     }
     const WriteLock lock(path);
     if (!lock.held()) {
-        noteWriteFailure(path, lock.errorString());
+        QJsonObject unused;
+        if (readStore(path, unused) != Store::Unusable) // an unusable store has said already that nothing is saved
+            noteWriteFailure(path, lock.errorString());
         return;
     }
     QJsonObject values;
-    if (readStore(path, values) == Store::Unusable)
+    const Store store = readStore(path, values);
+    if (store == Store::Unusable)
         return; // reported as unreadable, which says that nothing is saved
+    const QJsonObject before = values;
     change(values);
+    if (store == Store::Read && values == before)
+        return; // the file holds it already (another copy wrote the same, or the store was only to exist)
     QString error;
     cache() = Cached{};
     if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error)) {
         noteWriteFailure(path, error);
         return;
     }
-    troubles().writeFailureTold = false;
+    troubles().writeFailureTold.clear();
     // Under the lock no other copy replaces the file between the rename and this look at it.
     Cached &c = cache();
     c.path = path;

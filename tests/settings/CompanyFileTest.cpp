@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include "support/HostileFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -215,4 +217,44 @@ TEST_F(CompanyFileTest, CompanyWindowSavesItsTextsAndKeepsThePlantData)
     w.hide();
     w.show();
     EXPECT_EQ(w.Edit1->text(), QStringLiteral("新社名"));
+}
+
+// Whatever else stands under the company file's name is refused with a message naming it, the fields as they
+// were, and neither the reader nor the first-file check writes over it.
+TEST_F(CompanyFileTest, AnythingButACompanyFileUnderItsNameIsRefusedAndKept)
+{
+    std::vector<hostile::Entry> entries = hostile::entries();
+    const auto xmlFile = [](const char *what, QByteArray bytes, const char *phrase) {
+        return hostile::Entry{what, [bytes](const QString &p) { testenv::writeFile(p, bytes); },
+                              QString::fromUtf8(phrase)};
+    };
+    entries.push_back(xmlFile("a mix file",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<配合設計書><プラント情報><プラント名>第一"
+                              "</プラント名></プラント情報></配合設計書>\n",
+                              "会社情報のファイルではありません"));
+    entries.push_back(xmlFile("a web page",
+                              "<html><head><title>PLANT</title></head><body><p>会社名</p></body></html>",
+                              "会社情報のファイルではありません"));
+    entries.push_back(xmlFile("nested without end", QByteArray("<会社情報>") + QByteArray(300, 'x').replace("x", "<a>"),
+                              "XML の形式が正しくありません"));
+    for (const hostile::Entry &e : entries) {
+        SCOPED_TRACE(e.what);
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        e.make(file);
+        const QByteArray before = hostile::snapshot(file);
+
+        TKaisya kaisya;
+        kaisya.Kaisyamei = QStringLiteral("前の会社");
+        kaisya.Plantmei = QStringLiteral("前のプラント");
+        EXPECT_FALSE(kaisya.GetData());
+        EXPECT_TRUE(kaisya.errorString().contains(file)) << kaisya.errorString().toStdString();
+        EXPECT_TRUE(kaisya.errorString().contains(e.phrase)) << kaisya.errorString().toStdString();
+        EXPECT_EQ(kaisya.Kaisyamei, QStringLiteral("前の会社"));
+        EXPECT_EQ(kaisya.Plantmei, QStringLiteral("前のプラント"));
+
+        QString error;
+        EXPECT_TRUE(CompanyFile::CheckKaisyaHyoHou(error)) << error.toStdString();
+        EXPECT_EQ(hostile::snapshot(file), before);
+    }
 }
