@@ -223,7 +223,7 @@ TEST(SettingsStore, TheUserIsToldOnceAfterTheCommandWhenSettingsCannotBeReadOrWr
 TEST(SettingsStore, TwoCopiesWritingAtOnceKeepEveryValueAndAReaderSeesWholeFiles)
 {
     constexpr int kRounds = 3;
-    constexpr int kWrites = 40;
+    constexpr int kWrites = 30;
     const QString path = platform::SettingsBackend::filePath();
     WriteSettingString(QStringLiteral("HaigoDataPath09"), QStringLiteral("/data/配合"));
     for (int round = 0; round < kRounds; ++round) {

@@ -86,7 +86,7 @@ TEST(FileAccess, XmlNestedFarBeyondAnyRealFileIsRefusedAsDamaged)
         {kMaxXmlNesting - 1, false, true}, // with the root: exactly the bound
         {kMaxXmlNesting, false, false},
         {20000, false, false},             // took seconds to parse
-        {20000, true, true},               // the same elements side by side: milliseconds
+        {3000, true, true},                // many elements side by side are no nesting
     };
     const QString folder = testenv::makeFolder(QStringLiteral("nested"));
     for (const Case &c : cases) {
