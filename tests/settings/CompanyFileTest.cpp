@@ -15,7 +15,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
 #include "support/HostileFiles.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -257,4 +260,36 @@ TEST_F(CompanyFileTest, AnythingButACompanyFileUnderItsNameIsRefusedAndKept)
         EXPECT_TRUE(CompanyFile::CheckKaisyaHyoHou(error)) << error.toStdString();
         EXPECT_EQ(hostile::snapshot(file), before);
     }
+}
+
+// The company window over a mix file placed as PLANT.XML: showing it says the file is no company file, and 保存
+// replaces that file only when the user answers Yes.
+TEST_F(CompanyFileTest, TheWindowReplacesAForeignFileOnlyWhenTheUserSaysSo)
+{
+    const QByteArray foreign = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<配合設計書><プラント情報>"
+                               "<プラント名>第一</プラント名></プラント情報></配合設計書>\n";
+    testenv::writeFile(file, foreign);
+    ScriptedResponder r;
+    r.answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
+    TfEditKaisya w;
+    w.show();
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(r.texts().at(0).contains(file)) << r.texts().at(0).toStdString();
+    w.Edit1->setText(QStringLiteral("株式会社テスト建設"));
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // 保存, answered No
+    ASSERT_EQ(r.texts().size(), 2);
+    EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Question);
+    EXPECT_TRUE(r.texts().at(1).contains(QStringLiteral("会社情報のファイルではありません")));
+    EXPECT_EQ(readAll(file), foreign);
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // 保存, answered Yes
+    EXPECT_EQ(r.texts().size(), 3);
+    TKaisya read;
+    ASSERT_TRUE(read.GetData()) << read.errorString().toStdString();
+    EXPECT_EQ(read.Kaisyamei, QStringLiteral("株式会社テスト建設"));
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // a company file now: saved without a question
+    EXPECT_EQ(r.texts().size(), 3);
+    EXPECT_TRUE(r.allAnswered());
 }
