@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/Cp932.h"
+#include "platform/RegularFile.h"
 
 const QStringList &KankyoSetteiNames()
 {
@@ -67,14 +68,13 @@ bool SaveKankyoSettei(const QString &fileName, QString *errorString)
 
 int ReadKankyoSettei(const QString &fileName, QString *errorString)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    if (!platform::readRegularFile(fileName, bytes, error)) {
         if (errorString)
-            *errorString = QStringLiteral("環境設定ファイルを読み込めません。\n") + fileName + QLatin1Char('\n') +
-                           file.errorString();
+            *errorString = QStringLiteral("環境設定ファイルを読み込めません。\n") + error;
         return -1;
     }
-    const QByteArray bytes = file.readAll();
 
     QString text;
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes);
