@@ -60,4 +60,15 @@ void BM_SettingsLookUp(benchmark::State &state)
 }
 BENCHMARK(BM_SettingsLookUp);
 
+// One settings write in a store of a hundred values: the whole file is read again, changed in one value and
+// replaced on disk, as every write of a setting does.
+void BM_SettingsWrite(benchmark::State &state)
+{
+    settings();
+    int i = 0;
+    for (auto _ : state)
+        WriteSettingString(QStringLiteral("BenchWrite"), QString::number(++i));
+}
+BENCHMARK(BM_SettingsWrite)->Unit(benchmark::kMicrosecond);
+
 } // namespace

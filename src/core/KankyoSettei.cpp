@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 
 #include "core/SettingsStore.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/Cp932.h"
+#include "platform/RegularFile.h"
 
 const QStringList &KankyoSetteiNames()
 {
@@ -56,11 +57,10 @@ bool SaveKankyoSettei(const QString &fileName, QString *errorString)
     if (platform::cp932::decode(bytes) != text)
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!platform::AtomicSaveFile::save(fileName, bytes, &error)) {
         if (errorString)
-            *errorString = QStringLiteral("環境設定ファイルを書き出せません。\n") + fileName + QLatin1Char('\n') +
-                           file.errorString();
+            *errorString = QStringLiteral("環境設定ファイルを書き出せません。\n") + error;
         return false;
     }
     return true;
@@ -68,14 +68,13 @@ bool SaveKankyoSettei(const QString &fileName, QString *errorString)
 
 int ReadKankyoSettei(const QString &fileName, QString *errorString)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    if (!platform::readRegularFile(fileName, bytes, error)) {
         if (errorString)
-            *errorString = QStringLiteral("環境設定ファイルを読み込めません。\n") + fileName + QLatin1Char('\n') +
-                           file.errorString();
+            *errorString = QStringLiteral("環境設定ファイルを読み込めません。\n") + error;
         return -1;
     }
-    const QByteArray bytes = file.readAll();
 
     QString text;
     const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes);

@@ -24,3 +24,7 @@ QString BreakPrintMei(const QString &s);
 // True when one of the settings "HinkanInjiMojiSetForm1" to "HinkanInjiMojiSetForm3" is not empty and occurs
 // in S (case-sensitive).
 bool IsInjiMojiName(const QString &s);
+
+// A value as a message quotes it: cut to its first maxChars characters (never inside a surrogate pair) with "…"
+// after them when it is longer, so that a damaged file's value of any length gives a message that fits a box.
+QString ValueForMessage(const QString &value, int maxChars = 40);

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "core/SettingsStore.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/Cp932.h"
 #include "platform/System.h"
 
@@ -59,14 +59,8 @@ bool WriteHuruiKiji(const QString &Koujimei, const QString &ZairyoName, const QS
 {
     const QString path = HuruiKijiPath(Koujimei, ZairyoName);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += platform::cp932::encode(line) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::AtomicSaveFile::save(path, bytes, error);
 }

@@ -74,7 +74,7 @@ int integerOf(const QString &text, int whenEmpty)
     bool ok = false;
     const int n = t.toInt(&ok);
     if (!ok)
-        throw platform::CommandError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+        throw platform::CommandError(QStringLiteral("'%1' は整数ではありません。").arg(ValueForMessage(text)));
     return n;
 }
 

@@ -32,15 +32,30 @@ void RethrowAs(const QString &failed)
     throw CommandError(failed + QLatin1Char('\n') + CurrentExceptionMessage());
 }
 
+namespace {
+
+// A settings file that could not be read or written during the command is reported once, after it.
+void showSettingsNotices()
+{
+    for (const QString &notice : SettingsBackend::takePendingNotices()) {
+        try {
+            Dialogs::warning(notice);
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace
+
 bool RunCommand(const std::function<void()> &command)
 {
     // Settings kept in memory look at the file again: another copy of the program may have changed it.
     SettingsBackend::recheck();
+    bool ranThrough = false;
     try {
         command();
-        return true;
+        ranThrough = true;
     } catch (const CommandCancelled &) {
-        return false;
     } catch (...) {
         const QString message = CurrentExceptionMessage();
         // Showing the box must not throw out of the guard in turn.
@@ -49,7 +64,8 @@ bool RunCommand(const std::function<void()> &command)
         } catch (...) {
         }
     }
-    return false;
+    showSettingsNotices();
+    return ranThrough;
 }
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) { InstallDialogBoxes(); }

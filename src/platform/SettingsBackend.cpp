@@ -1,19 +1,28 @@
 #include "platform/SettingsBackend.h"
 
+#include "platform/AtomicSaveFile.h"
+#include "platform/RegularFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -67,74 +76,192 @@ Freshness &freshness()
 }
 constexpr std::chrono::milliseconds kLookInterval{250};
 
-// What happened to stores that could not be read: the messages not yet shown, and the files that must not be
-// written because their unreadable content could not be set aside.
-struct Unreadable {
+// What happened to stores that could not be used: the messages not yet shown, the stores already reported (each
+// is reported once), and the store whose failed write has been reported since the last write that succeeded.
+struct Troubles {
     QStringList notices;
-    QStringList blocked;
+    QStringList reported;
+    QString writeFailureTold;
 };
-Unreadable &unreadable()
+Troubles &troubles()
 {
-    static Unreadable u;
-    return u;
+    static Troubles t;
+    return t;
 }
 
-// Moves the unreadable store at path aside under a name that says so, keeping every byte, and notes a message.
-// When it cannot be moved the store is left alone and no write will replace it.
-void setAside(const QString &path)
+void noteUnusable(const QString &path, const QString &reason)
+{
+    Troubles &t = troubles();
+    if (t.reported.contains(path))
+        return;
+    t.reported << path;
+    t.notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\n%2\nファイルはそのまま残し、"
+                                "この実行中の設定は保存しません。")
+                     .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Moves the store at path, which holds no settings the program can read, aside under a name that says so,
+// keeping every byte, and notes a message. False when it cannot be moved: the store is then left alone.
+bool setAside(const QString &path)
 {
     const QFileInfo info(path);
     const QString aside = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
                           QStringLiteral(".unreadable-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                           (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
-    Unreadable &u = unreadable();
-    if (QFile::rename(path, aside)) {
-        u.notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\n元のファイルは %2 として残し、"
-                                    "設定は初めての起動と同じ状態から始めます。")
-                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
-    } else if (!u.blocked.contains(path)) {
-        u.blocked << path;
-        u.notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\nファイルはそのまま残し、"
-                                    "この実行中の設定は保存しません。")
-                         .arg(QDir::toNativeSeparators(path));
-    }
+    if (!QFile::rename(path, aside))
+        return false;
+    troubles().notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\n元のファイルは %2 として残し、"
+                                         "設定は初めての起動と同じ状態から始めます。")
+                              .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+    return true;
 }
 
+// The largest settings file read: a laboratory's store holds a few hundred short values.
+constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+
+// What a look at the store found.
+enum class Store {
+    Absent,  // no file yet (or an unparsable one just moved aside): an empty store that may be written
+    Read,    // the values of the file
+    Unusable // something that cannot be read stands under the name: kept as it is, never written over
+};
+
+// Reads the store at path. A file that cannot be opened or read (no permission, a folder or a pipe under its
+// name, a link that leads nowhere, far too large) is kept as it is; one that can be read but holds no settings
+// (truncated, foreign) is moved aside. Either is reported once.
+Store readStore(const QString &path, QJsonObject &values)
+{
+    values = QJsonObject{};
+    if (nothingAt(path))
+        return Store::Absent;
+    QByteArray bytes;
+    QString error;
+    if (!readRegularFile(path, bytes, error, kMaxSettingsBytes)) {
+        noteUnusable(path, error);
+        return Store::Unusable;
+    }
+    if (bytes.trimmed().isEmpty())
+        return Store::Read;
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error == QJsonParseError::NoError && doc.isObject()) {
+        values = doc.object();
+        return Store::Read;
+    }
+    // Never taken as an empty store that the next write would replace: the settings in it would be lost.
+    if (setAside(path))
+        return Store::Absent;
+    noteUnusable(path, QStringLiteral("内容が設定ファイルの形式ではありません。"));
+    return Store::Unusable;
+}
+
+// The values of the store for reading, from the cache while the file is unchanged.
 QJsonObject load(const QString &path, const Stamp &stamp)
 {
     Cached &c = cache();
     if (stamp.exists && c.path == path && c.stamp == stamp)
         return c.values;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    f.close();
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (!bytes.trimmed().isEmpty() && (error.error != QJsonParseError::NoError || !doc.isObject())) {
-        // Never taken as an empty store that the next write would replace: the settings in it would be lost.
-        setAside(path);
-        return {};
+    QJsonObject values;
+    if (readStore(path, values) == Store::Read) {
+        c.path = path;
+        c.stamp = stamp;
+        c.values = values;
     }
-    c.path = path;
-    c.stamp = stamp;
-    c.values = doc.isObject() ? doc.object() : QJsonObject{};
-    return c.values;
+    return values;
 }
 
-bool save(const QString &path, const QJsonObject &values)
+// Holds an exclusive lock on "<store>.lock" beside the store while the store is read, changed and replaced, so
+// that two copies of the program writing at once each change the store as the other left it.
+class WriteLock {
+public:
+    explicit WriteLock(const QString &path)
+    {
+        // Readable by all: a lock file left by a run under another account (sudo) still serves, opened for reading.
+        const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0 && errno == EACCES)
+            fd_ = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        // Another copy holds the lock for one write, a few milliseconds; one that holds it far longer is stuck.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+                error_ = errno == EWOULDBLOCK ? QStringLiteral("ほかのプログラムが設定ファイルを使用中です。")
+                                              : QString::fromLocal8Bit(std::strerror(errno));
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~WriteLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // closing releases the lock
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+    bool held() const { return fd_ >= 0; }
+    QString errorString() const { return error_; }
+
+private:
+    int fd_ = -1;
+    QString error_;
+};
+
+// Reports a write that could not be done, once until a write succeeds again.
+void noteWriteFailure(const QString &path, const QString &reason)
 {
-    if (unreadable().blocked.contains(path))
-        return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
-    cache() = Cached{}; // the stamp of the new file may equal the old one within the clock's resolution
-    return f.commit();
+    Troubles &t = troubles();
+    if (t.writeFailureTold == path)
+        return;
+    t.writeFailureTold = path;
+    t.notices << QStringLiteral("設定を設定ファイル %1 に保存できませんでした。\n%2\n"
+                                "この実行中に変えた設定は、次の起動には残りません。")
+                     .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Applies change to the store as it is on disk now, under the write lock, and replaces the file. The store read
+// again under the lock keeps what other copies of the program wrote meanwhile; an unusable store is not written.
+void update(const QString &path, const std::function<void(QJsonObject &)> &change)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        noteWriteFailure(path, QStringLiteral("フォルダー %1 を作れません。")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        return;
+    }
+    const WriteLock lock(path);
+    if (!lock.held()) {
+        QJsonObject unused;
+        if (readStore(path, unused) != Store::Unusable) // an unusable store has said already that nothing is saved
+            noteWriteFailure(path, lock.errorString());
+        return;
+    }
+    QJsonObject values;
+    const Store store = readStore(path, values);
+    if (store == Store::Unusable)
+        return; // reported as unreadable, which says that nothing is saved
+    const QJsonObject before = values;
+    change(values);
+    if (store == Store::Read && values == before)
+        return; // the file holds it already (another copy wrote the same, or the store was only to exist)
+    QString error;
+    cache() = Cached{};
+    if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error)) {
+        noteWriteFailure(path, error);
+        return;
+    }
+    troubles().writeFailureTold.clear();
+    // Under the lock no other copy replaces the file between the rename and this look at it.
+    Cached &c = cache();
+    c.path = path;
+    c.stamp = stampOf(path);
+    c.values = values;
 }
 
 // The stored spelling of name, or name itself when no value of that name exists.
@@ -164,17 +291,19 @@ QString SettingsBackend::filePath()
 QStringList SettingsBackend::takeNotices()
 {
     const QString path = filePath();
-    if (const Stamp stamp = stampOf(path); stamp.exists)
-        load(path, stamp);
-    return std::exchange(unreadable().notices, {});
+    if (!nothingAt(path))
+        load(path, stampOf(path));
+    return takePendingNotices();
 }
+
+QStringList SettingsBackend::takePendingNotices() { return std::exchange(troubles().notices, {}); }
 
 QString SettingsBackend::read(const QString &name)
 {
     const QString path = filePath();
     const Stamp stamp = stampOf(path);
-    if (!stamp.exists) {
-        save(path, {}); // the first read leaves an empty store behind, as opening the key created it
+    if (!stamp.exists && nothingAt(path)) {
+        update(path, [](QJsonObject &) {}); // the first read leaves an empty store behind, as opening the key did
         return {};
     }
     const QJsonObject values = load(path, stamp);
@@ -185,9 +314,7 @@ QString SettingsBackend::read(const QString &name)
 void SettingsBackend::write(const QString &name, const QString &value)
 {
     const QString path = filePath();
-    QJsonObject values = load(path, stampOf(path));
-    values.insert(storedKey(values, name), value);
-    save(path, values);
+    update(path, [&](QJsonObject &values) { values.insert(storedKey(values, name), value); });
     Freshness &f = freshness();
     ++f.generation;
     f.nextLook = {};

@@ -5,8 +5,13 @@
 namespace platform {
 
 // The per-user store of named strings that stands in for the registry key of the original program.
-// Names are compared without regard to case; an absent value reads as "". Every call reads (and a write rewrites)
-// the file afresh, so two running copies of the program share the store and the last write of a value wins.
+// Names are compared without regard to case; an absent value reads as "". Every call reads the file afresh (kept
+// in memory only while the file is unchanged), so two running copies of the program share the store.
+//
+// Writes merge: a write takes an exclusive lock on "<file>.lock" beside the store, reads the store again under
+// it, changes only its own value and replaces the file atomically (AtomicSaveFile). Two copies writing different
+// values at once keep both; of two writes of one value the later wins. A reader never takes the lock and never
+// sees a half-written file.
 //
 // The file is $XDG_CONFIG_HOME/kobrant/settings.json (~/.config when XDG_CONFIG_HOME is unset); the environment
 // variable KOBRANT_SETTINGS_FILE names another file (the tests always set it).
@@ -18,14 +23,20 @@ public:
     // Returns the stored string, or "" when the value is absent. Creates an empty store when none exists yet.
     static QString read(const QString &name);
 
-    // A store that cannot be read (a truncated or foreign file) is never taken as empty and written over: it is
-    // moved aside as "<name>.unreadable-<date>-<time>.json" and the program goes on with an empty store (or, when
-    // it cannot be moved, with no writes to it). Returns the messages about such files not yet returned, reading
-    // the store first; the program shows them at start-up.
+    // A store that cannot be used is never taken as empty and written over:
+    // - one that can be read but holds no settings (a truncated or foreign file) is moved aside as
+    //   "<name>.unreadable-<date>-<time>.json" and the program goes on with an empty store (or, when it cannot be
+    //   moved, as below);
+    // - one that cannot be opened or read (no permission, owned by another user, a folder, a pipe or a link that
+    //   leads nowhere under its name) is left exactly as it is: reads give "" and no write replaces it.
+    // Each such store is reported once. Returns the messages not yet returned, reading the store first; the
+    // program shows them at start-up.
     static QStringList takeNotices();
+    // The messages not yet returned, without reading the store: the command guard shows them after each command.
+    static QStringList takePendingNotices();
 
-    // Stores value under name, replacing an earlier value of the same name in any spelling. The file is replaced
-    // atomically; a write that cannot be saved is lost silently, as the original store's was.
+    // Stores value under name, replacing an earlier value of the same name in any spelling. A write that cannot
+    // be saved (disk full, a folder that cannot be written) is reported once, until a write succeeds again.
     static void write(const QString &name, const QString &value);
 
     // For hot code that keeps a setting in memory: a count that moves whenever the stored values may have changed.

@@ -1,11 +1,11 @@
 #include "platform/XmlDocument.h"
 
+#include "platform/AtomicSaveFile.h"
 #include "platform/Cp932.h"
+#include "platform/RegularFile.h"
 
 #include <QDomNode>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -71,6 +71,73 @@ QString decodeXmlBytes(const QByteArray &bytes, XmlEncoding *encoding)
     return QString::fromUtf8(bytes);
 }
 
+// The deepest nesting of elements in text, counted without parsing: start tags open a level, end tags close one;
+// comments, CDATA sections, processing instructions and the document type declaration are stepped over, and an
+// attribute value may hold '>'. Stops as soon as limit is passed. Malformed text is left to the parser.
+int nestingDepth(const QString &text, int limit)
+{
+    const QChar *p = text.constData();
+    const QChar *end = p + text.size();
+    const auto skipPast = [&](const QChar *from, QLatin1StringView marker) {
+        const qsizetype at = QStringView(from, end).indexOf(marker);
+        return at < 0 ? end : from + at + marker.size();
+    };
+    int depth = 0;
+    int deepest = 0;
+    while (p < end) {
+        if (*p != u'<') {
+            ++p;
+            continue;
+        }
+        const QStringView rest(p, end);
+        if (rest.startsWith(u"<!--")) {
+            p = skipPast(p + 4, QLatin1StringView("-->"));
+        } else if (rest.startsWith(u"<![CDATA[")) {
+            p = skipPast(p + 9, QLatin1StringView("]]>"));
+        } else if (rest.startsWith(u"<?")) {
+            p = skipPast(p + 2, QLatin1StringView("?>"));
+        } else if (rest.startsWith(u"<!")) {
+            // <!DOCTYPE …>, with an internal subset in brackets that may hold '>'.
+            int brackets = 0;
+            for (++p; p < end; ++p) {
+                if (*p == u'[')
+                    ++brackets;
+                else if (*p == u']')
+                    --brackets;
+                else if (*p == u'>' && brackets <= 0)
+                    break;
+            }
+            ++p;
+        } else if (rest.startsWith(u"</")) {
+            --depth;
+            p = skipPast(p + 2, QLatin1StringView(">"));
+        } else {
+            // A start tag: up to its '>' outside quoted attribute values; "/>" closes it at once.
+            QChar quote;
+            const QChar *q = p + 1;
+            for (; q < end; ++q) {
+                if (!quote.isNull()) {
+                    if (*q == quote)
+                        quote = QChar();
+                } else if (*q == u'"' || *q == u'\'') {
+                    quote = *q;
+                } else if (*q == u'>') {
+                    break;
+                }
+            }
+            if (q >= end || *(q - 1) != u'/') {
+                if (++depth > deepest) {
+                    deepest = depth;
+                    if (deepest > limit)
+                        return deepest;
+                }
+            }
+            p = q + 1;
+        }
+    }
+    return deepest;
+}
+
 // The declaration is written by save() for the document's encoding; the tree never keeps one.
 void removeDeclaration(QDomDocument &doc)
 {
@@ -103,13 +170,11 @@ XmlDocument::XmlDocument(XmlEncoding encoding) : encoding_(encoding) {}
 
 bool XmlDocument::load(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!readRegularFile(fileName, bytes, error_)) {
         doc_ = QDomDocument();
-        error_ = QStringLiteral("ファイルを開けません: %1 (%2)").arg(fileName, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
     if (!loadFromBytes(bytes)) {
         error_ = QStringLiteral("%1: %2").arg(fileName, error_);
         return false;
@@ -124,6 +189,14 @@ bool XmlDocument::loadFromBytes(const QByteArray &bytes)
     // The text is decoded already; a declaration naming another encoding must not make the parser re-decode.
     static const QRegularExpression decl(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
     text.remove(decl);
+
+    // The parser's time grows with the square of the nesting: a file nested thousands of levels deep would hold
+    // the program for minutes. No file of the system comes near the bound.
+    if (nestingDepth(text, kMaxXmlNesting) > kMaxXmlNesting) {
+        doc_ = QDomDocument();
+        error_ = QStringLiteral("XML の形式が正しくありません: 要素の入れ子が %1 段を超えています。").arg(kMaxXmlNesting);
+        return false;
+    }
 
     QDomDocument doc;
     QString message;
@@ -165,16 +238,8 @@ QByteArray XmlDocument::toBytes() const
 
 bool XmlDocument::save(const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("ファイルに書き込めません: %1 (%2)").arg(fileName, file.errorString());
+    if (!AtomicSaveFile::save(fileName, toBytes(), &error_))
         return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error_ = QStringLiteral("ファイルに書き込めません: %1 (%2)").arg(fileName, file.errorString());
-        return false;
-    }
     error_.clear();
     return true;
 }

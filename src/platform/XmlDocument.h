@@ -17,6 +17,10 @@ namespace platform {
 //   ShiftJis Windows code page 932, declared "Shift_JIS": the 粒度規格 export (.K01).
 enum class XmlEncoding { Utf16, Utf8, ShiftJis };
 
+// The deepest nesting of elements a document may have. The system's files nest a few levels; a file nested
+// beyond this is refused as damaged.
+constexpr int kMaxXmlNesting = 256;
+
 // The name written in the declaration for an encoding ("UTF-16", "UTF-8", "Shift_JIS").
 QString xmlEncodingName(XmlEncoding encoding);
 
@@ -38,9 +42,12 @@ private:
 // encoding is used ("Shift_JIS", "SJIS", "CP932", "Windows-31J" and "MS932" are decoded as code page 932,
 // anything else as UTF-8). The encoding found becomes encoding(), so a loaded file is saved as it came.
 //
+// Only a regular file is read, of at most platform::kMaxReadBytes (platform/RegularFile), and a document nested
+// deeper than kMaxXmlNesting is refused as not well-formed.
+//
 // Writing: save() writes the declaration <?xml version="1.0" encoding="…"?> of encoding(), then the tree
 // indented by two spaces, through a temporary file that replaces the target only when everything was written
-// (QSaveFile): an interrupted save never destroys the previous file.
+// (AtomicSaveFile): an interrupted save never destroys the previous file.
 //
 // Element texts: use the helpers at the bottom of this header (or core/XmlNode for the system's GetChildText,
 // AddChildText and GetOrAddChild). As with the original facility, a text made of blanks only is not kept by
@@ -61,8 +68,9 @@ public:
     // An empty document (no root element) to be stored in the given encoding.
     explicit XmlDocument(XmlEncoding encoding = XmlEncoding::Utf16);
 
-    // Replaces the document by the file's contents. False when the file is missing, unreadable or not
-    // well-formed XML; errorString() then says why and the document is empty.
+    // Replaces the document by the file's contents. False when the file is missing, unreadable, not a regular
+    // file, too large, not well-formed XML or nested too deep; errorString() then says why, naming the file, and
+    // the document is empty.
     bool load(const QString &fileName);
     // The same from bytes already read.
     bool loadFromBytes(const QByteArray &bytes);

@@ -6,6 +6,7 @@
 
 #include "record/MixFileError.h"
 #include "core/NumberText.h"
+#include "core/TextHelpers.h"
 #include "core/XmlNode.h"
 #include "record/MixFileValues.h"
 #include "record/TIPData.h"
@@ -215,7 +216,7 @@ int32_t kubunOf(const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
-        throw MixFileError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+        throw MixFileError(QStringLiteral("'%1' は整数ではありません。").arg(ValueForMessage(text)));
     return value;
 }
 

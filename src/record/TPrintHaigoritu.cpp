@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
 #include "record/MixFileError.h"
@@ -384,7 +385,7 @@ void TPrintHaigoritu::GetDataXML(const QString &GName)
     if (!IsValidMixName(GName))
         return;
     const QString file = MixFilePath(GName);
-    if (!QFileInfo::exists(file))
+    if (platform::nothingAt(file))
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);
@@ -421,7 +422,7 @@ bool TPrintHaigoritu::XMLPlantCheck(const QString &GName2, const QString &PlName
     if (!IsValidMixName(GName2))
         return false;
     const QString file = MixFilePath(GName2);
-    if (!QFileInfo::exists(file))
+    if (platform::nothingAt(file))
         return false;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabFileParts.h"
 #include "record/LeabMarshallFile.h"
@@ -37,7 +38,7 @@ void getFile(const QString &name, const QString &extension, R &record,
     if (!IsValidMixName(name))
         return;
     const QString file = leabfile::FilePath(name, extension);
-    if (!QFileInfo::exists(file))
+    if (platform::nothingAt(file))
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -99,7 +100,7 @@ void TKongoubutsu::MakeList(QStringList &List)
 void TKongoubutsu::MakeHidukeList(QStringList &List)
 {
     const QString path = FileOf(IKongoubutsu.IKikaku.ZairyoName.str());
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || platform::nothingAt(path))
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(path);
@@ -115,7 +116,7 @@ bool TKongoubutsu::PutData(const QString &Name)
     if (path.isEmpty())
         return false;
     platform::XmlDocument doc;
-    if (QFileInfo::exists(path))
+    if (!platform::nothingAt(path))
         doc.loadOrThrow(path);
     // Whatever the file was stored in, additive files are written as UTF-16.
     doc.setEncoding(platform::XmlEncoding::Utf16);
@@ -168,7 +169,7 @@ bool TKongoubutsu::GetXMLData(const QString &Name, platform::TDateTime Date)
 
 bool TKongoubutsu::GetXMLDataFile(const QString &Path, platform::TDateTime Date)
 {
-    if (!QFileInfo::exists(Path))
+    if (platform::nothingAt(Path))
         return false;
     platform::XmlDocument doc;
     doc.loadOrThrow(Path);
@@ -220,7 +221,7 @@ bool TKongoubutsu::DeleteData()
 TKongoubutsu::DeleteResult TKongoubutsu::DeleteOneData()
 {
     const QString path = FileOf(IKongoubutsu.IKikaku.ZairyoName.str());
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || platform::nothingAt(path))
         return DeleteResult::NoFile;
     platform::XmlDocument doc;
     doc.loadOrThrow(path);

@@ -11,6 +11,7 @@
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -243,7 +244,7 @@ void TKongoukikaku::DeleteAllData(const QString &Name)
 void TKongoukikaku::XmlGetData(const QString &FName)
 {
     const QString file = fileOf(FName);
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (file.isEmpty() || platform::nothingAt(file))
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);

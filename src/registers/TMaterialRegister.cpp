@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "registers/MaterialFileName.h"
 #include "registers/RegisterSaveNotice.h"
@@ -271,7 +272,7 @@ void TMaterialRegister::xmlPutData(const QString &ZairyoName)
 
     const QString path = GetMixDataFolder() + ZairyoName + QLatin1String(info_.extension);
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
-    if (QFileInfo::exists(path))
+    if (!platform::nothingAt(path))
         doc.loadOrThrow(path); // a file that is not XML stays as it was
     QDomElement root = doc.rootOrAdd(QString::fromUtf8(info_.rootElement));
     if (root.isNull())

@@ -1,9 +1,9 @@
 #include "settings/CompanyFile.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 
 #include "core/SettingsStore.h"
+#include "platform/RegularFile.h"
 #include "settings/TKaisya.h"
 
 namespace CompanyFile {
@@ -37,7 +37,8 @@ bool kaisyaJyoHoPut(QString &error)
 bool CheckKaisyaHyoHou(QString &error)
 {
     error.clear();
-    if (QFileInfo::exists(TKaisya::FilePath()))
+    // Anything under the name, even a folder or a link that leads nowhere, is left for the reader to report.
+    if (!platform::nothingAt(TKaisya::FilePath()))
         return true;
     return kaisyaJyoHoPut(error);
 }

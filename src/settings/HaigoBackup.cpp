@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 
@@ -30,7 +30,7 @@ QByteArray digestOf(const QString &path)
 }
 
 // One attempt: source copied into out, returning the digest of what was written ("" when reading failed).
-QByteArray copyInto(QFile &source, QSaveFile &out)
+QByteArray copyInto(QFile &source, platform::AtomicSaveFile &out)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     source.seek(0);
@@ -38,7 +38,7 @@ QByteArray copyInto(QFile &source, QSaveFile &out)
         const QByteArray chunk = source.read(kChunk);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             return {};
-        if (out.write(chunk) != chunk.size())
+        if (!out.write(chunk))
             return {};
         hash.addData(chunk);
     }
@@ -95,25 +95,26 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
         return false;
     }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly)) {
-            error = QStringLiteral("バックアップを保存できません。\n") + target + QLatin1Char('\n') + out.errorString();
+        platform::AtomicSaveFile out(target);
+        if (!out.open()) {
+            error = QStringLiteral("バックアップを保存できません。\n") + out.errorString();
             return false;
         }
         const QByteArray written = copyInto(in, out);
         if (written.isEmpty()) {
-            error = QStringLiteral("バックアップを保存できません。\n") + target + QLatin1Char('\n') +
-                    (out.error() != QFileDevice::NoError ? out.errorString() : in.errorString());
-            out.cancelWriting();
+            error = QStringLiteral("バックアップを保存できません。\n") +
+                    (!out.errorString().isEmpty() ? out.errorString()
+                                                  : target + QLatin1Char('\n') + in.errorString());
+            out.cancel();
             return false;
         }
         // The database may have been written to while it was read: then the copy is not kept, and read again.
         if (written != digestOf(source)) {
-            out.cancelWriting();
+            out.cancel();
             continue;
         }
         if (!out.commit()) {
-            error = QStringLiteral("バックアップを保存できません。\n") + target + QLatin1Char('\n') + out.errorString();
+            error = QStringLiteral("バックアップを保存できません。\n") + out.errorString();
             return false;
         }
         return true;

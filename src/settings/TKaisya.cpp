@@ -1,14 +1,16 @@
 #include "settings/TKaisya.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QDir>
 
 #include "core/DataFolders.h"
 #include "core/XmlNode.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
 
+const QString kRoot = QStringLiteral("会社情報");
 const QString kSaikotu = QStringLiteral("細骨計量");
 const QString kSokotu = QStringLiteral("粗骨計量");
 
@@ -51,7 +53,7 @@ bool TKaisya::PutData()
 {
     error_.clear();
     platform::XmlDocument doc(platform::XmlEncoding::Utf8);
-    QDomElement root = doc.resetRoot(QStringLiteral("会社情報"));
+    QDomElement root = doc.resetRoot(kRoot);
     AddChildText(root, QStringLiteral("プラント名"), Plantmei);
     AddChildText(root, QStringLiteral("バッチ計量値"), Batch);
     AddChildText(root, QStringLiteral("力計の係数"), Rikikei);
@@ -89,7 +91,7 @@ bool TKaisya::GetData()
 {
     error_.clear();
     const QString path = FilePath();
-    if (!QFileInfo::exists(path)) {
+    if (platform::nothingAt(path)) {
         Kaisyamei.clear();
         Jigyosyo.clear();
         Jusyo1.clear();
@@ -105,6 +107,12 @@ bool TKaisya::GetData()
         return false;
     }
     const QDomElement root = doc.documentElement();
+    // Another program's XML (a mix file, a web page) under this name holds no company: read as one, it would
+    // empty every field and the next save would write the empties over the company's data.
+    if (root.tagName() != kRoot) {
+        error_ = QStringLiteral("「%1」は会社情報のファイルではありません。").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     Kaisyamei = GetChildText(root, QStringLiteral("会社名"));
     Jigyosyo = GetChildText(root, QStringLiteral("事業所名"));
     Jusyo1 = GetChildText(root, QStringLiteral("住所1"));

@@ -37,7 +37,9 @@ public:
     // written (a missing mix data folder, say); errorString() then says why and an existing file is unchanged.
     bool PutData();
     // Reads the company file. A missing file empties the company texts and the logo and keeps the plant fields
-    // (true). False for a file that is not well-formed XML; the fields are then as before.
+    // (true). False for anything else that cannot be read as a company file: not a regular file (a folder, a
+    // pipe, a link that leads nowhere), too large, not well-formed XML, or XML of another kind (its root not
+    // 会社情報); errorString() then names the file and says why, and the fields are as before.
     bool GetData();
     QString errorString() const { return error_; }
 

@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/RegularFile.h"
 #include "registers/windows/RadioGroup.h"
 #include "settings/TKaisya.h"
 
@@ -189,6 +190,14 @@ void TfEditKaisya::BitBtn1Click()
 
 void TfEditKaisya::BitBtn2Click()
 {
+    // Something under the company file's name that is no company file (another program's XML, a damaged file) is
+    // replaced only when the user says so: the save writes the whole file.
+    if (!platform::nothingAt(TKaisya::FilePath())) {
+        TKaisya stored;
+        if (!stored.GetData() &&
+            !platform::Dialogs::yesNo(stored.errorString() + QStringLiteral("\n会社情報のファイルで置き換えますか？")))
+            return;
+    }
     CopyFromForm(*kaisya_);
     if (!kaisya_->PutData())
         platform::Dialogs::error(QStringLiteral("会社情報のファイルを保存できません。\n") + kaisya_->errorString());

@@ -13,6 +13,8 @@
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "core/SettingsStore.h"
 #include "platform/XmlDocument.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "support/HostileFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace AK = AtsuKeisan;
@@ -260,4 +262,31 @@ TEST_F(AtsuBackFileTest, RefusalsLeaveTheRecordAlone)
     EXPECT_EQ(file.read(QStringLiteral("other"), rec), AtsuBackFile::ReadResult::Failed);
     EXPECT_EQ(file.errorString(), QStringLiteral("「other」は圧裂係数バックデータのファイルではありません。"));
     EXPECT_EQ(std::memcmp(&rec, &before, sizeof(TAtsuback)), 0);
+}
+
+// A folder, pipe or link that leads nowhere named like a back-data or simulation file is not "missing": the reader
+// says what is wrong with it and the record stays as it was.
+TEST_F(AtsuBackFileTest, AnythingButAFileUnderTheNameIsRefusedNotTakenForMissing)
+{
+    const TAtsuback before = sample(0);
+    int n = 0;
+    for (const hostile::Entry &e : hostile::entries()) {
+        SCOPED_TRACE(e.what);
+        const QString name = QStringLiteral("データ%1").arg(++n);
+        e.make(AtsuBackFile::FileName(name));
+        TAtsuback rec = before;
+        AtsuBackFile file;
+        EXPECT_EQ(file.read(name, rec), AtsuBackFile::ReadResult::Failed);
+        EXPECT_TRUE(file.errorString().contains(AtsuBackFile::FileName(name))) << file.errorString().toStdString();
+        EXPECT_TRUE(file.errorString().contains(e.phrase)) << file.errorString().toStdString();
+        EXPECT_EQ(std::memcmp(&rec, &before, sizeof rec), 0);
+
+        e.make(MrsSimFile::FileName(name));
+        TISimData sim{};
+        sim.ICount = QStringLiteral("3");
+        MrsSimFile simFile;
+        EXPECT_EQ(simFile.read(name, sim), MrsSimFile::ReadResult::Failed);
+        EXPECT_TRUE(simFile.errorString().contains(MrsSimFile::FileName(name))) << simFile.errorString().toStdString();
+        EXPECT_EQ(sim.ICount.str(), QStringLiteral("3"));
+    }
 }

@@ -17,6 +17,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedResponder.h"
+#include "support/HostileFiles.h"
 #include "support/TestEnvironment.h"
 
 using platform::mrNone;
@@ -146,6 +147,16 @@ TEST_F(DataSelectionOptions, ImportStopsAtTheFilesLastLine)
     QString error;
     EXPECT_EQ(ReadKankyoSettei(testenv::root() + QStringLiteral("/missing.txt"), &error), -1);
     EXPECT_TRUE(error.startsWith(QStringLiteral("環境設定ファイルを読み込めません。")));
+    // Whatever else is chosen in place of the file is refused at once, naming it, and no setting changes.
+    for (const hostile::Entry &e : hostile::entries()) {
+        SCOPED_TRACE(e.what);
+        const QString chosen = testenv::makeFolder(QString::number(qHash(QByteArray(e.what)))) + QStringLiteral("/in.txt");
+        e.make(chosen);
+        EXPECT_EQ(ReadKankyoSettei(chosen, &error), -1);
+        EXPECT_TRUE(error.contains(chosen)) << error.toStdString();
+        EXPECT_TRUE(error.contains(e.phrase)) << error.toStdString();
+        EXPECT_EQ(ReadSettingString(names.at(0)), QStringLiteral("社"));
+    }
 }
 
 TEST_F(DataSelectionOptions, AValueTheCodePageLacksSurvivesTheRoundTrip)

@@ -7,7 +7,16 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "platform/SettingsBackend.h"
+#include "platform/CommandGuard.h"
+#include "support/HostileFiles.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(SettingsStore, AbsentValueReadsEmptyAndLeavesTheStoreBehind)
 {
@@ -120,4 +129,204 @@ TEST(SettingsStore, AnUnreadableFileIsKeptAsideAndNeverWrittenOver)
     // The program goes on with a store of its own.
     EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QStringLiteral("false"));
     EXPECT_TRUE(platform::SettingsBackend::takeNotices().isEmpty());
+}
+
+namespace {
+
+// Points the settings store at path for the rest of the test.
+void useSettingsFile(const QString &path)
+{
+    qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(path));
+    platform::SettingsBackend::recheck();
+}
+
+} // namespace
+
+TEST(SettingsStore, AStoreThatCannotBeOpenedIsKeptAsItIsToldOnceAndNeverWrittenOver)
+{
+    for (const hostile::Entry &e : hostile::entries()) {
+        SCOPED_TRACE(e.what);
+        const QString path =
+            testenv::makeFolder(QString::fromLatin1(e.what).replace(QLatin1Char('/'), QLatin1Char('_'))) +
+            QStringLiteral("/settings.json");
+        e.make(path);
+        const QByteArray before = hostile::snapshot(path);
+        useSettingsFile(path);
+
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QString());
+        WriteSettingString(QStringLiteral("value1"), QStringLiteral("false"));
+        WriteSettingString(QStringLiteral("value2"), QStringLiteral("true"));
+        const QStringList notices = platform::SettingsBackend::takeNotices();
+        ASSERT_EQ(notices.size(), 1) << notices.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(notices[0].contains(path)) << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains(e.phrase)) << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].contains(QStringLiteral("保存しません")));
+        EXPECT_EQ(hostile::snapshot(path), before);
+        EXPECT_EQ(QFileInfo(path).dir().entryList({QStringLiteral("settings.unreadable-*")}, QDir::AllEntries),
+                  QStringList());
+        EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QString());
+        EXPECT_TRUE(platform::SettingsBackend::takeNotices().isEmpty()) << "told once";
+    }
+}
+
+TEST(SettingsStore, TheUserIsToldOnceAfterTheCommandWhenSettingsCannotBeReadOrWritten)
+{
+    struct Case {
+        const char *what;
+        std::function<QString()> place; // makes the situation, returns the settings file
+        QString phrase;
+    };
+    const Case cases[] = {
+        {"a file in place of the settings folder",
+         [] {
+             testenv::writeFile(testenv::root() + QStringLiteral("/conf"), "a file");
+             return testenv::root() + QStringLiteral("/conf/settings.json");
+         },
+         QStringLiteral("保存できませんでした")},
+        {"a folder in place of the lock file",
+         [] {
+             const QString folder = testenv::makeFolder(QStringLiteral("locked"));
+             QDir().mkpath(folder + QStringLiteral("/settings.json.lock"));
+             return folder + QStringLiteral("/settings.json");
+         },
+         QStringLiteral("保存できませんでした")},
+        {"a folder in place of the settings file",
+         [] {
+             const QString folder = testenv::makeFolder(QStringLiteral("folder"));
+             QDir().mkpath(folder + QStringLiteral("/settings.json"));
+             return folder + QStringLiteral("/settings.json");
+         },
+         QStringLiteral("読み込めませんでした")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testenv::resetForTest();
+        const QString path = c.place();
+        useSettingsFile(path);
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        EXPECT_TRUE(platform::RunCommand([] {
+            for (int i = 0; i < 3; ++i)
+                WriteSettingString(QStringLiteral("CalendarLastSet"), QString::number(i));
+        }));
+        ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Warning);
+        EXPECT_TRUE(r.texts().at(0).contains(path)) << r.texts().at(0).toStdString();
+        EXPECT_TRUE(r.texts().at(0).contains(c.phrase)) << r.texts().at(0).toStdString();
+        EXPECT_TRUE(platform::RunCommand([] { WriteSettingString(QStringLiteral("CalendarLastSet"), "9"); }));
+        EXPECT_EQ(r.texts().size(), 1) << "the next command tells nothing more";
+    }
+}
+
+// Two copies of the program writing different settings at once, round after round: each write re-reads the store
+// under the lock, so no value of either is lost, and a reader meanwhile always finds a whole store.
+TEST(SettingsStore, TwoCopiesWritingAtOnceKeepEveryValueAndAReaderSeesWholeFiles)
+{
+    constexpr int kRounds = 3;
+    constexpr int kWrites = 30;
+    const QString path = platform::SettingsBackend::filePath();
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), QStringLiteral("/data/配合"));
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = ::fork();
+            ASSERT_GE(copies[copy], 0);
+            if (copies[copy] == 0) {
+                for (int i = 0; i < kWrites; ++i)
+                    WriteSettingString(QStringLiteral("Copy%1Round%2Value%3").arg(copy).arg(round).arg(i),
+                                       QString::number(i));
+                ::_exit(platform::SettingsBackend::takePendingNotices().isEmpty() ? 0 : 3);
+            }
+        }
+        // Meanwhile this process reads the file as another copy starting up would.
+        int reads = 0;
+        for (int running = 2; running > 0;) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) {
+                QJsonParseError error{};
+                QJsonDocument::fromJson(f.readAll(), &error);
+                EXPECT_EQ(error.error, QJsonParseError::NoError) << "a half-written store was seen";
+                ++reads;
+            }
+            ::usleep(500);
+            running = 0;
+            for (pid_t &c : copies) {
+                if (c == 0)
+                    continue;
+                int status = 0;
+                if (::waitpid(c, &status, WNOHANG) == c) {
+                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy could not write";
+                    c = 0;
+                } else {
+                    ++running;
+                }
+            }
+        }
+        EXPECT_GT(reads, 0);
+        const QByteArray bytes = testenv::readFile(path);
+        const QJsonObject values = QJsonDocument::fromJson(bytes).object();
+        int lost = 0;
+        for (int copy = 0; copy < 2; ++copy)
+            for (int i = 0; i < kWrites; ++i)
+                lost += values.value(QStringLiteral("Copy%1Round%2Value%3").arg(copy).arg(round).arg(i)).toString() !=
+                        QString::number(i);
+        EXPECT_EQ(lost, 0);
+        EXPECT_EQ(values.value(QStringLiteral("HaigoDataPath09")).toString(), QStringLiteral("/data/配合"));
+    }
+    EXPECT_TRUE(platform::SettingsBackend::takeNotices().isEmpty());
+}
+
+// The file left behind by a run with sudo: owned by root and readable by no one else, in the user's own folder, so
+// the user could replace it. A copy of the program run as the user keeps it byte for byte and says so once. (Run
+// as root, the test plays the user in a child process of an unprivileged account.)
+TEST(SettingsStore, AFileOfAnotherUserIsKeptByteForByteAndTheUserTold)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user; the hostile-file table covers mode 0200";
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    const QString folder = testenv::makeFolder(QStringLiteral("user"));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+    const QString path = folder + QStringLiteral("/settings.json");
+    useSettingsFile(path);
+    for (int i = 0; i < 10; ++i)
+        WriteSettingString(QStringLiteral("Value%1").arg(i), QStringLiteral("/data/%1").arg(i));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray before = testenv::readFile(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t user = ::fork();
+    ASSERT_GE(user, 0);
+    if (user == 0) {
+        ::close(channel[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        QStringList seen;
+        seen << ReadSettingString(QStringLiteral("Value1"));
+        WriteSettingString(QStringLiteral("CalendarLastSet"), QStringLiteral("45000\t2023/03/15"));
+        WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+        seen << platform::SettingsBackend::takeNotices();
+        const QByteArray report = seen.join(QLatin1Char('\x1f')).toUtf8();
+        const bool sent = ::write(channel[1], report.constData(), size_t(report.size())) == report.size();
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, qsizetype(n));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(user, &status, 0), user);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const QStringList seen = QString::fromUtf8(report).split(QLatin1Char('\x1f'));
+    ASSERT_EQ(seen.size(), 2) << "one value read (empty) and one notice: " << report.toStdString();
+    EXPECT_EQ(seen[0], QString());
+    EXPECT_TRUE(seen[1].contains(path)) << seen[1].toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("権限"))) << seen[1].toStdString();
+    EXPECT_EQ(testenv::readFile(path), before);
 }

@@ -12,6 +12,9 @@
 #include "record/MixMaterialSections.h"
 #include "MixRecordFiller.h"
 #include "RecordTestSupport.h"
+#include "support/HostileFiles.h"
+
+#include <cstring>
 
 namespace {
 
@@ -258,14 +261,63 @@ TEST_F(MixFile, SectionsTheFileLacksKeepTheirValues)
     EXPECT_THROW(ReadMixDocument(*d, foreign), MixFileError);
 }
 
-TEST_F(MixFile, AnAdditiveKindThatIsNoIntegerStopsTheReading)
+TEST_F(MixFile, AnAdditiveKindThatIsNoIntegerStopsTheReadingWithTheValueCut)
 {
-    platform::XmlDocument doc;
-    QDomElement section = doc.rootOrAdd(QStringLiteral("添加材料1"));
-    QDomElement test = platform::xml::addChild(section, QStringLiteral("試験値"));
-    platform::xml::setText(platform::xml::addChild(test, QStringLiteral("区分")), QStringLiteral("1.5"));
-    auto d = mixFileNewRecord();
-    EXPECT_THROW(TenkazairyouLoadToXML(*d, section, 0), MixFileError);
+    struct Case {
+        QString value;
+        QString quoted;
+    };
+    const QString longValue = QString(200000, QLatin1Char('9')) + QStringLiteral("x");
+    const Case cases[] = {
+        {QStringLiteral("1.5"), QStringLiteral("'1.5'")},
+        {longValue, QLatin1Char('\'') + longValue.left(40) + QStringLiteral("…'")},
+        {QString(39, QLatin1Char('a')) + QStringLiteral("😀😀"), QLatin1Char('\'') + QString(39, QLatin1Char('a')) + QStringLiteral("…'")},
+    };
+    for (const Case &c : cases) {
+        platform::XmlDocument doc;
+        QDomElement section = doc.rootOrAdd(QStringLiteral("添加材料1"));
+        QDomElement test = platform::xml::addChild(section, QStringLiteral("試験値"));
+        platform::xml::setText(platform::xml::addChild(test, QStringLiteral("区分")), c.value);
+        auto d = mixFileNewRecord();
+        try {
+            TenkazairyouLoadToXML(*d, section, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const MixFileError &e) {
+            EXPECT_EQ(e.message(), c.quoted + QStringLiteral(" は整数ではありません。"));
+        }
+    }
+}
+
+// Whatever stands under a mix or LEAB file's name that is not a file is refused with a message naming it, the
+// open record as it was and the entry untouched; only "nothing there" reads as a mix not saved yet.
+TEST_F(MixFile, AnythingButAFileUnderAMixNameIsRefusedWithItsName)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    MixRecordFiller(1).fill(ph.PData);
+    auto before = mixFileNewRecord();
+    *before = ph.PData;
+    int n = 0;
+    for (const hostile::Entry &e : hostile::entries()) {
+        SCOPED_TRACE(e.what);
+        const QString name = QStringLiteral("配合%1").arg(++n);
+        for (const QString &path : {MixFilePath(name), folder + QStringLiteral("/") + name + QStringLiteral(".XGol")}) {
+            e.make(path);
+            const QByteArray entry = hostile::snapshot(path);
+            try {
+                if (path.endsWith(QStringLiteral(".XGoz")))
+                    ph.GetDataXML(name);
+                else
+                    ph.GetDataXMLLEAB(name);
+                ADD_FAILURE() << "read as missing: " << path.toStdString();
+            } catch (const platform::XmlError &error) {
+                EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+                EXPECT_TRUE(error.message().contains(e.phrase)) << error.message().toStdString();
+            }
+            EXPECT_EQ(hostile::snapshot(path), entry);
+        }
+        EXPECT_EQ(std::memcmp(&ph.PData, before.get(), sizeof(TIPData)), 0);
+    }
+    EXPECT_NO_THROW(ph.GetDataXML(QStringLiteral("まだ保存していない配合")));
 }
 
 TEST_F(MixFile, NamesThatWouldLeaveTheDataFolderAreRefused)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include "support/HostileFiles.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -215,4 +220,76 @@ TEST_F(CompanyFileTest, CompanyWindowSavesItsTextsAndKeepsThePlantData)
     w.hide();
     w.show();
     EXPECT_EQ(w.Edit1->text(), QStringLiteral("新社名"));
+}
+
+// Whatever else stands under the company file's name is refused with a message naming it, the fields as they
+// were, and neither the reader nor the first-file check writes over it.
+TEST_F(CompanyFileTest, AnythingButACompanyFileUnderItsNameIsRefusedAndKept)
+{
+    std::vector<hostile::Entry> entries = hostile::entries();
+    const auto xmlFile = [](const char *what, QByteArray bytes, const char *phrase) {
+        return hostile::Entry{what, [bytes](const QString &p) { testenv::writeFile(p, bytes); },
+                              QString::fromUtf8(phrase)};
+    };
+    entries.push_back(xmlFile("a mix file",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<配合設計書><プラント情報><プラント名>第一"
+                              "</プラント名></プラント情報></配合設計書>\n",
+                              "会社情報のファイルではありません"));
+    entries.push_back(xmlFile("a web page",
+                              "<html><head><title>PLANT</title></head><body><p>会社名</p></body></html>",
+                              "会社情報のファイルではありません"));
+    entries.push_back(xmlFile("nested without end", QByteArray("<会社情報>") + QByteArray(300, 'x').replace("x", "<a>"),
+                              "XML の形式が正しくありません"));
+    for (const hostile::Entry &e : entries) {
+        SCOPED_TRACE(e.what);
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        e.make(file);
+        const QByteArray before = hostile::snapshot(file);
+
+        TKaisya kaisya;
+        kaisya.Kaisyamei = QStringLiteral("前の会社");
+        kaisya.Plantmei = QStringLiteral("前のプラント");
+        EXPECT_FALSE(kaisya.GetData());
+        EXPECT_TRUE(kaisya.errorString().contains(file)) << kaisya.errorString().toStdString();
+        EXPECT_TRUE(kaisya.errorString().contains(e.phrase)) << kaisya.errorString().toStdString();
+        EXPECT_EQ(kaisya.Kaisyamei, QStringLiteral("前の会社"));
+        EXPECT_EQ(kaisya.Plantmei, QStringLiteral("前のプラント"));
+
+        QString error;
+        EXPECT_TRUE(CompanyFile::CheckKaisyaHyoHou(error)) << error.toStdString();
+        EXPECT_EQ(hostile::snapshot(file), before);
+    }
+}
+
+// The company window over a mix file placed as PLANT.XML: showing it says the file is no company file, and 保存
+// replaces that file only when the user answers Yes.
+TEST_F(CompanyFileTest, TheWindowReplacesAForeignFileOnlyWhenTheUserSaysSo)
+{
+    const QByteArray foreign = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<配合設計書><プラント情報>"
+                               "<プラント名>第一</プラント名></プラント情報></配合設計書>\n";
+    testenv::writeFile(file, foreign);
+    ScriptedResponder r;
+    r.answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
+    TfEditKaisya w;
+    w.show();
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(r.texts().at(0).contains(file)) << r.texts().at(0).toStdString();
+    w.Edit1->setText(QStringLiteral("株式会社テスト建設"));
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // 保存, answered No
+    ASSERT_EQ(r.texts().size(), 2);
+    EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Question);
+    EXPECT_TRUE(r.texts().at(1).contains(QStringLiteral("会社情報のファイルではありません")));
+    EXPECT_EQ(readAll(file), foreign);
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // 保存, answered Yes
+    EXPECT_EQ(r.texts().size(), 3);
+    TKaisya read;
+    ASSERT_TRUE(read.GetData()) << read.errorString().toStdString();
+    EXPECT_EQ(read.Kaisyamei, QStringLiteral("株式会社テスト建設"));
+
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // a company file now: saved without a question
+    EXPECT_EQ(r.texts().size(), 3);
+    EXPECT_TRUE(r.allAnswered());
 }

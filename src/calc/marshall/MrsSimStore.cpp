@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/CommandGuard.h"
 
 namespace mrssim {
@@ -52,16 +52,13 @@ QStringList MoveTableToFiles(const QString &flagName, const std::function<QStrin
         write(name);
         written << name;
     }
-    QSaveFile out(flag);
-    if (out.open(QIODevice::WriteOnly)) {
-        QByteArray text;
-        for (const QString &name : all)
-            text += name.toUtf8() + "\r\n";
-        out.write(text);
-        if (out.commit())
-            return written;
-    }
-    throw platform::CommandError(QStringLiteral("「%1」を書き込めませんでした。\n%2").arg(flag, out.errorString()));
+    QByteArray text;
+    for (const QString &name : all)
+        text += name.toUtf8() + "\r\n";
+    QString error;
+    if (platform::AtomicSaveFile::save(flag, text, &error))
+        return written;
+    throw platform::CommandError(error);
 }
 
 } // namespace mrssim

@@ -10,6 +10,7 @@
 #include "core/XmlNode.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -144,7 +145,7 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
         return ReadResult::Failed;
     }
     const QString path = FileName(name);
-    if (!QFileInfo(path).isFile())
+    if (platform::nothingAt(path))
         return ReadResult::Missing;
     platform::XmlDocument doc;
     if (!doc.load(path)) {

@@ -8,6 +8,7 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -162,7 +163,7 @@ AtsuBackFile::ReadResult AtsuBackFile::read(const QString &dataName, TAtsuback &
         return ReadResult::Failed;
     }
     const QString path = FileName(dataName);
-    if (!QFileInfo(path).isFile())
+    if (platform::nothingAt(path))
         return ReadResult::Missing;
     platform::XmlDocument doc;
     if (!doc.load(path)) {

@@ -4,8 +4,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "platform/AtomicSaveFile.h"
 #include "platform/print/PageRenderer.h"
 
 namespace platform {
@@ -47,14 +47,14 @@ void paintPages(const PageDocument &doc, const std::vector<int> &pages, QPagedPa
 
 bool writePdf(const PageDocument &doc, const QString &fileName, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    AtomicSaveFile file(fileName);
+    if (!file.open()) {
         if (error)
             *error = file.errorString();
         return false;
     }
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setResolution(1200);
         writer.setTitle(doc.title);
         writer.setCreator(QStringLiteral("kobrant"));

@@ -1,0 +1,26 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Reading the files the program keeps (mix, LEAB, material and company files, the settings store) from a folder
+// the user may share with others: whatever stands under a file's name, the reader neither blocks nor runs out of
+// memory, and a message says what is wrong.
+
+// The largest file read whole: far above any file the program writes (a mix file with a company logo is well
+// under a megabyte), far below what would exhaust memory.
+constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
+
+// Reads the whole regular file at path into bytes. Anything else under that name is refused without reading or
+// waiting: a folder, a named pipe (opened without blocking, so no writer is waited for), a device (a link to
+// /dev/zero too), a link that leads nowhere, a file larger than maxBytes. False then, with error set to a
+// Japanese message that names the file and says what is wrong; bytes is left empty.
+bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes = kMaxReadBytes);
+
+// True when nothing at all stands under path: no file, no folder, not even a link that leads nowhere. Readers that
+// treat a missing file as "not saved yet" ask this, so that anything else under the name reaches readRegularFile
+// and its message instead of passing for missing.
+bool nothingAt(const QString &path);
+
+} // namespace platform

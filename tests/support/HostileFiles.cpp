@@ -1,0 +1,84 @@
+#include "support/HostileFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hostile {
+namespace {
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+void makeFolder(const QString &path) { ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString(); }
+
+void makePipe(const QString &path) { ASSERT_EQ(::mkfifo(native(path).constData(), 0600), 0); }
+
+void makeLink(const QString &target, const QString &path)
+{
+    ASSERT_EQ(::symlink(native(target).constData(), native(path).constData()), 0);
+}
+
+void makeSparse(const QString &path)
+{
+    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::ftruncate(fd, off_t(65) * 1024 * 1024), 0);
+    ::close(fd);
+}
+
+void makeWriteOnly(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"HaigoDataPath09\": \"/data\"}\n");
+    f.close();
+    ASSERT_EQ(::chmod(native(path).constData(), 0200), 0);
+}
+
+} // namespace
+
+const std::vector<Entry> &entries()
+{
+    static const std::vector<Entry> all = [] {
+        std::vector<Entry> e = {
+            {"folder", makeFolder, QStringLiteral("フォルダー")},
+            {"named pipe", makePipe, QStringLiteral("通常のファイルではない")},
+            {"link to the zero device", [](const QString &p) { makeLink(QStringLiteral("/dev/zero"), p); },
+             QStringLiteral("通常のファイルではない")},
+            {"link leading nowhere", [](const QString &p) { makeLink(p + QStringLiteral(".gone"), p); },
+             QStringLiteral("リンク先")},
+            {"sparse file of 65 MB", makeSparse, QStringLiteral("大きすぎる")},
+        };
+        if (::geteuid() != 0)
+            e.push_back({"file without read permission", makeWriteOnly, QStringLiteral("権限")});
+        return e;
+    }();
+    return all;
+}
+
+QByteArray snapshot(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0)
+        return "absent";
+    QByteArray s = QByteArray::number(uint(st.st_mode), 8);
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(native(path).constData(), target, sizeof target);
+        s += " -> " + QByteArray(target, n > 0 ? int(n) : 0);
+    } else if (S_ISREG(st.st_mode)) {
+        s += ' ' + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(qint64(st.st_mtim.tv_sec)) +
+             '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec));
+        QFile f(path);
+        if (st.st_size < 1024 * 1024 && f.open(QIODevice::ReadOnly))
+            s += ' ' + f.readAll();
+    }
+    return s;
+}
+
+} // namespace hostile
