@@ -220,6 +220,38 @@ TEST_F(LeabWindows, DefaultsComputeSaveAndReopen)
     EXPECT_TRUE(r.allAnswered());
 }
 
+TEST_F(LeabWindows, TheTestDateShownIsKeptThroughEntrySaveAndReopening)
+{
+    ScriptedResponder r;
+    QString today;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            today = f.Edit6->text();
+            ASSERT_FALSE(today.isEmpty());
+            EnterSpecimens(f);
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("32"));
+            EXPECT_EQ(f.Ad1->cells(7, 9), QStringLiteral("2.349")) << "the entry was computed";
+            EXPECT_EQ(f.Edit6->text(), today);
+            f.BitBtn2->click();
+        },
+        r);
+    d().IMrsLEAB = TIMrsLEAB{};
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EXPECT_EQ(f.Edit6->text(), today);
+            // A date typed by the user stays through the next entry and the next save.
+            f.Edit6->clear();
+            QTest::keyClicks(f.Edit6, QStringLiteral("2026/11/03"));
+            gridinput::enterText(*f.Ad1, 15, 5, QStringLiteral("1"));
+            EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/11/03"));
+            f.BitBtn2->click();
+        },
+        r);
+    d().IMrsLEAB = TIMrsLEAB{};
+    open([&](TfLEABMrsSetForm &f) { EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/11/03")); }, r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)
 {
     ScriptedResponder r;
