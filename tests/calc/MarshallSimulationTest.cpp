@@ -543,6 +543,7 @@ TEST_F(MrsSimWindow, ARunWithNothingToComputeChangesNothingAndSaysWhy)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        MRsSimData().MrsSim = TISimData{}; // settings not stored yet: every range empty
         w.FormShowData();
         c.prepare();
         mrs.CopyFromForm();
@@ -550,11 +551,12 @@ TEST_F(MrsSimWindow, ARunWithNothingToComputeChangesNothingAndSaysWhy)
         ScriptedResponder r;
         r.answer(platform::mrOk);
         w.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
-        EXPECT_EQ(r.texts(), QStringList{c.message});
+        EXPECT_EQ(r.texts(), QStringList{c.message}) << r.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&d().IMrs), sizeof d().IMrs), before);
         EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), QStringLiteral("1190.5"));
         EXPECT_FALSE(MrsSimFile::Exists(QStringLiteral("密粒度13"))) << "a refused run stores no settings";
     }
+    MRsSimData().MrsSim = TISimData{};
 }
 
 } // namespace
