@@ -281,6 +281,32 @@ TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)
     EXPECT_NE(platform::Dialogs::execModal(&again), platform::mrOk);
 }
 
+TEST_F(LeabWindows, VoidRatiosThatCannotBeComputedAreNotTransferred)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            f.Ad1->setCells(8, 9, QString()); // no theoretical density
+            f.BitBtn4->click();
+            TfLEABSIMForm *sim = TfLEABSIMForm::Instance();
+            ASSERT_TRUE(sim && sim->isVisible());
+            sim->Ad1->setCells(6, 1, QStringLiteral("3.5_5.0"));
+            r.window(QStringLiteral("TfKugekiForm"), [](QWidget *w) {
+                auto *k = static_cast<TfKugekiForm *>(w);
+                gridinput::enterText(*k->Ad1, 1, 1, QStringLiteral("98.0"));
+                EXPECT_TRUE(k->Ad1->cells(2, 1).isEmpty());
+                return platform::mrOk;
+            });
+            r.answer(platform::mrOk);
+            sim->findChild<QAction *>(QStringLiteral("Kugeki1"))->trigger();
+            EXPECT_EQ(sim->Ad1->cells(6, 1), QStringLiteral("3.5_5.0"));
+            EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("理論最大密度がないため空隙率を算出できず")));
+            sim->hide();
+        },
+        r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
 {
     platform::SetRandSeed(33);
