@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/MixFileStamp.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
 #include "record/TIPData.h"
@@ -29,5 +30,25 @@ void MixFileWriteAndRead(benchmark::State &state)
     }
 }
 BENCHMARK(MixFileWriteAndRead)->Unit(benchmark::kMillisecond);
+
+// What a save adds to the write: the check that nobody else has written the file since (changedOnDisk) and the
+// new stamp of the file written (take), on the same whole file.
+void MixFileStampCheckAndTake(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("全項目.XGoz"));
+    auto written = std::make_unique<TIPData>();
+    MixRecordFiller(1).fill(*written);
+    platform::XmlDocument out(platform::XmlEncoding::Utf16);
+    WriteMixDocument(*written, out);
+    out.saveOrThrow(path);
+    TMixFileStamp stamp;
+    stamp.take(path);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stamp.changedOnDisk(path));
+        stamp.take(path);
+    }
+}
+BENCHMARK(MixFileStampCheckAndTake)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -588,6 +588,8 @@ void TDesignSteps::askSave()
     const QString name = d_.KongoubutuName.str();
     if (Dialogs::yesNo(QStringLiteral("材料名") + name + QStringLiteral("を保存しますか？"))) {
         host_.CopyGozaiToDB();
+        if (!host_.mayWriteMixFile(name))
+            return;
         try {
             mix_.PutDataXML(name);
         } catch (const MixFileError &e) {
@@ -597,6 +599,7 @@ void TDesignSteps::askSave()
             Dialogs::error(e.message());
             return;
         }
+        host_.showsMixFile(name);
         host_.SaveGozaiHantei(name);
         return;
     }
@@ -614,4 +617,5 @@ void TDesignSteps::askSave()
     host_.SetTitle();
     host_.SetHaigoHyoTitle();
     host_.CopyGozaiToForm();
+    host_.showsMixFile(name);
 }

@@ -34,6 +34,15 @@ public:
     virtual void MarshallCheck() = 0;
     // The quality-control mixture update after a save.
     virtual void SaveGozaiHantei(const QString &name) = 0;
+    // Before the run's save writes the mix file of name: false when it is not to be written (the main window asks
+    // when the file was written elsewhere since it was opened or saved here).
+    virtual bool mayWriteMixFile(const QString &name)
+    {
+        (void)name;
+        return true;
+    }
+    // The window shows the mix file of name as it now is on disk: just written by the run's save, or read back.
+    virtual void showsMixFile(const QString &name) { (void)name; }
 };
 
 // The entry buttons of the design steps.

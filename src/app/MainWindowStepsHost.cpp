@@ -21,3 +21,5 @@ void TMainWindowStepsHost::SetTitle() { w_.SetTitle(); }
 void TMainWindowStepsHost::SetHaigoHyoTitle() { w_.SetHaigoHyoTitle(); }
 void TMainWindowStepsHost::MarshallCheck() { w_.Button36Click(); }
 void TMainWindowStepsHost::SaveGozaiHantei(const QString &name) { w_.SaveGozaiHantei(name); }
+bool TMainWindowStepsHost::mayWriteMixFile(const QString &name) { return w_.mayWriteMixFile(name); }
+void TMainWindowStepsHost::showsMixFile(const QString &name) { w_.showsMixFile(name); }

@@ -21,6 +21,8 @@ public:
     void SetHaigoHyoTitle() override;
     void MarshallCheck() override;
     void SaveGozaiHantei(const QString &name) override;
+    bool mayWriteMixFile(const QString &name) override;
+    void showsMixFile(const QString &name) override;
 
 private:
     TfrmEditTallomere &w_;

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +60,7 @@
 #include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
 #include "record/MixFile.h"
+#include "record/TIPDataImage.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
 #include "registers/TGozaiDef.h"
@@ -655,6 +658,8 @@ void TfrmEditTallomere::FormShow()
     if (formShown_)
         return;
     formShown_ = true;
+    // What the first showing leaves on the screen, loaded or put there by default, is no change of the user's.
+    const auto baseline = qScopeGuard([this] { markSaved(); });
     DispZoomF = DispZoom();
     applySettingBoxes(true);
 
@@ -712,6 +717,12 @@ void TfrmEditTallomere::FormShow()
 
 void TfrmEditTallomere::FormActivate()
 {
+    // The boxes put back here are defaults, not the user's changes: a mix unchanged before stays unchanged.
+    const bool modified = IsModified();
+    const auto keep = qScopeGuard([this, modified] {
+        if (!modified)
+            markSaved();
+    });
     if (ComboBox3->currentText().trimmed().isEmpty()) {
         HaigoRyudoKikaku().GetData(QString::fromUtf8(kHyoujyunKikakuName));
         ComboBox3->setEditText(HaigoRyudoKikaku().RK.RyudoKikakuName);
@@ -970,7 +981,11 @@ void TfrmEditTallomere::CopyGozaiToDB()
 {
     if (!DataCheck())
         return;
-    TIPData &d = PrintMixData();
+    copyFormInto(PrintMixData());
+}
+
+void TfrmEditTallomere::copyFormInto(TIPData &d)
+{
     d.KongoubutuName = ComboBox1->currentText();
     d.PrintMei1 = Edit1->text();
     d.PrintMei2 = Edit2->text();
@@ -1005,6 +1020,59 @@ void TfrmEditTallomere::CopyGozaiToDB()
     d.AtsuKongoOndo = Edit54->text();
     d.AtsuShimeOndo = Edit55->text();
     d.IAtsuRetsuBackDataName = ComboBox5->currentText();
+}
+
+QByteArray TfrmEditTallomere::shownImage()
+{
+    const auto shown = std::make_unique<TIPData>(PrintMixData());
+    copyFormInto(*shown);
+    return TIPDataImage(*shown);
+}
+
+void TfrmEditTallomere::markSaved() { savedImage_ = shownImage(); }
+
+bool TfrmEditTallomere::IsModified() { return formShown_ && shownImage() != savedImage_; }
+
+void TfrmEditTallomere::closeEvent(QCloseEvent *event)
+{
+    // At the end by a signal nothing waits for a person: the program ends as the signal asks.
+    bool close = true;
+    if (formShown_ && !closeRequested_ && !Dialogs::isEnding()) {
+        close = false;
+        RunCommand([this, &close] { close = confirmClose(); });
+    }
+    if (close)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+bool TfrmEditTallomere::confirmClose()
+{
+    if (!IsModified())
+        return true;
+    switch (Dialogs::choice(QStringLiteral("保存しますか？"),
+                            {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")})) {
+    case platform::mrYes:
+        // Closes only once the mix is saved: a save refused (no mix name, a failed check) keeps the window open.
+        BitBtn2Click();
+        return !IsModified();
+    case platform::mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int TfrmEditTallomere::askOverwriteChanged(const QString &name)
+{
+    const QString path = MixFilePath(name);
+    if (!fileStamp_.changedOnDisk(path))
+        return platform::mrYes;
+    return Dialogs::choice(QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
+                                          "上書きすると、その変更は失われます。上書きしますか？")
+                               .arg(name, QDir::toNativeSeparators(path)),
+                           {QStringLiteral("上書き"), QStringLiteral("名前を変えて保存"), QStringLiteral("キャンセル")});
 }
 
 // --- checks --------------------------------------------------------------------------------------------------------
@@ -1071,7 +1139,9 @@ void TfrmEditTallomere::openMix(const QString &name)
         platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
     }
     setMixNameBox(name);
+    fileStamp_.take(MixFilePath(name));
     afterLoad();
+    markSaved();
 }
 
 void TfrmEditTallomere::saveMix(const QString &name)
@@ -1081,6 +1151,7 @@ void TfrmEditTallomere::saveMix(const QString &name)
     } catch (...) {
         platform::RethrowAs(QStringLiteral("合材データ「%1」を保存できませんでした。").arg(name));
     }
+    fileStamp_.take(MixFilePath(name));
 }
 
 void TfrmEditTallomere::loadPlantIntoRecord(const QString &name)
@@ -1133,6 +1204,8 @@ void TfrmEditTallomere::U1Click()
     FormClear();
     PrintHaigoritu().DataClear();
     SetCaption();
+    fileStamp_.clear();
+    markSaved();
 }
 
 void TfrmEditTallomere::O3Click()
@@ -1178,7 +1251,10 @@ void TfrmEditTallomere::BitBtn2Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
+    if (!mayWriteMixFile(PrintMixData().KongoubutuName))
+        return;
     saveMix(PrintMixData().KongoubutuName);
+    markSaved();
     SaveGozaiHantei(PrintMixData().KongoubutuName);
 }
 
@@ -1191,6 +1267,8 @@ void TfrmEditTallomere::C1Click()
         return;
     // A name that cannot be a mix file is refused before anything changes.
     if (refuseFileName(name))
+        return;
+    if (!mayWriteMixFile(name))
         return;
     const QString nameBefore = PrintMixData().KongoubutuName;
     const QString boxBefore = ComboBox1->currentText();
@@ -1205,6 +1283,7 @@ void TfrmEditTallomere::C1Click()
         setMixNameBox(boxBefore);
         throw;
     }
+    markSaved();
     SaveGozaiHantei(PrintMixData().KongoubutuName);
     MakeGozaiHantei(name);
     // The mix keeps its stored simulation settings under its new name (the chart method's table gets the defaults
@@ -1358,6 +1437,25 @@ void TfrmEditTallomere::Button41Click()
 
 void TfrmEditTallomere::MakeGozaiHantei(const QString &Name) { acceptance_->MakeGozaiHantei(Name); }
 void TfrmEditTallomere::SaveGozaiHantei(const QString &Name) { acceptance_->SaveGozaiHantei(Name); }
+
+bool TfrmEditTallomere::mayWriteMixFile(const QString &name)
+{
+    switch (askOverwriteChanged(name)) {
+    case platform::mrYes:
+        return true;
+    case platform::mrNo:
+        C1Click();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TfrmEditTallomere::showsMixFile(const QString &name)
+{
+    fileStamp_.take(MixFilePath(name));
+    markSaved();
+}
 
 // --- options and version menus ---------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "app/AggregateSelection.h"
 #include "app/MaterialPicking.h"
+#include "app/MixFileStamp.h"
 #include "app/OptionsMenu.h"
 
 class QAction;
@@ -60,6 +61,9 @@ public:
     bool formShown() const { return formShown_; }
     // Set when the first showing ended the program (plant registration cancelled).
     bool closeRequested() const { return closeRequested_; }
+    // Whether the mix shown differs from the one last opened, saved or made new: what a save would write (the
+    // record with the boxes and grids copied into it) is compared with what it was then.
+    bool IsModified();
 
     // --- grids and copies --------------------------------------------------------------------------------------
     void FormClear();
@@ -128,6 +132,11 @@ public:
     // mix is opened (MakeGozaiHantei), updated and stored after a save as the settings say (SaveGozaiHantei).
     void MakeGozaiHantei(const QString &Name);
     void SaveGozaiHantei(const QString &Name);
+    // Before the mix file of name is written by another command (the design steps' save): false when it is not to
+    // be written; asks as "保存" does when the file was written elsewhere since it was opened or saved here.
+    bool mayWriteMixFile(const QString &name);
+    // The window shows the mix file of name as it now is on disk (written or read back by another command).
+    void showsMixFile(const QString &name);
     TAcceptanceTab &acceptance() const { return *acceptance_; }
     // --- options and version menus -----------------------------------------------------------------------------
     void O1Click();
@@ -211,6 +220,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A close with unsaved changes asks "保存しますか？" (保存 / 保存しない / キャンセル); a close with nothing
+    // changed, before the first showing or at the end by a signal asks nothing.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildUi();
@@ -241,10 +253,23 @@ private:
     // Writes the record as the mix file of name; a failure passes on saying which mix could not be saved (the file
     // on disk is then as it was: the write is atomic).
     void saveMix(const QString &name);
+    // Before the mix is saved as name: when its file was written by someone else since this copy opened or saved
+    // it, asks whether to overwrite it; mrYes to save, mrNo to save under another name, mrCancel to save nothing.
+    int askOverwriteChanged(const QString &name);
+    // The record as a save would write it: the record with the window's boxes and grids copied into it, as an image.
+    QByteArray shownImage();
+    // Takes the mix shown as the one saved (after an open, a save or a new mix).
+    void markSaved();
+    // The question of a close with unsaved changes; true when the window may close.
+    bool confirmClose();
+    // Copies the boxes and grids of the window into d (what CopyGozaiToDB does after its checks).
+    void copyFormInto(TIPData &d);
     void loadPlantIntoRecord(const QString &name);
 
     std::unique_ptr<TSummaryGrids> grids_;
     TAcceptanceTab *acceptance_ = nullptr;
     bool formShown_ = false;
     bool closeRequested_ = false;
+    QByteArray savedImage_;
+    TMixFileStamp fileStamp_;
 };

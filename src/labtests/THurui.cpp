@@ -109,13 +109,14 @@ void THurui::GetData()
         OneClear();
 }
 
-void THurui::GetDataAllData()
+bool THurui::GetDataAllData()
 {
-    if (!table().LoadAnyProject(TestKeyOf(HuData), [this](const platform::Query &q) { readRow(q); })) {
-        const int number = HuData.DNo;
-        OneClear();
-        HuData.DNo = number;
-    }
+    if (table().LoadAnyProject(TestKeyOf(HuData), [this](const platform::Query &q) { readRow(q); }))
+        return true;
+    const int number = HuData.DNo;
+    OneClear();
+    HuData.DNo = number;
+    return false;
 }
 
 void THurui::GetOldData(const THuruiKey &key)

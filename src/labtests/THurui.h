@@ -60,7 +60,8 @@ public:
     // number); without any, OneClear keeping sample name and day.
     void GetData();
     // The test of sample, day and number in any project; without one OneClear, sample, day and number kept.
-    void GetDataAllData();
+    // Returns whether a test was found.
+    bool GetDataAllData();
     // Loads the test of a remembered key; nothing changes when it is not stored.
     void GetOldData(const THuruiKey &key);
     // Stores the test. A missing project name, sample name or day is refused with its message; an existing key

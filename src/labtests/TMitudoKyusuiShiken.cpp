@@ -135,10 +135,12 @@ void TMitudoKyusuiShiken::GetData()
         OneClear();
 }
 
-void TMitudoKyusuiShiken::GetDataAllData()
+bool TMitudoKyusuiShiken::GetDataAllData()
 {
-    if (!mitudoTable().LoadAnyProject(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
-        OneClear();
+    if (mitudoTable().LoadAnyProject(TestKeyOf(MKData), [this](const platform::Query &q) { readRow(q); }))
+        return true;
+    OneClear();
+    return false;
 }
 
 void TMitudoKyusuiShiken::GetOldData(const TMitudoKyusuiKey &key)

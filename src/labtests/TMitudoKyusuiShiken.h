@@ -60,8 +60,8 @@ public:
     // Loads the test of the key; without it the newest test of the project and sample (with its own day); without
     // any, OneClear. A stored record shorter than TMitudoKyusui loads into a cleared record.
     void GetData();
-    // The test of sample and day in any project; without one OneClear.
-    void GetDataAllData();
+    // The test of sample and day in any project; without one OneClear. Returns whether a test was found.
+    bool GetDataAllData();
     // Loads the test of a remembered key; nothing changes when it is not stored.
     void GetOldData(const TMitudoKyusuiKey &key);
     // Deletes the test of the key.

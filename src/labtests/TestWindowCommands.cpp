@@ -235,6 +235,12 @@ const QTreeWidgetItem *chosenRow(TfListSentaku &window, const std::function<void
 
 } // namespace
 
+void SameDayTestMissing()
+{
+    platform::Dialogs::information(
+        QStringLiteral("同じ試料名・試験日の試験データがありません。\n入力中のデータは変更していません。"));
+}
+
 bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
                     const std::function<void(const QTreeWidgetItem &)> &take)
 {

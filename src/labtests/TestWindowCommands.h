@@ -101,20 +101,30 @@ void FillTestDayList(Shiken &shiken, TDropDownComboBox *box, bool acrossProjects
         shiken.GetHiduke(days);
     box->setItemsKeepingText(days);
 }
+// Tells the user that "同日付データ取得" found no test of that sample and day.
+void SameDayTestMissing();
+
 // "同日付データ取得": the test of key's sample and day (and number) in any project into d, shown under the window's
 // project: after the load and afterLoad (the window's own steps) d takes back key's project code, the project name
-// and the tester.
+// and the tester. Without such a test nothing is taken: d stays as it was, the user is told (SameDayTestMissing)
+// and false is returned, so that the window keeps what is entered on it.
 template <class Shiken, class Record>
-void LoadSameDayTest(Shiken &shiken, Record &d, const TTestKey &key, const QString &project, const QString &tester,
+bool LoadSameDayTest(Shiken &shiken, Record &d, const TTestKey &key, const QString &project, const QString &tester,
                      const std::function<void()> &afterLoad = {})
 {
+    const Record before = d;
     SetTestKey(d, key);
-    shiken.GetDataAllData();
+    if (!shiken.GetDataAllData()) {
+        d = before;
+        SameDayTestMissing();
+        return false;
+    }
     if (afterLoad)
         afterLoad();
     d.CODE = key.code;
     d.Koujimei = project;
     d.Sikensya = tester;
+    return true;
 }
 
 // "開く(&O)": the list "データ一覧" of the stored tests (fill lists them; the last column lastWidth wide); the

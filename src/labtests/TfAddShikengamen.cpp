@@ -1,5 +1,7 @@
 #include "labtests/TfAddShikengamen.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -130,6 +132,8 @@ void TfAddShikengamen::buildControls()
     PageControl1->addTab(TabSheet1, QStringLiteral("単位容積質量試験"));
     PageControl1->addTab(TabSheet2, QStringLiteral("すりへり試験"));
     PageControl1->addTab(TabSheet3, QStringLiteral("安定性試験"));
+    for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
+        unsaved_.emplace_back(page);
 
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
@@ -436,6 +440,19 @@ void TfAddShikengamen::FormShow()
     for (Tab &tab : tabs_)
         tab.test->DataClear();
     FormNameChange();
+    for (TUnsavedEntries &page : unsaved_)
+        page.markSaved();
+}
+
+void TfAddShikengamen::reject()
+{
+    bool close = false;
+    platform::RunCommand([this, &close] {
+        close = TUnsavedEntries::ConfirmDiscard(
+            std::any_of(unsaved_.begin(), unsaved_.end(), [](const TUnsavedEntries &page) { return page.modified(); }));
+    });
+    if (close)
+        platform::Form::reject();
 }
 
 void TfAddShikengamen::FormNameChange() { setWindowTitle(PageControl1->tabText(PageControl1->currentIndex())); }
@@ -456,7 +473,11 @@ void TfAddShikengamen::PageControl1Change()
 
 void TfAddShikengamen::SetAnteiActivePageIndex() { AAPIDX = std::clamp(PageControl2->currentIndex(), 0, 2); }
 
-void TfAddShikengamen::New1Click() { tabs_[size_t(APIDX)].formInitialize(); }
+void TfAddShikengamen::New1Click()
+{
+    tabs_[size_t(APIDX)].formInitialize();
+    markSaved(APIDX);
+}
 
 void TfAddShikengamen::Save1Click()
 {
@@ -491,6 +512,7 @@ void TfAddShikengamen::Open1Click()
     tab.test->GetData();
     tab.gridInitialize();
     tab.toForm();
+    markSaved(APIDX);
 }
 
 void TfAddShikengamen::N5Click()
@@ -505,6 +527,7 @@ void TfAddShikengamen::N5Click()
         tab.test->DataClear();
         tab.toForm();
     }
+    markSaved(APIDX);
 }
 
 platform::Grid *TfAddShikengamen::CurrentGrid() const
@@ -608,6 +631,7 @@ void TfAddShikengamen::SampleChosen(int t)
     tab.toForm();
     tab.code->setText(code);
     tab.project->setEditText(project);
+    markSaved(t);
 }
 
 void TfAddShikengamen::DateDropDown(int t)
@@ -636,6 +660,7 @@ void TfAddShikengamen::DateChosen(int t)
     h.Sikenbi = StrToDateOrZero(tab.date->currentText());
     tab.test->GetData();
     tab.toForm();
+    markSaved(t);
 }
 
 void TfAddShikengamen::CalendarClick(int t)
@@ -676,7 +701,7 @@ void TfAddShikengamen::ComboBox12Change()
 void TfAddShikengamen::BitBtn2Click()
 {
     SetDataToTanniyouseki();
-    tanni_->PutData();
+    const bool stored = tanni_->PutData();
     // The history lists are refreshed whether or not the save went through.
     QStringList states, packings, moistures;
     tanni_->GetSiryouSikenData(states, packings, moistures);
@@ -688,18 +713,22 @@ void TfAddShikengamen::BitBtn2Click()
         box->addItems(*items);
         box->setEditText(text);
     }
+    if (stored)
+        markSaved(0);
 }
 
 void TfAddShikengamen::BitBtn4Click()
 {
     SetDataToSuriheri();
-    suriheri_->PutData();
+    if (suriheri_->PutData())
+        markSaved(1);
 }
 
 void TfAddShikengamen::BitBtn7Click()
 {
     SetDataToAnteisei();
-    anteisei_->PutData();
+    if (anteisei_->PutData())
+        markSaved(2);
 }
 
 // --- Enter in a grid ------------------------------------------------------------------------------------------------

@@ -265,6 +265,21 @@ void TfHuruiwakeSikenSim::RunClick()
         platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
         return;
     }
+    // A run with nothing to generate would empty the sieve table and write nothing back: it is refused before
+    // anything is stored or changed.
+    bool anyRange = false;
+    for (int r = 1; r <= kRows; ++r)
+        anyRange = anyRange || !Ad1->cells(1, r).trimmed().isEmpty();
+    if (!anyRange) {
+        platform::Dialogs::information(QStringLiteral("通過質量百分率の範囲が入力されていません。\n"
+                                                      "範囲を入力してから実行してください。入力中のデータは変更していません。"));
+        return;
+    }
+    if (!CheckBox1->isChecked() && !CheckBox2->isChecked()) {
+        platform::Dialogs::information(QStringLiteral("No.1、No.2 のどちらにもチェックがありません。\n"
+                                                      "作成する試験をチェックしてから実行してください。"));
+        return;
+    }
     int settingsNo = 0;
     if (!wholeNumber(Edit1->text(), settingsNo))
         settingsNo = 0;

@@ -179,7 +179,6 @@ void TfKotuzaiMitudoKyusui::buildControls()
     BitBtn3 = NewControl<QPushButton>(this, QStringLiteral("BitBtn3"), QStringLiteral("試験日"));
     BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("登録"));
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
-    setButtonModalResult(BitBtn5, platform::mrCancel);
 
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
@@ -258,7 +257,8 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
     OnCommand(D1, &QAction::triggered, this, [this] { DeleteClick(); });
     OnCommand(E1, &QAction::triggered, this, [this] { E1Click(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); close(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { reject(); });
+    OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { reject(); });
     OnCommand(C2, &QAction::triggered, this, [this] { CopyClick(); });
     OnCommand(X1, &QAction::triggered, this, [this] { CutClick(); });
     OnCommand(V1, &QAction::triggered, this, [this] { PasteClick(); });
@@ -293,6 +293,15 @@ void TfKotuzaiMitudoKyusui::FormShow()
     CheckBox2->setChecked(settingTrue("hinkan_printkoujimei"));
     CheckBox1->setChecked(settingTrue("MitudoKyusui_Hijyukyusui"));
     CheckBox3->setChecked(settingTrue("SentakuDataHiduke"));
+    unsaved_.markSaved();
+}
+
+void TfKotuzaiMitudoKyusui::reject()
+{
+    bool close = false;
+    platform::RunCommand([this, &close] { close = unsaved_.confirmDiscard(); });
+    if (close)
+        platform::Form::reject();
 }
 
 // Closing leaves nothing of the test behind: the next showing starts blank.
@@ -349,6 +358,7 @@ void TfKotuzaiMitudoKyusui::ToForm()
     ShowTestNotes(Memo1, d.bikou.str());
     sheet_.FromRecord(d);
     writeGrid();
+    unsaved_.markSaved();
 }
 
 void TfKotuzaiMitudoKyusui::Clear()
@@ -373,6 +383,17 @@ void TfKotuzaiMitudoKyusui::SubDataSave()
 
 void TfKotuzaiMitudoKyusui::MitudoKyusuiSimulation(const QStringList &SL)
 {
+    // Without any range nothing is generated, and the run would still drop the remarks and store empty tests:
+    // it is refused before anything changes.
+    bool anyRange = false;
+    for (const auto &measurement : mk_->HinKanSimData)
+        for (const auto &range : measurement)
+            anyRange = anyRange || !range.str().trimmed().isEmpty();
+    if (!anyRange) {
+        platform::Dialogs::information(QStringLiteral("シミュレーションの範囲が設定されていません。\n"
+                                                      "範囲を設定してから実行してください。入力中のデータは変更していません。"));
+        return;
+    }
     ToDB();
     const bool allDates = ReadSettingString("SimOneOrAll") == QStringLiteral("False");
     if (!allDates && SL.size() > 1) {
@@ -652,8 +673,8 @@ void TfKotuzaiMitudoKyusui::Button6Click()
     if (!TestSampleChosen(ComboBox1->currentText()))
         return;
     const TTestKey key{Edit2->text(), ComboBox1->currentText(), dayOf(ComboBox2->currentText()), 0};
-    LoadSameDayTest(*mk_, mk_->MKData, key, ComboBox4->currentText(), ComboBox3->currentText());
-    ToForm();
+    if (LoadSameDayTest(*mk_, mk_->MKData, key, ComboBox4->currentText(), ComboBox3->currentText()))
+        ToForm();
 }
 
 void TfKotuzaiMitudoKyusui::Button7Click()
@@ -711,8 +732,10 @@ void TfKotuzaiMitudoKyusui::store()
     if (!CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi)
         || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録")))
         return;
-    mk_->PutData();
+    const bool stored = mk_->PutData();
     AnyPutData();
+    if (stored)
+        unsaved_.markSaved();
 }
 
 void TfKotuzaiMitudoKyusui::BitBtn4Click()
@@ -737,6 +760,7 @@ void TfKotuzaiMitudoKyusui::NewClick()
     Clear();
     HyoujiCheck();
     mk_->Clear();
+    unsaved_.markSaved();
 }
 
 void TfKotuzaiMitudoKyusui::OpenClick()

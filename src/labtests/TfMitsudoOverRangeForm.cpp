@@ -267,6 +267,17 @@ void TfMitsudoOverRangeForm::connectCommands()
 void TfMitsudoOverRangeForm::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);
+    // What the opener put into the window is no entry of the user's.
+    if (!event->spontaneous())
+        unsaved_.markSaved();
+}
+
+void TfMitsudoOverRangeForm::reject()
+{
+    bool close = false;
+    platform::RunCommand([this, &close] { close = unsaved_.confirmDiscard(); });
+    if (close)
+        platform::Form::reject();
 }
 
 void TfMitsudoOverRangeForm::MakeAdFurui()
@@ -348,6 +359,7 @@ void TfMitsudoOverRangeForm::ToForm()
     for (int p = 0; p < 18; ++p)
         values << d.Ryudo[p].str();
     fillSieveGrid(values, true);
+    unsaved_.markSaved();
 }
 
 void TfMitsudoOverRangeForm::ToDB()
@@ -471,7 +483,8 @@ void TfMitsudoOverRangeForm::Button2Click()
 void TfMitsudoOverRangeForm::BitBtn1Click()
 {
     ToDB();
-    ov_->PutData();
+    if (ov_->PutData())
+        unsaved_.markSaved();
 }
 
 void TfMitsudoOverRangeForm::N1Click()

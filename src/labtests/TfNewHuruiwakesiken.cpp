@@ -821,13 +821,13 @@ void TfNewHuruiwakesiken::Button8Click()
         return;
     const TTestKey key{Edit2->text(), ComboBox2->currentText(),
                        std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText()))), numberBox()};
-    LoadSameDayTest(*hurui_, hurui_->HuData, key, ComboBox1->currentText(), ComboBox4->currentText(), [this] {
-        Ad1->clearNormalCells();
-        Edit6->clear();
-        Edit7->clear();
-        MakeAd1();
-    });
-    ToForm();
+    if (LoadSameDayTest(*hurui_, hurui_->HuData, key, ComboBox1->currentText(), ComboBox4->currentText(), [this] {
+            Ad1->clearNormalCells();
+            Edit6->clear();
+            Edit7->clear();
+            MakeAd1();
+        }))
+        ToForm();
 }
 
 void TfNewHuruiwakesiken::NewClick()

@@ -78,6 +78,10 @@ public:
             if (QAbstractButton *shownButton = box.button(button))
                 shownButton->setText(QString::fromUtf8(text));
         }
+        const QMessageBox::StandardButton inOrder[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        for (qsizetype i = 0; i < shown.buttonTexts.size() && i < 3; ++i)
+            if (QAbstractButton *shownButton = box.button(inOrder[i]))
+                shownButton->setText(shown.buttonTexts[i]);
         switch (box.exec()) {
         case QMessageBox::Ok: return mrOk;
         case QMessageBox::Yes: return mrYes;

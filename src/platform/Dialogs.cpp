@@ -12,9 +12,11 @@ bool g_ending = false;
 // The answer of a box closed without pressing a button.
 int closedAnswer(Buttons buttons) { return buttons == Buttons::YesNo ? mrNo : mrCancel; }
 
-int showBox(Shown::Kind kind, const QString &text, const QString &caption, Buttons buttons)
+int showBox(Shown::Kind kind, const QString &text, const QString &caption, Buttons buttons,
+            const QStringList &buttonTexts = {})
 {
     Shown shown;
+    shown.buttonTexts = buttonTexts;
     shown.kind = kind;
     shown.text = text;
     shown.caption = caption.isEmpty() ? Dialogs::applicationTitle() : caption;
@@ -44,6 +46,11 @@ void Dialogs::error(const QString &text, const QString &caption) { showBox(Shown
 int Dialogs::question(const QString &text, const QString &caption, Buttons buttons)
 {
     return showBox(Shown::Question, text, caption, buttons);
+}
+
+int Dialogs::choice(const QString &text, const QStringList &buttonTexts, const QString &caption)
+{
+    return showBox(Shown::Question, text, caption, Buttons::YesNoCancel, buttonTexts);
 }
 
 bool Dialogs::yesNo(const QString &text, const QString &caption)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -30,6 +31,8 @@ struct Shown {
     QString windowClass; // class name of a modal window
     QWidget *window = nullptr;
     Buttons buttons = Buttons::Ok;
+    // Own texts of the buttons in their order (a choice box); empty for the standard texts.
+    QStringList buttonTexts;
 };
 
 // Answers boxes and modal windows instead of a person. A test installs one; the application never does.
@@ -70,6 +73,9 @@ public:
     // A question box with the given buttons; returns the modal result of the button pressed (mrCancel, or mrNo
     // for Yes/No, when the box is closed without a button).
     static int question(const QString &text, const QString &caption = {}, Buttons buttons = Buttons::YesNo);
+    // A question whose three buttons say what they do (e.g. "保存" / "保存しない" / "キャンセル"): the first answers
+    // mrYes, the second mrNo, the third and a box closed without a button mrCancel.
+    static int choice(const QString &text, const QStringList &buttonTexts, const QString &caption = {});
     // A Yes/No question; true for Yes.
     static bool yesNo(const QString &text, const QString &caption = {});
 

@@ -3,12 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/DataLocationSetup.h"
 #include "app/TApplicationWindows.h"
@@ -18,6 +21,7 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "print/frame/TFormPrint.h"
 #include "platform/System.h"
@@ -27,6 +31,7 @@
 #include "core/windows/DropDownComboBox.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreen.h"
 
 namespace {
 
@@ -437,4 +442,174 @@ TEST_F(MainWindowTest, SaveUnderANewNameKeepsTheSimulationSettings)
     QStringList names;
     sim2.MakeList(names);
     EXPECT_EQ(names, QStringList{QStringLiteral("新しい配合")});
+}
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The mix file of name as another copy of the program writes it: the record read back, one print name changed.
+void writeFromAnotherCopy(const QString &name, const QString &printName)
+{
+    TPrintHaigoritu other;
+    other.PData = PrintHaigoritu().PData;
+    other.PData.KongoubutuName = name;
+    other.PData.PrintMei1 = printName;
+    other.PutDataXML(name);
+}
+
+QString printNameInFile(const QString &name)
+{
+    TPrintHaigoritu reader;
+    reader.DataClear();
+    reader.GetDataXML(name);
+    return reader.PData.PrintMei1.str();
+}
+
+const QStringList kSaveChoices{QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")};
+
+} // namespace
+
+TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksToSave)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    const QString file = GetMixDataFolder() + QStringLiteral("密粒度13.XGoz");
+    {
+        ScriptedResponder r;
+        name->setEditText(QStringLiteral("密粒度13"));
+        w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const QByteArray saved = fileBytes(file);
+
+    // Nothing changed since the save: the menu's 閉じる and the close box close at once.
+    for (const bool closeBox : {false, true}) {
+        ScriptedResponder none;
+        if (closeBox)
+            testscreen::pressCloseBox(w);
+        else
+            w->findChild<QAction *>(QStringLiteral("C2"))->trigger();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(none.shown().empty());
+        w->show();
+    }
+
+    struct Case {
+        const char *what;
+        bool closeBox;
+        int answer;
+        bool closes;
+        bool fileChanged;
+    };
+    const Case cases[] = {
+        {"キャンセル from the menu", false, platform::mrCancel, false, false},
+        {"キャンセル from the close box", true, platform::mrCancel, false, false},
+        {"保存しない", true, platform::mrNo, true, false},
+        {"保存", false, platform::mrYes, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(w->isVisible());
+        print1->setFocus();
+        print1->end(false);
+        QTest::keyClicks(print1, QStringLiteral("B"));
+        const QString typed = print1->text();
+        ScriptedResponder r;
+        r.answer(c.answer);
+        if (c.closeBox)
+            testscreen::pressCloseBox(w);
+        else
+            w->findChild<QAction *>(QStringLiteral("C2"))->trigger();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].text, QStringLiteral("保存しますか？"));
+        EXPECT_EQ(r.shown()[0].buttonTexts, kSaveChoices);
+        EXPECT_EQ(w->isVisible(), !c.closes);
+        EXPECT_EQ(fileBytes(file) != saved, c.fileChanged);
+        if (c.fileChanged) {
+            EXPECT_EQ(printNameInFile(QStringLiteral("密粒度13")), typed);
+        }
+        EXPECT_EQ(print1->text(), typed) << "the window keeps what was typed";
+        if (c.closes)
+            w->show();
+    }
+
+    // The end by a signal asks nothing, whatever is unsaved.
+    QTest::keyClicks(print1, QStringLiteral("C"));
+    ScriptedResponder none;
+    platform::Dialogs::setEnding();
+    w->close();
+    platform::Dialogs::setEnding(false);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(none.shown().empty());
+}
+
+TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrittenSilently)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *save = w->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    const QString mix = QStringLiteral("密粒度13");
+    const QString file = GetMixDataFolder() + mix + QStringLiteral(".XGoz");
+    name->setEditText(mix);
+    print1->setText(QStringLiteral("この版"));
+    {
+        // Saving twice with nobody else writing asks nothing.
+        ScriptedResponder none;
+        save->click();
+        print1->setText(QStringLiteral("この版2"));
+        save->click();
+        EXPECT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(printNameInFile(mix), QStringLiteral("この版2"));
+    }
+
+    struct Case {
+        const char *what;
+        int answer;
+        QString other;     // the print name the other copy writes
+        QString inFile;    // the print name the file holds afterwards
+        QString savedAs;   // a file made under another name, if any
+    };
+    const Case cases[] = {
+        {"キャンセル", platform::mrCancel, QStringLiteral("他の版1"), QStringLiteral("他の版1"), QString()},
+        {"名前を変えて保存", platform::mrNo, QStringLiteral("他の版2"), QStringLiteral("他の版2"),
+         QStringLiteral("密粒度13この版")},
+        {"上書き", platform::mrYes, QStringLiteral("他の版3"), QStringLiteral("この版3"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // This copy opens the mix as it is on disk now.
+            ScriptedResponder opening;
+            opening.answerAllWith(platform::mrOk);
+            choose(name, mix);
+        }
+        writeFromAnotherCopy(mix, c.other);
+        print1->setText(QStringLiteral("この版3"));
+        ScriptedResponder r;
+        r.answer(c.answer);
+        if (!c.savedAs.isEmpty())
+            r.answer(platform::mrOk, c.savedAs);
+        save->click();
+        ASSERT_FALSE(r.shown().empty());
+        EXPECT_TRUE(r.shown()[0].text.contains(QDir::toNativeSeparators(file))) << "the file is named";
+        EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("上書きしますか？")));
+        EXPECT_EQ(r.shown()[0].buttonTexts,
+                  (QStringList{QStringLiteral("上書き"), QStringLiteral("名前を変えて保存"), QStringLiteral("キャンセル")}));
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(printNameInFile(mix), c.inFile);
+        if (!c.savedAs.isEmpty()) {
+            EXPECT_EQ(printNameInFile(c.savedAs), QStringLiteral("この版3"));
+            EXPECT_EQ(name->currentText(), c.savedAs);
+        }
+    }
 }

@@ -101,6 +101,7 @@ TEST(LeabSimulation2, RefusesWhatItCannotDraw)
         EXPECT_TRUE(reports[0].startsWith(QStringLiteral("ＬＥＡＢ1"))) << c.what;
         EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.report))) << c.what;
         EXPECT_TRUE(f.sim.IMrsData[0].IJituMituHeikin.isEmpty()) << c.what;
+        EXPECT_FALSE(f.sim.ICheck[0]) << c.what << ": nothing of the series reaches the test";
     }
 
     // Without a theoretical density: voids 0.0, VMA the asphalt volume, saturation 100.0.

@@ -111,12 +111,13 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
         const char *what;
         std::function<void(SimFixture &)> set;
         const char *report; // part of the one report expected
+        bool refused = false; // nothing generated: the block is unticked so nothing of it reaches the test
     };
     const Case cases[] = {
-        {"empty voids", [](SimFixture &f) { f.sim.IKugeki_R[0] = QString(); }, "空隙率"},
-        {"open mass range", [](SimFixture &f) { f.sim.IKuchu_R[0] = QStringLiteral("1180_"); }, "空隙率"},
-        {"count 0", [](SimFixture &f) { f.sim.ICount = QStringLiteral("0"); }, "個数"},
-        {"count 9", [](SimFixture &f) { f.sim.ICount = QStringLiteral("9"); }, "個数"},
+        {"empty voids", [](SimFixture &f) { f.sim.IKugeki_R[0] = QString(); }, "空隙率", true},
+        {"open mass range", [](SimFixture &f) { f.sim.IKuchu_R[0] = QStringLiteral("1180_"); }, "空隙率", true},
+        {"count 0", [](SimFixture &f) { f.sim.ICount = QStringLiteral("0"); }, "個数", true},
+        {"count 9", [](SimFixture &f) { f.sim.ICount = QStringLiteral("9"); }, "個数", true},
         {"open stability", [](SimFixture &f) { f.sim.IAntei_R[0] = QStringLiteral("_12"); }, "安定度"},
         // A one-value range whose draws round below it: the computed last stability can never lie inside.
         {"unmatchable stability", [](SimFixture &f) { f.sim.IAntei_R[0] = QStringLiteral("10.004_10.004"); },
@@ -130,6 +131,7 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
         ASSERT_EQ(reports.size(), 1) << c.what;
         EXPECT_TRUE(reports[0].startsWith(QStringLiteral("通常試験1"))) << c.what;
         EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.report))) << c.what << ": " << reports[0].toStdString();
+        EXPECT_EQ(f.sim.ICheck[0], !c.refused) << c.what;
     }
 }
 

@@ -489,6 +489,38 @@ TEST_F(LeabWindows2, OverviewFilesAndTheirQuestions)
     EXPECT_TRUE(r.allAnswered());
 }
 
+TEST_F(LeabWindows2, TheTestDateShownIsKeptThroughEntrySaveAndReopening)
+{
+    ScriptedResponder r;
+    QString today;
+    open(
+        [&](TfLeabMrsSetForm2 &f) {
+            today = f.Edit6->text();
+            ASSERT_FALSE(today.isEmpty());
+            EnterFiveSeries(f);
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("31"));
+            EXPECT_FALSE(f.Ad1->cells(15, 9).isEmpty()) << "the entry was computed";
+            EXPECT_EQ(f.Edit6->text(), today);
+            f.BitBtn2->click();
+        },
+        r);
+    d().IMrsLEAB2 = TIMrsLEAB2{};
+    open(
+        [&](TfLeabMrsSetForm2 &f) {
+            EXPECT_EQ(f.Edit6->text(), today);
+            f.Edit6->clear();
+            QTest::keyClicks(f.Edit6, QStringLiteral("2026/11/03"));
+            gridinput::enterText(*f.Ad1, 15, 5, QStringLiteral("29"));
+            EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/11/03"));
+            r.answer(platform::mrYes); // データを上書き保存しますか？
+            f.BitBtn2->click();
+        },
+        r);
+    d().IMrsLEAB2 = TIMrsLEAB2{};
+    open([&](TfLeabMrsSetForm2 &f) { EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/11/03")); }, r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(LeabWindows2, ClosingWithUnsavedEntriesAsks)
 {
     ScriptedResponder r;

@@ -222,6 +222,38 @@ TEST_F(LeabWindows, DefaultsComputeSaveAndReopen)
     EXPECT_TRUE(r.allAnswered());
 }
 
+TEST_F(LeabWindows, TheTestDateShownIsKeptThroughEntrySaveAndReopening)
+{
+    ScriptedResponder r;
+    QString today;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            today = f.Edit6->text();
+            ASSERT_FALSE(today.isEmpty());
+            EnterSpecimens(f);
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("32"));
+            EXPECT_EQ(f.Ad1->cells(7, 9), QStringLiteral("2.349")) << "the entry was computed";
+            EXPECT_EQ(f.Edit6->text(), today);
+            f.BitBtn2->click();
+        },
+        r);
+    d().IMrsLEAB = TIMrsLEAB{};
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EXPECT_EQ(f.Edit6->text(), today);
+            // A date typed by the user stays through the next entry and the next save.
+            f.Edit6->clear();
+            QTest::keyClicks(f.Edit6, QStringLiteral("2026/11/03"));
+            gridinput::enterText(*f.Ad1, 15, 5, QStringLiteral("1"));
+            EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/11/03"));
+            f.BitBtn2->click();
+        },
+        r);
+    d().IMrsLEAB = TIMrsLEAB{};
+    open([&](TfLEABMrsSetForm &f) { EXPECT_EQ(f.Edit6->text(), QStringLiteral("2026/11/03")); }, r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)
 {
     ScriptedResponder r;
@@ -249,6 +281,32 @@ TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)
         return platform::mrNone;
     });
     EXPECT_NE(platform::Dialogs::execModal(&again), platform::mrOk);
+}
+
+TEST_F(LeabWindows, VoidRatiosThatCannotBeComputedAreNotTransferred)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            f.Ad1->setCells(8, 9, QString()); // no theoretical density
+            f.BitBtn4->click();
+            TfLEABSIMForm *sim = TfLEABSIMForm::Instance();
+            ASSERT_TRUE(sim && sim->isVisible());
+            sim->Ad1->setCells(6, 1, QStringLiteral("3.5_5.0"));
+            r.window(QStringLiteral("TfKugekiForm"), [](QWidget *w) {
+                auto *k = static_cast<TfKugekiForm *>(w);
+                gridinput::enterText(*k->Ad1, 1, 1, QStringLiteral("98.0"));
+                EXPECT_TRUE(k->Ad1->cells(2, 1).isEmpty());
+                return platform::mrOk;
+            });
+            r.answer(platform::mrOk);
+            sim->findChild<QAction *>(QStringLiteral("Kugeki1"))->trigger();
+            EXPECT_EQ(sim->Ad1->cells(6, 1), QStringLiteral("3.5_5.0"));
+            EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("理論最大密度がないため空隙率を算出できず")));
+            sim->hide();
+        },
+        r);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)

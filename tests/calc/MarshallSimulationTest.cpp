@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -547,6 +548,58 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
     w.FormShowData();
     EXPECT_EQ(grid->colCount(), 9);
     EXPECT_EQ(grid->cells(5, 0), QStringLiteral("供試体直径"));
+}
+
+TEST_F(MrsSimWindow, ARunWithNothingToComputeChangesNothingAndSaysWhy)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormMrs mrs;
+    mrs.Count = 0;
+    mrs.CopyToForm();
+    mrs.Edit2->setText(QStringLiteral("0.0246"));
+    mrs.Ad2->setCells(3, TFormMrs::SpecimenRow(0, 0), QStringLiteral("1190.5")); // a mass the user entered
+    TFormSimulation w;
+    w.FormMrs = &mrs;
+    w.FormShowData();
+    auto *grid = w.findChild<platform::Grid *>(QStringLiteral("Ad1"));
+    auto *name = w.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    const QString missing = QStringLiteral("空中質量範囲または空隙率の範囲が入力されていない試験があるため、実行できません：\n");
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the new settings' empty ranges on the ticked design series", [] {},
+         missing + QStringLiteral("1、2、3、4、5\n入力済みの試験値は変更していません。")},
+        {"the air voids range only",
+         [&] {
+             w.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click(); // none ticked
+             grid->setCheckBoxState(0, 1, true);
+             grid->setCells(6, 1, QStringLiteral("3_5"));
+         },
+         missing + QStringLiteral("1\n入力済みの試験値は変更していません。")},
+        {"no block ticked", [&] { w.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click(); },
+         QStringLiteral("シミュレーションする試験がチェックされていません。\n試験をチェックしてから実行してください。")},
+        {"no settings name", [&] { name->setCurrentText(QString()); },
+         QStringLiteral("シミュレーション名を入力してください。")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MRsSimData().MrsSim = TISimData{}; // settings not stored yet: every range empty
+        w.FormShowData();
+        c.prepare();
+        mrs.CopyFromForm();
+        const QByteArray before(reinterpret_cast<const char *>(&d().IMrs), sizeof d().IMrs);
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        w.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+        EXPECT_EQ(r.texts(), QStringList{c.message}) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&d().IMrs), sizeof d().IMrs), before);
+        EXPECT_EQ(mrs.Ad2->cells(3, TFormMrs::SpecimenRow(0, 0)), QStringLiteral("1190.5"));
+        EXPECT_FALSE(MrsSimFile::Exists(QStringLiteral("密粒度13"))) << "a refused run stores no settings";
+    }
+    MRsSimData().MrsSim = TISimData{};
 }
 
 } // namespace

@@ -443,7 +443,7 @@ TEST(SiteMixSimulation, SeededDrawsStayInsideTheirRanges)
         EXPECT_LE(v, 30);
         EXPECT_EQ(g.IBin[0].IRyudo[0].str().section('.', 1).size(), 1);
         EXPECT_EQ(g.IBin[0].IRyudo[1].str(), QStringLiteral("45.0"));
-        EXPECT_EQ(g.IBin[0].IRyudo[2].str(), QString());
+        EXPECT_EQ(g.IBin[0].IRyudo[2].str(), QStringLiteral("77")); // no range on 2.36: the value entered stays
         const double fine = g.IBin[0].IRyudo[3].str().toDouble();
         EXPECT_GE(fine, 5);
         EXPECT_LE(fine, 100);

@@ -725,7 +725,7 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
         EXPECT_GE(v, 20);
         EXPECT_LT(v, 30);
         EXPECT_EQ(f.Ad1->cells(2, 5), QStringLiteral("45.0"));
-        EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: an empty range empties the cell
+        EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: no range there, nothing written
         EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("66.0")); // an unticked bin keeps its values
         f.CloseButton->click();
     });
@@ -734,6 +734,102 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
     store.GetData(QStringLiteral("密粒度13"));
     EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("20_30"));
     EXPECT_EQ(store.IGHSImData.IBin[0].BinName.str(), QStringLiteral("1番"));
+}
+
+TEST_F(SiteMixWindow, SimulationRunWithNothingToComputeChangesNothingAndSaysWhy)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TFormGHSimulation &)> prepare;
+        QString message;
+    };
+    const Case cases[] = {
+        {"an empty settings table", [](TFormGHSimulation &) {},
+         QStringLiteral("チェックしたビンに通過質量百分率の範囲が入力されていません。\n"
+                        "範囲を入力してから実行してください。入力済みの粒度は変更していません。")},
+        {"ranges, but no bin ticked",
+         [](TFormGHSimulation &sim) {
+             sim.Ad1->setCells(1, 10, QStringLiteral("20_30"));
+             for (int c = 1; c <= 6; ++c)
+                 sim.Ad1->setCheckBoxState(c, 0, false);
+         },
+         QStringLiteral("シミュレーションするビンがチェックされていません。\nビンをチェックしてから実行してください。")},
+        {"a range only on a ticked bin's sieve that is no row of the table",
+         [](TFormGHSimulation &sim) { sim.Ad1->setCells(1, 6, QStringLiteral("20_30")); }, // 37.5
+         QStringLiteral("チェックしたビンに通過質量百分率の範囲が入力されていません。\n"
+                        "範囲を入力してから実行してください。入力済みの粒度は変更していません。")},
+        {"no settings name", [](TFormGHSimulation &sim) { sim.ComboBox1->setEditText(QString()); },
+         QStringLiteral("シミュレーション名を入力してください。")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        d().IGenbaHaigo = TIGenbaHaigo{};
+        TFormGenbaHaigoSiken form;
+        show(form, [&](TFormGenbaHaigoSiken &f) {
+            setColumn(f.Ad1, 2, "30", {"100", "90", "30", "10", "5", "3", "2", "1"});
+            setColumn(f.Ad1, 3, "30", {"100", "100", "80", "40", "20", "10", "5", "2"});
+            setColumn(f.Ad1, 4, "40", {"100", "100", "100", "90", "60", "40", "20", "8"});
+            f.BitBtn4->click();
+            f.CheckGoukei();
+            const auto table = [&f] {
+                QStringList t;
+                for (int col = 2; col <= 6; ++col)
+                    t << column(f.Ad1, col, 2);
+                return t << column(f.Ad2, 1, 2);
+            };
+            const QStringList before = table();
+            const auto bins = [this] {
+                return QByteArray(reinterpret_cast<const char *>(&d().IGenbaHaigo.IBin), sizeof d().IGenbaHaigo.IBin);
+            };
+            const QByteArray record = bins();
+            const bool next = f.NextButton->isEnabled();
+
+            ScriptedResponder r;
+            r.window(QStringLiteral("TFormGHSimulation"), [&](QWidget *w) {
+                auto *sim = static_cast<TFormGHSimulation *>(w);
+                c.prepare(*sim);
+                sim->BitBtn3->click();
+                sim->BitBtn5->click();
+                return mrNone;
+            });
+            r.answer(platform::mrOk);
+            f.BitBtn6->click();
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(r.texts().value(0), c.message);
+            EXPECT_EQ(table(), before);
+            EXPECT_EQ(bins(), record);
+            EXPECT_EQ(f.NextButton->isEnabled(), next);
+            f.CloseButton->click();
+        });
+        QStringList stored;
+        TGHSimulation().MakeList(stored);
+        EXPECT_TRUE(stored.isEmpty()) << "a refused run stores no settings";
+    }
+}
+
+TEST_F(SiteMixWindow, SimulationRunKeepsTheEnteredPassingWhereTheSettingsHaveNoRange)
+{
+    TFormGenbaHaigoSiken form;
+    platform::SetRandSeed(5);
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        setColumn(f.Ad1, 2, "50", {"100", "90", "30", "10", "5", "3", "2", "1"});
+        f.BitBtn4->click();
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormGHSimulation"), [&](QWidget *w) {
+            auto *sim = static_cast<TFormGHSimulation *>(w);
+            sim->Ad1->setCells(1, 10, QStringLiteral("80_85")); // 1番 on 13.2 only
+            sim->BitBtn3->click();
+            sim->BitBtn5->click();
+            return mrNone;
+        });
+        f.BitBtn6->click();
+        const QStringList passing = column(f.Ad1, 2, 3).mid(0, 8);
+        EXPECT_EQ(passing.value(0), QStringLiteral("100.0"));
+        EXPECT_GE(passing.value(1).toDouble(), 80);
+        EXPECT_LT(passing.value(1).toDouble(), 85);
+        EXPECT_EQ(passing.mid(2), (QStringList{"30.0", "10.0", "5.0", "3.0", "2.0", "1.0"}));
+        f.CloseButton->click();
+    });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/SettingsStore.h"
 #include "core/YearPlantFolders.h"
@@ -51,11 +52,13 @@ QString selected(const QListWidget *list)
     return items.isEmpty() ? QString() : items.first()->text();
 }
 
+// A click with the mouse on the item, as the window system delivers it to the list.
 void click(QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list->setCurrentItem(found.first());
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
 class DataSelection : public ::testing::Test {
@@ -204,6 +207,37 @@ TEST_F(DataSelection, AnotherYearClickedKeepsThePlantFolder)
     EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), folderOf("2023", "本社"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), folderOf("2023", "本社"));
     EXPECT_EQ(label2()->text(), folderOf("2023", "本社")) << "the opener takes the folder stored";
+}
+
+TEST_F(DataSelection, AYearClickedIsTheYearShownAndMadeInto)
+{
+    makeFolder(QStringLiteral("令和8年度"), QStringLiteral("第一プラント"));
+    makeFolder(QStringLiteral("令和9年度"), QStringLiteral("本社"));
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("令和8年度"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("第一プラント"));
+    ScriptedResponder r;
+    show(r, [&] {
+        click(years(), QStringLiteral("令和9年度"));
+        EXPECT_EQ(selected(years()), QStringLiteral("令和9年度"));
+        EXPECT_EQ(texts(plants()), QStringList{QStringLiteral("本社")});
+        typeName(r, QStringLiteral("プラント名"), QStringLiteral("第二プラント"));
+        button("Button2")->click();
+        EXPECT_EQ(texts(plants()), (QStringList{"本社", "第二プラント"}));
+
+        // A year just made is chosen by a click too, and takes the plant made next.
+        typeName(r, QStringLiteral("年度名"), QStringLiteral("令和10年度"));
+        button("Button1")->click();
+        click(years(), QStringLiteral("令和10年度"));
+        EXPECT_TRUE(texts(plants()).isEmpty());
+        typeName(r, QStringLiteral("プラント名"), QStringLiteral("新工場"));
+        button("Button2")->click();
+        EXPECT_EQ(texts(plants()), QStringList{QStringLiteral("新工場")});
+        button("Button4")->click();
+    });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(QFileInfo(folderOf("令和9年度", "第二プラント")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folderOf("令和8年度", "第二プラント")));
+    EXPECT_TRUE(QFileInfo(folderOf("令和10年度", "新工場")).isDir());
 }
 
 TEST_F(DataSelection, SetWithoutAPlantChangesNoLocation)

@@ -1,4 +1,5 @@
 // The sieve-test data generator driving the sieve-test window, on a real quality-control database.
+#include <functional>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,49 @@ TEST_F(HuruiSimTest, OneDateFillsTheWindowAndStoresNothing)
     ASSERT_EQ(s.SimDataList.size(), 21);
     EXPECT_EQ(s.SimDataList.at(7), "90_100");
     EXPECT_EQ(s.SimDataList.at(20), "2000_2500");
+}
+
+TEST_F(HuruiSimTest, ARunWithNothingToGenerateChangesNothingAndSaysWhy)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no range",
+         [&] {
+             for (const char *label : {"19.0", "4.75", "75μ"})
+                 range(label, QString());
+         },
+         QStringLiteral("通過質量百分率の範囲が入力されていません。\n"
+                        "範囲を入力してから実行してください。入力中のデータは変更していません。")},
+        {"neither No.1 nor No.2",
+         [&] {
+             range("4.75", QStringLiteral("30_40"));
+             sim->CheckBox1->setChecked(false);
+             sim->CheckBox2->setChecked(false);
+         },
+         QStringLiteral("No.1、No.2 のどちらにもチェックがありません。\n作成する試験をチェックしてから実行してください。")},
+    };
+    sim->Calendar->ToggleDay(day(2024, 6, 1));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        for (const bool oneDate : {true, false}) {
+            mode(oneDate);
+            w->Ad1->setCells(3, row("4.75"), QStringLiteral("35.5"));
+            w->Memo1->setPlainText(QStringLiteral("入力中の記事"));
+            ScriptedResponder r;
+            r.answer(platform::mrOk);
+            sim->Button1->click();
+            EXPECT_EQ(r.texts(), QStringList{c.message});
+            EXPECT_EQ(w->Ad1->cells(3, row("4.75")), "35.5");
+            EXPECT_EQ(w->Memo1->toPlainText(), "入力中の記事");
+            EXPECT_EQ(w->ComboBox3->currentText(), "2024/05/10");
+            EXPECT_EQ(rows(), 0);
+        }
+    }
 }
 
 TEST_F(HuruiSimTest, AllDatesStoresEachNewTestWithOneNumberAndReportsAStoredDate)

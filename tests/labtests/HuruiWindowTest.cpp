@@ -192,6 +192,27 @@ TEST_F(HuruiWindowTest, OtherProjectAndSameDateCopiesKeepTheWindowsProject)
     EXPECT_TRUE(r.allAnswered());
 }
 
+TEST_F(HuruiWindowTest, SameDateDataWithoutATestKeepsWhatIsEntered)
+{
+    THurui &h = w->Record();
+    store(h, "K2", "6号砕石", day(2024, 3, 1), 1, "99");
+    ScriptedResponder r;
+    pickProject(r, 0); // K1
+    w->ComboBox2->setEditText(QStringLiteral("6号砕石"));
+    w->ComboBox3->setEditText(QStringLiteral("2024/03/02"));
+    w->Ad1->setCells(1, 2, QStringLiteral("12.5"));
+    w->Ad1->setCells(1, 3, QStringLiteral("40.0"));
+    r.answer(platform::mrOk);
+    w->Button8->click();
+    EXPECT_EQ(r.texts().value(0),
+              QStringLiteral("同じ試料名・試験日の試験データがありません。\n入力中のデータは変更していません。"));
+    EXPECT_EQ(mark(), "12.5");
+    EXPECT_EQ(w->Ad1->cells(1, 3), "40.0");
+    EXPECT_EQ(w->ComboBox3->currentText(), "2024/03/02");
+    EXPECT_EQ(w->Edit2->text(), "K1");
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(HuruiWindowTest, ConvertCopiesTheTickedTestsToTheNewProject)
 {
     THurui &h = w->Record();

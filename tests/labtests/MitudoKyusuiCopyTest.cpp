@@ -93,16 +93,26 @@ TEST_F(MitudoKyusuiCopyTest, CopiesWithoutASampleSaySo)
     }
 }
 
-TEST_F(MitudoKyusuiCopyTest, SameDateDataKeepsProjectAndTesterOrEmptiesWithoutATest)
+TEST_F(MitudoKyusuiCopyTest, SameDateDataKeepsProjectAndTesterOrChangesNothingWithoutATest)
 {
     w->ComboBox2->setEditText(QStringLiteral("2024/03/01"));
     w->Button6->click();
     expectOwnProject();
     EXPECT_EQ(w->ComboBox3->currentText(), "山田");
     EXPECT_EQ(mark(), "B-0301");
+
+    // No test of that day anywhere: what is entered stays, and the user is told.
     w->ComboBox2->setEditText(QStringLiteral("2024/03/02"));
+    w->Ad1->setCells(2, 1, QStringLiteral("入力中"));
+    w->Ad1->setCells(2, 3, QStringLiteral("2.650"));
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
     w->Button6->click();
-    EXPECT_EQ(mark(), "");
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("同じ試料名・試験日の試験データがありません。\n"
+                                                    "入力中のデータは変更していません。")});
+    EXPECT_EQ(mark(), "入力中");
+    EXPECT_EQ(w->Ad1->cells(2, 3), "2.650");
+    EXPECT_EQ(w->ComboBox2->currentText(), "2024/03/02");
     expectOwnProject();
 }
 

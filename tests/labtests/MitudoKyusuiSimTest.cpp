@@ -21,6 +21,7 @@
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
+#include "support/GridInput.h"
 
 namespace {
 
@@ -201,6 +202,30 @@ TEST_F(MitudoKyusuiSimWindowTest, OneDateFillsTheWindowAndStoresNothingTwoDatesA
     EXPECT_EQ(w->Ad1->cells(3, 3), "2100.0");
     EXPECT_EQ(w->Ad1->cells(2, 7), "0.998203");
     EXPECT_EQ(densityRows(), 0);
+}
+
+TEST_F(MitudoKyusuiSimWindowTest, ARunWithoutAnyRangeChangesNothingAndSaysWhy)
+{
+    for (int c = 1; c <= 2; ++c)
+        for (int r = 1; r <= 3; ++r)
+            sim->Ad1->setCells(c, r, QString());
+    for (const bool oneDate : {true, false}) {
+        SCOPED_TRACE(oneDate ? "one date" : "every date");
+        mode(oneDate);
+        sim->Calendar->ToggleDay(day(2024, 6, 1));
+        gridinput::enterText(*w->Ad1, 2, 1, QStringLiteral("1210.0"));
+        w->Memo1->setPlainText(QStringLiteral("入力中の記事"));
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        sim->Button1->click();
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("シミュレーションの範囲が設定されていません。\n"
+                                                        "範囲を設定してから実行してください。入力中のデータは変更していません。")});
+        EXPECT_EQ(w->Ad1->cells(2, 1), "1210.0");
+        EXPECT_EQ(w->Memo1->toPlainText(), "入力中の記事");
+        EXPECT_EQ(w->ComboBox2->currentText(), "2024/05/10");
+        EXPECT_EQ(densityRows(), 0);
+        sim->Calendar->ToggleDay(day(2024, 6, 1));
+    }
 }
 
 TEST_F(MitudoKyusuiSimWindowTest, MissingInputsStopTheRun)

@@ -69,4 +69,9 @@ QStringList FitProblems(QWidget *window)
     return problems;
 }
 
+void pressCloseBox(QWidget *window)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+}
+
 } // namespace testscreen

@@ -24,4 +24,7 @@ void restore();
 // window to show it.
 QStringList FitProblems(QWidget *window);
 
+// A click on the window's close box: the window system asks the shown window to close, as a person's click does.
+void pressCloseBox(QWidget *window);
+
 } // namespace testscreen

@@ -184,6 +184,9 @@ template <class R> void LeabMrsForm::designToRecord(R &m) const
     m.ITsukikatameKaisu = Edit3->text();
     m.IAsMitsudo = Edit4->text();
     m.IShimekatameMokuhyo = Edit5->text();
+    // The test date goes with the other header boxes: every computation shows the record again, and a date left
+    // out of it would empty the box the user sees and be saved empty.
+    m.IShikenbi = Edit6->text();
     // One theoretical density for every series: that of the first.
     m.IRironMax = Ad1->cells(8, 9);
 }

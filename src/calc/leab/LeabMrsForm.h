@@ -117,7 +117,7 @@ protected:
     void resetHeader();
     // Edit1 … Edit4 from the mix file G.
     void designDefaults(const QString &G);
-    // Edit1 … Edit6 from the record; Edit1 … Edit5 and the theoretical density of Ad1 into it.
+    // Edit1 … Edit6 from the record; Edit1 … Edit6 and the theoretical density of Ad1 into it.
     template <class R> void designToForm(const R &m);
     template <class R> void designToRecord(R &m) const;
     // What both records' DBClear empty: the design values, the first temperatures, the results of both series

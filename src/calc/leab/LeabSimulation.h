@@ -23,7 +23,8 @@ struct TIMrsSIMLEAB;
 // for flows and stabilities, that part) is left out and the refusal is reported. An empty flow or stability range
 // leaves those values as they were, silently. Matching a mean is tried a bounded number of times and for at most
 // the block's time (control); giving up is reported, at once for a stability range that no value of two decimals
-// lies in. A count outside 1..5 is refused. Returns the reports in Japanese, one a line, empty when all went well.
+// lies in. A count outside 1..5, or a range that cannot be drawn from, is refused for that block, reported, and the
+// block unticked in sim (nothing of it is copied to the test). Returns the reports in Japanese, one a line, empty when all went well.
 // Without a theoretical density (IRironMax of m not above 0) nothing is generated: the mean densities would come out
 // as the scatter alone, below zero, and the masses in water absurd; the one report says what is missing.
 // A run cancelled at a checkpoint of control (control->cancelled) leaves sim partly generated: the caller puts it

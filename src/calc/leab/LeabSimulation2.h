@@ -19,7 +19,8 @@ struct TISimData2;
 // they are; the theoretical density of m is copied into each generated series.
 //
 // A compaction, mass-in-air or water range that cannot be drawn from (empty or open) and a count outside 1..5 are
-// refused for that series and reported. Returns the reports in Japanese, one a line, empty when all went well.
+// refused for that series and reported, and the series is unticked in sim (nothing of it is copied to the test).
+// Returns the reports in Japanese, one a line, empty when all went well.
 // The searches are bounded and cancelled through control as in the first method.
 QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatter,
                             SimRunControl *control = nullptr);

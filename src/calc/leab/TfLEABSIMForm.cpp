@@ -224,7 +224,18 @@ void TfLEABSIMForm::KugekiSanshutsu()
     kugeki.Keisan();
     if (platform::Dialogs::execModal(&kugeki) != platform::mrOk)
         return;
-    for (int r = 1; r <= 10; ++r)
-        if (!kugeki.Ad1->cells(1, r).isEmpty() && Ad1->cells(6, r) != kugeki.Ad1->cells(2, r))
-            Ad1->setCells(6, r, kugeki.Ad1->cells(2, r));
+    // A void ratio that could not be computed (no theoretical density) is never written over the range entered.
+    QStringList notComputed;
+    for (int r = 1; r <= 10; ++r) {
+        if (kugeki.Ad1->cells(1, r).isEmpty())
+            continue;
+        const QString voids = kugeki.Ad1->cells(2, r);
+        if (voids.isEmpty())
+            notComputed << kugeki.Ad1->cells(0, r);
+        else if (Ad1->cells(6, r) != voids)
+            Ad1->setCells(6, r, voids);
+    }
+    if (!notComputed.isEmpty())
+        platform::Dialogs::warning(QStringLiteral("理論最大密度がないため空隙率を算出できず、転記しませんでした：\n") +
+                                   notComputed.join(QStringLiteral("、")));
 }

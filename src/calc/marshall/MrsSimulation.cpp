@@ -51,6 +51,25 @@ QString dial(double s, double keisu, bool ringOne)
 
 } // namespace
 
+QString MrsSimInputProblem(const TISimData &sim)
+{
+    QStringList missing;
+    bool ticked = false;
+    for (int r = 0; r <= 12; ++r) {
+        if (!sim.ICheck[r])
+            continue;
+        ticked = true;
+        if (sim.IKuchu_R[r].str().trimmed().isEmpty() || sim.IKugeki_R[r].str().trimmed().isEmpty())
+            missing << MrsSimBlockLabel(r);
+    }
+    if (!ticked)
+        return QStringLiteral("シミュレーションする試験がチェックされていません。\n試験をチェックしてから実行してください。");
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("空中質量範囲または空隙率の範囲が入力されていない試験があるため、実行できません：\n") +
+           missing.join(QStringLiteral("、")) + QStringLiteral("\n入力済みの試験値は変更していません。");
+}
+
 int MrsSimCount(const QString &count) { return std::clamp(StrToIntOrZero(count), 1, 6); }
 
 QString MrsSimBlockLabel(int block)

@@ -62,6 +62,11 @@ int MrsSimCount(const QString &count);
 // The block labels "1".."9", "標準試験", "水侵試験", "ﾌﾟﾗﾝﾄ標準", "ﾌﾟﾗﾝﾄ水侵".
 QString MrsSimBlockLabel(int block);
 
+// Why a run of sim would write nothing sound over the specimens: no block ticked, or ticked blocks without the
+// range of the specimen mass in air or of the air voids, from which every other value is drawn (an empty range
+// draws 0 and would put zeros over what was entered). Empty when the run has work to do.
+QString MrsSimInputProblem(const TISimData &sim);
+
 // Generates the ticked blocks 0..12 of sim into d.IMrs (adopted: the adopted blend of the theoretical maximum
 // density of blocks 9..12).
 MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &adopted, const MrsSimInput &in);

@@ -288,10 +288,17 @@ void TFormSimulation::BitBtn3Click()
     CopyFromForm();
     TIPData &d = PrintMixData();
     const QString name = ComboBox1->currentText();
-    if (!name.isEmpty()) {
-        PutXMLData(name);
-        d.IMrs.ISimName = sim().ISimName2.str().left(32);
+    // A run that would compute nothing sound is refused before the settings are stored or a specimen changes.
+    if (name.isEmpty()) {
+        Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+        return;
     }
+    if (const QString problem = MrsSimInputProblem(sim()); !problem.isEmpty()) {
+        Dialogs::warning(problem);
+        return;
+    }
+    PutXMLData(name);
+    d.IMrs.ISimName = sim().ISimName2.str().left(32);
     if (sim().ISimName2.isEmpty() || !FormMrs)
         return;
     FormMrs->CopyFromForm();

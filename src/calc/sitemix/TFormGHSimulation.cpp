@@ -216,8 +216,19 @@ std::array<bool, 6> TFormGHSimulation::Ticked() const
 void TFormGHSimulation::BitBtn3Click()
 {
     const QString text = ComboBox1->currentText();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return;
+    }
+    // A run with nothing to compute is refused before anything is stored or written over the site mix table.
+    if (GenbaHaigoSiken) {
+        CopyFromForm();
+        const QString problem = GenbaHaigoSiken->SimulationProblem(GHSimulation->IGHSImData, Ticked());
+        if (!problem.isEmpty()) {
+            platform::Dialogs::warning(problem);
+            return;
+        }
+    }
     CopyFromForm();
     GHSimulation->PutData(text);
     PrintMixData().IGenbaHaigo.ISimName = GHSimulation->IGHSImData.ISimName.str();

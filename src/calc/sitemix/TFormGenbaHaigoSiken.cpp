@@ -593,6 +593,11 @@ void TFormGenbaHaigoSiken::BitBtn6Click()
     sim->showModal();
 }
 
+QString TFormGenbaHaigoSiken::SimulationProblem(const TIGHSimData &sim, const std::array<bool, 6> &ticked) const
+{
+    return sitemix::SimulationDataProblem(sim, ticked, rows_);
+}
+
 void TFormGenbaHaigoSiken::GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked)
 {
     TIPData &d = PrintMixData();

@@ -58,6 +58,8 @@ public:
     void D1Click();      // "補完(I)"
     // Passing percentages drawn for the ticked bins from the ranges of a simulation; the window recalculates.
     void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked);
+    // Why the simulation would compute nothing on this window's rows; empty when it has work to do.
+    QString SimulationProblem(const TIGHSimData &sim, const std::array<bool, 6> &ticked) const;
     // The fixing box above a material column (2..11).
     QCheckBox *FixingBox(int col) const;
 

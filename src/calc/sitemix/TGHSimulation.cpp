@@ -96,6 +96,22 @@ void TGHSimulation::IGHSimDataClear()
 
 namespace sitemix {
 
+QString SimulationDataProblem(const TIGHSimData &sim, const std::array<bool, 6> &ticked,
+                              const std::vector<int> &rowSieves)
+{
+    if (std::none_of(ticked.begin(), ticked.end(), [](bool t) { return t; }))
+        return QStringLiteral("シミュレーションするビンがチェックされていません。\n"
+                              "ビンをチェックしてから実行してください。");
+    for (int p = 0; p < 6; ++p)
+        for (size_t q = 0; ticked[size_t(p)] && q < rowSieves.size() && q < 18; ++q) {
+            const int s = rowSieves[q];
+            if (s >= 0 && s < 18 && !sim.IBin[p].Ryudo[s].isEmpty())
+                return QString();
+        }
+    return QStringLiteral("チェックしたビンに通過質量百分率の範囲が入力されていません。\n"
+                          "範囲を入力してから実行してください。入力済みの粒度は変更していません。");
+}
+
 void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked, const std::vector<int> &rowSieves,
                        TIGenbaHaigo &g)
 {
@@ -105,10 +121,8 @@ void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked
         for (size_t q = 0; q < rowSieves.size() && q < 18; ++q) {
             const int s = rowSieves[q];
             const QString range = s >= 0 && s < 18 ? sim.IBin[p].Ryudo[s].str() : QString();
-            if (range.isEmpty()) {
-                g.IBin[p].IRyudo[q].clear();
+            if (range.isEmpty())
                 continue;
-            }
             // Passing percentages lie between 0 and 100: an open side of a range stops there.
             const double lo = std::clamp(GetRangeMin(range), 0.0, 100.0);
             const double hi = std::clamp(GetRangeMax(range), lo, 100.0);

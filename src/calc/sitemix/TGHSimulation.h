@@ -53,10 +53,16 @@ public:
 
 namespace sitemix {
 
+// Why a run of the settings over the site mix rows (rowSieves: the series position of each row) would compute
+// nothing: no bin ticked, or no ticked bin with a range on any of the rows. Empty when the run has work to do.
+QString SimulationDataProblem(const TIGHSimData &sim, const std::array<bool, 6> &ticked,
+                              const std::vector<int> &rowSieves);
+
 // Fills the site mix passing cells of every ticked bin with values drawn uniformly inside its ranges: for bin p
 // (0..5) with ticked[p], each sieve row of the site mix test (rowSieves: the series position of each row) gets a
 // value in [lower, upper) of its range formatted "0.0" (an open side is bounded by 0 or 100, a plain number is
-// both bounds), or an empty text where the range is empty. Bins not ticked are left as they are.
+// both bounds). A row whose range is empty keeps the passing % it had: settings without a range there say nothing
+// about it, and the user's value is not replaced by an empty one. Bins not ticked are left as they are.
 void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked, const std::vector<int> &rowSieves,
                        TIGenbaHaigo &g);
 

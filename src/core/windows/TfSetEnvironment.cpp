@@ -157,7 +157,9 @@ void TfSetEnvironment::buildDataPage(QWidget *page)
             [this](const QPoint &p) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(p)); });
     connect(ListBox2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu2->popup(ListBox2->viewport()->mapToGlobal(p)); });
-    platform::OnCommand(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    // A year counts once it is selected: a mouse click makes the item current before it selects it, and the item
+    // made current on focus is not selected at all, so the selection, not the current row, says which year it is.
+    platform::OnCommand(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBox1Click(); });
     platform::OnCommand(ListBox2, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
