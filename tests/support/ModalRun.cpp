@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
@@ -61,6 +62,23 @@ bool TakesPress(QAbstractButton *button)
     mouse(button, button->rect().center(), QEvent::MouseButtonPress);
     mouse(button, QPoint(-20, -20), QEvent::MouseButtonRelease);
     return pressed.count() == 1;
+}
+
+QAbstractButton *PressableButton(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    // Push buttons first: a check box's click area is only its box and text, not the middle of a stretched one.
+    const auto pressable = [window](QAbstractButton *b) {
+        return b->window() == window && b->isVisible() && b->isEnabled() && b->visibleRegion().contains(b->rect().center());
+    };
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (pressable(b))
+            return b;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (pressable(b))
+            return b;
+    return nullptr;
 }
 
 void Click(QAbstractButton *button)

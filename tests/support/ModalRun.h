@@ -3,6 +3,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QWidget;
 
 // Windows run modally for real, as a person meets them: the window system's modal blocking is in force, which a
 // test that answers windows through the responder never sees (the responder shows them without a modal run).
@@ -18,6 +19,10 @@ int Run(QDialog *window, const std::function<void()> &inside);
 // person who changes their mind does: true when the press reached the button (its window takes input); no click
 // follows, so no command runs.
 bool TakesPress(QAbstractButton *button);
+
+// A button of the window a person can press: shown, enabled and not scrolled out of view, a push button where the
+// window has one (nullptr when none is).
+QAbstractButton *PressableButton(QWidget *window);
 
 // Clicks the button through the window system (press and release over it), as a person does.
 void Click(QAbstractButton *button);
