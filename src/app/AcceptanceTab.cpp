@@ -222,6 +222,11 @@ void TAcceptanceTab::MakeGozaiHantei(const QString &Name)
             }
         });
     }
+    showValues();
+}
+
+void TAcceptanceTab::showValues()
+{
     MakeAd1718();
     try {
         CopyHanteiToForm();
@@ -240,9 +245,13 @@ void TAcceptanceTab::SaveGozaiHantei(const QString &Name)
         update = Dialogs::yesNo(QStringLiteral("品質管理の合材データを更新しますか？"));
     else if (StrToIntOrZero(select) == 1)
         update = false;
-    // Without an update the shared record and the tab stay as they were.
-    if (!update)
+    // Without an update nothing is stored on the quality-control side, but the tab shows the values of the mix just
+    // saved, as opening it shows them: a design run that ends with its save leaves the tab filled.
+    if (!update) {
+        fill(false);
+        showValues();
         return;
+    }
     fill(true);
     const QString spec = PData().MainRyudo.RyudoKikakuName.str();
     if (!spec.isEmpty()) {
@@ -253,12 +262,7 @@ void TAcceptanceTab::SaveGozaiHantei(const QString &Name)
             k.GetData2(spec);
         });
     }
-    MakeAd1718();
-    try {
-        CopyHanteiToForm();
-    } catch (const std::exception &e) {
-        Dialogs::warning(QString::fromUtf8(e.what()));
-    }
+    showValues();
     reportingStore(QStringLiteral("品質管理の合材データを保存できませんでした。"), [] { GozaiDef().PutData(); });
 }
 

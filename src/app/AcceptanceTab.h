@@ -32,8 +32,8 @@ public:
     // mix's 粒度規格 into the quality-control table only when it is not there yet.
     void MakeGozaiHantei(const QString &Name);
     // After a save: asks as GozaiDefUpdateSelect says; on an update rebuilds the record with the save's additions,
-    // stores the mix's 粒度規格 and the product and shows the values. Declining changes nothing. Every store
-    // failure is reported.
+    // stores the mix's 粒度規格 and the product and shows the values. Declined, nothing is stored and the values
+    // are shown as opening the mix shows them. Every store failure is reported.
     void SaveGozaiHantei(const QString &Name);
 
     // --- computation and grids ---------------------------------------------------------------------------------
@@ -74,6 +74,8 @@ public:
 private:
     void setMethodCaption();
     void fill(bool save);
+    // Lays out the grids for the record in memory and shows its acceptance values.
+    void showValues();
     void showResult(const TIoutPutGokakuHanteiti &r, bool screen);
     void checkBoxToSetting(QCheckBox *box, const char *setting);
     TfrmEditTallomere &w_;

@@ -1,6 +1,7 @@
 #include "calc/TDesignStepForm.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -24,6 +25,10 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     body_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(platform::NewScrollPage(this, page, QStringLiteral("StepPage")), 1);
     auto *buttons = new QHBoxLayout;
+    NextReason = new QLabel(this);
+    NextReason->setObjectName(QStringLiteral("NextReason"));
+    NextReason->setStyleSheet(QStringLiteral("color: #c00000;"));
+    buttons->addWidget(NextReason);
     buttons->addStretch();
     auto button = [this, buttons](const char *name, const QString &text, int result) {
         auto *b = new QPushButton(text, this);
@@ -40,6 +45,14 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     NextButton = button("NextButton", QStringLiteral("次へ＞"), platform::mrOk);
     CloseButton = button("CloseButton", QStringLiteral("閉じる"), platform::mrCancel);
     layout->addLayout(buttons);
+}
+
+void TDesignStepForm::SetNextAllowed(bool allowed, const QString &whyNot)
+{
+    NextButton->setEnabled(allowed);
+    const QString why = allowed ? QString() : whyNot;
+    NextReason->setText(why);
+    NextButton->setToolTip(why);
 }
 
 TIPData &TDesignStepForm::mixData()

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Form.h"
 
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 struct TIPData;
@@ -18,6 +19,11 @@ public:
     QPushButton *NextButton = nullptr;  // "次へ＞"
     QPushButton *BackButton = nullptr;  // "＜前へ"; nullptr when the window has none
     QPushButton *CloseButton = nullptr; // "閉じる"
+    QLabel *NextReason = nullptr;       // beside the buttons: why "次へ＞" is greyed out, empty while it is not
+
+    // Enables "次へ＞", or greys it out and says why (beside the buttons and as the button's tooltip), so a step
+    // never just refuses to go on.
+    void SetNextAllowed(bool allowed, const QString &whyNot = {});
 
 protected:
     // The mix design record the steps work on.

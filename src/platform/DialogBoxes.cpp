@@ -5,9 +5,11 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QWindow>
 #include <utility>
 
 #include "platform/Dialogs.h"
@@ -107,12 +109,66 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
+// A window a modal window opens without running it modally (a simulation settings window beside its step window,
+// a test's simulation window, a preview) would be blocked by that modal window like every other window, and would
+// ignore every click and key until the modal run ended. Such a window is made a child of the running modal window
+// for as long as it is shown: both take input, the rest of the program stays blocked. Shown again with no modal
+// window running, it belongs to its own parent again.
+class ModalWindowChildren : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            attach(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static constexpr const char *kAttached = "platformModalChild";
+
+    // The window is the modal window or one of its own (grand)children, which the modal run never blocks.
+    static bool ownedBy(const QWidget *window, const QWidget *modal)
+    {
+        for (const QWidget *w = window; w; w = w->parentWidget())
+            if (w == modal)
+                return true;
+        return false;
+    }
+
+    static void attach(QWidget *window)
+    {
+        if (!window->isWindow() || window->windowModality() != Qt::NonModal)
+            return;
+        const Qt::WindowType type = window->windowType();
+        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+            return;
+        QWindow *handle = window->windowHandle();
+        if (!handle)
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->windowHandle() && !ownedBy(window, modal)) {
+            handle->setTransientParent(modal->windowHandle());
+            window->setProperty(kAttached, true);
+        } else if (window->property(kAttached).toBool()) {
+            QWidget *parent = window->parentWidget();
+            handle->setTransientParent(parent ? parent->window()->windowHandle() : nullptr);
+            window->setProperty(kAttached, QVariant());
+        }
+    }
+};
+
 } // namespace
 
 void InstallDialogBoxes()
 {
     static WidgetBoxes boxes;
     Dialogs::setPresenter(&boxes);
+    static QPointer<ModalWindowChildren> children;
+    if (!children && qApp) {
+        children = new ModalWindowChildren;
+        children->setParent(qApp);
+        qApp->installEventFilter(children);
+    }
 }
 
 int Dialogs::execModal(QDialog *window)

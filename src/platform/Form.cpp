@@ -63,6 +63,23 @@ void Form::centreOnScreen()
     move(r.topLeft());
 }
 
+void Form::maximiseOverPageSize()
+{
+    if (!isMaximized() && !isFullScreen())
+        if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            // Too small to show a page, or (shown before on a larger screen) larger than this one.
+            if (width() < area.width() * 3 / 4 || height() < area.height() * 3 / 4 || width() > area.width()
+                || height() > area.height()) {
+                resize(QSize(area.width() * 9 / 10, area.height() * 9 / 10).expandedTo(minimumSize()));
+                centreOnScreen();
+            } else if (!area.contains(geometry())) {
+                centreOnScreen();
+            }
+        }
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void Form::reject() { done(mrCancel); }
 
 } // namespace platform

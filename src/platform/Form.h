@@ -36,6 +36,11 @@ public:
     // Centres the window on the screen it is on (the toolkit's poScreenCenter).
     void centreOnScreen();
 
+    // For a window that shows pages (the previews), called as it is shown: maximised where the desktop maximises
+    // windows, and a normal size - where the desktop does not, or once the user restores it - of most of the
+    // screen's available area, centred, so that a page shows rather than a strip below the buttons.
+    void maximiseOverPageSize();
+
 public slots:
     void reject() override;
 

@@ -95,6 +95,23 @@ protected:
         }
     }
     TAcceptanceTab &tab() { return w->acceptance(); }
+    // Empties the tab's grids and boxes, as the program shows them before any mix was opened or saved.
+    void clearTab()
+    {
+        for (platform::Grid *g : {w->Ad(17), ad18()})
+            for (int c = 0; c < g->colCount(); ++c)
+                for (int row = 0; row < g->rowCount(); ++row)
+                    g->setCells(c, row, QString());
+        tab().Edit28->clear();
+    }
+    // What the tab shows: the values of the batch mass, the bin table's first rows and the box of W.
+    QStringList tabTexts()
+    {
+        QStringList texts{ad18()->cells(1, 1), ad18()->cells(2, 4), tab().Edit28->text()};
+        for (int c = 0; c < w->Ad(17)->colCount(); ++c)
+            texts << w->Ad(17)->cells(c, 0) << w->Ad(17)->cells(c, 3);
+        return texts;
+    }
     platform::Grid *ad18() { return w->Ad(18); }
     TfrmEditTallomere *w = nullptr;
 };
@@ -135,13 +152,17 @@ TEST_F(AcceptanceTabTest, SavingStoresTheProductAfterTheQuestionAndDecliningKeep
     EXPECT_EQ(w->GetDefNo(), 2);
     EXPECT_EQ(tab().Label42->text(), QStringLiteral("合格判定値計算"));
 
-    // No: the shared record, the grids and the stored row stay as they were.
-    const TGouzaiD before = GozaiDef().GouzaiData;
+    // No: the stored row stays as it was; the tab (emptied here) shows the values of the mix as saved, as opening
+    // it shows them.
     PrintHaigoritu().PData.IGenbaHaigoSiken.Zenhaigo[0] = QStringLiteral("40.0");
+    clearTab();
     r.answer(platform::mrNo);
     w->SaveGozaiHantei(QStringLiteral("密粒度13"));
-    EXPECT_EQ(std::memcmp(&before, &GozaiDef().GouzaiData, sizeof before), 0);
-    EXPECT_EQ(ad18()->cells(1, 1), QStringLiteral("909.00(-54.54～54.54)"));
+    EXPECT_EQ(storedBlob(QStringLiteral("密粒度13")), blob);
+    const QStringList declinedView = tabTexts();
+    EXPECT_FALSE(declinedView.value(0).isEmpty());
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_EQ(tabTexts(), declinedView);
 
     // "1": never; "0": always, the existing product then asking before it is replaced.
     WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
@@ -154,6 +175,52 @@ TEST_F(AcceptanceTabTest, SavingStoresTheProductAfterTheQuestionAndDecliningKeep
     EXPECT_EQ(r.texts().last(), QStringLiteral("品質管理の合材データを上書き保存しますか？"));
     EXPECT_NE(storedBlob(QStringLiteral("密粒度13")), blob);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// After a design run from the main window and its save, the tab shows the acceptance values of the saved mix -
+// whether the quality-control record is updated (and stored) or not, as opening the mix again would show them.
+TEST_F(AcceptanceTabTest, TheTabShowsTheValuesAfterADesignRunAndItsSave)
+{
+    struct Case {
+        const char *label;
+        const char *setting;
+        int answer; // to "品質管理の合材データを更新しますか？"; mrNone when not asked
+        bool stored;
+    };
+    const Case cases[] = {
+        {"updated on Yes", "", platform::mrYes, true},
+        {"declined", "2", platform::mrNo, false},
+        {"never updated", "1", platform::mrNone, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QString::fromLatin1(c.setting));
+        w->ComboBox1->setEditText(QStringLiteral("密粒度13"));
+        w->Edit1->setText(QStringLiteral("密粒度アスコン(13)"));
+        w->CopyGozaiToForm();
+        clearTab(); // as a fresh start shows it
+        ASSERT_TRUE(tabTexts().value(0).isEmpty());
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *) { return platform::mrCancel; });
+        r.answer(platform::mrYes); // 材料名密粒度13を保存しますか？
+        if (c.answer != platform::mrNone)
+            r.answer(c.answer);
+        w->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("密粒度13.XGoz")));
+        const QStringList afterRun = tabTexts();
+        EXPECT_FALSE(afterRun.value(0).isEmpty());
+        EXPECT_EQ(w->Ad(17)->cells(1, 0), QStringLiteral("1B"));
+        w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+        EXPECT_EQ(tabTexts(), afterRun);
+        EXPECT_EQ(storedBlob(QStringLiteral("密粒度13")).isEmpty(), !c.stored);
+        if (c.stored) {
+            // Stored once: the next cases leave it as it is.
+            auto db = CreateDBConnection(GetFileDBName());
+            db->Query.setSql(QStringLiteral("delete from GOUZAITOUROKU"));
+            db->Query.execSql();
+        }
+    }
 }
 
 TEST_F(AcceptanceTabTest, TheSaveButtonReachesTheQualityControlUpdate)

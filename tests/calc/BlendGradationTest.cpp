@@ -100,8 +100,13 @@ TEST(BlendGradation, NextNeedsExactly100)
         {{"99.9"}, false},
         {{}, false},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(RatiosMake100(c.ratios), c.ok) << c.ratios.size();
+        EXPECT_EQ(RatiosNot100Reason(c.ratios).isEmpty(), c.ok) << c.ratios.size();
+    }
+    EXPECT_EQ(RatiosNot100Reason({}), QStringLiteral("配合率の合計が100%ではありません（合計 0%）"));
+    EXPECT_EQ(RatiosNot100Reason({QStringLiteral("50"), QStringLiteral("50.0001")}),
+              QStringLiteral("配合率の合計が100%ではありません（合計 100.0001%）"));
 }
 
 } // namespace

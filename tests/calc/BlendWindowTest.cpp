@@ -1,5 +1,6 @@
 // The aggregate blend-ratio window: its grids from the mix record, the combined gradation, the sum check of
 // "次へ＞", the editing aids, the sort box, the iteration, the stone-dust dialog and what it stores.
+#include <QLabel>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -104,9 +105,14 @@ TEST_F(BlendWindow, ShowsTheMaterialsAndTheCombinedGradation)
         // 33.3 + 33.3 + 33.4 make exactly 100; the stone dust's blank top counts 100 %.
         setRatios(f, {"33.3", "33.3", "33.4"});
         EXPECT_TRUE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().isEmpty());
+        EXPECT_TRUE(f.NextButton->toolTip().isEmpty());
         EXPECT_EQ(col(f.Ad2, 1), (QStringList{"98.3", "69.9", "62.3", "46.9", "27.8"}));
         setRatios(f, {"33.33", "33.33", "33.33"});
         EXPECT_FALSE(f.NextButton->isEnabled());
+        // Greyed out, "次へ＞" says why: the sum the ratios make, beside the buttons and as its tooltip.
+        EXPECT_EQ(f.NextReason->text(), QStringLiteral("配合率の合計が100%ではありません（合計 99.9%）"));
+        EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
         EXPECT_EQ(row(f.Ad1, 1), (QStringList{"33.3", "33.3", "33.3"})); // rewritten with the mask
         f.CloseButton->click();
     });

@@ -54,7 +54,7 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
         {"no criterion at all", false,
          {{"", 4.5, 5.5}, {" ", 4.5, 5.5}, {"_", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
-         "-1000000000000.00", "1000000000000.00", "0.0(0.00)", true},
+         "", "", "", true},
         {"ranges that do not overlap", false,
          {{"2.3_", 4.5, 4.7}, {"3_6", 5.1, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"4.50", "4.70"}, {"5.10", "5.50"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
@@ -240,28 +240,39 @@ TEST_F(MarshallCharts, NoteIsStoredLineByLineAndAnEmptyNoteStaysEmpty)
     }
 }
 
-TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOn)
+TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOnAndSaysWhy)
 {
     d().KonGouKikaku.Kikakuti2[1] = QStringLiteral("5.7_6.5"); // voids up to about 4.6 only
     show([](TFormMrsZuhyo &f) {
         EXPECT_FALSE(f.NextButton->isEnabled());
         EXPECT_TRUE(f.BackButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("共通範囲がありません")));
+        EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
+        EXPECT_TRUE(f.Label9->isHidden());
     });
 }
 
-// Without a criterion the common range stays open: its ends -1e12 and 1e12 show whole in the range grid, and the
-// step goes on.
-TEST_F(MarshallCharts, OpenCommonRangeShowsWhole)
+// Without a bounded criterion there is no common range: its ends and the centre stay empty (never the open ends
+// ±1e12 or a centre of 0.0), the window says that the 規格 has no criteria, and the step goes on with no set
+// content taken over.
+TEST_F(MarshallCharts, WithoutACriterionTheCommonRangeStaysEmptyAndTheWindowSaysWhy)
 {
-    for (int k = 0; k < 6; ++k)
-        d().KonGouKikaku.Kikakuti2[k] = QString();
-    show([](TFormMrsZuhyo &f) {
-        EXPECT_EQ(f.Ad2->cells(1, 7), QStringLiteral("-1000000000000.00"));
-        EXPECT_EQ(f.Ad2->cells(2, 7), QStringLiteral("1000000000000.00"));
-        for (int c = 0; c < 3; ++c)
-            EXPECT_GE(f.Ad2->colWidths(c), f.Ad2->textWidthNeeded(c)) << c;
-        EXPECT_TRUE(f.NextButton->isEnabled());
-    });
+    for (const char *open : {"", "_", "-"}) {
+        SCOPED_TRACE(open);
+        for (int k = 0; k < 6; ++k)
+            d().KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(open);
+        d().IMrsZuhyo.ICenter = QStringLiteral("4.9");
+        show([](TFormMrsZuhyo &f) {
+            EXPECT_EQ(f.Ad2->cells(1, 7), QString());
+            EXPECT_EQ(f.Ad2->cells(2, 7), QString());
+            EXPECT_EQ(f.Edit2->text(), QString());
+            EXPECT_FALSE(f.Label9->isHidden());
+            EXPECT_TRUE(f.Label9->text().contains(QStringLiteral("基準値がない")));
+            EXPECT_TRUE(f.NextButton->isEnabled());
+            EXPECT_TRUE(f.NextReason->text().isEmpty());
+        });
+        EXPECT_EQ(d().IMrsZuhyo.ICenter.str(), QString());
+    }
 }
 
 TEST_F(MarshallCharts, EnterOnTheVoidsRowRecomputesThemFromTheDensity)

@@ -921,7 +921,7 @@ TEST_F(MrsSimStore, SimulatedCurvesShareTheCommonRangeRule)
          "4.10", "5.60", "4.9(4.85)"},
         {"no criterion with a bound", false,
          {{"", 4.5, 5.5}, {"_", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
-         "-1000000000000.00", "1000000000000.00", "0.0(0.00)"},
+         "", "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -149,9 +149,12 @@ TEST_F(SiteMixWindow, CombinedGradationGateAndCompletion)
         f.Ad1->setCells(9, 2, QStringLiteral("5"));
         f.CheckGoukei();
         EXPECT_TRUE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().isEmpty());
         f.Ad1->setCells(4, 2, QStringLiteral("33.3"));
         f.CheckGoukei();
         EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_EQ(f.NextReason->text(), QStringLiteral("配合率の合計が100%ではありません（合計 99.9%）"));
+        EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
 
         // "補完(I)" only on the ratio row: the other ratios sum to 87.5 (with the hidden 5: 92.5 → 7.5).
         f.Ad1->setCells(9, 2, QString());

@@ -131,3 +131,54 @@ TEST(Timer, ADisabledOrZeroIntervalTimerNeverTicks)
 }
 
 #include "FormTest.moc"
+
+#include <QApplication>
+#include <QWindow>
+
+#include "support/ModalRun.h"
+
+// A window that a modal window opens without running it modally takes clicks at once, beside its opener, while
+// the rest of the program stays blocked; shown again after the run it belongs to its own parent again.
+TEST(Form, AWindowOpenedFromAModalWindowTakesInput)
+{
+    struct Case {
+        const char *label;
+        bool parentIsMain;
+        Qt::WindowType type;
+    };
+    const Case cases[] = {
+        {"a window of the main window", true, Qt::Dialog},
+        {"a window without a parent", false, Qt::Dialog},
+        {"a tool window of the main window", true, Qt::Tool},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget main;
+        main.resize(400, 300);
+        auto *mainButton = new QPushButton(QStringLiteral("主"), &main);
+        main.show();
+        TfrmEntry opener;
+        opener.setParent(&main, Qt::Dialog);
+        TfrmEntry child;
+        child.setParent(c.parentIsMain ? &main : nullptr, c.type);
+        child.move(450, 0);
+        const int result = modalrun::Run(&opener, [&] {
+            EXPECT_FALSE(modalrun::TakesPress(mainButton)); // the modal run blocks the main window
+            child.show();
+            EXPECT_TRUE(modalrun::TakesPress(child.ok));
+            EXPECT_TRUE(modalrun::TakesPress(opener.ok)); // the opener goes on taking input beside it
+            EXPECT_FALSE(modalrun::TakesPress(mainButton));
+            modalrun::Click(child.ok); // a click runs the child's command: it closes with OK
+            EXPECT_FALSE(child.isVisible());
+            child.show();
+            EXPECT_TRUE(modalrun::TakesPress(child.ok));
+            child.hide();
+            modalrun::Click(opener.ok);
+        });
+        EXPECT_EQ(result, mrOk);
+        child.show();
+        EXPECT_EQ(child.windowHandle()->transientParent(), c.parentIsMain ? main.windowHandle() : nullptr);
+        EXPECT_TRUE(modalrun::TakesPress(child.ok));
+        EXPECT_TRUE(modalrun::TakesPress(mainButton));
+    }
+}

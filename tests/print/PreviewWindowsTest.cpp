@@ -273,3 +273,58 @@ TEST(Prevgamen, TheWheelMovesTheVerticalBarByOneIncrement)
     wheel(120);
     EXPECT_EQ(bar->value(), step);
 }
+
+#include <QScreen>
+#include <functional>
+
+#include "platform/print/TplPrev.h"
+#include "support/TestScreen.h"
+
+namespace {
+
+// The previews ask to be maximised; where the desktop does not maximise them, or once the user restores one, its
+// normal size still shows a page: most of the screen, on it whole, with the page area below the buttons.
+TEST(PreviewWindows, TheNormalSizeShowsAPage)
+{
+    struct Window {
+        const char *className;
+        std::function<void()> show;
+    };
+    print::TfPrevgamen prevgamen;
+    const Window windows[] = {
+        {"platform::PreviewWindow",
+         [] {
+             platform::TplPrev pl;
+             pl.BeginDoc();
+             pl.TextRectLC(0, 1000, 0, 100, QStringLiteral("試験"));
+             pl.EndDoc();
+             pl.Preview();
+         }},
+        {"print::TfPrevgamen", [&prevgamen] { prevgamen.showModal(); }},
+    };
+    // A laptop's screen, and a desktop's 1920 × 1080 at 150 % as the program sees it.
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 720)}) {
+        testscreen::setSize(screen);
+        for (const Window &w : windows) {
+            SCOPED_TRACE(std::string(w.className) + " " + std::to_string(screen.width()));
+            ScriptedResponder r;
+            r.window(QString::fromLatin1(w.className), [](QWidget *window) {
+                EXPECT_TRUE(window->isMaximized());
+                window->showNormal();
+                QCoreApplication::processEvents();
+                const QRect area = window->screen()->availableGeometry();
+                EXPECT_GE(window->width(), area.width() * 3 / 4);
+                EXPECT_GE(window->height(), area.height() * 3 / 4);
+                EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+                const auto *page = window->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+                EXPECT_GE(page->viewport()->height(), area.height() / 2);
+                return platform::mrCancel;
+            });
+            w.show();
+            EXPECT_TRUE(r.allAnswered());
+        }
+    }
+    testscreen::restore();
+}
+
+} // namespace

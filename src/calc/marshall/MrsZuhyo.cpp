@@ -146,19 +146,23 @@ TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges)
             continue;
         const double lo = rangeEnd(in.lower, keta), hi = rangeEnd(in.upper, keta);
         k.rows[i] = {true, f2(lo), f2(hi)};
+        k.anyCriterion = true;
         // A zero end is no end: a curve that never enters its band leaves the common range as it is.
         if (in.lower > k.lower && in.lower != 0)
             k.lower = lo;
         if (in.upper < k.upper && in.upper != 0)
             k.upper = hi;
     }
+    k.forward = k.upper >= k.lower;
+    // Without any bounded criterion there is no common range to show, and no centre to take as the set content.
+    if (!k.anyCriterion)
+        return k;
     k.lowerText = f2(k.lower);
     k.upperText = f2(k.upper);
     k.center = RoundKeta(2, (N(k.lowerText) + N(k.upperText)) / 2);
     const QString one = platform::Format(QStringLiteral("%1.1f"), RoundKeta(1, k.center));
     k.centerBox = one + QLatin1Char('(') + f2(k.center) + QLatin1Char(')');
     k.centerValue = one;
-    k.forward = k.upper >= k.lower;
     return k;
 }
 

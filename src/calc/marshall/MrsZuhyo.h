@@ -61,7 +61,8 @@ struct TMrsRangeInput {
 
 // The property ranges and their common range. A property without a bound takes no part (its row keeps what it
 // showed: used false). Range ends are rounded to 0.05 with the setting MrsKyotsuhaniketa "true". A zero end is no
-// end: it never narrows the common range. With no property the common range stays -1e12 .. 1e12.
+// end: it never narrows the common range. With no property the common range stays -1e12 .. 1e12, which is no
+// range at all: its texts and the centre are then empty (anyCriterion false), never the open ends or a centre of 0.
 struct TMrsKyotsuHani {
     struct Row {
         bool used = false;
@@ -77,6 +78,7 @@ struct TMrsKyotsuHani {
     QString centerBox;   // "4.9(4.94)"
     QString centerValue; // "4.9": the set asphalt content
     bool forward = true; // the common range is not empty (upper >= lower)
+    bool anyCriterion = false; // some property has a bounded criterion
 };
 TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges);
 // The same for the six charts as they were last drawn, with the criteria texts.

@@ -506,7 +506,7 @@ void TFormMrsSim2::KyotsuHaniKeisan()
     }
     Ad1->setCells(1, 7, h.lowerText);
     Ad1->setCells(2, 7, h.upperText);
-    // Without any bounded criterion the common range is the open one, ±1e12 with two decimals: shown whole.
+    // Without any bounded criterion the common range and its centre are empty.
     Ad1->widenColsToTexts();
     Edit2->setText(h.centerBox);
     Edit4->setText(h.centerBox);

@@ -131,6 +131,10 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Ad2->setFixedCols(1);
     Ad2->setShowAllCells(true);
     right->addWidget(Ad2, 0, Qt::AlignLeft);
+    Label9 = Named<QLabel>("Label9", QString(), this);
+    Label9->setWordWrap(true);
+    Label9->setVisible(false);
+    right->addWidget(Label9);
     Image1 = new TChartPicture(this, QSize(300, 190));
     Image1->setObjectName(QStringLiteral("Image1"));
     right->addWidget(Image1);
@@ -351,11 +355,15 @@ void TFormMrsZuhyo::DisplayRanges()
     }
     Ad2->setCells(1, 7, k.lowerText);
     Ad2->setCells(2, 7, k.upperText);
-    // The ends as written, an open common range's -1e12 and 1e12 among them, show whole in this platform's font.
     Ad2->widenColsToTexts();
     Edit2->setText(k.centerBox);
     d().IMrsZuhyo.ICenter = k.centerValue.left(8);
-    NextButton->setEnabled(k.forward);
+    // Without a bounded criterion the common range and its centre stay empty; the window says why, and the set
+    // asphalt content is then typed in the next step.
+    Label9->setText(k.anyCriterion ? QString()
+                                   : QStringLiteral("混合物規格に範囲のある基準値がないため、共通範囲と中央値は求められません。"));
+    Label9->setVisible(!k.anyCriterion);
+    SetNextAllowed(k.forward, QStringLiteral("共通範囲がありません（各性状の範囲が重なりません）"));
 }
 
 void TFormMrsZuhyo::DisplayRangesGraph()

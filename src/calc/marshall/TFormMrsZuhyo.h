@@ -8,6 +8,7 @@
 #include "record/MarshallRecords.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,6 +39,7 @@ public:
     TChartPicture *Image1 = nullptr; // the range diagram
     QLineEdit *Edit1 = nullptr;      // asphalt density Gb
     QLineEdit *Edit2 = nullptr;      // centre of the common range
+    QLabel *Label9 = nullptr;        // says that the 規格 has no bounded criterion (no common range, no centre)
     QLineEdit *Edit3 = nullptr;      // target air voids
     QPlainTextEdit *Memo1 = nullptr; // "記事"
     QCheckBox *CheckBox1 = nullptr;  // "グラフの表示範囲を手動で設定する"

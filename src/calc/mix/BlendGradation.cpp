@@ -51,10 +51,23 @@ std::vector<QString> CombinedGradationTexts(const std::vector<double> &combined,
     return texts;
 }
 
-bool RatiosMake100(const std::vector<QString> &ratios)
+namespace {
+Currency ratioSum(const std::vector<QString> &ratios)
 {
     Currency sum = 0;
     for (const QString &r : ratios)
         sum += RoundStrToInt(r);
-    return sum == 1000000;
+    return sum;
+}
+} // namespace
+
+bool RatiosMake100(const std::vector<QString> &ratios) { return ratioSum(ratios) == 1000000; }
+
+QString RatiosNot100Reason(const std::vector<QString> &ratios)
+{
+    const Currency sum = ratioSum(ratios);
+    if (sum == 1000000)
+        return {};
+    return QStringLiteral("配合率の合計が100%ではありません（合計 %1%）")
+        .arg(platform::FormatFloat(QStringLiteral("0.####"), double(sum) / 10000));
 }

@@ -43,3 +43,6 @@ std::vector<QString> CombinedGradationTexts(const std::vector<double> &combined,
 // The ratio texts of a blend add up to exactly 100 (each read as a four-decimal fixed-point number, an unreadable
 // text counting 0): 33.3 + 33.3 + 33.4 do, 33.33 × 3 do not.
 bool RatiosMake100(const std::vector<QString> &ratios);
+// Why the ratios do not make a blend, for the step windows to say beside their greyed-out "次へ＞": the sum they do
+// make ("配合率の合計が100%ではありません（合計 98.5%）"); empty when they add up to exactly 100.
+QString RatiosNot100Reason(const std::vector<QString> &ratios);

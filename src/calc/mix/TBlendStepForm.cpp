@@ -264,7 +264,8 @@ void TBlendStepForm::CheckGokei()
     for (int c = 1; c < Ad1->colCount(); ++c)
         if (Ad1->colWidths(c) > 0)
             ratios.push_back(Ad1->cells(c, kRatioRow));
-    NextButton->setEnabled(RatiosMake100(ratios));
+    const QString why = RatiosNot100Reason(ratios);
+    SetNextAllowed(why.isEmpty(), why);
 }
 
 void TBlendStepForm::recalc()

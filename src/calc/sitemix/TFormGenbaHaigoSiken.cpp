@@ -12,6 +12,7 @@
 
 #include "calc/GridColumnStrip.h"
 #include "calc/TArrowButtons.h"
+#include "calc/mix/BlendGradation.h"
 #include "calc/mix/TMokuhyoRyudo.h"
 #include "calc/sitemix/KeySieveCalc.h"
 #include "calc/sitemix/SiteMixSolver.h"
@@ -422,11 +423,12 @@ void TFormGenbaHaigoSiken::Recalculate()
 
 void TFormGenbaHaigoSiken::CheckGoukei()
 {
-    Currency sum = 0;
+    std::vector<QString> ratios;
     for (int c = kFirstCol; c < Ad1->colCount(); ++c)
         if (Ad1->colWidths(c) != 0)
-            sum += RoundStrToInt(Ad1->cells(c, kRatioRow));
-    NextButton->setEnabled(sum == 100 * 10000);
+            ratios.push_back(Ad1->cells(c, kRatioRow));
+    const QString why = RatiosNot100Reason(ratios);
+    SetNextAllowed(why.isEmpty(), why);
 }
 
 void TFormGenbaHaigoSiken::SetUpDownForm()

@@ -66,8 +66,13 @@ PreviewWindow::PreviewWindow(const PageDocument &doc, QWidget *parent) : Form(pa
     platform::OnCommand(pdf, &QPushButton::clicked, this, [this] { askAndSavePdf(); });
     platform::OnCommand(close, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 
-    setWindowState(windowState() | Qt::WindowMaximized);
     showPage(1);
+}
+
+void PreviewWindow::showEvent(QShowEvent *event)
+{
+    maximiseOverPageSize();
+    Form::showEvent(event);
 }
 
 void PreviewWindow::showPage(int pageNumber)

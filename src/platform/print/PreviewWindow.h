@@ -23,6 +23,9 @@ public:
     // Writes the document as PDF (what the PDF button does after asking for the file name).
     bool savePdf(const QString &fileName);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void print();
     void askAndSavePdf();

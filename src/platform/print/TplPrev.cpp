@@ -144,8 +144,8 @@ bool TplPrev::Print(int copies)
 
 void TplPrev::Preview()
 {
+    // Shown once, modally: a window already shown without the modal run would not block the program's others.
     PreviewWindow window(doc_);
-    window.showMaximized();
     window.showModal();
 }
 

@@ -1,11 +1,9 @@
 #include "print/preview/TfPrevgamen.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -84,13 +82,7 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
 
 void TfPrevgamen::showEvent(QShowEvent *event)
 {
-    // Where no window manager maximises the window it keeps a usable size of its own: most of the screen.
-    if (const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = scr->availableGeometry();
-        if (width() < area.width() * 3 / 4 || height() < area.height() * 3 / 4)
-            resize(area.width() * 9 / 10, area.height() * 9 / 10);
-    }
-    setWindowState(windowState() | Qt::WindowMaximized);
+    maximiseOverPageSize();
     platform::Form::showEvent(event);
 }
 
