@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -36,9 +37,10 @@ const DbDef kHaigou{GetFileDBNameHaigou, schema::HaigouTables, schema::HaigouTab
 // the user would work on the wrong file without a word.
 void refuseOtherKind(const DbDef &db, const QStringList &tables)
 {
+    const QSet<QString> present(tables.begin(), tables.end());
     QStringList foreign;
     for (const schema::Table &t : db.otherTables())
-        if (tables.contains(QLatin1String(t.name)))
+        if (present.contains(QLatin1String(t.name)))
             foreign << QLatin1String(t.name);
     if (foreign.isEmpty())
         return;
