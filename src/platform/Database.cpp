@@ -471,6 +471,7 @@ ISC_TIMESTAMP toIsc(TDateTime t)
 // share one read-only read-committed transaction instead (preparingTransaction), so each still sees everything committed
 // before it runs, as a transaction of its own did.
 struct Kept {
+    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a) {}
     QString key;
     IAttachment *attachment;
     ITransaction *reading = nullptr;

@@ -192,17 +192,19 @@ void TPlant::PutData2()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
-    q.setString(QStringLiteral("A"), PlantData.PlantName.str());
-    q.open();
-    if (q.eof())
-        q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
-    else
-        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
-                  QStringLiteral("where PLANTMEI=:A")});
-    bindPlant(q, PlantData);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("PLANT"), [&] {
+        q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
+        q.setString(QStringLiteral("A"), PlantData.PlantName.str());
+        q.open();
+        if (q.eof())
+            q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
+                      QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+        else
+            q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
+                      QStringLiteral("where PLANTMEI=:A")});
+        bindPlant(q, PlantData);
+        q.execSql();
+    });
     FreeDBConnection(db);
 }
 
