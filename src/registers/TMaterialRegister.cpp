@@ -135,8 +135,6 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
 
     if (showNotice)
         ShowRegisterSaveNotice();
-    if (showNotice)
-        ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
     WriteRows(*db, table, [&] {

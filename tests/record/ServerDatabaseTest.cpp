@@ -79,8 +79,18 @@ TEST_F(ServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
     EXPECT_THROW(DBFileExists(GetFileDBName()), platform::DatabaseError);
     EXPECT_THROW(dekiDm().CheckFileDB(), platform::DatabaseError);
 
-    // No server on the port: the same.
+    // No server on the port: the same; and a store on the file is refused in Japanese, with the engine's text.
     WriteSettingString(QStringLiteral("DBPassword"), server.password());
+    Simei().sokuteisya = QStringLiteral("検査①太郎");
+    Simei().PutData();
     server.stop();
     EXPECT_THROW(dekiDm().CheckFileDB(), platform::DatabaseError);
+    try {
+        Simei().PutData();
+        FAIL() << "no error";
+    } catch (const platform::DatabaseError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("データベースのファイル「%1」").arg(GetFileDBName())))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
+    }
 }
