@@ -76,6 +76,9 @@ TEST(IcuLookup, TheProgramsDlopenAnswersOtherVersionsAndFindsTheInstalledOne)
 // as the project is) and in a probe program with the look-up built without optimisation.
 TEST(IcuLookup, TheCallerOfDlopenKeepsItsOwnSearchPath)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own dlopen stands between the program's and the loader's and is the caller";
+#endif
     platform::prepareIcuLookup();
     EXPECT_NE(dlsym(RTLD_DEFAULT, "dlopen"), dlsym(RTLD_NEXT, "dlopen")) << "the program's dlopen is not in use";
     void *loader = dlopen(KOBRANT_RUNPATH_LOADER, RTLD_NOW | RTLD_LOCAL);
