@@ -1,11 +1,16 @@
-// Start-up cost of the schema checks on a pair of up-to-date database files.
+// Start-up cost of the schema checks on a pair of up-to-date database files, and the cost of the two stores that
+// other copies of the program may run at the same moment: one mix record and one new row of a numbered register.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include <QTemporaryDir>
 
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Database.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TTourokuSiryou.h"
 
 namespace {
 
@@ -60,5 +65,31 @@ void BM_OneTableCheck(benchmark::State &state)
         dekiDm().CheckTables({QStringLiteral("PLANT")});
 }
 BENCHMARK(BM_OneTableCheck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One store of a mix record (the whole record image as a blob) under a name already stored: the look-up and the
+// update, as the mix's save runs it.
+void BM_MixStore(benchmark::State &state)
+{
+    files();
+    auto ph = std::make_unique<TPrintHaigoritu>();
+    ph->PutData(QStringLiteral("密粒度アスコン(13)"));
+    for (auto _ : state)
+        ph->PutData(QStringLiteral("密粒度アスコン(13)"));
+}
+BENCHMARK(BM_MixStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One new row of the sample register: the look-up of its name, its new number and the insert.
+void BM_RegisterInsert(benchmark::State &state)
+{
+    files();
+    TTourokuSiryou s;
+    int n = 0;
+    for (auto _ : state) {
+        s.Siryoumei = QStringLiteral("試料%1").arg(++n);
+        s.Kubunmei = QStringLiteral("新規骨材");
+        s.PutData();
+    }
+}
+BENCHMARK(BM_RegisterInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -2,6 +2,11 @@
 
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "core/schema/RowKeys.h"
+
+#include <mutex>
+
+#include <QSet>
 
 TDBConnection::TDBConnection(const QString &DBFile) : Conn(DBFile, DBLoginFromSettings()), Query(Conn) {}
 
@@ -27,4 +32,52 @@ platform::DatabaseLogin DBLoginFromSettings()
     if (user.isEmpty())
         user = QStringLiteral("SYSDBA");
     return {user, ReadSettingString(QStringLiteral("DBPassword"))};
+}
+
+namespace {
+
+// The row keys of table in either database's list.
+std::vector<schema::RowKey> rowKeysOf(const QString &table)
+{
+    std::vector<schema::RowKey> keys;
+    for (auto list : {schema::QualityRowKeys(), schema::HaigouRowKeys()})
+        for (const schema::RowKey &k : list)
+            if (table.compare(QLatin1String(k.table), Qt::CaseInsensitive) == 0)
+                keys.push_back(k);
+    return keys;
+}
+
+// Brings table's row keys up to date once per file and process; the schema check of the start-up does the same for
+// every table, so this costs a look at the catalogue only where a file was not checked.
+void upgradeOnce(platform::Database &db, const QString &table)
+{
+    static std::mutex mutex;
+    static QSet<QString> done;
+    const QString key = db.path() + QLatin1Char('\n') + table.toUpper();
+    {
+        std::lock_guard lock(mutex);
+        if (done.contains(key))
+            return;
+    }
+    const std::vector<schema::RowKey> keys = rowKeysOf(table);
+    if (!keys.empty())
+        schema::UpgradeRowKeys(db, keys);
+    std::lock_guard lock(mutex);
+    done.insert(key);
+}
+
+} // namespace
+
+void WriteRows(TDBConnection &c, const QString &table, const std::function<void()> &work)
+{
+    upgradeOnce(c.Conn, table);
+    c.Conn.inTransaction({table}, work);
+}
+
+qint64 NewRowID(TDBConnection &c, const QString &table)
+{
+    platform::Query q(c.Conn);
+    q.setSql(QStringLiteral("select gen_id(%1, 1) as N from rdb$database").arg(schema::GeneratorOf(table)));
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
 }

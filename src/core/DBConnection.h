@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -43,3 +44,14 @@ platform::DatabaseLogin DBLoginFromSettings();
 // Begins attaching to both databases, where their files are already in place, while the program builds its
 // windows (see platform::Database::attachInBackground). For start-up only: the first statements take over.
 void AttachDatabasesInBackground();
+
+// Runs work as one transaction that the engine serialises with every other writer of table
+// (platform::Database::inTransaction on c's file): the look-up of a row and its insert or update, and the number
+// a new row takes (NewRowID), so that two copies of the program storing at once neither store a row twice nor give
+// out one number twice, and a conflict is run again or reported, never taken for success. The table's key
+// constraints and generator are brought up to date first (schema::UpgradeRowKeys, once per file and process).
+void WriteRows(TDBConnection &c, const QString &table, const std::function<void()> &work);
+
+// The next number for the ID column of table, from the table's generator (never the highest stored plus one, which
+// two copies would both take). Within WriteRows. Raises platform::DatabaseError.
+qint64 NewRowID(TDBConnection &c, const QString &table);

@@ -1,13 +1,17 @@
 #include "core/TdekiDm.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
+#include "core/schema/RowKeys.h"
+#include "platform/Database.h"
 
 namespace {
 
@@ -18,10 +22,36 @@ struct DbDef {
     QString (*slot)(int);
     int fieldCheckSlots; // the full column check walks the slots below this
     int kind;            // the database kind of CheckFileDBExists
+    std::span<const schema::RowKey> (*rowKeys)();
+    std::span<const schema::Table> (*otherTables)(); // the tables of the other database file
+    const char *what;      // the file's kind as the user knows it
 };
 
-const DbDef kQuality{GetFileDBName, schema::QualityTables, schema::QualityTableSlot, 151, dbkQuality};
-const DbDef kHaigou{GetFileDBNameHaigou, schema::HaigouTables, schema::HaigouTableSlot, 10, dbkHaigou};
+const DbDef kQuality{GetFileDBName, schema::QualityTables, schema::QualityTableSlot, 151, dbkQuality,
+                     schema::QualityRowKeys, schema::HaigouTables, "品質管理"};
+const DbDef kHaigou{GetFileDBNameHaigou, schema::HaigouTables, schema::HaigouTableSlot, 10, dbkHaigou,
+                    schema::HaigouRowKeys, schema::QualityTables, "配合設計"};
+
+// A file that holds tables of the other database (QX09.FDB copied in under the mix-design file's name, or the
+// other way round) is refused before anything is made in it: its own tables would be added beside the others and
+// the user would work on the wrong file without a word.
+void refuseOtherKind(const DbDef &db, const QStringList &tables)
+{
+    const QSet<QString> present(tables.begin(), tables.end());
+    QStringList foreign;
+    for (const schema::Table &t : db.otherTables())
+        if (present.contains(QLatin1String(t.name)))
+            foreign << QLatin1String(t.name);
+    if (foreign.isEmpty())
+        return;
+    const DbDef &other = db.kind == dbkQuality ? kHaigou : kQuality;
+    throw platform::DatabaseError(
+        QStringLiteral("データベースのファイル「%1」には%2のデータベースの表（%3）があります。%4のデータベースではない"
+                       "ため使えません。ファイルを確かめてください（%5のファイルを%6の名前で置いていないか）。")
+            .arg(QDir::toNativeSeparators(db.path()), QString::fromUtf8(other.what),
+                 foreign.mid(0, 3).join(QStringLiteral("、")) + (foreign.size() > 3 ? QStringLiteral("など") : QString()),
+                 QString::fromUtf8(db.what), QString::fromUtf8(other.what), QString::fromUtf8(db.what)));
+}
 
 constexpr int kTableSlots = 151;
 
@@ -54,6 +84,21 @@ void readTableList(const DbDef &db)
     for (; !c->Query.eof(); c->Query.next())
         g_tableList << c->Query.fieldString(QStringLiteral("rdb$relation_name")).trimmed();
     FreeDBConnection(c);
+    refuseOtherKind(db, g_tableList);
+}
+
+// The row keys and generators of the tables among tables that have any (see schema::UpgradeRowKeys); tables
+// exist in the file.
+void upgradeRowKeys(const DbDef &db, const QStringList &tables)
+{
+    QStringList keyed;
+    for (const schema::RowKey &k : db.rowKeys())
+        if (tables.contains(QLatin1String(k.table)))
+            keyed << QLatin1String(k.table);
+    if (keyed.isEmpty())
+        return;
+    platform::Database file(db.path(), DBLoginFromSettings());
+    schema::UpgradeRowKeys(file, db.rowKeys(), keyed);
 }
 
 void readFieldList(const DbDef &db, const QString &table)
@@ -141,11 +186,13 @@ void checkTablesAll(const DbDef &db)
         if (const schema::Table *t = schema::FindTable(db.tables(), name))
             creates << schema::CreateText(*t);
     }
-    if (creates.isEmpty())
-        return;
-    auto c = CreateDBConnection(db.path());
-    c->Query.execSqlTogether(creates);
-    FreeDBConnection(c);
+    if (!creates.isEmpty()) {
+        auto c = CreateDBConnection(db.path());
+        c->Query.execSqlTogether(creates);
+        FreeDBConnection(c);
+        readTableList(db);
+    }
+    upgradeRowKeys(db, g_tableList);
 }
 
 void checkFieldsAll(const DbDef &db)
@@ -204,6 +251,7 @@ void TdekiDm::CheckTables(const QStringList &tables)
         CheckTableAndOneMake(t);
         CheckFieldAndOneMake(t);
     }
+    upgradeRowKeys(kQuality, tables);
 }
 
 void TdekiDm::CheckTablesHaigou(const QStringList &tables)
@@ -214,6 +262,7 @@ void TdekiDm::CheckTablesHaigou(const QStringList &tables)
         CheckTableAndMakeOneHaigou(t);
         CheckFieldAndMakeOneHaigou(t);
     }
+    upgradeRowKeys(kHaigou, tables);
 }
 
 void TdekiDm::CheckAll()

@@ -1,13 +1,18 @@
 #include "platform/Database.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <future>
 #include <list>
+#include <mutex>
+#include <random>
+#include <thread>
 #include <utility>
 
 #include <dlfcn.h>
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +36,11 @@ using namespace Firebird;
 
 namespace platform {
 namespace {
+
+// Guards the kept attachments, the pending ones and their transactions; held while a statement runs, so that
+// statements of several threads take turns on an attachment. Recursive: the work of inTransaction runs statements.
+std::recursive_mutex g_mutex;
+using Lock = std::lock_guard<std::recursive_mutex>;
 
 constexpr int kDialect = 3;
 constexpr unsigned kCharsetSjis = 5; // SJIS_0208
@@ -197,11 +207,26 @@ const QString &engineRootPrepared()
     return root;
 }
 
+// The engine turns a file name given in UTF-8 into the character set of the process's locale before it opens the
+// file (nl_langinfo(CODESET), read once at its first use). Qt names files in UTF-8 whatever the locale, so under a
+// locale without UTF-8 (LANG unset or C, as for a program started by a script or a service) a folder with a Japanese
+// name could not be named to the engine at all. The character type is set to C.UTF-8 then, before the engine's first
+// use, as Qt itself assumes; the rest of the locale stays.
+void useUtf8FileNames()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0))
+        return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
 IMaster *master()
 {
     static IMaster *m = [] {
         engineRootPrepared();
         prepareIcuLookup();
+        useUtf8FileNames();
         return fb_get_master_interface();
     }();
     return m;
@@ -223,6 +248,7 @@ IProvider *dispatcher()
             vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
             fb_shut_confirmation, nullptr);
         std::atexit([] {
+            Lock lock(g_mutex);
             detachKept();
             ThrowStatusWrapper status(master()->getStatus());
             try {
@@ -254,11 +280,61 @@ struct Status : ThrowStatusWrapper {
     Status &operator=(const Status &) = delete;
 };
 
-[[noreturn]] void raise(const FbException &e)
+QString engineText(const IStatus *status)
 {
     char buffer[2048];
-    master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, e.getStatus());
-    throw DatabaseError(decodeMessage(buffer));
+    master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, const_cast<IStatus *>(status));
+    return decodeMessage(buffer);
+}
+
+// Whether the status carries one of codes as an error code, or the system error number error.
+bool carries(const IStatus *status, std::initializer_list<intptr_t> codes, int error = 0)
+{
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
+        if (v[0] == isc_arg_gds && std::find(codes.begin(), codes.end(), v[1]) != codes.end())
+            return true;
+        if (error != 0 && (v[0] == isc_arg_unix || v[0] == isc_arg_win32) && v[1] == error)
+            return true;
+    }
+    return false;
+}
+
+// Whether the engine refused because another transaction changed or holds the same rows: worth running again.
+bool isConflict(const IStatus *status)
+{
+    return carries(status, {isc_update_conflict, isc_deadlock, isc_lock_conflict, isc_lock_timeout,
+                            isc_unique_key_violation, isc_no_dup});
+}
+
+// A failed statement on the database at path, said in Japanese: the file, what went wrong in the user's terms and
+// what to do, then the engine's own text after "詳細: ".
+[[noreturn]] void raise(const FbException &e, const QString &path)
+{
+    const IStatus *status = e.getStatus();
+    const QString file = QDir::toNativeSeparators(path);
+    QString message;
+    const bool conflict = isConflict(status);
+    if (conflict)
+        message = QStringLiteral("データベース「%1」の同じデータを別のパソコンまたはプログラムが同時に書き込んでいたため、"
+                                 "書き込めませんでした。もう一度行ってください。").arg(file);
+    else if (carries(status, {}, ENOSPC) || carries(status, {}, EDQUOT))
+        message = QStringLiteral("データベース「%1」に書き込めませんでした。ディスクの空きが足りません。"
+                                 "空きを作ってからもう一度行ってください。").arg(file);
+    else if (carries(status, {}, EFBIG))
+        message = QStringLiteral("データベース「%1」に書き込めませんでした。ファイルがこれ以上大きくなれません。").arg(file);
+    else if (carries(status, {isc_db_corrupt, isc_bug_check, isc_badpage, isc_page_type_err, isc_bad_db_format}))
+        message = QStringLiteral("データベース「%1」が壊れているため読み書きできません。"
+                                 "バックアップから戻すか、管理者に相談してください。").arg(file);
+    else if (carries(status, {isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost,
+                              isc_att_shutdown, isc_shutdown}))
+        message = QStringLiteral("データベース「%1」との接続が切れたため読み書きできませんでした。"
+                                 "ネットワークとサーバーを確かめてから、もう一度行ってください。").arg(file);
+    else if (carries(status, {isc_io_error, isc_io_write_err}))
+        message = QStringLiteral("データベース「%1」のファイルを読み書きできませんでした。"
+                                 "ディスクまたはネットワークのフォルダを確かめてください。").arg(file);
+    else
+        message = QStringLiteral("データベース「%1」の処理に失敗しました。").arg(file);
+    throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + engineText(status), conflict);
 }
 
 // Owns one reference of a Firebird interface; release() for reference-counted objects, dispose() for the rest.
@@ -305,6 +381,9 @@ QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const Datab
 {
     Ref<IXpbBuilder> dpb(master()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0));
     dpb->insertString(&status, isc_dpb_lc_ctype, kCharsetName);
+    // The path is passed as UTF-8 (enginePath); without this the engine reads it in the process's character set,
+    // and under a locale without UTF-8 a folder with a Japanese name cannot be opened.
+    dpb->insertTag(&status, isc_dpb_utf8_filename);
     if (!login.userName.isEmpty())
         dpb->insertString(&status, isc_dpb_user_name, login.userName.toUtf8().constData());
     if (!login.password.isEmpty())
@@ -318,6 +397,9 @@ QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const Datab
     }
     return QByteArray(reinterpret_cast<const char *>(dpb->getBuffer(&status)), int(dpb->getBufferLength(&status)));
 }
+
+// The path as the engine is given it: UTF-8, whatever the locale (see isc_dpb_utf8_filename in buildDpb).
+QByteArray enginePath(const QString &path) { return path.toUtf8(); }
 
 // The statement text with every ":NAME" outside quotes and comments turned into "?"; names in order of appearance.
 QByteArray positionalSql(const QString &sql, QStringList &names)
@@ -386,14 +468,20 @@ ISC_TIMESTAMP toIsc(TDateTime t)
 // The attachments the process keeps, one per file and account (see Database), each with the transaction its selects
 // share. Starting a transaction writes the database's header page and a transaction inventory page, each a
 // synchronous write: a transaction per select made every list and every start-up check wait for the disk. Selects
-// share one read-only read-committed transaction instead (readingSession), so each still sees everything committed
+// share one read-only read-committed transaction instead (preparingTransaction), so each still sees everything committed
 // before it runs, as a transaction of its own did.
 struct Kept {
+    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a) {}
     QString key;
     IAttachment *attachment;
     ITransaction *reading = nullptr;
+    // The transaction of Database::inTransaction while its work runs, and the thread that runs it: statements of
+    // that thread on this attachment join it.
+    ITransaction *together = nullptr;
+    std::thread::id togetherThread;
 };
 std::list<Kept> g_kept; // a list: a statement holds on to its entry while others may be added
+
 
 QString keyOf(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
 
@@ -507,9 +595,7 @@ int systemErrorOf(const IStatus *status)
 // reaches the files through here, so every such message reads alike.
 [[noreturn]] void raiseFileFailure(const FbException &e, const QString &path, bool creating)
 {
-    char buffer[2048];
-    master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, e.getStatus());
-    const QString detail = decodeMessage(buffer);
+    const QString detail = engineText(e.getStatus());
     const QString shown = QDir::toNativeSeparators(path);
     QString message = creating ? QStringLiteral("データベースのファイル「%1」を作成できませんでした。").arg(shown)
                                : QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shown);
@@ -537,7 +623,7 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, false);
-        return dispatcher()->attachDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
+        return dispatcher()->attachDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
                                             reinterpret_cast<const unsigned char *>(dpb.constData()));
     } catch (const FbException &e) {
         raiseFileFailure(e, path, false);
@@ -592,7 +678,10 @@ bool isMissingFile(const IStatus *status)
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
+DatabaseError::DatabaseError(const QString &message, bool conflict)
+    : std::runtime_error(message.toStdString()), message_(message), conflict_(conflict)
+{
+}
 
 Database::Database(const QString &path, const DatabaseLogin &login)
     : path_(path), login_(login), key_(keyOf(path, login))
@@ -601,12 +690,21 @@ Database::Database(const QString &path, const DatabaseLogin &login)
 
 Database::~Database() = default;
 
-void Database::open() { keptAttachment(key_, path_, login_); }
+void Database::open()
+{
+    Lock lock(g_mutex);
+    keptAttachment(key_, path_, login_);
+}
 
-void Database::detachAll() { detachKept(); }
+void Database::detachAll()
+{
+    Lock lock(g_mutex);
+    detachKept();
+}
 
 int Database::keptAttachments()
 {
+    Lock lock(g_mutex);
     settlePending();
     return int(g_kept.size());
 }
@@ -615,6 +713,7 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
 {
     if (!isLocalPath(path) || !QFileInfo(path).isFile())
         return;
+    Lock lock(g_mutex);
     const QString key = keyOf(path, login);
     for (const Pending &p : g_pending)
         if (p.key == key)
@@ -625,7 +724,7 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
     // The engine's folder, its environment variable and the exit handler are set up here, on the calling thread;
     // the thread only attaches.
     IProvider *provider = dispatcher();
-    const QByteArray file = QFile::encodeName(path);
+    const QByteArray file = enginePath(path);
     QByteArray dpb;
     try {
         Status status;
@@ -665,6 +764,7 @@ void Database::setCreationSource(std::function<QString(const QString &path)> sou
 
 void Database::create(const QString &path, const DatabaseLogin &login)
 {
+    Lock lock(g_mutex);
     const QString key = keyOf(path, login);
     if (creationSource() && isLocalPath(path) && !QFileInfo::exists(path)) {
         const QString prepared = creationSource()(path);
@@ -676,7 +776,7 @@ void Database::create(const QString &path, const DatabaseLogin &login)
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, true);
-        IAttachment *att = dispatcher()->createDatabase(&status, QFile::encodeName(path).constData(), unsigned(dpb.size()),
+        IAttachment *att = dispatcher()->createDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
                                                         reinterpret_cast<const unsigned char *>(dpb.constData()));
         forgetKept(key); // an attachment kept from before belongs to a file that is no more
         g_kept.push_back({key, att});
@@ -689,13 +789,14 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
 {
     if (isLocalPath(path))
         return QFileInfo::exists(path);
+    Lock lock(g_mutex);
     const QString key = keyOf(path, login);
     if (findKept(key))
         return true;
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, false);
-        IAttachment *att = dispatcher()->attachDatabase(&status, QFile::encodeName(path).constData(),
+        IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
                                                         unsigned(dpb.size()),
                                                         reinterpret_cast<const unsigned char *>(dpb.constData()));
         g_kept.push_back({key, att});
@@ -703,7 +804,7 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
     } catch (const FbException &e) {
         if (isMissingFile(e.getStatus()))
             return false;
-        raise(e);
+        raise(e, path);
     }
 }
 
@@ -968,70 +1069,117 @@ struct RollbackUnlessCommitted {
     }
 };
 
-// Starts a statement's transaction on the kept attachment of db. A kept attachment lost meanwhile (the server was
-// restarted, the connection broke, the database was shut down) is replaced by a fresh one, once: nothing has run
-// on it yet.
-IAttachment *begin(Database &db, Status &status, Ref<ITransaction> &tra)
+const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+
+// How long a schema change or a transaction of inTransaction waits for another program's transaction that holds
+// what it needs, before it fails: a program's transactions last a command at most, so this is long enough for any
+// of them and still ends a wait on a program that hangs.
+constexpr int kLockTimeoutSeconds = 30;
+
+// The transaction parameters: read-write read-committed, waiting kLockTimeoutSeconds for a lock, reserving tables
+// for protected writing (the engine then lets one such transaction at a time write them).
+QByteArray writingTpb(Status &status, const QStringList &tables)
 {
-    const QString key = keyOf(db.path(), db.login());
-    IAttachment *att = keptAttachment(key, db.path(), db.login());
-    try {
-        tra.reset(att->startTransaction(&status, 0, nullptr));
-        return att;
-    } catch (const FbException &) {
-        if (!attachmentLost(att))
-            throw;
+    Ref<IXpbBuilder> tpb(master()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0));
+    tpb->insertTag(&status, isc_tpb_write);
+    tpb->insertTag(&status, isc_tpb_read_committed);
+    tpb->insertTag(&status, isc_tpb_rec_version);
+    tpb->insertTag(&status, isc_tpb_wait);
+    tpb->insertInt(&status, isc_tpb_lock_timeout, kLockTimeoutSeconds);
+    QStringList names;
+    for (const QString &t : tables)
+        names << t.trimmed().toUpper();
+    names.sort(); // one order for every transaction, so two never wait for each other's reservations
+    names.removeDuplicates();
+    for (const QString &t : names) {
+        tpb->insertString(&status, isc_tpb_lock_write, cp932::encode(t).constData());
+        tpb->insertTag(&status, isc_tpb_protected);
     }
-    forgetKept(key);
-    att = keptAttachment(key, db.path(), db.login());
-    tra.reset(att->startTransaction(&status, 0, nullptr));
-    return att;
+    return QByteArray(reinterpret_cast<const char *>(tpb->getBuffer(&status)), int(tpb->getBufferLength(&status)));
 }
 
-const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+ITransaction *startWith(Status &status, IAttachment *att, const QByteArray &tpb)
+{
+    return att->startTransaction(&status, unsigned(tpb.size()), reinterpret_cast<const unsigned char *>(tpb.constData()));
+}
 
 // Ends the shared reading transaction of the attachment kept under key, if it still has one.
 void endReadingOf(const QString &key)
 {
+    Lock lock(g_mutex);
     for (Kept &k : g_kept)
         if (k.key == key)
             endReading(k);
 }
 
-// The kept attachment of db with its shared reading transaction, started when it has none. The transaction ends when
-// the program's event loop next runs: the selects of one command (or of the start-up) share it, and while the
-// program waits for the user it holds nothing, so another program can still change or drop a table it has read.
-Kept &readingSession(Database &db, Status &status)
+// Ends the reading transactions of every kept attachment: before a schema change, which the engine refuses or
+// makes wait while any transaction of the process has read the table it changes.
+void endEveryReading()
+{
+    for (Kept &k : g_kept)
+        endReading(k);
+}
+
+// Whether selects of this thread share the attachment's reading transaction: only on the program's main thread,
+// whose event loop ends it; another thread's select runs in a transaction of its own.
+bool sharesReading()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The kept entry of db, attaching first when there is none.
+Kept &keptEntry(Database &db)
 {
     const QString key = keyOf(db.path(), db.login());
     keptAttachment(key, db.path(), db.login());
-    Kept &k = *findKeptEntry(key);
-    if (!k.reading) {
-        k.reading = k.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
-        QCoreApplication *app = QCoreApplication::instance();
-        if (app && QThread::currentThread() == app->thread())
-            QTimer::singleShot(0, app, [key] { endReadingOf(key); });
-    }
-    return k;
+    return *findKeptEntry(key);
 }
 
-// Prepares text on db's kept attachment. A kept attachment lost meanwhile (the server was restarted, the connection
-// broke, the database was shut down) is replaced by a fresh one, once: nothing has run on it yet.
-IStatement *prepareOnKept(Database &db, Status &status, const QByteArray &text, Kept *&session)
+// The transaction of inTransaction that statements of this thread on k join, or nullptr.
+ITransaction *joinedTransaction(const Kept &k)
 {
-    const QString key = keyOf(db.path(), db.login());
-    IAttachment *att = keptAttachment(key, db.path(), db.login());
+    return k.together && k.togetherThread == std::this_thread::get_id() ? k.together : nullptr;
+}
+
+// The transaction a statement of this thread prepares in on k: the one of inTransaction it joins, else the shared
+// reading transaction (started when there is none; it ends when the event loop next runs), else one of its own.
+ITransaction *preparingTransaction(Status &status, Kept &k, Ref<ITransaction> &own)
+{
+    if (ITransaction *t = joinedTransaction(k))
+        return t;
+    if (sharesReading()) {
+        if (!k.reading) {
+            k.reading = k.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
+            const QString key = k.key;
+            QTimer::singleShot(0, QCoreApplication::instance(), [key] { endReadingOf(key); });
+        }
+        return k.reading;
+    }
+    own.reset(k.attachment->startTransaction(&status, 0, nullptr));
+    return own.get();
+}
+
+// Prepares text on db's kept attachment in the transaction preparingTransaction chooses. A kept attachment lost
+// meanwhile (the server was restarted, the connection broke, the database was shut down) is replaced by a fresh
+// one, once: nothing has run on it yet. Not within inTransaction, whose transaction goes with its attachment.
+IStatement *prepareOnKept(Database &db, Status &status, const QByteArray &text, Kept *&session, ITransaction *&tra,
+                          Ref<ITransaction> &own)
+{
+    session = &keptEntry(db);
     try {
-        session = &readingSession(db, status);
-        return att->prepare(&status, session->reading, 0, text.constData(), kDialect,
-                            IStatement::PREPARE_PREFETCH_METADATA);
+        tra = preparingTransaction(status, *session, own);
+        return session->attachment->prepare(&status, tra, 0, text.constData(), kDialect,
+                                            IStatement::PREPARE_PREFETCH_METADATA);
     } catch (const FbException &) {
-        if (!attachmentLost(att))
+        if (joinedTransaction(*session) || !attachmentLost(session->attachment))
             throw;
     }
-    forgetKept(key);
-    session = &readingSession(db, status);
-    return session->attachment->prepare(&status, session->reading, 0, text.constData(), kDialect,
+    own.reset();
+    forgetKept(session->key);
+    session = &keptEntry(db);
+    tra = preparingTransaction(status, *session, own);
+    return session->attachment->prepare(&status, tra, 0, text.constData(), kDialect,
                                         IStatement::PREPARE_PREFETCH_METADATA);
 }
 
@@ -1046,6 +1194,69 @@ void endReadingAfterFailure(Database &db)
 bool hasBlobValue(const std::vector<const Value *> &values)
 {
     return std::any_of(values.begin(), values.end(), [](const Value *v) { return v->kind == Kind::Blob; });
+}
+
+// Whether a statement text changes the schema: its first word (after blanks and comments) is one of the
+// definition statements'.
+bool isSchemaChange(const QString &sql)
+{
+    static const QStringList words{QStringLiteral("CREATE"), QStringLiteral("ALTER"),   QStringLiteral("DROP"),
+                                   QStringLiteral("RECREATE"), QStringLiteral("COMMENT"), QStringLiteral("GRANT"),
+                                   QStringLiteral("REVOKE"), QStringLiteral("DECLARE")};
+    int i = 0;
+    const int n = int(sql.size());
+    for (;;) {
+        while (i < n && sql.at(i).isSpace())
+            ++i;
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            const int end = int(sql.indexOf(QLatin1Char('\n'), i));
+            i = end < 0 ? n : end + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const int end = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    return words.contains(sql.mid(i, j - i).toUpper());
+}
+
+// Runs schema changes in one transaction of their own on db's kept attachment (within inTransaction, in its
+// transaction), after ending every reading transaction of the process.
+void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
+{
+    Status status;
+    Ref<ITransaction> own;
+    RollbackUnlessCommitted rollback{own};
+    try {
+        Kept &k = keptEntry(db);
+        endEveryReading();
+        ITransaction *tra = joinedTransaction(k);
+        if (!tra) {
+            try {
+                own.reset(startWith(status, k.attachment, writingTpb(status, {})));
+            } catch (const FbException &) {
+                if (!attachmentLost(k.attachment))
+                    throw;
+                forgetKept(k.key);
+                Kept &fresh = keptEntry(db);
+                own.reset(startWith(status, fresh.attachment, writingTpb(status, {})));
+            }
+            tra = own.get();
+        }
+        IAttachment *att = findKeptEntry(keyOf(db.path(), db.login()))->attachment;
+        for (const QByteArray &text : texts)
+            att->execute(&status, tra, 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+        if (own.get()) {
+            own->commit(&status);
+            own.p = nullptr;
+        }
+    } catch (const FbException &e) {
+        raise(e, db.path());
+    }
 }
 
 } // namespace
@@ -1063,20 +1274,26 @@ void Query::run()
         values.push_back(&it.value());
     }
 
+    Lock lock(g_mutex);
+    if (values.empty() && isSchemaChange(sql())) {
+        runSchemaChanges(db_, {text});
+        return;
+    }
     Status status;
-    Ref<ITransaction> writing;
-    RollbackUnlessCommitted rollback{writing}; // declared after writing: runs before its release
+    Ref<ITransaction> own;
+    RollbackUnlessCommitted rollback{own}; // declared after own: runs before its release
     try {
         Kept *session = nullptr;
-        Ref<IStatement> stmt(prepareOnKept(db_, status, text, session));
+        ITransaction *tra = nullptr;
+        Ref<IStatement> stmt(prepareOnKept(db_, status, text, session, tra, own));
         IAttachment *att = session->attachment;
         const unsigned type = stmt->getType(&status);
-        // A plain select runs in the shared reading transaction; everything else (and a select given a blob, which
-        // is written before the statement runs) in a transaction of its own, committed at its end.
-        ITransaction *tra = session->reading;
-        if (type != isc_info_sql_stmt_select || hasBlobValue(values)) {
-            writing.reset(att->startTransaction(&status, 0, nullptr));
-            tra = writing.get();
+        // A plain select runs in the transaction it was prepared in; everything else (and a select given a blob,
+        // which is written before the statement runs) in a transaction of its own, committed at its end, unless it
+        // joins the transaction of inTransaction.
+        if (tra == session->reading && (type != isc_info_sql_stmt_select || hasBlobValue(values))) {
+            own.reset(att->startTransaction(&status, 0, nullptr));
+            tra = own.get();
         }
         Ref<IMessageMetadata> inMeta;
         std::vector<unsigned char> inBuffer;
@@ -1104,14 +1321,14 @@ void Query::run()
         } else {
             stmt->execute(&status, tra, inMeta.get(), in, nullptr, nullptr);
         }
-        if (writing.get()) {
-            writing->commit(&status);
-            writing.p = nullptr; // committed and released
+        if (own.get()) {
+            own->commit(&status);
+            own.p = nullptr; // committed and released
         }
     } catch (const FbException &e) {
         close();
         endReadingAfterFailure(db_);
-        raise(e);
+        raise(e, db_.path());
     } catch (...) {
         close();
         endReadingAfterFailure(db_);
@@ -1124,19 +1341,73 @@ void Query::execSqlTogether(const QList<QStringList> &statements)
     close();
     if (statements.isEmpty())
         return;
-    Status status;
-    Ref<ITransaction> tra;
-    RollbackUnlessCommitted rollback{tra};
-    try {
-        IAttachment *att = begin(db_, status, tra);
-        for (const QStringList &lines : statements) {
-            const QByteArray text = cp932::encode(lines.join(QLatin1Char('\n')));
-            att->execute(&status, tra.get(), 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+    QList<QByteArray> texts;
+    for (const QStringList &lines : statements)
+        texts << cp932::encode(lines.join(QLatin1Char('\n')));
+    Lock lock(g_mutex);
+    runSchemaChanges(db_, texts);
+}
+
+void Database::inTransaction(const QStringList &tables, const std::function<void()> &work)
+{
+    Lock lock(g_mutex);
+    {
+        Kept *k = findKeptEntry(key_);
+        if (k && joinedTransaction(*k)) {
+            work();
+            return;
         }
-        tra->commit(&status);
-        tra.p = nullptr;
-    } catch (const FbException &e) {
-        raise(e);
+    }
+    constexpr int kAttempts = 8;
+    std::minstd_rand random(std::random_device{}());
+    auto leave = [this] {
+        if (Kept *k = findKeptEntry(key_)) {
+            k->together = nullptr;
+            k->togetherThread = {};
+        }
+    };
+    for (int attempt = 1;; ++attempt) {
+        {
+            Status status;
+            Ref<ITransaction> tra;
+            RollbackUnlessCommitted rollback{tra}; // a failed attempt is rolled back before the next one waits
+            try {
+                Kept &k = keptEntry(*this);
+                try {
+                    tra.reset(startWith(status, k.attachment, writingTpb(status, tables)));
+                } catch (const FbException &) {
+                    if (!attachmentLost(k.attachment))
+                        throw;
+                    forgetKept(key_);
+                    tra.reset(startWith(status, keptEntry(*this).attachment, writingTpb(status, tables)));
+                }
+            } catch (const FbException &e) {
+                raise(e, path_); // the reservation waited its time out, or the file cannot be reached
+            }
+            try {
+                Kept &k = *findKeptEntry(key_);
+                k.together = tra.get();
+                k.togetherThread = std::this_thread::get_id();
+                work();
+                leave();
+                tra->commit(&status);
+                tra.p = nullptr;
+                return;
+            } catch (const FbException &e) {
+                leave();
+                if (!isConflict(e.getStatus()) || attempt == kAttempts)
+                    raise(e, path_);
+            } catch (const DatabaseError &e) {
+                leave();
+                if (!e.conflict() || attempt == kAttempts)
+                    throw;
+            } catch (...) {
+                leave();
+                throw;
+            }
+        }
+        // The other writer goes first; a wait of random length keeps two retrying writers from meeting again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 10 * attempt)(random)));
     }
 }
 

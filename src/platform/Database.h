@@ -23,11 +23,23 @@
 //   for (; !q.eof(); q.next())
 //       q.fieldRecord("DATA", record);          // a packed record stored as a blob (setRecord writes one)
 //
-// Texts travel in the connection character set SJIS_0208, that is as CP932 bytes, so "①", "～" and "－" stay
-// byte-exact. A select runs in a read-only read-committed transaction that the file's attachment keeps for its
-// reading statements, so it sees everything committed before it runs; every other statement runs in a transaction
-// of its own that is committed when it succeeds and rolled back when it fails. Every failure raises DatabaseError
-// carrying Firebird's message.
+// What the layer promises:
+// - Texts travel in the connection character set SJIS_0208, that is as CP932 bytes, so "①", "～" and "－" stay
+//   byte-exact. Paths go to the engine as UTF-8 and are said to be UTF-8, whatever the process's locale.
+// - A select run on the program's main thread shares a read-only read-committed transaction that the file's
+//   attachment keeps for its reading statements until the event loop next runs (the end of the command), so it
+//   sees everything committed before it runs; every other statement, and every statement run on another thread,
+//   runs in a transaction of its own that is committed when it succeeds and rolled back when it fails.
+// - A statement that changes the schema (create, alter, drop ...) first ends the reading transactions of every
+//   attachment the process keeps, so that neither a select run before it in the same command nor one of another
+//   attachment of the program holds the table it changes; it waits a bounded time for another program's
+//   transaction and then fails, never for ever.
+// - Database::inTransaction runs a read-modify-write of rows as one transaction that the engine serialises with
+//   every other such transaction on the same tables (in this process, in other copies of the program, on a
+//   server), and runs it again when the engine reports a conflict anyway; a conflict that persists is an error.
+// - The bookkeeping of the kept attachments is guarded by one lock, so statements may run on any thread.
+// - Every failure raises DatabaseError: a Japanese message that names the file and says what went wrong in the
+//   user's terms, then "詳細: " and Firebird's own text.
 namespace platform {
 
 namespace dbdetail {
@@ -43,11 +55,16 @@ struct Value {
 
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString &message);
+    explicit DatabaseError(const QString &message, bool conflict = false);
     QString message() const { return message_; }
+    // Whether the engine refused the statement because another transaction changed or holds the same rows (an
+    // update conflict, a deadlock, a lock wait that timed out, a key stored meanwhile by another copy): the same
+    // work may succeed when run again.
+    bool conflict() const { return conflict_; }
 
 private:
     QString message_;
+    bool conflict_ = false;
 };
 
 // The account a connection names. The embedded engine checks no password; a Firebird server does. Empty parts are
@@ -81,6 +98,16 @@ public:
     // attachment. The path never enters a statement text. Raises DatabaseError when the file cannot be created (it
     // exists already, the folder is missing or not writable ...); an existing file is never replaced.
     static void create(const QString &path, const DatabaseLogin &login = {});
+
+    // Runs work as one transaction on this file: every statement of every Query on the same file and account that
+    // work runs on this thread goes into it, selects included (so they see work's own writes), and it is committed
+    // when work returns, rolled back when work throws. The tables named are reserved for writing at its start, so
+    // the engine lets one such transaction at a time change them, in this process, in other copies of the program
+    // and on a server; the others wait for it (a bounded time). A conflict the engine reports anyway rolls back and
+    // runs work again from the start, a few times; when it persists, DatabaseError says so (conflict() true). work
+    // must therefore only read and write the database and its own state, so that running it again is harmless. A
+    // call inside work joins the transaction already running.
+    void inTransaction(const QStringList &tables, const std::function<void()> &work);
 
     // For test programs: source(path) names a prepared database file that create() copies to path, instead of
     // making an empty database, when it names one ("" for none). Many tests start from new database files, and

@@ -33,16 +33,20 @@ bool TPrintHaigoritu::PutData(const QString &K)
     const platform::ShortStr<128> nameSlot(name);
     std::memcpy(image.data() + offsetof(TIPData, KongoubutuName), &nameSlot, sizeof nameSlot);
 
+    // The look-up and the insert or update are one transaction that the engine serialises with every other store
+    // of a mix (another copy of the program, another PC on the server): two stores of one name at once keep one row.
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
-    q.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA where KONGOUBUTUNAME=:A"));
-    q.setString(QStringLiteral("A"), name);
-    q.open();
-    q.setSql(q.eof() ? QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")
-                     : QStringLiteral("update HAIGOUDATA set KONGOUBUTUNAME=:A,DATA=:B where KONGOUBUTUNAME=:A"));
-    q.setString(QStringLiteral("A"), name);
-    q.setBlob(QStringLiteral("B"), image);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("HAIGOUDATA"), [&] {
+        q.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA where KONGOUBUTUNAME=:A"));
+        q.setString(QStringLiteral("A"), name);
+        q.open();
+        q.setSql(q.eof() ? QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")
+                         : QStringLiteral("update HAIGOUDATA set KONGOUBUTUNAME=:A,DATA=:B where KONGOUBUTUNAME=:A"));
+        q.setString(QStringLiteral("A"), name);
+        q.setBlob(QStringLiteral("B"), image);
+        q.execSql();
+    });
     FreeDBConnection(db);
     return true;
 }

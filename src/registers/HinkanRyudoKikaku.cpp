@@ -149,22 +149,22 @@ void TRyudoKikaku::PutData2(const QString &S)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from RyudoKikaku where KIKAKUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral("select Max(ID) as MX from RyudoKikaku"));
+    WriteRows(*db, QStringLiteral("RYUDOKIKAKU"), [&] {
+        q.setSql(QStringLiteral("select ID from RyudoKikaku where KIKAKUMEI=:A"));
+        q.setString(QStringLiteral("A"), S);
         q.open();
-        id_ = (q.eof() ? 0 : int(q.fieldInteger(QStringLiteral("MX")))) + 1;
-        q.setSql(QStringLiteral("insert into RyudoKikaku (ID,Kikakumei,Ryudo) values (:A,:B,:C)"));
-    } else {
-        id_ = int(q.fieldInteger(QStringLiteral("ID")));
-        q.setSql(QStringLiteral("update RyudoKikaku set ID=:A,Kikakumei=:B,Ryudo=:C where ID=:A"));
-    }
-    q.setInteger(QStringLiteral("A"), id_);
-    q.setString(QStringLiteral("B"), S);
-    q.setString(QStringLiteral("C"), kikakuti);
-    q.execSql();
+        if (q.eof()) {
+            id_ = int(NewRowID(*db, QStringLiteral("RYUDOKIKAKU")));
+            q.setSql(QStringLiteral("insert into RyudoKikaku (ID,Kikakumei,Ryudo) values (:A,:B,:C)"));
+        } else {
+            id_ = int(q.fieldInteger(QStringLiteral("ID")));
+            q.setSql(QStringLiteral("update RyudoKikaku set ID=:A,Kikakumei=:B,Ryudo=:C where ID=:A"));
+        }
+        q.setInteger(QStringLiteral("A"), id_);
+        q.setString(QStringLiteral("B"), S);
+        q.setString(QStringLiteral("C"), kikakuti);
+        q.execSql();
+    });
 }
 
 void TRyudoKikaku::DeleteData(const QString &S)

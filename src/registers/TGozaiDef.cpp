@@ -139,22 +139,27 @@ bool TGozaiDef::PutData()
     }
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
-    q.setString(QStringLiteral("A"), g.GozaiName.str());
-    q.open();
-    if (q.eof()) {
-        q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
-    } else {
-        if (platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) != platform::mrYes)
-            return false;
-        q.setSql({QStringLiteral("update GOUZAITOUROKU set GOUZAIMEI=:A,PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,"
-                                 "DATA=:E,PLANTNAME=:F"),
-                  QStringLiteral("where GOUZAIMEI=:A")});
-    }
+    auto lookUp = [&] {
+        q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));
+        q.setString(QStringLiteral("A"), g.GozaiName.str());
+        q.open();
+        return !q.eof();
+    };
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (lookUp() && platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) != platform::mrYes)
+        return false;
     ShowRegisterSaveNotice();
-    BindGouzaiRow(q, g);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("GOUZAITOUROKU"), [&] {
+        if (!lookUp())
+            q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
+                      QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+        else
+            q.setSql({QStringLiteral("update GOUZAITOUROKU set GOUZAIMEI=:A,PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,"
+                                     "DATA=:E,PLANTNAME=:F"),
+                      QStringLiteral("where GOUZAIMEI=:A")});
+        BindGouzaiRow(q, g);
+        q.execSql();
+    });
     FreeDBConnection(db);
     return true;
 }

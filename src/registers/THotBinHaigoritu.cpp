@@ -35,22 +35,10 @@ void THotBinHaigoritu::LoadByID(int Value)
         HData[k] = StrToFloatOrZero(q.fieldString(column(k)));
 }
 
-int THotBinHaigoritu::NextID()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select Max(ID) as MM from HOTBINHAIGORITU"));
-    q.open();
-    return (q.eof() ? 0 : int(q.fieldInteger(QStringLiteral("MM")))) + 1;
-}
-
 void THotBinHaigoritu::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HOTBINHAIGORITU where ID=:A"));
-    q.setInteger(QStringLiteral("A"), fID);
-    q.open();
     QString cols, params, sets;
     for (int k = 0; k < 14; ++k) {
         const QChar p(QLatin1Char(char('B' + k)));
@@ -58,16 +46,23 @@ void THotBinHaigoritu::PutData()
         params += QStringLiteral(",:") + p;
         sets += QLatin1Char(',') + column(k) + QStringLiteral("=:") + p;
     }
-    if (q.eof()) {
-        fID = NextID();
-        q.setSql(QStringLiteral("insert into HOTBINHAIGORITU (ID%1) values (:A%2)").arg(cols, params));
-    } else {
-        q.setSql(QStringLiteral("update HOTBINHAIGORITU set ID=:A%1 where ID=:A").arg(sets));
-    }
-    q.setInteger(QStringLiteral("A"), fID);
-    for (int k = 0; k < 14; ++k)
-        q.setString(QString(QLatin1Char(char('B' + k))), platform::FloatToStr(HData[k]));
-    q.execSql();
+    const int asked = fID;
+    WriteRows(*db, QStringLiteral("HOTBINHAIGORITU"), [&] {
+        q.setSql(QStringLiteral("select ID from HOTBINHAIGORITU where ID=:A"));
+        q.setInteger(QStringLiteral("A"), asked);
+        q.open();
+        if (q.eof()) {
+            fID = int(NewRowID(*db, QStringLiteral("HOTBINHAIGORITU")));
+            q.setSql(QStringLiteral("insert into HOTBINHAIGORITU (ID%1) values (:A%2)").arg(cols, params));
+        } else {
+            fID = asked;
+            q.setSql(QStringLiteral("update HOTBINHAIGORITU set ID=:A%1 where ID=:A").arg(sets));
+        }
+        q.setInteger(QStringLiteral("A"), fID);
+        for (int k = 0; k < 14; ++k)
+            q.setString(QString(QLatin1Char(char('B' + k))), platform::FloatToStr(HData[k]));
+        q.execSql();
+    });
 }
 
 void THotBinHaigoritu::DeleteData()

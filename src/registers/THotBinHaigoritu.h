@@ -21,7 +21,6 @@ public:
     // then carries.
     void PutData();
     void DeleteData();
-    int NextID();
 
 private:
     int fID = 0;

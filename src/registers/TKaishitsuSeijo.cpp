@@ -51,21 +51,24 @@ bool TKaishitsuSeijo::PutData(const QString &Name)
     Seijyo.kikakuName = key;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KAISITUSEIJYOU where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), key);
-    q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
-    } else {
-        if (platform::Dialogs::question(QStringLiteral("データを上書き保存しますか？")) != platform::mrYes) {
-            FreeDBConnection(db);
-            return false;
-        }
-        q.setSql(QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
+    auto lookUp = [&] {
+        q.setSql(QStringLiteral("select ZAIRYONAME from KAISITUSEIJYOU where ZAIRYONAME=:A"));
+        q.setString(QStringLiteral("A"), key);
+        q.open();
+        return !q.eof();
+    };
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (lookUp() && platform::Dialogs::question(QStringLiteral("データを上書き保存しますか？")) != platform::mrYes) {
+        FreeDBConnection(db);
+        return false;
     }
-    q.setString(QStringLiteral("A"), key);
-    q.setRecord(QStringLiteral("B"), Seijyo);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("KAISITUSEIJYOU"), [&] {
+        q.setSql(lookUp() ? QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
+                          : QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+        q.setString(QStringLiteral("A"), key);
+        q.setRecord(QStringLiteral("B"), Seijyo);
+        q.execSql();
+    });
     FreeDBConnection(db);
     return true;
 }

@@ -176,16 +176,18 @@ bool TKongoukikaku::PutData(const QString &Name)
     }
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), Name);
-    q.open();
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into KONGOUKIKAKU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
-    else
-        q.setSql(QStringLiteral("update KONGOUKIKAKU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), kikaku.KikakuName.str());
-    q.setRecord(QStringLiteral("B"), kikaku);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("KONGOUKIKAKU"), [&] {
+        q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
+        q.setString(QStringLiteral("A"), Name);
+        q.open();
+        if (q.eof())
+            q.setSql(QStringLiteral("insert into KONGOUKIKAKU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+        else
+            q.setSql(QStringLiteral("update KONGOUKIKAKU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
+        q.setString(QStringLiteral("A"), kikaku.KikakuName.str());
+        q.setRecord(QStringLiteral("B"), kikaku);
+        q.execSql();
+    });
     FreeDBConnection(db);
     return true;
 }

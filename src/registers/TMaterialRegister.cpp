@@ -134,49 +134,50 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
     const bool newAggregate = info_.columns == TMaterialTableInfo::Columns::NewAggregate;
     const QString table = QLatin1String(info_.table);
 
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    Query &q = db->Query;
-    q.setSql(selectOneSql(newAggregate ? std::optional<int>(recordKind()) : std::nullopt));
-    q.setString(QStringLiteral("A"), name);
-    q.setDateTime(QStringLiteral("B"), day);
-    if (newAggregate)
-        q.setInteger(QStringLiteral("C"), recordKind());
-    q.open();
-    const bool exists = !q.eof();
-
-    switch (info_.columns) {
-    case TMaterialTableInfo::Columns::Plain:
-        q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B, DATA=:C, KIKAKU=:D "
-                                         "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
-                        : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,DATA,KIKAKU) values (:A,:B,:C,:D)").arg(table));
-        q.setBlob(QStringLiteral("C"), recordBytes());
-        q.setNull(QStringLiteral("D"));
-        break;
-    case TMaterialTableInfo::Columns::RecycledAggregate:
-        q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KIKAKU=:E "
-                                         "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
-                        : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KIKAKU) "
-                                         "values (:A,:B,:C,:D,:E)").arg(table));
-        q.setString(QStringLiteral("C"), ryudoName());
-        q.setBlob(QStringLiteral("D"), recordBytes());
-        q.setBlob(QStringLiteral("E"), kikakuBlob());
-        break;
-    case TMaterialTableInfo::Columns::NewAggregate:
-        q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KUBUN=:E "
-                                         "where ZAIRYONAME=:A and SHIKENBI=:B and KUBUN=:E").arg(table)
-                        : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KUBUN) "
-                                         "values (:A,:B,:C,:D,:E)").arg(table));
-        q.setString(QStringLiteral("C"), ryudoName());
-        q.setBlob(QStringLiteral("D"), recordBytes());
-        q.setInteger(QStringLiteral("E"), recordKind());
-        break;
-    }
-    q.setString(QStringLiteral("A"), name);
-    q.setDateTime(QStringLiteral("B"), day);
-
     if (showNotice)
         ShowRegisterSaveNotice();
-    q.execSql();
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    WriteRows(*db, table, [&] {
+        q.setSql(selectOneSql(newAggregate ? std::optional<int>(recordKind()) : std::nullopt));
+        q.setString(QStringLiteral("A"), name);
+        q.setDateTime(QStringLiteral("B"), day);
+        if (newAggregate)
+            q.setInteger(QStringLiteral("C"), recordKind());
+        q.open();
+        const bool exists = !q.eof();
+
+        switch (info_.columns) {
+        case TMaterialTableInfo::Columns::Plain:
+            q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B, DATA=:C, KIKAKU=:D "
+                                             "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
+                            : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,DATA,KIKAKU) values (:A,:B,:C,:D)").arg(table));
+            q.setBlob(QStringLiteral("C"), recordBytes());
+            q.setNull(QStringLiteral("D"));
+            break;
+        case TMaterialTableInfo::Columns::RecycledAggregate:
+            q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KIKAKU=:E "
+                                             "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
+                            : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KIKAKU) "
+                                             "values (:A,:B,:C,:D,:E)").arg(table));
+            q.setString(QStringLiteral("C"), ryudoName());
+            q.setBlob(QStringLiteral("D"), recordBytes());
+            q.setBlob(QStringLiteral("E"), kikakuBlob());
+            break;
+        case TMaterialTableInfo::Columns::NewAggregate:
+            q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KUBUN=:E "
+                                             "where ZAIRYONAME=:A and SHIKENBI=:B and KUBUN=:E").arg(table)
+                            : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KUBUN) "
+                                             "values (:A,:B,:C,:D,:E)").arg(table));
+            q.setString(QStringLiteral("C"), ryudoName());
+            q.setBlob(QStringLiteral("D"), recordBytes());
+            q.setInteger(QStringLiteral("E"), recordKind());
+            break;
+        }
+        q.setString(QStringLiteral("A"), name);
+        q.setDateTime(QStringLiteral("B"), day);
+        q.execSql();
+    });
 }
 
 void TMaterialRegister::makeList(QStringList &TS, std::optional<int> kind)

@@ -167,24 +167,18 @@ bool TPlant::PutData()
         platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
         return false;
     }
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
-    q.setString(QStringLiteral("A"), PlantData.PlantName.str());
-    q.open();
-    if (q.eof()) {
-        q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
-    } else {
-        if (!platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+    {
+        // The question is asked before the store (PutData2), which looks the row up again in its own transaction.
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select PLANTMEI from PLANT where PLANTMEI=:A"));
+        q.setString(QStringLiteral("A"), PlantData.PlantName.str());
+        q.open();
+        if (!q.eof() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
             return false;
-        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
-                  QStringLiteral("where PLANTMEI=:A")});
     }
-    bindPlant(q, PlantData);
     ShowRegisterSaveNotice();
-    q.execSql();
-    FreeDBConnection(db);
+    PutData2();
     return true;
 }
 
@@ -192,17 +186,19 @@ void TPlant::PutData2()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
-    q.setString(QStringLiteral("A"), PlantData.PlantName.str());
-    q.open();
-    if (q.eof())
-        q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
-    else
-        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
-                  QStringLiteral("where PLANTMEI=:A")});
-    bindPlant(q, PlantData);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("PLANT"), [&] {
+        q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
+        q.setString(QStringLiteral("A"), PlantData.PlantName.str());
+        q.open();
+        if (q.eof())
+            q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
+                      QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+        else
+            q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
+                      QStringLiteral("where PLANTMEI=:A")});
+        bindPlant(q, PlantData);
+        q.execSql();
+    });
     FreeDBConnection(db);
 }
 

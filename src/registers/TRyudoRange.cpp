@@ -48,25 +48,29 @@ void TRyudoRange::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select ID from RYUDORANGE where ID=:A"));
-    q.setInteger(QStringLiteral("A"), fID);
-    q.open();
     QStringList names, values, sets;
     for (int k = 0; k < 20; ++k) {
         names << column(k);
         values << QLatin1Char(':') + parameter(k);
         sets << column(k) + QStringLiteral("=:") + parameter(k);
     }
-    if (q.eof()) {
-        fID = NextID();
-        q.setSql(QStringLiteral("insert into RYUDORANGE (ID,%1) values (:A,%2)").arg(names.join(u','), values.join(u',')));
-    } else {
-        q.setSql(QStringLiteral("update RYUDORANGE set ID=:A,%1 where ID=:A").arg(sets.join(u',')));
-    }
-    q.setInteger(QStringLiteral("A"), fID);
-    for (int k = 0; k < 20; ++k)
-        q.setString(parameter(k), RData[size_t(k)]);
-    q.execSql();
+    const int asked = fID;
+    WriteRows(*db, QStringLiteral("RYUDORANGE"), [&] {
+        q.setSql(QStringLiteral("select ID from RYUDORANGE where ID=:A"));
+        q.setInteger(QStringLiteral("A"), asked);
+        q.open();
+        if (q.eof()) {
+            fID = int(NewRowID(*db, QStringLiteral("RYUDORANGE")));
+            q.setSql(QStringLiteral("insert into RYUDORANGE (ID,%1) values (:A,%2)").arg(names.join(u','), values.join(u',')));
+        } else {
+            fID = asked;
+            q.setSql(QStringLiteral("update RYUDORANGE set ID=:A,%1 where ID=:A").arg(sets.join(u',')));
+        }
+        q.setInteger(QStringLiteral("A"), fID);
+        for (int k = 0; k < 20; ++k)
+            q.setString(parameter(k), RData[size_t(k)]);
+        q.execSql();
+    });
 }
 
 void TRyudoRange::DeleteData()
@@ -75,13 +79,4 @@ void TRyudoRange::DeleteData()
     db->Query.setSql(QStringLiteral("delete from RYUDORANGE where ID=:A"));
     db->Query.setInteger(QStringLiteral("A"), fID);
     db->Query.execSql();
-}
-
-int TRyudoRange::NextID()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select Max(ID) as MM from RYUDORANGE"));
-    q.open();
-    return (q.eof() ? 0 : int(q.fieldInteger(QStringLiteral("MM")))) + 1;
 }

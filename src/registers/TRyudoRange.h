@@ -23,8 +23,6 @@ public:
     void PutData();
     // Deletes the row of the record's identifier.
     void DeleteData();
-    // The largest identifier in the table plus one (1 for an empty table).
-    int NextID();
 
 private:
     int fID = 0;

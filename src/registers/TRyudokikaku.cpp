@@ -106,19 +106,22 @@ bool TRyudokikaku::PutData(const QString &S, int i)
     }
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A "));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
-    } else {
-        if (i != 0 && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
-            return false;
-        q.setSql(QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
-    }
-    q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
-    q.setRecord(QStringLiteral("B"), RK);
-    q.execSql();
+    auto lookUp = [&] {
+        q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO where ZAIRYONAME=:A "));
+        q.setString(QStringLiteral("A"), S);
+        q.open();
+        return !q.eof();
+    };
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (i != 0 && lookUp() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+        return false;
+    WriteRows(*db, QStringLiteral("HAIGORYUDO"), [&] {
+        q.setSql(lookUp() ? QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
+                          : QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+        q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
+        q.setRecord(QStringLiteral("B"), RK);
+        q.execSql();
+    });
     FreeDBConnection(db);
     return true;
 }

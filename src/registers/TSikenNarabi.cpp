@@ -81,16 +81,18 @@ void TSikenNarabi::PutData(const QString &S, int ID)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIKENNARABI where SIKENMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into SIKENNARABI (SIKENMEI,SortID) values (:A,:B)"));
-    else
-        q.setSql(QStringLiteral("update SIKENNARABI set SIKENMEI=:A,SortID=:B where SIKENMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.setInteger(QStringLiteral("B"), ID);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("SIKENNARABI"), [&] {
+        q.setSql(QStringLiteral("select * from SIKENNARABI where SIKENMEI=:A"));
+        q.setString(QStringLiteral("A"), S);
+        q.open();
+        if (q.eof())
+            q.setSql(QStringLiteral("insert into SIKENNARABI (SIKENMEI,SortID) values (:A,:B)"));
+        else
+            q.setSql(QStringLiteral("update SIKENNARABI set SIKENMEI=:A,SortID=:B where SIKENMEI=:A"));
+        q.setString(QStringLiteral("A"), S);
+        q.setInteger(QStringLiteral("B"), ID);
+        q.execSql();
+    });
     FreeDBConnection(db);
 }
 

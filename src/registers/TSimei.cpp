@@ -33,15 +33,17 @@ void TSimei::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from simei where SOKUTEISYA=:A"));
-    q.setString(QStringLiteral("A"), sokuteisya);
-    q.open();
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into SIMEI (SOKUTEISYA) values (:A)"));
-    else
-        q.setSql(QStringLiteral("update SIMEI set SOKUTEISYA=:A where SOKUTEISYA=:A"));
-    q.setString(QStringLiteral("A"), sokuteisya);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("SIMEI"), [&] {
+        q.setSql(QStringLiteral("select * from simei where SOKUTEISYA=:A"));
+        q.setString(QStringLiteral("A"), sokuteisya);
+        q.open();
+        if (q.eof())
+            q.setSql(QStringLiteral("insert into SIMEI (SOKUTEISYA) values (:A)"));
+        else
+            q.setSql(QStringLiteral("update SIMEI set SOKUTEISYA=:A where SOKUTEISYA=:A"));
+        q.setString(QStringLiteral("A"), sokuteisya);
+        q.execSql();
+    });
     FreeDBConnection(db);
 }
 

@@ -57,42 +57,33 @@ void TTourokuSiryou::GetSiryoumei(QStringList &SL)
     FreeDBConnection(db);
 }
 
-int TTourokuSiryou::NewID()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select Max(ID) as MM from SIRYOUMEIDB"));
-    q.open();
-    const int id = q.eof() ? 1 : int(q.fieldInteger(QStringLiteral("MM"))) + 1;
-    FreeDBConnection(db);
-    return id;
-}
-
 void TTourokuSiryou::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
-    q.setString(QStringLiteral("A"), Siryoumei);
-    q.open();
-    if (q.eof()) {
-        ID = NewID();
-        q.setSql({QStringLiteral("insert into SIRYOUMEIDB (SIRYOUMEI,PRINTMEI,SANTI,NOUNYUSYA,KUBUN,ID,KUBUNMEI)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")});
-    } else {
-        ID = int(q.fieldInteger(QStringLiteral("ID")));
-        q.setSql({QStringLiteral("update SIRYOUMEIDB set SIRYOUMEI=:A,PRINTMEI=:B,SANTI=:C,NOUNYUSYA=:D,KUBUN=:E,"
-                                 "ID=:F,KUBUNMEI=:G"),
-                  QStringLiteral("where SIRYOUMEI=:A")});
-    }
-    q.setString(QStringLiteral("A"), Siryoumei);
-    q.setString(QStringLiteral("B"), Printmei);
-    q.setString(QStringLiteral("C"), Santi);
-    q.setString(QStringLiteral("D"), Nounyusya);
-    q.setString(QStringLiteral("E"), Kubun);
-    q.setInteger(QStringLiteral("F"), ID);
-    q.setString(QStringLiteral("G"), Kubunmei);
-    q.execSql();
+    WriteRows(*db, QStringLiteral("SIRYOUMEIDB"), [&] {
+        q.setSql(QStringLiteral("select ID from SIRYOUMEIDB where SIRYOUMEI=:A"));
+        q.setString(QStringLiteral("A"), Siryoumei);
+        q.open();
+        if (q.eof()) {
+            ID = int(NewRowID(*db, QStringLiteral("SIRYOUMEIDB")));
+            q.setSql({QStringLiteral("insert into SIRYOUMEIDB (SIRYOUMEI,PRINTMEI,SANTI,NOUNYUSYA,KUBUN,ID,KUBUNMEI)"),
+                      QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")});
+        } else {
+            ID = int(q.fieldInteger(QStringLiteral("ID")));
+            q.setSql({QStringLiteral("update SIRYOUMEIDB set SIRYOUMEI=:A,PRINTMEI=:B,SANTI=:C,NOUNYUSYA=:D,KUBUN=:E,"
+                                     "ID=:F,KUBUNMEI=:G"),
+                      QStringLiteral("where SIRYOUMEI=:A")});
+        }
+        q.setString(QStringLiteral("A"), Siryoumei);
+        q.setString(QStringLiteral("B"), Printmei);
+        q.setString(QStringLiteral("C"), Santi);
+        q.setString(QStringLiteral("D"), Nounyusya);
+        q.setString(QStringLiteral("E"), Kubun);
+        q.setInteger(QStringLiteral("F"), ID);
+        q.setString(QStringLiteral("G"), Kubunmei);
+        q.execSql();
+    });
     FreeDBConnection(db);
 }
 

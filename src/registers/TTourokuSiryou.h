@@ -41,8 +41,6 @@ public:
     void GetSiryoumei(QStringList &SL);
     // Inserts (with a new ID) or updates (keeping the stored ID) the row named Siryoumei.
     void PutData();
-    // The largest ID plus one; 1 for an empty table.
-    int NewID();
     // Loads the row named Siryoumei; without one empties print name, origin and supplier (OneClear).
     void GetData();
     // The same for the name S; true when there was a row.

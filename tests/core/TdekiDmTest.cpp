@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -472,4 +473,97 @@ TEST(SchemaTexts, CreateAndAlterStatementsReadAsTheSystemWritesThem)
         EXPECT_EQ(schema::AlterText(QStringLiteral("T"), QLatin1String(c.column), schema::ColumnTypeOfCode(QLatin1String(c.code))),
                   (QStringList{"ALTER TABLE T ADD", QLatin1String(c.line)}));
     EXPECT_EQ(schema::ColumnTypeOfCode(QStringLiteral("b")), QString()); // codes are case-sensitive
+}
+
+namespace {
+
+QStringList namesOf(const QString &path, const QString &sql)
+{
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql(sql);
+    q.open();
+    QStringList names;
+    for (; !q.eof(); q.next())
+        names << q.fieldString(QStringLiteral("N")).trimmed();
+    return names;
+}
+
+QStringList uniqueColumns(const QString &path, const QString &table)
+{
+    return namesOf(path, QStringLiteral("select trim(s.rdb$field_name) as N from rdb$indices i "
+                                        "join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+                                        "where i.rdb$unique_flag = 1 and i.rdb$relation_name = '%1'")
+                             .arg(table));
+}
+
+} // namespace
+
+// A file from before the row keys: its numbered tables get a generator started past the highest number stored and
+// their key columns a unique constraint; a table whose stored rows already hold a key twice is left as it is (the
+// upgrade does not fail, nothing is deleted, the rows read as before); a second check changes nothing.
+TEST_F(TdekiDmTest, AnOlderFileGainsItsRowKeysAndGeneratorsWithoutLosingARow)
+{
+    const QString qc = GetFileDBName();
+    const QString haigou = GetFileDBNameHaigou();
+    for (const QString &path : {qc, haigou})
+        platform::Database::create(path);
+    for (const char *table : {"SIRYOUMEIDB", "RYUDORANGE", "RYUDOKIKAKU"})
+        execOn(qc, schema::CreateText(*schema::FindTable(schema::QualityTables(), QLatin1String(table))));
+    execOn(haigou, schema::CreateText(*schema::FindTable(schema::HaigouTables(), QStringLiteral("HAIGOUDATA"))));
+    execOn(qc, {QStringLiteral("insert into SIRYOUMEIDB (SIRYOUMEI, ID) values ('砕石6号', 7)")});
+    execOn(qc, {QStringLiteral("insert into SIRYOUMEIDB (SIRYOUMEI, ID) values ('砕石7号', 3)")});
+    execOn(qc, {QStringLiteral("insert into RYUDORANGE (ID, R0) values (4, 'a')")});
+    execOn(qc, {QStringLiteral("insert into RYUDORANGE (ID, R0) values (4, 'b')")}); // stored twice by an older copy
+    for (const char *name : {"密粒度(13)", "密粒度(13)", "細粒度(13)"})
+        execOn(haigou, {QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME) values ('%1')").arg(QString::fromUtf8(name))});
+
+    fullChecks();
+    fullChecks();
+
+    EXPECT_EQ(uniqueColumns(qc, QStringLiteral("SIRYOUMEIDB")).size(), 2); // ID and SIRYOUMEI
+    EXPECT_TRUE(uniqueColumns(qc, QStringLiteral("RYUDORANGE")).isEmpty());
+    EXPECT_TRUE(uniqueColumns(haigou, QStringLiteral("HAIGOUDATA")).isEmpty());
+    EXPECT_EQ(namesOf(qc, QStringLiteral("select count(*) as N from RYUDORANGE")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(namesOf(haigou, QStringLiteral("select count(*) as N from HAIGOUDATA")), QStringList{QStringLiteral("3")});
+    // The next numbers: past 7 and past 4, and past nothing for an empty table.
+    struct Case {
+        const char *table;
+        qint64 next;
+    };
+    for (const Case c : {Case{"SIRYOUMEIDB", 8}, Case{"RYUDORANGE", 5}, Case{"RYUDOKIKAKU", 1}}) {
+        auto db = CreateDBConnection(qc);
+        qint64 id = 0;
+        WriteRows(*db, QLatin1String(c.table), [&] { id = NewRowID(*db, QLatin1String(c.table)); });
+        EXPECT_EQ(id, c.next) << c.table;
+    }
+}
+
+// A copy of the quality-control file put in place of the mix-design file (or the other way round) is refused with
+// a message naming it, before a table is made in it.
+TEST_F(TdekiDmTest, AFileOfTheOtherDatabaseIsRefused)
+{
+    dekiDm().CheckAll();
+    platform::Database::detachAll();
+    ASSERT_TRUE(QFile::copy(GetFileDBName(), GetFileDBNameHaigou()));
+    const QByteArray before = [&] {
+        QFile f(GetFileDBNameHaigou());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    try {
+        dekiDm().CheckAllHaigou();
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("データベースのファイル「%1」には品質管理のデータベースの表")
+                                               .arg(QDir::toNativeSeparators(GetFileDBNameHaigou()))))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(namesOf(GetFileDBNameHaigou(), QStringLiteral("select trim(rdb$relation_name) as N from rdb$relations"))
+                     .contains(QStringLiteral("HAIGOUDATA")));
+    EXPECT_THROW(dekiDm().CheckTablesHaigou({QStringLiteral("HAIGOUDATA")}), DatabaseError);
+    platform::Database::detachAll();
+    QFile f(GetFileDBNameHaigou());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().size(), before.size());
 }

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+#include <sys/resource.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 
@@ -311,4 +320,250 @@ TEST(Database, ASelectSeesWhatAnotherAttachmentCommittedAfterTheLastOne)
     insert.execSql();
     EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T")), 1);
     Database::detachAll();
+}
+
+namespace {
+
+// How many transactions the attachments of path other than the asking one hold open.
+qint64 othersTransactions(const QString &path)
+{
+    Database watcher(path, {QStringLiteral("SYSDBA"), QString()}); // sees every attachment's transactions
+    Query q(watcher);
+    q.setSql({QStringLiteral("select count(*) as N from mon$transactions t"),
+              QStringLiteral("join mon$attachments a on a.mon$attachment_id = t.mon$attachment_id"),
+              QStringLiteral("where a.mon$system_flag = 0 and a.mon$attachment_id <> current_connection")});
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+} // namespace
+
+// A schema change ends the reading transactions first: after a select in the same command (no event loop between),
+// on the same attachment and from another attachment of the program, it neither fails ("object in use") nor waits.
+TEST(Database, ASchemaChangeAfterASelectInTheSameCommandGoesThrough)
+{
+    const QString path = newDatabase();
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T")), 0);
+    {
+        Database db(path);
+        Query q(db);
+        q.setSql(QStringLiteral("alter table T add EXTRA integer"));
+        q.execSql();
+    }
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(EXTRA) as N from T")), 0);
+    {
+        // Another attachment of the program (another account) drops the table the first one has just read.
+        Database other(path, {QStringLiteral("SYSDBA"), QString()});
+        Query q(other);
+        q.setSql(QStringLiteral("drop table T"));
+        q.execSql();
+    }
+    EXPECT_THROW(scalar(path, QStringLiteral("select count(*) as N from T")), DatabaseError);
+    Database::detachAll();
+}
+
+// A select run on another thread has a transaction of its own, ended with it: nothing stays open behind the
+// program's back, and the bookkeeping of the attachments holds with threads taking turns.
+TEST(Database, StatementsOfAnotherThreadLeaveNoTransactionOpen)
+{
+    const QString path = newDatabase();
+    std::vector<std::thread> threads;
+    std::atomic<int> rows{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                Database db(path);
+                Query q(db);
+                q.setSql(QStringLiteral("insert into T (N) values (1)"));
+                q.execSql();
+                q.setSql(QStringLiteral("select count(*) as C from T"));
+                q.open();
+                rows += q.fieldInteger(QStringLiteral("C")) > 0 ? 1 : 0;
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(rows.load(), 80);
+    EXPECT_EQ(Database::keptAttachments(), 1);
+    EXPECT_EQ(othersTransactions(path), 0);
+    EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T")), 80);
+    Database::detachAll();
+}
+
+// inTransaction: the work's statements are one transaction (a failure takes back all of it), they see its own
+// writes, a nested call joins it, and a conflict (here a key stored meanwhile by another attachment, as another
+// copy of the program would) runs the work again; a conflict that stays is reported, never taken for success.
+TEST(Database, WorkInOneTransactionIsAllOrNothingAndRunsAgainOnAConflict)
+{
+    const QString path = newDatabase();
+    Database db(path);
+    {
+        Query q(db);
+        q.setSql(QStringLiteral("alter table T add constraint UQ_T_NAME unique (NAME)"));
+        q.execSql();
+    }
+    auto count = [&](const QString &name) {
+        Query q(db);
+        q.setSql(QStringLiteral("select count(*) as C from T where NAME = :A"));
+        q.setString(QStringLiteral("A"), name);
+        q.open();
+        return q.fieldInteger(QStringLiteral("C"));
+    };
+    // All or nothing, and the work reads its own writes.
+    EXPECT_THROW(db.inTransaction({QStringLiteral("T")}, [&] {
+        Query q(db);
+        q.setSql(QStringLiteral("insert into T (NAME) values ('a')"));
+        q.execSql();
+        EXPECT_EQ(count(QStringLiteral("a")), 1);
+        db.inTransaction({QStringLiteral("T")}, [&] {
+            q.setSql(QStringLiteral("insert into T (NAME) values ('b')"));
+            q.execSql();
+        });
+        throw std::runtime_error("the user's command fails after the writes");
+    }), std::runtime_error);
+    EXPECT_EQ(count(QStringLiteral("a")) + count(QStringLiteral("b")), 0);
+
+    // A row stored by another copy between the look-up and the insert: the insert is refused, the work runs again
+    // and updates instead.
+    int runs = 0;
+    db.inTransaction({}, [&] {
+        ++runs;
+        Query q(db);
+        q.setSql(QStringLiteral("select N from T where NAME = 'k'"));
+        q.open();
+        const bool found = !q.eof();
+        if (runs == 1) {
+            Database other(path, {QStringLiteral("SYSDBA"), QString()});
+            Query o(other);
+            o.setSql(QStringLiteral("insert into T (NAME, N) values ('k', 1)"));
+            o.execSql();
+        }
+        q.setSql(found ? QStringLiteral("update T set N = N + 10 where NAME = 'k'")
+                       : QStringLiteral("insert into T (NAME, N) values ('k', 2)"));
+        q.execSql();
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(count(QStringLiteral("k")), 1);
+    EXPECT_EQ(scalar(path, QStringLiteral("select N from T where NAME = 'k'")), 11);
+
+    // A conflict every time: reported as such after a few runs.
+    runs = 0;
+    try {
+        db.inTransaction({}, [&] {
+            ++runs;
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (NAME, N) values ('k', 3)"));
+            q.execSql();
+        });
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.conflict());
+        EXPECT_GT(runs, 1);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("同時に書き込んでいた"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
+    }
+    EXPECT_EQ(scalar(path, QStringLiteral("select N from T where NAME = 'k'")), 11);
+    Database::detachAll();
+}
+
+// Under a locale without UTF-8 (a program started by a script or a service) a folder with a Japanese name opens:
+// the path goes to the engine said to be UTF-8. The test runs itself again as a child under LC_ALL=C.
+TEST(Database, AFolderWithAJapaneseNameOpensUnderTheCLocale)
+{
+    const QByteArray given = qgetenv("KOBRANT_TEST_C_LOCALE_FOLDER");
+    if (!given.isEmpty()) {
+        const QString path = QString::fromUtf8(given) + QStringLiteral("/QX09.FDB");
+        Database::create(path);
+        Database db(path);
+        Query q(db);
+        q.setSql(QStringLiteral("create table T (N integer)"));
+        q.execSql();
+        q.setSql(QStringLiteral("insert into T (N) values (8)"));
+        q.execSql();
+        Database::detachAll();
+        EXPECT_EQ(scalar(path, QStringLiteral("select N from T")), 8);
+        Database::detachAll();
+        return;
+    }
+    const QString folder = testenv::makeFolder(QStringLiteral("令和8年度")) + QStringLiteral("/第一プラント");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANG"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("KOBRANT_TEST_C_LOCALE_FOLDER"), folder);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Database.AFolderWithAJapaneseNameOpensUnderTheCLocale")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/QX09.FDB")).isFile());
+}
+
+// Failures after the file was opened are said in Japanese, naming the file, with the engine's text after "詳細: ":
+// a write the file system refuses (the file may grow no further, as on a full disk) and a damaged page.
+TEST(Database, FailuresAfterOpeningAreSaidInJapanese)
+{
+    const QString path = newDatabase();
+    const QString shown = QDir::toNativeSeparators(path);
+    Database db(path);
+    Query q(db);
+    q.setSql(QStringLiteral("insert into T (NAME, N) values ('a', 1)"));
+    q.execSql();
+
+    {
+        // The file may grow no further than it is: a row that needs new pages cannot be written.
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = rlim_t(QFileInfo(path).size());
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QString message;
+        try {
+            for (int i = 0; i < 64 && message.isEmpty(); ++i) {
+                q.setSql(QStringLiteral("insert into T (NAME, DATA) values ('big', :B)"));
+                q.setBlob(QStringLiteral("B"), QByteArray(1 << 20, char('a' + i % 26)));
+                q.execSql();
+            }
+        } catch (const DatabaseError &e) {
+            message = e.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("データベース「%1」").arg(shown))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("書き込めませんでした"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("\n\n詳細: "))) << message.toStdString();
+    }
+
+    {
+        // The table's pointer page overwritten.
+        Query pages(db);
+        pages.setSql({QStringLiteral("select p.rdb$page_number as N from rdb$pages p"),
+                      QStringLiteral("join rdb$relations r on r.rdb$relation_id = p.rdb$relation_id"),
+                      QStringLiteral("where r.rdb$relation_name = 'T' and p.rdb$page_type = 4")});
+        pages.open();
+        ASSERT_FALSE(pages.eof());
+        const qint64 page = pages.fieldInteger(QStringLiteral("N"));
+        Database::detachAll();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(page * 16384));
+        file.write(QByteArray(16384, char(0x5A)));
+        file.close();
+        try {
+            q.setSql(QStringLiteral("select count(*) as C from T"));
+            q.open();
+            FAIL() << "no error";
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("データベース「%1」が壊れている").arg(shown)))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
+        }
+        Database::detachAll();
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <dlfcn.h>
 
+#include <QProcess>
+
 #include "platform/IcuLookup.h"
 
 using platform::icuVersionOfPath;
@@ -61,9 +63,34 @@ TEST(IcuLookup, TheProgramsDlopenAnswersOtherVersionsAndFindsTheInstalledOne)
     EXPECT_EQ(dlopen("libicuuc.so.52", RTLD_LAZY), nullptr);
     const char *error = dlerror();
     ASSERT_NE(error, nullptr);
-    EXPECT_NE(std::string(error).find("libicuuc.so.52"), std::string::npos) << error;
+    // Answered by the program's dlopen, without a search: the loader was given a path that cannot exist.
+    EXPECT_NE(std::string(error).find("/dev/null/libicuuc.so.52"), std::string::npos) << error;
     void *found = dlopen(("libicuuc.so." + installed).c_str(), RTLD_LAZY);
     EXPECT_NE(found, nullptr);
     if (found)
         dlclose(found);
+}
+
+// The program's dlopen answers the try itself (the loader is given a path that cannot exist), and keeps the caller
+// of every other call: a library with a RUNPATH of its own finds its companion through it, here (the look-up built
+// as the project is) and in a probe program with the look-up built without optimisation.
+TEST(IcuLookup, TheCallerOfDlopenKeepsItsOwnSearchPath)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own dlopen stands between the program's and the loader's and is the caller";
+#endif
+    platform::prepareIcuLookup();
+    EXPECT_NE(dlsym(RTLD_DEFAULT, "dlopen"), dlsym(RTLD_NEXT, "dlopen")) << "the program's dlopen is not in use";
+    void *loader = dlopen(KOBRANT_RUNPATH_LOADER, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(loader, nullptr) << dlerror();
+    auto *load = reinterpret_cast<int (*)()>(dlsym(loader, "kobrant_runpath_load_companion"));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load(), 42) << "the companion was not found through the loader's RUNPATH";
+    dlclose(loader);
+
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(KOBRANT_ICU_LOOKUP_PROBE), {QStringLiteral(KOBRANT_RUNPATH_LOADER)});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAll().toStdString();
 }

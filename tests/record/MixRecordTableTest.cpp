@@ -168,6 +168,11 @@ TEST_F(MixRecordTable, ListsEachNameOnceAndDeletesTheRowsOfTheNameGiven)
     ph.MakeZList(list);
     EXPECT_TRUE(list.isEmpty());
 
+    // A file from before the names were kept unique may hold a name twice.
+    {
+        std::unique_ptr<TDBConnection> db;
+        run(db, QStringLiteral("alter table HAIGOUDATA drop constraint UQ_HAIGOUDATA_KONGOUBUTUNAME")).execSql();
+    }
     const QByteArray image = TIPDataImage(*mixRecordTableFilledRecord(1));
     for (const char *name : {"配合A", "配合B", "配合A", ""})
         insertRow(QString::fromUtf8(name), image);

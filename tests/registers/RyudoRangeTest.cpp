@@ -26,7 +26,9 @@ protected:
 
 } // namespace
 
-TEST_F(RyudoRangeTest, RowsAreNumberedFromTheLargestAndKeptByIdentifier)
+// New rows take their numbers from the table's generator: never one asked for, never one given out before (a
+// deleted row's number included), so two copies of the program storing at once never share one.
+TEST_F(RyudoRangeTest, RowsAreNumberedByTheGeneratorAndKeptByIdentifier)
 {
     TRyudoRange r;
     r.LoadByID(5); // no row: an empty record that keeps the identifier asked for
@@ -43,7 +45,6 @@ TEST_F(RyudoRangeTest, RowsAreNumberedFromTheLargestAndKeptByIdentifier)
     second.RData[0] = QStringLiteral("2_8");
     second.PutData(); // an existing row keeps its identifier
     EXPECT_EQ(second.ID(), 1);
-    EXPECT_EQ(second.NextID(), 2);
 
     r.Clear();
     r.PutData();
@@ -51,7 +52,9 @@ TEST_F(RyudoRangeTest, RowsAreNumberedFromTheLargestAndKeptByIdentifier)
     r.DeleteData();
     r.LoadByID(1);
     EXPECT_EQ(r.RData[0], QStringLiteral("2_8"));
-    EXPECT_EQ(r.NextID(), 2);
+    r.Clear();
+    r.PutData(); // the deleted row's number is not given out again
+    EXPECT_EQ(r.ID(), 3);
 }
 
 TEST_F(RyudoRangeTest, TheEditorLoadsByIdentifierStoresItsRowAndRefusesANonNumber)

@@ -77,6 +77,12 @@ TEST_F(OldRecordConverterTest, ListAndLoadRowsWholeShortAndMissing)
     OldRecord full{};
     full.KongoubutuName = QStringLiteral("ブロブの名前");
     full.ITenkaZairyoSoto[8] = QStringLiteral("0.3");
+    {
+        // The rows of an older file, from before the names were kept unique: a name may stand twice.
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("alter table HAIGOUDATA drop constraint UQ_HAIGOUDATA_KONGOUBUTUNAME"));
+        db->Query.execSql();
+    }
     insertOldRow(QStringLiteral("A"), full);
     insertOldRow(QStringLiteral("A"), full);
     insertOldRow(QString(), full);

@@ -15,6 +15,7 @@
 #include "core/TdekiDm.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
+#include "core/schema/RowKeys.h"
 #include "platform/SettingsBackend.h"
 #include "platform/Database.h"
 
@@ -30,7 +31,7 @@ QStringList namesOf(std::span<const schema::Table> tables)
     return names;
 }
 
-// A name for the schema: a digest of every table's CREATE text and column upgrades.
+// A name for the schema: a digest of every table's CREATE text and column upgrades, and of the row keys.
 QString schemaDigest()
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -43,6 +44,9 @@ QString schemaDigest()
             }
         }
     }
+    for (auto keys : {schema::QualityRowKeys(), schema::HaigouRowKeys()})
+        for (const schema::RowKey &k : keys)
+            hash.addData(QByteArray(k.table) + '.' + k.column + (k.numbered ? "#" : ""));
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 

@@ -1,0 +1,98 @@
+#include "core/schema/RowKeys.h"
+
+#include <QSet>
+
+#include "platform/Database.h"
+
+namespace schema {
+namespace {
+
+constexpr RowKey kQualityKeys[] = {
+    {"SIRYOUMEIDB", "ID", true},
+    {"SIRYOUMEIDB", "SIRYOUMEI", false},
+    {"RYUDORANGE", "ID", true},
+    {"HOTBINHAIGORITU", "ID", true},
+    {"RYUDOKIKAKU", "ID", true},
+    {"RYUDOKIKAKU", "KIKAKUMEI", false},
+};
+
+constexpr RowKey kHaigouKeys[] = {
+    {"HAIGOUDATA", "KONGOUBUTUNAME", false},
+};
+
+// Firebird 3 names are at most 31 characters.
+QString shortName(const QString &name) { return name.left(31); }
+
+QSet<QString> readNames(platform::Database &db, const QString &sql)
+{
+    platform::Query q(db);
+    q.setSql(sql);
+    q.open();
+    QSet<QString> names;
+    for (; !q.eof(); q.next())
+        names.insert(q.fieldString(QStringLiteral("N")).trimmed());
+    return names;
+}
+
+// Runs a schema change; false when the engine refused it (another copy made the same change meanwhile, or rows
+// stored meanwhile break the constraint).
+bool tryChange(platform::Database &db, const QString &sql)
+{
+    try {
+        platform::Query q(db);
+        q.setSql(sql);
+        q.execSql();
+        return true;
+    } catch (const platform::DatabaseError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::span<const RowKey> QualityRowKeys() { return kQualityKeys; }
+std::span<const RowKey> HaigouRowKeys() { return kHaigouKeys; }
+
+QString GeneratorOf(const QString &table) { return shortName(QStringLiteral("GEN_%1_ID").arg(table.toUpper())); }
+
+QString UniqueConstraintOf(const QString &table, const QString &column)
+{
+    return shortName(QStringLiteral("UQ_%1_%2").arg(table.toUpper(), column.toUpper()));
+}
+
+void UpgradeRowKeys(platform::Database &db, std::span<const RowKey> keys, const QStringList &existingTables)
+{
+    // Unique single-column indices (a unique constraint or a primary key), as "TABLE.COLUMN", and the generators.
+    const QSet<QString> unique = readNames(
+        db, QStringLiteral("select trim(i.rdb$relation_name) || '.' || trim(s.rdb$field_name) as N "
+                           "from rdb$indices i join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+                           "where i.rdb$unique_flag = 1 and i.rdb$segment_count = 1"));
+    const QSet<QString> generators =
+        readNames(db, QStringLiteral("select rdb$generator_name as N from rdb$generators "
+                                     "where coalesce(rdb$system_flag, 0) = 0"));
+    for (const RowKey &k : keys) {
+        const QString table = QLatin1String(k.table), column = QLatin1String(k.column);
+        if (!existingTables.isEmpty() && !existingTables.contains(table))
+            continue;
+        if (k.numbered && !generators.contains(GeneratorOf(table)) &&
+            tryChange(db, QStringLiteral("create sequence %1").arg(GeneratorOf(table)))) {
+            // Started past the highest number stored, so the first number given out is new.
+            platform::Query q(db);
+            q.setSql(QStringLiteral("execute block as declare m bigint; begin "
+                                    "select coalesce(max(%2), 0) from %3 into m; m = gen_id(%1, m); end")
+                         .arg(GeneratorOf(table), column, table));
+            q.execSql();
+        }
+        if (unique.contains(table + QLatin1Char('.') + column))
+            continue;
+        platform::Query q(db);
+        q.setSql(QStringLiteral("select first 1 %1 as N from %2 where %1 is not null group by %1 having count(*) > 1")
+                     .arg(column, table));
+        q.open();
+        if (q.eof())
+            tryChange(db, QStringLiteral("alter table %1 add constraint %2 unique (%3)")
+                              .arg(table, UniqueConstraintOf(table, column), column));
+    }
+}
+
+} // namespace schema

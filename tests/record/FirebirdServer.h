@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include <QProcess>
+#include <QString>
+
+// One Firebird server process of a test, in a folder of the test: root (configuration), lock (its lock files), the
+// security database with one account made for the run, and the data folder its databases go in. It listens on a
+// free port of 127.0.0.1 with its own configuration, security database and account (nothing of the system's is used
+// or changed), and is stopped with the object.
+class FirebirdServer {
+public:
+    ~FirebirdServer() { stop(); }
+
+    // Starts the server; on failure returns why, and nothing is left running.
+    QString start(const QString &folder);
+    // Detaches the process's attachments and stops the server.
+    void stop();
+
+    // A folder of the server's machine as a server path names it.
+    QString serverFolder() const { return QStringLiteral("127.0.0.1/%1:%2").arg(port_).arg(data_); }
+    const QString &dataFolder() const { return data_; }
+    const QString &user() const { return user_; }
+    const QString &password() const { return password_; }
+
+private:
+    std::unique_ptr<QProcess> process_;
+    int port_ = 0;
+    QString data_, user_, password_;
+};
