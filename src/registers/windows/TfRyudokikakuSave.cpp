@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TfRyudokikakuSave.h"
 
 #include <QAction>
@@ -174,6 +175,9 @@ void TfRyudokikakuSave::ComboBox1Click()
 
 void TfRyudokikakuSave::BitBtn2Click()
 {
+    if (!CheckStoredName(QStringLiteral("粒度規格名"), ComboBox1->currentText(),
+                         decltype(TRyudoKikaku::RyudokikakuName)::capacity))
+        return;
     CopyToDB();
     const QString name = HinkanRyudoKikaku().RyudokikakuName.str();
     if (name.isEmpty()) {
