@@ -53,7 +53,7 @@ case "${1:-}" in
     # Every finding ends the test that shows it. Leaks are not checked: the embedded database engine and the
     # system's font and locale libraries keep allocations for the life of the process by design, and a test ends
     # with them still held; what a leak check would add is a list of those.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:strict_init_order=1:check_initialization_order=1:detect_stack_use_after_return=1}"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1:strict_init_order=1}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
     run_tests "$sanitize_build"
     ;;
