@@ -2,6 +2,9 @@
 # The project's two everyday commands:
 #   scripts/dev.sh start   install what is missing, build, and start the application on the desktop's display
 #   scripts/dev.sh test    install what is missing, build, and run every test
+# and the second test run of CI:
+#   scripts/dev.sh test-sanitizers   the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+#                                    build folder of their own (build-sanitize/, or KOBRANT_SANITIZE_BUILD_DIR)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,26 +17,48 @@ export CCACHE_BASEDIR="$here"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_NOHASHDIR=1
 
+# configure_and_build <build folder> [cmake options --] [build arguments]
 configure_and_build() {
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBRANT_LINE_TABLES=OFF
+  local dir="$1"
+  shift
+  local options=()
+  if [ "${1:-}" = "--sanitize" ]; then
+    options=(-DKOBRANT_SANITIZE=ON -DKOBRANT_BENCH=OFF)
+    shift
   fi
-  cmake --build "$build" -j "$jobs" "$@"
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBRANT_LINE_TABLES=OFF "${options[@]}"
+  fi
+  cmake --build "$dir" -j "$jobs" "$@"
+}
+
+run_tests() {
+  export QT_QPA_PLATFORM=offscreen
+  cd "$1"
+  ctest --output-on-failure -j "$jobs" --timeout 600
 }
 
 case "${1:-}" in
   start)
-    configure_and_build --target kobrant
+    configure_and_build "$build" --target kobrant
     exec "$build/src/kobrant"
     ;;
   test)
-    configure_and_build
-    export QT_QPA_PLATFORM=offscreen
-    cd "$build"
-    ctest --output-on-failure -j "$jobs" --timeout 600
+    configure_and_build "$build"
+    run_tests "$build"
+    ;;
+  test-sanitizers)
+    sanitize_build="${KOBRANT_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+    configure_and_build "$sanitize_build" --sanitize
+    # Every finding ends the test that shows it. Leaks are not checked: the embedded database engine and the
+    # system's font and locale libraries keep allocations for the life of the process by design, and a test ends
+    # with them still held; what a leak check would add is a list of those.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1:strict_init_order=1}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+    run_tests "$sanitize_build"
     ;;
   *)
-    echo "usage: scripts/dev.sh start|test" >&2
+    echo "usage: scripts/dev.sh start|test|test-sanitizers" >&2
     exit 2
     ;;
 esac

@@ -5,6 +5,7 @@
 #include "app/MixChecks.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "record/TIPData.h"
 
 int KotuzaiCount(const TIPData &d)
@@ -37,6 +38,12 @@ int GetFuruiCount(const TIPData &d)
     return n;
 }
 
+QString MixNameStoreRefusal(const QString &mixName)
+{
+    // The name is the key of the mix's row in the record table and the name inside its record, both CP932.
+    return StoredNameRefusal(QStringLiteral("混合物名"), mixName, decltype(TIPData::KongoubutuName)::capacity);
+}
+
 TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d)
 {
     TDataCheckResult r;
@@ -48,6 +55,9 @@ TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, c
     if (!IsValidDataFileName(mixName)) {
         r.ok = false;
         r.warnings << RefusedMixNameMessage();
+    } else if (const QString refusal = MixNameStoreRefusal(mixName); !refusal.isEmpty()) {
+        r.ok = false;
+        r.warnings << refusal;
     }
     if (!sakuseibi.isEmpty() && !QDate::fromString(sakuseibi, QStringLiteral("yyyy/M/d")).isValid()) {
         r.ok = false;

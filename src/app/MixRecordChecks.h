@@ -15,6 +15,10 @@ int KotuzaiCount(const TIPData &d);
 // The number of the 19 sieves whose band in the 粒度規格 counts (CheckYukoKikaku).
 int GetFuruiCount(const TIPData &d);
 
+// Why the mix name cannot be stored (a character CP932 lacks, longer than the record's name field), "" when it
+// can.
+QString MixNameStoreRefusal(const QString &mixName);
+
 // The warnings of the data check that save and print run first, in the order they are shown, and its result.
 // mixName and sakuseibi are the texts of the mix-name and creation-date boxes.
 struct TDataCheckResult {

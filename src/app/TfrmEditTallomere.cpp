@@ -1265,9 +1265,14 @@ void TfrmEditTallomere::C1Click()
         return;
     if (name.isEmpty())
         return;
-    // A name that cannot be a mix file is refused before anything changes.
+    // A name that cannot be a mix file, or be stored, is refused before anything changes.
     if (refuseFileName(name))
         return;
+    if (const QString refusal = MixNameStoreRefusal(name); !refusal.isEmpty()) {
+        beep();
+        Dialogs::warning(refusal);
+        return;
+    }
     if (!mayWriteMixFile(name))
         return;
     const QString nameBefore = PrintMixData().KongoubutuName;

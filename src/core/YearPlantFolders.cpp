@@ -1,6 +1,7 @@
 #include "core/YearPlantFolders.h"
 
 #include <algorithm>
+#include <list>
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,6 +10,8 @@
 
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "platform/Database.h"
+#include "platform/DatabaseFileClaim.h"
 #include "platform/System.h"
 
 namespace {
@@ -211,6 +214,43 @@ bool CopyFolderTree(const QString &source, const QString &target, QString *error
     return true;
 }
 
+namespace {
+
+// Claims every file of the tree below source and its counterpart below target, so that none is copied while a
+// database engine writes it and none is replaced under an engine that has it open (see DatabaseFileClaim). The
+// program's own attachments are ended first; its next statement attaches again, to the file then in place. False,
+// with a Japanese message and nothing claimed, when a file is in use.
+bool ClaimFilesOfCopy(const QString &source, const QString &target, std::list<platform::DatabaseFileClaim> &claims,
+                      QString *error)
+{
+    platform::Database::detachAll();
+    const QDir from(source);
+    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString to = join(target, from.relativeFilePath(path));
+        if (!claims.emplace_back().claim(to)) {
+            claims.clear();
+            setError(error, QStringLiteral("「%1」は使用中のため置き換えられません。\n"
+                                           "このファイルを開いているプログラム（別に起動している総括表など）を"
+                                           "終了してから、もう一度引き継いでください。")
+                                .arg(QDir::toNativeSeparators(to)));
+            return false;
+        }
+        if (!claims.emplace_back().claim(path)) {
+            claims.clear();
+            setError(error, QStringLiteral("「%1」は使用中のためコピーできません。\n"
+                                           "このファイルを開いているプログラム（別に起動している総括表など）を"
+                                           "終了してから、もう一度引き継いでください。")
+                                .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &, const QStringList &)> &confirmReplace, QString *error)
 {
@@ -247,6 +287,9 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
             setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
             return false;
         }
+        std::list<platform::DatabaseFileClaim> claims; // held until the copy is done
+        if (!ClaimFilesOfCopy(source, target, claims, error))
+            return false;
         if (!CopyFolderTree(source, target, error))
             return false;
     }

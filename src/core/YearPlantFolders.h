@@ -77,8 +77,10 @@ bool CopyFolderTree(const QString &source, const QString &target, QString *error
 // Hands the plant folders `plants` of year fromYear over into year toYear (both names below the data root): for
 // each plant, in order, its folder in toYear is made when missing and the plant folder of fromYear copied into it.
 // A plant whose copy would replace files is copied only when confirmReplace(plant, files) says yes; otherwise it is
-// left as it is. Stops at the first failure with a Japanese message: an unknown or refused year or plant name, the
-// same year on both sides, a copy that fails. Plants handed over before stay handed over.
+// left as it is. No file is copied while a database engine has it, or the file it would replace, open (this
+// program's own attachments are ended first; another copy of the program, or isql-fb, makes the plant refused).
+// Stops at the first failure with a Japanese message: an unknown or refused year or plant name, the same year on both
+// sides, a file in use, a copy that fails. Plants handed over before stay handed over.
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &plant, const QStringList &replaced)> &confirmReplace,
                     QString *error);

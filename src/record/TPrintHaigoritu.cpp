@@ -1,5 +1,7 @@
 #include "record/TPrintHaigoritu.h"
 
+#include <cstring>
+
 #include <QFileInfo>
 #include <memory>
 
@@ -47,12 +49,9 @@ void fill(T (&a)[K], bool value)
         e = value;
 }
 
-template <class T, size_t K>
-void zero(T (&a)[K])
-{
-    for (auto &e : a)
-        e = 0;
-}
+// The numbers of a record's field set to 0. The field is passed by its address: the packing leaves numbers at any
+// address, and a reference to a misaligned number is undefined behaviour.
+void zeroBytes(void *field, size_t size) { std::memset(field, 0, size); }
 
 const QString kPrintHaigorituNot = QStringLiteral("Not");
 
@@ -69,9 +68,9 @@ void clearBlend(TIKotuhaigo &k)
     clearTexts(k.IGrid1);
     clearTexts(k.IGrid2);
     fill(k.ICheckBox, false);
-    zero(k.ISinkotuIndex);
-    zero(k.ISaikotuIndex);
-    zero(k.IIsikoIndex);
+    zeroBytes(&k.ISinkotuIndex, sizeof k.ISinkotuIndex);
+    zeroBytes(&k.ISaikotuIndex, sizeof k.ISaikotuIndex);
+    zeroBytes(&k.IIsikoIndex, sizeof k.IIsikoIndex);
     k.IGanryoIndex = 0;
 }
 
@@ -299,7 +298,7 @@ void TPrintHaigoritu::HaigoClear()
         hyo.ITenkaZairyoTuika.clear();
     }
 
-    zero(d.IKeiryoJun.IJunban);
+    zeroBytes(&d.IKeiryoJun.IJunban, sizeof d.IKeiryoJun.IJunban);
     d.ISikenNeriChuSyutu = TISikenNeriChusyutu{};
 
     TISimData &sim = d.ISimData; // IETCData_R and ISimName2 keep their values

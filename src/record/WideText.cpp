@@ -12,10 +12,14 @@ struct TextTable {
     std::vector<bool> used;
     std::vector<uint32_t> freeList;
 
+    // Made at the first use and never destroyed: slots live in records that are themselves kept in function-local
+    // statics (the mix design record, the registers), which the end of the program destroys in the reverse order of
+    // their making, often after a table made later than they were would be gone. The texts still held at the end
+    // go with the process.
     static TextTable &instance()
     {
-        static TextTable table;
-        return table;
+        static TextTable *const table = new TextTable;
+        return *table;
     }
 
     uint32_t add(const QString &text)

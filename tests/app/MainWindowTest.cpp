@@ -613,3 +613,41 @@ TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrit
         }
     }
 }
+
+// Two mix names that differ only in a character CP932 lacks would be stored under one key, the second replacing the
+// first; a name longer than the record's name field would be cut there. Both are refused with a message, by "保存"
+// and by "名前を変えて保存", and nothing is written.
+TEST_F(MainWindowTest, MixNamesTheRecordCannotHoldAreRefused)
+{
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *save = w->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    const struct {
+        QString mix, print, named;
+    } refused[] = {
+        {QStringLiteral("😀衝突"), QStringLiteral("一つ目"), QStringLiteral("「😀」")},
+        {QStringLiteral("😁衝突"), QStringLiteral("二つ目"), QStringLiteral("「😁」")},
+        {QString(129, QLatin1Char('a')), QStringLiteral("長い"), QStringLiteral("半角128文字")},
+    };
+    for (const auto &c : refused) {
+        name->setEditText(c.mix);
+        print1->setText(c.print);
+        save->click();
+        EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("混合物名")) && r.texts().last().contains(c.named))
+            << r.texts().last().toStdString();
+    }
+    EXPECT_TRUE(QDir(GetMixDataFolder()).entryList({QStringLiteral("*.XGoz")}).isEmpty());
+
+    name->setEditText(QStringLiteral("正規"));
+    save->click();
+    ASSERT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("正規.XGoz")));
+    r.answer(platform::mrOk, QStringLiteral("😀衝突"));
+    w->findChild<QAction *>(QStringLiteral("C1"))->trigger();
+    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("正規"));
+    EXPECT_EQ(name->currentText(), QStringLiteral("正規"));
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("「😀」"))) << r.texts().last().toStdString();
+    EXPECT_EQ(QDir(GetMixDataFolder()).entryList({QStringLiteral("*.XGoz")}), QStringList{QStringLiteral("正規.XGoz")});
+}

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "core/windows/TfSelectHandOverPlant.h"
 #include "core/windows/TfSetEnvironment.h"
 #include "core/windows/TfSetName.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
@@ -59,6 +61,60 @@ void click(QListWidget *list, const QString &text)
     ASSERT_EQ(found.size(), 1) << text.toStdString();
     list->scrollToItem(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+// A database file with one table T of texts, holding rows.
+void makeDatabase(const QString &path, const QStringList &rows)
+{
+    platform::Database::create(path);
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql(QStringLiteral("create table T (N varchar(32))"));
+    q.execSql();
+    for (const QString &row : rows) {
+        q.setSql(QStringLiteral("insert into T (N) values (:A)"));
+        q.setString(QStringLiteral("A"), row);
+        q.execSql();
+    }
+}
+
+void addRow(const QString &path, const QString &row)
+{
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql(QStringLiteral("insert into T (N) values (:A)"));
+    q.setString(QStringLiteral("A"), row);
+    q.execSql();
+}
+
+QStringList rowsOf(const QString &path)
+{
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql(QStringLiteral("select N from T"));
+    q.open();
+    QStringList rows;
+    for (; !q.eof(); q.next())
+        rows << q.fieldString(QStringLiteral("N"));
+    rows.sort();
+    return rows;
+}
+
+// The hand-over dialog answered: the year chosen from its list, then the plants, then "プラント選択".
+std::function<int(QWidget *)> handOver(const QStringList &plantsToPick, const QString &year)
+{
+    return [=](QWidget *window) {
+        auto *dialog = static_cast<TfSelectHandOverPlant *>(window);
+        dialog->ComboBox1->showPopup();
+        dialog->ComboBox1->hidePopup();
+        const int index = dialog->ComboBox1->findText(year);
+        dialog->ComboBox1->setCurrentIndex(index);
+        emit dialog->ComboBox1->activated(index);
+        for (int i = 0; i < dialog->ListBox1->count(); ++i)
+            dialog->ListBox1->item(i)->setSelected(plantsToPick.contains(dialog->ListBox1->item(i)->text()));
+        dialog->Button1->click();
+        return mrNone;
+    };
 }
 
 class DataSelection : public ::testing::Test {
@@ -434,4 +490,87 @@ TEST(HandOverDialog, AllSelectsOrDeselectsAndATypedYearIsTaken)
     dialog.ComboBox1->setEditText(QStringLiteral("2023"));
     EXPECT_EQ(dialog.ListBox1->count(), 2);
     EXPECT_EQ(dialog.handOverYear(), QStringLiteral("2023"));
+}
+
+// The plant handed over onto is the one whose database the program has attached. The old file is not replaced
+// under the engine, which would go on writing into it after it is unlinked: what is entered after the hand-over
+// goes into the file handed over and is still there at the next start.
+TEST_F(DataSelection, HandOverOntoTheDatabaseInUseKeepsWhatIsEnteredAfterwards)
+{
+    const QString from = folderOf("2024", "本社") + QStringLiteral("/QX09.FDB");
+    const QString to = folderOf("2025", "本社") + QStringLiteral("/QX09.FDB");
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
+    makeDatabase(from, {QStringLiteral("前年度の行")});
+    makeDatabase(to, {QStringLiteral("今年度の行")});
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
+    addRow(to, QStringLiteral("引き継ぐ前の行"));
+    ASSERT_GE(platform::Database::keptAttachments(), 1); // the program holds the plant's database
+
+    ScriptedResponder r;
+    show(r, [&] {
+        r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, QStringLiteral("2024")));
+        r.answer(platform::mrYes); // 上書きしますか？
+        menu("N3")->trigger();
+        button("Button4")->click();
+    });
+    EXPECT_TRUE(r.allAnswered());
+    addRow(to, QStringLiteral("引き継いだ後の行"));
+
+    platform::Database::detachAll(); // as the next start of the program
+    EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("前年度の行"), QStringLiteral("引き継いだ後の行")}));
+}
+
+// A database another program has open (here isql-fb with the program's engine settings, as a second copy of the
+// program would) is neither replaced nor copied: the plant is refused with a message and its files stay as they
+// are. Once that program has ended, the same hand-over goes through.
+TEST_F(DataSelection, HandOverRefusesADatabaseAnotherProgramHasOpen)
+{
+    const QString from = folderOf("2024", "本社") + QStringLiteral("/QX09.FDB");
+    const QString to = folderOf("2025", "本社") + QStringLiteral("/QX09.FDB");
+    struct Case {
+        bool holdTarget; // which file the other program has open: the one replaced, or the one copied
+        const char *message;
+    };
+    const Case cases[] = {
+        {true, "」は使用中のため置き換えられません。"},
+        {false, "」は使用中のためコピーできません。"},
+    };
+    const auto yes = [](const QString &, const QStringList &) { return true; };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.holdTarget ? "target" : "source");
+        QDir(GetDataRootFolder()).removeRecursively();
+        makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+        makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
+        makeDatabase(from, {QStringLiteral("前年度の行")});
+        makeDatabase(to, {QStringLiteral("今年度の行")});
+        platform::Database::detachAll();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FIREBIRD"), platform::Database::engineRoot());
+        QProcess isql;
+        isql.setProcessEnvironment(env);
+        isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), c.holdTarget ? to : from});
+        ASSERT_TRUE(isql.waitForStarted()) << "isql-fb missing";
+        isql.write("select count(*) from T;\n");
+        QByteArray out;
+        while (!out.contains("COUNT") && isql.waitForReadyRead(30000))
+            out += isql.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("COUNT")) << out.toStdString(); // attached
+
+        QString error;
+        EXPECT_FALSE(HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+        EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("今年度の行")}));
+        platform::Database::detachAll();
+
+        isql.write("quit;\n");
+        isql.closeWriteChannel();
+        ASSERT_TRUE(isql.waitForFinished(30000));
+        EXPECT_TRUE(HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error))
+            << error.toStdString();
+        EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("前年度の行")}));
+        platform::Database::detachAll();
+    }
 }

@@ -1,8 +1,11 @@
 #include "MixRecordFiller.h"
 
+// Each field is reached by its address: a reference to a field the packing leaves misaligned (a number after a
+// text) would be undefined behaviour.
+#define f(field) at<decltype(field)>(static_cast<void *>(&(field)))
+
 void MixRecordFiller::fill(TIPData &d)
 {
-    auto &f = *this;
     f(d.KongoubutuName);
     f(d.PrintMei1);
     f(d.PrintMei2);
@@ -70,3 +73,5 @@ void MixRecordFiller::fill(TIPData &d)
     }
     f(d.SaiseikotuzaiKikakuchi);
 }
+
+#undef f

@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
 
 #include <cmath>
@@ -193,6 +194,8 @@ void TFormEditRyudoKikaku::BitBtn1Click()
 {
     const QString name = ComboBox1->currentText();
     if (!name.isEmpty() && !CheckFileNameShown(name))
+        return;
+    if (!CheckStoredName(QStringLiteral("粒度規格名"), name, decltype(TIRyudoKikaku::RyudoKikakuName)::capacity))
         return;
     bool stored = false;
     const bool ran = RunCommand([&] {

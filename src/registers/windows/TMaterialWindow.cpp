@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include "core/NumberText.h"
+#include "core/StoredName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/DateTime.h"
@@ -21,6 +22,7 @@
 #include "platform/GridClipboardMenu.h"
 #include "registers/MaterialFileName.h"
 #include "registers/TTourokuSiryou.h"
+#include "registers/records/MaterialRecords.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/WindowSupport.h"
 
@@ -29,6 +31,18 @@ using platform::NewControl;
 namespace {
 
 const QString kNoName = QStringLiteral("材料名を選択してください。");
+
+// The most bytes of a material's name: the name field of each material record (the database column is longer).
+constexpr int kMaterialNameBytes = 32;
+static_assert(decltype(TIAsfaltKikaku::AsfaltName)::capacity == kMaterialNameBytes &&
+              decltype(TIGanryoKikaku::GanryoName)::capacity == kMaterialNameBytes &&
+              decltype(TIIsikokikaku::ISikoName)::capacity == kMaterialNameBytes &&
+              decltype(TIKaisituzaiKikaku::kaisituName)::capacity == kMaterialNameBytes &&
+              decltype(TISaiseikotuzaiKikaku::SaikotuName)::capacity == kMaterialNameBytes &&
+              decltype(TISinkotuzaiKikaku::SinkotuName)::capacity == kMaterialNameBytes &&
+              decltype(TITenkaZairyoKikaku::ZairyoName)::capacity == kMaterialNameBytes &&
+              decltype(TITenkazaiKikaku::TenkaName)::capacity == kMaterialNameBytes,
+              "every material window stores its name in a field of the same size");
 const QString kDeleteQuestion = QStringLiteral("データを削除しますか？");
 
 // A control put at (x, y): as large as its caption, or, given a width, that wide and 22 pixels high.
@@ -249,6 +263,10 @@ bool TMaterialWindow::Save()
         platform::Dialogs::information(kNoName);
         return false;
     }
+    // The name is the key of the material's rows and the name in its record: one the record or the code page
+    // cannot hold would be stored as another material's name.
+    if (!CheckStoredName(QStringLiteral("材料名"), nameForStore(), kMaterialNameBytes))
+        return false;
     const QString date = dateText();
     if (!IsDateStr(date)) {
         platform::Dialogs::error(QStringLiteral("'%1' は正しい日付ではありません。").arg(date));

@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TfEditGozaiDef.h"
 
 #include <cmath>
@@ -699,6 +700,8 @@ void TfEditGozaiDef::ComboBox2Click()
 
 void TfEditGozaiDef::BitBtn1Click()
 {
+    if (!CheckStoredName(QStringLiteral("合材名"), ComboBox1->currentText(), decltype(TGouzaiD::GozaiName)::capacity))
+        return;
     CopyToDB();
     TGozaiDef &def = GozaiDef();
     const TGouzaiD &g = def.GouzaiData;

@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TfFormPlant.h"
 
 #include <cmath>
@@ -256,6 +257,8 @@ void TfFormPlant::Register()
         return;
     }
     const QString name = ComboBox1->currentText();
+    if (!CheckStoredName(QStringLiteral("プラント名"), name, decltype(TIPlant::PlantName)::capacity))
+        return;
     bool stored = false;
     bool madeStandard = false;
     const bool ran = RunCommand([&] {

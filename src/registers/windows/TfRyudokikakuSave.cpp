@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TfRyudokikakuSave.h"
 
 #include <QAction>
@@ -176,6 +177,9 @@ void TfRyudokikakuSave::ComboBox1Click()
 
 void TfRyudokikakuSave::BitBtn2Click()
 {
+    if (!CheckStoredName(QStringLiteral("粒度規格名"), ComboBox1->currentText(),
+                         decltype(TRyudoKikaku::RyudokikakuName)::capacity))
+        return;
     CopyToDB();
     const QString name = HinkanRyudoKikaku().RyudokikakuName.str();
     if (name.isEmpty()) {

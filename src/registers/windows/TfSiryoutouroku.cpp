@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TfSiryoutouroku.h"
 
 #include <QAction>
@@ -159,6 +160,10 @@ void TfSiryoutouroku::Save()
 {
     const QString name = ComboBox1->currentText();
     if (name.isEmpty())
+        return;
+    // The columns SIRYOUMEI and PRINTMEI are VARCHAR(128).
+    if (!CheckStoredName(QStringLiteral("試料名(登録名)"), name, VarcharBytes(128)) ||
+        !CheckStoredName(QStringLiteral("試料名(印刷名)"), Edit1->text(), VarcharBytes(128)))
         return;
     if (ComboBox4->currentText() == kShinkotsu && RadioGroup1->itemIndex() < 0) {
         platform::Dialogs::information(QStringLiteral("区分を選択してください。"));

@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/TfrmEditKongoukikaku.h"
 
 #include <QAction>
@@ -159,6 +160,8 @@ void TfrmEditKongoukikaku::Button1Click()
 {
     const QString name = ComboBox1->currentText();
     if (!name.isEmpty() && !CheckFileNameShown(name))
+        return;
+    if (!CheckStoredName(QStringLiteral("混合物規格名"), name, decltype(TIKongoukikaku::KikakuName)::capacity))
         return;
     bool stored = false;
     const bool ran = RunCommand([&] {

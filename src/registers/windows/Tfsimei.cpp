@@ -1,3 +1,4 @@
+#include "core/StoredName.h"
 #include "registers/windows/Tfsimei.h"
 #include "platform/Dialogs.h"
 
@@ -72,6 +73,9 @@ void Tfsimei::Register()
 {
     Simei().sokuteisya = ComboBox1->currentText();
     if (Simei().sokuteisya.isEmpty())
+        return;
+    // The column SOKUTEISYA is VARCHAR(16).
+    if (!CheckStoredName(QStringLiteral("氏名"), Simei().sokuteisya, VarcharBytes(16)))
         return;
     if (RunCommand([] { Simei().PutData(); })) {
         registered_ = Simei().sokuteisya;
