@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QTranslator>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -122,11 +121,6 @@ const std::map<QString, QString> kLeftOut = {
     {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
     {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
     {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
-};
-
-// Windows the walk opens whose geometry is not mended yet: their problems are printed, not counted, until each is
-// mended and taken off this list.
-const QStringList kNotYetMended = {
 };
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
@@ -347,11 +341,6 @@ protected:
         const QStringList found =
             WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList() : scrolling->second) +
             testscreen::FitProblems(window);
-        if (kNotYetMended.contains(name)) {
-            if (!found.isEmpty())
-                std::cout << "not yet mended: " << found.join(QLatin1Char('\n')).toStdString() << '\n';
-            return;
-        }
         problems_ << found;
     }
     // Opens the window as the program opens it (a dialog modally through the dialog service, which keeps it on the
@@ -411,15 +400,22 @@ private:
 
 } // namespace
 
-// Every window made at start-up (a window that a later change adds there is walked without further code).
+// Every window of the start-up list (a window that a later change adds there is walked without further code); one
+// of the list that is not there to walk fails the test. The data module first in the list is no window.
 TEST_P(WindowWalk, StartupWindows)
 {
     QStringList names;
-    for (const QString &name : TApplicationWindows::StartupOrder())
-        if (QWidget *window = appWindows().windowOf(name)) {
-            names << name;
-            open(window, name);
+    for (const QString &name : TApplicationWindows::StartupOrder()) {
+        if (name == QStringLiteral("TdekiDm"))
+            continue;
+        QWidget *window = appWindows().windowOf(name);
+        if (!window) {
+            ADD_FAILURE() << name.toStdString() << " of the start-up list was not made";
+            continue;
         }
+        names << name;
+        open(window, name);
+    }
     expectWalked(names);
 }
 

@@ -608,49 +608,4 @@ TEST_F(LeabWindows2, PrintShowsTheSavedTestAndSimulationOpensItsWindow)
     EXPECT_EQ(TfLeabMrsSetForm2::Current(), nullptr);
 }
 
-// A LEAB file that is damaged or of another kind is said, naming it, and the window opens on an empty record with
-// its commands: "削除" removes the file. Opening changes no file.
-TEST_F(LeabWindows2, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
-{
-    const QByteArray damaged = "<?xml version=\"1.0\"?><マーシャルデータL><アスファルト量>5";
-    const QByteArray foreign = "<?xml version=\"1.0\"?><配合設計書><データ名>x</データ名></配合設計書>";
-    for (const QByteArray &bytes : {damaged, foreign}) {
-        SCOPED_TRACE(bytes == damaged ? "damaged" : "foreign");
-        const QString path = file(kLeabWindows2Mix, ".XGL2");
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        d().IMrsLEAB2.IAsRyo = QStringLiteral("9.9"); // left from the mix opened before
-        ScriptedResponder r;
-        r.answer(platform::mrOk);
-        bool opened = false;
-        open(
-            [&](auto &w) {
-                opened = true;
-                EXPECT_TRUE(d().IMrsLEAB2.IAsRyo.str().isEmpty()) << "an empty record";
-                ASSERT_EQ(r.texts().size(), 1);
-                EXPECT_TRUE(r.texts().at(0).startsWith(
-                    QStringLiteral("LEABのファイル「%1.XGL2」を読み込めませんでした。空のデータで開きます。").arg(kLeabWindows2Mix)))
-                    << r.texts().at(0).toStdString();
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-                EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";
-                f.close();
-                // "印　刷" reads the file again: said, naming it, and the window stays.
-                r.answer(platform::mrOk);
-                w.BitBtn1->click();
-                ASSERT_EQ(r.texts().size(), 2);
-                EXPECT_TRUE(r.texts().at(1).contains(kLeabWindows2Mix + QStringLiteral(".XGL2"))) << r.texts().at(1).toStdString();
-                EXPECT_TRUE(w.isVisible());
-                r.answer(platform::mrYes);
-                r.answer(platform::mrOk);
-                w.D1->trigger();
-                EXPECT_FALSE(QFile::exists(path)) << "removed by the window's own command";
-            },
-            r);
-        EXPECT_TRUE(opened);
-        EXPECT_TRUE(r.allAnswered());
-    }
-}
-
 } // namespace

@@ -12,10 +12,12 @@
 
 #include "LeabFixture.h"
 #include "StepWindowSupport.h"
+#include "calc/leab/LeabMrsForm.h"
 #include "calc/leab/LeabSimulation.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
 #include "calc/leab/TfLEABSIMForm.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/Fonts.h"
@@ -362,48 +364,64 @@ TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
 }
 
 // A LEAB file that is damaged or of another kind is said, naming it, and the window opens on an empty record with
-// its commands: "削除" removes the file. Opening changes no file.
+// its commands: "削除" removes the file. Opening changes no file. Both LEAB windows, each on its own file.
 TEST_F(LeabWindows, AnUnreadableLeabFileOpensTheWindowEmptyAndSaysSo)
 {
+    struct Window {
+        const char *className, *ext;
+        platform::ShortStr<16> &asRyo; // the asphalt content of the window's record
+        void (*open)(QWidget *, const QString &);
+    };
+    const Window windows[] = {
+        {"TfLEABMrsSetForm", ".XGol", d().IMrsLEAB.IAsRyo, &TfLEABMrsSetForm::Open},
+        {"TfLeabMrsSetForm2", ".XGL2", d().IMrsLEAB2.IAsRyo, &TfLeabMrsSetForm2::Open},
+    };
     const QByteArray damaged = "<?xml version=\"1.0\"?><マーシャルデータL><アスファルト量>5";
     const QByteArray foreign = "<?xml version=\"1.0\"?><配合設計書><データ名>x</データ名></配合設計書>";
-    for (const QByteArray &bytes : {damaged, foreign}) {
-        SCOPED_TRACE(bytes == damaged ? "damaged" : "foreign");
-        const QString path = leabFile();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        d().IMrsLEAB.IAsRyo = QStringLiteral("9.9"); // left from the mix opened before
-        ScriptedResponder r;
-        r.answer(platform::mrOk);
-        bool opened = false;
-        open(
-            [&](auto &w) {
+    for (const Window &window : windows)
+        for (const QByteArray &bytes : {damaged, foreign}) {
+            SCOPED_TRACE(testing::Message() << window.className << (bytes == damaged ? " damaged" : " foreign"));
+            const QString fileName = kLeabWindowsMix + QString::fromLatin1(window.ext);
+            const QString path = folder + QLatin1Char('/') + fileName;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            window.asRyo = QStringLiteral("9.9"); // left from the mix opened before
+            ScriptedResponder r;
+            r.answer(platform::mrOk);
+            bool opened = false;
+            r.window(QString::fromLatin1(window.className), [&](QWidget *shown) {
+                auto &w = *static_cast<LeabMrsForm *>(shown);
                 opened = true;
-                EXPECT_TRUE(d().IMrsLEAB.IAsRyo.str().isEmpty()) << "an empty record";
-                ASSERT_EQ(r.texts().size(), 1);
+                EXPECT_TRUE(window.asRyo.str().isEmpty()) << "an empty record";
+                EXPECT_EQ(r.texts().size(), 1);
+                if (r.texts().size() != 1)
+                    return platform::mrCancel;
                 EXPECT_TRUE(r.texts().at(0).startsWith(
-                    QStringLiteral("LEABのファイル「%1.XGol」を読み込めませんでした。空のデータで開きます。").arg(kLeabWindowsMix)))
+                    QStringLiteral("LEABのファイル「%1」を読み込めませんでした。空のデータで開きます。").arg(fileName)))
                     << r.texts().at(0).toStdString();
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly));
                 EXPECT_EQ(f.readAll(), bytes) << "the file is left as it was";
                 f.close();
                 // "印　刷" reads the file again: said, naming it, and the window stays.
                 r.answer(platform::mrOk);
                 w.BitBtn1->click();
-                ASSERT_EQ(r.texts().size(), 2);
-                EXPECT_TRUE(r.texts().at(1).contains(kLeabWindowsMix + QStringLiteral(".XGol"))) << r.texts().at(1).toStdString();
+                EXPECT_EQ(r.texts().size(), 2);
+                if (r.texts().size() == 2) {
+                    EXPECT_TRUE(r.texts().at(1).contains(fileName)) << r.texts().at(1).toStdString();
+                }
                 EXPECT_TRUE(w.isVisible());
                 r.answer(platform::mrYes);
                 r.answer(platform::mrOk);
                 w.D1->trigger();
                 EXPECT_FALSE(QFile::exists(path)) << "removed by the window's own command";
-            },
-            r);
-        EXPECT_TRUE(opened);
-        EXPECT_TRUE(r.allAnswered());
-    }
+                return platform::mrCancel;
+            });
+            window.open(nullptr, kLeabWindowsMix);
+            EXPECT_TRUE(opened);
+            EXPECT_TRUE(r.allAnswered());
+        }
 }
 
 // The first run on a test without a theoretical density is refused before anything reaches the test window.

@@ -359,8 +359,10 @@ TEST_F(MrsSimGeneration, APassLoopThatCannotFitGivesUpAndSaysSo)
     EXPECT_EQ(r.gaveUp, QStringList{QStringLiteral("1: 安定度")});
 }
 
-// Bounds that no value of two decimals lies in are known before the search: every ticked block gives up at once,
-// whatever the pass limit, with the usual message, where each used to search for about a minute.
+// Bounds that no value of two decimals lies in are known before the search: every ticked block gives up after one
+// pass, whatever the pass limit, with the usual message, where each used to search for about a minute. The passes
+// are counted by the draws: from the same seed, a run allowed every pass leaves the generator where a run of one
+// pass leaves it. (The time of such a run is measured in bench/.)
 TEST_F(MrsSimGeneration, AnUnreachableStabilityGivesUpAtOnceInEveryBlock)
 {
     const char *unreachable[] = {"8.125", "8.121_8.124", "9.999_9.9999"};
@@ -370,10 +372,17 @@ TEST_F(MrsSimGeneration, AnUnreachableStabilityGivesUpAtOnceInEveryBlock)
         for (int b = 0; b <= 12; ++b)
             SetRanges(sim, b, "5.0", "1.0", "1190", "0.8", "4", antei, "30");
         sim.ICount = QStringLiteral("6");
-        platform::SetRandSeed(5);
-        const auto start = std::chrono::steady_clock::now();
-        const MrsSimResult r = MrsSimulation(d(), sim, adopted, in);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        // The run with passes as its limit, on the record as the fixture makes it; the next draw after it.
+        MrsSimResult r;
+        const auto runWith = [&](int passes) {
+            SetUp();
+            in.maxPasses = passes;
+            platform::SetRandSeed(5);
+            r = MrsSimulation(d(), sim, adopted, in);
+            return platform::Random();
+        };
+        const double afterOnePass = runWith(1);
+        EXPECT_EQ(runWith(std::numeric_limits<int>::max()), afterOnePass) << "more than one pass was drawn";
         QStringList expected;
         for (int b = 0; b <= 12; ++b)
             if (!r.skipped.contains(MrsSimBlockLabel(b)))
@@ -382,6 +391,7 @@ TEST_F(MrsSimGeneration, AnUnreachableStabilityGivesUpAtOnceInEveryBlock)
         EXPECT_FALSE(r.cancelled);
     }
     // One reachable value at the edge of narrow bounds is found.
+    in.maxPasses = MrsSimInput{}.maxPasses;
     sim = TISimData{};
     SetRanges(sim, 0, "5.0", "1.0", "1190", "0.8", "4", "8.115_8.1201", "30");
     sim.ICount = QStringLiteral("3");
@@ -402,13 +412,20 @@ TEST(SimSearchBounds, ASearchEndsWithItsTimeOrAtACancel)
         ++checkpoints;
         return true;
     };
-    const auto start = std::chrono::steady_clock::now();
+    const auto before = std::chrono::steady_clock::now();
     SimBlockClock clock(control, 0, 1);
-    long attempts = 0;
-    EXPECT_FALSE(SimSearch(std::numeric_limits<int>::max(), clock, [&] { return ++attempts < 0; }));
-    const auto spent = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(spent, std::chrono::milliseconds(30));
-    EXPECT_LT(spent, std::chrono::milliseconds(900));
+    // Once the time is spent (seen from a start no earlier than the clock's own), the search looks at its clock
+    // within the next 64 attempts and ends: it is bounded by attempts, however slow the machine.
+    const auto started = std::chrono::steady_clock::now();
+    long attempts = 0, afterTheTime = 0;
+    EXPECT_FALSE(SimSearch(std::numeric_limits<int>::max(), clock, [&] {
+        ++attempts;
+        if (std::chrono::steady_clock::now() - started >= control.blockBudget)
+            ++afterTheTime;
+        return false;
+    }));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, control.blockBudget) << "not before its time";
+    EXPECT_LE(afterTheTime, 64);
     EXPECT_GT(attempts, 0);
     EXPECT_GE(checkpoints, 1);
     EXPECT_FALSE(control.cancelled);
