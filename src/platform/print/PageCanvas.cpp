@@ -110,6 +110,30 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
     PageOp &op = add(PageOp::TextRect, {{x1, y1}, {x2, y2}});
     op.text = text;
     op.layout = layout;
+    if (layout != TextLayout::JustifyVertical)
+        fitToHeight(op, std::abs(y2 - y1));
+}
+
+// A text laid out across a cell lower than its glyphs would ink the cell's rules: it is drawn at the largest size
+// whose glyphs keep clear of them, down to a legible 5 points (a cell lower than that keeps the 5 points). The
+// canvas's own font stays as it was.
+void PageCanvas::fitToHeight(PageOp &op, double cellHeight) const
+{
+    const double clearance = fontResolution_ / 254.0 * 0.2; // 0.2 mm above and below the glyphs
+    const double room = cellHeight - 2 * clearance;
+    const double minimum = 5.0 * fontResolution_ / 72.0;
+    const auto fits = [&](double em) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, em, op.text);
+        const double top = (cellHeight - textmetrics::height(op.font, em)) / 2; // the line box is centred
+        return top + ink.top >= clearance && top + ink.bottom <= cellHeight - clearance;
+    };
+    if (room <= 0 || op.fontHeight <= minimum || fits(op.fontHeight))
+        return;
+    double em = op.fontHeight;
+    while (em > minimum && !fits(em))
+        em = std::max(minimum, em * 0.97);
+    op.fontHeight = em;
+    op.font.size = em * 72.0 / fontResolution_;
 }
 
 void PageCanvas::stretchDraw(double x1, double y1, double x2, double y2, const QImage &image)
