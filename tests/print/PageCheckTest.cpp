@@ -94,7 +94,14 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsAndClearFil
          },
          "texts overlap"},
         {"a text wider than its rectangle",
-         [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::LeftCentre); },
+         [](PageCanvas &cv) {
+             // Recorded as a surface that does not fit its texts would record it.
+             cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::LeftCentre);
+             PageOp &op = cv.page()->ops.back();
+             op.font.size = 10;
+             op.font.widthScale = 1;
+             op.fontHeight = 10 * 254 / 72.0;
+         },
          "text leaves its cell"},
         {"a squeezed text stays in its rectangle",
          [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::Justify); },

@@ -100,6 +100,7 @@ void PageCanvas::textOut(double x, double y, const QString &text)
     PageOp &op = add(PageOp::Text, {{x, y}});
     op.text = text;
     op.cell = textCell_;
+    fitToCell(op, textCell_);
     penPos_ = QPointF(x + textWidthF(text), y);
 }
 
@@ -111,29 +112,72 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
     op.text = text;
     op.layout = layout;
     if (layout != TextLayout::JustifyVertical)
-        fitToHeight(op, std::abs(y2 - y1));
+        fitToCell(op, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
-// A text laid out across a cell lower than its glyphs would ink the cell's rules: it is drawn at the largest size
-// whose glyphs keep clear of them, down to a legible 5 points (a cell lower than that keeps the 5 points). The
-// canvas's own font stays as it was.
-void PageCanvas::fitToHeight(PageOp &op, double cellHeight) const
+// A text whose glyphs would ink the rules of its cell (taller than the cell, or wider than its room across) is
+// drawn at the largest size that keeps them clear, down to a legible 5 points, and then squeezed across; a text
+// drawn at a point keeps the middle of its line where it was. The canvas's own font stays as it was.
+void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
 {
-    const double clearance = fontResolution_ / 254.0 * 0.2; // 0.2 mm above and below the glyphs
-    const double room = cellHeight - 2 * clearance;
+    if (cell.isEmpty() || op.font.escapement != 0 || op.text.trimmed().isEmpty())
+        return;
+    const double mm = fontResolution_ / 254.0 * 10;
+    const double above = 0.05 * mm, beside = 0.05 * mm;
     const double minimum = 5.0 * fontResolution_ / 72.0;
-    const auto fits = [&](double em) {
-        const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, em, op.text);
-        const double top = (cellHeight - textmetrics::height(op.font, em)) / 2; // the line box is centred
-        return top + ink.top >= clearance && top + ink.bottom <= cellHeight - clearance;
+    const bool atPoint = op.kind == PageOp::Text;
+    const double width0 = textmetrics::width(op.font, op.fontHeight, op.text);
+    const QPointF centre0 = atPoint ? QPointF(op.x(0) + width0 / 2,
+                                              op.y(0) + textmetrics::height(op.font, op.fontHeight) / 2)
+                                    : cell.center();
+    // Only a text whose line stands in its cell is fitted to it.
+    if (!cell.contains(centre0))
+        return;
+    const bool left = !atPoint && op.layout == TextLayout::LeftCentre;
+    const bool across = atPoint || left || op.layout == TextLayout::CentreCentre;
+    const auto clear = [&](const FontSpec &font, double em, bool vertical) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(font, em, op.text);
+        const double h = textmetrics::height(font, em), w = textmetrics::width(font, em, op.text);
+        if (vertical) {
+            const double top = centre0.y() - h / 2;
+            return top + ink.top >= cell.top() + above && top + ink.bottom <= cell.bottom() - above;
+        }
+        const double start = left ? cell.left() : centre0.x() - w / 2;
+        return (left || start + ink.left >= cell.left() + beside) && start + ink.right <= cell.right() - beside;
     };
-    if (room <= 0 || op.fontHeight <= minimum || fits(op.fontHeight))
+    const auto fits = [&](const FontSpec &font, double em) {
+        return (cell.height() <= 2 * above || clear(font, em, true)) && (!across || clear(font, em, false));
+    };
+    // A text squeezed into its cell because it is wider: first drawn smaller, and centred once it fits.
+    if (!atPoint && op.layout == TextLayout::Justify && op.fontHeight > minimum &&
+        textmetrics::width(op.font, op.fontHeight, op.text) > cell.width() - 2 * beside) {
+        double em = op.fontHeight;
+        while (em > minimum && textmetrics::width(op.font, em, op.text) > cell.width() - 2 * beside)
+            em = std::max(minimum, em * 0.97);
+        if (textmetrics::width(op.font, em, op.text) <= cell.width() - 2 * beside)
+            op.layout = TextLayout::CentreCentre;
+        op.fontHeight = em;
+        op.font.size = em * 72.0 / fontResolution_;
+    }
+    if (fits(op.font, op.fontHeight) || op.fontHeight <= minimum)
         return;
     double em = op.fontHeight;
-    while (em > minimum && !fits(em))
+    while (em > minimum && !fits(op.font, em))
         em = std::max(minimum, em * 0.97);
+    FontSpec font = op.font;
+    font.size = em * 72.0 / fontResolution_;
+    if (across && !clear(font, em, false)) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(font, em, op.text);
+        const double room = cell.width() - 2 * beside - (left ? ink.left : 0);
+        if (room > 0 && ink.right - ink.left > 0)
+            font.widthScale *= std::min(1.0, room / (ink.right - ink.left));
+    }
+    op.font = font;
     op.fontHeight = em;
-    op.font.size = em * 72.0 / fontResolution_;
+    if (atPoint) {
+        const double w = textmetrics::width(font, em, op.text), h = textmetrics::height(font, em);
+        op.points[0] = QPointF(centre0.x() - w / 2, centre0.y() - h / 2);
+    }
 }
 
 void PageCanvas::stretchDraw(double x1, double y1, double x2, double y2, const QImage &image)

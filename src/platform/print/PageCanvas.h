@@ -92,7 +92,7 @@ public:
 
 private:
     PageOp &add(PageOp::Kind kind, std::vector<QPointF> points);
-    void fitToHeight(PageOp &op, double cellHeight) const;
+    void fitToCell(PageOp &op, const QRectF &cell) const;
 
     Page *page_;
     DeviceCaps caps_;
