@@ -73,6 +73,16 @@ void LeabGraphModel::ResetShownPoints()
     }
 }
 
+QString LeabGraphModel::XGridLabel(double v) const
+{
+    return platform::Format(QStringLiteral("%1.") + QString::number(XFP) + QStringLiteral("f"), v);
+}
+
+QString LeabGraphModel::YGridLabel(double v) const
+{
+    return platform::Format(QStringLiteral("%1.") + QString::number(YFP) + QStringLiteral("f"), v);
+}
+
 int LeabGraphModel::GetFloatPoint(const QString &s)
 {
     const int dot = int(s.indexOf(QLatin1Char('.')));
@@ -111,7 +121,6 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
     }
     XFP = GetFloatPoint(longestX);
     YFP = GetFloatPoint(longestY);
-    OfX = rct.Left + cv.TextWidth(longestY) + 1;
     OfY = rct.Bottom - cv.TextHeight(longestX) - 1;
 
     const double sx = GetXSa2(XMax, XMin), sy = GetYSa2(YMax, YMin);
@@ -128,6 +137,10 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
     if (fDataCount == 0 || !(XMax > XMin) || !(YMax > YMin))
         return false;
 
+    // The Y labels stand left of the axis: it goes right of the widest of them (the grid's values can be longer
+    // than any value entered, "103.0" beside "98.5").
+    const int widestY = std::max({cv.TextWidth(longestY), cv.TextWidth(YGridLabel(YMin)), cv.TextWidth(YGridLabel(YMax))});
+    OfX = rct.Left + widestY + std::max(1, cv.TextWidth(QStringLiteral("0")) / 3);
     XW = (rct.Right - OfX) / (XMax - XMin);
     YW = (OfY - rct.Top) / (YMax - YMin);
 

@@ -74,6 +74,9 @@ public:
     static double GetXSa2(double, double) { return 10; }
     // Number of characters after the first "." of s; 0 without one.
     static int GetFloatPoint(const QString &s);
+    // The labels of the grid lines: v with as many decimals as the longest value entered on that axis.
+    QString XGridLabel(double v) const;
+    QString YGridLabel(double v) const;
 
     // The scaling for rectangle rct of cv (the client rectangle on screen, a page rectangle when printing): axis
     // ranges in whole steps around the entered data, the margins from the longest texts, pixel positions of the

@@ -247,13 +247,11 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
     cv.SetPenStyle(Qt::SolidLine);
     cv.SetPenColor(Qt::black);
     cv.SetPenWidth(page ? 2 : 1);
-    const QString yMask = QStringLiteral("%1.") + QString::number(YFP) + QStringLiteral("f");
-    const QString xMask = QStringLiteral("%1.") + QString::number(XFP) + QStringLiteral("f");
     int lines = 0;
     // The right edge of the lowest Y label, which reaches down beside the first X label.
     int yLabelRight = INT_MIN;
     for (float v = float(YMin); v <= YMax && lines < kMaxGridLines; v += float(GetYSa2(YMax, YMin)), ++lines) {
-        const QString label = platform::Format(yMask, double(v));
+        const QString label = YGridLabel(double(v));
         const int r = Trunc(OfY - (v - YMin) * YW);
         cv.Line(OfX, r, rct.Right, r);
         // On the screen the window's edge cuts what stands past it: the top label stays inside.
@@ -268,7 +266,7 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
     const int xLabelLeft =
         yLabelRight == INT_MIN ? INT_MIN : yLabelRight + std::max(1, cv.TextWidth(QStringLiteral("0")) / 3);
     for (float v = float(XMin); v <= XMax && lines < kMaxGridLines; v += float(GetXSa2(XMax, XMin)), ++lines) {
-        const QString label = platform::Format(xMask, double(v));
+        const QString label = XGridLabel(double(v));
         const int c = Trunc(OfX + (v - XMin) * XW);
         cv.Line(c, page ? rct.Top : 0, c, OfY);
         const int w = cv.TextWidth(label);

@@ -6,6 +6,7 @@
 
 #include "core/SettingsStore.h"
 #include "print/frame/ReportBlocks.h"
+#include "print/frame/ReportLayout.h"
 #include "print/marshall/MrsHeadBand.h"
 #include "print/marshall/MrsItiranBlock.h"
 #include "print/marshall/MrsKekkaBlock.h"
@@ -486,6 +487,9 @@ TEST_P(SeijoBlocks, HeadingsGroupsAndResidualStability)
     EXPECT_EQ(doc.cell(x0, Y + 7.5, x0 + w, Y + 8.3), d->IMrs.IMrsData[e].IAsRyo.str()) << c.name;
     EXPECT_EQ(doc.S.fontSize(), 10);
     EXPECT_NEAR(highestY(doc), Y + (c.hideZanryu ? 13.8 : 14.2), 0.02) << c.name;
+    // The page break reserves all the block draws, so its last line never reaches the frame's bottom rule.
+    const double end = c.plant ? print::GetEndYMrsSeijo(*d, Y) : print::GetEndYSetteiAsMrs(*d, Y);
+    EXPECT_GE(end + 1e-9, highestY(doc)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

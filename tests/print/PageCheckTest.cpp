@@ -41,7 +41,7 @@ struct UnitPage {
 
 } // namespace
 
-TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperAndClearFills)
+TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsAndClearFills)
 {
     struct Case {
         const char *what;
@@ -94,13 +94,67 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperAndClearFills)
          },
          "texts overlap"},
         {"a text wider than its rectangle",
-         [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::LeftCentre); },
+         [](PageCanvas &cv) {
+             // Recorded as a surface that does not fit its texts would record it.
+             cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::LeftCentre);
+             PageOp &op = cv.page()->ops.back();
+             op.font.size = 10;
+             op.font.widthScale = 1;
+             op.fontHeight = 10 * 254 / 72.0;
+         },
          "text leaves its cell"},
         {"a squeezed text stays in its rectangle",
          [](PageCanvas &cv) { cv.textRect(100, 100, 150, 140, QStringLiteral("密粒度アスコン"), TextLayout::Justify); },
          nullptr},
         {"a text past the paper's edge", [](PageCanvas &cv) { cv.textOut(2080, 100, QStringLiteral("106.0")); },
          "text leaves the paper"},
+        {"a rule through the middle of a text",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("残留安定度"));
+             const int y = 100 + cv.textHeight(QStringLiteral("残")) / 2;
+             cv.moveTo(80, y);
+             cv.lineTo(400, y);
+         },
+         "text on a ruling"},
+        {"a rule along the foot of a line's glyphs",
+         [](PageCanvas &cv) {
+             const int h = cv.textHeight(QStringLiteral("残"));
+             cv.textOut(100, 100, QStringLiteral("安定度(kN)"));
+             cv.moveTo(80, 100 + h - h / 5);
+             cv.lineTo(400, 100 + h - h / 5);
+         },
+         "text on a ruling"},
+        {"a number standing on its cell's left rule",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.rectangle(100, 100, 300, 160);
+             cv.textOut(100 - cv.textWidth(QStringLiteral("1")) / 2, 115, QStringLiteral("10.020"));
+         },
+         "text on a ruling"},
+        {"a label on its own opaque ground over a grid line",
+         [](PageCanvas &cv) {
+             cv.moveTo(80, 110);
+             cv.lineTo(400, 110);
+             cv.textOut(100, 100, QStringLiteral("目標空隙率"));
+         },
+         nullptr},
+        {"a text between its rules",
+         [](PageCanvas &cv) {
+             const int h = cv.textHeight(QStringLiteral("残"));
+             cv.brush().style = BrushStyle::Clear;
+             cv.rectangle(90, 95, 300, 105 + h);
+             cv.textOut(100, 100, QStringLiteral("10.020"));
+             cv.moveTo(80, 100 + h + 3);
+             cv.lineTo(400, 100 + h + 3);
+         },
+         nullptr},
+        {"a slanted stroke through a text is no ruling",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("19.0"));
+             cv.moveTo(90, 90);
+             cv.lineTo(200, 150);
+         },
+         nullptr},
         {"a fill with a clear brush",
          [](PageCanvas &cv) {
              cv.brush().style = BrushStyle::Clear;

@@ -295,12 +295,13 @@ TEST_F(SecondSetTest, SixContentsGiveTheListASecondPageFramedTo29)
 {
     setAsphaltContents(6);
     run(boxes({10}));
-    // The list's pages and modes are the printed document's; its second page is framed down to 29.0.
+    // The list's pages and modes are the printed document's; both its pages are framed down to 29.0, the first
+    // too, where the list opens the section (its notes end below 27.95).
     const auto list = callsOf(ReportRoutine::MrsItiran2);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]->page, 2);
     EXPECT_EQ(list[1]->call.Mode, 1);
-    EXPECT_NEAR(framesOn(prev.Document(), 1)[0].y2, 27.95, 0.01);
+    EXPECT_NEAR(framesOn(prev.Document(), 1)[0].y2, 29.0, 0.01);
     EXPECT_NEAR(framesOn(prev.Document(), 2)[0].y2, 29.0, 0.01);
 }
 

@@ -117,6 +117,81 @@ bool inBlank(const PageOp &op, const QRectF &box, const QRectF &both)
     return false;
 }
 
+
+// A straight ruling of the page: an axis-parallel line, a piece of a patterned one, or a rectangle's edge, with
+// the half width of its pen in canvas units.
+struct Ruling {
+    QPointF a, b;
+    double halfWidth;
+    size_t drawn; // the operation's index: a text drawn later on an opaque ground hides it
+    bool horizontal() const { return std::abs(a.y() - b.y()) <= std::abs(a.x() - b.x()); }
+};
+
+std::vector<Ruling> rulingsOf(const Page &page)
+{
+    std::vector<Ruling> rulings;
+    const double unit = page.unitsPerInchX / 254.0; // canvas units in 0.1 mm
+    size_t index = 0;
+    const auto add = [&](QPointF a, QPointF b, const platform::Pen &pen) {
+        const double dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
+        // Only rulings: slanted strokes (a chart's curve, a slash through a cell) are not.
+        if (dx > 0.5 * unit && dy > 0.5 * unit)
+            return;
+        if (dx < 0.5 * unit && dy < 0.5 * unit)
+            return;
+        rulings.push_back({a, b, std::max(double(pen.width), 1.0) / 2, index});
+    };
+    for (; index < page.ops.size(); ++index) {
+        const PageOp &op = page.ops[index];
+        if (op.pen.style == PenStyle::Clear && op.pattern == PenStyle::Solid)
+            continue;
+        if (op.kind == PageOp::Line && op.points.size() >= 2) {
+            add(op.points[0], op.points[1], op.pen);
+        } else if (op.kind == PageOp::Polyline) {
+            for (size_t i = 1; i < op.points.size(); ++i)
+                add(op.points[i - 1], op.points[i], op.pen);
+        } else if ((op.kind == PageOp::Rectangle || op.kind == PageOp::RoundRect) && op.points.size() >= 2) {
+            const QRectF r = QRectF(op.points[0], op.points[1]).normalized();
+            add(r.topLeft(), r.topRight(), op.pen);
+            add(r.bottomLeft(), r.bottomRight(), op.pen);
+            add(r.topLeft(), r.bottomLeft(), op.pen);
+            add(r.topRight(), r.bottomRight(), op.pen);
+        }
+    }
+    return rulings;
+}
+
+// The width of the blanks a text begins with.
+double leadingBlank(const PageOp &op)
+{
+    int a = 0;
+    while (a < op.text.size() && isBlankChar(op.text[a]))
+        ++a;
+    return metrics::width(op.font, op.fontHeight, op.text.left(a));
+}
+
+// The box the glyphs of a text ink, from the font's own outlines: the line's leading and the glyphs' empty room
+// above and below are left out, so a ruling that passes through it crosses drawn strokes or all but touches them.
+QRectF inkBox(const PageOp &op, const QRectF &box)
+{
+    if (op.font.escapement != 0 || (op.kind == PageOp::TextRect && op.layout == TextLayout::JustifyVertical))
+        return box;
+    const metrics::InkExtent ink = metrics::inkExtent(op.font, op.fontHeight, op.text);
+    if (ink.bottom <= ink.top)
+        return box;
+    QRectF r(box.left(), box.top() + ink.top, box.width(), ink.bottom - ink.top);
+    // The side bearings, where the text stands at its own width (a spread or squeezed one fills its box).
+    const double advance = metrics::width(op.font, op.fontHeight, op.text);
+    const bool natural = op.kind == PageOp::Text || std::abs(advance - box.width()) < 0.5;
+    if (natural && ink.right > ink.left) {
+        // A drawn text's box starts at its first shown glyph, a cell's at its first character.
+        const double start = op.kind == PageOp::Text ? box.left() - leadingBlank(op) : box.left();
+        r.setLeft(std::max(r.left(), start + ink.left));
+        r.setRight(std::min(r.right(), start + ink.right));
+    }
+    return r;
+}
+
 } // namespace
 
 QRectF textBox(const PageOp &op)
@@ -163,7 +238,7 @@ QRectF textBox(const PageOp &op)
     return {};
 }
 
-QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &options)
+QStringList checkPage(const Page &page, int pageNumber)
 {
     QStringList findings;
     const QString name = pageName(pageNumber);
@@ -189,7 +264,7 @@ QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &
         if (!paper.adjusted(-1, -1, 1, 1).contains(core))
             findings << name + QStringLiteral("text leaves the paper: ") + describe(op, box);
         const QRectF cell = cellOf(op);
-        if (options.cells && !cell.isEmpty() && !squeezes(op)) {
+        if (!cell.isEmpty() && !squeezes(op)) {
             const double tx = std::max(1.0, e * 0.05), ty = std::max(1.0, e * 0.1);
             if (core.left() < cell.left() - tx || core.right() > cell.right() + tx || core.top() < cell.top() - ty ||
                 core.bottom() > cell.bottom() + ty)
@@ -202,12 +277,6 @@ QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &
                                 describe(op, box);
         }
     }
-    const auto allowed = [&](const PageOp &op) {
-        for (const QString &s : options.overlapAllowed)
-            if (op.text.contains(s))
-                return true;
-        return false;
-    };
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Shown &a = texts[i], &b = texts[j];
@@ -230,10 +299,41 @@ QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &
             if (a.op->text == b.op->text && std::abs(a.box.left() - b.box.left()) <= 1 &&
                 std::abs(a.box.top() - b.box.top()) <= 1)
                 continue;
-            if (allowed(*a.op) || allowed(*b.op))
-                continue;
             findings << name + QStringLiteral("texts overlap: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
                             describe(*b.op, b.box);
+        }
+    }
+
+    const double gap = page.unitsPerInchX / 254.0 * 1.5; // a ruling may graze the glyphs by 0.15 mm
+    const std::vector<Ruling> rulings = rulingsOf(page);
+    for (const Shown &t : texts) {
+        const QRectF ink = inkBox(*t.op, t.box);
+        const size_t drawn = size_t(t.op - page.ops.data());
+        const bool opaque = t.op->kind == PageOp::Text && t.op->brush.style != BrushStyle::Clear;
+        for (const Ruling &r : rulings) {
+            if (opaque && r.drawn < drawn)
+                continue;
+            const double reach = r.halfWidth - gap;
+            bool crosses;
+            if (r.horizontal()) {
+                const double y = r.a.y();
+                crosses = y + reach > ink.top() && y - reach < ink.bottom() &&
+                          std::max(r.a.x(), r.b.x()) > ink.left() && std::min(r.a.x(), r.b.x()) < ink.right();
+            } else {
+                const double x = r.a.x();
+                crosses = x + reach > ink.left() && x - reach < ink.right() &&
+                          std::max(r.a.y(), r.b.y()) > ink.top() && std::min(r.a.y(), r.b.y()) < ink.bottom();
+            }
+            if (crosses) {
+                findings << name +
+                                QStringLiteral("text on a ruling (%1,%2)-(%3,%4): ")
+                                    .arg(r.a.x(), 0, 'f', 0)
+                                    .arg(r.a.y(), 0, 'f', 0)
+                                    .arg(r.b.x(), 0, 'f', 0)
+                                    .arg(r.b.y(), 0, 'f', 0) +
+                                describe(*t.op, ink);
+                break;
+            }
         }
     }
 
@@ -251,11 +351,11 @@ QStringList checkPage(const Page &page, int pageNumber, const PageCheckOptions &
     return findings;
 }
 
-QStringList checkPages(const platform::PageDocument &doc, const PageCheckOptions &options)
+QStringList checkPages(const platform::PageDocument &doc)
 {
     QStringList findings;
     for (size_t i = 0; i < doc.pages.size(); ++i)
-        findings << checkPage(doc.pages[i], int(i) + 1, options);
+        findings << checkPage(doc.pages[i], int(i) + 1);
     return findings;
 }
 

@@ -13,22 +13,17 @@
 //     raised digit set into it overlaps nothing);
 //   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
 //     for a text) nor the paper;
+//   - no ruling passes through or touches the ink of a text: the glyphs' own outlines, measured in the drawn font,
+//     against every axis-parallel line and rectangle edge with its pen's width (the page frame among them);
 //   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;
 //   - fills are opaque: a filled rectangle or polygon drawn with a coloured brush is not clear.
 // Findings are one line each: "page 2: texts overlap: "19.0" (x1,y1)-(x2,y2) and "26.5" ...".
 namespace testenv {
 
-struct PageCheckOptions {
-    // Texts that may overlap (a text drawn over a chart's own labels on purpose): any text containing one of these.
-    QStringList overlapAllowed;
-    // Check that texts stay inside their cells.
-    bool cells = true;
-};
-
 // Every finding on one page (pageNumber only names it in the findings).
-QStringList checkPage(const platform::Page &page, int pageNumber = 1, const PageCheckOptions &options = {});
+QStringList checkPage(const platform::Page &page, int pageNumber = 1);
 // Every finding on every page of the document.
-QStringList checkPages(const platform::PageDocument &doc, const PageCheckOptions &options = {});
+QStringList checkPages(const platform::PageDocument &doc);
 
 // The rulings of a page by style: a ruling is one line drawn with a patterned pen, or one run of collinear
 // strokes cut from a pattern. The same sheet drawn on both surfaces gives the same counts.

@@ -63,6 +63,18 @@ public:
         cv_.SetBrushClear(before);
     }
 
+    // A text on a white ground of its own, whatever the brush: the grid lines it crosses stop at its letters.
+    void onGround(int x, int y, const QString &text)
+    {
+        const bool before = cv_.BrushClear();
+        const QColor colour = cv_.BrushColor();
+        cv_.SetBrushColor(Qt::white);
+        cv_.SetBrushClear(false);
+        cv_.TextOut(x, y, text);
+        cv_.SetBrushColor(colour);
+        cv_.SetBrushClear(before);
+    }
+
 private:
     graph::ChartCanvas &cv_;
     bool clear_;
@@ -287,7 +299,7 @@ void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cv, const graph::TRect &rct, in
     const int lx = g.X(line.xd + 0.05), ly = g.Y(0.1);
     cv.Line(g.X(line.xd), g.Y(0), lx, ly);
     cv.Line(lx, ly, lx + cv.TextWidth(label), ly);
-    t.out(lx, ly - (cv.TextHeight(label) + 2), label);
+    t.onGround(lx, ly - (cv.TextHeight(label) + 2), label);
 }
 
 void TSaitenkaryo::DrawGraph(platform::TplPrev &pl, const graph::TRect &rct, int mode, bool editflg,

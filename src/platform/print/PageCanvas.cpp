@@ -100,6 +100,7 @@ void PageCanvas::textOut(double x, double y, const QString &text)
     PageOp &op = add(PageOp::Text, {{x, y}});
     op.text = text;
     op.cell = textCell_;
+    fitToCell(op, textCell_);
     penPos_ = QPointF(x + textWidthF(text), y);
 }
 
@@ -110,6 +111,78 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
     PageOp &op = add(PageOp::TextRect, {{x1, y1}, {x2, y2}});
     op.text = text;
     op.layout = layout;
+    if (layout != TextLayout::JustifyVertical)
+        fitToCell(op, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+// A text whose glyphs would ink the rules of its cell is fitted to it, the canvas's own font staying as it was:
+//   - across, a text wider than its room is drawn smaller, down to a legible 5 points, then squeezed; one that
+//     was to be squeezed (Justify) is first drawn smaller and centred once it fits;
+//   - up and down, a text taller than its cell has its glyphs lowered (the height scale) down to the height of 5
+//     points, so that every width the drawer measured, and what it set beside the text, stays where it was.
+// A text drawn at a point keeps the middle of its line where it was.
+void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
+{
+    if (cell.isEmpty() || op.font.escapement != 0 || op.text.trimmed().isEmpty())
+        return;
+    const double mm = fontResolution_ / 25.4;
+    const double clearance = 0.05 * mm;
+    const double minimum = 5.0 * fontResolution_ / 72.0;
+    const bool atPoint = op.kind == PageOp::Text;
+    const QPointF centre0 =
+        atPoint ? QPointF(op.x(0) + textmetrics::width(op.font, op.fontHeight, op.text) / 2,
+                          op.y(0) + textmetrics::height(op.font, op.fontHeight) / 2)
+                : cell.center();
+    // Only a text whose line stands in its cell is fitted to it.
+    if (!cell.contains(centre0))
+        return;
+    const bool left = !atPoint && op.layout == TextLayout::LeftCentre;
+    const bool across = atPoint || left || op.layout == TextLayout::CentreCentre;
+    const double room = cell.width() - 2 * clearance;
+    const auto clearAcross = [&](const FontSpec &font, double em) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(font, em, op.text);
+        const double start = left ? cell.left() : centre0.x() - textmetrics::width(font, em, op.text) / 2;
+        return (left || start + ink.left >= cell.left() + clearance) && start + ink.right <= cell.right() - clearance;
+    };
+    const auto setSize = [&](double em) {
+        op.fontHeight = em;
+        op.font.size = em * 72.0 / fontResolution_;
+    };
+
+    if (!atPoint && op.layout == TextLayout::Justify && textmetrics::width(op.font, op.fontHeight, op.text) > room) {
+        double em = op.fontHeight;
+        while (em > minimum && textmetrics::width(op.font, em, op.text) > room)
+            em = std::max(minimum, em * 0.97);
+        if (textmetrics::width(op.font, em, op.text) <= room)
+            op.layout = TextLayout::CentreCentre;
+        setSize(std::min(op.fontHeight, std::max(em, minimum)));
+    } else if (across && !clearAcross(op.font, op.fontHeight)) {
+        double em = op.fontHeight;
+        while (em > minimum && !clearAcross(op.font, em))
+            em = std::max(minimum, em * 0.97);
+        setSize(std::min(op.fontHeight, em));
+        if (!clearAcross(op.font, op.fontHeight)) {
+            const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
+            const double inked = ink.right - ink.left, avail = room - (left ? ink.left : 0);
+            if (inked > 0 && avail > 0)
+                op.font.widthScale *= std::min(1.0, avail / inked);
+        }
+    }
+
+    const auto clearUpDown = [&](const FontSpec &font) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(font, op.fontHeight, op.text);
+        const double top = centre0.y() - textmetrics::height(font, op.fontHeight) / 2; // the line box is centred
+        return top + ink.top >= cell.top() + clearance && top + ink.bottom <= cell.bottom() - clearance;
+    };
+    if (cell.height() > 2 * clearance && !clearUpDown(op.font)) {
+        FontSpec font = op.font;
+        while (font.heightScale * op.fontHeight > minimum && !clearUpDown(font))
+            font.heightScale = std::max(minimum / op.fontHeight, font.heightScale * 0.97);
+        op.font.heightScale = std::min(op.font.heightScale, font.heightScale);
+    }
+    if (atPoint)
+        op.points[0] = QPointF(centre0.x() - textmetrics::width(op.font, op.fontHeight, op.text) / 2,
+                               centre0.y() - textmetrics::height(op.font, op.fontHeight) / 2);
 }
 
 void PageCanvas::stretchDraw(double x1, double y1, double x2, double y2, const QImage &image)

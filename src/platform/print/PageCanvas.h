@@ -78,7 +78,8 @@ public:
     // Text with its top-left corner at (x, y); the background is filled with the brush unless the brush is clear.
     // The pen position moves to the end of the text.
     void textOut(double x, double y, const QString &text);
-    // Text laid out inside the rectangle.
+    // Text laid out inside the rectangle. Across a rectangle lower than its glyphs the text is drawn smaller, so
+    // that it keeps clear of the rules (not below 5 points); the canvas's font is unchanged.
     void textRect(double x1, double y1, double x2, double y2, const QString &text, TextLayout layout);
     void stretchDraw(double x1, double y1, double x2, double y2, const QImage &image);
 
@@ -91,6 +92,7 @@ public:
 
 private:
     PageOp &add(PageOp::Kind kind, std::vector<QPointF> points);
+    void fitToCell(PageOp &op, const QRectF &cell) const;
 
     Page *page_;
     DeviceCaps caps_;

@@ -62,6 +62,17 @@ double ascent(const FontSpec &spec, double emHeight)
     return metrics(spec).ascent() * scaleOf(emHeight) * spec.heightScale;
 }
 
+InkExtent inkExtent(const FontSpec &spec, double emHeight, const QString &text)
+{
+    if (text.trimmed().isEmpty() || emHeight <= 0)
+        return {};
+    const QFontMetricsF &m = metrics(spec);
+    const QRectF tight = m.tightBoundingRect(text);
+    const double k = scaleOf(emHeight) * spec.heightScale;
+    const double kx = scaleOf(emHeight) * spec.widthScale;
+    return {(m.ascent() + tight.top()) * k, (m.ascent() + tight.bottom()) * k, tight.left() * kx, tight.right() * kx};
+}
+
 double averageCharWidth(const FontSpec &spec, double emHeight)
 {
     if (emHeight <= 0)

@@ -22,4 +22,15 @@ double height(const FontSpec &spec, double emHeight); // line height: ascent + d
 double ascent(const FontSpec &spec, double emHeight);
 double averageCharWidth(const FontSpec &spec, double emHeight);
 
+// The extent the glyphs of text ink, from the font's outlines: top and bottom below the top of its line box (the
+// leading and the glyphs' empty room above and below left out), left and right from the start of its advance (the
+// side bearings left out). All 0 for a text that inks nothing.
+struct InkExtent {
+    double top = 0;
+    double bottom = 0;
+    double left = 0;
+    double right = 0;
+};
+InkExtent inkExtent(const FontSpec &spec, double emHeight, const QString &text);
+
 } // namespace platform::textmetrics

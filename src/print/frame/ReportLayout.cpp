@@ -84,7 +84,8 @@ double GetEndYSetteiAsVSitunai(const TIPData &D, double Y)
     return Y + 4.4 + (setteiRows(D) + d) * 0.8;
 }
 
-double GetEndYSetteiAsMrs(const TIPData &, double Y) { return Y + 13.5; }
+// The block draws down to its residual stability line, 14.2 cm below its top.
+double GetEndYSetteiAsMrs(const TIPData &, double Y) { return Y + 14.2; }
 
 double GetEndYHotBinSeijo(const TIPData &D, double Y) { return Y + 13.5 + CountKikakuFurui(D) * 0.8; }
 

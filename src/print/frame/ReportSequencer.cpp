@@ -151,6 +151,12 @@ double ReportSequencer::itiranFrameRight(int Mode) const
     return frameRight(false);
 }
 
+double ReportSequencer::itiranFrameBottom() const
+{
+    // The list fills a page from 0 at fixed positions; on the control its pages are framed down to 29.0.
+    return control() ? kItiranLimit : 27.95;
+}
+
 void ReportSequencer::NextPage()
 {
     newPage();
@@ -290,8 +296,7 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
 
 void ReportSequencer::PMrsItiran()
 {
-    // The list fills a page from 0 at fixed positions; on the control its pages are framed down to 29.0.
-    const double bottom = control() ? kItiranLimit : 27.95;
+    const double bottom = itiranFrameBottom();
     if (F2 > kItiranLimit || std::isnan(F2)) {
         newPage();
         DrawPageFrame(S_, itiranFrameRight(0), bottom);
@@ -385,9 +390,10 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
         else {
             S_.setFontName(ctx_.Fontmei);
             S_.setFontSize(10);
-            // A Marshall stability result list that opens the section is drawn on this page.
+            // A Marshall stability result list that opens the section is drawn on this page, framed as the list's
+            // own pages are (on the control down to 29.0, where its notes end).
             if (FirstSectionStart(D_, Check, set_) == 0.0)
-                DrawPageFrame(S_, itiranFrameRight(0));
+                DrawPageFrame(S_, itiranFrameRight(0), itiranFrameBottom());
             else
                 frame();
         }

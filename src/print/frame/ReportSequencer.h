@@ -92,6 +92,7 @@ private:
     void frame(bool wideMarshallOnly = false, double bottom = 27.95);
     // The right edge of the frame of a page of the Marshall stability result list (Mode 0 its first page).
     double itiranFrameRight(int Mode) const;
+    double itiranFrameBottom() const;
     // The block at (call.X, F1) without a break test; returns the pages the block started itself.
     int place(ReportRoutine routine, ReportCall call);
     void PMrsItiran();
