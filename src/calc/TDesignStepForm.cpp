@@ -24,6 +24,7 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     body_->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(platform::NewScrollPage(this, page, QStringLiteral("StepPage")), 1);
     auto *buttons = new QHBoxLayout;
+    buttonRow_ = buttons;
     buttons->addStretch();
     auto button = [this, buttons](const char *name, const QString &text, int result) {
         auto *b = new QPushButton(text, this);

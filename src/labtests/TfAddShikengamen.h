@@ -11,6 +11,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QStackedWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -162,7 +163,7 @@ private:
     };
 
     void buildControls();
-    QWidget *buildTab(int index);
+    QWidget *buildTab(int index, QStackedWidget *bottoms);
     void connectCommands();
     void FormNameChange();
     void SetKoujimeiFlg();

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -32,6 +33,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "platform/GridClipboardMenu.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/preview/Tfprinterset.h"
@@ -202,8 +204,15 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
         buttons->addWidget(b);
     auto *outer = new QVBoxLayout(this);
     outer->setMenuBar(bar);
-    outer->addLayout(grid);
+    // The sheet lies on a page that scrolls on a screen lower than the window (a laptop at 150 %); the buttons
+    // stay along the foot.
+    auto *page = new QWidget;
+    page->setLayout(grid);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    outer->addWidget(scroll, 1);
     outer->addLayout(buttons);
+    platform::ResizeToShowPage(this, scroll, QSize());
 
     using platform::OnCommand;
     OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
