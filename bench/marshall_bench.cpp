@@ -40,7 +40,8 @@ BENCHMARK(MarshallSiken)
 
 // One full numeric simulation: all 13 blocks of six specimens in the caliper-free mode, ranges as a laboratory
 // types them with the stability range given, a fixed seed.
-void RunMarshallSimulation(benchmark::State &state, const QString &stability) {
+void RunMarshallSimulation(benchmark::State &state, const QString &stability,
+                           bool caliper = false, const QString &voids = QStringLiteral("3_5")) {
   auto d = std::make_unique<TIPData>();
   THijyuHosei adopted;
   marshallfixture::FillMix(*d, adopted);
@@ -53,12 +54,13 @@ void RunMarshallSimulation(benchmark::State &state, const QString &stability) {
     sim.ISaiAsRyo[b] = QStringLiteral("5.0");
     sim.IAtusa_R[b] = QStringLiteral("0.98_1.02");
     sim.IKuchu_R[b] = QStringLiteral("1180_1200");
-    sim.IKyusui_R[b] = QStringLiteral("0.5_1.5");
-    sim.IKugeki_R[b] = QStringLiteral("3_5");
+    sim.IKyusui_R[b] = caliper ? QStringLiteral("10.14_10.18") : QStringLiteral("0.5_1.5");
+    sim.IKugeki_R[b] = voids;
     sim.IAntei_R[b] = stability;
     sim.IFllow_R[b] = QStringLiteral("20_40");
   }
   sim.ICount = QStringLiteral("6");
+  d->IMrs.INogisu = caliper;
   MrsSimInput in;
   in.labKeisu = in.plantKeisu = 0.0246;
   platform::SetRandSeed(20261214);
@@ -70,6 +72,16 @@ void RunMarshallSimulation(benchmark::State &state, const QString &stability) {
 
 void MarshallSimulation(benchmark::State &state) { RunMarshallSimulation(state, QStringLiteral("8_10")); }
 BENCHMARK(MarshallSimulation)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The caliper mode with a narrow air-void range: the thickness drawn for each specimen moves the recomputed voids,
+// so blocks are drawn again until, recomputed, they meet the range.
+void MarshallSimulationCaliperNarrowVoids(benchmark::State &state) {
+  RunMarshallSimulation(state, QStringLiteral("8_11"), true, QStringLiteral("1.5_2.5"));
+}
+BENCHMARK(MarshallSimulationCaliperNarrowVoids)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

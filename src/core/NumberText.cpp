@@ -2,6 +2,7 @@
 
 #include "platform/DelphiFormat.h"
 #include "platform/HalfWidthNumber.h"
+#include "platform/NumberInput.h"
 
 #include <QRegularExpression>
 
@@ -10,13 +11,7 @@
 
 namespace {
 
-const QRegularExpression &numberPattern()
-{
-    static const QRegularExpression re(QStringLiteral("^ *([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?) *$"));
-    return re;
-}
-
-bool isNumberText(const QString &s) { return numberPattern().match(s).hasMatch(); }
+bool isNumberText(const QString &s) { return platform::IsNumberTextForm(s); }
 
 // Parses a number text with "." as its decimal separator exactly into ten-thousandths, rounding half away from
 // zero at the fifth decimal. Only plain decimal texts (no exponent); false when it does not fit.
@@ -45,15 +40,7 @@ bool decimalToCurrency(const QString &text, Currency &value)
 
 bool TryStrToFloat(const QString &s, double &value)
 {
-    const QRegularExpressionMatch m = numberPattern().match(platform::HalfWidthNumberText(s));
-    if (!m.hasMatch())
-        return false;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(m.captured(1), &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    return platform::ReadNumberText(s, value);
 }
 
 double StrToFloatOrZero(const QString &s)

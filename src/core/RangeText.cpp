@@ -2,7 +2,10 @@
 
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
+#include "platform/HalfWidthNumber.h"
 #include "platform/Random.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -11,6 +14,48 @@ const QString kSep = QStringLiteral("_");
 
 bool isNoRange(const QString &s) { return s.isEmpty() || s == QLatin1String("-"); }
 } // namespace
+
+QString ReadKikakuRangeInput(const QString &name, QString &text)
+{
+    QString t = platform::HalfWidthNumberText(text).trimmed();
+    if (t.isEmpty() || t == QLatin1String("-")) {
+        text = t;
+        return {};
+    }
+    // A number: an optional sign, digits with at most one point. Between two numbers "-" is the separator: the
+    // first number may have a sign of its own ('-5-10' is -5 to 10), the second none.
+    static const QString num = QStringLiteral("([+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+))");
+    static const QRegularExpression single(QStringLiteral("^") + num + QStringLiteral("$"));
+    static const QString unsignedNum = QStringLiteral("((?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+))");
+    static const QRegularExpression both(QStringLiteral("^") + num + QStringLiteral(" *[-_~\u301C\uFF5E\uFF3F] *")
+                                         + unsignedNum + QStringLiteral("$"));
+    static const QRegularExpression lower(QStringLiteral("^") + num
+                                          + QStringLiteral(" *(?:[_\uFF3F]|以上|[~\u301C\uFF5E]|[_\uFF3F]以上)$"));
+    static const QRegularExpression upper(QStringLiteral("^(?:[_\uFF3F~\u301C\uFF5E] *") + num
+                                          + QStringLiteral("|") + num + QStringLiteral(" *以下)$"));
+    QRegularExpressionMatch m;
+    if ((m = single.match(t)).hasMatch()) {
+        text = m.captured(1);
+        return {};
+    }
+    if ((m = both.match(t)).hasMatch()) {
+        text = m.captured(1) + kSep + m.captured(2);
+        return {};
+    }
+    if ((m = lower.match(t)).hasMatch()) {
+        text = m.captured(1) + kSep;
+        return {};
+    }
+    if ((m = upper.match(t)).hasMatch()) {
+        text = kSep + (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+        return {};
+    }
+    return QStringLiteral("「%1」の「%2」は規格値として読めません。\n"
+                          "範囲は「95_100」「95-100」「95～100」のように下限と上限の間に「_」「-」「～」を入れて、"
+                          "以上は「3.8_」、以下は「_1.70」、一つの値は「100」のように入力してください。"
+                          "規格値のないふるいは「-」です。")
+        .arg(name, text);
+}
 
 double GetRangeMin(const QString &s)
 {

@@ -18,6 +18,14 @@ double GetRangeMax(const QString &s);
 // bound; Range "_" is satisfied by nothing; a Value that is not a number reads as 0.
 bool IsInKikakuRange(const QString &range, const QString &value);
 
+// Reads a band typed by the user into a range cell called NAME and rewrites TEXT into the form the system keeps:
+// two numbers with "-", "－", "～", "〜", "~" or "_" between them are a range ('95-100', '９５－１００', '95～100' →
+// "95_100"); 'lo_', 'lo以上' → "lo_"; '_hi', 'hi以下' → "_hi"; a single number stays a number; a lone "-" (not
+// applicable) and the empty text stay as they are; digits are kept in half width, blanks around them dropped.
+// Returns the Japanese message saying how to write a range when TEXT is none of these (TEXT then unchanged),
+// empty when it was read.
+QString ReadKikakuRangeInput(const QString &name, QString &text);
+
 // The printed form: '3.8_' → "3.8以上", '_1.70' → "1.70以下", '95_100' → "95～100", other texts unchanged;
 // a text of one character or none prints as "" ('5', '_', '-').
 QString FormatKikakuRange(const QString &s);

@@ -337,3 +337,41 @@ void THuruiGrid::FromRecord(const TlHuruiData &d)
     }
     SetCell(7, SoryuRow(), d.Soryu.str());
 }
+
+QStringList THuruiGrid::Implausible() const
+{
+    static const char *const kColumns[] = {"",         "No.1の残留質量", "No.1の加積残留質量", "No.1の通過質量百分率",
+                                           "No.2の残留質量", "No.2の加積残留質量", "No.2の通過質量百分率",
+                                           "平均通過質量百分率"};
+    QStringList out;
+    const auto number = [this](int col, int row, double &v) { return TryStrToFloat(Cell(col, row), v); };
+    for (int i = 0; i < 2; ++i) {
+        double v = 0;
+        if (TryStrToFloat(Mass[i], v) && v < 0)
+            out << QStringLiteral("No.%1の全質量 %2 g：負の質量です").arg(i + 1).arg(Mass[i].trimmed());
+    }
+    for (int row = 2; row <= PanRow(); ++row)
+        for (int col : {1, 2, 4, 5}) {
+            double v = 0;
+            if (number(col, row, v) && v < 0)
+                out << QStringLiteral("%1 %2 %3 g：負の質量です")
+                           .arg(Cell(0, row), QString::fromUtf8(kColumns[col]), Cell(col, row).trimmed());
+        }
+    // Down the sieves, from coarse to fine, the passing can only fall (the pan has none of its own).
+    for (int col : {3, 6, 7}) {
+        double coarser = 0;
+        int coarserRow = -1;
+        for (int row = 2; row < PanRow(); ++row) {
+            double v = 0;
+            if (!number(col, row, v))
+                continue;
+            if (coarserRow >= 0 && v > coarser)
+                out << QStringLiteral("%1 %2 %3 %：粗いふるい %4 の %5 % より大きくなっています")
+                           .arg(Cell(0, row), QString::fromUtf8(kColumns[col]), Cell(col, row).trimmed(),
+                                Cell(0, coarserRow), Cell(col, coarserRow).trimmed());
+            coarser = v;
+            coarserRow = row;
+        }
+    }
+    return out;
+}

@@ -51,6 +51,11 @@ public:
     // Keisan1, Keisan2 or Keisan3 by the item 0, 1 or 2 of the window's "再計算" group (any other: Keisan1).
     void Keisan(int item);
 
+    // The values no test can give, one line each naming the sieve and the column: a negative mass (also of the
+    // portions' totals Mass), a passing percentage above that of the coarser sieve before it. They are kept as
+    // typed; the window says so before the test is stored or printed.
+    QStringList Implausible() const;
+
     // The grid part of the record: SikenData, RyudoHeikinti, Soryu, and F236 / F75 when the grid has those rows.
     void ToRecord(TlHuruiData &d) const;
     // The grid cells from the record (the layout must be made first).

@@ -376,3 +376,40 @@ void TMitudoKyusuiGrid::FromRecord(const TMitudoKyusui &d)
         for (int i = 0; i < 18; ++i)
             SetCell(m + 2, i + 1, d.SikenData[m][i].str());
 }
+
+QStringList TMitudoKyusuiGrid::Implausible() const
+{
+    int count = 0;
+    const TRowDef *defs = rowsOf(kind_, count);
+    QStringList out;
+    const TRowDef *item = nullptr; // an average row averages the item above it
+    for (int row = 1; row <= count && row < rowCount_; ++row) {
+        const TRowDef &def = defs[row - 1];
+        if (def.item)
+            item = &def;
+        if (!item || def.kind == TRowKind::Table)
+            continue;
+        const QString name = QString::fromUtf8(item->item);
+        const bool mass = name.contains(QStringLiteral("質量"));
+        const bool density = name.contains(QStringLiteral("密度"));
+        const bool absorption = name.contains(QStringLiteral("吸水率"));
+        for (int col = 2; col < ColCount; ++col) {
+            double v = 0;
+            if (!TryStrToFloat(Cell(col, row), v))
+                continue;
+            QString why;
+            if (mass && v < 0)
+                why = QStringLiteral("負の質量です");
+            else if (density && v <= 0)
+                why = QStringLiteral("0以下の密度です");
+            else if (absorption && (v < 0 || v > 100))
+                why = QStringLiteral("試験で得られる吸水率ではありません");
+            if (why.isEmpty())
+                continue;
+            const QString where = def.item ? QStringLiteral("測定%1").arg(Cell(col, 0)) : QStringLiteral("平均");
+            out << QStringLiteral("%1（%2）の %3 %4：%5")
+                       .arg(name, where, Cell(col, row).trimmed(), QString::fromUtf8(item->unit), why);
+        }
+    }
+    return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "labtests/TMitudoKyusui.h"
@@ -56,6 +57,12 @@ public:
     void SaikotuzaiKeisan2();
     // The calculation of the current layout.
     void Keisan();
+
+    // --- plausibility -----------------------------------------------------------------------------------------
+    // The values no test can give, one line each naming the item and the measurement: a negative mass, a density
+    // of 0 or less, an absorption below 0 % or above 100 %. They are kept as typed; the window says so before the
+    // test is stored.
+    QStringList Implausible() const;
 
     // --- record ------------------------------------------------------------------------------------------------
     // SikenData := the value cells: rows 1..17, and row 18 for method 2; the rest emptied.

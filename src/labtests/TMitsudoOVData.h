@@ -93,6 +93,9 @@ struct TMitsudoGousei {
 };
 // P: the sieve test's average passing % at 2.36 mm (hasRow false: the sieve grid has no 2.36 row, both shares 0).
 // coarse, fine: surface-dry, bulk, apparent density and absorption texts (read leniently). Only when both shares
-// shown with one decimal exceed 0 is each value 100 / (c / coarse + f / fine), three decimals (the absorption
-// with KyusuiKeta()); a value whose coarse or fine part is 0 stays empty.
+// shown with one decimal exceed 0 are the combined values computed, with the shares c = 100 − P and f = P:
+// - each density 100 / (c / coarse + f / fine), three decimals (a density combines by volume); a density whose
+//   coarse or fine part is 0 stays empty;
+// - the water absorption (c × coarse + f × fine) / 100, the mass-weighted mean of the two absorptions (water held
+//   per mass of each part), with KyusuiKeta() decimals; empty when either absorption text is empty.
 TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4], const QString fine[4]);

@@ -192,6 +192,16 @@ void PickTestDay(QComboBox *dateBox)
         dateBox->setEditText(fCalender()->selectedText());
 }
 
+bool ConfirmPlausible(const QStringList &implausible, const QString &action)
+{
+    if (implausible.isEmpty())
+        return true;
+    const QString text = QStringLiteral("次の値は試験で得られる値ではありません。入力を確かめてください。\n\n・")
+                         + implausible.join(QStringLiteral("\n・"))
+                         + QStringLiteral("\n\nこのまま%1しますか？").arg(action);
+    return platform::Dialogs::question(text, QString(), platform::Buttons::YesNo) == platform::mrYes;
+}
+
 bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox)
 {
     TfSiryouitiran window(parent);

@@ -77,6 +77,11 @@ void ShowTestNotes(QPlainTextEdit *memo, const QString &notes);
 
 // "試験日": the calendar; a chosen date goes into the date box.
 void PickTestDay(QComboBox *dateBox);
+
+// Values no test can give are kept as typed, but before a test is stored or printed the window names them
+// (implausible: one line each) and asks whether to go on with `action` ("登録", "印刷"). True to go on: nothing is
+// implausible, or the user answers Yes.
+bool ConfirmPlausible(const QStringList &implausible, const QString &action);
 // "試料名": the sample register's list; with OK and a chosen row the sample box and the print-name box take its
 // names, and true.
 bool PickRegisteredSample(QWidget *parent, QComboBox *sampleBox, QLineEdit *printBox);

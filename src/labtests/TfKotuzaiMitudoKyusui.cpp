@@ -45,6 +45,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/System.h"
 #include "registers/MaterialRegisters.h"
@@ -148,6 +149,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
     Label8 = NewControl<QLabel>(this, QStringLiteral("Label8"), QStringLiteral("フラスコの容積【Ａ】"));
     Edit8 = NewControl<QLineEdit>(this, QStringLiteral("Edit8"));
     Edit8->setMaximumWidth(90);
+    platform::SetNumberField(Edit8, QStringLiteral("フラスコの容積【Ａ】"));
     Label9 = NewControl<QLabel>(this, QStringLiteral("Label9"), QStringLiteral("ｃｃ"));
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);
@@ -155,6 +157,15 @@ void TfKotuzaiMitudoKyusui::buildControls()
     Ad1->setColCount(TMitudoKyusuiGrid::ColCount);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(2); // item and formula: only the two measurements are edited
+    // The measurements are numbers; a cell is named by its item (number, name, unit) and its measurement.
+    Ad1->setNumberCells([](int col, int) { return col >= 2; },
+                        [this](int col, int row) {
+                            if (sheet_.RowKind(row) == TMitudoKyusuiGrid::TRowKind::Average)
+                                return QStringLiteral("平均");
+                            QString item = sheet_.Cell(0, row);
+                            item.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                            return QStringLiteral("%1 測定%2").arg(item.simplified(), Ad1->cells(col, 0).simplified());
+                        });
     Ad1->setEditing(true);
     Ad1->setShowAllCells(true);
     Ad1->setPopupMenu(PopupMenu1);
@@ -708,7 +719,8 @@ void TfKotuzaiMitudoKyusui::Button4Click() { SetEnterModeAction(Button4, Ad1); }
 void TfKotuzaiMitudoKyusui::store()
 {
     const TMitudoKyusui &d = mk_->MKData;
-    if (!CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi))
+    if (!CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi)
+        || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録")))
         return;
     mk_->PutData();
     AnyPutData();

@@ -42,6 +42,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/System.h"
 #include "platform/print/TplPrev.h"
@@ -165,6 +166,10 @@ void TfNewHuruiwakesiken::buildControls()
     }
     Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
     Edit7 = NewControl<QLineEdit>(this, QStringLiteral("Edit7"));
+    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), {.integer = true});
+    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), {.integer = true});
+    platform::SetNumberField(Edit6, QStringLiteral("No1.の全質量"));
+    platform::SetNumberField(Edit7, QStringLiteral("No2.の全質量"));
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
@@ -173,6 +178,8 @@ void TfNewHuruiwakesiken::buildControls()
     Ad1->setFixedRows(2);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
+    // Masses and percentages; the last column shows the 粒度規格 band.
+    Ad1->setNumberCells([](int col, int) { return col >= 1 && col < THuruiGrid::ColCount - 1; });
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(380, 320);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再計算"),
@@ -765,7 +772,7 @@ bool TfNewHuruiwakesiken::checkNames()
 void TfNewHuruiwakesiken::BitBtn3Click()
 {
     ToDB();
-    if (!checkNames())
+    if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録")))
         return;
     if (hurui_->PutData())
         AnyPutData();
@@ -949,7 +956,7 @@ void TfNewHuruiwakesiken::BitBtn5Click()
     if (platform::Dialogs::question(QStringLiteral("現在のデータを保存してよろしいですか？")) != platform::mrYes)
         return;
     ToDB();
-    if (!checkNames())
+    if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録と印刷")))
         return;
     hurui_->PutData();
     QStringList days;

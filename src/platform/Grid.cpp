@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include "platform/Dialogs.h"
 #include "platform/HalfWidthNumber.h"
 #include "platform/NumberEntry.h"
 
@@ -14,6 +15,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -65,6 +67,21 @@ public:
             SetInputMethodOff(editor);
         grid_->editor_ = editor;
         return editor;
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (const auto *line = qobject_cast<const QLineEdit *>(editor); line && grid_->cellCheck_) {
+            QString text = line->text();
+            const QString why = grid_->checkCellText(index.column(), index.row(), text);
+            if (!why.isEmpty()) {
+                grid_->refusal_ = why; // the cell keeps its text
+                return;
+            }
+            model->setData(index, text, Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
     QRect checkRect(const QModelIndex &index) const
@@ -900,11 +917,41 @@ QList<QStringList> Grid::parseTabText(const QString &text)
 
 void Grid::pasteTextAt(int col, int row, const QString &text)
 {
+    QString refusal;
+    int refused = 0;
+    pasteBlock(col, row, text, refusal, refused);
+    tellPasteRefused(refusal, refused);
+}
+
+void Grid::pasteBlock(int col, int row, const QString &text, QString &refusal, int &refused)
+{
     // A number grid keeps numbers in half width, however they came to the clipboard.
     const QList<QStringList> block = parseTabText(IsNumberEntry(this) ? HalfWidthNumberText(text) : text);
     for (int i = 0; i < block.size(); ++i)
-        for (int j = 0; j < block[i].size(); ++j)
-            setCells(col + j, row + i, block[i][j]);
+        for (int j = 0; j < block[i].size(); ++j) {
+            const int c = col + j;
+            const int r = row + i;
+            QString value = block[i][j];
+            const QString why = checkCellText(c, r, value);
+            if (!why.isEmpty()) {
+                if (refused++ == 0)
+                    refusal = why;
+                continue;
+            }
+            setCells(c, r, value);
+        }
+}
+
+void Grid::tellPasteRefused(const QString &refusal, int refused)
+{
+    if (refused == 0)
+        return;
+    QString text = refusal;
+    if (refused > 1)
+        text += QStringLiteral("\n（数値でない%1個の値は貼り付けませんでした。）").arg(refused);
+    else
+        text += QStringLiteral("\n（この値は貼り付けませんでした。）");
+    Dialogs::warning(text);
 }
 
 void Grid::pasteFromClipboard()
@@ -928,9 +975,58 @@ void Grid::pasteSelectionFromClipboard()
         pasteTextAt(s.left, s.top, text);
         return;
     }
+    QString refusal;
+    int refused = 0;
     for (int c = s.left; c <= s.right; ++c)
         for (int r = s.top; r <= s.bottom; ++r)
-            pasteTextAt(c, r, text);
+            pasteBlock(c, r, text, refusal, refused);
+    tellPasteRefused(refusal, refused);
+}
+
+// --- number cells -------------------------------------------------------------------------------------------
+
+QString Grid::checkCellText(int col, int row, QString &text) const
+{
+    return cellCheck_ && isInside(col, row) && !isFixedCell(col, row) ? cellCheck_(col, row, text) : QString();
+}
+
+void Grid::setNumberCells(CellTest isNumberCell, CellName cellName, NumberRule rule)
+{
+    numberCell_ = std::move(isNumberCell);
+    cellName_ = std::move(cellName);
+    cellCheck_ = [this, rule](int col, int row, QString &text) {
+        if (!this->isNumberCell(col, row))
+            return QString();
+        const QString why = NumberRefusal(this->cellName(col, row), text, rule);
+        if (why.isEmpty())
+            text = HalfWidthNumberText(text);
+        return why;
+    };
+}
+
+bool Grid::isNumberCell(int col, int row) const
+{
+    return numberCell_ && isInside(col, row) && !isFixedCell(col, row) && numberCell_(col, row);
+}
+
+QString Grid::cellName(int col, int row) const
+{
+    if (cellName_)
+        return cellName_(col, row);
+    const auto title = [this](int c0, int c1, int r0, int r1) {
+        QStringList parts;
+        for (int c = c0; c <= c1; ++c)
+            for (int r = r0; r <= r1; ++r) {
+                QString t = cells(c, r).simplified();
+                if (!t.isEmpty() && !parts.contains(t))
+                    parts << t;
+            }
+        return parts.join(QLatin1Char(' '));
+    };
+    const QString rowTitle = title(0, fixedCols_ - 1, row, row);
+    const QString colTitle = title(col, col, 0, fixedRows_ - 1);
+    const QString name = QStringList{rowTitle, colTitle}.join(QLatin1Char(' ')).trimmed();
+    return name.isEmpty() ? QStringLiteral("%1列%2行のセル").arg(col).arg(row) : name;
 }
 
 void Grid::deleteSelection()
@@ -1044,7 +1140,10 @@ void Grid::keyPressEvent(QKeyEvent *event)
 void Grid::editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers)
 {
     commitData(editor);
+    const bool refused = !refusal_.isEmpty();
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (refused)
+        return; // the cell stays current, as it was, for the number to be typed again
     emit keyDown(Qt::Key_Return, modifiers & ~Qt::KeypadModifier);
     if (advanceOnEnter_)
         advance();
@@ -1065,9 +1164,13 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     const QPersistentModelIndex edited = editingIndex_;
     editingIndex_ = QPersistentModelIndex();
     editor_ = nullptr;
-    QTableWidget::closeEditor(editor, hint);
+    const QString refusal = std::exchange(refusal_, QString());
+    // A refused edit neither moves on (Tab) nor keeps a half-typed text for a later submit.
+    QTableWidget::closeEditor(editor, refusal.isEmpty() ? hint : QAbstractItemDelegate::RevertModelCache);
     if (IsNumberEntry(this))
         setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (!refusal.isEmpty())
+        Dialogs::warning(refusal);
     if (edited.isValid())
         emit editingDone(edited.column(), edited.row());
 }

@@ -3,6 +3,10 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include <functional>
+
+#include "platform/NumberInput.h"
+
 class QMenu;
 
 namespace platform {
@@ -188,6 +192,25 @@ public:
     void deleteSelection();             // empties the selected cells
     static QList<QStringList> parseTabText(const QString &text);
 
+    // --- checked cells --------------------------------------------------------------------------------------
+    // What the user types or pastes into a cell may be checked: the check returns why text is refused in (col, row)
+    // (empty when the cell takes it) and may rewrite text into the form the cell keeps. An edit that ends with a
+    // refused text leaves the cell's text as it was, keeps the cell current (Enter does not move on) and shows the
+    // message (Dialogs::warning) once the editor has closed; a paste skips refused texts and says so once. The
+    // program's own writes (setCells) are never checked.
+    using CellCheck = std::function<QString(int col, int row, QString &text)>;
+    void setCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
+    QString checkCellText(int col, int row, QString &text) const;
+
+    // Number cells: a cell check that takes what NumberRefusal takes ("abc", "1,05" are refused) and keeps the
+    // number in half width. The name of a cell in the messages is what cellName gives, by default its row's title
+    // and its column's title ("2.36 質量(g)").
+    using CellTest = std::function<bool(int col, int row)>;
+    using CellName = std::function<QString(int col, int row)>;
+    void setNumberCells(CellTest isNumberCell, CellName cellName = {}, NumberRule rule = {});
+    bool isNumberCell(int col, int row) const;
+    QString cellName(int col, int row) const;
+
     // Sorts the normal rows by the texts of one column: numerically when both texts are numbers, else as text.
     // Equal rows keep their order.
     void sortByCol(int col, bool ascending = true);
@@ -242,6 +265,10 @@ private:
     void advance();
     void toggleCheckBox(int col, int row);
     void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
+    // Pastes text's block at (col, row), skipping the texts number cells refuse (the first refusal and the count
+    // of them kept for the one message tellPasteRefused shows).
+    void pasteBlock(int col, int row, const QString &text, QString &refusal, int &refused);
+    static void tellPasteRefused(const QString &refusal, int refused);
     void onFocusChanged(QWidget *old, QWidget *now);
     void placeTitleRows();
     void makeTitleViews();
@@ -271,6 +298,10 @@ private:
     bool showAllCells_ = false;
     QSet<int> readOnlyCols_;
     QHash<int, Qt::Alignment> colAlignment_;
+    CellCheck cellCheck_;
+    CellTest numberCell_;
+    CellName cellName_;
+    QString refusal_; // the message of an edit just refused, shown when its editor has closed
     QMenu *popup_ = nullptr;
     QPoint pressCell_{-1, -1};
     QPersistentModelIndex editingIndex_;

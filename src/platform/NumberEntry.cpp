@@ -31,8 +31,11 @@ void SetInputMethodOff(QWidget *control)
             const QString half = HalfWidthNumberText(text);
             if (half == text)
                 return;
+            // Rewritten as an edit of the user's (not setText): the box stays modified, with its undo step, so a
+            // number field checks the rewritten text as typed.
             const int cursor = box->cursorPosition();
-            box->setText(half);
+            box->selectAll();
+            box->insert(half);
             box->setCursorPosition(cursor);
         });
     } else if (auto *grid = qobject_cast<Grid *>(control)) {

@@ -36,6 +36,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/System.h"
 #include "record/TPrintHaigoritu.h"
@@ -236,6 +237,8 @@ QWidget *TfKankyousettei::buildCalculation()
     auto *digits = new QHBoxLayout(blend);
     Edit10 = NewControl<QLineEdit>(blend, QStringLiteral("Edit10"));
     Edit10->setMaximumWidth(40);
+    // Left empty, the setting is written as 1.
+    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), {.integer = true});
     UpDown1 = NewControl<QSpinBox>(blend, QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 1);
     UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -555,6 +558,8 @@ void TfKankyousettei::createMissingDatabases()
 
 void TfKankyousettei::Button1Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     // A database folder typed or chosen here that cannot hold its database is refused before anything is stored:
     // the settings in use stay as they were.
     const std::tuple<QLineEdit *, int, const char *> folders[] = {{Edit2, dbkQuality, "qx09passdata"},

@@ -5,14 +5,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "LabMaterials.h"
 #include "StepWindowSupport.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/TFormKotuHaigo.h"
 #include "calc/mix/TFormYoteiIsikoryo.h"
+#include "core/RangeText.h"
 #include "platform/Grid.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrNone;
@@ -296,50 +299,131 @@ TEST_F(BlendWindow, AutomaticCalculationWritesOneDecimalRatios)
     });
 }
 
-TEST_F(BlendWindow, AutomaticCalculationThatOvershootsKeepsTheRatiosAndSaysWhy)
+TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
 {
-    // A dense-graded 13 of two crushed stones, coarse sand and stone dust, started inside the band: the iteration
-    // adjusts 7号砕石 at 2.36 mm, which it hardly passes, and overshoots. The ratios stay, the user is told which
-    // material at which sieve, "次へ＞" stays usable.
+    // A dense-graded 13 of two crushed stones, coarse sand and stone dust, started inside the band: the key-sieve
+    // iteration adjusts 7号砕石 at 2.36 mm, which it hardly passes, and overshoots (with a 7号 passing 12 % there it
+    // used to drop 7号 to 0 % and leave 4.75 mm below the band without a word). After the button every material
+    // keeps a ratio and every combined passing lies in the band; or, when no such blend exists (the stone dust
+    // fixed at 12 %), nothing changes and the user is told which material holds which sieve out.
     // The materials' passing at the window's sieves 13.2, 4.75, 2.36 mm, 600 and 75 μm.
-    const auto passing = [](const labmix::Material &m, auto &cells) {
-        int i = 0;
-        for (int s : {1, 2, 3, 4, 7})
-            cells[kSieves[i++]] = labmix::text(m.passing[size_t(s)]);
+    const auto passing = [](const std::array<const char *, 5> &m, auto &cells) {
+        for (int i = 0; i < 5; ++i)
+            cells[kSieves[i]] = QString::fromLatin1(m[size_t(i)]);
     };
-    d().SinkotuKikaku[5].SinkotuName = QStringLiteral("7号砕石");
-    passing(labmix::k6, d().SinkotuData[4].Ryudo);
-    passing(labmix::k7, d().SinkotuData[5].Ryudo);
-    passing(labmix::kCoarseSand, d().SinkotuData[0].Ryudo);
-    passing(labmix::kStoneDust, d().ISikoData[0].Ryudo);
-    const QStringList start = {"6", "36", "38", "20"}; // 石粉, 粗目砂, 6号砕石, 7号砕石
+    const std::array<const char *, 5> k6 = {"96", "10", "2.5", "1.5", "0.7"};
+    const std::array<const char *, 5> sand = {"100", "100", "85", "45", "1.5"};
+    const std::array<const char *, 5> dust = {"", "", "", "100", "82"};
+    struct Case {
+        const char *label;
+        std::array<const char *, 5> k7;
+        QStringList start; // 石粉, 粗目砂, 6号砕石, 7号砕石
+        bool dustFixed;
+        const char *refusal; // empty: the blend is taken
+    };
+    const Case cases[] = {
+        {"7号 passing 6 % at 2.36 mm", {"100", "90", "6", "2.5", "1.0"}, {"6", "36", "38", "20"}, false, ""},
+        {"7号 passing 12 % at 2.36 mm", {"100", "88", "12", "3", "1.5"}, {"6", "36", "40", "18"}, false, ""},
+        {"stone dust fixed at 12 %", {"100", "88", "12", "3", "1.5"}, {"12", "30", "40", "18"}, true,
+         "「石粉」を配合率12.0%に固定したままでは、75μmふるい"},
+    };
+    const char *bands[] = {"95_100", "55_70", "35_50", "18_30", "4_8"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        d().SinkotuKikaku[5].SinkotuName = QStringLiteral("7号砕石");
+        passing(k6, d().SinkotuData[4].Ryudo);
+        passing(c.k7, d().SinkotuData[5].Ryudo);
+        passing(sand, d().SinkotuData[0].Ryudo);
+        passing(dust, d().ISikoData[0].Ryudo);
+        d().IKotuhaigo.ICheckBox[0] = c.dustFixed;
+        TFormKotuHaigo form;
+        ScriptedResponder r;
+        QStringList before, after, combined;
+        r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+            EXPECT_EQ(row(form.Ad1, 0), (QStringList{"石粉", "粗目砂", "6号砕石", "7号砕石"}));
+            form.FixedBoxes[0]->setChecked(c.dustFixed);
+            setRatios(form, c.start);
+            before = row(form.Ad1, 1);
+            auto *button = form.findChild<QPushButton *>(QStringLiteral("Button3"));
+            EXPECT_EQ(button->text(), QStringLiteral("自動計算"));
+            QTest::mouseClick(button, Qt::LeftButton);
+            after = row(form.Ad1, 1);
+            combined = col(form.Ad2, 1);
+            EXPECT_TRUE(form.NextButton->isEnabled());
+            form.CloseButton->click();
+            return mrNone;
+        });
+        if (*c.refusal != 0)
+            r.answer(mrOk);
+        form.showModal();
+        if (*c.refusal == 0) {
+            EXPECT_EQ(r.shown().size(), 1u) << (r.texts().isEmpty() ? std::string() : r.texts().at(0).toStdString());
+            ASSERT_EQ(after.size(), 4);
+            for (const QString &v : after)
+                EXPECT_GE(v.toDouble(), 1.0) << v.toStdString();
+            for (int i = 0; i < 5; ++i)
+                EXPECT_TRUE(IsInKikakuRange(QString::fromLatin1(bands[i]), combined.at(i)))
+                    << bands[i] << " " << combined.at(i).toStdString();
+        } else {
+            EXPECT_EQ(after, before);
+            ASSERT_EQ(r.shown().size(), 2u); // the window, then the refusal
+            EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Warning);
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts().at(0).contains(QString::fromUtf8(c.refusal))) << r.texts().at(0).toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// Ratios and passings take numbers only: "abc" is refused where it is typed (it never becomes 0.0 and never greys
+// out "次へ＞"), named by its row and material, and the ratio before is what "次へ＞" stores.
+TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
+{
     TFormKotuHaigo form;
     ScriptedResponder r;
     r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
-        EXPECT_EQ(row(form.Ad1, 0), (QStringList{"石粉", "粗目砂", "6号砕石", "7号砕石"}));
-        setRatios(form, start);
-        const QStringList before = row(form.Ad1, 1);
-        const QStringList combined = col(form.Ad2, 1);
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"));
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"));
+        setRatios(form, {"10", "40", "50"});
         EXPECT_TRUE(form.NextButton->isEnabled());
-        auto *button = form.findChild<QPushButton *>(QStringLiteral("Button3"));
-        EXPECT_EQ(button->text(), QStringLiteral("自動計算"));
-        EXPECT_TRUE(button->isVisibleTo(&form));
-        button->click();
-        EXPECT_EQ(row(form.Ad1, 1), before);
-        EXPECT_EQ(col(form.Ad2, 1), combined);
+        form.Ad1->setCurrentCell(2, 1);
+        gridinput::type(*form.Ad1, QStringLiteral("abc"));
+        gridinput::key(*form.Ad1, Qt::Key_Return);
+        EXPECT_EQ(row(form.Ad1, 1), (QStringList{"10.0", "40.0", "50.0"}));
         EXPECT_TRUE(form.NextButton->isEnabled());
         form.NextButton->click();
         return mrNone;
     });
-    r.answer(mrOk); // the refusal
-    EXPECT_EQ(form.showModal(), mrOk);
-    ASSERT_EQ(r.shown().size(), 2u); // the window, then the refusal
-    EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Warning);
-    ASSERT_EQ(r.texts().size(), 1);
-    EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「7号砕石」を2.36mmふるい"))) << r.texts().at(0).toStdString();
-    // "次へ＞" stored the ratios the window had before the calculation.
-    for (int c = 0; c < start.size(); ++c)
-        EXPECT_EQ(d().IKotuhaigo.IGrid1[c][1].str().toDouble(), start[c].toDouble());
+    ASSERT_EQ(form.showModal(), mrOk);
+    EXPECT_EQ(d().IKotuhaigo.IGrid1[1][1].str(), QStringLiteral("40.0"));
 }
 
-} // namespace
+// The decimals box of the blend window and the boxes of the stone-dust dialog take numbers only.
+TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
+{
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
+                          {.integer = true});
+        form.CloseButton->click();
+        return mrNone;
+    });
+    form.showModal();
+
+    TFormYoteiIsikoryo dialog(nullptr, form.Ad1);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ScriptedResponder boxes;
+    boxes.answerAllWith(mrOk);
+    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"));
+    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"));
+}

@@ -17,6 +17,39 @@ using platform::mrOk;
 
 namespace {
 
+TEST(ExtractionSimulation, AGeneratedGradationNeverRisesOnAFinerSieve)
+{
+    // A dense-graded 13 whose 150 μm and 75 μm lie 0.8 apart: drawn on their own, a range of ± 2 lets the finer
+    // sieve pass more than the coarser one again and again. Every press of "全てSet" and "ｾﾙ範囲Set" gives a
+    // gradation that never rises, every value within its range.
+    platform::SetRandSeed(11);
+    TfAsCyusyutuSIMForm f;
+    const char *combined[] = {"100", "97.4", "64.8", "43.2", "30.1", "22.5", "16.0", "7.6", "6.8"};
+    const int firstRow = 8; // 19.0 mm
+    for (int i = 0; i < 9; ++i)
+        f.Ad1->setCells(1, firstRow + i, QString::fromLatin1(combined[i]));
+    f.Edit1->setText(QStringLiteral("2"));
+    const auto check = [&] {
+        double above = 100;
+        for (int i = 0; i < 9; ++i) {
+            const double v = f.Ad1->cells(2, firstRow + i).toDouble();
+            EXPECT_LE(v, above) << "row " << firstRow + i;
+            EXPECT_LE(std::abs(v - QString::fromLatin1(combined[i]).toDouble()), 2.0 + 1e-9) << "row " << firstRow + i;
+            above = v;
+        }
+    };
+    for (int run = 0; run < 300; ++run) {
+        f.BitBtn2->click();
+        check();
+        // Only the two finest sieves again: held between what stays above them.
+        f.Ad1->setSelection({1, firstRow + 7, 2, firstRow + 8});
+        f.BitBtn3->click();
+        check();
+        if (HasFailure())
+            break;
+    }
+}
+
 TEST(ExtractionSimulation, GeneratedValuesStayWithinRangeAndBounds)
 {
     platform::SetRandSeed(7);

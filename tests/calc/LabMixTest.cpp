@@ -220,6 +220,8 @@ struct RealisticMix {
     const char *fa = "";
     bool recyclingAdditive = false;
     bool oneDecimal = false; // Prn_HaigoVKetaFloat1
+    const char *modifier = "";  // the modifier's mixing ratio (% of the asphalt content); "" without one
+    const char *modifier2 = ""; // a second modifier's
 };
 
 class RealisticLabMix : public StepWindowTest {
@@ -270,6 +272,16 @@ protected:
             d().SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
             d().ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
             addDensity(QStringLiteral("再生用添加剤"), "0.950");
+        }
+        if (*c.modifier != 0) {
+            d().KaisituKikaku[0].kaisituName = QStringLiteral("改質剤A");
+            d().ISinAsRyo.IKonnyuRitu1 = QString::fromLatin1(c.modifier);
+            addDensity(QStringLiteral("改質剤A"), "1.010");
+        }
+        if (*c.modifier2 != 0) {
+            d().KaisituKikaku[1].kaisituName = QStringLiteral("改質剤B");
+            d().ISinAsRyo.IKonnyuRitu2 = QString::fromLatin1(c.modifier2);
+            addDensity(QStringLiteral("改質剤B"), "0.980");
         }
         // The Marshall series of the new asphalt amount.
         TSinAsRyoSheet sheet = TSinAsRyo::FromRecord(d());
@@ -361,6 +373,108 @@ TEST_F(RealisticLabMix, DensityAsphaltAndTotalAgreeForNoneOneOrTwoRecycledAggreg
             if (!fa.isEmpty()) {
                 EXPECT_NEAR(share(calc, name), share(withoutFa, name), 0.0100001) << name.toStdString();
             }
+        }
+    }
+}
+
+TEST_F(RealisticLabMix, AModifierHasOneFigureInEveryTableAndEveryColumnAddsUp)
+{
+    using namespace labmix;
+    // A recycled aggregate of another plant, 5.2 % old asphalt.
+    const Material rec52 = {"再生骨材13-0B", {"100", "96", "60", "44", "25", "16", "10", "6.8"}, "2.470", "5.2"};
+    const RealisticMix cases[] = {
+        {"modifier 5 %, no recycled aggregate", {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}},
+         "", false, false, "5"},
+        {"modifier 5 %, no recycled aggregate, F/A 1.2",
+         {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}}, "1.2", false, false, "5"},
+        {"modifier 5 %, one recycled aggregate (old asphalt 5.2 %)",
+         {{&k6, "30.0"}, {&k7, "12.0"}, {&kCoarseSand, "23.0"}, {&rec52, "30.0"}, {&kStoneDust, "5.0"}}, "", false, false, "5"},
+        {"modifier 5 %, one recycled aggregate, F/A 1.2",
+         {{&k6, "30.0"}, {&k7, "12.0"}, {&kCoarseSand, "23.0"}, {&rec52, "30.0"}, {&kStoneDust, "5.0"}}, "1.2", false, false, "5"},
+        {"modifier 4 %, two recycled aggregates and a recycling additive",
+         {{&k6, "33.0"}, {&kCoarseSand, "18.0"}, {&kRecycled13, "25.0"}, {&kRecycled5, "20.0"}, {&kStoneDust, "4.0"}},
+         "", true, false, "4"},
+        {"modifier 4 %, two recycled aggregates, F/A 1.0",
+         {{&k6, "33.0"}, {&kCoarseSand, "18.0"}, {&kRecycled13, "25.0"}, {&kRecycled5, "20.0"}, {&kStoneDust, "4.0"}},
+         "1.0", true, false, "4"},
+        {"two modifiers 5 % and 3 %, no recycled aggregate",
+         {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}}, "", false, false, "5", "3"},
+        {"two modifiers 5 % and 3 %, one recycled aggregate",
+         {{&k6, "30.0"}, {&k7, "12.0"}, {&kCoarseSand, "23.0"}, {&rec52, "30.0"}, {&kStoneDust, "5.0"}}, "", false, false,
+         "5", "3"},
+    };
+    const char *series[] = {"4.5", "5.0", "5.5", "6.0", "6.5"};
+    const auto v = [](const auto &text) { return text.str().toDouble(); };
+    const auto f2 = [](double x) { return QString::number(x, 'f', 2).toStdString(); };
+    for (const RealisticMix &c : cases) {
+        SCOPED_TRACE(c.label);
+        build(c);
+        const TISinAsRyo &na = d().ISinAsRyo;
+        for (int slot = 0; slot < 6; ++slot) {
+            // The five contents of the series, and a set content between them (5.3) that only the theoretical
+            // maximum density and the laboratory mix show.
+            const QString content = QString::fromLatin1(slot < 5 ? series[slot] : "5.3");
+            SCOPED_TRACE(content.toStdString());
+            THijyuHosei adopted;
+            TSitunai::AdoptBlend(d(), adopted);
+            TRironMaxCalc calc(d(), adopted, false);
+            calc.ToZr();
+            calc.Calc(content);
+            TSitunai::SetSyokiti(d(), content.toDouble(), adopted);
+            const TISitunai &s = d().ISitunai;
+
+            // One figure for the modifier, the asphalt and the density.
+            EXPECT_EQ(s.IKaisitu[0].Name.str(), QStringLiteral("改質剤A"));
+            EXPECT_DOUBLE_EQ(v(s.IKaisitu[0].Uti), share(calc, QStringLiteral("改質剤A")));
+            const bool second = *c.modifier2 != 0;
+            if (second) {
+                EXPECT_DOUBLE_EQ(v(s.IKaisitu[1].Uti), share(calc, QStringLiteral("改質剤B")));
+            }
+            EXPECT_DOUBLE_EQ(v(s.IAsfalt.Uti), share(calc, s.IAsfalt.Name.str()));
+            EXPECT_EQ(TSitunai::Table(d()).density.toStdString(), calc.Density().toStdString());
+            if (slot < 5) {
+                EXPECT_EQ(s.IKaisitu[0].Uti.str(), na.IKaiUti1[slot].str());
+                EXPECT_EQ(s.IKaisitu[0].Soto.str(), na.IKaiSoto1[slot].str());
+                if (second) {
+                    EXPECT_EQ(s.IKaisitu[1].Uti.str(), na.IKaiUti2[slot].str());
+                    EXPECT_EQ(s.IKaisitu[1].Soto.str(), na.IKaiSoto2[slot].str());
+                }
+                EXPECT_EQ(s.IAsfalt.Soto.str(), na.ISinAsSoto[slot].str());
+                // The new asphalt amount's column: old asphalt, recycling additive, new asphalt and modifier make
+                // the outer asphalt content.
+                EXPECT_EQ(f2(v(na.IKyuAsSoto) + v(na.ISaitenSoto) + v(na.ISinAsSoto[slot]) + v(na.IKaiSoto1[slot]) +
+                             v(na.IKaiSoto2[slot])),
+                          f2(v(na.ISaiAsSoto[slot])));
+            }
+
+            // Every printed column of the laboratory mix adds up to the total printed under it.
+            double outer = 0, inner = 0, binderOuter = 0, binderInner = 0;
+            for (const auto &p : s.IIsiko) {
+                outer += v(p.Soto);
+                inner += v(p.Uti);
+            }
+            for (const auto &p : s.ISinkotu) {
+                outer += v(p.Soto);
+                inner += v(p.Uti);
+            }
+            for (const auto &p : s.ISaikotu) {
+                outer += v(p.Soto) + v(p.ChusyutuSoto);
+                inner += v(p.Uti) + v(p.ChusyutuUti);
+                binderOuter += v(p.ChusyutuSoto);
+                binderInner += v(p.ChusyutuUti);
+            }
+            for (const TIPalams *p : {&s.IAsfalt, &s.IKaisitu[0], &s.IKaisitu[1], &s.ISaiten}) {
+                outer += v(p->Soto);
+                inner += v(p->Uti);
+                binderOuter += v(p->Soto);
+                binderInner += v(p->Uti);
+            }
+            EXPECT_EQ(f2(inner), f2(v(s.IGokei[1])));
+            EXPECT_EQ(f2(outer), f2(v(s.IGokei[0])));
+            EXPECT_EQ(f2(binderInner), f2(v(s.ISaiAsRyo[1])));
+            EXPECT_EQ(f2(binderOuter), f2(v(s.ISaiAsRyo[0])));
+            EXPECT_EQ(f2(v(s.IGokei[1])), "100.00");
+            EXPECT_EQ(f2(v(s.ISaiAsRyo[1])), f2(content.toDouble()));
         }
     }
 }

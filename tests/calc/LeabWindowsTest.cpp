@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "LeabFixture.h"
 #include "StepWindowSupport.h"
@@ -21,6 +22,7 @@
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
@@ -481,4 +483,20 @@ TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
     QApplication::setFont(before);
     testscreen::restore();
     EXPECT_TRUE(opened);
+}
+
+// The design boxes take numbers only: "abc" and "1,05" are refused where they are typed, naming the box.
+TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            r.answerAllWith(platform::mrOk);
+            f.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+            hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト量"), QStringLiteral("5.2"));
+            hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"));
+            hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"));
+        },
+        r);
 }

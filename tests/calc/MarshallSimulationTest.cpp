@@ -280,6 +280,49 @@ TEST_F(MrsSimGeneration, EveryGeneratedBlockMeetsItsRanges)
     }
 }
 
+TEST_F(MrsSimGeneration, RecomputedBlocksLieInTheirRangesOrAreReported)
+{
+    // Targets a laboratory types: air voids from 5.0_6.0 down to 1.5_2.5, stability 8-11 kN, flow 20-44, three or
+    // four specimens, both modes. Recomputed as the window recomputes them (the asphalt contents of the settings,
+    // the Marshall computation of the record), every block lies in its ranges or is named as not met; and so few
+    // are named that the drawing, not the report, does the work.
+    const char *voids[] = {"5.0_6.0", "4.0_5.0", "3.0_4.0", "2.0_3.0", "1.5_2.5"};
+    const int blocks[] = {0, 1, 2, 3, 9};
+    int generated = 0, reported = 0;
+    for (const bool caliper : {false, true})
+        for (const int count : {3, 4})
+            for (const char *v : voids)
+                for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+                    SCOPED_TRACE(testing::Message() << "caliper=" << caliper << " n=" << count << " voids=" << v
+                                                    << " seed=" << seed);
+                    SetUp();
+                    sim = TISimData{};
+                    d().IMrs.INogisu = caliper;
+                    d().IMrs.IRikikei[1] = QStringLiteral("0.0246");
+                    for (int b : blocks)
+                        SetRanges(sim, b, b == 9 ? "5.4" : "5.0", "0.98_1.02", "1180_1200",
+                                  caliper ? "10.14_10.18" : "0.5_1.5", v, "8_11", "20_44");
+                    sim.ICount = QString::number(count);
+                    platform::SetRandSeed(seed);
+                    const MrsSimResult result = MrsSimulation(d(), sim, adopted, in);
+                    for (int b : blocks)
+                        d().IMrs.IMrsData[b].IAsRyo = sim.ISaiAsRyo[b].str();
+                    MrsSiken(d(), adopted);
+                    for (int b : blocks) {
+                        ++generated;
+                        const QStringList missed = MrsSimRangesMissed(d().IMrs.IMrsData[b], sim, b);
+                        const QString label = MrsSimBlockLabel(b) + QStringLiteral(": ");
+                        bool named = false;
+                        for (const QString &line : result.notMet)
+                            named |= line.startsWith(label);
+                        reported += named ? 1 : 0;
+                        EXPECT_TRUE(missed.isEmpty() || named)
+                            << "block " << b << ": " << missed.join(",").toStdString();
+                    }
+                }
+    EXPECT_LE(reported * 50, generated) << reported << " of " << generated << " blocks reported";
+}
+
 TEST_F(MrsSimGeneration, EdgeRangesAndCounts)
 {
     SetRanges(sim, 0, "5.0", "1.0", "1190", "0.8", "4", "8_9", "20_20");

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "StepWindowSupport.h"
 #include "calc/marshall/TFormMrs.h"
 #include "platform/Grid.h"
 #include "platform/HalfWidthNumber.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -352,3 +354,32 @@ TEST_F(MarshallWindow, SetContentModeShowsTheLaboratoryResidualStability) {
 }
 
 } // namespace
+
+// The specimen values and the factors take numbers only: "abc" and "1200,5" are refused where they are typed,
+// named by their column, and the specimen keeps its value.
+TEST_F(MarshallWindow, SpecimenValuesAndFactorsRefuseWhatIsNoNumber) {
+  ScriptedResponder r;
+  show(
+      0,
+      [&](TFormMrs &f) {
+        r.answerAllWith(mrOk);
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        hostile::checkCell(r, *f.Ad2, 3, row(0, 0), QStringLiteral("空中重量(g)"),
+                           QStringLiteral("1180.5"));
+        hostile::checkBox(r, f.Edit2, QStringLiteral("力計の係数"),
+                          QStringLiteral("0.0246"));
+        hostile::checkBox(r, f.Edit1, QStringLiteral("Asの密度"),
+                          QStringLiteral("1.030"));
+        f.Ad2->setCells(3, row(0, 0), QStringLiteral("1180.5"));
+        f.Ad2->setFocus();
+        f.Ad2->setCurrentCell(3, row(0, 0));
+        gridinput::type(*f.Ad2, QStringLiteral("1200,5"));
+        gridinput::key(*f.Ad2, Qt::Key_Return);
+        EXPECT_EQ(f.Ad2->cells(3, row(0, 0)), QStringLiteral("1180.5"));
+        f.NextButton->click();
+      },
+      &r);
+  EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[0][1].str(),
+            QStringLiteral("1180.5"));
+}

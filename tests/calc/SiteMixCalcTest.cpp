@@ -169,6 +169,7 @@ TEST(SiteMixKeySieve, TwoMaterialsMeetTheTarget)
     TKeySieveCalc calc(kLabels, {material("50", coarse.Ryudo), material("50", fine.Ryudo)}, targets);
     calc.Run();
     EXPECT_TRUE(calc.Converged());
+    EXPECT_TRUE(calc.NotConverged().isEmpty());
     EXPECT_EQ(calc.Passes(), 2);
     EXPECT_EQ(calc.Ratios(), (std::vector<QString>{"60.0", "40.0"}));
     EXPECT_EQ(calc.Matrix()[19][6], QStringLiteral("8.6"));
@@ -184,6 +185,7 @@ TEST(SiteMixKeySieve, FixedFineMaterialStartsAtTwoThirtySix)
                        targets);
     calc.Run();
     EXPECT_TRUE(calc.Converged());
+    EXPECT_TRUE(calc.NotConverged().isEmpty());
     EXPECT_EQ(calc.Passes(), 2);
     EXPECT_EQ(calc.Ratios(), (std::vector<QString>{"50.0", "40.0", "10"}));
 }
@@ -198,6 +200,10 @@ TEST(SiteMixKeySieve, StopsAtThePassLimitAndLeavesWhatCannotMove)
     calc.Run();
     EXPECT_FALSE(calc.Converged());
     EXPECT_EQ(calc.Passes(), TKeySieveCalc::kMaxPasses);
+    // The user is told: the passes are counted and the key sieve still missed is named with both figures.
+    EXPECT_TRUE(calc.NotConverged().startsWith(QStringLiteral("自動計算は11回の計算で収束しませんでした。ふるい 2.36 の合成粒度が ")))
+        << calc.NotConverged().toStdString();
+    EXPECT_TRUE(calc.NotConverged().contains(QStringLiteral("目標 200.0 ％"))) << calc.NotConverged().toStdString();
     EXPECT_EQ(calc.Ratios()[2], QStringLiteral("7"));
     // Blank cells above a 100 read as 100.
     EXPECT_EQ(calc.Matrix()[2][3], QStringLiteral("100.0"));

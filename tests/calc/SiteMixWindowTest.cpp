@@ -534,6 +534,52 @@ TEST_F(SiteMixWindow, KeySieveCalculationKeepsTheRatiosWhenABinHasNoGradation)
     });
 }
 
+TEST_F(SiteMixWindow, KeySieveCalculationSaysWhenItDidNotConverge)
+{
+    // Four bins with gradations and a target the passes do not meet on all key sieves: the ratios of the last
+    // pass are taken, and the user is told which key sieve the calculation missed.
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        setColumn(f.Ad1, 2, "10", {"100", "30.0", "2.0", "1.0", "0.8", "0.6", "0.4", "0.3"});
+        setColumn(f.Ad1, 3, "30", {"100", "98.0", "8.0", "2.0", "1.0", "0.8", "0.6", "0.4"});
+        setColumn(f.Ad1, 4, "20", {"100", "100", "92.0", "12.0", "2.0", "1.5", "1.0", "0.8"});
+        setColumn(f.Ad1, 5, "40", {"100", "100", "100", "96.0", "55.0", "33.0", "18.0", "9.0"});
+        f.BitBtn4->click();
+        // The blend 15 / 30 / 25 / 30 of the bins, but 87.0 at 13.2 mm where it gives 88.9: the passes set the
+        // bins on 75 μm, 2.36 and 4.75 mm and never meet the sieve above 4.75 mm.
+        const char *targets[] = {"100", "87.0", "55.7", "32.6", "17.4", "10.6", "5.9", "3.1"};
+        for (int k = 0; k < 8; ++k)
+            f.Ad2->setCells(2, k + 2, QString::fromLatin1(targets[k]));
+        // 2番 and the stone dust fixed: two steps (2.36 and 4.75 mm), 1番 takes the rest.
+        f.FixingBox(3)->setChecked(true);
+        for (int c = 2; c < f.Ad1->colCount(); ++c)
+            if (f.Ad1->cells(c, 1) == QStringLiteral("石粉"))
+                f.FixingBox(c)->setChecked(true);
+        QStringList before;
+        for (int c = 2; c <= 5; ++c)
+            before << f.Ad1->cells(c, 2);
+        ScriptedResponder r;
+        r.answer(mrOk);
+        f.BitBtn7->click();
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Information);
+        EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("自動計算は11回の計算で収束しませんでした。ふるい 13.2 の合成粒度が ")))
+            << r.texts()[0].toStdString();
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("目標 87.0 ％"))) << r.texts()[0].toStdString();
+        // The ratios of the last pass are written, and with the stone dust they make 100.
+        QStringList after;
+        double sum = 0;
+        for (int c = 2; c <= 7; ++c) {
+            if (c <= 5)
+                after << f.Ad1->cells(c, 2);
+            sum += f.Ad1->cells(c, 2).toDouble();
+        }
+        EXPECT_NE(after, before);
+        EXPECT_NEAR(sum, 100, 1e-9);
+        f.CloseButton->click();
+    });
+}
+
 // --- the boxes above the material columns -------------------------------------------------------------------------
 
 namespace {

@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "StepWindowSupport.h"
 #include "calc/mix/TFormMokuhyoryudo.h"
 #include "platform/Grid.h"
+#include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -140,3 +143,26 @@ TEST_F(TargetGradationWindow, Value1ListsTheDashSieve)
 }
 
 } // namespace
+
+// A target takes a number only: "abc" or "24,5" is refused where it is typed, named by its sieve, and never
+// reaches the record (the curve never drops to 0).
+TEST_F(TargetGradationWindow, TargetsRefuseWhatIsNoNumber)
+{
+    TFormMokuhyoryudo form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormMokuhyoryudo"), [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 目標粒度"), QStringLiteral("60.0"));
+        form.Ad1->setCells(3, 3, QStringLiteral("61.0"));
+        form.Ad1->setCurrentCell(3, 3);
+        gridinput::type(*form.Ad1, QStringLiteral("24,5"));
+        gridinput::key(*form.Ad1, Qt::Key_Return);
+        EXPECT_EQ(form.Ad1->cells(3, 3), QStringLiteral("61.0"));
+        form.NextButton->click();
+        return mrNone;
+    });
+    ASSERT_EQ(form.showModal(), mrOk);
+    EXPECT_EQ(d().IMokuhyoRyudo.MokuhyoRyudo[10].str(), QStringLiteral("61.0"));
+}

@@ -162,3 +162,30 @@ TEST(Sieves, GridLabelsInMicrometresUpTo1mm)
     for (const auto &c : cases)
         EXPECT_EQ(GetFuruimeGridLabel(c.i), QString::fromUtf8(c.label)) << c.i;
 }
+
+TEST(RangeText, TypedBandsAreReadAsRangesOrRefusedWithHowToWriteThem)
+{
+    struct Case { const char *typed; const char *kept; };
+    const Case read[] = {
+        {"95-100", "95_100"},     {"９５－１００", "95_100"}, {"95～100", "95_100"},  {"95〜100", "95_100"},
+        {" 95 - 100 ", "95_100"}, {"95~100", "95_100"},       {"95_100", "95_100"},   {"0-7", "0_7"},
+        {"3.8_", "3.8_"},         {"3.8以上", "3.8_"},        {"_1.70", "_1.70"},     {"1.70以下", "_1.70"},
+        {"100", "100"},           {"１００", "100"},          {"-", "-"},             {"－", "-"},
+        {"", ""},                 {"  ", ""},                 {"-5-10", "-5_10"},
+    };
+    for (const Case &c : read) {
+        QString text = QString::fromUtf8(c.typed);
+        EXPECT_EQ(ReadKikakuRangeInput(QStringLiteral("2.36の規格値"), text), QString()) << c.typed;
+        EXPECT_EQ(text, QString::fromUtf8(c.kept)) << c.typed;
+        // The stored form is one the range readers understand as typed.
+        if (text.contains(QLatin1Char('_')) && !text.startsWith(QLatin1Char('_')) && !text.endsWith(QLatin1Char('_')))
+            EXPECT_LT(GetRangeMin(text), GetRangeMax(text)) << c.typed;
+    }
+    for (const char *typed : {"abc", "95-", "95--100", "95,100", "1,05", "95-100-105", "約95"}) {
+        QString text = QString::fromUtf8(typed);
+        const QString why = ReadKikakuRangeInput(QStringLiteral("2.36の規格値"), text);
+        EXPECT_TRUE(why.contains(QStringLiteral("「2.36の規格値」"))) << typed;
+        EXPECT_TRUE(why.contains(QStringLiteral("95_100"))) << typed;
+        EXPECT_EQ(text, QString::fromUtf8(typed));
+    }
+}

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "platform/Grid.h"
 #include "print/preview/TUpDown.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
 
@@ -418,3 +420,58 @@ TEST_F(HuruiGeometryTest, TheWindowsShowAllTheirControls)
 }
 
 } // namespace
+
+// Masses and percentages take numbers only: "abc" and "3,8" are refused where they are typed, named by the sieve
+// and the column, and never read as 0.0.
+TEST_F(HuruiWindowTest, MassesRefuseWhatIsNoNumber)
+{
+    ScriptedResponder r;
+    pickProject(r, 0);
+    registerSample(QStringLiteral("6号砕石"), QStringLiteral("6号(印刷)"));
+    choose(w->ComboBox2, QStringLiteral("6号砕石"));
+    choose(w->ComboBox5, kSpec);
+    w->UpDown1->StepUp(); // masses and percentages with one decimal
+    w->UpDown2->StepUp();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    r.answerAllWith(platform::mrOk);
+    hostile::checkCell(r, *w->Ad1, 1, 3, QStringLiteral("4.75 No.1 残留(g)"), QStringLiteral("120.5"));
+    hostile::checkBox(r, w->Edit6, QStringLiteral("No1.の全質量"), QStringLiteral("500.0"));
+    hostile::checkBox(r, w->Edit4, QStringLiteral("表示小数桁（重量）"), QStringLiteral("1"), {.integer = true});
+    w->Ad1->setCells(1, 3, QStringLiteral("120.5"));
+    w->Ad1->setCurrentCell(1, 3);
+    gridinput::type(*w->Ad1, QStringLiteral("3,8"));
+    gridinput::key(*w->Ad1, Qt::Key_Return);
+    EXPECT_EQ(w->Ad1->cells(1, 3), "120.5");
+}
+
+// A negative retained mass, and with it a passing that rises on a finer sieve, is kept as typed, but storing names
+// both and asks first.
+TEST_F(HuruiWindowTest, StoringNamesValuesNoTestCanGiveAndAsksFirst)
+{
+    ScriptedResponder r;
+    pickProject(r, 0);
+    registerSample(QStringLiteral("6号砕石"), QStringLiteral("6号(印刷)"));
+    choose(w->ComboBox2, QStringLiteral("6号砕石"));
+    w->ComboBox3->setEditText(QStringLiteral("2024/05/10"));
+    choose(w->ComboBox5, kSpec);
+    w->UpDown1->StepUp(); // masses and percentages with one decimal
+    w->UpDown2->StepUp();
+    w->ComboBox4->setEditText(QStringLiteral("山田"));
+    w->Ad1->setCells(1, 2, QStringLiteral("0"));
+    w->Ad1->setCells(1, 3, QStringLiteral("120.5"));
+    w->Ad1->setCells(1, 4, QStringLiteral("-3.3"));
+    gridinput::enterText(*w->Ad1, 1, 5, QStringLiteral("79.5"));
+    r.answer(platform::mrNo);
+    w->BitBtn3->click();
+    EXPECT_EQ(rows(), 0);
+    ASSERT_FALSE(r.texts().isEmpty());
+    const QString asked = r.texts().last();
+    EXPECT_TRUE(asked.contains(QStringLiteral(" No.1の残留質量 -3.3 g：負の質量です"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("No.1の通過質量百分率"))) << asked.toStdString();
+    r.answer(platform::mrYes);
+    w->BitBtn3->click();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(w->Ad1->cells(1, 4), "-3.3");
+    EXPECT_TRUE(r.allAnswered());
+}

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "labtests/TestLookups.h"
 #include "platform/Grid.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 
 namespace {
 
@@ -364,3 +366,45 @@ TEST_F(MitudoKyusuiWindowTest, TheGeneratorWindowStandsBesideTheTestWindowOrInTh
 }
 
 } // namespace
+
+// The measurements take numbers only: "abc" and "1975,0" in ⑩ are refused where they are typed, named by the item
+// and the measurement, and never averaged in as 0.
+TEST_F(MitudoKyusuiWindowTest, MeasurementsRefuseWhatIsNoNumber)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkCell(r, *w->Ad1, 2, 11, QStringLiteral("⑩ 乾燥後の試料質量 (ｇ) 測定1"), QStringLiteral("490.0"));
+    hostile::checkCell(r, *w->Ad1, 3, 2, QStringLiteral("② 容器質量 (ｇ) 測定2"), QStringLiteral("312"));
+    w->Ad1->setCells(2, 11, QStringLiteral("490.0"));
+    w->Ad1->setCurrentCell(2, 11);
+    gridinput::type(*w->Ad1, QStringLiteral("1975,0"));
+    gridinput::key(*w->Ad1, Qt::Key_Return);
+    EXPECT_EQ(cell(2, 11), "490.0");
+
+    w->RadioGroup1->button(1)->click(); // the fine method: the flask volume box
+    hostile::checkBox(r, w->Edit8, QStringLiteral("フラスコの容積【Ａ】"), QStringLiteral("500"));
+}
+
+// A dry mass that makes the absorption 18,000 % and more is kept as typed, but storing names it and asks first.
+TEST_F(MitudoKyusuiWindowTest, StoringNamesValuesNoTestCanGiveAndAsksFirst)
+{
+    ScriptedResponder r;
+    fillKey(r);
+    gridinput::enterText(*w->Ad1, 2, 1, QStringLiteral("812.5"));
+    gridinput::enterText(*w->Ad1, 2, 2, QStringLiteral("312"));
+    gridinput::enterText(*w->Ad1, 2, 11, QStringLiteral("2.7"));
+    ASSERT_GT(cell(2, 16).toDouble(), 100.0);
+    r.answer(platform::mrNo);
+    w->BitBtn4->click();
+    EXPECT_EQ(densityRows(), 0);
+    ASSERT_FALSE(r.texts().isEmpty());
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("⑬ 吸水率（測定1）の ") + cell(2, 16)))
+        << r.texts().last().toStdString();
+    r.answer(platform::mrYes);
+    w->BitBtn4->click();
+    EXPECT_EQ(densityRows(), 1);
+    EXPECT_EQ(cell(2, 11), "2.7");
+    EXPECT_TRUE(r.allAnswered());
+}

@@ -434,6 +434,43 @@ TEST(SetteiAs, RowsStayInTheRowsTheFrameReserves)
     EXPECT_NEAR(op->y(0) / 100, 2.8 + 0.8 * 7, 0.45);
 }
 
+TEST(SetteiAs, TheNoteNamesEveryPartOfTheRecycledAsphalt)
+{
+    // The binder total of the recycled mix includes the modifier's share: the note names the modifier as soon as
+    // the mix has one, and the recycling additive when it has one.
+    struct Case {
+        int modifiers;
+        bool additive;
+        const char *note;
+    };
+    const Case cases[] = {
+        {0, false, "　　 再生アス量は、旧アス＋新アスの合計値。"},
+        {1, false, "　　 再生アス量は、旧アス＋新アス＋改質剤の合計値。"},
+        {2, false, "　　 再生アス量は、旧アス＋新アス＋改質剤の合計値。"},
+        {1, true, "　　 再生アス量は、旧アス＋新アス＋改質剤＋再生用添加剤の合計値。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.note);
+        auto d = std::make_unique<TIPData>();
+        d->AsKikaku.AsfaltName = QStringLiteral("AS");
+        d->SaikotuKikaku[0].SaikotuName = QStringLiteral("R");
+        d->ISitunai.ISaikotu[0].Name = QStringLiteral("R");
+        d->ISitunai.IAsfalt = {QStringLiteral("AS"), QStringLiteral("4.90"), QStringLiteral("4.62")};
+        for (int k = 0; k < c.modifiers; ++k) {
+            const QString name = QStringLiteral("改質剤") + QString::number(k + 1);
+            d->KaisituKikaku[k].kaisituName = name;
+            d->ISitunai.IKaisitu[k] = {name, QStringLiteral("0.33"), QStringLiteral("0.31")};
+        }
+        if (c.additive) {
+            d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+            d->ISitunai.ISaiten = {QStringLiteral("再生用添加剤"), QStringLiteral("0.15"), QStringLiteral("0.14")};
+        }
+        Doc doc;
+        print::PrintSetteiAsSitunai(doc.S, *d, kMixReportsFont, 1, 1, 3.0, 0.0);
+        EXPECT_TRUE(doc.has(QString::fromUtf8(c.note))) << doc.allTexts().join(QStringLiteral("|")).toStdString();
+    }
+}
+
 TEST(SetteiAs, FaFormPrintsTheSetBlendRatios)
 {
     auto d = newMaterialMix();

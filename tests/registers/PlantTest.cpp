@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QTest>
 
 #include "SpecRegisterTestSupport.h"
 #include "platform/Grid.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TfFormPlant.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -305,3 +307,35 @@ TEST_F(PlantTest, ChoosingAPlantShowsItAndAnEmptyCyokinShowsTheSettingsBox)
 }
 
 } // namespace
+
+// バッチの計量値 and 力計の係数 take numbers only: what is not one is refused where it is typed, with a message
+// naming the field, and never reaches the register, also when the menu command registers without the focus moving.
+TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
+{
+    store(QStringLiteral("A"), true); // batch 1000
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        r.answerAllWith(platform::mrYes); // the warnings, and Yes to overwriting
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        hostile::checkBox(r, window.Edit1, QStringLiteral("バッチの計量値"), QStringLiteral("2000"));
+        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"));
+
+        window.ComboBox1->setEditText(QStringLiteral("A"));
+        window.Edit1->setText(QStringLiteral("1000"));
+        hostile::typeInto(window.Edit1, QStringLiteral("abc"));
+        const size_t shown = r.shown().size();
+        window.S1->trigger(); // プラント登録(&S) from the menu: the box keeps the focus
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.Edit1->text(), QStringLiteral("1000"));
+        EXPECT_EQ(r.shown().size(), shown + 1);
+        EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT where PLANTMEI = 'A'")), QStringLiteral("1000"));
+
+        hostile::typeInto(window.Edit1, QStringLiteral("２５００．５"));
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        return platform::mrNone;
+    });
+    ASSERT_EQ(window.showModal(), platform::mrOk);
+    EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT where PLANTMEI = 'A'")), QStringLiteral("2500.5"));
+}

@@ -2,12 +2,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "SpecRegisterTestSupport.h"
 #include "platform/Grid.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
 #include "registers/windows/TfrmEditKongoukikaku.h"
+#include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -170,3 +172,52 @@ TEST_F(SpecWindowsTest, MixtureWindowRegistersDeletesAndRebuilds)
 }
 
 } // namespace
+
+// Bands typed the natural way ("95-100", full width, with "～") are kept in the system's form and drawn as bands;
+// a lone "-" stays "not applicable"; a text that is no band is refused with how to write one.
+TEST_F(SpecWindowsTest, GradationWindowReadsTypedRangesAndRefusesTextsThatAreNoBand)
+{
+    HaigoRyudoKikaku().CheckDataFile();
+    TFormEditRyudoKikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [&](QWidget *) {
+        r.answerAllWith(platform::mrOk);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.ComboBox1->setEditText(QStringLiteral("自社(13)"));
+        const struct {
+            int row;
+            const char *typed;
+            const char *kept;
+        } cases[] = {{8, "100", "100"},      {9, "95-100", "95_100"}, {11, "５５－７０", "55_70"},
+                     {12, "35～50", "35_50"}, {13, "-", "-"},          {14, "18〜30", "18_30"},
+                     {16, "abc", "-"},        {17, "10,21", "-"}};
+        for (const auto &c : cases) {
+            window.Ad1->setFocus();
+            window.Ad1->setCurrentCell(1, c.row);
+            gridinput::type(*window.Ad1, QString::fromUtf8(c.typed));
+            gridinput::key(*window.Ad1, Qt::Key_Return);
+            EXPECT_EQ(window.Ad1->cells(1, c.row), QString::fromUtf8(c.kept)) << c.typed;
+        }
+        // Two refusals, each naming its sieve and saying how a range is written.
+        EXPECT_EQ(r.texts().size(), 2);
+        const QString first = r.texts().value(0);
+        EXPECT_TRUE(first.contains(QStringLiteral("「300μの規格値」"))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("95-100")));
+        // The chart draws bands: the typed ranges are entries with their two bounds.
+        bool band = false;
+        for (const TRyudoFDEntry &e : window.GraphEntries())
+            band = band || (e.Furui == 9 && e.Value == QStringLiteral("95_100"));
+        EXPECT_TRUE(band);
+        window.BitBtn1->click();
+        return platform::mrNone;
+    });
+    ASSERT_EQ(window.showModal(), platform::mrOk);
+    TRyudokikaku &reg = HaigoRyudoKikaku();
+    reg.GetData(QStringLiteral("自社(13)"));
+    EXPECT_EQ(reg.RK.kikakuti[8].str(), QStringLiteral("95_100"));
+    EXPECT_EQ(reg.RK.kikakuti[10].str(), QStringLiteral("55_70"));
+    EXPECT_EQ(reg.RK.kikakuti[11].str(), QStringLiteral("35_50"));
+    EXPECT_EQ(reg.RK.kikakuti[12].str(), QStringLiteral("-"));
+    EXPECT_EQ(reg.RK.kikakuti[13].str(), QStringLiteral("18_30"));
+}

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
 
 #include "core/DataFolders.h"
 #include "core/KankyoSettei.h"
@@ -22,6 +24,7 @@
 #include "registers/TKongoukikaku.h"
 #include "registers/TRyudokikaku.h"
 #include "settings/TfKankyousettei.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -334,4 +337,22 @@ TEST_F(KankyousetteiTest, LocationControlsAndTheLocalPathSetList)
     EXPECT_EQ(w.Edit2->text(), QStringLiteral("/q/"));
     EXPECT_EQ(setting("HaigoDataPath09FHaigou"), QStringLiteral("/net/haigou/"));
     EXPECT_EQ(w.Edit15->text(), QStringLiteral("/net/haigou/"));
+}
+
+// The gradation decimals take a whole number only: "abc" is refused where it is typed, and 登録 stores the number
+// before it (never a text that would read as 0).
+TEST_F(KankyousetteiTest, GradationDecimalsRefuseWhatIsNoWholeNumber)
+{
+    TfKankyousettei &w = shown();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, w.Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
+                      {.integer = true});
+    w.Edit10->setText(QStringLiteral("0"));
+    hostile::typeInto(w.Edit10, QStringLiteral("abc"));
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    EXPECT_EQ(setting("value2"), QStringLiteral("0"));
 }

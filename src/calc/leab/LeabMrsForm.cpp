@@ -20,6 +20,7 @@
 #include "platform/Grid.h"
 #include "platform/ScrollPage.h"
 #include "platform/NumberEntry.h"
+#include "platform/NumberField.h"
 #include "record/LeabRecords.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -91,6 +92,9 @@ void LeabMrsForm::finishPages(int width, int height)
     // Numbers only: the design boxes, the tolerance and every grid take input with the input method off.
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4, Edit5})
         platform::SetInputMethodOff(box);
+    platform::SetNumberField(Edit1, QStringLiteral("アスファルト量"));
+    platform::SetNumberField(Edit2, QStringLiteral("プラント実際密度"));
+    platform::SetNumberField(Edit4, QStringLiteral("As密度(A)"));
     for (platform::Grid *grid : findChildren<platform::Grid *>())
         platform::SetInputMethodOff(grid);
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {

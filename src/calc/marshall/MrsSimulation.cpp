@@ -63,6 +63,27 @@ QString MrsSimBlockLabel(int block)
     return {};
 }
 
+QStringList MrsSimRangesMissed(const TIMrsData &b, const TISimData &sim, int r)
+{
+    QStringList missed;
+    if (r < 0 || r > 12)
+        return missed;
+    const auto check = [&missed](const QString &range, const QString &value, const QString &what, bool drawn) {
+        if (!drawn || range.trimmed().isEmpty() || value.trimmed().isEmpty())
+            return;
+        const double v = N(value);
+        const double lo = GetRangeMin(range), hi = GetRangeMax(range);
+        // As drawn: a plain number is the value itself, an open side takes the other bound.
+        const double a = lo <= kRangeNoLower ? hi : lo, z = hi >= kRangeNoUpper ? lo : hi;
+        if (v < std::min(a, z) - 1e-9 || v > std::max(a, z) + 1e-9)
+            missed << QStringLiteral("%1 %2（%3）").arg(what, value.trimmed(), range.trimmed());
+    };
+    check(sim.IKugeki_R[r].str(), b.IKugekiritu.str(), QStringLiteral("空隙率"), true);
+    check(sim.IAntei_R[r].str(), b.IAnteidoHeikin.str(), QStringLiteral("安定度"), RandomInRange(sim.IAntei_R[r].str()) > 0);
+    check(sim.IFllow_R[r].str(), b.IFllowHeikin.str(), QStringLiteral("フロー値"), RandomInRange(sim.IFllow_R[r].str()) > 0);
+    return missed;
+}
+
 MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &adopted, const MrsSimInput &in)
 {
     MrsSimResult result;
@@ -97,130 +118,160 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
                 continue;
             }
         }
-        // 2.-4. The block values, each from the texts written before it.
-        b.IKugekiritu = mask("0.0", RoundKeta(1, draw(sim.IKugeki_R[r].str())));
-        b.IJituMituHeikin = mask("0.000", RoundKeta(3, (100 - N(b.IKugekiritu)) * N(b.IRironMitudo) / 100));
-        const double asHijyu = N(m.IAsHijyu);
-        b.IAsYosekiRitu =
-            mask("0.0", RoundKeta(1, asHijyu != 0 ? N(b.IAsRyo) * N(b.IJituMituHeikin) / asHijyu : 0));
-        b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
-        if (N(b.IKotuKangeki) != 0)
-            b.IHowado = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) / N(b.IKotuKangeki) * 100));
-        else
-            b.IHowado.clear();
+        // 2.-8. One drawing of the block; drawn again while the block, recomputed as the Marshall window recomputes
+        // it, leaves the ranges it was drawn in.
+        QStringList gaveUp;
+        const auto generate = [&] {
+            gaveUp.clear();
+            // 2.-4. The block values, each from the texts written before it.
+            b.IKugekiritu = mask("0.0", RoundKeta(1, draw(sim.IKugeki_R[r].str())));
+            b.IJituMituHeikin = mask("0.000", RoundKeta(3, (100 - N(b.IKugekiritu)) * N(b.IRironMitudo) / 100));
+            const double asHijyu = N(m.IAsHijyu);
+            b.IAsYosekiRitu =
+                mask("0.0", RoundKeta(1, asHijyu != 0 ? N(b.IAsRyo) * N(b.IJituMituHeikin) / asHijyu : 0));
+            b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
+            if (N(b.IKotuKangeki) != 0)
+                b.IHowado = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) / N(b.IKotuKangeki) * 100));
+            else
+                b.IHowado.clear();
 
-        // 5. Flows: whole numbers whose rounded mean equals the target of the pass.
-        const QString flowRange = sim.IFllow_R[r].str();
-        if (RandomInRange(flowRange) > 0) {
-            const bool accepted = SimSearch(maxPasses, clock, [&] {
-                double sum = 0;
-                bool fits = false;
-                for (int k = 0; k < n; ++k) {
-                    b.IFllowHeikin = mask("0", RoundKeta(0, draw(flowRange)));
-                    rows[k][8] = mask("0", RoundKeta(0, draw(flowRange)));
-                    sum += N(rows[k][8]);
-                    if (k == n - 1)
-                        fits = RoundHalfAway(static_cast<long double>(sum) / n) == N(b.IFllowHeikin);
-                }
-                return fits;
-            });
-            if (control.cancelled)
-                break;
-            if (accepted) {
-                for (int k = n; k < 6; ++k)
-                    rows[k][8].clear();
-            } else {
-                result.gaveUp << MrsSimBlockLabel(r) + QStringLiteral(": フロー値");
-            }
-        }
-
-        // 6. Specimen densities scattered around the block density.
-        if (n <= 1) {
-            rows[0][5] = b.IJituMituHeikin;
-            for (int k = 1; k < 6; ++k)
-                rows[k][5].clear();
-        } else {
-            const double lo = N(b.IJituMituHeikin) + GetRangeMin(scatter);
-            const double hi = N(b.IJituMituHeikin) + GetRangeMax(scatter);
-            for (int k = 0; k < n; ++k)
-                rows[k][5] = mask("0.000", RoundKeta(3, RoundKeta(3, platform::Random() * (hi - lo)) + lo));
-        }
-
-        // 7. Stabilities: n − 1 drawn, the last making the mean the target, itself inside the range.
-        const QString anteiRange = sim.IAntei_R[r].str();
-        if (RandomInRange(anteiRange) > 0) {
-            const double lo = GetRangeMin(anteiRange);
-            const double hi = GetRangeMax(anteiRange);
-            // The last stability is compared, rounded to two decimals, with the bounds as typed: bounds that hold
-            // no value of two decimals ("8.125") can never be met, so the block gives up after one pass.
-            const int passes = SimRoundedValueInRange(lo, hi, 2) ? maxPasses : 1;
-            const bool accepted = SimSearch(passes, clock, [&] {
-                double sum = 0;
-                bool fits = false;
-                for (int k = 0; k < n; ++k) {
-                    b.IAnteidoHeikin = mask("0.00", RoundKeta(2, draw(anteiRange)));
-                    if (k < n - 1) {
-                        rows[k][7] = mask("0.00", RoundKeta(2, draw(anteiRange)));
-                        sum += N(rows[k][7]);
-                        rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
-                        continue;
+            // 5. Flows: whole numbers whose rounded mean equals the target of the pass.
+            const QString flowRange = sim.IFllow_R[r].str();
+            if (RandomInRange(flowRange) > 0) {
+                const bool accepted = SimSearch(maxPasses, clock, [&] {
+                    double sum = 0;
+                    bool fits = false;
+                    for (int k = 0; k < n; ++k) {
+                        b.IFllowHeikin = mask("0", RoundKeta(0, draw(flowRange)));
+                        rows[k][8] = mask("0", RoundKeta(0, draw(flowRange)));
+                        sum += N(rows[k][8]);
+                        if (k == n - 1)
+                            fits = RoundHalfAway(static_cast<long double>(sum) / n) == N(b.IFllowHeikin);
                     }
-                    const double last = RoundKeta(2, n * N(b.IAnteidoHeikin) - sum);
-                    if (lo <= last && last <= hi) {
-                        rows[k][7] = mask("0.00", last);
-                        rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
-                        fits = true;
-                    }
+                    return fits;
+                });
+                if (control.cancelled)
+                    return;
+                if (accepted) {
+                    for (int k = n; k < 6; ++k)
+                        rows[k][8].clear();
+                } else {
+                    gaveUp << MrsSimBlockLabel(r) + QStringLiteral(": フロー値");
                 }
-                return fits;
-            });
-            if (control.cancelled)
-                break;
-            if (accepted) {
-                for (int k = n; k < 6; ++k) {
-                    rows[k][6].clear();
-                    rows[k][7].clear();
-                }
-            } else {
-                result.gaveUp << MrsSimBlockLabel(r) + QStringLiteral(": 安定度");
             }
-        }
 
-        // 8. Masses and dimensions of the specimens; rows beyond the count are emptied.
-        const QString atusa = sim.IAtusa_R[r].str();
-        for (int k = 0; k < 6; ++k) {
-            auto &v = rows[k];
-            if (k >= n) {
-                for (int i : {0, 1, 2, 3, 4, 9, 10, 11, 12})
-                    v[i].clear();
-                continue;
-            }
-            v[1] = mask("0.0", RoundKeta(1, draw(sim.IKuchu_R[r].str())));
-            const double density = N(v[5]);
-            v[4] = mask("0.0", RoundKeta(1, density > 0 ? N(v[1]) / density : 0));
-            if (m.INogisu) {
-                v[2] = mask("0.00", RoundKeta(2, draw(sim.IKyusui_R[r].str())));
-                const double dia = N(v[2]);
-                v[3] = mask("0.00", RoundKeta(2, (dia / 2) * (dia / 2) * std::numbers::pi));
-                if (atusa.isEmpty())
-                    v[0].clear();
-                else
-                    v[0] = mask("0.00", RoundKeta(2, N(v[3]) > 0 ? draw(atusa) * N(v[4]) / N(v[3]) : 0));
+            // 6. Specimen densities scattered around the block density.
+            if (n <= 1) {
+                rows[0][5] = b.IJituMituHeikin;
+                for (int k = 1; k < 6; ++k)
+                    rows[k][5].clear();
             } else {
-                v[3] = mask("0.0", RoundKeta(1, N(v[1]) + draw(sim.IKyusui_R[r].str())));
-                v[2] = mask("0.0", RoundKeta(1, N(v[3]) - N(v[4])));
-                // The cross-section of a 10.16 cm specimen: pi × 5.08 × 5.08.
-                if (atusa.isEmpty())
-                    v[0].clear();
-                else
-                    v[0] = mask("0.00", RoundKeta(2, draw(atusa) * N(v[4]) / 81.07319665559964));
-                const QString etc = sim.IETCData_R[r].str();
-                if (etc.isEmpty())
-                    v[9].clear();
-                else
-                    v[9] = mask("0.00", RoundKeta(2, draw(etc)));
+                const double lo = N(b.IJituMituHeikin) + GetRangeMin(scatter);
+                const double hi = N(b.IJituMituHeikin) + GetRangeMax(scatter);
+                for (int k = 0; k < n; ++k)
+                    rows[k][5] = mask("0.000", RoundKeta(3, RoundKeta(3, platform::Random() * (hi - lo)) + lo));
             }
-        }
+
+            // 7. Stabilities: n − 1 drawn, the last making the mean the target, itself inside the range.
+            const QString anteiRange = sim.IAntei_R[r].str();
+            if (RandomInRange(anteiRange) > 0) {
+                const double lo = GetRangeMin(anteiRange);
+                const double hi = GetRangeMax(anteiRange);
+                // The last stability is compared, rounded to two decimals, with the bounds as typed: bounds that hold
+                // no value of two decimals ("8.125") can never be met, so the block gives up after one pass.
+                const int passes = SimRoundedValueInRange(lo, hi, 2) ? maxPasses : 1;
+                const bool accepted = SimSearch(passes, clock, [&] {
+                    double sum = 0;
+                    bool fits = false;
+                    for (int k = 0; k < n; ++k) {
+                        b.IAnteidoHeikin = mask("0.00", RoundKeta(2, draw(anteiRange)));
+                        if (k < n - 1) {
+                            rows[k][7] = mask("0.00", RoundKeta(2, draw(anteiRange)));
+                            sum += N(rows[k][7]);
+                            rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
+                            continue;
+                        }
+                        const double last = RoundKeta(2, n * N(b.IAnteidoHeikin) - sum);
+                        if (lo <= last && last <= hi) {
+                            rows[k][7] = mask("0.00", last);
+                            rows[k][6] = dial(N(rows[k][7]), keisu, ringOne);
+                            fits = true;
+                        }
+                    }
+                    return fits;
+                });
+                if (control.cancelled)
+                    return;
+                if (accepted) {
+                    for (int k = n; k < 6; ++k) {
+                        rows[k][6].clear();
+                        rows[k][7].clear();
+                    }
+                } else {
+                    gaveUp << MrsSimBlockLabel(r) + QStringLiteral(": 安定度");
+                }
+            }
+
+            // 8. Masses and dimensions of the specimens; rows beyond the count are emptied.
+            const QString atusa = sim.IAtusa_R[r].str();
+            for (int k = 0; k < 6; ++k) {
+                auto &v = rows[k];
+                if (k >= n) {
+                    for (int i : {0, 1, 2, 3, 4, 9, 10, 11, 12})
+                        v[i].clear();
+                    continue;
+                }
+                v[1] = mask("0.0", RoundKeta(1, draw(sim.IKuchu_R[r].str())));
+                const double density = N(v[5]);
+                v[4] = mask("0.0", RoundKeta(1, density > 0 ? N(v[1]) / density : 0));
+                if (m.INogisu) {
+                    v[2] = mask("0.00", RoundKeta(2, draw(sim.IKyusui_R[r].str())));
+                    const double dia = N(v[2]);
+                    v[3] = mask("0.00", RoundKeta(2, (dia / 2) * (dia / 2) * std::numbers::pi));
+                    if (atusa.isEmpty())
+                        v[0].clear();
+                    else
+                        v[0] = mask("0.00", RoundKeta(2, N(v[3]) > 0 ? draw(atusa) * N(v[4]) / N(v[3]) : 0));
+                } else {
+                    v[3] = mask("0.0", RoundKeta(1, N(v[1]) + draw(sim.IKyusui_R[r].str())));
+                    v[2] = mask("0.0", RoundKeta(1, N(v[3]) - N(v[4])));
+                    // The cross-section of a 10.16 cm specimen: pi × 5.08 × 5.08.
+                    if (atusa.isEmpty())
+                        v[0].clear();
+                    else
+                        v[0] = mask("0.00", RoundKeta(2, draw(atusa) * N(v[4]) / 81.07319665559964));
+                    const QString etc = sim.IETCData_R[r].str();
+                    if (etc.isEmpty())
+                        v[9].clear();
+                    else
+                        v[9] = mask("0.00", RoundKeta(2, draw(etc)));
+                }
+            }
+        };
+        TIMrsData recomputed;
+        QStringList missed;
+        const bool met = SimSearch(std::max(1, in.maxBlockPasses), clock, [&] {
+            generate();
+            // A flow or stability search that gave up is reported as such: drawing the block again cannot help.
+            if (control.cancelled || !gaveUp.isEmpty())
+                return true;
+            // The caller takes the asphalt content from the settings and the window its ring factors and asphalt
+            // density from its edits: the block is recomputed with those.
+            recomputed = b;
+            recomputed.IAsRyo = sim.ISaiAsRyo[r].str().left(8);
+            TMrs mrs;
+            mrs.AsMitu = N(m.IAsHijyu);
+            mrs.Keisu = keisu;
+            mrs.AnteidoInput = m.IAnteidoKeisanFlg;
+            mrs.Keisan(recomputed, m.INogisu);
+            missed = MrsSimRangesMissed(recomputed, sim, r);
+            return missed.isEmpty();
+        });
+        if (control.cancelled)
+            break;
+        result.gaveUp << gaveUp;
+        if (!met && gaveUp.isEmpty())
+            result.notMet << MrsSimBlockLabel(r) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
     }
     result.cancelled = control.cancelled;
     return result;

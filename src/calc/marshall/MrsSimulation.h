@@ -6,6 +6,7 @@
 
 struct TIPData;
 struct TISimData;
+struct TIMrsData;
 class THijyuHosei;
 
 // The numeric Marshall simulation: for every block ticked in the settings a complete, plausible test drawn at random
@@ -27,6 +28,10 @@ struct MrsSimInput {
     // the block's time (control.blockBudget) is spent, the block gives up (its last pass stays written) and is
     // named in the result. A stability range that no value of two decimals lies in gives up after one pass.
     int maxPasses = 200000;
+    // A block whose values, recomputed as the Marshall window recomputes them (the rounded volumes and densities,
+    // the caliper thickness, the dial readings), leave the ranges is drawn again, at most this many times and
+    // within the block's time; then it is named in notMet.
+    int maxBlockPasses = 200;
     // The time bound, progress and cancelling of the run.
     SimRunControl control;
 };
@@ -34,11 +39,19 @@ struct MrsSimInput {
 struct MrsSimResult {
     // "<block label>: フロー値" / "<block label>: 安定度" for each pass loop that gave up; empty when all fitted.
     QStringList gaveUp;
+    // "<block label>: 空隙率 6.3（5.0_6.0）" … for each block that, recomputed, still lies outside its ranges after
+    // its passes: its last drawing stays written.
+    QStringList notMet;
     // Blocks whose theoretical maximum density could not be computed: left untouched.
     QStringList skipped;
     // The run was cancelled at a checkpoint: the record holds a part of the run, which the caller puts back.
     bool cancelled = false;
 };
+
+// What of block r, as the Marshall computation gave it, lies outside the ranges of the settings it was drawn in:
+// air voids (IKugeki_R), mean stability (IAntei_R) and mean flow (IFllow_R), the last two only when drawn; one
+// "空隙率 6.3（5.0_6.0）" per value; empty when the block meets them.
+QStringList MrsSimRangesMissed(const TIMrsData &b, const TISimData &sim, int r);
 
 // A draw from range text r as described above.
 double MrsSimDraw(const QString &r);

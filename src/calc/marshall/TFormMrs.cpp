@@ -25,6 +25,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/Random.h"
 #include "platform/NumberEntry.h"
 #include "record/MixMaterialChecks.h"
@@ -79,9 +80,9 @@ QString blockLabel(int i) {
   }
 }
 
-QLineEdit *numberEdit(const char *name, QWidget *parent) {
+QLineEdit *numberEdit(const char *name, const QString &field, QWidget *parent) {
   auto *e = Named<QLineEdit>(name, parent);
-  platform::SetInputMethodOff(e);
+  platform::SetNumberField(e, field);
   return e;
 }
 
@@ -117,9 +118,9 @@ TFormMrs::TFormMrs(QWidget *parent)
   auto *entries = new QGridLayout;
   Edit3 = Named<QLineEdit>("Edit3", this);
   Edit4 = Named<QLineEdit>("Edit4", this);
-  Edit1 = numberEdit("Edit1", this);
-  Edit2 = numberEdit("Edit2", this);
-  Edit6 = numberEdit("Edit6", this);
+  Edit1 = numberEdit("Edit1", QStringLiteral("Asの密度"), this);
+  Edit2 = numberEdit("Edit2", QStringLiteral("力計の係数"), this);
+  Edit6 = numberEdit("Edit6", QStringLiteral("力計の係数（2）"), this);
   entries->addWidget(
       Named<QLabel>("Label1", QStringLiteral("締固め回数"), this), 0, 0);
   entries->addWidget(Edit3, 0, 1);
@@ -208,6 +209,16 @@ TFormMrs::TFormMrs(QWidget *parent)
 
   Ad2 = Named<platform::Grid>("Ad2", this);
   platform::SetInputMethodOff(Ad2); // numbers only
+  // Every column right of the specimen labels holds a number; a cell is named by its column's title.
+  Ad2->setNumberCells([](int col, int) { return col >= 1; },
+                      [this](int col, int) {
+                        QString name = Ad2->cells(col, 1);
+                        name.remove(QLatin1Char('\n')).remove(QChar(0x3000));
+                        const QString unit = Ad2->cells(col, 2).trimmed();
+                        if (!unit.isEmpty())
+                          name += unit.startsWith(QLatin1Char('(')) ? unit : QStringLiteral("(%1)").arg(unit);
+                        return name.trimmed();
+                      });
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));

@@ -306,6 +306,19 @@ void TFormSimulation::BitBtn3Click()
     if (!result.gaveUp.isEmpty())
         notes << QStringLiteral("範囲に合う値が見つからなかったため、最後の試行の値のままです：\n") +
                      result.gaveUp.join(QStringLiteral("\n"));
+    // The blocks as the window has now recomputed them: one still outside its ranges is named.
+    QStringList notMet = result.notMet;
+    for (int i = 0; i < 13; ++i) {
+        if (!sim().ICheck[i])
+            continue;
+        const QStringList missed = MrsSimRangesMissed(d.IMrs.IMrsData[i], sim(), i);
+        const QString line = MrsSimBlockLabel(i) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
+        if (!missed.isEmpty() && !notMet.contains(line))
+            notMet << line;
+    }
+    if (!notMet.isEmpty())
+        notes << QStringLiteral("再計算した値が範囲に入らなかったブロックがあります（最後の試行の値のままです）：\n") +
+                     notMet.join(QStringLiteral("\n"));
     if (!result.skipped.isEmpty())
         notes << QStringLiteral("理論最大密度を計算できないため作成しませんでした：\n") +
                      result.skipped.join(QStringLiteral("\n"));

@@ -12,6 +12,7 @@
 #include "calc/GridColumnStrip.h"
 #include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
+#include "calc/mix/BlendAutoCalc.h"
 #include "calc/mix/BlendIteration.h"
 #include "calc/mix/BlendSolver.h"
 #include "calc/mix/TKotuHaigo.h"
@@ -79,6 +80,8 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad1->setColWidths(0, 60);
     Ad1->setMinimumHeight(300);
     UseEntryGridModes(Ad1);
+    // The ratio row and the passings of every sieve: numbers only (a material's name is a title).
+    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; });
     QMenu *menu1 = UseStepGrid(Ad1);
     Hokan1 = menu1->addAction(QStringLiteral("補完(&I)"));
     Hokan1->setObjectName(QStringLiteral("Hokan1"));
@@ -327,13 +330,19 @@ void TBlendStepForm::Hokan()
 
 void TBlendStepForm::runIteration(const std::vector<QString> &keys)
 {
-    TBlendIteration::Input in;
-    in.mixName = mixData().KongoubutuName.str();
-    in.keys = keys;
-    for (int r = kBlendStepFirstSieveRow; r < Ad1->rowCount(); ++r)
-        if (!Ad1->cells(0, r).isEmpty())
-            in.sieves.push_back(Ad1->cells(0, r));
-    const int nSieve = int(in.sieves.size());
+    TBlendAutoCalc::Input in;
+    TBlendIteration::Input &it = in.iteration;
+    it.mixName = mixData().KongoubutuName.str();
+    it.keys = keys;
+    const TIPData &d = mixData();
+    for (int r = kBlendStepFirstSieveRow; r < Ad1->rowCount(); ++r) {
+        if (Ad1->cells(0, r).isEmpty())
+            continue;
+        it.sieves.push_back(Ad1->cells(0, r));
+        const int s = r - kBlendStepFirstSieveRow;
+        in.bands.push_back(s < int(sieves_.size()) ? d.MainRyudo.kikakuti[sieves_[size_t(s)]].str() : QString());
+    }
+    const int nSieve = int(it.sieves.size());
     for (int c = 1; c < Ad1->colCount(); ++c) {
         if (Ad1->cells(c, kNameRow).isEmpty())
             continue;
@@ -343,21 +352,22 @@ void TBlendStepForm::runIteration(const std::vector<QString> &keys)
         a.ratio = Ad1->cells(c, kRatioRow);
         for (int s = 0; s < nSieve; ++s)
             a.passing.push_back(Ad1->cells(c, kBlendStepFirstSieveRow + s));
-        in.aggregates.push_back(a);
+        it.aggregates.push_back(a);
     }
     for (int s = 0; s < nSieve; ++s)
-        in.targets.push_back(Ad2->cells(2, s + 1));
+        it.targets.push_back(Ad2->cells(2, s + 1));
+    in.decimals = Decimals().decimals;
 
-    const TBlendIteration it(in);
+    const TBlendAutoCalc calc(in);
     for (int c = 0; c < TBlendIteration::kColumns; ++c)
         for (int r = 0; r < TBlendIteration::kRows; ++r)
-            StringGrid1->setCells(c, r, it.Table()[size_t(c)][size_t(r)]);
-    // A result the blend cannot take leaves the ratios as they were, and the user is told why.
-    if (!it.Refusal().isEmpty()) {
-        platform::Dialogs::warning(it.Refusal());
+            StringGrid1->setCells(c, r, calc.Iteration().Table()[size_t(c)][size_t(r)]);
+    // A blend the window cannot take leaves the ratios as they were, and the user is told why.
+    if (!calc.Refusal().isEmpty()) {
+        platform::Dialogs::warning(calc.Refusal());
         return;
     }
-    const std::vector<QString> ratios = it.Ratios();
+    const std::vector<QString> &ratios = calc.Ratios();
     int k = 0;
     for (int c = 1; c < Ad1->colCount() && k < int(ratios.size()); ++c)
         if (!Ad1->cells(c, kNameRow).isEmpty())

@@ -10,6 +10,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "record/TPrintHaigoritu.h"
 
 TFormYoteiIsikoryo::TFormYoteiIsikoryo(QWidget *parent, platform::Grid *blendGrid)
@@ -22,6 +23,7 @@ TFormYoteiIsikoryo::TFormYoteiIsikoryo(QWidget *parent, platform::Grid *blendGri
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setFixedWidth(70);
+        platform::SetNumberField(e, label);
         layout->addWidget(new QLabel(label, this), row, 0);
         layout->addWidget(e, row, 1);
         layout->addWidget(new QLabel(QStringLiteral("％"), this), row, 2);

@@ -1,5 +1,7 @@
 #include "calc/mix/TRironMaxCalc.h"
 
+#include "calc/mix/BinderShares.h"
+
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -371,9 +373,8 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
     if (recycled) {
         sumFixed += recycledBinder(as, asOuter);
     } else if (colMod > 0) {
-        const float m = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asValue));
-        set(colMod, RowSet, F2(m));
-        set(colAs, RowSet, F2(asValue - m));
+        const double m = modifierShares(as);
+        set(colAs, RowSet, dosedText(numOnly(as) - m));
     } else {
         set(colAs, RowSet, fmt(asValue));
     }
@@ -444,13 +445,7 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
 {
     const double outerBase = 100 + asOuter;
     const auto toInner = [outerBase](double outer) { return float(RK(2, safeDiv(outer * 100, outerBase))); };
-    const int colMod = LastKubunCol(zkGom);
-    float mi = 0;
-    if (colMod > 0) {
-        const float mo = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asOuter));
-        mi = toInner(mo);
-        set(colMod, RowSet, F2(mi));
-    }
+    const double mi = modifierShares(as);
     // Every recycled aggregate's share (its old asphalt included) and the old asphalt it brings in, outer and
     // inner: all of that old asphalt is binder already in the mix, as the new asphalt amount and the laboratory
     // mix count it.
@@ -481,10 +476,36 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
             set(colAdd, RowSet, F2(ai));
         }
     }
-    set(LastKubunCol(zkAsfalt), RowSet, F2(RK(2, numOnly(as) - mi - oi - ai)));
+    set(LastKubunCol(zkAsfalt), RowSet, dosedText(RK(DosedDecimals(d_), numOnly(as) - mi - oi - ai)));
 
     return aggregatePart;
 }
+
+double TRironMaxCalc::modifierShares(const QString &as)
+{
+    // Each modifier column by its own mixing ratio: modifier 1 by IKonnyuRitu1, modifier 2 by IKonnyuRitu2.
+    double sum = 0;
+    int n = 0;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        if (kind(c) != zkGom)
+            continue;
+        const QString name = cellAt(c, RowName);
+        int slot = -1;
+        for (int k = 0; k < 2 && slot < 0; ++k)
+            if (!name.isEmpty() && d_.KaisituKikaku[k].kaisituName.str() == name)
+                slot = k;
+        if (slot < 0)
+            slot = n < 2 ? n : -1;
+        ++n;
+        const double rate = slot == 0 ? Z(d_.ISinAsRyo.IKonnyuRitu1) : slot == 1 ? Z(d_.ISinAsRyo.IKonnyuRitu2) : 0;
+        const double m = ModifierShare(d_, rate, numOnly(as)).inner;
+        set(c, RowSet, dosedText(m));
+        sum += m;
+    }
+    return sum;
+}
+
+QString TRironMaxCalc::dosedText(double v) const { return DosedDecimals(d_) == 3 ? F3(v) : F2(v); }
 
 void TRironMaxCalc::caseRecycled(const QString &as, double asOuter)
 {
@@ -535,18 +556,17 @@ void TRironMaxCalc::casePlain(const QString &as)
     const int colInner = lastInnerTenkaCol();
     const int colAs = LastKubunCol(zkAsfalt);
     bool lab = false;
-    float m = 0;
+    double m = 0;
     if (colMod > 0) {
-        m = float(RK(2, Z(d_.ISinAsRyo.IKonnyuRitu1) / 100 * asValue));
-        set(colMod, RowSet, F2(m));
-        set(colAs, RowSet, F2(asValue - m));
+        m = modifierShares(as);
+        set(colAs, RowSet, dosedText(numOnly(as) - m));
     }
     if (colInner > 0) {
         // A laboratory-only additive is added on top: the asphalt keeps its share (less a modifier's).
         lab = hasShitsunaiInnerTenka();
-        const float t = float(RK(2, Z(d_.ITenkazairyoPer) / 100 * asValue));
+        const double t = DosedShare(d_, Z(d_.ITenkazairyoPer), numOnly(as), 2).inner;
         set(colInner, RowSet, F2(t));
-        set(colAs, RowSet, F2(asValue - m - (lab ? 0 : t)));
+        set(colAs, RowSet, dosedText(numOnly(as) - m - (lab ? 0 : t)));
     }
     if (colMod == 0 && colInner == 0)
         set(colAs, RowSet, fmt(asValue));

@@ -118,6 +118,11 @@ private:
     double recycledBinder(const QString &as, double asOuter);
     void caseRecycled(const QString &as, double asOuter);
     void casePlain(const QString &as);
+    // Writes every modifier's share at asphalt content AS (the one figure every table shows, BinderShares.h) and
+    // returns their sum; 0 without a modifier.
+    double modifierShares(const QString &as);
+    // A binder part's share as the table writes it: with the decimals of the dosed parts.
+    QString dosedText(double v) const;
     void densityAndK();
 
     const TIPData &d_;

@@ -1,5 +1,7 @@
 #include "calc/mix/TSinAsRyo.h"
 
+#include "calc/mix/BinderShares.h"
+
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
@@ -96,7 +98,7 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
     const double k2 = Z(s.k2);
     const bool mod1 = named(d.KaisituKikaku[0].kaisituName);
     const bool mod2 = named(d.KaisituKikaku[1].kaisituName);
-    const int dec = KaisituKetaCheck(d) ? 3 : 2;
+    const int dec = DosedDecimals(d);
     const auto usable = [](double a) { return a != 0 && a != 100; };
 
     for (int c = 1; c <= kSinAsRyoSlots; ++c) {
@@ -106,16 +108,18 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
                 s.at(c, r).clear();
             continue;
         }
-        s.at(c, RowAsSoto) = fmt(dec, a / (1 - a / 100));
+        s.at(c, RowAsSoto) = fmt(dec, BinderOuter(d, a));
         const double b = Z(s.at(c, RowAsSoto));
 
         // A modifier's outer amount follows its ratio; without a ratio it is the amount typed.
         const auto modifier = [&](bool present, double k, int rowSoto, int rowUti) {
+            // With a ratio: the one figure of the modifier share every table shows.
+            const TDosedShare share = ModifierShare(d, k, a);
             const double typed = StrToFloatNumOnly(s.at(c, rowSoto));
-            const double m = k > 0 ? b * k / 100 : typed;
+            const double m = k > 0 ? share.outer : typed;
             s.at(c, rowSoto) = present ? fmt(dec, m) : QString();
             const double mRead = Z(s.at(c, rowSoto));
-            s.at(c, rowUti) = present ? fmt(dec, k > 0 ? a * k / 100 : mRead / (mRead + 100) * 100) : QString();
+            s.at(c, rowUti) = present ? fmt(dec, k > 0 ? share.inner : mRead / (mRead + 100) * 100) : QString();
             return mRead;
         };
         const double m1 = modifier(mod1, k1, RowKai1Soto, RowKai1Uti);
@@ -136,7 +140,7 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
             continue;
         for (int c = 1; c <= kSinAsRyoSlots; ++c) {
             const double a = Z(s.at(c, RowAsUti));
-            s.at(c, row) = usable(a) ? platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, a * k3 / 100)) : QString();
+            s.at(c, row) = usable(a) ? platform::FormatFloat(QStringLiteral("0.00"), DosedShare(d, k3, a, 2).inner) : QString();
         }
     }
 }

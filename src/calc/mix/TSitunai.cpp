@@ -1,5 +1,7 @@
 #include "calc/mix/TSitunai.h"
 
+#include "calc/mix/BinderShares.h"
+
 #include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TRironMaxCalc.h"
 #include "calc/mix/TSaiyoHijyu.h"
@@ -17,11 +19,11 @@ using shorthand::Z;
 const QString kSitunaiTotal = QStringLiteral("合計");
 constexpr int kSectionRows = 8; // rows of stone dusts, pigments, new aggregates and additive materials at least
 
-QString F2(double x)
+QString Fix2(double x)
 {
     return platform::FormatFloat(QStringLiteral("0.00"), x);
 }
-QString F3(double x)
+QString Fix3(double x)
 {
     return platform::FormatFloat(QStringLiteral("0.000"), x);
 }
@@ -128,7 +130,7 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     const bool rec = RCheck(d);
     const QString fmtO = GetKetaFormat(StrToIntOrZero(ReadSettingString(QStringLiteral("value2"))));
     const QString fmtI = !rec && prnFloat1() ? QStringLiteral("0.0") : QStringLiteral("0.00");
-    const int modDecimals = KaisituKetaCheck(d) ? 3 : 2;
+    const int modDecimals = DosedDecimals(d);
     const QString modMask = modDecimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
     const auto utiwari = [&d](double x, const QString &t) { return TRironMaxCalc::Utiwari(d, false, x, Z(t)); };
     const double sotoF = TRironMaxCalc::Sotowari(d, true, f);
@@ -146,12 +148,13 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
         binderI += inner;
     };
     // A part of the binder dosed as rate % of the asphalt content, outer and inner.
+    // The figures the theoretical maximum density and the new asphalt amount show too; the sums take the
+    // figures as printed, so the rows add up to the totals under them.
     const auto dosed = [&](TIPalams &p, double rate) {
-        const double inner = RoundKeta(modDecimals, rate * f) / 100;
-        const double outer = RoundKeta(modDecimals, rate * RoundKeta(modDecimals, sotoF)) / 100;
-        p.Uti = platform::FormatFloat(modMask, inner);
-        p.Soto = platform::FormatFloat(modMask, outer);
-        addBinder(outer, inner);
+        const TDosedShare share = DosedShare(d, rate, f, modDecimals);
+        p.Uti = platform::FormatFloat(modMask, share.inner);
+        p.Soto = platform::FormatFloat(modMask, share.outer);
+        addBinder(Z(p.Soto), Z(p.Uti));
     };
 
     for (int kind : {zkIShiko, zkShinKotsuzai, zkSaiseiKotsuzai, zkSaiseiTenkazai, zkGom, zkGanryo, zkTenkaZairyo}) {
@@ -178,8 +181,8 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                     p.Soto = soto;
                     p.Uti = uti;
                 }
-                mixO += Z(T(R::RowGanSekifun, j));
-                mixI += kind == zkGanryo ? Z(uti) : Z(T(R::RowSet, j));
+                mixO += Z(soto);
+                mixI += Z(uti);
                 break;
             }
             case zkSaiseiKotsuzai: {
@@ -192,11 +195,11 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 TISaikotuPalams &p = s.ISaikotu[entry];
                 p.Name = name;
                 p.Soto = platform::FormatFloat(fmtO, Z(T(R::RowSotowari, j)) - w);
-                p.ChusyutuSoto = F2(w);
-                p.ChusyutuUti = F2(utiwari(Z(p.ChusyutuSoto), setOuter));
+                p.ChusyutuSoto = Fix2(w);
+                p.ChusyutuUti = Fix2(utiwari(Z(p.ChusyutuSoto), setOuter));
                 // Its inner share is the one the theoretical maximum density gave it (a rounding residue and
                 // all), less the asphalt it contains: the two computations agree and the mix totals 100.
-                p.Uti = F2(Z(T(R::RowSet, j)) - Z(p.ChusyutuUti));
+                p.Uti = Fix2(Z(T(R::RowSet, j)) - Z(p.ChusyutuUti));
                 mixO += Z(p.Soto) + Z(p.ChusyutuSoto);
                 mixI += Z(p.Uti) + Z(p.ChusyutuUti);
                 binderO += Z(p.ChusyutuSoto);
@@ -206,8 +209,8 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
             case zkSaiseiTenkazai: {
                 const double soto = Z(d.ISinAsRyo.ISaitenSoto);
                 s.ISaiten.Name = name;
-                s.ISaiten.Soto = F2(soto);
-                s.ISaiten.Uti = F2(utiwari(soto, setOuter));
+                s.ISaiten.Soto = Fix2(soto);
+                s.ISaiten.Uti = Fix2(utiwari(soto, setOuter));
                 addBinder(Z(s.ISaiten.Soto), Z(s.ISaiten.Uti));
                 break;
             }
@@ -231,14 +234,14 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                     dosed(p, per);
                 } else if (labAdditive) {
                     const double so = RoundKeta(2, sotoF);
-                    p.Uti = F2(RoundKeta(2, per * f / 100));
-                    p.Soto = F2(RoundKeta(2, per * so / 100));
+                    p.Uti = Fix2(RoundKeta(2, per * f / 100));
+                    p.Soto = Fix2(RoundKeta(2, per * so / 100));
                     mixO += Z(p.Soto);
                     mixI += Z(p.Uti);
                 } else {
                     // Dosed on the mixture: its one amount is an inner share.
                     p.Soto = QStringLiteral("-");
-                    p.Uti = F2(Z(d.ITenkaZairyoSoto[slot >= 0 ? slot : entry][0]));
+                    p.Uti = Fix2(Z(d.ITenkaZairyoSoto[slot >= 0 ? slot : entry][0]));
                     mixI += Z(p.Uti);
                 }
                 break;
@@ -253,24 +256,24 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     const int colAs = calc.LastKubunCol(zkAsfalt);
     s.IAsfalt.Name = colAs > 0 ? T(R::RowName, colAs) : QString();
     const double asInner = Z(T(R::RowSet, 1)) - binderI;
-    const double asOuter = RoundKeta(3, sotoF) - binderO;
+    const double asOuter = BinderOuter(d, f) - binderO;
     const bool noModifier = d.KaisituKikaku[0].kaisituName.isEmpty() && d.KaisituKikaku[1].kaisituName.isEmpty();
     if (KaisituKetaCheck(d)) {
-        s.IAsfalt.Soto = F3(asOuter);
-        s.IAsfalt.Uti = F3(asInner);
+        s.IAsfalt.Soto = Fix3(asOuter);
+        s.IAsfalt.Uti = Fix3(asInner);
     } else {
-        s.IAsfalt.Soto = F2(asOuter);
+        s.IAsfalt.Soto = Fix2(asOuter);
         s.IAsfalt.Uti = platform::FormatFloat(!rec && prnFloat1() && noModifier ? QStringLiteral("0.0") : QStringLiteral("0.00"),
                                               asInner);
     }
-    addBinder(asOuter, asInner);
+    addBinder(Z(s.IAsfalt.Soto), Z(s.IAsfalt.Uti));
 
     bool additiveNamed = false;
     for (const TIPalams &p : s.ITenzai)
         additiveNamed |= !p.Name.isEmpty();
     const QString innerMask = !rec && prnFloat1() && !additiveNamed ? QStringLiteral("0.0") : QStringLiteral("0.00");
-    s.ISaiAsRyo[0] = F2(binderO);
-    s.IGokei[0] = F2(mixO);
+    s.ISaiAsRyo[0] = Fix2(binderO);
+    s.IGokei[0] = Fix2(mixO);
     s.ISaiAsRyo[1] = platform::FormatFloat(innerMask, binderI);
     s.IGokei[1] = platform::FormatFloat(innerMask, mixI);
 }
@@ -293,7 +296,7 @@ QString TSitunai::GetSigmaK(const TIPData &d, const QString &name)
         take(p.Name, Z(p.Uti));
     if (!found)
         for (const auto &p : s.ISaikotu)
-            take(p.Name, Z(F3(Z(p.Uti) + Z(p.ChusyutuUti))));
+            take(p.Name, Z(Fix3(Z(p.Uti) + Z(p.ChusyutuUti))));
     if (!found)
         for (const auto &p : s.IGanryo)
             take(p.Name, Z(p.Uti));
@@ -384,11 +387,11 @@ TSitunaiTable TSitunai::Table(const TIPData &d)
     TSitunaiRow total;
     total.soto = s.IGokei[0];
     total.uti = s.IGokei[1];
-    t.sigmaK = QStringLiteral("ΣＫ=") + F3(sigmaK);
+    t.sigmaK = QStringLiteral("ΣＫ=") + Fix3(sigmaK);
     total.k = t.sigmaK;
     t.rows.push_back(total);
 
-    t.density = sigmaK > 0 ? F3(RoundKeta(3, Z(s.IGokei[1]) / sigmaK)) : QString();
+    t.density = sigmaK > 0 ? Fix3(RoundKeta(3, Z(s.IGokei[1]) / sigmaK)) : QString();
     bool additive = false;
     for (const auto &k : d.TenkaZairyouKikaku)
         additive |= !k.ZairyoName.isEmpty();

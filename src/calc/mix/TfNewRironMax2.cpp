@@ -14,6 +14,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -41,7 +42,7 @@ TfNewRironMax2::TfNewRironMax2(QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(70);
-    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::SetNumberField(Edit1, QStringLiteral("F/A"));
     Label2 = new QLabel(QStringLiteral("＊F/Aを使用しない場合は入力しない"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Button4 = new QPushButton(QStringLiteral("F/A無し"), this);

@@ -164,6 +164,30 @@ void TKeySieveCalc::Run()
     }
 }
 
+QString TKeySieveCalc::NotConverged() const
+{
+    if (converged_ || passes_ == 0)
+        return {};
+    // The rows of the end test, in its order: 75 μm (unless the fine material is fixed), 2.36 mm, the sieve
+    // just above 4.75 mm.
+    std::vector<int> rows;
+    const int r75 = findRow(kKeys[0]);
+    if (r75 != 0 && !fineTest())
+        rows.push_back(r75);
+    rows.push_back(findRow(kKeys[1]));
+    const int r475 = findRow(kKeys[2]);
+    rows.push_back(r475 > 0 ? r475 - 1 : 0);
+    for (int row : rows) {
+        if (row < 3 || equalAt(row))
+            continue;
+        return QStringLiteral("自動計算は%1回の計算で収束しませんでした。ふるい %2 の合成粒度が %3 ％で、目標 %4 ％になりません。"
+                              "配合率は最後の計算の結果です。")
+            .arg(passes_)
+            .arg(w_[0][size_t(row)], f1(num(19, row)), f1(num(20, row)));
+    }
+    return QStringLiteral("自動計算は%1回の計算で収束しませんでした。配合率は最後の計算の結果です。").arg(passes_);
+}
+
 std::vector<QString> TKeySieveCalc::Ratios() const
 {
     std::vector<QString> out;

@@ -42,6 +42,9 @@ public:
     bool TookRemainder(size_t i) const { return i < remainder_.size() && remainder_[i]; }
     int Passes() const { return passes_; }
     bool Converged() const { return converged_; }
+    // Empty when the passes met the key sieves; otherwise, in words for the user, that they did not after the
+    // last pass, naming the first key sieve still missed with its combined and target passing.
+    QString NotConverged() const;
     // The work matrix (22 columns × 21 rows): 0 labels, 1..9 materials, 10..18 contributions, 19 combined,
     // 20 target.
     const std::array<std::array<QString, 21>, 22> &Matrix() const { return w_; }

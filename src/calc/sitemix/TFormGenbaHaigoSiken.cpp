@@ -533,6 +533,8 @@ void TFormGenbaHaigoSiken::BitBtn7Click()
     CheckGoukei();
     if (!problem.isEmpty())
         platform::Dialogs::warning(problem);
+    else if (!calc.NotConverged().isEmpty())
+        platform::Dialogs::information(calc.NotConverged());
 }
 
 void TFormGenbaHaigoSiken::BitBtn5Click()

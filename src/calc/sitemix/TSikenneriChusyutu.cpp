@@ -44,4 +44,38 @@ std::optional<QString> GenerateExtracted(const QString &combined, double range)
     return platform::FormatFloat(QStringLiteral("0.0"), v);
 }
 
+std::vector<QString> GenerateExtractedRows(const std::vector<QString> &combined, std::vector<QString> generated,
+                                           int first, int last, double range)
+{
+    const int n = int(std::min(combined.size(), generated.size()));
+    first = std::max(first, 0);
+    last = std::min(last, n - 1);
+    const auto number = [&generated](int r, double &v) { return TryStrToFloat(generated[size_t(r)], v); };
+    double floor = 0;
+    for (int r = last + 1; r < n; ++r) {
+        double v = 0;
+        if (number(r, v)) {
+            floor = v;
+            break;
+        }
+    }
+    for (int r = first; r <= last; ++r) {
+        const std::optional<QString> v = GenerateExtracted(combined[size_t(r)], range);
+        if (!v)
+            continue;
+        double value = StrToFloatOrZero(*v);
+        double ceiling = 100;
+        for (int up = r - 1; up >= 0; --up) {
+            double v = 0;
+            if (number(up, v)) {
+                ceiling = v;
+                break;
+            }
+        }
+        value = std::min(std::max(value, std::min(floor, ceiling)), ceiling);
+        generated[size_t(r)] = platform::FormatFloat(QStringLiteral("0.0"), value);
+    }
+    return generated;
+}
+
 } // namespace sitemix

@@ -26,4 +26,13 @@ std::vector<QString> ExtractionCombinedRow(const TIGenbaHaigo &g);
 // non-numeric combined value.
 std::optional<QString> GenerateExtracted(const QString &combined, double range);
 
+// The extraction simulation over rows first..last of a gradation, coarsest sieve first: each row generated as
+// GenerateExtracted says, then held between its neighbours so that the gradation never rises on a finer sieve: at
+// most the generated (or kept) value of the nearest coarser row that has one, at least the kept value of the
+// nearest finer row below the generated rows. Both bounds lie within ± range of the combined value when the
+// combined gradation does not rise either, so the value stays within its range. combined and generated hold one
+// text per row (generated: the current texts of the generated column); returns the generated column.
+std::vector<QString> GenerateExtractedRows(const std::vector<QString> &combined, std::vector<QString> generated,
+                                           int first, int last, double range);
+
 } // namespace sitemix

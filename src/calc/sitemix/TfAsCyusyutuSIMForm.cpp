@@ -91,9 +91,15 @@ void TfAsCyusyutuSIMForm::Generate(int first, int last)
         return;
     }
     const double range = StrToFloatOrZero(Edit1->text());
+    // The whole column takes part, so a generated row is held between its neighbours, generated or not.
+    std::vector<QString> combined, generated;
+    for (int r = 1; r < Ad1->rowCount(); ++r) {
+        combined.push_back(Ad1->cells(1, r));
+        generated.push_back(Ad1->cells(2, r));
+    }
+    const std::vector<QString> out = sitemix::GenerateExtractedRows(combined, generated, first - 1, last - 1, range);
     for (int r = std::max(first, 1); r <= last && r < Ad1->rowCount(); ++r)
-        if (const auto v = sitemix::GenerateExtracted(Ad1->cells(1, r), range))
-            Ad1->setCells(2, r, *v);
+        Ad1->setCells(2, r, out[size_t(r - 1)]);
     WriteSettingString(kRangeSetting, Edit1->text());
 }
 

@@ -259,7 +259,8 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
     b.number(RironMaxOf(100, sigmaK), 13, G, 15, G + 0.8);
 
     QString note = QStringLiteral("　　 再生アス量は、旧アス＋新アス");
-    if (!s.IKaisitu[0].Name.isEmpty() && !s.IKaisitu[1].Name.isEmpty())
+    // The binder total includes every modifier's share, so the note names them as soon as the mix has one.
+    if (!s.IKaisitu[0].Name.isEmpty() || !s.IKaisitu[1].Name.isEmpty())
         note += QStringLiteral("＋改質剤");
     if (!s.ISaiten.Name.isEmpty())
         note += QStringLiteral("＋再生用添加剤");

@@ -73,6 +73,7 @@ TFormEditRyudoKikaku::TFormEditRyudoKikaku(QWidget *parent) : platform::Form(par
     // Every sieve row in view: the window is as tall as the grid needs.
     Ad1->setShowAllCells(true);
     UseEntryGridModes(Ad1);
+    UseRangeCells(Ad1, 1);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -16,6 +16,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "registers/TPlant.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RadioGroup.h"
@@ -52,8 +53,8 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    for (QLineEdit *e : {Edit1, Edit2})
-        e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"));
+    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"));
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, this);
 
@@ -261,6 +262,9 @@ void TfFormPlant::NewPlant()
 
 void TfFormPlant::Register()
 {
+    // The menu command takes the focus from no box: a number still being typed is checked here.
+    if (!platform::CheckNumberFields(this))
+        return;
     TPlant &plant = Plant();
     CopyToForm();
     if (plant.PlantData.PlantName.isEmpty()) {

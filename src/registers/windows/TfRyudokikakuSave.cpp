@@ -19,6 +19,7 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RyudoGraph.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TfRyudokikakuSave::TfRyudokikakuSave(QWidget *parent) : platform::Form(parent)
     Ad1->setEditing(true);
     Ad1->setAdvanceOnEnter(true);
     Ad1->setMinimumWidth(190);
+    UseRangeCells(Ad1, 1);
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C2"), QStringLiteral("X1"),
                                          QStringLiteral("V1"), QStringLiteral("D2")});
     middle->addWidget(Ad1);

@@ -7,6 +7,7 @@
 
 #include "core/FileNames.h"
 #include "core/NumberText.h"
+#include "core/RangeText.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
@@ -14,6 +15,15 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/XmlDocument.h"
+
+void UseRangeCells(platform::Grid *grid, int col)
+{
+    grid->setCellCheck([grid, col](int c, int row, QString &text) {
+        if (c != col)
+            return QString();
+        return ReadKikakuRangeInput(QStringLiteral("%1の規格値").arg(grid->cells(0, row).simplified()), text);
+    });
+}
 
 void UseEntryGridModes(platform::Grid *grid)
 {

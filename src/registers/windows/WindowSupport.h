@@ -20,6 +20,11 @@ using platform::RunCommand;
 // without editing, any key to editing without range selection; entering the grid switches the input method off.
 void UseEntryGridModes(platform::Grid *grid);
 
+// The band column COL of a 粒度規格 grid (a sieve label in column 0 of each row): what the user types or pastes is
+// read as a range (ReadKikakuRangeInput: '95-100', '９５－１００', '95～100' are kept as "95_100") and a text that is
+// no band is refused with the message saying how to write one.
+void UseRangeCells(platform::Grid *grid, int col);
+
 // The long weekday name of a date text ("月曜日" …, in the system's locale); "" when the text is not a date.
 QString LongDayNameOf(const QString &dateText);
 

@@ -1,0 +1,116 @@
+#include "platform/NumberField.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "platform/Dialogs.h"
+#include "platform/NumberEntry.h"
+
+namespace platform {
+
+namespace {
+
+// Watches one box: keeps the text the program last wrote (or the user last had taken) and checks what the user
+// types against it.
+class NumberFieldWatch : public QObject {
+public:
+    NumberFieldWatch(QLineEdit *box, const QString &name, NumberRule rule)
+        : QObject(box), box_(box), name_(name), rule_(rule), taken_(box->text())
+    {
+        // A text the program writes leaves the box unmodified; what the user types (also as the half-width
+        // conversion rewrites it) leaves it modified.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (!box_->isModified())
+                taken_ = text;
+        });
+        box->installEventFilter(this);
+    }
+
+    // True when the box holds a text it takes (or one the user has not touched); otherwise refuses it.
+    bool check()
+    {
+        if (checking_ || !box_->isModified())
+            return true;
+        const QString text = box_->text();
+        const QString refusal = NumberRefusal(name_, text, rule_);
+        if (refusal.isEmpty()) {
+            taken_ = text;
+            return true;
+        }
+        checking_ = true;
+        box_->setText(taken_);
+        box_->selectAll();
+        Dialogs::warning(refusal);
+        checking_ = false;
+        return false;
+    }
+
+    void rename(const QString &name, NumberRule rule)
+    {
+        name_ = name;
+        rule_ = rule;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box_) {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !check())
+                    return true; // the window's default button does not take a refused Return
+            } else if (event->type() == QEvent::FocusOut) {
+                // A menu opening over the box does not end its edit; the command chosen checks (CheckNumberFields).
+                if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                    check();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QLineEdit> box_;
+    QString name_;
+    NumberRule rule_;
+    QString taken_;
+    bool checking_ = false;
+};
+
+NumberFieldWatch *watchOf(const QLineEdit *box)
+{
+    if (box)
+        for (QObject *child : box->children())
+            if (auto *watch = dynamic_cast<NumberFieldWatch *>(child))
+                return watch;
+    return nullptr;
+}
+
+} // namespace
+
+void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)
+{
+    if (!box)
+        return;
+    SetInputMethodOff(box);
+    if (NumberFieldWatch *watch = watchOf(box)) {
+        watch->rename(name, rule);
+        return;
+    }
+    new NumberFieldWatch(box, name, rule);
+}
+
+bool IsNumberField(const QLineEdit *box) { return watchOf(box) != nullptr; }
+
+bool CheckNumberFields(QWidget *window)
+{
+    if (!window)
+        return true;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (NumberFieldWatch *watch = watchOf(box); watch && !watch->check())
+            return false;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+#include "platform/NumberInput.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace platform {
+
+// Makes BOX a number field called NAME (the name its window shows beside it): the input method off
+// (SetInputMethodOff), and what the user types is checked where it is typed: on Return / Enter and when the focus
+// leaves the box. A text the field does not take (NumberRefusal: "abc", "1,05", an empty required field) is
+// refused: the box gets back the text it held before the user typed (so nothing the window does next reads the
+// refused text, and nothing stores it), the message naming the field is shown (Dialogs::warning), and a Return
+// does not reach the window's default button. Texts the program writes into the box are never checked.
+void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule = {});
+
+// Whether SetNumberField made BOX a number field.
+bool IsNumberField(const QLineEdit *box);
+
+// Checks, as leaving them would, the number fields under WINDOW that the user changed: a command run from a menu
+// or a shortcut takes the focus from no box, so commands that store or print call this first. False (after the
+// message, the refused box back at its text before) when one was refused.
+bool CheckNumberFields(QWidget *window);
+
+} // namespace platform

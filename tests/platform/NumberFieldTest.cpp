@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/Grid.h"
+#include "platform/NumberField.h"
+#include "support/GridInput.h"
+#include "support/ScriptedResponder.h"
+
+using platform::NumberRule;
+
+namespace {
+
+// The hostile table every number field gets: what is typed, and what is kept when the field takes it.
+struct Typed {
+    const char *text;
+    bool taken;
+    const char *kept; // the text the field then holds
+};
+const Typed kHostile[] = {
+    {"abc", false, ""},   {"1,05", false, ""}, {"", true, ""}, {"１２．５", true, "12.5"},
+    {" 9.0", true, " 9.0"}, {"-3.3", true, "-3.3"}, {"1.2.3", false, ""}, {"9.0kg", false, ""},
+};
+
+// A window with a number field, a second box to move the focus to and a default button, shown and active.
+class NumberFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto *v = new QVBoxLayout(&window);
+        box = new QLineEdit(&window);
+        other = new QLineEdit(&window);
+        ok = new QPushButton(QStringLiteral("登録"), &window);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &window, [this] { committed << box->text(); });
+        v->addWidget(box);
+        v->addWidget(other);
+        v->addWidget(ok);
+        platform::SetNumberField(box, QStringLiteral("バッチの計量値"));
+        box->setText(QStringLiteral("1000"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QApplication::processEvents();
+    }
+    // Types over the box's text key by key, full-width characters as the text of their keys.
+    void type(const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
+    QDialog window;
+    QLineEdit *box = nullptr;
+    QLineEdit *other = nullptr;
+    QPushButton *ok = nullptr;
+    QStringList committed;
+};
+
+} // namespace
+
+TEST_F(NumberFieldTest, LeavingTheBoxRefusesWhatIsNoNumberAndKeepsTheTextBefore)
+{
+    for (const Typed &t : kHostile) {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        box->setText(QStringLiteral("1000"));
+        box->setFocus();
+        type(QString::fromUtf8(t.text));
+        other->setFocus(Qt::TabFocusReason); // the focus moves on, as by Tab or a click
+        if (t.taken) {
+            EXPECT_TRUE(r.shown().empty()) << t.text;
+            EXPECT_EQ(box->text(), QString::fromUtf8(t.kept)) << t.text;
+        } else {
+            ASSERT_EQ(r.shown().size(), 1u) << t.text;
+            EXPECT_EQ(r.shown()[0].kind, platform::Shown::Warning);
+            EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("「バッチの計量値」"))) << r.shown()[0].text.toStdString();
+            EXPECT_EQ(box->text(), QStringLiteral("1000")) << t.text;
+        }
+    }
+}
+
+TEST_F(NumberFieldTest, ReturnRefusesWithoutReachingTheDefaultButton)
+{
+    for (const Typed &t : kHostile) {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        committed.clear();
+        box->setText(QStringLiteral("1000"));
+        type(QString::fromUtf8(t.text));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (t.taken) {
+            EXPECT_EQ(committed, QStringList{QString::fromUtf8(t.kept)}) << t.text;
+            EXPECT_TRUE(r.shown().empty()) << t.text;
+        } else {
+            EXPECT_TRUE(committed.isEmpty()) << t.text;
+            ASSERT_EQ(r.shown().size(), 1u) << t.text;
+            EXPECT_EQ(box->text(), QStringLiteral("1000"));
+            EXPECT_TRUE(box->hasFocus());
+        }
+    }
+}
+
+TEST_F(NumberFieldTest, ACommaIsNamedAsNoDecimalPointAndTextsOfTheProgramAreNeverChecked)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    type(QStringLiteral("1,05"));
+    EXPECT_FALSE(platform::CheckNumberFields(&window)); // a menu command's check, without a focus change
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("小数点は「.」"))) << r.shown()[0].text.toStdString();
+    EXPECT_EQ(box->text(), QStringLiteral("1000"));
+
+    // A stored text that is no number (written by an older version) stays until the user changes it.
+    box->setText(QStringLiteral("abc"));
+    other->setFocus();
+    box->setFocus();
+    other->setFocus();
+    EXPECT_TRUE(platform::CheckNumberFields(&window));
+    EXPECT_EQ(box->text(), QStringLiteral("abc"));
+    EXPECT_EQ(r.shown().size(), 1u);
+}
+
+TEST(NumberRefusal, RequiredAndWholeNumberFields)
+{
+    const NumberRule decimals{.required = true, .integer = true};
+    EXPECT_EQ(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("1"), decimals), QString());
+    EXPECT_EQ(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("２"), decimals), QString());
+    EXPECT_EQ(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral(""), decimals),
+              QStringLiteral("「桁」を入力してください。"));
+    EXPECT_TRUE(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("1.5"), decimals).contains(QStringLiteral("整数")));
+    EXPECT_TRUE(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("abc"), decimals).contains(QStringLiteral("整数")));
+    EXPECT_EQ(platform::NumberRefusal(QStringLiteral("質量"), QStringLiteral("　"), {}), QString());
+}
+
+namespace {
+
+// A grid whose column 1 takes numbers and column 2 names, editing on, Enter moving down.
+class NumberCellsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.setColCount(3);
+        g.setRowCount(4);
+        g.setCells(1, 0, QStringLiteral("質量(g)"));
+        g.setCells(2, 0, QStringLiteral("メモ"));
+        g.setCells(0, 1, QStringLiteral("2.36"));
+        g.setCells(0, 2, QStringLiteral("1.18"));
+        g.setEditing(true);
+        g.setAdvanceOnEnter(true);
+        g.setAdvanceDirection(platform::Grid::AdvanceDirection::TopBottom);
+        g.setNumberCells([](int col, int) { return col == 1; });
+        g.resize(400, 200);
+        g.show();
+        g.activateWindow();
+        g.setFocus();
+        QApplication::processEvents();
+    }
+    platform::Grid g;
+};
+
+// Opens the cell's editor by a key, empties it and types text, then Enter: also the empty text is an edit.
+void typeIntoCell(platform::Grid &g, int col, int row, const QString &text)
+{
+    g.setCurrentCell(col, row);
+    gridinput::type(g, QStringLiteral("x"));
+    gridinput::key(g, Qt::Key_Backspace);
+    gridinput::type(g, text);
+    gridinput::key(g, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(NumberCellsTest, AnEditEndsOnlyWithANumberAndTheMessageNamesTheCell)
+{
+    for (const Typed &t : kHostile) {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        g.setCells(1, 1, QStringLiteral("512.0"));
+        typeIntoCell(g, 1, 1, QString::fromUtf8(t.text));
+        if (t.taken) {
+            EXPECT_EQ(g.cells(1, 1), QString::fromUtf8(t.kept)) << t.text;
+            EXPECT_TRUE(r.shown().empty()) << t.text;
+            EXPECT_EQ(g.row(), 2) << t.text; // Enter moved on
+        } else {
+            EXPECT_EQ(g.cells(1, 1), QStringLiteral("512.0")) << t.text;
+            ASSERT_EQ(r.shown().size(), 1u) << t.text;
+            EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("「2.36 質量(g)」"))) << r.shown()[0].text.toStdString();
+            EXPECT_EQ(g.row(), 1) << t.text; // the cell stays current
+            EXPECT_FALSE(g.isEditingCell());
+        }
+    }
+    ScriptedResponder r;
+    gridinput::enterText(g, 2, 1, QStringLiteral("abc")); // a text cell takes text
+    EXPECT_EQ(g.cells(2, 1), QStringLiteral("abc"));
+    EXPECT_TRUE(r.shown().empty());
+}
+
+TEST_F(NumberCellsTest, LeavingTheCellByTheMouseRefusesAsWell)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    g.setCells(1, 1, QStringLiteral("3.8"));
+    g.setCurrentCell(1, 1);
+    gridinput::type(g, QStringLiteral("3,8"));
+    ASSERT_TRUE(g.isEditingCell());
+    gridinput::click(g, 1, 2);
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("3.8"));
+    ASSERT_EQ(r.shown().size(), 1u);
+}
+
+TEST_F(NumberCellsTest, APasteSkipsTheTextsANumberCellRefusesAndSaysSo)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    g.setCells(1, 2, QStringLiteral("7"));
+    g.pasteTextAt(1, 1, QStringLiteral("１２．５\tnote\nabc\tx\n"));
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(g.cells(2, 1), QStringLiteral("note"));
+    EXPECT_EQ(g.cells(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(g.cells(2, 2), QStringLiteral("x"));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("「1.18 質量(g)」")));
+}
