@@ -99,6 +99,23 @@ TSummaryGrids::TSummaryGrids(QWidget *parent)
         g->setFont(f);
         // The sheet's grids are small: the window shows them whole and scrolls its page instead.
         g->setShowAllCells(true);
+        // Nothing the sheet shows is cut: a column widens to the longest text written into it, whoever writes it
+        // (the widths were chosen for narrower Windows fonts; "1140.00", a band "95_100", a bin's or a
+        // material's name may not fit them). A grid of a set width grows by as much.
+        QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
+                         [g](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                             if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
+                                 return;
+                             for (int c = from.column(); c <= to.column(); ++c) {
+                                 const int width = g->colWidths(c);
+                                 const int needed = g->textWidthNeeded(c);
+                                 if (width == 0 || needed <= width)
+                                     continue;
+                                 g->setColWidths(c, needed);
+                                 if (g->minimumWidth() == g->maximumWidth())
+                                     g->setFixedWidth(g->maximumWidth() + needed - width);
+                             }
+                         });
         grids_[i] = g;
     }
 }

@@ -1291,6 +1291,8 @@ void TfrmEditTallomere::C1Click()
     markSaved();
     SaveGozaiHantei(PrintMixData().KongoubutuName);
     MakeGozaiHantei(name);
+    // The title names the file the window now shows.
+    SetCaption();
     // The mix keeps its stored simulation settings under its new name (the chart method's table gets the defaults
     // of the mix when the old name has no row).
     MRsSimData().CopyData(nameBefore, name);

@@ -29,6 +29,7 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     NextReason->setObjectName(QStringLiteral("NextReason"));
     NextReason->setStyleSheet(QStringLiteral("color: #c00000;"));
     buttons->addWidget(NextReason);
+    buttonRow_ = buttons;
     buttons->addStretch();
     auto button = [this, buttons](const char *name, const QString &text, int result) {
         auto *b = new QPushButton(text, this);

@@ -3,6 +3,7 @@
 
 class QLabel;
 class QPushButton;
+class QHBoxLayout;
 class QVBoxLayout;
 struct TIPData;
 
@@ -30,6 +31,9 @@ protected:
     static TIPData &mixData();
     // The layout above the buttons, for the window's own controls.
     QVBoxLayout *body() const { return body_; }
+    // The row of the step buttons along the foot, which never scrolls: a window's own commands that must stay in
+    // view on a low screen (print, reset) go at its left.
+    QHBoxLayout *buttonRow() const { return buttonRow_; }
     // "次へ＞": the window stores its results into the mix design record; true ends the step with OK, false (or
     // an error, which is shown) keeps the window open with nothing lost. The default stores nothing.
     virtual bool SaveStep() { return true; }
@@ -47,6 +51,7 @@ protected:
 
 private:
     QVBoxLayout *body_ = nullptr;
+    QHBoxLayout *buttonRow_ = nullptr;
 };
 
 // A step window's caption: title + the mix name, the two cut together to at most maxBytes bytes of CP932 (never

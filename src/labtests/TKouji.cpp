@@ -1,5 +1,6 @@
 #include "labtests/TKouji.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include "core/DBConnection.h"
@@ -44,6 +45,31 @@ QList<TKoujiRow> KoujiList()
     for (; !q.eof(); q.next())
         rows.append({q.fieldString(QStringLiteral("CODE")), q.fieldString(QStringLiteral("KOJIMEI"))});
     FreeDBConnection(db);
+    return rows;
+}
+
+QList<TKoujiRow> KoujiWithTests()
+{
+    QMap<QString, QString> named; // code -> the name a test was stored with
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    for (const char *table : {"KOTUZAIHURUIWAKESIKEN", "KOTUZAIMITUDOHIJYUSIKEN", "MITUDOGOUSEIDATA"}) {
+        // The table names are this function's own constants.
+        q.setSql(QStringLiteral("select KOUJIID,KOUJIMEI from %1 order by SIKENBI").arg(QLatin1String(table)));
+        q.open();
+        for (; !q.eof(); q.next()) {
+            const QString code = q.fieldString(QStringLiteral("KOUJIID"));
+            if (!code.trimmed().isEmpty())
+                named.insert(code, q.fieldString(QStringLiteral("KOUJIMEI")));
+        }
+    }
+    FreeDBConnection(db);
+    QMap<QString, QString> registered;
+    for (const TKoujiRow &row : KoujiList())
+        registered.insert(row.Code, row.Name);
+    QList<TKoujiRow> rows;
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        rows.append({it.key(), registered.value(it.key(), it.value())});
     return rows;
 }
 

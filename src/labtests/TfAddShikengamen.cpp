@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -126,14 +127,19 @@ void TfAddShikengamen::buildControls()
     N20 = action(PopupMenu1, "N20", QStringLiteral("削除"));
 
     PageControl1 = platform::NewControl<QTabWidget>(this, QStringLiteral("PageControl1"));
-    TabSheet1 = buildTab(0);
-    TabSheet2 = buildTab(1);
-    TabSheet3 = buildTab(2);
+    // The notes, the print option and the buttons of each test lie below the scroll box, the panel of the test in
+    // front shown: on a laptop's screen the pages scroll, and 印刷, 登録 and 閉じる stay in view.
+    auto *bottoms = new QStackedWidget(this);
+    bottoms->setObjectName(QStringLiteral("BottomPanels"));
+    TabSheet1 = buildTab(0, bottoms);
+    TabSheet2 = buildTab(1, bottoms);
+    TabSheet3 = buildTab(2, bottoms);
     PageControl1->addTab(TabSheet1, QStringLiteral("単位容積質量試験"));
     PageControl1->addTab(TabSheet2, QStringLiteral("すりへり試験"));
     PageControl1->addTab(TabSheet3, QStringLiteral("安定性試験"));
     for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
         unsaved_.emplace_back(page);
+    connect(PageControl1, &QTabWidget::currentChanged, bottoms, &QStackedWidget::setCurrentIndex);
 
     auto *v = new QVBoxLayout(this);
     v->setMenuBar(menu);
@@ -144,11 +150,12 @@ void TfAddShikengamen::buildControls()
     // The tabs lie in a scroll box: on a screen lower than their pages they scroll, the strip above stays.
     QScrollArea *scroll = platform::NewScrollPageOf(this, PageControl1, QStringLiteral("ScrollBox1"));
     v->addWidget(scroll, 1);
+    v->addWidget(bottoms);
     platform::ResizeToShowPage(this, scroll, QSize(761, 710));
     SizeTabPages(this, PageControl1);
 }
 
-QWidget *TfAddShikengamen::buildTab(int index)
+QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
 {
     using platform::NewControl;
     static const char *const kNames[3][22] = {
@@ -310,23 +317,27 @@ QWidget *TfAddShikengamen::buildTab(int index)
         v->addWidget(PageControl2, 1);
     }
 
-    // Bottom panel.
-    auto *memo = NewControl<QPlainTextEdit>(body, name(10));
+    // Bottom panel, on the stack below the scroll box.
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("BottomPanel%1").arg(index + 1));
+    bottoms->addWidget(panel);
+    auto *memo = NewControl<QPlainTextEdit>(panel, name(10));
     memo->setMaximumHeight(70);
-    auto *koujimei = NewControl<QCheckBox>(body, name(11), QStringLiteral("工事名を印刷"));
-    auto *printButton = NewControl<QPushButton>(body, name(12), QStringLiteral("印刷"));
-    auto *save = NewControl<QPushButton>(body, name(13), QStringLiteral("登録"));
-    auto *close = NewControl<QPushButton>(body, name(14), QStringLiteral("閉じる"));
-    auto *arrow = NewControl<QPushButton>(body, name(15), QStringLiteral("↓"));
-    auto *labState = NewControl<QCheckBox>(body, name(16), QStringLiteral("試験室の状態"));
+    auto *koujimei = NewControl<QCheckBox>(panel, name(11), QStringLiteral("工事名を印刷"));
+    auto *printButton = NewControl<QPushButton>(panel, name(12), QStringLiteral("印刷"));
+    auto *save = NewControl<QPushButton>(panel, name(13), QStringLiteral("登録"));
+    auto *close = NewControl<QPushButton>(panel, name(14), QStringLiteral("閉じる"));
+    auto *arrow = NewControl<QPushButton>(panel, name(15), QStringLiteral("↓"));
+    auto *labState = NewControl<QCheckBox>(panel, name(16), QStringLiteral("試験室の状態"));
     labState->setVisible(false);
     std::array<QLineEdit *, 4> conditions{};
     for (int i = 0; i < 4; ++i) {
-        conditions[size_t(i)] = NewControl<QLineEdit>(body, name(17 + i));
+        conditions[size_t(i)] = NewControl<QLineEdit>(panel, name(17 + i));
         conditions[size_t(i)]->setVisible(false);
     }
-    auto *bottom = new QGridLayout;
-    bottom->addWidget(label(QStringLiteral("備　考")), 0, 0);
+    auto *bottom = new QGridLayout(panel);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(new QLabel(QStringLiteral("備　考"), panel), 0, 0);
     bottom->addWidget(memo, 0, 1, 2, 1);
     bottom->addWidget(koujimei, 0, 2);
     bottom->addWidget(arrow, 1, 2);
@@ -336,7 +347,6 @@ QWidget *TfAddShikengamen::buildTab(int index)
     buttons->addWidget(close);
     bottom->addLayout(buttons, 2, 1, 1, 2);
     bottom->setColumnStretch(1, 1);
-    v->addLayout(bottom);
 
     switch (index) {
     case 0:

@@ -13,6 +13,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QStackedWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -167,7 +168,7 @@ private:
     };
 
     void buildControls();
-    QWidget *buildTab(int index);
+    QWidget *buildTab(int index, QStackedWidget *bottoms);
     void connectCommands();
     void FormNameChange();
     void SetKoujimeiFlg();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,20 +92,25 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     head->addWidget(new QLabel(QStringLiteral("名称"), this));
     head->addWidget(Edit2, 1);
     v->addLayout(head);
+    // The nineteen sieve rows show whole beside the settings and the calendar, so that the window fits a
+    // laptop's screen (below the grid the calendar made it taller than the screen).
     auto *body = new QHBoxLayout;
-    body->addWidget(Ad1, 1);
+    Ad1->setShowAllCells(true);
+    body->addWidget(Ad1, 0, Qt::AlignTop);
     auto *side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("質量範囲"), this));
-    side->addWidget(Edit3);
-    side->addWidget(CheckBox1);
-    side->addWidget(CheckBox2);
-    side->addWidget(new QLabel(QStringLiteral("No."), this));
-    side->addWidget(ComboBox1);
-    side->addWidget(Button2);
+    auto *settings = new QGridLayout;
+    settings->addWidget(new QLabel(QStringLiteral("質量範囲"), this), 0, 0);
+    settings->addWidget(Edit3, 0, 1);
+    settings->addWidget(CheckBox1, 1, 0);
+    settings->addWidget(CheckBox2, 1, 1);
+    settings->addWidget(new QLabel(QStringLiteral("No."), this), 2, 0);
+    settings->addWidget(ComboBox1, 2, 1);
+    settings->addWidget(Button2, 3, 0, 1, 2);
+    side->addLayout(settings);
+    side->addWidget(Calendar);
     side->addStretch();
-    body->addLayout(side);
+    body->addLayout(side, 1);
     v->addLayout(body, 1);
-    v->addWidget(Calendar);
     v->addWidget(CheckBox3);
     v->addWidget(Label4);
     auto *buttons = new QHBoxLayout;
@@ -112,7 +118,6 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     buttons->addWidget(Button1);
     buttons->addWidget(Button3);
     v->addLayout(buttons);
-    resize(520, 760);
 
     using platform::OnCommand;
     // The spinner loads the row of its number; typing a number alone does not.

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTreeWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -45,6 +46,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "platform/ScrollPage.h"
 #include "platform/System.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSinkotuzai.h"
@@ -77,6 +79,8 @@ TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(p
     connectCommands();
     Clear();
     HyoujiCheck();
+    // As large as the page the test shows, where the screen has room.
+    platform::ResizeToShowPage(this, findChild<QScrollArea *>(QStringLiteral("ScrollBox1")), QSize());
     TNewestLiving<TfKotuzaiMitudoKyusui>::Enrol(this);
 }
 
@@ -180,8 +184,13 @@ void TfKotuzaiMitudoKyusui::buildControls()
     BitBtn4 = NewControl<QPushButton>(this, QStringLiteral("BitBtn4"), QStringLiteral("登録"));
     BitBtn5 = NewControl<QPushButton>(this, QStringLiteral("BitBtn5"), QStringLiteral("閉じる"));
 
-    auto *v = new QVBoxLayout(this);
-    v->setMenuBar(menu);
+    auto *outer = new QVBoxLayout(this);
+    outer->setMenuBar(menu);
+    // The test's boxes and grid lie on a page that scrolls on a screen lower than the window (a laptop at 150 %);
+    // 登録, 印刷 and 閉じる stay along the foot.
+    auto *page = new QWidget;
+    auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
     auto *head = new QGridLayout;
     auto label = [this](const QString &text) { return new QLabel(text, this); };
     head->addWidget(Button3, 0, 0);
@@ -222,7 +231,9 @@ void TfKotuzaiMitudoKyusui::buildControls()
     buttons->addStretch();
     for (QPushButton *b : {BitBtn4, BitBtn1, BitBtn5})
         buttons->addWidget(b);
-    v->addLayout(buttons);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
 }
 
 void TfKotuzaiMitudoKyusui::connectCommands()

@@ -25,9 +25,9 @@ TPickComboBox::TPickComboBox(QWidget *parent) : QComboBox(parent)
 
 void TPickComboBox::setReadOnly(bool on) { lineEdit()->setReadOnly(on); }
 
-bool PickKouji(QWidget *parent, QString &code, QString &name)
+bool PickKouji(QWidget *parent, QString &code, QString &name, const std::function<QList<TKoujiRow>()> &projects)
 {
-    TfKoujiItiran list(parent);
+    TfKoujiItiran list(parent, projects);
     if (list.showModal() != platform::mrOk)
         return false;
     const QTreeWidgetItem *item = list.Selected();
@@ -91,23 +91,23 @@ void TfListSentaku::SelectRow(int index)
 
 namespace {
 
-void fillProjects(QTreeWidget *list)
+void fillProjects(QTreeWidget *list, const QList<TKoujiRow> &projects)
 {
     list->clear();
-    for (const TKoujiRow &row : KoujiList())
+    for (const TKoujiRow &row : projects)
         new QTreeWidgetItem(list, {row.Code, row.Name});
 }
 
 } // namespace
 
-TfKoujiItiran::TfKoujiItiran(QWidget *parent)
-    : TfListSentaku(QStringLiteral("fKoujiItiran"), QStringLiteral("工事名一覧"), parent)
+TfKoujiItiran::TfKoujiItiran(QWidget *parent, std::function<QList<TKoujiRow>()> projects)
+    : TfListSentaku(QStringLiteral("fKoujiItiran"), QStringLiteral("工事名一覧"), parent), projects_(std::move(projects))
 {
     SetColumns({QStringLiteral("工事ID"), QStringLiteral("工事名")}, {100, 360});
     extraArea_->hide();
 }
 
-void TfKoujiItiran::Fill() { fillProjects(ListView1); }
+void TfKoujiItiran::Fill() { fillProjects(ListView1, projects_()); }
 
 void TfKoujiItiran::showEvent(QShowEvent *event)
 {
@@ -144,7 +144,7 @@ TfKoujiTouroku::TfKoujiTouroku(QWidget *parent)
     OnCommand(Button2, &QPushButton::clicked, this, [this] { Delete(); });
 }
 
-void TfKoujiTouroku::Fill() { fillProjects(ListView1); }
+void TfKoujiTouroku::Fill() { fillProjects(ListView1, KoujiList()); }
 
 void TfKoujiTouroku::showEvent(QShowEvent *event)
 {

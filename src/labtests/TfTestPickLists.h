@@ -1,7 +1,9 @@
 #pragma once
 #include <QComboBox>
 #include <QList>
+#include <functional>
 
+#include "labtests/TKouji.h"
 #include "platform/Form.h"
 
 class QCheckBox;
@@ -26,9 +28,10 @@ signals:
     void pick();
 };
 
-// Shows the project list modally; with OK and a selected row, code and name take its code and name. False, both
-// unchanged, otherwise.
-bool PickKouji(QWidget *parent, QString &code, QString &name);
+// Shows the project list modally (the rows projects gives, the registered projects unless told); with OK and a
+// selected row, code and name take its code and name. False, both unchanged, otherwise.
+bool PickKouji(QWidget *parent, QString &code, QString &name,
+               const std::function<QList<TKoujiRow>()> &projects = KoujiList);
 
 // A list of rows with headings, the base of the pick lists.
 class TfListSentaku : public platform::Form {
@@ -51,15 +54,19 @@ protected:
     QWidget *extraArea_; // above the buttons, for what a list adds
 };
 
-// "工事名一覧": the projects; caption the code, first sub-item the name. Refilled at every showing.
+// "工事名一覧": the projects (the registered ones unless the list is given another source); caption the code,
+// first sub-item the name. Refilled at every showing.
 class TfKoujiItiran : public TfListSentaku {
     Q_OBJECT
 public:
-    explicit TfKoujiItiran(QWidget *parent = nullptr);
+    explicit TfKoujiItiran(QWidget *parent = nullptr, std::function<QList<TKoujiRow>()> projects = KoujiList);
     void Fill();
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::function<QList<TKoujiRow>()> projects_;
 };
 
 // "工事名の登録": the projects with a code box (Edit1) and a name box (Edit2); a click on a row fills both,

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -32,6 +33,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "platform/GridClipboardMenu.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/preview/Tfprinterset.h"
@@ -124,6 +126,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("作成日"));
     Button4 = NewControl<QPushButton>(this, QStringLiteral("Button4"), QStringLiteral("材料名(データ名)"));
     Button5 = NewControl<QPushButton>(this, QStringLiteral("Button5"), QStringLiteral("選択"));
+    Button7 = NewControl<QPushButton>(this, QStringLiteral("Button7"), QStringLiteral("工事名"));
     Button6 = NewControl<QPushButton>(this, QStringLiteral("Button6"), QStringLiteral("合成データ選択(密度吸水)"));
     for (QWidget *w : {static_cast<QWidget *>(ComboBox2), static_cast<QWidget *>(Edit4),
                        static_cast<QWidget *>(Edit5)})
@@ -170,7 +173,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
         grid->addWidget(w, row++, 1);
     };
     auto text = [this](const QString &t) { return new QLabel(t, this); };
-    add(text(QStringLiteral("工事名")), Edit8);
+    add(Button7, Edit8);
     grid->addWidget(Edit9, row, 1);
     grid->addWidget(Button5, row++, 0);
     add(Button4, ComboBox1);
@@ -201,8 +204,15 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
         buttons->addWidget(b);
     auto *outer = new QVBoxLayout(this);
     outer->setMenuBar(bar);
-    outer->addLayout(grid);
+    // The sheet lies on a page that scrolls on a screen lower than the window (a laptop at 150 %); the buttons
+    // stay along the foot.
+    auto *page = new QWidget;
+    page->setLayout(grid);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QScrollArea *scroll = platform::NewScrollPage(this, page, QStringLiteral("ScrollBox1"));
+    outer->addWidget(scroll, 1);
     outer->addLayout(buttons);
+    platform::ResizeToShowPage(this, scroll, QSize());
 
     using platform::OnCommand;
     OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
@@ -266,6 +276,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     OnCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    OnCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     // Ctrl-clicks on Ad1: the modifiers of the click are caught on their way to the grid.

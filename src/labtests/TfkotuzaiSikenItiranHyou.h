@@ -63,6 +63,9 @@ public:
     void ToMitudoDataForm();
     // "選択": the tests of the project (Edit8, Edit9), material and a day picked in the calendar.
     void Button5Click();
+    // "工事名": the sheet's project, picked from the projects that have sieve or density tests; the project of a
+    // test taken over becomes the sheet's project too.
+    void Button7Click();
     // "新規作成(&N)"
     void NewSheet();
     // "登録" / "保存(&S)"
@@ -88,7 +91,7 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     platform::Grid *Ad1 = nullptr, *Ad2 = nullptr;
     QLabel *Image1 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button5 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button5 = nullptr, *Button7 = nullptr;
 
     // --- the gradation chart, the take-over commands, the hand-over, the dialogs and the print buttons ---
     ~TfkotuzaiSikenItiranHyou() override;

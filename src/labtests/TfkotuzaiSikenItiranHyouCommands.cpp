@@ -93,6 +93,16 @@ bool PickTest(QWidget *owner, const std::function<void(QTreeWidget &)> &fill, Pi
     return true;
 }
 
+// The project of a test taken over becomes the sheet's: the calendar take-over, the material list and the printed
+// project name follow it. A test filed under no registered project leaves the sheet's project as it is.
+void ShowProject(QLineEdit *codeBox, QLineEdit *nameBox, const QString &code, const QString &name)
+{
+    if (code.isEmpty())
+        return;
+    codeBox->setText(code);
+    nameBox->setText(name);
+}
+
 // The sieve position of a gradation row label; μ labels are read in millimetres, the pan and texts without
 // digits give 18; -1 for a number that is no sieve.
 int PositionOfLabel(const QString &label)
@@ -125,6 +135,7 @@ void TfkotuzaiSikenItiranHyou::Button1Click()
     h->HuData.fShikenbi = DayOf(t.Day);
     h->HuData.CODE = itiran_->GetCodeToKouji(t.Project);
     h->HuData.DNo = t.No;
+    ShowProject(Edit8, Edit9, h->HuData.CODE.str(), t.Project);
     h->GetData();
     h->GetRyudoName(h->HuData.RKikaku.str());
     MakeAd2();
@@ -148,6 +159,7 @@ void TfkotuzaiSikenItiranHyou::Button2Click()
     m.MKData.fZairyoName = ComboBox1->currentText();
     m.MKData.fShikenbi = DayOf(t.Day);
     m.MKData.CODE = itiran_->GetCodeToKouji(t.Project);
+    ShowProject(Edit8, Edit9, m.MKData.CODE.str(), t.Project);
     m.GetData();
     ToMitudoDataForm();
     CheckBox6->setChecked(false);
@@ -169,6 +181,7 @@ void TfkotuzaiSikenItiranHyou::Button6Click()
     g.fZairyoName = ComboBox1->currentText();
     g.Shikenbi = DayOf(t.Day);
     g.CODE = itiran_->GetCodeToKouji(t.Project);
+    ShowProject(Edit8, Edit9, g.CODE.str(), t.Project);
     gousei_->GetData();
     CheckBox6->setChecked(true);
     SharedOrOwn<THurui> h(&Hurui);
@@ -207,6 +220,20 @@ void TfkotuzaiSikenItiranHyou::ToMitudoGouseiDataForm()
         if (Ad1->colCount() > 2)
             Ad1->setCells(2, r, d.SeijoKikaku[r - 1].str());
     }
+}
+
+void TfkotuzaiSikenItiranHyou::Button7Click()
+{
+    const QList<TKoujiRow> projects = KoujiWithTests();
+    if (projects.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("フルイ分け試験・密度吸水試験を登録した工事がありません。"));
+        return;
+    }
+    QString code, name;
+    if (!PickKouji(this, code, name, [projects] { return projects; }))
+        return;
+    Edit8->setText(code);
+    Edit9->setText(name);
 }
 
 void TfkotuzaiSikenItiranHyou::Button5Click()

@@ -1126,6 +1126,14 @@ void Grid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Typing over a cell that takes no input does nothing: the item view would move the current cell to one
+    // whose text begins with the typed characters, where the next key would land.
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                       !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && editing_ && !canEditCell(col(), row())) {
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

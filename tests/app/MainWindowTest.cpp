@@ -259,6 +259,7 @@ TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
     r.answer(platform::mrOk, QStringLiteral("密粒度13改"));
     w->findChild<QAction *>(QStringLiteral("C1"))->trigger();
     EXPECT_EQ(name->currentText(), QStringLiteral("密粒度13改"));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(":密粒度13改.Goz"))) << w->windowTitle().toStdString();
     EXPECT_TRUE(QFileInfo::exists(GetMixDataFolder() + QStringLiteral("密粒度13改.XGoz")));
     EXPECT_TRUE(QFileInfo::exists(file));
 

@@ -118,3 +118,31 @@ TEST(SummaryGrids, MixTableColumnsFollowTheMaterialsUsed)
     EXPECT_EQ(s.g.Ad(14)->colCount(), 6);
     EXPECT_EQ(s.g.Ad(10)->colCount(), 2);
 }
+
+// A value written into a sheet's grid is never cut, whoever writes it: its column widens to it, and a grid of a set
+// width grows by as much.
+TEST(SummaryGrids, ColumnsWidenToTheTextsWrittenIntoThem)
+{
+    Grids s;
+    const struct {
+        int grid, col, row;
+        const char *text;
+    } cases[] = {
+        {14, 1, 5, "1140.00"},                  // the weighed mass of the site mix table
+        {14, 2, 0, "1番ビン(13-20)"},            // a bin's name over its column
+        {11, 1, 1, "95_100"},                   // a band of the combined gradation
+        {5, 1, 2, "石灰岩砕石スクリーニングス"}, // an origin of the fine aggregates
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::Grid *g = s.g.Ad(c.grid);
+        const bool setWidth = g->minimumWidth() == g->maximumWidth();
+        const int gridWidth = g->maximumWidth();
+        const int before = g->colWidths(c.col);
+        g->setCells(c.col, c.row, QString::fromUtf8(c.text));
+        EXPECT_GE(g->colWidths(c.col), g->textWidthNeeded(c.col));
+        if (setWidth) {
+            EXPECT_EQ(g->maximumWidth(), gridWidth + g->colWidths(c.col) - before);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // "次へ＞", the editing aids, the sort box, the iteration, the stone-dust dialog and what it stores.
 #include <QLabel>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +126,34 @@ TEST_F(BlendWindow, ShowsTheMaterialsAndTheCombinedGradation)
     EXPECT_EQ(layers[n - 2].points.at(4), (TRyudoFDEntry{18, "6.0"}));
     EXPECT_EQ(layers[n - 2].style, 3);
     EXPECT_EQ(layers[n - 1].points.at(0), (TRyudoFDEntry{9, "98.3"}));
+}
+
+// Each tick that fixes a ratio in the automatic calculation stands over the column of its material and names it;
+// a tick without a material is not shown.
+TEST_F(BlendWindow, EachFixingTickStandsOverItsMaterialAndNamesIt)
+{
+    TFormKotuHaigo form;
+    show(form, [&](TFormKotuHaigo &f) {
+        QApplication::processEvents();
+        const QStringList names = row(f.Ad1, 0);
+        for (int i = 0; i < TFormKotuHaigo::kColumns; ++i) {
+            QCheckBox *tick = f.FixedBoxes[size_t(i)];
+            SCOPED_TRACE(i);
+            if (i >= names.size()) {
+                EXPECT_FALSE(tick->isVisibleTo(&f));
+                continue;
+            }
+            ASSERT_TRUE(tick->isVisibleTo(&f));
+            EXPECT_EQ(tick->toolTip(), QStringLiteral("「%1」の配合率を固定する").arg(names[i]));
+            EXPECT_EQ(tick->accessibleName(), tick->toolTip());
+            // Its centre lies over its column of the grid.
+            const int centre = tick->mapTo(&f, tick->rect().center()).x();
+            const int left = f.Ad1->viewport()->mapTo(&f, QPoint(f.Ad1->columnViewportPosition(i + 1), 0)).x();
+            EXPECT_GE(centre, left);
+            EXPECT_LT(centre, left + f.Ad1->colWidths(i + 1));
+        }
+        f.CloseButton->click();
+    });
 }
 
 TEST_F(BlendWindow, NextStoresTheGridsAndBackStoresNothing)

@@ -256,6 +256,58 @@ TEST_F(LeabWindows, TheTestDateShownIsKeptThroughEntrySaveAndReopening)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A specimen grid takes typing only where a calculation reads it: a theoretical density typed into the tall cell
+// beside the specimens, a title or a result that only the average row holds is refused where it is typed; the one
+// typed into the average row computes the voids.
+TEST_F(LeabWindows, OnlyCellsACalculationReadsTakeTyping)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EnterSpecimens(f);
+            f.activateWindow();
+            QApplication::processEvents();
+            auto typeInto = [](platform::Grid &g, int col, int row, const QString &text) {
+                g.setFocus();
+                g.setCurrentCell(col, row);
+                gridinput::typeAtFocus(text + QLatin1Char('\n'));
+            };
+            for (platform::Grid *g : {f.Ad1, f.Ad2}) {
+                SCOPED_TRACE(g->objectName().toStdString());
+                f.PageControl1->setCurrentWidget(g);
+                typeInto(*g, 15, 6, QStringLiteral("32"));
+                const QString voids = g->cells(10, 9);
+                struct Cell {
+                    const char *what;
+                    int col, row;
+                };
+                const Cell refused[] = {{"tall theoretical density cell of series 1", 8, 4},
+                                        {"the same cell beside specimen 2", 8, 5},
+                                        {"tall cell of series 3", 8, 16},
+                                        {"title of the theoretical density", 8, 1},
+                                        {"voids of a specimen", 10, 5},
+                                        {"saturation of a specimen", 12, 4},
+                                        {"series number", 0, 4},
+                                        {"average row left of the densities", 4, 9}};
+                for (const Cell &c : refused) {
+                    SCOPED_TRACE(c.what);
+                    const QString before = g->cells(c.col, c.row);
+                    typeInto(*g, c.col, c.row, QStringLiteral("2.600"));
+                    EXPECT_EQ(g->cells(c.col, c.row), before);
+                    EXPECT_FALSE(g->canEditCell(c.col, c.row));
+                }
+                EXPECT_EQ(g->cells(10, 9), voids);
+                typeInto(*g, 8, 9, QStringLiteral("2.600"));
+                EXPECT_EQ(g->cells(8, 9), QStringLiteral("2.600"));
+            }
+            // The theoretical density of the average row counts: the voids of the specimens entered follow it.
+            f.PageControl1->setCurrentWidget(f.Ad1);
+            typeInto(*f.Ad1, 15, 6, QStringLiteral("32"));
+            EXPECT_EQ(f.Ad1->cells(10, 9), QStringLiteral("9.7"));
+        },
+        r);
+}
+
 TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)
 {
     ScriptedResponder r;

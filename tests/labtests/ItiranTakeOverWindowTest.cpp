@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 #include "core/SettingsStore.h"
@@ -84,6 +86,63 @@ TEST_F(ItiranTakeOverWindowTest, ChoosingWithoutAProjectAsksForOne)
     r.answerAllWith(platform::mrOk);
     w->findChild<QPushButton *>(QStringLiteral("Button5"))->click();
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("工事名を選択してください。")});
+}
+
+// The sheet's project is picked from the projects that have tests (a registered project without any is not
+// offered), and the calendar take-over then finds the tests of that project.
+TEST_F(ItiranTakeOverWindowTest, TheProjectIsPickedFromTheProjectsThatHaveTests)
+{
+    PutKouji(QStringLiteral("K2"), QStringLiteral("試験のない工事"));
+    storeSieve(QStringLiteral("100\t52.34\t1.5"));
+    ctl<QLineEdit>("Edit8")->clear();
+    ctl<QLineEdit>("Edit9")->clear();
+    ScriptedResponder r;
+    QStringList offered;
+    r.window(QStringLiteral("TfKoujiItiran"), [&](QWidget *window) {
+        auto *list = static_cast<TfKoujiItiran *>(window);
+        for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i)
+            offered << list->ListView1->topLevelItem(i)->text(0) + QLatin1Char(':') +
+                           list->ListView1->topLevelItem(i)->text(1);
+        list->SelectRow(0);
+        return platform::mrOk;
+    });
+    QTest::mouseClick(ctl<QPushButton>("Button7"), Qt::LeftButton);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("K1:本線工事")});
+    EXPECT_EQ(ctl<QLineEdit>("Edit8")->text(), QStringLiteral("K1"));
+    EXPECT_EQ(ctl<QLineEdit>("Edit9")->text(), QStringLiteral("本線工事"));
+
+    // Closing the list without a choice keeps the project.
+    r.window(QStringLiteral("TfKoujiItiran"), [](QWidget *) { return platform::mrCancel; });
+    QTest::mouseClick(ctl<QPushButton>("Button7"), Qt::LeftButton);
+    EXPECT_EQ(ctl<QLineEdit>("Edit8")->text(), QStringLiteral("K1"));
+
+    choose(r);
+    EXPECT_EQ(grid("Ad2")->cells(1, 2), QStringLiteral("52.3"));
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// Without any stored test there is no project to pick: the window says so.
+TEST_F(ItiranTakeOverWindowTest, WithoutTestsNoProjectIsOffered)
+{
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    QTest::mouseClick(ctl<QPushButton>("Button7"), Qt::LeftButton);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("フルイ分け試験・密度吸水試験を登録した工事がありません。")});
+    EXPECT_EQ(ctl<QLineEdit>("Edit8")->text(), QStringLiteral("K1"));
+}
+
+// A test taken over from the test list brings its project with it.
+TEST_F(ItiranTakeOverWindowTest, ATestTakenOverBringsItsProject)
+{
+    storeSieve(QStringLiteral("100\t52.34\t1.5"));
+    ctl<QLineEdit>("Edit8")->clear();
+    ctl<QLineEdit>("Edit9")->clear();
+    ScriptedResponder r;
+    pickFirst(r);
+    QTest::mouseClick(ctl<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(ctl<QLineEdit>("Edit8")->text(), QStringLiteral("K1"));
+    EXPECT_EQ(ctl<QLineEdit>("Edit9")->text(), QStringLiteral("本線工事"));
 }
 
 TEST_F(ItiranTakeOverWindowTest, ADayWithOnlyADensityTestEmptiesTheGradationAndTakesTheDensities)

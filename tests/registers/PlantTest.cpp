@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -213,6 +214,26 @@ TEST_F(PlantTest, WindowRegistersTheWholeRecordAndRemembersTheBinNearest236)
         return platform::mrCancel;
     });
     EXPECT_EQ(window.showModal(), platform::mrCancel);
+}
+
+// Each tick of the bin nearest 2.36 mm stands beside the row of its bin in the grid of the bins.
+TEST_F(PlantTest, EachNearestBinTickStandsBesideItsBinRow)
+{
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        QApplication::processEvents();
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const QWidget *tick = window.CheckBox[i];
+            const int centre = tick->mapTo(&window, tick->rect().center()).y();
+            const int top = window.Ad1->viewport()->mapTo(&window, QPoint(0, window.Ad1->rowViewportPosition(i + 1))).y();
+            EXPECT_GE(centre, top);
+            EXPECT_LT(centre, top + window.Ad1->rowHeights(i + 1));
+        }
+        return platform::mrCancel;
+    });
+    window.showModal();
 }
 
 TEST_F(PlantTest, WindowAnswersOkOnlyAfterAStoredRegistration)

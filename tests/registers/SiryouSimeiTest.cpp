@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <QTest>
+
 #include "SpecRegisterTestSupport.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RadioGroup.h"
@@ -167,6 +169,21 @@ TEST_F(SiryouTest, SearchLoadsTheChosenRowAndChoosingAnUnknownNameKeepsItsCatego
         return platform::mrNone;
     });
     window.showModal();
+}
+
+// The list can be left without a choice: "閉じる" ends it with Cancel, whatever row is selected.
+TEST(SiryouList, CloseLeavesWithoutAChoice)
+{
+    TfSiryouitiran list;
+    list.SetRows({{"新骨材", "a", "", "", "", ""}});
+    list.ListView1->setCurrentItem(list.ListView1->topLevelItem(0));
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfSiryouitiran"), [&](QWidget *) {
+        EXPECT_EQ(list.Button2->text(), QStringLiteral("閉じる"));
+        QTest::mouseClick(list.Button2, Qt::LeftButton);
+        return platform::mrNone;
+    });
+    EXPECT_EQ(list.showModal(), platform::mrCancel);
 }
 
 TEST(SiryouListSort, ClicksOnAColumnToggleAndTheStateLastsForTheRun)

@@ -1,6 +1,10 @@
 #include "support/TestScreen.h"
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,7 +31,8 @@ void setSize(QSize s)
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!g_original)
         g_original = std::make_pair(screen->geometry(), screen->availableGeometry());
-    apply(QRect(QPoint(0, 0), s), QRect(0, 0, s.width(), s.height() - kTaskBar));
+    const int taskBar = qRound(kTaskBar * screen->devicePixelRatio());
+    apply(QRect(QPoint(0, 0), s), QRect(0, 0, s.width(), s.height() - taskBar));
 }
 
 void restore()
@@ -72,6 +77,31 @@ QStringList FitProblems(QWidget *window)
 void pressCloseBox(QWidget *window)
 {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+
+double scale() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+QString runCurrentTestAtScale(double factor)
+{
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QStringLiteral("%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
+                                                     QString::fromUtf8(test->name()));
+    QProcess scaled;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(factor));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    scaled.setProcessEnvironment(env);
+    scaled.setProcessChannelMode(QProcess::MergedChannels);
+    scaled.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    if (!scaled.waitForFinished(600000)) {
+        scaled.kill();
+        scaled.waitForFinished();
+        return QStringLiteral("%1 at scale %2 did not finish").arg(name).arg(factor);
+    }
+    const QString output = QString::fromLocal8Bit(scaled.readAll());
+    if (scaled.exitStatus() == QProcess::NormalExit && scaled.exitCode() == 0 &&
+        output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        return {};
+    return output.isEmpty() ? QStringLiteral("%1 at scale %2 failed").arg(name).arg(factor) : output;
 }
 
 } // namespace testscreen

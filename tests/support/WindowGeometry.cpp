@@ -8,6 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTreeWidget>
 #include <QRegularExpression>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -219,6 +225,103 @@ void checkBoxTexts(const QString &where, QWidget *w, QStringList &problems)
     }
 }
 
+
+// The texts of the buttons that run a window's work or close it: a user must reach them without scrolling.
+bool isCommandButton(const QAbstractButton *b)
+{
+    static const QSet<QString> commands = {
+        QStringLiteral("閉じる"),   QStringLiteral("実行"),   QStringLiteral("印刷"),     QStringLiteral("印 刷"),
+        QStringLiteral("登録"),     QStringLiteral("保存"),   QStringLiteral("OK"),       QStringLiteral("キャンセル"),
+        QStringLiteral("選択"),     QStringLiteral("次へ＞"), QStringLiteral("＜戻る"),   QStringLiteral("終了"),
+        QStringLiteral("プレビュー"), QStringLiteral("グラフリセット"), QStringLiteral("計算"), QStringLiteral("決定")};
+    return qobject_cast<const QPushButton *>(b) && commands.contains(QString(b->text()).remove(QLatin1Char('&')).trimmed());
+}
+
+// A command button lies in view: every parent up to the window shows the whole of it (a page larger than its
+// scroll area's view hides what lies beyond the view).
+void checkInView(const QString &where, QAbstractButton *b, QWidget *window, QStringList &problems)
+{
+    QRect shown = b->rect();
+    QWidget *w = b;
+    while (w != window && w->parentWidget()) {
+        shown = shown.translated(w->pos());
+        w = w->parentWidget();
+        shown &= w->rect();
+    }
+    if (shown.size() != b->size())
+        problems << QStringLiteral("%1: %2 shows %3 x %4 of its %5 x %6 pixels")
+                        .arg(where, nameOf(b))
+                        .arg(shown.width())
+                        .arg(shown.height())
+                        .arg(b->width())
+                        .arg(b->height());
+}
+
+// Texts that a control cuts: a label that does not wrap shows every line whole, a button or check box its caption,
+// a list's headings and item texts fit their columns (an item view elides what does not fit).
+void checkCutTexts(const QString &where, QWidget *w, QStringList &problems)
+{
+    const auto report = [&](const QString &text, int needs, int has) {
+        problems << QStringLiteral("%1: %2 cuts \"%3\": needs %4 pixels, has %5").arg(where, nameOf(w), text).arg(needs).arg(has);
+    };
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return;
+        const int has = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+        for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+            const int needs = label->fontMetrics().horizontalAdvance(line);
+            if (needs > has)
+                report(line, needs, has);
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            return;
+        const QStyle *style = button->style();
+        int needs = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            needs = qMax(needs, button->fontMetrics().horizontalAdvance(line));
+        if (qobject_cast<QPushButton *>(button))
+            needs += 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) +
+                     (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+        else if (qobject_cast<QCheckBox *>(button))
+            needs += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+        else if (qobject_cast<QRadioButton *>(button))
+            needs += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        else
+            return;
+        if (needs > button->width())
+            report(text, needs, button->width());
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+        const QHeaderView *header = tree->header();
+        const int margin = tree->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int itemMargin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+                continue;
+            // The last column stretches to the view, which a hidden list has not laid out yet.
+            if (c == tree->columnCount() - 1 && header->stretchLastSection())
+                continue;
+            const int has = header->sectionSize(c);
+            const QString title = tree->headerItem()->text(c);
+            if (!header->isHidden() && !title.isEmpty()) {
+                const int needs = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+                if (needs > has)
+                    report(title, needs, has);
+            }
+            for (int i = 0; i < qMin(tree->topLevelItemCount(), 200); ++i) {
+                const QString text = tree->topLevelItem(i)->text(c);
+                const int needs = tree->fontMetrics().horizontalAdvance(text) + itemMargin;
+                if (!text.isEmpty() && needs > has)
+                    report(text, needs, has);
+            }
+        }
+    }
+}
+
 void checkInside(const QString &where, QWidget *w, QWidget *window, const QStringList &scrolling,
                  QStringList &problems);
 
@@ -247,6 +350,9 @@ void checkChildren(const QString &where, QWidget *parent, QWidget *window, const
         if (auto *g = qobject_cast<platform::Grid *>(a))
             checkGrid(where, g, scrolling, problems);
         checkBoxTexts(where, a, problems);
+        checkCutTexts(where, a, problems);
+        if (auto *b = qobject_cast<QAbstractButton *>(a); b && isCommandButton(b))
+            checkInView(where, b, window, problems);
     }
     for (QWidget *child : shown)
         checkInside(where, child, window, scrolling, problems);

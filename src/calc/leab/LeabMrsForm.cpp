@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "platform/ScrollPage.h"
 #include "platform/NumberEntry.h"
 #include "platform/NumberField.h"
 #include "record/LeabRecords.h"
@@ -83,8 +85,10 @@ void LeabMrsForm::startPages()
 
 void LeabMrsForm::finishPages(int width, int height)
 {
-    outer_->addWidget(PageControl1, 1);
-    setClientSize(width, height);
+    // The pages scroll on a screen lower than the window (a laptop at 150 %); the buttons above stay in view.
+    QScrollArea *scroll = platform::NewScrollPageOf(this, PageControl1, QStringLiteral("ScrollBox1"));
+    outer_->addWidget(scroll, 1);
+    platform::ResizeToShowPage(this, scroll, QSize(width, height));
     // Numbers only: the design boxes, the tolerance and every grid take input with the input method off.
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4, Edit5})
         platform::SetInputMethodOff(box);

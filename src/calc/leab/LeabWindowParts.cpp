@@ -19,6 +19,21 @@ namespace leabwindow {
 
 int ValueCol(int k) { return k <= 6 ? k + 1 : k + 6; }
 
+bool SpecimenCellUsed(int col, int row)
+{
+    if (row < 4 || row >= 34)
+        return false;
+    const int inBlock = (row - 4) % 6;
+    if (inBlock == 5) // the average row
+        return (col >= 7 && col <= 12) || col == 14 || col == 15;
+    if (col == 1) // the series temperature, one merged cell beside the five specimens
+        return inBlock == 0;
+    for (int k = 1; k <= 9; ++k)
+        if (ValueCol(k) == col)
+            return true;
+    return false;
+}
+
 void LayoutSpecimenGrid(platform::Grid &g, double zoom)
 {
     g.clearAll();
@@ -61,8 +76,10 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
             g.setColors(c, avg, Qt::yellow);
     }
     for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 34; ++r)
+        for (int r = 0; r < 34; ++r) {
             g.setAlignments(c, r, Qt::AlignCenter);
+            g.setReadOnly(c, r, !SpecimenCellUsed(c, r));
+        }
     g.widenColsToTitles();
 }
 

@@ -20,8 +20,14 @@ namespace leabwindow {
 // The grid column of specimen value k (1-based: thickness … flow).
 int ValueCol(int k);
 
+// Whether a user's entry in cell (col, row) of a specimen grid is read or shown by a calculation: the series
+// temperature, the measured and derived values of each specimen, and the results of its average row (the
+// theoretical density among them). The titles, the tall cell under "⑧" beside the specimens and the specimen cells
+// of the results that only the average row holds are not.
+bool SpecimenCellUsed(int col, int row);
+
 // Lays g out as a specimen grid: 16 columns, 34 rows, the titles, units and formulas of rows 0 to 3, the series
-// numbers, merged cells and average rows, every size times zoom.
+// numbers, merged cells and average rows, every size times zoom. Only the cells SpecimenCellUsed names take input.
 void LayoutSpecimenGrid(platform::Grid &g, double zoom);
 
 // Series i of the grid from block b: its temperature, the nine values of each specimen and the averages, with

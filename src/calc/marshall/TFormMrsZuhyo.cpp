@@ -162,16 +162,15 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     right->addWidget(CheckBox1);
     CheckBox2 = Named<QCheckBox>("CheckBox2", QStringLiteral("OverRange"), this);
     CheckBox2->setVisible(false);
-    auto *commands = new QHBoxLayout;
     BitBtn5 = NamedButton("BitBtn5", QStringLiteral("印刷"), this);
     BitBtn6 = NamedButton("BitBtn6", QStringLiteral("グラフリセット"), this);
     BitBtn4 = NamedButton("BitBtn4", QStringLiteral("再計算"), this);
     Button1 = NamedButton("Button1", QStringLiteral("逆計算"), this);
     BitBtn4->setVisible(false);
     Button1->setVisible(false);
-    commands->addWidget(BitBtn5);
-    commands->addWidget(BitBtn6);
-    right->addLayout(commands);
+    // Print and reset stand with the step buttons, in view however low the screen.
+    buttonRow()->insertWidget(0, BitBtn5);
+    buttonRow()->insertWidget(1, BitBtn6);
     right->addStretch();
     main->addLayout(right);
     body()->addLayout(main);

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "calc/GridColumnStrip.h"
 #include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/BlendAutoCalc.h"
@@ -47,28 +49,29 @@ QCheckBox *checkBox(QWidget *parent, int number)
 TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const QString &caption)
     : TDesignStepForm(parent, objectName, caption)
 {
-    // One fixed tick and one pair of arrows above each material column.
+    // Over each material column of Ad1, however its columns are sized or scrolled: the tick that fixes the
+    // material's ratio in the automatic calculation, and below the group the tick and arrows that shift it 0.1 %.
+    // The grid is made first, so that the strips can follow its columns.
+    Ad1 = new platform::Grid(this);
     auto *group = new QGroupBox(QStringLiteral("自動計算時に配合率を固定する骨材"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    auto *fixedRow = new QHBoxLayout(group);
-    auto *moveRow = new QHBoxLayout;
-    fixedRow->addSpacing(60);
-    moveRow->addSpacing(70);
+    auto *groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(0, groupLayout->contentsMargins().top(), 0, 2);
+    auto *fixedStrip = new TGridColumnStrip(Ad1, group);
+    groupLayout->addWidget(fixedStrip);
+    auto *moveStrip = new TGridColumnStrip(Ad1, this);
     for (int i = 0; i < kColumns; ++i) {
         FixedBoxes[size_t(i)] = checkBox(group, i + 1);
-        fixedRow->addWidget(FixedBoxes[size_t(i)]);
+        fixedStrip->addControl(FixedBoxes[size_t(i)], 0, i + 1);
         MoveBoxes[size_t(i)] = checkBox(this, i + 12);
         MoveArrows[size_t(i)] = new TArrowButtons(this);
         MoveArrows[size_t(i)]->setObjectName(QStringLiteral("UpDown") + QString::number(i + 2));
-        moveRow->addWidget(MoveBoxes[size_t(i)]);
-        moveRow->addWidget(MoveArrows[size_t(i)]);
+        moveStrip->addControl(MoveBoxes[size_t(i)], 0, i + 1);
+        moveStrip->addControl(MoveArrows[size_t(i)], 1, i + 1);
     }
-    fixedRow->addStretch();
-    moveRow->addStretch();
     body()->addWidget(group);
-    body()->addLayout(moveRow);
+    body()->addWidget(moveStrip);
 
-    Ad1 = new platform::Grid(this);
     Ad1->setObjectName(QStringLiteral("Ad1"));
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
@@ -196,8 +199,15 @@ void TBlendStepForm::DispGrid()
         Ad2->setCells(1, r, k.IGrid2[0][r - 1].str());
         Ad2->setCells(2, r, k.IGrid2[1][r - 1].str());
     }
-    for (int i = 0; i < kColumns; ++i)
+    for (int i = 0; i < kColumns; ++i) {
         FixedBoxes[size_t(i)]->setChecked(k.ICheckBox[i]);
+        // The tick names the material it fixes; it stands over that material's column.
+        const QString name = k.IGrid1[i][0].str().trimmed();
+        const QString what = name.isEmpty() ? QString() : QStringLiteral("「%1」の配合率を固定する").arg(name);
+        FixedBoxes[size_t(i)]->setToolTip(what);
+        FixedBoxes[size_t(i)]->setAccessibleName(what);
+        FixedBoxes[size_t(i)]->setVisible(!name.isEmpty());
+    }
     dispExtras();
 }
 

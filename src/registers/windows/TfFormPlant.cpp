@@ -105,10 +105,18 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     layout->addWidget(Edit2, 4, 1);
     layout->addWidget(RadioGroup1, 5, 0, 1, 3);
     layout->addWidget(Ad1, 6, 0, 1, 3);
+    // Each tick stands beside the row of its bin (Setteitle sizes them with the rows of the grid).
+    binLabel->setObjectName(QStringLiteral("Label236"));
+    binLabel->setAlignment(Qt::AlignCenter);
     auto *bins = new QVBoxLayout;
+    bins->setSpacing(0);
+    bins->setContentsMargins(0, 0, 0, 0);
     bins->addWidget(binLabel);
-    for (auto *box : CheckBox)
-        bins->addWidget(box);
+    for (int i = 0; i < 6; ++i) {
+        CheckBox[i]->setToolTip(QStringLiteral("%1番ビンを2.36mmに最も近いビンにする").arg(i + 1));
+        bins->addWidget(CheckBox[i]);
+    }
+    bins->addStretch();
     layout->addLayout(bins, 6, 3);
     layout->addWidget(BitBtn1, 7, 3);
 
@@ -152,6 +160,14 @@ void TfFormPlant::Setteitle()
             Ad1->setAlignments(c, r, Qt::AlignCenter);
         Ad1->setRowHeights(r, int(std::trunc(DispZoomF * 20)));
     }
+    // The heading of the ticks is as tall as the title row (with the grid's frame), each tick as tall as the row
+    // of its bin, so that each stands beside its bin.
+    if (auto *heading = findChild<QLabel *>(QStringLiteral("Label236"))) {
+        Ad1->setRowHeights(0, qMax(Ad1->rowHeights(0), heading->sizeHint().height()));
+        heading->setFixedHeight(Ad1->frameWidth() + Ad1->rowHeights(0));
+    }
+    for (int i = 0; i < 6; ++i)
+        CheckBox[i]->setFixedHeight(Ad1->rowHeights(i + 1));
 }
 
 void TfFormPlant::FormClear()

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,10 +52,17 @@ TfSiryouitiran::TfSiryouitiran(QWidget *parent) : platform::Form(parent)
     Button1 = new QPushButton(QStringLiteral("選択"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     setButtonModalResult(Button1, platform::mrOk);
+    Button2 = new QPushButton(QStringLiteral("閉じる"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    setButtonModalResult(Button2, platform::mrCancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListView1);
-    layout->addWidget(Button1, 0, Qt::AlignRight);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
     resize(840, 420);
 
     platform::OnCommand(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section + 1); });

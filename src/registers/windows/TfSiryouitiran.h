@@ -8,7 +8,7 @@ class QPushButton;
 class QTreeWidget;
 
 // "試料名一覧": the list of sample names, one row per sample, whole-row selection; "選択" or a double click closes it
-// with OK. A click on a column heading sorts by that column, again on the same column in the other direction; the
+// with OK, "閉じる" with Cancel. A click on a column heading sorts by that column, again on the same column in the other direction; the
 // sort state lasts for the whole run, shared by every list window.
 class TfSiryouitiran : public platform::Form {
     Q_OBJECT
@@ -27,7 +27,8 @@ public:
     static void ResetSortState();
 
     QTreeWidget *ListView1;
-    QPushButton *Button1;
+    QPushButton *Button1; // 選択
+    QPushButton *Button2; // 閉じる: leaves the list without a choice
 
 private:
     void SortRows();
