@@ -77,6 +77,7 @@ QStringList FitProblems(QWidget *window)
 void pressCloseBox(QWidget *window)
 {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+}
 
 double scale() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
