@@ -320,8 +320,13 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
         else
             b.text(caption, 1, 1 + 5 * (i - 4), 12.0, 1 + 5 * (i - 3), 12.4);
     }
-    if (charts && StrToFloatOrZero(D.IMokuhyoKugekiritu.str()) > 0)
+    if (charts && StrToFloatOrZero(D.IMokuhyoKugekiritu.str()) > 0) {
+        // A point smaller than the captions, so that it keeps clear of the caption of the chart below it.
+        const double size = S.fontSize();
+        b.size(size - 1);
         b.text(QStringLiteral("目標空隙率＝") + D.IMokuhyoKugekiritu.str() + QStringLiteral("％"), 1, 6, 11.6, 11, 12.0);
+        b.size(size);
+    }
 
     for (int i = 0; i <= 6; ++i) {
         if (i == 5 && hide)
