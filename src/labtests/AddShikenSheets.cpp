@@ -178,15 +178,34 @@ void TanniYousekiSheet(TplPrev &PL, const QString &FontName, const TTanniyouseki
     headerValues(PL, D, true);
     text(PL, D.ZekkanMitudo, Left, 4.9f, 4.8f, 6.55f, 5.4f);
     text(PL, D.Kyusuiritu, Left, 12.1f, 4.8f, 14.05f, 5.4f);
+    // The laboratory conditions share the 記事 row with the notes: each named with its unit on the upper half,
+    // the notes on the lower one, so that neither stands on the other and no number is left unexplained.
+    bool conditionsShown = false;
     if (LabState) {
-        const platform::ShortStr<8> *conditions[] = {&D.Situon, &D.Situdo, &D.Suion, &D.KansouOndo};
-        for (int i = 0; i < 4; ++i)
-            text(PL, *conditions[i], Centre, 3.6f + 3.0f * float(i), 6.55f, 6.2f + 3.0f * float(i), 7.3f);
+        struct Condition {
+            const platform::ShortStr<8> *value;
+            const char *label;
+            const char *unit;
+        };
+        const Condition conditions[] = {{&D.Situon, "室温", "℃"},
+                                        {&D.Situdo, "湿度", "％"},
+                                        {&D.Suion, "水温", "℃"},
+                                        {&D.KansouOndo, "乾燥温度", "℃"}};
+        for (int i = 0; i < 4; ++i) {
+            const QString v = platform::Trim(conditions[i].value->str());
+            if (v.isEmpty())
+                continue;
+            conditionsShown = true;
+            text(PL,
+                 QString::fromUtf8(conditions[i].label) + QStringLiteral(" ") + v +
+                     QString::fromUtf8(conditions[i].unit),
+                 Centre, 3.6f + 3.0f * float(i), 6.55f, 6.2f + 3.0f * float(i), 6.925f);
+        }
     }
     text(PL, D.SiryouZyoutai, Centre, 3.6f, 5.8f, 6.2f, 6.55f);
     text(PL, D.SiryouTumekata, Left, 6.6f, 5.8f, 10.2f, 6.55f);
     text(PL, D.GansuirituSokutei, Centre, 13.3f, 5.8f, 15.2f, 6.55f);
-    text(PL, D.Kiji, Left, 3.6f, 6.55f, 15.2f, 7.3f);
+    text(PL, D.Kiji, Left, 3.6f, conditionsShown ? 6.925f : 6.55f, 15.2f, 7.3f);
     for (int i = 0; i < 12; ++i) {
         const float y = 8.05f + 0.75f * float(i);
         const bool single = i == 7 || i == 8 || i == 10 || i == 11; // ⑩ ⑪ ⑬ ⑭: one cell across both columns

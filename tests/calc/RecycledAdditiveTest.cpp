@@ -258,7 +258,8 @@ TEST(RecycledAdditiveChart, PrintPageAndPdf)
     TSaitenkaryo::DrawGraph(pl, {200, 300, 1200, 1100}, 0, true, s);
     pl.EndDoc();
 
-    // The stored amount is drawn and written again; every text is transparent on paper.
+    // The stored amount is drawn and written again; every text is transparent on paper but the amount's label,
+    // which stands on its own white ground over the grid.
     EXPECT_EQ(s.ISaiSeiTenkaRyo.str(), QStringLiteral("6.5"));
     EXPECT_EQ(s.IZeroChi.str(), QStringLiteral("20"));
     const platform::Page *page = pl.CurrentPage();
@@ -268,8 +269,10 @@ TEST(RecycledAdditiveChart, PrintPageAndPdf)
     for (const platform::PageOp &op : page->ops)
         if (op.kind == platform::PageOp::Text) {
             ++texts;
-            EXPECT_EQ(op.brush.style, platform::BrushStyle::Clear) << op.text.toStdString();
-            label = label || op.text == QStringLiteral("添加量6.5％");
+            const bool amount = op.text == QStringLiteral("添加量6.5％");
+            EXPECT_EQ(op.brush.style, amount ? platform::BrushStyle::Solid : platform::BrushStyle::Clear)
+                << op.text.toStdString();
+            label = label || amount;
         }
     EXPECT_GT(texts, 20);
     EXPECT_TRUE(label);

@@ -126,6 +126,8 @@ TEST(AddShikenSheets, UnitVolumeTitleKindValuesAndSingleCells)
     d.AdInputValues[6][1] = QStringLiteral("1.55");
     d.AdInputValues[7][1] = QStringLiteral("1.54"); // ⑩: one cell across both columns
     d.Situon = QStringLiteral("20");
+    d.Situdo = QStringLiteral("55");
+    d.Kiji = QStringLiteral("乾燥炉使用");
     d.Bikou3 = QStringLiteral("三行目");
     for (bool labState : {false, true}) {
         const Sheet s = draw([&](platform::TplPrev &PL) { TanniYousekiSheet(PL, kFont, d, false, labState); });
@@ -136,7 +138,13 @@ TEST(AddShikenSheets, UnitVolumeTitleKindValuesAndSingleCells)
         EXPECT_EQ(s.at("1.55"), QPointF(Sheet::ux(10.9f), Sheet::uy(8.05f + 0.75f * 6)));
         EXPECT_EQ(s.at("1.54"), QPointF(Sheet::ux(6.6f), Sheet::uy(8.05f + 0.75f * 7)));
         EXPECT_EQ(s.at("三行目"), QPointF(Sheet::ux(2.0f), Sheet::uy(19.15f)));
-        EXPECT_EQ(s.has("20"), labState);
+        // The laboratory conditions are named with their units, on the upper half of the notes row; the notes
+        // move to its lower half beneath them.
+        EXPECT_FALSE(s.has("20"));
+        EXPECT_EQ(s.inCell("室温 20℃", 3.6f, 6.2f, 6.55f), labState);
+        EXPECT_EQ(s.inCell("湿度 55％", 6.6f, 9.2f, 6.55f), labState);
+        EXPECT_FALSE(s.has("水温 ℃"));
+        EXPECT_EQ(s.at("乾燥炉使用"), QPointF(Sheet::ux(3.6f), Sheet::uy(labState ? 6.925f : 6.55f)));
         EXPECT_TRUE(s.line(10.9f, 14.8f, 10.9f, 15.55f));
     }
     d.KotuzaiKubun = 0;

@@ -304,6 +304,8 @@ TEST(PageCheck, GradationLabelsOfTheFullSieveAxisNeverRunTogether)
             if (op.kind != PageOp::Text)
                 continue;
             labels << op.text;
+            // Small on the list sheet, yet legible.
+            EXPECT_GE(op.font.size, 5.0) << c.where << " " << op.text.toStdString();
             const QRectF box = testenv::textBox(op);
             EXPECT_GE(box.left(), chart.left() - 1) << c.where << " " << op.text.toStdString();
             EXPECT_LE(box.right(), chart.right() + 1) << c.where << " " << op.text.toStdString();

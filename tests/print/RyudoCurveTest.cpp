@@ -180,12 +180,12 @@ TEST_F(Chart, APageChartIsPlacedInPageUnitsWithoutTheOrigin)
     EXPECT_EQ(fill.kind, PageOp::FillRect);
     EXPECT_EQ(fill.points[0], QPointF(150, 200));
     EXPECT_EQ(fill.points[1], QPointF(950, 700));
-    // The list-sheet format keeps the labels small.
+    // The list-sheet format keeps the labels smaller than the percentages, at a size still read.
     pl.NewPage();
     DrawRyudoCurvePL2(RyudoFD, pl, {2.0f, 1.5f, 9.5f, 7.0f}, 0, 1);
     bool small = false;
     for (const PageOp &op : pl.CurrentPage()->ops)
-        small |= op.kind == PageOp::Text && op.text == QStringLiteral("75μ") && op.font.size == 4.0;
+        small |= op.kind == PageOp::Text && op.text == QStringLiteral("75μ") && op.font.size == 6.0;
     EXPECT_TRUE(small);
 }
 

@@ -357,8 +357,8 @@ TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
         EXPECT_NEAR(voids[0]->x2, D + 4.2, 1e-4);
         EXPECT_TRUE(S.at(SurfaceOp::Fill, float(D + 2.4), float(T + 1.4)).empty());
         EXPECT_EQ(cellAt(S, X + 2.6, T + 1.4), QStringLiteral("5.2～　　"));
-        EXPECT_EQ(cellAt(S, X + 14, T + 1.4), QStringLiteral("5.25"));
-        EXPECT_EQ(cellAt(S, X + 14, T + 2.1), QStringLiteral("5.3"));
+        EXPECT_EQ(cellAt(S, X + 14.05, T + 1.4), QStringLiteral("5.25"));
+        EXPECT_EQ(cellAt(S, X + 14.05, T + 2.1), QStringLiteral("5.3"));
         // Every bar with the thick rule; the control's page has no notes beside the legend.
         for (const auto &op : S.ops)
             if (op.kind == SurfaceOp::Fill && op.x1 < X + 10.5 && op.y1 >= T - 1e-4 && op.y1 < T + 4.9f) {
@@ -376,9 +376,9 @@ TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
         Z.IKijun[4] = QStringLiteral("19_21");
         RecordingSurface S;
         print::DrawMrsRanges(S, *d, X, Y);
-        EXPECT_EQ(cellAt(S, X + 14, T), QStringLiteral("5.7"));
-        EXPECT_EQ(cellAt(S, X + 14, T + 0.7), QString());
-        EXPECT_EQ(cellAt(S, X + 14, T + 1.4), QString());
+        EXPECT_EQ(cellAt(S, X + 14.05, T), QStringLiteral("5.7"));
+        EXPECT_EQ(cellAt(S, X + 14.05, T + 0.7), QString());
+        EXPECT_EQ(cellAt(S, X + 14.05, T + 1.4), QString());
         EXPECT_EQ(cellAt(S, X + 2.6, Y + 23.7), QStringLiteral("　　～5.7"));
     }
     {
@@ -389,7 +389,7 @@ TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
         d->IMrsZuhyo.IKyotsu[1] = QString();
         RecordingSurface S;
         print::DrawMrsRanges(S, *d, X, Y);
-        EXPECT_EQ(cellAt(S, X + 14, T + 1.4), QString());
+        EXPECT_EQ(cellAt(S, X + 14.05, T + 1.4), QString());
         for (const auto &op : S.ops)
             EXPECT_FALSE(op.kind == SurfaceOp::Fill && std::abs(op.y1 - float(T + 4.2)) < 1e-4);
     }

@@ -199,6 +199,23 @@ TEST(SummarySiteMix, LabelsRowsAndTotals)
     for (const auto &op : s.ops())
         total = total || op.text == QStringLiteral(".1");
     EXPECT_TRUE(total);
+
+    // The totals of the weighed and the recorded mass, whole numbers both, stand in the values' size.
+    for (int c = 0; c < 3; ++c) {
+        G.Keijuryo[c] = QStringLiteral("393");
+        G.Kijuryo[c] = QStringLiteral("390");
+    }
+    D.IGenbaHaigoHyo[1].IHyoGokei[3] = QStringLiteral("1179");
+    D.IGenbaHaigoHyo[1].IHyoGokei[4] = QStringLiteral("1170");
+    Sheet masses;
+    PrintTallomereForm2(masses.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    const platform::PageOp *value = masses.text(QStringLiteral("393"));
+    ASSERT_NE(value, nullptr);
+    for (const char *t : {"1179", "1170"}) {
+        const platform::PageOp *op = masses.text(QString::fromLatin1(t));
+        ASSERT_NE(op, nullptr) << t;
+        EXPECT_EQ(op->font.size, value->font.size) << t;
+    }
 }
 
 TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)

@@ -159,13 +159,16 @@ void legend(PageCanvas &cv, const TGokakuSheetData &d, int k, const QString &sym
             LegendValue what, double value, const QString &unit)
 {
     const float y0 = 4.65f + 0.4f * k, y1 = y0 + 0.4f;
+    // A quantity the plant's first weighing does not use is struck out: by the font, whose stroke runs through
+    // the glyphs at their middle, so that no ruled line stands on the text.
+    const bool struck = what == LegendValue::Struck;
+    cv.font().strikeOut = struck;
     text(cv, symbol, 0, 0.2f, y0, symbol == QStringLiteral("Ｗａ’") ? 1.3f : 1.0f, y1);
     fit(cv, explanation, 0, 1.1f, y0, 13.5f, y1);
+    cv.font().strikeOut = false;
     if (what == LegendValue::Value) {
         fit(cv, M(d, value), 2, 13.5f, y0, 14.9f, y1);
         text(cv, unit, 1, 14.9f, y0, 15.6f, y1);
-    } else if (what == LegendValue::Struck) {
-        line(cv, 0.1f, 4.65f + 0.4f * (k + 0.5f), 13.4f, 4.65f + 0.4f * (k + 0.5f));
     }
 }
 

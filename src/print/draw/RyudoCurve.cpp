@@ -168,8 +168,10 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     }
     if (ax.valid) {
         // 10. Vertical lines and labels on two alternating rows, the smallest sieve on the lower one.
+        // The list sheet's labels are smaller than the percentages, but never below what a reader can make out:
+        // 6 points, or 5 where the window asks for small letters. Labels that would touch are left out.
         if (list)
-            cv.setFontSize(ReadSettingString(QStringLiteral("ITIRANMOJISIZE")) == QLatin1String("True") ? 2 : 4);
+            cv.setFontSize(ReadSettingString(QStringLiteral("ITIRANMOJISIZE")) == QLatin1String("True") ? 5 : 6);
         const int rowH = list ? cv.textHeight(QStringLiteral("100")) : h;
         bool lower = n % 2 == 1;
         std::vector<SieveLabel> labels;

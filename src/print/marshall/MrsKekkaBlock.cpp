@@ -285,8 +285,9 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
                                kyotsuHyouji && (allFirst || allLast) ? QString() : MrsKyotsuCenterText(kLo, kHi),
                                D.ISitunai.IAsRyo.str()};
     for (int k = 0; k < 4; ++k) {
-        b.text(labels[k], 1, 11, 19.5 + 0.7 * k, 14, 20.2 + 0.7 * k);
-        b.text(values[k], 1, 14, 19.5 + 0.7 * k, 16, 20.2 + 0.7 * k);
+        // Inside the frame and the rule between the columns.
+        b.text(labels[k], 1, 11 + kRuleGap, 19.5 + 0.7 * k, 14 - kRuleGap, 20.2 + 0.7 * k);
+        b.text(values[k], 1, 14 + kRuleGap, 19.5 + 0.7 * k, 16 - kRuleGap, 20.2 + 0.7 * k);
     }
 
     b.pen(PenWeight::Frame);
@@ -319,8 +320,13 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
         else
             b.text(caption, 1, 1 + 5 * (i - 4), 12.0, 1 + 5 * (i - 3), 12.4);
     }
-    if (charts && StrToFloatOrZero(D.IMokuhyoKugekiritu.str()) > 0)
+    if (charts && StrToFloatOrZero(D.IMokuhyoKugekiritu.str()) > 0) {
+        // A point smaller than the captions, so that it keeps clear of the caption of the chart below it.
+        const double size = S.fontSize();
+        b.size(size - 1);
         b.text(QStringLiteral("目標空隙率＝") + D.IMokuhyoKugekiritu.str() + QStringLiteral("％"), 1, 6, 11.6, 11, 12.0);
+        b.size(size);
+    }
 
     for (int i = 0; i <= 6; ++i) {
         if (i == 5 && hide)
@@ -365,8 +371,9 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     S.setBrushColor(0xFFFFFF);
     b.line(11.6, 22.9 + ly1, 12, 22.9 + ly1);
     b.line(11.6, 23.75 + ly2, 12, 23.75 + ly2);
-    b.text(QStringLiteral("それぞれの基準値を満足する範囲"), 0, 12, 22.7 + ly1, 16.5, 23.1 + ly1);
-    b.text(QStringLiteral("すべてを満足する範囲"), 0, 12, 23.55 + ly2, 16.5, 23.95 + ly2);
+    // The legend ends where the notes do, clear of the page frame at 16.5.
+    b.text(QStringLiteral("それぞれの基準値を満足する範囲"), 0, 12, 22.7 + ly1, 16.3, 23.1 + ly1);
+    b.text(QStringLiteral("すべてを満足する範囲"), 0, 12, 23.55 + ly2, 16.3, 23.95 + ly2);
     const QStringList lines = kiji.split(QLatin1Char('\n'));
     // Text after the last line feed is not a finished line.
     for (int j = 0; j + 1 < lines.size(); ++j) {

@@ -18,6 +18,10 @@ struct TRect;
 // or a page of the preview control), with cells given as offsets from the block's origin.
 namespace print {
 
+// The room a text set against a rule keeps from it (cm): a text fitted to the full width of its cell would
+// stand on the rule.
+inline constexpr double kRuleGap = 0.05;
+
 class BlockDraw {
 public:
     BlockDraw(CmSurface &s, double x, double y) : S(s), X(x), Y(y) {}

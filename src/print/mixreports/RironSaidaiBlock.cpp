@@ -124,7 +124,7 @@ void PrintRironSaidai(CmSurface &S, const TIPData &D, const QString &Fontmei, in
             const double cx = x0 + 2 * c;
             auto cellValue = [&](const QString &v, double left) {
                 if (StrToFloatOrZero(v) > 0)
-                    b.text(v, 2, left, y1, left + 0.9, y2);
+                    b.text(v, 2, left + kRuleGap, y1, left + 0.9, y2);
                 else
                     b.text(QStringLiteral("-"), 1, left, y1, left + 1, y2);
             };
@@ -148,9 +148,9 @@ void PrintRironSaidai(CmSurface &S, const TIPData &D, const QString &Fontmei, in
             for (int c = 5; c < 9; ++c) {
                 const double cx = x0 + 2 * (c - 5);
                 if (!blank(R.IHaigoritu[c][r].str()))
-                    b.text(R.IHaigoritu[c][r].str(), 2, cx, y1, cx + 0.9, y2);
+                    b.text(R.IHaigoritu[c][r].str(), 2, cx + kRuleGap, y1, cx + 0.9, y2);
                 if (!blank(R.IK[c][r].str()))
-                    b.text(R.IK[c][r].str(), 2, cx + 1, y1, cx + 1.9, y2);
+                    b.text(R.IK[c][r].str(), 2, cx + 1 + kRuleGap, y1, cx + 1.9, y2);
             }
         }
         for (int c = 5; c < 9; ++c) {

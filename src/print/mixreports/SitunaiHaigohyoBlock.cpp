@@ -159,7 +159,8 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         const QString sai[] = {QStringLiteral("再生ｱｽ"), QStringLiteral("ﾌｧﾙﾄ量"), QStringLiteral("（％）")};
         for (int r = 0; r < 3; ++r) {
             b.text(add[r], 1, 11.4, 1.6 + 0.4 * r, 12.9, 2.0 + 0.4 * r);
-            b.text(sai[r], 1, 13.9, 2.0 + 0.4 * r, 14.9, 2.4 + 0.4 * r);
+            // The narrow last column: its heading is fitted inside the rule and the frame.
+            b.text(sai[r], 1, 13.9 + kRuleGap, 2.0 + 0.4 * r, 14.9 - kRuleGap, 2.4 + 0.4 * r);
         }
         b.text(QStringLiteral("計"), 1, 12.9, 1.6, 13.9, 2.8);
     } else

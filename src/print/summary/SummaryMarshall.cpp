@@ -215,13 +215,14 @@ void DrawSiteMixValues(SummaryPage &P)
         if (S[r] <= 0)
             continue;
         const QString T = r < 3 ? platform::FormatFloat(mask, S[r]) : totals[r].str();
-        if (r == 4 && !control && GetStrBefore(T, QStringLiteral(".")).isEmpty()) {
-            P.fontSize(7.3);
-            P.text(T, 0, 18.38846f, siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
-        } else {
-            P.fontSize(control ? 8 : 7.5);
+        // Every total in the size of the values beside it. A whole mass has no point to keep room for: it ends
+        // where the points stand, as wide as it needs.
+        P.fontSize(control ? 8 : 7.5);
+        if (r >= 3 && !control && !T.contains(QLatin1Char('.'))) {
+            P.fontSize(7); // the whole points the decimal-aligned values beside it come out in
+            P.text(T, 2, sx(12) + 0.05f, siteRowY(r), (sx(12) + 19.5f) / 2, siteRowY(r) + 0.368f);
+        } else
             P.number(T, sx(12), siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
-        }
     }
 }
 

@@ -1,0 +1,74 @@
+// Numbers and headings of the mix design tables keep clear of the rules of their cells: a recycled mix whose
+// totals reach 100.00 and whose K values reach two digits, drawn on the printed document and on the preview
+// control, passes the page check.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "MixReportsFixture.h"
+#include "print/draw/CvDraw.h"
+#include "print/mixreports/RironSaidaiBlock.h"
+#include "print/mixreports/SitunaiHaigohyoBlock.h"
+#include "print/preview/TPrevX.h"
+#include "support/FakePrinters.h"
+#include "support/PageCheck.h"
+
+using namespace mixtest;
+
+namespace {
+
+const QString kCellRulesFont = QStringLiteral("ＭＳ ゴシック");
+
+// The recycled fixture with the values that fill the narrow cells: the first content's row sums to 100.00, and
+// the K values of the first three contents run to two whole digits.
+std::unique_ptr<TIPData> cellRulesWideMix()
+{
+    auto d = recycledMix();
+    d->IRironMax.IHaigoritu[0][0] = QStringLiteral("4.37"); // 4.37 + 4.78 + 28.65 + 23.88 + 38.20 + 0.12 = 100.00
+    const char *k[] = {"1.711", "10.020", "11.588", "9.012", "15.301", "0.045"};
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 6; ++r)
+            d->IRironMax.IK[c][r] = QString::fromLatin1(k[r]);
+    return d;
+}
+
+struct CellRulesBlock {
+    const char *name;
+    std::function<void(print::CmSurface &, const TIPData &)> draw;
+};
+
+const CellRulesBlock kCellRulesBlocks[] = {
+    {"室内配合表",
+     [](print::CmSurface &S, const TIPData &D) { print::PrintSitunaiHaigohyo(S, D, kCellRulesFont, 2, 5, 3, 4, 6, 3.0, 3.0); }},
+    {"理論最大密度の計算", [](print::CmSurface &S, const TIPData &D) { print::PrintRironSaidai(S, D, kCellRulesFont, 3, 7, 3.0, 3.0); }},
+};
+
+} // namespace
+
+TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
+{
+    const auto d = cellRulesWideMix();
+    for (const CellRulesBlock &b : kCellRulesBlocks) {
+        {
+            Doc doc;
+            b.draw(doc.S, *d);
+            EXPECT_TRUE(testenv::checkPages(doc.pl.Document()).isEmpty())
+                << b.name << " (document)\n"
+                << testenv::checkPages(doc.pl.Document()).join(QLatin1Char('\n')).toStdString();
+        }
+        {
+            FakePrinters printers;
+            print::TPrevX prev;
+            print::CmOriginX = 0;
+            print::CmOriginY = 0;
+            print::CvInitFromPrinter();
+            prev.BeginDoc();
+            print::PrevXSurface S(prev);
+            b.draw(S, *d);
+            prev.EndDoc();
+            EXPECT_TRUE(testenv::checkPages(prev.Document()).isEmpty())
+                << b.name << " (preview control)\n"
+                << testenv::checkPages(prev.Document()).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
