@@ -119,7 +119,8 @@ TEST(LeabGraph, LabelDecimalsAndMargins)
     g.SetScale(cv, kPage);
     EXPECT_EQ(g.XFP, 2);
     EXPECT_EQ(g.YFP, 0);
-    EXPECT_EQ(g.OfX, kPage.Left + 7 * 3 + 1);
+    // The Y axis stands right of the widest Y label by a third of a digit.
+    EXPECT_EQ(g.OfX, kPage.Left + 7 * 3 + 7 / 3);
     EXPECT_EQ(g.OfY, kPage.Bottom - 12 - 1);
     g.PrintDrawGraph(cv, kPage);
     EXPECT_TRUE(cv.hasText(QStringLiteral("120.00")));

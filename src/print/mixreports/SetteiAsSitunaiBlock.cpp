@@ -265,10 +265,12 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
     if (!s.ISaiten.Name.isEmpty())
         note += QStringLiteral("＋再生用添加剤");
     note += QStringLiteral("の合計値。");
-    // The preview control sets the notes under the density box, the printed document beside it.
-    const double noteTop = S.target() == CmSurface::Target::PreviewControl ? G + 0.8 : G + 0.3;
-    b.text(QStringLiteral("[注] 再生骨材中の網掛部分は、骨材中の旧アス分を示す。"), 0, 1, noteTop, 15.5, noteTop + 0.4);
-    b.text(note, 0, 1, noteTop + 0.4, 15.5, noteTop + 0.8);
+    // The preview control sets the notes under the density box, the printed document beside it, where they end
+    // before the box's rule.
+    const bool under = S.target() == CmSurface::Target::PreviewControl;
+    const double noteTop = under ? G + 0.8 : G + 0.3, noteRight = under ? 15.5 : 10.9;
+    b.text(QStringLiteral("[注] 再生骨材中の網掛部分は、骨材中の旧アス分を示す。"), 0, 1, noteTop, noteRight, noteTop + 0.4);
+    b.text(note, 0, 1, noteTop + 0.4, noteRight, noteTop + 0.8);
     b.size(10);
     b.pen(PenWeight::Thin);
 }
