@@ -137,8 +137,9 @@ void TfAddShikengamen::buildControls()
     PageControl1->addTab(TabSheet1, QStringLiteral("単位容積質量試験"));
     PageControl1->addTab(TabSheet2, QStringLiteral("すりへり試験"));
     PageControl1->addTab(TabSheet3, QStringLiteral("安定性試験"));
-    for (QWidget *page : {TabSheet1, TabSheet2, TabSheet3})
-        unsaved_.emplace_back(page);
+    // Each test's entries: its page and its panel below the scroll box (the notes, the print option).
+    for (int tab = 0; tab < 3; ++tab)
+        unsaved_.emplace_back(PageControl1->widget(tab), bottoms->widget(tab));
     connect(PageControl1, &QTabWidget::currentChanged, bottoms, &QStackedWidget::setCurrentIndex);
 
     auto *v = new QVBoxLayout(this);

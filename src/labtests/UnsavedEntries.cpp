@@ -8,32 +8,40 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
-TUnsavedEntries::TUnsavedEntries(QWidget *window) : window_(window) {}
+TUnsavedEntries::TUnsavedEntries(QWidget *window, QWidget *panel) : window_(window), panel_(panel) {}
 
 QStringList TUnsavedEntries::entries() const
 {
+    QStringList t = entriesOf(window_);
+    if (panel_)
+        t << entriesOf(panel_);
+    return t;
+}
+
+QStringList TUnsavedEntries::entriesOf(const QWidget *root)
+{
     QStringList t;
-    if (!window_)
+    if (!root)
         return t;
     // Each control in the window's own order (its children are found in creation order), named so that an entry
     // moved from one control to another still counts as a change.
-    for (const QLineEdit *e : window_->findChildren<QLineEdit *>()) {
+    for (const QLineEdit *e : root->findChildren<QLineEdit *>()) {
         // Boxes of a combo box or of a grid's open cell are read through their owner.
         const QWidget *owner = e->parentWidget();
         bool inner = false;
-        for (; owner && owner != window_; owner = owner->parentWidget())
+        for (; owner && owner != root; owner = owner->parentWidget())
             inner = inner || qobject_cast<const QComboBox *>(owner) || qobject_cast<const platform::Grid *>(owner);
         if (!inner)
             t << e->objectName() + QLatin1Char('=') + e->text();
     }
-    for (const QComboBox *c : window_->findChildren<QComboBox *>())
+    for (const QComboBox *c : root->findChildren<QComboBox *>())
         if (c->isEditable())
             t << c->objectName() + QLatin1Char('=') + c->currentText();
-    for (const QPlainTextEdit *m : window_->findChildren<QPlainTextEdit *>())
+    for (const QPlainTextEdit *m : root->findChildren<QPlainTextEdit *>())
         t << m->objectName() + QLatin1Char('=') + m->toPlainText();
-    for (const QTextEdit *m : window_->findChildren<QTextEdit *>())
+    for (const QTextEdit *m : root->findChildren<QTextEdit *>())
         t << m->objectName() + QLatin1Char('=') + m->toPlainText();
-    for (const platform::Grid *g : window_->findChildren<platform::Grid *>()) {
+    for (const platform::Grid *g : root->findChildren<platform::Grid *>()) {
         t << g->objectName();
         for (int r = 0; r < g->rowCount(); ++r)
             for (int c = 0; c < g->colCount(); ++c)

@@ -9,7 +9,9 @@ class QWidget;
 // opened, saved, made new); closing it (閉じる, the close box, Escape) with other entries asks before they are lost.
 class TUnsavedEntries {
 public:
-    explicit TUnsavedEntries(QWidget *window);
+    // The entries of window, and of panel where a part of them stands apart from it (a page's notes and buttons
+    // kept in view below its scroll box).
+    explicit TUnsavedEntries(QWidget *window, QWidget *panel = nullptr);
 
     // The entries shown now count as stored.
     void markSaved();
@@ -24,7 +26,9 @@ public:
 
 private:
     QStringList entries() const;
+    static QStringList entriesOf(const QWidget *root);
 
     QPointer<QWidget> window_;
+    QPointer<QWidget> panel_;
     QStringList saved_;
 };

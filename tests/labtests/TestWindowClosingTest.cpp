@@ -53,6 +53,11 @@ TEST_F(TestWindowClosing, UnsavedEntriesAreNeverDroppedWithoutAsking)
          },
          [](platform::Form &f) -> QWidget * { return f.findChild<QComboBox *>(QStringLiteral("ComboBox5")); }, // 試料の状態
          [](platform::Form &f) { return f.findChild<QPushButton *>(QStringLiteral("BitBtn3")); }},
+        {"additional tests, a note in the panel below the page",
+         [] { return std::make_unique<TfAddShikengamen>(); },
+         [](platform::Form &f) { QTest::keyClicks(f.findChild<QWidget *>(QStringLiteral("Memo1")), QStringLiteral("note")); },
+         [](platform::Form &f) -> QWidget * { return f.findChild<QComboBox *>(QStringLiteral("ComboBox5")); },
+         [](platform::Form &f) { return f.findChild<QPushButton *>(QStringLiteral("BitBtn3")); }},
     };
     for (const ClosingCase &c : cases) {
         SCOPED_TRACE(c.window);
