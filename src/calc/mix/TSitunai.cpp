@@ -150,12 +150,15 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     // A part of the binder dosed as rate % of the asphalt content, outer and inner.
     // The figures the theoretical maximum density and the new asphalt amount show too; the sums take the
     // figures as printed, so the rows add up to the totals under them.
-    const auto dosed = [&](TIPalams &p, double rate) {
-        const TDosedShare share = DosedShare(d, rate, f, modDecimals);
-        p.Uti = platform::FormatFloat(modMask, share.inner);
-        p.Soto = platform::FormatFloat(modMask, share.outer);
+    // A part of the binder dosed on the asphalt, with the decimals the other tables give it: a modifier's
+    // (three with KaisituKetaCheck), or two for an additive material counted in the binder.
+    const auto dosedAt = [&](TIPalams &p, double rate, int decimals, const QString &mask) {
+        const TDosedShare share = DosedShare(d, rate, f, decimals);
+        p.Uti = platform::FormatFloat(mask, share.inner);
+        p.Soto = platform::FormatFloat(mask, share.outer);
         addBinder(Z(p.Soto), Z(p.Uti));
     };
+    const auto dosed = [&](TIPalams &p, double rate) { dosedAt(p, rate, modDecimals, modMask); };
 
     for (int kind : {zkIShiko, zkShinKotsuzai, zkSaiseiKotsuzai, zkSaiseiTenkazai, zkGom, zkGanryo, zkTenkaZairyo}) {
         int n = 0;
@@ -230,8 +233,9 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 const auto &kd = d.TenkaZairyouKikakuData[slot >= 0 ? slot : entry];
                 p.Name = name;
                 if (kd.Kubun == 0 && !kd.Shitsunai) {
-                    // Part of the binder, dosed on the asphalt like a modifier.
-                    dosed(p, per);
+                    // Part of the binder, dosed on the asphalt like a modifier, to two decimals as in the theoretical
+                    // maximum density and new asphalt tables.
+                    dosedAt(p, per, 2, QStringLiteral("0.00"));
                 } else if (labAdditive) {
                     const double so = RoundKeta(2, sotoF);
                     p.Uti = Fix2(RoundKeta(2, per * f / 100));
