@@ -74,12 +74,14 @@ void UpgradeRowKeys(platform::Database &db, std::span<const RowKey> keys, const 
         const QString table = QLatin1String(k.table), column = QLatin1String(k.column);
         if (!existingTables.isEmpty() && !existingTables.contains(table))
             continue;
-        if (k.numbered && !generators.contains(GeneratorOf(table)) &&
-            tryChange(db, QStringLiteral("create sequence %1").arg(GeneratorOf(table)))) {
-            // Started past the highest number stored, so the first number given out is new.
+        if (k.numbered && (generators.contains(GeneratorOf(table)) ||
+                           tryChange(db, QStringLiteral("create sequence %1").arg(GeneratorOf(table))))) {
+            // Kept past the highest number stored, so the next number given out is new: also when the move after
+            // the sequence was made failed once, or rows were numbered by a program without it.
             platform::Query q(db);
             q.setSql(QStringLiteral("execute block as declare m bigint; begin "
-                                    "select coalesce(max(%2), 0) from %3 into m; m = gen_id(%1, m); end")
+                                    "select coalesce(max(%2), 0) from %3 into m; "
+                                    "if (m > gen_id(%1, 0)) then m = gen_id(%1, m - gen_id(%1, 0)); end")
                          .arg(GeneratorOf(table), column, table));
             q.execSql();
         }
