@@ -32,11 +32,13 @@ bool syncFolderOf(const QString &fileName)
     do {
         result = ::fsync(fd);
     } while (result != 0 && errno == EINTR);
-    const bool ioError = result != 0 && errno == EIO;
+    // A folder the file system cannot sync (EINVAL, EROFS) holds the rename as it is; any other failure (EIO, and
+    // ENOSPC or EDQUOT on a network file system) may lose it.
+    const int error = result == 0 ? 0 : errno;
     ::close(fd);
-    if (!ioError)
+    if (result == 0)
         ++g_folderSyncs;
-    return !ioError;
+    return result == 0 || error == EINVAL || error == EROFS;
 }
 
 AtomicSaveFile::AtomicSaveFile(const QString &fileName) : fileName_(fileName), file_(fileName) {}
