@@ -42,12 +42,3 @@ bool IsInjiMojiName(const QString &s)
     return false;
 }
 
-QString ValueForMessage(const QString &value, int maxChars)
-{
-    if (value.size() <= maxChars)
-        return value;
-    qsizetype cut = maxChars;
-    if (cut > 0 && value.at(cut - 1).isHighSurrogate())
-        --cut;
-    return value.left(cut) + QStringLiteral("…");
-}

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/NumberInput.h"
+
 // Small text helpers of the registers, the record readers and the print code.
 
 // The part of S before the first occurrence of Sep; "" when Sep does not occur (or is empty).
@@ -25,6 +27,5 @@ QString BreakPrintMei(const QString &s);
 // in S (case-sensitive).
 bool IsInjiMojiName(const QString &s);
 
-// A value as a message quotes it: cut to its first maxChars characters (never inside a surrogate pair) with "…"
-// after them when it is longer, so that a damaged file's value of any length gives a message that fits a box.
-QString ValueForMessage(const QString &value, int maxChars = 40);
+// A value as a message quotes it (platform/NumberInput.h).
+using platform::ValueForMessage;

@@ -948,7 +948,7 @@ void Grid::tellPasteRefused(const QString &refusal, int refused)
         return;
     QString text = refusal;
     if (refused > 1)
-        text += QStringLiteral("\n（数値でない%1個の値は貼り付けませんでした。）").arg(refused);
+        text += QStringLiteral("\n（入力できない%1個の値は貼り付けませんでした。）").arg(refused);
     else
         text += QStringLiteral("\n（この値は貼り付けませんでした。）");
     Dialogs::warning(text);

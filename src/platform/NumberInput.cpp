@@ -43,6 +43,16 @@ bool ReadNumberText(const QString &s, double &value)
 
 bool IsNumberTextForm(const QString &s) { return numberPattern().match(s).hasMatch(); }
 
+QString ValueForMessage(const QString &value, int maxChars)
+{
+    if (value.size() <= maxChars)
+        return value;
+    qsizetype cut = maxChars;
+    if (cut > 0 && value.at(cut - 1).isHighSurrogate())
+        --cut;
+    return value.left(cut) + QStringLiteral("…");
+}
+
 QString NumberRefusal(const QString &name, const QString &text, NumberRule rule)
 {
     if (isBlank(text))
@@ -51,7 +61,7 @@ QString NumberRefusal(const QString &name, const QString &text, NumberRule rule)
     const bool number = ReadNumberText(text, v);
     if (number && (!rule.integer || !HalfWidthNumberText(text).contains(QRegularExpression(QStringLiteral("[.eE]")))))
         return {};
-    const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("…") : text;
+    const QString shown = ValueForMessage(text);
     QString message = rule.integer
                           ? QStringLiteral("「%1」には整数を入力してください。\n「%2」は整数ではありません。")
                           : QStringLiteral("「%1」には数値を入力してください。\n「%2」は数値ではありません。");

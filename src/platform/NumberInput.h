@@ -22,4 +22,8 @@ struct NumberRule {
 // and says how to write it ("." is the decimal point, when the text holds a comma); empty when the field takes it.
 QString NumberRefusal(const QString &name, const QString &text, NumberRule rule = {});
 
+// A value as a message quotes it: cut to its first maxChars characters (never inside a surrogate pair) with "…"
+// after them when it is longer, so that a damaged file's value of any length gives a message that fits a box.
+QString ValueForMessage(const QString &value, int maxChars = 40);
+
 } // namespace platform

@@ -71,12 +71,13 @@ void Tfsimei::showEvent(QShowEvent *event)
 
 void Tfsimei::Register()
 {
-    Simei().sokuteisya = ComboBox1->currentText();
-    if (Simei().sokuteisya.isEmpty())
+    const QString name = ComboBox1->currentText();
+    if (name.isEmpty())
         return;
-    // The column SOKUTEISYA is VARCHAR(16).
-    if (!CheckStoredName(QStringLiteral("氏名"), Simei().sokuteisya, VarcharBytes(16)))
+    // The column SOKUTEISYA is VARCHAR(16); a name refused never reaches the record.
+    if (!CheckStoredName(QStringLiteral("氏名"), name, VarcharBytes(16)))
         return;
+    Simei().sokuteisya = name;
     if (RunCommand([] { Simei().PutData(); })) {
         registered_ = Simei().sokuteisya;
         fmeta()->showModal();
