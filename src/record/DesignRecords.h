@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 #include "registers/records/KikakuRecords.h"
 
 // The design blocks of the mix design record: company block, target gradation, blend tables, density correction,
@@ -29,7 +30,7 @@ struct TISaikotukikaku {
 struct TIMokuhyoRyudo {
     platform::ShortStr<8> ChuouRyudo[19];
     platform::ShortStr<8> MokuhyoRyudo[19];
-    bool CyuouMoji;
+    platform::StoredFlag CyuouMoji;
 };
 
 // The aggregate blend table: rows of [name, ratio, passing per compacted sieve column].
@@ -37,7 +38,7 @@ struct TIKotuhaigo {
     TIRyudoKikaku IRkikaku;
     platform::ShortStr<32> IGrid1[9][21];
     platform::ShortStr<8> IGrid2[2][19]; // [0] combined gradation, [1] target gradation
-    bool ICheckBox[9];
+    platform::StoredFlag ICheckBox[9];
     int32_t ISinkotuIndex[7];
     int32_t ISaikotuIndex[2];
     int32_t IIsikoIndex[2];
@@ -51,7 +52,7 @@ using TISetASKotuhaigo = TIKotuhaigo;
 struct TIHijyuHosei {
     int32_t IHosei; // 0 correct, 1 do not
     platform::ShortStr<16> IGrid1[11][5];
-    bool IMikakeFlg;
+    platform::StoredFlag IMikakeFlg;
 };
 
 // Recycling-agent amount read off a chart through five test points.
@@ -99,7 +100,7 @@ struct TIRironMax {
     platform::ShortStr<8> IK[11][11];
     platform::ShortStr<8> ISigmaK[11];
     platform::ShortStr<8> IRironSaidai[11];
-    bool IKoteiCheck[11];
+    platform::StoredFlag IKoteiCheck[11];
 };
 
 #pragma pack(pop)

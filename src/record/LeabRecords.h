@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 #include "record/WideText.h"
 
 // The LEAB blocks of the mix design record: the two LEAB test methods and their simulations. Packed: the record
@@ -109,7 +110,7 @@ struct TIMrsLEAB2 {
 // LEAB simulation, ten rows.
 struct TIMrsSIMLEAB {
     platform::ShortStr<128> SimName;
-    bool ICheck[10];
+    platform::StoredFlag ICheck[10];
     platform::ShortStr<16> ISaiAsRyo[10];
     platform::ShortStr<16> IAtusa_R[10];
     platform::ShortStr<16> IKuchu_R[10];
@@ -124,7 +125,7 @@ struct TIMrsSIMLEAB {
 // Simulation of the second LEAB method, five rows.
 struct TIMrsSIMLEAB2 {
     platform::ShortStr<128> SimName;
-    bool ICheck[5];
+    platform::StoredFlag ICheck[5];
     platform::ShortStr<16> ISaiAsRyo[5];
     platform::ShortStr<16> IAtusa_R[5];
     platform::ShortStr<16> IKuchu_R[5];

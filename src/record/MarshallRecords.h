@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 
 // The Marshall blocks of the mix design record: the test with its 14 blocks, the result charts and the numeric
 // simulation settings. Packed: the record image depends on every byte.
@@ -38,19 +39,19 @@ struct TIMrs {
     platform::ShortStr<8> IAsHijyu;
     platform::ShortStr<8> IRikikei[2]; // [0] laboratory, [1] plant
     platform::ShortStr<32> ISimName;
-    bool INogisu;
+    platform::StoredFlag INogisu;
     TIMrsData IMrsData[14];
     platform::ShortStr<8> ISitunaiZanAntei;
     platform::ShortStr<8> IPlantZanAntei;
-    bool IKyoSitaiPrint;
-    bool IAnteidoKeisanFlg;
+    platform::StoredFlag IKyoSitaiPrint;
+    platform::StoredFlag IAnteidoKeisanFlg;
 };
 
 // The six Marshall result charts.
 struct TIMrsZuhyo {
     platform::ShortStr<12> IAsHijyu;
     platform::ShortStr<8> ICenter;
-    bool IOverRange;
+    platform::StoredFlag IOverRange;
     platform::ShortStr<8> IKijun[7];
     platform::ShortStr<8> IKyotsu[2];   // [0] lower, [1] upper limit of the common range
     platform::ShortStr<8> IRange[2][7]; // [0] lower, [1] upper limits per chart
@@ -61,7 +62,7 @@ struct TIMrsZuhyo {
 // Settings of the numeric Marshall simulation, per Marshall block 1 to 13.
 struct TISimData {
     platform::ShortStr<32> ISimName;
-    bool ICheck[13];
+    platform::StoredFlag ICheck[13];
     platform::ShortStr<16> ISaiAsRyo[13];
     platform::ShortStr<16> IAtusa_R[13];
     platform::ShortStr<16> IKuchu_R[13];

@@ -20,7 +20,7 @@ template <int N>
 struct ValueTest {
     const char *group;
     const char *value;
-    bool TIPData::*check;
+    platform::StoredFlag TIPData::*check;
     platform::ShortStr<N> TIPData::*data;
     platform::ShortStr<N> TIPData::*spec;
 };
@@ -39,7 +39,7 @@ const ValueTest<16> kCantabro = {"カンタブロ試験", "損失率", &TIPData:
 // A free test: print flag, name, value, 規格 value.
 struct FreeTest {
     const char *group;
-    bool TIPData::*check;
+    platform::StoredFlag TIPData::*check;
     platform::ShortStr<32> TIPData::*name, TIPData::*data, TIPData::*spec;
 };
 const FreeTest kFreeTests[2] = {
@@ -123,7 +123,7 @@ platform::ShortStr<64> TKankyouPack::*const kCompanyFields[6] = {
 // onWhenEmpty: a file without the option (or with an empty one) turns it on.
 struct OptionFlag {
     const char *block;
-    bool TIPData::*field;
+    platform::StoredFlag TIPData::*field;
     bool onWhenEmpty = false;
 };
 const OptionFlag kOptionsBeforeNames[] = {{"SMAノギス描画", &TIPData::ISMANogisuFivePrev}};

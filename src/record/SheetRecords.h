@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 
 // The summary-sheet tables and the laboratory mix of the mix design record. Packed: the record image depends on
 // every byte.
@@ -40,7 +41,7 @@ struct TIPalams {
 };
 
 struct TISinkotuPalams {
-    bool Kotei; // the ratio of this new aggregate is held fixed
+    platform::StoredFlag Kotei; // the ratio of this new aggregate is held fixed
     platform::ShortStr<32> Name;
     platform::ShortStr<12> Soto;
     platform::ShortStr<12> Uti;
@@ -56,7 +57,7 @@ struct TISaikotuPalams {
 
 // The laboratory mix at the set asphalt content.
 struct TISitunai {
-    bool ICheck;
+    platform::StoredFlag ICheck;
     platform::ShortStr<8> IAsRyo;
     TIPalams IAsfalt;
     TIPalams IIsiko[2];

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 #include "record/DesignRecords.h"
 #include "record/LeabRecords.h"
 #include "record/MarshallRecords.h"
@@ -65,32 +66,32 @@ struct TIPData {
     TISikenNeriChusyutu ISikenNeriChuSyutu;
     TISimData ISimData;
     TIMrsZuhyo IMrsZuhyo;
-    bool IHotbinSaikotuTougou;
+    platform::StoredFlag IHotbinSaikotuTougou;
     platform::ShortStr<7> IMokuhyoKugekiritu;
-    bool IHinsituSeinouSikenCheck;
-    bool IWheelTrackingSikenCheck;
+    platform::StoredFlag IHinsituSeinouSikenCheck;
+    platform::StoredFlag IWheelTrackingSikenCheck;
     platform::ShortStr<8> IMrsGraphYRangeMax[6];
     platform::ShortStr<8> IMrsGraphYRangeMin[6];
     TIMokuhyoRyudo IMokuhyoRyudo;
     TIKotuhaigo IKotuhaigo;
     TISitunai ISitunai;
-    bool INarabekaeCheck;
+    platform::StoredFlag INarabekaeCheck;
     TIMrs IMrs;
     TIMrsLEAB IMrsLEAB;
     TIMrsLEAB2 IMrsLEAB2;
     TIMrsSIMLEAB IMrsSIMLEAB;
     TIMrsSIMLEAB2 IMrsSIMLEAB2;
-    bool IZanryuAnteidoHide;
-    bool IMrsGraphYRangeCheck;
-    bool ILabelingSikenCheck;
+    platform::StoredFlag IZanryuAnteidoHide;
+    platform::StoredFlag IMrsGraphYRangeCheck;
+    platform::StoredFlag ILabelingSikenCheck;
     platform::ShortStr<7> ILabeling_Suriheriryo;
     platform::ShortStr<7> ILabeling_Kikaku;
     platform::ShortStr<7> IWheelTracking_DoutekiAnteido;
     platform::ShortStr<7> IWheelTracking_Kikaku;
     int32_t IWheelTracking_KikakuType;
-    bool IKaiSitsuKonnyuCheck;
+    platform::StoredFlag IKaiSitsuKonnyuCheck;
     platform::ShortStr<128> IKaisituKonnyuSeijo;
-    bool ISaisyuGenbaHaigoCheck;
+    platform::StoredFlag ISaisyuGenbaHaigoCheck;
     platform::ShortStr<24> IExtraSpace1;
     platform::ShortStr<255> IExtraSpace2; // notes of the cover page
     TChuSyutuRyudo IChuSyutuRyudo;
@@ -104,40 +105,40 @@ struct TIPData {
     platform::ShortStr<8> ShinkotsuSokotsuHenpei[7];
     platform::ShortStr<8> SaiseikotuzaiKikakuchi[4][4];
     WideText IPrintSettei;
-    bool ISuberiTeikouCheck;
+    platform::StoredFlag ISuberiTeikouCheck;
     platform::ShortStr<16> ISuberiTeikouBPN;
     platform::ShortStr<16> ISuberiTeikouKikaku;
-    bool IKimeHukasaCheck;
+    platform::StoredFlag IKimeHukasaCheck;
     platform::ShortStr<16> IKimeHukasaT;
     platform::ShortStr<16> IKimeHukasaKikaku;
-    bool IKantaburoCheck;
+    platform::StoredFlag IKantaburoCheck;
     platform::ShortStr<16> IKantaburoSonsitu;
     platform::ShortStr<16> IKantaburoKikaku;
-    bool IETCCheck1;
+    platform::StoredFlag IETCCheck1;
     platform::ShortStr<32> IETCShikenName1;
     platform::ShortStr<32> IETCShikenData1;
     platform::ShortStr<32> IETCShikenKikaku1;
-    bool IETCCheck2;
+    platform::StoredFlag IETCCheck2;
     platform::ShortStr<32> IETCShikenName2;
     platform::ShortStr<32> IETCShikenData2;
     platform::ShortStr<32> IETCShikenKikaku2;
     platform::ShortStr<16> ITenkazairyoPer;
-    bool ITeionKantaburoCheck;
+    platform::StoredFlag ITeionKantaburoCheck;
     platform::ShortStr<16> ISaikotuKikakuNomi[4];
-    bool IDareCheck;
+    platform::StoredFlag IDareCheck;
     platform::ShortStr<16> IDareSonsitu1;
     platform::ShortStr<16> IDareKikaku1;
     platform::ShortStr<16> IDareSonsitu2;
     platform::ShortStr<16> IDareKikaku2;
     TISetASKotuhaigo ISetASKotuhaigo;
-    bool ISMANogisuFivePrev;
+    platform::StoredFlag ISMANogisuFivePrev;
     platform::ShortStr<64> IKaishitsuKoumokuName;
     platform::ShortStr<64> ITenkazairyouKoumokuName;
-    bool ISByFPrev;
-    bool GanryoAtaiCut;
-    bool IRyudoJyogai;
-    bool GanryoFASet;
-    bool KirokuMoji;
+    platform::StoredFlag ISByFPrev;
+    platform::StoredFlag GanryoAtaiCut;
+    platform::StoredFlag IRyudoJyogai;
+    platform::StoredFlag GanryoFASet;
+    platform::StoredFlag KirokuMoji;
     platform::ShortStr<8> IGanryoFASetValue[10][5];
     platform::ShortStr<16> AtsuKeisu;
     platform::ShortStr<16> AtsuKikaku;

@@ -20,49 +20,7 @@ const Range kTextSlots[] = {
 static_assert(offsetof(TIMrsLEAB2, MoveAtaiY) == offsetof(TIMrsLEAB2, AtaiX) + 3 * sizeof(WideText[5]),
               "the four point lists lie one after the other");
 
-// A flag of a foreign image may hold any byte; the record's bool fields hold only 0 or 1. The byte is read and
-// written as a byte, never as a bool holding another value.
-void normalise(bool &flag)
-{
-    unsigned char byte = 0;
-    std::memcpy(&byte, &flag, 1);
-    byte = byte != 0 ? 1 : 0;
-    std::memcpy(&flag, &byte, 1);
-}
-
-template <size_t N>
-void normalise(bool (&flags)[N])
-{
-    for (bool &flag : flags)
-        normalise(flag);
-}
-
 } // namespace
-
-void NormaliseFlags(TIPData &d)
-{
-    normalise(d.IMokuhyoRyudo.CyuouMoji);
-    normalise(d.IKotuhaigo.ICheckBox);
-    normalise(d.IHijyuHosei.IMikakeFlg);
-    normalise(d.IRironMax.IKoteiCheck);
-    normalise(d.IMrs.INogisu);
-    normalise(d.IMrs.IKyoSitaiPrint);
-    normalise(d.IMrs.IAnteidoKeisanFlg);
-    normalise(d.IMrsZuhyo.IOverRange);
-    normalise(d.ISimData.ICheck);
-    normalise(d.IMrsSIMLEAB.ICheck);
-    normalise(d.IMrsSIMLEAB2.ICheck);
-    normalise(d.ISitunai.ICheck);
-    for (TISinkotuPalams &p : d.ISitunai.ISinkotu)
-        normalise(p.Kotei);
-    for (bool *flag : {&d.IHotbinSaikotuTougou, &d.IHinsituSeinouSikenCheck, &d.IWheelTrackingSikenCheck,
-                       &d.INarabekaeCheck, &d.IZanryuAnteidoHide, &d.IMrsGraphYRangeCheck, &d.ILabelingSikenCheck,
-                       &d.IKaiSitsuKonnyuCheck, &d.ISaisyuGenbaHaigoCheck, &d.ISuberiTeikouCheck,
-                       &d.IKimeHukasaCheck, &d.IKantaburoCheck, &d.IETCCheck1, &d.IETCCheck2,
-                       &d.ITeionKantaburoCheck, &d.IDareCheck, &d.ISMANogisuFivePrev, &d.ISByFPrev, &d.GanryoAtaiCut,
-                       &d.IRyudoJyogai, &d.GanryoFASet, &d.KirokuMoji})
-        normalise(*flag);
-}
 
 QByteArray TIPDataImage(const TIPData &data)
 {
@@ -84,6 +42,5 @@ bool LoadTIPDataImage(TIPData &data, const QByteArray &image)
     }
     if (from < size)
         std::memcpy(record + from, image.constData() + from, size - from);
-    NormaliseFlags(data);
     return size_t(image.size()) == sizeof(TIPData);
 }

@@ -12,9 +12,6 @@ struct TIPData;
 QByteArray TIPDataImage(const TIPData &data);
 
 // Lays an image over the record: the first bytes of a shorter image replace the record's first bytes, the rest
-// stays; bytes beyond the record's size are ignored; the variable-length texts keep their values; every flag is
-// made 0 or 1 (NormaliseFlags). Returns whether the image had exactly the record's size.
+// stays; bytes beyond the record's size are ignored; the variable-length texts keep their values; the flags keep
+// the bytes of the image, whatever they are (platform::StoredFlag). Returns whether the image had exactly the record's size.
 bool LoadTIPDataImage(TIPData &data, const QByteArray &image);
-
-// Makes every bool field of the record 0 or 1: an image written by another program may hold any byte there.
-void NormaliseFlags(TIPData &data);

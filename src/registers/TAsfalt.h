@@ -17,7 +17,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return IAs.IAsKikaku.AsfaltName; }
-    platform::TDateTime &recordDate() override { return IAs.IAsData.Hiduke; }
+    platform::TDateTime recordDate() const override { return IAs.IAsData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { IAs.IAsData.Hiduke = day; }
     void clearRecord() override;
     void fillXml(QDomElement &ND) override;
 };

@@ -16,7 +16,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return TAll.IGanKikaku.GanryoName; }
-    platform::TDateTime &recordDate() override { return TAll.IGanData.Hiduke; }
+    platform::TDateTime recordDate() const override { return TAll.IGanData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { TAll.IGanData.Hiduke = day; }
     void clearRecord() override;
     void fillXml(QDomElement &ND) override;
 };

@@ -16,7 +16,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return TAll.IIsikikaku.ISikoName; }
-    platform::TDateTime &recordDate() override { return TAll.IIsiData.Hiduke; }
+    platform::TDateTime recordDate() const override { return TAll.IIsiData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { TAll.IIsiData.Hiduke = day; }
     void clearRecord() override;
     void fillXml(QDomElement &ND) override;
 };

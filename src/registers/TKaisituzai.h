@@ -15,7 +15,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return IKai.IKaikikaku.kaisituName; }
-    platform::TDateTime &recordDate() override { return IKai.IkaiData.Hiduke; }
+    platform::TDateTime recordDate() const override { return IKai.IkaiData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { IKai.IkaiData.Hiduke = day; }
     void clearRecord() override;
     // A stored record that ends before KoumokuName keeps the standard titles ("Not").
     void beforeLookUp() override { IKai.IkaiData.KoumokuName = QStringLiteral("Not"); }

@@ -105,7 +105,7 @@ void TMaterialRegister::getData(const QString &S, const QString &DStr, std::opti
     const QByteArray blob = q.fieldBlob(QStringLiteral("DATA"));
     setRecordBytes(QByteArray());
     recordName() = q.fieldString(QStringLiteral("ZAIRYONAME"));
-    recordDate() = wholeDay(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+    setRecordDate(wholeDay(q.fieldDateTime(QStringLiteral("SHIKENBI"))));
     std::memcpy(record_, blob.constData(), std::min<size_t>(size_t(blob.size()), size_t(recordSize_)));
     afterLoad(info_.columns == TMaterialTableInfo::Columns::RecycledAggregate ? q.fieldBlob(QStringLiteral("KIKAKU"))
                                                                               : QByteArray());

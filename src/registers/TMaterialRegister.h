@@ -86,7 +86,10 @@ protected:
 
     // The register's own parts.
     virtual platform::ShortStr<32> &recordName() = 0;
-    virtual platform::TDateTime &recordDate() = 0;
+    // The record's test day. The field lies at any offset of the packed record, so it is read and written by
+    // value, never through a reference.
+    virtual platform::TDateTime recordDate() const = 0;
+    virtual void setRecordDate(platform::TDateTime day) = 0;
     // Empties the fields that Clear empties (the record is not zeroed first) and sets the defaults.
     virtual void clearRecord() = 0;
     // Preparations of GetData before its look-ups (S and DStr known not to be empty).

@@ -19,7 +19,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return TAll.ISaikotuKikaku.SaikotuName; }
-    platform::TDateTime &recordDate() override { return TAll.ISaikotuData.Hiduke; }
+    platform::TDateTime recordDate() const override { return TAll.ISaikotuData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { TAll.ISaikotuData.Hiduke = day; }
     void clearRecord() override;
     void beforeLookUp() override { TAll.IAtsuCheck = 0; }
     void whenNoRow() override;

@@ -29,7 +29,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return TAll.ISinkotuKikaku.SinkotuName; }
-    platform::TDateTime &recordDate() override { return TAll.ISinkotuData.Hiduke; }
+    platform::TDateTime recordDate() const override { return TAll.ISinkotuData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { TAll.ISinkotuData.Hiduke = day; }
     void clearRecord() override;
     void beforeLookUp() override
     {

@@ -15,7 +15,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return DAll.ITenkaZairyoKikaku.ZairyoName; }
-    platform::TDateTime &recordDate() override { return DAll.ITenkaZairyoData.Hiduke; }
+    platform::TDateTime recordDate() const override { return DAll.ITenkaZairyoData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { DAll.ITenkaZairyoData.Hiduke = day; }
     void clearRecord() override;
     void beforeLookUp() override { DAll.ITenkaZairyoKikakuData.KoumokuName = QStringLiteral("Not"); }
     // A name without tests refers to the asphalt, counted inside.

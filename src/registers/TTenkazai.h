@@ -16,7 +16,8 @@ public:
 
 protected:
     platform::ShortStr<32> &recordName() override { return TAll.ITenKikaku.TenkaName; }
-    platform::TDateTime &recordDate() override { return TAll.ItenData.Hiduke; }
+    platform::TDateTime recordDate() const override { return TAll.ItenData.Hiduke; }
+    void setRecordDate(platform::TDateTime day) override { TAll.ItenData.Hiduke = day; }
     void clearRecord() override;
     void beforeLookUp() override { clearComposition(); }
     void whenNoRow() override { clearComposition(); }

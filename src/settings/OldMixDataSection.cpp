@@ -13,9 +13,9 @@ namespace {
 
 using OldRecord = UPDataXMLConvert::TIPData;
 
-// A flag of the old record as it is stored: any byte but 0 is on (a blob is never trusted to hold only 0 and 1).
-bool on(const bool &flag) { return *reinterpret_cast<const uint8_t *>(&flag) != 0; }
-void flagOf(QDomElement parent, const QString &name, const bool &flag) { flagLeaf(parent, name, on(flag)); }
+// A flag of the old record: any byte but 0 is on (platform::StoredFlag).
+bool on(platform::StoredFlag flag) { return flag; }
+void flagOf(QDomElement parent, const QString &name, platform::StoredFlag flag) { flagLeaf(parent, name, flag); }
 
 // "K1" … "K" + count holding textAt(0) … textAt(count - 1).
 template <class F>

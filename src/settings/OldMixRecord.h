@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 #include "record/DesignRecords.h"
 #include "record/MarshallRecords.h"
 #include "record/SheetRecords.h"
@@ -106,7 +107,7 @@ struct TIMrs {
     Str8 IAsHijyu;
     Str8 IRikikei;
     Str32 ISimName;
-    bool INogisu;
+    platform::StoredFlag INogisu;
     TIMrsData IMrsData[14];
     Str8 ISitunaiZanAntei;
     Str8 IPlantZanAntei;
@@ -116,7 +117,7 @@ struct TIMrs {
 struct TIMrsZuhyo {
     Str12 IAsHijyu;
     Str8 ICenter;
-    bool IOverRange;
+    platform::StoredFlag IOverRange;
     Str8 IKijun[7];
     Str8 IKyotsu[2];   // lower, upper end of the common range
     Str8 IRange[2][7]; // lower ends, upper ends
@@ -125,7 +126,7 @@ struct TIMrsZuhyo {
 
 // The indoor mix at the asphalt content, with one pigment, modifier and additive material.
 struct TISitunai {
-    bool ICheck;
+    platform::StoredFlag ICheck;
     Str8 IAsRyo;
     TIPalams IAsfalt;
     TIPalams IIsiko[2];
@@ -184,28 +185,28 @@ struct TIPData {
     ::TISikenNeriChusyutu ISikenNeriChuSyutu;
     ::TISimData ISimData;
     TIMrsZuhyo IMrsZuhyo;
-    bool IHotbinSaikotuTougou;
+    platform::StoredFlag IHotbinSaikotuTougou;
     platform::ShortStr<7> IMokuhyoKugekiritu;
-    bool IHinsituSeinouSikenCheck;
-    bool IWheelTrackingSikenCheck;
+    platform::StoredFlag IHinsituSeinouSikenCheck;
+    platform::StoredFlag IWheelTrackingSikenCheck;
     platform::ShortStr<8> IMrsGraphYRangeMax[6];
     platform::ShortStr<8> IMrsGraphYRangeMin[6];
     TIMokuhyoRyudo IMokuhyoRyudo;
     ::TIKotuhaigo IKotuhaigo;
     TISitunai ISitunai;
-    bool INarabekaeCheck;
+    platform::StoredFlag INarabekaeCheck;
     TIMrs IMrs;
-    bool IZanryuAnteidoHide;
-    bool IMrsGraphYRangeCheck;
-    bool ILabelingSikenCheck;
+    platform::StoredFlag IZanryuAnteidoHide;
+    platform::StoredFlag IMrsGraphYRangeCheck;
+    platform::StoredFlag ILabelingSikenCheck;
     platform::ShortStr<7> ILabeling_Suriheriryo;
     platform::ShortStr<7> ILabeling_Kikaku;
     platform::ShortStr<7> IWheelTracking_DoutekiAnteido;
     platform::ShortStr<7> IWheelTracking_Kikaku;
     int32_t IWheelTracking_KikakuType;
-    bool IKaiSitsuKonnyuCheck;
+    platform::StoredFlag IKaiSitsuKonnyuCheck;
     platform::ShortStr<128> IKaisituKonnyuSeijo;
-    bool ISaisyuGenbaHaigoCheck;
+    platform::StoredFlag ISaisyuGenbaHaigoCheck;
     platform::ShortStr<24> IExtraSpace1;
     platform::ShortStr<255> IExtraSpace2;
     ::TChuSyutuRyudo IChuSyutuRyudo;

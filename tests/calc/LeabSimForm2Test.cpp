@@ -425,7 +425,7 @@ TEST_F(LeabSimForm2, ExecuteDrivesTheOpenMarshallWindow)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(m.Ad1->cells(1, 6 * c + 4), QString::number(145 - 10 * c)) << c;
         EXPECT_EQ(m.Edit11->text(), QStringLiteral("145"));
-        const bool *checks = d().IMrsSIMLEAB2.ICheck;
+        const auto &checks = d().IMrsSIMLEAB2.ICheck;
         EXPECT_TRUE(checks[0] && checks[1] && !checks[2] && !checks[3] && !checks[4]);
         EXPECT_TRUE(QFile::exists(file(kLeabSimForm2Mix)));
         EXPECT_EQ(d().IMrs.ISimName.str(), kLeabSimForm2Mix);

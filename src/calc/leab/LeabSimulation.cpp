@@ -64,7 +64,7 @@ const std::array<Group, 7> kGroups = {{{"最大アス量", &TIMrsSIMLEAB::ISaiAs
 
 } // namespace
 
-int LeabSimTicked(const bool *checks, int n)
+int LeabSimTicked(const platform::StoredFlag *checks, int n)
 {
     int ticked = 0;
     for (int i = 0; i < n; ++i)

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "calc/SimSearch.h"
+#include "platform/StoredFlag.h"
 
 struct TIMrsDataLEAB;
 struct TIMrsLEAB;
@@ -56,7 +57,7 @@ struct LeabSimSpecimenRanges {
 void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &ranges, double keisu,
                       const QString &who, QStringList &reports, SimBlockClock &clock);
 // The ticked entries of checks[0..n-1], for the share of a run each block stands for.
-int LeabSimTicked(const bool *checks, int n);
+int LeabSimTicked(const platform::StoredFlag *checks, int n);
 
 // Starting ranges from the plant standard row (N012) of the chart-method Marshall simulation file DataName.MSm2:
 // mass in air and mass difference as stored, air voids read off the chart (shortest general form), stability and

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 
 struct TIPData;
 
@@ -14,8 +15,8 @@ struct TIPData;
 // MRSSIMZUHYO.
 struct TISimData2 {
     platform::ShortStr<32> ISimName;
-    bool INogisu;
-    bool ICheck[13];
+    platform::StoredFlag INogisu;
+    platform::StoredFlag ICheck[13];
     platform::ShortStr<16> IAtuSa_R[13];    // thickness scatter ± around 6.35 cm
     platform::ShortStr<16> IKuchu_R[13];    // mass in air range; empty: automatic
     platform::ShortStr<16> IKyusui_R[13];   // SSD mass − mass in air range
