@@ -152,10 +152,18 @@ function(kobrant_test name)
   target_link_libraries(${target} PRIVATE kobrant_testsupport)
   kobrant_use_pch(${target} TESTS)
   target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_TEST_OPTIMIZATION})
+  # The sanitizers make a test and the listing of a program's tests several times slower: twice the time there.
+  if(KOBRANT_SANITIZE)
+    set(timeout 600)
+    set(discovery_timeout 120)
+  else()
+    set(timeout 300)
+    set(discovery_timeout 60)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    DISCOVERY_TIMEOUT ${discovery_timeout}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
 endfunction()
 
 function(kobrant_bench name)
