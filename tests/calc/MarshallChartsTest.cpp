@@ -427,7 +427,7 @@ TEST_F(MarshallCharts, StoredSimulationIsLoadedAndPreviewLocksTheWindow)
 {
     TISimData stored{};
     stored.IFllow_R[0] = QStringLiteral("28_34");
-    for (bool &c : stored.ICheck)
+    for (auto &c : stored.ICheck)
         c = true;
     MrsSimFile file;
     ASSERT_TRUE(file.write(QStringLiteral("範囲"), stored));

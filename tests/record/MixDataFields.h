@@ -16,7 +16,7 @@
 namespace mixdatatest {
 
 template <class T>
-struct IsLeaf : std::bool_constant<std::is_same_v<T, bool> || std::is_same_v<T, int32_t> ||
+struct IsLeaf : std::bool_constant<std::is_same_v<T, platform::StoredFlag> || std::is_same_v<T, int32_t> ||
                                   std::is_same_v<T, WideText>> {};
 template <int N>
 struct IsLeaf<platform::ShortStr<N>> : std::true_type {};
@@ -267,7 +267,7 @@ public:
         const QString n = QString::number(++count_, 36);
         s = N >= 10 ? QStringLiteral("値") + n : n;
     }
-    void operator()(const QString &, bool &b) { b = (++count_ + parity_) % 2 == 1; }
+    void operator()(const QString &, platform::StoredFlag &b) { b = (++count_ + parity_) % 2 == 1; }
     void operator()(const QString &, int32_t &i) { i = ++count_ % 1000 + 1; }
     void operator()(const QString &, WideText &t) { t = QStringLiteral("tftftftftftftftftft印刷選択%1").arg(++count_); }
 
@@ -285,7 +285,10 @@ public:
     {
         lines << name + QLatin1Char('=') + s.str();
     }
-    void operator()(const QString &name, bool &b) { lines << name + (b ? QStringLiteral("=on") : QStringLiteral("=off")); }
+    void operator()(const QString &name, platform::StoredFlag &b)
+    {
+        lines << name + (b ? QStringLiteral("=on") : QStringLiteral("=off"));
+    }
     void operator()(const QString &name, int32_t &i) { lines << name + QLatin1Char('=') + QString::number(i); }
     void operator()(const QString &name, WideText &t) { lines << name + QLatin1Char('=') + t.str(); }
 };
