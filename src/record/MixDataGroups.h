@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/ShortStr.h"
+#include "platform/StoredFlag.h"
 
 struct TIPData;
 
@@ -59,7 +60,7 @@ void textGroup(QDomElement parent, const QString &name, const platform::ShortStr
 }
 
 template <std::size_t K>
-void flagGroup(QDomElement parent, const QString &name, const bool (&values)[K])
+void flagGroup(QDomElement parent, const QString &name, const platform::StoredFlag (&values)[K])
 {
     leaves(group(parent, name), QStringLiteral("K"), int(K),
            [&](int i) { return values[i] ? QStringLiteral("True") : QStringLiteral("False"); });
@@ -95,7 +96,7 @@ void readTexts(const QDomElement &group, platform::ShortStr<N> (&values)[K])
 }
 
 template <std::size_t K>
-void readFlags(const QDomElement &group, bool (&values)[K])
+void readFlags(const QDomElement &group, platform::StoredFlag (&values)[K])
 {
     byPosition(group, int(K), [&](int i, const QString &t) { values[i] = isTrue(t); });
 }
