@@ -38,6 +38,7 @@
 #include "registers/windows/TFormSinkotu.h"
 #include "registers/windows/TFormTenkazai.h"
 #include "registers/windows/TFormTenkazairyo.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -272,7 +273,7 @@ TEST_F(SelectionWindowTest, ListsOfferTheSlotsKindAndAPickFillsTheSlot)
         EXPECT_EQ(box(&win, c.box)->currentText(), line(c.name));
     }
     // The test record came whole: the date and the gradation of the fine aggregate.
-    EXPECT_EQ(PData().SinkotuData[0].Hiduke, day(kDate));
+    EXPECT_EQ(testenv::fieldValue(PData().SinkotuData[0].Hiduke), day(kDate));
     EXPECT_EQ(PData().SinkotuData[0].Ryudo[10].str(), QStringLiteral("細"));
     // The recycled aggregate's 規格 go to its four values.
     for (int i = 0; i < 4; ++i)
@@ -284,7 +285,7 @@ TEST_F(SelectionWindowTest, ListsOfferTheSlotsKindAndAPickFillsTheSlot)
     press(&win, QStringLiteral("DelButton12"));
     press(&win, QStringLiteral("DelButton4"));
     EXPECT_TRUE(PData().SaikotuKikaku[1].SaikotuName.isEmpty());
-    EXPECT_EQ(PData().SaikotuData[1].Hiduke, 0.0);
+    EXPECT_EQ(testenv::fieldValue(PData().SaikotuData[1].Hiduke), 0.0);
     EXPECT_TRUE(PData().SinkotuKikaku[0].SinkotuName.isEmpty());
     EXPECT_TRUE(PData().AsKikaku.AsfaltName.isEmpty());
     EXPECT_EQ(box(&win, 16)->currentText(), QString());
@@ -549,7 +550,7 @@ TEST_F(SelectionWithMainWindowTest, RegisterWindowPicksFillTheSlotOfTheButton)
         EXPECT_TRUE(box(&win, c.box)->currentText().endsWith(QStringLiteral(":") + kDate))
             << box(&win, c.box)->currentText().toStdString();
     }
-    EXPECT_EQ(d.SinkotuKikaku[4].kubun, 1);
+    EXPECT_EQ(testenv::fieldValue(d.SinkotuKikaku[4].kubun), 1);
     EXPECT_TRUE(d.SinkotuKikaku[1].SinkotuName.isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/RadioGroup.h"
 #include "StepsRunHost.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -155,7 +156,7 @@ TEST(DensityStepsRun, BlendThroughTheTheoreticalMaximumDensity)
     // The adopted ratios reached the summary sheet's blend row by name.
     EXPECT_EQ(host.Ad(10)->cells(2, 1), QStringLiteral("60.0"));
     EXPECT_EQ(host.Ad(10)->cells(3, 1), QStringLiteral("40.0"));
-    EXPECT_EQ(d.IHijyuHosei.IHosei, 1);
+    EXPECT_EQ(testenv::fieldValue(d.IHijyuHosei.IHosei), 1);
     EXPECT_EQ(d.ISaiyoHijyu.IHijyu[1].str(), QStringLiteral("2.700"));
     const TIRironMax &m = d.IRironMax;
     EXPECT_EQ(m.IHaigoritu[0][0].str(), QStringLiteral("5.0"));

@@ -18,6 +18,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestScreen.h"
@@ -544,7 +545,7 @@ TEST_F(DesignSteps, StepsWithoutRecycledAggregateClearWhatDoesNotApply)
     }
     EXPECT_TRUE(d().ISaitenkaryo.ITenkaryo[4].isEmpty());
     EXPECT_TRUE(d().ISaitenkaryo.ISekkei.isEmpty());
-    EXPECT_EQ(d().ISaitenkaryo.IHouhou, 1);
+    EXPECT_EQ(testenv::fieldValue(d().ISaitenkaryo.IHouhou), 1);
 
     setMix(false, false, 5);
     d().ISikenNeriChuSyutu.IAsRyo = QStringLiteral("5.1");

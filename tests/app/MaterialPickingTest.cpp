@@ -40,6 +40,7 @@
 #include "registers/windows/TfrmEditKongoukikaku.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
 #include "support/GridInput.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -184,7 +185,7 @@ TEST_F(MaterialPickingTest, AsphaltIsReadThroughTheWindowsBoxesAndUncheckedGroup
     EXPECT_EQ(row(ad1, 3, 1, 15), QStringList(15, QString()));
     EXPECT_EQ(ad1->cells(15, 4), QStringLiteral("m14"));
     EXPECT_EQ(d->AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80"));
-    EXPECT_EQ(d->AsData.Hiduke, kDay);
+    EXPECT_EQ(testenv::fieldValue(d->AsData.Hiduke), kDay);
     EXPECT_TRUE(d->AsData.Sikenti[0][0].isEmpty());
     EXPECT_TRUE(Asfalt().IAs.IAsData.Sikenti[0][14].isEmpty());
     EXPECT_EQ(d->AsData.Sikenti[1][0].str(), QStringLiteral("m0"));
@@ -203,7 +204,7 @@ TEST_F(MaterialPickingTest, AsphaltIsReadThroughTheWindowsBoxesAndUncheckedGroup
     EXPECT_EQ(ad1->cells(1, 0), QStringLiteral("針入度"));
     EXPECT_TRUE(d->AsKikaku.AsfaltName.isEmpty());
     EXPECT_TRUE(d->AsData.Sikenti[1][0].isEmpty());
-    EXPECT_EQ(d->AsData.Hiduke, 0.0);
+    EXPECT_EQ(testenv::fieldValue(d->AsData.Hiduke), 0.0);
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -4,6 +4,7 @@
 #include "calc/mix/TKotuHaigo.h"
 #include "core/SettingsStore.h"
 #include "record/TIPData.h"
+#include "support/PackedField.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ TEST_F(BlendTable, UnsortedPutsStoneDustsAndPigmentsFirst)
     TKotuHaigo::SetData(*d);
     EXPECT_EQ(names(), (QStringList{"石粉", "顔料", "粗目砂", "6号砕石", "再生骨材", "", "", "", ""}));
     const auto &k = d->IKotuhaigo;
-    EXPECT_EQ(k.IIsikoIndex[0], 1);
-    EXPECT_EQ(k.IIsikoIndex[1], 0);
-    EXPECT_EQ(k.IGanryoIndex, 2);
-    EXPECT_EQ(k.ISinkotuIndex[0], 3);
-    EXPECT_EQ(k.ISinkotuIndex[4], 4);
-    EXPECT_EQ(k.ISinkotuIndex[2], 0);
-    EXPECT_EQ(k.ISaikotuIndex[1], 5);
+    EXPECT_EQ(testenv::fieldValue(k.IIsikoIndex[0]), 1);
+    EXPECT_EQ(testenv::fieldValue(k.IIsikoIndex[1]), 0);
+    EXPECT_EQ(testenv::fieldValue(k.IGanryoIndex), 2);
+    EXPECT_EQ(testenv::fieldValue(k.ISinkotuIndex[0]), 3);
+    EXPECT_EQ(testenv::fieldValue(k.ISinkotuIndex[4]), 4);
+    EXPECT_EQ(testenv::fieldValue(k.ISinkotuIndex[2]), 0);
+    EXPECT_EQ(testenv::fieldValue(k.ISaikotuIndex[1]), 5);
     EXPECT_EQ(k.IGrid1[0][1].str(), QStringLiteral("12.5"));
     // Stone dust from 0.600 mm, pigment from 0.300 mm down, never the pan; aggregates at every listed sieve.
     EXPECT_EQ(column(0), (QStringList{"", "", "", "i1-13", "i1-15", "i1-17", ""}));
@@ -79,9 +80,9 @@ TEST_F(BlendTable, SortedGoesCoarseFineRecycledStoneDustPigment)
 {
     TKotuHaigo::SetData2(*d);
     EXPECT_EQ(names(), (QStringList{"6号砕石", "粗目砂", "再生骨材", "石粉", "顔料", "", "", "", ""}));
-    EXPECT_EQ(d->IKotuhaigo.ISinkotuIndex[4], 1);
-    EXPECT_EQ(d->IKotuhaigo.IIsikoIndex[0], 4);
-    EXPECT_EQ(d->IKotuhaigo.IGanryoIndex, 5);
+    EXPECT_EQ(testenv::fieldValue(d->IKotuhaigo.ISinkotuIndex[4]), 1);
+    EXPECT_EQ(testenv::fieldValue(d->IKotuhaigo.IIsikoIndex[0]), 4);
+    EXPECT_EQ(testenv::fieldValue(d->IKotuhaigo.IGanryoIndex), 5);
     EXPECT_EQ(column(2).first(), QStringLiteral("r2-8"));
 }
 
@@ -94,8 +95,8 @@ TEST_F(BlendTable, ListedSievesFollowValue1AndTheTableHoldsNine)
     TKotuHaigo::SetData(*d);
     // Ten named materials: the first nine get columns, the recycled aggregate none.
     EXPECT_EQ(names().last(), QStringLiteral("新骨材7"));
-    EXPECT_EQ(d->IKotuhaigo.ISinkotuIndex[6], 9);
-    EXPECT_EQ(d->IKotuhaigo.ISaikotuIndex[1], 0);
+    EXPECT_EQ(testenv::fieldValue(d->IKotuhaigo.ISinkotuIndex[6]), 9);
+    EXPECT_EQ(testenv::fieldValue(d->IKotuhaigo.ISaikotuIndex[1]), 0);
     // The "-" sieve is listed with value1: 9.5 is the second row.
     EXPECT_EQ(d->IKotuhaigo.IGrid1[3][3].str(), QStringLiteral("9.5mm"));
 }

@@ -17,6 +17,7 @@
 #include "platform/Grid.h"
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrNone;
@@ -202,7 +203,7 @@ TEST_F(BlendWindow, RatiosAndTicksFollowTheNamesWhenSorted)
         f.NextButton->click();
     });
     EXPECT_TRUE(d().INarabekaeCheck);
-    EXPECT_EQ(d().IKotuhaigo.ISinkotuIndex[4], 1);
+    EXPECT_EQ(testenv::fieldValue(d().IKotuhaigo.ISinkotuIndex[4]), 1);
     EXPECT_EQ(d().IKotuhaigo.IGrid1[2][0].str(), QStringLiteral("石粉"));
 }
 

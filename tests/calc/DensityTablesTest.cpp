@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "record/TIPData.h"
+#include "support/PackedField.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(SaiyoHijyu, ListOrderAndStore)
     EXPECT_EQ(densities, (QStringList{"1.031", "1.00", "1.01", "0.950", "2.710", "4.100", "1.300", "2.680", "2.450"}));
 
     TSaiyoHijyu::Save(*d, 4, rows);
-    EXPECT_EQ(d->ISaiyoHijyu.IJoken, 4);
+    EXPECT_EQ(testenv::fieldValue(d->ISaiyoHijyu.IJoken), 4);
     EXPECT_EQ(TSaiyoHijyu::GetHijyu(*d, QStringLiteral("再生骨材")), QStringLiteral("2.450"));
     EXPECT_EQ(d->ISaiyoHijyu.IZairyoName[9].str(), QString());
 
@@ -129,7 +130,7 @@ TEST(SaiyoHijyu, ListOrderAndStore)
     } catch (const platform::CommandError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("12材料まで"))) << e.message().toStdString();
     }
-    EXPECT_EQ(d->ISaiyoHijyu.IJoken, 4);
+    EXPECT_EQ(testenv::fieldValue(d->ISaiyoHijyu.IJoken), 4);
     EXPECT_EQ(d->ISaiyoHijyu.IZairyoName[0].str(), QStringLiteral("ストアス"));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
 #include "support/GridInput.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -115,7 +116,7 @@ TEST_F(DensityCorrectionWindow, CorrectsShowsTheGradationAndAdopts)
             EXPECT_EQ(row(f.Ad1, 2), (QStringList{"2.700", "2.600", "2.650", "2.700", ""}));
             // "する" is stored at once.
             f.RadioGroup1->button(0)->click();
-            EXPECT_EQ(d().IHijyuHosei.IHosei, 0);
+            EXPECT_EQ(testenv::fieldValue(d().IHijyuHosei.IHosei), 0);
             // A value typed into the table is adopted as typed.
             f.Ad1->setCells(4, 4, QStringLiteral("41.0"));
             f.NextButton->click();
@@ -197,7 +198,7 @@ TEST_F(DensitiesWindow, RuleChangesTheAdoptedDensityAndNextStores)
         "TFormSaiyohijyu");
     EXPECT_EQ(result, mrOk);
     const auto &h = d().ISaiyoHijyu;
-    EXPECT_EQ(h.IJoken, 3);
+    EXPECT_EQ(testenv::fieldValue(h.IJoken), 3);
     EXPECT_EQ(h.IZairyoName[2].str(), QStringLiteral("6号砕石"));
     EXPECT_EQ(h.IHyokanHijyu[2].str(), QStringLiteral("2.580"));
     EXPECT_EQ(h.IHijyu[0].str(), QStringLiteral("1.030"));
@@ -214,7 +215,7 @@ TEST_F(DensitiesWindow, RuleChangesTheAdoptedDensityAndNextStores)
             f.CloseButton->click();
         },
         "TFormSaiyohijyu");
-    EXPECT_EQ(d().ISaiyoHijyu.IJoken, 3);
+    EXPECT_EQ(testenv::fieldValue(d().ISaiyoHijyu.IJoken), 3);
 }
 
 TEST_F(DensitiesWindow, MoreThanTwelveMaterialsAreRefusedWithAMessage)

@@ -15,6 +15,7 @@
 #include "platform/XmlDocument.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "support/HostileFiles.h"
+#include "support/PackedField.h"
 #include "support/TestEnvironment.h"
 
 namespace AK = AtsuKeisan;
@@ -226,7 +227,7 @@ TEST_F(AtsuBackFileTest, TolerantReading)
     TAtsuback rec = sample(0);
     AtsuBackFile file;
     ASSERT_EQ(file.read(QStringLiteral("x"), rec), AtsuBackFile::ReadResult::Read);
-    EXPECT_EQ(rec.Kazu, 1);
+    EXPECT_EQ(testenv::fieldValue(rec.Kazu), 1);
     EXPECT_EQ(rec.Jyouken[0].str(), QStringLiteral("1%"));
     EXPECT_EQ(rec.Jyouken[4].str(), QStringLiteral("5%"));
     EXPECT_EQ(rec.HMrs[0].str(), QStringLiteral("2.370")); // section missing: kept

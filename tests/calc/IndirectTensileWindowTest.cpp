@@ -18,6 +18,7 @@
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
 #include "support/GridInput.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -190,7 +191,7 @@ TEST_F(IndirectTensileWindow, ConditionCountTravelsWithTheFile)
     TAtsuback rec{};
     AtsuBackFile reader;
     ASSERT_EQ(reader.read(QStringLiteral("four"), rec), AtsuBackFile::ReadResult::Read);
-    EXPECT_EQ(rec.Kazu, 0);
+    EXPECT_EQ(testenv::fieldValue(rec.Kazu), 0);
     EXPECT_EQ(rec.Jyouken[3].str(), QStringLiteral("6%"));
 }
 

@@ -32,6 +32,7 @@
 #include "core/Rounding.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -683,7 +684,7 @@ TEST_F(Sim2Store, TableAndFileRoundTrip)
     EXPECT_NEAR(u.MrsSim2.IExt[12], 1.0 / 3, 1e-14); // fifteen significant digits
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(u.MrsSim2.IKuchu_R[i].str(), expected.IKuchu_R[i].str());
-        EXPECT_EQ(u.MrsSim2.IG_Anteido[i], expected.IG_Anteido[i]);
+        EXPECT_EQ(testenv::fieldValue(u.MrsSim2.IG_Anteido[i]), testenv::fieldValue(expected.IG_Anteido[i]));
         EXPECT_EQ(u.MrsSim2.ICheck[i], expected.ICheck[i]);
     }
     EXPECT_EQ(TSIM2::MakeFileList(), QStringList{QStringLiteral("B")});

@@ -11,6 +11,7 @@
 #include "graph/TMGraph.h"
 #include "core/windows/RadioGroup.h"
 #include "support/GridInput.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -107,7 +108,7 @@ TEST_F(RecycledAdditiveWindow, TypingPointsDrawsTheLineAndTheAmount)
     EXPECT_EQ(block().ISinNyudo[1].str(), QStringLiteral("80"));
     EXPECT_EQ(block().ISekkei.str(), QStringLiteral("60"));
     EXPECT_EQ(block().ISaiSeiTenkaRyo.str(), QStringLiteral("7.9"));
-    EXPECT_EQ(block().IHouhou, 0);
+    EXPECT_EQ(testenv::fieldValue(block().IHouhou), 0);
     EXPECT_EQ(ReadSettingString(QStringLiteral("LASTTENKARYODATA")), QStringLiteral("0/20/10/80/60/7.9////////0/"));
 }
 
@@ -156,7 +157,7 @@ TEST_F(RecycledAdditiveWindow, MethodsSwitchChartsAndLabels)
         EXPECT_EQ(f.Label4->text(), QStringLiteral("RC混入率"));
         f.NextButton->click();
     });
-    EXPECT_EQ(d().ISaitenkaryo.IHouhou, 2);
+    EXPECT_EQ(testenv::fieldValue(d().ISaitenkaryo.IHouhou), 2);
     EXPECT_EQ(ReadSettingString(QStringLiteral("LASTTENKARYODATARC")),
               QStringLiteral("0/0.3/5/0.5/0.6/7.5/10/0.7//////2/"));
 }
@@ -205,5 +206,5 @@ TEST_F(RecycledAdditiveWindow, AMixWithoutAdditiveOrCoefficientStartsEmpty)
         EXPECT_TRUE(f.MGraph1->isVisible());
     });
     EXPECT_TRUE(d().ISaitenkaryo.ISinNyudo[2].isEmpty());
-    EXPECT_EQ(d().ISaitenkaryo.IHouhou, 2);
+    EXPECT_EQ(testenv::fieldValue(d().ISaitenkaryo.IHouhou), 2);
 }

@@ -6,6 +6,7 @@
 #include "calc/mix/TSetAsKotuHaigo.h"
 #include "calc/mix/TfSetAsKotuHaigoUnit.h"
 #include "platform/Grid.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrNone;
@@ -128,7 +129,7 @@ TEST_F(SetAsBlend, WindowReadjustsOnTheFirstVisitAndStoresItsOwnTable)
               mrOk);
     EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0")); // from the centre, as it was empty
     EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("6.3"));
-    EXPECT_EQ(d().ISetASKotuhaigo.IIsikoIndex[0], 1);
+    EXPECT_EQ(testenv::fieldValue(d().ISetASKotuhaigo.IIsikoIndex[0]), 1);
     EXPECT_FALSE(d().ISetASKotuhaigo.IGrid2[0][1].isEmpty());
     EXPECT_EQ(d().IKotuhaigo.IGrid1[0][1].str(), QStringLiteral("5.0")); // the ordinary blend untouched
 

@@ -13,6 +13,7 @@
 #include "calc/sitemix/TfGenbaKetaSet.h"
 #include "core/windows/RadioGroup.h"
 #include "platform/Grid.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -120,11 +121,11 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
     EXPECT_EQ(t.IRow[2].IName.str(), QStringLiteral("ストアス"));
     EXPECT_EQ(t.IRow[2].IHaigoB.str(), QStringLiteral("6.0"));
     EXPECT_TRUE(t.IRow[3].IName.isEmpty());
-    EXPECT_EQ(t.IRuikeiSaiseiNomi, 1);
+    EXPECT_EQ(testenv::fieldValue(t.IRuikeiSaiseiNomi), 1);
     EXPECT_EQ(t.IHyoGokei[1].str(), QStringLiteral("106.00"));
-    EXPECT_EQ(d().IKeiryoJun.IJunban[0], 2);
-    EXPECT_EQ(d().IKeiryoJun.IJunban[1], 1);
-    EXPECT_EQ(d().IKeiryoJun.IJunban[2], 1);
+    EXPECT_EQ(testenv::fieldValue(d().IKeiryoJun.IJunban[0]), 2);
+    EXPECT_EQ(testenv::fieldValue(d().IKeiryoJun.IJunban[1]), 1);
+    EXPECT_EQ(testenv::fieldValue(d().IKeiryoJun.IJunban[2]), 1);
     // Another asphalt content than the laboratory's: the Marshall blocks start from the computed binder content.
     EXPECT_EQ(d().IMrs.IMrsData[11].IAsRyo.str(), QStringLiteral("5.7"));
     EXPECT_EQ(d().IMrs.IMrsData[12].IAsRyo.str(), QStringLiteral("5.7"));
@@ -152,7 +153,7 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
         return mrNone;
     });
     EXPECT_EQ(form->showModal(), mrCancel);
-    EXPECT_EQ(d().IGenbaHaigoHyo[0].IRuikeiSaiseiNomi, 1);
+    EXPECT_EQ(testenv::fieldValue(d().IGenbaHaigoHyo[0].IRuikeiSaiseiNomi), 1);
 }
 
 TEST_F(SiteMixTableWindows, RecycledMixShowsItsMixtureRule)
@@ -224,7 +225,7 @@ TEST_F(FinalTableWindow, StartsFromTheSiteTableRecomputesAndStores)
     EXPECT_EQ(t.IRow[2].IKijuryo.str(), QStringLiteral("10.0"));
     EXPECT_EQ(t.IRow[0].IKijuryo.str(), QStringLiteral("20.1"));
     EXPECT_TRUE(t.IRow[4].IName.isEmpty());
-    EXPECT_EQ(d().IKeiryoJun.IJunban[2], 0);
+    EXPECT_EQ(testenv::fieldValue(d().IKeiryoJun.IJunban[2]), 0);
     EXPECT_EQ(ReadSettingString(QStringLiteral("Saisyu_kirokuketa")), QStringLiteral("1"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("Saisyu_keiryoketa")), QStringLiteral("2"));
     // The site mix table is left as it was.

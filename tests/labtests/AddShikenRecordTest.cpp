@@ -7,6 +7,7 @@
 #include "labtests/TAddShiken.h"
 #include "platform/Cp932.h"
 #include "platform/DelphiFormat.h"
+#include "support/PackedField.h"
 
 using namespace addshiken_test;
 
@@ -87,7 +88,7 @@ TEST_F(AddShikenRecord, EachTestStoresItsWholeRecordAndItsSummaryColumns)
     suriheri->GetData();
     anteisei->GetData();
     EXPECT_EQ(tanni->Tanniyouseki.Bikou3.str(), QStringLiteral("①～－"));
-    EXPECT_EQ(tanni->Tanniyouseki.KotuzaiKubun, 1);
+    EXPECT_EQ(testenv::fieldValue(tanni->Tanniyouseki.KotuzaiKubun), 1);
     EXPECT_EQ(suriheri->Suriheri.AdInputValues[13][1].str(), "17.9");
     EXPECT_EQ(anteisei->Anteisei.SaikotuSonsitu.str(), "4.0");
     EXPECT_EQ(tanni->Tanniyouseki.Printmei.str(), "");
@@ -175,11 +176,11 @@ TEST_F(AddShikenRecord, DatesListNewestFirstAndAMissingTestClearsTheRecord)
     suriheri->GetData();
     EXPECT_TRUE(suriheri->Suriheri.KoujiID.isEmpty());
     EXPECT_TRUE(suriheri->Suriheri.Kiji.isEmpty());
-    EXPECT_GE(suriheri->Suriheri.Sikenbi, before - 1.0 / 86400);
+    EXPECT_GE(testenv::fieldValue(suriheri->Suriheri.Sikenbi), before - 1.0 / 86400);
 
     key(*suriheri, "K1", "6号砕石", 0);
     suriheri->GetSaisinData(day(2024, 5, 3));
-    EXPECT_EQ(suriheri->Suriheri.Sikenbi, day(2024, 5, 3));
+    EXPECT_EQ(testenv::fieldValue(suriheri->Suriheri.Sikenbi), day(2024, 5, 3));
     EXPECT_EQ(suriheri->Suriheri.Koujimei.str(), "本線工事");
 
     QTreeWidget list;
@@ -222,7 +223,7 @@ TEST_F(AddShikenRecord, AShortBlobLoadsIntoAClearedRecord)
     tanni->Tanniyouseki.Kiji = QStringLiteral("前の試験");
     tanni->Tanniyouseki.AdInputValues[0][0] = QStringLiteral("9.9");
     tanni->GetData();
-    EXPECT_EQ(tanni->Tanniyouseki.KotuzaiKubun, 1);
+    EXPECT_EQ(testenv::fieldValue(tanni->Tanniyouseki.KotuzaiKubun), 1);
     EXPECT_TRUE(tanni->Tanniyouseki.Kiji.isEmpty());
     EXPECT_TRUE(tanni->Tanniyouseki.AdInputValues[0][0].isEmpty());
     EXPECT_EQ(tanni->Tanniyouseki.YousekiHeikinti.str(), "1.50"); // the summary column
@@ -262,12 +263,12 @@ TEST_F(AddShikenRecord, SampleListsTestersRegisterDataAndHistories)
     tanni->GetSiryouData();
     EXPECT_EQ(tanni->Tanniyouseki.Printmei.str(), "細砂(印)");
     EXPECT_EQ(tanni->Tanniyouseki.Santi.str(), "宮城県");
-    EXPECT_EQ(tanni->Tanniyouseki.KotuzaiKubun, 1);
+    EXPECT_EQ(testenv::fieldValue(tanni->Tanniyouseki.KotuzaiKubun), 1);
     anteisei->DataClear();
     anteisei->Anteisei.Siryoumei = QStringLiteral("細砂");
     anteisei->GetSiryouData();
     EXPECT_EQ(anteisei->Anteisei.Santi.str(), "宮城県");
-    EXPECT_EQ(anteisei->Anteisei.KotuzaiKubun, 0); // only the unit volume test takes the kind
+    EXPECT_EQ(testenv::fieldValue(anteisei->Anteisei.KotuzaiKubun), 0); // only the unit volume test takes the kind
     anteisei->Anteisei.Siryoumei = QStringLiteral("未登録");
     anteisei->GetSiryouData();
     EXPECT_EQ(anteisei->Anteisei.Santi.str(), "宮城県"); // unchanged

@@ -24,6 +24,7 @@
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
 #include "support/GridInput.h"
+#include "support/PackedField.h"
 #include "support/PdfPreview.h"
 
 using namespace addshiken_test;
@@ -216,7 +217,7 @@ TEST_F(AddShikenWindow, DeletingAsksAndDeletesTheTestTheHeaderShows)
     }
     ASSERT_EQ(rows("SURIHERISIKEN"), 2);
     abrasionKey("6号砕石", "2024/04/01"); // the newest loaded, the header then naming the older one
-    EXPECT_EQ(w->Suriheri().Suriheri.Sikenbi, day(2024, 5, 3));
+    EXPECT_EQ(testenv::fieldValue(w->Suriheri().Suriheri.Sikenbi), day(2024, 5, 3));
     ScriptedResponder r;
     r.answer(platform::mrNo);
     w->N5->trigger();

@@ -4,6 +4,7 @@
 #include "labtests/TKotuzaiItiran.h"
 #include "platform/Cp932.h"
 #include "platform/Grid.h"
+#include "support/PackedField.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST_F(HuruiRecordTest, LoadingFallsBackToTheNewestTestThenToABlankOne)
     h.HuData.DNo = 5; // no such number: the newest test of project and sample, with its own day and number
     h.GetData();
     EXPECT_EQ(h.HuData.SikenData[0][7].str(), "30");
-    EXPECT_EQ(h.HuData.fShikenbi, day(2024, 4, 3));
-    EXPECT_EQ(h.HuData.DNo, 2);
+    EXPECT_EQ(testenv::fieldValue(h.HuData.fShikenbi), day(2024, 4, 3));
+    EXPECT_EQ(testenv::fieldValue(h.HuData.DNo), 2);
 
     // No test at all: names and day stay, the values go, number 1.
     h.HuData.fZairyoName = QStringLiteral("7号砕石");
@@ -104,10 +105,10 @@ TEST_F(HuruiRecordTest, LoadingFallsBackToTheNewestTestThenToABlankOne)
     h.GetData();
     EXPECT_EQ(h.HuData.fZairyoName.str(), "7号砕石");
     EXPECT_EQ(h.HuData.CODE.str(), "K1");
-    EXPECT_EQ(h.HuData.fShikenbi, day(2024, 6, 1));
+    EXPECT_EQ(testenv::fieldValue(h.HuData.fShikenbi), day(2024, 6, 1));
     EXPECT_EQ(h.HuData.SikenData[0][7].str(), "");
     EXPECT_EQ(h.HuData.RyudoHeikinti.str(), "");
-    EXPECT_EQ(h.HuData.DNo, 1);
+    EXPECT_EQ(testenv::fieldValue(h.HuData.DNo), 1);
 
     // The remembered key keeps a sample name longer than 32 bytes whole.
     const QString longName = QStringLiteral("北山採石場産　５号砕石（２０～１３ｍｍ）");
@@ -116,7 +117,7 @@ TEST_F(HuruiRecordTest, LoadingFallsBackToTheNewestTestThenToABlankOne)
     h.DBClear();
     h.GetOldData({QStringLiteral("K2"), longName, day(2024, 7, 1), 3});
     EXPECT_EQ(h.HuData.SikenData[0][7].str(), "77");
-    EXPECT_EQ(h.HuData.DNo, 3);
+    EXPECT_EQ(testenv::fieldValue(h.HuData.DNo), 3);
 }
 
 TEST_F(HuruiRecordTest, ListsOfTheWindow)

@@ -24,6 +24,7 @@
 #include "print/preview/TUpDown.h"
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
+#include "support/PackedField.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
 
@@ -271,7 +272,7 @@ TEST_F(HuruiWindowTest, SelectionDeleteRemovesOnlyTheTickedTest)
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(rows(QStringLiteral("where DNO=1")), 1);
     EXPECT_EQ(h.HuData.fZairyoName.str(), "");
-    EXPECT_EQ(h.HuData.DNo, 1);
+    EXPECT_EQ(testenv::fieldValue(h.HuData.DNo), 1);
 }
 
 TEST_F(HuruiWindowTest, TheSelectionDeleteListGrowsPastItsRoom)

@@ -15,6 +15,7 @@
 #include "platform/DelphiFormat.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TTourokuSiryou.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 #include "support/Dates.h"
@@ -97,7 +98,7 @@ TEST_F(KotuzaiItiranTest, ASecondSaveOfTheDayAsksAndNoKeepsTheStoredSheet)
     EXPECT_EQ(notices, 1);
     it().GetData();
     EXPECT_EQ(d().Sikensya.str(), QStringLiteral("山田"));
-    EXPECT_EQ(d().fShikenbi, day(2024, 4, 1)); // the stored day
+    EXPECT_EQ(testenv::fieldValue(d().fShikenbi), day(2024, 4, 1)); // the stored day
 
     d().Sikensya = QStringLiteral("鈴木");
     r.answer(platform::mrYes);
@@ -173,7 +174,7 @@ TEST_F(KotuzaiItiranTest, ClearsKeepWhatTheirCallersNeed)
     it().GetData();
     const TItiranData &r = d();
     EXPECT_EQ(r.fZairyoName.str(), QStringLiteral("6号"));
-    EXPECT_EQ(r.fShikenbi, day(2024, 4, 1));
+    EXPECT_EQ(testenv::fieldValue(r.fShikenbi), day(2024, 4, 1));
     EXPECT_EQ(r.PrintName.str() + r.Sanchi.str() + r.NouNyu.str(), QStringLiteral("印刷産地納入"));
     EXPECT_EQ(r.Syurui.str() + r.KikakuHyouji.str(), QStringLiteral("13"));
     EXPECT_EQ(r.SKikaku[4].str() + r.SHeikin[4].str(), QStringLiteral("5050"));
@@ -185,7 +186,7 @@ TEST_F(KotuzaiItiranTest, ClearsKeepWhatTheirCallersNeed)
     fill();
     it().DBClear();
     EXPECT_EQ(r.fZairyoName.str() + r.PrintName.str() + r.Sanchi.str() + r.NouNyu.str(), QString());
-    EXPECT_EQ(r.fShikenbi, 0.0);
+    EXPECT_EQ(testenv::fieldValue(r.fShikenbi), 0.0);
     EXPECT_EQ(r.Syurui.str() + r.KikakuHyouji.str(), QStringLiteral("00"));
     EXPECT_EQ(r.SKikaku[4].str() + r.SHeikin[4].str() + r.Seijo[2].str(), QString());
     EXPECT_EQ(r.GousekCheck.str(), QStringLiteral("False"));

@@ -14,6 +14,7 @@
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
 #include "registers/HinkanRyudoKikaku.h"
+#include "support/PackedField.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(MitsudoOVDataTest, RecordIsStoredWholeAndAnsweringNoKeepsIt)
     ov.MOVD.Shikenbi = day(2024, 7, 2);
     ov.GetData();
     EXPECT_EQ(ov.MOVD.fZairyoName.str(), "切込砕石");
-    EXPECT_EQ(ov.MOVD.Shikenbi, day(2024, 7, 2));
+    EXPECT_EQ(testenv::fieldValue(ov.MOVD.Shikenbi), day(2024, 7, 2));
     EXPECT_TRUE(ov.MOVD.GouseiHyoukan.isEmpty());
     EXPECT_EQ(ov.MOVD.FuruiNo.str(), "1");
 }

@@ -3,6 +3,7 @@
 #include "MitudoKyusuiTestSupport.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
+#include "support/PackedField.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(MitudoKyusuiRecordTest, LoadingFallsBackToTheNewestTestThenClearsOnlyTheM
     m.MKData.fShikenbi = day(2024, 4, 5); // no test that day: the newest of project and sample
     m.GetData();
     EXPECT_EQ(m.MKData.SikenData[0][0].str(), "new");
-    EXPECT_EQ(m.MKData.fShikenbi, day(2024, 4, 8));
+    EXPECT_EQ(testenv::fieldValue(m.MKData.fShikenbi), day(2024, 4, 8));
     EXPECT_EQ(m.MKData.Kotuzai.str(), "1");
     EXPECT_EQ(m.MKData.Koujimei.str(), "本線工事");
 
@@ -116,7 +117,7 @@ TEST_F(MitudoKyusuiRecordTest, LoadingFallsBackToTheNewestTestThenClearsOnlyTheM
     EXPECT_EQ(m.MKData.Sikensya.str(), "山田");
     EXPECT_EQ(m.MKData.Kotuzai.str(), "1");
     EXPECT_EQ(m.MKData.CODE.str(), "K1");
-    EXPECT_EQ(m.MKData.fShikenbi, day(2024, 6, 1));
+    EXPECT_EQ(testenv::fieldValue(m.MKData.fShikenbi), day(2024, 6, 1));
 
     // Any project: the sample's test of that day.
     m.MKData.fZairyoName = QStringLiteral("6号砕石");
@@ -163,7 +164,7 @@ TEST_F(MitudoKyusuiRecordTest, AShortRecordLoadsIntoAClearedRecord)
     EXPECT_EQ(m.MKData.fZairyoName.str(), "短い");
     EXPECT_EQ(m.MKData.CODE.str(), "K1");
     EXPECT_EQ(m.MKData.PrintName.str(), "短い(印)");
-    EXPECT_EQ(m.MKData.fShikenbi, day(2024, 5, 1));
+    EXPECT_EQ(testenv::fieldValue(m.MKData.fShikenbi), day(2024, 5, 1));
 }
 
 TEST_F(MitudoKyusuiRecordTest, ListsOfDaysProjectsAndTests)

@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "record/TPrintHaigoritu.h"
 #include "RecordTestSupport.h"
+#include "support/PackedField.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(DataClear, GivesTheDefaultsOfANewDesign)
     for (int j : d.IKeiryoJun.IJunban)
         EXPECT_EQ(j, 0);
     EXPECT_TRUE(d.IMrs.IMrsData[2].IAsRyo.isEmpty());
-    EXPECT_EQ(d.IHijyuHosei.IHosei, 1);
+    EXPECT_EQ(testenv::fieldValue(d.IHijyuHosei.IHosei), 1);
     EXPECT_TRUE(d.IRyudoJyogai);
     EXPECT_EQ(d.IMrsLEAB.ITsukikatameKaisu.str(), QStringLiteral("50"));
     EXPECT_EQ(d.IKaishitsuKoumokuName.str(), QStringLiteral("Not"));
@@ -89,9 +90,9 @@ TEST_F(DataClear, GivesTheDefaultsOfANewDesign)
     // Material slots as their registers clear them.
     EXPECT_TRUE(d.KaiSituData[1].Sikenti[0].isEmpty());
     EXPECT_EQ(d.KaiSituData[1].KoumokuName.str(), QStringLiteral("Not"));
-    EXPECT_EQ(d.TenkaZairyouKikakuData[2].Kubun, 1);
+    EXPECT_EQ(testenv::fieldValue(d.TenkaZairyouKikakuData[2].Kubun), 1);
     EXPECT_EQ(d.TenkaZairyouKikakuData[2].KoumokuName.str(), QStringLiteral("Not"));
-    EXPECT_EQ(d.SinkotuData[6].Hiduke, 0.0);
+    EXPECT_EQ(testenv::fieldValue(d.SinkotuData[6].Hiduke), 0.0);
 }
 
 TEST_F(DataClear, LeavesTheBlocksThatAreNotPartOfANewDesign)

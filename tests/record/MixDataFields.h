@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,14 +16,39 @@
 
 namespace mixdatatest {
 
+// A field of the packed record whose type wants an alignment the field may not have (an integer, or an array of
+// them): never bound to a reference, read and written through its bytes.
 template <class T>
-struct IsLeaf : std::bool_constant<std::is_same_v<T, platform::StoredFlag> || std::is_same_v<T, int32_t> ||
-                                  std::is_same_v<T, WideText>> {};
+struct Packed {
+    unsigned char *at;
+    template <class U = T> // a template, so that a slot of an array type still declares it
+    U get() const
+    {
+        U value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    void set(T value) const { std::memcpy(at, &value, sizeof value); }
+};
+
+// The field at `at` of type T: a reference where T needs no alignment, else its Packed slot.
+template <class T>
+decltype(auto) fieldAt(unsigned char *at)
+{
+    if constexpr (alignof(T) == 1)
+        return (*reinterpret_cast<T *>(at));
+    else
+        return Packed<T>{at};
+}
+#define FIELD(expr) fieldAt<std::remove_reference_t<decltype(expr)>>(reinterpret_cast<unsigned char *>(&(expr)))
+
+template <class T>
+struct IsLeaf : std::bool_constant<std::is_same_v<T, platform::StoredFlag> || std::is_same_v<T, WideText>> {};
 template <int N>
 struct IsLeaf<platform::ShortStr<N>> : std::true_type {};
 
 // The members of the nested records the section keeps.
-#define MEMBER(f) w(name + QStringLiteral("." #f), x.f)
+#define MEMBER(f) w(name + QStringLiteral("." #f), FIELD(x.f))
 template <class W> void members(W &w, const QString &name, TIHijyuHosei &x) { MEMBER(IHosei); MEMBER(IGrid1); MEMBER(IMikakeFlg); }
 template <class W> void members(W &w, const QString &name, TISinAsRyo &x)
 {
@@ -101,6 +127,13 @@ struct Walk {
         else
             members(*this, name, x);
     }
+    template <class T, std::size_t K>
+    void operator()(const QString &name, Packed<T[K]> a)
+    {
+        for (std::size_t i = 0; i < K; ++i)
+            (*this)(name + QStringLiteral("[%1]").arg(i), fieldAt<T>(a.at + i * sizeof(T)));
+    }
+    void operator()(const QString &name, Packed<int32_t> x) { leaf(name, x); }
 };
 
 // Every field the section writes and reads back.
@@ -108,7 +141,7 @@ template <class Leaf>
 void forEachSavedField(TIPData &d, Leaf &&leaf)
 {
     Walk<Leaf> w{leaf};
-#define SAVED(field) w(QStringLiteral(#field), d.field)
+#define SAVED(field) w(QStringLiteral(#field), FIELD(d.field))
     // target gradation and blend tables
     SAVED(MainRyudo.kikakuti);
     SAVED(IMokuhyoRyudo.ChuouRyudo);
@@ -149,7 +182,7 @@ void forEachSavedField(TIPData &d, Leaf &&leaf)
     SAVED(IMrs.IKyoSitaiPrint);
     SAVED(IMrs.IAnteidoKeisanFlg);
     for (int n = 0; n < 13; ++n)
-        w(QStringLiteral("IMrs.IMrsData[%1]").arg(n), d.IMrs.IMrsData[n]);
+        w(QStringLiteral("IMrs.IMrsData[%1]").arg(n), FIELD(d.IMrs.IMrsData[n]));
     SAVED(IZanryuAnteidoHide);
     // Marshall charts: every cell but cell 13 of all rows and cell 11 of rows 10 to 18
     SAVED(IMrsZuhyo.IAsHijyu);
@@ -157,14 +190,15 @@ void forEachSavedField(TIPData &d, Leaf &&leaf)
     SAVED(IMrsZuhyo.IKyotsu);
     SAVED(IMrsZuhyo.IOACKiji);
     for (int i = 0; i < 6; ++i) {
-        w(QStringLiteral("IMrsZuhyo.IKijun[%1]").arg(i), d.IMrsZuhyo.IKijun[i]);
-        w(QStringLiteral("IMrsZuhyo.IRange[0][%1]").arg(i), d.IMrsZuhyo.IRange[0][i]);
-        w(QStringLiteral("IMrsZuhyo.IRange[1][%1]").arg(i), d.IMrsZuhyo.IRange[1][i]);
+        w(QStringLiteral("IMrsZuhyo.IKijun[%1]").arg(i), FIELD(d.IMrsZuhyo.IKijun[i]));
+        w(QStringLiteral("IMrsZuhyo.IRange[0][%1]").arg(i), FIELD(d.IMrsZuhyo.IRange[0][i]));
+        w(QStringLiteral("IMrsZuhyo.IRange[1][%1]").arg(i), FIELD(d.IMrsZuhyo.IRange[1][i]));
     }
     for (int r = 0; r < 18; ++r)
         for (int c = 0; c < 17; ++c)
             if (c != 12 && !(c == 10 && r >= 9))
-                w(QStringLiteral("IMrsZuhyo.IMrsZuhyoData[%1][%2]").arg(r).arg(c), d.IMrsZuhyo.IMrsZuhyoData[r][c]);
+                w(QStringLiteral("IMrsZuhyo.IMrsZuhyoData[%1][%2]").arg(r).arg(c),
+                  FIELD(d.IMrsZuhyo.IMrsZuhyoData[r][c]));
     SAVED(IMrsGraphYRangeCheck);
     SAVED(IMokuhyoKugekiritu);
     // hot bins, site mix tables, extraction
@@ -175,9 +209,10 @@ void forEachSavedField(TIPData &d, Leaf &&leaf)
     SAVED(IGenbaHaigo.IMokuhyo);
     SAVED(IHotbinSaikotuTougou);
     for (int e = 0; e < 2; ++e) {
-        w(QStringLiteral("IGenbaHaigoHyo[%1].IRow").arg(e), d.IGenbaHaigoHyo[e].IRow);
+        w(QStringLiteral("IGenbaHaigoHyo[%1].IRow").arg(e), FIELD(d.IGenbaHaigoHyo[e].IRow));
         for (int i = 0; i < 5; ++i)
-            w(QStringLiteral("IGenbaHaigoHyo[%1].IHyoGokei[%2]").arg(e).arg(i), d.IGenbaHaigoHyo[e].IHyoGokei[i]);
+            w(QStringLiteral("IGenbaHaigoHyo[%1].IHyoGokei[%2]").arg(e).arg(i),
+              FIELD(d.IGenbaHaigoHyo[e].IHyoGokei[i]));
     }
     SAVED(IGenbaHaigoHyo[0].IRuikeiSaiseiNomi);
     SAVED(IGenbaHaigoHyo[0].IRuikeiAs);
@@ -193,12 +228,12 @@ void forEachSavedField(TIPData &d, Leaf &&leaf)
     SAVED(IHotBinRyudo);
     SAVED(IMrsseijo);
     for (int i = 0; i < 15; ++i) {
-        w(QStringLiteral("IGenbaHaigoSiken.BinName[%1]").arg(i), d.IGenbaHaigoSiken.BinName[i]);
-        w(QStringLiteral("IGenbaHaigoSiken.KotuzaiA[%1]").arg(i), d.IGenbaHaigoSiken.KotuzaiA[i]);
-        w(QStringLiteral("IGenbaHaigoSiken.KotuzaiB[%1]").arg(i), d.IGenbaHaigoSiken.KotuzaiB[i]);
-        w(QStringLiteral("IGenbaHaigoSiken.Zenhaigo[%1]").arg(i), d.IGenbaHaigoSiken.Zenhaigo[i]);
-        w(QStringLiteral("IGenbaHaigoSiken.Keijuryo[%1]").arg(i), d.IGenbaHaigoSiken.Keijuryo[i]);
-        w(QStringLiteral("IGenbaHaigoSiken.Kijuryo[%1]").arg(i), d.IGenbaHaigoSiken.Kijuryo[i]);
+        w(QStringLiteral("IGenbaHaigoSiken.BinName[%1]").arg(i), FIELD(d.IGenbaHaigoSiken.BinName[i]));
+        w(QStringLiteral("IGenbaHaigoSiken.KotuzaiA[%1]").arg(i), FIELD(d.IGenbaHaigoSiken.KotuzaiA[i]));
+        w(QStringLiteral("IGenbaHaigoSiken.KotuzaiB[%1]").arg(i), FIELD(d.IGenbaHaigoSiken.KotuzaiB[i]));
+        w(QStringLiteral("IGenbaHaigoSiken.Zenhaigo[%1]").arg(i), FIELD(d.IGenbaHaigoSiken.Zenhaigo[i]));
+        w(QStringLiteral("IGenbaHaigoSiken.Keijuryo[%1]").arg(i), FIELD(d.IGenbaHaigoSiken.Keijuryo[i]));
+        w(QStringLiteral("IGenbaHaigoSiken.Kijuryo[%1]").arg(i), FIELD(d.IGenbaHaigoSiken.Kijuryo[i]));
     }
     SAVED(IChuSyutuRyudo);
     SAVED(SaikotuKikaku2);
@@ -268,7 +303,7 @@ public:
         s = N >= 10 ? QStringLiteral("値") + n : n;
     }
     void operator()(const QString &, platform::StoredFlag &b) { b = (++count_ + parity_) % 2 == 1; }
-    void operator()(const QString &, int32_t &i) { i = ++count_ % 1000 + 1; }
+    void operator()(const QString &, Packed<int32_t> i) { i.set(++count_ % 1000 + 1); }
     void operator()(const QString &, WideText &t) { t = QStringLiteral("tftftftftftftftftft印刷選択%1").arg(++count_); }
 
 private:
@@ -289,7 +324,10 @@ public:
     {
         lines << name + (b ? QStringLiteral("=on") : QStringLiteral("=off"));
     }
-    void operator()(const QString &name, int32_t &i) { lines << name + QLatin1Char('=') + QString::number(i); }
+    void operator()(const QString &name, Packed<int32_t> i)
+    {
+        lines << name + QLatin1Char('=') + QString::number(i.get());
+    }
     void operator()(const QString &name, WideText &t) { lines << name + QLatin1Char('=') + t.str(); }
 };
 
@@ -302,6 +340,11 @@ public:
     void operator()(const QString &, T &x)
     {
         ranges.emplace_back(std::size_t(reinterpret_cast<const char *>(&x) - base_), sizeof(T));
+    }
+    template <class T>
+    void operator()(const QString &, Packed<T> x)
+    {
+        ranges.emplace_back(std::size_t(reinterpret_cast<const char *>(x.at) - base_), sizeof(T));
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "record/MixFile.h"
 #include "record/TIPData.h"
 #include "MixDataFields.h"
+#include "support/PackedField.h"
 
 using namespace mixdatatest;
 
@@ -428,9 +429,9 @@ TEST(MixDataSection, SiteMixRowsStayInTheirPlaces)
     EXPECT_EQ(t.IRow[2].IKijuryo.str(), "12");
     EXPECT_EQ(t.IRow[4].IName.str(), "石粉");
     EXPECT_TRUE(t.IRow[0].IName.isEmpty());
-    EXPECT_EQ(d->IKeiryoJun.IJunban[1], 4);
-    EXPECT_EQ(d->IKeiryoJun.IJunban[2], 9);
-    EXPECT_EQ(d->IKeiryoJun.IJunban[4], 1);
+    EXPECT_EQ(testenv::fieldValue(d->IKeiryoJun.IJunban[1]), 4);
+    EXPECT_EQ(testenv::fieldValue(d->IKeiryoJun.IJunban[2]), 9);
+    EXPECT_EQ(testenv::fieldValue(d->IKeiryoJun.IJunban[4]), 1);
     // The options the block did not carry read "False" in both tables.
     EXPECT_EQ(t.ITenkaZairyoTuika.str(), "False");
     EXPECT_EQ(d->IGenbaHaigoHyo[1].IGanryoKeisanFlg.str(), "False");
@@ -442,7 +443,7 @@ TEST(MixDataSection, SiteMixOptionsAndTheFinalTable)
     d->IGenbaHaigoHyo[0].IRuikeiAs = 1;
     d->IGenbaHaigoHyo[0].IGanryoKeisanFlg = QStringLiteral("True");
     readSection(*d, "<現場配合表/>"); // no child: everything stays
-    EXPECT_EQ(d->IGenbaHaigoHyo[0].IRuikeiAs, 1);
+    EXPECT_EQ(testenv::fieldValue(d->IGenbaHaigoHyo[0].IRuikeiAs), 1);
     EXPECT_EQ(d->IGenbaHaigoHyo[0].IGanryoKeisanFlg.str(), "True");
     EXPECT_TRUE(d->IGenbaHaigoHyo[0].ITenkaZairyoTuika.isEmpty());
 
@@ -454,7 +455,8 @@ TEST(MixDataSection, SiteMixOptionsAndTheFinalTable)
     EXPECT_EQ(d->IGenbaHaigoHyo[1].IRow[0].IName.str(), "B");
     EXPECT_EQ(d->IGenbaHaigoHyo[1].IHyoGokei[0].str(), "100.0");
     EXPECT_TRUE(d->ISaisyuGenbaHaigoCheck);
-    EXPECT_EQ(d->IKeiryoJun.IJunban[0], 2); // the weighing order comes from the site mix table alone
+    // the weighing order comes from the site mix table alone
+    EXPECT_EQ(testenv::fieldValue(d->IKeiryoJun.IJunban[0]), 2);
 }
 
 TEST(MixDataSection, SurplusRowsAndRepeatedRowNamesAreBounded)
@@ -471,7 +473,7 @@ TEST(MixDataSection, SurplusRowsAndRepeatedRowNamesAreBounded)
     EXPECT_EQ(d->IGenbaHaigoHyo[0].IRow[2].IName.str(), "再び3"); // the last of a repeated row decides
     EXPECT_EQ(d->IGenbaHaigoHyo[0].IRow[18].IName.str(), "行19");
     EXPECT_EQ(d->IGenbaHaigoHyo[1].IRow[18].IName.str(), "行19");
-    EXPECT_EQ(d->IKeiryoJun.IJunban[18], 19);
+    EXPECT_EQ(testenv::fieldValue(d->IKeiryoJun.IJunban[18]), 19);
     // Nothing spilled past the rows into the fields that follow them.
     EXPECT_TRUE(d->IGenbaHaigoHyo[0].IHyoGokei[0].isEmpty());
     EXPECT_TRUE(d->IGenbaHaigoHyo[1].IHyoGokei[0].isEmpty());

@@ -13,6 +13,7 @@
 #include "MixRecordFiller.h"
 #include "RecordTestSupport.h"
 #include "support/HostileFiles.h"
+#include "support/PackedField.h"
 
 #include <cstring>
 
@@ -215,16 +216,16 @@ TEST_F(MixFile, ReadsAFileInTheOriginalsForm)
     // "改質剤2" repeats "改質剤1": slot 1 keeps its value.
     EXPECT_EQ(d.KaisituKikaku[0].kaisituName.str(), QStringLiteral("SBS"));
     EXPECT_EQ(d.KaisituKikaku[1].kaisituName.str(), QStringLiteral("前の値"));
-    EXPECT_EQ(d.TenkaZairyouKikakuData[0].Kubun, 2);
+    EXPECT_EQ(testenv::fieldValue(d.TenkaZairyouKikakuData[0].Kubun), 2);
     EXPECT_EQ(d.TenkaZairyouKikakuData[0].Shitsunai, 0); // "true" in lower case is not a flag
     EXPECT_EQ(d.IsikoKikaku[0].Ryudo[13].str(), QStringLiteral("100"));
     EXPECT_EQ(d.ISikoData[0].Ryudo[17].str(), QStringLiteral("82.5"));
     EXPECT_EQ(d.GanryoData[0].Ryudo[15].str(), QStringLiteral("99"));
     EXPECT_EQ(d.GanryoData[0].Ryudo[3].str(), QStringLiteral("kept"));
     EXPECT_EQ(d.SinkotuKikaku[0].SinkotuName.str(), QStringLiteral("6号砕石"));
-    EXPECT_EQ(d.SinkotuKikaku[0].kubun, 2); // "2.9"
-    EXPECT_EQ(d.SinkotuKikaku[1].kubun, -1);
-    EXPECT_EQ(d.SinkotuKikaku[2].kubun, 0); // "abc"
+    EXPECT_EQ(testenv::fieldValue(d.SinkotuKikaku[0].kubun), 2); // "2.9"
+    EXPECT_EQ(testenv::fieldValue(d.SinkotuKikaku[1].kubun), -1);
+    EXPECT_EQ(testenv::fieldValue(d.SinkotuKikaku[2].kubun), 0); // "abc"
     EXPECT_EQ(d.SinkotuData[0].Ryudo[7].str(), QStringLiteral("100.0"));
     EXPECT_EQ(d.SinkotuData[0].Ryudo[8].str(), QStringLiteral("92.1")); // "F13.20" names sieve 13.2 too
     EXPECT_TRUE(d.SinkotuData[0].Ryudo[0].isEmpty()); // "F5.0" names no sieve and is skipped
@@ -368,9 +369,9 @@ TEST_F(MixFile, AFileWithoutTheDensityCorrectionFlagKeepsTheClearedValue)
     platform::xml::addChild(platform::xml::addChild(root, QStringLiteral("配合データ")), QStringLiteral("密度補正"));
     TPrintHaigoritu &ph = PrintHaigoritu();
     ph.DataClear();
-    ASSERT_EQ(ph.PData.IHijyuHosei.IHosei, 1);
+    ASSERT_EQ(testenv::fieldValue(ph.PData.IHijyuHosei.IHosei), 1);
     ReadMixDocument(ph.PData, doc);
-    EXPECT_EQ(ph.PData.IHijyuHosei.IHosei, 1);
+    EXPECT_EQ(testenv::fieldValue(ph.PData.IHijyuHosei.IHosei), 1);
 }
 
 TEST_F(MixFile, ListsAllMixesOrThoseOfOnePlantWithoutChangingTheCurrentDirectory)

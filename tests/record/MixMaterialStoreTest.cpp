@@ -18,6 +18,7 @@
 #include "registers/TSinkotuzai.h"
 #include "registers/TTenkaZairyo.h"
 #include "registers/TTenkazai.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "MixRecordFiller.h"
 #include "RecordTestSupport.h"
@@ -102,14 +103,14 @@ TEST_F(MixMaterialStore, AMixFromAnotherComputerRegistersWhatItBrings)
     TAsfalt &as = Asfalt();
     as.GetData(d.AsKikaku.AsfaltName, dayText(d.AsData.Hiduke));
     EXPECT_TRUE(same(as.IAs.IAsKikaku, d.AsKikaku));
-    EXPECT_EQ(as.IAs.IAsData.Hiduke, d.AsData.Hiduke);
+    EXPECT_EQ(testenv::fieldValue(as.IAs.IAsData.Hiduke), testenv::fieldValue(d.AsData.Hiduke));
     EXPECT_TRUE(same(as.IAs.IAsData.Sikenti, d.AsData.Sikenti));
 
     for (int No = 0; No < 3; ++No) {
         TKaisituzai &kai = Kaisituzai();
         kai.GetData(d.KaisituKikaku[No].kaisituName, dayText(d.KaiSituData[No].Hiduke));
         EXPECT_TRUE(same(kai.IKai.IKaikikaku, d.KaisituKikaku[No])) << No;
-        EXPECT_EQ(kai.IKai.IkaiData.Hiduke, d.KaiSituData[No].Hiduke);
+        EXPECT_EQ(testenv::fieldValue(kai.IKai.IkaiData.Hiduke), testenv::fieldValue(d.KaiSituData[No].Hiduke));
         EXPECT_TRUE(same(kai.IKai.IkaiData.Sikenti, d.KaiSituData[No].Sikenti));
         EXPECT_EQ(kai.IKai.IkaiData.KoumokuName.str(), QStringLiteral("改質剤の項目名は三十二バイトを超"));
 
@@ -119,7 +120,7 @@ TEST_F(MixMaterialStore, AMixFromAnotherComputerRegistersWhatItBrings)
         EXPECT_TRUE(same(zai.DAll.ITenkaZairyoData.Sikenti, d.TenkaZairyouData[No].Sikenti));
         const TITenkaZairyoKikakuData &kd = zai.DAll.ITenkaZairyoKikakuData;
         EXPECT_TRUE(same(kd.Kikakuti, d.TenkaZairyouKikakuData[No].Kikakuti));
-        EXPECT_EQ(kd.Kubun, d.TenkaZairyouKikakuData[No].Kubun);
+        EXPECT_EQ(testenv::fieldValue(kd.Kubun), testenv::fieldValue(d.TenkaZairyouKikakuData[No].Kubun));
         EXPECT_EQ(kd.Shitsunai, d.TenkaZairyouKikakuData[No].Shitsunai);
         EXPECT_EQ(kd.KoumokuName.str(), QStringLiteral("添加材料の項目"));
 

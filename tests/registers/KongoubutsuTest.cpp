@@ -15,6 +15,7 @@
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TFormTenkabutsu.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -156,10 +157,10 @@ TEST_F(KongoubutsuTest, AFileWithoutEntriesOrItemsLoadsWhatItHas)
     const TIKongoubutsu &r = k.IKongoubutsu;
     EXPECT_EQ(r.IKikaku.ZairyoName.str(), QStringLiteral("古い"));
     EXPECT_EQ(r.IKikaku.Santi.str(), QStringLiteral("千葉"));
-    EXPECT_EQ(r.IKikaku.Kubun, 0);
+    EXPECT_EQ(testenv::fieldValue(r.IKikaku.Kubun), 0);
     EXPECT_TRUE(r.IKikaku.Koumoku[2].isEmpty());
     EXPECT_TRUE(r.IData.Sikenti[0].isEmpty());
-    EXPECT_EQ(r.IData.Hiduke, day("2024/04/01"));
+    EXPECT_EQ(testenv::fieldValue(r.IData.Hiduke), day("2024/04/01"));
 
     // Saving it adds the missing parts.
     k.IKongoubutsu.IData.Sikenti[0] = QStringLiteral("5");

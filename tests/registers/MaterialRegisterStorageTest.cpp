@@ -16,6 +16,7 @@
 #include "registers/TSinkotuzai.h"
 #include "registers/TTenkaZairyo.h"
 #include "registers/TTenkazai.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
 #include "RegisterTestSupport.h"
@@ -85,7 +86,7 @@ TEST_F(RegisterTest, SameDateOverwritesAndOtherDatesAddRowsListedNewestFirst)
     // A day between the two tests loads the newest one, with its date.
     a.GetData(QStringLiteral("AS"), QStringLiteral("2024/02/01"));
     EXPECT_EQ(a.IAs.IAsData.Sikenti[0][0].str(), QStringLiteral("62"));
-    EXPECT_EQ(a.IAs.IAsData.Hiduke, day("2024/03/10"));
+    EXPECT_EQ(testenv::fieldValue(a.IAs.IAsData.Hiduke), day("2024/03/10"));
 }
 
 TEST_F(RegisterTest, LoadWithoutRowOrWithoutNameOrDateLeavesTheRecord)
@@ -175,7 +176,7 @@ TEST_F(RegisterTest, ShortBlobLoadsIntoAClearedRecord)
     k.IKai.IkaiData.KoumokuName = QStringLiteral("改質剤項目設定2");
     k.GetData(QStringLiteral("改質剤A"), QStringLiteral("2024/05/01"));
     EXPECT_EQ(k.IKai.IKaikikaku.kaisituName.str(), QStringLiteral("改質剤A"));
-    EXPECT_EQ(k.IKai.IkaiData.Hiduke, day("2024/05/01"));
+    EXPECT_EQ(testenv::fieldValue(k.IKai.IkaiData.Hiduke), day("2024/05/01"));
     EXPECT_EQ(k.IKai.IkaiData.Sikenti[0].str(), QString());
     EXPECT_EQ(k.IKai.IkaiData.Sikenti[6].str(), QString());
     EXPECT_EQ(k.IKai.IkaiData.KoumokuName.str(), QStringLiteral("Not"));
@@ -310,14 +311,14 @@ TEST_F(RegisterTest, MemberPreparationsOfLoadAndClear)
     // Additive material: a name without rows keeps the record but refers to the asphalt; Clear to the mixture.
     TTenkaZairyo &t = TenkaZairyo();
     t.Clear();
-    EXPECT_EQ(t.DAll.ITenkaZairyoKikakuData.Kubun, 1);
+    EXPECT_EQ(testenv::fieldValue(t.DAll.ITenkaZairyoKikakuData.Kubun), 1);
     EXPECT_EQ(t.DAll.ITenkaZairyoKikakuData.KoumokuName.str(), QStringLiteral("Not"));
     t.DAll.ITenkaZairyoKikaku.ZairyoName = QStringLiteral("繊維");
     t.DAll.ITenkaZairyoKikakuData.Shitsunai = 1;
     t.DAll.ITenkaZairyoKikakuData.KoumokuName = QStringLiteral("添加材料項目設定1");
     t.GetData(QStringLiteral("未登録"), QStringLiteral("2024/01/01"));
     EXPECT_EQ(t.DAll.ITenkaZairyoKikaku.ZairyoName.str(), QStringLiteral("繊維"));
-    EXPECT_EQ(t.DAll.ITenkaZairyoKikakuData.Kubun, 0);
+    EXPECT_EQ(testenv::fieldValue(t.DAll.ITenkaZairyoKikakuData.Kubun), 0);
     EXPECT_EQ(t.DAll.ITenkaZairyoKikakuData.Shitsunai, 0);
     EXPECT_EQ(t.DAll.ITenkaZairyoKikakuData.KoumokuName.str(), QStringLiteral("Not"));
 
@@ -338,17 +339,17 @@ TEST_F(RegisterTest, MemberPreparationsOfLoadAndClear)
     };
     const std::vector<Case> cases = {
         {"asphalt", &Asfalt(), [] { EXPECT_TRUE(Asfalt().IAs.IAsKikaku.AsfaltName.isEmpty());
-                                    EXPECT_EQ(Asfalt().IAs.IAsData.Hiduke, 0);
+                                    EXPECT_EQ(testenv::fieldValue(Asfalt().IAs.IAsData.Hiduke), 0);
                                     EXPECT_TRUE(Asfalt().IAs.IAsKikaku.Kikakuti[1][14].isEmpty()); }},
         {"modifier", &Kaisituzai(), [] { EXPECT_EQ(Kaisituzai().IKai.IkaiData.KoumokuName.str(), "Not");
-                                         EXPECT_EQ(Kaisituzai().IKai.IkaiData.Flg, 0); }},
+                                         EXPECT_EQ(testenv::fieldValue(Kaisituzai().IKai.IkaiData.Flg), 0); }},
         {"recycling agent", &Tenkazai(), [] { EXPECT_TRUE(Tenkazai().TAll.Kikaku2Moji.isEmpty()); }},
         {"recycled aggregate", &Saiseikotuzai(), [] { EXPECT_EQ(Saiseikotuzai().TAll.IAtsuCheck, 0);
                                                       EXPECT_TRUE(Saiseikotuzai().IKikakuti[3].isEmpty());
                                                       EXPECT_TRUE(Saiseikotuzai().TAll.ISaikotuKikaku.Ryudo[18].isEmpty()); }},
-        {"new aggregate", &Sinkotuzai(), [] { EXPECT_EQ(Sinkotuzai().TAll.ISinkotuKikaku.kubun, 0);
+        {"new aggregate", &Sinkotuzai(), [] { EXPECT_EQ(testenv::fieldValue(Sinkotuzai().TAll.ISinkotuKikaku.kubun), 0);
                                               EXPECT_TRUE(Sinkotuzai().TAll.ISinkotuData2.Nanseki.isEmpty());
-                                              EXPECT_EQ(Sinkotuzai().TAll.ISinkotuData2.Hiduke, 0); }},
+                                              EXPECT_EQ(testenv::fieldValue(Sinkotuzai().TAll.ISinkotuData2.Hiduke), 0); }},
         {"stone dust", &Isiko(), [] { EXPECT_TRUE(Isiko().TAll.IIsiData.Ryudo[17].isEmpty()); }},
         {"pigment", &Ganryo(), [] { EXPECT_TRUE(Ganryo().TAll.IGanKikaku.kikakuti[4].isEmpty()); }},
     };

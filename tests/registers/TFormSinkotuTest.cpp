@@ -14,6 +14,7 @@
 #include "platform/print/TplPrev.h"
 #include "support/FakePrinters.h"
 #include "registers/windows/TFormSinkotu.h"
+#include "support/PackedField.h"
 
 using namespace matwin;
 
@@ -129,7 +130,7 @@ TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
     for (int k = 0; k < 19; ++k)
         EXPECT_EQ(rec.ISinkotuKikaku.Ryudo[k].str(), bands.at(k)) << k;
     EXPECT_EQ(rec.ISinkotuKikaku.RKName.str(), kSinkotuDense13);
-    EXPECT_EQ(rec.ISinkotuKikaku.kubun, 1);
+    EXPECT_EQ(testenv::fieldValue(rec.ISinkotuKikaku.kubun), 1);
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k19_0].str(), QStringLiteral("100"));
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k13_2].str(), QStringLiteral("97.456")); // cut to 6 bytes
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k0_075].str(), QStringLiteral("5.2"));

@@ -8,6 +8,7 @@
 #include "registers/TTenkaZairyo.h"
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TFormTenkazairyo.h"
+#include "support/PackedField.h"
 
 using namespace matwin;
 
@@ -46,7 +47,7 @@ TEST_F(FormTenkazairyoTest, TheOuterProportionGoesOnlyWithTheAsphaltAndIsStored)
     TenkaZairyo().Clear();
     TenkaZairyo().GetData(QStringLiteral("繊維"), QStringLiteral("2024/04/01"));
     const auto &rec = TenkaZairyo().DAll;
-    EXPECT_EQ(rec.ITenkaZairyoKikakuData.Kubun, 1);
+    EXPECT_EQ(testenv::fieldValue(rec.ITenkaZairyoKikakuData.Kubun), 1);
     EXPECT_EQ(rec.ITenkaZairyoKikakuData.Shitsunai, 0);
     EXPECT_EQ(rec.ITenkaZairyoData.Sikenti[0].str(), QStringLiteral("1.5"));
 

@@ -13,6 +13,7 @@
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
 #include "settings/TPrintHaigorituXML.h"
+#include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -95,11 +96,11 @@ TEST_F(OldMixDataSectionTest, FixtureRowOpensWithItsDesignValues)
     EXPECT_TRUE(d.IKotuhaigo.ICheckBox[1]);
     EXPECT_TRUE(d.INarabekaeCheck);
     EXPECT_EQ(d.IMokuhyoRyudo.ChuouRyudo[12].str(), QStringLiteral("30.0"));
-    EXPECT_EQ(d.IHijyuHosei.IHosei, 0);
+    EXPECT_EQ(testenv::fieldValue(d.IHijyuHosei.IHosei), 0);
     EXPECT_EQ(d.IHijyuHosei.IGrid1[0][2].str(), QStringLiteral("2.650"));
     EXPECT_EQ(d.ISaitenkaryo.ISekkei.str(), QStringLiteral("70"));
     EXPECT_EQ(d.ISinnyudoKikaku.str(), QStringLiteral("60～80"));
-    EXPECT_EQ(d.ISaiyoHijyu.IJoken, 2);
+    EXPECT_EQ(testenv::fieldValue(d.ISaiyoHijyu.IJoken), 2);
     EXPECT_EQ(d.IRironMax.IRironSaidai[0].str(), QStringLiteral("2.512"));
     EXPECT_EQ(d.IRironMax.IHaigoritu[1][2].str(), QStringLiteral("33.3"));
     EXPECT_TRUE(d.IRironMax.IKoteiCheck[3]);
@@ -114,9 +115,9 @@ TEST_F(OldMixDataSectionTest, FixtureRowOpensWithItsDesignValues)
     EXPECT_EQ(d.IGenbaHaigo.IBin[0].IBinName.str(), QStringLiteral("4号ビン"));
     EXPECT_EQ(d.IGenbaHaigo.IBin[0].IRyudo[3].str(), QStringLiteral("0.5"));
     EXPECT_EQ(d.IGenbaHaigoHyo[0].IRow[0].IKeijuryo.str(), QStringLiteral("450"));
-    EXPECT_EQ(d.IGenbaHaigoHyo[0].IRuikeiAs, 1);
+    EXPECT_EQ(testenv::fieldValue(d.IGenbaHaigoHyo[0].IRuikeiAs), 1);
     EXPECT_EQ(d.IGenbaHaigoHyo[1].IRow[14].IName.str(), QStringLiteral("アスファルト"));
-    EXPECT_EQ(d.IKeiryoJun.IJunban[0], 4);
+    EXPECT_EQ(testenv::fieldValue(d.IKeiryoJun.IJunban[0]), 4);
     EXPECT_EQ(d.ISikenNeriChuSyutu.IAsRyo.str(), QStringLiteral("5.4"));
     EXPECT_EQ(d.IHotBinRyudo.Ryudo[0][2].str(), QStringLiteral("3.0"));
     EXPECT_EQ(d.IMrsseijo.Situnai[0].str(), QStringLiteral("2.380"));

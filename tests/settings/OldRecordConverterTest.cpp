@@ -18,6 +18,7 @@
 #include "settings/TPrintHaigorituXML.h"
 #include "settings/TfXMLConvert.h"
 #include "platform/Grid.h"
+#include "support/PackedField.h"
 #include "support/TestEnvironment.h"
 
 #include "OldRecordRows.h"
@@ -61,10 +62,10 @@ TEST_F(OldRecordConverterTest, DataClearGivesTheStandardKikakuAndTheCompanyBlock
     EXPECT_TRUE(d.KongoubutuName.isEmpty());
     EXPECT_TRUE(d.AsKikaku.AsfaltName.isEmpty());
     EXPECT_EQ(d.KaiSituData.KoumokuName.str(), QStringLiteral("Not"));
-    EXPECT_EQ(d.IHijyuHosei.IHosei, 1);
+    EXPECT_EQ(testenv::fieldValue(d.IHijyuHosei.IHosei), 1);
     const int order[15] = {1, 2, 3, 4, 5, 6, 7, 8, 3, 0, 1, 2, 1, 3, 2};
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(d.IKeiryoJun.IJunban[i], order[i]) << i;
+        EXPECT_EQ(testenv::fieldValue(d.IKeiryoJun.IJunban[i]), order[i]) << i;
     EXPECT_EQ(d.IComPInfo.ICompName.str(), QStringLiteral("株式会社テスト舗装"));
     EXPECT_EQ(d.IComPInfo.IFaxNo.str(), QStringLiteral("03-0000-0001"));
     EXPECT_EQ(d.IMrsGraphYRangeMax[5].str(), QStringLiteral("100.00"));
@@ -107,7 +108,7 @@ TEST_F(OldRecordConverterTest, ListAndLoadRowsWholeShortAndMissing)
     EXPECT_EQ(c.PData.KongoubutuName.str(), QStringLiteral("短い"));
     EXPECT_EQ(c.PData.PrintMei1.str(), QStringLiteral("印刷名"));
     EXPECT_EQ(c.PData.RyudoName.str(), QStringLiteral("[0]標準")); // past the blob: the cleared state
-    EXPECT_EQ(c.PData.IHijyuHosei.IHosei, 1);
+    EXPECT_EQ(testenv::fieldValue(c.PData.IHijyuHosei.IHosei), 1);
 
     c.DataClear();
     c.GetData(QStringLiteral("消えた行"));
