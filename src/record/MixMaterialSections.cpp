@@ -1,6 +1,7 @@
 #include "record/MixMaterialSections.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -120,15 +121,22 @@ struct Walk {
             AddChildText(parent, name, QString());
     }
 
-    // An integer field, written as its number and read through parse.
+    // An integer field, written as its number and read through parse. The field lies at any offset of the packed
+    // record, so its bytes are copied; it is never read or written in place as an aligned integer.
     template <class Record, class Parse>
     void integer(QDomElement parent, const QString &name, Record &record,
                  int32_t std::remove_const_t<Record>::*field, Parse parse) const
     {
-        if constexpr (Saving)
-            AddChildText(parent, name, QString::number(record.*field));
-        else
-            record.*field = parse(GetChildText(parent, name));
+        using Byte = std::conditional_t<std::is_const_v<Record>, const char, char>;
+        Byte *at = reinterpret_cast<Byte *>(&(record.*field));
+        int32_t value = 0;
+        if constexpr (Saving) {
+            std::memcpy(&value, at, sizeof value);
+            AddChildText(parent, name, QString::number(value));
+        } else {
+            value = parse(GetChildText(parent, name));
+            std::memcpy(at, &value, sizeof value);
+        }
     }
 
     // A Boolean field (0/1), written "True" or "False".
