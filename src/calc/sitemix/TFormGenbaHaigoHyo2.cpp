@@ -216,8 +216,14 @@ void TFormGenbaHaigoHyo2::BitBtn4Click()
 void TFormGenbaHaigoHyo2::RadioGroupClick(int group)
 {
     TRadioGroup *g = group == 1 ? RadioGroup1 : group == 2 ? RadioGroup2 : RadioGroup3;
-    int32_t &sw = group == 1 ? Work.IRuikeiSaiseiNomi : group == 2 ? Work.IRuikeiAs : Work.IRuikeiIsiko;
-    sw = std::max(g->itemIndex(), 0);
+    // Set by name: the fields lie at any offset of the packed record, so no reference is bound to them.
+    const int32_t sw = std::max(g->itemIndex(), 0);
+    if (group == 1)
+        Work.IRuikeiSaiseiNomi = sw;
+    else if (group == 2)
+        Work.IRuikeiAs = sw;
+    else
+        Work.IRuikeiIsiko = sw;
     ReadWeighingOrder();
     compute([](sitemix::TGenbaHaigoHyo &t) { t.CalcRecordedTotal(); });
 }
