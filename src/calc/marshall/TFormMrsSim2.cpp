@@ -397,7 +397,7 @@ void TFormMrsSim2::CopyToForm()
             Ad3->setCells(8, row, s.IETCData[i].str());
         if (i <= 8)
             for (int k = 0; k < kMrsCharts; ++k) {
-                const double y = (s.*kChartValues[k])[i];
+                const double y = SimListValue(s, kChartValues[k], i);
                 MGraph[size_t(k)]->TVal[size_t(i)].Y = y;
                 MGraph[size_t(k)]->PVal[size_t(i)].Y = y;
             }
@@ -440,7 +440,7 @@ void TFormMrsSim2::CopyFromForm()
             s.IETCData[p] = Ad3->cells(8, row);
         if (p >= 9) {
             for (int k = 0; k < kMrsCharts; ++k)
-                (s.*kChartValues[k])[p] = StrToFloatOrZero(Ad2->cells(k + 1, row));
+                SetSimListValue(s, kChartValues[k], p, StrToFloatOrZero(Ad2->cells(k + 1, row)));
         } else {
             if (Ad2->cells(1, row).isEmpty())
                 for (TMGraph *g : MGraph) {
@@ -448,7 +448,7 @@ void TFormMrsSim2::CopyFromForm()
                     g->PVal[size_t(p)].Y = 0;
                 }
             for (int k = 0; k < kMrsCharts; ++k)
-                (s.*kChartValues[k])[p] = MGraph[size_t(k)]->TVal[size_t(p)].Y;
+                SetSimListValue(s, kChartValues[k], p, MGraph[size_t(k)]->TVal[size_t(p)].Y);
         }
     }
 }
@@ -466,7 +466,7 @@ void TFormMrsSim2::GridToGraph()
         const bool has = s.IG_Jitumitu[i] > 0;
         for (int k = 0; k < kMrsCharts; ++k) {
             const double y = has ? StrToFloatOrZero(Ad2->cells(k + 1, i + 1)) : 0;
-            (s.*kChartValues[k])[i] = y;
+            SetSimListValue(s, kChartValues[k], i, y);
             MGraph[size_t(k)]->TVal[size_t(i)].Y = y;
             MGraph[size_t(k)]->PVal[size_t(i)].Y = y;
         }

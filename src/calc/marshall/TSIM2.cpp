@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 #include "calc/marshall/MrsSimStore.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
@@ -49,6 +51,18 @@ const NumberList kNumberLists[] = {
 QString trueFalse(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 } // namespace
+
+double SimListValue(const TISimData2 &s, double (TISimData2::*list)[13], int i)
+{
+    double value = 0;
+    std::memcpy(&value, reinterpret_cast<const char *>(&(s.*list)) + size_t(i) * sizeof(double), sizeof value);
+    return value;
+}
+
+void SetSimListValue(TISimData2 &s, double (TISimData2::*list)[13], int i, double value)
+{
+    std::memcpy(reinterpret_cast<char *>(&(s.*list)) + size_t(i) * sizeof(double), &value, sizeof value);
+}
 
 TSIM2::TSIM2() { sim2Table().check(); }
 
@@ -145,7 +159,7 @@ void TSIM2::PutDataXML(const QString &Name)
     for (const NumberList &l : kNumberLists) {
         QDomElement e = platform::xml::addChild(data, QString::fromUtf8(l.name));
         for (int i = 0; i < 13; ++i)
-            AddChildText(e, mrssim::EntryName(i), platform::FloatToStr((s.*l.list)[i]));
+            AddChildText(e, mrssim::EntryName(i), platform::FloatToStr(SimListValue(s, l.list, i)));
     }
     if (!doc.save(FileName(Name)))
         throw platform::CommandError(
@@ -192,7 +206,7 @@ bool TSIM2::GetDataXML(const QString &Name)
                              .arg(Name, QString::fromUtf8(l.name), t);
                 return false;
             }
-            (r.*l.list)[i] = v;
+            SetSimListValue(r, l.list, i, v);
         }
     }
     MrsSim2 = r;

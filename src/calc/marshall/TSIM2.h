@@ -44,6 +44,12 @@ static_assert(offsetof(TISimData2, ICheck) == 34 && offsetof(TISimData2, IAtuSa_
               offsetof(TISimData2, IExt) == 2235 && offsetof(TISimData2, IETCData) == 2339 &&
               offsetof(TISimData2, ISimName2) == 2560);
 
+// Value i of one of the record's number lists (IG_Jitumitu … IExt, named by member pointer). The lists lie at odd
+// offsets of the packed record, and a value reached through a member pointer is taken as aligned: the value's bytes
+// are copied instead.
+double SimListValue(const TISimData2 &s, double (TISimData2::*list)[13], int i);
+void SetSimListValue(TISimData2 &s, double (TISimData2::*list)[13], int i, double value);
+
 // The chart-method simulation settings MrsSim2 and their stores: ".MSm2" files of the mix data folder (the live
 // store) and the older table MRSSIMZUHYO of the mix-design database, moved into files once.
 class TSIM2 {
