@@ -287,8 +287,8 @@ TEST_F(FinalTableWindow, DefaultPositionsWhenNoneAreStored)
     TIGenbaHaigoHyo &site = p.IGenbaHaigoHyo[0];
     for (int i = 0; i < 9; ++i)
         site.IRow[i].IName = QString::fromUtf8(names[i]);
-    for (int &j : p.IKeiryoJun.IJunban)
-        j = 0;
+    for (auto i = 0u; i < std::size(p.IKeiryoJun.IJunban); ++i)
+        p.IKeiryoJun.IJunban[i] = 0;
     TFormSaisyuGenbaHaigoHyo2 form;
     ScriptedResponder r;
     r.window(QStringLiteral("TFormSaisyuGenbaHaigoHyo2"), [](QWidget *w) {
