@@ -75,7 +75,9 @@ TEST(TIPDataImage, CarriesEveryFieldButTheVariableLengthTexts)
     EXPECT_EQ(three->IAtsuRetsuBackDataName.str(), QStringLiteral("残る"));
 }
 
-TEST(TIPDataImage, FlagsOfAForeignImageBecomeZeroOrOne)
+// Another program's image may hold any byte in a flag: it reads as on, and the byte comes back unchanged through a
+// load, a copy of the record and a flag set to what it already reads; a flag the user changes is stored as 0 or 1.
+TEST(TIPDataImage, FlagsOfAForeignImageKeepTheirBytesAndReadAsOn)
 {
     auto record = std::make_unique<TIPData>();
     QByteArray image = TIPDataImage(*record);
@@ -86,9 +88,18 @@ TEST(TIPDataImage, FlagsOfAForeignImageBecomeZeroOrOne)
         image[int(at)] = char(0x02);
     image[int(offsetof(TIPData, IETCCheck1))] = char(0xff);
     LoadTIPDataImage(*record, image);
-    const QByteArray loaded = TIPDataImage(*record);
+    EXPECT_TRUE(record->IDareCheck && record->KirokuMoji && record->IMrs.INogisu && record->ISitunai.ISinkotu[0].Kotei);
+    EXPECT_TRUE(record->IETCCheck1);
+    EXPECT_FALSE(record->IETCCheck2);
+
+    auto copy = std::make_unique<TIPData>(*record);
+    copy->IDareCheck = true;   // as it reads: the byte stays
+    copy->IETCCheck1 = false;  // changed: stored as 0
+    copy->IETCCheck2 = true;   // changed: stored as 1
+    const QByteArray loaded = TIPDataImage(*copy);
     for (size_t at : flags)
-        EXPECT_EQ(loaded[int(at)], 1) << at;
-    EXPECT_EQ(loaded[int(offsetof(TIPData, IETCCheck1))], 1);
-    EXPECT_EQ(loaded[int(offsetof(TIPData, IETCCheck2))], 0);
+        EXPECT_EQ(loaded[int(at)], 2) << at;
+    EXPECT_EQ(loaded[int(offsetof(TIPData, IETCCheck1))], 0);
+    EXPECT_EQ(loaded[int(offsetof(TIPData, IETCCheck2))], 1);
+    EXPECT_EQ(TIPDataImage(*record), image);
 }
