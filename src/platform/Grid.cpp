@@ -198,7 +198,12 @@ Grid::Grid(QWidget *parent)
             });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    // The focus leaves the grid while QWidget's destructor runs, when the object is no Grid any more: the focus
+    // watch ends here, before that.
+    disconnect(qApp, &QApplication::focusChanged, this, &Grid::onFocusChanged);
+}
 
 // --- size ---------------------------------------------------------------------------------------------------
 
