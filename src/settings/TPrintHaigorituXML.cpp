@@ -256,9 +256,10 @@ void TPrintHaigorituXML::HaigoClear()
         zero(k.IGrid1);
         zero(k.IGrid2);
         zero(k.ICheckBox);
-        zero(k.ISinkotuIndex);
-        zero(k.ISaikotuIndex);
-        zero(k.IIsikoIndex);
+        // Integer arrays at odd offsets of the packed record: cleared through their bytes, never bound to a reference.
+        std::memset(&k.ISinkotuIndex, 0, sizeof k.ISinkotuIndex);
+        std::memset(&k.ISaikotuIndex, 0, sizeof k.ISaikotuIndex);
+        std::memset(&k.IIsikoIndex, 0, sizeof k.IIsikoIndex);
         k.IGanryoIndex = 0;
     }
     zero(d.ISinAsRyo);

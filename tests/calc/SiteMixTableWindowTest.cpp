@@ -287,7 +287,7 @@ TEST_F(FinalTableWindow, DefaultPositionsWhenNoneAreStored)
     TIGenbaHaigoHyo &site = p.IGenbaHaigoHyo[0];
     for (int i = 0; i < 9; ++i)
         site.IRow[i].IName = QString::fromUtf8(names[i]);
-    for (auto i = 0u; i < std::size(p.IKeiryoJun.IJunban); ++i)
+    for (auto i = 0u; i < std::extent_v<decltype(p.IKeiryoJun.IJunban)>; ++i)
         p.IKeiryoJun.IJunban[i] = 0;
     TFormSaisyuGenbaHaigoHyo2 form;
     ScriptedResponder r;

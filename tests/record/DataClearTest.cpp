@@ -75,7 +75,7 @@ TEST_F(DataClear, GivesTheDefaultsOfANewDesign)
     EXPECT_EQ(d.IPrintSettei.str(), QStringLiteral("tttfffttttttttttttf"));
 
     EXPECT_TRUE(d.KongoubutuName.isEmpty());
-    for (auto i = 0u; i < std::size(d.IKeiryoJun.IJunban); ++i)
+    for (auto i = 0u; i < std::extent_v<decltype(d.IKeiryoJun.IJunban)>; ++i)
         EXPECT_EQ(testenv::fieldValue(d.IKeiryoJun.IJunban[i]), 0);
     EXPECT_TRUE(d.IMrs.IMrsData[2].IAsRyo.isEmpty());
     EXPECT_EQ(testenv::fieldValue(d.IHijyuHosei.IHosei), 1);

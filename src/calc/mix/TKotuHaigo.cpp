@@ -54,16 +54,17 @@ private:
         return {};
     }
 
-    int32_t &indexOf(const Material &m)
+    // The index fields lie at odd offsets of the packed record: set by name, never through a reference.
+    void setIndex(const Material &m, int32_t index)
     {
         auto &k = k_;
         switch (m.kind) {
-        case Kind::Sinkotu: return k.ISinkotuIndex[m.slot];
-        case Kind::Saikotu: return k.ISaikotuIndex[m.slot];
-        case Kind::Isiko: return k.IIsikoIndex[m.slot];
+        case Kind::Sinkotu: k.ISinkotuIndex[m.slot] = index; return;
+        case Kind::Saikotu: k.ISaikotuIndex[m.slot] = index; return;
+        case Kind::Isiko: k.IIsikoIndex[m.slot] = index; return;
         case Kind::Ganryo: break;
         }
-        return k.IGanryoIndex;
+        k.IGanryoIndex = index;
     }
 
     void place(const Material &m)
@@ -72,7 +73,7 @@ private:
         if (name.isEmpty() || next_ >= kColumns) {
             // The pigments share one index: the column of the last one placed.
             if (m.kind != Kind::Ganryo)
-                indexOf(m) = 0;
+                setIndex(m, 0);
             return;
         }
         auto &column = k_.IGrid1[next_];
@@ -81,7 +82,7 @@ private:
         for (int s : sieves_)
             column[row++] = passingOf(m, s);
         ++next_;
-        indexOf(m) = next_;
+        setIndex(m, next_);
     }
 
     TIPData &d_;

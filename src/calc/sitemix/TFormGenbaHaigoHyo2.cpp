@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 #include "calc/marshall/TFormMrs.h"
 #include "calc/sitemix/HaigoHyoGrid.h"
 #include "core/NumberText.h"
@@ -132,7 +134,7 @@ void TFormGenbaHaigoHyo2::FormShow()
     const TIPData &d = PrintMixData();
     setWindowTitle(d.KongoubutuName.str() + QStringLiteral(".G14"));
     Work = d.IGenbaHaigoHyo[0];
-    std::copy(std::begin(d.IKeiryoJun.IJunban), std::end(d.IKeiryoJun.IJunban), Order.begin());
+    std::memcpy(Order.data(), &d.IKeiryoJun.IJunban, sizeof d.IKeiryoJun.IJunban); // a packed int array
     Picked = false;
     MakeTitles();
     {
@@ -274,7 +276,7 @@ void TFormGenbaHaigoHyo2::CopyFromForm()
     ReadWeighingOrder();
     TIPData &d = PrintMixData();
     d.IGenbaHaigoHyo[0] = stored;
-    std::copy(Order.begin(), Order.end(), std::begin(d.IKeiryoJun.IJunban));
+    std::memcpy(&d.IKeiryoJun.IJunban, Order.data(), sizeof d.IKeiryoJun.IJunban); // a packed int array
 }
 
 bool TFormGenbaHaigoHyo2::StepLeaving(int result)

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <cstring>
+
 #include "calc/sitemix/HaigoHyoGrid.h"
 #include "calc/sitemix/TfGenbaKetaSet.h"
 #include "core/SettingsStore.h"
@@ -107,7 +109,7 @@ void TFormSaisyuGenbaHaigoHyo2::FormShow()
     beforeCheck_ = d.ISaisyuGenbaHaigoCheck;
     MakeAd();
     d.IGenbaHaigoHyo[1] = d.IGenbaHaigoHyo[0];
-    std::copy(std::begin(d.IKeiryoJun.IJunban), std::end(d.IKeiryoJun.IJunban), Order.begin());
+    std::memcpy(Order.data(), &d.IKeiryoJun.IJunban, sizeof d.IKeiryoJun.IJunban); // a packed int array
     FinalTableToGrid();
     ReadBoxDecimals();
     if (TFinalDigits::PerKindInForce())
@@ -168,7 +170,7 @@ void TFormSaisyuGenbaHaigoHyo2::GridToFinalTable()
     sitemix::StoreLines(d.IGenbaHaigoHyo[1], sitemix::HaigoHyoRows(Ad1), sitemix::HaigoHyoTotal(Ad1));
     d.ISaisyuGenbaHaigoCheck = CheckBox1->isChecked();
     Order = sitemix::ReadWeighingOrderColumn(Ad2);
-    std::copy(Order.begin(), Order.end(), std::begin(d.IKeiryoJun.IJunban));
+    std::memcpy(&d.IKeiryoJun.IJunban, Order.data(), sizeof d.IKeiryoJun.IJunban); // a packed int array
 }
 
 void TFormSaisyuGenbaHaigoHyo2::ReadBoxDecimals()
@@ -249,7 +251,7 @@ void TFormSaisyuGenbaHaigoHyo2::BitBtn4Click()
 {
     TIPData &d = PrintMixData();
     d.IGenbaHaigoHyo[1] = d.IGenbaHaigoHyo[0];
-    std::copy(std::begin(d.IKeiryoJun.IJunban), std::end(d.IKeiryoJun.IJunban), Order.begin());
+    std::memcpy(Order.data(), &d.IKeiryoJun.IJunban, sizeof d.IKeiryoJun.IJunban); // a packed int array
     LoadMaterialNames();
     FinalTableToGrid();
     const QSignalBlocker b1(Edit1), b2(Edit2);
