@@ -6,11 +6,19 @@
 // attempt until one is accepted, and gives up after a number of passes or when its time is spent, whichever comes
 // first; between attempts it lets the run report progress and be cancelled.
 
+// The time one block may search. A build instrumented with AddressSanitizer (the second test run of CI) runs every
+// attempt several times slower, so it gets ten times the time and its searches end where the program's would.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr std::chrono::milliseconds kSimBlockBudget{10000};
+#else
+inline constexpr std::chrono::milliseconds kSimBlockBudget{1000};
+#endif
+
 // What a whole run (all ticked blocks or rows) shares: the time each block may search, and the checkpoint that
 // reports progress and asks whether to go on.
 struct SimRunControl {
     // The time one block (flows and stabilities together) may spend searching before it gives up.
-    std::chrono::milliseconds blockBudget{1000};
+    std::chrono::milliseconds blockBudget{kSimBlockBudget};
     // Called at the start of each block and now and then during its searches with the share of the run done
     // (0..1); returns false to cancel the run. No checkpoint: the run cannot be cancelled.
     std::function<bool(double done)> checkpoint;
