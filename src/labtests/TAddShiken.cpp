@@ -160,8 +160,11 @@ void TAddShiken::load(platform::TDateTime sikenbi)
     head_->Siryoumei = q.fieldString(QStringLiteral("SIRYOUMEI"));
     head_->Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
     head_->Sikenbi = q.fieldDateTime(QStringLiteral("SIKENBI"));
-    if (kubun_)
-        *kubun_ = int32_t(q.fieldInteger(QStringLiteral("KOTUZAIKUBUN")));
+    if (kubun_) {
+        // The kind lies at an odd offset of the packed record: its bytes are copied, never read or written in place.
+        const int32_t kubun = int32_t(q.fieldInteger(QStringLiteral("KOTUZAIKUBUN")));
+        std::memcpy(kubun_, &kubun, sizeof kubun);
+    }
     for (const SummaryColumn &c : summary_)
         c.field() = q.fieldString(c.column);
     const QByteArray blob = q.fieldBlob(QStringLiteral("DATA"));
@@ -247,8 +250,11 @@ bool TAddShiken::PutData()
     bindKey(q, *head_, head_->Sikenbi);
     q.setString(QStringLiteral("KOUJIMEI"), head_->Koujimei);
     q.setString(QStringLiteral("PRINTMEI"), head_->Printmei);
-    if (kubun_)
-        q.setInteger(QStringLiteral("KOTUZAIKUBUN"), *kubun_);
+    if (kubun_) {
+        int32_t kubun = 0;
+        std::memcpy(&kubun, kubun_, sizeof kubun);
+        q.setInteger(QStringLiteral("KOTUZAIKUBUN"), kubun);
+    }
     for (const SummaryColumn &c : summary_)
         q.setString(c.column, c.field());
     q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
