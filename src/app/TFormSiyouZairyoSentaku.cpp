@@ -101,27 +101,28 @@ void copyRegisterToSlot(Kind kind, int index)
     }
 }
 
-// The material name (of the 規格 record) and the test date of slot index.
+// The material name (of the 規格 record) and the test date of slot index. The dates lie at odd offsets of the packed
+// record: each is copied before the pair takes it (the pair binds a reference to what it is given).
 std::pair<QString, platform::TDateTime> slotNameAndDate(Kind kind, int index)
 {
     const TIPData &d = PData();
     switch (kind) {
     case Kind::Asfalt:
-        return {d.AsKikaku.AsfaltName, d.AsData.Hiduke};
+        return {d.AsKikaku.AsfaltName, platform::TDateTime(d.AsData.Hiduke)};
     case Kind::Kaisitu:
-        return {d.KaisituKikaku[index].kaisituName, d.KaiSituData[index].Hiduke};
+        return {d.KaisituKikaku[index].kaisituName, platform::TDateTime(d.KaiSituData[index].Hiduke)};
     case Kind::Isiko:
-        return {d.IsikoKikaku[index].ISikoName, d.ISikoData[index].Hiduke};
+        return {d.IsikoKikaku[index].ISikoName, platform::TDateTime(d.ISikoData[index].Hiduke)};
     case Kind::Tenkazai:
-        return {d.SaiseiTenkaKikaku.TenkaName, d.SaiseiTenkaData.Hiduke};
+        return {d.SaiseiTenkaKikaku.TenkaName, platform::TDateTime(d.SaiseiTenkaData.Hiduke)};
     case Kind::Ganryo:
-        return {d.GanryoKikaku[index].GanryoName, d.GanryoData[index].Hiduke};
+        return {d.GanryoKikaku[index].GanryoName, platform::TDateTime(d.GanryoData[index].Hiduke)};
     case Kind::TenkaZairyo:
-        return {d.TenkaZairyouKikaku[index].ZairyoName, d.TenkaZairyouData[index].Hiduke};
+        return {d.TenkaZairyouKikaku[index].ZairyoName, platform::TDateTime(d.TenkaZairyouData[index].Hiduke)};
     case Kind::Sinkotu:
-        return {d.SinkotuKikaku[index].SinkotuName, d.SinkotuData[index].Hiduke};
+        return {d.SinkotuKikaku[index].SinkotuName, platform::TDateTime(d.SinkotuData[index].Hiduke)};
     case Kind::Saikotu:
-        return {d.SaikotuKikaku[index].SaikotuName, d.SaikotuData[index].Hiduke};
+        return {d.SaikotuKikaku[index].SaikotuName, platform::TDateTime(d.SaikotuData[index].Hiduke)};
     }
     return {};
 }
