@@ -231,7 +231,7 @@ QString ClaimFailure(const platform::DatabaseFileClaim &claim, platform::Databas
     return (replaced ? QStringLiteral("「%1」を開けないため、使用中かどうかを確かめられず、置き換えられません。\n")
                      : QStringLiteral("「%1」を開けないため、使用中かどうかを確かめられず、コピーできません。\n"))
                .arg(shown) +
-           QStringLiteral("ファイルの権限を確かめてから、もう一度引き継いでください。\n詳細: ") + claim.failure();
+           QStringLiteral("このファイルの権限や種類を確かめてから、もう一度引き継いでください。\n詳細: ") + claim.failure();
 }
 
 // Claims every database file (*.fdb in any case) of the tree below source and its counterpart below target, so
