@@ -1188,7 +1188,14 @@ void TfrmEditTallomere::ComboBox1DropDown()
 
 void TfrmEditTallomere::ComboBox1Click()
 {
-    openMix(ComboBox1->currentText());
+    // The question is about the mix on the screen, under the name it had before the pick: that is what a 保存 stores,
+    // and the pick alone is no change to ask about.
+    const QString chosen = ComboBox1->currentText();
+    const QString before = ComboBox1->textBeforeChoice();
+    setMixNameBox(before.isNull() ? QString(PrintMixData().KongoubutuName) : before);
+    if (!confirmClose())
+        return;
+    openMix(chosen);
 }
 
 void TfrmEditTallomere::U1Click()

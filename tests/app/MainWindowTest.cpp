@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -594,9 +595,9 @@ TEST_F(MainWindowTest, SaveUnderANewNameSavesWhatTheWindowShowsOrNothing)
     EXPECT_FALSE(w->IsModified());
 }
 
-// 新規作成 and the two open commands leave a mix with unsaved changes only as the close does: they ask
-// "保存しますか？"; キャンセル keeps the mix and does nothing more, 保存しない goes on, 保存 saves first, and a save that
-// is refused or fails stops the command.
+// 新規作成, the two open commands and a mix picked from the name list leave a mix with unsaved changes only as the
+// close does: they ask "保存しますか？"; キャンセル keeps the mix and does nothing more, 保存しない goes on, 保存 saves
+// first (under the name the mix had before a pick), and a save that is refused or fails stops the command.
 TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
 {
     WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
@@ -621,7 +622,7 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
         return int(platform::mrOk);
     };
     struct Command {
-        const char *action;
+        const char *action; // nullptr: 配合B picked from the name list's drop-down with the keys
         const char *window; // the window the command shows once it goes on; nullptr for none
         QString leftFor;    // the mix shown once the command has gone on
     };
@@ -629,6 +630,7 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
         {"U1", nullptr, QString()},
         {"O3", "TplOpenDialog", QStringLiteral("配合B")},
         {"O4", "TfPlantBetuDataForm", QStringLiteral("配合B")},
+        {nullptr, nullptr, QStringLiteral("配合B")},
     };
     enum Save { None, Saved, Refused, Failed };
     struct Answer {
@@ -645,7 +647,7 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
     };
     for (const Command &c : commands) {
         for (const Answer &a : answers) {
-            SCOPED_TRACE(std::string(c.action) + " " + a.what);
+            SCOPED_TRACE(std::string(c.action ? c.action : "name list") + " " + a.what);
             {
                 // The mix A saved, then typed into.
                 ScriptedResponder none;
@@ -663,6 +665,14 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
             ASSERT_TRUE(w->IsModified());
             if (a.save == Refused)
                 date->setText(QStringLiteral("2024/13/45"));
+            if (!c.action) {
+                // The list drops down (and is filled) while the data folder is still there.
+                QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+                ASSERT_TRUE(name->view()->isVisible());
+                name->view()->setCurrentIndex(
+                    name->model()->index(name->findText(QStringLiteral("配合B"), Qt::MatchExactly), 0));
+                ASSERT_TRUE(name->view()->currentIndex().isValid());
+            }
             QString folder = GetMixDataFolder();
             folder.chop(1);
             if (a.save == Failed)
@@ -675,7 +685,10 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
                 r.answer(platform::mrOk); // the refusal or the failure
             if (goesOn && c.window)
                 r.window(QString::fromLatin1(c.window), pickB);
-            w->findChild<QAction *>(QString::fromLatin1(c.action))->trigger();
+            if (c.action)
+                w->findChild<QAction *>(QString::fromLatin1(c.action))->trigger();
+            else
+                QTest::keyClick(name->view(), Qt::Key_Return);
             if (a.save == Failed)
                 ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
             date->clear();
@@ -739,8 +752,10 @@ TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrit
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         {
-            // This copy opens the mix as it is on disk now.
+            // This copy opens the mix as it is on disk now, leaving what was typed in the case before.
             ScriptedResponder opening;
+            if (w->IsModified())
+                opening.answer(platform::mrNo);
             opening.answerAllWith(platform::mrOk);
             choose(name, mix);
         }
