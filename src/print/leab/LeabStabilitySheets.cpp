@@ -95,12 +95,18 @@ void conditions(CmSurface &PL, const TIPData &d)
         row(0, 6, QStringLiteral("ｱｽﾌｧﾙﾄ種類"), asName, QStringLiteral("ｱｽﾌｧﾙﾄ密度(A)"), m.IAsMitsudo.str() + g);
         row(1, 6, QStringLiteral("ｱｽﾌｧﾙﾄ量"), m.IAsRyo.str() + QStringLiteral("％"), QStringLiteral("突固め回数"),
             m.ITsukikatameKaisu.str());
-        // The test condition is "標準": "水浸" is struck out.
+        // The test condition is "標準": "水浸" is struck out, by the font, whose stroke runs through the glyphs'
+        // middle, so that no ruled line stands on the text.
         const bool standard = make == QLatin1String("False");
         row(2, 6, QStringLiteral("力計の係数"), QStringLiteral("-"), standard ? QStringLiteral("試 験 条 件") : QString(),
-            QStringLiteral("標準　 水浸"));
-        if (standard)
-            PL.line(13.9f, 6 + 2.5f * h, 14.7f, 6 + 2.5f * h);
+            QString());
+        if (standard) {
+            const float y1 = 6 + 2 * h, y2 = y1 + h;
+            centred(PL, QStringLiteral("標準"), 12.5f, y1, 13.7f, y2);
+            PL.setFontStyle(platform::fsStrikeOut);
+            centred(PL, QStringLiteral("水浸"), 13.7f, y1, 14.9f, y2);
+            PL.setFontStyle(0);
+        }
     }
     PL.setPen(PenWeight::Rule);
     PL.line(kLeft, 8, kRight, 8);
