@@ -117,8 +117,11 @@ TEST_F(LeabSheetsTest, TestConditionsFollowThePlantDensitySetting)
         const auto S = draw(0);
         QStringList labels;
         for (const auto &op : S->ops)
-            if (op.kind == SurfaceOp::Text && op.y1 >= 5.99f && op.y2 <= 8.01f && (op.x1 == 2.5f || op.x1 == 9.5f))
+            if (op.kind == SurfaceOp::Text && op.y1 >= 5.99f && op.y2 <= 8.01f && (op.x1 == 2.5f || op.x1 == 9.3f)) {
                 labels << op.text;
+                // A label ends before the underline of its value begins (4.9, 11.9).
+                EXPECT_LT(op.x2, op.x1 < 5 ? 4.9f : 11.9f) << op.text.toStdString();
+            }
         EXPECT_EQ(labels, c.labels) << c.make;
         const SurfaceOp *asName = S->text(QStringLiteral("ストアス60-80"));
         ASSERT_TRUE(asName) << c.make;
