@@ -98,6 +98,7 @@ inline void fillMarshall(TIPData &d, double firstAs, double setAs, double riron0
     d.IMrsZuhyo.IKyotsu[0] = QString::number(setAs - 0.3, 'f', 2);
     d.IMrsZuhyo.IKyotsu[1] = QString::number(setAs + 0.3, 'f', 2);
     d.IMokuhyoKugekiritu = QStringLiteral("4.0");
+    d.ISitunai.IAsRyo = QString::number(setAs, 'f', 1); // the set content is the centre of the common range
 }
 
 // The company, plant and dates every design shares, and the report extras (hot bins, penetration chart).

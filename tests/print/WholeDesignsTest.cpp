@@ -38,6 +38,9 @@ protected:
         print::RegisterMrsReports();
         WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
         WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+        // The chart colours as the program's start writes them.
+        for (const char *colour : {"GraphColor", "GraphColorMrs", "GraphColorMrsRange"})
+            WriteSettingString(QString::fromLatin1(colour), QStringLiteral("65535"));
         d = GetParam().make();
     }
     void TearDown() override
