@@ -116,6 +116,18 @@ inline void finishDesign(TIPData &d)
             g[e][2] = QStringLiteral("2.650");
 }
 
+// The recycled fixture fills the theoretical maximum density rows of three contents; the series has five.
+inline void fillRecycledContents(TIPData &d)
+{
+    for (int i = 3; i < 5; ++i) {
+        const double as = 4.5 + 0.5 * i;
+        d.ISinAsRyo.ISinAsSoto[i] = QString::number(as - 1.6, 'f', 2);
+        d.IRironMax.IHaigoritu[i][0] = QString::number(as - 2.1, 'f', 2);
+        for (int g = 1; g < 11; ++g)
+            d.IRironMax.IHaigoritu[i][g] = d.IRironMax.IHaigoritu[0][g];
+    }
+}
+
 // New materials only: 6号, screenings, stone dust, straight asphalt.
 inline std::unique_ptr<TIPData> realisticNewMix()
 {
@@ -170,6 +182,7 @@ inline std::unique_ptr<TIPData> realisticRecycledMix()
     setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
                       {"再生骨材13-0", "2.450"}, {"再生骨材5-0", "2.430"}, {"再生用添加剤R", "0.980"}});
     fillMarshall(*d, 4.5, 5.3, 2.468);
+    fillRecycledContents(*d);
     finishDesign(*d);
     return d;
 }
@@ -196,6 +209,7 @@ inline std::unique_ptr<TIPData> realisticModifiedMix()
     setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
                       {"再生骨材13-0", "2.450"}, {"再生用添加剤R", "0.980"}, {"改質剤SBS", "0.940"}});
     fillMarshall(*d, 4.5, 5.4, 2.465);
+    fillRecycledContents(*d);
     finishDesign(*d);
     return d;
 }
