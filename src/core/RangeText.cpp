@@ -18,8 +18,16 @@ bool isNoRange(const QString &s) { return s.isEmpty() || s == QLatin1String("-")
 // '3.8以上') in the form ReadKikakuRangeInput keeps; a text with "_", a plain number or anything else unchanged.
 QString keptRange(const QString &s)
 {
-    double plain = 0;
-    if (isNoRange(s) || s.contains(kSep) || TryStrToFloat(s, plain))
+    // A text of digits, points and a leading sign (a plain number, the usual case) is read as it stands.
+    const auto plainNumber = [&s] {
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t c = s[i].unicode();
+            if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u' ' || (i == 0 && (c == u'-' || c == u'+'))))
+                return false;
+        }
+        return true;
+    };
+    if (isNoRange(s) || s.contains(kSep) || plainNumber())
         return s;
     QString t = s;
     return ReadKikakuRangeInput(QString(), t).isEmpty() ? t : s;
