@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <chrono>
@@ -565,6 +566,38 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
     w.FormShowData();
     EXPECT_EQ(grid->colCount(), 9);
     EXPECT_EQ(grid->cells(5, 0), QStringLiteral("供試体直径"));
+}
+
+// A block whose stability search gave up is named once in the run's message, under the give-up, not again among
+// the blocks the window finds outside their ranges.
+TEST_F(MrsSimWindow, ABlockThatGaveUpIsNamedOnce)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormMrs mrs;
+    mrs.Count = 0;
+    mrs.CopyToForm();
+    mrs.Edit2->setText(QStringLiteral("0.0246"));
+    TFormSimulation w;
+    w.FormMrs = &mrs;
+    w.FormShowData();
+    auto *grid = w.findChild<platform::Grid *>(QStringLiteral("Ad1"));
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+    grid->setCheckBoxState(0, 1, true);
+    // A stability no mean of two decimals can be: the search gives up at once.
+    const char *values[] = {"4.8", "0.98_1.02", "1180_1200", "0.5_1.5", "3_5", "8.125", "20_40"};
+    for (int c = 0; c < 7; ++c)
+        grid->setCells(c + 2, 1, QString::fromLatin1(values[c]));
+    w.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("3"));
+    platform::SetRandSeed(2);
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+    ASSERT_EQ(r.texts().size(), 1);
+    const QString message = r.texts().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("範囲に合う値が見つからなかったため"))) << message.toStdString();
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^1: "))).size(), 1) << message.toStdString();
+    MRsSimData().MrsSim = TISimData{};
 }
 
 TEST_F(MrsSimWindow, ARunWithNothingToComputeChangesNothingAndSaysWhy)

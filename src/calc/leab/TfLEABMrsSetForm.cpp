@@ -405,6 +405,6 @@ void TfLEABMrsSetForm::CopySimDataToForm()
 {
     const TIMrsSIMLEAB &sim = PrintHaigoritu().PData.IMrsSIMLEAB;
     for (int b = 0; b < 10; ++b)
-        if (sim.ICheck[b])
+        if (sim.ICheck[b] && LeabSimGenerated(sim.IMrsData[b]))
             leabwindow::SpecimensToGrid(sim.IMrsData[b], b < 5 ? *Ad1 : *Ad2, b % 5);
 }

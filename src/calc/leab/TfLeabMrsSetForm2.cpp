@@ -17,6 +17,7 @@
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabMarshall2.h"
 #include "calc/leab/LeabPrinting.h"
+#include "calc/leab/LeabSimulation.h"
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabSimForm2.h"
@@ -683,7 +684,7 @@ void TfLeabMrsSetForm2::CopySimDataToForm()
 {
     const TIMrsSIMLEAB2 &sim = PrintHaigoritu().PData.IMrsSIMLEAB2;
     for (int s = 0; s < 5; ++s)
-        if (sim.ICheck[s])
+        if (sim.ICheck[s] && LeabSimGenerated(sim.IMrsData[s]))
             leabwindow::SpecimensToGrid(sim.IMrsData[s], *Ad1, s);
     Edit11->setText(sim.IMaxOndo);
 }

@@ -1,5 +1,7 @@
 #include "calc/marshall/TFormSimulation.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -313,15 +315,21 @@ void TFormSimulation::BitBtn3Click()
     if (!result.gaveUp.isEmpty())
         notes << QStringLiteral("範囲に合う値が見つからなかったため、最後の試行の値のままです：\n") +
                      result.gaveUp.join(QStringLiteral("\n"));
-    // The blocks as the window has now recomputed them: one still outside its ranges is named.
+    // The blocks as the window has now recomputed them: one still outside its ranges is named, once. A block
+    // already named (its search gave up, or the run found it outside) is not named again.
     QStringList notMet = result.notMet;
+    const auto named = [&](int i) {
+        const QString prefix = MrsSimBlockLabel(i) + QStringLiteral(": ");
+        const auto of = [&prefix](const QString &line) { return line.startsWith(prefix); };
+        return std::any_of(result.gaveUp.begin(), result.gaveUp.end(), of) ||
+               std::any_of(notMet.begin(), notMet.end(), of);
+    };
     for (int i = 0; i < 13; ++i) {
-        if (!sim().ICheck[i])
+        if (!sim().ICheck[i] || named(i))
             continue;
         const QStringList missed = MrsSimRangesMissed(d.IMrs.IMrsData[i], sim(), i);
-        const QString line = MrsSimBlockLabel(i) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
-        if (!missed.isEmpty() && !notMet.contains(line))
-            notMet << line;
+        if (!missed.isEmpty())
+            notMet << MrsSimBlockLabel(i) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
     }
     if (!notMet.isEmpty())
         notes << QStringLiteral("再計算した値が範囲に入らなかったブロックがあります（最後の試行の値のままです）：\n") +
