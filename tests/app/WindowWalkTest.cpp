@@ -14,10 +14,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTranslator>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -122,17 +122,6 @@ const std::map<QString, QString> kLeftOut = {
     {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
     {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
     {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
-};
-
-// Windows the walk opens whose geometry is not mended yet on the screens named: their problems there are printed,
-// not counted, until each is mended and taken off this list.
-const std::map<QString, QStringList> kNotYetMended = {
-    // Its controls stand where the window puts them, for a client area taller than a 1280 x 720 desk leaves.
-    {"TFormSinkotu", {"1920x1080at150"}},
-    // "このページを印刷" is wider at 150 % than the width its button is given.
-    {"TfPrevgamen", {"1920x1080at150"}},
-    // The site mix table asks for the height of its rows, but the step's page does not grow to it at 150 %.
-    {"TFormGenbaHaigoHyo2", {"1920x1080at150"}},
 };
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
@@ -360,16 +349,13 @@ protected:
         // before the user looks at it.
         QApplication::processEvents();
         const auto scrolling = kScrollingGrids.find(name);
-        const QStringList found =
-            WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList() : scrolling->second) +
-            testscreen::FitProblems(window);
-        if (const auto mending = kNotYetMended.find(name);
-            mending != kNotYetMended.end() && mending->second.contains(QString::fromLatin1(GetParam().name))) {
-            if (!found.isEmpty())
-                std::cout << "not yet mended: " << found.join(QLatin1Char('\n')).toStdString() << '\n';
-            return;
-        }
-        problems_ << found;
+        // A maximised window is given the screen's available area, less its frame, by the window manager; the test
+        // platform gives it a size of its own.
+        if (window->windowState() & Qt::WindowMaximized)
+            window->resize(window->screen()->availableGeometry().size().shrunkBy(testscreen::kWindowFrame));
+        problems_ << WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList()
+                                                                                        : scrolling->second)
+                  << testscreen::FitProblems(window);
     }
     // Opens the window as the program opens it (a dialog modally through the dialog service, which keeps it on the
     // screen; the main window shown), walks it and closes it again.
