@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,11 +69,13 @@
 #include "platform/Grid.h"
 #include "platform/print/PageDocument.h"
 #include "platform/print/PreviewWindow.h"
+#include "print/draw/RyudoCurve.h"
 #include "print/frame/TFormSplash.h"
 #include "print/leab/TfLeabPrintSet.h"
 #include "print/preview/TfInjisentaku.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
+#include "registers/windows/RyudoGraph.h"
 #include "registers/windows/TFormSelectSikensya.h"
 #include "registers/windows/TFormTenkabutsu.h"
 #include "registers/windows/TKoumokuChangeForm.h"
@@ -251,6 +254,28 @@ const std::map<QString, QString> kNotAStepOfThisRun = {
     {"TFormGHSimulation", "the site mix simulation settings, opened by the site mix test's button"},
 };
 
+// A chart the window shows as a picture lies wholly in view, the sieve labels along its foot included: every
+// parent up to the window shows the whole of it (a page larger than its scroll area's view hides what lies beyond).
+QStringList chartsOutOfView(QWidget *window)
+{
+    QStringList problems;
+    for (QLabel *chart : window->findChildren<QLabel *>()) {
+        if (chart->pixmap().isNull() || !chart->isVisibleTo(window))
+            continue;
+        QRect shown = chart->rect();
+        for (QWidget *w = chart; w != window && w->parentWidget(); w = w->parentWidget())
+            shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        if (shown.size() != chart->size())
+            problems << QStringLiteral("%1: the chart %2 shows %3 x %4 of its %5 x %6 pixels")
+                            .arg(window->objectName(), chart->objectName())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(chart->width())
+                            .arg(chart->height());
+    }
+    return problems;
+}
+
 int windowWalkRegisterFirstPlant(QWidget *)
 {
     TPlant &p = Plant();
@@ -314,6 +339,8 @@ protected:
         // The program's own font and Qt's texts in Japanese, as the program sets them at start-up.
         QApplication::setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
         translator_ = InstallQtTranslations(*qApp);
+        // The gradation charts of the step windows, drawn as the program draws them.
+        print::InstallRyudoCurveDrawer();
         folder_ = testenv::makeFolder(QStringLiteral("mixdata"));
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder_);
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
@@ -331,6 +358,8 @@ protected:
         owned_.clear();
         appWindows().FreeAll();
         FreePrintHaigoritu();
+        SetRyudoCurveDrawer(nullptr);
+        SetRyudoCurveLayerDrawer(nullptr);
         if (translator_) {
             QCoreApplication::removeTranslator(translator_);
             delete translator_;
@@ -355,7 +384,7 @@ protected:
             window->resize(window->screen()->availableGeometry().size().shrunkBy(testscreen::kWindowFrame));
         problems_ << WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList()
                                                                                         : scrolling->second)
-                  << testscreen::FitProblems(window);
+                  << testscreen::FitProblems(window) << chartsOutOfView(window);
     }
     // Opens the window as the program opens it (a dialog modally through the dialog service, which keeps it on the
     // screen; the main window shown), walks it and closes it again.
