@@ -1,7 +1,8 @@
 // From process start to the main window shown: the program is started with both databases present and up to
-// date and a plant registered, shows its main window on the offscreen platform and ends. For scale, the same run
-// measures a bare Qt main window (this program started again as a plain QApplication with an empty QMainWindow)
-// and prints the ratio of the two medians.
+// date and a plant registered, shows its main window on the offscreen platform and ends. For scale, each
+// iteration also starts a bare Qt main window (this program started again as a plain QApplication with an empty
+// QMainWindow) right after the program, so that both meet the same load of the machine; the ratio of the two
+// medians is printed at the end.
 //
 // Each program says on its standard output when its window was shown (on the first pass of its event loop after
 // the show, on the system's steady clock); the time from starting it to that moment is the start-up. The time to
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -62,14 +64,6 @@ void prepare()
     Plant().PutData2();
 }
 
-// Each run's milliseconds from its start to its window shown, and to its end.
-struct Times {
-    std::vector<double> shown;
-    std::vector<double> ended;
-};
-Times g_program;
-Times g_bare;
-
 long long steadyNow()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -96,29 +90,31 @@ long long shownAt(const QByteArray &output)
     return ok ? ns : -1;
 }
 
-// Starts program until it ends, once per iteration, and keeps each run's times; the iteration's time is the
-// start-up (to the window shown).
-void runProcess(benchmark::State &state, const QString &program, const QProcessEnvironment &env, Times &times)
+// One run's milliseconds from its start to its window shown, and to its end.
+struct Run {
+    double shown = 0;
+    double ended = 0;
+};
+
+// Starts program and waits for its end; the reason in error when it did not end normally or did not say when its
+// window was shown.
+std::optional<Run> runOnce(const QString &program, const QProcessEnvironment &env, const char *&error)
 {
-    for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        const long long started = steadyNow();
-        p.start(program, {});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            state.SkipWithError("the program did not end normally");
-            break;
-        }
-        const long long ended = steadyNow();
-        const long long shown = shownAt(p.readAllStandardOutput());
-        if (shown < started) {
-            state.SkipWithError("the program did not say when its window was shown");
-            break;
-        }
-        times.shown.push_back(double(shown - started) / 1e6);
-        times.ended.push_back(double(ended - started) / 1e6);
-        state.SetIterationTime(double(shown - started) / 1e9);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    const long long started = steadyNow();
+    p.start(program, {});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        error = "a program did not end normally";
+        return std::nullopt;
     }
+    const long long ended = steadyNow();
+    const long long shown = shownAt(p.readAllStandardOutput());
+    if (shown < started) {
+        error = "a program did not say when its window was shown";
+        return std::nullopt;
+    }
+    return Run{double(shown - started) / 1e6, double(ended - started) / 1e6};
 }
 
 QProcessEnvironment offscreen()
@@ -128,22 +124,6 @@ QProcessEnvironment offscreen()
     return env;
 }
 
-void BM_StartUpToMainWindowShown(benchmark::State &state)
-{
-    QProcessEnvironment env = offscreen();
-    env.insert(QStringLiteral("KOBRANT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
-    runProcess(state, QStringLiteral(KOBRANT_PROGRAM), env, g_program);
-}
-BENCHMARK(BM_StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-
-void BM_BareQtMainWindowShown(benchmark::State &state)
-{
-    QProcessEnvironment env = offscreen();
-    env.insert(QStringLiteral("KOBRANT_BENCH_BARE_WINDOW"), QStringLiteral("1"));
-    runProcess(state, QCoreApplication::applicationFilePath(), env, g_bare);
-}
-BENCHMARK(BM_BareQtMainWindowShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-
 double median(std::vector<double> v)
 {
     if (v.empty())
@@ -152,6 +132,37 @@ double median(std::vector<double> v)
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+std::vector<Run> g_program;
+std::vector<Run> g_bare;
+
+// Each iteration starts the program, then the bare window (this program started again as a plain QApplication),
+// so that the two meet the same load of the machine; the iteration's time is the program's start-up.
+void BM_StartUpToMainWindowShown(benchmark::State &state)
+{
+    QProcessEnvironment programEnv = offscreen();
+    programEnv.insert(QStringLiteral("KOBRANT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    QProcessEnvironment bareEnv = offscreen();
+    bareEnv.insert(QStringLiteral("KOBRANT_BENCH_BARE_WINDOW"), QStringLiteral("1"));
+    for (auto _ : state) {
+        const char *error = nullptr;
+        const std::optional<Run> program = runOnce(QStringLiteral(KOBRANT_PROGRAM), programEnv, error);
+        const std::optional<Run> bare =
+            program ? runOnce(QCoreApplication::applicationFilePath(), bareEnv, error) : std::nullopt;
+        if (!program || !bare) {
+            state.SkipWithError(error);
+            break;
+        }
+        g_program.push_back(*program);
+        g_bare.push_back(*bare);
+        state.SetIterationTime(program->shown / 1e3);
+    }
+    std::vector<double> bare;
+    for (const Run &r : g_bare)
+        bare.push_back(r.shown);
+    state.counters["bare_ms"] = median(bare);
+}
+BENCHMARK(BM_StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 // The bare window: what any Qt program pays to show a main window on this machine.
 int bareMainWindow(int argc, char **argv)
@@ -177,11 +188,21 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!g_program.shown.empty() && !g_bare.shown.empty()) {
-        const double program = median(g_program.shown), bare = median(g_bare.shown);
-        std::printf("start-up to the main window: median %.0f ms; bare Qt main window: median %.0f ms; ratio %.1f\n",
-                    program, bare, program / bare);
-        const double programEnd = median(g_program.ended), bareEnd = median(g_bare.ended);
+    if (!g_program.empty() && g_program.size() == g_bare.size()) {
+        // Medians of the times, and of the ratios of the runs made one after the other.
+        std::vector<double> programShown, bareShown, programEnded, bareEnded, ratios;
+        for (size_t i = 0; i < g_program.size(); ++i) {
+            programShown.push_back(g_program[i].shown);
+            bareShown.push_back(g_bare[i].shown);
+            programEnded.push_back(g_program[i].ended);
+            bareEnded.push_back(g_bare[i].ended);
+            ratios.push_back(g_program[i].shown / g_bare[i].shown);
+        }
+        const double program = median(programShown), bare = median(bareShown);
+        std::printf("start-up to the main window: median %.0f ms; bare Qt main window: median %.0f ms; ratio %.1f "
+                    "(median of the runs' ratios %.1f)\n",
+                    program, bare, program / bare, median(ratios));
+        const double programEnd = median(programEnded), bareEnd = median(bareEnded);
         std::printf("to the end of the program: median %.0f ms; of the bare window: median %.0f ms; ratio %.1f\n",
                     programEnd, bareEnd, programEnd / bareEnd);
     }
