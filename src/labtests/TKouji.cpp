@@ -113,22 +113,13 @@ bool PutKouji(const QString &Code, const QString &Name)
         return false;
     }
     dekiDm().CheckTables({QStringLiteral("KOJI")});
-    bool exists = false;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        db->Query.setSql(QStringLiteral("select CODE from KOJI where CODE=:A"));
-        db->Query.setString(QStringLiteral("A"), Code);
-        db->Query.open();
-        exists = !db->Query.eof();
-        FreeDBConnection(db);
-    }
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(exists ? QStringLiteral("update KOJI set KOJIMEI=:B where CODE=:A")
-                    : QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)"));
-    q.setString(QStringLiteral("A"), Code);
-    q.setString(QStringLiteral("B"), Name);
-    q.execSql();
+    PutRow(*db, QStringLiteral("KOJI"), QStringLiteral("CODE=:A"),
+           {QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)")},
+           {QStringLiteral("update KOJI set KOJIMEI=:B where CODE=:A")}, [&](platform::Query &q) {
+               q.setString(QStringLiteral("A"), Code);
+               q.setString(QStringLiteral("B"), Name);
+           });
     FreeDBConnection(db);
     return true;
 }
