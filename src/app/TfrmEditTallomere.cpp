@@ -55,6 +55,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
@@ -392,6 +393,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit53 = NewControl<QLineEdit>(atsu, "Edit53");
     Edit54 = NewControl<QLineEdit>(atsu, "Edit54");
     Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
+    // The design coefficient is a number; its criterion and the two temperatures are ranges ("0.80_1.10").
+    platform::SetNumberField(Edit52, QStringLiteral("設計圧裂係数"));
+    UseRangeField(Edit53, QStringLiteral("設計圧裂係数規格"));
+    UseRangeField(Edit54, QStringLiteral("混合温度"));
+    UseRangeField(Edit55, QStringLiteral("締固め温度"));
     ComboBox5 = editTallomereMakeCombo(atsu, "ComboBox5");
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);

@@ -27,6 +27,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -78,6 +80,11 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
                                 QStringLiteral("保存をするときはフルイ分け試験の「登録」を押してください。"));
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
     Ad1->setEditing(true);
+    // The passing ranges and the mass range are ranges ('95-100' kept as "95_100"); the numbers whole numbers.
+    UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
+    UseRangeField(Edit3, QStringLiteral("質量範囲"));
+    platform::SetNumberField(Edit1, QStringLiteral("データNo."), {.integer = true});
+    platform::SetNumberField(ComboBox1, QStringLiteral("No."), {.integer = true});
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"),
                                          QStringLiteral("V1"), QStringLiteral("D1")});
     Calendar = new TSimCalendar(this);

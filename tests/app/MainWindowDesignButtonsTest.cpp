@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
@@ -12,6 +13,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "core/windows/DropDownComboBox.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -55,6 +57,26 @@ protected:
 };
 
 } // namespace
+
+// The design coefficient takes a number and its criterion and temperatures a range, typed through the window
+// system: "abc" and "1,05" are refused, naming the box; "152-158" is kept as "152_158".
+TEST_F(MainWindowDesignButtons, IndirectTensileBoxesRefuseWhatIsNoNumberOrRange)
+{
+    TfrmEditTallomere *w = start();
+    for (QWidget *p = w->Edit52; p && p->parentWidget(); p = p->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            pages->setCurrentWidget(p);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, w->Edit52, QStringLiteral("設計圧裂係数"), QStringLiteral("0.95"));
+    hostile::checkBox(r, w->Edit53, QStringLiteral("設計圧裂係数規格"), QStringLiteral("0.80_1.10"));
+    hostile::checkBox(r, w->Edit54, QStringLiteral("混合温度"), QStringLiteral("152_158"));
+    hostile::typeInto(w->Edit55, QStringLiteral("１４２－１４８"));
+    QTest::keyClick(w->Edit55, Qt::Key_Tab);
+    EXPECT_EQ(w->Edit55->text(), QStringLiteral("142_148"));
+}
 
 TEST_F(MainWindowDesignButtons, PresetsAndTheLastValuesFillTheIndirectTensileBoxes)
 {

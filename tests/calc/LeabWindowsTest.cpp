@@ -598,7 +598,8 @@ TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
     EXPECT_TRUE(opened);
 }
 
-// The design boxes take numbers only: "abc" and "1,05" are refused where they are typed, naming the box.
+// The design boxes, the specimen cells and the temperature ranges take numbers (ranges) only: "abc" and "1,05" are
+// refused where they are typed, naming the box or the cell.
 TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
 {
     ScriptedResponder r;
@@ -610,6 +611,12 @@ TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
             hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト量"), QStringLiteral("5.2"));
             hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"));
             hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"));
+            hostile::checkBox(r, f.Edit3, QStringLiteral("突固め回数"), QStringLiteral("50"), {.integer = true});
+            hostile::checkBox(r, f.Edit9, QStringLiteral("力計の係数"), QStringLiteral("0.0246"));
+            hostile::checkCell(r, *f.Ad1, 3, 4, QStringLiteral("空中重量(g)（1）"), QStringLiteral("1180.5"));
+            f.PageControl1->setCurrentIndex(2); // 詳細
+            hostile::checkBox(r, f.Edit5, QStringLiteral("締固め度目標"), QStringLiteral("1.0"));
+            hostile::checkCell(r, *f.Ad4, 1, 1, QStringLiteral("製造温度 温度範囲"), QStringLiteral("160_170"));
         },
         r);
 }

@@ -33,6 +33,7 @@
 #include "core/Rounding.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -469,6 +470,28 @@ TEST_F(MrsSimWindow, CountBoxIsKeptBetweenOneAndSix)
         edit->setText(QString::fromLatin1(typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(shown)) << typed;
     }
+}
+
+// The asphalt content is a number and the settings right of it ranges or single numbers, typed through the window
+// system: "abc" and "1,05" are refused, naming the column and the block.
+TEST_F(MrsSimWindow, SettingsRefuseWhatIsNoNumberOrRange)
+{
+    TFormSimulation w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    const QString block = w.Ad1->cells(1, 1).trimmed();
+    hostile::checkCell(r, *w.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(block), QStringLiteral("5.0"));
+    hostile::checkCell(r, *w.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(block), QStringLiteral("3_5"));
+    // A range typed the natural way is kept as the system writes it.
+    w.Ad1->setFocus();
+    w.Ad1->setCurrentCell(7, 1);
+    gridinput::type(*w.Ad1, QStringLiteral("７．５－９．０"));
+    gridinput::key(*w.Ad1, Qt::Key_Return);
+    EXPECT_EQ(w.Ad1->cells(7, 1), QStringLiteral("7.5_9.0"));
+    MRsSimData().MrsSim = TISimData{};
 }
 
 TEST_F(MrsSimWindow, PrintMenuPrintsTheSimulationSheetOfWhatTheWindowShows)

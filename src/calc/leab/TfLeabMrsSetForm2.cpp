@@ -30,6 +30,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "record/LeabOverviewFile.h"
 #include "record/LeabRecords.h"
@@ -238,6 +239,7 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     // buttons stays above the tabs.
     PageControl1->addTab(platform::NewScrollPage(this, detail, QStringLiteral("ScrollBox2")), QStringLiteral("詳細"));
     finishPages(1092, 787);
+    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"));
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
     OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });

@@ -27,6 +27,7 @@
 #include "platform/GridClipboardMenu.h"
 #include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::Dialogs;
 using platform::OnCommand;
@@ -88,6 +89,13 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
+    // Below the titles: the asphalt content is a number, the settings right of it ranges ('3.0-5.0' kept as
+    // "3.0_5.0") or single numbers; a cell is named by its column's title and its block.
+    UseValueCells(
+        Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
+        [this](int col, int row) {
+            return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
+        });
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"),
                                          QStringLiteral("Paste1"), QStringLiteral("Delete1")});
     layout->addWidget(Ad1, 1);
