@@ -1255,6 +1255,9 @@ void TfrmEditTallomere::O4Click()
 
 bool TfrmEditTallomere::refusesSave(const QString &mixName)
 {
+    // A save from the menu or a shortcut leaves the box being typed: it is checked as leaving it would.
+    if (!platform::CheckNumberFields(this))
+        return true;
     if (PrintMixData().Plant.PlantName.isEmpty()) {
         beep();
         Dialogs::warning(QStringLiteral("プラント情報を登録して下さい"));

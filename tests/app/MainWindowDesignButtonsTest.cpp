@@ -1,6 +1,8 @@
 // The main window's design-step buttons and the group "圧裂係数".
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +78,17 @@ TEST_F(MainWindowDesignButtons, IndirectTensileBoxesRefuseWhatIsNoNumberOrRange)
     hostile::typeInto(w->Edit55, QStringLiteral("１４２－１４８"));
     QTest::keyClick(w->Edit55, Qt::Key_Tab);
     EXPECT_EQ(w->Edit55->text(), QStringLiteral("142_148"));
+
+    // 保存 from the menu takes the focus from no box: the box being typed is checked all the same.
+    const QString kept = w->Edit52->text();
+    hostile::typeInto(w->Edit52, QStringLiteral("abc"));
+    ASSERT_TRUE(w->Edit52->hasFocus());
+    ScriptedResponder saving;
+    saving.answer(platform::mrOk);
+    w->findChild<QAction *>(QStringLiteral("S2"))->trigger();
+    ASSERT_EQ(saving.shown().size(), 1u);
+    EXPECT_TRUE(saving.shown()[0].text.contains(QStringLiteral("設計圧裂係数"))) << saving.texts().join(u'|').toStdString();
+    EXPECT_EQ(w->Edit52->text(), kept);
 }
 
 TEST_F(MainWindowDesignButtons, PresetsAndTheLastValuesFillTheIndirectTensileBoxes)
