@@ -1,11 +1,14 @@
-// Start-up cost of the schema checks on a pair of up-to-date database files, and the cost of the two stores that
-// other copies of the program may run at the same moment: one mix record and one new row of a numbered register.
+// Start-up cost of the schema checks on a pair of up-to-date database files, and the cost of the stores that other
+// copies of the program may run at the same moment: one mix record, one new row of a numbered register, and one
+// row of the sample list order stored by its key, beside the same look-up and write without taking turns.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include <QTemporaryDir>
 
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Database.h"
@@ -91,5 +94,38 @@ void BM_RegisterInsert(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RegisterInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One row of the sample list order stored by its name, already stored: the look-up and the update as one
+// transaction that takes turns with every other writer of the table (PutRow).
+void BM_KeyedRowStore(benchmark::State &state)
+{
+    files();
+    TTourokuSiryou s;
+    int n = 0;
+    for (auto _ : state)
+        s.PutData2(QStringLiteral("試料A"), ++n);
+}
+BENCHMARK(BM_KeyedRowStore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same look-up and update as two statements each in a transaction of its own, without taking turns: what the
+// store cost before two copies storing at once were kept from adding the row twice.
+void BM_KeyedRowStoreWithoutTurns(benchmark::State &state)
+{
+    files();
+    int n = 0;
+    for (auto _ : state) {
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("select * from GOUZAINARABI where NAME=:A"));
+        q.setString(QStringLiteral("A"), QStringLiteral("試料B"));
+        q.open();
+        q.setSql(q.eof() ? QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)")
+                         : QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where NAME=:A"));
+        q.setString(QStringLiteral("A"), QStringLiteral("試料B"));
+        q.setInteger(QStringLiteral("B"), ++n);
+        q.execSql();
+    }
+}
+BENCHMARK(BM_KeyedRowStoreWithoutTurns)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

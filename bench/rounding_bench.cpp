@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 
@@ -50,6 +51,19 @@ void BM_PlainRounding(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlainRounding);
+
+// Both bounds of a band, as the simulations and the blend read one per sieve and draw: in its kept form "95_100",
+// as a plain number, and kept as typed "95-100" (rewritten to its kept form on every read).
+void BM_RangeBounds(benchmark::State &state)
+{
+    static const QString bands[] = {QStringLiteral("95_100"), QStringLiteral("100"), QStringLiteral("95-100")};
+    const QString &band = bands[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetRangeMin(band));
+        benchmark::DoNotOptimize(GetRangeMax(band));
+    }
+}
+BENCHMARK(BM_RangeBounds)->Arg(0)->Arg(1)->Arg(2);
 
 // One settings look-up as every RoundKeta call made before the rule was kept in memory.
 void BM_SettingsLookUp(benchmark::State &state)

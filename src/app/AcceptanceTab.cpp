@@ -21,6 +21,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/print/PdfExport.h"
 #include "print/acceptance/GokakuSheets.h"
 #include "print/draw/CvDraw.h"
@@ -128,6 +129,9 @@ TAcceptanceTab::TAcceptanceTab(TfrmEditTallomere &window, QWidget *page) : QObje
         mg->addWidget(*masses[i], i / 3, (i % 3) * 2 + 1);
     }
     Edit35->setReadOnly(true);
+    // The stored batch masses are numbers the sheets compute with.
+    for (int i = 1; i < 6; ++i)
+        platform::SetNumberField(*masses[i], QStringLiteral("計量重量（%1）").arg(i + 1));
     Button29 = named(mass, "Button29", new QPushButton(QStringLiteral("全ﾁｪｯｸ"), mass));
     Button30 = named(mass, "Button30", new QPushButton(QStringLiteral("全ﾁｪｯｸ外"), mass));
     mg->addWidget(Button29, 2, 0, 1, 3);
@@ -379,6 +383,9 @@ print::TGokakuSheetData TAcceptanceTab::SheetData(const QString &BatchData)
 
 void TAcceptanceTab::BitBtn5Click()
 {
+    // A batch mass still being typed is checked before anything is stored or printed.
+    if (!platform::CheckNumberFields(Edit36->parentWidget()))
+        return;
     QLineEdit *stored[] = {Edit36, Edit37, Edit38, Edit40, Edit41};
     for (int i = 0; i < 5; ++i)
         WriteSettingString(QStringLiteral("GOUKAKUHANTEIBATH%1").arg(i + 1), stored[i]->text());

@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -78,9 +81,15 @@ int RunApplication(QApplication &app)
     TfrmEditTallomere *main = windows.frmEditTallomere();
     if (!platform::Dialogs::isEnding())
         main->show();
-    // For start-up measurements: end as soon as the main window has been shown.
+    // For start-up measurements: end as soon as the main window has been shown, saying when on the standard output
+    // (the steady clock is the system's, so the measuring program can set it against the moment it started this one).
     if (qEnvironmentVariableIsSet("KOBRANT_QUIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        QTimer::singleShot(0, &app, [] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("shown at %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+            std::fflush(stdout);
+            QApplication::quit();
+        });
     int result = 0;
     if (!main->closeRequested() && !platform::Dialogs::isEnding())
         result = app.exec();

@@ -55,6 +55,7 @@
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
@@ -392,6 +393,11 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit53 = NewControl<QLineEdit>(atsu, "Edit53");
     Edit54 = NewControl<QLineEdit>(atsu, "Edit54");
     Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
+    // The design coefficient is a number; its criterion and the two temperatures are ranges ("0.80_1.10").
+    platform::SetNumberField(Edit52, QStringLiteral("設計圧裂係数"));
+    UseRangeField(Edit53, QStringLiteral("設計圧裂係数規格"));
+    UseRangeField(Edit54, QStringLiteral("混合温度"));
+    UseRangeField(Edit55, QStringLiteral("締固め温度"));
     ComboBox5 = editTallomereMakeCombo(atsu, "ComboBox5");
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
@@ -1054,7 +1060,8 @@ bool TfrmEditTallomere::confirmClose()
     switch (Dialogs::choice(QStringLiteral("保存しますか？"),
                             {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
-        // Closes only once the mix is saved: a save refused (no mix name, a failed check) keeps the window open.
+        // Goes on only once the mix is saved: a save refused (no mix name, a failed check) keeps the window and
+        // the mix; a save that fails throws and ends the command.
         BitBtn2Click();
         return !IsModified();
     case platform::mrNo:
@@ -1077,9 +1084,11 @@ int TfrmEditTallomere::askOverwriteChanged(const QString &name)
 
 // --- checks --------------------------------------------------------------------------------------------------------
 
-bool TfrmEditTallomere::DataCheck()
+bool TfrmEditTallomere::DataCheck() { return DataCheck(ComboBox1->currentText()); }
+
+bool TfrmEditTallomere::DataCheck(const QString &mixName)
 {
-    const TDataCheckResult r = DataCheckOf(ComboBox1->currentText(), Edit3->text(), PrintMixData());
+    const TDataCheckResult r = DataCheckOf(mixName, Edit3->text(), PrintMixData());
     for (const QString &w : r.warnings) {
         beep();
         Dialogs::warning(w);
@@ -1185,11 +1194,20 @@ void TfrmEditTallomere::ComboBox1DropDown()
 
 void TfrmEditTallomere::ComboBox1Click()
 {
-    openMix(ComboBox1->currentText());
+    // The question is about the mix on the screen, under the name it had before the pick: that is what a 保存 stores,
+    // and the pick alone is no change to ask about.
+    const QString chosen = ComboBox1->currentText();
+    const QString before = ComboBox1->textBeforeChoice();
+    setMixNameBox(before.isNull() ? QString(PrintMixData().KongoubutuName) : before);
+    if (!confirmClose())
+        return;
+    openMix(chosen);
 }
 
 void TfrmEditTallomere::U1Click()
 {
+    if (!confirmClose())
+        return;
     // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
     // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
     {
@@ -1210,6 +1228,8 @@ void TfrmEditTallomere::U1Click()
 
 void TfrmEditTallomere::O3Click()
 {
+    if (!confirmClose())
+        return;
     TplOpenDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("ファイルを開く"));
     dialog.setFolder(GetMixDataFolder(), QStringLiteral(".XGoz"));
@@ -1220,6 +1240,8 @@ void TfrmEditTallomere::O3Click()
 
 void TfrmEditTallomere::O4Click()
 {
+    if (!confirmClose())
+        return;
     auto *window = new TfPlantBetuDataForm(this);
     auto release = qScopeGuard([window] { delete window; });
     QStringList names;
@@ -1231,26 +1253,34 @@ void TfrmEditTallomere::O4Click()
     openMix(window->selectedName());
 }
 
-void TfrmEditTallomere::BitBtn2Click()
+bool TfrmEditTallomere::refusesSave(const QString &mixName)
 {
+    // A save from the menu or a shortcut leaves the box being typed: it is checked as leaving it would.
+    if (!platform::CheckNumberFields(this))
+        return true;
     if (PrintMixData().Plant.PlantName.isEmpty()) {
         beep();
         Dialogs::warning(QStringLiteral("プラント情報を登録して下さい"));
-        return;
+        return true;
     }
-    if (ComboBox1->currentText().isEmpty()) {
+    if (mixName.isEmpty()) {
         beep();
         Dialogs::warning(QStringLiteral("混合物名を入力して下さい"));
-        return;
+        return true;
     }
     if (KotuzaiCount() > 10) {
         beep();
         Dialogs::warning(QStringLiteral("組付する材料は10個迄です"));
-        return;
+        return true;
     }
-    if (!DataCheck())
+    return !DataCheck(mixName);
+}
+
+void TfrmEditTallomere::BitBtn2Click()
+{
+    if (refusesSave(ComboBox1->currentText()))
         return;
-    CopyGozaiToDB();
+    copyFormInto(PrintMixData());
     if (!mayWriteMixFile(PrintMixData().KongoubutuName))
         return;
     saveMix(PrintMixData().KongoubutuName);
@@ -1273,6 +1303,9 @@ void TfrmEditTallomere::C1Click()
         Dialogs::warning(refusal);
         return;
     }
+    // Checked as 保存 checks the mix, under the new name: a refused check saves nothing.
+    if (refusesSave(name))
+        return;
     if (!mayWriteMixFile(name))
         return;
     const QString nameBefore = PrintMixData().KongoubutuName;
@@ -1280,7 +1313,7 @@ void TfrmEditTallomere::C1Click()
     PrintMixData().KongoubutuName = name;
     setMixNameBox(name);
     try {
-        CopyGozaiToDB();
+        copyFormInto(PrintMixData());
         saveMix(name);
     } catch (...) {
         // The mix keeps the name of its file.

@@ -79,6 +79,8 @@ public:
 
     // --- checks the other windows call back --------------------------------------------------------------------
     bool DataCheck();
+    // The check of the mix saved under mixName.
+    bool DataCheck(const QString &mixName);
     bool RCheck() const;
     bool SaikotsunomiFlg() const;
     int KotuzaiCount() const;
@@ -260,8 +262,12 @@ private:
     QByteArray shownImage();
     // Takes the mix shown as the one saved (after an open, a save or a new mix).
     void markSaved();
-    // The question of a close with unsaved changes; true when the window may close.
+    // The question of a close, a new mix or an open while the mix shown has unsaved changes; true when the mix
+    // may be left (saved, or not to be saved).
     bool confirmClose();
+    // The checks of 保存 and 名前を変えて保存 before the mix is saved as mixName; true, with the reason shown, when
+    // the save is refused.
+    bool refusesSave(const QString &mixName);
     // Copies the boxes and grids of the window into d (what CopyGozaiToDB does after its checks).
     void copyFormInto(TIPData &d);
     void loadPlantIntoRecord(const QString &name);

@@ -1,6 +1,7 @@
 #include "calc/StepGrid.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 
@@ -40,7 +41,10 @@ void FitGridToCells(platform::Grid *grid)
 
 QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCurve> &curves)
 {
-    QPixmap picture(size);
+    // Drawn in the screen's own pixels, so that its letters stay sharp at a display scale above 100 %.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     const TRyudoCurveLayerDrawer &draw = RyudoCurveLayerDrawer();
     if (!draw)
@@ -48,7 +52,7 @@ QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCur
     QPainter painter(&picture);
     int mode = 0;
     for (const TGradationCurve &c : curves) {
-        draw(c.points, painter, picture.rect(), mode, c.lineStyle);
+        draw(c.points, painter, QRect(QPoint(0, 0), size), mode, c.lineStyle);
         mode = 1;
     }
     return picture;

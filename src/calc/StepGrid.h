@@ -34,6 +34,15 @@ struct TGradationCurve {
     int lineStyle = 0;
 };
 
+// The row height of the step windows' entry grids that stand above a gradation chart: the 9-point font with room
+// above and below, as the register windows' grids have it.
+inline constexpr int kStepGridRowHeight = 20;
+
+// The size of a step window's gradation chart. The chart's letters are a twentieth of its height: 12 pixels, the
+// 9 points of the program's font that the Marshall charts use as well, so that the chart with its sieve labels
+// below stays in view beside its grid on a laptop's screen.
+inline constexpr QSize kGradationChartSize{400, 250};
+
 // The chart picture of the curves, the first drawing a fresh chart and the others over it, through the gradation
 // chart drawer the application installs (the one the printed sheets use); white without a drawer.
 QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCurve> &curves);

@@ -18,6 +18,8 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
     setObjectName(objectName);
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);
+    // Narrow margins: a step's page has its height for its grids and chart on a low screen.
+    layout->setContentsMargins(6, 6, 6, 6);
     // The step's controls lie on a page that scrolls on a screen lower or narrower than the window; the step
     // buttons stay along the bottom.
     auto *page = new QWidget;

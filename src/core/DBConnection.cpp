@@ -74,6 +74,25 @@ void WriteRows(TDBConnection &c, const QString &table, const std::function<void(
     c.Conn.inTransaction({table}, work);
 }
 
+bool PutRow(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
+            const QStringList &updateSql, const std::function<void(platform::Query &)> &bind)
+{
+    platform::Query &q = c.Query;
+    bool found = false;
+    WriteRows(c, table, [&] {
+        q.setSql(QStringLiteral("select first 1 1 as FOUND from %1 where %2").arg(table, where));
+        bind(q);
+        q.open();
+        found = !q.eof();
+        if (found && updateSql.isEmpty())
+            return;
+        q.setSql(found ? updateSql : insertSql);
+        bind(q);
+        q.execSql();
+    });
+    return found;
+}
+
 qint64 NewRowID(TDBConnection &c, const QString &table)
 {
     platform::Query q(c.Conn);

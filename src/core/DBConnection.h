@@ -52,6 +52,14 @@ void AttachDatabasesInBackground();
 // constraints and generator are brought up to date first (schema::UpgradeRowKeys, once per file and process).
 void WriteRows(TDBConnection &c, const QString &table, const std::function<void()> &work);
 
+// Stores one row of table by its key, as one WriteRows transaction: the row where holds (a condition on the key, with
+// parameters) is looked up, then updateSql runs when it is there and insertSql when it is not. bind sets the
+// parameters of the three statements, by the same names, on the query it is given; it runs before each of them. With
+// updateSql empty a row already there is left as it is (the caller reports it: a new row only). Returns whether the
+// row was there. Raises platform::DatabaseError; nothing is written then.
+bool PutRow(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
+            const QStringList &updateSql, const std::function<void(platform::Query &)> &bind);
+
 // The next number for the ID column of table, from the table's generator (never the highest stored plus one, which
 // two copies would both take). Within WriteRows. Raises platform::DatabaseError.
 qint64 NewRowID(TDBConnection &c, const QString &table);

@@ -13,6 +13,25 @@ namespace {
 const QString kSep = QStringLiteral("_");
 
 bool isNoRange(const QString &s) { return s.isEmpty() || s == QLatin1String("-"); }
+
+// The range as the readers take it: a band kept as typed before bands were kept with "_" ('95-100', '95～100',
+// '3.8以上') in the form ReadKikakuRangeInput keeps; a text with "_", a plain number or anything else unchanged.
+QString keptRange(const QString &s)
+{
+    // A text of digits, points and a leading sign (a plain number, the usual case) is read as it stands.
+    const auto plainNumber = [&s] {
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t c = s[i].unicode();
+            if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u' ' || (i == 0 && (c == u'-' || c == u'+'))))
+                return false;
+        }
+        return true;
+    };
+    if (isNoRange(s) || s.contains(kSep) || plainNumber())
+        return s;
+    QString t = s;
+    return ReadKikakuRangeInput(QString(), t).isEmpty() ? t : s;
+}
 } // namespace
 
 QString ReadKikakuRangeInput(const QString &name, QString &text)
@@ -57,8 +76,9 @@ QString ReadKikakuRangeInput(const QString &name, QString &text)
         .arg(name, text);
 }
 
-double GetRangeMin(const QString &s)
+double GetRangeMin(const QString &typed)
 {
+    const QString s = keptRange(typed);
     if (isNoRange(s))
         return kRangeNoLower;
     const qsizetype p = s.indexOf(kSep);
@@ -74,8 +94,9 @@ double GetRangeMin(const QString &s)
     return std::min(lo, StrToFloatNumOnly(s.mid(p + 1)));
 }
 
-double GetRangeMax(const QString &s)
+double GetRangeMax(const QString &typed)
 {
+    const QString s = keptRange(typed);
     if (isNoRange(s))
         return kRangeNoUpper;
     const qsizetype p = s.indexOf(kSep);
@@ -90,8 +111,9 @@ double GetRangeMax(const QString &s)
     return std::max(StrToFloatNumOnly(s.left(p)), StrToFloatNumOnly(s.mid(p + 1)));
 }
 
-bool IsInKikakuRange(const QString &range, const QString &value)
+bool IsInKikakuRange(const QString &typed, const QString &value)
 {
+    const QString range = keptRange(typed);
     if (isNoRange(range) || isNoRange(value))
         return true;
     const QString lo = GetStrBefore(range, kSep);

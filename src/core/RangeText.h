@@ -3,6 +3,8 @@
 
 // Range texts of the 規格: lo "_" hi (the bounds in either order), lo "_" (lo or more), "_" hi (hi or
 // less), a plain number, "-" (not applicable) or "" (no range). Only the first "_" separates the bounds.
+// A band kept as it was typed ('95-100', '95～100', '3.8以上', '1.70以下') reads as the form ReadKikakuRangeInput
+// keeps for it, so bands stored before typed bands were rewritten read alike everywhere.
 // An open bound reads as one of these sentinels, which callers compare against and clip to.
 constexpr double kRangeNoLower = -1e12;
 constexpr double kRangeNoUpper = 1e12;

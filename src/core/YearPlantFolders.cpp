@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 #include <QDir>
 #include <QDirIterator>
@@ -216,34 +217,46 @@ bool CopyFolderTree(const QString &source, const QString &target, QString *error
 
 namespace {
 
-// Claims every file of the tree below source and its counterpart below target, so that none is copied while a
-// database engine writes it and none is replaced under an engine that has it open (see DatabaseFileClaim). The
-// program's own attachments are ended first; its next statement attaches again, to the file then in place. False,
-// with a Japanese message and nothing claimed, when a file is in use.
+// What a claim that failed says: the file named, why, and what the user can do.
+QString ClaimFailure(const platform::DatabaseFileClaim &claim, platform::DatabaseFileClaim::Result result,
+                     const QString &path, bool replaced)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (result == platform::DatabaseFileClaim::InUse)
+        return (replaced ? QStringLiteral("「%1」は使用中のため置き換えられません。\n")
+                         : QStringLiteral("「%1」は使用中のためコピーできません。\n"))
+                   .arg(shown) +
+               QStringLiteral("このファイルを開いているプログラム（別に起動している総括表など）を"
+                              "終了してから、もう一度引き継いでください。");
+    return (replaced ? QStringLiteral("「%1」を開けないため、使用中かどうかを確かめられず、置き換えられません。\n")
+                     : QStringLiteral("「%1」を開けないため、使用中かどうかを確かめられず、コピーできません。\n"))
+               .arg(shown) +
+           QStringLiteral("このファイルの権限や種類を確かめてから、もう一度引き継いでください。\n詳細: ") + claim.failure();
+}
+
+// Claims every database file (*.fdb in any case) of the tree below source and its counterpart below target, so
+// that none is copied while a database engine writes it and none is replaced under an engine that has it open (see
+// DatabaseFileClaim). Other files are no engine's: they are copied as they are. The program's own attachments are
+// ended first; its next statement attaches again, to the file then in place. False, with a Japanese message and
+// nothing claimed, when a database file is in use or cannot be opened for the claim.
 bool ClaimFilesOfCopy(const QString &source, const QString &target, std::list<platform::DatabaseFileClaim> &claims,
                       QString *error)
 {
     platform::Database::detachAll();
     const QDir from(source);
-    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    // Without QDir::CaseSensitive the name filter matches in any case.
+    QDirIterator it(source, {QStringLiteral("*.fdb")}, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString to = join(target, from.relativeFilePath(path));
-        if (!claims.emplace_back().claim(to)) {
-            claims.clear();
-            setError(error, QStringLiteral("「%1」は使用中のため置き換えられません。\n"
-                                           "このファイルを開いているプログラム（別に起動している総括表など）を"
-                                           "終了してから、もう一度引き継いでください。")
-                                .arg(QDir::toNativeSeparators(to)));
-            return false;
-        }
-        if (!claims.emplace_back().claim(path)) {
-            claims.clear();
-            setError(error, QStringLiteral("「%1」は使用中のためコピーできません。\n"
-                                           "このファイルを開いているプログラム（別に起動している総括表など）を"
-                                           "終了してから、もう一度引き継いでください。")
-                                .arg(QDir::toNativeSeparators(path)));
-            return false;
+        for (const auto &[file, replaced] : {std::pair{to, true}, std::pair{path, false}}) {
+            platform::DatabaseFileClaim &claim = claims.emplace_back();
+            if (const auto result = claim.claim(file); result != platform::DatabaseFileClaim::Claimed) {
+                setError(error, ClaimFailure(claim, result, file, replaced));
+                claims.clear();
+                return false;
+            }
         }
     }
     return true;

@@ -172,14 +172,40 @@ void TLEABACGraph::drawChart(ChartCanvas &cv, const TRect &rct, bool page)
         cv.Line(OfX, 0, OfX, OfY);
         cv.Line(OfX, OfY, rct.Right, OfY);
     }
-    drawKouten(cv, rct, page, 1);
-    drawKouten(cv, rct, page, 2);
+    const int line1 = drawKouten(cv, rct, page, 1);
+    const int line2 = drawKouten(cv, rct, page, 2);
     drawGrid(cv, rct, page);
     drawLines(cv, rct, page);
+    if (page) {
+        drawSetAmountLabel(cv, rct, line1, SetteiryoX);
+        drawSetAmountLabel(cv, rct, line2, SetteiryoX2);
+    }
 }
 
-void TLEABACGraph::drawKouten(ChartCanvas &cv, const TRect &rct, bool page, int series)
+// The set temperature the owner supplied names its line on paper: "110℃" beside the line just above the X axis,
+// right of it (left where the frame would cut it), on a white ground of its own, drawn last so that the grid and
+// the curves stop at its letters. A line outside the plot has no label.
+void TLEABACGraph::drawSetAmountLabel(ChartCanvas &cv, const TRect &rct, int column, int amount)
 {
+    if (column == INT_MIN || column <= OfX || column >= rct.Right)
+        return;
+    const QString label = QString::number(amount) + QStringLiteral("℃");
+    const int w = cv.TextWidth(label), h = cv.TextHeight(label);
+    const int gap = std::max(1, cv.TextWidth(QStringLiteral("0")) / 3);
+    const int left = column + gap + w < rct.Right ? column + gap : column - gap - w;
+    const bool clearBefore = cv.BrushClear();
+    const QColor groundBefore = cv.BrushColor();
+    cv.SetBrushColor(Qt::white);
+    cv.SetBrushClear(false);
+    cv.SetPenColor(Qt::black);
+    cv.TextOut(left, OfY - h - gap, label);
+    cv.SetBrushColor(groundBefore);
+    cv.SetBrushClear(clearBefore);
+}
+
+int TLEABACGraph::drawKouten(ChartCanvas &cv, const TRect &rct, bool page, int series)
+{
+    int lineColumn = INT_MIN;
     const auto apply = [&](bool found) { series == 1 ? ApplySetteiryo(found) : ApplySetteiryo2(found); };
     const int steps = page ? 1000 : 100;
     if (AtsuCheck) {
@@ -199,6 +225,7 @@ void TLEABACGraph::drawKouten(ChartCanvas &cv, const TRect &rct, bool page, int 
             cv.SetPenWidth(page ? 8 : 2);
             cv.SetPenColor(kOrange);
             cv.Line(c, row, c, OfY);
+            lineColumn = c;
         }
         cv.SetPenColor(Qt::black);
         drawBand(cv, rct);
@@ -214,6 +241,7 @@ void TLEABACGraph::drawKouten(ChartCanvas &cv, const TRect &rct, bool page, int 
         cv.Line(OfX, 0, OfX, OfY);
         cv.Line(OfX, OfY, rct.Right, OfY);
     }
+    return lineColumn;
 }
 
 void TLEABACGraph::drawBand(ChartCanvas &cv, const TRect &rct)

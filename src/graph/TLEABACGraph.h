@@ -58,7 +58,9 @@ protected:
 
 private:
     void drawChart(graph::ChartCanvas &cv, const graph::TRect &rct, bool page);
-    void drawKouten(graph::ChartCanvas &cv, const graph::TRect &rct, bool page, int series);
+    // The set-amount line and band of a series; the column of the line drawn (INT_MIN: none).
+    int drawKouten(graph::ChartCanvas &cv, const graph::TRect &rct, bool page, int series);
+    void drawSetAmountLabel(graph::ChartCanvas &cv, const graph::TRect &rct, int column, int amount);
     void drawBand(graph::ChartCanvas &cv, const graph::TRect &rct);
     void drawGrid(graph::ChartCanvas &cv, const graph::TRect &rct, bool page);
     void drawLines(graph::ChartCanvas &cv, const graph::TRect &rct, bool page);

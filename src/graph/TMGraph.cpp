@@ -431,6 +431,8 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
     }
 
     // Target line: from the Y axis at the target to the curve and down to the X axis.
+    QString crossingText;
+    QPoint crossingAt;
     if (MokuhyoKugekirituFlg && curve.crossing > 0) {
         const int widthBefore = cv.PenWidth();
         cv.SetPenWidth(widthBefore * (member == Member::Additive ? 3 : 2));
@@ -444,7 +446,13 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         if (m_style.keepsTargetText)
             MokuhyoKekka = text;
         const int tw = cv.TextWidth(text), th = cv.TextHeight(text);
-        cv.TextOut(X - w0 / 4 - tw, axisRow - h0 / 2 - th, text);
+        // The content stands at the arrow's tail, left of the target line; where that would run past the plot's
+        // left edge, right of the line. It is drawn after the range lines (below), on a white ground of its own:
+        // a grid or range line it meets stops at its letters.
+        const int plotLeft = rt.Left + w0;
+        crossingText = text;
+        crossingAt = QPoint(X - w0 / 4 - tw >= plotLeft + 1 ? X - w0 / 4 - tw : X + std::max(1, w0 / 8),
+                            axisRow - h0 / 2 - th);
         if (member == Member::Additive)
             cv.TextOut(rt.Left + w0 + tw / 3, yt + th / 3, platform::FormatFloat(QStringLiteral("0.00"), MokuhyoKugekiritu));
         cv.SetPenWidth(widthBefore);
@@ -511,6 +519,16 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         const int g = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
         const int h = Trunc(double(cv.TextHeight(QStringLiteral("0"))));
         cv.TextOut(X0 + g, rt.Bottom - h0 - h, platform::FormatFloat(QStringLiteral("0"), RoundKeta(0, RangeX[0])));
+    }
+
+    if (!crossingText.isEmpty()) {
+        const bool clearBefore = cv.BrushClear();
+        const QColor groundBefore = cv.BrushColor();
+        cv.SetBrushColor(Qt::white);
+        cv.SetBrushClear(false);
+        cv.TextOut(crossingAt.x(), crossingAt.y(), crossingText);
+        cv.SetBrushColor(groundBefore);
+        cv.SetBrushClear(clearBefore);
     }
 
     // Point circles at the plotted points.

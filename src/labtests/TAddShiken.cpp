@@ -50,7 +50,8 @@ void leave(T *object)
     instances<T>().removeAll(object);
 }
 
-const QString kByKey = QStringLiteral(" where KOUJIID=:KOUJIID and SIRYOUMEI=:SIRYOUMEI and SIKENBI=:SIKENBI");
+const QString kKey = QStringLiteral("KOUJIID=:KOUJIID and SIRYOUMEI=:SIRYOUMEI and SIKENBI=:SIKENBI");
+const QString kByKey = QStringLiteral(" where ") + kKey;
 
 void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi)
 {
@@ -221,8 +222,8 @@ bool TAddShiken::PutData()
         platform::Dialogs::information(CreateMessageText(noKouji, noSiryou, noDate));
         return false;
     }
-    const bool update = exists(head_->Sikenbi);
-    if (update && !platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")))
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (exists(head_->Sikenbi) && !platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")))
         return false;
 
     QStringList columns{QStringLiteral("KOUJIMEI"), QStringLiteral("PRINTMEI")};
@@ -231,34 +232,30 @@ bool TAddShiken::PutData()
     for (const SummaryColumn &c : summary_)
         columns << c.column;
     columns << QStringLiteral("DATA");
-    QString sql;
-    if (update) {
-        QStringList sets;
-        for (const QString &c : columns)
-            sets << c + QStringLiteral("=:") + c;
-        sql = QStringLiteral("update %1 set %2").arg(table_, sets.join(QLatin1Char(','))) + kByKey;
-    } else {
-        const QStringList all = QStringList{QStringLiteral("KOUJIID"), QStringLiteral("SIRYOUMEI"),
-                                            QStringLiteral("SIKENBI")} + columns;
-        sql = QStringLiteral("insert into %1 (%2) values (:%3)")
-                  .arg(table_, all.join(QLatin1Char(',')), all.join(QStringLiteral(",:")));
-    }
+    QStringList sets;
+    for (const QString &c : columns)
+        sets << c + QStringLiteral("=:") + c;
+    const QString update = QStringLiteral("update %1 set %2").arg(table_, sets.join(QLatin1Char(','))) + kByKey;
+    const QStringList all = QStringList{QStringLiteral("KOUJIID"), QStringLiteral("SIRYOUMEI"),
+                                        QStringLiteral("SIKENBI")} + columns;
+    const QString insert = QStringLiteral("insert into %1 (%2) values (:%3)")
+                               .arg(table_, all.join(QLatin1Char(',')), all.join(QStringLiteral(",:")));
     ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(sql);
-    bindKey(q, *head_, head_->Sikenbi);
-    q.setString(QStringLiteral("KOUJIMEI"), head_->Koujimei);
-    q.setString(QStringLiteral("PRINTMEI"), head_->Printmei);
-    if (kubun_) {
-        int32_t kubun = 0;
-        std::memcpy(&kubun, kubun_, sizeof kubun);
-        q.setInteger(QStringLiteral("KOTUZAIKUBUN"), kubun);
-    }
-    for (const SummaryColumn &c : summary_)
-        q.setString(c.column, c.field());
-    q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
-    q.execSql();
+    PutRow(*db, table_, kKey, {insert}, {update},
+           [this](platform::Query &q) {
+               bindKey(q, *head_, head_->Sikenbi);
+               q.setString(QStringLiteral("KOUJIMEI"), head_->Koujimei);
+               q.setString(QStringLiteral("PRINTMEI"), head_->Printmei);
+               if (kubun_) {
+                   int32_t kubun = 0;
+                   std::memcpy(&kubun, kubun_, sizeof kubun);
+                   q.setInteger(QStringLiteral("KOTUZAIKUBUN"), kubun);
+               }
+               for (const SummaryColumn &c : summary_)
+                   q.setString(c.column, c.field());
+               q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
+           });
     FreeDBConnection(db);
     return true;
 }

@@ -88,15 +88,12 @@ bool THinkanSimData::putRow(int id)
         return false;
     }
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(kSelect);
-    db->Query.setInteger(QStringLiteral("ID"), id);
-    db->Query.open();
-    const bool exists = !db->Query.eof();
-    db->Query.setSql(exists ? QStringLiteral("upDate HINKANSIM set ID=:ID,SIMDATA=:SIMDATA where ID=:ID")
-                            : QStringLiteral("insert into HINKANSIM(ID,SIMDATA) values(:ID,:SIMDATA)"));
-    db->Query.setInteger(QStringLiteral("ID"), id);
-    db->Query.setString(QStringLiteral("SIMDATA"), text);
-    db->Query.execSql();
+    PutRow(*db, QStringLiteral("HINKANSIM"), QStringLiteral("ID=:ID"),
+           {QStringLiteral("insert into HINKANSIM(ID,SIMDATA) values(:ID,:SIMDATA)")},
+           {QStringLiteral("upDate HINKANSIM set ID=:ID,SIMDATA=:SIMDATA where ID=:ID")}, [&](platform::Query &q) {
+               q.setInteger(QStringLiteral("ID"), id);
+               q.setString(QStringLiteral("SIMDATA"), text);
+           });
     return true;
 }
 

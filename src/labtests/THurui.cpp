@@ -129,28 +129,26 @@ void THurui::GetOldData(const THuruiKey &key)
 
 bool THurui::PutData()
 {
-    bool exists = false;
+    bool exists = false; // asked about; the store looks the row up again in its own transaction
     if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData), exists))
         return false;
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    if (!exists)
-        q.setSql({QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
-                                 "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,F236,F75,DNo)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J,:K,:L)")});
-    else
-        q.setSql({QStringLiteral("update KOTUZAIHURUIWAKESIKEN set KOUJIMEI=:A, SIRYOUMEI=:B, SIKENBI=:C, KUBUN=:D, "
-                                 "DATA=:E, KOUJIID=:F,PRINTMEI=:G,RYUDOHEIKINTI=:H,RYUDOKIKAKUMEI=:I,F236=:J,F75=:K,"
-                                 "DNo=:L"),
-                  QStringLiteral("where KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L")});
     ShowRegisterSaveNotice();
-    bindRow(q, HuData);
-    q.setString(QStringLiteral("J"), HuData.F236);
-    q.setString(QStringLiteral("K"), HuData.F75);
-    q.setInteger(QStringLiteral("L"), HuData.DNo);
-    q.execSql();
-    FreeDBConnection(db);
-    return true;
+    const QString where = QStringLiteral("KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L");
+    return table().Put(
+        TestKeyOf(HuData), where,
+        {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
+                        "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,F236,F75,DNo)"),
+         QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J,:K,:L)")},
+        {QStringLiteral("update KOTUZAIHURUIWAKESIKEN set KOUJIMEI=:A, SIRYOUMEI=:B, SIKENBI=:C, KUBUN=:D, "
+                        "DATA=:E, KOUJIID=:F,PRINTMEI=:G,RYUDOHEIKINTI=:H,RYUDOKIKAKUMEI=:I,F236=:J,F75=:K,"
+                        "DNo=:L"),
+         QStringLiteral("where ") + where},
+        [this](platform::Query &q) {
+            bindRow(q, HuData);
+            q.setString(QStringLiteral("J"), HuData.F236);
+            q.setString(QStringLiteral("K"), HuData.F75);
+            q.setInteger(QStringLiteral("L"), HuData.DNo);
+        });
 }
 
 bool THurui::PutDataHidukeAll()
@@ -158,16 +156,14 @@ bool THurui::PutDataHidukeAll()
     if (!table().ReadyToPutNew(TestKeyOf(HuData)))
         return false;
     ShowRegisterSaveNotice();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql({QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
-                             "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,DNO)"),
-              QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J)")});
-    bindRow(q, HuData);
-    q.setInteger(QStringLiteral("J"), HuData.DNo);
-    q.execSql();
-    FreeDBConnection(db);
-    return true;
+    return table().Put(TestKeyOf(HuData), QStringLiteral("KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNO=:J"),
+                       {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,"
+                                       "KOUJIID,PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,DNO)"),
+                        QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J)")},
+                       {}, [this](platform::Query &q) {
+                           bindRow(q, HuData);
+                           q.setInteger(QStringLiteral("J"), HuData.DNo);
+                       });
 }
 
 void THurui::DeleteData() { table().Delete(TestKeyOf(HuData)); }

@@ -126,21 +126,21 @@ bool TKotuzaiItiran::PutData()
     q.setString(QStringLiteral("A"), ItiData.fZairyoName);
     q.setDateTime(QStringLiteral("B"), day);
     q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)"));
-    } else {
-        if (!platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"))) {
-            FreeDBConnection(db);
-            return false;
-        }
-        q.setSql({QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
-                  QStringLiteral("where SIRYOUMEI=:A and SIKENBI=:B")});
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (!q.eof() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"))) {
+        FreeDBConnection(db);
+        return false;
     }
     ShowRegisterSaveNotice();
-    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), day);
-    q.setRecord(QStringLiteral("C"), ItiData);
-    q.execSql();
+    PutRow(*db, QStringLiteral("ASKOTUZAISIKENITIRANHYOU"), QStringLiteral("SIRYOUMEI=:A and SIKENBI=:B"),
+           {QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)")},
+           {QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
+            QStringLiteral("where SIRYOUMEI=:A and SIKENBI=:B")},
+           [&](platform::Query &r) {
+               r.setString(QStringLiteral("A"), ItiData.fZairyoName);
+               r.setDateTime(QStringLiteral("B"), day);
+               r.setRecord(QStringLiteral("C"), ItiData);
+           });
     FreeDBConnection(db);
     return true;
 }

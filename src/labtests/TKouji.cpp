@@ -50,17 +50,25 @@ QList<TKoujiRow> KoujiList()
 
 QList<TKoujiRow> KoujiWithTests()
 {
-    QMap<QString, QString> named; // code -> the name a test was stored with
+    struct Named {
+        platform::TDateTime day = 0;
+        QString name;
+    };
+    QMap<QString, Named> named; // code -> the name its newest test was stored with, over the three tables
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     for (const char *table : {"KOTUZAIHURUIWAKESIKEN", "KOTUZAIMITUDOHIJYUSIKEN", "MITUDOGOUSEIDATA"}) {
         // The table names are this function's own constants.
-        q.setSql(QStringLiteral("select KOUJIID,KOUJIMEI from %1 order by SIKENBI").arg(QLatin1String(table)));
+        q.setSql(QStringLiteral("select KOUJIID,KOUJIMEI,SIKENBI from %1 order by SIKENBI").arg(QLatin1String(table)));
         q.open();
         for (; !q.eof(); q.next()) {
             const QString code = q.fieldString(QStringLiteral("KOUJIID"));
-            if (!code.trimmed().isEmpty())
-                named.insert(code, q.fieldString(QStringLiteral("KOUJIMEI")));
+            if (code.trimmed().isEmpty())
+                continue;
+            const platform::TDateTime day = q.fieldDateTime(QStringLiteral("SIKENBI"));
+            const auto kept = named.constFind(code);
+            if (kept == named.cend() || day >= kept->day)
+                named.insert(code, {day, q.fieldString(QStringLiteral("KOUJIMEI"))});
         }
     }
     FreeDBConnection(db);
@@ -69,7 +77,7 @@ QList<TKoujiRow> KoujiWithTests()
         registered.insert(row.Code, row.Name);
     QList<TKoujiRow> rows;
     for (auto it = named.cbegin(); it != named.cend(); ++it)
-        rows.append({it.key(), registered.value(it.key(), it.value())});
+        rows.append({it.key(), registered.value(it.key(), it->name)});
     return rows;
 }
 
@@ -105,22 +113,13 @@ bool PutKouji(const QString &Code, const QString &Name)
         return false;
     }
     dekiDm().CheckTables({QStringLiteral("KOJI")});
-    bool exists = false;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        db->Query.setSql(QStringLiteral("select CODE from KOJI where CODE=:A"));
-        db->Query.setString(QStringLiteral("A"), Code);
-        db->Query.open();
-        exists = !db->Query.eof();
-        FreeDBConnection(db);
-    }
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(exists ? QStringLiteral("update KOJI set KOJIMEI=:B where CODE=:A")
-                    : QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)"));
-    q.setString(QStringLiteral("A"), Code);
-    q.setString(QStringLiteral("B"), Name);
-    q.execSql();
+    PutRow(*db, QStringLiteral("KOJI"), QStringLiteral("CODE=:A"),
+           {QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)")},
+           {QStringLiteral("update KOJI set KOJIMEI=:B where CODE=:A")}, [&](platform::Query &q) {
+               q.setString(QStringLiteral("A"), Code);
+               q.setString(QStringLiteral("B"), Name);
+           });
     FreeDBConnection(db);
     return true;
 }

@@ -21,8 +21,8 @@ QString KoujiCodeOfName(const QString &Name);
 // Every project, by code.
 QList<TKoujiRow> KoujiList();
 // The projects under which a sieve analysis, a density test or combined density data is stored, by code, each
-// once: the registered name of the code, else the name the newest test of the code was stored with. Tests stored
-// without a code are left out (nothing can be filed under them).
+// once: the registered name of the code, else the name its newest test of the three kinds was stored with. Tests
+// stored without a code are left out (nothing can be filed under them).
 QList<TKoujiRow> KoujiWithTests();
 // The distinct project names in the order of their codes.
 QStringList KoujiNames();

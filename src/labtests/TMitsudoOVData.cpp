@@ -128,26 +128,26 @@ bool TMitsudoOVData::PutData()
     q.setString(QStringLiteral("B"), MOVD.fZairyoName);
     q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
     q.open();
-    const bool exists = !q.eof();
-    if (exists && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (!q.eof() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
         return false;
     ShowRegisterSaveNotice();
-    if (exists)
-        q.setSql({QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, PRINTMEI=:D, "
-                                 "SIKENBI=:E, DATA=:F,SHIKENSYA=:G"),
-                  QStringLiteral("where KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:E")});
-    else
-        q.setSql({QStringLiteral("insert into MITUDOGOUSEIDATA (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,SIKENBI,DATA,"
-                                 "SHIKENSYA)"),
-                  QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")});
-    q.setString(QStringLiteral("A"), MOVD.CODE);
-    q.setString(QStringLiteral("B"), MOVD.Koujimei);
-    q.setString(QStringLiteral("C"), MOVD.fZairyoName);
-    q.setString(QStringLiteral("D"), MOVD.PrintName);
-    q.setDateTime(QStringLiteral("E"), std::trunc(MOVD.Shikenbi));
-    q.setRecord(QStringLiteral("F"), MOVD);
-    q.setString(QStringLiteral("G"), MOVD.Sikensya);
-    q.execSql();
+    const QString where = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:E");
+    PutRow(*db, QStringLiteral("MITUDOGOUSEIDATA"), where,
+           {QStringLiteral("insert into MITUDOGOUSEIDATA (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,SIKENBI,DATA,SHIKENSYA)"),
+            QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")},
+           {QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, PRINTMEI=:D, "
+                           "SIKENBI=:E, DATA=:F,SHIKENSYA=:G"),
+            QStringLiteral("where ") + where},
+           [this](platform::Query &r) {
+               r.setString(QStringLiteral("A"), MOVD.CODE);
+               r.setString(QStringLiteral("B"), MOVD.Koujimei);
+               r.setString(QStringLiteral("C"), MOVD.fZairyoName);
+               r.setString(QStringLiteral("D"), MOVD.PrintName);
+               r.setDateTime(QStringLiteral("E"), std::trunc(MOVD.Shikenbi));
+               r.setRecord(QStringLiteral("F"), MOVD);
+               r.setString(QStringLiteral("G"), MOVD.Sikensya);
+           });
     return true;
 }
 

@@ -41,6 +41,8 @@ void mitudoKyusuiShikenBindRow(platform::Query &q, const TMitudoKyusui &d)
 const QStringList kInsert{QStringLiteral("insert into KOTUZAIMITUDOHIJYUSIKEN (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,KUBUN,"
                                          "SIKENBI,DATA)"),
                           QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")};
+// The row of a test, in the parameter names of the insert.
+const QString kWhere = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:F");
 
 } // namespace
 
@@ -97,22 +99,15 @@ bool TMitudoKyusuiShiken::CheckData() { return mitudoTable().Exists(TestKeyOf(MK
 
 bool TMitudoKyusuiShiken::PutData()
 {
-    bool exists = false;
+    bool exists = false; // asked about; the store looks the row up again in its own transaction
     if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData), exists))
         return false;
     ShowRegisterSaveNotice();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    if (!exists)
-        q.setSql(kInsert);
-    else
-        q.setSql({QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, "
-                                 "PRINTMEI=:D, KUBUN=:E, SIKENBI=:F,DATA=:G"),
-                  QStringLiteral("where KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:F")});
-    mitudoKyusuiShikenBindRow(q, MKData);
-    q.execSql();
-    FreeDBConnection(db);
-    return true;
+    return mitudoTable().Put(TestKeyOf(MKData), kWhere, kInsert,
+                             {QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, "
+                                             "PRINTMEI=:D, KUBUN=:E, SIKENBI=:F,DATA=:G"),
+                              QStringLiteral("where ") + kWhere},
+                             [this](platform::Query &q) { mitudoKyusuiShikenBindRow(q, MKData); });
 }
 
 bool TMitudoKyusuiShiken::PutDataHidukeAll()
@@ -120,13 +115,8 @@ bool TMitudoKyusuiShiken::PutDataHidukeAll()
     if (!mitudoTable().ReadyToPutNew(TestKeyOf(MKData)))
         return false;
     ShowRegisterSaveNotice();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(kInsert);
-    mitudoKyusuiShikenBindRow(q, MKData);
-    q.execSql();
-    FreeDBConnection(db);
-    return true;
+    return mitudoTable().Put(TestKeyOf(MKData), kWhere, kInsert, {},
+                             [this](platform::Query &q) { mitudoKyusuiShikenBindRow(q, MKData); });
 }
 
 void TMitudoKyusuiShiken::GetData()

@@ -151,13 +151,35 @@ bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key, bool &e
     return !exists || platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"));
 }
 
+namespace {
+
+void reportStored(platform::TDateTime day)
+{
+    platform::Dialogs::information(TestDayText(day) + QStringLiteral("のデータは保存できません。") + QLatin1Char('\n') +
+                                   QStringLiteral("データが存在します。"));
+}
+
+} // namespace
+
 bool TTestTable::ReadyToPutNew(const TTestKey &key) const
 {
     if (!Exists(key))
         return true;
-    platform::Dialogs::information(TestDayText(key.day) + QStringLiteral("のデータは保存できません。") +
-                                   QLatin1Char('\n') + QStringLiteral("データが存在します。"));
+    reportStored(key.day);
     return false;
+}
+
+bool TTestTable::Put(const TTestKey &key, const QString &where, const QStringList &insertSql,
+                     const QStringList &updateSql, const std::function<void(platform::Query &)> &bind) const
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    const bool stored = PutRow(*db, name_, where, insertSql, updateSql, bind);
+    FreeDBConnection(db);
+    if (stored && updateSql.isEmpty()) {
+        reportStored(key.day);
+        return false;
+    }
+    return true;
 }
 
 QStringList TTestTable::Days(const QString &code, const QString &sample) const

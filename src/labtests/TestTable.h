@@ -83,6 +83,14 @@ public:
     // データが存在します。", and false.
     bool ReadyToPutNew(const TTestKey &key) const;
 
+    // Stores the test of key as one transaction that the engine serialises with every other store of the table
+    // (PutRow; another copy of the program, another PC on the server): the row where holds (the key's condition in
+    // the parameter names of the caller's statements, which bind sets) is updated with updateSql when it is stored,
+    // else inserted with insertSql. With updateSql empty only a new test is stored: one stored meanwhile is reported
+    // as ReadyToPutNew reports it, and false. Raises platform::DatabaseError; nothing is written then.
+    bool Put(const TTestKey &key, const QString &where, const QStringList &insertSql, const QStringList &updateSql,
+             const std::function<void(platform::Query &)> &bind) const;
+
     // The test days of the project and sample, newest first.
     QStringList Days(const QString &code, const QString &sample) const;
     // The test days of the sample in every project, "yyyy/mm/dd:" and the project name, by project name and day.

@@ -39,6 +39,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
@@ -235,6 +236,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit9 = NewControl<QLineEdit>(body, QStringLiteral("Edit9"));
         Edit10 = NewControl<QLineEdit>(body, QStringLiteral("Edit10"));
         Button5 = NewControl<QPushButton>(body, QStringLiteral("Button5"), QStringLiteral("選択"));
+        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"));
+        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"));
         middle->addWidget(label(QStringLiteral("試料の状態")), 0, 0);
         middle->addWidget(ComboBox5, 0, 1);
         middle->addWidget(label(QStringLiteral("試料の詰め方")), 0, 2);
@@ -261,6 +264,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit20 = NewControl<QLineEdit>(body, QStringLiteral("Edit20"));
         Edit21 = NewControl<QLineEdit>(body, QStringLiteral("Edit21"));
         Edit22 = NewControl<QLineEdit>(body, QStringLiteral("Edit22"));
+        platform::SetNumberField(Edit20, QStringLiteral("鋼球質量"));
+        platform::SetNumberField(Edit21, QStringLiteral("回転数"));
         middle->addWidget(label(QStringLiteral("粒度区分")), 0, 0);
         middle->addWidget(ComboBox12, 0, 1);
         middle->addWidget(label(QStringLiteral("玉の数")), 0, 2);

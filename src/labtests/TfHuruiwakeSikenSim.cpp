@@ -27,6 +27,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -78,6 +80,11 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
                                 QStringLiteral("保存をするときはフルイ分け試験の「登録」を押してください。"));
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
     Ad1->setEditing(true);
+    // The passing ranges and the mass range are ranges ('95-100' kept as "95_100"); the numbers whole numbers.
+    UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
+    UseRangeField(Edit3, QStringLiteral("質量範囲"));
+    platform::SetNumberField(Edit1, QStringLiteral("データNo."), {.integer = true});
+    platform::SetNumberField(ComboBox1, QStringLiteral("No."), {.integer = true});
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"),
                                          QStringLiteral("V1"), QStringLiteral("D1")});
     Calendar = new TSimCalendar(this);
@@ -217,30 +224,35 @@ void TfHuruiwakeSikenSim::FuruiFormAdClear()
             grid->setCells(c, r, QString());
 }
 
+bool TfHuruiwakeSikenSim::anyRange() const
+{
+    for (int r = 1; r <= kRows; ++r)
+        if (!Ad1->cells(1, r).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 void TfHuruiwakeSikenSim::fillOne()
 {
     platform::Grid *grid = test_->Ad1;
     grid->beginUpdate();
-    bool anyRange = false;
-    for (int r = 1; r <= kRows; ++r)
-        anyRange = anyRange || !Ad1->cells(1, r).trimmed().isEmpty();
     const auto percent = [](const QString &range) {
         const double v = RandomInRange(range);
         return v == 0 ? QString() : platform::FormatFloat(QStringLiteral("0.00"), v);
     };
-    if (anyRange)
-        for (int r = 1; r <= kRows; ++r) {
-            const QString label = Ad1->cells(0, r).trimmed();
-            const QString range = Ad1->cells(1, r);
-            for (int row = 2; row < grid->rowCount(); ++row) {
-                if (grid->cells(0, row).trimmed() != label)
-                    continue;
-                if (CheckBox1->isChecked())
-                    grid->setCells(3, row, percent(range));
-                if (CheckBox2->isChecked())
-                    grid->setCells(6, row, percent(range));
-            }
+    // A run has refused already when no range is entered (anyRange).
+    for (int r = 1; r <= kRows; ++r) {
+        const QString label = Ad1->cells(0, r).trimmed();
+        const QString range = Ad1->cells(1, r);
+        for (int row = 2; row < grid->rowCount(); ++row) {
+            if (grid->cells(0, row).trimmed() != label)
+                continue;
+            if (CheckBox1->isChecked())
+                grid->setCells(3, row, percent(range));
+            if (CheckBox2->isChecked())
+                grid->setCells(6, row, percent(range));
         }
+    }
     grid->endUpdate();
     const QString mass = Edit3->text();
     if (!mass.isEmpty()) {
@@ -272,10 +284,7 @@ void TfHuruiwakeSikenSim::RunClick()
     }
     // A run with nothing to generate would empty the sieve table and write nothing back: it is refused before
     // anything is stored or changed.
-    bool anyRange = false;
-    for (int r = 1; r <= kRows; ++r)
-        anyRange = anyRange || !Ad1->cells(1, r).trimmed().isEmpty();
-    if (!anyRange) {
+    if (!anyRange()) {
         platform::Dialogs::information(QStringLiteral("通過質量百分率の範囲が入力されていません。\n"
                                                       "範囲を入力してから実行してください。入力中のデータは変更していません。"));
         return;

@@ -53,7 +53,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Draws one test into the sieve-test window.
+    // Whether a passing-percentage range is entered: a run without one has nothing to draw.
+    bool anyRange() const;
+    // Draws one test into the sieve-test window (a run has checked anyRange).
     void fillOne();
     QPointer<TfNewHuruiwakesiken> test_;
 };

@@ -369,6 +369,11 @@ void TfKotuzaiMitudoKyusui::ToForm()
     ShowTestNotes(Memo1, d.bikou.str());
     sheet_.FromRecord(d);
     writeGrid();
+}
+
+void TfKotuzaiMitudoKyusui::ShowStored()
+{
+    ToForm();
     unsaved_.markSaved();
 }
 
@@ -444,7 +449,7 @@ void TfKotuzaiMitudoKyusui::MitudoKyusuiSimulation(const QStringList &SL)
         mk_->PutDataHidukeAll();
     }
     mk_->GetOldData(Key2);
-    ToForm();
+    ShowStored();
 }
 
 void TfKotuzaiMitudoKyusui::AnyPutData() { RegisterTester(ComboBox3->currentText()); }
@@ -609,7 +614,7 @@ void TfKotuzaiMitudoKyusui::ComboBox1Click()
     ToDB();
     mk_->GetSiryouData();
     mk_->GetData();
-    ToForm();
+    ShowStored();
 }
 
 void TfKotuzaiMitudoKyusui::Button2Click()
@@ -638,7 +643,7 @@ void TfKotuzaiMitudoKyusui::ComboBox2Click()
     const QString text = ComboBox2->currentText();
     if (!CheckBox3->isChecked() || !text.contains(QLatin1Char(':'))) {
         mk_->GetData();
-        ToForm();
+        ShowStored();
         return;
     }
     const platform::TDateTime day = dayOf(text);
@@ -786,7 +791,7 @@ void TfKotuzaiMitudoKyusui::OpenClick()
             d.PrintName = item.text(3);
             d.fShikenbi = dayOf(item.text(4));
             mk_->GetData();
-            ToForm();
+            ShowStored();
         });
 }
 

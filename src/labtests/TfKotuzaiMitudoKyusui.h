@@ -44,9 +44,12 @@ public:
     TfMitudoKyusuiSim *SimWindow();
     const TMitudoKyusuiGrid &Sheet() const { return sheet_; }
 
-    // Window → record (MKData) / record → window.
+    // Window → record (MKData) / record → window. ToForm leaves the unsaved-entries mark alone: a form filled from
+    // computed data or from another test holds entries not stored under its key.
     void ToDB();
     void ToForm();
+    // The record as read from storage into the window: what it shows now counts as stored.
+    void ShowStored();
     // Empties the window: today's date, coarse aggregate, the default tester; callers follow with HyoujiCheck.
     void Clear();
     // Empties the grid's values and lays it out for the chosen kind.

@@ -20,7 +20,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
 #include "platform/Random.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -49,6 +51,9 @@ TfMitudoKyusuiSim::TfMitudoKyusuiSim(TfKotuzaiMitudoKyusui *test) : platform::Fo
                                 QStringLiteral("保存をするときは密度吸水試験の「登録」を押してください。"));
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
     Ad1->setEditing(true);
+    // Every setting of the two measurements is a range ('2.60-2.70' kept as "2.60_2.70") or one number.
+    UseValueCells(Ad1, {}, [](int col, int) { return col >= 1; });
+    platform::SetNumberField(Edit2, QStringLiteral("No."), {.integer = true});
     Calendar = new TSimCalendar(this);
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("実行"));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("閉じる"));

@@ -769,14 +769,18 @@ bool TfNewHuruiwakesiken::checkNames()
     return CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi);
 }
 
-void TfNewHuruiwakesiken::BitBtn3Click()
+bool TfNewHuruiwakesiken::store(const QString &command)
 {
     ToDB();
-    if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録")))
-        return;
-    if (hurui_->PutData())
-        AnyPutData();
+    if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), command))
+        return false;
+    if (!hurui_->PutData())
+        return false;
+    AnyPutData();
+    return true;
 }
+
+void TfNewHuruiwakesiken::BitBtn3Click() { store(QStringLiteral("登録")); }
 
 void TfNewHuruiwakesiken::BitBtn6Click()
 {
@@ -955,10 +959,12 @@ void TfNewHuruiwakesiken::BitBtn5Click()
 {
     if (platform::Dialogs::question(QStringLiteral("現在のデータを保存してよろしいですか？")) != platform::mrYes)
         return;
-    ToDB();
-    if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録と印刷")))
+    // The list prints the stored tests: a test not stored (its names missing, replacing it declined) is not
+    // printed as if it were.
+    if (!store(QStringLiteral("登録と印刷"))) {
+        platform::Dialogs::information(QStringLiteral("データを保存していないため、一覧表の印刷を中止しました。"));
         return;
-    hurui_->PutData();
+    }
     QStringList days;
     hurui_->MakeDayList(days);
     selectData_->CheckListBox1->clear();

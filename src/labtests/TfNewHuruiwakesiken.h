@@ -162,6 +162,9 @@ private:
     QString dateTextOf(const QString &comboText) const;
     int numberBox() const;
     bool checkNames(); // the first missing project, sample or date reported; false then
+    // The window stored as its test ("登録", and before the list print, command naming it in the questions); false,
+    // with the reason said or the replacing declined, when nothing was stored.
+    bool store(const QString &command);
 
     THurui *hurui_;
     THuruiGrid sheet_;

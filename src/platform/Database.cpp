@@ -302,9 +302,13 @@ bool carries(const IStatus *status, std::initializer_list<intptr_t> codes, int e
 // Whether the engine refused because another transaction changed or holds the same rows: worth running again.
 bool isConflict(const IStatus *status)
 {
-    return carries(status, {isc_update_conflict, isc_deadlock, isc_lock_conflict, isc_lock_timeout,
-                            isc_unique_key_violation, isc_no_dup});
+    return carries(status, {isc_update_conflict, isc_deadlock, isc_lock_conflict, isc_lock_timeout});
 }
+
+// Whether the engine refused a row whose key a stored row holds already (a unique or primary key). The writers of
+// the program take turns on a table and look a row up before they add it, so this is no passing clash with another
+// writer: running the same work again would be refused again.
+bool isDuplicateKey(const IStatus *status) { return carries(status, {isc_unique_key_violation, isc_no_dup}); }
 
 // A failed statement on the database at path, said in Japanese: the file, what went wrong in the user's terms and
 // what to do, then the engine's own text after "詳細: ".
@@ -317,6 +321,9 @@ bool isConflict(const IStatus *status)
     if (conflict)
         message = QStringLiteral("データベース「%1」の同じデータを別のパソコンまたはプログラムが同時に書き込んでいたため、"
                                  "書き込めませんでした。もう一度行ってください。").arg(file);
+    else if (isDuplicateKey(status))
+        message = QStringLiteral("データベース「%1」には同じ名前または番号のデータが既にあるため、書き込めませんでした。"
+                                 "名前または番号を確かめてください。").arg(file);
     else if (carries(status, {}, ENOSPC) || carries(status, {}, EDQUOT))
         message = QStringLiteral("データベース「%1」に書き込めませんでした。ディスクの空きが足りません。"
                                  "空きを作ってからもう一度行ってください。").arg(file);

@@ -38,6 +38,8 @@
 //   every other such transaction on the same tables (in this process, in other copies of the program, on a
 //   server), and runs it again when the engine reports a conflict anyway; a conflict that persists is an error.
 // - The bookkeeping of the kept attachments is guarded by one lock, so statements may run on any thread.
+// - A statement refused for a key that a stored row holds already (a unique or primary key) is not run again: its
+//   DatabaseError says that data of that name or number exists.
 // - Every failure raises DatabaseError: a Japanese message that names the file and says what went wrong in the
 //   user's terms, then "詳細: " and Firebird's own text.
 namespace platform {
@@ -58,8 +60,8 @@ public:
     explicit DatabaseError(const QString &message, bool conflict = false);
     QString message() const { return message_; }
     // Whether the engine refused the statement because another transaction changed or holds the same rows (an
-    // update conflict, a deadlock, a lock wait that timed out, a key stored meanwhile by another copy): the same
-    // work may succeed when run again.
+    // update conflict, a deadlock, a lock wait that timed out): the same work may succeed when run again. A row
+    // refused because its key is stored already is no conflict: the message says that the data exists.
     bool conflict() const { return conflict_; }
 
 private:

@@ -13,17 +13,25 @@ namespace platform {
 // Attachments this process keeps count as open (see Database::detachAll()). The claim ends with the object.
 class DatabaseFileClaim {
 public:
+    enum Result {
+        Claimed,   // held now; a missing file is claimed at once: there is nothing open to replace
+        InUse,     // an engine has the file open
+        NotOpened  // the file cannot be opened for the claim (no permission, a link that leads nowhere, ...)
+    };
+
     DatabaseFileClaim() = default;
     ~DatabaseFileClaim();
     DatabaseFileClaim(const DatabaseFileClaim &) = delete;
     DatabaseFileClaim &operator=(const DatabaseFileClaim &) = delete;
 
-    // Claims path; false when an engine has it open (or it cannot be opened for the claim). A missing file is
-    // claimed at once: there is nothing open to replace.
-    bool claim(const QString &path);
+    // Claims path, ending an earlier claim of this object.
+    Result claim(const QString &path);
+    // Why the last claim gave NotOpened: the system's text.
+    QString failure() const { return failure_; }
 
 private:
     int fd_ = -1;
+    QString failure_;
 };
 
 } // namespace platform

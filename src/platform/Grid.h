@@ -200,6 +200,7 @@ public:
     // program's own writes (setCells) are never checked.
     using CellCheck = std::function<QString(int col, int row, QString &text)>;
     void setCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
+    const CellCheck &cellCheck() const { return cellCheck_; }
     QString checkCellText(int col, int row, QString &text) const;
 
     // Number cells: a cell check that takes what NumberRefusal takes ("abc", "1,05" are refused) and keeps the

@@ -16,8 +16,7 @@ namespace {
 // types against it.
 class NumberFieldWatch : public QObject {
 public:
-    NumberFieldWatch(QLineEdit *box, const QString &name, NumberRule rule)
-        : QObject(box), box_(box), name_(name), rule_(rule), taken_(box->text())
+    NumberFieldWatch(QLineEdit *box, FieldCheck check) : QObject(box), box_(box), check_(std::move(check)), taken_(box->text())
     {
         // A text the program writes leaves the box unmodified; what the user types (also as the half-width
         // conversion rewrites it) leaves it modified.
@@ -33,9 +32,11 @@ public:
     {
         if (checking_ || !box_->isModified())
             return true;
-        const QString text = box_->text();
-        const QString refusal = NumberRefusal(name_, text, rule_);
+        QString text = box_->text();
+        const QString refusal = check_(text);
         if (refusal.isEmpty()) {
+            if (text != box_->text())
+                box_->setText(text); // the form the field keeps (a range read from '95-100' as "95_100")
             taken_ = text;
             return true;
         }
@@ -47,11 +48,7 @@ public:
         return false;
     }
 
-    void rename(const QString &name, NumberRule rule)
-    {
-        name_ = name;
-        rule_ = rule;
-    }
+    void setCheck(FieldCheck check) { check_ = std::move(check); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -72,8 +69,7 @@ protected:
 
 private:
     QPointer<QLineEdit> box_;
-    QString name_;
-    NumberRule rule_;
+    FieldCheck check_;
     QString taken_;
     bool checking_ = false;
 };
@@ -89,16 +85,21 @@ NumberFieldWatch *watchOf(const QLineEdit *box)
 
 } // namespace
 
-void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)
+void SetCheckedField(QLineEdit *box, FieldCheck check)
 {
     if (!box)
         return;
     SetInputMethodOff(box);
     if (NumberFieldWatch *watch = watchOf(box)) {
-        watch->rename(name, rule);
+        watch->setCheck(std::move(check));
         return;
     }
-    new NumberFieldWatch(box, name, rule);
+    new NumberFieldWatch(box, std::move(check));
+}
+
+void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)
+{
+    SetCheckedField(box, [name, rule](QString &text) { return NumberRefusal(name, text, rule); });
 }
 
 bool IsNumberField(const QLineEdit *box) { return watchOf(box) != nullptr; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QString>
 
 #include "platform/NumberInput.h"
@@ -15,6 +17,13 @@ namespace platform {
 // refused text, and nothing stores it), the message naming the field is shown (Dialogs::warning), and a Return
 // does not reach the window's default button. Texts the program writes into the box are never checked.
 void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule = {});
+
+// Why TEXT is refused in a field (empty when the field takes it); it may rewrite TEXT into the form the field keeps.
+using FieldCheck = std::function<QString(QString &text)>;
+
+// A field checked as SetNumberField checks a number field, with CHECK in place of NumberRefusal: a range field, a
+// number-or-range field. A text CHECK rewrites is shown as rewritten.
+void SetCheckedField(QLineEdit *box, FieldCheck check);
 
 // Whether SetNumberField made BOX a number field.
 bool IsNumberField(const QLineEdit *box);

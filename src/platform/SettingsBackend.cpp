@@ -117,60 +117,6 @@ bool setAside(const QString &path)
     return true;
 }
 
-// The largest settings file read: a laboratory's store holds a few hundred short values.
-constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
-
-// What a look at the store found.
-enum class Store {
-    Absent,  // no file yet (or an unparsable one just moved aside): an empty store that may be written
-    Read,    // the values of the file
-    Unusable // something that cannot be read stands under the name: kept as it is, never written over
-};
-
-// Reads the store at path. A file that cannot be opened or read (no permission, a folder or a pipe under its
-// name, a link that leads nowhere, far too large) is kept as it is; one that can be read but holds no settings
-// (truncated, foreign) is moved aside. Either is reported once.
-Store readStore(const QString &path, QJsonObject &values)
-{
-    values = QJsonObject{};
-    if (nothingAt(path))
-        return Store::Absent;
-    QByteArray bytes;
-    QString error;
-    if (!readRegularFile(path, bytes, error, kMaxSettingsBytes)) {
-        noteUnusable(path, error);
-        return Store::Unusable;
-    }
-    if (bytes.trimmed().isEmpty())
-        return Store::Read;
-    QJsonParseError parse{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
-    if (parse.error == QJsonParseError::NoError && doc.isObject()) {
-        values = doc.object();
-        return Store::Read;
-    }
-    // Never taken as an empty store that the next write would replace: the settings in it would be lost.
-    if (setAside(path))
-        return Store::Absent;
-    noteUnusable(path, QStringLiteral("内容が設定ファイルの形式ではありません。"));
-    return Store::Unusable;
-}
-
-// The values of the store for reading, from the cache while the file is unchanged.
-QJsonObject load(const QString &path, const Stamp &stamp)
-{
-    Cached &c = cache();
-    if (stamp.exists && c.path == path && c.stamp == stamp)
-        return c.values;
-    QJsonObject values;
-    if (readStore(path, values) == Store::Read) {
-        c.path = path;
-        c.stamp = stamp;
-        c.values = values;
-    }
-    return values;
-}
-
 // Holds an exclusive lock on "<store>.lock" beside the store while the store is read, changed and replaced, so
 // that two copies of the program writing at once each change the store as the other left it.
 class WriteLock {
@@ -214,6 +160,74 @@ private:
     QString error_;
 };
 
+// The largest settings file read: a laboratory's store holds a few hundred short values.
+constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+
+// What a look at the store found.
+enum class Store {
+    Absent,  // no file yet (or an unparsable one just moved aside): an empty store that may be written
+    Read,    // the values of the file
+    Unusable // something that cannot be read stands under the name: kept as it is, never written over
+};
+
+// Whether the caller of readStore holds the write lock.
+enum class Locking {
+    Held,     // a writer under the lock
+    Take,     // a reader: the lock is taken only to move an unparsable store aside
+    NotHeld   // the lock could not be had: nothing is moved
+};
+
+// Reads the store at path. A file that cannot be opened or read (no permission, a folder or a pipe under its
+// name, a link that leads nowhere, far too large) is kept as it is; one that can be read but holds no settings
+// (truncated, foreign) is moved aside, only under the write lock: a writer holding it may have just moved the same
+// file aside and put a new store in its place, which a move without the lock would carry off. Without the lock the
+// unparsable store is kept as it is. Either is reported once.
+Store readStore(const QString &path, QJsonObject &values, Locking locking)
+{
+    values = QJsonObject{};
+    if (nothingAt(path))
+        return Store::Absent;
+    QByteArray bytes;
+    QString error;
+    if (!readRegularFile(path, bytes, error, kMaxSettingsBytes)) {
+        noteUnusable(path, error);
+        return Store::Unusable;
+    }
+    if (bytes.trimmed().isEmpty())
+        return Store::Read;
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+    if (parse.error == QJsonParseError::NoError && doc.isObject()) {
+        values = doc.object();
+        return Store::Read;
+    }
+    // Never taken as an empty store that the next write would replace: the settings in it would be lost.
+    if (locking == Locking::Take) {
+        // Read again under the lock: a writer may have replaced the file meanwhile.
+        const WriteLock lock(path);
+        return readStore(path, values, lock.held() ? Locking::Held : Locking::NotHeld);
+    }
+    if (locking == Locking::Held && setAside(path))
+        return Store::Absent;
+    noteUnusable(path, QStringLiteral("内容が設定ファイルの形式ではありません。"));
+    return Store::Unusable;
+}
+
+// The values of the store for reading, from the cache while the file is unchanged.
+QJsonObject load(const QString &path, const Stamp &stamp)
+{
+    Cached &c = cache();
+    if (stamp.exists && c.path == path && c.stamp == stamp)
+        return c.values;
+    QJsonObject values;
+    if (readStore(path, values, Locking::Take) == Store::Read) {
+        c.path = path;
+        c.stamp = stamp;
+        c.values = values;
+    }
+    return values;
+}
+
 // Reports a write that could not be done, once until a write succeeds again.
 void noteWriteFailure(const QString &path, const QString &reason)
 {
@@ -238,12 +252,12 @@ void update(const QString &path, const std::function<void(QJsonObject &)> &chang
     const WriteLock lock(path);
     if (!lock.held()) {
         QJsonObject unused;
-        if (readStore(path, unused) != Store::Unusable) // an unusable store has said already that nothing is saved
+        if (readStore(path, unused, Locking::NotHeld) != Store::Unusable) // an unusable store has said already that nothing is saved
             noteWriteFailure(path, lock.errorString());
         return;
     }
     QJsonObject values;
-    const Store store = readStore(path, values);
+    const Store store = readStore(path, values, Locking::Held);
     if (store == Store::Unusable)
         return; // reported as unreadable, which says that nothing is saved
     const QJsonObject before = values;

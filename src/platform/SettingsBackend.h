@@ -10,8 +10,8 @@ namespace platform {
 //
 // Writes merge: a write takes an exclusive lock on "<file>.lock" beside the store, reads the store again under
 // it, changes only its own value and replaces the file atomically (AtomicSaveFile). Two copies writing different
-// values at once keep both; of two writes of one value the later wins. A reader never takes the lock and never
-// sees a half-written file.
+// values at once keep both; of two writes of one value the later wins. A reader never sees a half-written file and
+// takes the lock only to move an unparsable store aside (below).
 //
 // The file is $XDG_CONFIG_HOME/kobrant/settings.json (~/.config when XDG_CONFIG_HOME is unset); the environment
 // variable KOBRANT_SETTINGS_FILE names another file (the tests always set it).
@@ -24,9 +24,9 @@ public:
     static QString read(const QString &name);
 
     // A store that cannot be used is never taken as empty and written over:
-    // - one that can be read but holds no settings (a truncated or foreign file) is moved aside as
-    //   "<name>.unreadable-<date>-<time>.json" and the program goes on with an empty store (or, when it cannot be
-    //   moved, as below);
+    // - one that can be read but holds no settings (a truncated or foreign file) is moved aside, under the write
+    //   lock, as "<name>.unreadable-<date>-<time>.json" and the program goes on with an empty store (or, when it
+    //   cannot be moved or the lock cannot be had, as below);
     // - one that cannot be opened or read (no permission, owned by another user, a folder, a pipe or a link that
     //   leads nowhere under its name) is left exactly as it is: reads give "" and no write replaces it.
     // Each such store is reported once. Returns the messages not yet returned, reading the store first; the

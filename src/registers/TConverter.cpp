@@ -81,17 +81,16 @@ bool TConverter::PutHinkanGozaiData(const QString &GozaiName, const QString &DBP
     q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));
     q.setString(QStringLiteral("A"), GozaiName);
     q.open();
-    if (q.eof()) {
-        q.setSql(QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME) "
-                                "values(:A,:B,:C,:D,:E,:F)"));
-    } else {
-        if (platform::Dialogs::question(kOverwrite + QStringLiteral("\r\n合材名: ") + GozaiName) != platform::mrYes)
-            return false;
-        q.setSql(QStringLiteral("update GOUZAITOUROKU set PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,DATA=:E,PLANTNAME=:F "
-                                "where GOUZAIMEI=:A"));
-    }
-    BindGouzaiRow(q, GouzaiD);
-    q.execSql();
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (!q.eof() &&
+        platform::Dialogs::question(kOverwrite + QStringLiteral("\r\n合材名: ") + GozaiName) != platform::mrYes)
+        return false;
+    PutRow(*db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),
+           {QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME) "
+                           "values(:A,:B,:C,:D,:E,:F)")},
+           {QStringLiteral("update GOUZAITOUROKU set PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,DATA=:E,PLANTNAME=:F "
+                           "where GOUZAIMEI=:A")},
+           [this](platform::Query &r) { BindGouzaiRow(r, GouzaiD); });
     FreeDBConnection(db);
     return true;
 }
@@ -130,34 +129,36 @@ bool TConverter::PutInjiGozaiData(const QString &HNO, const QString &DBPath)
         simParams << QLatin1Char(':') + simColumn(i);
         simSets << simColumn(i) + QStringLiteral("=:") + simColumn(i);
     }
-    if (q.eof()) {
-        q.setSql({QStringLiteral("insert into GOZAIS"),
-                  QStringLiteral("(GNAME,HNO,%1,RGA1,RGF1,RGK1,RGA2,RGF2,RGK2,ONDO1,ONDO2,PRINTNAME,GROUPA,PRINTIDNAME,"
-                                 "PRINTNOUNYUNAME)")
-                      .arg(sims.join(QLatin1Char(','))),
-                  QStringLiteral("values(:GNAME,:HNO,%1,:RGA1,:RGF1,:RGK1,:RGA2,:RGF2,:RGK2,:ONDO1,:ONDO2,:PRINTNAME,"
-                                 ":GROUPA,:PRINTIDNAME,:PRINTNOUNYUNAME)")
-                      .arg(simParams.join(QLatin1Char(',')))});
-    } else {
+    // The question is asked before the store, which then looks the row up again in its own transaction.
+    if (!q.eof()) {
         const QString question = kOverwrite + QStringLiteral("\r\nHNO: ") + HNO + QStringLiteral("\r\n合材名: ") +
                                  q.fieldString(QStringLiteral("GNAME"));
         if (platform::Dialogs::question(question) != platform::mrYes)
             return false;
-        q.setSql({QStringLiteral("update GOZAIS set "), QStringLiteral("GNAME=:GNAME,") + simSets.join(QLatin1Char(',')),
-                  QStringLiteral(",RGA1=:RGA1,RGF1=:RGF1,RGK1=:RGK1,RGA2=:RGA2,RGF2=:RGF2,RGK2=:RGK2,ONDO1=:ONDO1,"
-                                 "ONDO2=:ONDO2,PRINTNAME=:PRINTNAME,GROUPA=:GROUPA,PRINTIDNAME=:PRINTIDNAME,"
-                                 "PRINTNOUNYUNAME=:PRINTNOUNYUNAME where HNO=:HNO")});
     }
-    TGouzaiSim &s = GouzaiSim;
-    q.setString(QStringLiteral("HNO"), s.HNO);
-    for (auto &[column, field] : textColumns(s))
-        q.setString(column, *field);
-    for (int i = 0; i < 20; ++i)
-        q.setString(simColumn(i), s.Sim[i]);
-    for (auto &[column, field] : rangeColumns(s))
-        q.setDouble(column, StrToFloatNumOnly(*field));
-    q.setInteger(QStringLiteral("GROUPA"), s.GroupA);
-    q.execSql();
+    PutRow(*db, QStringLiteral("GOZAIS"), QStringLiteral("HNO=:HNO"),
+           {QStringLiteral("insert into GOZAIS"),
+            QStringLiteral("(GNAME,HNO,%1,RGA1,RGF1,RGK1,RGA2,RGF2,RGK2,ONDO1,ONDO2,PRINTNAME,GROUPA,PRINTIDNAME,"
+                           "PRINTNOUNYUNAME)")
+                .arg(sims.join(QLatin1Char(','))),
+            QStringLiteral("values(:GNAME,:HNO,%1,:RGA1,:RGF1,:RGK1,:RGA2,:RGF2,:RGK2,:ONDO1,:ONDO2,:PRINTNAME,"
+                           ":GROUPA,:PRINTIDNAME,:PRINTNOUNYUNAME)")
+                .arg(simParams.join(QLatin1Char(',')))},
+           {QStringLiteral("update GOZAIS set "), QStringLiteral("GNAME=:GNAME,") + simSets.join(QLatin1Char(',')),
+            QStringLiteral(",RGA1=:RGA1,RGF1=:RGF1,RGK1=:RGK1,RGA2=:RGA2,RGF2=:RGF2,RGK2=:RGK2,ONDO1=:ONDO1,"
+                           "ONDO2=:ONDO2,PRINTNAME=:PRINTNAME,GROUPA=:GROUPA,PRINTIDNAME=:PRINTIDNAME,"
+                           "PRINTNOUNYUNAME=:PRINTNOUNYUNAME where HNO=:HNO")},
+           [this](platform::Query &r) {
+               TGouzaiSim &s = GouzaiSim;
+               r.setString(QStringLiteral("HNO"), s.HNO);
+               for (auto &[column, field] : textColumns(s))
+                   r.setString(column, *field);
+               for (int i = 0; i < 20; ++i)
+                   r.setString(simColumn(i), s.Sim[i]);
+               for (auto &[column, field] : rangeColumns(s))
+                   r.setDouble(column, StrToFloatNumOnly(*field));
+               r.setInteger(QStringLiteral("GROUPA"), s.GroupA);
+           });
     FreeDBConnection(db);
     return true;
 }

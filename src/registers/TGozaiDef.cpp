@@ -256,19 +256,19 @@ void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
 
 void TGozaiDef::PutOffSet(const QString &SName, const QString &HName)
 {
-    auto db = openOffset(SName, HName);
-    platform::Query &q = db->Query;
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into HINKANPRINTOFFSETDATA (NAME,DATA,HOUKOU,X,Y) values (:A,:B,:C,:D,:E)"));
-    else
-        q.setSql({QStringLiteral("update HINKANPRINTOFFSETDATA set NAME=:A, DATA=:B, HOUKOU=:C, X=:D, Y=:E"),
-                  QStringLiteral("where NAME=:A and HOUKOU=:C")});
-    q.setString(QStringLiteral("A"), SName);
-    q.setString(QStringLiteral("B"), QString());
-    q.setString(QStringLiteral("C"), HName);
-    q.setString(QStringLiteral("D"), OffsetX);
-    q.setString(QStringLiteral("E"), OffsetY);
-    q.execSql();
+    auto db = CreateDBConnection(GetFileDBName());
+    PutRow(*db, QStringLiteral("HINKANPRINTOFFSETDATA"), QStringLiteral("NAME=:A and HOUKOU=:C"),
+           {QStringLiteral("insert into HINKANPRINTOFFSETDATA (NAME,DATA,HOUKOU,X,Y) values (:A,:B,:C,:D,:E)")},
+           {QStringLiteral("update HINKANPRINTOFFSETDATA set NAME=:A, DATA=:B, HOUKOU=:C, X=:D, Y=:E"),
+            QStringLiteral("where NAME=:A and HOUKOU=:C")},
+           [&](platform::Query &q) {
+               q.setString(QStringLiteral("A"), SName);
+               q.setString(QStringLiteral("B"), QString());
+               q.setString(QStringLiteral("C"), HName);
+               q.setString(QStringLiteral("D"), OffsetX);
+               q.setString(QStringLiteral("E"), OffsetY);
+           });
+    FreeDBConnection(db);
 }
 
 bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGouzaiRowPlant plant)

@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/TdekiDm.h"
 #include "registers/TGozaiDef.h"
+#include "registers/TTourokuSiryou.h"
 
 namespace {
 
@@ -112,9 +113,11 @@ QStringList TSikenNarabi::MergedNames(const QStringList &order)
 
 void TSikenNarabi::SikenNarabiCyusyutu()
 {
-    const QStringList order = MergedNames(MakeList2());
-    for (int i = 0; i < order.size(); ++i)
-        PutData2(order.at(i), i);
+    TTourokuSiryou::ChangeNarabi([&] {
+        const QStringList order = MergedNames(MakeList2());
+        for (int i = 0; i < order.size(); ++i)
+            PutData2(order.at(i), i);
+    });
 }
 
 QStringList MoveRowsBefore(const QStringList &order, QList<int> selected, int target)

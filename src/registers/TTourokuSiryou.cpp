@@ -206,38 +206,44 @@ void TTourokuSiryou::DeleteGouzaiNarabi()
 void TTourokuSiryou::PutData2(const QString &S, int ID)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAINARABI where NAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
-    else
-        q.setSql(QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where NAME=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.setInteger(QStringLiteral("B"), ID);
-    q.execSql();
+    PutRow(*db, QStringLiteral("GOUZAINARABI"), QStringLiteral("NAME=:A"),
+           {QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)")},
+           {QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where NAME=:A")}, [&](platform::Query &q) {
+               q.setString(QStringLiteral("A"), S);
+               q.setInteger(QStringLiteral("B"), ID);
+           });
+    FreeDBConnection(db);
+}
+
+void TTourokuSiryou::ChangeNarabi(const std::function<void()> &work)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    WriteRows(*db, QStringLiteral("GOUZAINARABI"), work);
     FreeDBConnection(db);
 }
 
 void TTourokuSiryou::MoveToEndOfNarabi(const QString &Name)
 {
-    QStringList order;
-    MakeListNarabi(order);
-    order.removeAll(Name);
-    order << Name;
-    for (int i = 0; i < order.size(); ++i)
-        PutData2(order.at(i), i);
+    ChangeNarabi([&] {
+        QStringList order;
+        MakeListNarabi(order);
+        order.removeAll(Name);
+        order << Name;
+        for (int i = 0; i < order.size(); ++i)
+            PutData2(order.at(i), i);
+    });
 }
 
 void TTourokuSiryou::RemoveFromNarabi(const QString &Name)
 {
-    QStringList order;
-    MakeListNarabi(order);
-    DeleteGouzaiNarabi();
-    order.removeAll(Name);
-    for (int i = 0; i < order.size(); ++i)
-        PutData2(order.at(i), i);
+    ChangeNarabi([&] {
+        QStringList order;
+        MakeListNarabi(order);
+        DeleteGouzaiNarabi();
+        order.removeAll(Name);
+        for (int i = 0; i < order.size(); ++i)
+            PutData2(order.at(i), i);
+    });
 }
 
 namespace {

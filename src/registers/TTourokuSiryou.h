@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,10 @@ public:
     void MoveToEndOfNarabi(const QString &Name);
     // The list order without Name, renumbered from 0.
     void RemoveFromNarabi(const QString &Name);
+    // Runs work, which reads and rewrites the list order, as one transaction that the engine serialises with every
+    // other change of the order (WriteRows): another PC's change between the reading and the writing is not lost.
+    // PutData2, MakeListNarabi and DeleteGouzaiNarabi called by work join it.
+    static void ChangeNarabi(const std::function<void()> &work);
 };
 
 // The global sample-name register, created at the first call; FreeTourokuSiryou ends it.

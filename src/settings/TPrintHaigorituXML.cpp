@@ -157,13 +157,13 @@ void TPrintHaigorituXML::PutData(const QString &K)
         return;
     }
     // The row is the one named K, also when the record's own name differs.
-    const bool exists = HaigouDataTable::Blob(K).has_value();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(exists ? QStringLiteral("update HAIGOUDATA set DATA=:B where KONGOUBUTUNAME=:A")
-                            : QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)"));
-    db->Query.setString(QStringLiteral("A"), K);
-    db->Query.setRecord(QStringLiteral("B"), PData);
-    db->Query.execSql();
+    PutRow(*db, QStringLiteral("HAIGOUDATA"), QStringLiteral("KONGOUBUTUNAME=:A"),
+           {QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")},
+           {QStringLiteral("update HAIGOUDATA set DATA=:B where KONGOUBUTUNAME=:A")}, [&](platform::Query &q) {
+               q.setString(QStringLiteral("A"), K);
+               q.setRecord(QStringLiteral("B"), PData);
+           });
     FreeDBConnection(db);
 }
 

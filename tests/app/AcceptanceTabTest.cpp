@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include "app/AcceptanceTab.h"
 #include "app/TApplicationWindows.h"
@@ -27,6 +28,7 @@
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -261,6 +263,22 @@ TEST_F(AcceptanceTabTest, OptionsRecomputeAtOnceAndABadNearestBinIsRefused)
     EXPECT_EQ(w->GetDefNo(), 1);
     EXPECT_TRUE(ad18()->cells(1, 1).isEmpty() && ad18()->cells(1, 2).isEmpty());
     EXPECT_FALSE(ad18()->cells(1, 3).isEmpty());
+}
+
+// The stored batch masses take numbers only, typed through the window system; a refused one is never stored.
+TEST_F(AcceptanceTabTest, BatchMassesRefuseWhatIsNoNumber)
+{
+    for (QWidget *p = tab().Edit36; p && p->parentWidget(); p = p->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            pages->setCurrentWidget(p);
+    QWidget *window = tab().Edit36->window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, tab().Edit36, QStringLiteral("計量重量（2）"), QStringLiteral("1500"));
+    hostile::checkBox(r, tab().Edit41, QStringLiteral("計量重量（6）"), QStringLiteral("3000"));
 }
 
 TEST_F(AcceptanceTabTest, ThreeBatchMassesPrintBothSheetsOnSixPagesAndAsPdf)

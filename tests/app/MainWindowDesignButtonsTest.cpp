@@ -1,9 +1,12 @@
 // The main window's design-step buttons and the group "圧裂係数".
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
@@ -12,6 +15,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "core/windows/DropDownComboBox.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -55,6 +59,37 @@ protected:
 };
 
 } // namespace
+
+// The design coefficient takes a number and its criterion and temperatures a range, typed through the window
+// system: "abc" and "1,05" are refused, naming the box; "152-158" is kept as "152_158".
+TEST_F(MainWindowDesignButtons, IndirectTensileBoxesRefuseWhatIsNoNumberOrRange)
+{
+    TfrmEditTallomere *w = start();
+    for (QWidget *p = w->Edit52; p && p->parentWidget(); p = p->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            pages->setCurrentWidget(p);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, w->Edit52, QStringLiteral("設計圧裂係数"), QStringLiteral("0.95"));
+    hostile::checkBox(r, w->Edit53, QStringLiteral("設計圧裂係数規格"), QStringLiteral("0.80_1.10"));
+    hostile::checkBox(r, w->Edit54, QStringLiteral("混合温度"), QStringLiteral("152_158"));
+    hostile::typeInto(w->Edit55, QStringLiteral("１４２－１４８"));
+    QTest::keyClick(w->Edit55, Qt::Key_Tab);
+    EXPECT_EQ(w->Edit55->text(), QStringLiteral("142_148"));
+
+    // 保存 from the menu takes the focus from no box: the box being typed is checked all the same.
+    const QString kept = w->Edit52->text();
+    hostile::typeInto(w->Edit52, QStringLiteral("abc"));
+    ASSERT_TRUE(w->Edit52->hasFocus());
+    ScriptedResponder saving;
+    saving.answer(platform::mrOk);
+    w->findChild<QAction *>(QStringLiteral("S2"))->trigger();
+    ASSERT_EQ(saving.shown().size(), 1u);
+    EXPECT_TRUE(saving.shown()[0].text.contains(QStringLiteral("設計圧裂係数"))) << saving.texts().join(u'|').toStdString();
+    EXPECT_EQ(w->Edit52->text(), kept);
+}
 
 TEST_F(MainWindowDesignButtons, PresetsAndTheLastValuesFillTheIndirectTensileBoxes)
 {

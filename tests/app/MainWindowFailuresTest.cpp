@@ -57,7 +57,9 @@ QByteArray contentsOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Answers every box and window as a user who cancels would, and records what was shown.
+// Answers every box and window as a user who cancels would, and records what was shown. The question whether to
+// save the edited mix before a new mix or an open is answered 保存しない, so that the command goes on to meet the
+// failure.
 class CancellingResponder : public platform::DialogResponder {
 public:
     CancellingResponder() : previous_(platform::Dialogs::responder()) { platform::Dialogs::setResponder(this); }
@@ -65,6 +67,8 @@ public:
     int respond(const platform::Shown &shown, QString *) override
     {
         shown_.push_back(shown);
+        if (shown.text == QStringLiteral("保存しますか？"))
+            return platform::mrNo;
         return shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
     }
     const std::vector<platform::Shown> &shown() const { return shown_; }

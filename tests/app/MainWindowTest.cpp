@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -552,6 +553,168 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksToSave)
     EXPECT_TRUE(none.shown().empty());
 }
 
+// 名前を変えて保存 checks the mix as 保存 does: a refused check saves nothing and keeps the name; a check passed
+// saves what the window shows under the new name, which the title then names.
+TEST_F(MainWindowTest, SaveUnderANewNameSavesWhatTheWindowShowsOrNothing)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *date = w->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+    name->setEditText(QStringLiteral("密粒度13"));
+    print1->setText(QStringLiteral("一版"));
+    {
+        ScriptedResponder none;
+        w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        ASSERT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const QString renamed = GetMixDataFolder() + QStringLiteral("密粒度13改.XGoz");
+    print1->setText(QStringLiteral("二版"));
+    date->setText(QStringLiteral("2024/13/45"));
+
+    const QString title = w->windowTitle();
+    ScriptedResponder r;
+    r.answer(platform::mrOk, QStringLiteral("密粒度13改")).answer(platform::mrOk);
+    w->findChild<QAction *>(QStringLiteral("C1"))->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.texts().last(), QStringLiteral("正しい日付を入力して下さい"));
+    EXPECT_FALSE(QFileInfo::exists(renamed)) << "nothing saved";
+    EXPECT_EQ(name->currentText(), QStringLiteral("密粒度13"));
+    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("密粒度13"));
+    EXPECT_EQ(w->windowTitle(), title);
+
+    date->setText(QStringLiteral("2024/04/01"));
+    r.answer(platform::mrOk, QStringLiteral("密粒度13改"));
+    w->findChild<QAction *>(QStringLiteral("C1"))->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_EQ(printNameInFile(QStringLiteral("密粒度13改")), QStringLiteral("二版"));
+    EXPECT_EQ(printNameInFile(QStringLiteral("密粒度13")), QStringLiteral("一版"));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(":密粒度13改.Goz"))) << w->windowTitle().toStdString();
+    EXPECT_FALSE(w->IsModified());
+}
+
+// 新規作成, the two open commands and a mix picked from the name list leave a mix with unsaved changes only as the
+// close does: they ask "保存しますか？"; キャンセル keeps the mix and does nothing more, 保存しない goes on, 保存 saves
+// first (under the name the mix had before a pick), and a save that is refused or fails stops the command.
+TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *date = w->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+    const QString fileA = GetMixDataFolder() + QStringLiteral("配合A.XGoz");
+    {
+        ScriptedResponder none;
+        name->setEditText(QStringLiteral("配合B"));
+        print1->setText(QStringLiteral("B版"));
+        w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        ASSERT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const auto pickB = [](QWidget *window) {
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        const auto items = list->findItems(QStringLiteral("配合B"), Qt::MatchExactly);
+        if (items.isEmpty())
+            return int(platform::mrCancel);
+        list->setCurrentItem(items.first());
+        return int(platform::mrOk);
+    };
+    struct Command {
+        const char *action; // nullptr: 配合B picked from the name list's drop-down with the keys
+        const char *window; // the window the command shows once it goes on; nullptr for none
+        QString leftFor;    // the mix shown once the command has gone on
+    };
+    const Command commands[] = {
+        {"U1", nullptr, QString()},
+        {"O3", "TplOpenDialog", QStringLiteral("配合B")},
+        {"O4", "TfPlantBetuDataForm", QStringLiteral("配合B")},
+        {nullptr, nullptr, QStringLiteral("配合B")},
+    };
+    enum Save { None, Saved, Refused, Failed };
+    struct Answer {
+        const char *what;
+        int answer;
+        Save save;
+    };
+    const Answer answers[] = {
+        {"キャンセル", platform::mrCancel, None},
+        {"保存しない", platform::mrNo, None},
+        {"保存", platform::mrYes, Saved},
+        {"保存, refused", platform::mrYes, Refused},
+        {"保存, failing", platform::mrYes, Failed},
+    };
+    for (const Command &c : commands) {
+        for (const Answer &a : answers) {
+            SCOPED_TRACE(std::string(c.action ? c.action : "name list") + " " + a.what);
+            {
+                // The mix A saved, then typed into.
+                ScriptedResponder none;
+                if (w->IsModified())
+                    none.answer(platform::mrNo); // 保存しない: the mix left by the case before
+                w->findChild<QAction *>(QStringLiteral("U1"))->trigger();
+                name->setEditText(QStringLiteral("配合A"));
+                print1->setText(QStringLiteral("保存済み"));
+                w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+                ASSERT_TRUE(none.allAnswered());
+            }
+            print1->setFocus();
+            print1->end(false);
+            QTest::keyClicks(print1, QStringLiteral("Z"));
+            ASSERT_TRUE(w->IsModified());
+            if (a.save == Refused)
+                date->setText(QStringLiteral("2024/13/45"));
+            if (!c.action) {
+                // The list drops down (and is filled) while the data folder is still there.
+                QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+                ASSERT_TRUE(name->view()->isVisible());
+                name->view()->setCurrentIndex(
+                    name->model()->index(name->findText(QStringLiteral("配合B"), Qt::MatchExactly), 0));
+                ASSERT_TRUE(name->view()->currentIndex().isValid());
+            }
+            QString folder = GetMixDataFolder();
+            folder.chop(1);
+            if (a.save == Failed)
+                ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+
+            ScriptedResponder r;
+            r.answer(a.answer);
+            const bool goesOn = a.answer == platform::mrNo || a.save == Saved;
+            if (a.save == Refused || a.save == Failed)
+                r.answer(platform::mrOk); // the refusal or the failure
+            if (goesOn && c.window)
+                r.window(QString::fromLatin1(c.window), pickB);
+            if (c.action)
+                w->findChild<QAction *>(QString::fromLatin1(c.action))->trigger();
+            else
+                QTest::keyClick(name->view(), Qt::Key_Return);
+            if (a.save == Failed)
+                ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
+            date->clear();
+
+            EXPECT_TRUE(r.allAnswered());
+            ASSERT_FALSE(r.shown().empty());
+            EXPECT_EQ(r.shown()[0].text, QStringLiteral("保存しますか？"));
+            EXPECT_EQ(r.shown()[0].buttonTexts, kSaveChoices);
+            if (a.save == Failed) {
+                EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
+            }
+            EXPECT_EQ(printNameInFile(QStringLiteral("配合A")),
+                      a.save == Saved ? QStringLiteral("保存済みZ") : QStringLiteral("保存済み"));
+            EXPECT_TRUE(QFileInfo::exists(fileA));
+            if (goesOn) {
+                EXPECT_EQ(name->currentText(), c.leftFor);
+                EXPECT_FALSE(w->IsModified());
+            } else {
+                EXPECT_EQ(name->currentText(), QStringLiteral("配合A"));
+                EXPECT_EQ(print1->text(), QStringLiteral("保存済みZ")) << "the typed text stays";
+                EXPECT_TRUE(w->IsModified());
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrittenSilently)
 {
     WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
@@ -589,8 +752,10 @@ TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrit
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         {
-            // This copy opens the mix as it is on disk now.
+            // This copy opens the mix as it is on disk now, leaving what was typed in the case before.
             ScriptedResponder opening;
+            if (w->IsModified())
+                opening.answer(platform::mrNo);
             opening.answerAllWith(platform::mrOk);
             choose(name, mix);
         }

@@ -601,6 +601,7 @@ TEST_F(MaterialPickingTest, NewMixDesignEmptiesPickedMaterialsThroughTheClearBut
     ASSERT_EQ(d->ShinkotsuSokotsuHenpei[6].str(), QStringLiteral("8.5"));
     w->Label52->setText(QStringLiteral("改質剤項目設定1"));
 
+    r.answer(platform::mrNo); // 保存しますか？ 保存しない
     action(w, "U1")->trigger();
     EXPECT_TRUE(w->Ad(6)->cells(0, 5).isEmpty());
     EXPECT_TRUE(d->SinkotuKikaku[6].SinkotuName.isEmpty());

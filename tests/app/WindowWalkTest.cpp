@@ -10,14 +10,15 @@
 #include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTranslator>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -68,11 +69,13 @@
 #include "platform/Grid.h"
 #include "platform/print/PageDocument.h"
 #include "platform/print/PreviewWindow.h"
+#include "print/draw/RyudoCurve.h"
 #include "print/frame/TFormSplash.h"
 #include "print/leab/TfLeabPrintSet.h"
 #include "print/preview/TfInjisentaku.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
+#include "registers/windows/RyudoGraph.h"
 #include "registers/windows/TFormSelectSikensya.h"
 #include "registers/windows/TFormTenkabutsu.h"
 #include "registers/windows/TKoumokuChangeForm.h"
@@ -122,17 +125,6 @@ const std::map<QString, QString> kLeftOut = {
     {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
     {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
     {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
-};
-
-// Windows the walk opens whose geometry is not mended yet on the screens named: their problems there are printed,
-// not counted, until each is mended and taken off this list.
-const std::map<QString, QStringList> kNotYetMended = {
-    // Its controls stand where the window puts them, for a client area taller than a 1280 x 720 desk leaves.
-    {"TFormSinkotu", {"1920x1080at150"}},
-    // "このページを印刷" is wider at 150 % than the width its button is given.
-    {"TfPrevgamen", {"1920x1080at150"}},
-    // The site mix table asks for the height of its rows, but the step's page does not grow to it at 150 %.
-    {"TFormGenbaHaigoHyo2", {"1920x1080at150"}},
 };
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
@@ -262,6 +254,28 @@ const std::map<QString, QString> kNotAStepOfThisRun = {
     {"TFormGHSimulation", "the site mix simulation settings, opened by the site mix test's button"},
 };
 
+// A chart the window shows as a picture lies wholly in view, the sieve labels along its foot included: every
+// parent up to the window shows the whole of it (a page larger than its scroll area's view hides what lies beyond).
+QStringList chartsOutOfView(QWidget *window)
+{
+    QStringList problems;
+    for (QLabel *chart : window->findChildren<QLabel *>()) {
+        if (chart->pixmap().isNull() || !chart->isVisibleTo(window))
+            continue;
+        QRect shown = chart->rect();
+        for (QWidget *w = chart; w != window && w->parentWidget(); w = w->parentWidget())
+            shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        if (shown.size() != chart->size())
+            problems << QStringLiteral("%1: the chart %2 shows %3 x %4 of its %5 x %6 pixels")
+                            .arg(window->objectName(), chart->objectName())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(chart->width())
+                            .arg(chart->height());
+    }
+    return problems;
+}
+
 int windowWalkRegisterFirstPlant(QWidget *)
 {
     TPlant &p = Plant();
@@ -325,6 +339,8 @@ protected:
         // The program's own font and Qt's texts in Japanese, as the program sets them at start-up.
         QApplication::setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
         translator_ = InstallQtTranslations(*qApp);
+        // The gradation charts of the step windows, drawn as the program draws them.
+        print::InstallRyudoCurveDrawer();
         folder_ = testenv::makeFolder(QStringLiteral("mixdata"));
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder_);
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
@@ -342,6 +358,8 @@ protected:
         owned_.clear();
         appWindows().FreeAll();
         FreePrintHaigoritu();
+        SetRyudoCurveDrawer(nullptr);
+        SetRyudoCurveLayerDrawer(nullptr);
         if (translator_) {
             QCoreApplication::removeTranslator(translator_);
             delete translator_;
@@ -360,16 +378,13 @@ protected:
         // before the user looks at it.
         QApplication::processEvents();
         const auto scrolling = kScrollingGrids.find(name);
-        const QStringList found =
-            WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList() : scrolling->second) +
-            testscreen::FitProblems(window);
-        if (const auto mending = kNotYetMended.find(name);
-            mending != kNotYetMended.end() && mending->second.contains(QString::fromLatin1(GetParam().name))) {
-            if (!found.isEmpty())
-                std::cout << "not yet mended: " << found.join(QLatin1Char('\n')).toStdString() << '\n';
-            return;
-        }
-        problems_ << found;
+        // A maximised window is given the screen's available area, less its frame, by the window manager; the test
+        // platform gives it a size of its own.
+        if (window->windowState() & Qt::WindowMaximized)
+            window->resize(window->screen()->availableGeometry().size().shrunkBy(testscreen::kWindowFrame));
+        problems_ << WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList()
+                                                                                        : scrolling->second)
+                  << testscreen::FitProblems(window) << chartsOutOfView(window);
     }
     // Opens the window as the program opens it (a dialog modally through the dialog service, which keeps it on the
     // screen; the main window shown), walks it and closes it again.

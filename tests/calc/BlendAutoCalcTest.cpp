@@ -118,6 +118,38 @@ TEST(BlendAutoCalc, TheIterationIsKeptWhereItGivesASoundBlend)
     EXPECT_EQ(calc.Ratios(), (std::vector<QString>{"62.1", "29.9", "8.0"}));
 }
 
+// A band kept as it was typed, with any of the separators a band may be typed with, is read as the same band.
+TEST(BlendAutoCalc, BandsTypedWithAnySeparatorAreTheSameBand)
+{
+    const std::vector<QString> typed[] = {
+        {"95_100", "55_75", "30_45", "15_30", "6_10"},
+        {"95-100", "55-75", "30-45", "15-30", "6-10"},
+        {"95～100", "55〜75", "30－45", "15-30", "6_10"},
+    };
+    for (const std::vector<QString> &bands : typed) {
+        SCOPED_TRACE(bands.front().toStdString());
+        TBlendAutoCalc::Input in;
+        in.iteration.sieves = {"13.2", "4.75", "2.36", "600μ", "75μ"};
+        in.iteration.targets = {"100", "70.0", "36.5", "21.2", "8.0"};
+        in.bands = bands;
+        // A start outside the band at 4.75 mm, the iteration not sound: the fit must read the band to find one.
+        in.iteration.aggregates = {{QStringLiteral("6号砕石"), false, "20.0", {"100", "30", "5", "2", "1"}},
+                                   {QStringLiteral("粗目砂"), false, "72.0", {"100", "100", "85", "40", "8"}},
+                                   {QStringLiteral("石粉"), true, "8.0", {"", "", "", "100", "80"}}};
+        const TBlendAutoCalc calc(in);
+        EXPECT_TRUE(calc.Refusal().isEmpty()) << calc.Refusal().toStdString();
+        std::vector<TBlendColumn> columns;
+        for (size_t q = 0; q < in.iteration.aggregates.size(); ++q)
+            columns.push_back({calc.Ratios()[q], in.iteration.aggregates[q].passing});
+        const std::vector<double> g = CombinedGradation(columns, 5, 1);
+        const double lo[] = {95, 55, 30, 15, 6}, hi[] = {100, 75, 45, 30, 10};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_GE(g[size_t(k)], lo[k]) << k;
+            EXPECT_LE(g[size_t(k)], hi[k]) << k;
+        }
+    }
+}
+
 TEST(BlendAutoCalc, TheRefusalNamesTheMaterialThatHoldsTheSieveOut)
 {
     const TBlendAutoCalc calc(inputOf({{&kDustB, "12", true}, {&kSandB, "30"}, {&k6b, "40"}, {&k7b, "18"}}));

@@ -14,6 +14,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
+#include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 
 using sitemix::TFinalDigits;
@@ -189,6 +190,35 @@ TEST_F(FinalSiteMixTable, PerKindDecimalsFromTheSettingOfTheMix)
         WriteSettingString(QStringLiteral("SaisyuGenbaKetaListShinzai"), QString::fromLatin1(bad));
         EXPECT_THROW(TFinalDigits::ReadPerKind(d), platform::CommandError) << bad;
     }
+}
+
+// A number of decimals is a whole number, typed through the window system: "abc" and "1.5" are refused, naming
+// the kind, and the cell keeps its digits.
+TEST(GenbaKetaSet, DigitsTakeWholeNumbersOnly)
+{
+    TfGenbaKetaSet form;
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    r.window(QStringLiteral("TfGenbaKetaSet"), [&](QWidget *w) {
+        auto *f = static_cast<TfGenbaKetaSet *>(w);
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        for (const char *typed : {"abc", "1.5", "３"}) {
+            f->Ad2->setFocus();
+            f->Ad2->setCurrentCell(2, 1);
+            gridinput::type(*f->Ad2, QStringLiteral("x"));
+            gridinput::key(*f->Ad2, Qt::Key_Backspace);
+            gridinput::type(*f->Ad2, QString::fromUtf8(typed));
+            gridinput::key(*f->Ad2, Qt::Key_Return);
+        }
+        f->BitBtn1->click();
+        return platform::mrNone;
+    });
+    EXPECT_EQ(form.showModal(), platform::mrOk);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("SaisyuGenbaKetaListShinzai")), QStringLiteral("2\t2\t3\t2\t2\t2\t2\t2\t"));
+    ASSERT_EQ(r.texts().size(), 2);
+    for (const QString &text : r.texts())
+        EXPECT_TRUE(text.contains(QStringLiteral("「石粉・顔料の桁数（1行目）」"))) << text.toStdString();
 }
 
 TEST(GenbaKetaSet, ShowsAndStoresTheThreeSettings)

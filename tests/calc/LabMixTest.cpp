@@ -149,6 +149,53 @@ TEST_F(LabMix, ModifiersAndAdditives)
     EXPECT_EQ(values(s.IAsfalt), (QStringList{"ストアス60-80", "4.58", "4.35"}));
 }
 
+// A modifier is dosed by the ratio of the slot that carries its name, in the laboratory mix and the theoretical
+// maximum density alike: modifier 2 alone keeps its own ratio and its own entry, whatever ratio slot 1 still holds.
+TEST_F(LabMix, EachModifierTakesTheRatioOfItsOwnSlotInBothTables)
+{
+    struct Case {
+        const char *what;
+        const char *name1, *name2;
+        QStringList entry1, entry2; // IKaisitu[0], IKaisitu[1]: name, outer, inner
+        const char *asphaltInner;
+    };
+    const Case cases[] = {
+        {"modifier 1 only", "SBS", "", {"SBS", "0.16", "0.15"}, {"", "", ""}, "4.85"},
+        {"modifier 2 only", "", "SBR", {"", "", ""}, {"SBR", "0.26", "0.25"}, "4.75"},
+        {"both", "SBS", "SBR", {"SBS", "0.16", "0.15"}, {"SBR", "0.26", "0.25"}, "4.60"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        d().KaisituKikaku[0].kaisituName = QString::fromUtf8(c.name1);
+        d().KaisituKikaku[1].kaisituName = QString::fromUtf8(c.name2);
+        d().ISinAsRyo.IKonnyuRitu1 = QStringLiteral("3"); // left from a modifier 1 since removed
+        d().ISinAsRyo.IKonnyuRitu2 = QStringLiteral("5");
+        compute();
+        const TISitunai &s = d().ISitunai;
+        EXPECT_EQ(values(s.IKaisitu[0]), c.entry1);
+        EXPECT_EQ(values(s.IKaisitu[1]), c.entry2);
+        EXPECT_EQ(s.IAsfalt.Uti.str(), QString::fromLatin1(c.asphaltInner));
+
+        // The theoretical maximum density gives every modifier the inner share the laboratory mix shows.
+        TRironMaxCalc calc(d(), adopted, d().GanryoFASet);
+        calc.ZRClear();
+        calc.ToZr();
+        calc.Calc(QStringLiteral("5.0"));
+        for (const TIPalams *p : {&s.IKaisitu[0], &s.IKaisitu[1]}) {
+            if (p->Name.isEmpty())
+                continue;
+            bool listed = false;
+            for (int col = TRironMaxCalc::kFirstCol; col <= TRironMaxCalc::kLastCol; ++col) {
+                if (calc.KeisanHyo(col, TRironMaxCalc::RowName) != p->Name.str())
+                    continue;
+                listed = true;
+                EXPECT_EQ(calc.KeisanHyo(col, TRironMaxCalc::RowSet), p->Uti.str()) << p->Name.str().toStdString();
+            }
+            EXPECT_TRUE(listed) << p->Name.str().toStdString();
+        }
+    }
+}
+
 TEST_F(LabMix, NoMixWhereItCannotExistAndClearEmptiesAll)
 {
     d().KaisituKikaku[0].kaisituName = QStringLiteral("SBS");

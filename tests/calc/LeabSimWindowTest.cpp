@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/Grid.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(LeabSimWindows, FirstWindowSavesAndDeletesItsFiles)
 
 // A simulation file that is damaged or of another kind is said, naming it, when a window opens on it and when it
 // is chosen by name; the window opens all the same, nothing shown or held changes and the file stays as it was.
+// The asphalt contents take numbers, the settings and the density scatter ranges or single numbers, typed through
+// the window system: "abc" and "1,05" are refused, naming the column and the entry.
+TEST_F(LeabSimWindows, SettingsRefuseWhatIsNoNumberOrRange)
+{
+    TfLEABSIMForm::ShowFor(nullptr);
+    TfLEABSIMForm &f = *TfLEABSIMForm::Instance();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    const QString entry = f.Ad1->cells(1, 1).trimmed();
+    hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(entry), QStringLiteral("5.2"));
+    hostile::checkCell(r, *f.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(entry), QStringLiteral("3_5"));
+    hostile::checkBox(r, f.Edit2, QStringLiteral("実際密度のばらつき"), QStringLiteral("-0.005_0.005"));
+}
+
 TEST_F(LeabSimWindows, AnUnreadableSimulationFileIsSaidAndChangesNothing)
 {
     const QByteArray damaged = "<?xml version=\"1.0\"?><マーシャル数値のみSIM><データ名>x";

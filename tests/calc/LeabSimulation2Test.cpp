@@ -95,13 +95,20 @@ TEST(LeabSimulation2, RefusesWhatItCannotDraw)
         platform::SetRandSeed(7);
         Sim2Fixture f("3");
         f.sim.ICheck[0] = true;
+        // What an earlier run generated into the series, and a specimen the user entered since in the test.
+        f.sim.IMrsData[0].IJituMituHeikin = QStringLiteral("2.350");
+        f.sim.IMrsData[0].IKyoSitaiData[0][1] = QStringLiteral("1185.0");
+        f.m.IMrsDataTsujyou[0].IKyoSitaiData[0][1] = QStringLiteral("1190.5");
         c.set(f);
         const QStringList reports = LeabSimulation2(f.sim, f.m, 0.05, QString());
         ASSERT_EQ(reports.size(), 1) << c.what;
         EXPECT_TRUE(reports[0].startsWith(QStringLiteral("ＬＥＡＢ1"))) << c.what;
         EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.report))) << c.what;
         EXPECT_TRUE(f.sim.IMrsData[0].IJituMituHeikin.isEmpty()) << c.what;
-        EXPECT_FALSE(f.sim.ICheck[0]) << c.what << ": nothing of the series reaches the test";
+        EXPECT_TRUE(f.sim.ICheck[0]) << c.what << ": the user's tick stays";
+        // Nothing of the earlier run is copied over the test's specimens.
+        LeabCopySimData2(f.sim, f.m);
+        EXPECT_EQ(f.m.IMrsDataTsujyou[0].IKyoSitaiData[0][1].str(), QStringLiteral("1190.5")) << c.what;
     }
 
     // Without a theoretical density: voids 0.0, VMA the asphalt volume, saturation 100.0.

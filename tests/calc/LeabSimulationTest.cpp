@@ -111,7 +111,7 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
         const char *what;
         std::function<void(SimFixture &)> set;
         const char *report; // part of the one report expected
-        bool refused = false; // nothing generated: the block is unticked so nothing of it reaches the test
+        bool refused = false; // nothing generated: the block holds nothing to copy, its tick stays
     };
     const Case cases[] = {
         {"empty voids", [](SimFixture &f) { f.sim.IKugeki_R[0] = QString(); }, "空隙率", true},
@@ -131,7 +131,8 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
         ASSERT_EQ(reports.size(), 1) << c.what;
         EXPECT_TRUE(reports[0].startsWith(QStringLiteral("通常試験1"))) << c.what;
         EXPECT_TRUE(reports[0].contains(QString::fromUtf8(c.report))) << c.what << ": " << reports[0].toStdString();
-        EXPECT_EQ(f.sim.ICheck[0], !c.refused) << c.what;
+        EXPECT_TRUE(f.sim.ICheck[0]) << c.what << ": the user's tick stays";
+        EXPECT_EQ(LeabSimGenerated(f.sim.IMrsData[0]), !c.refused) << c.what;
     }
 }
 

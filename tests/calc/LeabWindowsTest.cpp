@@ -514,6 +514,43 @@ TEST_F(LeabWindows, SimulationRunWithoutTheoreticalDensityIsRefused)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A ticked block the run refuses (here one without its air voids range) is reported; its tick stays in the
+// settings as the user set it, and the specimens entered for it in the test stay as they were.
+TEST_F(LeabWindows, ARefusedSimulationBlockKeepsItsTickAndTheTestsSpecimens)
+{
+    platform::SetRandSeed(33);
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            f.Ad1->setCells(3, 16, QStringLiteral("1190.5")); // a mass in air entered for 通常試験3
+            f.BitBtn4->click();
+            TfLEABSIMForm *sim = TfLEABSIMForm::Instance();
+            ASSERT_TRUE(sim && sim->isVisible());
+            const char *ranges[] = {"5.2", "1.000", "1180_1200", "1.0_3.0", "3.5_5.0", "8.00_12.00", "25_35"};
+            for (int row : {1, 3}) {
+                for (int c = 0; c < 7; ++c)
+                    sim->Ad1->setCells(c + 2, row, QString::fromLatin1(ranges[c]));
+                sim->Ad1->setCheckBoxState(0, row, true);
+            }
+            sim->Ad1->setCells(6, 3, QString()); // no air voids range for 通常試験3
+            sim->Edit1->setText(QStringLiteral("3"));
+            const size_t before = r.shown().size();
+            r.answer(platform::mrOk);
+            sim->BitBtn3->click();
+            ASSERT_EQ(r.shown().size(), before + 1);
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("通常試験3"))) << r.shown().back().text.toStdString();
+            EXPECT_TRUE(d().IMrsSIMLEAB.ICheck[0]);
+            EXPECT_TRUE(d().IMrsSIMLEAB.ICheck[2]) << "the user's tick is kept in the settings";
+            EXPECT_TRUE(sim->Ad1->checkBoxState(0, 3));
+            EXPECT_FALSE(f.Ad1->cells(3, 4).isEmpty()); // 通常試験1 generated
+            EXPECT_EQ(f.Ad1->cells(3, 16), QStringLiteral("1190.5"));
+            EXPECT_TRUE(f.Ad1->cells(3, 17).isEmpty());
+            sim->hide();
+        },
+        r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 } // namespace
 
 // The detail tab as a user sees it: the results table as large as its cells with the compaction range of a
@@ -561,7 +598,8 @@ TEST_F(LeabWindows, DetailTabShowsItsTablesWholeWithTheUnitsBesideTheRows)
     EXPECT_TRUE(opened);
 }
 
-// The design boxes take numbers only: "abc" and "1,05" are refused where they are typed, naming the box.
+// The design boxes, the specimen cells and the temperature ranges take numbers (ranges) only: "abc" and "1,05" are
+// refused where they are typed, naming the box or the cell.
 TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
 {
     ScriptedResponder r;
@@ -573,6 +611,12 @@ TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
             hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト量"), QStringLiteral("5.2"));
             hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"));
             hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"));
+            hostile::checkBox(r, f.Edit3, QStringLiteral("突固め回数"), QStringLiteral("50"), {.integer = true});
+            hostile::checkBox(r, f.Edit9, QStringLiteral("力計の係数"), QStringLiteral("0.0246"));
+            hostile::checkCell(r, *f.Ad1, 3, 4, QStringLiteral("空中重量(g)（1）"), QStringLiteral("1180.5"));
+            f.PageControl1->setCurrentIndex(2); // 詳細
+            hostile::checkBox(r, f.Edit5, QStringLiteral("締固め度目標"), QStringLiteral("1.0"));
+            hostile::checkCell(r, *f.Ad4, 1, 1, QStringLiteral("製造温度 温度範囲"), QStringLiteral("160_170"));
         },
         r);
 }

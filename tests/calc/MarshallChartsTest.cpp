@@ -19,6 +19,7 @@
 #include "graph/TMGraph.h"
 #include "platform/Grid.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -222,6 +223,21 @@ TEST_F(MarshallCharts, ShowingGivesTheRangesAndTheSetContent)
     EXPECT_EQ(z.IMrsZuhyoData[9][2].str(), QStringLiteral("5.500")); // curve abscissa of chart 0, point 2
     // The note comes back line by line.
     show([](TFormMrsZuhyo &f) { EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("一行目\n二行目")); });
+}
+
+// The criteria take ranges and the values and the asphalt density numbers, typed through the window system.
+TEST_F(MarshallCharts, CriteriaAndValuesRefuseWhatIsNoNumber)
+{
+    ScriptedResponder r;
+    show([&](TFormMrsZuhyo &f) {
+        r.answerAllWith(platform::mrOk);
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        hostile::checkCell(r, *f.Ad1, 1, 3, QStringLiteral("空隙率 基準値"), QStringLiteral("3.5_5.5"));
+        hostile::checkCell(r, *f.Ad1, 3, 2, QStringLiteral("実際密度 ") + f.Ad1->cells(3, 0).simplified(),
+                           f.Ad1->cells(3, 2));
+        hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト密度"), QStringLiteral("1.030"));
+    }, &r);
 }
 
 TEST_F(MarshallCharts, NoteIsStoredLineByLineAndAnEmptyNoteStaysEmpty)

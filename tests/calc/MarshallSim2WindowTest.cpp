@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include "MarshallFixture.h"
@@ -22,6 +23,7 @@
 #include "core/SettingsStore.h"
 #include "graph/TMGraph.h"
 #include "platform/Grid.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -177,6 +179,27 @@ TEST_F(Sim2Window, TypingAndDraggingKeepTheGraphsAndTheGridTogether)
     w.GraphReleased(3);
     EXPECT_EQ(w.MGraph[5]->PVal[2].Y, 0);
     EXPECT_EQ(w.MGraph[3]->PVal[2].Y, 12);
+}
+
+// The scatter settings take ranges or single numbers and the collar diameter a number, typed through the window
+// system: "abc" and "1,05" are refused, naming the column and the block.
+TEST_F(Sim2Window, ScatterSettingsAndDiameterRefuseWhatIsNoNumber)
+{
+    w.FormShowData();
+    auto *ad3 = ctl<platform::Grid>("Ad3");
+    for (QWidget *p = ad3; p && p->parentWidget(); p = p->parentWidget())
+        if (auto *pages = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            pages->setCurrentWidget(p);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkCell(r, *ad3, 2, 1, QStringLiteral("供試体厚さばらつき(±)（%1）").arg(ad3->cells(1, 1).trimmed()),
+                       QStringLiteral("0.05"));
+    hostile::checkCell(r, *ad3, 3, 1, QStringLiteral("空中質量範囲（%1）").arg(ad3->cells(1, 1).trimmed()),
+                       QStringLiteral("1180_1200"));
+    hostile::checkBox(r, ctl<QLineEdit>("Edit3"), QStringLiteral("カラーの直径"), QStringLiteral("10.15"));
 }
 
 TEST_F(Sim2Window, CaliperSwitchShowsTheStoredTextsAgain)

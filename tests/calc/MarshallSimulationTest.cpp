@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "core/Rounding.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
+#include "support/HostileInput.h"
 #include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
@@ -471,6 +473,28 @@ TEST_F(MrsSimWindow, CountBoxIsKeptBetweenOneAndSix)
     }
 }
 
+// The asphalt content is a number and the settings right of it ranges or single numbers, typed through the window
+// system: "abc" and "1,05" are refused, naming the column and the block.
+TEST_F(MrsSimWindow, SettingsRefuseWhatIsNoNumberOrRange)
+{
+    TFormSimulation w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    const QString block = w.Ad1->cells(1, 1).trimmed();
+    hostile::checkCell(r, *w.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(block), QStringLiteral("5.0"));
+    hostile::checkCell(r, *w.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(block), QStringLiteral("3_5"));
+    // A range typed the natural way is kept as the system writes it.
+    w.Ad1->setFocus();
+    w.Ad1->setCurrentCell(7, 1);
+    gridinput::type(*w.Ad1, QStringLiteral("７．５－９．０"));
+    gridinput::key(*w.Ad1, Qt::Key_Return);
+    EXPECT_EQ(w.Ad1->cells(7, 1), QStringLiteral("7.5_9.0"));
+    MRsSimData().MrsSim = TISimData{};
+}
+
 TEST_F(MrsSimWindow, PrintMenuPrintsTheSimulationSheetOfWhatTheWindowShows)
 {
     TFormSimulation w;
@@ -566,6 +590,38 @@ TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
     w.FormShowData();
     EXPECT_EQ(grid->colCount(), 9);
     EXPECT_EQ(grid->cells(5, 0), QStringLiteral("供試体直径"));
+}
+
+// A block whose stability search gave up is named once in the run's message, under the give-up, not again among
+// the blocks the window finds outside their ranges.
+TEST_F(MrsSimWindow, ABlockThatGaveUpIsNamedOnce)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormMrs mrs;
+    mrs.Count = 0;
+    mrs.CopyToForm();
+    mrs.Edit2->setText(QStringLiteral("0.0246"));
+    TFormSimulation w;
+    w.FormMrs = &mrs;
+    w.FormShowData();
+    auto *grid = w.findChild<platform::Grid *>(QStringLiteral("Ad1"));
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+    grid->setCheckBoxState(0, 1, true);
+    // A stability no mean of two decimals can be: the search gives up at once.
+    const char *values[] = {"4.8", "0.98_1.02", "1180_1200", "0.5_1.5", "3_5", "8.125", "20_40"};
+    for (int c = 0; c < 7; ++c)
+        grid->setCells(c + 2, 1, QString::fromLatin1(values[c]));
+    w.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("3"));
+    platform::SetRandSeed(2);
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    w.findChild<QPushButton *>(QStringLiteral("BitBtn3"))->click();
+    ASSERT_EQ(r.texts().size(), 1);
+    const QString message = r.texts().front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("範囲に合う値が見つからなかったため"))) << message.toStdString();
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^1: "))).size(), 1) << message.toStdString();
+    MRsSimData().MrsSim = TISimData{};
 }
 
 TEST_F(MrsSimWindow, ARunWithNothingToComputeChangesNothingAndSaysWhy)

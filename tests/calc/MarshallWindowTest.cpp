@@ -371,6 +371,8 @@ TEST_F(MarshallWindow, SpecimenValuesAndFactorsRefuseWhatIsNoNumber) {
                           QStringLiteral("0.0246"));
         hostile::checkBox(r, f.Edit1, QStringLiteral("Asの密度"),
                           QStringLiteral("1.030"));
+        hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("混合時 混合物温度"),
+                           QStringLiteral("155_165"));
         f.Ad2->setCells(3, row(0, 0), QStringLiteral("1180.5"));
         f.Ad2->setFocus();
         f.Ad2->setCurrentCell(3, row(0, 0));

@@ -22,6 +22,7 @@
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "registers/TRyudokikaku.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -334,6 +335,28 @@ protected:
     }
     TfHotbinHenkan hotbin; // the program's one instance, made at start-up
 };
+
+// The passings the user may edit before taking them over are numbers only, typed through the window system.
+TEST_F(SiteMixHotbin, EditedPassingsRefuseWhatIsNoNumber)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        for (int c = 2; c <= 5; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("25"));
+        ScriptedResponder r;
+        r.answerAllWith(mrOk);
+        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
+            auto *hb = static_cast<TfHotbinHenkan *>(w);
+            hb->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(hb));
+            hostile::checkCell(r, *hb->Ad19, 4, 7, QStringLiteral("600μ 4番"), QStringLiteral("33.3"));
+            hb->BitBtn1->click();
+            return mrNone;
+        });
+        f.Button1->click();
+        f.CloseButton->click();
+    });
+}
 
 TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
 {
@@ -737,6 +760,35 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
     store.GetData(QStringLiteral("密粒度13"));
     EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("20_30"));
     EXPECT_EQ(store.IGHSImData.IBin[0].BinName.str(), QStringLiteral("1番"));
+}
+
+// The blend ratios and passings take numbers only, the passing ranges of the simulation ranges or single numbers,
+// typed through the window system.
+TEST_F(SiteMixWindow, RatiosPassingsAndSimulationRangesRefuseWhatIsNoNumber)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        ScriptedResponder r;
+        r.answerAllWith(mrOk);
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QString bin = f.Ad1->cells(2, 1).trimmed();
+        hostile::checkCell(r, *f.Ad1, 2, 2, QStringLiteral("配合率％ ") + bin, QStringLiteral("25.0"));
+        hostile::checkCell(r, *f.Ad1, 2, 4, f.Ad1->cells(1, 4).trimmed() + QStringLiteral(" ") + bin,
+                           QStringLiteral("90.0"));
+        r.window(QStringLiteral("TFormGHSimulation"), [&](QWidget *w) {
+            auto *sim = static_cast<TFormGHSimulation *>(w);
+            r.answerAllWith(platform::mrOk);
+            sim->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(sim));
+            const QString name = sim->Ad1->cells(1, 1).trimmed() + QStringLiteral(" ") + sim->Ad1->cells(0, 10);
+            hostile::checkCell(r, *sim->Ad1, 1, 10, name, QStringLiteral("20_30"));
+            sim->BitBtn5->click();
+            return mrNone;
+        });
+        f.BitBtn6->click();
+        f.CloseButton->click();
+    });
 }
 
 TEST_F(SiteMixWindow, SimulationRunWithNothingToComputeChangesNothingAndSaysWhy)

@@ -3,6 +3,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -572,5 +576,76 @@ TEST_F(DataSelection, HandOverRefusesADatabaseAnotherProgramHasOpen)
             << error.toStdString();
         EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("前年度の行")}));
         platform::Database::detachAll();
+    }
+}
+
+// Only the database files (*.fdb in any case) are claimed for a hand-over: a file of another kind that some program
+// holds locked is copied as it is, a database file in any case of its name is refused while held, and a database
+// file that cannot be opened for the claim is not reported as in use but named with its own message and the reason.
+TEST_F(DataSelection, HandOverClaimsOnlyDatabaseFilesAndTellsAnUnopenableOneApart)
+{
+    const auto yes = [](const QString &, const QStringList &) { return true; };
+    struct Case {
+        const char *what;
+        QString file;      // the file below the plant folder of both years
+        bool holdTarget;   // another program holds that file of the year handed over onto
+        bool loopTarget;   // that file of the year handed over onto is a link to itself (opened by no one)
+        bool unreadableSource;
+        const char *message; // "" when the hand-over goes through
+    };
+    const Case cases[] = {
+        {"a locked mix file", QStringLiteral("密粒度13.XGoz"), true, false, false, ""},
+        {"a database in lower case held", QStringLiteral("qx09.fdb"), true, false, false, "」は使用中のため置き換えられません。"},
+        {"a database in mixed case held", QStringLiteral("QxInji09.Fdb"), true, false, false, "」は使用中のため置き換えられません。"},
+        {"a database that is a link to itself", QStringLiteral("QX09.FDB"), false, true, false,
+         "」を開けないため、使用中かどうかを確かめられず、置き換えられません。"},
+        {"a database without read permission", QStringLiteral("QX09.FDB"), false, false, true,
+         "」を開けないため、使用中かどうかを確かめられず、コピーできません。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.unreadableSource && geteuid() == 0)
+            continue; // permissions do not bind the administrator; the link covers an open that fails as root
+        QDir(GetDataRootFolder()).removeRecursively();
+        makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+        makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
+        const QString from = folderOf("2024", "本社") + QLatin1Char('/') + c.file;
+        const QString to = folderOf("2025", "本社") + QLatin1Char('/') + c.file;
+        testenv::writeFile(from, "new");
+        if (c.loopTarget)
+            ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(to).constData()), 0);
+        else
+            testenv::writeFile(to, "old");
+        if (c.unreadableSource)
+            QFile::setPermissions(from, QFile::WriteOwner);
+        int held = -1;
+        if (c.holdTarget) {
+            held = ::open(QFile::encodeName(to).constData(), O_RDONLY);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        }
+
+        QString error;
+        const bool done =
+            HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error);
+        if (held >= 0)
+            ::close(held);
+        QFile::setPermissions(from, QFile::ReadOwner | QFile::WriteOwner);
+        const QString failed = QString::fromUtf8(c.message);
+        if (failed.isEmpty()) {
+            EXPECT_TRUE(done) << error.toStdString();
+            EXPECT_EQ(testenv::readFile(to), QByteArray("new"));
+            continue;
+        }
+        EXPECT_FALSE(done);
+        EXPECT_TRUE(error.contains(failed)) << error.toStdString();
+        const QString named = c.unreadableSource ? from : to;
+        EXPECT_TRUE(error.contains(QStringLiteral("「") + QDir::toNativeSeparators(named) + failed)) << error.toStdString();
+        if (c.loopTarget || c.unreadableSource) {
+            EXPECT_TRUE(error.contains(QStringLiteral("詳細: "))) << error.toStdString();
+        }
+        if (!c.loopTarget) {
+            EXPECT_EQ(testenv::readFile(to), QByteArray("old"));
+        }
     }
 }

@@ -14,6 +14,9 @@ TEST(RangeText, BoundsWithSentinelsForOpenEnds)
         {"-", -1e12, 1e12},          {"", -1e12, 1e12},         {"_", -1e12, 1e12},    {"5.0", 5.0, 5.0},
         {"5%", -1e12, 5},            {"_1.70%", -1e12, 1e12},   {"3.8%_", 3.8, 1e12},  {"abc", -1e12, 0},
         {"1_2_3", 1, 23},
+        // Bands kept as typed read as the form a typed band is kept in.
+        {"95-100", 95, 100},         {"95～100", 95, 100},      {"９５－１００", 95, 100}, {"-5-10", -5, 10},
+        {"3.8以上", 3.8, 1e12},      {"1.70以下", -1e12, 1.70}, {"-5", -5, -5},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(GetRangeMin(QString::fromUtf8(c.range)), c.min) << "'" << c.range << "'";
@@ -29,6 +32,7 @@ TEST(RangeText, IsInKikakuRangeIncludesBothBounds)
         {"3.8_", "3.8", true},    {"3.8_", "3.7", false},     {"_1.70", "1.71", false}, {"_1.70", "1.70", true},
         {"5.0", "4.9", true},     {"5.0", "5.1", false},      {"-", "abc", true},       {"95_100", "", true},
         {"95_100", "-", true},    {"_", "1", false},          {"95_100", "abc", false}, {"", "1", true},
+        {"95-100", "96", true},   {"95-100", "94", false},    {"95〜100", "100", true},  {"3.8以上", "3.7", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(IsInKikakuRange(QString::fromUtf8(c.range), QString::fromUtf8(c.value)), c.in)

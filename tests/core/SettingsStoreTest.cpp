@@ -169,6 +169,30 @@ TEST(SettingsStore, AStoreThatCannotBeOpenedIsKeptAsItIsToldOnceAndNeverWrittenO
     }
 }
 
+// A store that holds no settings is moved aside only under the write lock that writers take: a writer holding it
+// may have moved the same file aside and put a new store in its place. When the lock cannot be had (here a folder
+// stands in place of the lock file), reading and writing leave the store where it is, byte for byte, and say so once.
+TEST(SettingsStore, AnUnparsableStoreIsMovedAsideOnlyUnderTheWriteLock)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("unparsable-unlocked"));
+    const QString path = folder + QStringLiteral("/settings.json");
+    const QByteArray truncated = "{\n    \"HaigoDataPath09\": \"/data/";
+    testenv::writeFile(path, truncated);
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".lock")));
+    useSettingsFile(path);
+
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QString());
+    WriteSettingString(QStringLiteral("value1"), QStringLiteral("false"));
+    const QStringList notices = platform::SettingsBackend::takeNotices();
+    ASSERT_EQ(notices.size(), 1) << notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notices[0].contains(path)) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("保存しません"))) << notices[0].toStdString();
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), truncated);
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("settings.unreadable-*")}, QDir::AllEntries), QStringList());
+}
+
 TEST(SettingsStore, TheUserIsToldOnceAfterTheCommandWhenSettingsCannotBeReadOrWritten)
 {
     struct Case {

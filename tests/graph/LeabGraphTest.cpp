@@ -310,6 +310,22 @@ TEST(LeabGraph, PrintsOnAPreviewPageAndToPdf)
     EXPECT_EQ(blueCircles, 3);
     EXPECT_EQ(orangeLines, 2); // both series at the owner's set amounts
     EXPECT_TRUE(g.SetteiryoFound());
+    // The line of the set temperature inside the plot is named just above the X axis, right of the line, on a
+    // white ground drawn after the grid; series 2's line at 0 stands left of the axis and has no label.
+    std::vector<const platform::PageOp *> labels;
+    double lineX = 0;
+    for (const platform::PageOp &op : page->ops) {
+        if (op.kind == platform::PageOp::Line && op.pen.color == QColor(255, 172, 5) && op.x(0) > g.OfX)
+            lineX = op.x(0);
+        if (op.kind == platform::PageOp::Text && op.text.endsWith(QStringLiteral("℃")))
+            labels.push_back(&op);
+    }
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->text, QStringLiteral("130℃"));
+    EXPECT_GT(labels[0]->x(0), lineX);
+    EXPECT_LT(labels[0]->y(0), g.OfY);
+    EXPECT_NE(labels[0]->brush.style, platform::BrushStyle::Clear);
+    EXPECT_EQ(labels[0]->brush.color, QColor(Qt::white));
 
     const QString file = testenv::root() + QStringLiteral("/leab.pdf");
     ASSERT_TRUE(pl.SaveToPdf(file));

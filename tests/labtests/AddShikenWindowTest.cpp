@@ -24,6 +24,7 @@
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/PackedField.h"
 #include "support/PdfPreview.h"
 
@@ -108,6 +109,21 @@ TEST_F(AddShikenWindow, ShowingStartsOnTheFirstTabAndTheTitleAndArrowsFollowTheT
     EXPECT_EQ(ReadSettingString("hinkan_printkoujimei"), "True");
     EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_TRUE(find<QCheckBox>("CheckBox2")->isChecked());
+}
+
+// The density, absorption, ball mass and revolutions take numbers only, typed through the window system.
+TEST_F(AddShikenWindow, NumberBoxesRefuseWhatIsNoNumber)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, find<QLineEdit>("Edit9"), QStringLiteral("骨材の密度"), QStringLiteral("2.65"));
+    hostile::checkBox(r, find<QLineEdit>("Edit10"), QStringLiteral("骨材の吸水率"), QStringLiteral("1.20"));
+    w->PageControl1->setCurrentIndex(1);
+    hostile::checkBox(r, find<QLineEdit>("Edit20"), QStringLiteral("鋼球質量"), QStringLiteral("4580"));
+    hostile::checkBox(r, find<QLineEdit>("Edit21"), QStringLiteral("回転数"), QStringLiteral("500"));
 }
 
 TEST_F(AddShikenWindow, AbrasionIsEnteredComputedStoredAndLoadedAgain)

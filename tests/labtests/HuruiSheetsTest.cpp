@@ -469,7 +469,7 @@ TEST_F(HuruiListSheet, ListPrintSavesAsksForTheTestsAndPrints)
     FakePrinters printers;
     ScriptedResponder r;
     r.answer(platform::mrYes);       // 現在のデータを保存してよろしいですか？
-    r.answer(platform::mrNo);        // データを上書き保存しますか？ (the stored test stays)
+    r.answer(platform::mrYes);       // データを上書き保存しますか？
     r.window(QStringLiteral("TfSelectData"), [](QWidget *window) {
         auto *d = static_cast<TfSelectData *>(window);
         EXPECT_EQ(d->CheckedLines(), (QStringList{"2024/04/01:1", "2024/04/01:2", "2024/04/08:1"}));
@@ -483,6 +483,23 @@ TEST_F(HuruiListSheet, ListPrintSavesAsksForTheTestsAndPrints)
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].title, QStringLiteral("材料のフルイ分け試験一覧表"));
     EXPECT_GT(Ops{printers.jobs[0].document.pages.at(0).ops}.curvePieces(), 0);
+}
+
+// A test that is not stored (replacing the stored one declined) is not printed as if it were: the user is told,
+// and neither the test list nor a print follows.
+TEST_F(HuruiListSheet, ListPrintOfATestNotStoredSaysSoAndPrintsNothing)
+{
+    FakePrinters printers;
+    ScriptedResponder r;
+    r.answer(platform::mrYes); // 現在のデータを保存してよろしいですか？
+    r.answer(platform::mrNo);  // データを上書き保存しますか？
+    r.answer(platform::mrOk);
+    w->BitBtn5->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("現在のデータを保存してよろしいですか？"),
+                                      QStringLiteral("データを上書き保存しますか？"),
+                                      QStringLiteral("データを保存していないため、一覧表の印刷を中止しました。")}));
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "labtests/SimCalendar.h"
 #include "labtests/THinkanSimData.h"
 #include "labtests/TfHuruiwakeSikenSim.h"
+#include "support/HostileInput.h"
 #include "labtests/TfNewHuruiwakesiken.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
@@ -78,6 +79,23 @@ protected:
     std::unique_ptr<TfNewHuruiwakesiken> w;
     TfHuruiwakeSikenSim *sim = nullptr;
 };
+
+// The passing ranges, the mass range and the numbers take ranges and whole numbers only, typed through the window
+// system: "abc" and "1,05" are refused, naming the setting; a range typed with "-" is kept as the system writes it.
+TEST_F(HuruiSimTest, SettingsRefuseWhatIsNoRangeOrNumber)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    sim->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sim));
+    hostile::checkCell(r, *sim->Ad1, 1, 12, QStringLiteral("2.36 粒度範囲"), QStringLiteral("20_30"));
+    hostile::checkBox(r, sim->Edit3, QStringLiteral("質量範囲"), QStringLiteral("2000_2500"));
+    hostile::checkBox(r, sim->ComboBox1, QStringLiteral("No."), QStringLiteral("1"), {.integer = true});
+    hostile::checkBox(r, sim->Edit1, QStringLiteral("データNo."), QStringLiteral("0"), {.integer = true});
+    hostile::typeInto(sim->Edit3, QStringLiteral("２０００－２５００"));
+    QTest::keyClick(sim->Edit3, Qt::Key_Tab);
+    EXPECT_EQ(sim->Edit3->text(), QStringLiteral("2000_2500"));
+}
 
 TEST_F(HuruiSimTest, OneDateFillsTheWindowAndStoresNothing)
 {

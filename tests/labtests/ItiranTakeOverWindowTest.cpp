@@ -121,6 +121,42 @@ TEST_F(ItiranTakeOverWindowTest, TheProjectIsPickedFromTheProjectsThatHaveTests)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A project code that is not registered is offered under the name its newest test was stored with, whichever kind
+// of test that is.
+TEST_F(ItiranTakeOverWindowTest, AnUnregisteredProjectIsOfferedUnderTheNameOfItsNewestTest)
+{
+    ScriptedResponder overwrite;
+    overwrite.answerAllWith(platform::mrYes);
+    THurui h;
+    h.DBClear();
+    h.HuData.CODE = QStringLiteral("K3");
+    h.HuData.Koujimei = QStringLiteral("新しい工事名");
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.HuData.fShikenbi = day(2024, 5, 1);
+    h.HuData.DNo = 1;
+    ASSERT_TRUE(h.PutData());
+    TMitudoKyusuiShiken m;
+    m.Clear();
+    m.MKData.CODE = QStringLiteral("K3");
+    m.MKData.Koujimei = QStringLiteral("古い工事名");
+    m.MKData.fZairyoName = QStringLiteral("6号砕石");
+    m.MKData.fShikenbi = day(2024, 4, 1);
+    ASSERT_TRUE(m.PutData());
+
+    ScriptedResponder r;
+    QStringList offered;
+    r.window(QStringLiteral("TfKoujiItiran"), [&](QWidget *window) {
+        auto *list = static_cast<TfKoujiItiran *>(window);
+        for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i)
+            offered << list->ListView1->topLevelItem(i)->text(0) + QLatin1Char(':') +
+                           list->ListView1->topLevelItem(i)->text(1);
+        return platform::mrCancel;
+    });
+    QTest::mouseClick(ctl<QPushButton>("Button7"), Qt::LeftButton);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("K3:新しい工事名")});
+    EXPECT_TRUE(r.allAnswered());
+}
+
 // Without any stored test there is no project to pick: the window says so.
 TEST_F(ItiranTakeOverWindowTest, WithoutTestsNoProjectIsOffered)
 {

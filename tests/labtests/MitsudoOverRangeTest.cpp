@@ -14,6 +14,7 @@
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
 #include "registers/HinkanRyudoKikaku.h"
+#include "support/HostileInput.h"
 #include "support/PackedField.h"
 
 namespace {
@@ -162,6 +163,21 @@ TEST_F(MitsudoOVDataTest, CombinationSettingOpensTheWindowFilledFromTheDensityTe
     });
     w.Button7->click();
     EXPECT_TRUE(r.allAnswered());
+}
+
+// The passings, the densities and absorptions and the combined values take numbers only, typed through the window
+// system: "abc" and "1,05" are refused, naming the value and the test.
+TEST_F(MitsudoOVDataTest, ValuesRefuseWhatIsNoNumber)
+{
+    TfMitsudoOverRangeForm f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkCell(r, *f.Ad2, 1, 1, QStringLiteral("表乾密度（粗骨材）"), QStringLiteral("2.650"));
+    hostile::checkCell(r, *f.Ad3, 1, 4, QStringLiteral("吸水率（細骨材）"), QStringLiteral("2.00"));
+    hostile::checkBox(r, f.Edit4, QStringLiteral("表乾比重"), QStringLiteral("2.632"));
 }
 
 TEST_F(MitsudoOVDataTest, DeletingWithoutAProjectSaysSo)

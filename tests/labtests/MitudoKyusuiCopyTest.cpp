@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "MitudoKyusuiTestSupport.h"
@@ -13,6 +14,7 @@
 #include "platform/Grid.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSinkotuzai.h"
+#include "support/ScriptedResponder.h"
 
 namespace {
 
@@ -114,6 +116,77 @@ TEST_F(MitudoKyusuiCopyTest, SameDateDataKeepsProjectAndTesterOrChangesNothingWi
     EXPECT_EQ(w->Ad1->cells(2, 3), "2.650");
     EXPECT_EQ(w->ComboBox2->currentText(), "2024/03/02");
     expectOwnProject();
+}
+
+// A test shown from another project or another day is not stored under this window's key: closing asks before it
+// is dropped. A test of this project read back by its date is what is stored: closing asks nothing.
+TEST_F(MitudoKyusuiCopyTest, ATestFilledFromOtherDataIsUnsavedUntilStored)
+{
+    const QString discard = QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？");
+    TMitudoKyusuiShiken own;
+    store(own, QStringLiteral("K1"), kSample, day(2024, 4, 1), QStringLiteral("0"), QStringLiteral("A-0401"));
+    struct Case {
+        const char *what;
+        std::function<void(ScriptedResponder &)> fill;
+        const char *shown; // the test the window then shows
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the same day's test of another project",
+         [this](ScriptedResponder &) {
+             w->ComboBox2->setEditText(QStringLiteral("2024/03/01"));
+             w->Button6->click();
+         },
+         "B-0301", true},
+        {"another project's test",
+         [this](ScriptedResponder &r) {
+             r.window("TfTakoujiSansyou", [](QWidget *window) {
+                 auto *list = static_cast<TfTakoujiSansyou *>(window);
+                 list->SelectRow(0);
+                 return platform::mrOk;
+             });
+             w->Button5->click();
+         },
+         "B-0301", true},
+        {"a date across projects",
+         [this](ScriptedResponder &) {
+             w->CheckBox3->setChecked(true);
+             w->ComboBox2->setEditText(QStringLiteral("2024/03/01:側道工事"));
+             emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+             w->CheckBox3->setChecked(false);
+         },
+         "B-0301", true},
+        {"this project's test of a date",
+         [this](ScriptedResponder &) {
+             w->ComboBox2->setEditText(QStringLiteral("2024/04/01"));
+             emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+         },
+         "A-0401", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        w->show();
+        w->NewClick();
+        w->Edit2->setText(QStringLiteral("K1"));
+        w->ComboBox4->setEditText(QStringLiteral("本線工事"));
+        w->ComboBox1->setEditText(kSample);
+        ScriptedResponder r;
+        c.fill(r);
+        EXPECT_EQ(mark(), QString::fromUtf8(c.shown));
+        if (c.asks)
+            r.answer(platform::mrNo);
+        w->BitBtn5->click(); // 閉じる
+        EXPECT_EQ(w->isVisible(), c.asks);
+        EXPECT_EQ(r.texts(), c.asks ? QStringList{discard} : QStringList{});
+        if (!c.asks)
+            continue;
+        // Stored, it closes without a question.
+        ScriptedResponder none;
+        none.answerAllWith(platform::mrYes);
+        w->BitBtn4->click();
+        w->BitBtn5->click();
+        EXPECT_FALSE(w->isVisible()) << none.texts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(MitudoKyusuiCopyTest, SaveToMixDataWritesTheRegisterEntryOfTheTestDate)

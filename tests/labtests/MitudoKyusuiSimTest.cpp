@@ -18,6 +18,7 @@
 #include "labtests/THinkanSimData.h"
 #include "labtests/TfKotuzaiMitudoKyusui.h"
 #include "labtests/TfMitudoKyusuiSim.h"
+#include "support/HostileInput.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
 #include "platform/Random.h"
@@ -147,6 +148,19 @@ protected:
     std::unique_ptr<TfKotuzaiMitudoKyusui> w;
     TfMitudoKyusuiSim *sim = nullptr;
 };
+
+// Every setting is a range or one number and the settings number a whole number, typed through the window system:
+// "abc" and "1,05" are refused, naming the setting and the measurement.
+TEST_F(MitudoKyusuiSimWindowTest, SettingsRefuseWhatIsNoRangeOrNumber)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    sim->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sim));
+    hostile::checkCell(r, *sim->Ad1, 1, 2, QStringLiteral("表乾密度範囲 1"), QStringLiteral("2.55_2.65"));
+    hostile::checkCell(r, *sim->Ad1, 2, 5, QStringLiteral("水の温度 2"), QStringLiteral("20"));
+    hostile::checkBox(r, sim->Edit2, QStringLiteral("No."), QStringLiteral("0"), {.integer = true});
+}
 
 TEST_F(MitudoKyusuiSimWindowTest, AllDatesStoresOneTestPerDateWithEmptyRemarksAndKeepsAnExistingOne)
 {

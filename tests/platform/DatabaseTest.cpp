@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +14,8 @@
 #include <QProcess>
 #include <QFile>
 #include <QFileInfo>
+
+#include <firebird/Interface.h>
 
 #include "platform/Cp932.h"
 #include "platform/Database.h"
@@ -390,9 +394,119 @@ TEST(Database, StatementsOfAnotherThreadLeaveNoTransactionOpen)
     Database::detachAll();
 }
 
+namespace {
+
+// Another program's writer, made with the client API directly (the program's own layer lets its threads take turns,
+// so it cannot stand for another program): each named row of T is updated (N + 1) in a transaction of its own and
+// held uncommitted; each such transaction commits once a statement of another attachment waits for that row, so
+// the waiting statement meets an update conflict. The rest commit when the holder ends.
+class RowHolder {
+public:
+    RowHolder(const QString &path, const QStringList &names)
+    {
+        std::promise<void> held;
+        std::future<void> ready = held.get_future();
+        thread_ = std::thread([this, path, names, held = std::move(held)]() mutable { run(path, names, held); });
+        ready.wait();
+    }
+    ~RowHolder()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    RowHolder(const RowHolder &) = delete;
+    RowHolder &operator=(const RowHolder &) = delete;
+    // The engine's text of a failure of the holder, "" without one.
+    QString failure() const { return failure_; }
+
+private:
+    void run(const QString &path, const QStringList &names, std::promise<void> &held)
+    {
+        using namespace Firebird;
+        IMaster *master = fb_get_master_interface();
+        ThrowStatusWrapper status(master->getStatus());
+        IAttachment *att = nullptr;
+        std::vector<ITransaction *> open;
+        bool told = false;
+        try {
+            IXpbBuilder *dpb = master->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+            dpb->insertString(&status, isc_dpb_user_name, "SYSDBA"); // sees the statements of every attachment
+            dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+            dpb->insertTag(&status, isc_dpb_utf8_filename);
+            att = master->getDispatcher()->attachDatabase(&status, path.toUtf8().constData(),
+                                                          dpb->getBufferLength(&status), dpb->getBuffer(&status));
+            dpb->dispose();
+            for (const QString &name : names) {
+                open.push_back(att->startTransaction(&status, 0, nullptr));
+                const QByteArray sql = QStringLiteral("update T set N = N + 1 where NAME = '%1'").arg(name).toUtf8();
+                att->execute(&status, open.back(), 0, sql.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+            }
+            held.set_value();
+            told = true;
+            for (size_t i = 0; i < open.size(); ++i) {
+                // A bounded number of looks; a statement that never comes leaves the rest to the end.
+                for (int pass = 0; pass < 20000 && !stop_ && !waitedFor(status, att, names.at(qsizetype(i))); ++pass)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                open[i]->commit(&status);
+                open[i] = nullptr;
+            }
+        } catch (const FbException &e) {
+            char text[1024];
+            master->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
+            failure_ = QString::fromUtf8(text);
+        }
+        for (ITransaction *t : open) {
+            try {
+                if (t)
+                    t->commit(&status);
+            } catch (const FbException &) {
+            }
+        }
+        try {
+            if (att)
+                att->detach(&status);
+        } catch (const FbException &) {
+        }
+        status.dispose();
+        if (!told)
+            held.set_value();
+    }
+
+    // Whether a statement of another attachment that names the row is running (waiting for the row's lock).
+    static bool waitedFor(Firebird::ThrowStatusWrapper &status, Firebird::IAttachment *att, const QString &name)
+    {
+        using namespace Firebird;
+        const QByteArray sql = QStringLiteral("select cast(count(*) as integer) from mon$statements "
+                                              "where mon$state = 1 and mon$attachment_id <> current_connection "
+                                              "and mon$sql_text containing 'NAME = ''%1'''")
+                                   .arg(name)
+                                   .toUtf8();
+        ITransaction *t = att->startTransaction(&status, 0, nullptr); // a fresh look at the monitoring tables
+        IStatement *stmt = att->prepare(&status, t, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        IMessageMetadata *meta = stmt->getOutputMetadata(&status);
+        std::vector<unsigned char> row(meta->getMessageLength(&status));
+        IResultSet *rs = stmt->openCursor(&status, t, nullptr, nullptr, meta, 0);
+        rs->fetchNext(&status, row.data());
+        std::int32_t count = 0;
+        std::memcpy(&count, row.data() + meta->getOffset(&status, 0), sizeof count);
+        rs->close(&status);
+        meta->release();
+        stmt->free(&status);
+        t->commit(&status);
+        return count > 0;
+    }
+
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    QString failure_;
+};
+
+} // namespace
+
 // inTransaction: the work's statements are one transaction (a failure takes back all of it), they see its own
-// writes, a nested call joins it, and a conflict (here a key stored meanwhile by another attachment, as another
-// copy of the program would) runs the work again; a conflict that stays is reported, never taken for success.
+// writes, a nested call joins it, and a conflict (another program's transaction updating the same row, committed
+// while the work waits for it) runs the work again; a conflict that stays is reported, never taken for success. A
+// row refused for a key stored already is no conflict: reported at once, as such, without running the work again.
 TEST(Database, WorkInOneTransactionIsAllOrNothingAndRunsAgainOnAConflict)
 {
     const QString path = newDatabase();
@@ -409,6 +523,9 @@ TEST(Database, WorkInOneTransactionIsAllOrNothingAndRunsAgainOnAConflict)
         q.open();
         return q.fieldInteger(QStringLiteral("C"));
     };
+    auto valueOf = [&](const QString &name) {
+        return scalar(path, QStringLiteral("select N from T where NAME = '%1'").arg(name));
+    };
     // All or nothing, and the work reads its own writes.
     EXPECT_THROW(db.inTransaction({QStringLiteral("T")}, [&] {
         Query q(db);
@@ -423,46 +540,77 @@ TEST(Database, WorkInOneTransactionIsAllOrNothingAndRunsAgainOnAConflict)
     }), std::runtime_error);
     EXPECT_EQ(count(QStringLiteral("a")) + count(QStringLiteral("b")), 0);
 
-    // A row stored by another copy between the look-up and the insert: the insert is refused, the work runs again
-    // and updates instead.
-    int runs = 0;
-    db.inTransaction({}, [&] {
-        ++runs;
+    constexpr int kHeld = 12; // more than the runs a persisting conflict is given
+    for (int i = 0; i <= kHeld; ++i) {
         Query q(db);
-        q.setSql(QStringLiteral("select N from T where NAME = 'k'"));
-        q.open();
-        const bool found = !q.eof();
-        if (runs == 1) {
-            Database other(path, {QStringLiteral("SYSDBA"), QString()});
-            Query o(other);
-            o.setSql(QStringLiteral("insert into T (NAME, N) values ('k', 1)"));
-            o.execSql();
-        }
-        q.setSql(found ? QStringLiteral("update T set N = N + 10 where NAME = 'k'")
-                       : QStringLiteral("insert into T (NAME, N) values ('k', 2)"));
+        q.setSql(QStringLiteral("insert into T (NAME, N) values (:A, :B)"));
+        q.setString(QStringLiteral("A"), i == 0 ? QStringLiteral("k") : QStringLiteral("p%1").arg(i));
+        q.setInteger(QStringLiteral("B"), i == 0 ? 1 : 0);
         q.execSql();
-    });
-    EXPECT_EQ(runs, 2);
-    EXPECT_EQ(count(QStringLiteral("k")), 1);
-    EXPECT_EQ(scalar(path, QStringLiteral("select N from T where NAME = 'k'")), 11);
+    }
 
-    // A conflict every time: reported as such after a few runs.
+    // Another program updates the row the work updates and commits while the work waits for it: the work's update
+    // conflicts, and the work runs again on the other's value.
+    int runs = 0;
+    {
+        RowHolder other(path, {QStringLiteral("k")});
+        db.inTransaction({}, [&] {
+            ++runs;
+            Query q(db);
+            q.setSql(QStringLiteral("update T set N = N + 10 where NAME = 'k'"));
+            q.execSql();
+        });
+        EXPECT_EQ(other.failure(), QString());
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(valueOf(QStringLiteral("k")), 12);
+
+    // A conflict every time (each run updates a row another program holds): reported as such after a few runs,
+    // nothing of the work stored.
+    runs = 0;
+    {
+        QStringList rows;
+        for (int i = 1; i <= kHeld; ++i)
+            rows << QStringLiteral("p%1").arg(i);
+        RowHolder other(path, rows);
+        try {
+            db.inTransaction({}, [&] {
+                ++runs;
+                Query q(db);
+                q.setSql(QStringLiteral("update T set N = N + 10 where NAME = 'p%1'").arg(runs));
+                q.execSql();
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.conflict());
+            EXPECT_GT(runs, 1);
+            EXPECT_LT(runs, kHeld);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("同時に書き込んでいた"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
+        }
+        EXPECT_EQ(other.failure(), QString());
+    }
+    for (int i = 1; i <= kHeld; ++i)
+        EXPECT_EQ(valueOf(QStringLiteral("p%1").arg(i)), 1) << i;
+
+    // A row whose key is stored already: refused at once, said to exist, the work not run again.
     runs = 0;
     try {
-        db.inTransaction({}, [&] {
+        db.inTransaction({QStringLiteral("T")}, [&] {
             ++runs;
             Query q(db);
             q.setSql(QStringLiteral("insert into T (NAME, N) values ('k', 3)"));
             q.execSql();
         });
-        FAIL() << "no error";
+        ADD_FAILURE() << "no error";
     } catch (const DatabaseError &e) {
-        EXPECT_TRUE(e.conflict());
-        EXPECT_GT(runs, 1);
-        EXPECT_TRUE(e.message().contains(QStringLiteral("同時に書き込んでいた"))) << e.message().toStdString();
+        EXPECT_FALSE(e.conflict());
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("同じ名前または番号のデータが既にある"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("同時に書き込んでいた"))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
     }
-    EXPECT_EQ(scalar(path, QStringLiteral("select N from T where NAME = 'k'")), 11);
+    EXPECT_EQ(valueOf(QStringLiteral("k")), 12);
     Database::detachAll();
 }
 

@@ -1,12 +1,16 @@
 // Numbers and headings of the mix design tables keep clear of the rules of their cells: a recycled mix whose
 // totals reach 100.00 and whose K values reach two digits, drawn on the printed document and on the preview
-// control, passes the page check.
+// control, passes the page check, and no text of the indoor mix table, the theoretical maximum density table or
+// the Marshall results page (legend, range labels, target air voids) touches a ruling or the page frame at all.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "DesignFixtures.h"
 #include "MixReportsFixture.h"
 #include "print/draw/CvDraw.h"
+#include "print/frame/PageFrame.h"
+#include "print/marshall/MrsKekkaBlock.h"
 #include "print/mixreports/RironSaidaiBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "print/preview/TPrevX.h"
@@ -41,20 +45,43 @@ const CellRulesBlock kCellRulesBlocks[] = {
     {"室内配合表",
      [](print::CmSurface &S, const TIPData &D) { print::PrintSitunaiHaigohyo(S, D, kCellRulesFont, 2, 5, 3, 4, 6, 3.0, 3.0); }},
     {"理論最大密度の計算", [](print::CmSurface &S, const TIPData &D) { print::PrintRironSaidai(S, D, kCellRulesFont, 3, 7, 3.0, 3.0); }},
+    // The results page as the report places it, inside the page frame.
+    {"マーシャル試験結果",
+     [](print::CmSurface &S, const TIPData &D) {
+         print::DrawPageFrame(S, print::FrameRight(D));
+         print::PrintMrs(S, D, kCellRulesFont, 6, 7, 3.0, 3.0);
+     }},
 };
+
+// Every finding of the page check and every text that touches a ruling, on each page of doc.
+QStringList cellFindings(const platform::PageDocument &doc)
+{
+    QStringList out = testenv::checkPages(doc);
+    for (size_t p = 0; p < doc.pages.size(); ++p)
+        out << testenv::textsTouchingRulings(doc.pages[p], int(p) + 1);
+    return out;
+}
 
 } // namespace
 
 TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
 {
-    const auto d = cellRulesWideMix();
+    auto d = cellRulesWideMix();
+    // The Marshall results of a realistic recycled design: five contents, the common range and its centre.
+    const auto marshall = realisticRecycledMix();
+    d->IMrs = marshall->IMrs;
+    d->IMrsZuhyo = marshall->IMrsZuhyo;
+    d->KonGouKikaku = marshall->KonGouKikaku;
+    d->IMokuhyoKugekiritu = marshall->IMokuhyoKugekiritu;
+    d->ISitunai.IAsRyo = QStringLiteral("5.3");
+    d->ISinAsRyo.ISaiAsUti[1] = QStringLiteral("4.80"); // the recycled asphalt column's widest content
     for (const CellRulesBlock &b : kCellRulesBlocks) {
         {
             Doc doc;
             b.draw(doc.S, *d);
-            EXPECT_TRUE(testenv::checkPages(doc.pl.Document()).isEmpty())
-                << b.name << " (document)\n"
-                << testenv::checkPages(doc.pl.Document()).join(QLatin1Char('\n')).toStdString();
+            const QStringList findings = cellFindings(doc.pl.Document());
+            EXPECT_TRUE(findings.isEmpty()) << b.name << " (document)\n"
+                                            << findings.join(QLatin1Char('\n')).toStdString();
         }
         {
             FakePrinters printers;
@@ -66,9 +93,9 @@ TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
             print::PrevXSurface S(prev);
             b.draw(S, *d);
             prev.EndDoc();
-            EXPECT_TRUE(testenv::checkPages(prev.Document()).isEmpty())
-                << b.name << " (preview control)\n"
-                << testenv::checkPages(prev.Document()).join(QLatin1Char('\n')).toStdString();
+            const QStringList findings = cellFindings(prev.Document());
+            EXPECT_TRUE(findings.isEmpty()) << b.name << " (preview control)\n"
+                                            << findings.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

@@ -202,15 +202,22 @@ TEST_F(LeabPrintSetTest, FirstMethodPreviewsItsSheetsAndExportsThemAsPdf)
 
 TEST_F(LeabPrintSetTest, PagesOfTheFirstMethodCarryTheirSheets)
 {
-    TfLeabPrintSet w;
-    w.show();
-    w.MakePreviewPL();
-    const auto &pages = w.PL1.Document().pages;
-    ASSERT_EQ(pages.size(), 4u);
-    EXPECT_PAGES_READ_RIGHT(w.PL1.Document());
-    EXPECT_TRUE(pageTexts(pages[1]).contains(QStringLiteral("３.配合試験（マーシャル試験）結果")));
-    EXPECT_TRUE(pageTexts(pages[2]).contains(QStringLiteral("マーシャル安定度試験【通常アスファルト混合物】")));
-    EXPECT_TRUE(pageTexts(pages[3]).contains(QStringLiteral("マーシャル安定度試験【Tulvo】")));
+    // Each form of the test conditions: the plant density, or the laboratory's with "標準" and "水浸".
+    for (const char *make : {"True", "False"}) {
+        WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), QLatin1String(make));
+        TfLeabPrintSet w;
+        w.show();
+        w.MakePreviewPL();
+        const auto &pages = w.PL1.Document().pages;
+        ASSERT_EQ(pages.size(), 4u);
+        EXPECT_PAGES_READ_RIGHT(w.PL1.Document());
+        // The stability sheets' labels and units keep clear of every rule.
+        for (int p : {2, 3})
+            EXPECT_EQ(testenv::textsTouchingRulings(pages[size_t(p)], p + 1), QStringList()) << make;
+        EXPECT_TRUE(pageTexts(pages[1]).contains(QStringLiteral("３.配合試験（マーシャル試験）結果")));
+        EXPECT_TRUE(pageTexts(pages[2]).contains(QStringLiteral("マーシャル安定度試験【通常アスファルト混合物】")));
+        EXPECT_TRUE(pageTexts(pages[3]).contains(QStringLiteral("マーシャル安定度試験【Tulvo】")));
+    }
 }
 
 TEST_F(LeabPrintSetTest, DrawingErrorIsReportedAndKeepsTheWindowOpen)

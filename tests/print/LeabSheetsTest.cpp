@@ -117,15 +117,27 @@ TEST_F(LeabSheetsTest, TestConditionsFollowThePlantDensitySetting)
         const auto S = draw(0);
         QStringList labels;
         for (const auto &op : S->ops)
-            if (op.kind == SurfaceOp::Text && op.y1 >= 5.99f && op.y2 <= 8.01f && (op.x1 == 2.5f || op.x1 == 9.5f))
+            if (op.kind == SurfaceOp::Text && op.y1 >= 5.99f && op.y2 <= 8.01f && (op.x1 == 2.5f || op.x1 == 9.3f)) {
                 labels << op.text;
+                // A label ends before the underline of its value begins (4.9, 11.9).
+                EXPECT_LT(op.x2, op.x1 < 5 ? 4.9f : 11.9f) << op.text.toStdString();
+            }
         EXPECT_EQ(labels, c.labels) << c.make;
         const SurfaceOp *asName = S->text(QStringLiteral("ストアス60-80"));
         ASSERT_TRUE(asName) << c.make;
         EXPECT_FLOAT_EQ(asName->y1, c.top);
-        EXPECT_EQ(S->text(QStringLiteral("標準　 水浸")) != nullptr, c.condition) << c.make;
-        // "水浸" struck out: the line through the middle of the third row.
-        EXPECT_EQ(S->at(SurfaceOp::Line, 13.9f, 6 + 2.5f * h).size(), c.condition ? 1u : 0u) << c.make;
+        // "水浸" struck out by the font, no ruling through the third row's text.
+        const SurfaceOp *standard = S->text(QStringLiteral("標準"));
+        const SurfaceOp *immersion = S->text(QStringLiteral("水浸"));
+        EXPECT_EQ(standard != nullptr, c.condition) << c.make;
+        EXPECT_EQ(immersion != nullptr, c.condition) << c.make;
+        if (standard && immersion) {
+            EXPECT_FALSE(standard->struck);
+            EXPECT_TRUE(immersion->struck);
+            EXPECT_FLOAT_EQ(immersion->y1, 6 + 2 * h);
+        }
+        for (const SurfaceOp *l : S->at(SurfaceOp::Line, 13.9f, 6 + 2.5f * h))
+            ADD_FAILURE() << "a ruling through the test condition at x " << l->x1;
     }
     WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), QStringLiteral("True"));
     EXPECT_TRUE(draw(0)->text(QStringLiteral("2.400g/cm3")));

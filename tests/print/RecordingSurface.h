@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/print/TplPrev.h"
 #include "print/draw/CmSurface.h"
 
 // A centimetre surface that keeps every call a report makes, with the cell in page centimetres and the font, colour,
@@ -19,6 +20,7 @@ struct SurfaceOp {
     double size = 0;
     int color = 0;
     bool bold = false;
+    bool struck = false; // drawn with the font's strike-out stroke
     print::PenWeight pen = print::PenWeight::Thin;
     platform::PenStyle penStyle = platform::PenStyle::Solid;
     int brush = 0xFFFFFF; // the brush colour, a colour number
@@ -39,7 +41,11 @@ public:
     void setFontSize(double points) override { size_ = points; }
     double fontSize() const override { return size_; }
     void setFontColor(int color) override { color_ = color; }
-    void setFontStyle(int styleBits) override { bold_ = styleBits & 1; }
+    void setFontStyle(int styleBits) override
+    {
+        bold_ = styleBits & platform::fsBold;
+        struck_ = styleBits & platform::fsStrikeOut;
+    }
     void setPen(print::PenWeight weight) override { pen_ = weight; }
     void setPenWidths(int, int) override { pen_ = print::PenWeight::Thin; }
     void setPenStyle(platform::PenStyle style) override { penStyle_ = style; }
@@ -130,6 +136,7 @@ private:
         op.size = size_;
         op.color = color_;
         op.bold = bold_;
+        op.struck = struck_;
         op.pen = pen_;
         op.penStyle = penStyle_;
         op.brush = brush_;
@@ -143,6 +150,7 @@ private:
     double size_ = 10;
     int color_ = 0;
     bool bold_ = false;
+    bool struck_ = false;
     print::PenWeight pen_ = print::PenWeight::Thin;
     platform::PenStyle penStyle_ = platform::PenStyle::Solid;
     int brush_ = 0xFFFFFF;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SettingsStore.h"
+#include "platform/print/TextMetrics.h"
 #include "print/draw/RyudoCurve.h"
 #include "registers/windows/RyudoGraph.h"
 
@@ -197,6 +198,55 @@ TEST_F(Chart, DataWithoutTwoDifferentSievesDrawsTheGridAlone)
     page.ops.clear();
     DrawRyudoCurve(data({{19, "50"}, {0, "1"}}), cv, rect, 0, 1, 1.0); // no sieve 1-18: the empty chart
     EXPECT_EQ(sieveLines().size(), 18u);
+}
+
+// Every label of a chart in a step window's picture (the percentages and the sieves, on either row) stands whole
+// inside the picture, clear of every other label (what its letters ink), and at no less than the 9 points (12 pixels) of the program's
+// font: the picture of the windows (400 x 250), a taller one, a narrower one; all eighteen sieves, the eight of a
+// surface course and eleven.
+TEST(RyudoChartLabels, StandWholeInsideThePictureApart)
+{
+    struct Case {
+        QSize picture;
+        std::vector<int> sieves;
+    };
+    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    const std::vector<int> surface{8, 9, 11, 12, 14, 15, 17, 18};
+    const std::vector<int> eleven{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    const Case cases[] = {{{400, 250}, all},     {{400, 250}, surface}, {{400, 250}, eleven},
+                          {{400, 300}, all},     {{400, 300}, surface}, {{320, 250}, all}};
+    for (const Case &c : cases) {
+        Page page;
+        PageCanvas cv{&page, DeviceCaps{96, 96, 0, 0, 0, 0, 0, 0}, 96};
+        FDArray d;
+        for (size_t i = 0; i < c.sieves.size(); ++i)
+            d[i] = {c.sieves[i], QStringLiteral("50")};
+        const QRect picture(QPoint(0, 0), c.picture);
+        DrawRyudoCurve(d, cv, picture, 0, 1, 1.0);
+        std::vector<std::pair<QString, QRectF>> labels;
+        for (const PageOp &op : page.ops)
+            if (op.kind == PageOp::Text)
+                if (const auto ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text); ink.right > ink.left)
+                    labels.push_back({op.text, QRectF(op.points.at(0) + QPointF(ink.left, ink.top),
+                                                      QPointF(op.points.at(0)) + QPointF(ink.right, ink.bottom))});
+        const QString where = QStringLiteral("%1 x %2, %3 sieves: ")
+                                  .arg(c.picture.width())
+                                  .arg(c.picture.height())
+                                  .arg(c.sieves.size());
+        ASSERT_GE(labels.size(), 11u + 2u) << where.toStdString();
+        for (const PageOp &op : page.ops)
+            if (op.kind == PageOp::Text)
+                EXPECT_GE(op.fontHeight, 12.0) << where.toStdString() << op.text.toStdString();
+        const QRectF inside(0, 0, c.picture.width(), c.picture.height());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(inside.contains(labels[i].second))
+                << where.toStdString() << labels[i].first.toStdString() << " leaves the picture";
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].second.intersects(labels[j].second))
+                    << where.toStdString() << labels[i].first.toStdString() << " covers "
+                    << labels[j].first.toStdString();
+        }
+    }
 }
 
 // The register windows' band chart: once installed, the drawer paints a band's fill (yellow without a GraphColor)

@@ -8,7 +8,7 @@
 #include "platform/Database.h"
 #include "record/TIPDataImage.h"
 #include "registers/TSimei.h"
-#include "FirebirdServer.h"
+#include "support/FirebirdServer.h"
 #include "MixRecordFiller.h"
 #include "RecordTestSupport.h"
 

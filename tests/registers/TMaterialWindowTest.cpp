@@ -6,6 +6,14 @@
 
 #include "registers/TAsfalt.h"
 #include "registers/windows/TFormAsfalt.h"
+#include "registers/windows/TFormGanryo.h"
+#include "registers/windows/TFormIsiko.h"
+#include "registers/windows/TFormKaisituzai.h"
+#include "registers/windows/TFormSaikotu.h"
+#include "registers/windows/TFormSinkotu.h"
+#include "registers/windows/TFormTenkazai.h"
+#include "registers/windows/TFormTenkazairyo.h"
+#include "support/HostileInput.h"
 
 using namespace matwin;
 
@@ -175,6 +183,62 @@ TEST_F(MaterialWindowTest, GridSwitchesBetweenSelectingAndEditing)
     gridinput::click(*w->Ad1, 2, 2);
     EXPECT_FALSE(w->Ad1->editing());
     EXPECT_TRUE(w->Ad1->rangeSelect());
+}
+
+template <typename W> std::unique_ptr<TMaterialWindow> makeWindow() { return std::make_unique<W>(); }
+
+// The value cells of the eight windows take numbers (and the ranges where a temperature or a specification is
+// typed) only: each gets the hostile table typed into its cell editor. A result in words stays free.
+TEST_F(MaterialWindowFixture, ValueCellsOfEveryMaterialWindowRefuseWhatIsNoNumber)
+{
+    struct Case {
+        std::unique_ptr<TMaterialWindow> (*make)();
+        const char *windowClass;
+        const char *grid;
+        int col, row;
+        const char *name;
+    };
+    const Case cases[] = {
+        {&makeWindow<TFormAsfalt>, "TFormAsfalt", "Ad1", 1, 9, "密度[15℃](g/cm3) 新アス"},
+        {&makeWindow<TFormAsfalt>, "TFormAsfalt", "Ad1", 2, 10, "粘度(SFS) 混合温度(℃) 混合後"},
+        {&makeWindow<TFormKaisituzai>, "TFormKaisituzai", "Ad1", 1, 6, "密度 性状値"},
+        {&makeWindow<TFormTenkazai>, "TFormTenkazai", "Ad1", 1, 1, "密度 性状値"},
+        {&makeWindow<TFormTenkazairyo>, "TFormTenkazairyo", "Ad1", 1, 1, "真比重(g/cm3) 性状値"},
+        {&makeWindow<TFormSaikotu>, "TFormSaikotu", "Ad2", 1, 3, "密度 品質"},
+        {&makeWindow<TFormSaikotu>, "TFormSaikotu", "Ad2", 2, 4, "洗い損失量 規格値"},
+        {&makeWindow<TFormSinkotu>, "TFormSinkotu", "Ad2", 1, 1, "見掛密度 性状値"},
+        {&makeWindow<TFormSinkotu>, "TFormSinkotu", "Ad3", 1, 2, "軟石量 性状値"},
+        {&makeWindow<TFormIsiko>, "TFormIsiko", "Ad1", 1, 5, "密度 性状値"},
+        {&makeWindow<TFormGanryo>, "TFormGanryo", "Ad1", 1, 4, "真比重 性状値"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        std::unique_ptr<TMaterialWindow> w = c.make();
+        ScriptedResponder r;
+        showModal(r, *w, QString::fromLatin1(c.windowClass), [&] {
+            r.answerAllWith(platform::mrOk);
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            platform::Grid *g = grid(w.get(), c.grid);
+            ASSERT_NE(g, nullptr);
+            hostile::checkCell(r, *g, c.col, c.row, QString::fromUtf8(c.name), QStringLiteral("2.650"));
+            menu(w.get(), "CloseItem");
+        });
+    }
+
+    // The stripping test of the stone dust is a result in words.
+    TFormIsiko isiko;
+    ScriptedResponder r;
+    showModal(r, isiko, QStringLiteral("TFormIsiko"), [&] {
+        r.answerAllWith(platform::mrOk);
+        isiko.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&isiko));
+        cell(isiko.Ad1, 1, 11, QStringLiteral("合"));
+        EXPECT_EQ(isiko.Ad1->cells(1, 11), QStringLiteral("合"));
+        menu(&isiko, "CloseItem");
+    });
+    for (const auto &shown : r.shown())
+        EXPECT_NE(shown.kind, platform::Shown::Warning) << shown.text.toStdString();
 }
 
 } // namespace

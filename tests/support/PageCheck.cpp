@@ -192,6 +192,42 @@ QRectF inkBox(const PageOp &op, const QRectF &box)
     return r;
 }
 
+// The first ruling that comes nearer to the ink than `reach` beyond its stroke's half width (a negative reach lets
+// the stroke graze the ink by that much); a ruling drawn before a text on an opaque ground is hidden by it.
+const Ruling *rulingOnInk(const std::vector<Ruling> &rulings, const PageOp &op, size_t drawn, const QRectF &ink,
+                          double reach)
+{
+    const bool opaque = op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear;
+    for (const Ruling &r : rulings) {
+        if (opaque && r.drawn < drawn)
+            continue;
+        const double near = r.halfWidth + reach;
+        bool crosses;
+        if (r.horizontal()) {
+            const double y = r.a.y();
+            crosses = y + near > ink.top() && y - near < ink.bottom() && std::max(r.a.x(), r.b.x()) > ink.left() &&
+                      std::min(r.a.x(), r.b.x()) < ink.right();
+        } else {
+            const double x = r.a.x();
+            crosses = x + near > ink.left() && x - near < ink.right() && std::max(r.a.y(), r.b.y()) > ink.top() &&
+                      std::min(r.a.y(), r.b.y()) < ink.bottom();
+        }
+        if (crosses)
+            return &r;
+    }
+    return nullptr;
+}
+
+QString rulingFinding(const QString &what, const Ruling &r, const PageOp &op, const QRectF &ink)
+{
+    return what + QStringLiteral(" (%1,%2)-(%3,%4): ")
+                      .arg(r.a.x(), 0, 'f', 0)
+                      .arg(r.a.y(), 0, 'f', 0)
+                      .arg(r.b.x(), 0, 'f', 0)
+                      .arg(r.b.y(), 0, 'f', 0) +
+           describe(op, ink);
+}
+
 } // namespace
 
 QRectF textBox(const PageOp &op)
@@ -308,33 +344,8 @@ QStringList checkPage(const Page &page, int pageNumber)
     const std::vector<Ruling> rulings = rulingsOf(page);
     for (const Shown &t : texts) {
         const QRectF ink = inkBox(*t.op, t.box);
-        const size_t drawn = size_t(t.op - page.ops.data());
-        const bool opaque = t.op->kind == PageOp::Text && t.op->brush.style != BrushStyle::Clear;
-        for (const Ruling &r : rulings) {
-            if (opaque && r.drawn < drawn)
-                continue;
-            const double reach = r.halfWidth - gap;
-            bool crosses;
-            if (r.horizontal()) {
-                const double y = r.a.y();
-                crosses = y + reach > ink.top() && y - reach < ink.bottom() &&
-                          std::max(r.a.x(), r.b.x()) > ink.left() && std::min(r.a.x(), r.b.x()) < ink.right();
-            } else {
-                const double x = r.a.x();
-                crosses = x + reach > ink.left() && x - reach < ink.right() &&
-                          std::max(r.a.y(), r.b.y()) > ink.top() && std::min(r.a.y(), r.b.y()) < ink.bottom();
-            }
-            if (crosses) {
-                findings << name +
-                                QStringLiteral("text on a ruling (%1,%2)-(%3,%4): ")
-                                    .arg(r.a.x(), 0, 'f', 0)
-                                    .arg(r.a.y(), 0, 'f', 0)
-                                    .arg(r.b.x(), 0, 'f', 0)
-                                    .arg(r.b.y(), 0, 'f', 0) +
-                                describe(*t.op, ink);
-                break;
-            }
-        }
+        if (const Ruling *r = rulingOnInk(rulings, *t.op, size_t(t.op - page.ops.data()), ink, -gap))
+            findings << name + rulingFinding(QStringLiteral("text on a ruling"), *r, *t.op, ink);
     }
 
     for (const PageOp &op : page.ops) {
@@ -347,6 +358,24 @@ QStringList checkPage(const Page &page, int pageNumber)
                                 .arg(op.brush.color.name())
                                 .arg(op.x(0), 0, 'f', 0)
                                 .arg(op.y(0), 0, 'f', 0);
+    }
+    return findings;
+}
+
+QStringList textsTouchingRulings(const Page &page, int pageNumber)
+{
+    QStringList findings;
+    const std::vector<Ruling> rulings = rulingsOf(page);
+    for (const PageOp &op : page.ops) {
+        if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
+            op.fontHeight <= 0)
+            continue;
+        const QRectF box = textBox(op);
+        if (box.isEmpty())
+            continue;
+        const QRectF ink = inkBox(op, box);
+        if (const Ruling *r = rulingOnInk(rulings, op, size_t(&op - page.ops.data()), ink, 0))
+            findings << pageName(pageNumber) + rulingFinding(QStringLiteral("text touches a ruling"), *r, op, ink);
     }
     return findings;
 }

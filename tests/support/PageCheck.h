@@ -22,6 +22,9 @@ namespace testenv {
 
 // Every finding on one page (pageNumber only names it in the findings).
 QStringList checkPage(const platform::Page &page, int pageNumber = 1);
+// The texts whose ink a ruling's stroke touches at all: the check above lets a ruling graze the glyphs by 0.15 mm,
+// which a narrow cell's numbers and headings are not held to. One finding per text.
+QStringList textsTouchingRulings(const platform::Page &page, int pageNumber = 1);
 // Every finding on every page of the document.
 QStringList checkPages(const platform::PageDocument &doc);
 

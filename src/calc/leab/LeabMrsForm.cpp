@@ -95,6 +95,8 @@ void LeabMrsForm::finishPages(int width, int height)
     platform::SetNumberField(Edit1, QStringLiteral("アスファルト量"));
     platform::SetNumberField(Edit2, QStringLiteral("プラント実際密度"));
     platform::SetNumberField(Edit4, QStringLiteral("As密度(A)"));
+    platform::SetNumberField(Edit3, QStringLiteral("突固め回数"), {.integer = true});
+    platform::SetNumberField(Edit5, QStringLiteral("締固め度目標"));
     for (platform::Grid *grid : findChildren<platform::Grid *>())
         platform::SetInputMethodOff(grid);
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {

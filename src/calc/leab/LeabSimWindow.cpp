@@ -23,6 +23,7 @@
 #include "platform/ScrollPage.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::NewControl;
 using platform::OnCommand;
@@ -73,6 +74,7 @@ void LeabSimWindow::AddNameAndCount()
     g->addWidget(Edit1, 1, 1);
     g->addWidget(UpDown1, 1, 2);
     Edit2 = NewControl<QLineEdit>(Top, "Edit2");
+    UseRangeField(Edit2, QStringLiteral("実際密度のばらつき"));
     g->addWidget(new QLabel(QStringLiteral("実際密度のばらつき"), Top), 2, 0);
     g->addWidget(Edit2, 2, 1);
     g->addWidget(new QLabel(QStringLiteral("※入力例「-0.005_0.005」　「-0.010_0.005」"), Top), 3, 1, 1, 3);

@@ -194,6 +194,12 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
     }
 }
 
+bool LeabSimGenerated(const TIMrsDataLEAB &blk)
+{
+    // Every run that generates a block writes its mean density; a refused block is emptied.
+    return !blk.IJituMituHeikin.isEmpty();
+}
+
 QString LeabSimScatter(const QString &scatter)
 {
     return scatter.trimmed().isEmpty() ? kDefaultScatter : scatter;
@@ -229,10 +235,11 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
         if (run.cancelled)
             break;
         const QString who = LeabSimEntryName(b) + QStringLiteral(": ");
-        // A block that cannot be generated is unticked, so that nothing of it is copied over the test's specimens.
+        // A block that cannot be generated is emptied, so that nothing of it is copied over the test's specimens;
+        // its tick is the user's setting and stays.
         if (ns < 1 || ns > 5) {
             reports << who + QStringLiteral("供試体の個数は1～5で入力してください。");
-            sim.ICheck[b] = false;
+            sim.IMrsData[b] = TIMrsDataLEAB{};
             continue;
         }
         double lo = 0, hi = 0;
@@ -241,7 +248,7 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
         if (!ClosedRange(sim.IKugeki_R[b], lo, hi) || !ClosedRange(sim.IKuchu_R[b], kLo, kHi)
             || !ClosedRange(sim.IKyusui_R[b], wLo, wHi) || !ClosedRange(scatter, dLo, dHi)) {
             reports << who + QStringLiteral("空隙率・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
-            sim.ICheck[b] = false;
+            sim.IMrsData[b] = TIMrsDataLEAB{};
             continue;
         }
         TIMrsDataLEAB &blk = sim.IMrsData[b];

@@ -25,7 +25,8 @@ struct TIMrsSIMLEAB;
 // leaves those values as they were, silently. Matching a mean is tried a bounded number of times and for at most
 // the block's time (control); giving up is reported, at once for a stability range that no value of two decimals
 // lies in. A count outside 1..5, or a range that cannot be drawn from, is refused for that block, reported, and the
-// block unticked in sim (nothing of it is copied to the test). Returns the reports in Japanese, one a line, empty when all went well.
+// block's generated values emptied (LeabSimGenerated false: nothing of it is copied to the test); its tick, the
+// user's setting, stays. Returns the reports in Japanese, one a line, empty when all went well.
 // Without a theoretical density (IRironMax of m not above 0) nothing is generated: the mean densities would come out
 // as the scatter alone, below zero, and the masses in water absurd; the one report says what is missing.
 // A run cancelled at a checkpoint of control (control->cancelled) leaves sim partly generated: the caller puts it
@@ -56,6 +57,8 @@ struct LeabSimSpecimenRanges {
 // emptied. Problems are added to reports, each starting with who. The searches for the means end when clock says.
 void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &ranges, double keisu,
                       const QString &who, QStringList &reports, SimBlockClock &clock);
+// Whether block blk holds specimens the last run generated: only such a ticked block is copied to the test.
+bool LeabSimGenerated(const TIMrsDataLEAB &blk);
 // The ticked entries of checks[0..n-1], for the share of a run each block stands for.
 int LeabSimTicked(const platform::StoredFlag *checks, int n);
 

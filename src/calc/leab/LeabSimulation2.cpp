@@ -63,10 +63,11 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
         if (run.cancelled)
             break;
         const QString who = QStringLiteral("ＬＥＡＢ%1: ").arg(i + 1);
-        // A block that cannot be generated is unticked, so that nothing of it is copied over the test's specimens.
+        // A series that cannot be generated is emptied, so that nothing of it is copied over the test's specimens;
+        // its tick is the user's setting and stays.
         if (ns < 1 || ns > 5) {
             reports << who + QStringLiteral("供試体の個数は1～5で入力してください。");
-            sim.ICheck[i] = false;
+            sim.IMrsData[i] = TIMrsDataLEAB{};
             continue;
         }
         double cLo = 0, cHi = 0;
@@ -74,7 +75,7 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
         if (!LeabSimClosedRange(sim.IShimekatamedo_R[i], cLo, cHi) || !LeabSimClosedRange(sim.IKuchu_R[i], r.kLo, r.kHi)
             || !LeabSimClosedRange(sim.IKyusui_R[i], r.wLo, r.wHi) || !LeabSimClosedRange(scatter, r.dLo, r.dHi)) {
             reports << who + QStringLiteral("締固め度・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
-            sim.ICheck[i] = false;
+            sim.IMrsData[i] = TIMrsDataLEAB{};
             continue;
         }
         TIMrsDataLEAB &blk = sim.IMrsData[i];
@@ -97,7 +98,7 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
 void LeabCopySimData2(const TIMrsSIMLEAB2 &sim, TIMrsLEAB2 &m)
 {
     for (int i = 0; i < 5; ++i) {
-        if (!sim.ICheck[i])
+        if (!sim.ICheck[i] || !LeabSimGenerated(sim.IMrsData[i]))
             continue;
         for (int j = 0; j < 5; ++j)
             for (int k = 0; k < 9; ++k)

@@ -19,13 +19,15 @@ struct TISimData2;
 // they are; the theoretical density of m is copied into each generated series.
 //
 // A compaction, mass-in-air or water range that cannot be drawn from (empty or open) and a count outside 1..5 are
-// refused for that series and reported, and the series is unticked in sim (nothing of it is copied to the test).
+// refused for that series and reported, and the series' generated values are emptied (nothing of it is copied to
+// the test); its tick stays as the user set it.
 // Returns the reports in Japanese, one a line, empty when all went well.
 // The searches are bounded and cancelled through control as in the first method.
 QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keisu, const QString &scatter,
                             SimRunControl *control = nullptr);
 
-// The simulated specimens into the series of the test record: for every ticked series the nine used specimen
+// The simulated specimens into the series of the test record: for every ticked series a run generated
+// (LeabSimGenerated) the nine used specimen
 // values of each of its five specimens; then IOndoMax := the simulation's maximum temperature.
 void LeabCopySimData2(const TIMrsSIMLEAB2 &sim, TIMrsLEAB2 &m);
 

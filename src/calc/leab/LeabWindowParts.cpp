@@ -14,6 +14,7 @@
 #include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace leabwindow {
 
@@ -80,6 +81,12 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
             g.setAlignments(c, r, Qt::AlignCenter);
             g.setReadOnly(c, r, !SpecimenCellUsed(c, r));
         }
+    // Every cell typed into is a number, named by its column's title and its block.
+    g.setNumberCells(SpecimenCellUsed, [](int col, int row) {
+        QString name = QString::fromUtf8(heads[col][1]).remove(QLatin1Char('\n')).remove(QChar(0x3000))
+                       + QString::fromUtf8(heads[col][2]);
+        return QStringLiteral("%1（%2）").arg(name).arg((row - 4) / 6 + 1);
+    });
     g.widenColsToTitles();
 }
 
@@ -155,6 +162,8 @@ void StartTemperatureTable(platform::Grid &g, const QStringList &items)
     g.setEditing(true);
     g.setCells(0, 0, QStringLiteral("管理項目"));
     g.setCells(1, 0, QStringLiteral("温度範囲"));
+    // A temperature range ('160-170' kept as "160_170") or one temperature.
+    UseValueCells(&g, {}, [](int col, int) { return col == 1; });
     for (int r = 0; r < items.size(); ++r)
         g.setCells(0, r + 1, items[r]);
 }

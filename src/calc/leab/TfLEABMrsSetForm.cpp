@@ -24,6 +24,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "record/LeabMarshallFile.h"
 #include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
@@ -96,6 +97,7 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     Ad4->setShowAllCells(true);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
     finishPages(1052, 772);
+    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"));
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(true); });
     leabwindow::OnEnter(Ad2, this, [this] { AdEnter(false); });
@@ -405,6 +407,6 @@ void TfLEABMrsSetForm::CopySimDataToForm()
 {
     const TIMrsSIMLEAB &sim = PrintHaigoritu().PData.IMrsSIMLEAB;
     for (int b = 0; b < 10; ++b)
-        if (sim.ICheck[b])
+        if (sim.ICheck[b] && LeabSimGenerated(sim.IMrsData[b]))
             leabwindow::SpecimensToGrid(sim.IMrsData[b], b < 5 ? *Ad1 : *Ad2, b % 5);
 }

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::NewControl;
 using platform::OnCommand;
@@ -82,6 +83,13 @@ void TfLEABSIMForm::MakeAd()
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
+    // Below the titles: the asphalt content is a number, the settings right of it ranges or single numbers,
+    // named by their column and the entry.
+    UseValueCells(
+        Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
+        [this](int col, int row) {
+            return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
+        });
     const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83};
     for (int c = 0; c < 9; ++c) {
         Ad1->setColWidths(c, widths[c]);

@@ -17,6 +17,7 @@
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabMarshall2.h"
 #include "calc/leab/LeabPrinting.h"
+#include "calc/leab/LeabSimulation.h"
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabSimForm2.h"
@@ -29,6 +30,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "record/LeabOverviewFile.h"
 #include "record/LeabRecords.h"
@@ -237,6 +239,7 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     // buttons stays above the tabs.
     PageControl1->addTab(platform::NewScrollPage(this, detail, QStringLiteral("ScrollBox2")), QStringLiteral("詳細"));
     finishPages(1092, 787);
+    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"));
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
     OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });
@@ -683,7 +686,7 @@ void TfLeabMrsSetForm2::CopySimDataToForm()
 {
     const TIMrsSIMLEAB2 &sim = PrintHaigoritu().PData.IMrsSIMLEAB2;
     for (int s = 0; s < 5; ++s)
-        if (sim.ICheck[s])
+        if (sim.ICheck[s] && LeabSimGenerated(sim.IMrsData[s]))
             leabwindow::SpecimensToGrid(sim.IMrsData[s], *Ad1, s);
     Edit11->setText(sim.IMaxOndo);
 }

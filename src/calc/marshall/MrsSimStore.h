@@ -71,14 +71,15 @@ public:
     // rec as the row of name: the first row of that name replaced, or a new row.
     void write(const QString &name, const Rec &rec) const
     {
-        const bool found = exists(name);
+        check();
         auto db = CreateDBConnection(GetFileDBNameHaigou());
-        platform::Query &q = db->Query;
-        q.setSql(found ? QStringLiteral("update %1 set DATANAME=:A,DATA=:B where DATANAME=:A").arg(table_)
-                       : QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_));
-        q.setString(QStringLiteral("A"), name);
-        q.setRecord(QStringLiteral("B"), rec);
-        q.execSql();
+        PutRow(*db, table_, QStringLiteral("DATANAME=:A"),
+               {QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_)},
+               {QStringLiteral("update %1 set DATANAME=:A,DATA=:B where DATANAME=:A").arg(table_)},
+               [&](platform::Query &q) {
+                   q.setString(QStringLiteral("A"), name);
+                   q.setRecord(QStringLiteral("B"), rec);
+               });
         FreeDBConnection(db);
     }
     // The names of the rows, as the database returns them.

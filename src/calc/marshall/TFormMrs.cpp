@@ -29,6 +29,7 @@
 #include "platform/Random.h"
 #include "platform/NumberEntry.h"
 #include "record/MixMaterialChecks.h"
+#include "registers/windows/WindowSupport.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::Dialogs;
@@ -204,6 +205,9 @@ TFormMrs::TFormMrs(QWidget *parent)
   Ad1->setFixedCols(1);
   Ad1->setEditing(true);
   Ad1->setShowAllCells(true);
+  // The temperatures are ranges or single numbers ("155_165", "160"), as the asphalt's test values give them;
+  // the viscosities are notes ("180±20") the computation never reads.
+  UseValueCells(Ad1, {}, [](int col, int) { return col >= 2; });
   Ad1Menu = gridMenu(Ad1, QStringLiteral("Ad1"));
   body()->addWidget(Ad1, 0, Qt::AlignLeft);
 

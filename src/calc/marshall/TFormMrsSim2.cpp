@@ -34,11 +34,13 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/Random.h"
 #include "platform/NumberEntry.h"
 #include "platform/ScrollPage.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::FormatFloat;
 using platform::NewControl;
@@ -209,6 +211,17 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     Ad3->setFixedRows(1);
     Ad3->setFixedCols(0);
     Ad3->setEditing(true);
+    // The chart values are numbers and the scatter settings ranges or single numbers, named by their column and
+    // the block (in column 0 of Ad2, column 1 of Ad3).
+    const auto cellName = [](platform::Grid *g, int labelCol) {
+        return [g, labelCol](int col, int row) {
+            return QStringLiteral("%1（%2）").arg(g->cells(col, 0).remove(QLatin1Char('\n')), g->cells(labelCol, row).trimmed());
+        };
+    };
+    UseValueCells(Ad2, [](int col, int row) { return col >= 1 && row >= 1; }, {}, cellName(Ad2, 0));
+    UseValueCells(Ad3, {}, [](int col, int row) { return col >= 2 && row >= 1; }, cellName(Ad3, 1));
+    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), {.integer = true});
+    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"));
     Ad3->setShowAllCells(true);
     scatterRow->addWidget(Ad3);
     scatter->addLayout(scatterRow);

@@ -29,8 +29,10 @@
 #include "platform/Cp932.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::OnCommand;
 
@@ -101,6 +103,8 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Ad1->setEditing(true);
     Ad1->setShowAllCells(true);
     UseStepGrid(Ad1);
+    // The criteria are ranges ("3_5", "-"), the values of the asphalt contents numbers.
+    UseValueCells(Ad1, [](int col, int) { return col >= 2; }, [](int col, int) { return col == 1; });
     left->addWidget(Ad1, 0, Qt::AlignLeft);
 
     auto *charts = new QGridLayout;
@@ -143,6 +147,8 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Edit2 = Named<QLineEdit>("Edit2", this);
     Edit3 = Named<QLineEdit>("Edit3", this);
     Edit2->setReadOnly(true);
+    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"));
+    platform::SetNumberField(Edit3, QStringLiteral("目標空隙率"));
     boxes->addWidget(Named<QLabel>("Label1", QStringLiteral("アスファルト密度"), this), 0, 0);
     boxes->addWidget(Edit1, 0, 1);
     boxes->addWidget(Named<QLabel>("Label2", QStringLiteral("g/cm3"), this), 0, 2);

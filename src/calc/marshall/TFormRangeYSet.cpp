@@ -9,6 +9,7 @@
 #include "calc/NamedControls.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 #include "record/TPrintHaigoritu.h"
 
 TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
@@ -26,7 +27,7 @@ TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
         for (int side = 0; side < 2; ++side) {
             const int n = side * 6 + i;
             auto *e = Named<QLineEdit>(QStringLiteral("Edit%1").arg(n + 1).toLatin1().constData(), this);
-            e->setAttribute(Qt::WA_InputMethodEnabled, false);
+            platform::SetNumberField(e, QString::fromUtf8(rows[i]) + (side == 0 ? QStringLiteral("の下限") : QStringLiteral("の上限")));
             Edit[size_t(n)] = e;
             grid->addWidget(e, i + 1, side + 1);
         }

@@ -1,5 +1,7 @@
 #include "calc/marshall/TFormSimulation.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include "platform/GridClipboardMenu.h"
 #include "platform/NumberEntry.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::Dialogs;
 using platform::OnCommand;
@@ -86,6 +89,13 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
+    // Below the titles: the asphalt content is a number, the settings right of it ranges ('3.0-5.0' kept as
+    // "3.0_5.0") or single numbers; a cell is named by its column's title and its block.
+    UseValueCells(
+        Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
+        [this](int col, int row) {
+            return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
+        });
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"),
                                          QStringLiteral("Paste1"), QStringLiteral("Delete1")});
     layout->addWidget(Ad1, 1);
@@ -313,15 +323,21 @@ void TFormSimulation::BitBtn3Click()
     if (!result.gaveUp.isEmpty())
         notes << QStringLiteral("範囲に合う値が見つからなかったため、最後の試行の値のままです：\n") +
                      result.gaveUp.join(QStringLiteral("\n"));
-    // The blocks as the window has now recomputed them: one still outside its ranges is named.
+    // The blocks as the window has now recomputed them: one still outside its ranges is named, once. A block
+    // already named (its search gave up, or the run found it outside) is not named again.
     QStringList notMet = result.notMet;
+    const auto named = [&](int i) {
+        const QString prefix = MrsSimBlockLabel(i) + QStringLiteral(": ");
+        const auto of = [&prefix](const QString &line) { return line.startsWith(prefix); };
+        return std::any_of(result.gaveUp.begin(), result.gaveUp.end(), of) ||
+               std::any_of(notMet.begin(), notMet.end(), of);
+    };
     for (int i = 0; i < 13; ++i) {
-        if (!sim().ICheck[i])
+        if (!sim().ICheck[i] || named(i))
             continue;
         const QStringList missed = MrsSimRangesMissed(d.IMrs.IMrsData[i], sim(), i);
-        const QString line = MrsSimBlockLabel(i) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
-        if (!missed.isEmpty() && !notMet.contains(line))
-            notMet << line;
+        if (!missed.isEmpty())
+            notMet << MrsSimBlockLabel(i) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
     }
     if (!notMet.isEmpty())
         notes << QStringLiteral("再計算した値が範囲に入らなかったブロックがあります（最後の試行の値のままです）：\n") +

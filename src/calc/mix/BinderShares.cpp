@@ -1,5 +1,6 @@
 #include "calc/mix/BinderShares.h"
 
+#include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TIPData.h"
@@ -21,4 +22,23 @@ TDosedShare DosedShare(const TIPData &d, double rate, double asInner, int decima
 TDosedShare ModifierShare(const TIPData &d, double rate, double asInner)
 {
     return DosedShare(d, rate, asInner, DosedDecimals(d));
+}
+
+int ModifierSlot(const TIPData &d, const QString &name, unsigned taken)
+{
+    if (name.isEmpty())
+        return -1;
+    for (int k = 0; k < 2; ++k)
+        if (!(taken & (1u << k)) && d.KaisituKikaku[k].kaisituName.str() == name)
+            return k;
+    return -1;
+}
+
+double ModifierRate(const TIPData &d, int slot)
+{
+    if (slot == 0)
+        return StrToFloatOrZero(d.ISinAsRyo.IKonnyuRitu1);
+    if (slot == 1)
+        return StrToFloatOrZero(d.ISinAsRyo.IKonnyuRitu2);
+    return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 struct TIPData;
 
 // The parts of the binder dosed as a rate of the asphalt content (a modifier by its mixing ratio, an additive
@@ -25,3 +26,12 @@ struct TDosedShare {
 TDosedShare DosedShare(const TIPData &d, double rate, double asInner, int decimals);
 // A modifier's share: DosedShare at DosedDecimals.
 TDosedShare ModifierShare(const TIPData &d, double rate, double asInner);
+
+// The modifiers of a mix are told apart by name wherever a table lists them: the column of a modifier takes the
+// mixing ratio of the modifier slot (0 or 1) that carries its name, whatever the order or gaps of the slots, so a
+// mix with modifier 2 alone doses it by IKonnyuRitu2 in every table. taken marks slots already given to an earlier
+// column (bit k for slot k), so two modifiers of the same name keep one slot each. -1 when no slot left carries
+// the name (a third modifier has no mixing ratio of its own).
+int ModifierSlot(const TIPData &d, const QString &name, unsigned taken = 0);
+// The mixing ratio (% of the asphalt content) of modifier slot 0 or 1; 0 for any other slot.
+double ModifierRate(const TIPData &d, int slot);

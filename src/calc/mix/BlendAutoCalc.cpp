@@ -58,21 +58,12 @@ TBlendAutoCalc::TBlendAutoCalc(const Input &input) : in_(input), iteration_(inpu
         passing_.push_back(p);
     }
     for (int s = 0; s < nS; ++s) {
+        // The band read as every other reader of a band reads it, whichever separator it was typed with; an open
+        // side stays open.
         const QString band = s < int(in_.bands.size()) ? in_.bands[size_t(s)].trimmed() : QString();
-        double lo = -kAutoOpen, hi = kAutoOpen;
-        if (!band.isEmpty() && band != QStringLiteral("-")) {
-            // As IsInKikakuRange reads a band: lo "_" hi in either order, one side open, a plain number an upper bound.
-            const QString a = GetStrBefore(band, QStringLiteral("_"));
-            const QString b = GetStrAfter(band, QStringLiteral("_"));
-            if (!a.isEmpty())
-                lo = StrToFloatOrZero(a);
-            if (!b.isEmpty())
-                hi = StrToFloatOrZero(b);
-            if (!a.isEmpty() && !b.isEmpty() && lo > hi)
-                std::swap(lo, hi);
-        }
-        lo_.push_back(lo);
-        hi_.push_back(hi);
+        const double lo = GetRangeMin(band), hi = GetRangeMax(band);
+        lo_.push_back(lo <= kRangeNoLower ? -kAutoOpen : lo);
+        hi_.push_back(hi >= kRangeNoUpper ? kAutoOpen : hi);
     }
 
     std::vector<QString> fromIteration = iteration_.Ratios();

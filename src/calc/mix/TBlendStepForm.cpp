@@ -78,7 +78,10 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad1->setColCount(kColumns + 1);
     Ad1->setRowCount(kClearedRows);
     Ad1->setColWidths(0, 60);
-    Ad1->setMinimumHeight(300);
+    // Every sieve's row in view: the page scrolls on a low screen, never the grid. Rows as high as the register
+    // windows' keep the chart below in view on a laptop's screen and at a display scale of 150 %.
+    Ad1->setDefaultRowHeight(kStepGridRowHeight);
+    Ad1->setShowAllCells(true);
     UseEntryGridModes(Ad1);
     // The ratio row and the passings of every sieve: numbers only (a material's name is a title).
     Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; });
@@ -98,10 +101,11 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad2->setColWidths(1, 70);
     Ad2->setColWidths(2, 70);
     Ad2->setFixedWidth(220);
+    Ad2->setShowAllCells(true);
     UseStepGrid(Ad2);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(400, 300);
+    Image1->setFixedSize(kGradationChartSize);
     buttons_ = new QVBoxLayout;
     Button1 = Named<QPushButton>("Button1", QStringLiteral("↑"), this);
     Button2 = Named<QPushButton>("Button2", QStringLiteral("↓"), this);

@@ -9,6 +9,7 @@
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "record/MixMaterialChecks.h"
 #include "record/TIPData.h"
 
@@ -39,6 +40,9 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     Label8 = Named<QLabel>("Label8", QStringLiteral("%"), this);
     for (QLineEdit *e : {Edit1, Edit2, Edit3})
         e->setFixedWidth(70);
+    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"));
+    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"));
+    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"));
     boxes->addWidget(Label1, 0, 0);
     boxes->addWidget(Label2, 0, 1);
     boxes->addWidget(Edit1, 0, 2);

@@ -13,6 +13,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "record/TIPData.h"
 
 namespace {
@@ -34,6 +35,7 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     Label1 = Named<QLabel>("Label1", QStringLiteral("設定アス量"), this);
     Edit1 = Named<QLineEdit>("Edit1", this);
     Edit1->setFixedWidth(70);
+    platform::SetNumberField(Edit1, QStringLiteral("設定アス量"));
     Label2 = Named<QLabel>("Label2", QStringLiteral("％"), this);
     BitBtn5 = NamedButton("BitBtn5", QStringLiteral("再計算"), this);
     BitBtn4 = NamedButton("BitBtn4", QStringLiteral("中央値"), this);

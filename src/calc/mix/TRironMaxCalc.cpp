@@ -483,22 +483,16 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
 
 double TRironMaxCalc::modifierShares(const QString &as)
 {
-    // Each modifier column by its own mixing ratio: modifier 1 by IKonnyuRitu1, modifier 2 by IKonnyuRitu2.
+    // Each modifier column by the mixing ratio of the modifier slot carrying its name (ModifierSlot).
     double sum = 0;
-    int n = 0;
+    unsigned taken = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         if (kind(c) != zkGom)
             continue;
-        const QString name = cellAt(c, RowName);
-        int slot = -1;
-        for (int k = 0; k < 2 && slot < 0; ++k)
-            if (!name.isEmpty() && d_.KaisituKikaku[k].kaisituName.str() == name)
-                slot = k;
-        if (slot < 0)
-            slot = n < 2 ? n : -1;
-        ++n;
-        const double rate = slot == 0 ? Z(d_.ISinAsRyo.IKonnyuRitu1) : slot == 1 ? Z(d_.ISinAsRyo.IKonnyuRitu2) : 0;
-        const double m = ModifierShare(d_, rate, numOnly(as)).inner;
+        const int slot = ModifierSlot(d_, cellAt(c, RowName), taken);
+        if (slot >= 0)
+            taken |= 1u << slot;
+        const double m = ModifierShare(d_, ModifierRate(d_, slot), numOnly(as)).inner;
         set(c, RowSet, dosedText(m));
         sum += m;
     }

@@ -160,6 +160,7 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     };
     const auto dosed = [&](TIPalams &p, double rate) { dosedAt(p, rate, modDecimals, modMask); };
 
+    unsigned modifiersTaken = 0; // the modifier slots given to a column (ModifierSlot)
     for (int kind : {zkIShiko, zkShinKotsuzai, zkSaiseiKotsuzai, zkSaiseiTenkazai, zkGom, zkGanryo, zkTenkaZairyo}) {
         int n = 0;
         for (int j = TRironMaxCalc::kFirstCol; j <= TRironMaxCalc::kLastCol; ++j) {
@@ -218,11 +219,15 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 break;
             }
             case zkGom: {
-                if (entry >= 2)
+                // Modifier 1 and 2 by name, as the theoretical maximum density doses them: with modifier 2 alone
+                // its entry is the second, at its own ratio.
+                const int slot = ModifierSlot(d, name, modifiersTaken);
+                if (slot < 0)
                     break;
-                TIPalams &p = s.IKaisitu[entry];
-                p.Name = d.KaisituKikaku[entry].kaisituName;
-                dosed(p, Z(entry == 0 ? d.ISinAsRyo.IKonnyuRitu1 : d.ISinAsRyo.IKonnyuRitu2));
+                modifiersTaken |= 1u << slot;
+                TIPalams &p = s.IKaisitu[slot];
+                p.Name = name;
+                dosed(p, ModifierRate(d, slot));
                 break;
             }
             case zkTenkaZairyo: {

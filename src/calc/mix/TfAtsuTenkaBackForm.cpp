@@ -22,6 +22,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
 
@@ -83,6 +84,7 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     Edit4 = Named<QLineEdit>("Edit4", this);
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::SetNumberField(Edit4, QStringLiteral("予測設計再生As量(％)"));
     const struct {
         const char *caption;
         QWidget *field;

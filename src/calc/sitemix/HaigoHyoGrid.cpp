@@ -31,6 +31,8 @@ void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platfo
     ad1->setColWidths(0, 150);
     for (int c = 1; c <= 5; ++c)
         ad1->setColWidths(c, 90);
+    // The table shows every material's row: its page scrolls on a low screen, never the table.
+    ad1->setShowAllCells(true);
     ad2 = platform::NewControl<platform::Grid>(parent, QStringLiteral("Ad2"));
     ad2->setColCount(1);
     ad2->setRowCount(2);

@@ -15,6 +15,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "registers/windows/WindowSupport.h"
 #include "record/TPrintHaigoritu.h"
 
 namespace {
@@ -62,6 +63,10 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
     Ad1->setFixedRows(0);
     Ad1->setDefaultColWidth(70);
     Ad1->setEditing(true);
+    // The passing of a bin at a sieve is a range ('20-40' kept as "20_40") or one number, named by bin and sieve.
+    UseValueCells(
+        Ad1, {}, [](int col, int row) { return col >= 1 && row >= 2; },
+        [this](int col, int row) { return QStringLiteral("%1 %2").arg(Ad1->cells(col, 1).trimmed(), Ad1->cells(0, row)); });
     PopupMenu1 = new QMenu(Ad1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     C2 = action(PopupMenu1, "C2", QStringLiteral("コピー(&C)"));

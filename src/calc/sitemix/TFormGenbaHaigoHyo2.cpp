@@ -126,7 +126,11 @@ void TFormGenbaHaigoHyo2::workToGrid()
 void TFormGenbaHaigoHyo2::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] { FormShow(); });
+    platform::RunCommand([this] {
+        FormShow();
+        // The table has a row for each material of the mix only now.
+        ShowWholePage();
+    });
 }
 
 void TFormGenbaHaigoHyo2::FormShow()

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "calc/GridColumnStrip.h"
+#include "calc/StepGrid.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/BlendGradation.h"
 #include "calc/mix/TMokuhyoRyudo.h"
@@ -88,8 +89,18 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
+    // Rows as high as the register windows' keep the chart below in view on a laptop's screen and at 150 %.
+    Ad1->setDefaultRowHeight(kStepGridRowHeight);
     Ad1->setColEditable(0, false);
     Ad1->setColEditable(1, false);
+    // The blend ratios and the passings of the materials are numbers (row 1 holds their names), named by the
+    // row's label and the material.
+    Ad1->setNumberCells([](int col, int row) { return col >= 2 && row >= 2; },
+                        [this](int col, int row) {
+                            const QString label = Ad1->cells(1, row).trimmed();
+                            return QStringLiteral("%1 %2").arg(label.isEmpty() ? Ad1->cells(0, row).trimmed() : label,
+                                                               Ad1->cells(col, 1).trimmed());
+                        });
 
     // The boxes above the material columns: the fixing boxes, and the up-down pairs that shift 0.1 %. Each stands
     // over its own column of Ad1 however the columns are sized or scrolled.
@@ -140,9 +151,10 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     Ad2->setColWidths(1, 65);
     Ad2->setColWidths(2, 62);
     Ad2->setFixedWidth(215);
+    Ad2->setShowAllCells(true);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(400, 300);
+    Image1->setFixedSize(kGradationChartSize);
     bottom->addWidget(Ad2);
     bottom->addWidget(Image1, 1);
     body()->addLayout(bottom);

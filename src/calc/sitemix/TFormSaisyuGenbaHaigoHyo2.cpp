@@ -85,7 +85,11 @@ TFormSaisyuGenbaHaigoHyo2::TFormSaisyuGenbaHaigoHyo2(QWidget *parent)
 void TFormSaisyuGenbaHaigoHyo2::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] { FormShow(); });
+    platform::RunCommand([this] {
+        FormShow();
+        // The table has a row for each material of the mix only now.
+        ShowWholePage();
+    });
 }
 
 bool TFormSaisyuGenbaHaigoHyo2::StepLeaving(int result)

@@ -50,17 +50,12 @@ bool TGHSimulation::PutData(const QString &S)
     }
     const QString name = IGHSImData.ISimName.str();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GHSIM where DATANAME=:A"));
-    q.setString(QStringLiteral("A"), name);
-    q.open();
-    if (q.eof())
-        q.setSql(QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)"));
-    else
-        q.setSql(QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where DATANAME=:A"));
-    q.setString(QStringLiteral("A"), name);
-    q.setRecord(QStringLiteral("B"), IGHSImData);
-    q.execSql();
+    PutRow(*db, QStringLiteral("GHSIM"), QStringLiteral("DATANAME=:A"),
+           {QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)")},
+           {QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where DATANAME=:A")}, [&](platform::Query &q) {
+               q.setString(QStringLiteral("A"), name);
+               q.setRecord(QStringLiteral("B"), IGHSImData);
+           });
     FreeDBConnection(db);
     return true;
 }

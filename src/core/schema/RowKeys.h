@@ -11,8 +11,9 @@ class Database;
 namespace schema {
 
 // A column that tells the rows of a table apart. The schema upgrade keeps it unique with a constraint, so that two
-// copies of the program storing the same row at once cannot both add it (the second is refused and runs again as
-// an update). A numbered column holds the numbers the program gives out from the table's generator.
+// writers storing the same row at once cannot both add it: the program's writers take turns on the table (see
+// WriteRows) and the second finds the first's row; a writer that does not take turns is refused, and the refusal
+// reported. A numbered column holds the numbers the program gives out from the table's generator.
 struct RowKey {
     const char *table;
     const char *column;

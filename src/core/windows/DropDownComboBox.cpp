@@ -1,14 +1,19 @@
 #include "core/windows/DropDownComboBox.h"
 #include "platform/Dialogs.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 TDropDownComboBox::TDropDownComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    connect(this, &QComboBox::activated, this, [this](int index) { emit chosen(itemText(index)); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        emit chosen(itemText(index));
+        textBeforeChoice_ = QString();
+    });
 }
 
 void TDropDownComboBox::setItemsKeepingText(const QStringList &items)
@@ -21,6 +26,31 @@ void TDropDownComboBox::setItemsKeepingText(const QStringList &items)
 
 void TDropDownComboBox::showPopup()
 {
+    textBeforeChoice_ = currentText();
     emit dropDown();
     QComboBox::showPopup();
+}
+
+void TDropDownComboBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_F4:
+        textBeforeChoice_ = currentText();
+        break;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TDropDownComboBox::wheelEvent(QWheelEvent *event)
+{
+    textBeforeChoice_ = currentText();
+    QComboBox::wheelEvent(event);
 }

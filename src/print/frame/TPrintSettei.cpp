@@ -39,13 +39,11 @@ void TPrintSettei::GetData()
 
 void TPrintSettei::PutData()
 {
+    // The table's one row: two copies storing at once into an empty table add it once.
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("select * from HAIGOUPRINT"));
-    db->Query.open();
-    const bool empty = db->Query.eof();
-    db->Query.setSql(empty ? QStringLiteral("insert into HAIGOUPRINT (DATA) values (:A)")
-                           : QStringLiteral("update HAIGOUPRINT set DATA=:A"));
-    db->Query.setRecord(QStringLiteral("A"), Data);
-    db->Query.execSql();
+    PutRow(*db, QStringLiteral("HAIGOUPRINT"), QStringLiteral("1=1"),
+           {QStringLiteral("insert into HAIGOUPRINT (DATA) values (:A)")},
+           {QStringLiteral("update HAIGOUPRINT set DATA=:A")},
+           [this](platform::Query &q) { q.setRecord(QStringLiteral("A"), Data); });
     FreeDBConnection(db);
 }

@@ -17,6 +17,7 @@ constexpr float kRight = 19.5f;
 constexpr float kColumn = 17.0f / 15;  // 15 columns over the frame's width
 constexpr float kRow = 29.0f / 60;     // 30 rows from y 11.5 to 26
 constexpr float kTableTop = 11.5f;
+constexpr float kUnitInset = 0.06f; // the room a unit keeps from its column's rules
 
 float colX(int c) { return kLeft + float(c) * kColumn; } // left edge of column c + 1 (c from 0)
 float rowY(int k) { return kTableTop + float(k) * kRow; }  // top of row k
@@ -76,12 +77,14 @@ void conditions(CmSurface &PL, const TIPData &d)
     const auto row = [&](int i, float top, const QString &l1, const QString &v1, const QString &l2,
                          const QString &v2) {
         const float y1 = top + float(i) * h, y2 = y1 + h;
-        centred(PL, l1, kLeft, y1, 5, y2);
+        // Each label ends before the underline of its value begins, so that a long label ("ﾌﾟﾗﾝﾄ実際密度") never
+        // runs into its value.
+        centred(PL, l1, kLeft, y1, 4.75f, y2);
         centred(PL, v1, 5, y1, 8.5f, y2);
         PL.line(4.9f, y2 - 0.1f, 8.6f, y2 - 0.1f);
         if (l2.isEmpty())
             return;
-        centred(PL, l2, 9.5f, y1, 12, y2);
+        centred(PL, l2, 9.3f, y1, 11.75f, y2);
         centred(PL, v2, 12, y1, 15.5f, y2);
         PL.line(11.9f, y2 - 0.1f, 15.6f, y2 - 0.1f);
     };
@@ -95,12 +98,18 @@ void conditions(CmSurface &PL, const TIPData &d)
         row(0, 6, QStringLiteral("ｱｽﾌｧﾙﾄ種類"), asName, QStringLiteral("ｱｽﾌｧﾙﾄ密度(A)"), m.IAsMitsudo.str() + g);
         row(1, 6, QStringLiteral("ｱｽﾌｧﾙﾄ量"), m.IAsRyo.str() + QStringLiteral("％"), QStringLiteral("突固め回数"),
             m.ITsukikatameKaisu.str());
-        // The test condition is "標準": "水浸" is struck out.
+        // The test condition is "標準": "水浸" is struck out, by the font, whose stroke runs through the glyphs'
+        // middle, so that no ruled line stands on the text.
         const bool standard = make == QLatin1String("False");
         row(2, 6, QStringLiteral("力計の係数"), QStringLiteral("-"), standard ? QStringLiteral("試 験 条 件") : QString(),
-            QStringLiteral("標準　 水浸"));
-        if (standard)
-            PL.line(13.9f, 6 + 2.5f * h, 14.7f, 6 + 2.5f * h);
+            QString());
+        if (standard) {
+            const float y1 = 6 + 2 * h, y2 = y1 + h;
+            centred(PL, QStringLiteral("標準"), 12.5f, y1, 13.7f, y2);
+            PL.setFontStyle(platform::fsStrikeOut);
+            centred(PL, QStringLiteral("水浸"), 13.7f, y1, 14.9f, y2);
+            PL.setFontStyle(0);
+        }
     }
     PL.setPen(PenWeight::Rule);
     PL.line(kLeft, 8, kRight, 8);
@@ -151,7 +160,8 @@ void columnHeadings(CmSurface &PL)
         centred(PL, QString::fromUtf8(headings[c].title), colX(c), 8.7f, colX(c + 1), 11, 1);
         const QString unit = QString::fromUtf8(headings[c].unit);
         if (!unit.isEmpty())
-            centred(PL, unit, colX(c), 11, colX(c + 1), kTableTop);
+            // Inside the column's rules: "(1/100cm)" fills its column and would stand on them.
+            centred(PL, unit, colX(c) + kUnitInset, 11, colX(c + 1) - kUnitInset, kTableTop);
     }
 }
 

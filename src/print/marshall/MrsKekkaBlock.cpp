@@ -107,7 +107,8 @@ void drawTable(CmSurface &S, const TIPData &D, int N1, int N2, double X, double 
         b.text(empty ? QString() : QString::fromUtf8(r.label), 3, 1.1, y, 3, y + 0.4);
         b.text(QString::fromUtf8(r.unit), 1, 3, y, 4, y + 0.4);
         if (i <= 2)
-            AtFontSize(S, 6, [&] { b.text(QStringLiteral("3"), 1, 3.75, y, 4, y + 0.2); });
+            // The raised digit of cm³ stands in the upper half of its row, clear of the rule above it.
+            AtFontSize(S, 6, [&] { b.text(QStringLiteral("3"), 1, 3.75, y + 0.04, 4, y + 0.24); });
     }
     b.text(QStringLiteral("項目"), 3, 1.5, 1.6, 3.5, 2.4);
     b.text(QStringLiteral("基準値"), 3, 4.5, 1.6, 6, 2.4);

@@ -35,6 +35,12 @@ TFormAsfalt::TFormAsfalt(QWidget *parent)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 24, 492, 16 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // The test values of the new asphalt and after mixing are numbers, but for the ductility ("100+" is a result)
+    // and the two temperatures, which are ranges as the Marshall test takes them over; the specification columns
+    // hold ranges and texts such as "報告".
+    UseValueCells(
+        Ad1, [](int col, int row) { return (col == 1 || col == 2) && row != 3 && row != 10 && row != 11; },
+        [](int col, int row) { return (col == 1 || col == 2) && (row == 10 || row == 11); });
     addClipboardMenu(Ad1);
 
     QCheckBox **boxes[4] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4};

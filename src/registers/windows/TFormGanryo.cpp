@@ -32,6 +32,8 @@ TFormGanryo::TFormGanryo(QWidget *parent)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 300, 9 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // Every test value is a number; the specifications hold ranges or texts.
+    UseValueCells(Ad1, [](int col, int) { return col == 1; });
     FormClear();
 }
 

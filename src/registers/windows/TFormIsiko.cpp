@@ -34,6 +34,9 @@ TFormIsiko::TFormIsiko(QWidget *parent)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 300, 12 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // The passings and the measured properties are numbers; PI ("NP"), the heating change and the stripping
+    // test ("合", "否") are results in words, and the specifications are ranges or texts.
+    UseValueCells(Ad1, [](int col, int row) { return col == 1 && row != 7 && row != 8 && row != 11; });
     FormClear();
 }
 

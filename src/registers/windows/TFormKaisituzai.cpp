@@ -40,6 +40,9 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 290, 8 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // The test values of the items no item-name set renames (total solids, density, specific gravity after
+    // mixing) are numbers the mix calculations read; the renamable items may hold any result.
+    UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 6 || row == 7); });
     addClipboardMenu(Ad1);
 
     Label7 = new QLabel(kKaisituzaiDefaultSet, this);

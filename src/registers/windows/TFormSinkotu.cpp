@@ -48,7 +48,7 @@ platform::Grid *makeGrid(QWidget *parent, const char *name, int rows, std::initi
 } // namespace
 
 TFormSinkotu::TFormSinkotu(QWidget *parent)
-    : TMaterialWindow(QStringLiteral("FormSinkotu"), QStringLiteral("新骨材の登録"), 470, 614, parent)
+    : TMaterialWindow(QStringLiteral("FormSinkotu"), QStringLiteral("新骨材の登録"), 610, 614, parent)
 {
     setTextBoxesImeOn();
 
@@ -57,19 +57,22 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     N7 = KikakuMenu->addAction(QStringLiteral("粒度規格登録"));
     N7->setObjectName(QStringLiteral("N7"));
 
+    // The kind and the 規格 stand beside the material boxes, so that the gradation rows of a 規格 with every
+    // sieve start right below those boxes and the window, buttons included, fits a screen 720 pixels high.
+    constexpr int sideLeft = 352, sideWidth = 246;
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("粗骨材"), QStringLiteral("細骨材")}, 2, this);
-    RadioGroup1->setGeometry(12, kContentTop, 220, 58);
+    RadioGroup1->setGeometry(sideLeft, 30, sideWidth, 58);
 
     Label7 = new QLabel(QStringLiteral("粒度規格名"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->move(12, kContentTop + 70);
-    Label7->adjustSize(); // as large as its caption, clear of the box beside it and the grid below
+    Label7->move(sideLeft, 100);
+    Label7->adjustSize(); // as large as its caption, clear of the box below it
     ComboBox3 = new TDropDownComboBox(this);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setGeometry(90, kContentTop + 66, 250, 22);
+    ComboBox3->setGeometry(sideLeft, 118, sideWidth, 22);
 
-    const int gridTop = kContentTop + 98;
+    const int gridTop = kContentTop;
     Ad1 = makeGrid(this, "Ad1", 18, {70, 80, 80});
     Ad1->setGeometry(8, gridTop, 240, clientHeight() - 44 - gridTop);
     // The bands come from the 規格 and are stored from it, never from the grid.
@@ -79,6 +82,9 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     Ad2->setGeometry(256, gridTop, 206, 8 * 20 + 4);
     Ad3 = makeGrid(this, "Ad3", 3, {130, 70});
     Ad3->setGeometry(256, gridTop + 8 * 20 + 12, 206, 3 * 20 + 4);
+    // The passings, the properties and the clay lumps and soft particles are numbers.
+    for (platform::Grid *g : {Ad1, Ad2, Ad3})
+        UseValueCells(g, [](int col, int) { return col == 1; });
 
     BitBtn2 = new QPushButton(QStringLiteral("印刷"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));

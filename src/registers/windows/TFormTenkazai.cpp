@@ -35,6 +35,8 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 8, 290, 10 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // Every test value is a number; the specifications hold ranges and texts such as "報告".
+    UseValueCells(Ad1, [](int col, int) { return col == 1; });
 
     Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);
     Button2->setObjectName(QStringLiteral("Button2"));

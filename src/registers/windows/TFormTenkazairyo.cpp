@@ -41,6 +41,9 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
         Ad1->setColWidths(c, widths[c]);
     Ad1->setGeometry(8, kContentTop + 64, 340, 6 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // The true specific gravity and the dosage are numbers the mix calculations read; the renamable items may
+    // hold any result.
+    UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 4); });
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("対 アス"), QStringLiteral("対 混合物")}, 2, this);

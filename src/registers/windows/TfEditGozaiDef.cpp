@@ -38,6 +38,7 @@
 #include "registers/TGozaiDef.h"
 #include "registers/TPlant.h"
 #include "registers/TSikenNarabi.h"
+#include "registers/TTourokuSiryou.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TfCyokinSetForm.h"
 #include "registers/windows/TfDefGozaiSentakuForm.h"
@@ -717,13 +718,16 @@ void TfEditGozaiDef::BitBtn1Click()
             return;
         }
     }
-    TSikenNarabi narabi;
-    QStringList order = narabi.MakeList2();
-    if (!order.contains(g.GozaiName.str()))
-        order << g.GozaiName.str();
     def.PutData();
-    for (int i = 0; i < order.size(); ++i)
-        def.PutData2(order.at(i), i);
+    // The order is read and written back in one turn, so that another PC's change of it in between is not lost.
+    TTourokuSiryou::ChangeNarabi([&] {
+        TSikenNarabi narabi;
+        QStringList order = narabi.MakeList2();
+        if (!order.contains(g.GozaiName.str()))
+            order << g.GozaiName.str();
+        for (int i = 0; i < order.size(); ++i)
+            def.PutData2(order.at(i), i);
+    });
 }
 
 void TfEditGozaiDef::NewClick()

@@ -14,6 +14,7 @@
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/XmlDocument.h"
 
 void UseRangeCells(platform::Grid *grid, int col)
@@ -23,6 +24,26 @@ void UseRangeCells(platform::Grid *grid, int col)
             return QString();
         return ReadKikakuRangeInput(QStringLiteral("%1の規格値").arg(grid->cells(0, row).simplified()), text);
     });
+}
+
+void UseValueCells(platform::Grid *grid, std::function<bool(int, int)> isNumber, std::function<bool(int, int)> isRange,
+                   std::function<QString(int, int)> cellName)
+{
+    if (!isNumber)
+        isNumber = [](int, int) { return false; };
+    grid->setNumberCells(std::move(isNumber), std::move(cellName));
+    if (!isRange)
+        return;
+    grid->setCellCheck([grid, isRange = std::move(isRange), numbers = grid->cellCheck()](int col, int row, QString &text) {
+        if (isRange(col, row))
+            return ReadKikakuRangeInput(grid->cellName(col, row), text);
+        return numbers(col, row, text);
+    });
+}
+
+void UseRangeField(QLineEdit *box, const QString &name)
+{
+    platform::SetCheckedField(box, [name](QString &text) { return ReadKikakuRangeInput(name, text); });
 }
 
 void UseEntryGridModes(platform::Grid *grid)

@@ -5,6 +5,7 @@
 
 #include "platform/CommandGuard.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -24,6 +25,19 @@ void UseEntryGridModes(platform::Grid *grid);
 // read as a range (ReadKikakuRangeInput: '95-100', '９５－１００', '95～100' are kept as "95_100") and a text that is
 // no band is refused with the message saying how to write one.
 void UseRangeCells(platform::Grid *grid, int col);
+
+// The cells of a grid that hold a number or a range: where isRange says, what the user types or pastes is read as
+// a range as UseRangeCells reads it; where isNumber says, as a number cell of the grid (platform::Grid::
+// setNumberCells: "abc" and "1,05" refused, full-width digits kept in half width). A refused text leaves the cell
+// as it was and the message names the cell (cellName, by default its row's and its column's titles). Cells that
+// are neither (names, remarks, "合"/"否" results) take any text.
+void UseValueCells(platform::Grid *grid, std::function<bool(int col, int row)> isNumber,
+                   std::function<bool(int col, int row)> isRange = {},
+                   std::function<QString(int col, int row)> cellName = {});
+
+// A box that holds a range called NAME ('95-100', '3.8_' or one number), read and refused as UseRangeCells reads
+// a cell, where it is typed (platform::SetCheckedField).
+void UseRangeField(QLineEdit *box, const QString &name);
 
 // The long weekday name of a date text ("月曜日" …, in the system's locale); "" when the text is not a date.
 QString LongDayNameOf(const QString &dateText);

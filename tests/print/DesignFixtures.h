@@ -1,0 +1,239 @@
+#pragma once
+#include <QString>
+#include <cmath>
+#include <memory>
+
+#include "MixReportsFixture.h"
+#include "calc/marshall/MrsZuhyo.h"
+#include "calc/marshall/TMrs.h"
+
+// Four mix designs as a laboratory finishes them, for printing whole: the two small mixes of MixReportsFixture.h
+// grown into a new-material mix, a recycled mix with two recycled aggregates and a recycling additive (F/A set), a
+// recycled mix with a modifier and a recycling additive, and a colour mix with a pigment. Each carries a Marshall
+// series of five asphalt contents with three specimens each (computed as the Marshall window computes them), the
+// residual stability tests of the laboratory and the plant mix, the result charts' table and its criteria.
+namespace mixtest {
+
+// One specimen: thickness (cm), density, dial reading, flow; the masses follow from a volume of about 505 cm³.
+inline void setSpecimen(TIMrsData &b, int s, double thickness, double density, int dial, int flow)
+{
+    auto &v = b.IKyoSitaiData[s];
+    const double volume = std::round(thickness * 80.7 * 10) / 10; // cross-section of a 101.6 mm specimen
+    const double air = std::round(volume * density * 10) / 10;
+    const double ssd = air + 1.8;
+    v[0] = QString::number(thickness, 'f', 2);
+    v[1] = QString::number(air, 'f', 1);
+    v[2] = QString::number(ssd - volume, 'f', 1);
+    v[3] = QString::number(ssd, 'f', 1);
+    v[6] = QString::number(dial);
+    v[8] = QString::number(flow);
+}
+
+// A block of three specimens at asphalt content `as` (inner %) whose densities lie around `density`.
+inline void setBlock(TIMrsData &b, double as, double riron, double density, int dial, int flow)
+{
+    b.IAsRyo = QString::number(as, 'f', 1);
+    b.IRironMitudo = QString::number(riron, 'f', 3);
+    const double offsets[3] = {-0.004, 0.002, 0.003};
+    const double thickness[3] = {6.28, 6.31, 6.34};
+    for (int s = 0; s < 3; ++s)
+        setSpecimen(b, s, thickness[s], density + offsets[s], dial + 6 * (s - 1), flow + (s - 1));
+}
+
+// The Marshall series at five contents from firstAs, the residual stability tests at setAs, computed; the chart
+// table and its criteria from the mixture's specification.
+inline void fillMarshall(TIPData &d, double firstAs, double setAs, double riron0)
+{
+    auto &M = d.IMrs;
+    M.IKongoNendo = QStringLiteral("180±20");
+    M.ISimekatameNendo = QStringLiteral("300±30");
+    M.IKongoOndo = QStringLiteral("163_158");
+    M.ISimekatameOndo = QStringLiteral("145_140");
+    M.ISikenOndo = QStringLiteral("60");
+    M.IAsHijyu = QStringLiteral("1.030");
+    M.IRikikei[0] = QStringLiteral("0.0245");
+    M.IRikikei[1] = QStringLiteral("0.0251");
+    M.ISimekatameKaisu = QStringLiteral("50");
+    M.IKyoSitaiPrint = true;
+    // Density peaks near the middle content, voids fall, stability peaks, flow rises.
+    const double density[5] = {2.352, 2.368, 2.377, 2.379, 2.374};
+    const int dial[5] = {352, 381, 398, 390, 366};
+    const int flow[5] = {24, 27, 30, 34, 39};
+    for (int i = 0; i < 9; ++i)
+        M.IMrsData[i] = TIMrsData{};
+    for (int i = 0; i < 5; ++i) {
+        const double as = firstAs + 0.5 * i;
+        const double riron = riron0 - 0.017 * i;
+        setBlock(M.IMrsData[i], as, riron, density[i], dial[i], flow[i]);
+        d.ISinAsRyo.ISaiAsUti[i] = QString::number(as, 'f', 1);
+        d.IRironMax.IRironSaidai[i] = QString::number(riron, 'f', 3);
+    }
+    for (int i = 5; i < 9; ++i)
+        d.ISinAsRyo.ISaiAsUti[i] = QString();
+    const double setRiron = riron0 - 0.017 * (setAs - firstAs) / 0.5;
+    setBlock(M.IMrsData[9], setAs, setRiron, 2.377, 396, 31);
+    setBlock(M.IMrsData[10], setAs, setRiron, 2.375, 352, 33);
+    setBlock(M.IMrsData[11], setAs, setRiron, 2.374, 388, 31);
+    setBlock(M.IMrsData[12], setAs, setRiron, 2.372, 341, 34);
+    TMrs mrs;
+    mrs.AsMitu = 1.030;
+    for (int i = 0; i <= 12; ++i) {
+        mrs.Keisu = i >= 11 ? 0.0251 : 0.0245;
+        mrs.Keisan(M.IMrsData[i], false);
+        MrsSByF(M.IMrsData[i]);
+    }
+    auto residual = [](const TIMrsData &after, const TIMrsData &before) {
+        return QString::number(after.IAnteidoHeikin.str().toDouble() / before.IAnteidoHeikin.str().toDouble() * 100,
+                               'f', 1);
+    };
+    M.ISitunaiZanAntei = residual(M.IMrsData[10], M.IMrsData[9]);
+    M.IPlantZanAntei = residual(M.IMrsData[12], M.IMrsData[11]);
+    const char *criteria[7] = {"-", "3_6", "70_85", "4.90_", "20_40", "-", "75_"};
+    for (int k = 0; k < 7; ++k)
+        d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(criteria[k]);
+    d.KonGouKikaku.KikakuName = QStringLiteral("[2]密粒度アスコン(13)");
+    MrsZuhyoSetMeasured(d);
+    d.IMrsZuhyo.IAsHijyu = QStringLiteral("1.030");
+    d.IMrsZuhyo.ICenter = QString::number(setAs, 'f', 1);
+    d.IMrsZuhyo.IKyotsu[0] = QString::number(setAs - 0.3, 'f', 2);
+    d.IMrsZuhyo.IKyotsu[1] = QString::number(setAs + 0.3, 'f', 2);
+    d.IMokuhyoKugekiritu = QStringLiteral("4.0");
+    d.ISitunai.IAsRyo = QString::number(setAs, 'f', 1); // the set content is the centre of the common range
+}
+
+// The company, plant and dates every design shares, and the report extras (hot bins, penetration chart).
+inline void finishDesign(TIPData &d)
+{
+    d.Sakuseibi = QStringLiteral("2024/04/01");
+    d.Plantmei = QStringLiteral("第1プラント");
+    d.Plant.PlantName = QStringLiteral("第1プラント");
+    d.RyudoName = QStringLiteral("[2]密粒度アスコン(13)");
+    FillReportExtras(d);
+    d.IHijyuHosei.IHosei = 0;
+    auto &g = d.IHijyuHosei.IGrid1;
+    for (int e = 1; e < 11 && !g[e][0].str().isEmpty(); ++e)
+        if (g[e][2].str().isEmpty())
+            g[e][2] = QStringLiteral("2.650");
+}
+
+// The recycled fixture fills the theoretical maximum density rows of three contents; the series has five.
+inline void fillRecycledContents(TIPData &d)
+{
+    for (int i = 3; i < 5; ++i) {
+        const double as = 4.5 + 0.5 * i;
+        d.ISinAsRyo.ISinAsSoto[i] = QString::number(as - 1.6, 'f', 2);
+        d.IRironMax.IHaigoritu[i][0] = QString::number(as - 2.1, 'f', 2);
+        for (int g = 1; g < 11; ++g)
+            d.IRironMax.IHaigoritu[i][g] = d.IRironMax.IHaigoritu[0][g];
+    }
+}
+
+// New materials only: 6号, screenings, stone dust, straight asphalt.
+inline std::unique_ptr<TIPData> realisticNewMix()
+{
+    auto d = newMaterialMix();
+    d->KongoubutuName = QStringLiteral("新材密粒13");
+    fillMarshall(*d, 4.5, 5.5, 2.471);
+    finishDesign(*d);
+    return d;
+}
+
+// Recycled, two recycled aggregates (13-0 and 5-0) and a recycling additive; F/A set.
+inline std::unique_ptr<TIPData> realisticRecycledMix()
+{
+    auto d = recycledMix();
+    d->KongoubutuName = QStringLiteral("再生密粒13F");
+    d->PrintMei1 = QStringLiteral("再生密粒度アスコン(13F)");
+    d->SaikotuKikaku[1].SaikotuName = QStringLiteral("再生骨材5-0");
+    d->SaikotuKikaku[1].PrintName = QStringLiteral("再生5-0");
+    d->SaikotuData[1].Sikenti[0] = QStringLiteral("6.2");
+    fill(d->IKotuhaigo.IGrid1[2], {QStringLiteral("再生骨材13-0"), "30.0", "100", "97.0", "75.0", "52.0", "40.0", "28.0", "18.0", "12.0", "7.0"});
+    fill(d->IKotuhaigo.IGrid1[4], {QStringLiteral("再生骨材5-0"), "10.0", "", "", "100", "96.0", "70.0", "48.0", "30.0", "18.0", "10.5"});
+    d->ISetASKotuhaigo = d->IKotuhaigo;
+    d->IHijyuHosei.IGrid1[3][1] = QStringLiteral("30.0");
+    d->IHijyuHosei.IGrid1[3][4] = QStringLiteral("30.0");
+    d->IHijyuHosei.IGrid1[5][0] = QStringLiteral("再生骨材5-0");
+    d->IHijyuHosei.IGrid1[5][1] = QStringLiteral("10.0");
+    d->IHijyuHosei.IGrid1[5][4] = QStringLiteral("10.0");
+    d->IHijyuHosei.IGrid1[6][0] = QStringLiteral("合計");
+    d->IHijyuHosei.IGrid1[6][1] = QStringLiteral("100.0");
+    const char *tmd[] = {"ストアス60-80", "石粉A", "6号砕石", "スクリーニングス", "再生骨材13-0", "再生骨材5-0", "再生用添加剤R"};
+    for (int g = 0; g < 7; ++g)
+        d->IRironMax.IZairyoName[g] = QString::fromUtf8(tmd[g]);
+    d->IRironMax.IFbyA = QStringLiteral("1.20");
+    for (int i = 0; i < 5; ++i) {
+        d->IRironMax.IHaigoritu[i][4] = QStringLiteral("28.65");
+        d->IRironMax.IHaigoritu[i][5] = QStringLiteral("9.55");
+        d->IRironMax.IHaigoritu[i][6] = QStringLiteral("0.12");
+        const char *k[] = {"4.369", "1.757", "10.811", "9.045", "11.694", "3.898", "0.122"};
+        for (int r = 0; r < 7; ++r)
+            d->IRironMax.IK[i][r] = QString::fromLatin1(k[r]);
+        d->IRironMax.ISigmaK[i] = QStringLiteral("41.696");
+    }
+    auto &s = d->ISitunai;
+    s.ISaikotu[0].Soto = QStringLiteral("28.50");
+    s.ISaikotu[0].ChusyutuSoto = QStringLiteral("1.50");
+    s.ISaikotu[0].Uti = QStringLiteral("27.14");
+    s.ISaikotu[0].ChusyutuUti = QStringLiteral("1.43");
+    s.ISaikotu[1] = {QStringLiteral("再生骨材5-0"), QStringLiteral("9.38"), QStringLiteral("0.62"), QStringLiteral("8.93"),
+                     QStringLiteral("0.59")};
+    s.IGokei[0] = QStringLiteral("105.00");
+    s.IGokei[1] = QStringLiteral("100.00");
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
+                      {"再生骨材13-0", "2.450"}, {"再生骨材5-0", "2.430"}, {"再生用添加剤R", "0.980"}});
+    fillMarshall(*d, 4.5, 5.3, 2.468);
+    fillRecycledContents(*d);
+    finishDesign(*d);
+    return d;
+}
+
+// Recycled with a polymer modifier and a recycling additive.
+inline std::unique_ptr<TIPData> realisticModifiedMix()
+{
+    auto d = recycledMix();
+    d->KongoubutuName = QStringLiteral("再生改質密粒13");
+    d->PrintMei1 = QStringLiteral("再生改質密粒度アスコン(13)");
+    d->KaisituKikaku[0].kaisituName = QStringLiteral("改質剤SBS");
+    d->KaisituKikaku[0].PrintName = QStringLiteral("改質剤");
+    d->ISitunai.IKaisitu[0] = {QStringLiteral("改質剤SBS"), QStringLiteral("0.25"), QStringLiteral("0.24")};
+    const char *tmd[] = {"ストアス60-80", "石粉A", "6号砕石", "スクリーニングス", "再生骨材13-0", "再生用添加剤R", "改質剤SBS"};
+    for (int g = 0; g < 7; ++g)
+        d->IRironMax.IZairyoName[g] = QString::fromUtf8(tmd[g]);
+    for (int i = 0; i < 5; ++i) {
+        d->IRironMax.IHaigoritu[i][6] = QStringLiteral("0.25");
+        const char *k[] = {"4.320", "1.757", "10.811", "9.045", "15.592", "0.122", "0.250"};
+        for (int r = 0; r < 7; ++r)
+            d->IRironMax.IK[i][r] = QString::fromLatin1(k[r]);
+        d->IRironMax.ISigmaK[i] = QStringLiteral("41.897");
+    }
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
+                      {"再生骨材13-0", "2.450"}, {"再生用添加剤R", "0.980"}, {"改質剤SBS", "0.940"}});
+    fillMarshall(*d, 4.5, 5.4, 2.465);
+    fillRecycledContents(*d);
+    finishDesign(*d);
+    return d;
+}
+
+// A colour mix: new materials with a red pigment.
+inline std::unique_ptr<TIPData> realisticColourMix()
+{
+    auto d = newMaterialMix();
+    d->KongoubutuName = QStringLiteral("カラー密粒13");
+    d->PrintMei1 = QStringLiteral("カラー密粒度アスコン(13)");
+    d->GanryoKikaku[0].GanryoName = QStringLiteral("顔料R（ベンガラ）");
+    d->GanryoKikaku[0].PrintName = QStringLiteral("顔料");
+    d->ISitunai.IGanryo[0] = {QStringLiteral("顔料R（ベンガラ）"), QString(), QStringLiteral("5.00")};
+    d->ISitunai.ISinkotu[1].Uti = QStringLiteral("47.92");
+    const char *tmd[] = {"ストアス60-80", "石粉A", "6号砕石", "スクリーニングス", "顔料R（ベンガラ）"};
+    for (int g = 0; g < 5; ++g)
+        d->IRironMax.IZairyoName[g] = QString::fromUtf8(tmd[g]);
+    for (int i = 0; i < 5; ++i)
+        d->IRironMax.IHaigoritu[i][4] = QStringLiteral("5.00");
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
+                      {"顔料R（ベンガラ）", "4.950"}});
+    fillMarshall(*d, 5.0, 6.0, 2.512);
+    finishDesign(*d);
+    return d;
+}
+
+} // namespace mixtest

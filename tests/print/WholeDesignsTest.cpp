@@ -1,0 +1,92 @@
+// Four realistic mix designs printed whole, every report box ticked, on paper (the printed document) and on the
+// preview control: every page passes the page check - no text on a ruling or the page frame, none outside it,
+// none over another.
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+#include "DesignFixtures.h"
+#include "core/SettingsStore.h"
+#include "print/draw/CvDraw.h"
+#include "print/frame/PrintDriver.h"
+#include "print/frame/ReportBlocks.h"
+#include "print/frame/TFormPrint.h"
+#include "print/marshall/MrsReportsRegistration.h"
+#include "print/marshall/MrsSheets.h"
+#include "print/mixreports/MixReportsRegistration.h"
+#include "print/preview/TFormPrev.h"
+#include "print/preview/TPrevX.h"
+#include "print/second/PreviewDriver.h"
+#include "print/summary/SummaryRegistration.h"
+#include "record/TPrintHaigoritu.h"
+#include "support/FakePrinters.h"
+#include "support/PageCheck.h"
+
+namespace {
+
+struct DesignCase {
+    const char *name;
+    std::unique_ptr<TIPData> (*make)();
+};
+
+class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
+protected:
+    void SetUp() override
+    {
+        print::RegisterSummarySheets();
+        print::RegisterMixReports();
+        print::RegisterMrsReports();
+        WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
+        WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+        // The chart colours as the program's start writes them.
+        for (const char *colour : {"GraphColor", "GraphColorMrs", "GraphColorMrsRange"})
+            WriteSettingString(QString::fromLatin1(colour), QStringLiteral("65535"));
+        d = GetParam().make();
+    }
+    void TearDown() override
+    {
+        print::ClearReportRoutines();
+        print::MrsReportBlocks() = {};
+        FreePrintHaigoritu();
+    }
+    std::unique_ptr<TIPData> d;
+};
+
+TEST_P(WholeDesigns, EveryPrintedPageReadsRight)
+{
+    platform::TplPrev PL;
+    QImage Glyph;
+    print::PrintRequest req;
+    for (auto &c : req.Check)
+        c = true;
+    req.Mokuji = true;
+    const print::PrintContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), 1.0};
+    print::MakePrintDocument(PL, ctx, Glyph, req);
+    ASSERT_GE(PL.PageCount(), 10);
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
+}
+
+TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
+{
+    FakePrinters printers;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    PrintHaigoritu().PData = *d;
+    TFormPrint form;
+    print::TFormPrev formPrev;
+    for (int b = 1; b <= 18; ++b)
+        form.CheckBoxN(b)->setChecked(true);
+    print::MakePreview(form, formPrev, false);
+    ASSERT_GE(formPrev.PrevX1->Document().pages.size(), 10u);
+    EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
+                         ::testing::Values(DesignCase{"newMaterial", mixtest::realisticNewMix},
+                                           DesignCase{"recycledTwoAggregatesFA", mixtest::realisticRecycledMix},
+                                           DesignCase{"modifierAndAdditive", mixtest::realisticModifiedMix},
+                                           DesignCase{"colourWithPigment", mixtest::realisticColourMix}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
