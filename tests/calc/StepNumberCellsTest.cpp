@@ -3,6 +3,7 @@
 // back data, the extraction test and its generator, the second LEAB simulation and the enlarged chart-method graphs.
 #include <functional>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -66,11 +67,34 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
          [](ScriptedResponder &r) {
              TFormSitunai form;
              inModal<TFormSitunai>(r, form, "TFormSitunai", [&](TFormSitunai &f) {
+                 // Return recomputes the whole table from the set content, so each text ends with Tab here.
                  f.Ad1->setCells(1, 1, QStringLiteral("石粉"));
-                 hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("外割(％)（石粉）"), QStringLiteral("5.00"));
+                 const auto typeAndTab = [&](const QString &text) {
+                     f.Ad1->setCells(2, 1, QStringLiteral("5.00"));
+                     f.Ad1->setFocus();
+                     f.Ad1->setCurrentCell(2, 1);
+                     gridinput::type(*f.Ad1, QStringLiteral("x"));
+                     gridinput::key(*f.Ad1, Qt::Key_Backspace);
+                     gridinput::type(*f.Ad1, text);
+                     gridinput::key(*f.Ad1, Qt::Key_Tab);
+                     QApplication::processEvents();
+                 };
+                 for (const hostile::Typed &t : hostile::kTexts) {
+                     const size_t shown = r.shown().size();
+                     typeAndTab(QString::fromUtf8(t.text));
+                     if (t.taken) {
+                         EXPECT_EQ(hostile::keptNumber(f.Ad1->cells(2, 1)), hostile::keptNumber(QString::fromUtf8(t.kept)))
+                             << t.text;
+                         EXPECT_EQ(r.shown().size(), shown) << t.text;
+                     } else {
+                         EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("5.00")) << t.text;
+                         ASSERT_EQ(r.shown().size(), shown + 1) << t.text;
+                         EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「外割(％)（石粉）」"))) << t.text;
+                     }
+                 }
                  // The outer percentage of an additive dosed on the mixture is "-", not applicable.
                  const size_t shown = r.shown().size();
-                 gridinput::enterText(*f.Ad1, 2, 1, QStringLiteral("-"));
+                 typeAndTab(QStringLiteral("-"));
                  EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("-"));
                  EXPECT_EQ(r.shown().size(), shown);
              });
@@ -88,8 +112,8 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
              inModal<TfAtsuTenkaBackForm>(r, form, "TfAtsuTenkaBackForm", [&](TfAtsuTenkaBackForm &f) {
                  hostile::checkCell(r, *f.Ad1, 2, 3, QStringLiteral("空中重量 ①（条件1 No.2）"),
                                     QStringLiteral("1150.0"));
-                 hostile::checkCell(r, *f.Ad1, 16, 8, QStringLiteral("圧裂試験 圧裂強度（条件2 No.1）"),
-                                    QStringLiteral("0.85"));
+                 hostile::checkCell(r, *f.Ad1, 15, 8, QStringLiteral("圧裂試験 最大荷重（条件2 No.1）"),
+                                    QStringLiteral("12500"));
                  hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("条件（条件1）"), QStringLiteral("0.5"));
              });
          }},
