@@ -10,6 +10,14 @@
 #include "platform/Grid.h"
 #include "record/TIPData.h"
 
+std::function<QString(int col, int row)> TitleAndLabelCellName(const platform::Grid *grid, int labelCol, int titleRow)
+{
+    return [grid, labelCol, titleRow](int col, int row) {
+        const QString title = grid->cells(col, titleRow).remove(QLatin1Char('\n')).trimmed();
+        return QStringLiteral("%1（%2）").arg(title, grid->cells(labelCol, row).trimmed());
+    };
+}
+
 QMenu *UseStepGrid(platform::Grid *grid)
 {
     auto *menu = new QMenu(grid);

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <QList>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include "registers/windows/RyudoGraph.h"
 
@@ -19,6 +21,11 @@ class Grid;
 // selected cell), named <grid>Cut, <grid>Copy, <grid>Paste, opened by a right click; entering the grid switches
 // the input method off so that numbers are typed in half width. Returns the menu (owned by the grid).
 QMenu *UseStepGrid(platform::Grid *grid);
+
+// How a number cell of a grid whose rows are named in one of its own columns is named in a refusal: its column's
+// title in titleRow (line breaks left out) and the row's name in labelCol, "アス量（ＬＥＡＢ1）".
+std::function<QString(int col, int row)> TitleAndLabelCellName(const platform::Grid *grid, int labelCol,
+                                                               int titleRow = 0);
 
 // Makes the grid at least as large as its columns and rows, so that none of them is cut off.
 void FitGridToCells(platform::Grid *grid);

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
@@ -189,6 +190,9 @@ void LeabSimWindow::SetUpShared(platform::ShortStr<128> &simName, const QString 
 
 void LeabSimWindow::SaveSim()
 {
+    // "登録" from the menu takes the focus from no box: a box being typed is checked before anything is stored.
+    if (!platform::CheckNumberFields(this))
+        return;
     const QString name = ComboBox1->currentText();
     if (name.isEmpty())
         return;
@@ -201,6 +205,8 @@ void LeabSimWindow::SaveSim()
 
 bool LeabSimWindow::StoreBeforeRun()
 {
+    if (!platform::CheckNumberFields(this))
+        return false;
     WriteSettingString(kScatterSetting, Edit2->text());
     CopyFromForm();
     const QString name = ComboBox1->currentText();

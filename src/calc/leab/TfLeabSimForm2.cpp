@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "calc/StepGrid.h"
 #include "calc/leab/LeabGraph2.h"
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
@@ -23,7 +24,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberEntry.h"
+#include "platform/NumberField.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/windows/WindowSupport.h"
 
 using platform::NewControl;
 using platform::OnCommand;
@@ -63,7 +66,7 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
     AddFileMenu(MainMenu1);
     AddNameAndCount();
     Edit3 = NewControl<QLineEdit>(Top, "Edit3");
-    platform::SetInputMethodOff(Edit3);
+    platform::SetNumberField(Edit3, QStringLiteral("最大温度"));
     TopGrid->addWidget(new QLabel(QStringLiteral("最大温度"), Top), 4, 0);
     TopGrid->addWidget(Edit3, 4, 1);
     TopGrid->addWidget(new QLabel(QStringLiteral("から、各-10℃"), Top), 4, 2);
@@ -126,6 +129,11 @@ void TfLeabSimForm2::MakeAd()
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
+    // Below the titles: the asphalt content is a number, the settings right of it ranges or single numbers,
+    // named by their column and the entry.
+    UseValueCells(
+        Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
+        TitleAndLabelCellName(Ad1, 1));
     const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83, 64};
     for (int c = 0; c < 10; ++c) {
         Ad1->setColWidths(c, widths[c]);

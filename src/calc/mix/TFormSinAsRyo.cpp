@@ -69,6 +69,11 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     for (int c = 0; c < kSinAsRyoCols; ++c)
         Ad1->setColAlignment(c, Qt::AlignCenter);
     UseStepGrid(Ad1);
+    // The asphalt contents and every amount derived from them are numbers, named by their row and content slot.
+    Ad1->setNumberCells([](int, int) { return true; },
+                        [this](int col, int row) {
+                            return QStringLiteral("%1（%2）").arg(Ad1->cells(0, row).simplified()).arg(col);
+                        });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);
     body()->addWidget(Ad1, 1);

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kSitunaiRows = 17;
+constexpr int kOuterCol = 2; // "外割(％)"
 const QColor kSitunaiMoneyGreen(0xC0, 0xDC, 0xC0);
 
 bool isEnter(int key)
@@ -63,6 +64,16 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     }
     Ad1->setDefaultRowHeight(20);
     UseStepGrid(Ad1);
+    // The percentages, contained asphalt and K are numbers, named by their column and material; the names and the
+    // ΣK line the window writes itself are not. The outer percentage of an additive dosed on the mixture is "-"
+    // (not applicable), which stays allowed there.
+    Ad1->setNumberCells([](int col, int row) { return col >= 2 && !(col == kCols - 1 && row == kSitunaiRows - 1); },
+                        TitleAndLabelCellName(Ad1, 1));
+    Ad1->setCellCheck([number = Ad1->cellCheck()](int col, int row, QString &text) {
+        if (col == kOuterCol && text.trimmed() == QStringLiteral("-"))
+            return QString();
+        return number(col, row, text);
+    });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);
     body()->addWidget(Ad1, 1);

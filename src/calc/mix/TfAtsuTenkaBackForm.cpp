@@ -117,6 +117,23 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
         Ad1->setColAlignment(c, Qt::AlignCenter);
     }
     UseStepGrid(Ad1);
+    // Every cell below the titles, the condition (the additive amount in %) included, is a number: the
+    // calculation, the averages and the sheet read them. A cell is named by its column's titles, its condition and
+    // its specimen ("空中重量 ①（条件1 No.2）").
+    Ad1->setNumberCells([](int, int) { return true; }, [this](int col, int row) {
+        const int condition = (row - AK::FirstSpecimenRow(1)) / 6 + 1;
+        if (col == AK::ConditionCol)
+            return QStringLiteral("条件（条件%1）").arg(condition);
+        int head = col; // a title merged over several columns stands in the first of them
+        while (head > AK::FirstValueCol && Ad1->cells(head, 0).isEmpty())
+            --head;
+        const QString sub = Ad1->cells(col, 1);
+        const QString name = sub.isEmpty() ? Ad1->cells(head, 0) : Ad1->cells(head, 0) + QLatin1Char(' ') + sub;
+        const QString specimen = AK::IsAverageRow(row)
+                                     ? QStringLiteral("平均")
+                                     : QStringLiteral("No.%1").arg(row - AK::FirstSpecimenRow(condition) + 1);
+        return QStringLiteral("%1（条件%2 %3）").arg(name).arg(condition).arg(specimen);
+    });
     layout->addWidget(Ad1, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -336,6 +353,9 @@ bool TfAtsuTenkaBackForm::saveAs(const QString &name)
 
 bool TfAtsuTenkaBackForm::S1Click()
 {
+    // "保存" from the menu takes the focus from no box: the amount being typed is checked here.
+    if (!platform::CheckNumberFields(this))
+        return false;
     const QString name = ComboBox1->currentText();
     if (name.isEmpty()) {
         QApplication::beep();

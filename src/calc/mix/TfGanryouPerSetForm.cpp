@@ -36,6 +36,9 @@ TfGanryouPerSetForm::TfGanryouPerSetForm(QWidget *parent) : platform::Form(paren
     Ad1->setClipboardKeys(true);
     Ad1->setMinimumSize(560, 150);
     UseStepGrid(Ad1);
+    // The set ratios of the stone dust and the pigments at each asphalt content are numbers, named by the
+    // material and the content.
+    Ad1->setNumberCells([](int, int row) { return row >= 1; });
     layout->addWidget(Ad1);
 
     auto *buttons = new QHBoxLayout;

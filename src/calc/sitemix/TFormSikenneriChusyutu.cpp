@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
 #include "record/TPrintHaigoritu.h"
 
 namespace {
@@ -45,11 +46,18 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
     Ad1->setFixedHeight(5 * 28 + 30);
+    // The extracted asphalt content and the extracted gradation are numbers, named by what they are and the sieve.
+    Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) {
+        return col == 0 ? QStringLiteral("抽出再生アスファルト量(%)")
+                        : QStringLiteral("抽出骨材粒度 %1").arg(Ad1->cells(col, kTitleRow));
+    });
     body()->addWidget(Ad1);
 
     auto *pen = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
+    // The penetration is a number; its specification ("40以上") stays as typed.
+    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("入力値読込"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("シミュレーション"));
     pen->addWidget(new QLabel(QStringLiteral("回収アスファルトの針入度"), this));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calc/StepGrid.h"
 #include "calc/sitemix/TSikenneriChusyutu.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -14,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 
 namespace {
 const QString kRangeSetting = QStringLiteral("HaigouCyusyutuSIMHani1");
@@ -37,11 +39,15 @@ TfAsCyusyutuSIMForm::TfAsCyusyutuSIMForm(QWidget *parent) : platform::Form(paren
         Ad1->setColWidths(c, 100);
     for (int r = 0; r < 19; ++r)
         Ad1->setRowHeights(r, 24);
+    // The combined and generated passings are numbers, named by their column and sieve.
+    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0));
     layout->addWidget(Ad1, 1);
 
     auto *range = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
+    platform::SetNumberField(Edit1, QStringLiteral("合成粒度 ±"));
+    platform::SetNumberField(Edit2, QStringLiteral("抽出AS量"));
     range->addWidget(new QLabel(QStringLiteral("合成粒度"), this));
     range->addWidget(new QLabel(QStringLiteral("±"), this));
     range->addWidget(Edit1);
