@@ -775,6 +775,9 @@ void TfEditGozaiDef::OpenClick()
 
 void TfEditGozaiDef::SaveAsClick()
 {
+    // A refused box is said before the new name is asked for.
+    if (!platform::CheckNumberFields(this))
+        return;
     QString name = ComboBox1->currentText();
     if (!platform::Dialogs::inputQuery(QStringLiteral("名前を付けて保存"), QStringLiteral("新しい名前を入力してください。"), name))
         return;
