@@ -50,6 +50,25 @@ namespace {
 
 QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), t); }
 
+// The name a message gives a cell of the abrasion grid: the size group (retained and passing sieve) and the
+// column's head, or the row's own label below the groups.
+QString abrasionCellName(const platform::Grid &g, int col, int row)
+{
+    if (row >= 12)
+        return g.cells(0, row).simplified();
+    const QString head = (col == 2 ? g.cells(2, 1) : g.cells(3, 0)).simplified();
+    return QStringLiteral("%1～%2mm %3").arg(g.cells(0, row), g.cells(1, row), head);
+}
+
+// The name a message gives a cell of a soundness grid: the size group (passing and retained sieve) or the total,
+// and the column's head (its line breaks only split the head to fit the cell).
+QString soundnessCellName(const platform::Grid &g, int col, int row)
+{
+    const QString group = row == g.rowCount() - 1 ? QStringLiteral("合計")
+                                                  : QStringLiteral("%1/%2mm").arg(g.cells(1, row), g.cells(2, row));
+    return group + QLatin1Char(' ') + QString(g.cells(col, 0)).remove(QLatin1Char('\r')).simplified();
+}
+
 } // namespace
 
 TKeisanCells KeisanCellsOf(const platform::Grid &grid)
@@ -421,6 +440,17 @@ void TfAddShikengamen::connectCommands()
     OnCommand(ComboBox12, &QComboBox::currentTextChanged, this, [this] { ComboBox12Change(); });
     OnCommand(Edit9, &QLineEdit::editingFinished, this, [this] { TanniYousekiKeisan(); });
     OnCommand(Edit10, &QLineEdit::editingFinished, this, [this] { TanniYousekiKeisan(); });
+
+    // What is typed into the grids is a measurement (a mass, a volume, a fraction): the two measurement columns of
+    // the unit volume mass, the fractions and masses of the abrasion test, the five value columns of the soundness
+    // grids and the rock's column. The computed cells take typing too, and a number there as well.
+    Ad1->setNumberCells([](int col, int) { return col == 2 || col == 3; });
+    Ad2->setNumberCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; },
+                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); });
+    for (platform::Grid *g : {AAd1, AAd2})
+        g->setNumberCells([](int col, int) { return col >= 3; },
+                          [g](int col, int row) { return soundnessCellName(*g, col, row); });
+    AAd3->setNumberCells([](int col, int) { return col == 1; });
 
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { TanniYousekiKeisan(); });
     OnCommand(Ad2, &platform::Grid::editingDone, this, [this] { SuriheriKeisan(); });

@@ -17,7 +17,9 @@
 #include "platform/Dialogs.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "registers/TGozaiDef.h"
+#include "registers/windows/WindowSupport.h"
 
 QString HuruiRangeOfValue(const QString &text, double t)
 {
@@ -49,6 +51,9 @@ TfHuruiGouseiRyudoSet::TfHuruiGouseiRyudoSet(QWidget *parent) : platform::Form(p
     Ad1->setEditing(true);
     Edit1 = platform::NewControl<QLineEdit>(this, QStringLiteral("Edit1"), QStringLiteral("1.5"));
     Edit1->setMaximumWidth(60);
+    // The combined gradation is a passing or a band per sieve ('95-100' kept as "95_100"); the tolerance a number.
+    UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
+    platform::SetNumberField(Edit1, QStringLiteral("±"));
     Button1 = platform::NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("R"));
     BitBtn1 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("選択"));
     BitBtn2 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));
@@ -123,6 +128,8 @@ void TfHuruiGouseiRyudoSet::SetData()
 
 void TfHuruiGouseiRyudoSet::Button1Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     if (Edit1->text().isEmpty())
         Edit1->setText(QStringLiteral("1.5"));
     const double t = StrToFloatOrZero(Edit1->text());

@@ -35,6 +35,8 @@
 #include "platform/Grid.h"
 #include "platform/ScrollPage.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
+#include "registers/windows/WindowSupport.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/windows/Tfsimei.h"
@@ -114,6 +116,12 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     Ad2->setEditing(true);
     Ad1->setShowAllCells(true);
     Ad2->setShowAllCells(true);
+    // The properties and the passings are numbers, their specifications ranges ('2.45_', '95-100' kept as
+    // "95_100"); the two percentages of the shape and clay-lump tests are numbers.
+    for (platform::Grid *g : {Ad1, Ad2})
+        UseValueCells(g, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; });
+    platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"));
+    platform::SetNumberField(Edit5, QStringLiteral("粘土塊量試験"));
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));
@@ -530,6 +538,8 @@ void TfkotuzaiSikenItiranHyou::NewSheet()
 
 void TfkotuzaiSikenItiranHyou::SaveSheet()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     ToDB();
     if (QString(itiran_->ItiData.fZairyoName).isEmpty()) {
         platform::Dialogs::information(QStringLiteral("材料名を選択してください。"));

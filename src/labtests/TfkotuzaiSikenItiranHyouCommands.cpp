@@ -30,6 +30,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "print/preview/Tfprinterset.h"
 #include "registers/TRyudokikaku.h"
 #include "registers/TTourokuSiryou.h"
@@ -589,6 +590,8 @@ print::Tfprinterset &TfkotuzaiSikenItiranHyou::PrinterSet()
 
 void TfkotuzaiSikenItiranHyou::PrintClick(bool All)
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     itiran_->ItiData.fZairyoName = ComboBox1->currentText();
     RunTestSheetPrintSettings(PrinterSet(), [this, All](int mode) {
         if (All)

@@ -111,19 +111,45 @@ TEST_F(AddShikenWindow, ShowingStartsOnTheFirstTabAndTheTitleAndArrowsFollowTheT
     EXPECT_TRUE(find<QCheckBox>("CheckBox2")->isChecked());
 }
 
-// The density, absorption, ball mass and revolutions take numbers only, typed through the window system.
-TEST_F(AddShikenWindow, NumberBoxesRefuseWhatIsNoNumber)
+// The density, absorption, ball mass and revolutions and the measurement cells of the three tabs' grids take
+// numbers only, typed through the window system.
+TEST_F(AddShikenWindow, NumberBoxesAndCellsRefuseWhatIsNoNumber)
 {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, find<QLineEdit>("Edit9"), QStringLiteral("骨材の密度"), QStringLiteral("2.65"));
-    hostile::checkBox(r, find<QLineEdit>("Edit10"), QStringLiteral("骨材の吸水率"), QStringLiteral("1.20"));
-    w->PageControl1->setCurrentIndex(1);
-    hostile::checkBox(r, find<QLineEdit>("Edit20"), QStringLiteral("鋼球質量"), QStringLiteral("4580"));
-    hostile::checkBox(r, find<QLineEdit>("Edit21"), QStringLiteral("回転数"), QStringLiteral("500"));
+    struct Field {
+        int tab, soundnessTab; // the main tab and, on the soundness tab, its sub-tab
+        const char *control;   // a box, or a grid when col >= 0
+        int col, row;
+        const char *name;
+        const char *before;
+    };
+    const Field fields[] = {
+        {0, 0, "Edit9", -1, 0, "骨材の密度", "2.65"},
+        {0, 0, "Edit10", -1, 0, "骨材の吸水率", "1.20"},
+        {0, 0, "Ad1", 2, 2, "④ 容器の質量 (Kg) 1", "12.346"},
+        {0, 0, "Ad1", 3, 5, "⑦ 含水率測定のための乾燥前の試料の質量 (g) 2", "500.000"},
+        {1, 0, "Edit20", -1, 0, "鋼球質量", "4580"},
+        {1, 0, "Edit21", -1, 0, "回転数", "500"},
+        {1, 0, "Ad2", 2, 4, "5～13mm 各群の質量分率(％)", "30.0"},
+        {1, 0, "Ad2", 3, 13, "② 試験後、1.7mmふるいにとどまった試料の乾燥質量(g)", "4100.0"},
+        {2, 0, "AAd1", 4, 3, "0.6/0.3mm ②試験前の各群の質量(g)", "100.0"},
+        {2, 1, "AAd2", 5, 4, "13.2/9.5mm ③試験後の各群の質量(g)", "98.5"},
+        {2, 2, "AAd3", 1, 1, "①試験前の試料の質量 (g)", "5000.0"},
+    };
+    for (const Field &f : fields) {
+        w->PageControl1->setCurrentIndex(f.tab);
+        if (f.tab == 2)
+            w->PageControl2->setCurrentIndex(f.soundnessTab);
+        const QString name = QString::fromUtf8(f.name);
+        if (f.col < 0)
+            hostile::checkBox(r, find<QLineEdit>(f.control), name, QString::fromUtf8(f.before));
+        else
+            hostile::checkCell(r, grid(f.control), f.col, f.row, name, QString::fromUtf8(f.before));
+    }
 }
 
 TEST_F(AddShikenWindow, AbrasionIsEnteredComputedStoredAndLoadedAgain)

@@ -10,11 +10,14 @@
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
 #include "labtests/TKotuzaiItiran.h"
+#include "labtests/TfHuruiGouseiRyudoSet.h"
 #include "labtests/TfkotuzaiSikenItiranHyou.h"
 #include "ItiranTestSupport.h"
 #include "platform/Grid.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TTourokuSiryou.h"
+#include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -103,6 +106,46 @@ TEST_F(ItiranWindowTest, SieveLabelsAndPositions)
     EXPECT_EQ(TfkotuzaiSikenItiranHyou::FuruimeStrToInt(QStringLiteral("受皿")), 18);
     EXPECT_EQ(TfkotuzaiSikenItiranHyou::FuruimeStrToInt(QStringLiteral("2.36")), 11);
     EXPECT_EQ(TfkotuzaiSikenItiranHyou::FuruimeStrToInt(QStringLiteral("?")), 0);
+}
+
+// The list window's passings and shape and clay-lump percentages, and the combined gradation chooser's passings
+// and tolerance, get the hostile table typed through the window system; a band typed '95-100' is kept as
+// "95_100".
+TEST_F(ItiranWindowTest, NumberFieldsOfTheListAndTheCombinedGradationChooserRefuseWhatIsNoNumber)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (int p = 8; p <= 17; ++p) // 13.2 … 75μ
+        w->Itiran().ItiData.SKikaku[p] = QStringLiteral("90_100");
+    w->CopyRyudoToForm();
+    for (int row = 1; row <= 10; ++row)
+        grid("Ad2")->setCells(2, row, QStringLiteral("90_100"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkCell(r, *grid("Ad2"), 1, 2, QStringLiteral("9.5 百分率"), QStringLiteral("95.0"));
+    hostile::checkBox(r, ctl<QLineEdit>("Edit4"), QStringLiteral("骨材の形状試験"), QStringLiteral("5.2"));
+    hostile::checkBox(r, ctl<QLineEdit>("Edit5"), QStringLiteral("粘土塊量試験"), QStringLiteral("0.1"));
+    const size_t warnings = r.shown().size();
+    grid("Ad2")->setFocus();
+    gridinput::enterText(*grid("Ad2"), 2, 3, QStringLiteral("９５－１００"));
+    EXPECT_EQ(grid("Ad2")->cells(2, 3), QStringLiteral("95_100"));
+    EXPECT_EQ(r.shown().size(), warnings);
+
+    TfHuruiGouseiRyudoSet chooser;
+    r.window(QStringLiteral("TfHuruiGouseiRyudoSet"), [&](QWidget *) {
+        chooser.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        hostile::checkCell(r, *chooser.Ad1, 1, 9, QStringLiteral("13.2 合成粒度"), QStringLiteral("95_100"));
+        hostile::checkBox(r, chooser.Edit1, QStringLiteral("±"), QStringLiteral("1.5"));
+        const size_t before = r.shown().size();
+        chooser.Ad1->setFocus();
+        gridinput::enterText(*chooser.Ad1, 1, 12, QStringLiteral("35-50"));
+        EXPECT_EQ(chooser.Ad1->cells(1, 12), QStringLiteral("35_50"));
+        EXPECT_EQ(r.shown().size(), before);
+        return platform::mrCancel;
+    });
+    EXPECT_EQ(chooser.showModal(), platform::mrCancel);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
+#include <memory>
 
 #include "GozaiRegisterTestSupport.h"
 #include "core/XmlNode.h"
@@ -17,7 +19,10 @@
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TfDefGozaiSentakuForm.h"
 #include "registers/windows/TfEditGozaiDef.h"
+#include "registers/windows/TfKaisituseijyo.h"
+#include "registers/windows/TfrmEditKongoukikaku.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -373,6 +378,101 @@ TEST(DefGozaiSentaku, HeadClicksSortAndReverse)
     w.ColumnClick(0);
     EXPECT_EQ(captions(), (QStringList{"c", "b", "a"}));
     EXPECT_TRUE(w.SelectedName().isEmpty());
+}
+
+// The number and range fields of the product window, the modifier-mixing properties and the mixture
+// specifications get the hostile table typed through the window system: refused texts leave the value and name
+// the field, numbers are kept in half width. A band typed as '3-6' is kept as "3_6"; a result in words
+// (ductility "100+") and the blows ("両面各50") stay free.
+TEST_F(EditGozaiDefTest, NumberAndRangeFieldsOfTheProductModifierAndSpecificationWindowsRefuseWhatIsNoNumber)
+{
+    plant(QStringLiteral("第一"), true, {QStringLiteral("6号"), QStringLiteral("7号")});
+    kikaku(QStringLiteral("自社"));
+    struct Field {
+        const char *control; // a grid, or a box when col < 0
+        int col, row;
+        const char *name;
+        const char *before;
+    };
+    struct Kept {
+        const char *grid;
+        int col, row;
+        const char *typed, *kept;
+    };
+    struct Window {
+        std::function<std::unique_ptr<platform::Form>()> make;
+        const char *windowClass;
+        std::vector<Field> fields;
+        std::vector<Kept> kept;
+    };
+    const Window windows[] = {
+        {[] { return std::make_unique<TfEditGozaiDef>(); },
+         "TfEditGozaiDef",
+         {{"Ad1", 1, 4, "理論最大密度 設定値", "2.500"},
+          {"Ad1", 1, 5, "空隙率 設定値", "3_5"},
+          {"Ad5", 1, 2, "空隙率 規格値", "3_6"},
+          {"Ad2", 1, 1, "骨材配合率 6号", "10.00"},
+          {"Ad3", 2, 2, "13.2 7号", "95_100"},
+          {"Ad4", 1, 1, "1 6号", "2600_2900"},
+          {"Edit2", -1, 0, "各ﾋﾞﾝ範囲± 2.36以上", "2.0"},
+          {"Edit6", -1, 0, "各ﾋﾞﾝ範囲± 2.36以下", "0.3"},
+          {"Edit3", -1, 0, "基準密度空中重量", "1190_1210"},
+          {"Edit4", -1, 0, "外添加材料1 骨材配合率", "0.3"},
+          {"Edit10", -1, 0, "外添加材料3 全配合率", "0.3"}},
+         {{"Ad3", 1, 2, "９３－９７", "93_97"}, {"Ad5", 1, 6, "両面各50", "両面各50"}}},
+        {[] { return std::make_unique<TfKaisituseijyo>(); },
+         "TfKaisituseijyo",
+         {{"Ad1", 1, 1, "針入度[25℃](1/10mm) 性状値", "60"},
+          {"Ad1", 1, 15, "フラース脆化点 性状値", "-12"},
+          {"Ad1", 1, 10, "粘度(SFS) 混合温度(℃) 性状値", "160_170"}},
+         {{"Ad1", 1, 3, "100+", "100+"}, {"Ad1", 1, 11, "140-150", "140_150"}, {"Ad1", 2, 1, "報告", "報告"}}},
+        {[] { return std::make_unique<TfrmEditKongoukikaku>(); },
+         "TfrmEditKongoukikaku",
+         {{"Ad1", 2, 4, "吸水率 粗骨材", "_3.0"},
+          {"Ad2", 1, 2, "空隙率 規格値", "3_6"},
+          {"Ad3", 1, 1, "粘土塊量 細骨材", "_1.0"}},
+         {{"Ad2", 1, 2, "3-6", "3_6"}, {"Ad2", 1, 6, "-", "-"}}},
+    };
+    for (const Window &window : windows) {
+        SCOPED_TRACE(window.windowClass);
+        std::unique_ptr<platform::Form> w = window.make();
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        r.window(QString::fromLatin1(window.windowClass), [&](QWidget *) {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            if (auto *product = dynamic_cast<TfEditGozaiDef *>(w.get())) {
+                product->ComboBox2->setEditText(QStringLiteral("自社"));
+                product->ComboBox2Click();
+            }
+            for (const Field &f : window.fields) {
+                const QString name = QString::fromUtf8(f.name);
+                if (f.col < 0) {
+                    hostile::checkBox(r, w->findChild<QLineEdit *>(QString::fromLatin1(f.control)), name,
+                                      QString::fromUtf8(f.before));
+                    continue;
+                }
+                auto *g = w->findChild<platform::Grid *>(QString::fromLatin1(f.control));
+                EXPECT_NE(g, nullptr) << f.control;
+                if (g)
+                    hostile::checkCell(r, *g, f.col, f.row, name, QString::fromUtf8(f.before));
+            }
+            const size_t warnings = r.shown().size();
+            for (const Kept &k : window.kept) {
+                auto *g = w->findChild<platform::Grid *>(QString::fromLatin1(k.grid));
+                EXPECT_NE(g, nullptr) << k.grid;
+                if (!g)
+                    continue;
+                g->setFocus();
+                gridinput::enterText(*g, k.col, k.row, QString::fromUtf8(k.typed));
+                QApplication::processEvents();
+                EXPECT_EQ(g->cells(k.col, k.row), QString::fromUtf8(k.kept)) << k.typed;
+            }
+            EXPECT_EQ(r.shown().size(), warnings);
+            return platform::mrCancel;
+        });
+        w->showModal();
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "platform/Grid.h"
 #include "platform/ScrollPage.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
 #include "platform/System.h"
 #include "registers/GozaiDerivedValues.h"
 #include "registers/GozaiMixImport.h"
@@ -293,6 +294,23 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     // The design size, or larger to show the whole page; on a smaller screen the window is kept on the screen when
     // shown and the page scrolls.
     platform::ResizeToShowPage(this, scroll, QSize(1180, 760));
+
+    // The reference-density settings are a value or a range each, the criteria ranges but for the blows ("両面各50"),
+    // the hot-bin ratios numbers, the bins' gradations (and the target gradation) and masses ranges or single
+    // values; the tolerances and the additives' ratios are numbers, the mass in air a range.
+    UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
+    UseValueCells(Ad5, {}, [](int col, int row) { return col == 1 && row <= 5; });
+    UseValueCells(Ad2, [](int col, int) { return col >= 1; });
+    for (platform::Grid *g : {Ad3, Ad4})
+        UseValueCells(g, {}, [](int col, int) { return col >= 1; });
+    platform::SetNumberField(Edit2, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以上"));
+    platform::SetNumberField(Edit6, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以下"));
+    UseRangeField(Edit3, QStringLiteral("基準密度空中重量"));
+    QLineEdit *const ratios[3][2] = {{Edit4, Edit5}, {Edit7, Edit8}, {Edit9, Edit10}};
+    for (int i = 0; i < 3; ++i) {
+        platform::SetNumberField(ratios[i][0], QStringLiteral("外添加材料%1 骨材配合率").arg(i + 1));
+        platform::SetNumberField(ratios[i][1], QStringLiteral("外添加材料%1 全配合率").arg(i + 1));
+    }
 
     platform::OnCommand(N1, &QAction::triggered, this, &TfEditGozaiDef::NewClick);
     platform::OnCommand(O1, &QAction::triggered, this, &TfEditGozaiDef::OpenClick);
@@ -701,6 +719,8 @@ void TfEditGozaiDef::ComboBox2Click()
 
 void TfEditGozaiDef::BitBtn1Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     if (!CheckStoredName(QStringLiteral("合材名"), ComboBox1->currentText(), decltype(TGouzaiD::GozaiName)::capacity))
         return;
     CopyToDB();
@@ -755,6 +775,9 @@ void TfEditGozaiDef::OpenClick()
 
 void TfEditGozaiDef::SaveAsClick()
 {
+    // A refused box is said before the new name is asked for.
+    if (!platform::CheckNumberFields(this))
+        return;
     QString name = ComboBox1->currentText();
     if (!platform::Dialogs::inputQuery(QStringLiteral("名前を付けて保存"), QStringLiteral("新しい名前を入力してください。"), name))
         return;
@@ -803,6 +826,8 @@ void TfEditGozaiDef::ConverterClick() { converterWindow()->showModal(); }
 
 void TfEditGozaiDef::Button1Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     if (Edit2->text().isEmpty())
         Edit2->setText(QStringLiteral("1.5"));
     if (Edit6->text().isEmpty())

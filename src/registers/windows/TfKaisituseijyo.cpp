@@ -52,6 +52,11 @@ TfKaisituseijyo::TfKaisituseijyo(QWidget *parent) : platform::Form(parent)
     Ad1->setClipboardKeys(true);
     Ad1->setMinimumSize(440, 16 * 24 + 4);
     UseEntryGridModes(Ad1);
+    // The measured properties are numbers, but for the ductility ("100+" is a result) and the two temperatures,
+    // which are ranges as the asphalt's are; the specification column holds ranges and texts such as "報告".
+    UseValueCells(
+        Ad1, [](int col, int row) { return col == 1 && row != 3 && row != 10 && row != 11; },
+        [](int col, int row) { return col == 1 && (row == 10 || row == 11); });
 
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -78,8 +78,11 @@ TfrmEditKongoukikaku::TfrmEditKongoukikaku(QWidget *parent) : platform::Form(par
     const char *marshallRows[7] = {"実際密度", "空隙率", "飽和度", "安定度", "フロー値", "S/F", "残留安定度"};
     for (int r = 0; r < 7; ++r)
         Ad2->setCells(0, r + 1, QString::fromUtf8(marshallRows[r]));
-    for (platform::Grid *g : {Ad1, Ad2, Ad3})
+    // Every cell of the three grids is a range ('2.50_', '_12', '3-6' kept as "3_6") or "-" for not applicable.
+    for (platform::Grid *g : {Ad1, Ad2, Ad3}) {
         g->widenColsToTitles();
+        UseValueCells(g, {}, [](int col, int) { return col >= 1; });
+    }
 
     Button1 = new QPushButton(QStringLiteral("登録"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
