@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "platform/RegularFile.h"
 #include "registers/windows/RadioGroup.h"
 #include "settings/TKaisya.h"
@@ -51,6 +52,8 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     pf->addRow(QStringLiteral("プラント名"), Edit7);
     pf->addRow(QStringLiteral("バッチ計量値"), Edit8);
     pf->addRow(QStringLiteral("力計の係数"), Edit9);
+    platform::SetNumberField(Edit8, QStringLiteral("バッチ計量値"));
+    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"));
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, plant);
     pf->addRow(RadioGroup1);
@@ -190,6 +193,8 @@ void TfEditKaisya::BitBtn1Click()
 
 void TfEditKaisya::BitBtn2Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     // Something under the company file's name that is no company file (another program's XML, a damaged file) is
     // replaced only when the user says so: the save writes the whole file.
     if (!platform::nothingAt(TKaisya::FilePath())) {

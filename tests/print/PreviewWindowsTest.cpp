@@ -8,8 +8,13 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QCoreApplication>
+#include <QTest>
 
 #include "core/SettingsStore.h"
+#include "print/draw/CmSurface.h"
+#include "print/frame/TFormPrint.h"
+#include "print/leab/TfLeabPrintSet.h"
+#include "record/TPrintHaigoritu.h"
 #include "platform/Timer.h"
 #include "print/preview/TFormPrev.h"
 #include "print/preview/TPrevX.h"
@@ -18,10 +23,13 @@
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
 
 using namespace platform;
 using namespace print;
+using print::leab::TfLeabPrintSet;
 
 namespace {
 
@@ -328,3 +336,117 @@ TEST(PreviewWindows, TheNormalSizeShowsAPage)
 }
 
 } // namespace
+
+// The number boxes of the print windows (offsets, shifts, copies, font sizes, the page box), typed through the
+// window system: what is no number is refused where it is typed, naming the box, and the commands that store
+// store the number before it; a number is stored as the number typed.
+namespace {
+
+class PrintNumberFields : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = testenv::makeFolder(QStringLiteral("data"));
+        WriteSettingString(QStringLiteral("qx09passdata"), folder);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+        PrintHaigoritu().PData.KongoubutuName = QStringLiteral("密粒度13");
+        print::leab::LeabPageSets().First = {[](print::CmSurface &PL, print::leab::TLeabPageContext &) {
+            PL.frameRect(2.5f, 3, 19.5f, 26);
+        }};
+        Timer::setInstant(true); // the save notice of 設定保存 closes at once
+    }
+    void TearDown() override
+    {
+        Timer::setInstant(false);
+        print::leab::LeabPageSets() = print::leab::DefaultLeabPageSets();
+        FreePrintHaigoritu();
+    }
+
+    static void bringUp(QWidget *w)
+    {
+        if (!w->isVisible())
+            w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    FakePrinters printers;
+};
+
+} // namespace
+
+TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
+{
+    TFormPrint form;
+    Tfprinterset shifts;
+    TfLeabPrintSet leab;
+    TFormPrev prev;
+    TfPrevgamen pages;
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+
+    // Offsets in millimetres may have decimals; the shifts of the test prints, the copies, the font sizes and the
+    // page are whole numbers; a box the print cannot do without refuses the empty text too.
+    const hostile::Field number{};
+    const hostile::Field whole{.integer = true};
+    const hostile::Field needed{.emptyTaken = false, .integer = true};
+    const struct {
+        QWidget *window;
+        QLineEdit *box;
+        const char *name;
+        const char *before;
+        hostile::Field field;
+    } boxes[] = {
+        {&form, form.Edit1, "オフセット（右へ）", "0", number},
+        {&form, form.Edit2, "オフセット（下へ）", "0", number},
+        {&form, form.Edit3, "印刷部数", "1", needed},
+        {&form, form.Edit4, "会社名ﾌｫﾝﾄｻｲｽﾞ", "13", needed},
+        {&form, form.Edit5, "住所等ﾌｫﾝﾄｻｲｽﾞ", "10", needed},
+        {&shifts, shifts.Edit1, "横印刷（右へ）", "10", needed},
+        {&shifts, shifts.Edit2, "横印刷（下へ）", "10", needed},
+        {&shifts, shifts.Edit5, "縦印刷（右へ）", "20", needed},
+        {&shifts, shifts.Edit6, "縦印刷（下へ）", "10", needed},
+        {&leab, leab.Edit1, "オフセット（右へ）", "20", number},
+        {&leab, leab.Edit2, "オフセット（下へ）", "20", number},
+        {&prev, prev.Edit3, "印刷部数", "1", whole},
+        {&pages, pages.Edit1, "ページ", "1", whole},
+    };
+    for (const auto &b : boxes) {
+        bringUp(b.window);
+        hostile::checkBox(r, b.box, QString::fromUtf8(b.name), QString::fromUtf8(b.before), b.field);
+        b.box->setText(QString::fromUtf8(b.before));
+    }
+
+    // A text typed and left by a click on the command that stores: refused, the stored value is the one before;
+    // a number is stored as typed (a shift as its whole number).
+    const struct {
+        QWidget *window;
+        QLineEdit *box;
+        const char *typed;
+        QPushButton *command;
+        const char *setting;
+        const char *stored;
+        bool refused;
+    } commands[] = {
+        {&form, form.Edit4, "abc", form.Button6, "HAIGOUKAISYAFONTSIZE", "13", true},
+        {&form, form.Edit4, "１４", form.Button6, "HAIGOUKAISYAFONTSIZE", "14", false},
+        {&shifts, shifts.Edit1, "1,05", shifts.Button3, "hin_YokoYohakuX2", "10", true},
+        {&shifts, shifts.Edit1, "1,05", shifts.Button3, "hin_prnleft2", "10", true},
+        {&shifts, shifts.Edit1, " 15", shifts.Button3, "hin_YokoYohakuX2", "15", false},
+        {&leab, leab.Edit1, "abc", leab.Button3, "LEABPRINTX", "20", true},
+        {&leab, leab.Edit1, "１２．５", leab.Button3, "LEABPRINTX", "12.5", false},
+    };
+    for (const auto &c : commands) {
+        const std::string what = std::string(c.setting) + " '" + c.typed + "'";
+        bringUp(c.window);
+        if (c.window == &leab)
+            r.window(QStringLiteral("platform::PreviewWindow"), [](QWidget *) { return platform::mrOk; });
+        const size_t shownBefore = r.texts().size();
+        hostile::typeInto(c.box, QString::fromUtf8(c.typed));
+        QTest::mouseClick(c.command, Qt::LeftButton);
+        EXPECT_EQ(ReadSettingString(QLatin1String(c.setting)), QString::fromUtf8(c.stored)) << what;
+        EXPECT_EQ(r.texts().size(), shownBefore + (c.refused ? 1 : 0)) << what;
+        EXPECT_TRUE(r.allAnswered()) << what;
+    }
+    EXPECT_EQ(shifts.Edit1->text(), QStringLiteral("15")) << "the box shows the shift the prints read";
+}

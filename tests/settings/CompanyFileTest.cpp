@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "support/HostileFiles.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -220,6 +221,45 @@ TEST_F(CompanyFileTest, CompanyWindowSavesItsTextsAndKeepsThePlantData)
     w.hide();
     w.show();
     EXPECT_EQ(w.Edit1->text(), QStringLiteral("新社名"));
+}
+
+// The plant's batch mass and load-cell factor take numbers only, typed through the window system: what is no
+// number is refused naming the box, and 保存 clicked after it writes the number before; a number is written.
+TEST_F(CompanyFileTest, PlantNumbersRefuseWhatIsNoNumber)
+{
+    TKaisya k;
+    k.Batch = QStringLiteral("1500");
+    k.Rikikei = QStringLiteral("1.05");
+    ASSERT_TRUE(k.PutData());
+    TfEditKaisya w;
+    w.show();
+    w.PageControl1->setTabVisible(0, true); // the plant tab, kept hidden in use
+    w.PageControl1->setCurrentIndex(0);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, w.Edit8, QStringLiteral("バッチ計量値"), QStringLiteral("1500"));
+    hostile::checkBox(r, w.Edit9, QStringLiteral("力計の係数"), QStringLiteral("1.05"));
+    w.Edit8->setText(QStringLiteral("1500"));
+    w.Edit9->setText(QStringLiteral("1.05"));
+
+    const struct {
+        QLineEdit *box;
+        const char *typed;
+        const char *batch, *factor;
+    } saves[] = {{w.Edit8, "abc", "1500", "1.05"},
+                 {w.Edit9, "1,05", "1500", "1.05"},
+                 {w.Edit8, "１２００", "1200", "1.05"},
+                 {w.Edit9, "0.98", "1200", "0.98"}};
+    for (const auto &s : saves) {
+        hostile::typeInto(s.box, QString::fromUtf8(s.typed));
+        QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // 保存
+        TKaisya read;
+        ASSERT_TRUE(read.GetData());
+        EXPECT_EQ(read.Batch, QString::fromUtf8(s.batch)) << s.typed;
+        EXPECT_EQ(read.Rikikei, QString::fromUtf8(s.factor)) << s.typed;
+    }
 }
 
 // Whatever else stands under the company file's name is refused with a message naming it, the fields as they

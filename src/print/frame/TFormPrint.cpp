@@ -21,6 +21,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/print/Printers.h"
 #include "print/frame/PrintDriver.h"
@@ -144,6 +145,9 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     g1->addWidget(new QLabel(QStringLiteral("mm"), GroupBox1), 1, 3);
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
+    // The offsets are millimetres (empty: none).
+    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"));
+    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"));
     layout->addWidget(GroupBox1);
 
     GroupBox2 = new QGroupBox(QStringLiteral("プリンタの設定"), this);
@@ -200,6 +204,10 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     Edit4 = NewControl<QLineEdit>(this, "Edit4");
     Edit5 = NewControl<QLineEdit>(this, "Edit5");
     Edit6 = NewControl<QLineEdit>(this, "Edit6");
+    // The copies and the two font sizes are whole numbers the print cannot do without; the date stays free.
+    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), {.required = true, .integer = true});
+    platform::SetNumberField(Edit4, QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ"), {.required = true, .integer = true});
+    platform::SetNumberField(Edit5, QStringLiteral("住所等ﾌｫﾝﾄｻｲｽﾞ"), {.required = true, .integer = true});
     values->addWidget(new QLabel(QStringLiteral("印刷部数"), this), 0, 0);
     values->addWidget(Edit3, 0, 1);
     values->addWidget(new QLabel(QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ(整数)"), this), 1, 0);
@@ -383,6 +391,8 @@ void TFormPrint::Button1Click()
 
 void TFormPrint::Button6Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     writeDateAndSizes();
     CopyFromForm();
     try {
@@ -425,6 +435,8 @@ void TFormPrint::MakePreviewPL(bool progflg)
 
 void TFormPrint::Button3Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     Button6Click();
     writeDateAndSizes();
     PL1.SetPrinterName(ComboBox1->currentText());
@@ -435,6 +447,8 @@ void TFormPrint::Button3Click()
 
 void TFormPrint::Button2Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     writeDateAndSizes();
     const QString text = platform::Trim(Edit3->text());
     bool ok = false;

@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/NumberField.h"
 #include "platform/print/Printers.h"
 #include "print/draw/CmSurface.h"
 #include "print/draw/PlDraw.h"
@@ -120,6 +121,9 @@ TfLeabPrintSet::TfLeabPrintSet(QWidget *parent) : platform::Form(parent)
     };
     offsetRow(0, Label3, "Label3", QStringLiteral("右へ"), Edit1, "Edit1", UpDown1, "UpDown1", Label5, "Label5");
     offsetRow(1, Label4, "Label4", QStringLiteral("下へ"), Edit2, "Edit2", UpDown2, "UpDown2", Label6, "Label6");
+    // The offsets are millimetres, stored as typed: only a number is taken (empty: none).
+    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"));
+    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"));
     og->setColumnStretch(4, 1);
     layout->addWidget(GroupBox1);
 
@@ -217,10 +221,16 @@ void TfLeabPrintSet::storeSettings()
     WriteSettingString(kOffsetY, Edit2->text());
 }
 
-void TfLeabPrintSet::Button2Click() { storeSettings(); }
+void TfLeabPrintSet::Button2Click()
+{
+    if (platform::CheckNumberFields(this))
+        storeSettings();
+}
 
 void TfLeabPrintSet::Button3Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     if (!ComboBox1->currentText().isEmpty())
         PL1.SetPrinterName(ComboBox1->currentText());
     if (GGG != 0)

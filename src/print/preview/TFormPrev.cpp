@@ -10,6 +10,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
 #include "print/preview/TPrevX.h"
@@ -40,7 +41,8 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     Label1 = new QLabel(QStringLiteral("印刷部数"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit3 = NewControl<QLineEdit>(Panel1, "Edit3");
-    Edit3->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The copies: a whole number (empty prints one).
+    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), {.integer = true});
     Button1 = NewControl<QPushButton>(Panel1, "Button1", QStringLiteral("このページを印刷"));
     Button2 = NewControl<QPushButton>(Panel1, "Button2", QStringLiteral("印刷"));
     Button3 = NewControl<QPushButton>(Panel1, "Button3", QStringLiteral("閉じる"));
@@ -124,6 +126,8 @@ int TFormPrev::copies()
 
 void TFormPrev::printCopies(bool currentPageOnly)
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     const int n = copies();
     try {
         for (int i = 0; i < n; ++i) {

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace print {
 
 TUpDown::TUpDown(Qt::Orientation orientation, QWidget *parent) : QWidget(parent)
@@ -29,13 +32,51 @@ void TUpDown::SetAssociate(QLineEdit *edit)
     if (!edit)
         return;
     platform::OnCommand(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (follow(text))
+            typed_ = true;
+    });
+    // A text the program writes moves the position too, so that the position is always what the box shows. When
+    // it ends a typed edit (a number field putting back the text it held before a refused one), those told of the
+    // typed positions hear the position it returns to.
+    platform::OnCommand(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (associate_->isModified())
+            return;
+        const bool endsTyping = std::exchange(typed_, false);
         bool ok = false;
         const int v = text.trimmed().toInt(&ok);
-        if (ok && std::clamp(v, min_, max_) != position_) {
-            position_ = std::clamp(v, min_, max_);
-            emit changed(position_);
-        }
+        if (!ok || v < min_ || v > max_ || v == position_)
+            return; // a number the program writes beyond the range is left to the next step to hold
+        position_ = v;
+        if (endsTyping)
+            emit changed(v);
     });
+    // A typed whole number is shown, once its edit ends, as the position it gave ("150" as the bound 100, " 9" as
+    // "9"), so that whoever reads the box reads the position.
+    platform::OnCommand(edit, &QLineEdit::editingFinished, this, [this] {
+        typed_ = false;
+        int v = 0;
+        if (wholeNumber(associate_->text(), v) && associate_->text() != QString::number(v))
+            associate_->setText(QString::number(v));
+    });
+}
+
+bool TUpDown::wholeNumber(const QString &text, int &clamped) const
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok)
+        clamped = std::clamp(v, min_, max_);
+    return ok;
+}
+
+bool TUpDown::follow(const QString &text)
+{
+    int v = position_;
+    if (!wholeNumber(text, v) || v == position_)
+        return false;
+    position_ = v;
+    emit changed(position_);
+    return true;
 }
 
 int TUpDown::current() const

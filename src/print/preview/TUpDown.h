@@ -13,7 +13,8 @@ class TUpDown : public QWidget {
 public:
     explicit TUpDown(Qt::Orientation orientation, QWidget *parent = nullptr);
 
-    // Binds the edit: the position is written into it, and a whole number typed into it becomes the position.
+    // Binds the edit: the position is written into it, and a whole number in it (typed or written) becomes the
+    // position; a typed one is shown as that position once its edit ends (beyond the range: the bound).
     void SetAssociate(QLineEdit *edit);
     int Min() const { return min_; }
     int Max() const { return max_; }
@@ -31,11 +32,16 @@ signals:
 
 private:
     int current() const;
+    // Whether TEXT is a whole number; CLAMPED is then that number held within Min to Max.
+    bool wholeNumber(const QString &text, int &clamped) const;
+    // The position follows a whole number typed; true when it moved.
+    bool follow(const QString &text);
 
     QLineEdit *associate_ = nullptr;
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
+    bool typed_ = false; // the position follows a typed edit not yet ended
 };
 
 } // namespace print

@@ -11,6 +11,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
 #include "print/preview/TPrevX.h"
@@ -45,6 +46,7 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
     UpDown1->SetMax(1);
     UpDown1->SetPosition(1);
     UpDown1->SetAssociate(Edit1);
+    platform::SetNumberField(Edit1, QStringLiteral("ページ"), {.integer = true});
     pgl->addWidget(Edit1);
     pgl->addWidget(UpDown1);
     panel->addWidget(pageGroup);

@@ -18,6 +18,7 @@
 #include "core/windows/Tfmeta.h"
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
+#include "platform/NumberField.h"
 #include "platform/print/Printers.h"
 #include "print/preview/TUpDown.h"
 
@@ -76,6 +77,13 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     addShiftRow(zg, 1, QStringLiteral("縦"), QStringLiteral("％"), Edit4, UpDown4, "Edit4", "UpDown4", 1, 300);
     GroupZoom->hide();
     layout->addWidget(GroupZoom);
+    // Each box is its up-down's whole number, the one stored and the one the prints read back from the box: a box
+    // left empty or holding anything else would print with a shift the settings do not hold.
+    const std::pair<QLineEdit *, const char *> shifts[] = {
+        {Edit1, "横印刷（右へ）"}, {Edit2, "横印刷（下へ）"}, {Edit5, "縦印刷（右へ）"},
+        {Edit6, "縦印刷（下へ）"}, {Edit3, "拡大率（横）"},   {Edit4, "拡大率（縦）"}};
+    for (const auto &[box, name] : shifts)
+        platform::SetNumberField(box, QString::fromUtf8(name), {.required = true, .integer = true});
 
     RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -112,6 +120,8 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     layout->addLayout(buttons);
 
     auto closeWith = [this](int result) {
+        if (!platform::CheckNumberFields(this))
+            return;
         Printers::setIndex(ComboBox1->currentIndex());
         SaveSettings();
         setModalResult(result);
@@ -119,6 +129,8 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button1, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrYes); });
     platform::OnCommand(Button2, &QPushButton::clicked, this, [closeWith] { closeWith(platform::mrOk); });
     platform::OnCommand(Button3, &QPushButton::clicked, this, [this] {
+        if (!platform::CheckNumberFields(this))
+            return;
         SaveSettings();
         fmeta()->showModal();
     });
