@@ -240,6 +240,18 @@ TEST_F(MarshallCharts, CriteriaAndValuesRefuseWhatIsNoNumber)
     }, &r);
 }
 
+// The density scatter of the chart simulation's confirmation: the run reads it as the half-width of a range.
+TEST_F(MarshallCharts, ScatterOfTheChartSimulationRefusesWhatIsNoNumber)
+{
+    TFormMrsZuhyoSim dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    hostile::checkBox(r, dialog.Edit1, QStringLiteral("実際密度のばらつき"), QStringLiteral("0.010"));
+}
+
 TEST_F(MarshallCharts, NoteIsStoredLineByLineAndAnEmptyNoteStaysEmpty)
 {
     const struct {

@@ -17,6 +17,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 
 using platform::NewControl;
 using platform::OnCommand;
@@ -32,6 +33,7 @@ TFormMrsZuhyoSim::TFormMrsZuhyoSim(QWidget *parent) : platform::Form(parent)
         NewControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("実際密度のばらつき＝平均実際密度±")));
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit1->setMaximumWidth(70);
+    platform::SetNumberField(Edit1, QStringLiteral("実際密度のばらつき"));
     scatter->addWidget(Edit1);
     layout->addLayout(scatter);
     auto *boxes = new QHBoxLayout;
@@ -81,6 +83,8 @@ void TFormMrsZuhyoSim::showEvent(QShowEvent *event)
 
 void TFormMrsZuhyoSim::BitBtn1Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     QString s = QStringLiteral("-") + Edit1->text() + QStringLiteral("_") + Edit1->text();
     if (RandomInRange(s) == 0)
         s = QStringLiteral("-0.01_0.01");
