@@ -36,7 +36,7 @@ TFormAsfalt::TFormAsfalt(QWidget *parent)
     Ad1->setGeometry(8, kContentTop + 24, 492, 16 * 24 + 4);
     UseEntryGridModes(Ad1);
     // The test values of the new asphalt and after mixing are numbers, but for the ductility ("100+" is a result)
-    // and the two temperatures, which are ranges as the Marshall test takes them over; the specification columns
+    // and the two temperatures, which are ranges as the Marshall test takes them over; the 規格 columns
     // hold ranges and texts such as "報告".
     UseValueCells(
         Ad1, [](int col, int row) { return (col == 1 || col == 2) && row != 3 && row != 10 && row != 11; },

@@ -53,7 +53,7 @@ TfKaisituseijyo::TfKaisituseijyo(QWidget *parent) : platform::Form(parent)
     Ad1->setMinimumSize(440, 16 * 24 + 4);
     UseEntryGridModes(Ad1);
     // The measured properties are numbers, but for the ductility ("100+" is a result) and the two temperatures,
-    // which are ranges as the asphalt's are; the specification column holds ranges and texts such as "報告".
+    // which are ranges as the asphalt's are; the 規格 column holds ranges and texts such as "報告".
     UseValueCells(
         Ad1, [](int col, int row) { return col == 1 && row != 3 && row != 10 && row != 11; },
         [](int col, int row) { return col == 1 && (row == 10 || row == 11); });
