@@ -4,16 +4,12 @@
 // only be added once, and new rows of the numbered registers (the race for a new number), as fast as they can, over
 // several rounds. Afterwards no key is stored twice, no number is given out twice, and every write a copy reported
 // as done is there with what it wrote; any other write was reported. The copies are this test program started
-// again for the same test, with the settings of the parent in the environment.
+// again for the same test (support/TestCopies), with the parent's settings.
 #include <optional>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTextStream>
-#include <QThread>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -28,10 +24,10 @@
 #include "record/RecordTestSupport.h"
 #include "support/FirebirdServer.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestCopies.h"
 
 namespace {
 
-constexpr char kCopyVariable[] = "KOBRANT_CONCURRENT_STORE_COPY";
 constexpr int kRounds = 3;
 constexpr int kWrites = 20; // of each kind, per copy and round
 constexpr int kKinds = 8;
@@ -42,33 +38,16 @@ const QStringList kSharedSettings{QStringLiteral("qx09passdata"), QStringLiteral
                                   QStringLiteral("HaigoDataPath09FHaigou"), QStringLiteral("DBUserName"),
                                   QStringLiteral("DBPassword")};
 
-bool waitFor(const QString &path)
-{
-    const QDeadlineTimer deadline(60000);
-    while (!QFile::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-void touch(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-}
-
 // One copy's part: the writes of one round, each outcome on a line of its own: "STORED <kind> <key> <value>" or
 // "REPORTED <kind> <key>".
 void storeAsCopy(const QStringList &given)
 {
     for (int i = 0; i < kSharedSettings.size(); ++i)
         WriteSettingString(kSharedSettings.at(i), given.value(i));
-    const QString folder = given.value(5), role = given.value(6), round = given.value(7);
+    const QString round = given.value(5);
+    const QString role = given.value(6) == QLatin1String("0") ? QStringLiteral("A") : QStringLiteral("B");
     TPrintHaigoritu &ph = PrintHaigoritu();
-    touch(folder + QStringLiteral("/ready-") + role);
-    ASSERT_TRUE(waitFor(folder + QStringLiteral("/go-") + round));
+    ASSERT_TRUE(testenv::CopyReadyThenGo());
 
     // The questions and notices the other copy's rows raise: overwrite (Yes), a new test stored meanwhile.
     ScriptedResponder answers;
@@ -177,13 +156,6 @@ QMultiHash<QString, QString> column(const QString &path, const QString &sql)
 
 class ConcurrentStore : public RecordTest {
 protected:
-    void SetUp() override
-    {
-        RecordTest::SetUp();
-        child = qEnvironmentVariable(kCopyVariable).split(QLatin1Char('\n'));
-        if (!qEnvironmentVariableIsSet(kCopyVariable))
-            child.clear();
-    }
     void TearDown() override
     {
         RecordTest::TearDown();
@@ -195,37 +167,17 @@ protected:
     {
         dekiDm().CheckAll();
         dekiDm().CheckAllHaigou();
-        const QString sync = testenv::makeFolder(QStringLiteral("sync"));
         QStringList settings;
         for (const QString &name : kSharedSettings)
             settings << ReadSettingString(name);
-        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                             QLatin1Char('.') +
-                             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(round);
-            QList<QProcess *> copies;
             QStringList outputs;
-            for (const QString &role : {QStringLiteral("A"), QStringLiteral("B")}) {
-                auto *p = new QProcess;
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                env.insert(QString::fromLatin1(kCopyVariable),
-                           (settings + QStringList{sync, role, QString::number(round)}).join(QLatin1Char('\n')));
-                p->setProcessEnvironment(env);
-                p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
-                copies << p;
+            for (const testenv::CopyRun &copy : testenv::RunCopies(2, settings + QStringList{QString::number(round)})) {
+                EXPECT_EQ(copy.exitStatus, QProcess::NormalExit);
+                EXPECT_EQ(copy.exitCode, 0) << copy.output.toStdString() << copy.errors.toStdString();
+                outputs << copy.output;
             }
-            ASSERT_TRUE(waitFor(sync + QStringLiteral("/ready-A")) && waitFor(sync + QStringLiteral("/ready-B")));
-            touch(sync + QStringLiteral("/go-%1").arg(round));
-            for (QProcess *p : copies) {
-                EXPECT_TRUE(p->waitForFinished(240000));
-                const QString output = QString::fromUtf8(p->readAllStandardOutput());
-                EXPECT_EQ(p->exitCode(), 0) << output.toStdString() << p->readAllStandardError().toStdString();
-                outputs << output;
-                delete p;
-            }
-            QFile::remove(sync + QStringLiteral("/ready-A"));
-            QFile::remove(sync + QStringLiteral("/ready-B"));
             checkTables(outputs, round);
         }
     }
@@ -297,7 +249,6 @@ protected:
             EXPECT_EQ(newSieves.values(it.key()), QStringList{it.value()}) << it.key().toStdString();
     }
 
-    QStringList child;
     FirebirdServer server;
 };
 
@@ -305,15 +256,15 @@ protected:
 
 TEST_F(ConcurrentStore, TwoCopiesOnTheSameLocalFiles)
 {
-    if (!child.isEmpty())
-        return storeAsCopy(child);
+    if (const auto lines = testenv::CopyLines())
+        return storeAsCopy(*lines);
     runRounds();
 }
 
 TEST_F(ConcurrentStore, TwoCopiesOnTheSameServer)
 {
-    if (!child.isEmpty())
-        return storeAsCopy(child);
+    if (const auto lines = testenv::CopyLines())
+        return storeAsCopy(*lines);
     const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
     if (!why.isEmpty())
         GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
