@@ -79,7 +79,7 @@ int RunApplication(QApplication &app)
     // at their first use.
     windows.CreateAtStartup();
     TfrmEditTallomere *main = windows.frmEditTallomere();
-    if (!platform::Dialogs::isEnding())
+    if (!main->closeRequested() && !platform::Dialogs::isEnding())
         main->show();
     // For start-up measurements: end as soon as the main window has been shown, saying when on the standard output
     // (the steady clock is the system's, so the measuring program can set it against the moment it started this one).
