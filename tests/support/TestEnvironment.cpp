@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,14 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+QString besideTestProgram(const QString &name)
+{
+    // /proc/self/exe: QCoreApplication::applicationDirPath() needs the application, and the engine's folder is
+    // chosen before it is made.
+    const QString program = QFile::decodeName(std::filesystem::read_symlink("/proc/self/exe").c_str());
+    return QFileInfo(program).absolutePath() + QLatin1Char('/') + name;
 }
 
 QString fixture(const QString &relativePath)

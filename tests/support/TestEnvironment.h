@@ -27,4 +27,9 @@ inline QString u(const char *s) { return QString::fromUtf8(s); }
 // Path of a file in tests/fixtures.
 QString fixture(const QString &relativePath);
 
+// A path in the folder of the running test program (the build tree's tests/), for what the test programs of one
+// build share: the engine's configuration folder and the prepared database files. Found at run time, so that no
+// compile names the build folder and the everyday and the sanitizer build compile the test code alike.
+QString besideTestProgram(const QString &name);
+
 } // namespace testenv

@@ -4,6 +4,7 @@
 // engine's configuration folder is one for every test program, in the build tree. Every printed document a test
 // finishes goes through the page check (support/PageCheckHook).
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,13 @@ namespace {
 
 class FreshEnvironmentListener : public ::testing::EmptyTestEventListener {
 public:
+    // The shard this process runs has been chosen by now. A test that starts this program again for one of its own
+    // tests (two copies at once, a scaled display) must not hand the shard on: the child would run no test at all.
+    void OnTestProgramStart(const ::testing::UnitTest &) override
+    {
+        qunsetenv("GTEST_TOTAL_SHARDS");
+        qunsetenv("GTEST_SHARD_INDEX");
+    }
     void OnTestStart(const ::testing::TestInfo &) override { testenv::resetForTest(); }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
@@ -36,10 +44,8 @@ int main(int argc, char **argv)
     platform::KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef KOBRANT_TEST_ENGINE_ROOT
     if (qEnvironmentVariableIsEmpty("KOBRANT_FIREBIRD_ROOT"))
-        qputenv("KOBRANT_FIREBIRD_ROOT", KOBRANT_TEST_ENGINE_ROOT);
-#endif
+        qputenv("KOBRANT_FIREBIRD_ROOT", QFile::encodeName(testenv::besideTestProgram(QStringLiteral("firebird-root"))));
     testenv::resetForTest(); // before QApplication, so Qt never sees the real home
     ::testing::InitGoogleTest(&argc, argv);
     platform::GuardedApplication app(argc, argv);
