@@ -1071,14 +1071,23 @@ bool TfrmEditTallomere::confirmClose()
     }
 }
 
-int TfrmEditTallomere::askOverwriteChanged(const QString &name)
+int TfrmEditTallomere::askOverwrite(const QString &name)
 {
     const QString path = MixFilePath(name);
-    if (!fileStamp_.changedOnDisk(path))
+    QString what;
+    switch (fileStamp_.overwriteAt(path)) {
+    case TMixFileStamp::Overwrite::Nothing:
         return platform::mrYes;
-    return Dialogs::choice(QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
-                                          "上書きすると、その変更は失われます。上書きしますか？")
-                               .arg(name, QDir::toNativeSeparators(path)),
+    case TMixFileStamp::Overwrite::ChangedElsewhere:
+        what = QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
+                              "上書きすると、その変更は失われます。上書きしますか？");
+        break;
+    case TMixFileStamp::Overwrite::OtherFile:
+        what = QStringLiteral("合材データ「%1」のファイルは既にあります。\n%2\n"
+                              "上書きすると、そのファイルの内容は失われます。上書きしますか？");
+        break;
+    }
+    return Dialogs::choice(what.arg(name, QDir::toNativeSeparators(path)),
                            {QStringLiteral("上書き"), QStringLiteral("名前を変えて保存"), QStringLiteral("キャンセル")});
 }
 
@@ -1480,7 +1489,7 @@ void TfrmEditTallomere::SaveGozaiHantei(const QString &Name) { acceptance_->Save
 
 bool TfrmEditTallomere::mayWriteMixFile(const QString &name)
 {
-    switch (askOverwriteChanged(name)) {
+    switch (askOverwrite(name)) {
     case platform::mrYes:
         return true;
     case platform::mrNo:

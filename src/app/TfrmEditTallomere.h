@@ -134,8 +134,8 @@ public:
     // mix is opened (MakeGozaiHantei), updated and stored after a save as the settings say (SaveGozaiHantei).
     void MakeGozaiHantei(const QString &Name);
     void SaveGozaiHantei(const QString &Name);
-    // Before the mix file of name is written by another command (the design steps' save): false when it is not to
-    // be written; asks as "保存" does when the file was written elsewhere since it was opened or saved here.
+    // Before the mix file of name is written (保存, 名前を変えて保存, the design steps' save): false when it is not to
+    // be written; asks when the file was written elsewhere since it was opened or saved here, or is another mix's.
     bool mayWriteMixFile(const QString &name);
     // The window shows the mix file of name as it now is on disk (written or read back by another command).
     void showsMixFile(const QString &name);
@@ -255,9 +255,10 @@ private:
     // Writes the record as the mix file of name; a failure passes on saying which mix could not be saved (the file
     // on disk is then as it was: the write is atomic).
     void saveMix(const QString &name);
-    // Before the mix is saved as name: when its file was written by someone else since this copy opened or saved
-    // it, asks whether to overwrite it; mrYes to save, mrNo to save under another name, mrCancel to save nothing.
-    int askOverwriteChanged(const QString &name);
+    // Before the mix is saved as name: when that would replace its file as written by someone else since this copy
+    // opened or saved it, or a file that is not the mix's own (another mix's), asks whether to overwrite it, naming
+    // the file; mrYes to save, mrNo to save under another name, mrCancel to save nothing.
+    int askOverwrite(const QString &name);
     // The record as a save would write it: the record with the window's boxes and grids copied into it, as an image.
     QByteArray shownImage();
     // Takes the mix shown as the one saved (after an open, a save or a new mix).
