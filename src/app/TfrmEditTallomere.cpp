@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
 #include <QCheckBox>
 #include <QFile>
@@ -111,6 +112,9 @@ TfrmEditTallomere::TfrmEditTallomere(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("総括表"));
     buildUi();
     FormCreate();
+    // The end of the desktop session asks the program to keep what would be lost; nobody can answer a question then.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TfrmEditTallomere::WriteRecovery);
+    connect(qGuiApp, &QGuiApplication::saveStateRequest, this, &TfrmEditTallomere::WriteRecovery);
 }
 
 TfrmEditTallomere::~TfrmEditTallomere()
@@ -1035,9 +1039,47 @@ QByteArray TfrmEditTallomere::shownImage()
     return TIPDataImage(*shown);
 }
 
-void TfrmEditTallomere::markSaved() { savedImage_ = shownImage(); }
+void TfrmEditTallomere::markSaved()
+{
+    savedImage_ = shownImage();
+    // Not while the program ends at a signal: a command it cuts short (a design step run whose save question the
+    // ending answers No, reading the mix file back) leaves the changes kept a moment before where they are.
+    if (!Dialogs::isEnding())
+        recovery_.discard();
+}
 
-bool TfrmEditTallomere::IsModified() { return formShown_ && shownImage() != savedImage_; }
+bool TfrmEditTallomere::IsModified() { return formShown_ && savedImage_ && shownImage() != *savedImage_; }
+
+void TfrmEditTallomere::WriteRecovery()
+{
+    try {
+        if (!IsModified())
+            return;
+        const auto shown = std::make_unique<TIPData>(PrintMixData());
+        copyFormInto(*shown);
+        recovery_.write(*shown);
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("変更を復元用のファイルに書けませんでした。")
+                             << platform::CurrentExceptionMessage();
+    }
+}
+
+void TfrmEditTallomere::OfferRecovery()
+{
+    RunCommand([this] { recovery_.offer(PrintMixData(), [this](const TIPData &data) { showRecovered(data); }); });
+}
+
+void TfrmEditTallomere::showRecovered(const TIPData &data)
+{
+    PrintMixData() = data;
+    setMixNameBox(data.KongoubutuName);
+    // The file of its name may have changed since the mix was read from it, or be another mix's: the first save
+    // asks before replacing it.
+    fileStamp_.clear();
+    afterLoad();
+    // An image no shown mix has: the restored mix stays modified until it is saved or left.
+    savedImage_ = QByteArray();
+}
 
 void TfrmEditTallomere::closeEvent(QCloseEvent *event)
 {
@@ -1047,10 +1089,13 @@ void TfrmEditTallomere::closeEvent(QCloseEvent *event)
         close = false;
         RunCommand([this, &close] { close = confirmClose(); });
     }
-    if (close)
+    if (close) {
+        if (!Dialogs::isEnding())
+            recovery_.discard();
         QMainWindow::closeEvent(event);
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TfrmEditTallomere::confirmClose()
@@ -1071,14 +1116,23 @@ bool TfrmEditTallomere::confirmClose()
     }
 }
 
-int TfrmEditTallomere::askOverwriteChanged(const QString &name)
+int TfrmEditTallomere::askOverwrite(const QString &name)
 {
     const QString path = MixFilePath(name);
-    if (!fileStamp_.changedOnDisk(path))
+    QString what;
+    switch (fileStamp_.overwriteAt(path)) {
+    case TMixFileStamp::Overwrite::Nothing:
         return platform::mrYes;
-    return Dialogs::choice(QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
-                                          "上書きすると、その変更は失われます。上書きしますか？")
-                               .arg(name, QDir::toNativeSeparators(path)),
+    case TMixFileStamp::Overwrite::ChangedElsewhere:
+        what = QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
+                              "上書きすると、その変更は失われます。上書きしますか？");
+        break;
+    case TMixFileStamp::Overwrite::OtherFile:
+        what = QStringLiteral("合材データ「%1」のファイルは既にあります。\n%2\n"
+                              "上書きすると、そのファイルの内容は失われます。上書きしますか？");
+        break;
+    }
+    return Dialogs::choice(what.arg(name, QDir::toNativeSeparators(path)),
                            {QStringLiteral("上書き"), QStringLiteral("名前を変えて保存"), QStringLiteral("キャンセル")});
 }
 
@@ -1480,7 +1534,7 @@ void TfrmEditTallomere::SaveGozaiHantei(const QString &Name) { acceptance_->Save
 
 bool TfrmEditTallomere::mayWriteMixFile(const QString &name)
 {
-    switch (askOverwriteChanged(name)) {
+    switch (askOverwrite(name)) {
     case platform::mrYes:
         return true;
     case platform::mrNo:

@@ -5,8 +5,8 @@
 // The per-test surroundings every test runs in.
 namespace testenv {
 
-// Makes a fresh temporary root with home/, home/Documents/ and home/.config/, points HOME, XDG_CONFIG_HOME and
-// KOBRANT_SETTINGS_FILE there, and removes the previous test's root.
+// Makes a fresh temporary root with home/, home/Documents/ and home/.config/, points HOME, XDG_CONFIG_HOME,
+// XDG_DATA_HOME and KOBRANT_SETTINGS_FILE there, and removes the previous test's root.
 void resetForTest();
 
 // The temporary root of the running test (removed when the next test starts).
@@ -20,6 +20,9 @@ QString makeFolder(const QString &name);
 QByteArray readFile(const QString &path);
 // Writes bytes to path, making its folder; a file that cannot be written fails the running test.
 void writeFile(const QString &path, const QByteArray &bytes);
+
+// A port of 127.0.0.1 nobody listens on at the moment (for a server a test starts); 0 when none was found.
+int freeLoopbackPort();
 
 // A UTF-8 literal as a text.
 inline QString u(const char *s) { return QString::fromUtf8(s); }
