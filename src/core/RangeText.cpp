@@ -150,15 +150,26 @@ QString FormatKikakuRange(const QString &s) { return formatRange(s, QString()); 
 
 QString FormatKikakuRangeOndo(const QString &s) { return formatRange(s, QStringLiteral("℃")); }
 
+bool RandomInRangeBounds(const QString &s, double &lo, double &hi)
+{
+    const QString before = GetStrBefore(s, kSep);
+    const double b = StrToFloatOrZero(GetStrAfter(s, kSep));
+    if (before.isEmpty()) {
+        lo = hi = b;
+        return false;
+    }
+    const double a = StrToFloatOrZero(before);
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+    return true;
+}
+
 double RandomInRange(const QString &s)
 {
-    const QString lo = GetStrBefore(s, kSep);
-    const double b = StrToFloatOrZero(GetStrAfter(s, kSep));
-    if (lo.isEmpty())
-        return b;
-    const double a = StrToFloatOrZero(lo);
-    const double m = std::min(a, b);
-    return m + platform::Random() * (std::max(a, b) - m);
+    double lo = 0, hi = 0;
+    if (!RandomInRangeBounds(s, lo, hi))
+        return lo;
+    return lo + platform::Random() * (hi - lo);
 }
 
 float RandomInRangeNum(const QString &s)

@@ -41,3 +41,5 @@ double RandomInRange(const QString &s);
 float RandomInRangeNum(const QString &s);
 // A + R × |B − A|, R uniform in [0, 1).
 float RandomBetween(float a, float b);
+// The bounds RandomInRange draws between, lo <= hi; false, with both the number it gives, when it does not draw.
+bool RandomInRangeBounds(const QString &s, double &lo, double &hi);

@@ -736,7 +736,7 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
             EXPECT_EQ(sim->Ad1->cells(2, 1), QStringLiteral("2番"));
             EXPECT_EQ(sim->Ad1->cells(0, 10), QStringLiteral("13.2"));
             EXPECT_EQ(sim->Ad1->colWidths(6), 0); // no sixth bin
-            sim->Ad1->setCells(1, 10, QStringLiteral("20_30")); // 1番 on 13.2
+            sim->Ad1->setCells(1, 10, QStringLiteral("50_60")); // 1番 on 13.2
             sim->Ad1->setCells(1, 12, QStringLiteral("45"));    // on 4.75
             sim->Ad1->setCells(2, 10, QStringLiteral("1_2"));
             sim->Ad1->setCheckBoxState(2, 0, false);            // 2番 not ticked
@@ -748,8 +748,8 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
         f.BitBtn4->click();
         f.BitBtn6->click();
         const double v = f.Ad1->cells(2, 4).toDouble();
-        EXPECT_GE(v, 20);
-        EXPECT_LT(v, 30);
+        EXPECT_GE(v, 50);
+        EXPECT_LT(v, 60);
         EXPECT_EQ(f.Ad1->cells(2, 5), QStringLiteral("45.0"));
         EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: no range there, nothing written
         EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("66.0")); // an unticked bin keeps its values
@@ -758,7 +758,7 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
     EXPECT_EQ(d().IGenbaHaigo.ISimName.str(), QStringLiteral("密粒度13"));
     TGHSimulation store;
     store.GetData(QStringLiteral("密粒度13"));
-    EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("20_30"));
+    EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("50_60"));
     EXPECT_EQ(store.IGHSImData.IBin[0].BinName.str(), QStringLiteral("1番"));
 }
 

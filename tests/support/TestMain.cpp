@@ -1,6 +1,7 @@
 // main() of every test program. Each test gets a fresh home folder, settings file and Documents folder, the dialog
 // responder is cleared, the database attachments the test made are ended (its files go with its folder), and Qt
-// runs on the offscreen platform with the IPA font substitutions installed and every timer instant. The embedded
+// runs on the offscreen platform with the IPA font substitutions installed and every timer instant. Every test draws
+// from the same seed, and the windows that reseed from the clock leave it as the test set it. The embedded
 // engine's configuration folder is one for every test program, in the build tree. Every printed document a test
 // finishes goes through the page check (support/PageCheckHook).
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
+#include "platform/Random.h"
 #include "platform/Timer.h"
 #include "support/PageCheckHook.h"
 #include "support/TestEnvironment.h"
@@ -29,7 +31,11 @@ public:
         qunsetenv("GTEST_TOTAL_SHARDS");
         qunsetenv("GTEST_SHARD_INDEX");
     }
-    void OnTestStart(const ::testing::TestInfo &) override { testenv::resetForTest(); }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        testenv::resetForTest();
+        platform::SetRandSeed(1); // every test draws from the same start, whatever ran before it
+    }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
         platform::Dialogs::setResponder(nullptr);
@@ -52,6 +58,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     platform::installFontSubstitutions();
     platform::Timer::setInstant(true); // timed windows (the save notice) take no time under test
+    platform::SetRandomizeFromClock(false); // the simulation windows draw from the seed a test sets, not the clock
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
     testenv::installPageCheckHook(); // every document a test finishes passes the page check
     const int result = RUN_ALL_TESTS();

@@ -56,7 +56,6 @@ double (TISimData2::*const kChartValues[kMrsCharts])[13] = {
     &TISimData2::IG_Anteido,  &TISimData2::IG_Fllow,  &TISimData2::IG_SbyF,
 };
 
-QString blockLabel(int i) { return MrsSimBlockLabel(i); }
 
 // "False" is written for an empty setting; ticked exactly when it is "True".
 bool readFlag(const QString &key)
@@ -323,10 +322,10 @@ void TFormMrsSim2::MakeAd()
         Ad2->setColAlignment(c, Qt::AlignCenter);
     }
     for (int i = 0; i < 13; ++i) {
-        Ad2->setCells(0, i + 1, blockLabel(i));
+        Ad2->setCells(0, i + 1, MrsSimBlockLabel(i));
         Ad2->setColors(3, i + 1, QColor(Qt::lightGray));
         Ad2->setColors(6, i + 1, QColor(Qt::lightGray));
-        Ad3->setCells(1, i + 1, blockLabel(i));
+        Ad3->setCells(1, i + 1, MrsSimBlockLabel(i));
         if (!Ad3->hasCheckBox(0, i + 1))
             Ad3->addCheckBox(0, i + 1, false);
     }
