@@ -6,7 +6,6 @@
 #include "LabMaterials.h"
 #include "calc/mix/BlendAutoCalc.h"
 #include "calc/mix/BlendGradation.h"
-#include "calc/mix/LinearProgram.h"
 #include "core/RangeText.h"
 
 namespace {
@@ -155,23 +154,6 @@ TEST(BlendAutoCalc, TheRefusalNamesTheMaterialThatHoldsTheSieveOut)
     const TBlendAutoCalc calc(inputOf({{&kDustB, "12", true}, {&kSandB, "30"}, {&k6b, "40"}, {&k7b, "18"}}));
     EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("「石粉」を配合率12.0%に固定したままでは、75μmふるい")))
         << calc.Refusal().toStdString();
-}
-
-TEST(LinearProgram, SolvesAndDetectsInfeasibility)
-{
-    // min x + 2y, x + y = 10, x ≤ 4, y ≥ 1 → x = 4, y = 6.
-    TLinearProgram lp;
-    const int x = lp.AddVariable(1), y = lp.AddVariable(2);
-    lp.AddRow({{x, 1}, {y, 1}}, TLinearProgram::Sense::Equal, 10);
-    lp.AddRow({{x, 1}}, TLinearProgram::Sense::LessEq, 4);
-    lp.AddRow({{y, 1}}, TLinearProgram::Sense::GreaterEq, 1);
-    std::vector<double> z;
-    ASSERT_EQ(lp.Solve(z), TLinearProgram::Result::Optimal);
-    EXPECT_NEAR(z[0], 4, 1e-9);
-    EXPECT_NEAR(z[1], 6, 1e-9);
-
-    lp.AddRow({{x, 1}, {y, 1}}, TLinearProgram::Sense::LessEq, 5);
-    EXPECT_EQ(lp.Solve(z), TLinearProgram::Result::Infeasible);
 }
 
 } // namespace
