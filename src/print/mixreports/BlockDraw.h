@@ -61,6 +61,13 @@ std::vector<int> ListedSieves(const TIPData &D);
 // the pan "受皿".
 QString SieveSizeLabel(int s);
 
+// A percentage the report tables print to two decimals, printed with more where its figures have more (decimals:
+// those of the stored text, or of the finest printed part for a total the block adds up itself), so that a column's
+// printed parts add up to the total printed under it in every decimals mode.
+QString TwoOrMoreDecimals(double value, int decimals);
+// A stored figure printed so: its value to at least two decimals, to as many as its text has.
+QString TwoOrMoreDecimals(const QString &stored);
+
 // A chart canvas on the page of either output with the page cm rectangle X1..X2 / Y1..Y2 in its units, for fn;
 // false (fn not called) when the surface has no page to draw on.
 bool OnChartCanvas(CmSurface &S, double X1, double Y1, double X2, double Y2,
