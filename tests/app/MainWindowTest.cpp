@@ -652,8 +652,9 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
             }
             QString folder = GetMixDataFolder();
             folder.chop(1);
-            if (a.save == Failed)
+            if (a.save == Failed) {
                 ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+            }
 
             ScriptedResponder r;
             r.answer(a.answer);
@@ -666,8 +667,9 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
                 w->findChild<QAction *>(QString::fromLatin1(c.action))->trigger();
             else
                 QTest::keyClick(name->view(), Qt::Key_Return);
-            if (a.save == Failed)
+            if (a.save == Failed) {
                 ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
+            }
             date->clear();
 
             EXPECT_TRUE(r.allAnswered());

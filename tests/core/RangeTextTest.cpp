@@ -182,8 +182,9 @@ TEST(RangeText, TypedBandsAreReadAsRangesOrRefusedWithHowToWriteThem)
         EXPECT_EQ(ReadKikakuRangeInput(QStringLiteral("2.36の規格値"), text), QString()) << c.typed;
         EXPECT_EQ(text, QString::fromUtf8(c.kept)) << c.typed;
         // The stored form is one the range readers understand as typed.
-        if (text.contains(QLatin1Char('_')) && !text.startsWith(QLatin1Char('_')) && !text.endsWith(QLatin1Char('_')))
+        if (text.contains(QLatin1Char('_')) && !text.startsWith(QLatin1Char('_')) && !text.endsWith(QLatin1Char('_'))) {
             EXPECT_LT(GetRangeMin(text), GetRangeMax(text)) << c.typed;
+        }
     }
     for (const char *typed : {"abc", "95-", "95--100", "95,100", "1,05", "95-100-105", "約95"}) {
         QString text = QString::fromUtf8(typed);

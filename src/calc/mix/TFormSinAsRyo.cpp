@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kSinAsRyoCols = TSinAsRyoSheet::kCols;
-constexpr int kRows = TSinAsRyoSheet::kRows;
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 
 } // namespace
@@ -58,7 +57,7 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
 
     Ad1 = Named<platform::Grid>("Ad1", this);
     Ad1->setColCount(kSinAsRyoCols);
-    Ad1->setRowCount(kRows);
+    Ad1->setRowCount(TSinAsRyoSheet::kRows);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
@@ -123,7 +122,7 @@ void TFormSinAsRyo::FormShowData()
 
     const int h = int(DispZoomF * 22);
     if (RCheck(d)) {
-        for (int r = 1; r < kRows; ++r)
+        for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setRowHeights(r, h);
     } else {
         for (int r : {TSinAsRyo::RowKyuAs, TSinAsRyo::RowSaiten, TSinAsRyo::RowSinAs})
@@ -153,7 +152,7 @@ void TFormSinAsRyo::SetTitle()
 {
     const TIPData &d = mixData();
     const auto titles = TSinAsRyo::Titles(d);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < TSinAsRyoSheet::kRows; ++r)
         Ad1->setCells(0, r, titles[size_t(r)]);
     const QString of = RCheck(d) ? QStringLiteral("再生アス量の") : QStringLiteral("アスファルト量の");
     Label2->setText(of);
@@ -168,7 +167,7 @@ TSinAsRyoSheet TFormSinAsRyo::Sheet() const
 {
     TSinAsRyoSheet s;
     for (int c = 0; c < kSinAsRyoCols; ++c)
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < TSinAsRyoSheet::kRows; ++r)
             s.at(c, r) = Ad1->cells(c, r);
     s.k1 = Edit1->text();
     s.k2 = Edit2->text();
@@ -179,7 +178,7 @@ TSinAsRyoSheet TFormSinAsRyo::Sheet() const
 void TFormSinAsRyo::CopyToForm(const TSinAsRyoSheet &s)
 {
     for (int c = 1; c < kSinAsRyoCols; ++c)
-        for (int r = 1; r < kRows; ++r)
+        for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     // Setting a box from here fires no recalculation: only typing does.
     Edit1->setText(s.k1);
@@ -192,7 +191,7 @@ void TFormSinAsRyo::keisan()
     TSinAsRyoSheet s = Sheet();
     TSinAsRyo::Keisan(mixData(), s);
     for (int c = 1; c < kSinAsRyoCols; ++c)
-        for (int r = 1; r < kRows; ++r)
+        for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     TenkazairyouCell();
 }
