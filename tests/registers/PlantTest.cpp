@@ -308,8 +308,9 @@ TEST_F(PlantTest, ChoosingAPlantShowsItAndAnEmptyCyokinShowsTheSettingsBox)
 
 } // namespace
 
-// バッチの計量値 and 力計の係数 take numbers only: what is not one is refused where it is typed, with a message
-// naming the field, and never reaches the register, also when the menu command registers without the focus moving.
+// バッチの計量値 and 力計の係数 take numbers more than zero only: what is not one is refused where it is typed, with a
+// message naming the field, and never reaches the register, also when the menu command registers without the focus
+// moving.
 TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
 {
     store(QStringLiteral("A"), true); // batch 1000
@@ -319,8 +320,8 @@ TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
         r.answerAllWith(platform::mrYes); // the warnings, and Yes to overwriting
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        hostile::checkBox(r, window.Edit1, QStringLiteral("バッチの計量値"), QStringLiteral("2000"));
-        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"));
+        hostile::checkBox(r, window.Edit1, QStringLiteral("バッチの計量値"), QStringLiteral("2000"), hostile::kPositive);
+        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"), hostile::kPositive);
 
         window.ComboBox1->setEditText(QStringLiteral("A"));
         window.Edit1->setText(QStringLiteral("1000"));

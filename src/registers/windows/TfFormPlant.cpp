@@ -54,8 +54,10 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"));
-    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"));
+    // The batch mass drives the site mix weights and the acceptance values, the coefficient every load-cell reading:
+    // neither is zero or less.
+    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"), platform::kPositive);
+    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"), platform::kPositive);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, this);
 
