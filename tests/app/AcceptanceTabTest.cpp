@@ -278,8 +278,8 @@ TEST_F(AcceptanceTabTest, BatchMassesRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, tab().Edit36, QStringLiteral("計量重量（2）"), QStringLiteral("1500"));
-    hostile::checkBox(r, tab().Edit41, QStringLiteral("計量重量（6）"), QStringLiteral("3000"));
+    hostile::checkBox(r, tab().Edit36, QStringLiteral("計量重量（2）"), QStringLiteral("1500"), hostile::kPositive);
+    hostile::checkBox(r, tab().Edit41, QStringLiteral("計量重量（6）"), QStringLiteral("3000"), hostile::kPositive);
 }
 
 TEST_F(AcceptanceTabTest, ThreeBatchMassesPrintBothSheetsOnSixPagesAndAsPdf)

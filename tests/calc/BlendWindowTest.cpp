@@ -451,8 +451,10 @@ TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
         r.answerAllWith(mrOk);
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"));
-        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"));
+        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"),
+                           hostile::kNonNegative);
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"),
+                           hostile::kNonNegative);
         setRatios(form, {"10", "40", "50"});
         EXPECT_TRUE(form.NextButton->isEnabled());
         form.Ad1->setCurrentCell(2, 1);
@@ -477,7 +479,7 @@ TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
-                          {.integer = true});
+                          hostile::kWholeNonNegative);
         form.CloseButton->click();
         return mrNone;
     });
@@ -489,6 +491,6 @@ TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     ScriptedResponder boxes;
     boxes.answerAllWith(mrOk);
-    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"));
-    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"));
+    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"), hostile::kNonNegative);
+    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"), hostile::kNonNegative);
 }

@@ -437,8 +437,10 @@ TEST_F(MrsSimWindow, SettingsRefuseWhatIsNoNumberOrRange)
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     const QString block = w.Ad1->cells(1, 1).trimmed();
-    hostile::checkCell(r, *w.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(block), QStringLiteral("5.0"));
-    hostile::checkCell(r, *w.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(block), QStringLiteral("3_5"));
+    hostile::checkCell(r, *w.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(block), QStringLiteral("5.0"),
+                       hostile::kNonNegative);
+    hostile::checkCell(r, *w.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(block), QStringLiteral("3_5"),
+                       hostile::kSigned);
     // A range typed the natural way is kept as the system writes it.
     w.Ad1->setFocus();
     w.Ad1->setCurrentCell(7, 1);

@@ -349,7 +349,8 @@ TEST_F(SiteMixHotbin, EditedPassingsRefuseWhatIsNoNumber)
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             hb->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(hb));
-            hostile::checkCell(r, *hb->Ad19, 4, 7, QStringLiteral("600μ 4番"), QStringLiteral("33.3"));
+            hostile::checkCell(r, *hb->Ad19, 4, 7, QStringLiteral("600μ 4番"), QStringLiteral("33.3"),
+                               hostile::kNonNegative);
             hb->BitBtn1->click();
             return mrNone;
         });
@@ -773,16 +774,17 @@ TEST_F(SiteMixWindow, RatiosPassingsAndSimulationRangesRefuseWhatIsNoNumber)
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         const QString bin = f.Ad1->cells(2, 1).trimmed();
-        hostile::checkCell(r, *f.Ad1, 2, 2, QStringLiteral("配合率％ ") + bin, QStringLiteral("25.0"));
+        hostile::checkCell(r, *f.Ad1, 2, 2, QStringLiteral("配合率％ ") + bin, QStringLiteral("25.0"),
+                           hostile::kNonNegative);
         hostile::checkCell(r, *f.Ad1, 2, 4, f.Ad1->cells(1, 4).trimmed() + QStringLiteral(" ") + bin,
-                           QStringLiteral("90.0"));
+                           QStringLiteral("90.0"), hostile::kNonNegative);
         r.window(QStringLiteral("TFormGHSimulation"), [&](QWidget *w) {
             auto *sim = static_cast<TFormGHSimulation *>(w);
             r.answerAllWith(platform::mrOk);
             sim->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(sim));
             const QString name = sim->Ad1->cells(1, 1).trimmed() + QStringLiteral(" ") + sim->Ad1->cells(0, 10);
-            hostile::checkCell(r, *sim->Ad1, 1, 10, name, QStringLiteral("20_30"));
+            hostile::checkCell(r, *sim->Ad1, 1, 10, name, QStringLiteral("20_30"), hostile::kSigned);
             sim->BitBtn5->click();
             return mrNone;
         });

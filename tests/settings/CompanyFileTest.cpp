@@ -239,8 +239,8 @@ TEST_F(CompanyFileTest, PlantNumbersRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, w.Edit8, QStringLiteral("バッチ計量値"), QStringLiteral("1500"));
-    hostile::checkBox(r, w.Edit9, QStringLiteral("力計の係数"), QStringLiteral("1.05"));
+    hostile::checkBox(r, w.Edit8, QStringLiteral("バッチ計量値"), QStringLiteral("1500"), hostile::kPositive);
+    hostile::checkBox(r, w.Edit9, QStringLiteral("力計の係数"), QStringLiteral("1.05"), hostile::kPositive);
     w.Edit8->setText(QStringLiteral("1500"));
     w.Edit9->setText(QStringLiteral("1.05"));
 

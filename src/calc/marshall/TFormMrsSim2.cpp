@@ -219,8 +219,8 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     };
     UseValueCells(Ad2, [](int col, int row) { return col >= 1 && row >= 1; }, {}, cellName(Ad2, 0));
     UseValueCells(Ad3, {}, [](int col, int row) { return col >= 2 && row >= 1; }, cellName(Ad3, 1));
-    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), {.integer = true});
-    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"));
+    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), platform::kWholePositive);
+    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"), platform::kPositive);
     Ad3->setShowAllCells(true);
     scatterRow->addWidget(Ad3);
     scatter->addLayout(scatterRow);

@@ -39,9 +39,9 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     Label8 = Named<QLabel>("Label8", QStringLiteral("%"), this);
     for (QLineEdit *e : {Edit1, Edit2, Edit3})
         e->setFixedWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"));
-    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"));
-    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"));
+    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"), platform::kNonNegative);
+    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"), platform::kNonNegative);
+    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"), platform::kNonNegative);
     boxes->addWidget(Label1, 0, 0);
     boxes->addWidget(Label2, 0, 1);
     boxes->addWidget(Edit1, 0, 2);
@@ -68,10 +68,14 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     for (int c = 0; c < kSinAsRyoCols; ++c)
         Ad1->setColAlignment(c, Qt::AlignCenter);
     UseStepGrid(Ad1);
-    // The asphalt contents and every amount derived from them are numbers, named by their row and content slot.
+    // The asphalt contents and every amount derived from them are numbers, named by their row and content slot; none
+    // is less than zero but the new asphalt, what the old asphalt of the recycled aggregate leaves to add.
     Ad1->setNumberCells([](int, int) { return true; },
                         [this](int col, int row) {
                             return QStringLiteral("%1（%2）").arg(Ad1->cells(0, row).simplified()).arg(col);
+                        },
+                        [](int, int row) {
+                            return row == TSinAsRyo::RowSinAs ? platform::NumberRule{} : platform::kNonNegative;
                         });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);

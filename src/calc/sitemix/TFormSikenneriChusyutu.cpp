@@ -50,14 +50,14 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) {
         return col == 0 ? QStringLiteral("抽出再生アスファルト量(%)")
                         : QStringLiteral("抽出骨材粒度 %1").arg(Ad1->cells(col, kTitleRow));
-    });
+    }, platform::kNonNegative);
     body()->addWidget(Ad1);
 
     auto *pen = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
     // The penetration is a number; its specification ("40以上") stays as typed.
-    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"));
+    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"), platform::kNonNegative);
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("入力値読込"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("シミュレーション"));
     pen->addWidget(new QLabel(QStringLiteral("回収アスファルトの針入度"), this));
