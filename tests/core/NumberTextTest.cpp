@@ -105,14 +105,16 @@ TEST(NumberText, EveryReaderReadsATypedNumberAsTheFieldTakesIt)
         EXPECT_EQ(GetRangeMax(t), c.value);
         EXPECT_EQ(RandomInRange(t), c.value);
         EXPECT_EQ(RandomInRangeNum(t), float(c.value));
-        if (std::fabs(c.value) < 1e14)
+        if (std::fabs(c.value) < 1e14) {
             EXPECT_EQ(RoundStrToInt(t), Currency(std::llround(c.value * 10000)));
+        }
         // An integer field takes the whole numbers of the 32-bit range, which the integer reader reads alike.
         const bool integerTaken = platform::NumberRefusal(QStringLiteral("値"), t, {.integer = true}).isEmpty();
         EXPECT_EQ(integerTaken, c.taken && c.value == std::trunc(c.value) && !t.contains(QLatin1Char('.'))
                                     && !t.contains(QChar(0xFF0E)) && std::fabs(c.value) <= 2147483647.0);
-        if (integerTaken)
+        if (integerTaken) {
             EXPECT_EQ(StrToIntOrZero(t), int(c.value));
+        }
     }
 }
 

@@ -235,8 +235,9 @@ TEST(RyudoChartLabels, StandWholeInsideThePictureApart)
                                   .arg(c.sieves.size());
         ASSERT_GE(labels.size(), 11u + 2u) << where.toStdString();
         for (const PageOp &op : page.ops) {
-            if (op.kind == PageOp::Text)
+            if (op.kind == PageOp::Text) {
                 EXPECT_GE(op.fontHeight, 12.0) << where.toStdString() << op.text.toStdString();
+            }
         }
         const QRectF inside(0, 0, c.picture.width(), c.picture.height());
         for (size_t i = 0; i < labels.size(); ++i) {
