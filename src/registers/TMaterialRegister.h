@@ -116,8 +116,11 @@ protected:
     // True when S is not yet a sample name (SIRYOUMEIDB) of the quality-control database.
     bool hinkanZairyouCheck(const QString &S);
     // Writes the record as the test of its date into the file ZairyoName + extension of the mix data folder (the
-    // test of the same date replaced, the file made when missing). Nothing for an empty name; a name that is not a
-    // usable file name is refused with a message.
+    // test of the same date replaced, the file made when missing). The file is read and written back as one turn
+    // serialised with every writer of the register's table, so copies of the program storing tests of one material
+    // at once each add theirs to what the other wrote. Nothing for an empty name; a name that is not a usable file
+    // name is refused with a message. Raises platform::DatabaseError when the turn cannot be had, XmlError when the
+    // file cannot be read or written.
     void xmlPutData(const QString &ZairyoName);
 
     // XML building blocks of the register files.
