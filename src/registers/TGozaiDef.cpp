@@ -4,6 +4,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/TextHelpers.h"
@@ -139,18 +140,18 @@ bool TGozaiDef::PutData()
     }
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    auto lookUp = [&] {
+    TAskedWrite how;
+    how.ask = [] {
+        return platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) == platform::mrYes;
+    };
+    how.lookUp = [&] {
         q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));
         q.setString(QStringLiteral("A"), g.GozaiName.str());
         q.open();
         return !q.eof();
     };
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (lookUp() && platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) != platform::mrYes)
-        return false;
-    ShowRegisterSaveNotice();
-    WriteRows(*db, QStringLiteral("GOUZAITOUROKU"), [&] {
-        if (!lookUp())
+    how.write = [&](bool exists) {
+        if (!exists)
             q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
                       QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
         else
@@ -159,9 +160,11 @@ bool TGozaiDef::PutData()
                       QStringLiteral("where GOUZAIMEI=:A")});
         BindGouzaiRow(q, g);
         q.execSql();
-    });
+    };
+    how.beforeWrite = ShowRegisterSaveNotice;
+    const bool stored = WriteRowAsked(*db, QStringLiteral("GOUZAITOUROKU"), how);
     FreeDBConnection(db);
-    return true;
+    return stored;
 }
 
 namespace {

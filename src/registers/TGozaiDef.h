@@ -36,7 +36,8 @@ public:
     void GetData2(const QString &S);
     // Stores the record as the row of GozaiName. A missing name, print name, 粒度規格 or layer kind is refused with
     // its message; an existing row is replaced only after "品質管理の合材データを上書き保存しますか？" is answered
-    // Yes. True when the row was written.
+    // Yes, also one another copy of the program stored after the question was decided (see WriteRowAsked). True
+    // when the row was written.
     bool PutData();
     // The product names, leaving out those IsInjiMojiName excludes.
     void GetGouzaimei(QStringList &SL);

@@ -25,7 +25,7 @@ public:
     // or has no row. A short blob fills the record's beginning; the rest stays empty.
     bool GetData(const QString &Name);
     // Stores the record under Name (the record's name becomes Name as stored): a new name is inserted, an existing
-    // one replaced after "データを上書き保存しますか？" is answered Yes. An empty Name shows "データ名を選択してください。".
+    // one replaced after "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). An empty Name shows "データ名を選択してください。".
     // True when the row was written.
     bool PutData(const QString &Name);
     // The distinct names of the table, in the order the database gives them.

@@ -1,0 +1,147 @@
+// Every register store that asks before it overwrites a row: when another copy of the program stores the same key
+// between the look-up the question was decided on and the write, the row is not overwritten without the question.
+#include <functional>
+
+#include "GozaiRegisterTestSupport.h"
+#include "core/OverwriteQuestion.h"
+#include "registers/TConverter.h"
+#include "registers/TKaishitsuSeijo.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+class OverwriteQuestion : public GozaiRegisterTest {
+protected:
+    void TearDown() override
+    {
+        SetBeforeAskedWrite({});
+        GozaiRegisterTest::TearDown();
+    }
+    static void exec(const QString &file, const QString &sql)
+    {
+        platform::Database db(file);
+        platform::Query q(db);
+        q.setSql(sql);
+        q.execSql();
+    }
+};
+
+// One store: the database it writes, the row another copy stores meanwhile, what tells the two rows apart ("他のPC"
+// for the other copy's, "自分" for the store's own), the store itself (true when it wrote) and its question.
+struct StoreCase {
+    const char *what;
+    std::function<QString()> file;
+    const char *otherRow;
+    const char *probe;
+    std::function<bool()> store;
+    const char *question;
+};
+
+// A blob column holds the five bytes 'other' in the other copy's row, a whole record in the store's own.
+#define BLOB_PROBE(table, name)                                                                                        \
+    "select trim(case when octet_length(KIKAKU) = 5 then '他のPC' else '自分' end) from " table " where ZAIRYONAME = '" name "'"
+
+QString injiDatabase()
+{
+    const QString path = testenv::makeFolder(QStringLiteral("inji")) + QStringLiteral("/QXINJI09.FDB");
+    platform::Database::create(path);
+    platform::Database db(path);
+    platform::Query q(db);
+    q.setSql(QStringLiteral("create table GOZAIS (GNAME VARCHAR(128), HNO VARCHAR(128), %1, RGA1 Float, RGF1 Float, "
+                            "RGK1 Float, RGA2 Float, RGF2 Float, RGK2 Float, ONDO1 VARCHAR(128), ONDO2 VARCHAR(128), "
+                            "PRINTNAME VARCHAR(128), GROUPA INTEGER, PRINTIDNAME VARCHAR(128), "
+                            "PRINTNOUNYUNAME VARCHAR(128))")
+                 .arg([] {
+                     QStringList sims;
+                     for (int i = 1; i <= 20; ++i)
+                         sims << QStringLiteral("S%1 VARCHAR(128)").arg(i, 2, 10, QLatin1Char('0'));
+                     return sims.join(QStringLiteral(", "));
+                 }()));
+    q.execSql();
+    return path;
+}
+
+const StoreCase kStores[] = {
+    {"mixture product", GetFileDBName, "insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('合材X','他のPC')",
+     "select PRINTMEI from GOUZAITOUROKU where GOUZAIMEI = '合材X'",
+     [] {
+         TGozaiDef &d = GozaiDef();
+         d.DBClear();
+         d.GouzaiData.GozaiName = QStringLiteral("合材X");
+         d.GouzaiData.PrintName = QStringLiteral("自分");
+         d.GouzaiData.RyudoKIkakumei = QStringLiteral("[0]標準");
+         d.GouzaiData.Kosyu = QStringLiteral("安定処理");
+         return d.PutData();
+     },
+     "品質管理の合材データを上書き保存しますか？"},
+    {"modifier mixing set", GetFileDBNameHaigou, "insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values ('S','other')",
+     BLOB_PROBE("KAISITUSEIJYOU", "S"),
+     [] {
+         TKaishitsuSeijo k;
+         k.Clear();
+         return k.PutData(QStringLiteral("S"));
+     },
+     "データを上書き保存しますか？"},
+    {"gradation 規格", GetFileDBNameHaigou, "insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values ('R','other')",
+     BLOB_PROBE("HAIGORYUDO", "R"),
+     [] {
+         TRyudokikaku &r = HaigoRyudoKikaku();
+         r.Clear();
+         r.RK.RyudoKikakuName = QStringLiteral("R");
+         return r.PutData(QStringLiteral("R"), 1);
+     },
+     "データを上書き保存しますか？"},
+    {"converted product", GetFileDBName, "insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('合材Y','他のPC')",
+     "select PRINTMEI from GOUZAITOUROKU where GOUZAIMEI = '合材Y'",
+     [] {
+         TConverter c;
+         c.ClearGozaiD();
+         c.GouzaiD.GozaiName = QStringLiteral("合材Y");
+         c.GouzaiD.PrintName = QStringLiteral("自分");
+         return c.PutHinkanGozaiData(QStringLiteral("合材Y"), GetFileDBName());
+     },
+     "以下の合材データを上書きしますか？\r\n合材名: 合材Y"},
+    {"converted print-management product", GetFileDBNameInji, "insert into GOZAIS (HNO,GNAME) values ('7','他のPC')",
+     "select GNAME from GOZAIS where HNO = '7'",
+     [] {
+         TConverter c;
+         c.ClearGozaiSim();
+         c.GouzaiSim.HNO = QStringLiteral("7");
+         c.GouzaiSim.GozaiName = QStringLiteral("自分");
+         return c.PutInjiGozaiData(QStringLiteral("7"), GetFileDBNameInji());
+     },
+     "以下の合材データを上書きしますか？\r\nHNO: 7\r\n合材名: 他のPC"},
+};
+
+} // namespace
+
+TEST_F(OverwriteQuestion, ARowAnotherCopyStoresMeanwhileIsAskedAboutBeforeItIsOverwritten)
+{
+    WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(injiDatabase()).absolutePath());
+    // The registers make their tables.
+    GozaiDef();
+    TKaishitsuSeijo();
+    HaigoRyudoKikaku();
+    for (const StoreCase &c : kStores) {
+        SCOPED_TRACE(c.what);
+        for (const int answer : {platform::mrNo, platform::mrYes}) {
+            SCOPED_TRACE(answer);
+            const QString probe = QString::fromUtf8(c.probe);
+            const QString table = probe.section(QStringLiteral(" from "), 1).section(QLatin1Char(' '), 0, 0);
+            exec(c.file(), QStringLiteral("delete from ") + table);
+            int stored = 0;
+            SetBeforeAskedWrite([&] {
+                if (stored++ == 0)
+                    exec(c.file(), QString::fromUtf8(c.otherRow));
+            });
+            ScriptedResponder r;
+            r.answer(answer);
+            EXPECT_EQ(c.store(), answer == platform::mrYes);
+            SetBeforeAskedWrite({});
+            EXPECT_EQ(r.texts(), QStringList{QString::fromUtf8(c.question)});
+            EXPECT_EQ(scalar(c.file(), QStringLiteral("select count(*) from ") + table), QStringLiteral("1"));
+            EXPECT_EQ(scalar(c.file(), probe),
+                      answer == platform::mrYes ? QStringLiteral("自分") : QStringLiteral("他のPC"));
+        }
+    }
+}
