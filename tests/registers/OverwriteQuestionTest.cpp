@@ -74,6 +74,15 @@ const StoreCase kStores[] = {
          return d.PutData();
      },
      "品質管理の合材データを上書き保存しますか？"},
+    {"plant", GetFileDBName, "insert into PLANT (PLANTMEI,BATCH) values ('P','他のPC')",
+     "select BATCH from PLANT where PLANTMEI = 'P'",
+     [] {
+         TPlant &p = Plant();
+         p.Clear();
+         p.PlantData.Batch = QStringLiteral("自分");
+         return p.PutData(QStringLiteral("P"));
+     },
+     "データを上書き保存しますか？"},
     {"modifier mixing set", GetFileDBNameHaigou, "insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values ('S','other')",
      BLOB_PROBE("KAISITUSEIJYOU", "S"),
      [] {
@@ -120,6 +129,7 @@ TEST_F(OverwriteQuestion, ARowAnotherCopyStoresMeanwhileIsAskedAboutBeforeItIsOv
     WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(injiDatabase()).absolutePath());
     // The registers make their tables.
     GozaiDef();
+    Plant();
     TKaishitsuSeijo();
     HaigoRyudoKikaku();
     for (const StoreCase &c : kStores) {
