@@ -5,6 +5,7 @@
 #include "core/DBConnection.h"
 #include "core/NumberText.h"
 #include "core/OverwriteQuestion.h"
+#include "core/StoredName.h"
 #include "platform/Dialogs.h"
 #include "registers/TGozaiDef.h"
 
@@ -77,6 +78,7 @@ bool TConverter::GetHinkanGozaiData(const QString &GozaiName, const QString &DBP
 
 bool TConverter::PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath)
 {
+    RequireStoredName(QStringLiteral("合材名"), GozaiName, decltype(TGouzaiD::GozaiName)::capacity);
     auto db = CreateDBConnection(DBPath);
     const bool stored = PutRowAsked(
         *db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),

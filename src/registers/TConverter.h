@@ -51,7 +51,8 @@ public:
     // when the file has no such product. A stored record shorter than TGouzaiD fills only its leading part.
     bool GetHinkanGozaiData(const QString &GozaiName, const QString &DBPath);
     // Writes GouzaiD as product GozaiName (the row's key) into DBPath; an existing product is replaced only after
-    // "以下の合材データを上書きしますか？" is answered Yes (see WriteRowAsked). True when the row was written.
+    // "以下の合材データを上書きしますか？" is answered Yes (see WriteRowAsked). True when the row was written. A name
+    // the code page or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     bool PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath);
 
     // Reads row HNO of GOZAIS of DBPath into GouzaiSim; false, GouzaiSim untouched, when there is none.

@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
@@ -165,6 +166,13 @@ bool TGozaiDef::PutData()
     const bool stored = WriteRowAsked(*db, QStringLiteral("GOUZAITOUROKU"), how);
     FreeDBConnection(db);
     return stored;
+}
+
+bool TGozaiDef::PutData(const QString &Name)
+{
+    RequireStoredName(QStringLiteral("合材名"), Name, decltype(TGouzaiD::GozaiName)::capacity);
+    GouzaiData.GozaiName = Name;
+    return PutData();
 }
 
 namespace {

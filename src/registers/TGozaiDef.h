@@ -39,6 +39,9 @@ public:
     // Yes, also one another copy of the program stored after the question was decided (see WriteRowAsked). True
     // when the row was written.
     bool PutData();
+    // The same under the product name Name as typed or read (GozaiName := Name), after the name check of the stores
+    // (RequireStoredName: a name the code page or the field cannot hold raises StoredNameError, nothing stored).
+    bool PutData(const QString &Name);
     // The product names, leaving out those IsInjiMojiName excludes.
     void GetGouzaimei(QStringList &SL);
     // The product names in name order, leaving out those IsInjiMojiName excludes (the chooser's list).

@@ -3,6 +3,7 @@
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -44,6 +45,7 @@ bool TKaishitsuSeijo::GetData(const QString &Name)
 
 bool TKaishitsuSeijo::PutData(const QString &Name)
 {
+    RequireStoredName(QStringLiteral("データ名"), platform::Trim(Name), decltype(TISeijyo::kikakuName)::capacity);
     const QString key = StoredName(Name);
     if (key.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("データ名を選択してください。"));

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Database.h"
@@ -124,6 +125,9 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
         if (DStr.isEmpty())
             return platform::Dialogs::information(kNoDate);
     }
+    // A name the code page or the record cannot hold would be stored as another material's name.
+    if (!S.isEmpty())
+        RequireStoredName(QStringLiteral("材料名"), S, platform::ShortStr<32>::capacity);
     // A date text that is not a date is refused before anything is written.
     testDay(DStr);
 

@@ -61,7 +61,8 @@ public:
     // DStr. A DStr that is not a date raises the date conversion error.
     void GetData(const QString &S, const QString &DStr);
     // Stores the record as the row of its name and test day, inserting or overwriting without a question; PutData
-    // shows the save notice first, PutData2 (used while a mix file is loaded) shows nothing.
+    // shows the save notice first, PutData2 (used while a mix file is loaded) shows nothing. A name S the code page
+    // or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     void PutData(const QString &S, const QString &DStr);
     void PutData2(const QString &S, const QString &DStr);
     // One line per row: the name, ":" and the test date "yyyy/mm/dd", in the database's row order.

@@ -7,6 +7,7 @@
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
 #include "registers/RegisterSaveNotice.h"
@@ -241,6 +242,7 @@ bool TPlant::PutData(const QString &Name, bool *madeStandard)
         platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
         return false;
     }
+    RequireStoredName(QStringLiteral("プラント名"), Name, decltype(TIPlant::PlantName)::capacity);
     PlantData.PlantName = Name;
     const TIPlant registered = PlantData;
     bool made = false;

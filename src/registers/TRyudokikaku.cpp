@@ -5,6 +5,7 @@
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
 #include "core/DBConnection.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
@@ -105,6 +106,7 @@ bool TRyudokikaku::PutData(const QString &S, int i)
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return false;
     }
+    RequireStoredName(QStringLiteral("粒度規格名"), S, decltype(RK.RyudoKikakuName)::capacity);
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
     TAskedWrite how;
