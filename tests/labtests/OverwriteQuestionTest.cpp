@@ -1,21 +1,36 @@
-// Every register store that asks before it overwrites a row: when another copy of the program stores the same key
-// between the look-up the question was decided on and the write, the row is not overwritten without the question.
+// Every store that asks before it overwrites a row, of the registers and of the test sheets: when another copy of
+// the program stores the same key between the look-up the question was decided on and the write, the row is not
+// overwritten without the question.
 #include <functional>
 
-#include "GozaiRegisterTestSupport.h"
+#include <QFileInfo>
+
+#include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
+#include "labtests/TAddShiken.h"
+#include "labtests/THurui.h"
+#include "labtests/TKotuzaiItiran.h"
+#include "labtests/TMitsudoOVData.h"
+#include "labtests/TMitudoKyusuiShiken.h"
+#include "platform/Database.h"
+#include "record/RecordTestSupport.h"
+#include "registers/HinkanRyudoKikaku.h"
+#include "registers/RegisterSaveNotice.h"
 #include "registers/TConverter.h"
+#include "registers/TGozaiDef.h"
 #include "registers/TKaishitsuSeijo.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
 
-class OverwriteQuestion : public GozaiRegisterTest {
+class OverwriteQuestion : public RecordTest {
 protected:
     void TearDown() override
     {
         SetBeforeAskedWrite({});
-        GozaiRegisterTest::TearDown();
+        FreeGozaiDef();
+        FreeHinkanRyudoKikaku();
+        RecordTest::TearDown();
     }
     static void exec(const QString &file, const QString &sql)
     {
@@ -24,11 +39,21 @@ protected:
         q.setSql(sql);
         q.execSql();
     }
+    static QString scalar(const QString &file, const QString &sql)
+    {
+        platform::Database db(file);
+        platform::Query q(db);
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QString() : q.fieldString(q.fieldNames().value(0));
+    }
 };
+
+constexpr double kAskingDay = 45383; // 2024/04/01
 
 // One store: the database it writes, the row another copy stores meanwhile, what tells the two rows apart ("他のPC"
 // for the other copy's, "自分" for the store's own), the store itself (true when it wrote) and its question.
-struct StoreCase {
+struct AskingStore {
     const char *what;
     std::function<QString()> file;
     const char *otherRow;
@@ -38,10 +63,11 @@ struct StoreCase {
 };
 
 // A blob column holds the five bytes 'other' in the other copy's row, a whole record in the store's own.
-#define BLOB_PROBE(table, name)                                                                                        \
-    "select trim(case when octet_length(KIKAKU) = 5 then '他のPC' else '自分' end) from " table " where ZAIRYONAME = '" name "'"
+#define ASKING_BLOB_PROBE(table, name)                                                                                        \
+    "select trim(case when octet_length(KIKAKU) = 5 then '他のPC' else '自分' end) from " table                        \
+    " where ZAIRYONAME = '" name "'"
 
-QString injiDatabase()
+QString askingInjiDatabase()
 {
     const QString path = testenv::makeFolder(QStringLiteral("inji")) + QStringLiteral("/QXINJI09.FDB");
     platform::Database::create(path);
@@ -61,7 +87,7 @@ QString injiDatabase()
     return path;
 }
 
-const StoreCase kStores[] = {
+const AskingStore kAskingStores[] = {
     {"mixture product", GetFileDBName, "insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('合材X','他のPC')",
      "select PRINTMEI from GOUZAITOUROKU where GOUZAIMEI = '合材X'",
      [] {
@@ -84,7 +110,7 @@ const StoreCase kStores[] = {
      },
      "データを上書き保存しますか？"},
     {"modifier mixing set", GetFileDBNameHaigou, "insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values ('S','other')",
-     BLOB_PROBE("KAISITUSEIJYOU", "S"),
+     ASKING_BLOB_PROBE("KAISITUSEIJYOU", "S"),
      [] {
          TKaishitsuSeijo k;
          k.Clear();
@@ -92,7 +118,7 @@ const StoreCase kStores[] = {
      },
      "データを上書き保存しますか？"},
     {"gradation 規格", GetFileDBNameHaigou, "insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values ('R','other')",
-     BLOB_PROBE("HAIGORYUDO", "R"),
+     ASKING_BLOB_PROBE("HAIGORYUDO", "R"),
      [] {
          TRyudokikaku &r = HaigoRyudoKikaku();
          r.Clear();
@@ -120,19 +146,93 @@ const StoreCase kStores[] = {
          return c.PutInjiGozaiData(QStringLiteral("7"), GetFileDBNameInji());
      },
      "以下の合材データを上書きしますか？\r\nHNO: 7\r\n合材名: 他のPC"},
+    {"sieve analysis", GetFileDBName,
+     "insert into KOTUZAIHURUIWAKESIKEN (KOUJIID,SIRYOUMEI,SIKENBI,DNO,PRINTMEI) "
+     "values ('K1','試料','2024-04-01',1,'他のPC')",
+     "select PRINTMEI from KOTUZAIHURUIWAKESIKEN where KOUJIID = 'K1'",
+     [] {
+         THurui t;
+         t.DBClear();
+         t.HuData.CODE = QStringLiteral("K1");
+         t.HuData.Koujimei = QStringLiteral("工事");
+         t.HuData.fZairyoName = QStringLiteral("試料");
+         t.HuData.PrintName = QStringLiteral("自分");
+         t.HuData.fShikenbi = kAskingDay;
+         t.HuData.DNo = 1;
+         return t.PutData();
+     },
+     "データを上書き保存しますか？"},
+    {"density and absorption test", GetFileDBName,
+     "insert into KOTUZAIMITUDOHIJYUSIKEN (KOUJIID,SIRYOUMEI,SIKENBI,PRINTMEI) "
+     "values ('K1','試料','2024-04-01','他のPC')",
+     "select PRINTMEI from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID = 'K1'",
+     [] {
+         TMitudoKyusuiShiken t;
+         t.Clear();
+         t.MKData.CODE = QStringLiteral("K1");
+         t.MKData.Koujimei = QStringLiteral("工事");
+         t.MKData.fZairyoName = QStringLiteral("試料");
+         t.MKData.PrintName = QStringLiteral("自分");
+         t.MKData.fShikenbi = kAskingDay;
+         return t.PutData();
+     },
+     "データを上書き保存しますか？"},
+    {"combined density data", GetFileDBName,
+     "insert into MITUDOGOUSEIDATA (KOUJIID,SIRYOUMEI,SIKENBI,PRINTMEI) values ('K1','試料','2024-04-01','他のPC')",
+     "select PRINTMEI from MITUDOGOUSEIDATA where KOUJIID = 'K1'",
+     [] {
+         TMitsudoOVData t;
+         t.MOVD.CODE = QStringLiteral("K1");
+         t.MOVD.Koujimei = QStringLiteral("工事");
+         t.MOVD.fZairyoName = QStringLiteral("試料");
+         t.MOVD.PrintName = QStringLiteral("自分");
+         t.MOVD.Shikenbi = kAskingDay;
+         return t.PutData();
+     },
+     "データを上書き保存しますか？"},
+    {"aggregate test list", GetFileDBName,
+     "insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values ('試料','2024-04-01','other')",
+     "select trim(case when octet_length(DATA) = 5 then '他のPC' else '自分' end) from ASKOTUZAISIKENITIRANHYOU "
+     "where SIRYOUMEI = '試料'",
+     [] {
+         TKotuzaiItiran t;
+         t.ItiData.fZairyoName = QStringLiteral("試料");
+         t.ItiData.fShikenbi = kAskingDay;
+         return t.PutData();
+     },
+     "データを上書き保存しますか？"},
+    {"unit volume mass test", GetFileDBName,
+     "insert into TANNIYOUSEKISITSURYOU (KOUJIID,SIRYOUMEI,SIKENBI,PRINTMEI) values ('K1','試料','2024-04-01','他のPC')",
+     "select PRINTMEI from TANNIYOUSEKISITSURYOU where KOUJIID = 'K1'",
+     [] {
+         TTanniYousekiShiken t;
+         TAddShikenHead &h = t.Head();
+         h.KoujiID = QStringLiteral("K1");
+         h.Koujimei = QStringLiteral("工事");
+         h.Siryoumei = QStringLiteral("試料");
+         h.Printmei = QStringLiteral("自分");
+         h.Sikenbi = kAskingDay;
+         return t.PutData();
+     },
+     "データを上書きしますか？"},
 };
 
 } // namespace
 
 TEST_F(OverwriteQuestion, ARowAnotherCopyStoresMeanwhileIsAskedAboutBeforeItIsOverwritten)
 {
-    WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(injiDatabase()).absolutePath());
-    // The registers make their tables.
+    WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(askingInjiDatabase()).absolutePath());
+    // The registers and test sheets make their tables.
     GozaiDef();
     Plant();
     TKaishitsuSeijo();
     HaigoRyudoKikaku();
-    for (const StoreCase &c : kStores) {
+    THurui();
+    TMitudoKyusuiShiken();
+    TMitsudoOVData();
+    TKotuzaiItiran();
+    TTanniYousekiShiken();
+    for (const AskingStore &c : kAskingStores) {
         SCOPED_TRACE(c.what);
         for (const int answer : {platform::mrNo, platform::mrYes}) {
             SCOPED_TRACE(answer);
