@@ -157,7 +157,8 @@ bool TConverter::PutInjiGozaiData(const QString &HNO, const QString &DBPath)
     };
     how.write = [&](bool exists) {
         if (exists)
-            q.setSql({QStringLiteral("update GOZAIS set "), QStringLiteral("GNAME=:GNAME,") + simSets.join(QLatin1Char(',')),
+            q.setSql({QStringLiteral("update GOZAIS set "),
+                      QStringLiteral("GNAME=:GNAME,") + simSets.join(QLatin1Char(',')),
                       QStringLiteral(",RGA1=:RGA1,RGF1=:RGF1,RGK1=:RGK1,RGA2=:RGA2,RGF2=:RGF2,RGK2=:RGK2,ONDO1=:ONDO1,"
                                      "ONDO2=:ONDO2,PRINTNAME=:PRINTNAME,GROUPA=:GROUPA,PRINTIDNAME=:PRINTIDNAME,"
                                      "PRINTNOUNYUNAME=:PRINTNOUNYUNAME where HNO=:HNO")});

@@ -143,7 +143,8 @@ bool TGozaiDef::PutData()
     platform::Query &q = db->Query;
     TAskedWrite how;
     how.ask = [] {
-        return platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) == platform::mrYes;
+        const QString question = QStringLiteral("品質管理の合材データを上書き保存しますか？");
+        return platform::Dialogs::question(question) == platform::mrYes;
     };
     how.lookUp = [&] {
         q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));

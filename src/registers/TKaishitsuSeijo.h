@@ -25,7 +25,8 @@ public:
     // or has no row. A short blob fills the record's beginning; the rest stays empty.
     bool GetData(const QString &Name);
     // Stores the record under Name (the record's name becomes Name as stored): a new name is inserted, an existing
-    // one replaced after "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). An empty Name shows "データ名を選択してください。".
+    // one replaced after "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). An empty Name shows
+    // "データ名を選択してください。".
     // A name the code page or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     // True when the row was written.
     bool PutData(const QString &Name);

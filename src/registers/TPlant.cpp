@@ -80,7 +80,8 @@ void bindPlant(platform::Query &q, const TIPlant &p)
 void writePlant(platform::Query &q, const TIPlant &p, bool exists)
 {
     if (exists)
-        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
+        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,"
+                                 "DATA=:F"),
                   QStringLiteral("where PLANTMEI=:A")});
     else
         q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
@@ -271,7 +272,8 @@ void TPlant::PutData2()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    WriteRows(*db, QStringLiteral("PLANT"), [&] { writePlant(q, PlantData, plantStored(q, PlantData.PlantName.str())); });
+    WriteRows(*db, QStringLiteral("PLANT"),
+              [&] { writePlant(q, PlantData, plantStored(q, PlantData.PlantName.str())); });
     FreeDBConnection(db);
 }
 

@@ -48,13 +48,13 @@ public:
 
     // Registers PlantData under the name Name (PlantData.PlantName := Name). An empty name shows
     // "プラント名を入力してください。"; a name the code page or the record cannot hold raises StoredNameError
-    // (RequireStoredName), nothing stored. A stored row of the name is replaced only after "データを上書き保存しますか？"
-    // is answered Yes (see WriteRowAsked: a row another copy stored since the question was decided is asked about
-    // too); the save notice shows before the write. The row and the standard flags are written in one transaction
-    // serialised with every other writer of PLANT, which leaves exactly one standard plant: the registered one when
-    // it is flagged, else the one already flagged (the first of the name list where several are), else the
-    // registered one, which is then flagged (PlantData too) and madeStandard (when given) set. True when the row was
-    // written.
+    // (RequireStoredName), nothing stored. A stored row of the name is replaced only after
+    // "データを上書き保存しますか？" is answered Yes (see WriteRowAsked: a row another copy stored since the question
+    // was decided is asked about too); the save notice shows before the write. The row and the standard flags are
+    // written in one transaction serialised with every other writer of PLANT, which leaves exactly one standard plant:
+    // the registered one when it is flagged, else the one already flagged (the first of the name list where several
+    // are), else the registered one, which is then flagged (PlantData too) and madeStandard (when given) set. True when
+    // the row was written.
     bool PutData(const QString &Name, bool *madeStandard = nullptr);
     // Stores PlantData without the name test, the question and the notice (a mix file being loaded).
     void PutData2();

@@ -626,8 +626,8 @@ TEST_F(DataSelection, HandOverLeavesADatabaseAnotherProgramHasOpenAndSaysSo)
 
         QString error;
         QStringList skipped;
-        EXPECT_TRUE(HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error,
-                                   &skipped));
+        EXPECT_TRUE(
+            HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error, &skipped));
         EXPECT_TRUE(skipped.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)))
             << skipped.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("今年度の行")}));
@@ -636,8 +636,8 @@ TEST_F(DataSelection, HandOverLeavesADatabaseAnotherProgramHasOpenAndSaysSo)
         isql.write("quit;\n");
         isql.closeWriteChannel();
         ASSERT_TRUE(isql.waitForFinished(30000));
-        EXPECT_TRUE(HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error,
-                                   &skipped))
+        EXPECT_TRUE(
+            HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error, &skipped))
             << error.toStdString();
         EXPECT_TRUE(skipped.isEmpty()) << skipped.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("前年度の行")}));

@@ -389,7 +389,7 @@ TEST(SettingsStore, AFolderThatCannotBeWrittenIsSaidToBeSo)
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
     ASSERT_EQ(notices.size(), 1) << notices.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("フォルダー %1 に書き込めません（書き込みの権限がありません）。").arg(folder)))
-        << notices[0].toStdString();
+    const QString said = QStringLiteral("フォルダー %1 に書き込めません（書き込みの権限がありません）。").arg(folder);
+    EXPECT_TRUE(notices[0].contains(said)) << notices[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/settings.json")));
 }

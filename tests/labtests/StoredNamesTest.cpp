@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr char kDay[] = "2024/04/01";
+constexpr char kNameStoreDay[] = "2024/04/01";
 
 // One store keyed by a name: the database and table it writes, the most bytes of its key, and the store of one
 // record under name.
@@ -45,45 +45,45 @@ struct NameStore {
 };
 
 // A material register's store as the material window and the mix file's material import make it.
-template <class R, class Name> std::function<void(const QString &)> material(R &(*reg)(), Name name)
+template <class R, class Name> std::function<void(const QString &)> nameStoreOfMaterial(R &(*reg)(), Name name)
 {
     return [reg, name](const QString &n) {
         R &r = reg();
         r.Clear();
         name(r) = n;
         if constexpr (std::is_same_v<R, TSinkotuzai>)
-            r.PutData2(n, QString::fromLatin1(kDay), 0);
+            r.PutData2(n, QString::fromLatin1(kNameStoreDay), 0);
         else
-            r.PutData2(n, QString::fromLatin1(kDay));
+            r.PutData2(n, QString::fromLatin1(kNameStoreDay));
     };
 }
 
-const NameStore kStores[] = {
+const NameStore kNameStores[] = {
     {"asphalt", true, "REKISEIZAIHAIGOU", 32,
-     material(Asfalt, [](TAsfalt &r) -> auto & {
+     nameStoreOfMaterial(Asfalt, [](TAsfalt &r) -> auto & {
          r.IAs.IAsData.Hiduke = 45383;
          return r.IAs.IAsKikaku.AsfaltName;
      })},
     {"modifier", true, "KAISITUZAIHAIGOU", 32,
-     material(Kaisituzai, [](TKaisituzai &r) -> auto & { return r.IKai.IKaikikaku.kaisituName; })},
+     nameStoreOfMaterial(Kaisituzai, [](TKaisituzai &r) -> auto & { return r.IKai.IKaikikaku.kaisituName; })},
     {"recycling agent", true, "SAISEITENKAZAIHAIGOU", 32,
-     material(Tenkazai, [](TTenkazai &r) -> auto & { return r.TAll.ITenKikaku.TenkaName; })},
+     nameStoreOfMaterial(Tenkazai, [](TTenkazai &r) -> auto & { return r.TAll.ITenKikaku.TenkaName; })},
     {"additive material", true, "TENKAZAIRYOHAIGOU", 32,
-     material(TenkaZairyo, [](TTenkaZairyo &r) -> auto & { return r.DAll.ITenkaZairyoKikaku.ZairyoName; })},
+     nameStoreOfMaterial(TenkaZairyo, [](TTenkaZairyo &r) -> auto & { return r.DAll.ITenkaZairyoKikaku.ZairyoName; })},
     {"recycled aggregate", true, "SAISEIKOTUZAIHAIGOU", 32,
-     material(Saiseikotuzai, [](TSaiseikotuzai &r) -> auto & {
+     nameStoreOfMaterial(Saiseikotuzai, [](TSaiseikotuzai &r) -> auto & {
          r.TAll.ISaikotuData.Hiduke = 45383;
          return r.TAll.ISaikotuKikaku.SaikotuName;
      })},
     {"new aggregate", true, "SINKOTUZAIHAIGOU", 32,
-     material(Sinkotuzai, [](TSinkotuzai &r) -> auto & { return r.TAll.ISinkotuKikaku.SinkotuName; })},
+     nameStoreOfMaterial(Sinkotuzai, [](TSinkotuzai &r) -> auto & { return r.TAll.ISinkotuKikaku.SinkotuName; })},
     {"stone dust", true, "ISIKOHAIGOU", 32,
-     material(Isiko, [](TIsiko &r) -> auto & {
+     nameStoreOfMaterial(Isiko, [](TIsiko &r) -> auto & {
          r.TAll.IIsiData.Hiduke = 45383;
          return r.TAll.IIsikikaku.ISikoName;
      })},
     {"pigment", true, "GANRYOUHAIGOU", 32,
-     material(Ganryo, [](TGanryo &r) -> auto & {
+     nameStoreOfMaterial(Ganryo, [](TGanryo &r) -> auto & {
          r.TAll.IGanData.Hiduke = 45383;
          return r.TAll.IGanKikaku.GanryoName;
      })},
@@ -176,7 +176,7 @@ TEST_F(StoredNames, EveryStoreRefusesANameOutsideCp932OrLongerThanItsFieldAndNoR
     ScriptedResponder answers;
     answers.answerAllWith(platform::mrYes);
     int n = 0;
-    for (const NameStore &s : kStores) {
+    for (const NameStore &s : kNameStores) {
         SCOPED_TRACE(s.what);
         // Two names the code page holds are two records: the store does store.
         ++n;
@@ -218,7 +218,8 @@ TEST_F(StoredNames, TheProjectWindowShowsTheRefusalOfACodeOrNameOutsideCp932)
         QString code, name, named;
     } cases[] = {
         {QStringLiteral("K😀"), QStringLiteral("A工事"), QStringLiteral("工事IDに保存できない文字があります: 「😀」")},
-        {QStringLiteral("K2"), QStringLiteral("𠮷田工事"), QStringLiteral("工事名に保存できない文字があります: 「𠮷」")},
+        {QStringLiteral("K2"), QStringLiteral("𠮷田工事"),
+         QStringLiteral("工事名に保存できない文字があります: 「𠮷」")},
     };
     PutKouji(QStringLiteral("K0"), QStringLiteral("既存の工事"));
     for (const auto &c : cases) {

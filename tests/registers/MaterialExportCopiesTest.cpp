@@ -123,8 +123,9 @@ TEST_F(RegisterTest, FourCopiesStoringTestsOfOneMaterialKeepEveryTestInItsFile)
     }
     for (const Writer &w : kWriters)
         w.store(QStringLiteral("準備"), day("2024/01/01"), QString()); // every table made before the copies start
-    const QStringList outputs = programcopies::run(
-        kRoles, {QStringLiteral("HaigoDataPath09"), QStringLiteral("HaigoDataPath09FHaigou"), QStringLiteral("qx09passdata")});
+    const QStringList outputs =
+        programcopies::run(kRoles, {QStringLiteral("HaigoDataPath09"), QStringLiteral("HaigoDataPath09FHaigou"),
+                                    QStringLiteral("qx09passdata")});
 
     QHash<QString, QSet<QString>> stored; // extension -> the days the copies stored
     for (const QString &output : outputs)

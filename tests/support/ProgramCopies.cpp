@@ -83,7 +83,8 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
                                 {QStringLiteral("sync"), sync},
                                 {QStringLiteral("role"), role},
                                 {QStringLiteral("round"), round}};
-        env.insert(QString::fromLatin1(kCopyVariable), QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
+        env.insert(QString::fromLatin1(kCopyVariable),
+                   QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
         p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + currentTest()});
         EXPECT_TRUE(p->waitForStarted()) << role.toStdString();
