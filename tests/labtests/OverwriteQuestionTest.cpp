@@ -14,6 +14,7 @@
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "platform/Database.h"
 #include "record/RecordTestSupport.h"
+#include "registers/GozaiRegisterTestSupport.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TConverter.h"
@@ -66,26 +67,6 @@ struct AskingStore {
 #define ASKING_BLOB_PROBE(table, name)                                                                                        \
     "select trim(case when octet_length(KIKAKU) = 5 then '他のPC' else '自分' end) from " table                        \
     " where ZAIRYONAME = '" name "'"
-
-QString askingInjiDatabase()
-{
-    const QString path = testenv::makeFolder(QStringLiteral("inji")) + QStringLiteral("/QXINJI09.FDB");
-    platform::Database::create(path);
-    platform::Database db(path);
-    platform::Query q(db);
-    q.setSql(QStringLiteral("create table GOZAIS (GNAME VARCHAR(128), HNO VARCHAR(128), %1, RGA1 Float, RGF1 Float, "
-                            "RGK1 Float, RGA2 Float, RGF2 Float, RGK2 Float, ONDO1 VARCHAR(128), ONDO2 VARCHAR(128), "
-                            "PRINTNAME VARCHAR(128), GROUPA INTEGER, PRINTIDNAME VARCHAR(128), "
-                            "PRINTNOUNYUNAME VARCHAR(128))")
-                 .arg([] {
-                     QStringList sims;
-                     for (int i = 1; i <= 20; ++i)
-                         sims << QStringLiteral("S%1 VARCHAR(128)").arg(i, 2, 10, QLatin1Char('0'));
-                     return sims.join(QStringLiteral(", "));
-                 }()));
-    q.execSql();
-    return path;
-}
 
 const AskingStore kAskingStores[] = {
     {"mixture product", GetFileDBName, "insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('合材X','他のPC')",
@@ -221,7 +202,8 @@ const AskingStore kAskingStores[] = {
 
 TEST_F(OverwriteQuestion, ARowAnotherCopyStoresMeanwhileIsAskedAboutBeforeItIsOverwritten)
 {
-    WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(askingInjiDatabase()).absolutePath());
+    const QString inji = MakeInjiDatabase(QStringLiteral("inji"));
+    WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(inji).absolutePath());
     // The registers and test sheets make their tables.
     GozaiDef();
     Plant();

@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kCopyVariable[] = "KOBRANT_PROGRAM_COPY";
 
-bool waitFor(const QString &path)
+bool waitForFile(const QString &path)
 {
     const QDeadlineTimer deadline(60000);
     while (!QFile::exists(path)) {
@@ -48,20 +48,31 @@ QString currentTest()
     return QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
 }
 
+QJsonObject given() { return QJsonDocument::fromJson(qgetenv(kCopyVariable)).object(); }
+
+QString markFile(const QString &mark)
+{
+    return given().value(QStringLiteral("sync")).toString() + QStringLiteral("/mark-") + mark;
+}
+
 } // namespace
+
+void tell(const QString &mark) { touch(markFile(mark)); }
+
+bool waitFor(const QString &mark) { return waitForFile(markFile(mark)); }
 
 std::optional<Copy> thisCopy()
 {
     if (!qEnvironmentVariableIsSet(kCopyVariable))
         return std::nullopt;
-    const QJsonObject given = QJsonDocument::fromJson(qgetenv(kCopyVariable)).object();
+    const QJsonObject given = programcopies::given();
     const QJsonObject settings = given.value(QStringLiteral("settings")).toObject();
     for (auto it = settings.begin(); it != settings.end(); ++it)
         platform::SettingsBackend::write(it.key(), it.value().toString());
     const QString sync = given.value(QStringLiteral("sync")).toString();
     const Copy copy{given.value(QStringLiteral("role")).toString(), given.value(QStringLiteral("round")).toInt()};
     touch(readyFile(sync, copy.role));
-    EXPECT_TRUE(waitFor(goFile(sync, copy.round))) << "the round did not start";
+    EXPECT_TRUE(waitForFile(goFile(sync, copy.round))) << "the round did not start";
     return copy;
 }
 
@@ -86,13 +97,14 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
         env.insert(QString::fromLatin1(kCopyVariable),
                    QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
         p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + currentTest()});
         EXPECT_TRUE(p->waitForStarted()) << role.toStdString();
         copies.push_back(std::move(p));
     }
     bool ready = true;
     for (const QString &role : roles)
-        ready = waitFor(readyFile(sync, role)) && ready;
+        ready = waitForFile(readyFile(sync, role)) && ready;
     EXPECT_TRUE(ready) << "not every copy became ready";
     touch(goFile(sync, round));
 
@@ -100,10 +112,10 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
     for (size_t i = 0; i < copies.size(); ++i) {
         QProcess &p = *copies[i];
         EXPECT_TRUE(p.waitForFinished(240000)) << roles.at(int(i)).toStdString();
-        const QString output = QString::fromUtf8(p.readAllStandardOutput());
+        const QString output = QString::fromUtf8(p.readAll());
         EXPECT_TRUE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
             << roles.at(int(i)).toStdString() << '\n'
-            << output.toStdString() << p.readAllStandardError().toStdString();
+            << output.toStdString();
         outputs << output;
     }
     return outputs;

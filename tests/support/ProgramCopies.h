@@ -33,9 +33,14 @@ struct Copy {
 std::optional<Copy> thisCopy();
 
 // Starts one copy per role for the running test, passing it the parent's values of the settings named, starts
-// them together once all are ready and waits for their end. Returns each copy's standard output, in the order of
-// roles. A copy that does not start, does not end within four minutes or ends with a failure fails the test
-// (its output and errors in the message).
+// them together once all are ready and waits for their end. Returns what each copy wrote (its standard output and
+// errors), in the order of roles. A copy that does not start, does not end within four minutes or ends with a
+// failure fails the test (what it wrote in the message).
 QStringList run(const QStringList &roles, const QStringList &settings, int round = 0);
+
+// Within a copy, for copies that take turns: tell(mark) lets the other copies know that mark is reached;
+// waitFor(mark) waits until one of them has told it (false after a minute without).
+void tell(const QString &mark);
+bool waitFor(const QString &mark);
 
 } // namespace programcopies
