@@ -13,7 +13,6 @@
 #include "labtests/TMitsudoOVData.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "platform/Database.h"
-#include "record/RecordTestSupport.h"
 #include "registers/GozaiRegisterTestSupport.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/RegisterSaveNotice.h"
@@ -24,14 +23,12 @@
 
 namespace {
 
-class OverwriteQuestion : public RecordTest {
+class OverwriteQuestion : public GozaiRegisterTest {
 protected:
     void TearDown() override
     {
         SetBeforeAskedWrite({});
-        FreeGozaiDef();
-        FreeHinkanRyudoKikaku();
-        RecordTest::TearDown();
+        GozaiRegisterTest::TearDown();
     }
     static void exec(const QString &file, const QString &sql)
     {
@@ -39,14 +36,6 @@ protected:
         platform::Query q(db);
         q.setSql(sql);
         q.execSql();
-    }
-    static QString scalar(const QString &file, const QString &sql)
-    {
-        platform::Database db(file);
-        platform::Query q(db);
-        q.setSql(sql);
-        q.open();
-        return q.eof() ? QString() : q.fieldString(q.fieldNames().value(0));
     }
 };
 
