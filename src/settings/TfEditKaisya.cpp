@@ -134,6 +134,8 @@ void TfEditKaisya::FormShow()
 {
     if (!kaisya_->GetData())
         platform::Dialogs::error(kaisya_->errorString());
+    else if (!kaisya_->logoNotice().isEmpty())
+        platform::Dialogs::warning(kaisya_->logoNotice());
     CopytoForm(*kaisya_);
 }
 

@@ -11,6 +11,7 @@
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TfFormPlant.h"
 #include "support/HostileInput.h"
+#include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -91,14 +92,13 @@ TEST_F(PlantTest, PutDataAsksBeforeOverwritingAndRefusesAnEmptyName)
     TPlant &p = Plant();
     ScriptedResponder r;
     r.answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
-    EXPECT_FALSE(p.PutData()); // no name
-    p.PlantData.PlantName = QStringLiteral("P");
+    EXPECT_FALSE(p.PutData(QString())); // no name
     p.PlantData.Batch = QStringLiteral("1500");
-    EXPECT_TRUE(p.PutData()); // new: no question
+    EXPECT_TRUE(p.PutData(QStringLiteral("P"))); // new: no question
     p.PlantData.Batch = QStringLiteral("2000");
-    EXPECT_FALSE(p.PutData()); // declined
+    EXPECT_FALSE(p.PutData(QStringLiteral("P"))); // declined
     EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("1500"));
-    EXPECT_TRUE(p.PutData());
+    EXPECT_TRUE(p.PutData(QStringLiteral("P")));
     EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("2000"));
     EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("プラント名を入力してください。"),
                                       QStringLiteral("データを上書き保存しますか？"),
@@ -171,6 +171,39 @@ TEST_F(PlantTest, RegisteringKeepsExactlyOneStandardPlant)
         EXPECT_EQ(flags(), s.after);
         EXPECT_EQ(r.texts().contains(QStringLiteral("標準のプラントがないため、このプラントを標準のプラントにしました。")),
                   s.madeStandard);
+    }
+}
+
+// Three copies of the program, each registering its own plant as the standard one through the plant window at the
+// same moment, again and again: afterwards exactly one plant is standard.
+TEST_F(PlantTest, ThreeCopiesRegisteringTheirOwnStandardPlantLeaveExactlyOne)
+{
+    constexpr int kRegistrations = 6; // per copy and round
+    const auto registerOwn = [](const QString &name) {
+        TfFormPlant window;
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes); // データを上書き保存しますか？
+        r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+            window.ComboBox1->setEditText(name);
+            window.CheckBox1->setChecked(true);
+            window.BitBtn1->click();
+            return platform::mrNone;
+        });
+        EXPECT_EQ(window.showModal(), platform::mrOk) << r.texts().join(QLatin1Char('\n')).toStdString();
+    };
+    if (const auto copy = programcopies::thisCopy()) {
+        for (int i = 0; i < kRegistrations; ++i)
+            registerOwn(QStringLiteral("プラント") + copy->role);
+        return;
+    }
+    Plant(); // makes the database
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        programcopies::run({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                           {QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09")}, round);
+        const QStringList after = flags();
+        EXPECT_EQ(after.size(), 3);
+        EXPECT_EQ(after.filter(QStringLiteral("=S")).size(), 1) << after.join(QLatin1Char(' ')).toStdString();
     }
 }
 

@@ -194,6 +194,32 @@ TEST_F(EditGozaiDefTest, SavingKeepsTheListOrderAndLoadingPlacesValuesByHead)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// Another copy of the program stores the same product name between the window's look-up and its write (here at the
+// save notice, which comes between them): the window asks before it writes over that row, and a No leaves it.
+TEST_F(EditGozaiDefTest, AProductAnotherCopyStoresMeanwhileIsNotOverwrittenWithoutTheQuestion)
+{
+    plant(QStringLiteral("第一"), true, {QStringLiteral("6号")});
+    kikaku(QStringLiteral("自社"));
+    for (const int answer : {platform::mrNo, platform::mrYes}) {
+        SCOPED_TRACE(answer);
+        execQuality(QStringLiteral("delete from GOUZAITOUROKU"));
+        SetRegisterSaveNotice([] {
+            execQuality(QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('密粒13','他のPC')"));
+        });
+        ScriptedResponder r;
+        r.answer(answer);
+        TfEditGozaiDef w;
+        w.FormShow();
+        fill(w, QStringLiteral("密粒13"));
+        w.BitBtn1->click();
+        SetRegisterSaveNotice({});
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("品質管理の合材データを上書き保存しますか？")});
+        EXPECT_EQ(quality(QStringLiteral("select count(*) from GOUZAITOUROKU")), QStringLiteral("1"));
+        EXPECT_EQ(quality(QStringLiteral("select PRINTMEI from GOUZAITOUROKU")),
+                  answer == platform::mrYes ? QStringLiteral("密粒度アスコン13") : QStringLiteral("他のPC"));
+    }
+}
+
 TEST_F(EditGozaiDefTest, RenamedBinsShowNothingButTheOtherMaterialsStay)
 {
     plant(QStringLiteral("旧"), true, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});

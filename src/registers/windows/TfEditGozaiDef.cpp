@@ -739,7 +739,7 @@ void TfEditGozaiDef::BitBtn1Click()
             return;
         }
     }
-    def.PutData();
+    def.PutData(ComboBox1->currentText());
     // The order is read and written back in one turn, so that another PC's change of it in between is not lost.
     TTourokuSiryou::ChangeNarabi([&] {
         TSikenNarabi narabi;

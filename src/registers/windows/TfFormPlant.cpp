@@ -290,13 +290,11 @@ void TfFormPlant::Register()
     bool stored = false;
     bool madeStandard = false;
     const bool ran = RunCommand([&] {
-        stored = plant.PutData();
-        if (!stored)
-            return;
-        plant.Rslt.ZName = name;
         // Exactly one standard plant after every registration: the registered one when ticked, else the one
         // already standard (the first, when several were), else the registered one.
-        madeStandard = plant.KeepOneHyoujyun(plant.Rslt.ZName);
+        stored = plant.PutData(name, &madeStandard);
+        if (stored)
+            plant.Rslt.ZName = name;
     });
     // A declined overwrite or a failed save keeps the window open: OK means registered.
     if (!ran || !stored)
