@@ -5,6 +5,7 @@
 
 #include "app/MixChecks.h"
 #include "core/Sieves.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 
 namespace {
@@ -94,7 +95,7 @@ TSummaryGrids::TSummaryGrids(QWidget *parent)
         g->setDefaultRowHeight(last);
         for (; r < s.rows; ++r)
             g->setRowHeights(r, last);
-        QFont f(QStringLiteral("Tahoma"));
+        QFont f = platform::makeFont(QStringLiteral("Tahoma"), 0);
         f.setPixelSize(i < 9 ? 11 : 12);
         g->setFont(f);
         // The sheet's grids are small: the window shows them whole and scrolls its page instead.

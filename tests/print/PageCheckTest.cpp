@@ -93,6 +93,8 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsAndClearFil
              cv.textOut(int(x), 95, QStringLiteral("3"));
          },
          "texts overlap"},
+        {"a character its font has no glyph for", [](PageCanvas &cv) { cv.textOut(100, 100, QStringLiteral("😀")); },
+         "has no glyph"},
         {"a text wider than its rectangle",
          [](PageCanvas &cv) {
              // Recorded as a surface that does not fit its texts would record it.
