@@ -345,11 +345,6 @@ QStringList checkPage(const Page &page, int pageNumber)
             const double tol = 0.05 * std::min(em(*a.op), em(*b.op));
             if (both.width() <= 0.15 * std::max(em(*a.op), em(*b.op)) || both.height() <= tol)
                 continue;
-            // A raised unit digit ("cm" and its "3") reaches only the top of its letters' line.
-            const Shown &upper = a.core.top() < b.core.top() ? a : b;
-            if (upper.box.height() < 0.8 * std::max(a.box.height(), b.box.height()) &&
-                both.height() < 0.3 * upper.core.height())
-                continue;
             // A raised digit set into the blank left for it inside a unit.
             if (inBlank(*a.op, a.box, both) || inBlank(*b.op, b.box, both))
                 continue;

@@ -73,18 +73,16 @@ void DrawMarshallFrame(SummaryPage &P)
         const int d = m.property[c];
         const float x = 4.4f + float(c) * w;
         P.fontSize(m.layout == 1 ? 7.5 : 8);
-        P.text(QString::fromUtf16(d < 0 ? kCaliperHead : kMrsHeads[d]), 1, x, 23.172f, x + w, 23.908f);
+        const QString head = QString::fromUtf16(d < 0 ? kCaliperHead : kMrsHeads[d]);
+        if (d == 1 || d == 2 || d < 0) {
+            // A density's unit with the raised "3" after it, in the lower of the head's two lines.
+            const QStringList lines = head.split(QStringLiteral("\\\\"));
+            P.text(lines.front(), 1, x, 23.172f, x + w, 23.54f);
+            P.S.unitWithPower(lines.back(), QStringLiteral("3"), 1, x, 23.54f, x + w, 23.908f, 5, 23.44f, 23.77f);
+        } else {
+            P.text(head, 1, x, 23.172f, x + w, 23.908f);
+        }
         P.line(x, 23.172f, x, 25.012f);
-    }
-    // The raised "3" after each density unit.
-    for (size_t c = 0; c < m.property.size(); ++c) {
-        const int d = m.property[c];
-        if (d != 1 && d != 2 && d != -1)
-            continue;
-        P.fontSize(5);
-        const double t = P.S.textWidthScaled(d < 0 ? QStringLiteral("ﾉｷﾞｽ g/㎝") : QStringLiteral("g/㎝"), P.RG);
-        const float X = 4.4f + float(c) * w + w / 2 + float(t / 2);
-        P.text(QStringLiteral("3"), 1, X, 23.44f, X + 0.3f, 23.77f);
     }
     P.fontSize(10);
 }
