@@ -55,6 +55,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
@@ -166,7 +167,7 @@ platform::Grid *TfrmEditTallomere::Ad(int n) const
 
 void TfrmEditTallomere::buildUi()
 {
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f = platform::makeFont(QStringLiteral("Tahoma"), 0);
     f.setPixelSize(12);
     setFont(f);
     grids_ = std::make_unique<TSummaryGrids>(this);

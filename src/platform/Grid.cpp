@@ -1332,9 +1332,22 @@ void Grid::makeTitleViews()
         }
         for (int r = 0; r < rowCount(); ++r)
             for (int c = 0; c < colCount(); ++c)
-                if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
+                if (joinStartsAt(r, c))
                     v->setSpan(r, c, rowSpan(r, c), columnSpan(r, c));
     }
+}
+
+bool Grid::joinStartsAt(int row, int col) const
+{
+    const auto joined = [this](int r, int c) { return rowSpan(r, c) > 1 || columnSpan(r, c) > 1; };
+    if (!joined(row, col))
+        return false;
+    // The cells of one join all lie in its rectangle; a neighbour above or to the left in the same one is inside.
+    const QRect join = visualRect(model()->index(row, col));
+    const auto sameJoin = [&](int r, int c) {
+        return r >= 0 && c >= 0 && joined(r, c) && visualRect(model()->index(r, c)) == join;
+    };
+    return !sameJoin(row - 1, col) && !sameJoin(row, col - 1);
 }
 
 void Grid::placeTitleRows()

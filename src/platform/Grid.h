@@ -290,6 +290,8 @@ private:
     void onFocusChanged(QWidget *old, QWidget *now);
     void placeTitleRows();
     void makeTitleViews();
+    // Whether (row, col) is the top left cell of a join: every cell a join covers reports the join's size.
+    bool joinStartsAt(int row, int col) const;
     QTableView *makeTitleView(const QString &name);
     QList<QTableView *> titleViews() const;
     int titlesHeight() const;

@@ -294,13 +294,13 @@ TEST(RyudoCurveDrawer, LayersDrawOverTheChart)
     const uint8_t style = RyudoLineStyle;
     {
         QPainter painter(&image);
-        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 1, 3);
+        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 1, 3, Qt::black);
     }
     EXPECT_GT(reds(), 10000); // drawn over: the red background shows between the lines
     EXPECT_EQ(RyudoLineStyle, style);
     {
         QPainter painter(&image);
-        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 0, 2);
+        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 0, 2, Qt::black);
     }
     EXPECT_LT(reds(), 1000); // a fresh chart: only its outermost edge may keep the old picture
     SetRyudoCurveDrawer(nullptr);

@@ -141,6 +141,8 @@ void TFormSinAsRyo::FormShowData()
     for (int r : {TSinAsRyo::RowKai2Soto, TSinAsRyo::RowKai2Uti})
         Ad1->setRowHeights(r, mod2 ? h : 0);
     keisan();
+    // The rows shown and their titles size the table: the window shows it whole.
+    ShowWholePage();
 }
 
 void TFormSinAsRyo::FormClear()
@@ -158,6 +160,8 @@ void TFormSinAsRyo::SetTitle()
     const auto titles = TSinAsRyo::Titles(d);
     for (int r = 0; r < TSinAsRyoSheet::kRows; ++r)
         Ad1->setCells(0, r, titles[size_t(r)]);
+    // A row named after a material ("改質剤量 SBS改質材P (外割)") shows its name and its 外割 or 内割 whole.
+    Ad1->widenColsToTitles();
     const QString of = RCheck(d) ? QStringLiteral("再生アス量の") : QStringLiteral("アスファルト量の");
     Label2->setText(of);
     Label6->setText(of);

@@ -188,9 +188,10 @@ void TFormSikenneriChusyutu::CopyFromForm()
 void TFormSikenneriChusyutu::DrawGraph()
 {
     const TIPData &d = PrintMixData();
-    const auto layer = [&](auto value, int style) {
+    const auto layer = [&](auto value, int style, QColor color = Qt::black) {
         TGradationCurve curve;
         curve.lineStyle = style;
+        curve.color = color;
         for (size_t j = 0; j < sieves_.size(); ++j)
             curve.points << TRyudoFDEntry{sieves_[j] + 1, value(int(j) + 1)};
         return curve;
@@ -198,7 +199,8 @@ void TFormSikenneriChusyutu::DrawGraph()
     curves_ = {layer([](int) { return QStringLiteral("_"); }, kCurveSolid),
                layer([&](int c) { return d.MainRyudo.kikakuti[sieves_[size_t(c - 1)]].str(); }, kCurveSolid),
                layer([&](int c) { return Ad1->cells(c, kCombinedRow); }, kCurveDashDot),
-               layer([&](int c) { return Ad1->cells(c, kExtractedRow); }, kCurveSolid),
+               // The extracted gradation in red, as the legend beside the chart says.
+               layer([&](int c) { return Ad1->cells(c, kExtractedRow); }, kCurveSolid, Qt::red),
                layer([](int) { return QStringLiteral("_"); }, kCurveSolid)};
     try {
         Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));

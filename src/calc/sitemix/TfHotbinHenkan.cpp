@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "registers/TRyudokikaku.h"
 
@@ -25,7 +26,7 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     setObjectName(QStringLiteral("fHotbinHenkan"));
     setWindowTitle(QStringLiteral("ホットビンシミュレーション"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f = platform::makeFont(QStringLiteral("Tahoma"), 0);
     f.setPixelSize(11);
     setFont(f);
     setClientSize(714, 500);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -262,16 +261,10 @@ TPrintSettei &TFormPrint::PrintSettei()
 void TFormPrint::fillFonts()
 {
     ComboBox2->clear();
-    QStringList fonts;
     // The Windows names the sheets use stand for the IPA fonts through the substitution table.
-    for (const QString &name : {QStringLiteral("ＭＳ　ゴシック"), QStringLiteral("ＭＳ ゴシック"),
-                                QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"),
-                                QStringLiteral("ＭＳ Ｐ明朝")})
-        fonts << name;
-    for (const QString &f : QFontDatabase::families(QFontDatabase::Japanese))
-        if (!f.startsWith(QLatin1Char('@')) && !f.startsWith(QLatin1Char('$')) && !fonts.contains(f))
-            fonts << f;
-    ComboBox2->addItems(fonts);
+    ComboBox2->addItems(platform::printFontChoices({QStringLiteral("ＭＳ　ゴシック"), QStringLiteral("ＭＳ ゴシック"),
+                                                    QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"),
+                                                    QStringLiteral("ＭＳ Ｐ明朝")}));
 }
 
 void TFormPrint::fillPrinters()

@@ -39,6 +39,13 @@ public:
     void pen(PenWeight w) { S.setPen(w); }
     // A text squeezed into its cell (offsets from the origin).
     void text(const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0);
+    // A unit with its raised digit after it (CmSurface::unitWithPower), the digit at digitPoints in digitY1..digitY2.
+    void unitWithPower(const QString &unit, const QString &power, int mode, double x1, double y1, double x2,
+                       double y2, double digitPoints, double digitY1, double digitY2)
+    {
+        S.unitWithPower(unit, power, mode, float(X + x1), float(Y + y1), float(X + x2), float(Y + y2), digitPoints,
+                        float(Y + digitY1), float(Y + digitY2));
+    }
     // A number with its decimal point at the middle of the cell; an empty text draws nothing.
     void number(const QString &s, double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2);

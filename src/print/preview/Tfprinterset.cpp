@@ -205,7 +205,7 @@ void Tfprinterset::fillPrinters()
 void Tfprinterset::fillFonts()
 {
     ComboBox2->clear();
-    ComboBox2->addItems(platform::printFontChoices(false));
+    ComboBox2->addItems(platform::printFontChoices());
     const QString stored = ReadSettingString(QStringLiteral("hin_prnfont2"));
     ComboBox2->setCurrentIndex(ComboBox2->findText(stored.isEmpty() ? kPrinterSetDefaultFont : stored));
 }
