@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         SetRyudoCurveLayerDrawer([this](const QList<TRyudoFDEntry> &points, QPainter &, const QRect &, int mode,
-                                        int style) { layers.push_back({mode, style, points}); });
+                                        int style, const QColor &) { layers.push_back({mode, style, points}); });
     }
     void TearDown() override
     {

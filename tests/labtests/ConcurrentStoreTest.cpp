@@ -4,10 +4,9 @@
 // only be added once, and new rows of the numbered registers (the race for a new number), as fast as they can, over
 // several rounds. Afterwards no key is stored twice, no number is given out twice, every write is stored and there
 // with what it wrote, and of the new tests each is stored by one copy, the other told that it exists. The copies
-// are this test program started again for the same test (support/TestCopies), with the parent's settings.
+// are this test program started again for the same test (support/ProgramCopies), with the parent's settings.
 #include <optional>
 
-#include <QProcess>
 #include <QSet>
 #include <QTextStream>
 
@@ -23,8 +22,8 @@
 #include "registers/TTourokuSiryou.h"
 #include "record/RecordTestSupport.h"
 #include "support/FirebirdServer.h"
+#include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
-#include "support/TestCopies.h"
 
 namespace {
 
@@ -33,21 +32,17 @@ constexpr int kWrites = 20; // of each kind, per copy and round
 constexpr int kKinds = 8;
 constexpr double kTestDay = 46000; // the day of the aggregate tests
 
-// The settings the copies share, passed to them one a line.
+// The settings the copies share.
 const QStringList kSharedSettings{QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09"),
                                   QStringLiteral("HaigoDataPath09FHaigou"), QStringLiteral("DBUserName"),
                                   QStringLiteral("DBPassword")};
 
 // One copy's part: the writes of one round, each outcome on a line of its own: "STORED <kind> <key> <value>" or
 // "REPORTED <kind> <key>".
-void storeAsCopy(const QStringList &given)
+void storeAsCopy(const programcopies::Copy &copy)
 {
-    for (int i = 0; i < kSharedSettings.size(); ++i)
-        WriteSettingString(kSharedSettings.at(i), given.value(i));
-    const QString round = given.value(5);
-    const QString role = given.value(6) == QLatin1String("0") ? QStringLiteral("A") : QStringLiteral("B");
+    const QString role = copy.role, round = QString::number(copy.round);
     TPrintHaigoritu &ph = PrintHaigoritu();
-    ASSERT_TRUE(testenv::CopyReadyThenGo());
 
     // The questions and notices the other copy's rows raise: overwrite (Yes), a new test stored meanwhile.
     ScriptedResponder answers;
@@ -167,17 +162,10 @@ protected:
     {
         dekiDm().CheckAll();
         dekiDm().CheckAllHaigou();
-        QStringList settings;
-        for (const QString &name : kSharedSettings)
-            settings << ReadSettingString(name);
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(round);
-            QStringList outputs;
-            for (const testenv::CopyRun &copy : testenv::RunCopies(2, settings + QStringList{QString::number(round)})) {
-                EXPECT_EQ(copy.exitStatus, QProcess::NormalExit);
-                EXPECT_EQ(copy.exitCode, 0) << copy.output.toStdString() << copy.errors.toStdString();
-                outputs << copy.output;
-            }
+            const QStringList outputs =
+                programcopies::run({QStringLiteral("A"), QStringLiteral("B")}, kSharedSettings, round);
             checkTables(outputs, round);
         }
     }
@@ -259,15 +247,15 @@ protected:
 
 TEST_F(ConcurrentStore, TwoCopiesOnTheSameLocalFiles)
 {
-    if (const auto lines = testenv::CopyLines())
-        return storeAsCopy(*lines);
+    if (const auto copy = programcopies::thisCopy())
+        return storeAsCopy(*copy);
     runRounds();
 }
 
 TEST_F(ConcurrentStore, TwoCopiesOnTheSameServer)
 {
-    if (const auto lines = testenv::CopyLines())
-        return storeAsCopy(*lines);
+    if (const auto copy = programcopies::thisCopy())
+        return storeAsCopy(*copy);
     const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
     if (!why.isEmpty())
         GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
