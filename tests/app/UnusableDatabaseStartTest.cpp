@@ -25,7 +25,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "support/HostileFiles.h"
-#include "support/TestCopies.h"
+#include "support/ProgramCopies.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -85,11 +85,8 @@ class UnusableDatabaseStart : public ::testing::TestWithParam<Case> {};
 
 TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
 {
-    if (const auto lines = testenv::CopyLines()) {
-        // The start of the program, in the child.
-        WriteSettingString(QStringLiteral("qx09passdata"), lines->value(0));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), lines->value(0));
-        WriteSettingString(QStringLiteral("qx09backpassdata"), lines->value(1));
+    if (programcopies::thisCopy()) {
+        // The start of the program, in the child, with the parent's data and backup folders.
         DecliningUser user;
         const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
         std::printf("ENDED %d\n", code);
@@ -148,17 +145,23 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
     const QByteArray before = hostile::snapshot(target);
     const QStringList entries = entriesOf(folder);
 
-    const testenv::CopyRun run = testenv::RunCopy({folder, backups}, runAs);
-    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.errors.toStdString();
-    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
-    EXPECT_TRUE(run.output.contains(QStringLiteral("ENDED 0"))) << run.output.toStdString();
-    const QList<Box> boxes = boxesIn(run.output);
+    WriteSettingString(QStringLiteral("qx09passdata"), folder);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    WriteSettingString(QStringLiteral("qx09backpassdata"), backups);
+    // The start ends by itself, never by a signal, with status 0 (programcopies::run fails the test otherwise).
+    const QString output = programcopies::run({QStringLiteral("start")},
+                                              {QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09"),
+                                               QStringLiteral("qx09backpassdata")},
+                                              0, runAs)
+                               .value(0);
+    EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+    const QList<Box> boxes = boxesIn(output);
     if (what.isEmpty()) {
         // The whole pair: the first run asks for the first plant, and no database is refused.
         for (const Box &b : boxes)
             EXPECT_FALSE(b.text.contains(QStringLiteral("各種設定を開きますか"))) << b.text.toStdString();
     } else {
-        ASSERT_EQ(boxes.size(), 1) << run.output.toStdString();
+        ASSERT_EQ(boxes.size(), 1) << output.toStdString();
         const QString text = boxes.first().text;
         EXPECT_EQ(boxes.first().kind, int(platform::Shown::Question));
         EXPECT_TRUE(text.contains(QStringLiteral("「%1」").arg(QDir::toNativeSeparators(target)))) << text.toStdString();

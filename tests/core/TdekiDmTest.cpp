@@ -16,7 +16,7 @@
 #include "core/TdekiDm.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
-#include "support/TestCopies.h"
+#include "support/ProgramCopies.h"
 #include "support/TestEnvironment.h"
 
 using platform::DatabaseError;
@@ -578,8 +578,9 @@ namespace {
 // laboratory do when they first start on a new shared folder or meet a table or column that one of them lacks.
 struct RaceCase {
     int copies;
-    const char *what; // "folder": both files of an empty folder and all their tables; "table": one missing table
-                      // in each file; "columns": an older table gaining its missing columns
+    const char *what; // "folder": both files of an empty folder and all their tables; "table": every table of
+                      // both files made on demand, one at a time, as the windows and simulations make theirs at
+                      // their first use; "columns": an older table gaining its missing columns
 };
 
 void PrintTo(const RaceCase &c, std::ostream *os) { *os << c.copies << " copies, " << c.what; }
@@ -588,14 +589,22 @@ class SchemaRace : public TdekiDmTest, public ::testing::WithParamInterface<Race
 protected:
     static constexpr char kOlderTable[] = "KOBRANTTORIMATOME";
 
+    static QStringList namesOf(std::span<const schema::Table> tables)
+    {
+        QStringList names;
+        for (const schema::Table &t : tables)
+            names << QLatin1String(t.name);
+        return names;
+    }
+
     // What each copy does, as the program does it.
     static void make(const QString &what)
     {
         if (what == QLatin1String("folder")) {
             CreateDatabasesAndTables({});
         } else if (what == QLatin1String("table")) {
-            dekiDm().CheckTables({QStringLiteral("PLANT")});
-            dekiDm().CheckTablesHaigou({QStringLiteral("HAIGOUDATA")});
+            dekiDm().CheckTables(namesOf(schema::QualityTables()));
+            dekiDm().CheckTablesHaigou(namesOf(schema::HaigouTables()));
         } else {
             dekiDm().CheckTables({QLatin1String(kOlderTable)});
         }
@@ -621,20 +630,17 @@ protected:
 // hold what one copy alone would have made.
 TEST_P(SchemaRace, EveryCopySucceedsAndTheFilesHoldWhatOneWouldMake)
 {
-    if (const auto lines = testenv::CopyLines()) {
-        WriteSettingString(QStringLiteral("qx09passdata"), lines->value(0));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), lines->value(0));
-        ASSERT_TRUE(testenv::CopyReadyThenGo());
+    const RaceCase c = GetParam();
+    const QString what = QLatin1String(c.what);
+    if (programcopies::thisCopy()) {
         try {
-            make(lines->value(1));
+            make(what);
             std::printf("MADE\n");
         } catch (const DatabaseError &e) {
             std::printf("FAILED %s\n", e.message().simplified().toUtf8().constData());
         }
         return;
     }
-    const RaceCase c = GetParam();
-    const QString what = QLatin1String(c.what);
     // What one copy alone makes.
     const QString alone = testenv::makeFolder(QStringLiteral("alone"));
     WriteSettingString(QStringLiteral("qx09passdata"), alone);
@@ -648,11 +654,12 @@ TEST_P(SchemaRace, EveryCopySucceedsAndTheFilesHoldWhatOneWouldMake)
     WriteSettingString(QStringLiteral("qx09passdata"), shared);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), shared);
     prepare(what);
-    for (const testenv::CopyRun &run : testenv::RunCopies(c.copies, {shared, what})) {
-        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.errors.toStdString();
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-        EXPECT_TRUE(run.output.contains(QStringLiteral("\nMADE\n"))) << run.output.toStdString();
-    }
+    QStringList roles;
+    for (int i = 0; i < c.copies; ++i)
+        roles << QString::number(i);
+    for (const QString &output :
+         programcopies::run(roles, {QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09")}))
+        EXPECT_TRUE(output.contains(QStringLiteral("\nMADE\n"))) << output.toStdString();
     EXPECT_EQ(readCatalogue(GetFileDBName()), quality);
     EXPECT_EQ(readCatalogue(GetFileDBNameHaigou()), haigou);
     EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
