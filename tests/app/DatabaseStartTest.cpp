@@ -1,8 +1,14 @@
-// The program started over a database file that cannot be used, through its own entry (RunApplication, all that
-// main() runs) in a child process per case, as a user starts it: for each of the two database files, whatever may
-// stand under its name instead of a whole database. The start never ends by a signal: it shows one message that
-// names the file, says what is wrong and what to do (the backup that バックアップを作成 made, other data folders in
-// 各種設定), and, declined, ends cleanly before any window reaches the files; no file is changed, removed or added.
+// The program started through its own entry (RunApplication, all that main() runs) in child processes, as users
+// start it, over its database files.
+//
+// Over a database file that cannot be used: for each of the two database files, whatever may stand under its name
+// instead of a whole database. The start never ends by a signal: it shows one message that names the file, says what
+// is wrong and what to do (the backup that バックアップを作成 made, other data folders in 各種設定), and, declined,
+// ends cleanly before any window reaches the files; no file is changed, removed or added.
+//
+// Two and four copies at once on an empty shared data folder, as the PCs of a laboratory on their first morning:
+// every copy makes both databases and their tables or finds them made by another, and goes on to the registration of
+// the first plant.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,17 +87,32 @@ constexpr uid_t kNobody = 65534;
 
 class UnusableDatabaseStart : public ::testing::TestWithParam<Case> {};
 
+// The settings a started copy takes from the test: where the databases and the backups are.
+const QStringList kLocations{QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09"),
+                             QStringLiteral("qx09backpassdata")};
+
+void setLocations(const QString &data, const QString &backups)
+{
+    WriteSettingString(QStringLiteral("qx09passdata"), data);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), data);
+    WriteSettingString(QStringLiteral("qx09backpassdata"), backups);
+}
+
+// The start of the program in a child, with the locations the test gave it, by a user who declines: its boxes and
+// "ENDED <exit code>" on the standard output.
+void startDeclining()
+{
+    DecliningUser user;
+    const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
+    std::printf("ENDED %d\n", code);
+}
+
 } // namespace
 
 TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
 {
-    if (programcopies::thisCopy()) {
-        // The start of the program, in the child, with the parent's data and backup folders.
-        DecliningUser user;
-        const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
-        std::printf("ENDED %d\n", code);
-        return;
-    }
+    if (programcopies::thisCopy())
+        return startDeclining();
     const Case c = GetParam();
     // A whole pair of databases, made as the program makes them.
     const QString whole = testenv::makeFolder(QStringLiteral("whole"));
@@ -145,15 +166,9 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
     const QByteArray before = hostile::snapshot(target);
     const QStringList entries = entriesOf(folder);
 
-    WriteSettingString(QStringLiteral("qx09passdata"), folder);
-    WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-    WriteSettingString(QStringLiteral("qx09backpassdata"), backups);
+    setLocations(folder, backups);
     // The start ends by itself, never by a signal, with status 0 (programcopies::run fails the test otherwise).
-    const QString output = programcopies::run({QStringLiteral("start")},
-                                              {QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09"),
-                                               QStringLiteral("qx09backpassdata")},
-                                              0, runAs)
-                               .value(0);
+    const QString output = programcopies::run({QStringLiteral("start")}, kLocations, 0, runAs).value(0);
     EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
     const QList<Box> boxes = boxesIn(output);
     if (what.isEmpty()) {
@@ -215,3 +230,41 @@ std::string caseName(const ::testing::TestParamInfo<Case> &info)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusableDatabaseStart, ::testing::ValuesIn(cases()), caseName);
+
+namespace {
+
+class SharedFolderStart : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(SharedFolderStart, EveryCopyMakesOrFindsTheDatabasesAndGoesOnToTheFirstPlant)
+{
+    if (programcopies::thisCopy())
+        return startDeclining();
+    const QString shared = testenv::makeFolder(QStringLiteral("shared"));
+    setLocations(shared, testenv::makeFolder(QStringLiteral("backup")));
+    QStringList roles;
+    for (int i = 0; i < GetParam(); ++i)
+        roles << QString::number(i);
+    for (const QString &output : programcopies::run(roles, kLocations)) {
+        EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+        const QList<Box> boxes = boxesIn(output);
+        // Only notices: that the file is made, that the first plant is registered now (declined, which ends it).
+        for (const Box &b : boxes)
+            EXPECT_EQ(b.kind, int(platform::Shown::Information)) << b.text.toStdString();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box &b) {
+            return b.text == QStringLiteral("まず最初にプラントの登録を行います。");
+        })) << output.toStdString();
+    }
+    // Both files, and nothing left of their making (the copies build each under a hidden name of their own).
+    EXPECT_EQ(entriesOf(shared).filter(QStringLiteral(".FDB")),
+              (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+    platform::Database quality(shared + QStringLiteral("/QX09.FDB"));
+    platform::Query q(quality);
+    q.setSql(QStringLiteral("select count(*) as N from rdb$relations where rdb$relation_name = 'PLANT'"));
+    q.open();
+    EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, SharedFolderStart, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
