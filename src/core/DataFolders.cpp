@@ -35,7 +35,10 @@ QString databaseFolder(const char *setting, const char *what)
 
 QString PathDelimiter() { return QString(QDir::separator()); }
 
-QString GetFileDBName() { return databaseFolder("qx09passdata", "品質管理") + PathDelimiter() + QStringLiteral("QX09.FDB"); }
+QString GetFileDBName()
+{
+    return databaseFolder("qx09passdata", "品質管理") + PathDelimiter() + QStringLiteral("QX09.FDB");
+}
 
 QString GetFileDBNameHaigou()
 {
@@ -49,7 +52,9 @@ QString GetFileDBNameInji()
 
 bool DatabaseFolderSet(int kind)
 {
-    const char *setting = kind == dbkQuality ? "qx09passdata" : kind == dbkHaigou ? "HaigoDataPath09" : "Inji09passdata";
+    const char *setting = kind == dbkQuality  ? "qx09passdata"
+                          : kind == dbkHaigou ? "HaigoDataPath09"
+                                              : "Inji09passdata";
     return !ReadSettingString(QString::fromLatin1(setting)).trimmed().isEmpty();
 }
 

@@ -888,7 +888,8 @@ namespace {
 QString creationPlace(const QString &path)
 {
     const QFileInfo file(path);
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".%1.new").arg(qint64(getpid()));
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() +
+           QStringLiteral(".%1.new").arg(qint64(getpid()));
 }
 
 enum class Placing { Placed, Present, Failed };

@@ -47,7 +47,8 @@ public:
         if (shown.kind == platform::Shown::Window)
             return platform::mrCancel;
         QString text = shown.text;
-        std::printf("BOX %d %s\n", int(shown.kind), text.replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        std::printf("BOX %d %s\n", int(shown.kind), text.toUtf8().constData());
         std::fflush(stdout);
         return shown.kind == platform::Shown::Question ? platform::mrNo : platform::mrOk;
     }
@@ -144,7 +145,8 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
             ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
             for (const QString &open : {folder, backups, locks})
                 ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
-            const QString other = folder + (isQuality ? QStringLiteral("/HAIGOUQX09.FDB") : QStringLiteral("/QX09.FDB"));
+            const QString other =
+                folder + (isQuality ? QStringLiteral("/HAIGOUQX09.FDB") : QStringLiteral("/QX09.FDB"));
             ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0666), 0);
             runAs = {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kNobody),
                      QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups"), QStringLiteral("env"),
@@ -152,7 +154,8 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
         }
     } else if (!what.isEmpty()) {
         std::vector<hostile::Entry> entries = hostile::entries();
-        for (const hostile::Entry &e : hostile::databaseEntries(isQuality ? quality : haigou, isQuality ? haigou : quality))
+        const QString same = isQuality ? quality : haigou, different = isQuality ? haigou : quality;
+        for (const hostile::Entry &e : hostile::databaseEntries(same, different))
             entries.push_back(e);
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&](const hostile::Entry &e) { return what == QLatin1String(e.what); });

@@ -81,7 +81,9 @@ std::vector<Entry> databaseEntries(const QString &whole, const QString &other)
          [=](const QString &p) { copyOf(whole, p, [](QFile &f) { ASSERT_TRUE(f.resize(f.size() / 2)); }); },
          QStringLiteral("途中から後ろがありません")},
         {"header overwritten",
-         [=](const QString &p) { copyOf(whole, p, [](QFile &f) { ASSERT_EQ(f.write(QByteArray(200, '\xA5')), 200); }); },
+         [=](const QString &p) {
+             copyOf(whole, p, [](QFile &f) { ASSERT_EQ(f.write(QByteArray(200, '\xA5')), 200); });
+         },
          QStringLiteral("データベースのファイルではない")},
         {"link to itself", [](const QString &p) { makeLink(p, p); }, QStringLiteral("リンクが循環")},
         {"two links to each other",

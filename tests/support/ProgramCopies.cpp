@@ -81,9 +81,9 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
     const QString sync = testenv::root() + QStringLiteral("/program-copies");
     EXPECT_TRUE(QDir().mkpath(sync));
     if (!runAs.isEmpty())
-        EXPECT_TRUE(QFile::setPermissions(sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                    QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                                    QFileDevice::ExeOther));
+        EXPECT_TRUE(QFile::setPermissions(sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther | QFileDevice::ExeOther));
     QFile::remove(goFile(sync, round));
     QJsonObject values;
     for (const QString &name : settings)
@@ -102,7 +102,8 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
                    QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        const QStringList test{QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + currentTest()};
+        const QStringList test{QCoreApplication::applicationFilePath(),
+                               QStringLiteral("--gtest_filter=") + currentTest()};
         if (runAs.isEmpty())
             p->start(test.first(), test.mid(1));
         else
