@@ -66,7 +66,7 @@ TEST(ProgramEnd, ATerminationSignalKeepsTheModifiedMixForTheNextStart)
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(KOBRANT_PROGRAM), {});
+    program.start(testenv::besideTestProgram(QStringLiteral("../src/kobrant")), {});
     ASSERT_TRUE(program.waitForStarted(10000));
     const auto stop = qScopeGuard([&program] {
         if (program.state() != QProcess::NotRunning) {
@@ -125,7 +125,7 @@ TEST(ProgramEnd, ATerminationSignalDuringTheFirstRunEndsTheProgram)
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(KOBRANT_PROGRAM), {});
+    program.start(testenv::besideTestProgram(QStringLiteral("../src/kobrant")), {});
     ASSERT_TRUE(program.waitForStarted(10000));
 
     // The first run writes its settings before its first notice; then it waits for the notice to be answered.

@@ -13,6 +13,7 @@
 #include "labtests/TfTestPickLists.h"
 #include "platform/Database.h"
 #include "record/RecordTestSupport.h"
+#include "record/TPrintHaigoritu.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/TAsfalt.h"
 #include "registers/TConverter.h"
@@ -106,6 +107,7 @@ const NameStore kNameStores[] = {
          TKaishitsuSeijo k;
          k.PutData(n);
      }},
+    {"mix record", true, "HAIGOUDATA", 128, [](const QString &n) { PrintHaigoritu().PutData(n); }},
     {"quality-control gradation 規格", false, "RYUDOKIKAKU", 32,
      [](const QString &n) {
          HinkanRyudoKikaku().kikakuti = QStringLiteral("100");
