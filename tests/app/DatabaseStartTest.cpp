@@ -4,7 +4,8 @@
 // Over a database file that cannot be used: for each of the two database files, whatever may stand under its name
 // instead of a whole database. The start never ends by a signal: it shows one message that names the file, says what
 // is wrong and what to do (the backup that バックアップを作成 made, other data folders in 各種設定), and, declined,
-// ends cleanly before any window reaches the files; no file is changed, removed or added.
+// ends cleanly before any window reaches the files; no file is changed, removed or added. Taken, the offer of
+// 各種設定 leads to another folder, with which the start goes on.
 //
 // Two and four copies at once on an empty shared data folder, as the PCs of a laboratory on their first morning:
 // every copy makes both databases and their tables or finds them made by another, and goes on to the registration of
@@ -15,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <algorithm>
 #include <cctype>
@@ -37,21 +41,44 @@
 namespace {
 
 // A user who reads every box and declines: a question is answered No, a window Cancel, a notice OK. Each box is
-// written to the standard output as it is shown, one line each: "BOX <kind> <text>" (line breaks as "\n").
+// written to the standard output as it is shown, one line each: "BOX <kind> <text>" (line breaks as "\n"), and
+// each window as "WINDOW <class>". Given another folder, the user instead takes the first offer of 各種設定 and
+// chooses that folder there for both databases.
 class DecliningUser : public platform::DialogResponder {
 public:
-    DecliningUser() { platform::Dialogs::setResponder(this); }
+    explicit DecliningUser(QString otherFolder = {}) : otherFolder_(std::move(otherFolder))
+    {
+        platform::Dialogs::setResponder(this);
+    }
     ~DecliningUser() override { platform::Dialogs::setResponder(nullptr); }
     int respond(const platform::Shown &shown, QString *) override
     {
-        if (shown.kind == platform::Shown::Window)
-            return platform::mrCancel;
+        if (shown.kind == platform::Shown::Window) {
+            std::printf("WINDOW %s\n", shown.windowClass.toUtf8().constData());
+            std::fflush(stdout);
+            if (shown.windowClass != QLatin1String("TfKankyousettei") || otherFolder_.isEmpty())
+                return platform::mrCancel;
+            for (const char *box : {"Edit1", "Edit2"}) {
+                auto *edit = shown.window->findChild<QLineEdit *>(QLatin1String(box));
+                edit->selectAll();
+                QTest::keyClicks(edit, otherFolder_);
+            }
+            otherFolder_.clear();
+            QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+            return platform::mrNone; // the result the window set
+        }
         QString text = shown.text;
         text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
         std::printf("BOX %d %s\n", int(shown.kind), text.toUtf8().constData());
         std::fflush(stdout);
-        return shown.kind == platform::Shown::Question ? platform::mrNo : platform::mrOk;
+        if (shown.kind != platform::Shown::Question)
+            return platform::mrOk;
+        return !otherFolder_.isEmpty() && shown.text.contains(QStringLiteral("各種設定を開きますか")) ? platform::mrYes
+                                                                                                    : platform::mrNo;
     }
+
+private:
+    QString otherFolder_;
 };
 
 struct Box {
@@ -233,6 +260,43 @@ std::string caseName(const ::testing::TestParamInfo<Case> &info)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusableDatabaseStart, ::testing::ValuesIn(cases()), caseName);
+
+// Over a database that cannot be used, the user takes the offer of 各種設定 and chooses another folder there: the
+// start makes the databases in that folder and goes on with them to the registration of the first plant, leaving the
+// unusable file and its folder as they were.
+TEST(UnusableDatabaseStartElsewhere, GoesOnWithTheFolderChosenInTheSettings)
+{
+    if (programcopies::thisCopy()) {
+        // The other folder stands beside the data folder.
+        DecliningUser user(QFileInfo(ReadSettingString(QStringLiteral("qx09passdata"))).dir().filePath(
+            QStringLiteral("other")));
+        const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
+        std::printf("ENDED %d\n", code);
+        return;
+    }
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    const QString other = testenv::makeFolder(QStringLiteral("other"));
+    const QString target = folder + QStringLiteral("/QX09.FDB");
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(target).constData()), 0);
+    const QByteArray before = hostile::snapshot(target);
+    setLocations(folder, testenv::makeFolder(QStringLiteral("backup")));
+
+    const QString output = programcopies::run({QStringLiteral("start")}, kLocations).value(0);
+    EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("WINDOW TfKankyousettei"))) << output.toStdString();
+    const QList<Box> boxes = boxesIn(output);
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const Box &b) { return b.kind == int(platform::Shown::Question); }),
+              1)
+        << output.toStdString();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box &b) {
+        return b.text == QStringLiteral("まず最初にプラントの登録を行います。");
+    })) << output.toStdString();
+    EXPECT_EQ(entriesOf(other).filter(QStringLiteral(".FDB")),
+              (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+    EXPECT_EQ(hostile::snapshot(target), before);
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+}
 
 namespace {
 
