@@ -116,8 +116,7 @@ TEST_F(MixRecordTable, StoresAndFindsUnderTheNameAskedFor)
     EXPECT_EQ(ph.PData.KongoubutuName.str(), QStringLiteral("新しい名前"));
     EXPECT_EQ(ph.PData.Bikou.str(), QStringLiteral("二度目"));
 
-    // A name beyond the 128 bytes the record and the column hold is refused before anything is written (cut, it
-    // would name another mix).
+    // A name beyond the 128 bytes the record and the column hold is refused: cut, two such names would be one row.
     const QString longName = QString(70, QChar(0x914D)); // "配" × 70 = 140 bytes
     EXPECT_THROW(ph.PutData(longName), StoredNameError);
     EXPECT_EQ(rowCount(), 1);
