@@ -211,8 +211,9 @@ protected:
                     continue;
                 ++lines;
                 const QString kind = f.value(1), key = f.value(2), value = f.value(3);
-                if (kind != QLatin1String("SIEVENEW"))
+                if (kind != QLatin1String("SIEVENEW")) {
                     EXPECT_EQ(f.value(0), QLatin1String("STORED")) << line.toStdString();
+                }
                 if (f.value(0) != QLatin1String("STORED"))
                     continue;
                 if (kind == QLatin1String("MIX"))

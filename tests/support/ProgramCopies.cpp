@@ -80,10 +80,11 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
 {
     const QString sync = testenv::root() + QStringLiteral("/program-copies");
     EXPECT_TRUE(QDir().mkpath(sync));
-    if (!runAs.isEmpty())
+    if (!runAs.isEmpty()) {
         EXPECT_TRUE(QFile::setPermissions(sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                     QFileDevice::WriteOther | QFileDevice::ExeOther));
+    }
     QFile::remove(goFile(sync, round));
     QJsonObject values;
     for (const QString &name : settings)
