@@ -312,6 +312,8 @@ void TfNewHuruiwakesiken::connectCommands()
                                    {CheckBox2, "hin_soryurituprn"},
                                    {CheckBox3, "SentakuDataHiduke"},
                                    {CheckBox4, "KobrantNoSentaku"}});
+    // The recalculation choice is stored the moment it is made.
+    platform::UnsavedEntries::NotAnEntry(RadioGroup1);
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this,
               [](int index) { WriteSettingString(QStringLiteral("HURUIRADIOGROUP"), QString::number(index)); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -329,7 +331,9 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     OnCommand(F1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); close(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the store of "登録".
+    setSaveOnClosing([this] { BitBtn3Click(); });
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
     OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
@@ -675,6 +679,7 @@ void TfNewHuruiwakesiken::ComboBox2Click()
     hurui_->GetRyudoName(hurui_->HuData.RKikaku);
     for (int r = 2; r <= sheet_.PanRow(); ++r)
         Ad1->setCells(8, r, hurui_->FKikaku.value(HuruiFuruimePosition(Ad1->cells(0, r))));
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::Button4Click()
@@ -719,6 +724,7 @@ void TfNewHuruiwakesiken::ComboBox3Click()
     Ad1->clearNormalCells();
     MakeAd1();
     ToForm();
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::Button2Click()
@@ -755,6 +761,7 @@ void TfNewHuruiwakesiken::ComboBox6Click()
     Ad1->clearNormalCells();
     MakeAd1();
     ToForm();
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::Button6Click()
@@ -777,6 +784,7 @@ bool TfNewHuruiwakesiken::store(const QString &command)
     if (!hurui_->PutData())
         return false;
     AnyPutData();
+    markEntriesSaved();
     return true;
 }
 
@@ -840,6 +848,7 @@ void TfNewHuruiwakesiken::NewClick()
     FormClear();
     hurui_->HuData.RKikaku = ComboBox5->currentText();
     MakeAd1();
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::OpenClick()
@@ -860,6 +869,7 @@ void TfNewHuruiwakesiken::OpenClick()
             Ad1->clearNormalCells();
             MakeAd1();
             ToForm();
+            markEntriesSaved();
         });
 }
 
@@ -877,6 +887,7 @@ void TfNewHuruiwakesiken::DeleteClick()
         hurui_->HuData.RKikaku = ComboBox5->currentText();
         MakeAd1();
     }
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::E2Click()
