@@ -116,7 +116,7 @@ TEST_F(BlendWindow, ShowsTheMaterialsAndTheCombinedGradation)
         EXPECT_EQ(f.NextReason->text(), QStringLiteral("配合率の合計が100%ではありません（合計 99.9%）"));
         EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
         EXPECT_EQ(row(f.Ad1, 1), (QStringList{"33.3", "33.3", "33.3"})); // rewritten with the mask
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     ASSERT_GE(layers.size(), 4u);
     const size_t n = layers.size();
@@ -153,7 +153,7 @@ TEST_F(BlendWindow, EachFixingTickStandsOverItsMaterialAndNamesIt)
             EXPECT_GE(centre, left);
             EXPECT_LT(centre, left + f.Ad1->colWidths(i + 1));
         }
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -232,7 +232,7 @@ TEST_F(BlendWindow, EditingAidsKeepTheSum)
         emit f.UpDown1->downClicked();
         EXPECT_EQ(f.Edit1->text(), QStringLiteral("0"));
         EXPECT_EQ(row(f.Ad1, 1), (QStringList{"5", "35", "60"}));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -245,7 +245,7 @@ TEST_F(BlendWindow, NoSpecSievesAreNotCalculated)
         EXPECT_NE(f.Ad2->cells(1, 1), QStringLiteral("-"));
         f.CheckBox11->click();
         EXPECT_EQ(f.Ad2->cells(1, 1), QStringLiteral("-"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(ReadSettingString(QStringLiteral("KotuHaigoKikakuNashiKeisan")), QStringLiteral("TRUE"));
     EXPECT_TRUE(d().IRyudoJyogai);
@@ -275,7 +275,7 @@ TEST_F(BlendWindow, StoneDustDialogPutsItsShareIntoTheStoneDustColumn)
         // Only stone dust 2 is registered: it still gets the share.
         EXPECT_EQ(f.Ad1->cells(1, 0), QStringLiteral("石粉2"));
         EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("6.3"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -302,7 +302,7 @@ TEST_F(BlendWindow, AutomaticCalculationWritesOneDecimalRatios)
             sum2 += v.toDouble();
         EXPECT_NEAR(sum2, 100, 1e-9);
         EXPECT_EQ(f.Ad1->cells(1, 1), r.at(0));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -357,14 +357,17 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
             after = row(form.Ad1, 1);
             combined = col(form.Ad2, 1);
             EXPECT_TRUE(form.NextButton->isEnabled());
-            form.CloseButton->click();
+            CloseDiscarding(form.CloseButton);
             return mrNone;
         });
         if (*c.refusal != 0)
             r.answer(mrOk);
         form.showModal();
+        // The last box is the question as the window is left with the ratios typed.
+        ASSERT_FALSE(r.texts().isEmpty());
+        EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("この画面で入力した内容は")));
         if (*c.refusal == 0) {
-            EXPECT_EQ(r.shown().size(), 1u) << (r.texts().isEmpty() ? std::string() : r.texts().at(0).toStdString());
+            EXPECT_EQ(r.shown().size(), 2u) << r.texts().at(0).toStdString();
             ASSERT_EQ(after.size(), 4);
             for (const QString &v : after)
                 EXPECT_GE(v.toDouble(), 1.0) << v.toStdString();
@@ -373,9 +376,9 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
                     << bands[i] << " " << combined.at(i).toStdString();
         } else {
             EXPECT_EQ(after, before);
-            ASSERT_EQ(r.shown().size(), 2u); // the window, then the refusal
+            ASSERT_EQ(r.shown().size(), 3u); // the window, then the refusal
             EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Warning);
-            ASSERT_EQ(r.texts().size(), 1);
+            ASSERT_EQ(r.texts().size(), 2);
             EXPECT_TRUE(r.texts().at(0).contains(QString::fromUtf8(c.refusal))) << r.texts().at(0).toStdString();
         }
     }
@@ -420,7 +423,7 @@ TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
                           {.integer = true});
-        form.CloseButton->click();
+        CloseDiscarding(form.CloseButton);
         return mrNone;
     });
     form.showModal();
