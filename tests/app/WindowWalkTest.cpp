@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTranslator>
@@ -90,6 +88,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
+#include "WindowClasses.h"
 
 namespace {
 
@@ -605,28 +604,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowWalk,
 // dialog or a main window) is walked above or left out with its reason.
 TEST(WindowWalkNames, EveryWindowClassIsWalkedOrLeftOut)
 {
-    std::map<QString, QString> baseOf;
-    const QRegularExpression definition(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+([\\w:]+)"));
-    QDirIterator it(QStringLiteral(KOBRANT_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = definition.globalMatch(text); m.hasNext();) {
-            const auto match = m.next();
-            baseOf[match.captured(1)] = match.captured(2).section(QStringLiteral("::"), -1);
-        }
-    }
-    const QSet<QString> roots = {QStringLiteral("Form"), QStringLiteral("QDialog"), QStringLiteral("QMainWindow")};
-    auto isWindow = [&](QString name) {
-        for (int depth = 0; depth < 10 && baseOf.count(name); ++depth) {
-            name = baseOf[name];
-            if (roots.contains(name))
-                return true;
-        }
-        return false;
-    };
     QSet<QString> named(kStepWindows.begin(), kStepWindows.end());
     for (const QStringList *list : {&kTestWindows, &kPrintWindows, &kDialogs})
         named.unite(QSet<QString>(list->begin(), list->end()));
@@ -634,14 +611,11 @@ TEST(WindowWalkNames, EveryWindowClassIsWalkedOrLeftOut)
     for (const auto &[name, reason] : kLeftOut)
         named.insert(name);
     QStringList missing;
-    int windows = 0;
-    for (const auto &[name, base] : baseOf)
-        if (isWindow(name)) {
-            ++windows;
-            if (!named.contains(name))
-                missing << name;
-        }
-    EXPECT_GT(windows, 100);
+    const QStringList windows = WindowClassesOfSourceTree();
+    for (const QString &name : windows)
+        if (!named.contains(name))
+            missing << name;
+    EXPECT_GT(windows.size(), 100);
     EXPECT_TRUE(missing.isEmpty()) << "windows neither walked nor left out: " << missing.join(' ').toStdString();
 }
 
