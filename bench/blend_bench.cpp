@@ -1,7 +1,10 @@
-// The blend window's "自動計算": the key-sieve iteration with its check, and the bounded fit that takes over when
-// the iteration's blend leaves the band or drops a material (dense-graded 13, four and six materials).
+// The blend window's "自動計算": the key-sieve iteration with its check, the fit as a whole that takes over when the
+// iteration's blend leaves the band or lies farther from the target, and the presses repeated until nothing changes
+// (dense-graded 13 of four and six materials, a start already in the band, seven materials with the window showing
+// no decimals, and a set of generated everyday blends).
 #include <benchmark/benchmark.h>
 
+#include "BlendCases.h"
 #include "calc/mix/BlendAutoCalc.h"
 
 namespace {
@@ -34,21 +37,56 @@ TBlendAutoCalc::Input input(const std::vector<std::pair<const Material *, const 
     return in;
 }
 
-void BlendAutoCalcFourMaterials(benchmark::State &state)
+void run(benchmark::State &state, const TBlendAutoCalc::Input &in)
 {
-    const TBlendAutoCalc::Input in = input({{&dust, "6"}, {&sand, "36"}, {&k6, "40"}, {&k7, "18"}});
     for (auto _ : state)
         benchmark::DoNotOptimize(TBlendAutoCalc(in).Ratios().size());
+}
+
+void BlendAutoCalcFourMaterials(benchmark::State &state)
+{
+    run(state, input({{&dust, "6"}, {&sand, "36"}, {&k6, "40"}, {&k7, "18"}}));
 }
 BENCHMARK(BlendAutoCalcFourMaterials)->Unit(benchmark::kMicrosecond);
 
 void BlendAutoCalcSixMaterials(benchmark::State &state)
 {
-    const TBlendAutoCalc::Input in =
-        input({{&dust, "4"}, {&sand, "22"}, {&fine, "12"}, {&k6, "38"}, {&k7, "12"}, {&k7b, "12"}});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(TBlendAutoCalc(in).Ratios().size());
+    run(state, input({{&dust, "4"}, {&sand, "22"}, {&fine, "12"}, {&k6, "38"}, {&k7, "12"}, {&k7b, "12"}}));
 }
 BENCHMARK(BlendAutoCalcSixMaterials)->Unit(benchmark::kMicrosecond);
+
+// A fine dense-graded 13F already in the band, the stone dust fixed.
+void BlendAutoCalcStartInBand(benchmark::State &state)
+{
+    namespace c = blendcases;
+    run(state, c::InputOf(c::Mixes()[1],
+                          {{&c::k6, "17.1"}, {&c::k7Plant, "10.0"}, {&c::kSandPlant, "11.6"}, {&c::kFinePlant, "53.3"},
+                           {&c::kStoneDust, "8.0", true}},
+                          1));
+}
+BENCHMARK(BlendAutoCalcStartInBand)->Unit(benchmark::kMicrosecond);
+
+// A coarse-graded 20 of seven materials, no decimals shown, two fixed ratios typed with one.
+void BlendAutoCalcSevenMaterialsNoDecimals(benchmark::State &state)
+{
+    namespace c = blendcases;
+    run(state, c::InputOf(c::Mixes()[2],
+                          {{&c::k5Plant, "16.7"}, {&c::k6Plant, "7.6"}, {&c::k7, "23.7"}, {&c::kCoarseSand, "4.9"},
+                           {&c::kFineSand, "3.4"}, {&c::kScreeningsPlant, "18.0", true}, {&c::kRecycledPlant, "25.7", true}},
+                          0));
+}
+BENCHMARK(BlendAutoCalcSevenMaterialsNoDecimals)->Unit(benchmark::kMicrosecond);
+
+// Forty everyday starts of the generated set, one after the other.
+void BlendAutoCalcFortyGeneratedStarts(benchmark::State &state)
+{
+    std::vector<TBlendAutoCalc::Input> inputs;
+    for (const blendcases::Generated &g : blendcases::Generate(40, 20240601))
+        inputs.push_back(blendcases::InputOf(*g.mix, g.start, g.decimals));
+    for (auto _ : state)
+        for (const TBlendAutoCalc::Input &in : inputs)
+            benchmark::DoNotOptimize(TBlendAutoCalc(in).Ratios().size());
+}
+BENCHMARK(BlendAutoCalcFortyGeneratedStarts)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TMrs.h"
 #include "calc/mix/THijyuHosei.h"
+#include "core/NumberShorthands.h"
+#include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "platform/Random.h"
 #include "record/LeabRecords.h"
@@ -67,6 +69,10 @@ void RunMarshallSimulation(benchmark::State &state, const QString &stability,
   for (auto _ : state) {
     const MrsSimResult r = MrsSimulation(*d, sim, adopted, in);
     benchmark::DoNotOptimize(r.gaveUp.size());
+    // What the search needed: the attempts of the run's 13 blocks.
+    state.counters["attempts/block"] = double(r.attempts) / 13;
+    if (!r.gaveUp.isEmpty() || !r.notMet.isEmpty())
+      state.counters["blocks given up"] = double(r.gaveUp.size() + r.notMet.size());
   }
 }
 
@@ -93,8 +99,8 @@ void MarshallSimulationUnreachableTarget(benchmark::State &state) {
 }
 BENCHMARK(MarshallSimulationUnreachableTarget)->Unit(benchmark::kMillisecond);
 
-// The same for the first LEAB method: ten rows of five specimens with the stability value "8.125".
-void LeabSimulationUnreachableTarget(benchmark::State &state) {
+// The first LEAB method: ten rows of five specimens, with the stability range given; a fixed seed.
+void RunLeabSimulation(benchmark::State &state, const QString &stability) {
   auto sim = std::make_unique<TIMrsSIMLEAB>();
   auto m = std::make_unique<TIMrsLEAB>();
   m->IRironMax = QStringLiteral("2.450");
@@ -105,26 +111,45 @@ void LeabSimulationUnreachableTarget(benchmark::State &state) {
     sim->IKugeki_R[b] = QStringLiteral("3_5");
     sim->IKuchu_R[b] = QStringLiteral("1180_1200");
     sim->IKyusui_R[b] = QStringLiteral("0.5_1.5");
-    sim->IAntei_R[b] = QStringLiteral("8.125");
+    sim->IAntei_R[b] = stability;
     sim->IFllow_R[b] = QStringLiteral("20_40");
   }
   sim->ICount = QStringLiteral("5");
   platform::SetRandSeed(20261214);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(LeabSimulation(*sim, *m, 0.0246, QString()).size());
+  for (auto _ : state) {
+    SimRunControl control;
+    benchmark::DoNotOptimize(LeabSimulation(*sim, *m, 0.0246, QString(), &control).size());
+    state.counters["attempts/row"] = double(control.attempts) / 10;
+  }
+}
+
+void LeabSimulationTenRows(benchmark::State &state) { RunLeabSimulation(state, QStringLiteral("8_12")); }
+BENCHMARK(LeabSimulationTenRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with the stability value "8.125", which no mean of two decimals can be.
+void LeabSimulationUnreachableTarget(benchmark::State &state) {
+  RunLeabSimulation(state, QStringLiteral("8.125"));
 }
 BENCHMARK(LeabSimulationUnreachableTarget)->Unit(benchmark::kMillisecond);
 
-// The time bound itself: one block's search that never meets its target gives up when the block's second is
-// spent, however many passes it may still make.
-void SearchGivesUpWithItsTime(benchmark::State &state) {
+// The attempt bound itself: one block whose search never meets its target spends all its attempts. Each attempt
+// draws and writes a target and six flows as the numeric simulation's flow search does.
+void SearchGivesUpWithItsAttempts(benchmark::State &state) {
+  TIMrsData b{};
   for (auto _ : state) {
     SimRunControl control;
-    SimBlockClock clock(control, 0, 1);
-    benchmark::DoNotOptimize(SimSearch(std::numeric_limits<int>::max(), clock, [] { return false; }));
+    SimBlockBudget budget(control, 0, 1);
+    benchmark::DoNotOptimize(SimSearch(std::numeric_limits<int>::max(), budget, [&] {
+      for (int k = 0; k < 6; ++k) {
+        b.IFllowHeikin = shorthand::mask("0", RoundKeta(0, MrsSimDraw(QStringLiteral("20_40"))));
+        b.IKyoSitaiData[k][8] = shorthand::mask("0", RoundKeta(0, MrsSimDraw(QStringLiteral("20_40"))));
+      }
+      return false;
+    }));
+    state.counters["attempts"] = double(control.attempts);
   }
 }
-BENCHMARK(SearchGivesUpWithItsTime)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(SearchGivesUpWithItsAttempts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -44,6 +44,8 @@ void prepare()
     QDir().mkpath(home + QStringLiteral("/.config"));
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    // No recovery file of the user's is offered at the start being timed.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(docs));
     qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(home + QStringLiteral("/.config/kobrant.ini")));
     WriteSettingString(QStringLiteral("qx09passdata"), docs);

@@ -31,6 +31,15 @@ endif()
 # libraries under test keep the build type's optimisation.
 set(KOBRANT_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-O1>)
 
+# How the test programs' own code and their support are compiled: with -O1 (above), and with nothing that names the
+# build folder, so that the everyday build and the sanitizer build compile it with the same command and the
+# compiler cache serves the second from the first. Qt Test would put the build folder into every compile
+# (QT_TESTCASE_BUILDDIR, read only by QFINDTESTDATA, which no test uses).
+function(kobrant_test_compile target)
+  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_TEST_OPTIMIZATION})
+  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_SOURCE_DIR}/tests)
+endfunction()
+
 # Three precompiled headers: the standard library and Qt Core for the libraries without widgets, the same plus the
 # Qt widget headers for the libraries with windows, and that plus GoogleTest/GoogleMock for the test programs. Each
 # is built once, by the first target of its kind, and reused by the others: their flags differ only in include paths
@@ -135,7 +144,7 @@ function(kobrant_area name)
   else()
     kobrant_use_pch(${target} CORE)
   endif()
-  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS})
+  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_SANITIZE_OPTIONS})
 endfunction()
 
 function(kobrant_test name)
@@ -151,19 +160,32 @@ function(kobrant_test name)
   endforeach()
   target_link_libraries(${target} PRIVATE kobrant_testsupport)
   kobrant_use_pch(${target} TESTS)
-  target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_TEST_OPTIMIZATION})
-  # The sanitizers make a test and the listing of a program's tests several times slower: twice the time there.
-  if(KOBRANT_SANITIZE)
-    set(timeout 600)
-    set(discovery_timeout 120)
+  kobrant_test_compile(${target})
+  # Each program runs in a few shards (GoogleTest's own sharding), one process each, rather than a process per test:
+  # every process start maps the engine and starts Qt anew, which was three quarters of the suite's processor time
+  # (and under the sanitizers maps their shadow memory too). Every test still begins with a fresh home, settings and
+  # databases from the test main; the shards keep the cores of a small machine busy. KOBRANT_TEST_SHARDS=0 gives
+  # every test a process of its own again, listed by name.
+  if(KOBRANT_TEST_SHARDS EQUAL 0)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
   else()
-    set(timeout 300)
-    set(discovery_timeout 60)
+    # A shard under the sanitizers runs several times slower.
+    if(KOBRANT_SANITIZE)
+      set(timeout 2400)
+    else()
+      set(timeout 900)
+    endif()
+    math(EXPR last "${KOBRANT_TEST_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      add_test(NAME ${target}.shard${index} COMMAND ${target})
+      set_tests_properties(${target}.shard${index} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${KOBRANT_TEST_SHARDS};GTEST_SHARD_INDEX=${index}"
+        TIMEOUT ${timeout})
+    endforeach()
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT ${discovery_timeout}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
 endfunction()
 
 function(kobrant_bench name)

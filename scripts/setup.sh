@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev
   libfbclient2 firebird3.0-server-core firebird-dev firebird3.0-utils
   fonts-ipafont-gothic fonts-ipafont-mincho
+  # Not drawn with: the fonts every desktop with a printer set-up has, so that the tests meet the fonts a
+  # laboratory's PC offers beside the ones the program draws with.
+  fonts-urw-base35
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth poppler-utils
 )

@@ -129,9 +129,9 @@ TAcceptanceTab::TAcceptanceTab(TfrmEditTallomere &window, QWidget *page) : QObje
         mg->addWidget(*masses[i], i / 3, (i % 3) * 2 + 1);
     }
     Edit35->setReadOnly(true);
-    // The stored batch masses are numbers the sheets compute with.
+    // The stored batch masses are numbers the sheets compute with, each more than zero.
     for (int i = 1; i < 6; ++i)
-        platform::SetNumberField(*masses[i], QStringLiteral("計量重量（%1）").arg(i + 1));
+        platform::SetNumberField(*masses[i], QStringLiteral("計量重量（%1）").arg(i + 1), platform::kPositive);
     Button29 = named(mass, "Button29", new QPushButton(QStringLiteral("全ﾁｪｯｸ"), mass));
     Button30 = named(mass, "Button30", new QPushButton(QStringLiteral("全ﾁｪｯｸ外"), mass));
     mg->addWidget(Button29, 2, 0, 1, 3);

@@ -62,15 +62,19 @@ int RunApplication(QApplication &app)
     print::leab::InstallLeabPrinter();
 
     TApplicationWindows &windows = appWindows();
-    // Ctrl+C, kill and the end of the desktop session end the program as closing the main window does: open
-    // modal windows are cancelled first, so the command that opened them ends as it would on Cancel.
+    // Ctrl+C, kill and a hang-up end the program as closing the main window does, except that nobody is asked:
+    // a modified mix goes to a recovery file first, which the next start offers back; then open modal windows are
+    // cancelled, so the command that opened them ends as it would on Cancel.
     // A signal during start-up (a first run asks and informs before the main window shows) ends it the same way: the
     // remaining boxes are not shown and the event loop is never entered.
     platform::OnTerminationSignal([&windows] {
+        // The main window as far as it is made: a signal while it is being built makes none.
+        auto *main = qobject_cast<TfrmEditTallomere *>(windows.windowOf(QStringLiteral("TfrmEditTallomere")));
+        if (main)
+            main->WriteRecovery();
         platform::Dialogs::setEnding();
         for (int i = 0; i < 50 && QApplication::activeModalWidget(); ++i)
             QApplication::activeModalWidget()->close();
-        TfrmEditTallomere *main = windows.frmEditTallomere();
         if (!main || main->close())
             QApplication::quit();
     });
@@ -81,6 +85,8 @@ int RunApplication(QApplication &app)
     TfrmEditTallomere *main = windows.frmEditTallomere();
     if (!platform::Dialogs::isEnding())
         main->show();
+    if (!main->closeRequested() && !platform::Dialogs::isEnding())
+        main->OfferRecovery();
     // For start-up measurements: end as soon as the main window has been shown, saying when on the standard output
     // (the steady clock is the system's, so the measuring program can set it against the moment it started this one).
     if (qEnvironmentVariableIsSet("KOBRANT_QUIT_WHEN_SHOWN"))

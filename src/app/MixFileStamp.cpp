@@ -42,3 +42,12 @@ bool TMixFileStamp::changedOnDisk(const QString &path) const
         return false;
     return !existed_ || now != digest_;
 }
+
+TMixFileStamp::Overwrite TMixFileStamp::overwriteAt(const QString &path) const
+{
+    if (changedOnDisk(path))
+        return Overwrite::ChangedElsewhere;
+    if (normalised(path) != path_ && QFileInfo::exists(path))
+        return Overwrite::OtherFile;
+    return Overwrite::Nothing;
+}

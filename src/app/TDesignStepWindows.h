@@ -59,6 +59,8 @@ public:
 
     // How many windows were created (18 or 17).
     int count() const { return int(created_.size()); }
+    // The windows created, in the order of creation.
+    const std::vector<QWidget *> &windows() const { return created_; }
 
 private:
     template <class T> T *make(QWidget *owner);

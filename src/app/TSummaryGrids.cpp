@@ -5,6 +5,7 @@
 
 #include "app/MixChecks.h"
 #include "core/Sieves.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 
 namespace {
@@ -54,15 +55,16 @@ const std::initializer_list<const char *> kAsfaltTitles = {"針入度", "軟化�
                                                            "薄針入", "可溶分", "引火点", "密度",   "混粘度",
                                                            "締粘度", "ﾀﾌﾈｽ",   "ﾃﾅｼﾃｨ",  "設針入", "ﾌﾗｰｽ脆化点"};
 
-// Title columns set to their first width again, then as wide as their titles in this platform's fonts (the widths
-// were chosen for narrower Windows fonts). Starting from the first width keeps a column from staying wide after a
-// long title was replaced by a short one.
+// Title columns set to their first width again, then as wide as their titles and the values already in them in
+// this platform's fonts (the widths were chosen for narrower Windows fonts). Starting from the first width keeps a
+// column from staying wide after a long title was replaced by a short one; widening to the values keeps a value
+// written before the titles changed ("1250.00" under a new material) whole.
 void fitTitleCols(platform::Grid *g, int firstCol, int lastCol, int width)
 {
     for (int c = firstCol; c <= lastCol && c < g->colCount(); ++c)
         if (g->colWidths(c) > 0)
             g->setColWidths(c, width);
-    g->widenColsToTitles();
+    g->widenColsToTexts();
 }
 
 } // namespace
@@ -94,7 +96,7 @@ TSummaryGrids::TSummaryGrids(QWidget *parent)
         g->setDefaultRowHeight(last);
         for (; r < s.rows; ++r)
             g->setRowHeights(r, last);
-        QFont f(QStringLiteral("Tahoma"));
+        QFont f = platform::makeFont(QStringLiteral("Tahoma"), 0);
         f.setPixelSize(i < 9 ? 11 : 12);
         g->setFont(f);
         // The sheet's grids are small: the window shows them whole and scrolls its page instead.
@@ -374,7 +376,7 @@ QList<int> TSummaryGrids::SetRyudoTitle(const RyudoBands &ryudo, bool value1)
             Ad(g)->setColWidths(8 + i, std::max(w - 1, 20));
         }
     for (int g : {5, 6, 7})
-        Ad(g)->widenColsToTitles();
+        Ad(g)->widenColsToTexts();
 
     platform::Grid *ad11 = Ad(11);
     platform::Grid *ad13 = Ad(13);
@@ -401,7 +403,7 @@ QList<int> TSummaryGrids::SetRyudoTitle(const RyudoBands &ryudo, bool value1)
         for (int col = 1; col < Ad(g)->colCount(); ++col)
             Ad(g)->setColWidths(col, 45);
     for (int g : {11, 13, 15})
-        Ad(g)->widenColsToTitles();
+        Ad(g)->widenColsToTexts();
     ad11->setFixedWidth(FitWidth(ad11, 4));
     ad13->setFixedWidth(FitWidth(ad13, 2));
     ad15->setFixedWidth(FitWidth(ad15, 4));

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QDir>
 #include <QCheckBox>
 #include <QFile>
@@ -54,6 +55,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
@@ -111,6 +113,9 @@ TfrmEditTallomere::TfrmEditTallomere(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("総括表"));
     buildUi();
     FormCreate();
+    // The end of the desktop session asks the program to keep what would be lost; nobody can answer a question then.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TfrmEditTallomere::WriteRecovery);
+    connect(qGuiApp, &QGuiApplication::saveStateRequest, this, &TfrmEditTallomere::WriteRecovery);
 }
 
 TfrmEditTallomere::~TfrmEditTallomere()
@@ -162,7 +167,7 @@ platform::Grid *TfrmEditTallomere::Ad(int n) const
 
 void TfrmEditTallomere::buildUi()
 {
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f = platform::makeFont(QStringLiteral("Tahoma"), 0);
     f.setPixelSize(12);
     setFont(f);
     grids_ = std::make_unique<TSummaryGrids>(this);
@@ -393,8 +398,9 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit53 = NewControl<QLineEdit>(atsu, "Edit53");
     Edit54 = NewControl<QLineEdit>(atsu, "Edit54");
     Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
-    // The design coefficient is a number; its criterion and the two temperatures are ranges ("0.80_1.10").
-    platform::SetNumberField(Edit52, QStringLiteral("設計圧裂係数"));
+    // The design coefficient is a number more than zero; its criterion and the two temperatures are ranges
+    // ("0.80_1.10").
+    platform::SetNumberField(Edit52, QStringLiteral("設計圧裂係数"), platform::kPositive);
     UseRangeField(Edit53, QStringLiteral("設計圧裂係数規格"));
     UseRangeField(Edit54, QStringLiteral("混合温度"));
     UseRangeField(Edit55, QStringLiteral("締固め温度"));
@@ -1035,9 +1041,47 @@ QByteArray TfrmEditTallomere::shownImage()
     return TIPDataImage(*shown);
 }
 
-void TfrmEditTallomere::markSaved() { savedImage_ = shownImage(); }
+void TfrmEditTallomere::markSaved()
+{
+    savedImage_ = shownImage();
+    // Not while the program ends at a signal: a command it cuts short (a design step run whose save question the
+    // ending answers No, reading the mix file back) leaves the changes kept a moment before where they are.
+    if (!Dialogs::isEnding())
+        recovery_.discard();
+}
 
-bool TfrmEditTallomere::IsModified() { return formShown_ && shownImage() != savedImage_; }
+bool TfrmEditTallomere::IsModified() { return formShown_ && savedImage_ && shownImage() != *savedImage_; }
+
+void TfrmEditTallomere::WriteRecovery()
+{
+    try {
+        if (!IsModified())
+            return;
+        const auto shown = std::make_unique<TIPData>(PrintMixData());
+        copyFormInto(*shown);
+        recovery_.write(*shown);
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("変更を復元用のファイルに書けませんでした。")
+                             << platform::CurrentExceptionMessage();
+    }
+}
+
+void TfrmEditTallomere::OfferRecovery()
+{
+    RunCommand([this] { recovery_.offer(PrintMixData(), [this](const TIPData &data) { showRecovered(data); }); });
+}
+
+void TfrmEditTallomere::showRecovered(const TIPData &data)
+{
+    PrintMixData() = data;
+    setMixNameBox(data.KongoubutuName);
+    // The file of its name may have changed since the mix was read from it, or be another mix's: the first save
+    // asks before replacing it.
+    fileStamp_.clear();
+    afterLoad();
+    // An image no shown mix has: the restored mix stays modified until it is saved or left.
+    savedImage_ = QByteArray();
+}
 
 void TfrmEditTallomere::closeEvent(QCloseEvent *event)
 {
@@ -1047,10 +1091,13 @@ void TfrmEditTallomere::closeEvent(QCloseEvent *event)
         close = false;
         RunCommand([this, &close] { close = confirmClose(); });
     }
-    if (close)
+    if (close) {
+        if (!Dialogs::isEnding())
+            recovery_.discard();
         QMainWindow::closeEvent(event);
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool TfrmEditTallomere::confirmClose()
@@ -1071,14 +1118,23 @@ bool TfrmEditTallomere::confirmClose()
     }
 }
 
-int TfrmEditTallomere::askOverwriteChanged(const QString &name)
+int TfrmEditTallomere::askOverwrite(const QString &name)
 {
     const QString path = MixFilePath(name);
-    if (!fileStamp_.changedOnDisk(path))
+    QString what;
+    switch (fileStamp_.overwriteAt(path)) {
+    case TMixFileStamp::Overwrite::Nothing:
         return platform::mrYes;
-    return Dialogs::choice(QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
-                                          "上書きすると、その変更は失われます。上書きしますか？")
-                               .arg(name, QDir::toNativeSeparators(path)),
+    case TMixFileStamp::Overwrite::ChangedElsewhere:
+        what = QStringLiteral("合材データ「%1」は、開いた後に他で変更されています。\n%2\n"
+                              "上書きすると、その変更は失われます。上書きしますか？");
+        break;
+    case TMixFileStamp::Overwrite::OtherFile:
+        what = QStringLiteral("合材データ「%1」のファイルは既にあります。\n%2\n"
+                              "上書きすると、そのファイルの内容は失われます。上書きしますか？");
+        break;
+    }
+    return Dialogs::choice(what.arg(name, QDir::toNativeSeparators(path)),
                            {QStringLiteral("上書き"), QStringLiteral("名前を変えて保存"), QStringLiteral("キャンセル")});
 }
 
@@ -1480,7 +1536,7 @@ void TfrmEditTallomere::SaveGozaiHantei(const QString &Name) { acceptance_->Save
 
 bool TfrmEditTallomere::mayWriteMixFile(const QString &name)
 {
-    switch (askOverwriteChanged(name)) {
+    switch (askOverwrite(name)) {
     case platform::mrYes:
         return true;
     case platform::mrNo:

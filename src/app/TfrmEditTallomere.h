@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 
 #include "app/AggregateSelection.h"
 #include "app/MaterialPicking.h"
 #include "app/MixFileStamp.h"
+#include "app/MixRecovery.h"
 #include "app/OptionsMenu.h"
 
 class QAction;
@@ -62,8 +64,17 @@ public:
     // Set when the first showing ended the program (plant registration cancelled).
     bool closeRequested() const { return closeRequested_; }
     // Whether the mix shown differs from the one last opened, saved or made new: what a save would write (the
-    // record with the boxes and grids copied into it) is compared with what it was then.
+    // record with the boxes and grids copied into it) is compared with what it was then. A mix restored from a
+    // recovery file counts as modified until it is saved or left.
     bool IsModified();
+    // At an end nobody can answer (a termination signal, the end of the desktop session, which the window hears of
+    // itself): a modified mix, as a save would write it, goes to this copy's recovery file (TMixRecovery), never
+    // over its mix file. Never fails: a recovery file that cannot be written is said on the log.
+    void WriteRecovery();
+    // At start-up, once the window shows: offers the mixes that copies of the program which ended at a signal or
+    // with the desktop session left in recovery files. One restored is shown as the open mix under its name,
+    // modified and unsaved; its first save asks before replacing the file of that name.
+    void OfferRecovery();
 
     // --- grids and copies --------------------------------------------------------------------------------------
     void FormClear();
@@ -134,8 +145,8 @@ public:
     // mix is opened (MakeGozaiHantei), updated and stored after a save as the settings say (SaveGozaiHantei).
     void MakeGozaiHantei(const QString &Name);
     void SaveGozaiHantei(const QString &Name);
-    // Before the mix file of name is written by another command (the design steps' save): false when it is not to
-    // be written; asks as "保存" does when the file was written elsewhere since it was opened or saved here.
+    // Before the mix file of name is written (保存, 名前を変えて保存, the design steps' save): false when it is not to
+    // be written; asks when the file was written elsewhere since it was opened or saved here, or is another mix's.
     bool mayWriteMixFile(const QString &name);
     // The window shows the mix file of name as it now is on disk (written or read back by another command).
     void showsMixFile(const QString &name);
@@ -223,7 +234,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     // A close with unsaved changes asks "保存しますか？" (保存 / 保存しない / キャンセル); a close with nothing
-    // changed, before the first showing or at the end by a signal asks nothing.
+    // changed, before the first showing or at the end by a signal asks nothing. A close that goes through removes
+    // the recovery file of this copy (the end by a signal keeps it).
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -255,13 +267,17 @@ private:
     // Writes the record as the mix file of name; a failure passes on saying which mix could not be saved (the file
     // on disk is then as it was: the write is atomic).
     void saveMix(const QString &name);
-    // Before the mix is saved as name: when its file was written by someone else since this copy opened or saved
-    // it, asks whether to overwrite it; mrYes to save, mrNo to save under another name, mrCancel to save nothing.
-    int askOverwriteChanged(const QString &name);
+    // Before the mix is saved as name: when that would replace its file as written by someone else since this copy
+    // opened or saved it, or a file that is not the mix's own (another mix's), asks whether to overwrite it, naming
+    // the file; mrYes to save, mrNo to save under another name, mrCancel to save nothing.
+    int askOverwrite(const QString &name);
     // The record as a save would write it: the record with the window's boxes and grids copied into it, as an image.
     QByteArray shownImage();
-    // Takes the mix shown as the one saved (after an open, a save or a new mix).
+    // Takes the mix shown as the one saved (after an open, a save or a new mix); a recovery file written for the
+    // mix before is then out of date and removed.
     void markSaved();
+    // Shows a mix restored from a recovery file as the open mix (TMixRecovery::offer).
+    void showRecovered(const TIPData &data);
     // The question of a close, a new mix or an open while the mix shown has unsaved changes; true when the mix
     // may be left (saved, or not to be saved).
     bool confirmClose();
@@ -276,6 +292,8 @@ private:
     TAcceptanceTab *acceptance_ = nullptr;
     bool formShown_ = false;
     bool closeRequested_ = false;
-    QByteArray savedImage_;
+    // What IsModified compares with; none until the first showing has put its mix on the screen.
+    std::optional<QByteArray> savedImage_;
     TMixFileStamp fileStamp_;
+    TMixRecovery recovery_;
 };

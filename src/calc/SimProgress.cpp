@@ -14,7 +14,7 @@ QProgressDialog *g_current = nullptr;
 } // namespace
 
 SimProgress::SimProgress(QWidget *parent)
-    : parent_(parent), start_(std::chrono::steady_clock::now()), nextEvents_(start_)
+    : parent_(parent), start_(SimNow()), nextEvents_(start_)
 {
 }
 
@@ -35,7 +35,7 @@ SimRunControl SimProgress::control()
 
 bool SimProgress::checkpoint(double done)
 {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = SimNow();
     const bool look = firstLook_ || now >= nextEvents_;
     firstLook_ = false;
     if (!look)

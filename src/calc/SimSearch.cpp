@@ -6,8 +6,11 @@
 #include "core/Rounding.h"
 
 namespace {
-constexpr std::chrono::milliseconds kCheckpointEvery{50};
-constexpr int kAttemptsBetweenClockLooks = 64;
+// How often a block's searches look at the checkpoint: often enough for a responsive "中止" when an attempt is
+// slow (a whole block redrawn), seldom enough to cost nothing when it is quick.
+constexpr long kAttemptsBetweenCheckpoints = 64;
+
+SimClock g_clock = nullptr;
 } // namespace
 
 bool SimRunControl::goOn(double done)
@@ -19,38 +22,33 @@ bool SimRunControl::goOn(double done)
     return !cancelled;
 }
 
-SimBlockClock::SimBlockClock(SimRunControl &control, int block, int blocks)
-    : control_(control), start_(std::chrono::steady_clock::now()), nextCheckpoint_(start_ + kCheckpointEvery),
-      doneBefore_(blocks > 0 ? double(block) / blocks : 0), share_(blocks > 0 ? 1.0 / blocks : 1)
+SimBlockBudget::SimBlockBudget(SimRunControl &control, int block, int blocks)
+    : control_(control), doneBefore_(blocks > 0 ? double(block) / blocks : 0), share_(blocks > 0 ? 1.0 / blocks : 1)
 {
     control_.goOn(doneBefore_);
 }
 
-bool SimBlockClock::goOn()
+bool SimBlockBudget::take()
 {
-    if (control_.cancelled)
+    if (control_.cancelled || spent_ >= control_.blockAttempts)
         return false;
-    const auto now = std::chrono::steady_clock::now();
-    const auto spent = now - start_;
-    if (now >= nextCheckpoint_) {
-        nextCheckpoint_ = now + kCheckpointEvery;
-        const double budget = double(std::max<long long>(1, control_.blockBudget.count()));
-        const double fraction = std::chrono::duration<double, std::milli>(spent).count() / budget;
+    if (spent_ > 0 && spent_ % kAttemptsBetweenCheckpoints == 0) {
+        const double fraction = double(spent_) / double(std::max(1L, control_.blockAttempts));
         if (!control_.goOn(doneBefore_ + share_ * std::min(fraction, 1.0)))
             return false;
     }
-    return spent < control_.blockBudget;
+    ++spent_;
+    ++control_.attempts;
+    return true;
 }
 
-bool SimSearch(int maxPasses, SimBlockClock &clock, const std::function<bool()> &attempt)
+bool SimSearch(int maxPasses, SimBlockBudget &budget, const std::function<bool()> &attempt)
 {
-    if (!clock.goOn())
-        return false;
     for (int pass = 0; pass < maxPasses; ++pass) {
+        if (!budget.take())
+            return false;
         if (attempt())
             return true;
-        if ((pass + 1) % kAttemptsBetweenClockLooks == 0 && !clock.goOn())
-            return false;
     }
     return false;
 }
@@ -70,3 +68,7 @@ bool SimRoundedValueInRange(double lo, double hi, int decimals)
     }
     return false;
 }
+
+void SetSimClock(SimClock clock) { g_clock = clock; }
+
+std::chrono::steady_clock::time_point SimNow() { return g_clock ? g_clock() : std::chrono::steady_clock::now(); }

@@ -60,7 +60,7 @@ QPixmap GradationChartPicture(const QSize &size, const std::vector<TGradationCur
     QPainter painter(&picture);
     int mode = 0;
     for (const TGradationCurve &c : curves) {
-        draw(c.points, painter, QRect(QPoint(0, 0), size), mode, c.lineStyle);
+        draw(c.points, painter, QRect(QPoint(0, 0), size), mode, c.lineStyle, c.color);
         mode = 1;
     }
     return picture;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include <QColor>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -35,10 +36,12 @@ constexpr int kCurveSolid = 0;
 constexpr int kCurveDots = 2;
 constexpr int kCurveDashDot = 3;
 
-// One curve of a gradation chart: its points (sieve position from 1 and a value or band text) and line style.
+// One curve of a gradation chart: its points (sieve position from 1 and a value or band text), line style and the
+// colour of its line (a window's legend names it).
 struct TGradationCurve {
     QList<TRyudoFDEntry> points;
     int lineStyle = 0;
+    QColor color = Qt::black;
 };
 
 // The row height of the step windows' entry grids that stand above a gradation chart: the 9-point font with room

@@ -94,8 +94,17 @@ bool TDesignStepForm::mayClose()
 
 void TDesignStepForm::ShowWholePage()
 {
-    if (auto *page = findChild<QScrollArea *>(QStringLiteral("StepPage"), Qt::FindDirectChildrenOnly))
-        platform::ResizeToShowPage(this, page, size());
+    auto *page = findChild<QScrollArea *>(QStringLiteral("StepPage"), Qt::FindDirectChildrenOnly);
+    if (!page)
+        return;
+    // Sizing adds the room of a scroll bar where the page scrolls. A window that still has the size its last
+    // sizing gave it is sized again from the size it was sized from, not from that size with the bar's room in
+    // it: a window shown again (the Marshall window three times in a run) keeps its size instead of growing by a
+    // bar at every showing. A size given since (by the person using it) is taken as it is.
+    if (size() != sizedTo_)
+        sizedFrom_ = size();
+    platform::ResizeToShowPage(this, page, sizedFrom_);
+    sizedTo_ = size();
 }
 
 void TDesignStepForm::showEvent(QShowEvent *event)

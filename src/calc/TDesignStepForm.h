@@ -1,4 +1,6 @@
 #pragma once
+#include <QSize>
+
 #include "platform/Form.h"
 
 class QLabel;
@@ -64,6 +66,9 @@ private:
     bool entriesKept_ = false;
     QVBoxLayout *body_ = nullptr;
     QHBoxLayout *buttonRow_ = nullptr;
+    // ShowWholePage: the size the window was last sized from, and the size that gave it.
+    QSize sizedFrom_;
+    QSize sizedTo_;
 };
 
 // A step window's caption: title + the mix name, the two cut together to at most maxBytes bytes of CP932 (never

@@ -53,17 +53,21 @@ double StrToFloatNumOnly(const QString &s)
 {
     if (platform::Trim(s).isEmpty())
         return 0;
-    QString kept;
-    for (QChar c : platform::HalfWidthNumberText(s)) {
-        if (c == QLatin1Char('-') || c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            kept += c;
-    }
-    return StrToFloatOrZero(kept);
+    double v = 0;
+    if (TryStrToFloat(s, v))
+        return v;
+    // A decorated number ('3.8以上', '-1.5%'): its signs, points and digits, with an exponent that follows a digit
+    // ('2.5e1ｇ'), read as a number text.
+    static const QRegularExpression kept(QStringLiteral("[-.0-9]|(?<=[0-9.])[eE][+-]?(?=[0-9])"));
+    QString number;
+    for (const QRegularExpressionMatch &m : kept.globalMatch(platform::HalfWidthNumberText(s)))
+        number += m.captured();
+    return StrToFloatOrZero(number);
 }
 
 int StrToIntOrZero(const QString &s)
 {
-    static const QRegularExpression re(QStringLiteral("^ *([+-]?)(?:(\\$|0[xX]|[xX])([0-9A-Fa-f]+)|([0-9]+))$"));
+    static const QRegularExpression re(QStringLiteral("^ *([+-]?)(?:(\\$|0[xX]|[xX])([0-9A-Fa-f]+)|([0-9]+)) *$"));
     const QRegularExpressionMatch m = re.match(platform::HalfWidthNumberText(s));
     if (!m.hasMatch())
         return 0;

@@ -20,13 +20,16 @@ bool TryStrToFloat(const QString &s, double &value);
 // S as a number text; 0 when it is not one.
 double StrToFloatOrZero(const QString &s);
 
-// 0 when S is blank (only characters up to U+0020); otherwise the characters "-", "." and "0" to "9" of S are
-// kept in their order, everything else dropped, and what is left is read as a number text, 0 when it is not one:
-// '3.8以上' = 3.8, '-1.5%' = -1.5, '約1,234.5ｇ' = 1234.5, '10-20' = 0, '1.2.3' = 0.
+// S read leniently: a number text reads as StrToFloatOrZero reads it ('1e5' = 100000, ' －５' = -5), so that a
+// reader of a field's text never differs from the field's check; 0 when S is blank; any other text keeps its
+// characters "-", "." and "0" to "9" (and an exponent right after a digit) in their order, everything else
+// dropped, and what is left is read as a number text, 0 when it is not one: '3.8以上' = 3.8, '-1.5%' = -1.5,
+// '約1,234.5ｇ' = 1234.5, '2.5e1ｇ' = 25, '10-20' = 0, '1.2.3' = 0.
 double StrToFloatNumOnly(const QString &s);
 
 // S as an integer text (optional leading spaces, optional sign, decimal digits or hexadecimal digits after "$",
-// "x" or "0x", nothing after) within the signed 32-bit range; 0 otherwise: ' 7' = 7, '7 ' = 0, '12.0' = 0.
+// "x" or "0x", optional trailing spaces, nothing else) within the signed 32-bit range; 0 otherwise: ' 7' = 7,
+// '7 ' = 7 (as an integer field takes it), '12.0' = 0.
 int StrToIntOrZero(const QString &s);
 
 // S as a Currency: a number text, also with thousands separators ("1,234.5"), rounded half away from zero to 4

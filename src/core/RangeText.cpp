@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/TextHelpers.h"
 #include "platform/HalfWidthNumber.h"
+#include "platform/NumberInput.h"
 #include "platform/Random.h"
 
 #include <QRegularExpression>
@@ -74,6 +75,41 @@ QString ReadKikakuRangeInput(const QString &name, QString &text)
                           "以上は「3.8_」、以下は「_1.70」、一つの値は「100」のように入力してください。"
                           "規格値のないふるいは「-」です。")
         .arg(name, text);
+}
+
+bool ReadBinSizeRange(const QString &text, double &lo, double &hi)
+{
+    const QString t = text.trimmed();
+    const qsizetype sep = t.indexOf(kSep);
+    if (sep < 0)
+        return false;
+    const QString a = t.left(sep).trimmed(), b = t.mid(sep + 1).trimmed();
+    if (a.isEmpty() && b.isEmpty())
+        return false;
+    double x = 0, y = kRangeNoUpper;
+    if ((!a.isEmpty() && !TryStrToFloat(a, x)) || (!b.isEmpty() && !TryStrToFloat(b, y)))
+        return false;
+    if (!a.isEmpty() && !b.isEmpty() && x > y)
+        std::swap(x, y);
+    if (x < 0 || x >= y)
+        return false;
+    lo = x;
+    hi = y;
+    return true;
+}
+
+QString ReadBinSizeRangeInput(const QString &name, QString &text)
+{
+    QString t = text;
+    double lo = 0, hi = 0;
+    if (ReadKikakuRangeInput(name, t).isEmpty() && (isNoRange(t) || ReadBinSizeRange(t, lo, hi))) {
+        text = t;
+        return {};
+    }
+    return QStringLiteral("「%1」の「%2」は粒度範囲として読めません。\n"
+                          "粒度範囲は「下限_上限」（mm）の形で、「2.36_5」「2.36-5」のように下限と上限の間に「_」「-」「～」"
+                          "を入れて入力してください（上限のないビンは「13_」、下限のないビンは「_2.36」）。")
+        .arg(name, platform::ValueForMessage(text));
 }
 
 double GetRangeMin(const QString &typed)
@@ -150,15 +186,26 @@ QString FormatKikakuRange(const QString &s) { return formatRange(s, QString()); 
 
 QString FormatKikakuRangeOndo(const QString &s) { return formatRange(s, QStringLiteral("℃")); }
 
+bool RandomInRangeBounds(const QString &s, double &lo, double &hi)
+{
+    const QString before = GetStrBefore(s, kSep);
+    const double b = StrToFloatOrZero(GetStrAfter(s, kSep));
+    if (before.isEmpty()) {
+        lo = hi = b;
+        return false;
+    }
+    const double a = StrToFloatOrZero(before);
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+    return true;
+}
+
 double RandomInRange(const QString &s)
 {
-    const QString lo = GetStrBefore(s, kSep);
-    const double b = StrToFloatOrZero(GetStrAfter(s, kSep));
-    if (lo.isEmpty())
-        return b;
-    const double a = StrToFloatOrZero(lo);
-    const double m = std::min(a, b);
-    return m + platform::Random() * (std::max(a, b) - m);
+    double lo = 0, hi = 0;
+    if (!RandomInRangeBounds(s, lo, hi))
+        return lo;
+    return lo + platform::Random() * (hi - lo);
 }
 
 float RandomInRangeNum(const QString &s)

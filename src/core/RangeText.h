@@ -28,6 +28,17 @@ bool IsInKikakuRange(const QString &range, const QString &value);
 // empty when it was read.
 QString ReadKikakuRangeInput(const QString &name, QString &text);
 
+// The size range in millimetres of a hot bin's 粒度範囲: "lo_hi" (bounds in either order), "lo_" (lo and coarser,
+// the upper bound kRangeNoUpper) or "_hi" (up to hi, the lower bound 0); blanks around the bounds allowed, the
+// bounds no less than zero and the lower below the upper. False (lo, hi untouched) when TEXT is no such range.
+bool ReadBinSizeRange(const QString &text, double &lo, double &hi);
+
+// Reads a hot bin's 粒度範囲 typed into the plant register into the form the plant keeps, as ReadKikakuRangeInput
+// reads a band ('2.36-5', '２．３６～５' → "2.36_5", '13以上' → "13_"); "" and "-" (no range) stay as they are.
+// Returns the message naming the bin NAME and the form 「下限_上限」（mm） when TEXT is no size range (TEXT then
+// unchanged), empty when it was read.
+QString ReadBinSizeRangeInput(const QString &name, QString &text);
+
 // The printed form: '3.8_' → "3.8以上", '_1.70' → "1.70以下", '95_100' → "95～100", other texts unchanged;
 // a text of one character or none prints as "" ('5', '_', '-').
 QString FormatKikakuRange(const QString &s);
@@ -41,3 +52,5 @@ double RandomInRange(const QString &s);
 float RandomInRangeNum(const QString &s);
 // A + R × |B − A|, R uniform in [0, 1).
 float RandomBetween(float a, float b);
+// The bounds RandomInRange draws between, lo <= hi; false, with both the number it gives, when it does not draw.
+bool RandomInRangeBounds(const QString &s, double &lo, double &hi);

@@ -45,3 +45,9 @@ bool CheckStoredName(const QString &what, const QString &name, int maxBytes)
     platform::Dialogs::warning(refusal);
     return false;
 }
+
+void RequireStoredName(const QString &what, const QString &name, int maxBytes)
+{
+    if (const QString refusal = StoredNameRefusal(what, name, maxBytes); !refusal.isEmpty())
+        throw StoredNameError(refusal);
+}

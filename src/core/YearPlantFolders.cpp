@@ -4,15 +4,23 @@
 #include <list>
 #include <utility>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFileClaim.h"
+#include "platform/RegularFile.h"
 #include "platform/System.h"
 
 namespace {
@@ -156,63 +164,138 @@ bool RemoveEmptyFolder(const QString &folder, QString *error)
     return true;
 }
 
+namespace {
+
+// One entry below a plant folder as the hand-over sees it: a folder (made in the target), a regular file (copied)
+// or anything else (left where it is, with why).
+struct HandOverEntry {
+    enum Kind { Folder, File, Skipped };
+    QString relative;
+    Kind kind = Skipped;
+    QString why;
+};
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// What stands at path, without opening it and without following a link into a folder: a link is followed to a
+// regular file only.
+HandOverEntry::Kind kindOf(const QString &path, QString &why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        why = systemText(errno);
+        return HandOverEntry::Skipped;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (::stat(name.constData(), &st) != 0) {
+            why = errno == ELOOP ? QStringLiteral("リンクが自分自身を指していて、たどれません。")
+                                 : QStringLiteral("リンク先がありません（%1）。").arg(systemText(errno));
+            return HandOverEntry::Skipped;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            why = QStringLiteral("フォルダへのリンクです。");
+            return HandOverEntry::Skipped;
+        }
+    }
+    if (S_ISDIR(st.st_mode))
+        return HandOverEntry::Folder;
+    if (S_ISREG(st.st_mode))
+        return HandOverEntry::File;
+    why = S_ISFIFO(st.st_mode)   ? QStringLiteral("名前付きパイプです。")
+          : S_ISSOCK(st.st_mode) ? QStringLiteral("ソケットです。")
+                                 : QStringLiteral("デバイスです。");
+    return HandOverEntry::Skipped;
+}
+
+// Every entry below source, folders before what they hold, in name order.
+void collectEntries(const QString &source, const QString &relative, QList<HandOverEntry> &entries)
+{
+    const QDir dir(relative.isEmpty() ? source : join(source, relative));
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        HandOverEntry e;
+        e.relative = relative.isEmpty() ? name : join(relative, name);
+        e.kind = kindOf(join(source, e.relative), e.why);
+        entries << e;
+        if (e.kind == HandOverEntry::Folder)
+            collectEntries(source, e.relative, entries);
+    }
+}
+
+QList<HandOverEntry> handOverEntries(const QString &source)
+{
+    QList<HandOverEntry> entries;
+    collectEntries(source, QString(), entries);
+    return entries;
+}
+
+bool isDatabaseFile(const QString &path) { return path.endsWith(QStringLiteral(".fdb"), Qt::CaseInsensitive); }
+
+// Copies the regular file from over to through the program's atomic save, to taking from's permissions: the copy
+// is written beside to and renamed over it only when complete, so to is replaced last and never missing. False with
+// why when from is not a regular file (opened without waiting on a pipe put there meanwhile) or the copy cannot be
+// written; to is as it was then.
+bool copyRegularFile(const QString &from, const QString &to, QString &why)
+{
+    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = QStringLiteral("読み込めません（%1）。").arg(systemText(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = QStringLiteral("通常のファイルではありません。");
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        why = QStringLiteral("読み込めません（%1）。").arg(in.errorString());
+        return false;
+    }
+    platform::AtomicSaveFile out(to);
+    if (!out.open()) {
+        why = out.errorString();
+        return false;
+    }
+    // A database is shared by the accounts of the laboratory through its group: the copy keeps what the original
+    // allows, neither more nor less.
+    static_cast<QFileDevice &>(out.device()).setPermissions(QFileInfo(from).permissions());
+    constexpr qint64 kChunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancel();
+            why = QStringLiteral("読み込めません（%1）。").arg(in.errorString());
+            return false;
+        }
+        if (!out.write(chunk)) {
+            out.cancel();
+            why = out.errorString();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        why = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QStringList FilesReplacedByCopy(const QString &source, const QString &target)
 {
     QStringList replaced;
-    const QDir from(source);
-    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString relative = from.relativeFilePath(it.next());
-        if (QFileInfo::exists(join(target, relative)))
-            replaced << relative;
-    }
+    for (const HandOverEntry &e : handOverEntries(source))
+        if (e.kind == HandOverEntry::File && !platform::nothingAt(join(target, e.relative)))
+            replaced << e.relative;
     std::sort(replaced.begin(), replaced.end());
     return replaced;
-}
-
-bool CopyFolderTree(const QString &source, const QString &target, QString *error)
-{
-    const QDir from(source);
-    if (!from.exists()) {
-        setError(error, QStringLiteral("コピー元のフォルダがありません。\n") + source);
-        return false;
-    }
-    if (!QDir().mkpath(target)) {
-        setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
-        return false;
-    }
-    QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString to = join(target, from.relativeFilePath(path));
-        if (info.isDir()) {
-            if (!QDir().mkpath(to)) {
-                setError(error, QStringLiteral("フォルダを作成できません。\n") + to);
-                return false;
-            }
-            continue;
-        }
-        // The copy goes beside the target first, so a failed copy never leaves the old file half replaced.
-        const QString temporary = to + QStringLiteral(".kobrant-copy");
-        QFile::remove(temporary);
-        if (!QFile::copy(path, temporary)) {
-            setError(error, QStringLiteral("ファイルをコピーできません。\n") + path);
-            return false;
-        }
-        if (QFileInfo::exists(to) && !QFile::remove(to)) {
-            QFile::remove(temporary);
-            setError(error, QStringLiteral("ファイルを置き換えられません。\n") + to);
-            return false;
-        }
-        if (!QFile::rename(temporary, to)) {
-            QFile::remove(temporary);
-            setError(error, QStringLiteral("ファイルをコピーできません。\n") + to);
-            return false;
-        }
-    }
-    return true;
 }
 
 namespace {
@@ -234,29 +317,52 @@ QString ClaimFailure(const platform::DatabaseFileClaim &claim, platform::Databas
            QStringLiteral("このファイルの権限や種類を確かめてから、もう一度引き継いでください。\n詳細: ") + claim.failure();
 }
 
-// Claims every database file (*.fdb in any case) of the tree below source and its counterpart below target, so
-// that none is copied while a database engine writes it and none is replaced under an engine that has it open (see
-// DatabaseFileClaim). Other files are no engine's: they are copied as they are. The program's own attachments are
-// ended first; its next statement attaches again, to the file then in place. False, with a Japanese message and
-// nothing claimed, when a database file is in use or cannot be opened for the claim.
-bool ClaimFilesOfCopy(const QString &source, const QString &target, std::list<platform::DatabaseFileClaim> &claims,
-                      QString *error)
+// Hands the plant folder source over into target: folders are made, regular files copied (see copyRegularFile),
+// and everything else is left where it is and named in skipped with the reason: what is no regular file (a pipe,
+// a device, a link that leads nowhere or to itself, a link to a folder), a database file (*.fdb in any case) that a
+// database engine has open on either side (see DatabaseFileClaim: the program's own attachments are ended first),
+// a file that cannot be read or written. Nothing waits on what stands under a name. False with error only when the
+// target folder cannot be made.
+bool copyPlantFolder(const QString &source, const QString &target, QStringList &skipped, QString *error)
 {
+    if (!QDir().mkpath(target)) {
+        setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
+        return false;
+    }
     platform::Database::detachAll();
-    const QDir from(source);
-    // Without QDir::CaseSensitive the name filter matches in any case.
-    QDirIterator it(source, {QStringLiteral("*.fdb")}, QDir::Files | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString to = join(target, from.relativeFilePath(path));
-        for (const auto &[file, replaced] : {std::pair{to, true}, std::pair{path, false}}) {
-            platform::DatabaseFileClaim &claim = claims.emplace_back();
-            if (const auto result = claim.claim(file); result != platform::DatabaseFileClaim::Claimed) {
-                setError(error, ClaimFailure(claim, result, file, replaced));
-                claims.clear();
-                return false;
+    const auto skip = [&](const QString &path, const QString &why) {
+        skipped << QStringLiteral("「%1」 %2").arg(QDir::toNativeSeparators(path), why);
+    };
+    for (const HandOverEntry &e : handOverEntries(source)) {
+        const QString from = join(source, e.relative);
+        const QString to = join(target, e.relative);
+        switch (e.kind) {
+        case HandOverEntry::Skipped:
+            skip(from, e.why);
+            break;
+        case HandOverEntry::Folder:
+            if (!QDir().mkpath(to))
+                skip(to, QStringLiteral("フォルダを作成できません。"));
+            break;
+        case HandOverEntry::File: {
+            // No database file is copied while an engine writes it, nor replaced under an engine that has it open.
+            std::list<platform::DatabaseFileClaim> claims; // held until the copy is in place
+            bool claimed = true;
+            if (isDatabaseFile(from)) {
+                for (const auto &[file, replaced] : {std::pair{to, true}, std::pair{from, false}}) {
+                    platform::DatabaseFileClaim &claim = claims.emplace_back();
+                    const auto result = claim.claim(file);
+                    if (claimed && result != platform::DatabaseFileClaim::Claimed) {
+                        skipped << ClaimFailure(claim, result, file, replaced);
+                        claimed = false;
+                    }
+                }
             }
+            QString why;
+            if (claimed && !copyRegularFile(from, to, why))
+                skip(from, why);
+            break;
+        }
         }
     }
     return true;
@@ -265,46 +371,46 @@ bool ClaimFilesOfCopy(const QString &source, const QString &target, std::list<pl
 } // namespace
 
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
-                    const std::function<bool(const QString &, const QStringList &)> &confirmReplace, QString *error)
+                    const std::function<bool(const QString &, const QStringList &)> &confirmReplace, QString *error,
+                    QStringList *skipped)
 {
+    QStringList notCopied;
+    const auto finish = [&](bool done) {
+        if (skipped)
+            *skipped = notCopied;
+        return done;
+    };
     if (!IsValidFolderName(fromYear) || !IsValidFolderName(toYear)) {
         setError(error, FolderNameError());
-        return false;
+        return finish(false);
     }
     const QString root = GetDataRootFolder();
     const QString fromFolder = join(root, fromYear);
     if (!QFileInfo(fromFolder).isDir()) {
         setError(error, QStringLiteral("引き継ぐ年度「%1」がありません。").arg(fromYear));
-        return false;
+        return finish(false);
     }
     if (fromYear == toYear) {
         setError(error, QStringLiteral("同じ年度には引き継げません。"));
-        return false;
+        return finish(false);
     }
     const QString toFolder = join(root, toYear);
     for (const QString &plant : plants) {
         if (!IsValidFolderName(plant)) {
             setError(error, FolderNameError());
-            return false;
+            return finish(false);
         }
         const QString source = join(fromFolder, plant);
         const QString target = join(toFolder, plant);
         if (!QFileInfo(source).isDir()) {
             setError(error, QStringLiteral("引き継ぐプラント「%1」がありません。").arg(plant));
-            return false;
+            return finish(false);
         }
         const QStringList replaced = FilesReplacedByCopy(source, target);
         if (!replaced.isEmpty() && !(confirmReplace && confirmReplace(plant, replaced)))
             continue;
-        if (!QDir().mkpath(target)) {
-            setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
-            return false;
-        }
-        std::list<platform::DatabaseFileClaim> claims; // held until the copy is done
-        if (!ClaimFilesOfCopy(source, target, claims, error))
-            return false;
-        if (!CopyFolderTree(source, target, error))
-            return false;
+        if (!copyPlantFolder(source, target, notCopied, error))
+            return finish(false);
     }
-    return true;
+    return finish(true);
 }

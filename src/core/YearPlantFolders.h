@@ -68,19 +68,22 @@ bool CreateNamedFolder(const QString &parent, const QString &name, QString *erro
 // folders or cannot be removed.
 bool RemoveEmptyFolder(const QString &folder, QString *error);
 
-// The files of the tree below source whose counterpart already exists below target (paths relative to source).
+// The regular files of the tree below source (those a hand-over copies) whose counterpart already exists below
+// target (paths relative to source).
 QStringList FilesReplacedByCopy(const QString &source, const QString &target);
-// Copies every file and subfolder of source into target, recursively, replacing files of the same name. Stops at
-// the first failure (what was copied before stays) and returns false with a Japanese message.
-bool CopyFolderTree(const QString &source, const QString &target, QString *error);
 
 // Hands the plant folders `plants` of year fromYear over into year toYear (both names below the data root): for
 // each plant, in order, its folder in toYear is made when missing and the plant folder of fromYear copied into it.
 // A plant whose copy would replace files is copied only when confirmReplace(plant, files) says yes; otherwise it is
-// left as it is. No file is copied while a database engine has it, or the file it would replace, open (this
-// program's own attachments are ended first; another copy of the program, or isql-fb, makes the plant refused).
-// Stops at the first failure with a Japanese message: an unknown or refused year or plant name, the same year on both
-// sides, a file in use, a copy that fails. Plants handed over before stay handed over.
+// left as it is. Folders are made and regular files copied, each through the program's atomic save (written beside
+// its target, which is replaced last by a rename, the folder synced after it), with the original's permissions.
+// What cannot be handed over is left where it is and named in skipped, one line each with the reason, and the
+// hand-over goes on: anything that is no regular file (a named pipe, a device, a link that leads nowhere or to
+// itself, a link to a folder), a database file (*.fdb in any case) that a database engine has open on either side
+// (this program's own attachments are ended first; another copy of the program, or isql-fb, holds it), a file that
+// cannot be read or written. Nothing waits on what stands under a name. Stops with false and a Japanese message in
+// error only when the hand-over cannot be done at all: an unknown or refused year or plant name, the same year on
+// both sides, a plant folder that cannot be made. Plants handed over before stay handed over.
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &plant, const QStringList &replaced)> &confirmReplace,
-                    QString *error);
+                    QString *error, QStringList *skipped = nullptr);

@@ -697,6 +697,9 @@ void TMGraph::onMarkerMoved(TCir *m, Qt::MouseButtons buttons, Qt::KeyboardModif
                     if (i != m->Tag)
                         TVal[i].Y += p.Y - oldY;
             redrawOnScreen();
+            // The marker stays under the mouse: placed again from its point read to three decimals, it could
+            // stand a pixel off where the mouse holds it, by how many pixels a unit the chart's fonts leave.
+            m->move(L, T);
         }
     }
     DrawCrossLine(Canvas(), ClipRect());
@@ -709,8 +712,10 @@ void TMGraph::onMarkerReleased(TCir *m, Qt::MouseButton button, Qt::KeyboardModi
         ChartCanvas &cv = Canvas();
         const int w0 = cv.TextWidth(marginText(m_screenMember));
         const int h0 = cv.TextHeight(QStringLiteral("0"));
+        const QPoint dropped = m->pos();
         TVal[m->Tag] = ReadMarkerPoint(cx, cy, x(), y(), height(), w0, h0);
         redrawOnScreen();
+        m->move(dropped); // where it was let go, as while it was dragged
     }
     emit mouseUp(button, modifiers, QPoint(cx, cy));
     DrawCrossLine(Canvas(), ClipRect());

@@ -1,10 +1,13 @@
 #include "labtests/HuruiGrid.h"
 
+#include "calc/SimGradation.h"
 #include "core/NumberText.h"
+#include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/Sieves.h"
 #include "core/TextHelpers.h"
 #include "platform/DelphiFormat.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -372,6 +375,35 @@ QStringList THuruiGrid::Implausible() const
             coarser = v;
             coarserRow = row;
         }
+    }
+    return out;
+}
+
+std::vector<std::optional<QString>> HuruiSimPassings(const QStringList &rowLabels, const QStringList &sieveLabels,
+                                                     const QStringList &ranges)
+{
+    std::vector<std::optional<QString>> out(size_t(rowLabels.size()));
+    // The grid's rows that are the generator's sieves, with their sieves, coarsest first.
+    std::vector<int> rows;
+    std::vector<SimSieve> sieves;
+    for (int row = 0; row < rowLabels.size(); ++row) {
+        const int i = int(sieveLabels.indexOf(rowLabels[row].trimmed()));
+        if (i < 0 || rowLabels[row].trimmed().isEmpty())
+            continue;
+        double lo = 0, hi = 0;
+        const QString range = i < ranges.size() ? ranges[i] : QString();
+        RandomInRangeBounds(range, lo, hi);
+        rows.push_back(row);
+        // A range that draws nothing but 0 (empty, 0, not a number) leaves the sieve without a passing: it bounds
+        // nothing.
+        sieves.push_back(hi > 0 ? SimSieve::Drawn(lo, hi) : SimSieve::Kept(std::nullopt));
+    }
+    // A plain number is that number without a draw.
+    const auto draw = [](size_t, double lo, double hi) { return lo == hi ? lo : lo + platform::Random() * (hi - lo); };
+    const std::vector<std::optional<double>> drawn = SimDrawGradation(sieves, 2, draw);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const double v = drawn[k].value_or(0);
+        out[size_t(rows[k])] = v == 0 ? QString() : platform::FormatFloat(QStringLiteral("0.00"), v);
     }
     return out;
 }

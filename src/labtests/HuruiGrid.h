@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -88,3 +91,14 @@ struct THuruiChartPoint {
 };
 QList<THuruiChartPoint> HuruiBandPoints(const QStringList &bands, bool withBands, bool withPan);
 QList<THuruiChartPoint> HuruiCurvePoints(const QStringList &bands, const QString &ryudoHeikinti);
+
+// The passing percentages the sieve-test generator draws into one measured column of the sieve-test grid.
+// rowLabels: the labels of the grid's rows, top (coarsest sieve) to bottom; sieveLabels and ranges: the generator's
+// sieves and the range text of each (as RandomInRange reads it). A row whose label (trimmed) is one of the
+// generator's sieves gets a passing drawn in its range, "0.00", or an empty text when the range is empty or draws
+// 0; the other rows (the total, the fineness modulus, a sieve the generator does not list) get nullopt and keep
+// their text. The sieves are drawn together (SimDrawGradation), so the column never rises on a finer sieve: where
+// the ranges of neighbouring sieves overlap each is drawn in the part of its range at most the coarser passing and
+// at least what the finer sieves need, within 0..100.
+std::vector<std::optional<QString>> HuruiSimPassings(const QStringList &rowLabels, const QStringList &sieveLabels,
+                                                     const QStringList &ranges);

@@ -6,6 +6,7 @@
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
+#include "platform/NumberInput.h"
 
 namespace {
 
@@ -17,23 +18,28 @@ struct TRowDef {
     const char *unit;
     const char *formula;
     TRowKind kind;
+    // What a typed value takes: no value of the test is below zero (a container or basket may be tared to 0, the
+    // water is 0 to 30 ℃); a sample's mass is more than zero.
+    platform::NumberSign sign = platform::NumberSign::NonNegative;
 };
+
+constexpr auto kSampleMass = platform::NumberSign::Positive;
 
 constexpr TRowDef kAverage{nullptr, 0, "", "", TRowKind::Average};
 
 // Rows 1 … of each layout.
 constexpr TRowDef kSokotuzai[] = {
-    {"① 表乾試料+容器質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"① 表乾試料+容器質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"② 容器質量", 2, "(ｇ)", "", TRowKind::Entry},
     {"③ 表乾試料の質量", 2, "(ｇ)", "①－②", TRowKind::Computed},
-    {"④ (かご+試料)の水中質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"④ (かご+試料)の水中質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"⑤ かごの水中質量", 2, "(ｇ)", "", TRowKind::Entry},
     {"⑥ 水の温度", 2, "(℃)", "", TRowKind::Entry},
     {"⑦ ⑥における水の密度", 1, "(ｇ/cm3)", "", TRowKind::Table},
     {"⑧ 試料の水中質量", 2, "(ｇ)", "④－⑤", TRowKind::Computed},
     {"⑨ 表乾密度", 2, "(ｇ/cm3)", "③/(③－⑧)×⑦", TRowKind::Computed},
     kAverage,
-    {"⑩ 乾燥後の試料質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"⑩ 乾燥後の試料質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"⑪ かさ密度", 2, "(ｇ/cm3)", "⑩/(③－⑧)×⑦", TRowKind::Computed},
     kAverage,
     {"⑫ 見掛密度", 2, "(ｇ/cm3)", "⑩/(⑩－⑧)×⑦", TRowKind::Computed},
@@ -43,16 +49,16 @@ constexpr TRowDef kSokotuzai[] = {
 };
 
 constexpr TRowDef kSaikotuzai[] = {
-    {"① (フラスコ+試料)質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"① (フラスコ+試料)質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"② フラスコ質量", 2, "(ｇ)", "", TRowKind::Entry},
     {"③ 試料の表乾質量", 2, "(ｇ)", "①－②", TRowKind::Computed},
-    {"④ (ﾌﾗｽｺ+試料+水)の質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"④ (ﾌﾗｽｺ+試料+水)の質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"⑤ 加えた水の質量", 2, "(ｇ)", "④－①", TRowKind::Computed},
     {"⑥ 水の温度", 2, "(℃)", "", TRowKind::Entry},
     {"⑦ ⑥における水の密度", 1, "(ｇ/cm3)", "", TRowKind::Table},
     {"⑧ 表乾密度", 2, "(ｇ/cm3)", "③/(A－⑤/⑦)", TRowKind::Computed},
     kAverage,
-    {"⑨ 乾燥後の試料質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"⑨ 乾燥後の試料質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"⑩ かさ密度", 2, "(ｇ/cm3)", "⑨/(A－⑤/⑦)", TRowKind::Computed},
     kAverage,
     {"⑪ 含水量", 2, "(ｇ)", "③－⑨", TRowKind::Computed},
@@ -63,17 +69,17 @@ constexpr TRowDef kSaikotuzai[] = {
 };
 
 constexpr TRowDef kSaikotuzai2[] = {
-    {"① (フラスコ+試料)質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"① (フラスコ+試料)質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"② フラスコ質量", 2, "(ｇ)", "", TRowKind::Entry},
     {"③ 試料の表乾質量", 2, "(ｇ)", "①－②", TRowKind::Computed},
-    {"④ (ﾌﾗｽｺ+試料+水)の質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"④ (ﾌﾗｽｺ+試料+水)の質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"⑤ 加えた水の質量", 2, "(ｇ)", "④－①", TRowKind::Computed},
     {"⑥ 水の温度", 2, "(℃)", "", TRowKind::Entry},
     {"⑦ ⑥における水の密度", 1, "(ｇ/cm3)", "", TRowKind::Table},
     {"⑧ 表乾密度", 2, "(ｇ/cm3)", "③/(A－⑤)×⑦", TRowKind::Computed},
     kAverage,
-    {"⑨ 試料の表乾質量", 2, "(ｇ)", "", TRowKind::Entry},
-    {"⑩ 乾燥後の試料質量", 1, "(ｇ)", "", TRowKind::Entry},
+    {"⑨ 試料の表乾質量", 2, "(ｇ)", "", TRowKind::Entry, kSampleMass},
+    {"⑩ 乾燥後の試料質量", 1, "(ｇ)", "", TRowKind::Entry, kSampleMass},
     {"⑪ かさ密度", 2, "(ｇ/cm3)", "⑩/(A－⑤)×⑦", TRowKind::Computed},
     kAverage,
     {"⑫ 含水量", 2, "(ｇ)", "⑨－⑩", TRowKind::Computed},
@@ -186,6 +192,15 @@ TMitudoKyusuiGrid::TRowKind TMitudoKyusuiGrid::RowKind(int row) const
     if (row <= 0 || row > count)
         return TRowKind::Heading;
     return defs[row - 1].kind;
+}
+
+platform::NumberRule TMitudoKyusuiGrid::RowRule(int row) const
+{
+    int count = 0;
+    const TRowDef *defs = rowsOf(kind_, count);
+    if (row <= 0 || row > count)
+        return platform::kNonNegative;
+    return {.sign = defs[row - 1].sign};
 }
 
 int TMitudoKyusuiGrid::ColWidth(int col) const

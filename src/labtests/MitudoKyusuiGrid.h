@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "labtests/TMitudoKyusui.h"
+#include "platform/NumberInput.h"
 
 // The grid of one density and water-absorption test as the density-test window shows it, with its three layouts
 // and calculations, apart from any widget so that the window, the test-data generator and the sheets share them.
@@ -35,6 +36,8 @@ public:
 
     int RowCount() const { return rowCount_; }
     TRowKind RowKind(int row) const;
+    // What a value typed into the row takes (platform::NumberRule): no less than zero, more for a sample's mass.
+    platform::NumberRule RowRule(int row) const;
     // Column width in pixels at 96 dpi (the window multiplies it by the screen scale).
     int ColWidth(int col) const;
     // Whether the flask-volume controls belong to the layout (the fine methods).

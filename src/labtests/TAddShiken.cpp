@@ -7,6 +7,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/NumberText.h"
 #include "core/TdekiDm.h"
 #include "labtests/TKotuzaiItiran.h"
@@ -222,10 +223,6 @@ bool TAddShiken::PutData()
         platform::Dialogs::information(CreateMessageText(noKouji, noSiryou, noDate));
         return false;
     }
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (exists(head_->Sikenbi) && !platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")))
-        return false;
-
     QStringList columns{QStringLiteral("KOUJIMEI"), QStringLiteral("PRINTMEI")};
     if (kubun_)
         columns << QStringLiteral("KOTUZAIKUBUN");
@@ -240,24 +237,25 @@ bool TAddShiken::PutData()
                                         QStringLiteral("SIKENBI")} + columns;
     const QString insert = QStringLiteral("insert into %1 (%2) values (:%3)")
                                .arg(table_, all.join(QLatin1Char(',')), all.join(QStringLiteral(",:")));
-    ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBName());
-    PutRow(*db, table_, kKey, {insert}, {update},
-           [this](platform::Query &q) {
-               bindKey(q, *head_, head_->Sikenbi);
-               q.setString(QStringLiteral("KOUJIMEI"), head_->Koujimei);
-               q.setString(QStringLiteral("PRINTMEI"), head_->Printmei);
-               if (kubun_) {
-                   int32_t kubun = 0;
-                   std::memcpy(&kubun, kubun_, sizeof kubun);
-                   q.setInteger(QStringLiteral("KOTUZAIKUBUN"), kubun);
-               }
-               for (const SummaryColumn &c : summary_)
-                   q.setString(c.column, c.field());
-               q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
-           });
+    const bool stored = PutRowAsked(
+        *db, table_, kKey, {insert}, {update},
+        [this](platform::Query &q) {
+            bindKey(q, *head_, head_->Sikenbi);
+            q.setString(QStringLiteral("KOUJIMEI"), head_->Koujimei);
+            q.setString(QStringLiteral("PRINTMEI"), head_->Printmei);
+            if (kubun_) {
+                int32_t kubun = 0;
+                std::memcpy(&kubun, kubun_, sizeof kubun);
+                q.setInteger(QStringLiteral("KOTUZAIKUBUN"), kubun);
+            }
+            for (const SummaryColumn &c : summary_)
+                q.setString(c.column, c.field());
+            q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
+        },
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")); }, ShowRegisterSaveNotice);
     FreeDBConnection(db);
-    return true;
+    return stored;
 }
 
 QString TAddShiken::GetKoujiToCode(const QString &Code) { return KoujiNameOfCode(Code); }

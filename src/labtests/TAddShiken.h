@@ -51,9 +51,10 @@ public:
     // Every stored test by project code, project name, sample and date: caption the code; project name, sample,
     // print name, date.
     void MakeList(QTreeWidget &LV);
-    // Stores the record. A missing key shows only the first of "工事名を選択してください。", "試料名を選択してください。",
-    // "試験日を選択してください。" and writes nothing; a stored test of the key is overwritten only after Yes to
-    // "データを上書きしますか？". The save notice is shown before the write. True when the row was written.
+    // Stores the record. A missing key shows only the first of "工事名を選択してください。",
+    // "試料名を選択してください。", "試験日を選択してください。" and writes nothing; a stored test of the key is
+    // overwritten only after Yes to "データを上書きしますか？" (see WriteRowAsked). The save notice is shown before the
+    // write. True when the row was written.
     bool PutData();
     // The name of the project Code; empty when there is none.
     QString GetKoujiToCode(const QString &Code);

@@ -129,13 +129,11 @@ void THurui::GetOldData(const THuruiKey &key)
 
 bool THurui::PutData()
 {
-    bool exists = false; // asked about; the store looks the row up again in its own transaction
-    if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData), exists))
+    if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData)))
         return false;
-    ShowRegisterSaveNotice();
     const QString where = QStringLiteral("KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L");
-    return table().Put(
-        TestKeyOf(HuData), where,
+    return table().PutAsked(
+        where,
         {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
                         "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,F236,F75,DNo)"),
          QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J,:K,:L)")},
@@ -148,7 +146,8 @@ bool THurui::PutData()
             q.setString(QStringLiteral("J"), HuData.F236);
             q.setString(QStringLiteral("K"), HuData.F75);
             q.setInteger(QStringLiteral("L"), HuData.DNo);
-        });
+        },
+        ShowRegisterSaveNotice);
 }
 
 bool THurui::PutDataHidukeAll()

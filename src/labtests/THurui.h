@@ -64,9 +64,9 @@ public:
     bool GetDataAllData();
     // Loads the test of a remembered key; nothing changes when it is not stored.
     void GetOldData(const THuruiKey &key);
-    // Stores the test. A missing project name, sample name or day is refused with its message; an existing key
-    // is overwritten only when "データを上書き保存しますか？" is answered Yes. The save notice is shown before the
-    // write. True when the row was written.
+    // Stores the test. A missing project name, sample name or day is refused with its message; an existing key is
+    // overwritten only when "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). The save notice is
+    // shown before the write. True when the row was written.
     bool PutData();
     // Stores a new test only; an existing key shows "yyyy/mm/ddのデータは保存できません。\nデータが存在します。" and
     // writes nothing. True when the row was written.

@@ -7,6 +7,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/TdekiDm.h"
 #include "labtests/TKouji.h"
 #include "platform/DelphiFormat.h"
@@ -120,29 +121,21 @@ void TKotuzaiItiran::GetData()
 bool TKotuzaiItiran::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
     const platform::TDateTime day = itiranWholeDay(ItiData.fShikenbi);
-    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
-    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), day);
-    q.open();
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (!q.eof() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"))) {
-        FreeDBConnection(db);
-        return false;
-    }
-    ShowRegisterSaveNotice();
-    PutRow(*db, QStringLiteral("ASKOTUZAISIKENITIRANHYOU"), QStringLiteral("SIRYOUMEI=:A and SIKENBI=:B"),
-           {QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)")},
-           {QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
-            QStringLiteral("where SIRYOUMEI=:A and SIKENBI=:B")},
-           [&](platform::Query &r) {
-               r.setString(QStringLiteral("A"), ItiData.fZairyoName);
-               r.setDateTime(QStringLiteral("B"), day);
-               r.setRecord(QStringLiteral("C"), ItiData);
-           });
+    const bool stored = PutRowAsked(
+        *db, QStringLiteral("ASKOTUZAISIKENITIRANHYOU"), QStringLiteral("SIRYOUMEI=:A and SIKENBI=:B"),
+        {QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)")},
+        {QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
+         QStringLiteral("where SIRYOUMEI=:A and SIKENBI=:B")},
+        [&](platform::Query &r) {
+            r.setString(QStringLiteral("A"), ItiData.fZairyoName);
+            r.setDateTime(QStringLiteral("B"), day);
+            r.setRecord(QStringLiteral("C"), ItiData);
+        },
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); },
+        ShowRegisterSaveNotice);
     FreeDBConnection(db);
-    return true;
+    return stored;
 }
 
 void TKotuzaiItiran::DeleteData()

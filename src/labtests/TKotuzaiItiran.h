@@ -37,9 +37,9 @@ public:
     // GousekCheck) fills a cleared record, so nothing of the sheet shown before stays. No sheet: the record keeps
     // its name and date and is emptied by OneClear.
     void GetData();
-    // Stores the record as the sheet (fZairyoName, day of fShikenbi). An existing sheet is overwritten only when
-    // the user answers Yes to "データを上書き保存しますか？"; No writes nothing. The save notice is shown before
-    // the write. Returns whether the sheet was written.
+    // Stores the record as the sheet (fZairyoName, day of fShikenbi). An existing sheet is overwritten only when the
+    // user answers Yes to "データを上書き保存しますか？" (see WriteRowAsked); No writes nothing. The save notice is
+    // shown before the write. Returns whether the sheet was written.
     bool PutData();
     // Deletes the sheet (fZairyoName, day of fShikenbi) without asking.
     void DeleteData();

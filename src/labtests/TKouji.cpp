@@ -5,8 +5,8 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
-#include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -104,14 +104,10 @@ bool PutKouji(const QString &Code, const QString &Name)
         platform::Dialogs::information(QStringLiteral("工事名を入力してください。"));
         return false;
     }
-    if (platform::cp932::encode(Code).size() > 16) {
-        platform::Dialogs::information(QStringLiteral("工事IDは半角16文字（全角8文字）までです。"));
-        return false;
-    }
-    if (platform::cp932::encode(Name).size() > 128) {
-        platform::Dialogs::information(QStringLiteral("工事名は半角128文字（全角64文字）までです。"));
-        return false;
-    }
+    // A code or name the code page cannot hold would be stored as another project's; one longer than its field
+    // would be cut or refused by the database.
+    RequireStoredName(QStringLiteral("工事ID"), Code, 16);
+    RequireStoredName(QStringLiteral("工事名"), Name, 128);
     dekiDm().CheckTables({QStringLiteral("KOJI")});
     auto db = CreateDBConnection(GetFileDBName());
     PutRow(*db, QStringLiteral("KOJI"), QStringLiteral("CODE=:A"),

@@ -27,7 +27,8 @@ QList<TKoujiRow> KoujiWithTests();
 // The distinct project names in the order of their codes.
 QStringList KoujiNames();
 // Registers the project: the row of Code gets the name Name, or a new row is made. Refuses (false, with the
-// message shown) an empty code or name, or a code longer than the 16 bytes the column holds.
+// message shown) an empty code or name; a code or name the code page cannot hold, a code longer than 16 bytes or a
+// name longer than 128 raise StoredNameError (see RequireStoredName), nothing stored.
 bool PutKouji(const QString &Code, const QString &Name);
 // Deletes the row of Code.
 void DeleteKouji(const QString &Code);

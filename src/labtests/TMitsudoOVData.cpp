@@ -7,6 +7,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/TdekiDm.h"
@@ -122,33 +123,27 @@ bool TMitsudoOVData::PutData()
         return false;
     }
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(kMitsudoOVDataSelect);
-    q.setString(QStringLiteral("A"), MOVD.CODE);
-    q.setString(QStringLiteral("B"), MOVD.fZairyoName);
-    q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
-    q.open();
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (!q.eof() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
-        return false;
-    ShowRegisterSaveNotice();
     const QString where = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:E");
-    PutRow(*db, QStringLiteral("MITUDOGOUSEIDATA"), where,
-           {QStringLiteral("insert into MITUDOGOUSEIDATA (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,SIKENBI,DATA,SHIKENSYA)"),
-            QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")},
-           {QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, PRINTMEI=:D, "
-                           "SIKENBI=:E, DATA=:F,SHIKENSYA=:G"),
-            QStringLiteral("where ") + where},
-           [this](platform::Query &r) {
-               r.setString(QStringLiteral("A"), MOVD.CODE);
-               r.setString(QStringLiteral("B"), MOVD.Koujimei);
-               r.setString(QStringLiteral("C"), MOVD.fZairyoName);
-               r.setString(QStringLiteral("D"), MOVD.PrintName);
-               r.setDateTime(QStringLiteral("E"), std::trunc(MOVD.Shikenbi));
-               r.setRecord(QStringLiteral("F"), MOVD);
-               r.setString(QStringLiteral("G"), MOVD.Sikensya);
-           });
-    return true;
+    const bool stored = PutRowAsked(
+        *db, QStringLiteral("MITUDOGOUSEIDATA"), where,
+        {QStringLiteral("insert into MITUDOGOUSEIDATA (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,SIKENBI,DATA,SHIKENSYA)"),
+         QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")},
+        {QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, PRINTMEI=:D, "
+                        "SIKENBI=:E, DATA=:F,SHIKENSYA=:G"),
+         QStringLiteral("where ") + where},
+        [this](platform::Query &r) {
+            r.setString(QStringLiteral("A"), MOVD.CODE);
+            r.setString(QStringLiteral("B"), MOVD.Koujimei);
+            r.setString(QStringLiteral("C"), MOVD.fZairyoName);
+            r.setString(QStringLiteral("D"), MOVD.PrintName);
+            r.setDateTime(QStringLiteral("E"), std::trunc(MOVD.Shikenbi));
+            r.setRecord(QStringLiteral("F"), MOVD);
+            r.setString(QStringLiteral("G"), MOVD.Sikensya);
+        },
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); },
+        ShowRegisterSaveNotice);
+    FreeDBConnection(db);
+    return stored;
 }
 
 void TMitsudoOVData::DeleteData()

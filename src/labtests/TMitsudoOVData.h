@@ -66,7 +66,7 @@ public:
     // The record of sample and day in any project; without one OneClear.
     void GetDataZ();
     // Refuses a missing project name, sample or day with its message; an existing key is overwritten only when
-    // "データを上書き保存しますか？" is answered Yes. True when written.
+    // "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). True when written.
     bool PutData();
     void DeleteData();
     // Test days of the sample in the project, newest first, "yyyy/mm/dd".

@@ -99,15 +99,14 @@ bool TMitudoKyusuiShiken::CheckData() { return mitudoTable().Exists(TestKeyOf(MK
 
 bool TMitudoKyusuiShiken::PutData()
 {
-    bool exists = false; // asked about; the store looks the row up again in its own transaction
-    if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData), exists))
+    if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData)))
         return false;
-    ShowRegisterSaveNotice();
-    return mitudoTable().Put(TestKeyOf(MKData), kWhere, kInsert,
-                             {QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, SIRYOUMEI=:C, "
-                                             "PRINTMEI=:D, KUBUN=:E, SIKENBI=:F,DATA=:G"),
-                              QStringLiteral("where ") + kWhere},
-                             [this](platform::Query &q) { mitudoKyusuiShikenBindRow(q, MKData); });
+    return mitudoTable().PutAsked(kWhere, kInsert,
+                                  {QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, "
+                                                  "SIRYOUMEI=:C, PRINTMEI=:D, KUBUN=:E, SIKENBI=:F,DATA=:G"),
+                                   QStringLiteral("where ") + kWhere},
+                                  [this](platform::Query &q) { mitudoKyusuiShikenBindRow(q, MKData); },
+                                  ShowRegisterSaveNotice);
 }
 
 bool TMitudoKyusuiShiken::PutDataHidukeAll()

@@ -6,6 +6,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "labtests/TestLookups.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -133,7 +134,7 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
     return count;
 }
 
-bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key, bool &exists) const
+bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key) const
 {
     if (project.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("工事名を選択してください。"));
@@ -147,8 +148,19 @@ bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key, bool &e
         platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
         return false;
     }
-    exists = Exists(key);
-    return !exists || platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？"));
+    return true;
+}
+
+bool TTestTable::PutAsked(const QString &where, const QStringList &insertSql, const QStringList &updateSql,
+                          const std::function<void(platform::Query &)> &bind,
+                          const std::function<void()> &beforeWrite) const
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    const bool stored = PutRowAsked(
+        *db, name_, where, insertSql, updateSql, bind,
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); }, beforeWrite);
+    FreeDBConnection(db);
+    return stored;
 }
 
 namespace {

@@ -76,9 +76,8 @@ public:
     int ForEachTest(const QString &code, const QString &sample, const RowReader &read) const;
 
     // Before a store: the first missing of project name, sample and day is reported ("工事名を選択してください。",
-    // "試料名を選択してください。", "試験日を入力してください。"); then exists tells whether the key is stored, and
-    // a stored one is overwritten only when "データを上書き保存しますか？" is answered Yes. False: nothing to write.
-    bool ReadyToPut(const QString &project, const TTestKey &key, bool &exists) const;
+    // "試料名を選択してください。", "試験日を入力してください。"). False: nothing to write.
+    bool ReadyToPut(const QString &project, const TTestKey &key) const;
     // Before a store of a new test only: a stored key is reported, "yyyy/mm/ddのデータは保存できません。\n
     // データが存在します。", and false.
     bool ReadyToPutNew(const TTestKey &key) const;
@@ -90,6 +89,11 @@ public:
     // as ReadyToPutNew reports it, and false. Raises platform::DatabaseError; nothing is written then.
     bool Put(const TTestKey &key, const QString &where, const QStringList &insertSql, const QStringList &updateSql,
              const std::function<void(platform::Query &)> &bind) const;
+    // The same, a stored test replaced only after "データを上書き保存しますか？" is answered Yes, also one another copy
+    // of the program stored after the question was decided (PutRowAsked); beforeWrite (the save notice) runs after
+    // the question. False when the overwrite was declined: nothing is written then.
+    bool PutAsked(const QString &where, const QStringList &insertSql, const QStringList &updateSql,
+                  const std::function<void(platform::Query &)> &bind, const std::function<void()> &beforeWrite) const;
 
     // The test days of the project and sample, newest first.
     QStringList Days(const QString &code, const QString &sample) const;

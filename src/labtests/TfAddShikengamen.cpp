@@ -255,8 +255,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit9 = NewControl<QLineEdit>(body, QStringLiteral("Edit9"));
         Edit10 = NewControl<QLineEdit>(body, QStringLiteral("Edit10"));
         Button5 = NewControl<QPushButton>(body, QStringLiteral("Button5"), QStringLiteral("選択"));
-        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"));
-        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"));
+        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), platform::kPositive);
+        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"), platform::kNonNegative);
         middle->addWidget(label(QStringLiteral("試料の状態")), 0, 0);
         middle->addWidget(ComboBox5, 0, 1);
         middle->addWidget(label(QStringLiteral("試料の詰め方")), 0, 2);
@@ -283,8 +283,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit20 = NewControl<QLineEdit>(body, QStringLiteral("Edit20"));
         Edit21 = NewControl<QLineEdit>(body, QStringLiteral("Edit21"));
         Edit22 = NewControl<QLineEdit>(body, QStringLiteral("Edit22"));
-        platform::SetNumberField(Edit20, QStringLiteral("鋼球質量"));
-        platform::SetNumberField(Edit21, QStringLiteral("回転数"));
+        platform::SetNumberField(Edit20, QStringLiteral("鋼球質量"), platform::kPositive);
+        platform::SetNumberField(Edit21, QStringLiteral("回転数"), platform::kPositive);
         middle->addWidget(label(QStringLiteral("粒度区分")), 0, 0);
         middle->addWidget(ComboBox12, 0, 1);
         middle->addWidget(label(QStringLiteral("玉の数")), 0, 2);
@@ -445,14 +445,17 @@ void TfAddShikengamen::connectCommands()
 
     // What is typed into the grids is a measurement (a mass, a volume, a fraction): the two measurement columns of
     // the unit volume mass, the fractions and masses of the abrasion test, the five value columns of the soundness
-    // grids and the rock's column. The computed cells take typing too, and a number there as well.
-    Ad1->setNumberCells([](int col, int) { return col == 2 || col == 3; });
+    // grids and the rock's column. The computed cells take typing too, and a number there as well. None is less
+    // than zero but the two differences from the average of the unit volume mass; its container's volume is more.
+    Ad1->setNumberCells([](int col, int) { return col == 2 || col == 3; }, {}, [](int, int row) {
+        return row == 9 || row == 12 ? platform::NumberRule{} : row == 1 ? platform::kPositive : platform::kNonNegative;
+    });
     Ad2->setNumberCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; },
-                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); });
+                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); }, platform::kNonNegative);
     for (platform::Grid *g : {AAd1, AAd2})
         g->setNumberCells([](int col, int) { return col >= 3; },
-                          [g](int col, int row) { return soundnessCellName(*g, col, row); });
-    AAd3->setNumberCells([](int col, int) { return col == 1; });
+                          [g](int col, int row) { return soundnessCellName(*g, col, row); }, platform::kNonNegative);
+    AAd3->setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
 
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { TanniYousekiKeisan(); });
     OnCommand(Ad2, &platform::Grid::editingDone, this, [this] { SuriheriKeisan(); });

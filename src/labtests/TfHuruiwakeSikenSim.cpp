@@ -12,6 +12,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -83,8 +87,8 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     // The passing ranges and the mass range are ranges ('95-100' kept as "95_100"); the numbers whole numbers.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseRangeField(Edit3, QStringLiteral("質量範囲"));
-    platform::SetNumberField(Edit1, QStringLiteral("データNo."), {.integer = true});
-    platform::SetNumberField(ComboBox1, QStringLiteral("No."), {.integer = true});
+    platform::SetNumberField(Edit1, QStringLiteral("データNo."), platform::kWholeNonNegative);
+    platform::SetNumberField(ComboBox1, QStringLiteral("No."), platform::kWholeNonNegative);
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"),
                                          QStringLiteral("V1"), QStringLiteral("D1")});
     Calendar = new TSimCalendar(this);
@@ -243,22 +247,22 @@ void TfHuruiwakeSikenSim::fillOne()
 {
     platform::Grid *grid = test_->Ad1;
     grid->beginUpdate();
-    const auto percent = [](const QString &range) {
-        const double v = RandomInRange(range);
-        return v == 0 ? QString() : platform::FormatFloat(QStringLiteral("0.00"), v);
-    };
     // A run has refused already when no range is entered (anyRange).
+    QStringList sieves, ranges, rows;
     for (int r = 1; r <= kRows; ++r) {
-        const QString label = Ad1->cells(0, r).trimmed();
-        const QString range = Ad1->cells(1, r);
-        for (int row = 2; row < grid->rowCount(); ++row) {
-            if (grid->cells(0, row).trimmed() != label)
-                continue;
-            if (CheckBox1->isChecked())
-                grid->setCells(3, row, percent(range));
-            if (CheckBox2->isChecked())
-                grid->setCells(6, row, percent(range));
-        }
+        sieves << Ad1->cells(0, r).trimmed();
+        ranges << Ad1->cells(1, r);
+    }
+    for (int row = 2; row < grid->rowCount(); ++row)
+        rows << grid->cells(0, row);
+    // No.1 and No.2 each drawn on their own.
+    for (const auto &[box, col] : {std::pair{CheckBox1, 3}, std::pair{CheckBox2, 6}}) {
+        if (!box->isChecked())
+            continue;
+        const std::vector<std::optional<QString>> passings = HuruiSimPassings(rows, sieves, ranges);
+        for (int i = 0; i < rows.size(); ++i)
+            if (passings[size_t(i)])
+                grid->setCells(col, i + 2, *passings[size_t(i)]);
     }
     grid->endUpdate();
     const QString mass = Edit3->text();

@@ -149,7 +149,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
     Label8 = NewControl<QLabel>(this, QStringLiteral("Label8"), QStringLiteral("フラスコの容積【Ａ】"));
     Edit8 = NewControl<QLineEdit>(this, QStringLiteral("Edit8"));
     Edit8->setMaximumWidth(90);
-    platform::SetNumberField(Edit8, QStringLiteral("フラスコの容積【Ａ】"));
+    platform::SetNumberField(Edit8, QStringLiteral("フラスコの容積【Ａ】"), platform::kPositive);
     Label9 = NewControl<QLabel>(this, QStringLiteral("Label9"), QStringLiteral("ｃｃ"));
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);
@@ -157,7 +157,8 @@ void TfKotuzaiMitudoKyusui::buildControls()
     Ad1->setColCount(TMitudoKyusuiGrid::ColCount);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(2); // item and formula: only the two measurements are edited
-    // The measurements are numbers; a cell is named by its item (number, name, unit) and its measurement.
+    // The measurements are numbers under their row's rule; a cell is named by its item (number, name, unit) and its
+    // measurement.
     Ad1->setNumberCells([](int col, int) { return col >= 2; },
                         [this](int col, int row) {
                             if (sheet_.RowKind(row) == TMitudoKyusuiGrid::TRowKind::Average)
@@ -165,7 +166,8 @@ void TfKotuzaiMitudoKyusui::buildControls()
                             QString item = sheet_.Cell(0, row);
                             item.replace(QLatin1Char('\t'), QLatin1Char(' '));
                             return QStringLiteral("%1 測定%2").arg(item.simplified(), Ad1->cells(col, 0).simplified());
-                        });
+                        },
+                        [this](int, int row) { return sheet_.RowRule(row); });
     Ad1->setEditing(true);
     Ad1->setShowAllCells(true);
     Ad1->setPopupMenu(PopupMenu1);

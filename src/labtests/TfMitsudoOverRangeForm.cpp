@@ -166,14 +166,20 @@ void TfMitsudoOverRangeForm::buildControls()
     for (int i = 0; i < 6; ++i) {
         result->addWidget(label(names[i]), 1, i);
         result->addWidget(*edits[i], 2, i);
-        platform::SetNumberField(*edits[i], QString::fromUtf8(names[i]).section(QLatin1Char(' '), 0, 0));
+        // The shares and the absorption are no less than zero, the three specific gravities more.
+        platform::SetNumberField(*edits[i], QString::fromUtf8(names[i]).section(QLatin1Char(' '), 0, 0),
+                                 i >= 2 && i <= 4 ? platform::kPositive : platform::kNonNegative);
     }
-    // The passings and the densities and absorptions of the two tests are numbers.
-    Ad1->setNumberCells([](int col, int) { return col == 1; });
+    // The passings and the densities and absorptions of the two tests are numbers: the densities (rows 1 to 3) more
+    // than zero, the rest no less.
+    Ad1->setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
     for (auto [g, kind] : {std::pair{Ad2, "粗骨材"}, std::pair{Ad3, "細骨材"}})
-        g->setNumberCells([](int col, int) { return col == 1; }, [g = g, kind = kind](int, int row) {
-            return QStringLiteral("%1（%2）").arg(g->cells(0, row), QString::fromUtf8(kind));
-        });
+        g->setNumberCells(
+            [](int col, int) { return col == 1; },
+            [g = g, kind = kind](int, int row) {
+                return QStringLiteral("%1（%2）").arg(g->cells(0, row), QString::fromUtf8(kind));
+            },
+            [](int, int row) { return row <= 3 ? platform::kPositive : platform::kNonNegative; });
     result->addWidget(Button2, 2, 6);
     v->addLayout(result);
     auto *buttons = new QHBoxLayout;

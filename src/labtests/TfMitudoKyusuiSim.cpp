@@ -53,7 +53,7 @@ TfMitudoKyusuiSim::TfMitudoKyusuiSim(TfKotuzaiMitudoKyusui *test) : platform::Fo
     Ad1->setEditing(true);
     // Every setting of the two measurements is a range ('2.60-2.70' kept as "2.60_2.70") or one number.
     UseValueCells(Ad1, {}, [](int col, int) { return col >= 1; });
-    platform::SetNumberField(Edit2, QStringLiteral("No."), {.integer = true});
+    platform::SetNumberField(Edit2, QStringLiteral("No."), platform::kWholeNonNegative);
     Calendar = new TSimCalendar(this);
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("実行"));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("閉じる"));

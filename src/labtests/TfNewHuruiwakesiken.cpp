@@ -166,10 +166,10 @@ void TfNewHuruiwakesiken::buildControls()
     }
     Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
     Edit7 = NewControl<QLineEdit>(this, QStringLiteral("Edit7"));
-    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), {.integer = true});
-    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), {.integer = true});
-    platform::SetNumberField(Edit6, QStringLiteral("No1.の全質量"));
-    platform::SetNumberField(Edit7, QStringLiteral("No2.の全質量"));
+    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), platform::kWholeNonNegative);
+    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), platform::kWholeNonNegative);
+    platform::SetNumberField(Edit6, QStringLiteral("No1.の全質量"), platform::kPositive);
+    platform::SetNumberField(Edit7, QStringLiteral("No2.の全質量"), platform::kPositive);
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
@@ -178,8 +178,9 @@ void TfNewHuruiwakesiken::buildControls()
     Ad1->setFixedRows(2);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
-    // Masses and percentages; the last column shows the 粒度規格 band.
-    Ad1->setNumberCells([](int col, int) { return col >= 1 && col < THuruiGrid::ColCount - 1; });
+    // Masses and percentages, none less than zero; the last column shows the 粒度規格 band.
+    Ad1->setNumberCells([](int col, int) { return col >= 1 && col < THuruiGrid::ColCount - 1; }, {},
+                        platform::kNonNegative);
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(380, 320);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再計算"),

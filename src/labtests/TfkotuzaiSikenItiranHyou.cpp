@@ -117,11 +117,14 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     Ad1->setShowAllCells(true);
     Ad2->setShowAllCells(true);
     // The properties and the passings are numbers, their specifications ranges ('2.45_', '95-100' kept as
-    // "95_100"); the two percentages of the shape and clay-lump tests are numbers.
-    for (platform::Grid *g : {Ad1, Ad2})
-        UseValueCells(g, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; });
-    platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"));
-    platform::SetNumberField(Edit5, QStringLiteral("粘土塊量試験"));
+    // "95_100"); the two percentages of the shape and clay-lump tests are numbers. No value of the list is less
+    // than zero, and the three densities (the first rows of the properties) are more.
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
+                  [](int, int row) { return row <= 3 ? platform::kPositive : platform::kNonNegative; });
+    UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
+                  platform::kNonNegative);
+    platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"), platform::kNonNegative);
+    platform::SetNumberField(Edit5, QStringLiteral("粘土塊量試験"), platform::kNonNegative);
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));

@@ -11,7 +11,8 @@ const QString kPGothic = QStringLiteral("IPAPGothic");
 const QString kMincho = QStringLiteral("IPAMincho");
 const QString kPMincho = QStringLiteral("IPAPMincho");
 
-// Windows names in both the full-width-space and the half-width-space spellings the system uses.
+// Windows names in both the full-width-space and the half-width-space spellings the system uses, and the IPA
+// fonts by their English and Japanese names.
 const QHash<QString, QString> &table()
 {
     static const QHash<QString, QString> t = {
@@ -35,6 +36,15 @@ const QHash<QString, QString> &table()
         {QStringLiteral("Tahoma"), kPGothic},
         {QStringLiteral("Arial"), kPGothic},
         {QStringLiteral("Century"), kPMincho},
+        {QStringLiteral("Times New Roman"), kPMincho},
+        {kGothic, kGothic},
+        {kPGothic, kPGothic},
+        {kMincho, kMincho},
+        {kPMincho, kPMincho},
+        {QStringLiteral("IPAゴシック"), kGothic},
+        {QStringLiteral("IPA Pゴシック"), kPGothic},
+        {QStringLiteral("IPA明朝"), kMincho},
+        {QStringLiteral("IPA P明朝"), kPMincho},
     };
     return t;
 }
@@ -43,7 +53,7 @@ const QHash<QString, QString> &table()
 
 QString substituteFamily(const QString &windowsFamily)
 {
-    return table().value(windowsFamily, windowsFamily);
+    return table().value(windowsFamily, kGothic);
 }
 
 QFont makeFont(const QString &windowsFamily, double pointSize)
@@ -54,25 +64,26 @@ QFont makeFont(const QString &windowsFamily, double pointSize)
     return f;
 }
 
-QStringList printFontChoices(bool japaneseOnly)
+QStringList printFontChoices(const QStringList &windowsNames)
 {
-    static const QStringList windowsNames = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
-                                             QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
-    const QStringList all = QFontDatabase::families();
+    static const QStringList sheetNames = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
+                                           QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
+    const QStringList installed = QFontDatabase::families();
     QStringList fonts;
-    for (const QString &name : windowsNames)
-        if (all.contains(substituteFamily(name)))
+    for (const QString &name : windowsNames.isEmpty() ? sheetNames : windowsNames)
+        if (installed.contains(substituteFamily(name)) && !fonts.contains(name))
             fonts << name;
-    for (const QString &f : japaneseOnly ? QFontDatabase::families(QFontDatabase::Japanese) : all)
-        if (!f.startsWith(QLatin1Char('@')) && !f.startsWith(QLatin1Char('$')) && !fonts.contains(f))
-            fonts << f;
+    for (const QString &ipa : {kGothic, kPGothic, kMincho, kPMincho})
+        if (installed.contains(ipa))
+            fonts << ipa;
     return fonts;
 }
 
 void installFontSubstitutions()
 {
     for (auto it = table().begin(); it != table().end(); ++it)
-        QFont::insertSubstitution(it.key(), it.value());
+        if (it.key() != it.value())
+            QFont::insertSubstitution(it.key(), it.value());
 }
 
 } // namespace platform

@@ -36,12 +36,7 @@ QString quoteCell(const QString &text)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-bool toNumber(const QString &text, double *value)
-{
-    bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
-    return ok && !text.trimmed().isEmpty();
-}
+bool toNumber(const QString &text, double *value) { return ReadNumberText(text, *value); }
 
 } // namespace
 
@@ -995,14 +990,15 @@ QString Grid::checkCellText(int col, int row, QString &text) const
     return cellCheck_ && isInside(col, row) && !isFixedCell(col, row) ? cellCheck_(col, row, text) : QString();
 }
 
-void Grid::setNumberCells(CellTest isNumberCell, CellName cellName, NumberRule rule)
+void Grid::setNumberCells(CellTest isNumberCell, CellName cellName, CellRule rule)
 {
     numberCell_ = std::move(isNumberCell);
     cellName_ = std::move(cellName);
-    cellCheck_ = [this, rule](int col, int row, QString &text) {
+    numberRule_ = std::move(rule);
+    cellCheck_ = [this](int col, int row, QString &text) {
         if (!this->isNumberCell(col, row))
             return QString();
-        const QString why = NumberRefusal(this->cellName(col, row), text, rule);
+        const QString why = NumberRefusal(this->cellName(col, row), text, numberRule(col, row));
         if (why.isEmpty())
             text = HalfWidthNumberText(text);
         return why;
@@ -1336,9 +1332,22 @@ void Grid::makeTitleViews()
         }
         for (int r = 0; r < rowCount(); ++r)
             for (int c = 0; c < colCount(); ++c)
-                if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
+                if (joinStartsAt(r, c))
                     v->setSpan(r, c, rowSpan(r, c), columnSpan(r, c));
     }
+}
+
+bool Grid::joinStartsAt(int row, int col) const
+{
+    const auto joined = [this](int r, int c) { return rowSpan(r, c) > 1 || columnSpan(r, c) > 1; };
+    if (!joined(row, col))
+        return false;
+    // The cells of one join all lie in its rectangle; a neighbour above or to the left in the same one is inside.
+    const QRect join = visualRect(model()->index(row, col));
+    const auto sameJoin = [&](int r, int c) {
+        return r >= 0 && c >= 0 && joined(r, c) && visualRect(model()->index(r, c)) == join;
+    };
+    return !sameJoin(row - 1, col) && !sameJoin(row, col - 1);
 }
 
 void Grid::placeTitleRows()

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <type_traits>
 
 #include "platform/NumberInput.h"
 
@@ -204,13 +205,29 @@ public:
     const CellCheck &cellCheck() const { return cellCheck_; }
     QString checkCellText(int col, int row, QString &text) const;
 
-    // Number cells: a cell check that takes what NumberRefusal takes ("abc", "1,05" are refused) and keeps the
-    // number in half width. The name of a cell in the messages is what cellName gives, by default its row's title
-    // and its column's title ("2.36 質量(g)").
+    // Number cells: a cell check that takes what NumberRefusal takes under the cell's rule ("abc", "1,05", "2.5e1"
+    // are refused, "-5" where the rule wants no sign) and keeps the number in half width. The name of a cell in the
+    // messages is what cellName gives, by default its row's title and its column's title ("2.36 質量(g)"). The rule
+    // is one for every number cell (platform::kNonNegative) or one per cell (a function of the column and row).
     using CellTest = std::function<bool(int col, int row)>;
     using CellName = std::function<QString(int col, int row)>;
-    void setNumberCells(CellTest isNumberCell, CellName cellName = {}, NumberRule rule = {});
+    class CellRule {
+    public:
+        CellRule(NumberRule rule = {}) : rule_([rule](int, int) { return rule; }) {}
+        template <class F>
+            requires std::is_invocable_r_v<NumberRule, F, int, int>
+        CellRule(F rule) : rule_(std::move(rule))
+        {
+        }
+        NumberRule operator()(int col, int row) const { return rule_(col, row); }
+
+    private:
+        std::function<NumberRule(int col, int row)> rule_;
+    };
+    void setNumberCells(CellTest isNumberCell, CellName cellName = {}, CellRule rule = {});
     bool isNumberCell(int col, int row) const;
+    // The rule of the number cell (col, row).
+    NumberRule numberRule(int col, int row) const { return numberRule_(col, row); }
     QString cellName(int col, int row) const;
 
     // Sorts the normal rows by the texts of one column: numerically when both texts are numbers, else as text.
@@ -274,6 +291,8 @@ private:
     void onFocusChanged(QWidget *old, QWidget *now);
     void placeTitleRows();
     void makeTitleViews();
+    // Whether (row, col) is the top left cell of a join: every cell a join covers reports the join's size.
+    bool joinStartsAt(int row, int col) const;
     QTableView *makeTitleView(const QString &name);
     QList<QTableView *> titleViews() const;
     int titlesHeight() const;
@@ -303,6 +322,7 @@ private:
     CellCheck cellCheck_;
     CellTest numberCell_;
     CellName cellName_;
+    CellRule numberRule_;
     QString refusal_; // the message of an edit just refused, shown when its editor has closed
     QMenu *popup_ = nullptr;
     QPoint pressCell_{-1, -1};

@@ -18,6 +18,12 @@ const QRegularExpression &numberPattern()
     return re;
 }
 
+const QRegularExpression &typedPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^ *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+) *$"));
+    return re;
+}
+
 bool isBlank(const QString &s)
 {
     for (QChar c : s)
@@ -43,6 +49,8 @@ bool ReadNumberText(const QString &s, double &value)
 
 bool IsNumberTextForm(const QString &s) { return numberPattern().match(s).hasMatch(); }
 
+bool IsTypedNumberText(const QString &s) { return typedPattern().match(HalfWidthNumberText(s)).hasMatch(); }
+
 QString ValueForMessage(const QString &value, int maxChars)
 {
     if (value.size() <= maxChars)
@@ -57,18 +65,30 @@ QString NumberRefusal(const QString &name, const QString &text, NumberRule rule)
 {
     if (isBlank(text))
         return rule.required ? QStringLiteral("「%1」を入力してください。").arg(name) : QString();
-    double v = 0;
-    const bool number = ReadNumberText(text, v);
-    if (number && (!rule.integer || !HalfWidthNumberText(text).contains(QRegularExpression(QStringLiteral("[.eE]")))))
-        return {};
     const QString shown = ValueForMessage(text);
-    QString message = rule.integer
-                          ? QStringLiteral("「%1」には整数を入力してください。\n「%2」は整数ではありません。")
-                          : QStringLiteral("「%1」には数値を入力してください。\n「%2」は数値ではありません。");
-    message = message.arg(name, shown);
-    if (!rule.integer && (text.contains(QLatin1Char(',')) || text.contains(QChar(0xFF0C))))
-        message += QStringLiteral("\n小数点は「.」（ピリオド）で入力してください。「,」は使えません。");
-    return message;
+    double v = 0;
+    const bool number = IsTypedNumberText(text) && ReadNumberText(text, v);
+    // An integer field's number is read as a 32-bit integer.
+    const bool integer = !HalfWidthNumberText(text).contains(QLatin1Char('.')) && std::fabs(v) <= 2147483647.0;
+    if (!number || (rule.integer && !integer)) {
+        QString message = rule.integer
+                              ? QStringLiteral("「%1」には整数を入力してください。\n「%2」は整数ではありません。")
+                              : QStringLiteral("「%1」には数値を入力してください。\n「%2」は数値ではありません。");
+        message = message.arg(name, shown);
+        if (!rule.integer && (text.contains(QLatin1Char(',')) || text.contains(QChar(0xFF0C))))
+            message += QStringLiteral("\n小数点は「.」（ピリオド）で入力してください。「,」は使えません。");
+        else if (!number && ReadNumberText(text, v))
+            message += QStringLiteral("\n指数（「e」「E」）は使えません。「0.001」のように入力してください。");
+        return message;
+    }
+    const bool refused =
+        (rule.sign == NumberSign::NonNegative && v < 0) || (rule.sign == NumberSign::Positive && v <= 0);
+    if (!refused)
+        return {};
+    const QString wanted = rule.sign == NumberSign::Positive ? QStringLiteral("0より大きい") : QStringLiteral("0以上の");
+    return QStringLiteral("「%1」には%2%3を入力してください。\n「%4」は%5です。")
+        .arg(name, wanted, rule.integer ? QStringLiteral("整数") : QStringLiteral("数値"), shown,
+             v < 0 ? QStringLiteral("負の数") : QStringLiteral("0"));
 }
 
 } // namespace platform

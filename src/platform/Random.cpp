@@ -12,6 +12,8 @@ std::mt19937_64 &generator()
     return g;
 }
 
+bool g_randomizeFromClock = true;
+
 } // namespace
 
 double Random()
@@ -22,8 +24,11 @@ double Random()
 
 void Randomize()
 {
-    generator().seed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (g_randomizeFromClock)
+        generator().seed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
 }
+
+void SetRandomizeFromClock(bool on) { g_randomizeFromClock = on; }
 
 void SetRandSeed(std::uint32_t seed) { generator().seed(seed); }
 

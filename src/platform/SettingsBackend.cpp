@@ -117,6 +117,18 @@ bool setAside(const QString &path)
     return true;
 }
 
+// What a folder that cannot be written says, for the errno of the attempt to create a file in it; "" for an error
+// that is not about the folder's being writable.
+QString folderNotWritable(const QString &folder, int error)
+{
+    const QString why = error == EROFS                      ? QStringLiteral("読み取り専用のドライブにあります")
+                        : error == EACCES || error == EPERM ? QStringLiteral("書き込みの権限がありません")
+                                                            : QString();
+    if (why.isEmpty())
+        return why;
+    return QStringLiteral("フォルダー %1 に書き込めません（%2）。").arg(QDir::toNativeSeparators(folder), why);
+}
+
 // Holds an exclusive lock on "<store>.lock" beside the store while the store is read, changed and replaced, so
 // that two copies of the program writing at once each change the store as the other left it.
 class WriteLock {
@@ -126,10 +138,13 @@ public:
         // Readable by all: a lock file left by a run under another account (sudo) still serves, opened for reading.
         const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
         fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0 && errno == EACCES)
+        const int createError = fd_ < 0 ? errno : 0;
+        if (fd_ < 0 && (errno == EACCES || errno == EROFS))
             fd_ = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
+            // A lock file that is missing and cannot be made: the folder cannot be written, which is what to say.
+            const QString folder = folderNotWritable(QFileInfo(path).absolutePath(), createError);
+            error_ = errno == ENOENT && !folder.isEmpty() ? folder : QString::fromLocal8Bit(std::strerror(errno));
             return;
         }
         // Another copy holds the lock for one write, a few milliseconds; one that holds it far longer is stuck.
@@ -267,7 +282,10 @@ void update(const QString &path, const std::function<void(QJsonObject &)> &chang
     QString error;
     cache() = Cached{};
     if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error)) {
-        noteWriteFailure(path, error);
+        const QString folder = QFileInfo(path).absolutePath();
+        const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+        const QString notWritable = writable ? QString() : folderNotWritable(folder, errno);
+        noteWriteFailure(path, notWritable.isEmpty() ? error : notWritable);
         return;
     }
     troubles().writeFailureTold.clear();

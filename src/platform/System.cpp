@@ -13,7 +13,16 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+namespace {
+QString g_programFolderForTesting;
+}
+
+QString programFolder()
+{
+    return g_programFolderForTesting.isEmpty() ? QCoreApplication::applicationDirPath() : g_programFolderForTesting;
+}
+
+void setProgramFolderForTesting(const QString &folder) { g_programFolderForTesting = folder; }
 
 QString programVersion() { return QStringLiteral(KOBRANT_VERSION); }
 

@@ -6,8 +6,11 @@ namespace platform {
 // The user's Documents folder (without a trailing separator).
 QString documentsFolder();
 
-// The folder of the running program.
+// The folder of the running program (where the laboratory puts the pictures the covers draw).
 QString programFolder();
+// Tests only: the folder programFolder() names from now on ("" for the program's own again), so that a test puts
+// its pictures into its own temporary folder instead of beside the test program.
+void setProgramFolderForTesting(const QString &folder);
 
 // The program version, from the build ("0.1.0").
 QString programVersion();

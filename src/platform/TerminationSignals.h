@@ -3,12 +3,12 @@
 
 namespace platform {
 
-// Makes SIGINT and SIGTERM (Ctrl+C in a terminal, kill, the end of a desktop session) call onSignal from the event
-// loop, between commands, so the program ends the way the user ends it and never in the middle of a save. The
-// embedded database engine installs handlers of its own for both signals when it starts, which keep the program
-// running; it passes the signals on to handlers installed before it, and these replace it when installed after,
-// so onSignal is called either way. Call once the event loop's application object exists; a later call replaces
-// onSignal.
+// Makes SIGINT, SIGTERM and SIGHUP (Ctrl+C in a terminal, kill, the end of a desktop session, the terminal closed)
+// call onSignal from the event loop, between commands, so the program ends the way the user ends it and never in the
+// middle of a save. The embedded database engine installs handlers of its own for SIGINT and SIGTERM when it starts,
+// which keep the program running; it passes the signals on to handlers installed before it, and these replace it
+// when installed after, so onSignal is called either way. A hang-up ignored when the program started (nohup) stays
+// ignored. Call once the event loop's application object exists; a later call replaces onSignal.
 void OnTerminationSignal(std::function<void()> onSignal);
 
 } // namespace platform

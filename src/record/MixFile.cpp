@@ -40,6 +40,20 @@ bool IsValidMixName(const QString &GName) { return IsValidDataFileName(GName); }
 
 QString MixFilePath(const QString &GName) { return UpdateHaigoDataFolder() + GName + kExtension; }
 
+void WriteMixFile(const TIPData &data, const QString &path)
+{
+    platform::XmlDocument doc(platform::XmlEncoding::Utf16);
+    WriteMixDocument(data, doc);
+    doc.saveOrThrow(path);
+}
+
+void ReadMixFile(TIPData &data, const QString &path)
+{
+    platform::XmlDocument doc;
+    doc.loadOrThrow(path);
+    ReadMixDocument(data, doc);
+}
+
 void WriteMixDocument(const TIPData &data, platform::XmlDocument &doc)
 {
     QDomElement root = doc.rootOrAdd(kRoot);

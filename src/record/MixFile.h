@@ -25,6 +25,13 @@ bool IsValidMixName(const QString &GName);
 // Data folder + GName + ".XGoz" (the folder as in HaigoDataFolder, refreshed).
 QString MixFilePath(const QString &GName);
 
+// Writes the record as a mix file at path, in any folder, replacing an existing file atomically (the one save path
+// of every file); raises platform::XmlError naming the file when it cannot be written, the file then as it was.
+void WriteMixFile(const TIPData &data, const QString &path);
+// Reads the mix file at path into the record as ReadMixDocument does; raises platform::XmlError when the file cannot
+// be read or is no XML, MixFileError when it is no mix file.
+void ReadMixFile(TIPData &data, const QString &path);
+
 // Builds the whole document of the record into doc (which should be empty).
 void WriteMixDocument(const TIPData &data, platform::XmlDocument &doc);
 // Reads a loaded document into the record, section by section: sections the file lacks leave their fields as they

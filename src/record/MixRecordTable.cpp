@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/DBConnection.h"
+#include "core/StoredName.h"
 #include "core/DataFolders.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -26,6 +27,7 @@ bool TPrintHaigoritu::PutData(const QString &K)
         platform::Dialogs::information(QStringLiteral("混合物名を選択してください。"));
         return false;
     }
+    RequireStoredName(QStringLiteral("混合物名"), K, decltype(TIPData::KongoubutuName)::capacity);
     // The row is looked up and written under the one name asked for, so that a store never updates a row other
     // than the one it found (or none at all). The image carries that name too: read back, the record is K.
     const QString name = rowName(K);

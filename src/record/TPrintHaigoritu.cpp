@@ -373,9 +373,7 @@ void TPrintHaigoritu::PutDataXML(const QString &GName)
     UpdateHaigoDataFolder();
     if (!IsValidMixName(GName))
         throw MixFileError(QStringLiteral("「%1」はデータ名として使用できません。").arg(GName));
-    platform::XmlDocument doc(platform::XmlEncoding::Utf16);
-    WriteMixDocument(PData, doc);
-    doc.saveOrThrow(MixFilePath(GName));
+    WriteMixFile(PData, MixFilePath(GName));
 }
 
 void TPrintHaigoritu::GetDataXML(const QString &GName)
@@ -386,9 +384,7 @@ void TPrintHaigoritu::GetDataXML(const QString &GName)
     const QString file = MixFilePath(GName);
     if (platform::nothingAt(file))
         return;
-    platform::XmlDocument doc;
-    doc.loadOrThrow(file);
-    ReadMixDocument(PData, doc);
+    ReadMixFile(PData, file);
 }
 
 bool TPrintHaigoritu::FlgGetDataXML(const QString &GName)

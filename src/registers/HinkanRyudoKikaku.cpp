@@ -4,6 +4,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 
 namespace {
@@ -147,6 +148,7 @@ bool TRyudoKikaku::Exists(const QString &S)
 
 void TRyudoKikaku::PutData2(const QString &S)
 {
+    RequireStoredName(QStringLiteral("粒度規格名"), S, decltype(RyudokikakuName)::capacity);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("RYUDOKIKAKU"), [&] {

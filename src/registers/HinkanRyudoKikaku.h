@@ -27,6 +27,7 @@ public:
     // Loads the row named S; without one the record is cleared. True when the row was there.
     bool GetData2(const QString &S);
     // Stores kikakuti under the name S: an existing row keeps its identifier, a new one takes the largest plus one.
+    // A name the code page or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     void PutData2(const QString &S);
     // True when a row named S exists.
     bool Exists(const QString &S);

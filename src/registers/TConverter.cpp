@@ -4,6 +4,8 @@
 
 #include "core/DBConnection.h"
 #include "core/NumberText.h"
+#include "core/OverwriteQuestion.h"
+#include "core/StoredName.h"
 #include "platform/Dialogs.h"
 #include "registers/TGozaiDef.h"
 
@@ -76,23 +78,24 @@ bool TConverter::GetHinkanGozaiData(const QString &GozaiName, const QString &DBP
 
 bool TConverter::PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath)
 {
+    RequireStoredName(QStringLiteral("合材名"), GozaiName, decltype(TGouzaiD::GozaiName)::capacity);
     auto db = CreateDBConnection(DBPath);
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));
-    q.setString(QStringLiteral("A"), GozaiName);
-    q.open();
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (!q.eof() &&
-        platform::Dialogs::question(kOverwrite + QStringLiteral("\r\n合材名: ") + GozaiName) != platform::mrYes)
-        return false;
-    PutRow(*db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),
-           {QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME) "
-                           "values(:A,:B,:C,:D,:E,:F)")},
-           {QStringLiteral("update GOUZAITOUROKU set PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,DATA=:E,PLANTNAME=:F "
-                           "where GOUZAIMEI=:A")},
-           [this](platform::Query &r) { BindGouzaiRow(r, GouzaiD); });
+    const bool stored = PutRowAsked(
+        *db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),
+        {QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME) "
+                        "values(:A,:B,:C,:D,:E,:F)")},
+        {QStringLiteral("update GOUZAITOUROKU set PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,DATA=:E,PLANTNAME=:F "
+                        "where GOUZAIMEI=:A")},
+        [&](platform::Query &r) {
+            BindGouzaiRow(r, GouzaiD);
+            r.setString(QStringLiteral("A"), GozaiName);
+        },
+        [&] {
+            return platform::Dialogs::question(kOverwrite + QStringLiteral("\r\n合材名: ") + GozaiName) ==
+                   platform::mrYes;
+        });
     FreeDBConnection(db);
-    return true;
+    return stored;
 }
 
 bool TConverter::GetInjiGozaiData(const QString &HNO, const QString &DBPath)
@@ -120,45 +123,57 @@ bool TConverter::PutInjiGozaiData(const QString &HNO, const QString &DBPath)
 {
     auto db = CreateDBConnection(DBPath);
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select HNO,GNAME from GOZAIS where HNO=:A"));
-    q.setString(QStringLiteral("A"), HNO);
-    q.open();
     QStringList sims, simParams, simSets;
     for (int i = 0; i < 20; ++i) {
         sims << simColumn(i);
         simParams << QLatin1Char(':') + simColumn(i);
         simSets << simColumn(i) + QStringLiteral("=:") + simColumn(i);
     }
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (!q.eof()) {
-        const QString question = kOverwrite + QStringLiteral("\r\nHNO: ") + HNO + QStringLiteral("\r\n合材名: ") +
-                                 q.fieldString(QStringLiteral("GNAME"));
-        if (platform::Dialogs::question(question) != platform::mrYes)
+    const auto bind = [this](platform::Query &r) {
+        TGouzaiSim &s = GouzaiSim;
+        r.setString(QStringLiteral("HNO"), s.HNO);
+        for (auto &[column, field] : textColumns(s))
+            r.setString(column, *field);
+        for (int i = 0; i < 20; ++i)
+            r.setString(simColumn(i), s.Sim[i]);
+        for (auto &[column, field] : rangeColumns(s))
+            r.setDouble(column, StrToFloatNumOnly(*field));
+        r.setInteger(QStringLiteral("GROUPA"), s.GroupA);
+    };
+    QString storedName; // the product name of the row the question is about
+    TAskedWrite how;
+    how.lookUp = [&] {
+        q.setSql(QStringLiteral("select HNO,GNAME from GOZAIS where HNO=:A"));
+        q.setString(QStringLiteral("A"), HNO);
+        q.open();
+        if (q.eof())
             return false;
-    }
-    PutRow(*db, QStringLiteral("GOZAIS"), QStringLiteral("HNO=:HNO"),
-           {QStringLiteral("insert into GOZAIS"),
-            QStringLiteral("(GNAME,HNO,%1,RGA1,RGF1,RGK1,RGA2,RGF2,RGK2,ONDO1,ONDO2,PRINTNAME,GROUPA,PRINTIDNAME,"
-                           "PRINTNOUNYUNAME)")
-                .arg(sims.join(QLatin1Char(','))),
-            QStringLiteral("values(:GNAME,:HNO,%1,:RGA1,:RGF1,:RGK1,:RGA2,:RGF2,:RGK2,:ONDO1,:ONDO2,:PRINTNAME,"
-                           ":GROUPA,:PRINTIDNAME,:PRINTNOUNYUNAME)")
-                .arg(simParams.join(QLatin1Char(',')))},
-           {QStringLiteral("update GOZAIS set "), QStringLiteral("GNAME=:GNAME,") + simSets.join(QLatin1Char(',')),
-            QStringLiteral(",RGA1=:RGA1,RGF1=:RGF1,RGK1=:RGK1,RGA2=:RGA2,RGF2=:RGF2,RGK2=:RGK2,ONDO1=:ONDO1,"
-                           "ONDO2=:ONDO2,PRINTNAME=:PRINTNAME,GROUPA=:GROUPA,PRINTIDNAME=:PRINTIDNAME,"
-                           "PRINTNOUNYUNAME=:PRINTNOUNYUNAME where HNO=:HNO")},
-           [this](platform::Query &r) {
-               TGouzaiSim &s = GouzaiSim;
-               r.setString(QStringLiteral("HNO"), s.HNO);
-               for (auto &[column, field] : textColumns(s))
-                   r.setString(column, *field);
-               for (int i = 0; i < 20; ++i)
-                   r.setString(simColumn(i), s.Sim[i]);
-               for (auto &[column, field] : rangeColumns(s))
-                   r.setDouble(column, StrToFloatNumOnly(*field));
-               r.setInteger(QStringLiteral("GROUPA"), s.GroupA);
-           });
+        storedName = q.fieldString(QStringLiteral("GNAME"));
+        return true;
+    };
+    how.ask = [&] {
+        return platform::Dialogs::question(kOverwrite + QStringLiteral("\r\nHNO: ") + HNO +
+                                           QStringLiteral("\r\n合材名: ") + storedName) == platform::mrYes;
+    };
+    how.write = [&](bool exists) {
+        if (exists)
+            q.setSql({QStringLiteral("update GOZAIS set "),
+                      QStringLiteral("GNAME=:GNAME,") + simSets.join(QLatin1Char(',')),
+                      QStringLiteral(",RGA1=:RGA1,RGF1=:RGF1,RGK1=:RGK1,RGA2=:RGA2,RGF2=:RGF2,RGK2=:RGK2,ONDO1=:ONDO1,"
+                                     "ONDO2=:ONDO2,PRINTNAME=:PRINTNAME,GROUPA=:GROUPA,PRINTIDNAME=:PRINTIDNAME,"
+                                     "PRINTNOUNYUNAME=:PRINTNOUNYUNAME where HNO=:HNO")});
+        else
+            q.setSql({QStringLiteral("insert into GOZAIS"),
+                      QStringLiteral("(GNAME,HNO,%1,RGA1,RGF1,RGK1,RGA2,RGF2,RGK2,ONDO1,ONDO2,PRINTNAME,GROUPA,"
+                                     "PRINTIDNAME,PRINTNOUNYUNAME)")
+                          .arg(sims.join(QLatin1Char(','))),
+                      QStringLiteral("values(:GNAME,:HNO,%1,:RGA1,:RGF1,:RGK1,:RGA2,:RGF2,:RGK2,:ONDO1,:ONDO2,"
+                                     ":PRINTNAME,:GROUPA,:PRINTIDNAME,:PRINTNOUNYUNAME)")
+                          .arg(simParams.join(QLatin1Char(',')))});
+        bind(q);
+        q.execSql();
+    };
+    const bool stored = WriteRowAsked(*db, QStringLiteral("GOZAIS"), how);
     FreeDBConnection(db);
-    return true;
+    return stored;
 }

@@ -50,12 +50,14 @@ public:
     // Reads product GozaiName of DBPath into GouzaiD (the plant name of the column last); false, GouzaiD untouched,
     // when the file has no such product. A stored record shorter than TGouzaiD fills only its leading part.
     bool GetHinkanGozaiData(const QString &GozaiName, const QString &DBPath);
-    // Writes GouzaiD as product GozaiName into DBPath; an existing product is replaced only after
-    // "以下の合材データを上書きしますか？" is answered Yes. True when the row was written.
+    // Writes GouzaiD as product GozaiName (the row's key) into DBPath; an existing product is replaced only after
+    // "以下の合材データを上書きしますか？" is answered Yes (see WriteRowAsked). True when the row was written. A name
+    // the code page or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     bool PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath);
 
     // Reads row HNO of GOZAIS of DBPath into GouzaiSim; false, GouzaiSim untouched, when there is none.
     bool GetInjiGozaiData(const QString &HNO, const QString &DBPath);
-    // Writes GouzaiSim as row HNO of GOZAIS of DBPath, asking before it replaces a row. True when written.
+    // Writes GouzaiSim as row HNO of GOZAIS of DBPath, asking before it replaces a row (see WriteRowAsked). True
+    // when written.
     bool PutInjiGozaiData(const QString &HNO, const QString &DBPath);
 };

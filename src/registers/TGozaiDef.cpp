@@ -4,7 +4,9 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
@@ -139,18 +141,19 @@ bool TGozaiDef::PutData()
     }
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    auto lookUp = [&] {
+    TAskedWrite how;
+    how.ask = [] {
+        const QString question = QStringLiteral("品質管理の合材データを上書き保存しますか？");
+        return platform::Dialogs::question(question) == platform::mrYes;
+    };
+    how.lookUp = [&] {
         q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));
         q.setString(QStringLiteral("A"), g.GozaiName.str());
         q.open();
         return !q.eof();
     };
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (lookUp() && platform::Dialogs::question(QStringLiteral("品質管理の合材データを上書き保存しますか？")) != platform::mrYes)
-        return false;
-    ShowRegisterSaveNotice();
-    WriteRows(*db, QStringLiteral("GOUZAITOUROKU"), [&] {
-        if (!lookUp())
+    how.write = [&](bool exists) {
+        if (!exists)
             q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
                       QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
         else
@@ -159,9 +162,18 @@ bool TGozaiDef::PutData()
                       QStringLiteral("where GOUZAIMEI=:A")});
         BindGouzaiRow(q, g);
         q.execSql();
-    });
+    };
+    how.beforeWrite = ShowRegisterSaveNotice;
+    const bool stored = WriteRowAsked(*db, QStringLiteral("GOUZAITOUROKU"), how);
     FreeDBConnection(db);
-    return true;
+    return stored;
+}
+
+bool TGozaiDef::PutData(const QString &Name)
+{
+    RequireStoredName(QStringLiteral("合材名"), Name, decltype(TGouzaiD::GozaiName)::capacity);
+    GouzaiData.GozaiName = Name;
+    return PutData();
 }
 
 namespace {

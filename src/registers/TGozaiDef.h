@@ -36,8 +36,12 @@ public:
     void GetData2(const QString &S);
     // Stores the record as the row of GozaiName. A missing name, print name, 粒度規格 or layer kind is refused with
     // its message; an existing row is replaced only after "品質管理の合材データを上書き保存しますか？" is answered
-    // Yes. True when the row was written.
+    // Yes, also one another copy of the program stored after the question was decided (see WriteRowAsked). True
+    // when the row was written.
     bool PutData();
+    // The same under the product name Name as typed or read (GozaiName := Name), after the name check of the stores
+    // (RequireStoredName: a name the code page or the field cannot hold raises StoredNameError, nothing stored).
+    bool PutData(const QString &Name);
     // The product names, leaving out those IsInjiMojiName excludes.
     void GetGouzaimei(QStringList &SL);
     // The product names in name order, leaving out those IsInjiMojiName excludes (the chooser's list).

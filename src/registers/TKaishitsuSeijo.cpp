@@ -2,6 +2,8 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -43,6 +45,7 @@ bool TKaishitsuSeijo::GetData(const QString &Name)
 
 bool TKaishitsuSeijo::PutData(const QString &Name)
 {
+    RequireStoredName(QStringLiteral("データ名"), platform::Trim(Name), decltype(TISeijyo::kikakuName)::capacity);
     const QString key = StoredName(Name);
     if (key.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("データ名を選択してください。"));
@@ -51,26 +54,26 @@ bool TKaishitsuSeijo::PutData(const QString &Name)
     Seijyo.kikakuName = key;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    auto lookUp = [&] {
+    TAskedWrite how;
+    how.ask = [] {
+        return platform::Dialogs::question(QStringLiteral("データを上書き保存しますか？")) == platform::mrYes;
+    };
+    how.lookUp = [&] {
         q.setSql(QStringLiteral("select ZAIRYONAME from KAISITUSEIJYOU where ZAIRYONAME=:A"));
         q.setString(QStringLiteral("A"), key);
         q.open();
         return !q.eof();
     };
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (lookUp() && platform::Dialogs::question(QStringLiteral("データを上書き保存しますか？")) != platform::mrYes) {
-        FreeDBConnection(db);
-        return false;
-    }
-    WriteRows(*db, QStringLiteral("KAISITUSEIJYOU"), [&] {
-        q.setSql(lookUp() ? QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
-                          : QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+    how.write = [&](bool exists) {
+        q.setSql(exists ? QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
+                        : QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
         q.setString(QStringLiteral("A"), key);
         q.setRecord(QStringLiteral("B"), Seijyo);
         q.execSql();
-    });
+    };
+    const bool stored = WriteRowAsked(*db, QStringLiteral("KAISITUSEIJYOU"), how);
     FreeDBConnection(db);
-    return true;
+    return stored;
 }
 
 void TKaishitsuSeijo::MakeList(QStringList &List)

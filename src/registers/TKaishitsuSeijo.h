@@ -25,7 +25,9 @@ public:
     // or has no row. A short blob fills the record's beginning; the rest stays empty.
     bool GetData(const QString &Name);
     // Stores the record under Name (the record's name becomes Name as stored): a new name is inserted, an existing
-    // one replaced after "データを上書き保存しますか？" is answered Yes. An empty Name shows "データ名を選択してください。".
+    // one replaced after "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). An empty Name shows
+    // "データ名を選択してください。".
+    // A name the code page or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     // True when the row was written.
     bool PutData(const QString &Name);
     // The distinct names of the table, in the order the database gives them.
@@ -33,6 +35,7 @@ public:
     // Deletes the row of Name; nothing for an empty Name.
     void DelData(const QString &Name);
 
-    // A name as the register stores it: without the blanks at its ends, cut to 128 bytes.
+    // A name as the register stores it: without the blanks at its ends, cut to 128 bytes (PutData refuses a longer
+    // one).
     static QString StoredName(const QString &Name);
 };

@@ -8,6 +8,7 @@
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
@@ -174,6 +175,7 @@ bool TKongoukikaku::PutData(const QString &Name)
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return false;
     }
+    RequireStoredName(QStringLiteral("混合物規格名"), Name, decltype(TIKongoukikaku::KikakuName)::capacity);
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("KONGOUKIKAKU"), [&] {

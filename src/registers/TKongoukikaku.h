@@ -25,7 +25,8 @@ public:
     // or has no row.
     void GetData(const QString &Name);
     // Inserts, or updates by name, the row named kikaku.KikakuName with the whole record, without a question. An
-    // empty Name shows "規格名を選択してください。" and writes nothing; false then.
+    // empty Name shows "規格名を選択してください。" and writes nothing; false then. A name the code page or the
+    // record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     bool PutData(const QString &Name);
     // The same; the mix file loader passes a question flag, which this register never asks.
     bool PutData(const QString &Name, int) { return PutData(Name); }

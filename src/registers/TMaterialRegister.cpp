@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Database.h"
@@ -124,6 +125,9 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
         if (DStr.isEmpty())
             return platform::Dialogs::information(kNoDate);
     }
+    // A name the code page or the record cannot hold would be stored as another material's name.
+    if (!S.isEmpty())
+        RequireStoredName(QStringLiteral("材料名"), S, platform::ShortStr<32>::capacity);
     // A date text that is not a date is refused before anything is written.
     testDay(DStr);
 
@@ -272,15 +276,21 @@ void TMaterialRegister::xmlPutData(const QString &ZairyoName)
         return platform::Dialogs::warning(QStringLiteral("配合データの保存場所が設定されていません。"));
 
     const QString path = GetMixDataFolder() + ZairyoName + QLatin1String(info_.extension);
-    platform::XmlDocument doc(platform::XmlEncoding::Utf16);
-    if (!platform::nothingAt(path))
-        doc.loadOrThrow(path); // a file that is not XML stays as it was
-    QDomElement root = doc.rootOrAdd(QString::fromUtf8(info_.rootElement));
-    if (root.isNull())
-        throw platform::XmlError(QStringLiteral("%1 は%2のファイルではありません。")
-                                     .arg(path, QString::fromUtf8(info_.rootElement)));
-    fillXml(root);
-    doc.saveOrThrow(path);
+    // The file holds every test of the material: it is read, changed and written back. Another copy of the program
+    // storing a test of the same material at once would write back what it read before this test was added, so the
+    // whole turn runs under the serialisation of the register's rows, the file read afresh inside it.
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    WriteRows(*db, QLatin1String(info_.table), [&] {
+        platform::XmlDocument doc(platform::XmlEncoding::Utf16);
+        if (!platform::nothingAt(path))
+            doc.loadOrThrow(path); // a file that is not XML stays as it was
+        QDomElement root = doc.rootOrAdd(QString::fromUtf8(info_.rootElement));
+        if (root.isNull())
+            throw platform::XmlError(QStringLiteral("%1 は%2のファイルではありません。")
+                                         .arg(path, QString::fromUtf8(info_.rootElement)));
+        fillXml(root);
+        doc.saveOrThrow(path);
+    });
 }
 
 QDomElement TMaterialRegister::getOrAddChild(QDomElement &Node, const QString &Name)

@@ -61,7 +61,8 @@ public:
     // DStr. A DStr that is not a date raises the date conversion error.
     void GetData(const QString &S, const QString &DStr);
     // Stores the record as the row of its name and test day, inserting or overwriting without a question; PutData
-    // shows the save notice first, PutData2 (used while a mix file is loaded) shows nothing.
+    // shows the save notice first, PutData2 (used while a mix file is loaded) shows nothing. A name S the code page
+    // or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     void PutData(const QString &S, const QString &DStr);
     void PutData2(const QString &S, const QString &DStr);
     // One line per row: the name, ":" and the test date "yyyy/mm/dd", in the database's row order.
@@ -116,8 +117,11 @@ protected:
     // True when S is not yet a sample name (SIRYOUMEIDB) of the quality-control database.
     bool hinkanZairyouCheck(const QString &S);
     // Writes the record as the test of its date into the file ZairyoName + extension of the mix data folder (the
-    // test of the same date replaced, the file made when missing). Nothing for an empty name; a name that is not a
-    // usable file name is refused with a message.
+    // test of the same date replaced, the file made when missing). The file is read and written back as one turn
+    // serialised with every writer of the register's table, so copies of the program storing tests of one material
+    // at once each add theirs to what the other wrote. Nothing for an empty name; a name that is not a usable file
+    // name is refused with a message. Raises platform::DatabaseError when the turn cannot be had, XmlError when the
+    // file cannot be read or written.
     void xmlPutData(const QString &ZairyoName);
 
     // XML building blocks of the register files.

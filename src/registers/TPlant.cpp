@@ -1,10 +1,13 @@
 #include "registers/TPlant.h"
 
 #include <memory>
+#include <vector>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
 #include "registers/RegisterSaveNotice.h"
@@ -26,6 +29,43 @@ bool hasTable(platform::Query &q, const QString &table)
     return !q.eof();
 }
 
+// Reads the row of name in table on q: the columns first, then the blob over the whole record (the blob decides every
+// field it holds). False, into untouched, when there is no such row.
+bool readPlantRow(platform::Query &q, const QString &table, const QString &name, TIPlant &into)
+{
+    q.setSql(QStringLiteral("select * from %1 where PLANTMEI=:A").arg(table));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    if (q.eof())
+        return false;
+    into.PlantName = q.fieldString(QStringLiteral("PLANTMEI"));
+    into.Batch = q.fieldString(QStringLiteral("BATCH"));
+    into.Rikikei = q.fieldString(QStringLiteral("RIKIKEI"));
+    into.Hyojun = q.fieldString(QStringLiteral("HYOUJYUN"));
+    into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
+    q.fieldRecord(QStringLiteral("DATA"), into);
+    return true;
+}
+
+// The plant names of PLANT, in the order the database returns them.
+QStringList plantNames(platform::Query &q)
+{
+    QStringList list;
+    q.setSql(QStringLiteral("select distinct PLANTMEI from PLANT"));
+    q.open();
+    for (; !q.eof(); q.next())
+        list << q.fieldString(QStringLiteral("PLANTMEI"));
+    return list;
+}
+
+bool plantStored(platform::Query &q, const QString &name)
+{
+    q.setSql(QStringLiteral("select PLANTMEI from PLANT where PLANTMEI=:A"));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    return !q.eof();
+}
+
 void bindPlant(platform::Query &q, const TIPlant &p)
 {
     q.setString(QStringLiteral("A"), p.PlantName.str());
@@ -34,6 +74,51 @@ void bindPlant(platform::Query &q, const TIPlant &p)
     q.setString(QStringLiteral("D"), p.Hyojun.str());
     q.setString(QStringLiteral("E"), p.SyokiKeiryo.str());
     q.setRecord(QStringLiteral("F"), p);
+}
+
+// Writes p as its row: an update of the stored row when exists, else an insert.
+void writePlant(platform::Query &q, const TIPlant &p, bool exists)
+{
+    if (exists)
+        q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,"
+                                 "DATA=:F"),
+                  QStringLiteral("where PLANTMEI=:A")});
+    else
+        q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
+                  QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
+    bindPlant(q, p);
+    q.execSql();
+}
+
+// Inside a transaction on PLANT, right after the plant registered was stored: leaves exactly one plant flagged
+// standard. When registered is flagged it is the one; else the first flagged plant of the name list; when none is,
+// registered becomes the standard plant (returns true then). Only the rows whose flag changes are written.
+bool keepOneStandard(platform::Query &q, const QString &registered)
+{
+    std::vector<TIPlant> plants;
+    for (const QString &name : plantNames(q)) {
+        TIPlant p{};
+        if (readPlantRow(q, QStringLiteral("PLANT"), name, p))
+            plants.push_back(p);
+    }
+    QString standard;
+    for (const TIPlant &p : plants)
+        if (p.PlantName.str() == registered && isStandard(p))
+            standard = registered;
+    for (const TIPlant &p : plants)
+        if (standard.isEmpty() && isStandard(p))
+            standard = p.PlantName.str();
+    const bool made = standard.isEmpty();
+    if (made)
+        standard = registered;
+    for (TIPlant &p : plants) {
+        const bool wanted = p.PlantName.str() == standard;
+        if (isStandard(p) == wanted)
+            continue;
+        p.Hyojun = wanted ? kStandard : kNotStandard;
+        writePlant(q, p, true);
+    }
+    return made;
 }
 
 } // namespace
@@ -83,18 +168,7 @@ bool TPlant::readRow(const QString &table, const QString &name, TIPlant &into)
         FreeDBConnection(db);
         return false;
     }
-    q.setSql(QStringLiteral("select * from %1 where PLANTMEI=:A").arg(table));
-    q.setString(QStringLiteral("A"), name);
-    q.open();
-    const bool found = !q.eof();
-    if (found) {
-        into.PlantName = q.fieldString(QStringLiteral("PLANTMEI"));
-        into.Batch = q.fieldString(QStringLiteral("BATCH"));
-        into.Rikikei = q.fieldString(QStringLiteral("RIKIKEI"));
-        into.Hyojun = q.fieldString(QStringLiteral("HYOUJYUN"));
-        into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
-        q.fieldRecord(QStringLiteral("DATA"), into);
-    }
+    const bool found = readPlantRow(q, table, name, into);
     FreeDBConnection(db);
     return found;
 }
@@ -161,44 +235,45 @@ TIPlant TPlant::GetDefaultPlantData2()
     return plant;
 }
 
-bool TPlant::PutData()
+bool TPlant::PutData(const QString &Name, bool *madeStandard)
 {
-    if (PlantData.PlantName.isEmpty()) {
+    if (madeStandard)
+        *madeStandard = false;
+    if (Name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
         return false;
     }
-    {
-        // The question is asked before the store (PutData2), which looks the row up again in its own transaction.
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select PLANTMEI from PLANT where PLANTMEI=:A"));
-        q.setString(QStringLiteral("A"), PlantData.PlantName.str());
-        q.open();
-        if (!q.eof() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
-            return false;
-    }
-    ShowRegisterSaveNotice();
-    PutData2();
-    return true;
+    RequireStoredName(QStringLiteral("プラント名"), Name, decltype(TIPlant::PlantName)::capacity);
+    PlantData.PlantName = Name;
+    const TIPlant registered = PlantData;
+    bool made = false;
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    TAskedWrite how;
+    how.ask = [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); };
+    how.lookUp = [&] { return plantStored(q, registered.PlantName.str()); };
+    // The row and the standard flags of all plants change in one transaction: three copies registering their own
+    // plant as the standard one at once leave exactly one standard plant.
+    how.write = [&](bool exists) {
+        writePlant(q, registered, exists);
+        made = keepOneStandard(q, registered.PlantName.str());
+    };
+    how.beforeWrite = ShowRegisterSaveNotice;
+    const bool stored = WriteRowAsked(*db, QStringLiteral("PLANT"), how);
+    FreeDBConnection(db);
+    if (made)
+        PlantData.Hyojun = kStandard;
+    if (madeStandard)
+        *madeStandard = made;
+    return stored;
 }
 
 void TPlant::PutData2()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    WriteRows(*db, QStringLiteral("PLANT"), [&] {
-        q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
-        q.setString(QStringLiteral("A"), PlantData.PlantName.str());
-        q.open();
-        if (q.eof())
-            q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
-                      QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
-        else
-            q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,DATA=:F"),
-                      QStringLiteral("where PLANTMEI=:A")});
-        bindPlant(q, PlantData);
-        q.execSql();
-    });
+    WriteRows(*db, QStringLiteral("PLANT"),
+              [&] { writePlant(q, PlantData, plantStored(q, PlantData.PlantName.str())); });
     FreeDBConnection(db);
 }
 
@@ -224,18 +299,6 @@ int TPlant::HyoujyunCount()
 
 bool TPlant::HyoujyunCheck(int) { return HyoujyunCount() == 0; }
 
-void TPlant::PutDataHyoujyunSet(const QString &PName)
-{
-    for (const QString &name : names()) {
-        if (name == PName)
-            continue;
-        readRow(QStringLiteral("PLANT"), name, PlantData);
-        if (isStandard(PlantData))
-            PlantData.Hyojun = kNotStandard;
-        PutData2();
-    }
-}
-
 QString TPlant::FirstHyoujyunName()
 {
     TIPlant plant{};
@@ -249,26 +312,6 @@ bool TPlant::IsStoredHyoujyun(const QString &S)
 {
     TIPlant plant{};
     return !S.isEmpty() && readRow(QStringLiteral("PLANT"), S, plant) && isStandard(plant);
-}
-
-bool TPlant::KeepOneHyoujyun(const QString &Registered)
-{
-    if (IsStoredHyoujyun(Registered)) {
-        PutDataHyoujyunSet(Registered);
-        return false;
-    }
-    const QString first = FirstHyoujyunName();
-    if (!first.isEmpty()) {
-        if (HyoujyunCount() > 1)
-            PutDataHyoujyunSet(first);
-        return false;
-    }
-    if (!GetDataFlg(Registered))
-        return false;
-    readRow(QStringLiteral("PLANT"), Registered, PlantData);
-    PlantData.Hyojun = kStandard;
-    PutData2();
-    return true;
 }
 
 namespace {

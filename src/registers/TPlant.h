@@ -46,9 +46,16 @@ public:
     // "cbChecked", else the last one read; a record with every text empty when no plant is registered.
     TIPlant GetDefaultPlantData2();
 
-    // Stores PlantData, asking "データを上書き保存しますか？" before an overwrite and showing the save notice before
-    // the write. An empty name shows "プラント名を入力してください。". True when the row was written.
-    bool PutData();
+    // Registers PlantData under the name Name (PlantData.PlantName := Name). An empty name shows
+    // "プラント名を入力してください。"; a name the code page or the record cannot hold raises StoredNameError
+    // (RequireStoredName), nothing stored. A stored row of the name is replaced only after
+    // "データを上書き保存しますか？" is answered Yes (see WriteRowAsked: a row another copy stored since the question
+    // was decided is asked about too); the save notice shows before the write. The row and the standard flags are
+    // written in one transaction serialised with every other writer of PLANT, which leaves exactly one standard plant:
+    // the registered one when it is flagged, else the one already flagged (the first of the name list where several
+    // are), else the registered one, which is then flagged (PlantData too) and madeStandard (when given) set. True when
+    // the row was written.
+    bool PutData(const QString &Name, bool *madeStandard = nullptr);
     // Stores PlantData without the name test, the question and the notice (a mix file being loaded).
     void PutData2();
     // Deletes the row of PlantData.PlantName.
@@ -60,17 +67,10 @@ public:
     bool HyoujyunCheck(int CheckFlg = 0);
     // The number of plants flagged as standard. Leaves PlantData as the last plant.
     int HyoujyunCount();
-    // Removes the standard flag from every plant other than PName, rewriting each of them.
-    void PutDataHyoujyunSet(const QString &PName);
     // The name of the plant that counts as standard: the first flagged one of the name list; "" when none is.
     QString FirstHyoujyunName();
     // True when the stored row of S is flagged as the standard plant.
     bool IsStoredHyoujyun(const QString &S);
-
-    // Keeps exactly one standard plant after the plant Registered was stored: when Registered is flagged it is the
-    // only one; when several others are flagged, the first of them stays; when none is, Registered becomes the
-    // standard plant. True when Registered was made the standard plant that way.
-    bool KeepOneHyoujyun(const QString &Registered);
 
 private:
     bool readRow(const QString &table, const QString &name, TIPlant &into);

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "core/DataFolders.h"
+#include "core/OverwriteQuestion.h"
 #include "core/DBConnection.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
@@ -104,26 +106,28 @@ bool TRyudokikaku::PutData(const QString &S, int i)
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return false;
     }
+    RequireStoredName(QStringLiteral("粒度規格名"), S, decltype(RK.RyudoKikakuName)::capacity);
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    auto lookUp = [&] {
+    TAskedWrite how;
+    // Only a store with i other than 0 asks before it overwrites.
+    how.ask = [i] { return i == 0 || platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); };
+    how.lookUp = [&] {
         q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO where ZAIRYONAME=:A "));
         q.setString(QStringLiteral("A"), S);
         q.open();
         return !q.eof();
     };
-    // The question is asked before the store, which then looks the row up again in its own transaction.
-    if (i != 0 && lookUp() && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
-        return false;
-    WriteRows(*db, QStringLiteral("HAIGORYUDO"), [&] {
-        q.setSql(lookUp() ? QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
-                          : QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
+    how.write = [&](bool exists) {
+        q.setSql(exists ? QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
+                        : QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
         q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
         q.setRecord(QStringLiteral("B"), RK);
         q.execSql();
-    });
+    };
+    const bool stored = WriteRowAsked(*db, QStringLiteral("HAIGORYUDO"), how);
     FreeDBConnection(db);
-    return true;
+    return stored;
 }
 
 void TRyudokikaku::DeleteAllData(const QString &S)

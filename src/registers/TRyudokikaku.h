@@ -29,8 +29,9 @@ public:
     void GetData(const QString &S);
     // True when HAIGORYUDO has a row named S; false for an empty S.
     bool GetDataFlg(const QString &S);
-    // Stores RK under its own name (cut to 32 bytes): inserted when S has no row; an existing row is updated
-    // without asking when i = 0, after "データを上書き保存しますか？" otherwise. An empty S shows
+    // Stores RK under its own name (a name S the code page or the record's 32 bytes cannot hold raises
+    // StoredNameError, nothing stored): inserted when S has no row; an existing row is updated
+    // without asking when i = 0, after "データを上書き保存しますか？" otherwise (see WriteRowAsked). An empty S shows
     // "規格名を選択してください。". True when RK was written, false when nothing was (empty name, declined).
     bool PutData(const QString &S, int i);
     // Deletes the row named S; nothing for an empty S. The ".K01" file stays.

@@ -4,6 +4,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "registers/TGozaiDef.h"
 #include "registers/TTourokuSiryou.h"
@@ -80,6 +81,7 @@ void TSikenNarabi::GetGouzaimei(QStringList &work)
 
 void TSikenNarabi::PutData(const QString &S, int ID)
 {
+    RequireStoredName(QStringLiteral("試験名"), S, VarcharBytes(128));
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIKENNARABI"), [&] {

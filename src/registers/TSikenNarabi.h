@@ -25,7 +25,7 @@ public:
     void GetSiryoumei(QStringList &work);
     // Appends every product name that work does not hold yet.
     void GetGouzaimei(QStringList &work);
-    // Test kind S at position ID (moved when stored already).
+    // Test kind S at position ID (moved when stored already; StoredNameError for a name that cannot be stored).
     void PutData(const QString &S, int ID);
     // Name S at position ID of the name order.
     void PutData2(const QString &S, int ID);

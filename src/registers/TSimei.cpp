@@ -4,6 +4,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 
 TSimei::TSimei(QObject *owner) : QObject(owner)
@@ -31,6 +32,7 @@ void TSimei::MakeSokuteisyaList(QStringList &SL)
 
 void TSimei::PutData()
 {
+    RequireStoredName(QStringLiteral("氏名"), sokuteisya, VarcharBytes(16));
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIMEI"), [&] {

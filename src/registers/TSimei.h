@@ -16,7 +16,8 @@ public:
 
     // The distinct non-empty tester names.
     void MakeSokuteisyaList(QStringList &SL);
-    // Registers sokuteisya (one row per name).
+    // Registers sokuteisya (one row per name). A name the code page or the column cannot hold raises
+    // StoredNameError (RequireStoredName), nothing stored.
     void PutData();
     // Deletes the row of sokuteisya.
     void DeleteData();

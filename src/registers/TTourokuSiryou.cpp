@@ -4,6 +4,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 
 namespace {
@@ -59,6 +60,7 @@ void TTourokuSiryou::GetSiryoumei(QStringList &SL)
 
 void TTourokuSiryou::PutData()
 {
+    RequireStoredName(QStringLiteral("試料名(登録名)"), Siryoumei, VarcharBytes(128));
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIRYOUMEIDB"), [&] {
@@ -205,6 +207,7 @@ void TTourokuSiryou::DeleteGouzaiNarabi()
 
 void TTourokuSiryou::PutData2(const QString &S, int ID)
 {
+    RequireStoredName(QStringLiteral("名前"), S, VarcharBytes(128));
     auto db = CreateDBConnection(GetFileDBName());
     PutRow(*db, QStringLiteral("GOUZAINARABI"), QStringLiteral("NAME=:A"),
            {QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)")},

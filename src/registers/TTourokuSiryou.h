@@ -41,7 +41,8 @@ public:
 
     // The distinct names of the category Kubunmei.
     void GetSiryoumei(QStringList &SL);
-    // Inserts (with a new ID) or updates (keeping the stored ID) the row named Siryoumei.
+    // Inserts (with a new ID) or updates (keeping the stored ID) the row named Siryoumei. A name the code page or
+    // the column cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     void PutData();
     // Loads the row named Siryoumei; without one empties print name, origin and supplier (OneClear).
     void GetData();
@@ -63,7 +64,7 @@ public:
     void MakeListNarabi(QStringList &Sl);
     // Empties the list order.
     void DeleteGouzaiNarabi();
-    // Puts name S at position ID of the list order.
+    // Puts name S at position ID of the list order (StoredNameError for a name that cannot be stored).
     void PutData2(const QString &S, int ID);
 
     // The list order after saving Name: the present order with Name moved (or added) at the end, renumbered from 0.

@@ -100,6 +100,8 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             error = QStringLiteral("バックアップを保存できません。\n") + out.errorString();
             return false;
         }
+        // The backup holds what the database holds: it is open to the same accounts, no more.
+        static_cast<QFileDevice &>(out.device()).setPermissions(from.permissions());
         const QByteArray written = copyInto(in, out);
         if (written.isEmpty()) {
             error = QStringLiteral("バックアップを保存できません。\n") +

@@ -32,6 +32,7 @@ void TKaisya::Clear()
     SyokiKeiryo = 0;
     Bins.fill(RBin{});
     Glyph = QImage();
+    unreadLogo_.clear();
 }
 
 QString TKaisya::FilePath()
@@ -79,6 +80,8 @@ bool TKaisya::PutData()
         buffer.open(QIODevice::WriteOnly);
         Glyph.save(&buffer, "BMP");
         AddChildText(root, QStringLiteral("画像"), Base64Lines(bmp));
+    } else if (!unreadLogo_.isEmpty()) {
+        AddChildText(root, QStringLiteral("画像"), unreadLogo_);
     }
     if (!doc.save(FilePath())) {
         error_ = doc.errorString();
@@ -90,6 +93,7 @@ bool TKaisya::PutData()
 bool TKaisya::GetData()
 {
     error_.clear();
+    logoNotice_.clear();
     const QString path = FilePath();
     if (platform::nothingAt(path)) {
         Kaisyamei.clear();
@@ -99,6 +103,7 @@ bool TKaisya::GetData()
         Phone.clear();
         Fax.clear();
         Glyph = QImage();
+        unreadLogo_.clear();
         return true;
     }
     platform::XmlDocument doc(platform::XmlEncoding::Utf8);
@@ -119,11 +124,18 @@ bool TKaisya::GetData()
     Jusyo2 = GetChildText(root, QStringLiteral("住所2"));
     Phone = GetChildText(root, QStringLiteral("電話"));
     Fax = GetChildText(root, QStringLiteral("FAX"));
-    QByteArray base64 = GetChildText(root, QStringLiteral("画像")).toLatin1();
+    const QString logo = GetChildText(root, QStringLiteral("画像"));
+    QByteArray base64 = logo.toLatin1();
     base64.replace('\r', "").replace('\n', "");
     Glyph = QImage();
-    if (!base64.isEmpty())
-        Glyph.loadFromData(QByteArray::fromBase64(base64));
+    unreadLogo_.clear();
+    if (!base64.trimmed().isEmpty() && !Glyph.loadFromData(QByteArray::fromBase64(base64))) {
+        // Dropped, the logo would be gone from the file at the next save without anyone knowing.
+        unreadLogo_ = logo;
+        logoNotice_ = QStringLiteral("「%1」のロゴの画像を読み込めません（画像の形式でないか、壊れています）。\n"
+                                     "ロゴはファイルにそのまま残します。別のロゴを選ぶと置き換わります。")
+                          .arg(QDir::toNativeSeparators(path));
+    }
     Plantmei = GetChildText(root, QStringLiteral("プラント名"));
     Batch = GetChildText(root, QStringLiteral("バッチ計量値"));
     Rikikei = GetChildText(root, QStringLiteral("力計の係数"));

@@ -30,7 +30,7 @@ public:
     std::array<RBin, 6> Bins;
     QImage Glyph;        // the logo; a null image when there is none
 
-    // Empties every field (SyokiKeiryo 0, no logo).
+    // Empties every field (SyokiKeiryo 0, no logo, not even one that could not be read).
     void Clear();
 
     // Writes the whole object to the company file, replacing an existing one. False when the file cannot be
@@ -40,8 +40,12 @@ public:
     // (true). False for anything else that cannot be read as a company file: not a regular file (a folder, a
     // pipe, a link that leads nowhere), too large, not well-formed XML, or XML of another kind (its root not
     // 会社情報); errorString() then names the file and says why, and the fields are as before.
+    // A logo the file holds that is no picture this program can read leaves Glyph empty, is kept as the file has
+    // it (PutData writes it back while no other logo is chosen) and is told in logoNotice().
     bool GetData();
     QString errorString() const { return error_; }
+    // What the last GetData has to say about the file's logo ("" when nothing).
+    QString logoNotice() const { return logoNotice_; }
 
     // The company file of the current mix data folder.
     static QString FilePath();
@@ -50,4 +54,6 @@ public:
 
 private:
     QString error_;
+    QString logoNotice_;
+    QString unreadLogo_; // the text of a logo element that could not be read as a picture
 };

@@ -10,6 +10,7 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/Sieves.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
@@ -156,6 +157,7 @@ void TPrintHaigorituXML::PutData(const QString &K)
         platform::Dialogs::information(QStringLiteral("混合物名を選択してください。"));
         return;
     }
+    RequireStoredName(QStringLiteral("混合物名"), K, decltype(TIPData::KongoubutuName)::capacity);
     // The row is the one named K, also when the record's own name differs.
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     PutRow(*db, QStringLiteral("HAIGOUDATA"), QStringLiteral("KONGOUBUTUNAME=:A"),

@@ -52,8 +52,8 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     pf->addRow(QStringLiteral("プラント名"), Edit7);
     pf->addRow(QStringLiteral("バッチ計量値"), Edit8);
     pf->addRow(QStringLiteral("力計の係数"), Edit9);
-    platform::SetNumberField(Edit8, QStringLiteral("バッチ計量値"));
-    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"));
+    platform::SetNumberField(Edit8, QStringLiteral("バッチ計量値"), platform::kPositive);
+    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"), platform::kPositive);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, plant);
     pf->addRow(RadioGroup1);
@@ -144,6 +144,8 @@ void TfEditKaisya::FormShow()
 {
     if (!kaisya_->GetData())
         platform::Dialogs::error(kaisya_->errorString());
+    else if (!kaisya_->logoNotice().isEmpty())
+        platform::Dialogs::warning(kaisya_->logoNotice());
     CopytoForm(*kaisya_);
 }
 

@@ -27,6 +27,7 @@
 #include "core/windows/DropDownComboBox.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
+#include "support/PdfPreview.h"
 #include "support/PageCheck.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
@@ -277,8 +278,8 @@ TEST_F(AcceptanceTabTest, BatchMassesRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, tab().Edit36, QStringLiteral("計量重量（2）"), QStringLiteral("1500"));
-    hostile::checkBox(r, tab().Edit41, QStringLiteral("計量重量（6）"), QStringLiteral("3000"));
+    hostile::checkBox(r, tab().Edit36, QStringLiteral("計量重量（2）"), QStringLiteral("1500"), hostile::kPositive);
+    hostile::checkBox(r, tab().Edit41, QStringLiteral("計量重量（6）"), QStringLiteral("3000"), hostile::kPositive);
 }
 
 TEST_F(AcceptanceTabTest, ThreeBatchMassesPrintBothSheetsOnSixPagesAndAsPdf)
@@ -309,10 +310,7 @@ TEST_F(AcceptanceTabTest, ThreeBatchMassesPrintBothSheetsOnSixPagesAndAsPdf)
     ASSERT_TRUE(QFileInfo::exists(tab().pdfFile));
     if (!qEnvironmentVariableIsEmpty("KOBRANT_KEEP_PDF"))
         QFile::copy(tab().pdfFile, qEnvironmentVariable("KOBRANT_KEEP_PDF"));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), tab().pdfFile, QStringLiteral("-")});
-    p.waitForFinished();
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = PdfText(tab().pdfFile);
     EXPECT_EQ(text.count(QStringLiteral("計量自記記録合格判定値")), 3);
     EXPECT_EQ(text.count(QStringLiteral("計量自記記録の合格判定値計算表")), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("2000"))) << text.toStdString();

@@ -72,9 +72,9 @@ TEST_F(MainWindowDesignButtons, IndirectTensileBoxesRefuseWhatIsNoNumberOrRange)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, w->Edit52, QStringLiteral("設計圧裂係数"), QStringLiteral("0.95"));
-    hostile::checkBox(r, w->Edit53, QStringLiteral("設計圧裂係数規格"), QStringLiteral("0.80_1.10"));
-    hostile::checkBox(r, w->Edit54, QStringLiteral("混合温度"), QStringLiteral("152_158"));
+    hostile::checkBox(r, w->Edit52, QStringLiteral("設計圧裂係数"), QStringLiteral("0.95"), hostile::kPositive);
+    hostile::checkBox(r, w->Edit53, QStringLiteral("設計圧裂係数規格"), QStringLiteral("0.80_1.10"), hostile::kSigned);
+    hostile::checkBox(r, w->Edit54, QStringLiteral("混合温度"), QStringLiteral("152_158"), hostile::kSigned);
     hostile::typeInto(w->Edit55, QStringLiteral("１４２－１４８"));
     QTest::keyClick(w->Edit55, Qt::Key_Tab);
     EXPECT_EQ(w->Edit55->text(), QStringLiteral("142_148"));

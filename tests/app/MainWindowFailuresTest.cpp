@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "RegisteredStart.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
@@ -36,20 +37,7 @@
 
 namespace {
 
-const QString kMainWindowFailuresPlant = QStringLiteral("第一プラント");
 const QString kMainWindowFailuresMix = QStringLiteral("既存配合");
-
-int registerFirstPlant(QWidget *)
-{
-    TPlant &p = Plant();
-    p.Clear();
-    p.PlantData.PlantName = kMainWindowFailuresPlant;
-    p.PlantData.Batch = QStringLiteral("1500");
-    p.PlantData.Hyojun = QStringLiteral("cbChecked");
-    p.PutData2();
-    p.Rslt.ZName = kMainWindowFailuresPlant;
-    return platform::mrOk;
-}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -88,7 +76,7 @@ protected:
         {
             ScriptedResponder r;
             r.answerAllWith(platform::mrOk);
-            r.window(QStringLiteral("TfFormPlant"), registerFirstPlant);
+            r.window(QStringLiteral("TfFormPlant"), registeredstart::registerFirstPlant);
             appWindows().CreateAll();
             appWindows().frmEditTallomere()->show();
         }
@@ -185,7 +173,7 @@ const FailureCase kCases[] = {
          platform::Database::detachAll();
          ASSERT_TRUE(QFile::rename(db, away));
          w.ComboBox2DropDown();
-         emit w.ComboBox2->chosen(kMainWindowFailuresPlant);
+         emit w.ComboBox2->chosen(registeredstart::kPlant);
          w.U1->trigger();
          QFile::remove(db);
          ASSERT_TRUE(QFile::rename(away, db));
@@ -199,7 +187,7 @@ const FailureCase kCases[] = {
          ASSERT_GE(fd, 0);
          ::flock(fd, LOCK_EX | LOCK_NB);
          w.ComboBox2DropDown();
-         emit w.ComboBox2->chosen(kMainWindowFailuresPlant);
+         emit w.ComboBox2->chosen(registeredstart::kPlant);
          w.U1->trigger();
          ::flock(fd, LOCK_UN);
          ::close(fd);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "RegisteredStart.h"
 #include "app/DataLocationSetup.h"
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
@@ -36,23 +37,6 @@
 
 namespace {
 
-const QString kMainWindowPlant = QStringLiteral("第一プラント");
-
-// Registers the first plant as the plant window would and answers OK.
-int mainWindowRegisterFirstPlant(QWidget *)
-{
-    TPlant &p = Plant();
-    p.Clear();
-    p.PlantData.PlantName = kMainWindowPlant;
-    p.PlantData.Batch = QStringLiteral("1500");
-    p.PlantData.BinName[0][0] = QStringLiteral("1B");
-    p.PlantData.BinName[0][1] = QStringLiteral("2B");
-    p.PlantData.Hyojun = QStringLiteral("cbChecked");
-    p.PutData2();
-    p.Rslt.ZName = kMainWindowPlant;
-    return platform::mrOk;
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override { appWindows().FreeAll(); }
@@ -67,16 +51,7 @@ protected:
     }
 
     // A first run answered in full, then a fresh responder for the test's own boxes.
-    TfrmEditTallomere *startRegistered()
-    {
-        {
-            ScriptedResponder r;
-            r.answerAllWith(platform::mrOk);
-            r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
-            start();
-        }
-        return appWindows().frmEditTallomere();
-    }
+    static TfrmEditTallomere *startRegistered() { return registeredstart::start(); }
 
     static void choose(TDropDownComboBox *box, const QString &text)
     {
@@ -91,7 +66,7 @@ TEST_F(MainWindowTest, WindowsAreCreatedInTheStartUpOrder)
 {
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
+    r.window(QStringLiteral("TfFormPlant"), registeredstart::registerFirstPlant);
     appWindows().CreateAll();
     appWindows().frmEditTallomere()->show();
     EXPECT_EQ(TApplicationWindows::StartupOrder().size(), 58);
@@ -107,7 +82,7 @@ TEST_F(MainWindowTest, OtherWindowsAreMadeAtTheirFirstUse)
     EXPECT_EQ(appWindows().FormPrint(), nullptr) << "nothing before the start";
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
+    r.window(QStringLiteral("TfFormPlant"), registeredstart::registerFirstPlant);
     start();
     const QStringList made = appWindows().createdOrder();
     for (const QString &name : TApplicationWindows::StartupMade())
@@ -159,7 +134,7 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
         ScriptedResponder r;
         for (int i = 0; i < 7; ++i)
             r.answer(platform::mrOk);
-        r.window(QStringLiteral("TfFormPlant"), mainWindowRegisterFirstPlant);
+        r.window(QStringLiteral("TfFormPlant"), registeredstart::registerFirstPlant);
         r.answer(platform::mrOk);
         TfrmEditTallomere *w = start();
         EXPECT_TRUE(r.allAnswered());
@@ -196,8 +171,8 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
         };
         for (const auto &[name, value] : defaults)
             EXPECT_EQ(ReadSettingString(QString::fromLatin1(name)), value) << name;
-        EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), kMainWindowPlant);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kMainWindowPlant + QStringLiteral(":.Goz"));
+        EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), registeredstart::kPlant);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + registeredstart::kPlant + QStringLiteral(":.Goz"));
         EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit35"))->text(), QStringLiteral("1500"));
         EXPECT_FALSE(w->closeRequested());
     }
@@ -207,7 +182,7 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
     ScriptedResponder r;
     TfrmEditTallomere *w = start();
     EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kMainWindowPlant + QStringLiteral(":.Goz"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + registeredstart::kPlant + QStringLiteral(":.Goz"));
 }
 
 TEST_F(MainWindowTest, CancelledPlantRegistrationEndsTheProgram)
@@ -284,7 +259,7 @@ TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
     EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit16"))->text(), d.IWheelTracking_DoutekiAnteido.str());
     EXPECT_EQ(w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
               d.IExtraSpace2.str().replace(QLatin1Char('\r'), QLatin1Char('\n')).chopped(d.IExtraSpace2.isEmpty() ? 0 : 1));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + kMainWindowPlant + QStringLiteral(":密粒度13.Goz"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + registeredstart::kPlant + QStringLiteral(":密粒度13.Goz"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("false"));
 
     // Delete asks first; No keeps the file, Yes removes it and says so.
@@ -315,7 +290,7 @@ TEST_F(MainWindowTest, SaveIsRefusedInTheOrderOfItsTests)
     w->BitBtn2Click();
     EXPECT_EQ(r.texts().last(), QStringLiteral("プラント情報を登録して下さい"));
 
-    d.Plant.PlantName = kMainWindowPlant;
+    d.Plant.PlantName = registeredstart::kPlant;
     w->BitBtn2Click();
     EXPECT_EQ(r.texts().last(), QStringLiteral("混合物名を入力して下さい"));
 
@@ -404,7 +379,7 @@ TEST_F(MainWindowTest, ActivationPutsBackTheStandardKikakuAndThePlant)
     plant->setEditText(QString());
     w->FormActivate();
     EXPECT_EQ(ryudo->currentText(), QStringLiteral("[0]標準"));
-    EXPECT_EQ(plant->currentText(), kMainWindowPlant);
+    EXPECT_EQ(plant->currentText(), registeredstart::kPlant);
 }
 
 TEST_F(MainWindowTest, FormClearShowsTitlesAndTheStandardMixtureKikaku)
@@ -653,6 +628,8 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
                 ScriptedResponder none;
                 if (w->IsModified())
                     none.answer(platform::mrNo); // 保存しない: the mix left by the case before
+                if (QFileInfo::exists(fileA))
+                    none.answer(platform::mrYes); // 上書き: the new mix goes over the file of the case before
                 w->findChild<QAction *>(QStringLiteral("U1"))->trigger();
                 name->setEditText(QStringLiteral("配合A"));
                 print1->setText(QStringLiteral("保存済み"));
@@ -675,8 +652,9 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
             }
             QString folder = GetMixDataFolder();
             folder.chop(1);
-            if (a.save == Failed)
+            if (a.save == Failed) {
                 ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+            }
 
             ScriptedResponder r;
             r.answer(a.answer);
@@ -689,8 +667,9 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
                 w->findChild<QAction *>(QString::fromLatin1(c.action))->trigger();
             else
                 QTest::keyClick(name->view(), Qt::Key_Return);
-            if (a.save == Failed)
+            if (a.save == Failed) {
                 ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
+            }
             date->clear();
 
             EXPECT_TRUE(r.allAnswered());
@@ -775,6 +754,79 @@ TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrit
         EXPECT_EQ(printNameInFile(mix), c.inFile);
         if (!c.savedAs.isEmpty()) {
             EXPECT_EQ(printNameInFile(c.savedAs), QStringLiteral("この版3"));
+            EXPECT_EQ(name->currentText(), c.savedAs);
+        }
+    }
+}
+
+// Saving onto the file of another mix, by a name typed in the mix-name box and 保存 or by 名前を変えて保存, asks first,
+// naming the file: キャンセル stores nothing, 名前を変えて保存 asks for another name, 上書き replaces that mix's file.
+TEST_F(MainWindowTest, SavingOntoAnotherMixsFileAsksFirst)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    const QString other = QStringLiteral("MIXA");
+    const QString otherFile = GetMixDataFolder() + other + QStringLiteral(".XGoz");
+    enum Via { NameBox, SaveAs };
+    struct Case {
+        const char *what;
+        Via via;
+        int answer;
+        QString inOther; // the print name MIXA's file holds afterwards
+        QString savedAs; // the name given after 名前を変えて保存, if any
+    };
+    const Case cases[] = {
+        {"name box, キャンセル", NameBox, platform::mrCancel, QStringLiteral("AAA"), QString()},
+        {"name box, 名前を変えて保存", NameBox, platform::mrNo, QStringLiteral("AAA"), QStringLiteral("MIXC1")},
+        {"name box, 上書き", NameBox, platform::mrYes, QStringLiteral("BBB"), QString()},
+        {"名前を変えて保存, キャンセル", SaveAs, platform::mrCancel, QStringLiteral("AAA"), QString()},
+        {"名前を変えて保存, 名前を変えて保存", SaveAs, platform::mrNo, QStringLiteral("AAA"), QStringLiteral("MIXC2")},
+        {"名前を変えて保存, 上書き", SaveAs, platform::mrYes, QStringLiteral("BBB"), QString()},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // MIXA printed AAA on disk; a mix of its own name, printed BBB, saved and shown.
+            writeFromAnotherCopy(other, QStringLiteral("AAA"));
+            ScriptedResponder none;
+            if (w->IsModified())
+                none.answer(platform::mrNo); // the mix the case before left
+            w->findChild<QAction *>(QStringLiteral("U1"))->trigger();
+            name->setEditText(QStringLiteral("MIXB%1").arg(++n));
+            print1->setText(QStringLiteral("BBB"));
+            w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+            ASSERT_TRUE(none.allAnswered());
+        }
+        const QByteArray before = fileBytes(otherFile);
+        ScriptedResponder r;
+        if (c.via == SaveAs)
+            r.answer(platform::mrOk, other);
+        r.answer(c.answer);
+        if (!c.savedAs.isEmpty())
+            r.answer(platform::mrOk, c.savedAs);
+        if (c.via == NameBox) {
+            name->setEditText(other);
+            w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        } else {
+            w->findChild<QAction *>(QStringLiteral("C1"))->trigger();
+        }
+        EXPECT_TRUE(r.allAnswered());
+        const size_t question = c.via == SaveAs ? 1 : 0;
+        ASSERT_GT(r.shown().size(), question);
+        const platform::Shown &asked = r.shown()[question];
+        EXPECT_TRUE(asked.text.contains(QStringLiteral("「MIXA」のファイルは既にあります"))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(otherFile))) << "the file is named";
+        EXPECT_EQ(asked.buttonTexts,
+                  (QStringList{QStringLiteral("上書き"), QStringLiteral("名前を変えて保存"), QStringLiteral("キャンセル")}));
+        EXPECT_EQ(printNameInFile(other), c.inOther);
+        if (c.answer != platform::mrYes) {
+            EXPECT_EQ(fileBytes(otherFile), before) << "nothing is stored over MIXA";
+        }
+        if (!c.savedAs.isEmpty()) {
+            EXPECT_EQ(printNameInFile(c.savedAs), QStringLiteral("BBB"));
             EXPECT_EQ(name->currentText(), c.savedAs);
         }
     }

@@ -9,6 +9,7 @@
 
 #include "app/TApplicationWindows.h"
 #include "app/TDesignStepWindows.h"
+#include "app/TfrmEditTallomere.h"
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsSim2.h"

@@ -146,3 +146,34 @@ TEST(SummaryGrids, ColumnsWidenToTheTextsWrittenIntoThem)
         }
     }
 }
+
+// Titles set again after the values are in (a material picked, another 粒度規格 chosen while a mix is open) set
+// their columns back to the first width and keep every value written before whole.
+TEST(SummaryGrids, ValuesStayWholeWhenTheTitlesAreSetAgain)
+{
+    Grids s;
+    TSummaryGrids::UsedMaterials u;
+    u.asfalt = QStringLiteral("ストアス");
+    u.isiko[0] = QStringLiteral("石粉");
+    u.binName = {QStringLiteral("1B"), QStringLiteral("2B"), QString(), QString(), QString(), QString()};
+    s.g.SetHaigoHyoTitle(u, false);
+    s.g.SetRyudoTitle(bands({{8, "100"}, {9, "95_100"}, {11, "55_70"}, {18, "4_8"}}), false);
+    const struct {
+        int grid, col, row;
+        const char *text;
+    } cases[] = {
+        {14, 2, 5, "1250.00"}, // the recorded mass of the site mix table
+        {13, 2, 1, "100.0"},   // a hot bin's passing
+        {15, 3, 1, "96.85"},   // an extracted gradation
+        {5, 9, 2, "100.0"},    // a fine aggregate's passing
+    };
+    for (const auto &c : cases)
+        s.g.Ad(c.grid)->setCells(c.col, c.row, QString::fromUtf8(c.text));
+    s.g.SetHaigoHyoTitle(u, false);
+    s.g.SetRyudoTitle(bands({{8, "100"}, {9, "95_100"}, {11, "55_70"}, {18, "4_8"}}), false);
+    for (const auto &c : cases) {
+        platform::Grid *g = s.g.Ad(c.grid);
+        EXPECT_EQ(g->cells(c.col, c.row), QString::fromUtf8(c.text)) << c.grid;
+        EXPECT_GE(g->colWidths(c.col), g->textWidthNeeded(c.col)) << c.text << " in Ad" << c.grid;
+    }
+}

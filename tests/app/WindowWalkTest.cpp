@@ -275,6 +275,23 @@ QStringList chartsOutOfView(QWidget *window)
     return problems;
 }
 
+// The walked mix names its modifiers as a laboratory's register does ("SBS改質材P", not the fixture's "SBS"), so
+// that the texts built from material names (the new asphalt's rows "改質剤量 SBS改質材P (外割)" and "(内割)", the
+// headings of the summary sheet) are checked whole at the length they have in use.
+void nameTheModifiersAsALaboratoryDoes(const QString &mixFile)
+{
+    QFile f(mixFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString xml = QString::fromUtf16(reinterpret_cast<const char16_t *>(f.readAll().constData() + 2),
+                                     (f.size() - 2) / 2);
+    f.close();
+    ASSERT_TRUE(xml.contains(QStringLiteral("<データ名>SBS</データ名>")));
+    xml.replace(QStringLiteral("<データ名>SBS</データ名>"), QStringLiteral("<データ名>SBS改質材P</データ名>"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\xff\xfe", 2);
+    f.write(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
+}
+
 int windowWalkRegisterFirstPlant(QWidget *)
 {
     TPlant &p = Plant();
@@ -344,6 +361,7 @@ protected:
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder_);
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder_ + QStringLiteral("/標準配合.XGoz")));
+        nameTheModifiersAsALaboratoryDoes(folder_ + QStringLiteral("/標準配合.XGoz"));
         WalkResponder r([](QWidget *w) {
             return w->metaObject()->className() == QByteArray("TfFormPlant") ? windowWalkRegisterFirstPlant(w)
                                                                               : int(platform::mrOk);

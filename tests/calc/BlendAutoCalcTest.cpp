@@ -1,17 +1,21 @@
 // What "自動計算" of the blend window hands back: a blend in the band that keeps every material the user gave a
-// ratio, or the user's ratios unchanged with the material and the sieve named. Blends a laboratory meets with
-// other 6号 / 7号 gradations than the shared table, 4-6 materials, fixed recycled aggregates and stone dust.
+// ratio, or the user's ratios unchanged with the material and the sieve named; from a blend in the band never one
+// farther from the target, and on its own result nothing new. Blends a laboratory meets with other 6号 / 7号
+// gradations than the shared table, 4-7 materials, fixed recycled aggregates and stone dust, every decimals mode of
+// the window, and a generated set of everyday starts.
 #include <gtest/gtest.h>
 
+#include "BlendCases.h"
 #include "LabMaterials.h"
+#include "core/NumberText.h"
 #include "calc/mix/BlendAutoCalc.h"
 #include "calc/mix/BlendGradation.h"
-#include "calc/mix/LinearProgram.h"
 #include "core/RangeText.h"
 
 namespace {
 
 using namespace labmix;
+namespace bc = blendcases;
 
 // Gradations of the same products from other quarries: a 7号 that passes 12 % at 2.36 mm, a finer 6号, a washed
 // coarse sand, a stone dust with less 75 μm, and recycled aggregates of another plant.
@@ -157,21 +161,129 @@ TEST(BlendAutoCalc, TheRefusalNamesTheMaterialThatHoldsTheSieveOut)
         << calc.Refusal().toStdString();
 }
 
-TEST(LinearProgram, SolvesAndDetectsInfeasibility)
+// What a press must give from a start: the user's ratios with a message, or ratios on the user's terms that meet
+// the band as the window shows it, no farther from the target than a start in the band, and that a second press
+// keeps. witness: a blend known to meet the band on the user's terms (then nothing may be refused).
+void expectPromisesKept(const TBlendAutoCalc::Input &in, const TBlendAutoCalc &calc, const std::vector<QString> *witness)
 {
-    // min x + 2y, x + y = 10, x ≤ 4, y ≥ 1 → x = 4, y = 6.
-    TLinearProgram lp;
-    const int x = lp.AddVariable(1), y = lp.AddVariable(2);
-    lp.AddRow({{x, 1}, {y, 1}}, TLinearProgram::Sense::Equal, 10);
-    lp.AddRow({{x, 1}}, TLinearProgram::Sense::LessEq, 4);
-    lp.AddRow({{y, 1}}, TLinearProgram::Sense::GreaterEq, 1);
-    std::vector<double> z;
-    ASSERT_EQ(lp.Solve(z), TLinearProgram::Result::Optimal);
-    EXPECT_NEAR(z[0], 4, 1e-9);
-    EXPECT_NEAR(z[1], 6, 1e-9);
+    const auto &aggr = in.iteration.aggregates;
+    std::vector<QString> start;
+    for (const auto &a : aggr)
+        start.push_back(a.ratio);
+    const std::vector<QString> &r = calc.Ratios();
+    ASSERT_EQ(r.size(), aggr.size());
+    if (!calc.Refusal().isEmpty()) {
+        EXPECT_EQ(witness, nullptr) << "refused although a blend meets the band: " << calc.Refusal().toStdString();
+        EXPECT_EQ(r, start);
+        EXPECT_TRUE(calc.Refusal().endsWith(QStringLiteral("配合率は計算前のままです。")));
+        return;
+    }
+    // Ratios as the window keeps them once written: rounded to its decimals. Kept ratios are the user's own texts.
+    if (calc.From() == TBlendAutoCalc::Source::Kept) {
+        EXPECT_EQ(r, start);
+    }
+    std::vector<QString> kept;
+    for (size_t q = 0; q < r.size(); ++q) {
+        SCOPED_TRACE(aggr[q].name.toStdString() + " " + start[q].toStdString() + " → " + r[q].toStdString());
+        const double v = RoundKeta(in.decimals, r[q].toDouble()), given = start[q].toDouble();
+        kept.push_back(QString::number(v, 'f', in.decimals));
+        // A new ratio has as many decimals as the window shows; every given material keeps a ratio, a fixed one
+        // as the window keeps it.
+        if (calc.From() != TBlendAutoCalc::Source::Kept) {
+            EXPECT_LE(GetDecimalCount(r[q]), in.decimals);
+        }
+        const double shownGiven = RoundKeta(in.decimals, given);
+        EXPECT_GE(v, std::min(shownGiven, 1.0) - 1e-9);
+        if (aggr[q].fixed) {
+            EXPECT_DOUBLE_EQ(v, RoundKeta(in.decimals, given));
+        }
+    }
+    EXPECT_TRUE(RatiosMake100(kept));
+    EXPECT_TRUE(bc::InBand(in, kept));
+    if (bc::InBand(in, start)) {
+        EXPECT_LE(bc::Distance(in, kept), bc::Distance(in, start) + 1e-9);
+    }
+    // A second press on the result changes nothing.
+    TBlendAutoCalc::Input again = in;
+    for (size_t q = 0; q < r.size(); ++q)
+        again.iteration.aggregates[q].ratio = r[q];
+    const TBlendAutoCalc second(again);
+    EXPECT_TRUE(second.Refusal().isEmpty()) << second.Refusal().toStdString();
+    for (size_t q = 0; q < r.size(); ++q)
+        EXPECT_EQ(second.Ratios()[q].toDouble(), r[q].toDouble()) << q;
+}
 
-    lp.AddRow({{x, 1}, {y, 1}}, TLinearProgram::Sense::LessEq, 5);
-    EXPECT_EQ(lp.Solve(z), TLinearProgram::Result::Infeasible);
+std::vector<QString> textsOf(const std::vector<bc::Start> &blend)
+{
+    std::vector<QString> t;
+    for (const bc::Start &s : blend)
+        t.push_back(s.ratio);
+    return t;
+}
+
+TEST(BlendAutoCalc, BlendsOfTheLaboratoryFromTheirStarts)
+{
+    struct LabCase {
+        const char *label;
+        const bc::Mix *mix;
+        std::vector<bc::Start> start;
+        int decimals;
+        std::vector<bc::Start> witness; // a blend on the same terms that meets the band (empty: none known)
+    };
+    const bc::Mix &fine13F = bc::Mixes()[1], &coarse20 = bc::Mixes()[2];
+    const std::vector<bc::Start> coarseWitness = {
+        {&bc::k5Plant, "33.2"}, {&bc::k6Plant, "20.1"}, {&bc::k7, "1.0"}, {&bc::kCoarseSand, "1.0"},
+        {&bc::kFineSand, "1.0"}, {&bc::kScreeningsPlant, "18.0", true}, {&bc::kRecycledPlant, "25.7", true}};
+    const auto coarseStart = [](const char *k5) {
+        return std::vector<bc::Start>{{&bc::k5Plant, k5}, {&bc::k6Plant, "7.6"}, {&bc::k7, "23.7"},
+                                      {&bc::kCoarseSand, "4.9"}, {&bc::kFineSand, "3.4"},
+                                      {&bc::kScreeningsPlant, "18.0", true}, {&bc::kRecycledPlant, "25.7", true}};
+    };
+    std::vector<bc::Start> coarseWitnessNoDecimals = coarseWitness;
+    for (bc::Start &s : coarseWitnessNoDecimals)
+        s.ratio = QString::number(RoundKeta(0, s.ratio.toDouble()));
+    const std::vector<bc::Start> fineStart = {{&bc::k6, "17.1"}, {&bc::k7Plant, "10.0"}, {&bc::kSandPlant, "11.6"},
+                                              {&bc::kFinePlant, "53.3"}, {&bc::kStoneDust, "8.0", true}};
+    const LabCase cases[] = {
+        // In the band at every sieve, 2.36 mm on its target 72.5: the fit once gave 粗砂 1.0 and 2.36 mm 69.4.
+        {"細密粒度13F from a start in the band", &fine13F, fineStart, 1, fineStart},
+        // Refused once ("26.5mmふるい … 最も近い配合で99.0%") though 33/20/1/1/1/18/26 meets the band.
+        {"粗粒度20, seven materials, no decimals shown, fixed ratios typed with one", &coarse20, coarseStart("16.7"), 0,
+         coarseWitnessNoDecimals},
+        {"粗粒度20, the same with one decimal", &coarse20, coarseStart("16.7"), 1, coarseWitness},
+        {"粗粒度20 from the blend that meets the band", &coarse20, coarseWitness, 1, coarseWitness},
+        {"粗粒度20 from that blend, two decimals shown", &coarse20, coarseWitness, 2, coarseWitness},
+    };
+    for (const LabCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        const TBlendAutoCalc::Input in = bc::InputOf(*c.mix, c.start, c.decimals);
+        const std::vector<QString> witness = textsOf(c.witness);
+        ASSERT_TRUE(bc::InBand(bc::InputOf(*c.mix, c.witness, c.decimals), witness));
+        const TBlendAutoCalc calc(in);
+        expectPromisesKept(in, calc, &witness);
+    }
+}
+
+// Everyday starts of the generated set (seven mixes of 6 to 10 sieves, 2 to 6 materials, up to two fixed ratios,
+// the window showing 0, 1 or 2 decimals), each with a blend on its terms that meets the band.
+TEST(BlendAutoCalc, EverydayStartsKeepEveryPromise)
+{
+    const std::vector<bc::Generated> set = bc::Generate(100, 20240601);
+    ASSERT_EQ(set.size(), 100u);
+    int inBand = 0;
+    for (const bc::Generated &g : set) {
+        std::string label = std::string(g.mix->name) + ", " + std::to_string(g.decimals) + " decimals:";
+        for (const bc::Start &s : g.start)
+            label += " " + s.ratio.toStdString() + (s.fixed ? "(固定)" : "");
+        SCOPED_TRACE(label);
+        const TBlendAutoCalc::Input in = bc::InputOf(*g.mix, g.start, g.decimals);
+        inBand += bc::InBand(in, textsOf(g.start)) ? 1 : 0;
+        const TBlendAutoCalc calc(in);
+        expectPromisesKept(in, calc, &g.witness);
+    }
+    // Starts in the band and out of it both count.
+    EXPECT_GT(inBand, 20);
+    EXPECT_LT(inBand, 80);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "calc/TArrowButtons.h"
 #include "calc/mix/TFormKotuHaigo.h"
 #include "calc/mix/TFormYoteiIsikoryo.h"
+#include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "platform/Grid.h"
 #include "support/GridInput.h"
@@ -384,6 +385,67 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
     }
 }
 
+// With the window showing no decimals, the stone dust's share comes from the stone-dust dialog with one (6.3 %) and
+// is fixed: "自動計算" gives whole ratios that the window keeps as they are, adding up to 100 with the 6 % the
+// window shows for the stone dust, and a combined gradation in the band; pressed again it changes nothing.
+TEST_F(BlendWindow, AutomaticCalculationWithoutDecimalsKeepsWholeRatios)
+{
+    WriteSettingString(QStringLiteral("value2"), QStringLiteral("0"));
+    d().SinkotuKikaku[5].SinkotuName = QStringLiteral("7号砕石");
+    setPassing(d().SinkotuData[5].Ryudo, {"100", "90", "6", "2.5", "1.0"});
+    setPassing(d().SinkotuData[4].Ryudo, {"96", "10", "2.5", "1.5", "0.7"});
+    setPassing(d().SinkotuData[0].Ryudo, {"100", "100", "85", "45", "1.5"});
+    d().ISikoData[0].Ryudo[17] = QStringLiteral("82");
+    TFormKotuHaigo form;
+    ScriptedResponder r;
+    QStringList first, second, combined;
+    r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
+        setRatios(form, {"6", "36", "38", "20"});
+        {
+            ScriptedResponder dialog;
+            dialog.window(QStringLiteral("TFormYoteiIsikoryo"), [](QWidget *w) {
+                auto *dlg = static_cast<TFormYoteiIsikoryo *>(w);
+                dlg->Edit1->setText(QStringLiteral("5.0"));
+                dlg->Edit2->setText(QStringLiteral("6.0"));
+                dlg->Button1->click();
+                return mrNone;
+            });
+            QTest::mouseClick(form.Button4, Qt::LeftButton);
+            EXPECT_TRUE(dialog.allAnswered());
+        }
+        // The dialog's responder, gone, left none: the window's answers again what the window asks.
+        platform::Dialogs::setResponder(&r);
+        EXPECT_EQ(form.Ad1->cells(1, 1), QStringLiteral("6.3"));
+        QTest::mouseClick(form.FixedBoxes[0], Qt::LeftButton);
+        EXPECT_TRUE(form.FixedBoxes[0]->isChecked());
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        first = row(form.Ad1, 1);
+        combined = col(form.Ad2, 1);
+        EXPECT_TRUE(form.NextButton->isEnabled()) << form.NextReason->text().toStdString();
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        second = row(form.Ad1, 1);
+        CloseDiscarding(form.CloseButton);
+        return mrNone;
+    });
+    form.showModal();
+    // No message: the window and, as it is left with the ratios typed, only the question whether to keep them.
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join('|').toStdString();
+    EXPECT_TRUE(r.texts().at(0).startsWith(QStringLiteral("この画面で入力した内容は"))) << r.texts().at(0).toStdString();
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(first.at(0), QStringLiteral("6"));
+    double sum = 0;
+    for (const QString &v : first) {
+        EXPECT_EQ(GetDecimalCount(v), 0) << v.toStdString();
+        EXPECT_GE(v.toDouble(), 1.0) << v.toStdString();
+        sum += v.toDouble();
+    }
+    EXPECT_EQ(sum, 100);
+    const char *bands[] = {"95_100", "55_70", "35_50", "18_30", "4_8"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(IsInKikakuRange(QString::fromLatin1(bands[i]), combined.at(i))) << bands[i] << " " << combined.at(i).toStdString();
+    EXPECT_EQ(second, first);
+}
+
 } // namespace
 
 // Ratios and passings take numbers only: "abc" is refused where it is typed (it never becomes 0.0 and never greys
@@ -396,8 +458,10 @@ TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
         r.answerAllWith(mrOk);
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"));
-        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"));
+        hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"),
+                           hostile::kNonNegative);
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"),
+                           hostile::kNonNegative);
         setRatios(form, {"10", "40", "50"});
         EXPECT_TRUE(form.NextButton->isEnabled());
         form.Ad1->setCurrentCell(2, 1);
@@ -422,7 +486,7 @@ TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
-                          {.integer = true});
+                          hostile::kWholeNonNegative);
         CloseDiscarding(form.CloseButton);
         return mrNone;
     });
@@ -434,6 +498,6 @@ TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     ScriptedResponder boxes;
     boxes.answerAllWith(mrOk);
-    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"));
-    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"));
+    hostile::checkBox(boxes, dialog.Edit1, QStringLiteral("AS予定量"), QStringLiteral("5.0"), hostile::kNonNegative);
+    hostile::checkBox(boxes, dialog.Edit2, QStringLiteral("石粉予定量"), QStringLiteral("6.0"), hostile::kNonNegative);
 }

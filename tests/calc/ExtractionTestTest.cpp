@@ -55,27 +55,33 @@ TEST(ExtractionSimulation, AGeneratedGradationNeverRisesOnAFinerSieve)
 
 TEST(ExtractionSimulation, GeneratedValuesStayWithinRangeAndBounds)
 {
+    // One row on its own: the combined value ± the range, one decimal, within 0..100.
+    const auto one = [](const char *combined, double range) {
+        return sitemix::GenerateExtractedRows({QString::fromLatin1(combined)}, {QStringLiteral("kept")}, 0, 0, range)
+            .front();
+    };
     platform::SetRandSeed(7);
     for (int i = 0; i < 200; ++i) {
-        const auto v = sitemix::GenerateExtracted(QStringLiteral("55.3"), 2);
-        ASSERT_TRUE(v);
-        const double x = v->toDouble();
+        const QString v = one("55.3", 2);
+        const double x = v.toDouble();
         EXPECT_GE(x, 53.3 - 1e-9);
         EXPECT_LE(x, 57.3 + 1e-9);
-        EXPECT_EQ(v->indexOf(QLatin1Char('.')), v->size() - 2) << v->toStdString();
-        const double high = sitemix::GenerateExtracted(QStringLiteral("99.5"), 2)->toDouble();
-        const double low = sitemix::GenerateExtracted(QStringLiteral("1.0"), 2)->toDouble();
+        EXPECT_EQ(v.indexOf(QLatin1Char('.')), v.size() - 2) << v.toStdString();
+        const double high = one("99.5", 2).toDouble();
+        const double low = one("1.0", 2).toDouble();
         EXPECT_LE(high, 100.0);
+        EXPECT_GE(high, 97.5 - 1e-9);
         EXPECT_GE(low, 0.0);
+        EXPECT_LE(low, 3.0 + 1e-9);
     }
-    EXPECT_EQ(sitemix::GenerateExtracted(QStringLiteral("100"), 2), QStringLiteral("100.0"));
+    EXPECT_EQ(one("100", 2), QStringLiteral("100.0"));
     for (const char *untouched : {"", "0", "abc"})
-        EXPECT_FALSE(sitemix::GenerateExtracted(QString::fromLatin1(untouched), 2)) << untouched;
+        EXPECT_EQ(one(untouched, 2), QStringLiteral("kept")) << untouched;
     // The same seed draws the same values.
     platform::SetRandSeed(11);
-    const QString a = *sitemix::GenerateExtracted(QStringLiteral("40.0"), 3);
+    const QString a = one("40.0", 3);
     platform::SetRandSeed(11);
-    EXPECT_EQ(*sitemix::GenerateExtracted(QStringLiteral("40.0"), 3), a);
+    EXPECT_EQ(one("40.0", 3), a);
 }
 
 TEST(ExtractionSimulation, WindowGeneratesForAllOrSelectedRowsAndRefusesAnEmptyRange)

@@ -90,9 +90,11 @@ TEST_F(LeabSimWindows, SettingsRefuseWhatIsNoNumberOrRange)
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     const QString entry = f.Ad1->cells(1, 1).trimmed();
-    hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(entry), QStringLiteral("5.2"));
-    hostile::checkCell(r, *f.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(entry), QStringLiteral("3_5"));
-    hostile::checkBox(r, f.Edit2, QStringLiteral("実際密度のばらつき"), QStringLiteral("-0.005_0.005"));
+    hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(entry), QStringLiteral("5.2"),
+                       hostile::kNonNegative);
+    hostile::checkCell(r, *f.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(entry), QStringLiteral("3_5"),
+                       hostile::kSigned);
+    hostile::checkBox(r, f.Edit2, QStringLiteral("実際密度のばらつき"), QStringLiteral("-0.005_0.005"), hostile::kSigned);
 }
 
 TEST_F(LeabSimWindows, AnUnreadableSimulationFileIsSaidAndChangesNothing)

@@ -2,8 +2,6 @@
 // loops, and the simulation files (".MSL1") with their derivation from the chart-method Marshall simulation.
 #include <QFile>
 
-#include <chrono>
-
 #include "StepWindowSupport.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
@@ -136,8 +134,8 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
     }
 }
 
-// A stability value rounding can never give, in every row of both methods: each row reports its give-up at once
-// (each used to search for about fifteen seconds), and a cancelled run stops at the next row.
+// A stability value rounding can never give, in every row of both methods: each row reports its give-up after one
+// attempt (each used to search for about fifteen seconds), and a cancelled run stops at the next row.
 TEST(LeabSimulation, UnreachableStabilitiesGiveUpAtOnceAndACancelStopsTheRun)
 {
     SimFixture f("5");
@@ -149,6 +147,7 @@ TEST(LeabSimulation, UnreachableStabilitiesGiveUpAtOnceAndACancelStopsTheRun)
     for (int b = 0; b < 10; ++b) {
         f.sim.ICheck[b] = true;
         f.sim.IAntei_R[b] = QStringLiteral("8.125");
+        f.sim.IFllow_R[b].clear(); // flows untouched: the stabilities are the rows' only searches
     }
     for (int i = 0; i < 5; ++i) {
         sim2.ICheck[i] = true;
@@ -156,12 +155,13 @@ TEST(LeabSimulation, UnreachableStabilitiesGiveUpAtOnceAndACancelStopsTheRun)
         sim2.IKuchu_R[i] = QStringLiteral("1180_1200");
         sim2.IKyusui_R[i] = QStringLiteral("1.0_3.0");
         sim2.IAntei_R[i] = QStringLiteral("9.999_9.9999");
-        sim2.IFllow_R[i] = QStringLiteral("25_35");
     }
-    const auto start = std::chrono::steady_clock::now();
-    const QStringList reports = LeabSimulation(f.sim, f.m, 0.05, QString());
-    const QStringList reports2 = LeabSimulation2(sim2, m2, 0.05, QString());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // One attempt a row.
+    SimRunControl first, second;
+    const QStringList reports = LeabSimulation(f.sim, f.m, 0.05, QString(), &first);
+    const QStringList reports2 = LeabSimulation2(sim2, m2, 0.05, QString(), &second);
+    EXPECT_EQ(first.attempts, 10);
+    EXPECT_EQ(second.attempts, 5);
     ASSERT_EQ(reports.size(), 10);
     ASSERT_EQ(reports2.size(), 5);
     for (const QString &r : reports + reports2)

@@ -608,15 +608,17 @@ TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
             r.answerAllWith(platform::mrOk);
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-            hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト量"), QStringLiteral("5.2"));
-            hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"));
-            hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"));
-            hostile::checkBox(r, f.Edit3, QStringLiteral("突固め回数"), QStringLiteral("50"), {.integer = true});
-            hostile::checkBox(r, f.Edit9, QStringLiteral("力計の係数"), QStringLiteral("0.0246"));
-            hostile::checkCell(r, *f.Ad1, 3, 4, QStringLiteral("空中重量(g)（1）"), QStringLiteral("1180.5"));
+            hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト量"), QStringLiteral("5.2"), hostile::kNonNegative);
+            hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"), hostile::kPositive);
+            hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"), hostile::kPositive);
+            hostile::checkBox(r, f.Edit3, QStringLiteral("突固め回数"), QStringLiteral("50"), hostile::kWholePositive);
+            hostile::checkBox(r, f.Edit9, QStringLiteral("力計の係数"), QStringLiteral("0.0246"), hostile::kPositive);
+            hostile::checkCell(r, *f.Ad1, 3, 4, QStringLiteral("空中重量(g)（1）"), QStringLiteral("1180.5"),
+                               hostile::kPositive);
             f.PageControl1->setCurrentIndex(2); // 詳細
-            hostile::checkBox(r, f.Edit5, QStringLiteral("締固め度目標"), QStringLiteral("1.0"));
-            hostile::checkCell(r, *f.Ad4, 1, 1, QStringLiteral("製造温度 温度範囲"), QStringLiteral("160_170"));
+            hostile::checkBox(r, f.Edit5, QStringLiteral("締固め度目標"), QStringLiteral("1.0"), hostile::kNonNegative);
+            hostile::checkCell(r, *f.Ad4, 1, 1, QStringLiteral("製造温度 温度範囲"), QStringLiteral("160_170"),
+                               hostile::kSigned);
         },
         r);
 }

@@ -233,10 +233,10 @@ TEST_F(MarshallCharts, CriteriaAndValuesRefuseWhatIsNoNumber)
         r.answerAllWith(platform::mrOk);
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        hostile::checkCell(r, *f.Ad1, 1, 3, QStringLiteral("空隙率 基準値"), QStringLiteral("3.5_5.5"));
+        hostile::checkCell(r, *f.Ad1, 1, 3, QStringLiteral("空隙率 基準値"), QStringLiteral("3.5_5.5"), hostile::kSigned);
         hostile::checkCell(r, *f.Ad1, 3, 2, QStringLiteral("実際密度 ") + f.Ad1->cells(3, 0).simplified(),
-                           f.Ad1->cells(3, 2));
-        hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト密度"), QStringLiteral("1.030"));
+                           f.Ad1->cells(3, 2), hostile::kSigned);
+        hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト密度"), QStringLiteral("1.030"), hostile::kPositive);
     }, &r);
 }
 
@@ -249,7 +249,7 @@ TEST_F(MarshallCharts, ScatterOfTheChartSimulationRefusesWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, dialog.Edit1, QStringLiteral("実際密度のばらつき"), QStringLiteral("0.010"));
+    hostile::checkBox(r, dialog.Edit1, QStringLiteral("実際密度のばらつき"), QStringLiteral("0.010"), hostile::kNonNegative);
 }
 
 TEST_F(MarshallCharts, NoteIsStoredLineByLineAndAnEmptyNoteStaysEmpty)

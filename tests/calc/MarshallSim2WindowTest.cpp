@@ -196,10 +196,11 @@ TEST_F(Sim2Window, ScatterSettingsAndDiameterRefuseWhatIsNoNumber)
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     hostile::checkCell(r, *ad3, 2, 1, QStringLiteral("供試体厚さばらつき(±)（%1）").arg(ad3->cells(1, 1).trimmed()),
-                       QStringLiteral("0.05"));
+                       QStringLiteral("0.05"), hostile::kSigned);
     hostile::checkCell(r, *ad3, 3, 1, QStringLiteral("空中質量範囲（%1）").arg(ad3->cells(1, 1).trimmed()),
-                       QStringLiteral("1180_1200"));
-    hostile::checkBox(r, ctl<QLineEdit>("Edit3"), QStringLiteral("カラーの直径"), QStringLiteral("10.15"));
+                       QStringLiteral("1180_1200"), hostile::kSigned);
+    hostile::checkBox(r, ctl<QLineEdit>("Edit3"), QStringLiteral("カラーの直径"), QStringLiteral("10.15"),
+                      hostile::kPositive);
 }
 
 TEST_F(Sim2Window, CaliperSwitchShowsTheStoredTextsAgain)

@@ -11,15 +11,12 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <chrono>
 #include <functional>
 #include <limits>
-#include <tuple>
 
 #include "MarshallFixture.h"
 #include "StepWindowSupport.h"
 #include "calc/SimProgress.h"
-#include "calc/SimSearch.h"
 #include "calc/marshall/MrsPrinting.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TFormMrs.h"
@@ -402,50 +399,6 @@ TEST_F(MrsSimGeneration, AnUnreachableStabilityGivesUpAtOnceInEveryBlock)
     EXPECT_EQ(d().IMrs.IMrsData[0].IAnteidoHeikin.str(), QStringLiteral("8.12"));
 }
 
-// The bounds of any search: a search that never succeeds ends when its block's time is spent, however many passes
-// it may make, and a checkpoint that says stop cancels the run at once.
-TEST(SimSearchBounds, ASearchEndsWithItsTimeOrAtACancel)
-{
-    SimRunControl control;
-    control.blockBudget = std::chrono::milliseconds(30);
-    int checkpoints = 0;
-    control.checkpoint = [&](double done) {
-        EXPECT_GE(done, 0.0);
-        EXPECT_LE(done, 1.0);
-        ++checkpoints;
-        return true;
-    };
-    const auto before = std::chrono::steady_clock::now();
-    SimBlockClock clock(control, 0, 1);
-    // Once the time is spent (seen from a start no earlier than the clock's own), the search looks at its clock
-    // within the next 64 attempts and ends: it is bounded by attempts, however slow the machine.
-    const auto started = std::chrono::steady_clock::now();
-    long attempts = 0, afterTheTime = 0;
-    EXPECT_FALSE(SimSearch(std::numeric_limits<int>::max(), clock, [&] {
-        ++attempts;
-        if (std::chrono::steady_clock::now() - started >= control.blockBudget)
-            ++afterTheTime;
-        return false;
-    }));
-    EXPECT_GE(std::chrono::steady_clock::now() - before, control.blockBudget) << "not before its time";
-    EXPECT_LE(afterTheTime, 64);
-    EXPECT_GT(attempts, 0);
-    EXPECT_GE(checkpoints, 1);
-    EXPECT_FALSE(control.cancelled);
-
-    control.blockBudget = std::chrono::seconds(60);
-    control.checkpoint = [](double) { return false; };
-    SimBlockClock cancelled(control, 0, 2);
-    EXPECT_TRUE(control.cancelled);
-    EXPECT_FALSE(SimSearch(1000, cancelled, [] { return true; })) << "a cancelled run tries nothing more";
-
-    const std::tuple<double, double, int, bool> ranges[] = {
-        {8.125, 8.125, 2, false}, {8.12, 8.12, 2, true}, {8.121, 8.129, 2, false}, {8.1, 8.2, 2, true},
-        {20.5, 20.5, 0, false},   {20, 21, 0, true},     {9, 8, 2, false},         {-1e300, 1e300, 2, true}};
-    for (auto [lo, hi, decimals, reachable] : ranges)
-        EXPECT_EQ(SimRoundedValueInRange(lo, hi, decimals), reachable) << lo << "_" << hi << " " << decimals;
-}
-
 TEST_F(MrsSimGeneration, RingFactorOneWritesDialReadingsWithTwoDecimals)
 {
     d().IMrs.IRikikei[0] = QStringLiteral("1");
@@ -484,8 +437,10 @@ TEST_F(MrsSimWindow, SettingsRefuseWhatIsNoNumberOrRange)
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     const QString block = w.Ad1->cells(1, 1).trimmed();
-    hostile::checkCell(r, *w.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(block), QStringLiteral("5.0"));
-    hostile::checkCell(r, *w.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(block), QStringLiteral("3_5"));
+    hostile::checkCell(r, *w.Ad1, 2, 1, QStringLiteral("アス量（%1）").arg(block), QStringLiteral("5.0"),
+                       hostile::kNonNegative);
+    hostile::checkCell(r, *w.Ad1, 6, 1, QStringLiteral("空隙率の範囲（%1）").arg(block), QStringLiteral("3_5"),
+                       hostile::kSigned);
     // A range typed the natural way is kept as the system writes it.
     w.Ad1->setFocus();
     w.Ad1->setCurrentCell(7, 1);

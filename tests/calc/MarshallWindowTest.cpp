@@ -368,13 +368,13 @@ TEST_F(MarshallWindow, SpecimenValuesAndFactorsRefuseWhatIsNoNumber) {
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         hostile::checkCell(r, *f.Ad2, 3, row(0, 0), QStringLiteral("空中重量(g)"),
-                           QStringLiteral("1180.5"));
+                           QStringLiteral("1180.5"), hostile::kPositive);
         hostile::checkBox(r, f.Edit2, QStringLiteral("力計の係数"),
-                          QStringLiteral("0.0246"));
+                          QStringLiteral("0.0246"), hostile::kPositive);
         hostile::checkBox(r, f.Edit1, QStringLiteral("Asの密度"),
-                          QStringLiteral("1.030"));
+                          QStringLiteral("1.030"), hostile::kPositive);
         hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("混合時 混合物温度"),
-                           QStringLiteral("155_165"));
+                           QStringLiteral("155_165"), hostile::kSigned);
         f.Ad2->setCells(3, row(0, 0), QStringLiteral("1180.5"));
         f.Ad2->setFocus();
         f.Ad2->setCurrentCell(3, row(0, 0));

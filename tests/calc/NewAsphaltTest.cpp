@@ -128,7 +128,9 @@ TEST_F(NewAsphalt, TwoModifiersAndThreeDecimals)
     EXPECT_EQ(s.at(1, R::RowAsSoto), QStringLiteral("5.263"));
     EXPECT_EQ(s.at(1, R::RowKai1Soto), QStringLiteral("0.158"));
     EXPECT_EQ(s.at(1, R::RowKai2Uti), QStringLiteral("0.250"));
-    EXPECT_EQ(s.at(1, R::RowSinAs), QStringLiteral("4.84")); // always two decimals
+    // The new asphalt to the decimals of the outer content it is taken from: the parts add up to 5.263.
+    EXPECT_EQ(s.at(1, R::RowKai2Soto), QStringLiteral("0.263"));
+    EXPECT_EQ(s.at(1, R::RowSinAs), QStringLiteral("4.842"));
 }
 
 TEST_F(NewAsphalt, AdditiveMaterials)

@@ -426,27 +426,27 @@ TEST(SiteMixSolver, NonPositiveShareUsesTheFallback)
 TEST(SiteMixSimulation, SeededDrawsStayInsideTheirRanges)
 {
     TIGHSimData sim{};
-    sim.IBin[0].Ryudo[8] = QStringLiteral("20_30");  // 13.2
+    sim.IBin[0].Ryudo[8] = QStringLiteral("60_70");  // 13.2
     sim.IBin[0].Ryudo[10] = QStringLiteral("45");    // 4.75: a plain number
     sim.IBin[0].Ryudo[11] = QStringLiteral("");      // 2.36: empty
-    sim.IBin[0].Ryudo[17] = QStringLiteral("5_");    // 75 μm: open above, at most 100
+    sim.IBin[0].Ryudo[17] = QStringLiteral("5_");    // 75 μm: open above, at most what the coarser sieves pass
     sim.IBin[1].Ryudo[8] = QStringLiteral("1_2");
     TIGenbaHaigo g{};
-    g.IBin[0].IRyudo[2] = QStringLiteral("77");
+    g.IBin[0].IRyudo[2] = QStringLiteral("27");
     g.IBin[1].IRyudo[0] = QStringLiteral("kept");
     const std::vector<int> rows = {8, 10, 11, 17}; // 13.2, 4.75, 2.36, 75 μm (9.5 is not a row)
     platform::SetRandSeed(7);
     for (int draw = 0; draw < 200; ++draw) {
         sitemix::GetSimulationData(sim, {true, false, false, false, false, false}, rows, g);
         const double v = g.IBin[0].IRyudo[0].str().toDouble();
-        EXPECT_GE(v, 20);
-        EXPECT_LE(v, 30);
+        EXPECT_GE(v, 60);
+        EXPECT_LE(v, 70);
         EXPECT_EQ(g.IBin[0].IRyudo[0].str().section('.', 1).size(), 1);
         EXPECT_EQ(g.IBin[0].IRyudo[1].str(), QStringLiteral("45.0"));
-        EXPECT_EQ(g.IBin[0].IRyudo[2].str(), QStringLiteral("77")); // no range on 2.36: the value entered stays
+        EXPECT_EQ(g.IBin[0].IRyudo[2].str(), QStringLiteral("27")); // no range on 2.36: the value entered stays
         const double fine = g.IBin[0].IRyudo[3].str().toDouble();
         EXPECT_GE(fine, 5);
-        EXPECT_LE(fine, 100);
+        EXPECT_LE(fine, 27); // never above the passing kept on 2.36
     }
     EXPECT_EQ(g.IBin[1].IRyudo[0].str(), QStringLiteral("kept")); // not ticked
 }

@@ -349,7 +349,8 @@ TEST_F(SiteMixHotbin, EditedPassingsRefuseWhatIsNoNumber)
             auto *hb = static_cast<TfHotbinHenkan *>(w);
             hb->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(hb));
-            hostile::checkCell(r, *hb->Ad19, 4, 7, QStringLiteral("600μ 4番"), QStringLiteral("33.3"));
+            hostile::checkCell(r, *hb->Ad19, 4, 7, QStringLiteral("600μ 4番"), QStringLiteral("33.3"),
+                               hostile::kNonNegative);
             hb->BitBtn1->click();
             return mrNone;
         });
@@ -736,7 +737,7 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
             EXPECT_EQ(sim->Ad1->cells(2, 1), QStringLiteral("2番"));
             EXPECT_EQ(sim->Ad1->cells(0, 10), QStringLiteral("13.2"));
             EXPECT_EQ(sim->Ad1->colWidths(6), 0); // no sixth bin
-            sim->Ad1->setCells(1, 10, QStringLiteral("20_30")); // 1番 on 13.2
+            sim->Ad1->setCells(1, 10, QStringLiteral("50_60")); // 1番 on 13.2
             sim->Ad1->setCells(1, 12, QStringLiteral("45"));    // on 4.75
             sim->Ad1->setCells(2, 10, QStringLiteral("1_2"));
             sim->Ad1->setCheckBoxState(2, 0, false);            // 2番 not ticked
@@ -748,8 +749,8 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
         f.BitBtn4->click();
         f.BitBtn6->click();
         const double v = f.Ad1->cells(2, 4).toDouble();
-        EXPECT_GE(v, 20);
-        EXPECT_LT(v, 30);
+        EXPECT_GE(v, 50);
+        EXPECT_LT(v, 60);
         EXPECT_EQ(f.Ad1->cells(2, 5), QStringLiteral("45.0"));
         EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: no range there, nothing written
         EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("66.0")); // an unticked bin keeps its values
@@ -758,7 +759,7 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
     EXPECT_EQ(d().IGenbaHaigo.ISimName.str(), QStringLiteral("密粒度13"));
     TGHSimulation store;
     store.GetData(QStringLiteral("密粒度13"));
-    EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("20_30"));
+    EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("50_60"));
     EXPECT_EQ(store.IGHSImData.IBin[0].BinName.str(), QStringLiteral("1番"));
 }
 
@@ -773,16 +774,17 @@ TEST_F(SiteMixWindow, RatiosPassingsAndSimulationRangesRefuseWhatIsNoNumber)
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         const QString bin = f.Ad1->cells(2, 1).trimmed();
-        hostile::checkCell(r, *f.Ad1, 2, 2, QStringLiteral("配合率％ ") + bin, QStringLiteral("25.0"));
+        hostile::checkCell(r, *f.Ad1, 2, 2, QStringLiteral("配合率％ ") + bin, QStringLiteral("25.0"),
+                           hostile::kNonNegative);
         hostile::checkCell(r, *f.Ad1, 2, 4, f.Ad1->cells(1, 4).trimmed() + QStringLiteral(" ") + bin,
-                           QStringLiteral("90.0"));
+                           QStringLiteral("90.0"), hostile::kNonNegative);
         r.window(QStringLiteral("TFormGHSimulation"), [&](QWidget *w) {
             auto *sim = static_cast<TFormGHSimulation *>(w);
             r.answerAllWith(platform::mrOk);
             sim->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(sim));
             const QString name = sim->Ad1->cells(1, 1).trimmed() + QStringLiteral(" ") + sim->Ad1->cells(0, 10);
-            hostile::checkCell(r, *sim->Ad1, 1, 10, name, QStringLiteral("20_30"));
+            hostile::checkCell(r, *sim->Ad1, 1, 10, name, QStringLiteral("20_30"), hostile::kSigned);
             sim->BitBtn5->click();
             return mrNone;
         });

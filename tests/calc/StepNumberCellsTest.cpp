@@ -50,8 +50,10 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
              TFormHijyuhosei form;
              inModal<TFormHijyuhosei>(r, form, "TFormHijyuhosei", [&](TFormHijyuhosei &f) {
                  f.Ad1->setCells(1, 0, QStringLiteral("6号砕石"));
-                 hostile::checkCell(r, *f.Ad1, 1, 1, QStringLiteral("①配合比 6号砕石"), QStringLiteral("44.0"));
-                 hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("②密度 6号砕石"), QStringLiteral("2.625"));
+                 hostile::checkCell(r, *f.Ad1, 1, 1, QStringLiteral("①配合比 6号砕石"), QStringLiteral("44.0"),
+                                    hostile::kNonNegative);
+                 hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("②密度 6号砕石"), QStringLiteral("2.625"),
+                                    hostile::kNonNegative);
              });
          }},
         {"TfGanryouPerSetForm",
@@ -60,7 +62,8 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
              inModal<TfGanryouPerSetForm>(r, form, "TfGanryouPerSetForm", [&](TfGanryouPerSetForm &f) {
                  f.Ad1->setCells(0, 2, QStringLiteral("顔料A"));
                  f.Ad1->setCells(1, 0, QStringLiteral("5.0"));
-                 hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("顔料A 5.0"), QStringLiteral("1.5"));
+                 hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("顔料A 5.0"), QStringLiteral("1.5"),
+                                    hostile::kNonNegative);
              });
          }},
         {"TFormSitunai",
@@ -82,7 +85,7 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
                  for (const hostile::Typed &t : hostile::kTexts) {
                      const size_t shown = r.shown().size();
                      typeAndTab(QString::fromUtf8(t.text));
-                     if (t.taken) {
+                     if (hostile::takes(t, hostile::kNonNegative)) {
                          EXPECT_EQ(hostile::keptNumber(f.Ad1->cells(2, 1)), hostile::keptNumber(QString::fromUtf8(t.kept)))
                              << t.text;
                          EXPECT_EQ(r.shown().size(), shown) << t.text;
@@ -103,7 +106,8 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
          [](ScriptedResponder &r) {
              TFormSinAsRyo form;
              inModal<TFormSinAsRyo>(r, form, "TFormSinAsRyo", [&](TFormSinAsRyo &f) {
-                 hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アスファルト量（2）"), QStringLiteral("5.0"));
+                 hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アスファルト量（2）"), QStringLiteral("5.0"),
+                                    hostile::kNonNegative);
              });
          }},
         {"TfAtsuTenkaBackForm",
@@ -111,10 +115,11 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
              TfAtsuTenkaBackForm form;
              inModal<TfAtsuTenkaBackForm>(r, form, "TfAtsuTenkaBackForm", [&](TfAtsuTenkaBackForm &f) {
                  hostile::checkCell(r, *f.Ad1, 2, 3, QStringLiteral("空中重量 ①（条件1 No.2）"),
-                                    QStringLiteral("1150.0"));
+                                    QStringLiteral("1150.0"), hostile::kNonNegative);
                  hostile::checkCell(r, *f.Ad1, 15, 8, QStringLiteral("圧裂試験 最大荷重（条件2 No.1）"),
-                                    QStringLiteral("12500"));
-                 hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("条件（条件1）"), QStringLiteral("0.5"));
+                                    QStringLiteral("12500"), hostile::kNonNegative);
+                 hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("条件（条件1）"), QStringLiteral("0.5"),
+                                    hostile::kNonNegative);
              });
          }},
         {"TFormSikenneriChusyutu",
@@ -122,25 +127,29 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
              TFormSikenneriChusyutu form;
              inModal<TFormSikenneriChusyutu>(r, form, "TFormSikenneriChusyutu", [&](TFormSikenneriChusyutu &f) {
                  hostile::checkCell(r, *f.Ad1, 0, 3, QStringLiteral("抽出再生アスファルト量(%)"),
-                                    QStringLiteral("5.2"));
-                 hostile::checkBox(r, f.Edit1, QStringLiteral("回収アスファルトの針入度"), QStringLiteral("45"));
+                                    QStringLiteral("5.2"), hostile::kNonNegative);
+                 hostile::checkBox(r, f.Edit1, QStringLiteral("回収アスファルトの針入度"), QStringLiteral("45"),
+                                   hostile::kNonNegative);
              });
          }},
         {"TfAsCyusyutuSIMForm",
          [](ScriptedResponder &r) {
              TfAsCyusyutuSIMForm form;
              inModal<TfAsCyusyutuSIMForm>(r, form, "TfAsCyusyutuSIMForm", [&](TfAsCyusyutuSIMForm &f) {
-                 hostile::checkCell(r, *f.Ad1, 1, 14, QStringLiteral("合成粒度（600μ）"), QStringLiteral("35.0"));
-                 hostile::checkCell(r, *f.Ad1, 2, 14, QStringLiteral("粒度（600μ）"), QStringLiteral("36.0"));
-                 hostile::checkBox(r, f.Edit1, QStringLiteral("合成粒度 ±"), QStringLiteral("2"));
-                 hostile::checkBox(r, f.Edit2, QStringLiteral("抽出AS量"), QStringLiteral("5.2"));
+                 hostile::checkCell(r, *f.Ad1, 1, 14, QStringLiteral("合成粒度（600μ）"), QStringLiteral("35.0"),
+                                    hostile::kNonNegative);
+                 hostile::checkCell(r, *f.Ad1, 2, 14, QStringLiteral("粒度（600μ）"), QStringLiteral("36.0"),
+                                    hostile::kNonNegative);
+                 hostile::checkBox(r, f.Edit1, QStringLiteral("合成粒度 ±"), QStringLiteral("2"), hostile::kNonNegative);
+                 hostile::checkBox(r, f.Edit2, QStringLiteral("抽出AS量"), QStringLiteral("5.2"), hostile::kNonNegative);
              });
          }},
         {"TFormMrsZuhyoSim2_Zoom",
          [](ScriptedResponder &r) {
              TFormMrsZuhyoSim2_Zoom form;
              inModal<TFormMrsZuhyoSim2_Zoom>(r, form, "TFormMrsZuhyoSim2_Zoom", [&](TFormMrsZuhyoSim2_Zoom &f) {
-                 hostile::checkCell(r, *f.Ad1, 4, 3, QStringLiteral("安定度（3）"), QStringLiteral("9.80"));
+                 hostile::checkCell(r, *f.Ad1, 4, 3, QStringLiteral("安定度（3）"), QStringLiteral("9.80"),
+                                    hostile::kSigned);
              });
          }},
         {"TfLeabSimForm2",
@@ -150,9 +159,11 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
              TfLeabSimForm2 &f = *TfLeabSimForm2::Instance();
              f.activateWindow();
              EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-             hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アス量（ＬＥＡＢ1）"), QStringLiteral("4.5"));
-             hostile::checkCell(r, *f.Ad1, 7, 2, QStringLiteral("安定度の範囲（ＬＥＡＢ2）"), QStringLiteral("8_12"));
-             hostile::checkBox(r, f.Edit3, QStringLiteral("最大温度"), QStringLiteral("145"));
+             hostile::checkCell(r, *f.Ad1, 2, 1, QStringLiteral("アス量（ＬＥＡＢ1）"), QStringLiteral("4.5"),
+                                hostile::kNonNegative);
+             hostile::checkCell(r, *f.Ad1, 7, 2, QStringLiteral("安定度の範囲（ＬＥＡＢ2）"), QStringLiteral("8_12"),
+                                hostile::kSigned);
+             hostile::checkBox(r, f.Edit3, QStringLiteral("最大温度"), QStringLiteral("145"), hostile::kPositive);
              delete &f;
          }},
     };

@@ -28,7 +28,7 @@ protected:
         WriteSettingString(QStringLiteral("qx09passdata"), folder);
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
         SetRyudoCurveLayerDrawer([this](const QList<TRyudoFDEntry> &points, QPainter &, const QRect &, int mode,
-                                        int style) { layers.push_back({mode, style, points}); });
+                                        int style, const QColor &) { layers.push_back({mode, style, points}); });
     }
     void TearDown() override
     {

@@ -154,7 +154,8 @@ TEST_F(TargetGradationWindow, TargetsRefuseWhatIsNoNumber)
         r.answerAllWith(mrOk);
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 目標粒度"), QStringLiteral("60.0"));
+        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 目標粒度"), QStringLiteral("60.0"),
+                           hostile::kNonNegative);
         form.Ad1->setCells(3, 3, QStringLiteral("61.0"));
         form.Ad1->setCurrentCell(3, 3);
         gridinput::type(*form.Ad1, QStringLiteral("24,5"));

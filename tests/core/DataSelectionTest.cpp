@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include "core/windows/TfSelectHandOverPlant.h"
 #include "core/windows/TfSetEnvironment.h"
 #include "core/windows/TfSetName.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedResponder.h"
@@ -526,10 +528,69 @@ TEST_F(DataSelection, HandOverOntoTheDatabaseInUseKeepsWhatIsEnteredAfterwards)
     EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("前年度の行"), QStringLiteral("引き継いだ後の行")}));
 }
 
+// A plant folder with what a hand-over cannot copy: a named pipe (opening it to read would wait for a writer for
+// ever), a link to itself, a database another program holds. The hand-over from the window copies every regular
+// file, each through the atomic save with its own permissions, leaves the rest where it is and says what it left
+// and why; it never waits.
+TEST_F(DataSelection, HandOverCopiesTheRegularFilesAndSaysWhatItLeftWithoutWaiting)
+{
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
+    const QString from = folderOf("2024", "本社");
+    const QString to = folderOf("2025", "本社");
+    testenv::writeFile(from + QStringLiteral("/密粒度13.XGoz"), "mix");
+    testenv::writeFile(from + QStringLiteral("/資料/写真.txt"), "photo");
+    ASSERT_TRUE(QFile::setPermissions(from + QStringLiteral("/密粒度13.XGoz"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(from + QStringLiteral("/pipe")).constData(), 0644), 0);
+    const QString loop = from + QStringLiteral("/loop.XGoz");
+    ASSERT_EQ(::symlink(QFile::encodeName(loop).constData(), QFile::encodeName(loop).constData()), 0);
+    makeDatabase(from + QStringLiteral("/QX09.FDB"), {QStringLiteral("前年度の行")});
+    platform::Database::detachAll();
+    const int held = ::open(QFile::encodeName(from + QStringLiteral("/QX09.FDB")).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_SH | LOCK_NB), 0); // as a database engine holds the files it has open
+    const quint64 syncsBefore = platform::AtomicSaveFile::folderSyncs();
+
+    ScriptedResponder r;
+    show(r, [&] {
+        r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, QStringLiteral("2024")));
+        r.answer(platform::mrOk); // what was left
+        menu("N3")->trigger();
+        button("Button4")->click();
+    });
+    ::close(held);
+    EXPECT_TRUE(r.allAnswered());
+    QStringList boxes; // the boxes shown, beside the windows
+    for (const platform::Shown &shown : r.shown())
+        if (shown.kind != platform::Shown::Window)
+            boxes << shown.text;
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    const QString said = boxes.front();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("次のものは引き継ぎませんでした"))) << said.toStdString();
+    for (const QString &left : {QStringLiteral("「%1/pipe」 名前付きパイプです。").arg(from),
+                                QStringLiteral("「%1」 リンクが自分自身を指していて、たどれません。").arg(loop),
+                                QStringLiteral("「%1/QX09.FDB」は使用中のためコピーできません。").arg(from)})
+        EXPECT_TRUE(said.contains(left)) << left.toStdString() << "\n" << said.toStdString();
+
+    EXPECT_EQ(testenv::readFile(to + QStringLiteral("/密粒度13.XGoz")), QByteArray("mix"));
+    EXPECT_EQ(testenv::readFile(to + QStringLiteral("/資料/写真.txt")), QByteArray("photo"));
+    const QFileDevice::Permissions ownerGroupOthers(0x7077);
+    EXPECT_EQ(QFileInfo(to + QStringLiteral("/密粒度13.XGoz")).permissions() & ownerGroupOthers,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    for (const char *name : {"pipe", "loop.XGoz", "QX09.FDB"})
+        EXPECT_FALSE(QFileInfo::exists(to + QLatin1Char('/') + QLatin1String(name)) ||
+                     QFileInfo(to + QLatin1Char('/') + QLatin1String(name)).isSymLink())
+            << name;
+    EXPECT_GE(platform::AtomicSaveFile::folderSyncs() - syncsBefore, 2u); // each copy renamed in, its folder synced
+}
+
 // A database another program has open (here isql-fb with the program's engine settings, as a second copy of the
-// program would) is neither replaced nor copied: the plant is refused with a message and its files stay as they
-// are. Once that program has ended, the same hand-over goes through.
-TEST_F(DataSelection, HandOverRefusesADatabaseAnotherProgramHasOpen)
+// program would) is neither replaced nor copied: it is named with the reason among what was not handed over and
+// stays as it is. Once that program has ended, the same hand-over copies it.
+TEST_F(DataSelection, HandOverLeavesADatabaseAnotherProgramHasOpenAndSaysSo)
 {
     const QString from = folderOf("2024", "本社") + QStringLiteral("/QX09.FDB");
     const QString to = folderOf("2025", "本社") + QStringLiteral("/QX09.FDB");
@@ -564,23 +625,28 @@ TEST_F(DataSelection, HandOverRefusesADatabaseAnotherProgramHasOpen)
         ASSERT_TRUE(out.contains("COUNT")) << out.toStdString(); // attached
 
         QString error;
-        EXPECT_FALSE(HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error));
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+        QStringList skipped;
+        EXPECT_TRUE(
+            HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error, &skipped));
+        EXPECT_TRUE(skipped.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)))
+            << skipped.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("今年度の行")}));
         platform::Database::detachAll();
 
         isql.write("quit;\n");
         isql.closeWriteChannel();
         ASSERT_TRUE(isql.waitForFinished(30000));
-        EXPECT_TRUE(HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error))
+        EXPECT_TRUE(
+            HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error, &skipped))
             << error.toStdString();
+        EXPECT_TRUE(skipped.isEmpty()) << skipped.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(rowsOf(to), (QStringList{QStringLiteral("前年度の行")}));
         platform::Database::detachAll();
     }
 }
 
 // Only the database files (*.fdb in any case) are claimed for a hand-over: a file of another kind that some program
-// holds locked is copied as it is, a database file in any case of its name is refused while held, and a database
+// holds locked is copied as it is, a database file in any case of its name is left while held, and a database
 // file that cannot be opened for the claim is not reported as in use but named with its own message and the reason.
 TEST_F(DataSelection, HandOverClaimsOnlyDatabaseFilesAndTellsAnUnopenableOneApart)
 {
@@ -626,18 +692,21 @@ TEST_F(DataSelection, HandOverClaimsOnlyDatabaseFilesAndTellsAnUnopenableOneApar
         }
 
         QString error;
-        const bool done =
-            HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes, &error);
+        QStringList skipped;
+        const bool done = HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, yes,
+                                         &error, &skipped);
         if (held >= 0)
             ::close(held);
         QFile::setPermissions(from, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(done) << error.toStdString();
         const QString failed = QString::fromUtf8(c.message);
         if (failed.isEmpty()) {
-            EXPECT_TRUE(done) << error.toStdString();
+            EXPECT_TRUE(skipped.isEmpty()) << skipped.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(testenv::readFile(to), QByteArray("new"));
             continue;
         }
-        EXPECT_FALSE(done);
+        ASSERT_EQ(skipped.size(), 1) << skipped.join(QLatin1Char('\n')).toStdString();
+        error = skipped.front();
         EXPECT_TRUE(error.contains(failed)) << error.toStdString();
         const QString named = c.unreadableSource ? from : to;
         EXPECT_TRUE(error.contains(QStringLiteral("「") + QDir::toNativeSeparators(named) + failed)) << error.toStdString();

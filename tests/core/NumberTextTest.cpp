@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/NumberShorthands.h"
 #include "core/NumberText.h"
+#include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "platform/HalfWidthNumber.h"
+#include "platform/NumberInput.h"
 
 #include <cmath>
 
@@ -33,7 +36,7 @@ TEST(NumberText, FullWidthNumbersReadAsTheirAsciiForms)
         {"．５", 0.5, 0.5, 0, 5000},
         {"＋７", 7, 7, 7, 70000},
         {"　２．４００　", 2.4, 2.4, 0, 24000},
-        {"１ｅ３", 1000, 13, 0, 10000000},
+        {"１ｅ３", 1000, 1000, 0, 10000000},
         {"１２3.5", 123.5, 123.5, 0, 1235000},
         {"約１，２３４．５ｇ", 0, 1234.5, 0, 0},
         {"１０－２０", 0, 0, 0, 0},
@@ -58,16 +61,68 @@ TEST(NumberText, StrToFloatNumOnlyKeepsSignsPointsAndDigits)
     const Case cases[] = {
         {"  ", 0},       {"3.8以上", 3.8}, {"-1.5%", -1.5},  {"1,234.5", 1234.5}, {"約1,234.5ｇ", 1234.5},
         {"10-20", 0},    {"abc", 0},       {"1.2.3", 0},     {" 1 2 ", 12},        {"\r\n", 0},
+        {"1e5", 1e5},    {"1E-3", 0.001},  {"2.5e1ｇ", 25},   {"約1e3g", 1000},     {"e5", 5},
+        {"3.8 degrees", 3.8},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StrToFloatNumOnly(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";
+}
+
+// One reading of a typed number for the whole program: each text is run through the number fields' check
+// (platform::NumberRefusal) and through every reader the calculations use. A text a field takes reads as the same
+// number everywhere, as an integer too where an integer field takes it; an exponent is refused where it is typed,
+// and still read as itself by every reader (a file may hold one).
+TEST(NumberText, EveryReaderReadsATypedNumberAsTheFieldTakesIt)
+{
+    struct Case {
+        const char *text;
+        bool taken;   // by a field that takes any number
+        double value; // what every reader reads (0 for a text no reader reads as a number)
+    };
+    const Case cases[] = {
+        {"abc", false, 0},      {"1,05", false, 0},    {"１２．５", true, 12.5}, {" 9.0", true, 9},
+        {"-5", true, -5},       {"－５", true, -5},     {"−5", true, -5},        {"ー5", false, 0},
+        {"0", true, 0},         {"-0", true, 0},       {"+3", true, 3},         {".5", true, 0.5},
+        {"5.", true, 5},        {"　７", true, 7},      {"7 ", true, 7},         {"12.50 ", true, 12.5},
+        {"１２3.5", true, 123.5}, {"2147483648", true, 2147483648.0},
+        {"2.5e1", false, 25},   {"1E-3", false, 0.001}, {"1e5", false, 1e5},     {"1e308", false, 1e308},
+        {"１ｅ３", false, 1000},
+    };
+    for (const Case &c : cases) {
+        const QString t = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::NumberRefusal(QStringLiteral("値"), t).isEmpty(), c.taken);
+        double read = -1;
+        const bool number = TryStrToFloat(t, read);
+        EXPECT_EQ(number, c.value != 0 || c.taken);
+        if (!number)
+            continue;
+        EXPECT_EQ(read, c.value);
+        EXPECT_EQ(StrToFloatOrZero(t), c.value);
+        EXPECT_EQ(shorthand::N(t), c.value);
+        EXPECT_EQ(StrToFloatNumOnly(t), c.value);
+        EXPECT_EQ(GetRangeMin(t), c.value);
+        EXPECT_EQ(GetRangeMax(t), c.value);
+        EXPECT_EQ(RandomInRange(t), c.value);
+        EXPECT_EQ(RandomInRangeNum(t), float(c.value));
+        if (std::fabs(c.value) < 1e14) {
+            EXPECT_EQ(RoundStrToInt(t), Currency(std::llround(c.value * 10000)));
+        }
+        // An integer field takes the whole numbers of the 32-bit range, which the integer reader reads alike.
+        const bool integerTaken = platform::NumberRefusal(QStringLiteral("値"), t, {.integer = true}).isEmpty();
+        EXPECT_EQ(integerTaken, c.taken && c.value == std::trunc(c.value) && !t.contains(QLatin1Char('.'))
+                                    && !t.contains(QChar(0xFF0E)) && std::fabs(c.value) <= 2147483647.0);
+        if (integerTaken) {
+            EXPECT_EQ(StrToIntOrZero(t), int(c.value));
+        }
+    }
 }
 
 TEST(NumberText, StrToIntOrZeroReadsIntegerTextsOfThe32BitRange)
 {
     struct Case { const char *text; int value; };
     const Case cases[] = {
-        {"12", 12},          {"12.0", 0},         {" 7", 7},           {"7 ", 0},        {"3000000000", 0},
+        {"12", 12},          {"12.0", 0},         {" 7", 7},           {"7 ", 7},        {"3000000000", 0},
         {"-2147483648", -2147483648}, {"2147483647", 2147483647}, {"2147483648", 0}, {"$1F", 31},
         {"0x10", 16},        {"x10", 16},         {"-$10", -16},       {"", 0},          {"+5", 5},
         {"00000000000012", 12}, {"1e3", 0},

@@ -182,14 +182,47 @@ TEST(RangeText, TypedBandsAreReadAsRangesOrRefusedWithHowToWriteThem)
         EXPECT_EQ(ReadKikakuRangeInput(QStringLiteral("2.36の規格値"), text), QString()) << c.typed;
         EXPECT_EQ(text, QString::fromUtf8(c.kept)) << c.typed;
         // The stored form is one the range readers understand as typed.
-        if (text.contains(QLatin1Char('_')) && !text.startsWith(QLatin1Char('_')) && !text.endsWith(QLatin1Char('_')))
+        if (text.contains(QLatin1Char('_')) && !text.startsWith(QLatin1Char('_')) && !text.endsWith(QLatin1Char('_'))) {
             EXPECT_LT(GetRangeMin(text), GetRangeMax(text)) << c.typed;
+        }
     }
     for (const char *typed : {"abc", "95-", "95--100", "95,100", "1,05", "95-100-105", "約95"}) {
         QString text = QString::fromUtf8(typed);
         const QString why = ReadKikakuRangeInput(QStringLiteral("2.36の規格値"), text);
         EXPECT_TRUE(why.contains(QStringLiteral("「2.36の規格値」"))) << typed;
         EXPECT_TRUE(why.contains(QStringLiteral("95_100"))) << typed;
+        EXPECT_EQ(text, QString::fromUtf8(typed));
+    }
+}
+
+// A hot bin's size range typed into the plant register is read where it is typed, as the hot-bin simulation reads
+// it: a band of sizes in millimetres, kept as "lo_hi"; anything else is refused with the form it takes.
+TEST(RangeText, TypedBinSizeRangesAreReadAsTheSimulationReadsThem)
+{
+    struct Case { const char *typed; const char *kept; double lo, hi; };
+    const Case read[] = {
+        {"0-2.36", "0_2.36", 0, 2.36},      {"２．３６～５", "2.36_5", 2.36, 5}, {"5_2.36", "5_2.36", 2.36, 5},
+        {"13以上", "13_", 13, kRangeNoUpper}, {"_2.36", "_2.36", 0, 2.36},     {" 5 _ 13 ", "5_13", 5, 13},
+    };
+    for (const Case &c : read) {
+        QString text = QString::fromUtf8(c.typed);
+        EXPECT_EQ(ReadBinSizeRangeInput(QStringLiteral("1番の粒度範囲"), text), QString()) << c.typed;
+        EXPECT_EQ(text, QString::fromUtf8(c.kept)) << c.typed;
+        double lo = -1, hi = -1;
+        ASSERT_TRUE(ReadBinSizeRange(text, lo, hi)) << c.typed;
+        EXPECT_EQ(lo, c.lo) << c.typed;
+        EXPECT_EQ(hi, c.hi) << c.typed;
+    }
+    for (const char *kept : {"", "-"}) {
+        QString text = QString::fromUtf8(kept);
+        EXPECT_EQ(ReadBinSizeRangeInput(QStringLiteral("1番の粒度範囲"), text), QString()) << kept;
+        EXPECT_EQ(text, QString::fromUtf8(kept));
+    }
+    for (const char *typed : {"abc", "2.36", "-1_2", "5_5", "0,2.36", "1e1_2e1", "_"}) {
+        QString text = QString::fromUtf8(typed);
+        const QString why = ReadBinSizeRangeInput(QStringLiteral("1番の粒度範囲"), text);
+        EXPECT_TRUE(why.contains(QStringLiteral("「1番の粒度範囲」の「%1」").arg(QString::fromUtf8(typed)))) << typed;
+        EXPECT_TRUE(why.contains(QStringLiteral("「下限_上限」（mm）"))) << typed;
         EXPECT_EQ(text, QString::fromUtf8(typed));
     }
 }

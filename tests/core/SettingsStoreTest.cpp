@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +141,36 @@ void useSettingsFile(const QString &path)
 {
     qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(path));
     platform::SettingsBackend::recheck();
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs work in a child process of the unprivileged account nobody (the test runs as root) and returns the texts
+// work returned; a child that cannot become nobody or report fails the test.
+QStringList asNobody(const std::function<QStringList()> &work)
+{
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    const pid_t user = ::fork();
+    EXPECT_GE(user, 0);
+    if (user == 0) {
+        ::close(channel[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        const QByteArray report = work().join(QLatin1Char('\x1f')).toUtf8();
+        const bool sent = ::write(channel[1], report.constData(), size_t(report.size())) == report.size();
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, qsizetype(n));
+    ::close(channel[0]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(user, &status, 0), user);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return QString::fromUtf8(report).split(QLatin1Char('\x1f'));
 }
 
 } // namespace
@@ -308,7 +341,6 @@ TEST(SettingsStore, AFileOfAnotherUserIsKeptByteForByteAndTheUserTold)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make a file of another user; the hostile-file table covers mode 0200";
-    constexpr uid_t kNobody = 65534;
     ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
     const QString folder = testenv::makeFolder(QStringLiteral("user"));
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
@@ -320,37 +352,44 @@ TEST(SettingsStore, AFileOfAnotherUserIsKeptByteForByteAndTheUserTold)
     const QByteArray before = testenv::readFile(path);
     ASSERT_FALSE(before.isEmpty());
 
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t user = ::fork();
-    ASSERT_GE(user, 0);
-    if (user == 0) {
-        ::close(channel[0]);
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(2);
+    const QStringList seen = asNobody([] {
         QStringList seen;
         seen << ReadSettingString(QStringLiteral("Value1"));
         WriteSettingString(QStringLiteral("CalendarLastSet"), QStringLiteral("45000\t2023/03/15"));
         WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
         seen << platform::SettingsBackend::takeNotices();
-        const QByteArray report = seen.join(QLatin1Char('\x1f')).toUtf8();
-        const bool sent = ::write(channel[1], report.constData(), size_t(report.size())) == report.size();
-        ::_exit(sent ? 0 : 3);
-    }
-    ::close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, qsizetype(n));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(user, &status, 0), user);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    const QStringList seen = QString::fromUtf8(report).split(QLatin1Char('\x1f'));
-    ASSERT_EQ(seen.size(), 2) << "one value read (empty) and one notice: " << report.toStdString();
+        return seen;
+    });
+    ASSERT_EQ(seen.size(), 2) << "one value read (empty) and one notice: " << seen.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(seen[0], QString());
     EXPECT_TRUE(seen[1].contains(path)) << seen[1].toStdString();
     EXPECT_TRUE(seen[1].contains(QStringLiteral("権限"))) << seen[1].toStdString();
     EXPECT_EQ(testenv::readFile(path), before);
+}
+
+// A settings folder the user cannot write (another account's folder, a read-only share): a write is reported once,
+// in Japanese, as a folder that cannot be written, not with the system's text about the lock file that could not
+// be made. (Run as root, the test plays the user in a child process of an unprivileged account.)
+TEST(SettingsStore, AFolderThatCannotBeWrittenIsSaidToBeSo)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("readonly"));
+    useSettingsFile(folder + QStringLiteral("/settings.json"));
+    const auto write = [] {
+        WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+        WriteSettingString(QStringLiteral("CalendarLastSet"), QStringLiteral("45000\t2023/03/15"));
+        return platform::SettingsBackend::takeNotices();
+    };
+    QStringList notices;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+        notices = asNobody(write); // the folder is root's
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        notices = write();
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+    ASSERT_EQ(notices.size(), 1) << notices.join(QLatin1Char('|')).toStdString();
+    const QString said = QStringLiteral("フォルダー %1 に書き込めません（書き込みの権限がありません）。").arg(folder);
+    EXPECT_TRUE(notices[0].contains(said)) << notices[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/settings.json")));
 }

@@ -112,7 +112,8 @@ TEST_F(AddShikenWindow, ShowingStartsOnTheFirstTabAndTheTitleAndArrowsFollowTheT
 }
 
 // The density, absorption, ball mass and revolutions and the measurement cells of the three tabs' grids take
-// numbers only, typed through the window system.
+// numbers only, typed through the window system: none below zero; the density, the ball mass, the revolutions and
+// the container's volume not zero either.
 TEST_F(AddShikenWindow, NumberBoxesAndCellsRefuseWhatIsNoNumber)
 {
     w->show();
@@ -126,19 +127,21 @@ TEST_F(AddShikenWindow, NumberBoxesAndCellsRefuseWhatIsNoNumber)
         int col, row;
         const char *name;
         const char *before;
+        hostile::Field takes;
     };
     const Field fields[] = {
-        {0, 0, "Edit9", -1, 0, "骨材の密度", "2.65"},
-        {0, 0, "Edit10", -1, 0, "骨材の吸水率", "1.20"},
-        {0, 0, "Ad1", 2, 2, "④ 容器の質量 (Kg) 1", "12.346"},
-        {0, 0, "Ad1", 3, 5, "⑦ 含水率測定のための乾燥前の試料の質量 (g) 2", "500.000"},
-        {1, 0, "Edit20", -1, 0, "鋼球質量", "4580"},
-        {1, 0, "Edit21", -1, 0, "回転数", "500"},
-        {1, 0, "Ad2", 2, 4, "5～13mm 各群の質量分率(％)", "30.0"},
-        {1, 0, "Ad2", 3, 13, "② 試験後、1.7mmふるいにとどまった試料の乾燥質量(g)", "4100.0"},
-        {2, 0, "AAd1", 4, 3, "0.6/0.3mm ②試験前の各群の質量(g)", "100.0"},
-        {2, 1, "AAd2", 5, 4, "13.2/9.5mm ③試験後の各群の質量(g)", "98.5"},
-        {2, 2, "AAd3", 1, 1, "①試験前の試料の質量 (g)", "5000.0"},
+        {0, 0, "Edit9", -1, 0, "骨材の密度", "2.65", hostile::kPositive},
+        {0, 0, "Edit10", -1, 0, "骨材の吸水率", "1.20", hostile::kNonNegative},
+        {0, 0, "Ad1", 2, 1, "③ 容器の容積 (L) 1", "10.000", hostile::kPositive},
+        {0, 0, "Ad1", 2, 2, "④ 容器の質量 (Kg) 1", "12.346", hostile::kNonNegative},
+        {0, 0, "Ad1", 3, 5, "⑦ 含水率測定のための乾燥前の試料の質量 (g) 2", "500.000", hostile::kNonNegative},
+        {1, 0, "Edit20", -1, 0, "鋼球質量", "4580", hostile::kPositive},
+        {1, 0, "Edit21", -1, 0, "回転数", "500", hostile::kPositive},
+        {1, 0, "Ad2", 2, 4, "5～13mm 各群の質量分率(％)", "30.0", hostile::kNonNegative},
+        {1, 0, "Ad2", 3, 13, "② 試験後、1.7mmふるいにとどまった試料の乾燥質量(g)", "4100.0", hostile::kNonNegative},
+        {2, 0, "AAd1", 4, 3, "0.6/0.3mm ②試験前の各群の質量(g)", "100.0", hostile::kNonNegative},
+        {2, 1, "AAd2", 5, 4, "13.2/9.5mm ③試験後の各群の質量(g)", "98.5", hostile::kNonNegative},
+        {2, 2, "AAd3", 1, 1, "①試験前の試料の質量 (g)", "5000.0", hostile::kNonNegative},
     };
     for (const Field &f : fields) {
         w->PageControl1->setCurrentIndex(f.tab);
@@ -146,9 +149,9 @@ TEST_F(AddShikenWindow, NumberBoxesAndCellsRefuseWhatIsNoNumber)
             w->PageControl2->setCurrentIndex(f.soundnessTab);
         const QString name = QString::fromUtf8(f.name);
         if (f.col < 0)
-            hostile::checkBox(r, find<QLineEdit>(f.control), name, QString::fromUtf8(f.before));
+            hostile::checkBox(r, find<QLineEdit>(f.control), name, QString::fromUtf8(f.before), f.takes);
         else
-            hostile::checkCell(r, grid(f.control), f.col, f.row, name, QString::fromUtf8(f.before));
+            hostile::checkCell(r, grid(f.control), f.col, f.row, name, QString::fromUtf8(f.before), f.takes);
     }
 }
 

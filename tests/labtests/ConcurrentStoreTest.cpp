@@ -7,13 +7,8 @@
 // again for the same test, with the settings of the parent in the environment.
 #include <optional>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTextStream>
-#include <QThread>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -27,48 +22,27 @@
 #include "registers/TTourokuSiryou.h"
 #include "record/RecordTestSupport.h"
 #include "support/FirebirdServer.h"
+#include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
 
-constexpr char kCopyVariable[] = "KOBRANT_CONCURRENT_STORE_COPY";
 constexpr int kRounds = 3;
 constexpr int kWrites = 20; // of each kind, per copy and round
 constexpr int kKinds = 8;
 constexpr double kTestDay = 46000; // the day of the aggregate tests
 
-// The settings the copies share, passed to them one a line.
+// The settings the copies share.
 const QStringList kSharedSettings{QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09"),
                                   QStringLiteral("HaigoDataPath09FHaigou"), QStringLiteral("DBUserName"),
                                   QStringLiteral("DBPassword")};
 
-bool waitFor(const QString &path)
-{
-    const QDeadlineTimer deadline(60000);
-    while (!QFile::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-void touch(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-}
-
 // One copy's part: the writes of one round, each outcome on a line of its own: "STORED <kind> <key> <value>" or
 // "REPORTED <kind> <key>".
-void storeAsCopy(const QStringList &given)
+void storeAsCopy(const programcopies::Copy &copy)
 {
-    for (int i = 0; i < kSharedSettings.size(); ++i)
-        WriteSettingString(kSharedSettings.at(i), given.value(i));
-    const QString folder = given.value(5), role = given.value(6), round = given.value(7);
+    const QString role = copy.role, round = QString::number(copy.round);
     TPrintHaigoritu &ph = PrintHaigoritu();
-    touch(folder + QStringLiteral("/ready-") + role);
-    ASSERT_TRUE(waitFor(folder + QStringLiteral("/go-") + round));
 
     // The questions and notices the other copy's rows raise: overwrite (Yes), a new test stored meanwhile.
     ScriptedResponder answers;
@@ -177,13 +151,6 @@ QMultiHash<QString, QString> column(const QString &path, const QString &sql)
 
 class ConcurrentStore : public RecordTest {
 protected:
-    void SetUp() override
-    {
-        RecordTest::SetUp();
-        child = qEnvironmentVariable(kCopyVariable).split(QLatin1Char('\n'));
-        if (!qEnvironmentVariableIsSet(kCopyVariable))
-            child.clear();
-    }
     void TearDown() override
     {
         RecordTest::TearDown();
@@ -195,37 +162,10 @@ protected:
     {
         dekiDm().CheckAll();
         dekiDm().CheckAllHaigou();
-        const QString sync = testenv::makeFolder(QStringLiteral("sync"));
-        QStringList settings;
-        for (const QString &name : kSharedSettings)
-            settings << ReadSettingString(name);
-        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                             QLatin1Char('.') +
-                             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (int round = 0; round < kRounds; ++round) {
             SCOPED_TRACE(round);
-            QList<QProcess *> copies;
-            QStringList outputs;
-            for (const QString &role : {QStringLiteral("A"), QStringLiteral("B")}) {
-                auto *p = new QProcess;
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                env.insert(QString::fromLatin1(kCopyVariable),
-                           (settings + QStringList{sync, role, QString::number(round)}).join(QLatin1Char('\n')));
-                p->setProcessEnvironment(env);
-                p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
-                copies << p;
-            }
-            ASSERT_TRUE(waitFor(sync + QStringLiteral("/ready-A")) && waitFor(sync + QStringLiteral("/ready-B")));
-            touch(sync + QStringLiteral("/go-%1").arg(round));
-            for (QProcess *p : copies) {
-                EXPECT_TRUE(p->waitForFinished(240000));
-                const QString output = QString::fromUtf8(p->readAllStandardOutput());
-                EXPECT_EQ(p->exitCode(), 0) << output.toStdString() << p->readAllStandardError().toStdString();
-                outputs << output;
-                delete p;
-            }
-            QFile::remove(sync + QStringLiteral("/ready-A"));
-            QFile::remove(sync + QStringLiteral("/ready-B"));
+            const QStringList outputs =
+                programcopies::run({QStringLiteral("A"), QStringLiteral("B")}, kSharedSettings, round);
             checkTables(outputs, round);
         }
     }
@@ -297,7 +237,6 @@ protected:
             EXPECT_EQ(newSieves.values(it.key()), QStringList{it.value()}) << it.key().toStdString();
     }
 
-    QStringList child;
     FirebirdServer server;
 };
 
@@ -305,15 +244,15 @@ protected:
 
 TEST_F(ConcurrentStore, TwoCopiesOnTheSameLocalFiles)
 {
-    if (!child.isEmpty())
-        return storeAsCopy(child);
+    if (const auto copy = programcopies::thisCopy())
+        return storeAsCopy(*copy);
     runRounds();
 }
 
 TEST_F(ConcurrentStore, TwoCopiesOnTheSameServer)
 {
-    if (!child.isEmpty())
-        return storeAsCopy(child);
+    if (const auto copy = programcopies::thisCopy())
+        return storeAsCopy(*copy);
     const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
     if (!why.isEmpty())
         GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();

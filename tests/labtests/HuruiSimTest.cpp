@@ -88,10 +88,10 @@ TEST_F(HuruiSimTest, SettingsRefuseWhatIsNoRangeOrNumber)
     r.answerAllWith(platform::mrOk);
     sim->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sim));
-    hostile::checkCell(r, *sim->Ad1, 1, 12, QStringLiteral("2.36 粒度範囲"), QStringLiteral("20_30"));
-    hostile::checkBox(r, sim->Edit3, QStringLiteral("質量範囲"), QStringLiteral("2000_2500"));
-    hostile::checkBox(r, sim->ComboBox1, QStringLiteral("No."), QStringLiteral("1"), {.integer = true});
-    hostile::checkBox(r, sim->Edit1, QStringLiteral("データNo."), QStringLiteral("0"), {.integer = true});
+    hostile::checkCell(r, *sim->Ad1, 1, 12, QStringLiteral("2.36 粒度範囲"), QStringLiteral("20_30"), hostile::kSigned);
+    hostile::checkBox(r, sim->Edit3, QStringLiteral("質量範囲"), QStringLiteral("2000_2500"), hostile::kSigned);
+    hostile::checkBox(r, sim->ComboBox1, QStringLiteral("No."), QStringLiteral("1"), hostile::kWholeNonNegative);
+    hostile::checkBox(r, sim->Edit1, QStringLiteral("データNo."), QStringLiteral("0"), hostile::kWholeNonNegative);
     hostile::typeInto(sim->Edit3, QStringLiteral("２０００－２５００"));
     QTest::keyClick(sim->Edit3, Qt::Key_Tab);
     EXPECT_EQ(sim->Edit3->text(), QStringLiteral("2000_2500"));

@@ -457,9 +457,10 @@ TEST_F(HuruiWindowTest, MassesRefuseWhatIsNoNumber)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     r.answerAllWith(platform::mrOk);
-    hostile::checkCell(r, *w->Ad1, 1, 3, QStringLiteral("4.75 No.1 残留(g)"), QStringLiteral("120.5"));
-    hostile::checkBox(r, w->Edit6, QStringLiteral("No1.の全質量"), QStringLiteral("500.0"));
-    hostile::checkBox(r, w->Edit4, QStringLiteral("表示小数桁（重量）"), QStringLiteral("1"), {.integer = true});
+    hostile::checkCell(r, *w->Ad1, 1, 3, QStringLiteral("4.75 No.1 残留(g)"), QStringLiteral("120.5"),
+                       hostile::kNonNegative);
+    hostile::checkBox(r, w->Edit6, QStringLiteral("No1.の全質量"), QStringLiteral("500.0"), hostile::kPositive);
+    hostile::checkBox(r, w->Edit4, QStringLiteral("表示小数桁（重量）"), QStringLiteral("1"), hostile::kWholeNonNegative);
     w->Ad1->setCells(1, 3, QStringLiteral("120.5"));
     w->Ad1->setCurrentCell(1, 3);
     gridinput::type(*w->Ad1, QStringLiteral("3,8"));

@@ -123,9 +123,11 @@ TEST_F(ItiranWindowTest, NumberFieldsOfTheListAndTheCombinedGradationChooserRefu
         grid("Ad2")->setCells(2, row, QStringLiteral("90_100"));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkCell(r, *grid("Ad2"), 1, 2, QStringLiteral("9.5 百分率"), QStringLiteral("95.0"));
-    hostile::checkBox(r, ctl<QLineEdit>("Edit4"), QStringLiteral("骨材の形状試験"), QStringLiteral("5.2"));
-    hostile::checkBox(r, ctl<QLineEdit>("Edit5"), QStringLiteral("粘土塊量試験"), QStringLiteral("0.1"));
+    hostile::checkCell(r, *grid("Ad2"), 1, 2, QStringLiteral("9.5 百分率"), QStringLiteral("95.0"), hostile::kNonNegative);
+    hostile::checkBox(r, ctl<QLineEdit>("Edit4"), QStringLiteral("骨材の形状試験"), QStringLiteral("5.2"),
+                      hostile::kNonNegative);
+    hostile::checkBox(r, ctl<QLineEdit>("Edit5"), QStringLiteral("粘土塊量試験"), QStringLiteral("0.1"),
+                      hostile::kNonNegative);
     const size_t warnings = r.shown().size();
     grid("Ad2")->setFocus();
     gridinput::enterText(*grid("Ad2"), 2, 3, QStringLiteral("９５－１００"));
@@ -136,8 +138,9 @@ TEST_F(ItiranWindowTest, NumberFieldsOfTheListAndTheCombinedGradationChooserRefu
     r.window(QStringLiteral("TfHuruiGouseiRyudoSet"), [&](QWidget *) {
         chooser.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
-        hostile::checkCell(r, *chooser.Ad1, 1, 9, QStringLiteral("13.2 合成粒度"), QStringLiteral("95_100"));
-        hostile::checkBox(r, chooser.Edit1, QStringLiteral("±"), QStringLiteral("1.5"));
+        hostile::checkCell(r, *chooser.Ad1, 1, 9, QStringLiteral("13.2 合成粒度"), QStringLiteral("95_100"),
+                           hostile::kSigned);
+        hostile::checkBox(r, chooser.Edit1, QStringLiteral("±"), QStringLiteral("1.5"), hostile::kNonNegative);
         const size_t before = r.shown().size();
         chooser.Ad1->setFocus();
         gridinput::enterText(*chooser.Ad1, 1, 12, QStringLiteral("35-50"));

@@ -175,9 +175,9 @@ TEST_F(MitsudoOVDataTest, ValuesRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkCell(r, *f.Ad2, 1, 1, QStringLiteral("表乾密度（粗骨材）"), QStringLiteral("2.650"));
-    hostile::checkCell(r, *f.Ad3, 1, 4, QStringLiteral("吸水率（細骨材）"), QStringLiteral("2.00"));
-    hostile::checkBox(r, f.Edit4, QStringLiteral("表乾比重"), QStringLiteral("2.632"));
+    hostile::checkCell(r, *f.Ad2, 1, 1, QStringLiteral("表乾密度（粗骨材）"), QStringLiteral("2.650"), hostile::kPositive);
+    hostile::checkCell(r, *f.Ad3, 1, 4, QStringLiteral("吸水率（細骨材）"), QStringLiteral("2.00"), hostile::kNonNegative);
+    hostile::checkBox(r, f.Edit4, QStringLiteral("表乾比重"), QStringLiteral("2.632"), hostile::kPositive);
 }
 
 TEST_F(MitsudoOVDataTest, DeletingWithoutAProjectSaysSo)

@@ -157,9 +157,9 @@ TEST_F(MitudoKyusuiSimWindowTest, SettingsRefuseWhatIsNoRangeOrNumber)
     r.answerAllWith(platform::mrOk);
     sim->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sim));
-    hostile::checkCell(r, *sim->Ad1, 1, 2, QStringLiteral("表乾密度範囲 1"), QStringLiteral("2.55_2.65"));
-    hostile::checkCell(r, *sim->Ad1, 2, 5, QStringLiteral("水の温度 2"), QStringLiteral("20"));
-    hostile::checkBox(r, sim->Edit2, QStringLiteral("No."), QStringLiteral("0"), {.integer = true});
+    hostile::checkCell(r, *sim->Ad1, 1, 2, QStringLiteral("表乾密度範囲 1"), QStringLiteral("2.55_2.65"), hostile::kSigned);
+    hostile::checkCell(r, *sim->Ad1, 2, 5, QStringLiteral("水の温度 2"), QStringLiteral("20"), hostile::kSigned);
+    hostile::checkBox(r, sim->Edit2, QStringLiteral("No."), QStringLiteral("0"), hostile::kWholeNonNegative);
 }
 
 TEST_F(MitudoKyusuiSimWindowTest, AllDatesStoresOneTestPerDateWithEmptyRemarksAndKeepsAnExistingOne)

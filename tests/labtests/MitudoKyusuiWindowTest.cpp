@@ -375,8 +375,10 @@ TEST_F(MitudoKyusuiWindowTest, MeasurementsRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkCell(r, *w->Ad1, 2, 11, QStringLiteral("⑩ 乾燥後の試料質量 (ｇ) 測定1"), QStringLiteral("490.0"));
-    hostile::checkCell(r, *w->Ad1, 3, 2, QStringLiteral("② 容器質量 (ｇ) 測定2"), QStringLiteral("312"));
+    hostile::checkCell(r, *w->Ad1, 2, 11, QStringLiteral("⑩ 乾燥後の試料質量 (ｇ) 測定1"), QStringLiteral("490.0"),
+                       hostile::kPositive);
+    hostile::checkCell(r, *w->Ad1, 3, 2, QStringLiteral("② 容器質量 (ｇ) 測定2"), QStringLiteral("312"),
+                       hostile::kNonNegative);
     w->Ad1->setCells(2, 11, QStringLiteral("490.0"));
     w->Ad1->setCurrentCell(2, 11);
     gridinput::type(*w->Ad1, QStringLiteral("1975,0"));
@@ -384,7 +386,7 @@ TEST_F(MitudoKyusuiWindowTest, MeasurementsRefuseWhatIsNoNumber)
     EXPECT_EQ(cell(2, 11), "490.0");
 
     w->RadioGroup1->button(1)->click(); // the fine method: the flask volume box
-    hostile::checkBox(r, w->Edit8, QStringLiteral("フラスコの容積【Ａ】"), QStringLiteral("500"));
+    hostile::checkBox(r, w->Edit8, QStringLiteral("フラスコの容積【Ａ】"), QStringLiteral("500"), hostile::kPositive);
 }
 
 // A dry mass that makes the absorption 18,000 % and more is kept as typed, but storing names it and asks first.

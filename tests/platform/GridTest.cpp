@@ -623,8 +623,20 @@ TEST_F(GridTest, TitleViewsMadeAtTheFirstScrollShowTheGridAsItIs)
     g.setColWidths(3, 0);
     g.setRowHeights(0, 40);
     g.mergeCells(4, 0, 2, 1);
+    g.mergeCells(6, 3, 2, 2);
     EXPECT_EQ(g.findChild<QTableView *>(QStringLiteral("titleRows")), nullptr);
+    // Each join is given to the title views once, from its top left cell: the cells it covers are no joins of
+    // their own, which the views would refuse as overlapping.
+    static QStringList refused;
+    refused.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+            if (message.contains(QStringLiteral("setSpan")))
+                refused << message;
+        });
     g.setTopRow(50);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
     auto *titles = g.findChild<QTableView *>(QStringLiteral("titleRows"));
     ASSERT_NE(titles, nullptr);
     EXPECT_TRUE(titles->isVisible());
@@ -632,6 +644,8 @@ TEST_F(GridTest, TitleViewsMadeAtTheFirstScrollShowTheGridAsItIs)
     EXPECT_TRUE(titles->isColumnHidden(3));
     EXPECT_EQ(titles->rowHeight(0), 40);
     EXPECT_EQ(titles->columnSpan(0, 4), 2);
+    EXPECT_EQ(titles->columnSpan(3, 6), 2);
+    EXPECT_EQ(titles->rowSpan(3, 6), 2);
     EXPECT_EQ(titles->height(), 40);
 }
 

@@ -5,9 +5,11 @@
 
 #include <dlfcn.h>
 
+#include <QFile>
 #include <QProcess>
 
 #include "platform/IcuLookup.h"
+#include "support/TestEnvironment.h"
 
 using platform::icuVersionOfPath;
 using platform::isOtherIcuVersion;
@@ -76,12 +78,13 @@ TEST(IcuLookup, TheProgramsDlopenAnswersOtherVersionsAndFindsTheInstalledOne)
 // as the project is) and in a probe program with the look-up built without optimisation.
 TEST(IcuLookup, TheCallerOfDlopenKeepsItsOwnSearchPath)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's own dlopen stands between the program's and the loader's and is the caller";
-#endif
+    // Asked of the running program: the test's own code is not instrumented in that build, only the program's.
+    if (dlsym(RTLD_DEFAULT, "__asan_init") != nullptr)
+        GTEST_SKIP() << "AddressSanitizer's own dlopen stands between the program's and the loader's and is the caller";
     platform::prepareIcuLookup();
     EXPECT_NE(dlsym(RTLD_DEFAULT, "dlopen"), dlsym(RTLD_NEXT, "dlopen")) << "the program's dlopen is not in use";
-    void *loader = dlopen(KOBRANT_RUNPATH_LOADER, RTLD_NOW | RTLD_LOCAL);
+    const QString loaderPath = testenv::besideTestProgram(QStringLiteral("libkobrant_runpath_loader.so"));
+    void *loader = dlopen(QFile::encodeName(loaderPath).constData(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(loader, nullptr) << dlerror();
     auto *load = reinterpret_cast<int (*)()>(dlsym(loader, "kobrant_runpath_load_companion"));
     ASSERT_NE(load, nullptr);
@@ -90,7 +93,7 @@ TEST(IcuLookup, TheCallerOfDlopenKeepsItsOwnSearchPath)
 
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral(KOBRANT_ICU_LOOKUP_PROBE), {QStringLiteral(KOBRANT_RUNPATH_LOADER)});
+    probe.start(testenv::besideTestProgram(QStringLiteral("kobrant_icu_lookup_probe")), {loaderPath});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAll().toStdString();
 }

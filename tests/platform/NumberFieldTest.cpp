@@ -140,6 +140,48 @@ TEST(NumberRefusal, RequiredAndWholeNumberFields)
     EXPECT_TRUE(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("1.5"), decimals).contains(QStringLiteral("整数")));
     EXPECT_TRUE(platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("abc"), decimals).contains(QStringLiteral("整数")));
     EXPECT_EQ(platform::NumberRefusal(QStringLiteral("質量"), QStringLiteral("　"), {}), QString());
+    EXPECT_TRUE(
+        platform::NumberRefusal(QStringLiteral("桁"), QStringLiteral("2147483648"), decimals).contains(QStringLiteral("整数")));
+}
+
+// A field refuses an exponent whatever its rule, and a sign or a zero where its rule says the quantity cannot be
+// so; the Japanese minus signs read as "-", the long-vowel mark does not. The message names the field, quotes the
+// text and says what the field takes.
+TEST(NumberRefusal, SignZeroAndExponentAsTheFieldsRuleSays)
+{
+    using platform::NumberSign;
+    struct Case {
+        const char *text;
+        NumberSign sign;
+        const char *refusal; // a part of the message; nullptr when taken
+    };
+    const Case cases[] = {
+        {"-5", NumberSign::Any, nullptr},
+        {"-5", NumberSign::NonNegative, "「バッチの計量値」には0以上の数値を入力してください。\n「-5」は負の数です。"},
+        {"－５", NumberSign::Positive, "「バッチの計量値」には0より大きい数値を入力してください。\n「－５」は負の数です。"},
+        {"−5", NumberSign::NonNegative, "「−5」は負の数です。"},
+        {"−5", NumberSign::Any, nullptr},
+        {"ー5", NumberSign::Any, "「ー5」は数値ではありません。"},
+        {"0", NumberSign::NonNegative, nullptr},
+        {"0.0", NumberSign::Positive, "「バッチの計量値」には0より大きい数値を入力してください。\n「0.0」は0です。"},
+        {"-0", NumberSign::NonNegative, nullptr},
+        {"0.001", NumberSign::Positive, nullptr},
+        {"2.5e1", NumberSign::Any, "指数（「e」「E」）は使えません。"},
+        {"1E-3", NumberSign::Positive, "「1E-3」は数値ではありません。"},
+        {"１ｅ３", NumberSign::Any, "指数"},
+        {"e3", NumberSign::Any, "「e3」は数値ではありません。"},
+    };
+    for (const Case &c : cases) {
+        const QString why =
+            platform::NumberRefusal(QStringLiteral("バッチの計量値"), QString::fromUtf8(c.text), {.sign = c.sign});
+        if (!c.refusal)
+            EXPECT_EQ(why, QString()) << c.text;
+        else
+            EXPECT_TRUE(why.contains(QString::fromUtf8(c.refusal))) << c.text << ": " << why.toStdString();
+    }
+    EXPECT_FALSE(platform::NumberRefusal(QStringLiteral("e"), QStringLiteral("e3")).contains(QStringLiteral("指数")));
+    EXPECT_TRUE(platform::NumberRefusal(QStringLiteral("部数"), QStringLiteral("0"), platform::kWholePositive)
+                    .contains(QStringLiteral("0より大きい整数")));
 }
 
 namespace {
@@ -203,6 +245,28 @@ TEST_F(NumberCellsTest, AnEditEndsOnlyWithANumberAndTheMessageNamesTheCell)
     gridinput::enterText(g, 2, 1, QStringLiteral("abc")); // a text cell takes text
     EXPECT_EQ(g.cells(2, 1), QStringLiteral("abc"));
     EXPECT_TRUE(r.shown().empty());
+}
+
+// Each number cell takes the sign its rule allows: here the masses of column 1 none below zero but the row of the
+// difference, which takes one.
+TEST_F(NumberCellsTest, EachCellTakesTheSignItsRuleAllows)
+{
+    g.setCells(0, 3, QStringLiteral("差"));
+    g.setNumberCells([](int col, int) { return col == 1; }, {},
+                     [](int, int row) { return row == 3 ? NumberRule{} : platform::kNonNegative; });
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    g.setCells(1, 1, QStringLiteral("512.0"));
+    typeIntoCell(g, 1, 1, QStringLiteral("－５"));
+    EXPECT_EQ(g.cells(1, 1), QStringLiteral("512.0"));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("「2.36 質量(g)」には0以上の数値"))) << r.shown()[0].text.toStdString();
+    typeIntoCell(g, 1, 3, QStringLiteral("－５"));
+    EXPECT_EQ(g.cells(1, 3), QStringLiteral("-5"));
+    g.pasteTextAt(1, 2, QStringLiteral("-1\n-2\n"));
+    EXPECT_EQ(g.cells(1, 2), QString());
+    EXPECT_EQ(g.cells(1, 3), QStringLiteral("-2"));
+    EXPECT_EQ(r.shown().size(), 2u);
 }
 
 TEST_F(NumberCellsTest, LeavingTheCellByTheMouseRefusesAsWell)

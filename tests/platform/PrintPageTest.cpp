@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -9,30 +8,11 @@
 #include "platform/print/Printers.h"
 #include "platform/print/TplPrev.h"
 #include "support/FakePrinters.h"
+#include "support/PdfPreview.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
-
-namespace {
-
-QString pdfText(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfFonts(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdffonts"), {file});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 TEST(PreviewDocument, RecordsOperationsWithTheStateInForceOnEachPage)
 {
@@ -102,9 +82,9 @@ TEST(PreviewDocument, PdfKeepsJapaneseTextAsTextInAnIpaFont)
     const QString file = testenv::makeFolder(QStringLiteral("pdf")) + QStringLiteral("/doc.pdf");
     QString error;
     ASSERT_TRUE(pl.SaveToPdf(file, &error)) << error.toStdString();
-    const QString text = pdfText(file);
+    const QString text = PdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("アスファルト混合物配合設定総括表"))) << text.toStdString();
-    EXPECT_TRUE(pdfFonts(file).contains(QStringLiteral("IPAGothic"))) << pdfFonts(file).toStdString();
+    EXPECT_TRUE(RunTool(QStringLiteral("pdffonts"), {file}).contains(QStringLiteral("IPAGothic"))) << RunTool(QStringLiteral("pdffonts"), {file}).toStdString();
 }
 
 TEST(PreviewDocument, PdfIntoAMissingFolderFailsWithAReason)
@@ -149,7 +129,7 @@ TEST(PreviewDocument, WithoutAPrinterPrintingSaysSoAndPdfStillWorks)
     EXPECT_TRUE(printers.jobs.empty());
     const QString file = testenv::makeFolder(QStringLiteral("pdf")) + QStringLiteral("/a.pdf");
     EXPECT_TRUE(pl.SaveToPdf(file));
-    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("試験")));
+    EXPECT_TRUE(PdfText(file).contains(QStringLiteral("試験")));
 }
 
 TEST(PreviewDocument, PreviewIsMaximisedModalAndPrintsThroughTheDialog)

@@ -27,8 +27,9 @@ bool processEventsUntil(const std::function<bool()> &done)
 
 } // namespace
 
-// The embedded engine installs its own handlers for both signals when it starts, and those keep a program running;
-// the program's handler still hears each signal, in the event loop, and the engine goes on working meanwhile.
+// The embedded engine installs its own handlers for SIGINT and SIGTERM when it starts, and those keep a program
+// running; the program's handler still hears each signal, and a hang-up, in the event loop, and the engine goes on
+// working meanwhile.
 TEST(TerminationSignals, ReachTheEventLoopBeforeAndAfterTheEngineStarts)
 {
     int heard = 0;
@@ -46,6 +47,8 @@ TEST(TerminationSignals, ReachTheEventLoopBeforeAndAfterTheEngineStarts)
     ASSERT_TRUE(processEventsUntil([&] { return heard == 2; }));
     std::raise(SIGTERM);
     ASSERT_TRUE(processEventsUntil([&] { return heard == 3; }));
+    std::raise(SIGHUP);
+    ASSERT_TRUE(processEventsUntil([&] { return heard == 4; }));
     q.open();
     EXPECT_GT(q.fieldInteger(QStringLiteral("N")), 0);
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "MixReportsFixture.h"
 #include "calc/marshall/MrsZuhyo.h"
 #include "calc/marshall/TMrs.h"
 
-// Four mix designs as a laboratory finishes them, for printing whole: the two small mixes of MixReportsFixture.h
+// Mix designs as a laboratory finishes them, for printing whole: the two small mixes of MixReportsFixture.h
 // grown into a new-material mix, a recycled mix with two recycled aggregates and a recycling additive (F/A set), a
 // recycled mix with a modifier and a recycling additive, and a colour mix with a pigment. Each carries a Marshall
 // series of five asphalt contents with three specimens each (computed as the Marshall window computes them), the
@@ -234,6 +237,74 @@ inline std::unique_ptr<TIPData> realisticColourMix()
     fillMarshall(*d, 5.0, 6.0, 2.512);
     finishDesign(*d);
     return d;
+}
+
+// A gradation specification: the series positions (0 = 106.0 mm … 17 = 75 μm) it lists and their bands.
+using SieveBand = std::vector<std::pair<int, const char *>>;
+
+// The bands the whole-document tests print, from 6 to 10 sieves (the designs above list the 9 sieves 19.0 … 75 μm).
+inline const SieveBand kPorousBand6 = {{7, "100"}, {8, "90_100"}, {10, "11_35"}, {11, "10_20"}, {13, "5_15"},
+                                       {17, "3_7"}};
+inline const SieveBand kGapBand7 = {{7, "100"}, {8, "95_100"}, {10, "52_72"}, {11, "40_60"}, {13, "25_45"},
+                                    {16, "8_20"},  {17, "4_10"}};
+inline const SieveBand kDenseBand8 = {{7, "100"},   {8, "95_100"}, {10, "55_70"}, {11, "35_50"},
+                                      {13, "18_30"}, {15, "10_21"}, {16, "6_16"},  {17, "4_8"}};
+inline const SieveBand kDenseBand10 = {{7, "100"},   {8, "95_100"}, {9, "75_90"},  {10, "45_65"}, {11, "35_50"},
+                                       {12, "25_40"}, {13, "18_30"}, {15, "10_21"}, {16, "6_16"},  {17, "4_8"}};
+
+// Gives the design the gradation specification `band`: every gradation the record keeps by listed sieve (the
+// materials' passing, the target, the hot bins, the combined and the extracted gradation) is read again at the
+// new sieves, a sieve the design did not list taking the value between its neighbours on the logarithmic sieve
+// axis (a coarser one the coarsest value, a finer one the finest).
+inline void setBand(TIPData &d, const SieveBand &band)
+{
+    static const double sizes[18] = {106.0, 75.0, 63.0, 53.0, 37.5, 31.5, 26.5, 19.0, 13.2,
+                                     9.5,   4.75, 2.36, 1.18, 0.6,  0.425, 0.3, 0.15, 0.075};
+    std::vector<int> before;
+    for (int i = 0; i < 18; ++i)
+        if (!d.MainRyudo.kikakuti[i].isEmpty())
+            before.push_back(i);
+    const auto readAgain = [&](auto *values, int count) {
+        std::vector<QString> old;
+        for (size_t r = 0; r < before.size() && int(r) < count; ++r)
+            old.push_back(values[r].str());
+        const auto at = [&](int sieve) {
+            const auto coarser = std::find_if(before.rbegin(), before.rend(), [&](int b) { return b <= sieve; });
+            const auto finer = std::find_if(before.begin(), before.end(), [&](int b) { return b >= sieve; });
+            if (coarser == before.rend())
+                return old.front();
+            if (finer == before.end())
+                return old.back();
+            const QString &a = old[size_t(before.rend() - coarser - 1)], &b = old[size_t(finer - before.begin())];
+            bool aNumber = false, bNumber = false;
+            const double va = a.toDouble(&aNumber), vb = b.toDouble(&bNumber);
+            if (*coarser == *finer || !aNumber || !bNumber)
+                return *coarser == sieve ? a : b;
+            const double t = std::log(sizes[sieve] / sizes[*finer]) / std::log(sizes[*coarser] / sizes[*finer]);
+            return QString::number(vb + (va - vb) * t, 'f', 1);
+        };
+        for (int r = 0; r < count; ++r)
+            values[r] = size_t(r) < band.size() ? at(band[size_t(r)].first) : QString();
+    };
+    for (auto *grid : {&d.IKotuhaigo, &d.ISetASKotuhaigo}) {
+        for (auto &material : grid->IGrid1)
+            if (!material[0].isEmpty())
+                readAgain(material + 2, 19);
+        readAgain(grid->IGrid2[0], 19);
+        readAgain(grid->IGrid2[1], 19);
+    }
+    for (auto &bin : d.IGenbaHaigo.IBin)
+        if (!bin.IBinName.isEmpty()) {
+            readAgain(bin.IRyudo, 18);
+            readAgain(bin.IAXB, 18);
+        }
+    readAgain(d.IGenbaHaigo.IMokuhyo, 18);
+    readAgain(d.IGenbaHaigo.IGosei, 18);
+    readAgain(d.ISikenNeriChuSyutu.IChukotuRyudo, 19);
+    for (auto &k : d.MainRyudo.kikakuti)
+        k = QString();
+    for (const auto &[sieve, range] : band)
+        d.MainRyudo.kikakuti[sieve] = QString::fromLatin1(range);
 }
 
 } // namespace mixtest

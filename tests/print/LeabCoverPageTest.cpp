@@ -432,16 +432,15 @@ void fillLeabRecord(TIMrsLEAB2 &m)
 }
 
 // Both pages of the second method that this cover belongs with, drawn once on the printed document and written as
-// PDF; the pictograms come from the program's folder (one test only writes them there).
+// PDF; the pictograms come from the program's folder (here one of the test's own).
 TEST_F(LeabCoverTest, PictogramsFromTheProgramFolderAndBothPagesAsPdf)
 {
+    platform::setProgramFolderForTesting(testenv::makeFolder(QStringLiteral("program")));
+    struct Restore {
+        ~Restore() { platform::setProgramFolderForTesting(QString()); }
+    } restore;
     const QString no1 = QDir(platform::programFolder()).filePath(QStringLiteral("No1.bmp"));
     const QString no2 = QDir(platform::programFolder()).filePath(QStringLiteral("No2.bmp"));
-    struct Remove {
-        QString a, b;
-        ~Remove() { QFile::remove(a), QFile::remove(b); }
-    } remove{no1, no2};
-    QFile::remove(no2);
     writePictogram(no1, "!");
     setSetting("HaigouGHS", "True");
     setSetting("StampBox", "FALSE");

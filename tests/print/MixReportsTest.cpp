@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -6,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/mix/TFormKotuHaigo.h"
+#include "calc/mix/THijyuHosei.h"
+#include "calc/mix/TSinAsRyo.h"
+#include "calc/mix/TSitunai.h"
 #include "calc/mix/TfSetAsKotuHaigoUnit.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -17,6 +22,7 @@
 #include "print/mixreports/GoseiRyudoPage.h"
 #include "print/mixreports/MixReportsRegistration.h"
 #include "print/mixreports/SetteiAsSitunaiBlock.h"
+#include "print/mixreports/SinAsRyoBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
@@ -558,3 +564,178 @@ TEST(BlendPrint, TheBlendWindowsHiddenPrintStoresItsGridsAndPrintsItsOwnBlend)
     }
     SetBlendPrinter(nullptr);
 }
+
+// --- every decimals mode of the new asphalt amount and the laboratory mix -----------------------------------------
+//
+// The new asphalt amount and the laboratory mix at the set asphalt content as they are printed, in every decimals
+// mode (the blend ratios' decimals, one-decimal shares of new materials, three decimals for two modifiers): each
+// printed column adds up to the total printed under it, and the new asphalt and the modifiers are printed with one
+// figure in both tables.
+
+namespace {
+
+constexpr double kX = 3.0; // the blocks' origin on the page
+
+struct Mode {
+    const char *value2;   // decimals of the blend ratios
+    bool oneDecimal;      // Prn_HaigoVKetaFloat1
+    bool threeDecimals;   // KaisituKetaCheck, with both modifiers named
+};
+
+// A printed figure in thousandths ("-" and "" count 0), so that sums compare exactly.
+long long milli(const QString &t) { return std::llround(StrToFloatOrZero(t) * 1000); }
+
+// The two designs of the fixture made up as the design steps make them: two modifiers (5 % and 3 % of the asphalt),
+// the set blend of the F/A form in the blend ratios' decimals, the new asphalt amount of the Marshall series
+// computed, and the laboratory mix at 5.0 %, the second content of the series.
+std::unique_ptr<TIPData> design(bool recycled, bool fa, const Mode &m)
+{
+    WriteSettingString(QStringLiteral("value2"), QString::fromLatin1(m.value2));
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), m.oneDecimal ? QStringLiteral("true") : QString());
+    WriteSettingString(QStringLiteral("KaisituKetaCheck"), m.threeDecimals ? QStringLiteral("true") : QString());
+    WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), fa ? QStringLiteral("True") : QString());
+    auto d = recycled ? recycledMix() : newMaterialMix();
+    d->KaisituKikaku[0].kaisituName = QStringLiteral("改質剤A");
+    d->KaisituKikaku[1].kaisituName = QStringLiteral("改質剤B");
+    d->ISinAsRyo.IKonnyuRitu1 = QStringLiteral("5");
+    d->ISinAsRyo.IKonnyuRitu2 = QStringLiteral("3");
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
+                      {"再生骨材13-0", "2.450"}, {"再生用添加剤R", "0.980"}, {"改質剤A", "1.010"}, {"改質剤B", "0.980"}});
+    if (recycled) {
+        d->IKotuhaigo.ISaikotuIndex[0] = 3;
+        d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.980");
+        d->ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("6.5");
+    }
+    if (fa) {
+        // The blend at the set asphalt content, in the blend ratios' decimals.
+        const char *ratios[4][3] = {{"38", "56", "6"}, {"37.6", "56.1", "6.3"}, {"37.63", "56.12", "6.25"},
+                                    {"37.625", "56.125", "6.250"}};
+        const int k = StrToIntOrZero(QString::fromLatin1(m.value2));
+        for (int r = 0; r < 3; ++r)
+            d->ISetASKotuhaigo.IGrid1[r][1] = QString::fromLatin1(ratios[k][r]);
+        d->IRironMax.IFbyA = QStringLiteral("1.2");
+    }
+    TSinAsRyoSheet sheet = TSinAsRyo::FromRecord(*d);
+    TSinAsRyo::Keisan(*d, sheet);
+    TSinAsRyo::ToRecord(sheet, *d);
+    THijyuHosei adopted;
+    TSitunai::SetSyokiti(*d, 5.0, adopted);
+    return d;
+}
+
+// The rows of the laboratory mix's blocks, as its frame lays them out: a the new aggregates with stone dusts and
+// pigments, b the recycled aggregates, c the parts of the asphalt; T the total row.
+struct Rows {
+    int a = 0, b = 0, c = 0;
+    int T() const { return a + b + c; }
+    double top(int r) const { return 2.8 + 0.8 * r; }
+};
+
+Rows rowsOf(const TIPData &d)
+{
+    Rows n;
+    const auto &s = d.ISitunai;
+    for (const auto &p : s.IIsiko)
+        n.a += p.Name.isEmpty() ? 0 : 1;
+    for (const auto &p : s.IGanryo)
+        n.a += p.Name.isEmpty() ? 0 : 1;
+    for (const auto &p : s.ISinkotu)
+        n.a += p.Name.isEmpty() ? 0 : 1;
+    for (const auto &p : s.ISaikotu)
+        n.b += p.Name.isEmpty() ? 0 : 1;
+    for (const QString &name : {d.AsKikaku.AsfaltName.str(), d.KaisituKikaku[0].kaisituName.str(),
+                                d.KaisituKikaku[1].kaisituName.str(), d.SaiseiTenkaKikaku.TenkaName.str()})
+        n.c += name.isEmpty() ? 0 : 1;
+    return n;
+}
+
+// Σ of the cells x1..x2 of rows from..to−1, in thousandths.
+long long columnSum(const Doc &doc, const Rows &n, double x1, double x2, int from, int to)
+{
+    long long sum = 0;
+    for (int r = from; r < to; ++r)
+        sum += milli(doc.cell(kX + x1, n.top(r), kX + x2, n.top(r + 1)));
+    return sum;
+}
+
+TEST(MixTablesDecimals, EveryPrintedColumnAddsUpInEveryDecimalsMode)
+{
+    for (const char *value2 : {"0", "1", "2", "3"})
+        for (const bool oneDecimal : {false, true})
+            for (const bool threeDecimals : {false, true}) {
+                const Mode m{value2, oneDecimal, threeDecimals};
+                SCOPED_TRACE(std::string("value2 ") + value2 + (oneDecimal ? ", one-decimal shares" : "") +
+                             (threeDecimals ? ", three decimals for the modifiers" : ""));
+                {
+                    SCOPED_TRACE("recycled mix");
+                    const auto d = design(true, false, m);
+                    const Rows n = rowsOf(*d);
+                    const int T = n.T();
+                    Doc lab;
+                    print::PrintSetteiAsSitunai(lab.S, *d, kMixReportsFont, 1, 1, kX, 0.0);
+                    const auto total = [&](double x1, double x2, int r) {
+                        return lab.cell(kX + x1, n.top(r), kX + x2, n.top(r + 1));
+                    };
+                    // Outer: the aggregates, the recycled aggregates split into aggregate and old asphalt, the
+                    // parts of the asphalt; and the binder of the old asphalt and the parts of the asphalt.
+                    const long long binderOuter = columnSum(lab, n, 7.5, 8.5, n.a, T);
+                    EXPECT_EQ(columnSum(lab, n, 6, 8.5, 0, n.a) + columnSum(lab, n, 6, 7.5, n.a, n.a + n.b) + binderOuter,
+                              milli(total(6, 8.5, T)))
+                        << total(6, 8.5, T).toStdString();
+                    EXPECT_EQ(binderOuter, milli(total(6, 7.5, T - 1))) << total(6, 7.5, T - 1).toStdString();
+                    const long long binderInner = columnSum(lab, n, 10, 11, n.a, T);
+                    EXPECT_EQ(columnSum(lab, n, 8.5, 11, 0, n.a) + columnSum(lab, n, 8.5, 10, n.a, n.a + n.b) + binderInner,
+                              milli(total(8.5, 11, T)))
+                        << total(8.5, 11, T).toStdString();
+                    EXPECT_EQ(binderInner, milli(total(8.5, 10, T - 1))) << total(8.5, 10, T - 1).toStdString();
+                    // A total has the decimals of its finest part.
+                    EXPECT_EQ(GetDecimalCount(total(6, 8.5, T)), threeDecimals ? 3 : std::max(2, int(*value2 - '0')));
+
+                    // The new asphalt amount: per content, the old asphalt, the recycling additive, the new asphalt
+                    // and the modifiers add up to the outer content printed above them.
+                    Doc na;
+                    print::PrintSinAsRyo(na.S, *d, kMixReportsFont, 1, 1, kX, 0.0);
+                    const int contents = 3;
+                    const double w = 11.0 / contents;
+                    const auto at = [&](int k, double y1, double y2) {
+                        return na.cell(kX + 3.9 + k * w, y1, kX + 3.9 + (k + 1) * w, y2);
+                    };
+                    const QString old = na.cell(kX + 3.9, 3.2, kX + 14.9, 4.0);
+                    const QString additive = na.cell(kX + 3.9, 4.0, kX + 14.9, 4.8);
+                    for (int k = 0; k < contents; ++k) {
+                        SCOPED_TRACE(at(k, 1.6, 2.4).toStdString() + " %");
+                        EXPECT_EQ(milli(old) + milli(additive) + milli(at(k, 4.8, 5.6)) + milli(at(k, 5.6, 6.4)) +
+                                      milli(at(k, 7.2, 8.0)),
+                                  milli(at(k, 2.4, 3.2)))
+                            << at(k, 2.4, 3.2).toStdString() << " = " << old.toStdString() << " + "
+                            << additive.toStdString() << " + " << at(k, 4.8, 5.6).toStdString() << " + "
+                            << at(k, 5.6, 6.4).toStdString() << " + " << at(k, 7.2, 8.0).toStdString();
+                    }
+                    // At 5.0 %, the second content, the laboratory mix prints the table's new asphalt and modifiers.
+                    const int asphaltRow = n.a + n.b;
+                    EXPECT_EQ(total(7.5, 8.5, asphaltRow), at(1, 4.8, 5.6));
+                    EXPECT_EQ(total(7.5, 8.5, asphaltRow + 1), at(1, 5.6, 6.4));
+                    EXPECT_EQ(total(7.5, 8.5, asphaltRow + 2), at(1, 7.2, 8.0));
+                }
+                for (const bool fa : {false, true}) {
+                    SCOPED_TRACE(fa ? "new materials, F/A form" : "new materials");
+                    const auto d = design(false, fa, m);
+                    const Rows n = rowsOf(*d);
+                    Doc lab;
+                    if (fa)
+                        print::PrintSetteiAsVSitunaiAsSettei(lab.S, *d, kMixReportsFont, 1, 1, kX, 0.0);
+                    else
+                        print::PrintSetteiAsVSitunai(lab.S, *d, kMixReportsFont, 1, 1, kX, 0.0);
+                    const double u1 = fa ? 6.8 : 6.0;
+                    const QString total = lab.cell(kX + u1, n.top(n.T()), kX + 8.5, n.top(n.T() + 1));
+                    EXPECT_EQ(columnSum(lab, n, u1, 8.5, 0, n.T()), milli(total)) << total.toStdString();
+                    if (fa) {
+                        const QString blend = lab.cell(kX + 5.1, n.top(n.T()), kX + 6.8, n.top(n.T() + 1));
+                        EXPECT_EQ(columnSum(lab, n, 5.1, 6.8, 0, n.T()), milli(blend)) << blend.toStdString();
+                        EXPECT_EQ(milli(blend), 100000) << blend.toStdString();
+                    }
+                }
+            }
+}
+
+} // namespace

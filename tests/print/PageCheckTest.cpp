@@ -93,6 +93,26 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsAndClearFil
              cv.textOut(int(x), 95, QStringLiteral("3"));
          },
          "texts overlap"},
+        {"a raised digit over the last letter of its unit",
+         [](PageCanvas &cv) {
+             const int h = cv.textHeight(QStringLiteral("g"));
+             cv.textOut(100, 100, QStringLiteral("g/cm"));
+             const int end = 100 + cv.textWidth(QStringLiteral("g/cm"));
+             cv.setFontSize(cv.fontSize() / 2);
+             cv.textOut(end - cv.textWidth(QStringLiteral("3")), 100 - h / 4, QStringLiteral("3"));
+         },
+         "texts overlap"},
+        {"a raised digit after its unit",
+         [](PageCanvas &cv) {
+             const int h = cv.textHeight(QStringLiteral("g"));
+             cv.textOut(100, 100, QStringLiteral("g/cm"));
+             const int end = 100 + cv.textWidth(QStringLiteral("g/cm"));
+             cv.setFontSize(cv.fontSize() / 2);
+             cv.textOut(end + 1, 100 - h / 4, QStringLiteral("3"));
+         },
+         nullptr},
+        {"a character its font has no glyph for", [](PageCanvas &cv) { cv.textOut(100, 100, QStringLiteral("😀")); },
+         "has no glyph"},
         {"a text wider than its rectangle",
          [](PageCanvas &cv) {
              // Recorded as a surface that does not fit its texts would record it.

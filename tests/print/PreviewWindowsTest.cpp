@@ -386,10 +386,12 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
     r.answerAllWith(platform::mrOk);
 
     // Offsets in millimetres may have decimals; the shifts of the test prints, the copies, the font sizes and the
-    // page are whole numbers; a box the print cannot do without refuses the empty text too.
-    const hostile::Field number{};
-    const hostile::Field whole{.integer = true};
-    const hostile::Field needed{.emptyTaken = false, .integer = true};
+    // page are whole numbers; a box the print cannot do without refuses the empty text too. An offset or a shift
+    // goes either way; copies, font sizes and pages are more than zero.
+    const hostile::Field number = hostile::kSigned;
+    const hostile::Field shift{.sign = platform::NumberSign::Any, .emptyTaken = false, .integer = true};
+    const hostile::Field count = hostile::kWholePositive;
+    const hostile::Field needed{.sign = platform::NumberSign::Positive, .emptyTaken = false, .integer = true};
     const struct {
         QWidget *window;
         QLineEdit *box;
@@ -402,14 +404,14 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
         {&form, form.Edit3, "印刷部数", "1", needed},
         {&form, form.Edit4, "会社名ﾌｫﾝﾄｻｲｽﾞ", "13", needed},
         {&form, form.Edit5, "住所等ﾌｫﾝﾄｻｲｽﾞ", "10", needed},
-        {&shifts, shifts.Edit1, "横印刷（右へ）", "10", needed},
-        {&shifts, shifts.Edit2, "横印刷（下へ）", "10", needed},
-        {&shifts, shifts.Edit5, "縦印刷（右へ）", "20", needed},
-        {&shifts, shifts.Edit6, "縦印刷（下へ）", "10", needed},
+        {&shifts, shifts.Edit1, "横印刷（右へ）", "10", shift},
+        {&shifts, shifts.Edit2, "横印刷（下へ）", "10", shift},
+        {&shifts, shifts.Edit5, "縦印刷（右へ）", "20", shift},
+        {&shifts, shifts.Edit6, "縦印刷（下へ）", "10", shift},
         {&leab, leab.Edit1, "オフセット（右へ）", "20", number},
         {&leab, leab.Edit2, "オフセット（下へ）", "20", number},
-        {&prev, prev.Edit3, "印刷部数", "1", whole},
-        {&pages, pages.Edit1, "ページ", "1", whole},
+        {&prev, prev.Edit3, "印刷部数", "1", count},
+        {&pages, pages.Edit1, "ページ", "1", count},
     };
     for (const auto &b : boxes) {
         bringUp(b.window);

@@ -85,6 +85,7 @@ public:
         size_ = double(qint64(size_ * Scale));
         return width(S, size_);
     }
+    double textWidth(const QString &S) override { return width(S, size_); }
     void drawPicture(const QImage &, float X1, float Y1, float X2, float Y2) override
     {
         add(SurfaceOp::Picture, {}, 0, X1, Y1, X2, Y2);

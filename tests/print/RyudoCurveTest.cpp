@@ -234,9 +234,11 @@ TEST(RyudoChartLabels, StandWholeInsideThePictureApart)
                                   .arg(c.picture.height())
                                   .arg(c.sieves.size());
         ASSERT_GE(labels.size(), 11u + 2u) << where.toStdString();
-        for (const PageOp &op : page.ops)
-            if (op.kind == PageOp::Text)
+        for (const PageOp &op : page.ops) {
+            if (op.kind == PageOp::Text) {
                 EXPECT_GE(op.fontHeight, 12.0) << where.toStdString() << op.text.toStdString();
+            }
+        }
         const QRectF inside(0, 0, c.picture.width(), c.picture.height());
         for (size_t i = 0; i < labels.size(); ++i) {
             EXPECT_TRUE(inside.contains(labels[i].second))
@@ -292,13 +294,13 @@ TEST(RyudoCurveDrawer, LayersDrawOverTheChart)
     const uint8_t style = RyudoLineStyle;
     {
         QPainter painter(&image);
-        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 1, 3);
+        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 1, 3, Qt::black);
     }
     EXPECT_GT(reds(), 10000); // drawn over: the red background shows between the lines
     EXPECT_EQ(RyudoLineStyle, style);
     {
         QPainter painter(&image);
-        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 0, 2);
+        RyudoCurveLayerDrawer()(entries, painter, image.rect(), 0, 2, Qt::black);
     }
     EXPECT_LT(reds(), 1000); // a fresh chart: only its outermost edge may keep the old picture
     SetRyudoCurveDrawer(nullptr);

@@ -236,7 +236,7 @@ TEST(SecondSummary, ControlSheetTakesEveryValueFromTheRecord)
         {u"旧ｱｽ\\\\針入", true, false},          // no indirect tensile heading
         {u"圧裂\\\\係数", false, true},
         {u"記録質量Kg", true, false},
-        {u"実際密度\\\\ﾉｷﾞｽ g/㎝", false, true},  // one Marshall layout
+        {u"ﾉｷﾞｽ g/㎝", false, true},             // one Marshall layout: the caliper density's unit
         {u"Ｓ／Ｆ\\\\kN/ﾌﾛｰ値", false, false},
         {u"ダレ試験", false, true},              // the five standard quality tests only
     };

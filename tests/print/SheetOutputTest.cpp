@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
-#include <QProcess>
 #include <QPushButton>
 
 #include "platform/print/PreviewWindow.h"
@@ -12,22 +11,13 @@
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
 #include "support/ScriptedResponder.h"
+#include "support/PdfPreview.h"
 #include "support/TestEnvironment.h"
 
 using namespace platform;
 using namespace print;
 
 namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString &file) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")}); }
 
 // A sheet as the reports lay it out: frame, title, cells in every mode, a column, a chart and lines.
 void buildSheet(TplPrev &pl)
@@ -92,10 +82,10 @@ TEST(SheetOutput, ASheetIsPreviewedMaximisedPrintedThroughTheDialogAndWrittenAsP
     EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{0, 1}));
     EXPECT_EQ(printers.jobs[0].title, QStringLiteral("配合設計書"));
 
-    const QString text = pdfText(file);
+    const QString text = PdfText(file);
     for (const char *expected : {"アスファルト混合物配合設定総括表", "密度", "粒度曲線", "12", "100"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(run(QStringLiteral("pdffonts"), {file}).contains(QStringLiteral("IPAGothic")));
+    EXPECT_TRUE(RunTool(QStringLiteral("pdffonts"), {file}).contains(QStringLiteral("IPAGothic")));
     CmOriginX = CmOriginY = 0;
 }
 
@@ -115,7 +105,7 @@ TEST(SheetOutput, APageRecordedInPrinterPixelsIsWrittenAsPdfToo)
     EXPECT_FALSE(prev.grab().isNull());
     const QString file = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/test.pdf");
     ASSERT_TRUE(prev.SaveToFile(file));
-    const QString text = pdfText(file);
+    const QString text = PdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("ふるい分け試験"))) << text.toStdString();
 }
 
@@ -133,7 +123,7 @@ TEST(SheetOutput, TheSystemsPrintersWhenNoneIsInstalled)
     EXPECT_EQ(r.texts(), QStringList({QStringLiteral("プリンタが登録されていません"), QStringLiteral("プリンタが登録されていません")}));
     const QString file = testenv::makeFolder(QStringLiteral("out")) + QStringLiteral("/no-printer.pdf");
     EXPECT_TRUE(pl.SaveToPdf(file));
-    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("粒度曲線")));
+    EXPECT_TRUE(PdfText(file).contains(QStringLiteral("粒度曲線")));
     CmOriginX = CmOriginY = 0;
 }
 

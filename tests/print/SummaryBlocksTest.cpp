@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordingSurface.h"
 #include "core/SettingsStore.h"
 #include "print/summary/SummaryAggregates.h"
 #include "print/summary/SummaryMarshall.h"
@@ -215,6 +216,55 @@ TEST(SummarySiteMix, LabelsRowsAndTotals)
         const platform::PageOp *op = masses.text(QString::fromLatin1(t));
         ASSERT_NE(op, nullptr) << t;
         EXPECT_EQ(op->font.size, value->font.size) << t;
+    }
+}
+
+// Every column of the final site mix table has its heading, on the printed document and on the preview control: a
+// material without a print name is headed by its own name, as the screen heads the column.
+TEST(SummarySiteMix, EveryColumnIsHeaded)
+{
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.KaisituKikaku[0].kaisituName = QStringLiteral("SBS改質材P");
+    D.KaisituKikaku[1].kaisituName = QStringLiteral("改質材B");
+    D.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
+    D.SaikotuKikaku[1].SaikotuName = QStringLiteral("再生骨材5-0");
+    D.SaikotuKikaku[1].PrintName = QStringLiteral("再生5-0");
+    D.IsikoKikaku[0].ISikoName = QStringLiteral("石粉A");
+    D.IsikoKikaku[1].ISikoName = QStringLiteral("石粉B");
+    D.GanryoKikaku[0].GanryoName = QStringLiteral("顔料R");
+    D.TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("植物繊維");
+    D.SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤R");
+    const struct {
+        const char16_t *bin, *heading;
+    } columns[] = {{u"1番", u"1番"},
+                   {u"新アスファルト", u"新ｱｽﾌｧﾙﾄ"},
+                   {u"SBS改質材P", u"SBS改質材P"},
+                   {u"改質剤2", u"改質材B"},
+                   {u"再生骨材13-0", u"再生骨材13-0"},
+                   {u"再生骨材5-0", u"再生5-0"},
+                   {u"石粉A", u"石粉A"},
+                   {u"石粉B", u"石粉B"},
+                   {u"顔料R", u"顔料R"},
+                   {u"植物繊維", u"植物繊維"},
+                   {u"再生用添加剤R", u"再生添加剤"}};
+    auto &G = D.IGenbaHaigoSiken;
+    for (size_t c = 0; c < std::size(columns); ++c) {
+        G.BinName[c] = QString::fromUtf16(columns[c].bin);
+        G.Zenhaigo[c] = QStringLiteral("9.0");
+    }
+    for (const auto target : {CmSurface::Target::PreviewDocument, CmSurface::Target::PreviewControl}) {
+        printtest::RecordingSurface S(target);
+        if (target == CmSurface::Target::PreviewDocument)
+            PrintTallomereForm2(S, D, QStringLiteral("ＭＳ ゴシック"));
+        else
+            PrintTallomereForm2OnControl(S, D, QStringLiteral("ＭＳ ゴシック"));
+        for (size_t c = 0; c < std::size(columns); ++c) {
+            const float x = 4.4f + float(c) * 15.1f / 13.0f;
+            EXPECT_EQ(S.textsIn(x, 25.38f, x + 15.1f / 13.0f, 26.116f).join(QString()),
+                      QString::fromUtf16(columns[c].heading))
+                << c << (target == CmSurface::Target::PreviewDocument ? " document" : " control");
+        }
     }
 }
 

@@ -7,23 +7,12 @@
 #include "print/summary/SummaryRegistration.h"
 #include "print/summary/SummarySheet.h"
 #include "support/PageCheck.h"
+#include "support/PdfPreview.h"
 #include "support/TestEnvironment.h"
 #include "SummaryFixture.h"
 
 using namespace print;
 using namespace platform;
-
-namespace {
-
-QString pdfText(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 // Both forms of a filled sheet on two pages of one document, written as PDF. Set KOBRANT_SUMMARY_PDF to keep the
 // file for a look at the page.
@@ -47,7 +36,7 @@ TEST(SummaryOutput, FilledSheetInBothFormsWritesPdf)
     if (file.isEmpty())
         file = testenv::root() + QStringLiteral("/summary.pdf");
     ASSERT_TRUE(pl.SaveToPdf(file));
-    const QString text = pdfText(file);
+    const QString text = PdfText(file);
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char16_t *s : {u"アスファルト混合物配合設定総括表", u"2020年(令和2年)4月1日", u"【使用瀝青材】",

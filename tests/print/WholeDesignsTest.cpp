@@ -1,6 +1,6 @@
-// Four realistic mix designs printed whole, every report box ticked, on paper (the printed document) and on the
+// Five realistic mix designs printed whole, every report box ticked, on paper (the printed document) and on the
 // preview control: every page passes the page check - no text on a ruling or the page frame, none outside it,
-// none over another.
+// none over another. Their gradation specifications list from 6 to 10 sieves, which size the gradation tables.
 #include <QCheckBox>
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ namespace {
 struct DesignCase {
     const char *name;
     std::unique_ptr<TIPData> (*make)();
+    const mixtest::SieveBand *band; // the design's own when null
 };
 
 class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
@@ -42,6 +43,8 @@ protected:
         for (const char *colour : {"GraphColor", "GraphColorMrs", "GraphColorMrsRange"})
             WriteSettingString(QString::fromLatin1(colour), QStringLiteral("65535"));
         d = GetParam().make();
+        if (GetParam().band)
+            mixtest::setBand(*d, *GetParam().band);
     }
     void TearDown() override
     {
@@ -83,10 +86,13 @@ TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
-                         ::testing::Values(DesignCase{"newMaterial", mixtest::realisticNewMix},
-                                           DesignCase{"recycledTwoAggregatesFA", mixtest::realisticRecycledMix},
-                                           DesignCase{"modifierAndAdditive", mixtest::realisticModifiedMix},
-                                           DesignCase{"colourWithPigment", mixtest::realisticColourMix}),
+                         ::testing::Values(
+                             DesignCase{"newMaterial8Sieves", mixtest::realisticNewMix, &mixtest::kDenseBand8},
+                             DesignCase{"recycledTwoAggregatesFA9Sieves", mixtest::realisticRecycledMix, nullptr},
+                             DesignCase{"modifierAndAdditive10Sieves", mixtest::realisticModifiedMix,
+                                        &mixtest::kDenseBand10},
+                             DesignCase{"colourWithPigment7Sieves", mixtest::realisticColourMix, &mixtest::kGapBand7},
+                             DesignCase{"porous6Sieves", mixtest::realisticNewMix, &mixtest::kPorousBand6}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,15 +14,6 @@
 
 namespace {
 
-// The print-management product table as the converter's statements use it.
-const QString kCreateGozais = QStringLiteral(
-    "create table GOZAIS (GNAME VARCHAR(128), HNO VARCHAR(128), S01 VARCHAR(128), S02 VARCHAR(128), S03 VARCHAR(128), "
-    "S04 VARCHAR(128), S05 VARCHAR(128), S06 VARCHAR(128), S07 VARCHAR(128), S08 VARCHAR(128), S09 VARCHAR(128), "
-    "S10 VARCHAR(128), S11 VARCHAR(128), S12 VARCHAR(128), S13 VARCHAR(128), S14 VARCHAR(128), S15 VARCHAR(128), "
-    "S16 VARCHAR(128), S17 VARCHAR(128), S18 VARCHAR(128), S19 VARCHAR(128), S20 VARCHAR(128), RGA1 Float, RGF1 Float, "
-    "RGK1 Float, RGA2 Float, RGF2 Float, RGK2 Float, ONDO1 VARCHAR(128), ONDO2 VARCHAR(128), PRINTNAME VARCHAR(128), "
-    "GROUPA INTEGER, PRINTIDNAME VARCHAR(128), PRINTNOUNYUNAME VARCHAR(128))");
-
 class GouzaiConverterTest : public GozaiRegisterTest {
 protected:
 
@@ -62,13 +53,6 @@ protected:
     }
 
     // A print-management database with GOZAIS.
-    static QString injiDatabase(const QString &folderName)
-    {
-        const QString path = testenv::makeFolder(folderName) + QStringLiteral("/QXINJI09.FDB");
-        platform::Database::create(path);
-        exec(path, kCreateGozais);
-        return path;
-    }
     static void gozais(const QString &file, const QString &hno, const QString &name, double rga1)
     {
         platform::Database db(file);
@@ -147,6 +131,31 @@ TEST_F(GouzaiConverterTest, QualityProductsInTheSourceOrderAreCopied)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A product of the source whose name this database's record cannot hold (longer than its 128 bytes) is not
+// converted, and said so; the other products are converted all the same.
+TEST_F(GouzaiConverterTest, AProductWhoseNameCannotBeStoredIsLeftAndSaid)
+{
+    const QString source = sourceQuality({QStringLiteral("密粒13")}, {QStringLiteral("密粒13")});
+    const QString longName = QString(65, QChar(0x5408)); // 合 × 65: 130 bytes
+    exec(source, QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('%1','長い')").arg(longName));
+    exec(source, QStringLiteral("insert into GOUZAINARABI (NAME,SORTID) values ('%1',5)").arg(longName));
+
+    ScriptedResponder r;
+    TfGouzaiConverter w;
+    w.RadioGroup1->button(0)->click();
+    w.ListSource(source);
+    ASSERT_EQ(column(w.Ad1, 2), (QStringList{QStringLiteral("密粒13"), longName}));
+    r.answer(platform::mrOk).answer(platform::mrOk);
+    w.Button2->click();
+    ASSERT_EQ(r.texts().size(), 2);
+    const QString said = r.texts().at(0);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("次の合材はコンバートしませんでした。"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("合材名が長すぎます。"))) << said.toStdString();
+    EXPECT_EQ(r.texts().at(1), QStringLiteral("コンバート処理が終了しました。"));
+    EXPECT_EQ(quality(QStringLiteral("select count(*) from GOUZAITOUROKU")), QStringLiteral("1"));
+    EXPECT_EQ(quality(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU")), QStringLiteral("密粒13"));
+}
+
 TEST_F(GouzaiConverterTest, AShortStoredRecordLeavesTheRestEmpty)
 {
     const QString source = sourceQuality({QStringLiteral("全"), QStringLiteral("短")}, {});
@@ -164,8 +173,8 @@ TEST_F(GouzaiConverterTest, AShortStoredRecordLeavesTheRestEmpty)
 
 TEST_F(GouzaiConverterTest, PrintManagementRowsInTextOrder)
 {
-    const QString source = injiDatabase(QStringLiteral("injisource"));
-    const QString target = injiDatabase(QStringLiteral("injitarget"));
+    const QString source = MakeInjiDatabase(QStringLiteral("injisource"));
+    const QString target = MakeInjiDatabase(QStringLiteral("injitarget"));
     WriteSettingString(QStringLiteral("Inji09passdata"), QFileInfo(target).absolutePath());
     gozais(source, QStringLiteral("9"), QStringLiteral("九号"), 5.5);
     gozais(source, QStringLiteral("10"), QStringLiteral("十号"), 0);

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "core/DBConnection.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/Database.h"
 #include "registers/TAsfalt.h"
@@ -182,19 +183,25 @@ TEST_F(RegisterTest, ShortBlobLoadsIntoAClearedRecord)
     EXPECT_EQ(k.IKai.IkaiData.KoumokuName.str(), QStringLiteral("Not"));
 }
 
-// A name longer than 32 bytes is stored cut; storing it again must find that row instead of adding a second.
+// A name longer than 32 bytes is refused; storing a name again must find its row instead of adding a second.
 TEST_F(RegisterTest, StoreLooksUpAndWritesUnderTheRecordsOwnKey)
 {
+    // A name longer than the record's 32 bytes would be cut into another material's name: the store refuses it.
     const QString longName = QStringLiteral("改質アスファルトⅡ型ポリマー改質剤入り品");
     ASSERT_EQ(longName.size(), 20);
     TAsfalt &a = Asfalt();
     fillAsphalt(a, longName, "2024/04/01", QStringLiteral("50"));
-    a.PutData(longName, QStringLiteral("2024/04/01"));
-    fillAsphalt(a, longName, "2024/04/01", QStringLiteral("51"));
-    a.PutData(longName, QStringLiteral("2024/04/01"));
+    EXPECT_THROW(a.PutData(longName, QStringLiteral("2024/04/01")), StoredNameError);
+    EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 0);
+    // A name of the whole 32 bytes is stored, and stored again into the same row.
+    const QString name = longName.left(16);
+    fillAsphalt(a, name, "2024/04/01", QStringLiteral("50"));
+    a.PutData(name, QStringLiteral("2024/04/01"));
+    fillAsphalt(a, name, "2024/04/01", QStringLiteral("51"));
+    a.PutData(name, QStringLiteral("2024/04/01"));
     EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select ZAIRYONAME from REKISEIZAIHAIGOU")), longName.left(16));
-    a.GetData(longName.left(16), QStringLiteral("2024/04/01"));
+    EXPECT_EQ(scalar(QStringLiteral("select ZAIRYONAME from REKISEIZAIHAIGOU")), name);
+    a.GetData(name, QStringLiteral("2024/04/01"));
     EXPECT_EQ(a.IAs.IAsData.Sikenti[0][0].str(), QStringLiteral("51"));
 
     // Arguments that differ from the record (a window's stale boxes) still update the record's own row.

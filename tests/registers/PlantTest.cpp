@@ -11,6 +11,7 @@
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/TfFormPlant.h"
 #include "support/HostileInput.h"
+#include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -91,14 +92,13 @@ TEST_F(PlantTest, PutDataAsksBeforeOverwritingAndRefusesAnEmptyName)
     TPlant &p = Plant();
     ScriptedResponder r;
     r.answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
-    EXPECT_FALSE(p.PutData()); // no name
-    p.PlantData.PlantName = QStringLiteral("P");
+    EXPECT_FALSE(p.PutData(QString())); // no name
     p.PlantData.Batch = QStringLiteral("1500");
-    EXPECT_TRUE(p.PutData()); // new: no question
+    EXPECT_TRUE(p.PutData(QStringLiteral("P"))); // new: no question
     p.PlantData.Batch = QStringLiteral("2000");
-    EXPECT_FALSE(p.PutData()); // declined
+    EXPECT_FALSE(p.PutData(QStringLiteral("P"))); // declined
     EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("1500"));
-    EXPECT_TRUE(p.PutData());
+    EXPECT_TRUE(p.PutData(QStringLiteral("P")));
     EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT")), QStringLiteral("2000"));
     EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("プラント名を入力してください。"),
                                       QStringLiteral("データを上書き保存しますか？"),
@@ -171,6 +171,39 @@ TEST_F(PlantTest, RegisteringKeepsExactlyOneStandardPlant)
         EXPECT_EQ(flags(), s.after);
         EXPECT_EQ(r.texts().contains(QStringLiteral("標準のプラントがないため、このプラントを標準のプラントにしました。")),
                   s.madeStandard);
+    }
+}
+
+// Three copies of the program, each registering its own plant as the standard one through the plant window at the
+// same moment, again and again: afterwards exactly one plant is standard.
+TEST_F(PlantTest, ThreeCopiesRegisteringTheirOwnStandardPlantLeaveExactlyOne)
+{
+    constexpr int kRegistrations = 6; // per copy and round
+    const auto registerOwn = [](const QString &name) {
+        TfFormPlant window;
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes); // データを上書き保存しますか？
+        r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+            window.ComboBox1->setEditText(name);
+            window.CheckBox1->setChecked(true);
+            window.BitBtn1->click();
+            return platform::mrNone;
+        });
+        EXPECT_EQ(window.showModal(), platform::mrOk) << r.texts().join(QLatin1Char('\n')).toStdString();
+    };
+    if (const auto copy = programcopies::thisCopy()) {
+        for (int i = 0; i < kRegistrations; ++i)
+            registerOwn(QStringLiteral("プラント") + copy->role);
+        return;
+    }
+    Plant(); // makes the database
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        programcopies::run({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                           {QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09")}, round);
+        const QStringList after = flags();
+        EXPECT_EQ(after.size(), 3);
+        EXPECT_EQ(after.filter(QStringLiteral("=S")).size(), 1) << after.join(QLatin1Char(' ')).toStdString();
     }
 }
 
@@ -308,8 +341,9 @@ TEST_F(PlantTest, ChoosingAPlantShowsItAndAnEmptyCyokinShowsTheSettingsBox)
 
 } // namespace
 
-// バッチの計量値 and 力計の係数 take numbers only: what is not one is refused where it is typed, with a message
-// naming the field, and never reaches the register, also when the menu command registers without the focus moving.
+// バッチの計量値 and 力計の係数 take numbers more than zero only: what is not one is refused where it is typed, with a
+// message naming the field, and never reaches the register, also when the menu command registers without the focus
+// moving.
 TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
 {
     store(QStringLiteral("A"), true); // batch 1000
@@ -319,8 +353,8 @@ TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
         r.answerAllWith(platform::mrYes); // the warnings, and Yes to overwriting
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        hostile::checkBox(r, window.Edit1, QStringLiteral("バッチの計量値"), QStringLiteral("2000"));
-        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"));
+        hostile::checkBox(r, window.Edit1, QStringLiteral("バッチの計量値"), QStringLiteral("2000"), hostile::kPositive);
+        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"), hostile::kPositive);
 
         window.ComboBox1->setEditText(QStringLiteral("A"));
         window.Edit1->setText(QStringLiteral("1000"));
@@ -338,4 +372,55 @@ TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
     });
     ASSERT_EQ(window.showModal(), platform::mrOk);
     EXPECT_EQ(quality(QStringLiteral("select BATCH from PLANT where PLANTMEI = 'A'")), QStringLiteral("2500.5"));
+}
+
+// A bin's 粒度範囲 is read where it is typed, as the hot-bin simulation reads it: '０－２．３６' is kept and registered
+// as "0_2.36"; a text that is no size range in millimetres is refused with the form it takes, naming the bin, and
+// the cell keeps what it held.
+TEST_F(PlantTest, BinSizeRangesAreReadWhereTheyAreTyped)
+{
+    TfFormPlant window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+        r.answerAllWith(platform::mrOk);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        platform::Grid &g = *window.Ad1;
+        g.setCells(1, 1, QStringLiteral("6号"));
+        const auto type = [&](const QString &text) {
+            g.setFocus();
+            g.setCurrentCell(2, 1);
+            gridinput::type(g, QStringLiteral("x"));
+            gridinput::key(g, Qt::Key_Backspace);
+            gridinput::type(g, text);
+            gridinput::key(g, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        const size_t before = r.shown().size();
+        type(QStringLiteral("０－２．３６"));
+        EXPECT_EQ(g.cells(2, 1), QStringLiteral("0_2.36"));
+        EXPECT_EQ(r.shown().size(), before);
+        for (const char *typed : {"0,2.36", "2.36", "-1-2", "abc"}) {
+            const size_t shown = r.shown().size();
+            type(QString::fromUtf8(typed));
+            EXPECT_EQ(g.cells(2, 1), QStringLiteral("0_2.36")) << typed;
+            EXPECT_EQ(r.shown().size(), shown + 1) << typed;
+            if (r.shown().size() != shown + 1)
+                continue;
+            EXPECT_EQ(r.shown().back().kind, platform::Shown::Warning) << typed;
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「6号の粒度範囲」の「%1」").arg(QString::fromUtf8(typed))))
+                << r.shown().back().text.toStdString();
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「下限_上限」（mm）"))) << typed;
+        }
+        window.ComboBox1->setEditText(QStringLiteral("第一"));
+        window.CheckBox1->setChecked(true);
+        window.Edit1->setText(QStringLiteral("2000"));
+        window.BitBtn1->click();
+        return platform::mrNone;
+    });
+    ASSERT_EQ(window.showModal(), platform::mrOk);
+    TPlant &p = Plant();
+    p.Clear();
+    p.GetDataMain(QStringLiteral("第一"));
+    EXPECT_EQ(p.PlantData.BinName[1][0].str(), QStringLiteral("0_2.36"));
 }

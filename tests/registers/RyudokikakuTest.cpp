@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "SpecRegisterTestSupport.h"
+#include "core/StoredName.h"
 #include "platform/Cp932.h"
 #include "platform/XmlDocument.h"
 #include "support/ScriptedResponder.h"
@@ -105,7 +106,7 @@ TEST_F(RyudokikakuTest, CheckDataFileRestoresOnlyMissingBuiltInsAndKeepsEdits)
     EXPECT_EQ(reg.RK.kikakuti[17].str(), QStringLiteral("1_9"));
 }
 
-TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldAndCutsLongTexts)
+TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldRefusesALongNameAndCutsLongBands)
 {
     TRyudokikaku &reg = HaigoRyudoKikaku();
     reg.Clear();
@@ -129,17 +130,17 @@ TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldAndCutsLongTexts
     EXPECT_FALSE(reg.PutData(QString(), 0));
     EXPECT_EQ(r.texts().last(), QStringLiteral("規格名を選択してください。"));
 
-    // A long name is looked up in full but stored under its first 32 bytes; a long band is cut to 16 bytes.
+    // A name longer than the record's 32 bytes would be cut into another 規格's name: the store refuses it, nothing
+    // stored. A long band is cut to 16 bytes.
     const QString longName = QStringLiteral("粒度規格の名前がとても長い場合の例です");
     reg.RK.RyudoKikakuName = longName;
+    EXPECT_THROW(reg.PutData(longName, 0), StoredNameError);
+    EXPECT_FALSE(reg.GetDataFlg(reg.RK.RyudoKikakuName.str()));
+    reg.RK.RyudoKikakuName = QStringLiteral("B");
     reg.RK.kikakuti[0] = QStringLiteral("12345678901234567890");
-    EXPECT_TRUE(reg.PutData(longName, 0));
-    const QString cut = reg.RK.RyudoKikakuName.str();
-    EXPECT_EQ(platform::cp932::encode(cut).size(), 32);
-    EXPECT_FALSE(reg.GetDataFlg(longName));
+    EXPECT_TRUE(reg.PutData(QStringLiteral("B"), 0));
     reg.Clear();
-    reg.GetData(cut);
-    EXPECT_EQ(reg.RK.RyudoKikakuName.str(), cut);
+    reg.GetData(QStringLiteral("B"));
     EXPECT_EQ(reg.RK.kikakuti[0].str(), QStringLiteral("1234567890123456"));
 }
 

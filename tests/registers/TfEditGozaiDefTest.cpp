@@ -194,6 +194,32 @@ TEST_F(EditGozaiDefTest, SavingKeepsTheListOrderAndLoadingPlacesValuesByHead)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// Another copy of the program stores the same product name between the window's look-up and its write (here at the
+// save notice, which comes between them): the window asks before it writes over that row, and a No leaves it.
+TEST_F(EditGozaiDefTest, AProductAnotherCopyStoresMeanwhileIsNotOverwrittenWithoutTheQuestion)
+{
+    plant(QStringLiteral("第一"), true, {QStringLiteral("6号")});
+    kikaku(QStringLiteral("自社"));
+    for (const int answer : {platform::mrNo, platform::mrYes}) {
+        SCOPED_TRACE(answer);
+        execQuality(QStringLiteral("delete from GOUZAITOUROKU"));
+        SetRegisterSaveNotice([] {
+            execQuality(QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values ('密粒13','他のPC')"));
+        });
+        ScriptedResponder r;
+        r.answer(answer);
+        TfEditGozaiDef w;
+        w.FormShow();
+        fill(w, QStringLiteral("密粒13"));
+        w.BitBtn1->click();
+        SetRegisterSaveNotice({});
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("品質管理の合材データを上書き保存しますか？")});
+        EXPECT_EQ(quality(QStringLiteral("select count(*) from GOUZAITOUROKU")), QStringLiteral("1"));
+        EXPECT_EQ(quality(QStringLiteral("select PRINTMEI from GOUZAITOUROKU")),
+                  answer == platform::mrYes ? QStringLiteral("密粒度アスコン13") : QStringLiteral("他のPC"));
+    }
+}
+
 TEST_F(EditGozaiDefTest, RenamedBinsShowNothingButTheOtherMaterialsStay)
 {
     plant(QStringLiteral("旧"), true, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -393,6 +419,7 @@ TEST_F(EditGozaiDefTest, NumberAndRangeFieldsOfTheProductModifierAndSpecificatio
         int col, row;
         const char *name;
         const char *before;
+        hostile::Field takes; // a range or a property below zero takes a sign
     };
     struct Kept {
         const char *grid;
@@ -408,29 +435,29 @@ TEST_F(EditGozaiDefTest, NumberAndRangeFieldsOfTheProductModifierAndSpecificatio
     const Window windows[] = {
         {[] { return std::make_unique<TfEditGozaiDef>(); },
          "TfEditGozaiDef",
-         {{"Ad1", 1, 4, "理論最大密度 設定値", "2.500"},
-          {"Ad1", 1, 5, "空隙率 設定値", "3_5"},
-          {"Ad5", 1, 2, "空隙率 規格値", "3_6"},
-          {"Ad2", 1, 1, "骨材配合率 6号", "10.00"},
-          {"Ad3", 2, 2, "13.2 7号", "95_100"},
-          {"Ad4", 1, 1, "1 6号", "2600_2900"},
-          {"Edit2", -1, 0, "各ﾋﾞﾝ範囲± 2.36以上", "2.0"},
-          {"Edit6", -1, 0, "各ﾋﾞﾝ範囲± 2.36以下", "0.3"},
-          {"Edit3", -1, 0, "基準密度空中重量", "1190_1210"},
-          {"Edit4", -1, 0, "外添加材料1 骨材配合率", "0.3"},
-          {"Edit10", -1, 0, "外添加材料3 全配合率", "0.3"}},
+         {{"Ad1", 1, 4, "理論最大密度 設定値", "2.500", hostile::kSigned},
+          {"Ad1", 1, 5, "空隙率 設定値", "3_5", hostile::kSigned},
+          {"Ad5", 1, 2, "空隙率 規格値", "3_6", hostile::kSigned},
+          {"Ad2", 1, 1, "骨材配合率 6号", "10.00", hostile::kNonNegative},
+          {"Ad3", 2, 2, "13.2 7号", "95_100", hostile::kSigned},
+          {"Ad4", 1, 1, "1 6号", "2600_2900", hostile::kSigned},
+          {"Edit2", -1, 0, "各ﾋﾞﾝ範囲± 2.36以上", "2.0", hostile::kNonNegative},
+          {"Edit6", -1, 0, "各ﾋﾞﾝ範囲± 2.36以下", "0.3", hostile::kNonNegative},
+          {"Edit3", -1, 0, "基準密度空中重量", "1190_1210", hostile::kSigned},
+          {"Edit4", -1, 0, "外添加材料1 骨材配合率", "0.3", hostile::kNonNegative},
+          {"Edit10", -1, 0, "外添加材料3 全配合率", "0.3", hostile::kNonNegative}},
          {{"Ad3", 1, 2, "９３－９７", "93_97"}, {"Ad5", 1, 6, "両面各50", "両面各50"}}},
         {[] { return std::make_unique<TfKaisituseijyo>(); },
          "TfKaisituseijyo",
-         {{"Ad1", 1, 1, "針入度[25℃](1/10mm) 性状値", "60"},
-          {"Ad1", 1, 15, "フラース脆化点 性状値", "-12"},
-          {"Ad1", 1, 10, "粘度(SFS) 混合温度(℃) 性状値", "160_170"}},
+         {{"Ad1", 1, 1, "針入度[25℃](1/10mm) 性状値", "60", hostile::kNonNegative},
+          {"Ad1", 1, 15, "フラース脆化点 性状値", "-12", hostile::kSigned},
+          {"Ad1", 1, 10, "粘度(SFS) 混合温度(℃) 性状値", "160_170", hostile::kSigned}},
          {{"Ad1", 1, 3, "100+", "100+"}, {"Ad1", 1, 11, "140-150", "140_150"}, {"Ad1", 2, 1, "報告", "報告"}}},
         {[] { return std::make_unique<TfrmEditKongoukikaku>(); },
          "TfrmEditKongoukikaku",
-         {{"Ad1", 2, 4, "吸水率 粗骨材", "_3.0"},
-          {"Ad2", 1, 2, "空隙率 規格値", "3_6"},
-          {"Ad3", 1, 1, "粘土塊量 細骨材", "_1.0"}},
+         {{"Ad1", 2, 4, "吸水率 粗骨材", "_3.0", hostile::kSigned},
+          {"Ad2", 1, 2, "空隙率 規格値", "3_6", hostile::kSigned},
+          {"Ad3", 1, 1, "粘土塊量 細骨材", "_1.0", hostile::kSigned}},
          {{"Ad2", 1, 2, "3-6", "3_6"}, {"Ad2", 1, 6, "-", "-"}}},
     };
     for (const Window &window : windows) {
@@ -449,13 +476,13 @@ TEST_F(EditGozaiDefTest, NumberAndRangeFieldsOfTheProductModifierAndSpecificatio
                 const QString name = QString::fromUtf8(f.name);
                 if (f.col < 0) {
                     hostile::checkBox(r, w->findChild<QLineEdit *>(QString::fromLatin1(f.control)), name,
-                                      QString::fromUtf8(f.before));
+                                      QString::fromUtf8(f.before), f.takes);
                     continue;
                 }
                 auto *g = w->findChild<platform::Grid *>(QString::fromLatin1(f.control));
                 EXPECT_NE(g, nullptr) << f.control;
                 if (g)
-                    hostile::checkCell(r, *g, f.col, f.row, name, QString::fromUtf8(f.before));
+                    hostile::checkCell(r, *g, f.col, f.row, name, QString::fromUtf8(f.before), f.takes);
             }
             const size_t warnings = r.shown().size();
             for (const Kept &k : window.kept) {

@@ -133,6 +133,34 @@ TEST_F(CompanyFileTest, LogoIsABitmapInBase64LinesEndedByCrLf)
     EXPECT_EQ(read.Kaisyamei, QStringLiteral("株式会社テスト建設"));
 }
 
+// A logo in the company file that is no picture the program reads (damaged, or of a kind it does not know) is
+// said when the company window opens, and kept in the file when the window saves the company's texts.
+TEST_F(CompanyFileTest, ALogoThatCannotBeReadIsSaidAndKept)
+{
+    const QString logo = TKaisya::Base64Lines(QByteArray("BM not a bitmap any more"));
+    testenv::writeFile(file, (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<会社情報><会社名>旧社名</会社名><画像>") +
+                              logo + QStringLiteral("</画像></会社情報>\n"))
+                                 .toUtf8());
+    ScriptedResponder r;
+    r.answer(platform::mrOk);
+    TfEditKaisya w;
+    w.show(); // the showing reads the file
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_EQ(r.shown().front().kind, platform::Shown::Warning);
+    EXPECT_TRUE(r.texts().front().contains(QStringLiteral("ロゴの画像を読み込めません")))
+        << r.texts().front().toStdString();
+    EXPECT_TRUE(r.texts().front().contains(QDir::toNativeSeparators(file))) << r.texts().front().toStdString();
+
+    w.Edit1->setText(QStringLiteral("新社名"));
+    w.BitBtn2->click(); // 保存
+    EXPECT_EQ(r.texts().size(), 1);
+    const QDomElement root = rootOf(file);
+    EXPECT_EQ(GetChildText(root, QStringLiteral("会社名")), QStringLiteral("新社名"));
+    const auto lines = [](QString text) { return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
+    EXPECT_EQ(lines(GetChildText(root, QStringLiteral("画像"))), lines(logo));
+}
+
 TEST_F(CompanyFileTest, FailuresWriteNoFile)
 {
     const QString bad = folder + QStringLiteral("/logo.bmp");
@@ -239,8 +267,8 @@ TEST_F(CompanyFileTest, PlantNumbersRefuseWhatIsNoNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
-    hostile::checkBox(r, w.Edit8, QStringLiteral("バッチ計量値"), QStringLiteral("1500"));
-    hostile::checkBox(r, w.Edit9, QStringLiteral("力計の係数"), QStringLiteral("1.05"));
+    hostile::checkBox(r, w.Edit8, QStringLiteral("バッチ計量値"), QStringLiteral("1500"), hostile::kPositive);
+    hostile::checkBox(r, w.Edit9, QStringLiteral("力計の係数"), QStringLiteral("1.05"), hostile::kPositive);
     w.Edit8->setText(QStringLiteral("1500"));
     w.Edit9->setText(QStringLiteral("1.05"));
 

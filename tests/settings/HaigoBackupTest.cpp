@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +114,27 @@ TEST_F(HaigoBackupTest, WindowProposesANameAndCopiesTheDatabaseThatRestores)
     QFile::remove(GetFileDBNameHaigou());
     ASSERT_TRUE(QFile::copy(copy, GetFileDBNameHaigou()));
     EXPECT_EQ(oldRowNames(), QStringList{QStringLiteral("密粒度13")});
+}
+
+// A backup holds all the database holds: it is open to the accounts the database is open to, no more and no less,
+// whatever the backup replaced and whatever the program's file creation mask.
+TEST_F(HaigoBackupTest, ABackupGetsThePermissionsOfTheDatabase)
+{
+    using P = QFileDevice;
+    const P::Permissions ownerGroupOthers(0x7077);
+    const P::Permissions cases[] = {
+        P::ReadOwner | P::WriteOwner | P::ReadGroup | P::WriteGroup, // shared by the laboratory's group
+        P::ReadOwner | P::WriteOwner,                                // one account's
+    };
+    platform::Database::detachAll();
+    for (const P::Permissions permissions : cases) {
+        SCOPED_TRACE(int(permissions));
+        ASSERT_TRUE(QFile::setPermissions(GetFileDBNameHaigou(), permissions));
+        QString error;
+        const QString copy = HaigoBackup::TargetPath(backups, QStringLiteral("権限"));
+        ASSERT_TRUE(HaigoBackup::CopyDatabase(GetFileDBNameHaigou(), copy, error)) << error.toStdString();
+        EXPECT_EQ(QFileInfo(copy).permissions() & ownerGroupOthers, permissions);
+    }
 }
 
 TEST_F(HaigoBackupTest, AnExistingBackupIsReplacedOnlyAfterAsking)

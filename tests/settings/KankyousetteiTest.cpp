@@ -350,7 +350,7 @@ TEST_F(KankyousetteiTest, GradationDecimalsRefuseWhatIsNoWholeNumber)
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     hostile::checkBox(r, w.Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
-                      {.integer = true});
+                      hostile::kWholeNonNegative);
     w.Edit10->setText(QStringLiteral("0"));
     hostile::typeInto(w.Edit10, QStringLiteral("abc"));
     QTest::mouseClick(w.Button1, Qt::LeftButton);

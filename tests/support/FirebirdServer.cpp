@@ -12,24 +12,9 @@
 #include <QThread>
 
 #include "platform/Database.h"
+#include "support/TestEnvironment.h"
 
 namespace {
-
-// A port of 127.0.0.1 nobody listens on at the moment.
-int freeLoopbackPort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
 
 bool accepts(int port)
 {
@@ -63,7 +48,7 @@ QString FirebirdServer::start(const QString &folder)
     const QString binary = serverBinary();
     if (binary.isEmpty())
         return QStringLiteral("no Firebird server binary (scripts/setup.sh unpacks firebird3.0-server into .cache/)");
-    port_ = freeLoopbackPort();
+    port_ = testenv::freeLoopbackPort();
     const QString root = folder + QStringLiteral("/root");
     const QString lock = folder + QStringLiteral("/lock");
     const QString security = folder + QStringLiteral("/security3.fdb");

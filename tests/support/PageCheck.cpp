@@ -1,5 +1,7 @@
 #include "support/PageCheck.h"
 
+#include <QHash>
+#include <QRawFont>
 #include <QTransform>
 #include <cmath>
 #include <vector>
@@ -228,6 +230,23 @@ QString rulingFinding(const QString &what, const Ruling &r, const PageOp &op, co
            describe(op, ink);
 }
 
+// The characters of a text that the font it is drawn in has no glyph for: another font installed beside it would
+// draw them, with metrics of its own, so that the page would depend on the machine.
+QString missingGlyphs(const PageOp &op)
+{
+    static QHash<QString, QRawFont> fonts;
+    const QString key = op.font.name + QLatin1Char('|') + QString::number(int(op.font.bold)) +
+                        QString::number(int(op.font.italic));
+    auto it = fonts.find(key);
+    if (it == fonts.end())
+        it = fonts.insert(key, QRawFont::fromFont(metrics::referenceFont(op.font)));
+    QString missing;
+    for (const uint c : op.text.toUcs4())
+        if (!QChar::isSpace(c) && QChar::isPrint(c) && !it->supportsCharacter(c))
+            missing += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    return missing;
+}
+
 } // namespace
 
 QRectF textBox(const PageOp &op)
@@ -290,6 +309,9 @@ QStringList checkPage(const Page &page, int pageNumber)
             continue;
         if (op.text.trimmed().isEmpty() || op.fontHeight <= 0)
             continue;
+        if (const QString missing = missingGlyphs(op); !missing.isEmpty())
+            findings << name + QStringLiteral("the font \"%1\" has no glyph for \"%2\" in \"%3\"")
+                                   .arg(metrics::referenceFont(op.font).family(), missing, op.text);
         const QRectF box = textBox(op);
         if (box.isEmpty())
             continue;
@@ -322,11 +344,6 @@ QStringList checkPage(const Page &page, int pageNumber)
             // A raised unit digit may lean on its letters by a side bearing.
             const double tol = 0.05 * std::min(em(*a.op), em(*b.op));
             if (both.width() <= 0.15 * std::max(em(*a.op), em(*b.op)) || both.height() <= tol)
-                continue;
-            // A raised unit digit ("cm" and its "3") reaches only the top of its letters' line.
-            const Shown &upper = a.core.top() < b.core.top() ? a : b;
-            if (upper.box.height() < 0.8 * std::max(a.box.height(), b.box.height()) &&
-                both.height() < 0.3 * upper.core.height())
                 continue;
             // A raised digit set into the blank left for it inside a unit.
             if (inBlank(*a.op, a.box, both) || inBlank(*b.op, b.box, both))

@@ -8,6 +8,7 @@
 
 // The one check every printed page the tests produce passes, on the recorded operations of either surface (the
 // preview document in 0.1 mm, the preview control in printer pixels):
+//   - every character of a text has its glyph in the font it is drawn in (no other font stands in for it);
 //   - no two texts overlap (the glyph boxes, from the recorded font and position, with the line's leading left
 //     out; the same text drawn twice in the same place is one text; a blank inside a text shows nothing, so a
 //     raised digit set into it overlaps nothing);

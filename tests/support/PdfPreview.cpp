@@ -26,3 +26,8 @@ QString RunTool(const QString &program, const QStringList &args)
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+QString PdfText(const QString &file)
+{
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+}

@@ -1,6 +1,12 @@
 #include "support/TestEnvironment.h"
 
+#include <filesystem>
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,7 @@ void resetForTest()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(r + QStringLiteral("/runtime")));
     qputenv("HOME", QFile::encodeName(r + QStringLiteral("/home")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(r + QStringLiteral("/home/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(r + QStringLiteral("/home/.local/share")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(r + QStringLiteral("/home/Documents")));
     qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(r + QStringLiteral("/home/.config/kobrant/settings.json")));
     // Settings kept in memory (the rounding rule) come from the new store, not the previous test's.
@@ -59,6 +66,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();
+}
+
+QString besideTestProgram(const QString &name)
+{
+    // /proc/self/exe: QCoreApplication::applicationDirPath() needs the application, and the engine's folder is
+    // chosen before it is made.
+    const QString program = QFile::decodeName(std::filesystem::read_symlink("/proc/self/exe").c_str());
+    return QFileInfo(program).absolutePath() + QLatin1Char('/') + name;
+}
+
+int freeLoopbackPort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
 }
 
 QString fixture(const QString &relativePath)

@@ -1,9 +1,11 @@
 // main() of every test program. Each test gets a fresh home folder, settings file and Documents folder, the dialog
 // responder is cleared, the database attachments the test made are ended (its files go with its folder), and Qt
-// runs on the offscreen platform with the IPA font substitutions installed and every timer instant. The embedded
+// runs on the offscreen platform with the IPA font substitutions installed and every timer instant. Every test draws
+// from the same seed, and the windows that reseed from the clock leave it as the test set it. The embedded
 // engine's configuration folder is one for every test program, in the build tree. Every printed document a test
 // finishes goes through the page check (support/PageCheckHook).
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
+#include "platform/Random.h"
 #include "platform/Timer.h"
 #include "support/PageCheckHook.h"
 #include "support/TestEnvironment.h"
@@ -21,7 +24,18 @@ namespace {
 
 class FreshEnvironmentListener : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo &) override { testenv::resetForTest(); }
+    // The shard this process runs has been chosen by now. A test that starts this program again for one of its own
+    // tests (two copies at once, a scaled display) must not hand the shard on: the child would run no test at all.
+    void OnTestProgramStart(const ::testing::UnitTest &) override
+    {
+        qunsetenv("GTEST_TOTAL_SHARDS");
+        qunsetenv("GTEST_SHARD_INDEX");
+    }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        testenv::resetForTest();
+        platform::SetRandSeed(1); // every test draws from the same start, whatever ran before it
+    }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
         platform::Dialogs::setResponder(nullptr);
@@ -36,16 +50,15 @@ int main(int argc, char **argv)
     platform::KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef KOBRANT_TEST_ENGINE_ROOT
     if (qEnvironmentVariableIsEmpty("KOBRANT_FIREBIRD_ROOT"))
-        qputenv("KOBRANT_FIREBIRD_ROOT", KOBRANT_TEST_ENGINE_ROOT);
-#endif
+        qputenv("KOBRANT_FIREBIRD_ROOT", QFile::encodeName(testenv::besideTestProgram(QStringLiteral("firebird-root"))));
     testenv::resetForTest(); // before QApplication, so Qt never sees the real home
     ::testing::InitGoogleTest(&argc, argv);
     platform::GuardedApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     platform::installFontSubstitutions();
     platform::Timer::setInstant(true); // timed windows (the save notice) take no time under test
+    platform::SetRandomizeFromClock(false); // the simulation windows draw from the seed a test sets, not the clock
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
     testenv::installPageCheckHook(); // every document a test finishes passes the page check
     const int result = RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <optional>
+#include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace testscreen {
@@ -78,6 +79,8 @@ void pressCloseBox(QWidget *window)
 {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
 }
+
+void endDesktopSession() { QGuiApplicationPrivate::instance()->commitData(); }
 
 double scale() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 

@@ -29,6 +29,10 @@ QStringList FitProblems(QWidget *window);
 // A click on the window's close box: the window system asks the shown window to close, as a person's click does.
 void pressCloseBox(QWidget *window);
 
+// The desktop session ends (a log-out): the session manager asks the program to keep its data, as Qt passes on by
+// QGuiApplication::commitDataRequest.
+void endDesktopSession();
+
 // The display scale of this program: the screen's device pixel ratio (1 unless QT_SCALE_FACTOR set it).
 double scale();
 

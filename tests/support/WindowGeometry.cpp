@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
@@ -257,8 +258,9 @@ void checkInView(const QString &where, QAbstractButton *b, QWidget *window, QStr
                         .arg(b->height());
 }
 
-// Texts that a control cuts: a label that does not wrap shows every line whole, a button or check box its caption,
-// a list's headings and item texts fit their columns (an item view elides what does not fit).
+// Texts that a control cuts: a label that does not wrap shows every line whole, in its width and its height; a
+// button or check box its caption; a group box its title; a tab its name (a tab bar elides a name its tab has no
+// room for); a list's headings and item texts fit their columns (an item view elides what does not fit).
 void checkCutTexts(const QString &where, QWidget *w, QStringList &problems)
 {
     const auto report = [&](const QString &text, int needs, int has) {
@@ -269,10 +271,44 @@ void checkCutTexts(const QString &where, QWidget *w, QStringList &problems)
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return;
         const int has = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
-        for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
             const int needs = label->fontMetrics().horizontalAdvance(line);
             if (needs > has)
                 report(line, needs, has);
+        }
+        const int tall = int(lines.size()) * label->fontMetrics().height();
+        const int high = label->contentsRect().height() - 2 * label->margin();
+        if (tall > high)
+            problems << QStringLiteral("%1: %2 cuts \"%3\": needs %4 pixels of height, has %5")
+                            .arg(where, nameOf(w), label->text())
+                            .arg(tall)
+                            .arg(high);
+    } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+        if (group->title().isEmpty())
+            return;
+        // The title's place as the style lays it out, which draws it there whole however wide the box is.
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (group->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        if (title.right() > group->rect().right())
+            report(group->title(), title.right() + 1, group->width());
+    } else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+        const QTabBar *bar = tabs->tabBar();
+        const int room = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int t = 0; t < bar->count(); ++t) {
+            const QString text = QString(bar->tabText(t)).remove(QLatin1Char('&'));
+            const int needs = bar->fontMetrics().horizontalAdvance(text) + room;
+            if (bar->isTabVisible(t) && bar->tabRect(t).width() < needs)
+                report(text, needs, bar->tabRect(t).width());
         }
     } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         const QString text = QString(button->text()).remove(QLatin1Char('&'));

@@ -13,9 +13,10 @@ class QWidget;
 // the tests and an X display find the same fonts through fontconfig at the same 96 dpi, so what passes here shows
 // whole on a desktop.
 //
-// Texts show whole where they stand: a label that does not wrap, the caption of a button, check box or radio
-// button, the headings and items of a list; a button that runs or closes the window (閉じる, 実行, 印刷, 登録, OK …)
-// lies wholly in view, not beyond the view of a scroll box.
+// Texts show whole where they stand: a label that does not wrap (in its width and its height), the caption of a
+// button, check box or radio button, the title of a group box, the name of a tab, the headings and items of a list;
+// a button that runs or closes the window (閉じる, 実行, 印刷, 登録, OK …) lies wholly in view, not beyond the view
+// of a scroll box.
 //
 // Returns one line per broken rule, naming the window and the controls; empty when the window keeps them all.
 // The window walk of the application's tests (tests/app/WindowWalkTest.cpp) holds every window of the program to

@@ -24,8 +24,9 @@ using shorthand::N;
 using shorthand::E;
 // Attempts at matching a drawn mean before a block's flows or stabilities are given up. A sensible range matches
 // within a few hundred attempts; a range that cannot match (a flow range of one value with an impossible mean)
-// must not hang the program.
-constexpr int kMaxAttempts = 100000;
+// must not hang the program. Less than the block's attempts (kSimBlockAttempts), so that a search that cannot
+// match leaves the block's other search its own.
+constexpr int kMaxAttempts = 10000;
 
 template <class Block>
 auto &V(Block &b, int j, int k) { return b.IKyoSitaiData[j][k - 1]; }
@@ -73,7 +74,7 @@ int LeabSimTicked(const platform::StoredFlag *checks, int n)
 }
 
 void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r, double keisu, const QString &who,
-                      QStringList &reports, SimBlockClock &clock)
+                      QStringList &reports, SimBlockBudget &budget)
 {
     double lo = 0, hi = 0;
     // Flows: every specimen drawn; the attempt stands when their mean meets a flow drawn with them.
@@ -82,7 +83,7 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
         if (!ClosedRange(fr, lo, hi)) {
             reports << who + QStringLiteral("フロー値の範囲が正しくありません。");
         } else if (hi > 0) {
-            const bool done = SimSearch(kMaxAttempts, clock, [&] {
+            const bool done = SimSearch(kMaxAttempts, budget, [&] {
                 int sum = 0;
                 int target = 0;
                 for (int k = 0; k < ns; ++k) {
@@ -96,7 +97,7 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
                 blk.IFllowHeikin = LeabFixed(target, 0);
                 return true;
             });
-            if (clock.control().cancelled)
+            if (budget.control().cancelled)
                 return;
             for (int k = ns; k < 5; ++k)
                 V(blk, k, 9).clear();
@@ -136,7 +137,7 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
             // The last stability is compared, rounded to two decimals, with the bounds as typed: bounds that hold
             // no value of two decimals can never be met, so the search gives up after one attempt.
             const int attempts = SimRoundedValueInRange(lo, hi, 2) ? kMaxAttempts : 1;
-            const bool done = SimSearch(attempts, clock, [&] {
+            const bool done = SimSearch(attempts, budget, [&] {
                 double sum = 0;
                 double target = 0;
                 for (int k = 0; k < ns - 1; ++k) {
@@ -155,7 +156,7 @@ void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &r
                 V(blk, ns - 1, 7) = reading(s);
                 return true;
             });
-            if (clock.control().cancelled)
+            if (budget.control().cancelled)
                 return;
             for (int k = done ? ns : 0; k < 5; ++k) {
                 V(blk, k, 7).clear();
@@ -231,7 +232,7 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
     for (int b = 0, block = 0; b < 10; ++b) {
         if (!sim.ICheck[b])
             continue;
-        SimBlockClock clock(run, block++, ticked);
+        SimBlockBudget budget(run, block++, ticked);
         if (run.cancelled)
             break;
         const QString who = LeabSimEntryName(b) + QStringLiteral(": ");
@@ -266,7 +267,7 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
             blk.IHowado.clear();
 
         LeabSimSpecimens(blk, ns, {sim.IFllow_R[b], sim.IAntei_R[b], sim.IAtusa_R[b], kLo, kHi, wLo, wHi, dLo, dHi},
-                         keisu, who, reports, clock);
+                         keisu, who, reports, budget);
     }
     return reports;
 }

@@ -22,8 +22,8 @@ struct TIMrsSIMLEAB;
 //
 // A range needed for a draw that is empty or open ("25_") is refused, never drawn from a sentinel: the block (or,
 // for flows and stabilities, that part) is left out and the refusal is reported. An empty flow or stability range
-// leaves those values as they were, silently. Matching a mean is tried a bounded number of times and for at most
-// the block's time (control); giving up is reported, at once for a stability range that no value of two decimals
+// leaves those values as they were, silently. Matching a mean is tried a bounded number of times, within the
+// block's attempts (control); giving up is reported, at once for a stability range that no value of two decimals
 // lies in. A count outside 1..5, or a range that cannot be drawn from, is refused for that block, reported, and the
 // block's generated values emptied (LeabSimGenerated false: nothing of it is copied to the test); its tick, the
 // user's setting, stays. Returns the reports in Japanese, one a line, empty when all went well.
@@ -54,9 +54,10 @@ struct LeabSimSpecimenRanges {
 // The ns (1..5) specimens of a block whose mean density is set: flows matching a drawn mean flow, densities
 // scattered around the mean, stabilities whose mean is a drawn stability exactly (with their ring readings for
 // keisu), masses in air, volumes, surface-dry masses, masses in water and thicknesses. Specimens from ns on are
-// emptied. Problems are added to reports, each starting with who. The searches for the means end when clock says.
+// emptied. Problems are added to reports, each starting with who. The searches for the means take their attempts
+// from the block's budget.
 void LeabSimSpecimens(TIMrsDataLEAB &blk, int ns, const LeabSimSpecimenRanges &ranges, double keisu,
-                      const QString &who, QStringList &reports, SimBlockClock &clock);
+                      const QString &who, QStringList &reports, SimBlockBudget &budget);
 // Whether block blk holds specimens the last run generated: only such a ticked block is copied to the test.
 bool LeabSimGenerated(const TIMrsDataLEAB &blk);
 // The ticked entries of checks[0..n-1], for the share of a run each block stands for.

@@ -59,7 +59,7 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
     for (int i = 0, block = 0; i < 5; ++i) {
         if (!sim.ICheck[i])
             continue;
-        SimBlockClock clock(run, block++, ticked);
+        SimBlockBudget budget(run, block++, ticked);
         if (run.cancelled)
             break;
         const QString who = QStringLiteral("ＬＥＡＢ%1: ").arg(i + 1);
@@ -90,7 +90,7 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
         blk.IKotuKangeki = LeabFixed(N(blk.IAsYosekiRitu) + N(blk.IKugekiritu), 1);
         const double vma = N(blk.IKotuKangeki);
         blk.IHowado = LeabFixed(vma != 0 ? N(blk.IAsYosekiRitu) / vma * 100 : 0, 1);
-        LeabSimSpecimens(blk, ns, r, keisu, who, reports, clock);
+        LeabSimSpecimens(blk, ns, r, keisu, who, reports, budget);
     }
     return reports;
 }

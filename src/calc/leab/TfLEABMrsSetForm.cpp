@@ -97,7 +97,7 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     Ad4->setShowAllCells(true);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
     finishPages(1052, 772);
-    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"));
+    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"), platform::kPositive);
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(true); });
     leabwindow::OnEnter(Ad2, this, [this] { AdEnter(false); });

@@ -89,7 +89,8 @@ void TfLEABSIMForm::MakeAd()
         Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
         [this](int col, int row) {
             return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
-        });
+        },
+        platform::kNonNegative);
     const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83};
     for (int c = 0; c < 9; ++c) {
         Ad1->setColWidths(c, widths[c]);

@@ -118,7 +118,7 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
     for (int r = 0, block = 0; r <= 12; ++r) {
         if (!sim.ICheck[r])
             continue;
-        SimBlockClock clock(control, block++, blocks);
+        SimBlockBudget budget(control, block++, blocks);
         if (control.cancelled)
             break;
         TIMrsData &b = m.IMrsData[r];
@@ -157,7 +157,7 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
             // 5. Flows: whole numbers whose rounded mean equals the target of the pass.
             const QString flowRange = sim.IFllow_R[r].str();
             if (RandomInRange(flowRange) > 0) {
-                const bool accepted = SimSearch(maxPasses, clock, [&] {
+                const bool accepted = SimSearch(maxPasses, budget, [&] {
                     double sum = 0;
                     bool fits = false;
                     for (int k = 0; k < n; ++k) {
@@ -199,7 +199,7 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
                 // The last stability is compared, rounded to two decimals, with the bounds as typed: bounds that hold
                 // no value of two decimals ("8.125") can never be met, so the block gives up after one pass.
                 const int passes = SimRoundedValueInRange(lo, hi, 2) ? maxPasses : 1;
-                const bool accepted = SimSearch(passes, clock, [&] {
+                const bool accepted = SimSearch(passes, budget, [&] {
                     double sum = 0;
                     bool fits = false;
                     for (int k = 0; k < n; ++k) {
@@ -269,7 +269,7 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
         };
         TIMrsData recomputed;
         QStringList missed;
-        const bool met = SimSearch(std::max(1, in.maxBlockPasses), clock, [&] {
+        const bool met = SimSearch(std::max(1, in.maxBlockPasses), budget, [&] {
             generate();
             // A flow or stability search that gave up is reported as such: drawing the block again cannot help.
             if (control.cancelled || !gaveUp.isEmpty())
@@ -293,5 +293,6 @@ MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &
             result.notMet << MrsSimBlockLabel(r) + QStringLiteral(": ") + missed.join(QStringLiteral("、"));
     }
     result.cancelled = control.cancelled;
+    result.attempts = control.attempts;
     return result;
 }

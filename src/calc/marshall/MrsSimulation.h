@@ -25,14 +25,15 @@ struct MrsSimInput {
     // "-0.010_0.010".
     QString densityScatter;
     // The flow and the stability of a block are drawn in passes until one fits; after this many passes, or when
-    // the block's time (control.blockBudget) is spent, the block gives up (its last pass stays written) and is
-    // named in the result. A stability range that no value of two decimals lies in gives up after one pass.
-    int maxPasses = 200000;
+    // the block's attempts (control.blockAttempts) are spent, the block gives up (its last pass stays written) and is
+    // named in the result. A stability range that no value of two decimals lies in gives up after one pass. Less
+    // than the block's attempts, so that a search that cannot fit leaves the block's other searches theirs.
+    int maxPasses = 10000;
     // A block whose values, recomputed as the Marshall window recomputes them (the rounded volumes and densities,
     // the caliper thickness, the dial readings), leave the ranges is drawn again, at most this many times and
-    // within the block's time; then it is named in notMet.
+    // within the block's attempts; then it is named in notMet.
     int maxBlockPasses = 200;
-    // The time bound, progress and cancelling of the run.
+    // The attempts of each block, the progress and the cancelling of the run.
     SimRunControl control;
 };
 
@@ -46,6 +47,8 @@ struct MrsSimResult {
     QStringList skipped;
     // The run was cancelled at a checkpoint: the record holds a part of the run, which the caller puts back.
     bool cancelled = false;
+    // The attempts the run's searches made, over all its blocks.
+    long attempts = 0;
 };
 
 // What of block r, as the Marshall computation gave it, lies outside the ranges of the settings it was drawn in:

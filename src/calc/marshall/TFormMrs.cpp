@@ -81,9 +81,10 @@ QString blockLabel(int i) {
   }
 }
 
+// The asphalt's density and the load-cell coefficients: numbers more than zero.
 QLineEdit *numberEdit(const char *name, const QString &field, QWidget *parent) {
   auto *e = Named<QLineEdit>(name, parent);
-  platform::SetNumberField(e, field);
+  platform::SetNumberField(e, field, platform::kPositive);
   return e;
 }
 
@@ -213,16 +214,25 @@ TFormMrs::TFormMrs(QWidget *parent)
 
   Ad2 = Named<platform::Grid>("Ad2", this);
   platform::SetInputMethodOff(Ad2); // numbers only
-  // Every column right of the specimen labels holds a number; a cell is named by its column's title.
-  Ad2->setNumberCells([](int col, int) { return col >= 1; },
-                      [this](int col, int) {
-                        QString name = Ad2->cells(col, 1);
-                        name.remove(QLatin1Char('\n')).remove(QChar(0x3000));
-                        const QString unit = Ad2->cells(col, 2).trimmed();
-                        if (!unit.isEmpty())
-                          name += unit.startsWith(QLatin1Char('(')) ? unit : QStringLiteral("(%1)").arg(unit);
-                        return name.trimmed();
-                      });
+  // Every column right of the specimen labels holds a number; a cell is named by its column's title. The sizes,
+  // masses, volumes and densities (columns 2 to 8 and 16 to 19) are more than zero; the voids, the aggregate voids
+  // and the saturation (10 to 12) follow from the others and are taken with any sign; the rest are no less than
+  // zero.
+  Ad2->setNumberCells(
+      [](int col, int) { return col >= 1; },
+      [this](int col, int) {
+        QString name = Ad2->cells(col, 1);
+        name.remove(QLatin1Char('\n')).remove(QChar(0x3000));
+        const QString unit = Ad2->cells(col, 2).trimmed();
+        if (!unit.isEmpty())
+          name += unit.startsWith(QLatin1Char('(')) ? unit : QStringLiteral("(%1)").arg(unit);
+        return name.trimmed();
+      },
+      [](int col, int) {
+        if ((col >= 2 && col <= 8) || col >= 16)
+          return platform::kPositive;
+        return col >= 10 && col <= 12 ? platform::NumberRule{} : platform::kNonNegative;
+      });
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));

@@ -56,7 +56,6 @@ double (TISimData2::*const kChartValues[kMrsCharts])[13] = {
     &TISimData2::IG_Anteido,  &TISimData2::IG_Fllow,  &TISimData2::IG_SbyF,
 };
 
-QString blockLabel(int i) { return MrsSimBlockLabel(i); }
 
 // "False" is written for an empty setting; ticked exactly when it is "True".
 bool readFlag(const QString &key)
@@ -220,8 +219,8 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     };
     UseValueCells(Ad2, [](int col, int row) { return col >= 1 && row >= 1; }, {}, cellName(Ad2, 0));
     UseValueCells(Ad3, {}, [](int col, int row) { return col >= 2 && row >= 1; }, cellName(Ad3, 1));
-    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), {.integer = true});
-    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"));
+    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), platform::kWholePositive);
+    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"), platform::kPositive);
     Ad3->setShowAllCells(true);
     scatterRow->addWidget(Ad3);
     scatter->addLayout(scatterRow);
@@ -329,10 +328,10 @@ void TFormMrsSim2::MakeAd()
         Ad2->setColAlignment(c, Qt::AlignCenter);
     }
     for (int i = 0; i < 13; ++i) {
-        Ad2->setCells(0, i + 1, blockLabel(i));
+        Ad2->setCells(0, i + 1, MrsSimBlockLabel(i));
         Ad2->setColors(3, i + 1, QColor(Qt::lightGray));
         Ad2->setColors(6, i + 1, QColor(Qt::lightGray));
-        Ad3->setCells(1, i + 1, blockLabel(i));
+        Ad3->setCells(1, i + 1, MrsSimBlockLabel(i));
         if (!Ad3->hasCheckBox(0, i + 1))
             Ad3->addCheckBox(0, i + 1, false);
     }

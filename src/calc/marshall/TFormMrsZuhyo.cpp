@@ -146,8 +146,8 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Edit2 = Named<QLineEdit>("Edit2", this);
     Edit3 = Named<QLineEdit>("Edit3", this);
     Edit2->setReadOnly(true);
-    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"));
-    platform::SetNumberField(Edit3, QStringLiteral("目標空隙率"));
+    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"), platform::kPositive);
+    platform::SetNumberField(Edit3, QStringLiteral("目標空隙率"), platform::kNonNegative);
     boxes->addWidget(Named<QLabel>("Label1", QStringLiteral("アスファルト密度"), this), 0, 0);
     boxes->addWidget(Edit1, 0, 1);
     boxes->addWidget(Named<QLabel>("Label2", QStringLiteral("g/cm3"), this), 0, 2);

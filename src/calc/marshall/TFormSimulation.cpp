@@ -95,7 +95,8 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
         Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
         [this](int col, int row) {
             return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
-        });
+        },
+        platform::kNonNegative);
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"),
                                          QStringLiteral("Paste1"), QStringLiteral("Delete1")});
     layout->addWidget(Ad1, 1);

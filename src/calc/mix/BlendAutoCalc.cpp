@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/mix/BlendGradation.h"
-#include "calc/mix/LinearProgram.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -13,16 +12,10 @@
 
 namespace {
 
-constexpr double kAutoOpen = 1e11;
 constexpr double kAutoTol = 1e-9;
-// Costs of the fit, per percentage point: leaving the band outweighs everything, then the distance from the target
-// gradation, then the distance from the user's ratios.
-constexpr double kBandCost = 1000;
-constexpr double kTargetCost = 1;
-constexpr double kStayCost = 0.01;
-// The band is first narrowed by these margins so that the ratios, rounded to the window's decimals, and the
-// contributions, each rounded as the window rounds them, still fall inside.
-constexpr double kMargins[] = {0.5, 0.25, 0.1, 0.0};
+// Presses repeated until nothing changes: each change brings the blend strictly nearer the target, and a few
+// are all a laboratory's blends ever take.
+constexpr int kMaxPresses = 8;
 
 QString autoSieveText(const QString &label)
 {
@@ -37,6 +30,56 @@ bool autoNumberText(const QString &s, double &v)
     return !t.isEmpty() && t != QStringLiteral("-") && TryStrToFloat(t, v);
 }
 
+int autoDecimals(const TBlendAutoCalc::Input &in) { return std::clamp(in.decimals, 0, 3); }
+
+// Each material's passing per sieve, the blank top filled as the window fills it.
+std::vector<std::vector<double>> autoPassing(const TBlendAutoCalc::Input &in)
+{
+    const int nS = int(in.iteration.sieves.size());
+    std::vector<std::vector<double>> passing;
+    for (const TBlendIteration::Aggregate &a : in.iteration.aggregates) {
+        std::vector<double> p(size_t(nS), 0.0);
+        for (int s = 0; s < nS && s < int(a.passing.size()); ++s)
+            p[size_t(s)] = StrToFloatOrZero(a.passing[size_t(s)]);
+        FillLeadingBlanks(p);
+        passing.push_back(p);
+    }
+    return passing;
+}
+
+// The band of each sieve, read as every other reader of a band reads it, whichever separator it was typed with (an
+// open side stays open), and its target: the number in the target column, which the distance is measured by, and
+// which the fit aims at (at the band's centre where there is none).
+std::vector<TBlendFit::Sieve> autoSieves(const TBlendAutoCalc::Input &in)
+{
+    std::vector<TBlendFit::Sieve> sieves;
+    for (size_t s = 0; s < in.iteration.sieves.size(); ++s) {
+        TBlendFit::Sieve sv;
+        const QString band = s < in.bands.size() ? in.bands[s].trimmed() : QString();
+        const double lo = GetRangeMin(band), hi = GetRangeMax(band);
+        sv.lo = lo <= kRangeNoLower ? -TBlendFit::kOpen : lo;
+        sv.hi = hi >= kRangeNoUpper ? TBlendFit::kOpen : hi;
+        const QString target = s < in.iteration.targets.size() ? in.iteration.targets[s] : QString();
+        sv.hasTarget = autoNumberText(target, sv.target);
+        sv.aim = sv.hasTarget;
+        sv.aimAt = sv.target;
+        if (!sv.aim && sv.lo > -TBlendFit::kOpen && sv.hi < TBlendFit::kOpen) {
+            sv.aim = true;
+            sv.aimAt = (sv.lo + sv.hi) / 2;
+        }
+        sieves.push_back(sv);
+    }
+    return sieves;
+}
+
+std::vector<QString> autoRatiosOf(const std::vector<TBlendIteration::Aggregate> &aggr)
+{
+    std::vector<QString> r;
+    for (const TBlendIteration::Aggregate &a : aggr)
+        r.push_back(a.ratio);
+    return r;
+}
+
 } // namespace
 
 double TBlendAutoCalc::LeastRatio(const QString &given)
@@ -45,49 +88,91 @@ double TBlendAutoCalc::LeastRatio(const QString &given)
     return g > 0 ? std::min(g, 1.0) : 0.0;
 }
 
-TBlendAutoCalc::TBlendAutoCalc(const Input &input) : in_(input), iteration_(input.iteration)
+TBlendAutoCalc::TBlendAutoCalc(const Input &input)
+    : in_(input), iteration_(input.iteration), fit_(autoPassing(input), autoSieves(input), autoDecimals(input))
 {
-    const auto &aggr = in_.iteration.aggregates;
-    const int nS = int(in_.iteration.sieves.size());
-    for (const TBlendIteration::Aggregate &a : aggr) {
-        given_.push_back(StrToFloatOrZero(a.ratio));
-        std::vector<double> p(size_t(nS), 0.0);
-        for (int s = 0; s < nS && s < int(a.passing.size()); ++s)
-            p[size_t(s)] = StrToFloatOrZero(a.passing[size_t(s)]);
-        FillLeadingBlanks(p);
-        passing_.push_back(p);
-    }
-    for (int s = 0; s < nS; ++s) {
-        // The band read as every other reader of a band reads it, whichever separator it was typed with; an open
-        // side stays open.
-        const QString band = s < int(in_.bands.size()) ? in_.bands[size_t(s)].trimmed() : QString();
-        const double lo = GetRangeMin(band), hi = GetRangeMax(band);
-        lo_.push_back(lo <= kRangeNoLower ? -kAutoOpen : lo);
-        hi_.push_back(hi >= kRangeNoUpper ? kAutoOpen : hi);
-    }
-
-    std::vector<QString> fromIteration = iteration_.Ratios();
-    for (size_t q = fromIteration.size(); q < aggr.size(); ++q)
-        fromIteration.push_back(aggr[q].ratio);
-    if (iteration_.Refusal().isEmpty() && sound(fromIteration, nullptr)) {
-        ratios_ = fromIteration;
-        source_ = Source::Iteration;
+    const std::vector<QString> start = autoRatiosOf(in_.iteration.aggregates);
+    Press p = press(start, iteration_);
+    if (p.refused) {
+        ratios_ = start;
+        source_ = Source::Kept;
+        refusal_ = explain(p.problem);
         return;
     }
-    std::vector<QString> fitted;
-    Problem problem;
-    if (fit(fitted, problem)) {
-        ratios_ = fitted;
-        source_ = Source::Fit;
-        return;
+    ratios_ = p.ratios;
+    source_ = p.source;
+    // Pressed again on its own result until that stays: each press from a blend in the band changes it only for
+    // one strictly nearer the target.
+    for (int k = 1; k < kMaxPresses && p.source != Source::Kept; ++k) {
+        TBlendIteration::Input again = in_.iteration;
+        for (size_t q = 0; q < again.aggregates.size(); ++q)
+            again.aggregates[q].ratio = ratios_[q];
+        p = press(ratios_, TBlendIteration(again));
+        if (p.source != Source::Kept && !p.refused) {
+            ratios_ = p.ratios;
+            source_ = p.source;
+        }
     }
-    for (const TBlendIteration::Aggregate &a : aggr)
-        ratios_.push_back(a.ratio);
-    source_ = Source::Kept;
-    refusal_ = explain(problem);
 }
 
-bool TBlendAutoCalc::sound(const std::vector<QString> &ratios, Problem *problem) const
+std::vector<double> TBlendAutoCalc::kept(const std::vector<QString> &ratios) const
+{
+    std::vector<double> r;
+    for (const QString &t : ratios)
+        r.push_back(RoundKeta(autoDecimals(in_), StrToFloatOrZero(t)));
+    return r;
+}
+
+bool TBlendAutoCalc::termsOf(const Given &given, TBlendFit::Terms &terms, Problem &problem) const
+{
+    const auto &aggr = in_.iteration.aggregates;
+    const int decimals = autoDecimals(in_);
+    const std::vector<double> &r = given.kept;
+    // Units of a tenth of a percent (of a percent with no decimals), finer where a fixed ratio needs it.
+    const auto whole = [&](long long scale) {
+        for (size_t q = 0; q < aggr.size(); ++q)
+            if (aggr[q].fixed && std::fabs(r[q] * double(scale) - std::round(r[q] * double(scale))) > 1e-6)
+                return false;
+        return true;
+    };
+    const long long finest = decimals == 0 ? 1 : std::llround(std::pow(10.0, decimals));
+    terms.scale = decimals == 0 ? 1 : 10;
+    while (terms.scale < finest && !whole(terms.scale))
+        terms.scale *= 10;
+    terms.fixed.clear();
+    terms.least.clear();
+    terms.stay.clear();
+    double fixedSum = 0;
+    long long leastSum = 0;
+    bool anyFree = false;
+    for (size_t q = 0; q < aggr.size(); ++q) {
+        const bool fixed = aggr[q].fixed;
+        const long long least = fixed ? std::llround(r[q] * double(terms.scale))
+                                      : (long long)std::ceil(given.least[q] * double(terms.scale) - 1e-6);
+        terms.fixed.push_back(fixed);
+        terms.least.push_back(least);
+        terms.stay.push_back(StrToFloatOrZero(given.texts[q]));
+        leastSum += least;
+        fixedSum += fixed ? r[q] : 0.0;
+        anyFree |= !fixed;
+    }
+    if (!anyFree || leastSum > terms.Total()) {
+        problem = {-2, fixedSum, -1};
+        return false;
+    }
+    return true;
+}
+
+TBlendAutoCalc::Given TBlendAutoCalc::givenOf(const std::vector<QString> &start) const
+{
+    Given g{start, kept(start), {}};
+    // The least ratio of what the window keeps: a 0.4 % it shows as 0 % (no decimals) is no ratio given.
+    for (const double v : g.kept)
+        g.least.push_back(v > 0 ? std::min(v, 1.0) : 0.0);
+    return g;
+}
+
+bool TBlendAutoCalc::sound(const std::vector<double> &r, const Given &given, Problem *problem) const
 {
     const auto &aggr = in_.iteration.aggregates;
     const auto fail = [problem](int sieve, double value, int material) {
@@ -95,273 +180,120 @@ bool TBlendAutoCalc::sound(const std::vector<QString> &ratios, Problem *problem)
             *problem = {sieve, value, material};
         return false;
     };
+    qint64 sum = 0;
     for (size_t q = 0; q < aggr.size(); ++q) {
-        const double r = StrToFloatOrZero(ratios[q]);
-        if (r < -kAutoTol || r > 100 + kAutoTol)
-            return fail(-1, r, int(q));
-        if (aggr[q].fixed && std::fabs(r - given_[q]) > kAutoTol)
-            return fail(-1, r, int(q));
-        if (r < LeastRatio(aggr[q].ratio) - kAutoTol)
-            return fail(-1, r, int(q));
+        if (r[q] < -kAutoTol || r[q] > 100 + kAutoTol)
+            return fail(-1, r[q], int(q));
+        if (aggr[q].fixed && std::fabs(r[q] - given.kept[q]) > kAutoTol)
+            return fail(-1, r[q], int(q));
+        if (r[q] < given.least[q] - kAutoTol)
+            return fail(-1, r[q], int(q));
+        sum += std::llround(r[q] * 10000);
     }
-    if (!RatiosMake100(ratios))
+    if (sum != 1000000)
         return fail(-1, 0, -1);
-    std::vector<TBlendColumn> columns;
-    for (size_t q = 0; q < aggr.size(); ++q)
-        columns.push_back({ratios[q], aggr[q].passing});
-    const int nS = int(lo_.size());
-    const std::vector<double> combined = CombinedGradation(columns, nS, in_.decimals);
-    for (int s = 0; s < nS; ++s) {
-        const double shown = RoundKeta(in_.decimals, combined[size_t(s)]);
-        if (shown < std::max(lo_[size_t(s)], 0.0) - kAutoTol || shown > std::min(hi_[size_t(s)], 100.0) + kAutoTol)
-            return fail(s, shown, -1);
+    const std::vector<double> shown = fit_.Shown(r);
+    for (size_t s = 0; s < shown.size(); ++s) {
+        const QString band = s < in_.bands.size() ? in_.bands[s].trimmed() : QString();
+        const double lo = std::max(GetRangeMin(band), 0.0), hi = std::min(GetRangeMax(band), 100.0);
+        if (shown[s] < lo - kAutoTol || shown[s] > hi + kAutoTol)
+            return fail(int(s), shown[s], -1);
     }
     return true;
 }
 
-bool TBlendAutoCalc::fit(std::vector<QString> &ratios, Problem &problem) const
+void TBlendAutoCalc::weigh(std::vector<Candidate> &candidates, const Given &given, std::vector<QString> ratios,
+                           Source source, Problem *problem) const
 {
-    const auto &aggr = in_.iteration.aggregates;
-    const int nM = int(aggr.size());
-    const int nS = int(lo_.size());
+    const std::vector<double> r = kept(ratios);
+    if (!sound(r, given, problem))
+        return;
+    // A new ratio is written as the window keeps it (the iteration's tenths, with no decimals shown, rounded).
+    const int decimals = autoDecimals(in_);
+    for (size_t q = 0; source != Source::Kept && q < ratios.size(); ++q)
+        if (GetDecimalCount(ratios[q]) > decimals)
+            ratios[q] = platform::FormatFloat(GetKetaFormat(decimals), r[q]);
+    candidates.push_back({ratios, r, source});
+}
 
-    double fixedSum = 0;
-    std::vector<int> free;
-    for (int q = 0; q < nM; ++q) {
-        if (aggr[size_t(q)].fixed)
-            fixedSum += given_[size_t(q)];
-        else
-            free.push_back(q);
+void TBlendAutoCalc::weighFits(std::vector<Candidate> &candidates, const Given &given, Problem &problem) const
+{
+    TBlendFit::Terms terms;
+    if (!termsOf(given, terms, problem))
+        return;
+    // The start in units, when the window's ratios are whole units on the terms: the fit moves it too.
+    std::vector<long long> start;
+    long long sum = 0;
+    for (size_t q = 0; q < given.kept.size(); ++q) {
+        const double u = given.kept[q] * double(terms.scale);
+        if (std::fabs(u - std::round(u)) > 1e-6 || u < 0)
+            break;
+        start.push_back(std::max(std::llround(u), terms.least[q]));
+        sum += start.back();
     }
-    // Ratios in steps the window shows: one decimal (whole numbers with no decimals), two when the fixed ratios
-    // need them to make 100.
-    double step = in_.decimals <= 0 ? 1.0 : 0.1;
-    if (std::fabs(fixedSum / step - std::round(fixedSum / step)) > 1e-6)
-        step = 0.01;
-    const auto units = [step](double v) { return std::llround(v / step); };
-
-    std::vector<long long> least(size_t(nM), 0);
-    long long leastSum = 0;
-    for (int q : free) {
-        least[size_t(q)] = (long long)std::ceil(LeastRatio(aggr[size_t(q)].ratio) / step - 1e-6);
-        leastSum += least[size_t(q)];
+    const bool whole = start.size() == given.kept.size() && sum == terms.Total();
+    TBlendFit::Miss miss;
+    const std::vector<std::vector<long long>> fitted = fit_.Candidates(terms, whole ? &start : nullptr, miss);
+    const int places = terms.scale >= 1000 ? 3 : terms.scale >= 100 ? 2 : terms.scale >= 10 ? 1 : 0;
+    for (const std::vector<long long> &u : fitted) {
+        std::vector<QString> texts;
+        for (const long long v : u)
+            texts.push_back(platform::FormatFloat(GetKetaFormat(places), double(v) / double(terms.scale)));
+        weigh(candidates, given, texts, Source::Fit, &problem);
     }
-    const long long total = units(100 - fixedSum);
-    if (free.empty() || leastSum > total) {
-        problem = {-2, fixedSum, -1};
-        return false;
+    if (fitted.empty())
+        problem = {miss.sieve, miss.value, miss.material};
+}
+
+TBlendAutoCalc::Press TBlendAutoCalc::press(const std::vector<QString> &start, const TBlendIteration &iteration) const
+{
+    // The blends weighed, in the order they are preferred on equal distance: the user's, the iteration's, the fits'.
+    std::vector<Candidate> candidates;
+    const Given given = givenOf(start);
+    weigh(candidates, given, start, Source::Kept, nullptr);
+    if (iteration.Refusal().isEmpty()) {
+        std::vector<QString> fromIteration = iteration.Ratios();
+        for (size_t q = fromIteration.size(); q < start.size(); ++q)
+            fromIteration.push_back(start[q]);
+        fromIteration.resize(start.size());
+        weigh(candidates, given, fromIteration, Source::Iteration, nullptr);
     }
-
-    // The combined passing before the free ratios move: the fixed materials and every free one at its least ratio.
-    std::vector<double> base(size_t(nS), 0.0);
-    for (int q = 0; q < nM; ++q) {
-        const double r = aggr[size_t(q)].fixed ? given_[size_t(q)] : double(least[size_t(q)]) * step;
-        for (int s = 0; s < nS; ++s)
-            base[size_t(s)] += r * passing_[size_t(q)][size_t(s)] / 100;
+    Press result;
+    weighFits(candidates, given, result.problem);
+    if (candidates.empty()) {
+        result.ratios = start;
+        result.refused = true;
+        return result;
     }
-    const double rest = double(total - leastSum) * step;
-
-    const auto textOf = [step](double v) {
-        return platform::Format(step < 0.05 ? QStringLiteral("%1.2f") : QStringLiteral("%1.1f"), v);
-    };
-    const auto toTexts = [&](const std::vector<long long> &u) {
-        std::vector<QString> t;
-        for (int q = 0; q < nM; ++q)
-            t.push_back(aggr[size_t(q)].fixed ? aggr[size_t(q)].ratio : textOf(double(u[size_t(q)]) * step));
-        return t;
-    };
-    const auto outside = [&](const std::vector<long long> &u) {
-        std::vector<TBlendColumn> columns;
-        const std::vector<QString> t = toTexts(u);
-        for (int q = 0; q < nM; ++q)
-            columns.push_back({t[size_t(q)], aggr[size_t(q)].passing});
-        const std::vector<double> g = CombinedGradation(columns, nS, in_.decimals);
-        double v = 0;
-        for (int s = 0; s < nS; ++s) {
-            const double shown = RoundKeta(in_.decimals, g[size_t(s)]);
-            v += std::max(0.0, lo_[size_t(s)] - shown) + std::max(0.0, shown - hi_[size_t(s)]);
-        }
-        return v;
-    };
-
-    // Unless a margin below says otherwise: no blend was found (the programme did not end).
-    problem = {-3, 0, -1};
-    for (const double margin : kMargins) {
-        TLinearProgram lp;
-        std::vector<int> y(size_t(nM), -1);
-        for (int q : free)
-            y[size_t(q)] = lp.AddVariable(0);
-        TLinearProgram::Terms sum;
-        for (int q : free)
-            sum.push_back({y[size_t(q)], 1.0});
-        lp.AddRow(sum, TLinearProgram::Sense::Equal, rest);
-        std::vector<int> below(size_t(nS), -1), above(size_t(nS), -1);
-        for (int s = 0; s < nS; ++s) {
-            TLinearProgram::Terms g;
-            double most = 0, fewest = 100;
-            for (int q : free) {
-                g.push_back({y[size_t(q)], passing_[size_t(q)][size_t(s)] / 100});
-                most = std::max(most, passing_[size_t(q)][size_t(s)]);
-                fewest = std::min(fewest, passing_[size_t(q)][size_t(s)]);
-            }
-            double lo = lo_[size_t(s)], hi = hi_[size_t(s)];
-            // A side that no free material can cross needs no row (and no margin: 100 % at the top sieves).
-            const bool lower = lo > -kAutoOpen && !(fewest >= lo && base[size_t(s)] >= lo * (100 - rest) / 100);
-            const bool upper = hi < kAutoOpen && !(most <= hi && base[size_t(s)] <= hi * (100 - rest) / 100);
-            if (lower && upper && hi - lo < 2 * margin)
-                lo = hi = (lo + hi) / 2;
-            else {
-                lo += margin;
-                hi -= margin;
-            }
-            if (lower) {
-                below[size_t(s)] = lp.AddVariable(kBandCost);
-                TLinearProgram::Terms t = g;
-                t.push_back({below[size_t(s)], 1.0});
-                lp.AddRow(t, TLinearProgram::Sense::GreaterEq, lo - base[size_t(s)]);
-            }
-            if (upper) {
-                above[size_t(s)] = lp.AddVariable(kBandCost);
-                TLinearProgram::Terms t = g;
-                t.push_back({above[size_t(s)], -1.0});
-                lp.AddRow(t, TLinearProgram::Sense::LessEq, hi - base[size_t(s)]);
-            }
-            double target = 0;
-            const QString targetText =
-                s < int(in_.iteration.targets.size()) ? in_.iteration.targets[size_t(s)] : QString();
-            bool aim = autoNumberText(targetText, target);
-            if (!aim && lo_[size_t(s)] > -kAutoOpen && hi_[size_t(s)] < kAutoOpen) {
-                target = (lo_[size_t(s)] + hi_[size_t(s)]) / 2;
-                aim = true;
-            }
-            if (aim) {
-                TLinearProgram::Terms t = g;
-                t.push_back({lp.AddVariable(kTargetCost), -1.0});
-                t.push_back({lp.AddVariable(kTargetCost), 1.0});
-                lp.AddRow(t, TLinearProgram::Sense::Equal, target - base[size_t(s)]);
-            }
-        }
-        for (int q : free) {
-            const int more = lp.AddVariable(kStayCost);
-            const int less = lp.AddVariable(kStayCost);
-            lp.AddRow({{y[size_t(q)], 1.0}, {more, -1.0}, {less, 1.0}}, TLinearProgram::Sense::Equal,
-                      given_[size_t(q)] - double(least[size_t(q)]) * step);
-        }
-        std::vector<double> z;
-        if (lp.Solve(z) != TLinearProgram::Result::Optimal)
-            continue;
-
-        double violation = 0;
-        int worst = -1;
-        double worstBy = 0;
-        for (int s = 0; s < nS; ++s) {
-            double by = 0;
-            if (below[size_t(s)] >= 0)
-                by += z[size_t(below[size_t(s)])];
-            if (above[size_t(s)] >= 0)
-                by += z[size_t(above[size_t(s)])];
-            violation += by;
-            if (by > worstBy) {
-                worstBy = by;
-                worst = s;
-            }
-        }
-        if (violation > 1e-6) {
-            if (margin > 0)
-                continue;
-            // No blend meets the band on these terms: the sieve missed by most, as near as the fit came.
-            double g = base[size_t(worst)];
-            for (int q : free)
-                g += z[size_t(y[size_t(q)])] * passing_[size_t(q)][size_t(worst)] / 100;
-            std::vector<double> x(static_cast<size_t>(nM), 0.0);
-            for (int q = 0; q < nM; ++q)
-                x[size_t(q)] = aggr[size_t(q)].fixed ? given_[size_t(q)]
-                                                     : double(least[size_t(q)]) * step + z[size_t(y[size_t(q)])];
-            const bool low = g < lo_[size_t(worst)];
-            int culprit = -1;
-            double pull = 0;
-            // The material holding the sieve out: first among those that cannot move (fixed, or at their least
-            // ratio), else among all; the one whose share drags the sieve most to the wrong side.
-            for (int pass = 0; pass < 2 && culprit < 0; ++pass)
-                for (int q = 0; q < nM; ++q) {
-                    const bool pinned = aggr[size_t(q)].fixed ||
-                                        x[size_t(q)] <= double(least[size_t(q)]) * step + 1e-6;
-                    if (pass == 0 && (!pinned || x[size_t(q)] <= 0))
-                        continue;
-                    const double p = passing_[size_t(q)][size_t(worst)];
-                    const double d = x[size_t(q)] * (low ? lo_[size_t(worst)] - p : p - hi_[size_t(worst)]);
-                    if (d > pull) {
-                        pull = d;
-                        culprit = q;
-                    }
-                }
-            problem = {worst, RoundKeta(1, g), culprit};
-            return false;
-        }
-
-        // Round to the steps, the remainder to the largest fractions, so the ratios add up to exactly 100.
-        std::vector<long long> u(size_t(nM), 0);
-        std::vector<std::pair<double, int>> fractions;
-        long long taken = 0;
-        for (int q : free) {
-            const double v = double(least[size_t(q)]) + z[size_t(y[size_t(q)])] / step;
-            u[size_t(q)] = (long long)std::floor(v + 1e-9);
-            taken += u[size_t(q)];
-            fractions.push_back({v - double(u[size_t(q)]), q});
-        }
-        std::stable_sort(fractions.begin(), fractions.end(),
-                         [](const auto &a, const auto &b) { return a.first > b.first; });
-        for (size_t i = 0; taken < total && i < fractions.size(); ++i, ++taken)
-            ++u[size_t(fractions[i].second)];
-        // The rounding may still leave a sieve a tenth outside: move one step between two free materials while
-        // that brings the combined gradation nearer the band.
-        for (int round = 0; round < 200; ++round) {
-            const double now = outside(u);
-            if (now <= kAutoTol)
-                break;
-            double best = now;
-            int from = -1, to = -1;
-            for (int a : free)
-                for (int b : free) {
-                    if (a == b || u[size_t(b)] <= least[size_t(b)])
-                        continue;
-                    ++u[size_t(a)];
-                    --u[size_t(b)];
-                    const double v = outside(u);
-                    --u[size_t(a)];
-                    ++u[size_t(b)];
-                    if (v < best - kAutoTol) {
-                        best = v;
-                        to = a;
-                        from = b;
-                    }
-                }
-            if (to < 0)
-                break;
-            ++u[size_t(to)];
-            --u[size_t(from)];
-        }
-        const std::vector<QString> t = toTexts(u);
-        if (sound(t, &problem)) {
-            ratios = t;
-            return true;
+    // The nearest the target; the first of equals.
+    size_t best = 0;
+    double bestDistance = fit_.Distance(candidates[0].kept);
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        const double d = fit_.Distance(candidates[i].kept);
+        if (d < bestDistance - kAutoTol) {
+            best = i;
+            bestDistance = d;
         }
     }
-    return false;
+    result.ratios = candidates[best].ratios;
+    result.source = candidates[best].source;
+    return result;
 }
 
 QString TBlendAutoCalc::explain(const Problem &p) const
 {
     const auto &aggr = in_.iteration.aggregates;
+    const std::vector<std::vector<double>> passing = autoPassing(in_);
+    std::vector<double> given;
+    for (const auto &a : aggr)
+        given.push_back(StrToFloatOrZero(a.ratio));
     const auto name = [&](int q) { return QStringLiteral("「") + aggr[size_t(q)].name + QStringLiteral("」"); };
     QString why;
     // Whatever the blend as it stands misses, named after the reason.
     const auto missedNow = [&]() -> QString {
         Problem now;
-        std::vector<QString> g;
-        for (const auto &a : aggr)
-            g.push_back(a.ratio);
-        if (sound(g, &now) || now.sieve < 0)
+        const std::vector<QString> g = autoRatiosOf(aggr);
+        if (sound(kept(g), givenOf(g), &now) || now.sieve < 0)
             return {};
         return QStringLiteral("\n現在の配合では%1ふるいの合成粒度が%2%で、粒度範囲%3%に入っていません。")
             .arg(autoSieveText(in_.iteration.sieves[size_t(now.sieve)]), autoPct(now.value),
@@ -373,7 +305,7 @@ QString TBlendAutoCalc::explain(const Problem &p) const
         // The fixed ratios leave too little, or nothing is free to move.
         int largest = -1;
         for (int q = 0; q < int(aggr.size()); ++q)
-            if (aggr[size_t(q)].fixed && (largest < 0 || given_[size_t(q)] > given_[size_t(largest)]))
+            if (aggr[size_t(q)].fixed && (largest < 0 || given[size_t(q)] > given[size_t(largest)]))
                 largest = q;
         bool anyFree = false;
         for (const auto &a : aggr)
@@ -384,7 +316,7 @@ QString TBlendAutoCalc::explain(const Problem &p) const
             why = QStringLiteral("固定した骨材の配合率の合計が%1%で、配合率のある骨材にそれぞれ配合率を残すと100%を超えます。")
                       .arg(autoPct(p.value));
         if (largest >= 0)
-            why += QStringLiteral("（固定した骨材%1の配合率%2%を見直してください。）").arg(name(largest), autoPct(given_[size_t(largest)]));
+            why += QStringLiteral("（固定した骨材%1の配合率%2%を見直してください。）").arg(name(largest), autoPct(given[size_t(largest)]));
         why += missedNow();
     } else if (p.sieve >= 0) {
         const QString sieve = autoSieveText(in_.iteration.sieves[size_t(p.sieve)]);
@@ -392,8 +324,8 @@ QString TBlendAutoCalc::explain(const Problem &p) const
         QString hold;
         if (p.material >= 0) {
             const auto &a = aggr[size_t(p.material)];
-            const double pass = passing_[size_t(p.material)][size_t(p.sieve)];
-            hold = a.fixed ? QStringLiteral("%1を配合率%2%に固定したままでは").arg(name(p.material), autoPct(given_[size_t(p.material)]))
+            const double pass = passing[size_t(p.material)][size_t(p.sieve)];
+            hold = a.fixed ? QStringLiteral("%1を配合率%2%に固定したままでは").arg(name(p.material), autoPct(given[size_t(p.material)]))
                            : QStringLiteral("%1（%2ふるい通過%3%）に配合率%4%以上を残すと")
                                  .arg(name(p.material), sieve, autoPct(pass), autoPct(LeastRatio(a.ratio)));
         } else {

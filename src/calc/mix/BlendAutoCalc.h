@@ -3,19 +3,25 @@
 
 #include <QString>
 
+#include "calc/mix/BlendFit.h"
 #include "calc/mix/BlendIteration.h"
 
-// What the blend window's "自動計算" hands back. The key-sieve iteration (TBlendIteration) is tried first; its
-// ratios are taken only when the blend they make is at least as sound as the user's: every material the user gave a
-// ratio keeps one (1 % or, when the user gave less, that much), fixed ratios stay, the ratios add up to 100 and the
-// combined gradation, as the window computes and shows it, lies in the band of every sieve. When the iteration
-// does not give such a blend (it adjusts one aggregate per key sieve and can overshoot by far), the blend is fitted
-// as a whole: a linear programme keeps the combined gradation in the band, every given material at its least
-// ratio and the fixed ratios as they are, and comes as close to the target gradation (where none is given, the
-// band's centre) as it can, staying near the user's ratios where the gradation does not decide. When no ratios
-// meet the band on those terms, nothing changes and Refusal() says which material keeps which sieve out of it.
+// What the blend window's "自動計算" hands back: the blend nearest the target gradation, as the window shows it,
+// of those that meet the user's terms — every material the user gave a ratio keeps one (1 % or, when the user gave
+// less, that much), fixed ratios stay, the ratios add up to 100 and the combined gradation, as the window computes
+// and shows it, lies in the band of every sieve. The blends weighed are the user's own, the key-sieve iteration's
+// (TBlendIteration) and those of the fit as a whole (TBlendFit); on equal distance the user's blend stays, and then
+// the iteration's is taken. The distance is Σ |shown − target| over the sieves whose target is a number.
+//
+// Ratios are those the window keeps: rounded to its decimals (a fixed 6.3 % counts 6 % when the window shows none),
+// the fitted ones in tenths of a percent (whole percents with no decimals; finer only where a fixed ratio needs it).
+// The button gives what pressing it until nothing changes would give, so that a second press on its result changes
+// nothing, and from a blend already in the band it never gives one farther from the target. When no ratios meet
+// the band on those terms, nothing changes and Refusal() says which material keeps which sieve out of it.
 class TBlendAutoCalc {
 public:
+    // Where the ratios come from: the iteration, the fit, or the user (Kept: unchanged, refused or already the
+    // nearest).
     enum class Source { Iteration, Fit, Kept };
 
     struct Input {
@@ -32,10 +38,11 @@ public:
     // Empty when the ratios can be taken; otherwise why not, naming the material and the sieve, ending with the
     // note that the ratios stay as they were.
     const QString &Refusal() const { return refusal_; }
-    // The iteration as it ran (its working table fills the window's hidden grid).
+    // The iteration as it ran from the user's ratios (its working table fills the window's hidden grid).
     const TBlendIteration &Iteration() const { return iteration_; }
 
     // The least ratio a material keeps: 1 %, or the user's own ratio when that is smaller; 0 when none was given.
+    // The calculation takes it of the ratio as the window keeps it (rounded to its decimals).
     static double LeastRatio(const QString &given);
 
 private:
@@ -46,15 +53,44 @@ private:
         double value = 0; // its combined passing
         int material = -1;
     };
-    bool sound(const std::vector<QString> &ratios, Problem *problem) const;
-    bool fit(std::vector<QString> &ratios, Problem &problem) const;
+    // One press of the button from the ratio texts start.
+    struct Press {
+        std::vector<QString> ratios;
+        Source source = Source::Kept;
+        bool refused = false;
+        Problem problem;
+    };
+    // The ratios a press starts from: their texts, as the window keeps them, and the least ratio of each material.
+    struct Given {
+        std::vector<QString> texts;
+        std::vector<double> kept;
+        std::vector<double> least;
+    };
+    // A blend weighed by a press: its ratio texts, as the window keeps them, and where it comes from.
+    struct Candidate {
+        std::vector<QString> ratios;
+        std::vector<double> kept;
+        Source source;
+    };
+    Press press(const std::vector<QString> &start, const TBlendIteration &iteration) const;
+    Given givenOf(const std::vector<QString> &start) const;
+    // Adds the ratios to the candidates when they meet the terms (otherwise problem, when given, says where not).
+    void weigh(std::vector<Candidate> &candidates, const Given &given, std::vector<QString> ratios, Source source,
+               Problem *problem) const;
+    // Adds the fitted blends; problem says why there are none.
+    void weighFits(std::vector<Candidate> &candidates, const Given &given, Problem &problem) const;
+    // The user's terms of a press; false (with the problem) when the fixed and least ratios leave nothing to fit.
+    bool termsOf(const Given &given, TBlendFit::Terms &terms, Problem &problem) const;
+    // The ratios as the window keeps them: each rounded to its decimals.
+    std::vector<double> kept(const std::vector<QString> &ratios) const;
+    // Ratios as the window keeps them meet the terms of a press from the given ratios; otherwise problem (when
+    // given) says where they fail.
+    bool sound(const std::vector<double> &ratios, const Given &given, Problem *problem) const;
     QString explain(const Problem &p) const;
 
     Input in_;
     TBlendIteration iteration_;
-    std::vector<double> given_;                // the user's ratios
-    std::vector<std::vector<double>> passing_; // per material, per sieve, blank tops filled
-    std::vector<double> lo_, hi_;              // band per sieve (open sides ±1e12)
+    TBlendFit fit_;
     std::vector<QString> ratios_;
     Source source_ = Source::Kept;
     QString refusal_;

@@ -24,7 +24,27 @@ qint64 toFixed(double v)
 
 double toDouble(qint64 v) { return double(v) / kOne; }
 
-QString text(qint64 v) { return platform::Format(QStringLiteral("%1.1f"), toDouble(v)); }
+// A fixed-point value as the table writes it, "%1.1f": rounded half away from zero to one decimal. Formed from the
+// integer itself, which gives the text Format gives for the value (exact in its fifteen digits) without its cost.
+qint64 oneDecimal(qint64 v) { return (v < 0 ? -1 : 1) * ((v < 0 ? -v : v) + kOne / 20) / (kOne / 10); }
+
+QString text(qint64 v)
+{
+    const qint64 tenths = oneDecimal(v);
+    qint64 a = tenths < 0 ? -tenths : tenths;
+    char buf[32];
+    char *p = buf + sizeof buf;
+    *--p = char('0' + a % 10);
+    *--p = '.';
+    a /= 10;
+    do {
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a > 0);
+    if (tenths < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, int(buf + sizeof buf - p));
+}
 
 // A sieve label of the blend grid as a sieve is named in a sentence: "2.36" → "2.36mm", "75μ" → "75μm".
 QString sieveText(const QString &label)
@@ -65,10 +85,19 @@ std::vector<QString> TBlendIteration::Ratios() const
 
 TBlendIteration::Fixed TBlendIteration::value(int col, int row) const
 {
-    return toFixed(StrToFloatNumOnly(table_[size_t(col)][size_t(row)]));
+    Known &k = known_[size_t(col)][size_t(row)];
+    if (!k.read) {
+        k.value = toFixed(StrToFloatNumOnly(table_[size_t(col)][size_t(row)]));
+        k.read = true;
+    }
+    return k.value;
 }
 
-void TBlendIteration::setValue(int col, int row, Fixed v) { table_[size_t(col)][size_t(row)] = text(v); }
+void TBlendIteration::setValue(int col, int row, Fixed v)
+{
+    table_[size_t(col)][size_t(row)] = text(v);
+    known_[size_t(col)][size_t(row)] = {true, oneDecimal(v) * (kOne / 10)};
+}
 
 int TBlendIteration::rowOf(const QString &label) const
 {

@@ -65,6 +65,12 @@ private:
     void setValue(int col, int row, Fixed v);
 
     std::array<std::array<QString, kRows>, kColumns> table_;
+    // The number each cell's text reads as, once read (a cell the table writes itself is known as it is written).
+    struct Known {
+        bool read = false;
+        Fixed value = 0;
+    };
+    mutable std::array<std::array<Known, kRows>, kColumns> known_{};
     int nAggr_ = 0;
     int nSieve_ = 0;
     int firstFiller_ = 0; // column of the first filler, 0 when none

@@ -5,7 +5,11 @@
 
 namespace {
 
+// Tolerances on the scaled tableau, where every row and the costs start with a largest entry of 1: a pivot, a
+// reduced cost or a tie of two ratios smaller than this is taken as zero.
 constexpr double kLpEps = 1e-9;
+// What phase 1 may leave of the artificial variables, per unit of the scaled right-hand sides.
+constexpr double kLpFeasible = 1e-9;
 constexpr int kLpMaxPivots = 50000;
 
 class LpTableau {
@@ -24,6 +28,7 @@ public:
         const double p = at(pr, pc);
         for (int c = 0; c < width_; ++c)
             at(pr, c) /= p;
+        at(pr, pc) = 1.0;
         for (int r = 0; r <= rows_; ++r) {
             if (r == pr)
                 continue;
@@ -32,6 +37,7 @@ public:
                 continue;
             for (int c = 0; c < width_; ++c)
                 at(r, c) -= f * at(pr, c);
+            at(r, pc) = 0.0;
         }
     }
 
@@ -46,7 +52,8 @@ public:
         }
     }
 
-    // Simplex iterations with Bland's rule over the entering columns 0 .. limit−1.
+    // Simplex iterations with Bland's rule over the entering columns 0 .. limit−1: the first column that lowers
+    // the objective enters, and of the rows that bound it equally the one whose basic variable comes first leaves.
     TLinearProgram::Result run(std::vector<int> &basis, int limit, int &pivots)
     {
         while (true) {
@@ -64,11 +71,14 @@ public:
                 const double a = at(r, enter);
                 if (a <= kLpEps)
                     continue;
-                const double ratio = rhs(r) / a;
-                if (leave < 0 || ratio < best - kLpEps ||
-                    (std::fabs(ratio - best) <= kLpEps && basis[size_t(r)] < basis[size_t(leave)])) {
+                const double ratio = std::max(0.0, rhs(r)) / a;
+                const double tie = kLpEps * (1 + best);
+                if (leave < 0 || ratio < best - tie) {
                     leave = r;
                     best = ratio;
+                } else if (ratio <= best + tie && basis[size_t(r)] < basis[size_t(leave)]) {
+                    leave = r;
+                    best = std::min(best, ratio);
                 }
             }
             if (leave < 0)
@@ -86,6 +96,13 @@ private:
     std::vector<double> t_;
 };
 
+// A row as dense coefficients, scaled so that its largest coefficient is 1.
+struct ScaledRow {
+    std::vector<double> a;
+    TLinearProgram::Sense sense;
+    double b;
+};
+
 } // namespace
 
 int TLinearProgram::AddVariable(double cost)
@@ -99,27 +116,72 @@ void TLinearProgram::AddRow(const Terms &terms, Sense sense, double rhs) { rows_
 TLinearProgram::Result TLinearProgram::Solve(std::vector<double> &z) const
 {
     const int n = int(cost_.size());
-    const int m = int(rows_.size());
+    double costScale = 0;
+    for (const double c : cost_) {
+        if (!std::isfinite(c))
+            return Result::Invalid;
+        costScale = std::max(costScale, std::fabs(c));
+    }
+
+    // The rows, dense and scaled; a row without coefficients is checked on its own and left out.
+    std::vector<ScaledRow> rows;
+    for (const Row &row : rows_) {
+        if (!std::isfinite(row.rhs))
+            return Result::Invalid;
+        ScaledRow s{std::vector<double>(size_t(n), 0.0), row.sense, row.rhs};
+        for (const auto &[v, a] : row.terms) {
+            if (v < 0 || v >= n || !std::isfinite(a))
+                return Result::Invalid;
+            s.a[size_t(v)] += a;
+        }
+        double largest = 0;
+        for (const double a : s.a)
+            largest = std::max(largest, std::fabs(a));
+        if (largest == 0) {
+            const bool holds = row.sense == Sense::LessEq    ? 0 <= row.rhs + kLpFeasible
+                               : row.sense == Sense::GreaterEq ? 0 >= row.rhs - kLpFeasible
+                                                               : std::fabs(row.rhs) <= kLpFeasible;
+            if (!holds)
+                return Result::Infeasible;
+            continue;
+        }
+        for (double &a : s.a)
+            a /= largest;
+        s.b /= largest;
+        rows.push_back(std::move(s));
+    }
+
+    // The tableau: the variables, a slack per inequality, an artificial variable per row that its slack cannot
+    // start in the basis; each row's right-hand side made non-negative.
+    const int m = int(rows.size());
     int slacks = 0;
-    for (const Row &row : rows_)
+    for (const ScaledRow &row : rows)
         slacks += row.sense == Sense::Equal ? 0 : 1;
     const int artStart = n + slacks;
     LpTableau t(m, artStart + m);
-    std::vector<int> basis(static_cast<size_t>(m), 0);
+    std::vector<int> basis(size_t(m), 0);
     int slack = n;
+    double rhsScale = 0;
     for (int r = 0; r < m; ++r) {
-        const Row &row = rows_[size_t(r)];
-        for (const auto &[v, a] : row.terms)
-            if (v >= 0 && v < n)
-                t.at(r, v) += a;
-        if (row.sense != Sense::Equal)
-            t.at(r, slack++) = row.sense == Sense::LessEq ? 1.0 : -1.0;
-        t.rhs(r) = row.rhs;
-        if (row.rhs < 0)
+        const ScaledRow &row = rows[size_t(r)];
+        for (int j = 0; j < n; ++j)
+            t.at(r, j) = row.a[size_t(j)];
+        int own = -1;
+        if (row.sense != Sense::Equal) {
+            own = slack++;
+            t.at(r, own) = row.sense == Sense::LessEq ? 1.0 : -1.0;
+        }
+        t.rhs(r) = row.b;
+        if (row.b < 0)
             for (int c = 0; c <= t.cols(); ++c)
                 t.at(r, c) = -t.at(r, c);
-        t.at(r, artStart + r) = 1.0;
-        basis[size_t(r)] = artStart + r;
+        rhsScale += 1 + std::fabs(row.b);
+        if (own >= 0 && t.at(r, own) > 0) {
+            basis[size_t(r)] = own;
+        } else {
+            t.at(r, artStart + r) = 1.0;
+            basis[size_t(r)] = artStart + r;
+        }
     }
 
     // Phase 1: drive the artificial variables to zero.
@@ -131,27 +193,26 @@ TLinearProgram::Result TLinearProgram::Solve(std::vector<double> &z) const
     Result res = t.run(basis, artStart + m, pivots);
     if (res == Result::IterationLimit)
         return res;
-    double scale = 1;
-    for (const Row &row : rows_)
-        scale += std::fabs(row.rhs);
-    if (-t.obj(t.cols()) > 1e-7 * scale)
+    if (-t.obj(t.cols()) > kLpFeasible * rhsScale)
         return Result::Infeasible;
     for (int r = 0; r < m; ++r) {
         if (basis[size_t(r)] < artStart)
             continue;
+        int best = -1;
         for (int j = 0; j < artStart; ++j)
-            if (std::fabs(t.at(r, j)) > kLpEps) {
-                t.pivot(r, j);
-                basis[size_t(r)] = j;
-                break;
-            }
+            if (std::fabs(t.at(r, j)) > kLpEps && (best < 0 || std::fabs(t.at(r, j)) > std::fabs(t.at(r, best))))
+                best = j;
+        if (best >= 0) {
+            t.pivot(r, best);
+            basis[size_t(r)] = best;
+        }
         // A row left with its artificial variable is redundant: no column can change it.
     }
 
     // Phase 2: the real costs, artificial columns never entering.
     std::vector<double> c2(size_t(artStart + m), 0.0);
     for (int j = 0; j < n; ++j)
-        c2[size_t(j)] = cost_[size_t(j)];
+        c2[size_t(j)] = costScale > 0 ? cost_[size_t(j)] / costScale : 0.0;
     t.price(c2, basis);
     res = t.run(basis, artStart, pivots);
     if (res != Result::Optimal)

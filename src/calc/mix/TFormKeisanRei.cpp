@@ -12,7 +12,7 @@
 namespace {
 // Wide and tall enough for every cell the layout writes (columns 0..9, rows 0..15).
 constexpr int kCols = 10;
-constexpr int kRows = 16;
+constexpr int kKeisanReiRows = 16;
 } // namespace
 
 TFormKeisanRei::TFormKeisanRei(QWidget *parent) : platform::Form(parent)
@@ -25,7 +25,7 @@ TFormKeisanRei::TFormKeisanRei(QWidget *parent) : platform::Form(parent)
     Ad1 = new platform::Grid(this);
     Ad1->setObjectName(QStringLiteral("Ad1"));
     Ad1->setColCount(kCols);
-    Ad1->setRowCount(kRows);
+    Ad1->setRowCount(kKeisanReiRows);
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
     UseStepGrid(Ad1);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kSinAsRyoCols = TSinAsRyoSheet::kCols;
-constexpr int kRows = TSinAsRyoSheet::kRows;
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 
 } // namespace
@@ -40,9 +39,9 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     Label8 = Named<QLabel>("Label8", QStringLiteral("%"), this);
     for (QLineEdit *e : {Edit1, Edit2, Edit3})
         e->setFixedWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"));
-    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"));
-    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"));
+    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"), platform::kNonNegative);
+    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"), platform::kNonNegative);
+    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"), platform::kNonNegative);
     boxes->addWidget(Label1, 0, 0);
     boxes->addWidget(Label2, 0, 1);
     boxes->addWidget(Edit1, 0, 2);
@@ -58,7 +57,7 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
 
     Ad1 = Named<platform::Grid>("Ad1", this);
     Ad1->setColCount(kSinAsRyoCols);
-    Ad1->setRowCount(kRows);
+    Ad1->setRowCount(TSinAsRyoSheet::kRows);
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
@@ -69,10 +68,14 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     for (int c = 0; c < kSinAsRyoCols; ++c)
         Ad1->setColAlignment(c, Qt::AlignCenter);
     UseStepGrid(Ad1);
-    // The asphalt contents and every amount derived from them are numbers, named by their row and content slot.
+    // The asphalt contents and every amount derived from them are numbers, named by their row and content slot; none
+    // is less than zero but the new asphalt, what the old asphalt of the recycled aggregate leaves to add.
     Ad1->setNumberCells([](int, int) { return true; },
                         [this](int col, int row) {
                             return QStringLiteral("%1（%2）").arg(Ad1->cells(0, row).simplified()).arg(col);
+                        },
+                        [](int, int row) {
+                            return row == TSinAsRyo::RowSinAs ? platform::NumberRule{} : platform::kNonNegative;
                         });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);
@@ -123,7 +126,7 @@ void TFormSinAsRyo::FormShowData()
 
     const int h = int(DispZoomF * 22);
     if (RCheck(d)) {
-        for (int r = 1; r < kRows; ++r)
+        for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setRowHeights(r, h);
     } else {
         for (int r : {TSinAsRyo::RowKyuAs, TSinAsRyo::RowSaiten, TSinAsRyo::RowSinAs})
@@ -138,6 +141,8 @@ void TFormSinAsRyo::FormShowData()
     for (int r : {TSinAsRyo::RowKai2Soto, TSinAsRyo::RowKai2Uti})
         Ad1->setRowHeights(r, mod2 ? h : 0);
     keisan();
+    // The rows shown and their titles size the table: the window shows it whole.
+    ShowWholePage();
 }
 
 void TFormSinAsRyo::FormClear()
@@ -153,8 +158,10 @@ void TFormSinAsRyo::SetTitle()
 {
     const TIPData &d = mixData();
     const auto titles = TSinAsRyo::Titles(d);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < TSinAsRyoSheet::kRows; ++r)
         Ad1->setCells(0, r, titles[size_t(r)]);
+    // A row named after a material ("改質剤量 SBS改質材P (外割)") shows its name and its 外割 or 内割 whole.
+    Ad1->widenColsToTitles();
     const QString of = RCheck(d) ? QStringLiteral("再生アス量の") : QStringLiteral("アスファルト量の");
     Label2->setText(of);
     Label6->setText(of);
@@ -168,7 +175,7 @@ TSinAsRyoSheet TFormSinAsRyo::Sheet() const
 {
     TSinAsRyoSheet s;
     for (int c = 0; c < kSinAsRyoCols; ++c)
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < TSinAsRyoSheet::kRows; ++r)
             s.at(c, r) = Ad1->cells(c, r);
     s.k1 = Edit1->text();
     s.k2 = Edit2->text();
@@ -179,7 +186,7 @@ TSinAsRyoSheet TFormSinAsRyo::Sheet() const
 void TFormSinAsRyo::CopyToForm(const TSinAsRyoSheet &s)
 {
     for (int c = 1; c < kSinAsRyoCols; ++c)
-        for (int r = 1; r < kRows; ++r)
+        for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     // Setting a box from here fires no recalculation: only typing does.
     Edit1->setText(s.k1);
@@ -192,7 +199,7 @@ void TFormSinAsRyo::keisan()
     TSinAsRyoSheet s = Sheet();
     TSinAsRyo::Keisan(mixData(), s);
     for (int c = 1; c < kSinAsRyoCols; ++c)
-        for (int r = 1; r < kRows; ++r)
+        for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     TenkazairyouCell();
 }

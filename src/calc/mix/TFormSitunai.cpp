@@ -36,7 +36,7 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     Label1 = Named<QLabel>("Label1", QStringLiteral("設定アス量"), this);
     Edit1 = Named<QLineEdit>("Edit1", this);
     Edit1->setFixedWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("設定アス量"));
+    platform::SetNumberField(Edit1, QStringLiteral("設定アス量"), platform::kNonNegative);
     Label2 = Named<QLabel>("Label2", QStringLiteral("％"), this);
     BitBtn5 = NamedButton("BitBtn5", QStringLiteral("再計算"), this);
     BitBtn4 = NamedButton("BitBtn4", QStringLiteral("中央値"), this);
@@ -64,11 +64,11 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     }
     Ad1->setDefaultRowHeight(20);
     UseStepGrid(Ad1);
-    // The percentages, contained asphalt and K are numbers, named by their column and material; the names and the
-    // ΣK line the window writes itself are not. The outer percentage of an additive dosed on the mixture is "-"
-    // (not applicable), which stays allowed there.
+    // The percentages, contained asphalt and K are numbers no less than zero, named by their column and material;
+    // the names and the ΣK line the window writes itself are not. The outer percentage of an additive dosed on the
+    // mixture is "-" (not applicable), which stays allowed there.
     Ad1->setNumberCells([](int col, int row) { return col >= 2 && !(col == kCols - 1 && row == kSitunaiRows - 1); },
-                        TitleAndLabelCellName(Ad1, 1));
+                        TitleAndLabelCellName(Ad1, 1), platform::kNonNegative);
     Ad1->setCellCheck([number = Ad1->cellCheck()](int col, int row, QString &text) {
         if (col == kOuterCol && text.trimmed() == QStringLiteral("-"))
             return QString();

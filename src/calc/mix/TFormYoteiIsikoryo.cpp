@@ -23,7 +23,7 @@ TFormYoteiIsikoryo::TFormYoteiIsikoryo(QWidget *parent, platform::Grid *blendGri
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setFixedWidth(70);
-        platform::SetNumberField(e, label);
+        platform::SetNumberField(e, label, platform::kNonNegative);
         layout->addWidget(new QLabel(label, this), row, 0);
         layout->addWidget(e, row, 1);
         layout->addWidget(new QLabel(QStringLiteral("％"), this), row, 2);

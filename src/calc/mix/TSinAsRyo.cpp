@@ -124,7 +124,9 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
         };
         const double m1 = modifier(mod1, k1, RowKai1Soto, RowKai1Uti);
         const double m2 = modifier(mod2, k2, RowKai2Soto, RowKai2Uti);
-        s.at(c, RowSinAs) = oldUnknown ? QString() : fmt(2, b - old - saiten - m1 - m2);
+        // To the decimals of the outer content it is taken from (three when the modifiers have three): the old
+        // asphalt, the recycling additive, the new asphalt and the modifiers as printed add up to it.
+        s.at(c, RowSinAs) = oldUnknown ? QString() : fmt(dec, b - old - saiten - m1 - m2);
     }
 
     const double k3 = Z(s.k3);

@@ -1,7 +1,9 @@
 #include "calc/mix/TSitunai.h"
 
-#include "calc/mix/BinderShares.h"
+#include <algorithm>
 
+#include "calc/mix/BinderShares.h"
+#include "calc/mix/BlendGradation.h"
 #include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TRironMaxCalc.h"
 #include "calc/mix/TSaiyoHijyu.h"
@@ -27,6 +29,18 @@ QString Fix3(double x)
 {
     return platform::FormatFloat(QStringLiteral("0.000"), x);
 }
+
+// A printed column with a total: the sum of its parts as their texts read, and the decimals of the finest of them.
+struct Column {
+    double sum = 0;
+    int decimals = 0;
+    void add(const QString &text)
+    {
+        sum += Z(text);
+        decimals = std::max(decimals, GetDecimalCount(text));
+    }
+    QString total() const { return platform::FormatFloat(GetKetaFormat(decimals), sum); }
+};
 
 bool prnFloat1()
 {
@@ -128,7 +142,7 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     const QString setOuter = T(R::RowSet, TRironMaxCalc::ColAsOuterTotal); // 100 + the outer asphalt content
 
     const bool rec = RCheck(d);
-    const QString fmtO = GetKetaFormat(StrToIntOrZero(ReadSettingString(QStringLiteral("value2"))));
+    const QString fmtO = GetKetaFormat(BlendDecimalsOf(ReadSettingString(QStringLiteral("value2"))).decimals);
     const QString fmtI = !rec && prnFloat1() ? QStringLiteral("0.0") : QStringLiteral("0.00");
     const int modDecimals = DosedDecimals(d);
     const QString modMask = modDecimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
@@ -140,12 +154,13 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
         labAdditive |= !d.TenkaZairyouKikaku[j].ZairyoName.isEmpty() && d.TenkaZairyouKikakuData[j].Kubun == 0 &&
                        d.TenkaZairyouKikakuData[j].Shitsunai;
 
-    double mixO = 0, mixI = 0, binderO = 0, binderI = 0;
-    const auto addBinder = [&](double outer, double inner) {
-        mixO += outer;
-        mixI += inner;
-        binderO += outer;
-        binderI += inner;
+    // The four printed columns with a total: the mix and its binder, outer and inner.
+    Column mixO, mixI, binderO, binderI;
+    const auto addBinder = [&](const QString &outer, const QString &inner) {
+        mixO.add(outer);
+        mixI.add(inner);
+        binderO.add(outer);
+        binderI.add(inner);
     };
     // A part of the binder dosed as rate % of the asphalt content, outer and inner.
     // The figures the theoretical maximum density and the new asphalt amount show too; the sums take the
@@ -156,7 +171,7 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
         const TDosedShare share = DosedShare(d, rate, f, decimals);
         p.Uti = platform::FormatFloat(mask, share.inner);
         p.Soto = platform::FormatFloat(mask, share.outer);
-        addBinder(Z(p.Soto), Z(p.Uti));
+        addBinder(p.Soto, p.Uti);
     };
     const auto dosed = [&](TIPalams &p, double rate) { dosedAt(p, rate, modDecimals, modMask); };
 
@@ -185,8 +200,8 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                     p.Soto = soto;
                     p.Uti = uti;
                 }
-                mixO += Z(soto);
-                mixI += Z(uti);
+                mixO.add(soto);
+                mixI.add(uti);
                 break;
             }
             case zkSaiseiKotsuzai: {
@@ -204,10 +219,12 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 // Its inner share is the one the theoretical maximum density gave it (a rounding residue and
                 // all), less the asphalt it contains: the two computations agree and the mix totals 100.
                 p.Uti = Fix2(Z(T(R::RowSet, j)) - Z(p.ChusyutuUti));
-                mixO += Z(p.Soto) + Z(p.ChusyutuSoto);
-                mixI += Z(p.Uti) + Z(p.ChusyutuUti);
-                binderO += Z(p.ChusyutuSoto);
-                binderI += Z(p.ChusyutuUti);
+                mixO.add(p.Soto);
+                mixO.add(p.ChusyutuSoto);
+                mixI.add(p.Uti);
+                mixI.add(p.ChusyutuUti);
+                binderO.add(p.ChusyutuSoto);
+                binderI.add(p.ChusyutuUti);
                 break;
             }
             case zkSaiseiTenkazai: {
@@ -215,7 +232,7 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 s.ISaiten.Name = name;
                 s.ISaiten.Soto = Fix2(soto);
                 s.ISaiten.Uti = Fix2(utiwari(soto, setOuter));
-                addBinder(Z(s.ISaiten.Soto), Z(s.ISaiten.Uti));
+                addBinder(s.ISaiten.Soto, s.ISaiten.Uti);
                 break;
             }
             case zkGom: {
@@ -245,13 +262,13 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                     const double so = RoundKeta(2, sotoF);
                     p.Uti = Fix2(RoundKeta(2, per * f / 100));
                     p.Soto = Fix2(RoundKeta(2, per * so / 100));
-                    mixO += Z(p.Soto);
-                    mixI += Z(p.Uti);
+                    mixO.add(p.Soto);
+                    mixI.add(p.Uti);
                 } else {
                     // Dosed on the mixture: its one amount is an inner share.
                     p.Soto = QStringLiteral("-");
                     p.Uti = Fix2(Z(d.ITenkaZairyoSoto[slot >= 0 ? slot : entry][0]));
-                    mixI += Z(p.Uti);
+                    mixI.add(p.Uti);
                 }
                 break;
             }
@@ -264,8 +281,8 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     // The asphalt takes what the other parts leave of the binder.
     const int colAs = calc.LastKubunCol(zkAsfalt);
     s.IAsfalt.Name = colAs > 0 ? T(R::RowName, colAs) : QString();
-    const double asInner = Z(T(R::RowSet, 1)) - binderI;
-    const double asOuter = BinderOuter(d, f) - binderO;
+    const double asInner = Z(T(R::RowSet, 1)) - binderI.sum;
+    const double asOuter = BinderOuter(d, f) - binderO.sum;
     const bool noModifier = d.KaisituKikaku[0].kaisituName.isEmpty() && d.KaisituKikaku[1].kaisituName.isEmpty();
     if (KaisituKetaCheck(d)) {
         s.IAsfalt.Soto = Fix3(asOuter);
@@ -275,16 +292,13 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
         s.IAsfalt.Uti = platform::FormatFloat(!rec && prnFloat1() && noModifier ? QStringLiteral("0.0") : QStringLiteral("0.00"),
                                               asInner);
     }
-    addBinder(Z(s.IAsfalt.Soto), Z(s.IAsfalt.Uti));
+    addBinder(s.IAsfalt.Soto, s.IAsfalt.Uti);
 
-    bool additiveNamed = false;
-    for (const TIPalams &p : s.ITenzai)
-        additiveNamed |= !p.Name.isEmpty();
-    const QString innerMask = !rec && prnFloat1() && !additiveNamed ? QStringLiteral("0.0") : QStringLiteral("0.00");
-    s.ISaiAsRyo[0] = Fix2(binderO);
-    s.IGokei[0] = Fix2(mixO);
-    s.ISaiAsRyo[1] = platform::FormatFloat(innerMask, binderI);
-    s.IGokei[1] = platform::FormatFloat(innerMask, mixI);
+    // Each total to the decimals of its finest part: the parts as printed add up to the total printed under them.
+    s.ISaiAsRyo[0] = binderO.total();
+    s.IGokei[0] = mixO.total();
+    s.ISaiAsRyo[1] = binderI.total();
+    s.IGokei[1] = mixI.total();
 }
 
 QString TSitunai::GetSigmaK(const TIPData &d, const QString &name)

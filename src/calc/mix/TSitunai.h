@@ -33,7 +33,8 @@ struct TSitunaiTable {
 // The laboratory mix at the set asphalt content: every material's share of the mixture as outer percentage
 // (relative to the aggregate) and inner percentage (of the whole mix), the asphalt the recycled aggregates
 // contain, the parts of the binder, the totals, each material's K and the theoretical maximum density. The result
-// is the record's ISitunai; no window code, the window and the reports call it.
+// is the record's ISitunai; no window code, the window and the reports call it. Each total is the sum of its parts
+// as they are written, to the decimals of the finest of them, so that the printed parts add up to it.
 class TSitunai {
 public:
     // Empties every entry the computation fills: names, flags and values of asphalt, stone dusts, new and recycled

@@ -84,7 +84,7 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     Edit4 = Named<QLineEdit>("Edit4", this);
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
-    platform::SetNumberField(Edit4, QStringLiteral("予測設計再生As量(％)"));
+    platform::SetNumberField(Edit4, QStringLiteral("予測設計再生As量(％)"), platform::kNonNegative);
     const struct {
         const char *caption;
         QWidget *field;
@@ -118,8 +118,8 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     }
     UseStepGrid(Ad1);
     // Every cell below the titles, the condition (the additive amount in %) included, is a number: the
-    // calculation, the averages and the sheet read them. A cell is named by its column's titles, its condition and
-    // its specimen ("空中重量 ①（条件1 No.2）").
+    // calculation, the averages and the sheet read them; none is less than zero (amounts, masses, sizes, loads). A
+    // cell is named by its column's titles, its condition and its specimen ("空中重量 ①（条件1 No.2）").
     Ad1->setNumberCells([](int, int) { return true; }, [this](int col, int row) {
         const int condition = (row - AK::FirstSpecimenRow(1)) / 6 + 1;
         if (col == AK::ConditionCol)
@@ -133,7 +133,7 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
                                      ? QStringLiteral("平均")
                                      : QStringLiteral("No.%1").arg(row - AK::FirstSpecimenRow(condition) + 1);
         return QStringLiteral("%1（条件%2 %3）").arg(name).arg(condition).arg(specimen);
-    });
+    }, platform::kNonNegative);
     layout->addWidget(Ad1, 1);
 
     auto *buttons = new QHBoxLayout;

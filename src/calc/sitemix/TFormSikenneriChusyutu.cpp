@@ -50,14 +50,14 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) {
         return col == 0 ? QStringLiteral("抽出再生アスファルト量(%)")
                         : QStringLiteral("抽出骨材粒度 %1").arg(Ad1->cells(col, kTitleRow));
-    });
+    }, platform::kNonNegative);
     body()->addWidget(Ad1);
 
     auto *pen = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
     // The penetration is a number; its specification ("40以上") stays as typed.
-    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"));
+    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"), platform::kNonNegative);
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("入力値読込"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("シミュレーション"));
     pen->addWidget(new QLabel(QStringLiteral("回収アスファルトの針入度"), this));
@@ -188,9 +188,10 @@ void TFormSikenneriChusyutu::CopyFromForm()
 void TFormSikenneriChusyutu::DrawGraph()
 {
     const TIPData &d = PrintMixData();
-    const auto layer = [&](auto value, int style) {
+    const auto layer = [&](auto value, int style, QColor color = Qt::black) {
         TGradationCurve curve;
         curve.lineStyle = style;
+        curve.color = color;
         for (size_t j = 0; j < sieves_.size(); ++j)
             curve.points << TRyudoFDEntry{sieves_[j] + 1, value(int(j) + 1)};
         return curve;
@@ -198,7 +199,8 @@ void TFormSikenneriChusyutu::DrawGraph()
     curves_ = {layer([](int) { return QStringLiteral("_"); }, kCurveSolid),
                layer([&](int c) { return d.MainRyudo.kikakuti[sieves_[size_t(c - 1)]].str(); }, kCurveSolid),
                layer([&](int c) { return Ad1->cells(c, kCombinedRow); }, kCurveDashDot),
-               layer([&](int c) { return Ad1->cells(c, kExtractedRow); }, kCurveSolid),
+               // The extracted gradation in red, as the legend beside the chart says.
+               layer([&](int c) { return Ad1->cells(c, kExtractedRow); }, kCurveSolid, Qt::red),
                layer([](int) { return QStringLiteral("_"); }, kCurveSolid)};
     try {
         Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));

@@ -1,10 +1,13 @@
 #include "calc/sitemix/TGHSimulation.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "calc/SimGradation.h"
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/TdekiDm.h"
 #include "platform/DelphiFormat.h"
@@ -110,19 +113,30 @@ QString SimulationDataProblem(const TIGHSimData &sim, const std::array<bool, 6> 
 void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked, const std::vector<int> &rowSieves,
                        TIGenbaHaigo &g)
 {
+    const size_t rows = std::min<size_t>(rowSieves.size(), 18);
     for (int p = 0; p < 6; ++p) {
         if (!ticked[size_t(p)])
             continue;
-        for (size_t q = 0; q < rowSieves.size() && q < 18; ++q) {
+        auto &passing = g.IBin[p].IRyudo;
+        std::vector<SimSieve> sieves;
+        for (size_t q = 0; q < rows; ++q) {
             const int s = rowSieves[q];
             const QString range = s >= 0 && s < 18 ? sim.IBin[p].Ryudo[s].str() : QString();
-            if (range.isEmpty())
+            if (range.isEmpty()) {
+                double kept = 0;
+                sieves.push_back(SimSieve::Kept(TryStrToFloat(passing[q].str(), kept) ? std::optional<double>(kept)
+                                                                                       : std::nullopt));
                 continue;
+            }
             // Passing percentages lie between 0 and 100: an open side of a range stops there.
             const double lo = std::clamp(GetRangeMin(range), 0.0, 100.0);
-            const double hi = std::clamp(GetRangeMax(range), lo, 100.0);
-            g.IBin[p].IRyudo[q] = platform::FormatFloat(QStringLiteral("0.0"), platform::Random() * (hi - lo) + lo);
+            sieves.push_back(SimSieve::Drawn(lo, std::clamp(GetRangeMax(range), lo, 100.0)));
         }
+        const auto draw = [](size_t, double lo, double hi) { return platform::Random() * (hi - lo) + lo; };
+        const std::vector<std::optional<double>> drawn = SimDrawGradation(sieves, 1, draw);
+        for (size_t q = 0; q < rows; ++q)
+            if (sieves[q].drawn)
+                passing[q] = platform::FormatFloat(QStringLiteral("0.0"), *drawn[q]);
     }
 }
 

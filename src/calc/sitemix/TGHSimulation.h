@@ -63,6 +63,9 @@ QString SimulationDataProblem(const TIGHSimData &sim, const std::array<bool, 6> 
 // value in [lower, upper) of its range formatted "0.0" (an open side is bounded by 0 or 100, a plain number is
 // both bounds). A row whose range is empty keeps the passing % it had: settings without a range there say nothing
 // about it, and the user's value is not replaced by an empty one. Bins not ticked are left as they are.
+// A bin's rows are drawn together (SimDrawGradation), so its gradation never rises on a finer sieve: where the
+// ranges of neighbouring sieves overlap (the fines of a coarse bin), each is drawn in the part of its range that
+// lies at most the coarser passing and at least what the finer rows need; a kept passing bounds its neighbours.
 void GetSimulationData(const TIGHSimData &sim, const std::array<bool, 6> &ticked, const std::vector<int> &rowSieves,
                        TIGenbaHaigo &g);
 

@@ -42,9 +42,6 @@ double sizeOf(const QString &label)
 
 double divOrZero(double a, double b) { return b == 0 ? 0 : a / b; }
 
-// An open upper bound of a bin's size range.
-constexpr double kNoUpperSize = 1e12;
-
 // The nominal size range (mm) of the cold-feed product each size class 1..8 is named after; a class goes to the
 // bin whose range holds the middle of it.
 struct TClassSize {
@@ -224,26 +221,7 @@ std::vector<THotSim::HotBin> THotSim::hotBins() const
     return bins;
 }
 
-bool THotSim::BinSizeRange(const QString &text, double &lo, double &hi)
-{
-    const QString t = text.trimmed();
-    const int sep = int(t.indexOf(QLatin1Char('_')));
-    if (sep < 0)
-        return false;
-    const QString a = t.left(sep).trimmed(), b = t.mid(sep + 1).trimmed();
-    if (a.isEmpty() && b.isEmpty())
-        return false;
-    double x = 0, y = kNoUpperSize;
-    if ((!a.isEmpty() && !TryStrToFloat(a, x)) || (!b.isEmpty() && !TryStrToFloat(b, y)))
-        return false;
-    if (!a.isEmpty() && !b.isEmpty() && x > y)
-        std::swap(x, y);
-    if (x < 0 || x >= y)
-        return false;
-    lo = x;
-    hi = y;
-    return true;
-}
+bool THotSim::BinSizeRange(const QString &text, double &lo, double &hi) { return ReadBinSizeRange(text, lo, hi); }
 
 bool THotSim::GCheck() const
 {

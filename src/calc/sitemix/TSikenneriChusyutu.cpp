@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/SimGradation.h"
 #include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -31,51 +32,35 @@ std::vector<QString> ExtractionCombinedRow(const TIGenbaHaigo &g)
     return row;
 }
 
-std::optional<QString> GenerateExtracted(const QString &combined, double range)
+std::vector<QString> GenerateExtractedRows(const std::vector<QString> &combined,
+                                           const std::vector<QString> &generated, int first, int last, double range)
 {
-    double c = 0;
-    if (!TryStrToFloat(combined, c) || c == 0)
-        return std::nullopt;
-    if (c == 100)
-        return QStringLiteral("100.0");
-    const QString band = platform::FloatToStr(-range) + QStringLiteral("_") + platform::FloatToStr(range);
-    const double deviation = RoundKeta(1, RandomInRangeNum(band));
-    const double v = std::clamp(RoundKeta(1, c + deviation), 0.0, 100.0);
-    return platform::FormatFloat(QStringLiteral("0.0"), v);
-}
-
-std::vector<QString> GenerateExtractedRows(const std::vector<QString> &combined, std::vector<QString> generated,
-                                           int first, int last, double range)
-{
-    const int n = int(std::min(combined.size(), generated.size()));
-    first = std::max(first, 0);
-    last = std::min(last, n - 1);
-    const auto number = [&generated](int r, double &v) { return TryStrToFloat(generated[size_t(r)], v); };
-    double floor = 0;
-    for (int r = last + 1; r < n; ++r) {
-        double v = 0;
-        if (number(r, v)) {
-            floor = v;
-            break;
-        }
-    }
-    for (int r = first; r <= last; ++r) {
-        const std::optional<QString> v = GenerateExtracted(combined[size_t(r)], range);
-        if (!v)
+    const size_t n = std::min(combined.size(), generated.size());
+    std::vector<SimSieve> sieves;
+    std::vector<double> centre(n, 0);
+    for (size_t r = 0; r < n; ++r) {
+        double c = 0;
+        if (int(r) >= first && int(r) <= last && TryStrToFloat(combined[r], c) && c != 0) {
+            centre[r] = c;
+            sieves.push_back(c == 100 ? SimSieve::Drawn(100, 100) : SimSieve::Drawn(c - range, c + range));
             continue;
-        double value = StrToFloatOrZero(*v);
-        double ceiling = 100;
-        for (int up = r - 1; up >= 0; --up) {
-            double v = 0;
-            if (number(up, v)) {
-                ceiling = v;
-                break;
-            }
         }
-        value = std::min(std::max(value, std::min(floor, ceiling)), ceiling);
-        generated[size_t(r)] = platform::FormatFloat(QStringLiteral("0.0"), value);
+        double kept = 0;
+        sieves.push_back(SimSieve::Kept(TryStrToFloat(generated[r], kept) ? std::optional<double>(kept) : std::nullopt));
     }
-    return generated;
+    // The deviation from the combined value, drawn in single precision and rounded to one decimal.
+    const auto draw = [&centre](size_t r, double lo, double hi) {
+        const double c = centre[r];
+        if (lo == hi)
+            return RoundKeta(1, lo);
+        return RoundKeta(1, c + RoundKeta(1, RandomBetween(float(lo - c), float(hi - c))));
+    };
+    const std::vector<std::optional<double>> drawn = SimDrawGradation(sieves, 1, draw);
+    std::vector<QString> out = generated;
+    for (size_t r = 0; r < n; ++r)
+        if (sieves[r].drawn)
+            out[r] = platform::FormatFloat(QStringLiteral("0.0"), *drawn[r]);
+    return out;
 }
 
 } // namespace sitemix

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <vector>
 
 #include <QString>
@@ -20,19 +19,16 @@ std::vector<QString> ExtractionColumnTitles(const TIPData &d, bool value1);
 // column's value is larger, except in the first and the last column.
 std::vector<QString> ExtractionCombinedRow(const TIGenbaHaigo &g);
 
-// One generated passing percentage of the extraction simulation: the combined value plus a random deviation of
-// at most ± range (drawn from the platform's generator, one decimal), rounded to one decimal and held within
-// 0..100, "0.0". "100.0" for a combined value of 100; nothing (the cell keeps its text) for an empty, zero or
-// non-numeric combined value.
-std::optional<QString> GenerateExtracted(const QString &combined, double range);
-
-// The extraction simulation over rows first..last of a gradation, coarsest sieve first: each row generated as
-// GenerateExtracted says, then held between its neighbours so that the gradation never rises on a finer sieve: at
-// most the generated (or kept) value of the nearest coarser row that has one, at least the kept value of the
-// nearest finer row below the generated rows. Both bounds lie within ± range of the combined value when the
-// combined gradation does not rise either, so the value stays within its range. combined and generated hold one
-// text per row (generated: the current texts of the generated column); returns the generated column.
-std::vector<QString> GenerateExtractedRows(const std::vector<QString> &combined, std::vector<QString> generated,
-                                           int first, int last, double range);
+// The extraction simulation over rows first..last of a gradation, coarsest sieve first. A row whose combined value
+// is a number other than 0 gets the combined value plus a random deviation of at most ± range (drawn from the
+// platform's generator, one decimal), rounded to one decimal and held within 0..100, "0.0" ("100.0" for a combined
+// value of 100); the others (an empty, zero or non-numeric combined value) and the rows outside first..last keep
+// their text. The rows are drawn together (SimDrawGradation), so the gradation never rises on a finer sieve: each
+// deviation is drawn where the row stays at most the nearest coarser passing and at least what the finer rows
+// need; with a combined gradation that does not rise either, every value stays within its range. combined and
+// generated hold one text per row (generated: the current texts of the generated column); returns the generated
+// column.
+std::vector<QString> GenerateExtractedRows(const std::vector<QString> &combined,
+                                           const std::vector<QString> &generated, int first, int last, double range);
 
 } // namespace sitemix

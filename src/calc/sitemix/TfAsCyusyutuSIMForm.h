@@ -9,7 +9,7 @@ class Grid;
 
 // "アス抽出　シミュレーション": generates an extracted-aggregate gradation for the extraction test of the trial
 // mix. Ad1 lists the sieves (column 0), the combined gradation (column 1) and the generated gradation (column 2);
-// each generated value is the combined one plus a random deviation within ± Edit1 % (GenerateExtracted). Edit2,
+// each generated value is the combined one plus a random deviation within ± Edit1 % (GenerateExtractedRows). Edit2,
 // the extracted asphalt content, is handed through. "転記" closes with OK, "閉じる" with Cancel. The range used last
 // is kept in the setting HaigouCyusyutuSIMHani1.
 class TfAsCyusyutuSIMForm : public platform::Form {

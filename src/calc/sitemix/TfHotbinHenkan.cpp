@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "registers/TRyudokikaku.h"
 
@@ -25,7 +26,7 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     setObjectName(QStringLiteral("fHotbinHenkan"));
     setWindowTitle(QStringLiteral("ホットビンシミュレーション"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f = platform::makeFont(QStringLiteral("Tahoma"), 0);
     f.setPixelSize(11);
     setFont(f);
     setClientSize(714, 500);
@@ -48,8 +49,8 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     Ad19->setEditing(true);
     Ad19->setDefaultColWidth(50);
     UseStepGrid(Ad19);
-    // The ratios and the passings of the hot bins, which the site mix test takes over, are numbers.
-    Ad19->setNumberCells([](int, int row) { return row >= 1; });
+    // The ratios and the passings of the hot bins, which the site mix test takes over, are numbers no less than zero.
+    Ad19->setNumberCells([](int, int row) { return row >= 1; }, {}, platform::kNonNegative);
     row->addWidget(Ad19);
     BitBtn1 = new QPushButton(QStringLiteral("転　記"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

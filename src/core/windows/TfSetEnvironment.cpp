@@ -593,7 +593,13 @@ void TfSetEnvironment::N3Click()
                 kCaution);
         };
         QString error;
-        if (!HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error))
+        QStringList skipped;
+        const bool done =
+            HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error, &skipped);
+        if (!skipped.isEmpty())
+            Dialogs::warning(QStringLiteral("次のものは引き継ぎませんでした（ほかのファイルは引き継ぎました）。\n\n") +
+                             skipped.join(QLatin1Char('\n')));
+        if (!done)
             Dialogs::error(error);
     }
     if (!year.isEmpty())

@@ -1,5 +1,8 @@
 #include "print/draw/CmSurface.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/print/PageCanvas.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
@@ -7,6 +10,30 @@
 #include "print/preview/TPrevX.h"
 
 namespace print {
+
+void CmSurface::unitWithPower(const QString &unit, const QString &power, int Mode, float X1, float Y1, float X2,
+                              float Y2, double digitPoints, float digitY1, float digitY2)
+{
+    // A hair's breadth between the letter and its digit, so that the digit never leans on it.
+    constexpr double kGap = 0.02;
+    const double points = fontSize();
+    setFontSize(digitPoints);
+    const double digit = textWidth(power) + kGap;
+    setFontSize(points);
+    // The unit at the size at which it and its digit fit the cell together.
+    const double fits = shrinkFont(unit, std::max(0.0, double(X2 - X1) - digit));
+    if (fits < points)
+        setFontSize(std::trunc(fits));
+    const double w = textWidth(unit);
+    const double whole = w + digit;
+    const double left = Mode == 1 ? (X1 + X2 - whole) / 2 : Mode == 2 ? X2 - whole : X1;
+    // The unit's cell reaches to the digit: a cell exactly as wide as the text could, at the output's whole
+    // units, be a unit narrower than it and break its line.
+    textCell(unit, 0, float(left), Y1, float(left + w + kGap), Y2, 0);
+    setFontSize(digitPoints);
+    textCell(power, 0, float(left + w + kGap), digitY1, float(left + whole), digitY2, 0);
+    setFontSize(points);
+}
 
 // The preview document.
 
@@ -52,6 +79,7 @@ void DocumentSurface::textCellFit(const QString &S, int Mode, float X1, float Y1
 
 double DocumentSurface::shrinkFont(const QString &S, double W) { return PlShrinkFont(PL_, S, W); }
 double DocumentSurface::textWidthScaled(const QString &S, double Scale) { return GetTextWidthCmPL(PL_, S, Scale); }
+double DocumentSurface::textWidth(const QString &S) { return PL_.Canvas().textWidthF(S) / 100.0; }
 
 // The document's chart takes its rectangle without the page origin.
 void DocumentSurface::gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode,
@@ -221,6 +249,13 @@ double PrevXSurface::textWidthScaled(const QString &S, double Scale)
         font_.size = c->fontSize();
         return w;
     }
+    return 0;
+}
+
+double PrevXSurface::textWidth(const QString &S)
+{
+    if (auto *c = canvas())
+        return CvTextWidth(*c, S, 1);
     return 0;
 }
 

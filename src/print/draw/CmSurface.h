@@ -92,6 +92,8 @@ public:
     // Sets the font size to Trunc(size × Scale) (the document first truncates the size) and returns the width of S
     // in cm at that size.
     virtual double textWidthScaled(const QString &S, double Scale) = 0;
+    // The width of S in cm at the current font, which stays as it is.
+    virtual double textWidth(const QString &S) = 0;
 
     // The gradation chart of Data in the rectangle (X1, Y1)-(X2, Y2): Mode 0 a fresh chart (grid, axes and band),
     // any other Mode drawn over it; PenWidth in the output's pen units. On the document the curves take the dash
@@ -100,6 +102,14 @@ public:
                                 int PenWidth) = 0;
     // The picture stretched into the rectangle (nothing for a null picture).
     virtual void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) = 0;
+
+    // A unit and the raised digit of its last letters ("g/cm" and "3" of g/cm³, "cm" and "2" of cm²), together in the
+    // cell X1..X2 / Y1..Y2 by Mode (0 left, 1 centred, 2 right): the unit, at the largest whole size from the
+    // current one at which both fit the cell, then the digit at digitPoints from where the unit's last letter ends,
+    // in the band digitY1..digitY2 (the upper part of the unit's line). Measured in the font they are drawn in, so
+    // the digit follows its letters whatever their width. The font size is as before.
+    void unitWithPower(const QString &unit, const QString &power, int Mode, float X1, float Y1, float X2, float Y2,
+                       double digitPoints, float digitY1, float digitY2);
 
     // The outline of a cell, then its text.
     void boxText(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical)
@@ -136,6 +146,7 @@ public:
     void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
+    double textWidth(const QString &S) override;
     void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth) override;
     void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 
@@ -172,6 +183,7 @@ public:
     void textCellFit(const QString &S, int Mode, float X1, float Y1, float X2, float Y2, int Vertical) override;
     double shrinkFont(const QString &S, double W) override;
     double textWidthScaled(const QString &S, double Scale) override;
+    double textWidth(const QString &S) override;
     void gradationChart(const FDArray &Data, float X1, float Y1, float X2, float Y2, int Mode, int PenWidth) override;
     void drawPicture(const QImage &image, float X1, float Y1, float X2, float Y2) override;
 

@@ -178,9 +178,11 @@ void PlTextCellFit(TplPrev &PL, const QString &S, int Mode, float X1, float Y1, 
         else
             textRect(PL, &TplPrev::TextRectJust, X1, Y1, X2, Y2, S);
     } else if (Vertical == 1) {
+        // The column as PlTextCell stacks it, one line height a character: a character's line is taller than it
+        // is wide, so a column measured by its widths could stand over the rules at either end of its cell.
         int sum = 0;
         for (QChar c : S)
-            sum += PL.Canvas().textWidth(QString(c));
+            sum += PL.Canvas().textHeight(QString(c));
         if (float(sum / 100.0) <= float(Y2 - Y1))
             PlTextCell(PL, S, Mode, X1, Y1, X2, Y2, Vertical);
         else

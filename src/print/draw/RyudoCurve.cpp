@@ -101,7 +101,9 @@ void placeSieveLabels(std::vector<SieveLabel> &labels, int left, int right, int 
         place(labels[i]);
 }
 
-void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode, int penWidth, int dpiX, bool list)
+// The chart; a value curve in curveColor when given, else in the canvas pen's colour.
+void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode, int penWidth, int dpiX, bool list,
+               const QColor *curveColor = nullptr)
 {
     const int L = rect.left(), T = rect.top(), R = rect.right(), B = rect.bottom();
 
@@ -230,6 +232,8 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                     points.emplace_back(ax.x(e.Furuime), ax.y(p));
             }
             cv.pen().width = penWidth == 0 ? 1 : penWidth;
+            if (curveColor)
+                cv.pen().color = *curveColor;
             DrawDashedPolyline(points, cv, RyudoPattern(RyudoLineStyle), dpiX);
         }
     }
@@ -275,7 +279,8 @@ void DrawRyudoCurve(FDArray Data, PageCanvas &Canvas, const QRect &Rect, int Mod
                    Canvas.deviceCaps().logPixelsY);
 }
 
-void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth)
+void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth,
+                     const QColor &CurveColor)
 {
     constexpr int kScreenDpi = 96;
     platform::Page page;
@@ -286,7 +291,7 @@ void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, 
     caps.physicalWidth = caps.horzRes = Rect.right() + 1;
     caps.physicalHeight = caps.vertRes = Rect.bottom() + 1;
     PageCanvas canvas(&page, caps, kScreenDpi);
-    DrawRyudoCurve(Data, canvas, Rect, Mode, PenWidth, 1.0);
+    drawChart(Data, canvas, Rect, Mode, PenWidth, kScreenDpi, false, &CurveColor);
     platform::PageRenderer::render(page, Painter, QPointF(0, 0), 1.0, 1.0);
 }
 
@@ -308,10 +313,11 @@ void InstallRyudoCurveDrawer()
         PaintRyudoCurve(fdArrayOf(entries), painter, rect, 0, 1);
     });
     SetRyudoCurveLayerDrawer(
-        [](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect, int mode, int lineStyle) {
+        [](const QList<TRyudoFDEntry> &entries, QPainter &painter, const QRect &rect, int mode, int lineStyle,
+           const QColor &color) {
             const uint8_t style0 = RyudoLineStyle;
             RyudoLineStyle = uint8_t(lineStyle);
-            PaintRyudoCurve(fdArrayOf(entries), painter, rect, mode, 1);
+            PaintRyudoCurve(fdArrayOf(entries), painter, rect, mode, 1, color);
             RyudoLineStyle = style0;
         });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -39,8 +40,10 @@ extern int32_t RyudoDashStep;
 void DrawRyudoCurve(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth,
                     double Scale);
 // On a widget's or pixmap's painter at screen resolution (96 units per inch), Rect in its pixels: the chart is
-// recorded on a page and replayed through the painter, so screen and paper share one drawing.
-void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth);
+// recorded on a page and replayed through the painter, so screen and paper share one drawing. A value curve is
+// drawn in CurveColor (the grid and the band in their own colours).
+void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth,
+                     const QColor &CurveColor = Qt::black);
 // Makes the register windows' band charts (粒度規格 windows) draw through PaintRyudoCurve.
 void InstallRyudoCurveDrawer();
 // On the preview document: the rectangle in cm in the order top, left, right, bottom, without the page origin;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,10 +206,12 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     Edit4 = NewControl<QLineEdit>(this, "Edit4");
     Edit5 = NewControl<QLineEdit>(this, "Edit5");
     Edit6 = NewControl<QLineEdit>(this, "Edit6");
-    // The copies and the two font sizes are whole numbers the print cannot do without; the date stays free.
-    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), {.required = true, .integer = true});
-    platform::SetNumberField(Edit4, QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ"), {.required = true, .integer = true});
-    platform::SetNumberField(Edit5, QStringLiteral("住所等ﾌｫﾝﾄｻｲｽﾞ"), {.required = true, .integer = true});
+    // The copies and the two font sizes are whole numbers more than zero the print cannot do without; the date stays
+    // free.
+    const platform::NumberRule needed{.required = true, .integer = true, .sign = platform::NumberSign::Positive};
+    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), needed);
+    platform::SetNumberField(Edit4, QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ"), needed);
+    platform::SetNumberField(Edit5, QStringLiteral("住所等ﾌｫﾝﾄｻｲｽﾞ"), needed);
     values->addWidget(new QLabel(QStringLiteral("印刷部数"), this), 0, 0);
     values->addWidget(Edit3, 0, 1);
     values->addWidget(new QLabel(QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ(整数)"), this), 1, 0);
@@ -265,16 +266,10 @@ TPrintSettei &TFormPrint::PrintSettei()
 void TFormPrint::fillFonts()
 {
     ComboBox2->clear();
-    QStringList fonts;
     // The Windows names the sheets use stand for the IPA fonts through the substitution table.
-    for (const QString &name : {QStringLiteral("ＭＳ　ゴシック"), QStringLiteral("ＭＳ ゴシック"),
-                                QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"),
-                                QStringLiteral("ＭＳ Ｐ明朝")})
-        fonts << name;
-    for (const QString &f : QFontDatabase::families(QFontDatabase::Japanese))
-        if (!f.startsWith(QLatin1Char('@')) && !f.startsWith(QLatin1Char('$')) && !fonts.contains(f))
-            fonts << f;
-    ComboBox2->addItems(fonts);
+    ComboBox2->addItems(platform::printFontChoices({QStringLiteral("ＭＳ　ゴシック"), QStringLiteral("ＭＳ ゴシック"),
+                                                    QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ 明朝"),
+                                                    QStringLiteral("ＭＳ Ｐ明朝")}));
 }
 
 void TFormPrint::fillPrinters()

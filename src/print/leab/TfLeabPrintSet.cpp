@@ -176,7 +176,7 @@ void TfLeabPrintSet::FormClear()
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
     ComboBox2->clear();
-    ComboBox2->addItems(platform::printFontChoices(true));
+    ComboBox2->addItems(platform::printFontChoices());
     ComboBox2->setCurrentIndex(-1);
     ComboBox1->clear();
     ComboBox1->addItems(Printers::printerNames());

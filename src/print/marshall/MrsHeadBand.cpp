@@ -17,7 +17,7 @@ enum class Formula { None, Single, Fraction, Saturation, Area };
 
 struct Head {
     QString unit;
-    double supFrom = -1, supTo = -1; // superscript "3" over the unit, in column positions; none when negative
+    bool power = false; // the unit's letters carry a raised digit ("cm" and "3")
     Formula formula = Formula::None;
     QString a, b; // the single formula, or numerator and denominator; the diameter column of an area formula
 };
@@ -25,12 +25,7 @@ struct Head {
 Head headOf(int k, const MrsColumns &cols, const MrsHeadInputs &in, MrsHeadStyle style)
 {
     const bool list = style == MrsHeadStyle::ResultList;
-    const double supA = 0.5, supB = 0.3; // start of the superscript, columns before k
     Head h;
-    auto sup = [&](double from, double to) {
-        h.supFrom = k - from;
-        h.supTo = k - to;
-    };
     switch (k) {
     case 1:
         h.unit = QStringLiteral("％");
@@ -47,8 +42,7 @@ Head headOf(int k, const MrsColumns &cols, const MrsHeadInputs &in, MrsHeadStyle
     case 5:
         if (in.nogisu) {
             h.unit = QStringLiteral("cm");
-            if (list)
-                sup(supB, 0);
+            h.power = list;
             h.formula = Formula::Area;
             h.a = QStringLiteral("④");
         } else {
@@ -57,20 +51,20 @@ Head headOf(int k, const MrsColumns &cols, const MrsHeadInputs &in, MrsHeadStyle
         break;
     case 6:
         h.unit = QStringLiteral("cm");
-        sup(supA, 0.1);
+        h.power = true;
         h.formula = Formula::Single;
         h.a = in.nogisu ? QStringLiteral("②×⑤") : QStringLiteral("⑤－④");
         break;
     case 7:
         h.unit = QStringLiteral("g/cm");
-        sup(supB, 0);
+        h.power = true;
         h.formula = Formula::Fraction;
         h.a = QStringLiteral("③");
         h.b = QStringLiteral("⑥");
         break;
     case 8:
         h.unit = QStringLiteral("g/cm");
-        sup(supB, 0);
+        h.power = true;
         break;
     case 9:
         h.unit = QStringLiteral("％");
@@ -114,22 +108,19 @@ Head headOf(int k, const MrsColumns &cols, const MrsHeadInputs &in, MrsHeadStyle
         break;
     case 17:
         h.unit = QStringLiteral("cm");
-        list ? sup(supB, 0.1) : sup(supA, 0.1);
+        h.power = true;
         h.formula = Formula::Area;
         h.a = QStringLiteral("⑯");
         break;
     case 18:
         h.unit = QStringLiteral("cm");
-        list ? sup(supB, 0.1) : sup(supA, 0.1);
+        h.power = true;
         h.formula = Formula::Single;
         h.a = QStringLiteral("②×⑰");
         break;
     case 19:
         h.unit = QStringLiteral("g/cm");
-        if (list)
-            sup(supB, 0.1);
-        else
-            sup(style == MrsHeadStyle::PropertyTable ? supA : supB, 0);
+        h.power = true;
         h.formula = Formula::Fraction;
         h.a = QStringLiteral("③");
         h.b = QStringLiteral("⑱");
@@ -307,12 +298,12 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
             });
             line(cols.X(k - 0.9), 4.3, cols.X(k - 0.5), 4.3);
             text(QStringLiteral("cm"), 1, cols.X(k - 0.4), 3.9, R, 4.7);
+        } else if (h.power) {
+            const QString power = in.control && !list && k == 17 ? QStringLiteral("2") : QStringLiteral("3");
+            S.unitWithPower(h.unit, power, 1, float(L), float(top + 3.9), float(R), float(top + 4.7), 6,
+                            float(top + 3.9), float(top + 4.3));
         } else if (!h.unit.isEmpty()) {
             text(h.unit, 1, L, 3.9, R, 4.7);
-        }
-        if (h.supFrom >= 0) {
-            const QString power = in.control && !list && k == 17 ? QStringLiteral("2") : QStringLiteral("3");
-            AtFontSize(S, 6, [&] { text(power, 1, cols.X(h.supFrom), 3.9, cols.X(h.supTo), 4.3); });
         }
         if (k == 16 && !cols.caliper)
             line(cols.X(k - 0.9), 4.3, R - 0.12, 4.3);

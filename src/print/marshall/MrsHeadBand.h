@@ -30,8 +30,8 @@ struct MrsColumns {
 
 // Where the sheets' heads differ: the result list writes ⑫ as "⑨/⑪ ×100" and gives the area columns a
 // superscript "3"; the plant trial-mix sheet writes ⑫ as a plain fraction and ⑤ under the caliper method without
-// superscript; the property table writes ⑫ as the result list does, the rest as the plant sheet, with the
-// superscript of ⑲ over the whole of "g/cm" and "ノギス法" from x 16.9.
+// superscript; the property table writes ⑫ as the result list does, the rest as the plant sheet, and "ノギス法"
+// from x 16.9. Every raised digit follows the letters of its unit (CmSurface::unitWithPower).
 enum class MrsHeadStyle { ResultList, PlantSheet, PropertyTable };
 
 // The column names, units and formulas that depend on the mix: ① by recycled aggregate, ④ to ⑥ by the caliper

@@ -55,8 +55,7 @@ void printHead(CmSurface &S, const TIPData &D, bool recycled, bool control)
                                 ? platform::FormatFloat(QStringLiteral("0.000"), StrToFloatOrZero(M.IAsHijyu.str()))
                                 : MrsAsHijyuText(M.IAsHijyu.str());
     text(asHijyu, 1, 14.5, 5, 16.5, 6);
-    text(QStringLiteral("g/cm"), 2, 16.4, 5, 17.4, 6);
-    AtFontSize(S, 8, [&] { text(QStringLiteral("3"), 0, 17.4, 5, 17.9, 5.5); });
+    S.unitWithPower(QStringLiteral("g/cm"), QStringLiteral("3"), 2, 16.4f, 5, 17.9f, 6, 8, 5, 5.5f);
     text(M.IRikikei[0].str(), 1, 14.5, 6, 16.5, 7);
 }
 

@@ -105,10 +105,11 @@ void drawTable(CmSurface &S, const TIPData &D, int N1, int N2, double X, double 
         const double y = 2.4 + 0.4 * (i - 1);
         const bool empty = i == 7 && hide;
         b.text(empty ? QString() : QString::fromUtf8(r.label), 3, 1.1, y, 3, y + 0.4);
-        b.text(QString::fromUtf8(r.unit), 1, 3, y, 4, y + 0.4);
         if (i <= 2)
             // The raised digit of cm³ stands in the upper half of its row, clear of the rule above it.
-            AtFontSize(S, 6, [&] { b.text(QStringLiteral("3"), 1, 3.75, y + 0.04, 4, y + 0.24); });
+            b.unitWithPower(QString::fromUtf8(r.unit), QStringLiteral("3"), 1, 3, y, 4, y + 0.4, 6, y + 0.04, y + 0.24);
+        else
+            b.text(QString::fromUtf8(r.unit), 1, 3, y, 4, y + 0.4);
     }
     b.text(QStringLiteral("項目"), 3, 1.5, 1.6, 3.5, 2.4);
     b.text(QStringLiteral("基準値"), 3, 4.5, 1.6, 6, 2.4);

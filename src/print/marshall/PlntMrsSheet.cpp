@@ -96,8 +96,7 @@ void plntMrs(CmSurface &S, const TIPData &D, const QString &fontmei, const QStri
     text(control ? platform::FormatFloat(QStringLiteral("0.000"), StrToFloatOrZero(M.IAsHijyu.str()))
                  : MrsAsHijyuText(M.IAsHijyu.str()),
          1, 6.5, 6, 8.5, 7);
-    text(QStringLiteral("ｇ/cm"), 2, 8.5, 6, 9.5, 7);
-    sized(8, [&] { text(QStringLiteral("3"), 0, 9.5, 6, 10, 6.5); });
+    S.unitWithPower(QStringLiteral("ｇ/cm"), QStringLiteral("3"), 2, 8.5f, 6, 10, 7, 8, 6, 6.5f);
     text(QStringLiteral("力計の係数(Ｂ)"), 3, 11.4, 6, 14.4, 7);
     text(M.IRikikei[1].str(), 1, 14.5, 6, 16.5, 7);
     text(QStringLiteral("試験番号"), 3, 2.5, 8.5, cols.X(0), 11.7, 1);

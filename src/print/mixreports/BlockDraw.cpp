@@ -1,7 +1,9 @@
 #include "print/mixreports/BlockDraw.h"
 
 #include <QRect>
+#include <algorithm>
 
+#include "core/NumberText.h"
 #include "core/Sieves.h"
 #include "graph/PageChartCanvas.h"
 #include "platform/DelphiFormat.h"
@@ -69,6 +71,16 @@ std::vector<int> ListedSieves(const TIPData &D)
             out.push_back(i + 1);
     }
     return out;
+}
+
+QString TwoOrMoreDecimals(double value, int decimals)
+{
+    return platform::FormatFloat(GetKetaFormat(std::max(decimals, 2)), value);
+}
+
+QString TwoOrMoreDecimals(const QString &stored)
+{
+    return TwoOrMoreDecimals(StrToFloatOrZero(stored), GetDecimalCount(stored));
 }
 
 QString SieveSizeLabel(int s)

@@ -39,6 +39,13 @@ public:
     void pen(PenWeight w) { S.setPen(w); }
     // A text squeezed into its cell (offsets from the origin).
     void text(const QString &s, int mode, double x1, double y1, double x2, double y2, int vertical = 0);
+    // A unit with its raised digit after it (CmSurface::unitWithPower), the digit at digitPoints in digitY1..digitY2.
+    void unitWithPower(const QString &unit, const QString &power, int mode, double x1, double y1, double x2,
+                       double y2, double digitPoints, double digitY1, double digitY2)
+    {
+        S.unitWithPower(unit, power, mode, float(X + x1), float(Y + y1), float(X + x2), float(Y + y2), digitPoints,
+                        float(Y + digitY1), float(Y + digitY2));
+    }
     // A number with its decimal point at the middle of the cell; an empty text draws nothing.
     void number(const QString &s, double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2);
@@ -60,6 +67,13 @@ std::vector<int> ListedSieves(const TIPData &D);
 // The label of a sieve in the tables: at most 1 mm in micrometres ("600", "75"), else the series text ("2.36");
 // the pan "受皿".
 QString SieveSizeLabel(int s);
+
+// A percentage the report tables print to two decimals, printed with more where its figures have more (decimals:
+// those of the stored text, or of the finest printed part for a total the block adds up itself), so that a column's
+// printed parts add up to the total printed under it in every decimals mode.
+QString TwoOrMoreDecimals(double value, int decimals);
+// A stored figure printed so: its value to at least two decimals, to as many as its text has.
+QString TwoOrMoreDecimals(const QString &stored);
 
 // A chart canvas on the page of either output with the page cm rectangle X1..X2 / Y1..Y2 in its units, for fn;
 // false (fn not called) when the surface has no page to draw on.

@@ -251,10 +251,10 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
         ++j;
     }
     const auto &s = D.ISitunai;
-    b.number(FormatFloat(QStringLiteral("0.00"), val(s.ISaiAsRyo[0].str())), 6, rowTop(T - 1), 7.5, rowTop(T));
-    b.number(FormatFloat(QStringLiteral("0.00"), val(s.ISaiAsRyo[1].str())), 8.5, rowTop(T - 1), 10, rowTop(T));
-    b.number(FormatFloat(QStringLiteral("0.00"), val(s.IGokei[0].str())), 6, rowTop(T), 8.5, G);
-    b.number(FormatFloat(QStringLiteral("0.00"), val(s.IGokei[1].str())), 8.5, rowTop(T), 11, G);
+    b.number(TwoOrMoreDecimals(s.ISaiAsRyo[0].str()), 6, rowTop(T - 1), 7.5, rowTop(T));
+    b.number(TwoOrMoreDecimals(s.ISaiAsRyo[1].str()), 8.5, rowTop(T - 1), 10, rowTop(T));
+    b.number(TwoOrMoreDecimals(s.IGokei[0].str()), 6, rowTop(T), 8.5, G);
+    b.number(TwoOrMoreDecimals(s.IGokei[1].str()), 8.5, rowTop(T), 11, G);
     b.number(FormatFloat(QStringLiteral("0.000"), sigmaK), 13, rowTop(T), 15, G);
     b.number(RironMaxOf(100, sigmaK), 13, G, 15, G + 0.8);
 
@@ -332,6 +332,7 @@ void printNewMaterial(CmSurface &S, const TIPData &D, const QString &Fontmei, in
 
     b.size(10);
     double sigmaK = 0, sigmaU = 0, sigmaB = 0;
+    int blendDecimals = 0; // of the finest set blend ratio printed
     // The set blend ratio of a material: the first row of the set-asphalt blend grid with its name.
     const auto setBlend = [&D](const QString &name) -> std::pair<bool, QString> {
         for (const auto &row : D.ISetASKotuhaigo.IGrid1)
@@ -356,6 +357,7 @@ void printNewMaterial(CmSurface &S, const TIPData &D, const QString &Fontmei, in
             if (found) {
                 b.text(ratio, 1, 5.1, rowTop(r), 6.8, rowTop(r + 1));
                 sigmaB += val(ratio);
+                blendDecimals = std::max(blendDecimals, GetDecimalCount(ratio));
             }
         }
     };
@@ -370,10 +372,10 @@ void printNewMaterial(CmSurface &S, const TIPData &D, const QString &Fontmei, in
         row(j++, r.print, r.uti, r.densityName, r.kind == AsRow::Tenzai, r.blendName,
             r.kind == AsRow::Saiten ? 11.5 : 10.5);
     }
-    b.text(FormatFloat(QStringLiteral("0.00"), val(D.ISitunai.IGokei[1].str())), 1, uti1, rowTop(T), 8.5, G);
+    b.text(TwoOrMoreDecimals(D.ISitunai.IGokei[1].str()), 1, uti1, rowTop(T), 8.5, G);
     b.size(10);
     if (fa)
-        b.text(FormatFloat(QStringLiteral("0.00"), sigmaB), 1, 5.1, rowTop(T), 6.8, G);
+        b.text(TwoOrMoreDecimals(sigmaB, blendDecimals), 1, 5.1, rowTop(T), 6.8, G);
     b.text(FormatFloat(QStringLiteral("0.000"), sigmaK), 1, 10.5, rowTop(T), 12.5, G);
     bool tenzai = false;
     for (const auto &t : D.TenkaZairyouKikaku)

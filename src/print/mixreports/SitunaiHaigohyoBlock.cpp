@@ -271,7 +271,7 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         const double top = T + 0.8 * i;
         b.number(FormatFloat(totalMask, sums[size_t(i)]), R ? 12.9 : 11.4, top + 0.4, R ? 13.9 : 12.4, top + 0.8);
         if (R) {
-            b.number(FormatFloat(QStringLiteral("0.00"), val(sa.ISinAsSoto[i].str())), 2.5, top, 3.9, top + 0.4);
+            b.number(TwoOrMoreDecimals(sa.ISinAsSoto[i].str()), 2.5, top, 3.9, top + 0.4);
             b.number(FormatFloat(QStringLiteral("0.00"), val(sa.ISaiAsUti[i].str())), 13.9, top + 0.4, 14.9, top + 0.8);
         }
     }
@@ -283,17 +283,22 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     // The calculation example of mix type 1. ① is the outer total: the aggregate blend, then the new asphalt,
     // the recycling additive and the modifiers as they are added.
     double one = 0;
+    int oneDecimals = 0; // of the finest figure ① adds up
+    const auto addToOne = [&](const QString &figure) {
+        one += val(figure);
+        oneDecimals = std::max(oneDecimals, GetDecimalCount(figure));
+    };
     for (int k = 0; k < 10; ++k)
         if (!platform::Trim(rm.IZairyoName[k + 1].str()).isEmpty())
-            one += val(rm.IKHaigorituInIsiko[k].str());
+            addToOne(rm.IKHaigorituInIsiko[k].str());
     auto row = [&](int j) { return B + 0.8 * j; };
     auto outerRow = [&](const QString &nameToMatch, const QString &outer, int j) {
         for (int g = 0; g <= 10; ++g) {
             if (!SameName(rm.IZairyoName[g].str(), nameToMatch))
                 continue;
-            const QString o = FormatFloat(QStringLiteral("0.00"), val(outer));
+            const QString o = TwoOrMoreDecimals(outer);
             b.number(o, 6.4, row(j), 8.9, row(j + 1));
-            one += val(o);
+            addToOne(o);
             b.number(FormatFloat(QStringLiteral("0.00"), val(rm.IHaigoritu[0][g].str())), 9.9, row(j), 12.9, row(j + 1));
         }
     };
@@ -310,10 +315,10 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
             QString outer;
             if (SameName(name, kai0)) {
                 outer = sa.IKaiSoto1[0].str();
-                one += val(outer);
+                addToOne(outer);
             } else if (SameName(name, kai1)) {
                 outer = sa.IKaiSoto2[0].str();
-                one += val(outer);
+                addToOne(outer);
             } else
                 outer = adoptedRatio(D, name, n);
             b.number(outer.isEmpty() ? QStringLiteral("-") : outer, 6.4, row(j), 8.9, row(j + 1));
@@ -338,7 +343,7 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         b.number(shown(kyu == QLatin1String("-") ? kyu : UchiwariOf(val(kyu), one)), 11.4, mid, 12.9, row(j + 1));
         b.number(shown(UchiwariOf(a, one)), 11.4, row(j), 12.9, mid);
     }
-    b.number(FormatFloat(QStringLiteral("0.00"), one), 6.4, row(n + 2) + 0.2, 8.9, row(n + 3));
+    b.number(TwoOrMoreDecimals(one, oneDecimals), 6.4, row(n + 2) + 0.2, 8.9, row(n + 3));
     b.number(QStringLiteral("100.00"), 9.9, row(n + 2) + 0.2, 12.9, row(n + 3));
     b.size(10);
 }

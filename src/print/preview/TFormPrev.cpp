@@ -43,8 +43,8 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     Label1 = new QLabel(QStringLiteral("印刷部数"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit3 = NewControl<QLineEdit>(Panel1, "Edit3");
-    // The copies: a whole number (empty prints one).
-    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), {.integer = true});
+    // The copies: a whole number more than zero (empty prints one).
+    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), platform::kWholePositive);
     Button1 = NewControl<QPushButton>(Panel1, "Button1", QStringLiteral("このページを印刷"));
     Button2 = NewControl<QPushButton>(Panel1, "Button2", QStringLiteral("印刷"));
     Button3 = NewControl<QPushButton>(Panel1, "Button3", QStringLiteral("閉じる"));

@@ -48,7 +48,7 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
     UpDown1->SetMax(1);
     UpDown1->SetPosition(1);
     UpDown1->SetAssociate(Edit1);
-    platform::SetNumberField(Edit1, QStringLiteral("ページ"), {.integer = true});
+    platform::SetNumberField(Edit1, QStringLiteral("ページ"), platform::kWholePositive);
     pgl->addWidget(Edit1);
     pgl->addWidget(UpDown1);
     panel->addWidget(pageGroup);

@@ -78,12 +78,17 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     GroupZoom->hide();
     layout->addWidget(GroupZoom);
     // Each box is its up-down's whole number, the one stored and the one the prints read back from the box: a box
-    // left empty or holding anything else would print with a shift the settings do not hold.
+    // left empty or holding anything else would print with a shift the settings do not hold. A shift goes either
+    // way; a magnification is more than zero.
     const std::pair<QLineEdit *, const char *> shifts[] = {
         {Edit1, "横印刷（右へ）"}, {Edit2, "横印刷（下へ）"}, {Edit5, "縦印刷（右へ）"},
         {Edit6, "縦印刷（下へ）"}, {Edit3, "拡大率（横）"},   {Edit4, "拡大率（縦）"}};
     for (const auto &[box, name] : shifts)
-        platform::SetNumberField(box, QString::fromUtf8(name), {.required = true, .integer = true});
+        platform::SetNumberField(box, QString::fromUtf8(name),
+                                 {.required = true,
+                                  .integer = true,
+                                  .sign = box == Edit3 || box == Edit4 ? platform::NumberSign::Positive
+                                                                       : platform::NumberSign::Any});
 
     RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -206,7 +211,7 @@ void Tfprinterset::fillPrinters()
 void Tfprinterset::fillFonts()
 {
     ComboBox2->clear();
-    ComboBox2->addItems(platform::printFontChoices(false));
+    ComboBox2->addItems(platform::printFontChoices());
     const QString stored = ReadSettingString(QStringLiteral("hin_prnfont2"));
     ComboBox2->setCurrentIndex(ComboBox2->findText(stored.isEmpty() ? kPrinterSetDefaultFont : stored));
 }

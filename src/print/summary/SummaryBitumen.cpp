@@ -88,13 +88,12 @@ void DrawBitumenBlock(SummaryPage &P)
         const double size = std::trunc(P.S.fontSize());
         P.text(QString::fromUtf16(h.label), 1, x(i), 2.93f + U, x(i) + w, 3.666f + U);
         P.fontSize(size);
-        P.text(QString::fromUtf16(h.unit), 1, x(i), 3.666f + U, x(i) + w, 4.066f + U);
+        if (i == 8 && i != extracted) // the density's g/cm³
+            P.S.unitWithPower(QString::fromUtf16(h.unit), QStringLiteral("3"), 1, x(i), 3.666f + U, x(i) + w,
+                              4.066f + U, 5, 3.566f + U, 3.866f + U);
+        else
+            P.text(QString::fromUtf16(h.unit), 1, x(i), 3.666f + U, x(i) + w, 4.066f + U);
         P.fontSize(size);
-        if (i == 8 && i != extracted) {
-            P.fontSize(5);
-            P.text(QStringLiteral("3"), 1, x(i) + 0.7f, 3.566f + U, x(i) + w, 3.866f + U);
-            P.fontSize(size);
-        }
         if (i == 10) {
             P.line(x(i), 3.28f + U, x(i), B);
             P.line(x(9), 3.28f + U, x(11), 3.28f + U);

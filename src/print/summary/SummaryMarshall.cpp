@@ -73,18 +73,16 @@ void DrawMarshallFrame(SummaryPage &P)
         const int d = m.property[c];
         const float x = 4.4f + float(c) * w;
         P.fontSize(m.layout == 1 ? 7.5 : 8);
-        P.text(QString::fromUtf16(d < 0 ? kCaliperHead : kMrsHeads[d]), 1, x, 23.172f, x + w, 23.908f);
+        const QString head = QString::fromUtf16(d < 0 ? kCaliperHead : kMrsHeads[d]);
+        if (d == 1 || d == 2 || d < 0) {
+            // A density's unit with the raised "3" after it, in the lower of the head's two lines.
+            const QStringList lines = head.split(QStringLiteral("\\\\"));
+            P.text(lines.front(), 1, x, 23.172f, x + w, 23.54f);
+            P.S.unitWithPower(lines.back(), QStringLiteral("3"), 1, x, 23.54f, x + w, 23.908f, 5, 23.44f, 23.77f);
+        } else {
+            P.text(head, 1, x, 23.172f, x + w, 23.908f);
+        }
         P.line(x, 23.172f, x, 25.012f);
-    }
-    // The raised "3" after each density unit.
-    for (size_t c = 0; c < m.property.size(); ++c) {
-        const int d = m.property[c];
-        if (d != 1 && d != 2 && d != -1)
-            continue;
-        P.fontSize(5);
-        const double t = P.S.textWidthScaled(d < 0 ? QStringLiteral("ﾉｷﾞｽ g/㎝") : QStringLiteral("g/㎝"), P.RG);
-        const float X = 4.4f + float(c) * w + w / 2 + float(t / 2);
-        P.text(QStringLiteral("3"), 1, X, 23.44f, X + 0.3f, 23.77f);
     }
     P.fontSize(10);
 }
@@ -117,31 +115,35 @@ const float kSw = 15.1f / 13.0f;
 
 float sx(int c) { return 4.4f + float(c) * kSw; }
 
-// The heading of a site mix column named N. The control's sheet does not look the name up among the additive
-// materials.
+// The heading of a site mix column named N: the print name of the material it names, or the material's own name
+// when it has no print name (as the screen heads the column), so that no column stands without a heading. The
+// control's sheet does not look the name up among the additive materials.
 QString siteMixLabel(const TIPData &D, const QString &N, bool OnControl)
 {
+    const auto label = [&N](const auto &printName, const auto &name) {
+        const QString p = printName.str();
+        return !p.isEmpty() ? p : !name.isEmpty() ? name.str() : N;
+    };
     if (N == QStringLiteral("新アスファルト"))
         return QStringLiteral("新ｱｽﾌｧﾙﾄ");
-    if (N == D.KaisituKikaku[0].kaisituName.str() || N == QStringLiteral("改質剤1"))
-        return D.KaisituKikaku[0].PrintName.str();
-    if (N == D.KaisituKikaku[1].kaisituName.str() || N == QStringLiteral("改質剤2"))
-        return D.KaisituKikaku[1].PrintName.str();
+    for (int m = 0; m < 2; ++m)
+        if (N == D.KaisituKikaku[m].kaisituName.str() || N == QStringLiteral("改質剤%1").arg(m + 1))
+            return label(D.KaisituKikaku[m].PrintName, D.KaisituKikaku[m].kaisituName);
     if (N == D.SaiseiTenkaKikaku.TenkaName.str())
         return QStringLiteral("再生添加剤");
     for (const auto &s : D.IsikoKikaku)
         if (N == s.ISikoName.str())
-            return s.PrintName.str();
+            return label(s.PrintName, s.ISikoName);
     for (const auto &s : D.SaikotuKikaku)
         if (N == s.SaikotuName.str())
-            return s.PrintName.str();
+            return label(s.PrintName, s.SaikotuName);
     for (const auto &s : D.GanryoKikaku)
         if (N == s.GanryoName.str())
-            return s.PrintName.str();
+            return label(s.PrintName, s.GanryoName);
     if (!OnControl)
         for (const auto &s : D.TenkaZairyouKikaku)
             if (N == s.ZairyoName.str())
-                return s.PrintName.str();
+                return label(s.PrintName, s.ZairyoName);
     return N;
 }
 

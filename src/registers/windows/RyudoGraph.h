@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -24,9 +25,10 @@ const TRyudoCurveDrawer &RyudoCurveDrawer();
 
 // The gradation charts of the design steps are drawn in layers: a fresh chart (Mode 0 clears the rectangle first)
 // and curves over it (any other Mode), each with its line style (0 solid, 1 dashes, 2 dots, 3 dash-dot,
-// 4 dash-dot-dot). Installed with the drawer above; without one a window shows its chart area cleared.
+// 4 dash-dot-dot) and the colour of its line (the grid and the band keep theirs). Installed with the drawer above;
+// without one a window shows its chart area cleared.
 using TRyudoCurveLayerDrawer = std::function<void(const QList<TRyudoFDEntry> &data, QPainter &canvas,
-                                                  const QRect &rect, int mode, int lineStyle)>;
+                                                  const QRect &rect, int mode, int lineStyle, const QColor &color)>;
 
 void SetRyudoCurveLayerDrawer(TRyudoCurveLayerDrawer drawer);
 const TRyudoCurveLayerDrawer &RyudoCurveLayerDrawer();

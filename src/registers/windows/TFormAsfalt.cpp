@@ -40,7 +40,8 @@ TFormAsfalt::TFormAsfalt(QWidget *parent)
     // hold ranges and texts such as "報告".
     UseValueCells(
         Ad1, [](int col, int row) { return (col == 1 || col == 2) && row != 3 && row != 10 && row != 11; },
-        [](int col, int row) { return (col == 1 || col == 2) && (row == 10 || row == 11); });
+        [](int col, int row) { return (col == 1 || col == 2) && (row == 10 || row == 11); }, {},
+        [](int, int row) { return AsphaltPropertyRule(row); });
     addClipboardMenu(Ad1);
 
     QCheckBox **boxes[4] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4};

@@ -33,7 +33,10 @@ TFormGanryo::TFormGanryo(QWidget *parent)
     Ad1->setGeometry(8, kContentTop + 8, 300, 9 * 24 + 4);
     UseEntryGridModes(Ad1);
     // Every test value is a number; the specifications hold ranges or texts.
-    UseValueCells(Ad1, [](int col, int) { return col == 1; });
+    // The passings, the pH, the particle size and the moisture are no less than zero, the two specific gravities
+    // more.
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {},
+                  [](int, int row) { return row == 4 || row == 5 ? platform::kPositive : platform::kNonNegative; });
     FormClear();
 }
 

@@ -36,7 +36,8 @@ TFormIsiko::TFormIsiko(QWidget *parent)
     UseEntryGridModes(Ad1);
     // The passings and the measured properties are numbers; PI ("NP"), the heating change and the stripping
     // test ("合", "否") are results in words, and the specifications are ranges or texts.
-    UseValueCells(Ad1, [](int col, int row) { return col == 1 && row != 7 && row != 8 && row != 11; });
+    UseValueCells(Ad1, [](int col, int row) { return col == 1 && row != 7 && row != 8 && row != 11; }, {}, {},
+                  [](int, int row) { return row == 5 ? platform::kPositive : platform::kNonNegative; });
     FormClear();
 }
 

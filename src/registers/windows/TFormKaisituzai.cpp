@@ -42,7 +42,9 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     UseEntryGridModes(Ad1);
     // The test values of the items no item-name set renames (total solids, density, specific gravity after
     // mixing) are numbers the mix calculations read; the renamable items may hold any result.
-    UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 6 || row == 7); });
+    // The solids content is a percentage, the density and the mixed specific gravity no less than a density.
+    UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 6 || row == 7); }, {}, {},
+                  [](int, int row) { return row == 1 ? platform::kNonNegative : platform::kPositive; });
     addClipboardMenu(Ad1);
 
     Label7 = new QLabel(kKaisituzaiDefaultSet, this);

@@ -71,7 +71,7 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     Ad1->setGeometry(8, kContentTop + 32, 250, clientHeight() - kContentTop - 32 - 44);
     UseEntryGridModes(Ad1);
     // The passings are numbers; the bands come from the 規格.
-    UseValueCells(Ad1, [](int col, int) { return col == 1; });
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, platform::kNonNegative);
 
     Ad2 = new platform::Grid(this);
     Ad2->setObjectName(QStringLiteral("Ad2"));
@@ -83,7 +83,10 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     Ad2->setGeometry(266, kContentTop + 32, 230, 5 * 24 + 6);
     UseEntryGridModes(Ad2);
     // The quality values are numbers; their specifications are ranges ("3.8_", "_1.70", "-").
-    UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; });
+    // The old asphalt content, the penetration or coefficient and the washing loss are no less than zero, the
+    // density more.
+    UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
+                  [](int, int row) { return row == 3 ? platform::kPositive : platform::kNonNegative; });
 
     CheckBox1 = new QCheckBox(QStringLiteral("圧裂係数を使用する"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -36,7 +36,11 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
     Ad1->setGeometry(8, kContentTop + 8, 290, 10 * 24 + 4);
     UseEntryGridModes(Ad1);
     // Every test value is a number; the specifications hold ranges and texts such as "報告".
-    UseValueCells(Ad1, [](int col, int) { return col == 1; });
+    // The density, the viscosity and the viscosity ratio are more than zero, the fractions percentages; the flash
+    // point is a temperature and the mass change on heating may be a loss.
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, [](int, int row) {
+        return row == 3 || row == 4 ? platform::NumberRule{} : row <= 5 ? platform::kPositive : platform::kNonNegative;
+    });
 
     Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);
     Button2->setObjectName(QStringLiteral("Button2"));

@@ -43,7 +43,9 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     UseEntryGridModes(Ad1);
     // The true specific gravity and the dosage are numbers the mix calculations read; the renamable items may
     // hold any result.
-    UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 4); });
+    // The specific gravity is more than zero, the dosage on the asphalt a percentage.
+    UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 4); }, {}, {},
+                  [](int, int row) { return row == 1 ? platform::kPositive : platform::kNonNegative; });
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("対 アス"), QStringLiteral("対 混合物")}, 2, this);

@@ -296,20 +296,21 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     platform::ResizeToShowPage(this, scroll, QSize(1180, 760));
 
     // The reference-density settings are a value or a range each, the criteria ranges but for the blows ("両面各50"),
-    // the hot-bin ratios numbers, the bins' gradations (and the target gradation) and masses ranges or single
-    // values; the tolerances and the additives' ratios are numbers, the mass in air a range.
+    // the hot-bin ratios numbers (none less than zero), the bins' gradations (and the target gradation) and masses
+    // ranges or single values; the tolerances and the additives' ratios are numbers no less than zero, the mass in
+    // air a range.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseValueCells(Ad5, {}, [](int col, int row) { return col == 1 && row <= 5; });
-    UseValueCells(Ad2, [](int col, int) { return col >= 1; });
+    UseValueCells(Ad2, [](int col, int) { return col >= 1; }, {}, {}, platform::kNonNegative);
     for (platform::Grid *g : {Ad3, Ad4})
         UseValueCells(g, {}, [](int col, int) { return col >= 1; });
-    platform::SetNumberField(Edit2, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以上"));
-    platform::SetNumberField(Edit6, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以下"));
+    platform::SetNumberField(Edit2, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以上"), platform::kNonNegative);
+    platform::SetNumberField(Edit6, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以下"), platform::kNonNegative);
     UseRangeField(Edit3, QStringLiteral("基準密度空中重量"));
     QLineEdit *const ratios[3][2] = {{Edit4, Edit5}, {Edit7, Edit8}, {Edit9, Edit10}};
     for (int i = 0; i < 3; ++i) {
-        platform::SetNumberField(ratios[i][0], QStringLiteral("外添加材料%1 骨材配合率").arg(i + 1));
-        platform::SetNumberField(ratios[i][1], QStringLiteral("外添加材料%1 全配合率").arg(i + 1));
+        platform::SetNumberField(ratios[i][0], QStringLiteral("外添加材料%1 骨材配合率").arg(i + 1), platform::kNonNegative);
+        platform::SetNumberField(ratios[i][1], QStringLiteral("外添加材料%1 全配合率").arg(i + 1), platform::kNonNegative);
     }
 
     platform::OnCommand(N1, &QAction::triggered, this, &TfEditGozaiDef::NewClick);
@@ -742,7 +743,7 @@ void TfEditGozaiDef::BitBtn1Click()
             return;
         }
     }
-    def.PutData();
+    def.PutData(ComboBox1->currentText());
     // The order is read and written back in one turn, so that another PC's change of it in between is not lost.
     TTourokuSiryou::ChangeNarabi([&] {
         TSikenNarabi narabi;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -54,8 +55,10 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"));
-    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"));
+    // The batch mass drives the site mix weights and the acceptance values, the coefficient every load-cell reading:
+    // neither is zero or less.
+    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"), platform::kPositive);
+    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"), platform::kPositive);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, this);
 
@@ -72,6 +75,15 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Ad1->setColWidths(2, 120);
     Ad1->setMinimumSize(310, 180);
     UseEntryGridModes(Ad1);
+    // A bin's size range is read where it is typed, as the hot-bin simulation reads it ('0-2.36' kept as "0_2.36").
+    Ad1->setCellCheck([this](int col, int row, QString &text) {
+        if (col != 2)
+            return QString();
+        const QString bin = Ad1->cells(1, row).trimmed();
+        return ReadBinSizeRangeInput(bin.isEmpty() ? QStringLiteral("計量順%1の粒度範囲").arg(row)
+                                                   : QStringLiteral("%1の粒度範囲").arg(bin),
+                                     text);
+    });
 
     auto *binLabel = new QLabel(QStringLiteral("2.36\n直近ビン"), this);
     for (int i = 0; i < 6; ++i) {
@@ -282,13 +294,11 @@ void TfFormPlant::Register()
     bool stored = false;
     bool madeStandard = false;
     const bool ran = RunCommand([&] {
-        stored = plant.PutData();
-        if (!stored)
-            return;
-        plant.Rslt.ZName = name;
         // Exactly one standard plant after every registration: the registered one when ticked, else the one
         // already standard (the first, when several were), else the registered one.
-        madeStandard = plant.KeepOneHyoujyun(plant.Rslt.ZName);
+        stored = plant.PutData(name, &madeStandard);
+        if (stored)
+            plant.Rslt.ZName = name;
     });
     // A declined overwrite or a failed save keeps the window open: OK means registered.
     if (!ran || !stored)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/windows/RadioGroup.h"
@@ -128,6 +129,7 @@ void TfGouzaiConverter::GozaiConvert()
     const bool quality = RadioGroup1->itemIndex() == 0;
     if (quality)
         GozaiDef(); // the current quality-control database holds the product table
+    QStringList refused; // products whose name this database cannot hold, each with the reason
     for (int r = 1; r < Ad1->rowCount(); ++r) {
         if (!Ad1->hasCheckBox(0, r) || !Ad1->checkBoxState(0, r))
             continue;
@@ -137,7 +139,11 @@ void TfGouzaiConverter::GozaiConvert()
             // A row without a name, or a product the source lacks, has nothing to copy.
             if (name.isEmpty() || OldDBPath.isEmpty() || !Converter->GetHinkanGozaiData(name, OldDBPath))
                 continue;
-            Converter->PutHinkanGozaiData(name, GetFileDBName());
+            try {
+                Converter->PutHinkanGozaiData(name, GetFileDBName());
+            } catch (const StoredNameError &e) {
+                refused << e.message(); // the other products are converted all the same
+            }
         } else {
             const QString number = Ad1->cells(1, r);
             Converter->ClearGozaiSim();
@@ -146,5 +152,8 @@ void TfGouzaiConverter::GozaiConvert()
             Converter->PutInjiGozaiData(number, GetFileDBNameInji());
         }
     }
+    if (!refused.isEmpty())
+        platform::Dialogs::warning(QStringLiteral("次の合材はコンバートしませんでした。\n\n") +
+                                   refused.join(QStringLiteral("\n\n")));
     platform::Dialogs::information(QStringLiteral("コンバート処理が終了しました。"));
 }

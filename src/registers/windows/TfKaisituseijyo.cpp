@@ -56,7 +56,8 @@ TfKaisituseijyo::TfKaisituseijyo(QWidget *parent) : platform::Form(parent)
     // which are ranges as the asphalt's are; the 規格 column holds ranges and texts such as "報告".
     UseValueCells(
         Ad1, [](int col, int row) { return col == 1 && row != 3 && row != 10 && row != 11; },
-        [](int col, int row) { return col == 1 && (row == 10 || row == 11); });
+        [](int col, int row) { return col == 1 && (row == 10 || row == 11); }, {},
+        [](int, int row) { return AsphaltPropertyRule(row); });
 
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -27,11 +27,11 @@ void UseRangeCells(platform::Grid *grid, int col)
 }
 
 void UseValueCells(platform::Grid *grid, std::function<bool(int, int)> isNumber, std::function<bool(int, int)> isRange,
-                   std::function<QString(int, int)> cellName)
+                   std::function<QString(int, int)> cellName, platform::Grid::CellRule rule)
 {
     if (!isNumber)
         isNumber = [](int, int) { return false; };
-    grid->setNumberCells(std::move(isNumber), std::move(cellName));
+    grid->setNumberCells(std::move(isNumber), std::move(cellName), std::move(rule));
     if (!isRange)
         return;
     grid->setCellCheck([grid, isRange = std::move(isRange), numbers = grid->cellCheck()](int col, int row, QString &text) {
@@ -39,6 +39,21 @@ void UseValueCells(platform::Grid *grid, std::function<bool(int, int)> isNumber,
             return ReadKikakuRangeInput(grid->cellName(col, row), text);
         return numbers(col, row, text);
     });
+}
+
+platform::NumberRule AsphaltPropertyRule(int row)
+{
+    switch (row) {
+    case 9: // 密度
+        return platform::kPositive;
+    case 2:  // 軟化点
+    case 5:  // 薄膜加熱 変化率
+    case 8:  // 引火点
+    case 15: // フラース脆化点
+        return {};
+    default:
+        return platform::kNonNegative;
+    }
 }
 
 void UseRangeField(QLineEdit *box, const QString &name)

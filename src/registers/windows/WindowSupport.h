@@ -4,13 +4,10 @@
 #include <QString>
 
 #include "platform/CommandGuard.h"
+#include "platform/Grid.h"
 
 class QLineEdit;
 class QWidget;
-
-namespace platform {
-class Grid;
-}
 
 // What the register windows share.
 
@@ -27,13 +24,18 @@ void UseEntryGridModes(platform::Grid *grid);
 void UseRangeCells(platform::Grid *grid, int col);
 
 // The cells of a grid that hold a number or a range: where isRange says, what the user types or pastes is read as
-// a range as UseRangeCells reads it; where isNumber says, as a number cell of the grid (platform::Grid::
-// setNumberCells: "abc" and "1,05" refused, full-width digits kept in half width). A refused text leaves the cell
-// as it was and the message names the cell (cellName, by default its row's and its column's titles). Cells that
-// are neither (names, remarks, "合"/"否" results) take any text.
+// a range as UseRangeCells reads it; where isNumber says, as a number cell of the grid under RULE (platform::Grid::
+// setNumberCells: "abc", "1,05" and "2.5e1" refused, "-5" where the rule wants no sign, full-width digits kept in
+// half width). A refused text leaves the cell as it was and the message names the cell (cellName, by default its
+// row's and its column's titles). Cells that are neither (names, remarks, "合"/"否" results) take any text.
 void UseValueCells(platform::Grid *grid, std::function<bool(int col, int row)> isNumber,
                    std::function<bool(int col, int row)> isRange = {},
-                   std::function<QString(int col, int row)> cellName = {});
+                   std::function<QString(int col, int row)> cellName = {}, platform::Grid::CellRule rule = {});
+
+// What the value of the asphalt property in row ROW (1 to 15, in the order of kSeijyoTitles) takes: the density
+// more than zero; the softening point, the flash point and the Fraass breaking point (temperatures, the last below
+// zero) and the mass change on heating (a loss) any sign; the other properties no less than zero.
+platform::NumberRule AsphaltPropertyRule(int row);
 
 // A box that holds a range called NAME ('95-100', '3.8_' or one number), read and refused as UseRangeCells reads
 // a cell, where it is typed (platform::SetCheckedField).

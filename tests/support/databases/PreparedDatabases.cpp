@@ -18,6 +18,7 @@
 #include "core/schema/RowKeys.h"
 #include "platform/SettingsBackend.h"
 #include "platform/Database.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -76,11 +77,12 @@ void build(const QString &folder)
 QString preparedFolder()
 {
     static const QString folder = [] {
-        const QString final = QStringLiteral(KOBRANT_TEST_PREPARED_DATABASES "/") + schemaDigest();
+        const QString all = testenv::besideTestProgram(QStringLiteral("prepared-databases"));
+        const QString final = all + QLatin1Char('/') + schemaDigest();
         if (QFileInfo::exists(final))
             return final;
-        QDir().mkpath(QStringLiteral(KOBRANT_TEST_PREPARED_DATABASES));
-        QTemporaryDir building(QStringLiteral(KOBRANT_TEST_PREPARED_DATABASES "/building-XXXXXX"));
+        QDir().mkpath(all);
+        QTemporaryDir building(all + QStringLiteral("/building-XXXXXX"));
         build(building.path());
         QFile::remove(building.path() + QStringLiteral("/settings.json"));
         if (std::rename(QFile::encodeName(building.path()).constData(), QFile::encodeName(final).constData()) == 0)

@@ -1,0 +1,119 @@
+#include "app/MixRecovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include "platform/CommandGuard.h"
+#include "platform/Dialogs.h"
+#include "record/MixFile.h"
+#include "record/TIPData.h"
+
+using platform::Dialogs;
+
+// A recovery file held by this copy: base is its path without the extension; the lock beside it says that a running
+// copy has it.
+struct TMixRecovery::Claim {
+    explicit Claim(const QString &b) : base(b), lock(b + QStringLiteral(".lock")) {}
+    QString mixPath() const { return base + QStringLiteral(".XGoz"); }
+
+    QString base;
+    QLockFile lock;
+};
+
+namespace {
+
+QString offerText(const QString &mixName)
+{
+    const QString what = mixName.isEmpty() ? QStringLiteral("名前のない合材データ")
+                                           : QStringLiteral("合材データ「%1」の変更").arg(mixName);
+    return QStringLiteral("前回の終了時に保存されなかった%1があります。\n復元しますか？\n"
+                          "「いいえ」を選ぶと、この変更は破棄されます。")
+        .arg(what);
+}
+
+} // namespace
+
+TMixRecovery::TMixRecovery() = default;
+TMixRecovery::~TMixRecovery() = default;
+
+std::unique_ptr<TMixRecovery::Claim> TMixRecovery::claimFile(const QString &base)
+{
+    auto claim = std::make_unique<Claim>(base);
+    // A lock left by a copy that has ended is taken over; a lock held for long is not: its copy may be running still.
+    claim->lock.setStaleLockTime(0);
+    if (!claim->lock.tryLock(0))
+        return nullptr;
+    return claim;
+}
+
+QString TMixRecovery::folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kobrant/recovery");
+}
+
+void TMixRecovery::write(const TIPData &data)
+{
+    if (!own_) {
+        const QString dir = folder();
+        if (!QDir().mkpath(dir))
+            throw platform::CommandError(
+                QStringLiteral("復元用のフォルダーを作れませんでした。\n%1").arg(QDir::toNativeSeparators(dir)));
+        const QString base = dir + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        own_ = claimFile(base);
+        if (!own_)
+            throw platform::CommandError(
+                QStringLiteral("復元用のファイルを作れませんでした。\n%1").arg(QDir::toNativeSeparators(base)));
+    }
+    WriteMixFile(data, own_->mixPath());
+}
+
+void TMixRecovery::discard()
+{
+    if (!own_)
+        return;
+    QFile::remove(own_->mixPath());
+    own_.reset();
+}
+
+void TMixRecovery::offer(const TIPData &start, const std::function<void(const TIPData &)> &restore)
+{
+    const QFileInfoList files = QDir(folder()).entryInfoList({QStringLiteral("*.XGoz")}, QDir::Files,
+                                                            QDir::Time | QDir::Reversed);
+    for (const QFileInfo &file : files) {
+        if (Dialogs::isEnding())
+            return;
+        const QString base = file.absolutePath() + QLatin1Char('/') + file.completeBaseName();
+        if (own_ && own_->base == base)
+            continue;
+        std::unique_ptr<Claim> claim = claimFile(base);
+        // Held by a running copy, or taken and removed by a copy that started at the same time.
+        if (!claim || !QFileInfo::exists(claim->mixPath()))
+            continue;
+        const QString path = QDir::toNativeSeparators(claim->mixPath());
+        auto data = std::make_unique<TIPData>(start);
+        try {
+            ReadMixFile(*data, claim->mixPath());
+        } catch (...) {
+            Dialogs::error(QStringLiteral("前回の終了時に保存された復元用のファイルを読めませんでした。"
+                                          "ファイルは削除せずに残します。\n%1\n%2")
+                               .arg(path, platform::CurrentExceptionMessage()));
+            continue;
+        }
+        const bool yes = Dialogs::yesNo(offerText(data->KongoubutuName.str()), QStringLiteral("変更の復元"));
+        // An answer given by the end of the program is nobody's: the file stays.
+        if (Dialogs::isEnding())
+            return;
+        if (!yes) {
+            QFile::remove(claim->mixPath());
+            continue;
+        }
+        restore(*data);
+        discard();
+        own_ = std::move(claim);
+        return;
+    }
+}
