@@ -6,6 +6,9 @@
 #include <QSet>
 #include <map>
 
+#include "platform/Dialogs.h"
+#include "registers/TPlant.h"
+
 QStringList WindowClassesOfSourceTree()
 {
     std::map<QString, QString> baseOf;
@@ -35,4 +38,16 @@ QStringList WindowClassesOfSourceTree()
         }
     }
     return windows;
+}
+
+int RegisterFirstPlant()
+{
+    TPlant &p = Plant();
+    p.Clear();
+    p.PlantData.PlantName = QStringLiteral("第1プラント");
+    p.PlantData.Batch = QStringLiteral("2000");
+    p.PlantData.Hyojun = QStringLiteral("cbChecked");
+    p.PutData2();
+    p.Rslt.ZName = p.PlantData.PlantName;
+    return platform::mrOk;
 }

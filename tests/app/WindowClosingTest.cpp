@@ -474,16 +474,7 @@ protected:
             {
                 if (shown.kind != platform::Shown::Window)
                     return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
-                if (shown.windowClass != QStringLiteral("TfFormPlant"))
-                    return platform::mrOk;
-                TPlant &p = Plant();
-                p.Clear();
-                p.PlantData.PlantName = QStringLiteral("第1プラント");
-                p.PlantData.Batch = QStringLiteral("2000");
-                p.PlantData.Hyojun = QStringLiteral("cbChecked");
-                p.PutData2();
-                p.Rslt.ZName = p.PlantData.PlantName;
-                return platform::mrOk;
+                return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
             }
         } plant;
         appWindows().CreateAll();

@@ -292,18 +292,6 @@ void nameTheModifiersAsALaboratoryDoes(const QString &mixFile)
     f.write(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
 }
 
-int windowWalkRegisterFirstPlant(QWidget *)
-{
-    TPlant &p = Plant();
-    p.Clear();
-    p.PlantData.PlantName = QStringLiteral("第1プラント");
-    p.PlantData.Batch = QStringLiteral("2000");
-    p.PlantData.Hyojun = QStringLiteral("cbChecked");
-    p.PutData2();
-    p.Rslt.ZName = p.PlantData.PlantName;
-    return platform::mrOk;
-}
-
 // Answers every box as a user who reads it and goes on (OK, No to questions) and hands each modal window to a
 // handler.
 class WalkResponder : public platform::DialogResponder {
@@ -363,7 +351,7 @@ protected:
                                 folder_ + QStringLiteral("/標準配合.XGoz")));
         nameTheModifiersAsALaboratoryDoes(folder_ + QStringLiteral("/標準配合.XGoz"));
         WalkResponder r([](QWidget *w) {
-            return w->metaObject()->className() == QByteArray("TfFormPlant") ? windowWalkRegisterFirstPlant(w)
+            return w->metaObject()->className() == QByteArray("TfFormPlant") ? RegisterFirstPlant()
                                                                               : int(platform::mrOk);
         });
         appWindows().CreateAll();
