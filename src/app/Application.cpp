@@ -83,7 +83,7 @@ int RunApplication(QApplication &app)
     // at their first use.
     windows.CreateAtStartup();
     TfrmEditTallomere *main = windows.frmEditTallomere();
-    if (!platform::Dialogs::isEnding())
+    if (!main->closeRequested() && !platform::Dialogs::isEnding())
         main->show();
     if (!main->closeRequested() && !platform::Dialogs::isEnding())
         main->OfferRecovery();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/TApplicationWindows.h"
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/DatabaseSetup.h"
@@ -10,6 +11,7 @@
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "settings/TfKankyousettei.h"
 
 namespace {
 
@@ -50,6 +52,37 @@ bool storedDatabaseThere(const char *setting, QString (*path)())
 }
 
 } // namespace
+
+bool SetUpDatabasesAtStartup()
+{
+    for (;;) {
+        QString failure;
+        try {
+            SetUpDataLocations();
+            OpenDatabases();
+            return true;
+        } catch (const platform::DatabaseError &e) {
+            failure = e.message();
+        }
+        if (platform::Dialogs::isEnding())
+            return false;
+        const QString backups = GetBackupFolder();
+        const QString advice =
+            QStringLiteral("「ファイル → バックアップを作成」で作ったバックアップ") +
+            (backups.isEmpty() ? QString() : QStringLiteral("（%1）").arg(QDir::toNativeSeparators(backups))) +
+            QStringLiteral("があれば、そのファイルで置き換えてください。または、「オプション → 環境設定」の各種設定で"
+                           "別のデータフォルダを選んでください。");
+        const int answer = platform::Dialogs::question(
+            failure + QStringLiteral("\n\n") + advice +
+                QStringLiteral("\n\n各種設定を開きますか？「いいえ」を選ぶとプログラムを終わります。"),
+            {}, platform::Buttons::YesNo);
+        if (answer != platform::mrYes || platform::Dialogs::isEnding())
+            return false;
+        TfKankyousettei *settings = appWindows().fKankyousettei();
+        if (!settings || settings->showModal() != platform::mrOk || platform::Dialogs::isEnding())
+            return false;
+    }
+}
 
 QString DefaultBackupFolder()
 {

@@ -10,6 +10,15 @@
 // none stops the start-up.
 void SetUpDataLocations();
 
+// The start-up's own handler of the databases, run by the main window's creation: SetUpDataLocations, then both
+// files opened as the objects that own their tables are about to open them (OpenDatabases). A location that cannot
+// be set up or a database that cannot be opened - damaged, cut short, not a file, the other database's file, not
+// readable, a server that does not answer - is said in one message that names the file and what is wrong, says
+// what to do (replace it with the backup that "バックアップを作成" made, or choose other data folders in 各種設定)
+// and offers 各種設定; after it closes with OK all this runs again. Returns false when the user declines (or the
+// program is ending): the program then ends before any other window reaches the files.
+bool SetUpDatabasesAtStartup();
+
 // The first-run backup folder: "kobrant-backup" in the user's Documents folder, which the user can write (the
 // program's own folder is read-only where it is installed). Made when missing.
 QString DefaultBackupFolder();

@@ -260,7 +260,10 @@ void TApplicationWindows::CreateAtStartup()
         dekiDm();
         created_ << QStringLiteral("TdekiDm");
     }
-    frmEditTallomere();
+    // The main window's creation sets up the databases; when they cannot be had and the user chose to end, no
+    // other window is made.
+    if (TfrmEditTallomere *main = frmEditTallomere(); main && main->closeRequested())
+        return;
     fmeta();
     fprinterset();
     EnsureDataRootFolder();

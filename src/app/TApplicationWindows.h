@@ -83,7 +83,8 @@ public:
     // Creates the data module and every window not made yet, in the start-up order (the windows are hidden).
     void CreateAll();
     // Creates the data module, the main window and the windows made at start-up (StartupMade); the others follow
-    // at their first use.
+    // at their first use. Stops after the main window when its creation asked for the end (its databases could not
+    // be had).
     void CreateAtStartup();
     // Destroys the windows in the reverse order of their making (also done by the destructor).
     void FreeAll();

@@ -132,11 +132,15 @@ void TfrmEditTallomere::FormCreate()
         Dialogs::warning(notice);
     // Every date text of the system reads and writes "yyyy/mm/dd".
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    // A database that cannot be reached (a server that does not answer, a folder without write access) is a
-    // message; the window still opens, and each command that needs the database says so again.
+    // A database that cannot be opened (damaged, not a file, a server that does not answer ...) is said once, with
+    // the offer to choose other data folders; when the user declines, the program ends here, before any window
+    // reaches the files.
     platform::RunCommand([this] {
         WriteDefaultSetting(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
-        SetUpDataLocations();
+        if (!SetUpDatabasesAtStartup()) {
+            closeRequested_ = true;
+            return;
+        }
         PrintHaigoritu();
         PrintHaigorituXML();
     });
@@ -671,7 +675,14 @@ void TfrmEditTallomere::FormShow()
         return;
     formShown_ = true;
     // What the first showing leaves on the screen, loaded or put there by default, is no change of the user's.
-    const auto baseline = qScopeGuard([this] { markSaved(); });
+    // Taken on the way out also when a step failed (its message shown): a record that cannot be had then has no
+    // baseline, and nothing may leave this guard.
+    const auto baseline = qScopeGuard([this] {
+        try {
+            markSaved();
+        } catch (...) {
+        }
+    });
     DispZoomF = DispZoom();
     applySettingBoxes(true);
 

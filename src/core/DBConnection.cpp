@@ -20,8 +20,11 @@ bool DBFileExists(const QString &DBFile) { return platform::Database::exists(DBF
 void AttachDatabasesInBackground()
 {
     const platform::DatabaseLogin login = DBLoginFromSettings();
-    platform::Database::attachInBackground(GetFileDBName(), login);
-    platform::Database::attachInBackground(GetFileDBNameHaigou(), login);
+    // A first start has no locations yet; the start-up sets them before anything opens the files.
+    if (DatabaseFolderSet(dbkQuality))
+        platform::Database::attachInBackground(GetFileDBName(), login);
+    if (DatabaseFolderSet(dbkHaigou))
+        platform::Database::attachInBackground(GetFileDBNameHaigou(), login);
 }
 
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.reset(); }

@@ -41,8 +41,9 @@ void FreeDBConnection(std::unique_ptr<TDBConnection> &connection);
 // needs it set). No password is built into the program, and it is never written to any log or message.
 platform::DatabaseLogin DBLoginFromSettings();
 
-// Begins attaching to both databases, where their files are already in place, while the program builds its
-// windows (see platform::Database::attachInBackground). For start-up only: the first statements take over.
+// Begins attaching to both databases, where their locations are set and their files already in place, while the
+// program builds its windows (see platform::Database::attachInBackground). For start-up only: the first statements
+// take over.
 void AttachDatabasesInBackground();
 
 // Runs work as one transaction that the engine serialises with every other writer of table

@@ -19,20 +19,43 @@ QString withDelimiter(const QString &folder)
     return endsWithDelimiter(folder) ? folder : folder + PathDelimiter();
 }
 
+// The folder a database's location setting names. An unset folder never becomes a path (the separator and the file
+// name alone would name a file at the top of the file system): the command that needs the database is refused.
+QString databaseFolder(const char *setting, const char *what)
+{
+    const QString folder = ReadSettingString(QString::fromLatin1(setting));
+    if (folder.trimmed().isEmpty())
+        throw platform::DatabaseError(
+            QStringLiteral("%1のデータベースの保存場所（フォルダ）が設定されていません。各種設定で保存場所を設定して"
+                           "ください。").arg(QString::fromUtf8(what)));
+    return folder;
+}
+
 } // namespace
 
 QString PathDelimiter() { return QString(QDir::separator()); }
 
-QString GetFileDBName() { return ReadSettingString(QStringLiteral("qx09passdata")) + PathDelimiter() + QStringLiteral("QX09.FDB"); }
+QString GetFileDBName()
+{
+    return databaseFolder("qx09passdata", "品質管理") + PathDelimiter() + QStringLiteral("QX09.FDB");
+}
 
 QString GetFileDBNameHaigou()
 {
-    return withDelimiter(ReadSettingString(QStringLiteral("HaigoDataPath09"))) + QStringLiteral("HAIGOUQX09.FDB");
+    return withDelimiter(databaseFolder("HaigoDataPath09", "配合設計")) + QStringLiteral("HAIGOUQX09.FDB");
 }
 
 QString GetFileDBNameInji()
 {
-    return ReadSettingString(QStringLiteral("Inji09passdata")) + PathDelimiter() + QStringLiteral("QXINJI09.FDB");
+    return databaseFolder("Inji09passdata", "印字管理") + PathDelimiter() + QStringLiteral("QXINJI09.FDB");
+}
+
+bool DatabaseFolderSet(int kind)
+{
+    const char *setting = kind == dbkQuality  ? "qx09passdata"
+                          : kind == dbkHaigou ? "HaigoDataPath09"
+                                              : "Inji09passdata";
+    return !ReadSettingString(QString::fromLatin1(setting)).trimmed().isEmpty();
 }
 
 QString GetBackupFolder() { return ReadSettingString(QStringLiteral("qx09backpassdata")); }

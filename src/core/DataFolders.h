@@ -10,6 +10,9 @@ enum TDBKind { dbkQuality = 0, dbkHaigou = 1, dbkInji = 2 };
 QString PathDelimiter();
 
 // qx09passdata + delimiter + "QX09.FDB" (the folder is not inspected: a trailing delimiter stays, giving two).
+// The three database paths are never made from an unset folder setting: platform::DatabaseError then says that the
+// location is not set, so the command that needs the database is refused and no file is looked for or made at the
+// top of the file system.
 QString GetFileDBName();
 
 // HaigoDataPath09 + "HAIGOUQX09.FDB", with one delimiter between them.
@@ -17,6 +20,9 @@ QString GetFileDBNameHaigou();
 
 // Inji09passdata + delimiter + "QXINJI09.FDB" (only read, by the converter of mixture products).
 QString GetFileDBNameInji();
+
+// Whether the folder setting of database kind (TDBKind) is set, so that its path can be made.
+bool DatabaseFolderSet(int kind);
 
 // qx09backpassdata exactly as stored.
 QString GetBackupFolder();

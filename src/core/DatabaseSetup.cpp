@@ -1,6 +1,5 @@
 #include "core/DatabaseSetup.h"
 
-
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
@@ -43,4 +42,13 @@ void CreateDatabasesAndTables(const QStringList &extraQualityTables)
         dm.CheckTableAndOneMake(table);
         dm.CheckFieldAndOneMake(table);
     }
+}
+
+void OpenDatabases()
+{
+    TdekiDm &dm = dekiDm();
+    dm.CheckFileDB();
+    dm.GetTableList();
+    dm.CheckFileDBHaigou();
+    dm.GetTableListHaigou();
 }

@@ -12,3 +12,9 @@ bool HaigouDatabaseMissing();
 // quality-control tables of extraQualityTables one by one (tables of the later versions that the full check of a
 // newly made file leaves out). Raises platform::DatabaseError.
 void CreateDatabasesAndTables(const QStringList &extraQualityTables);
+
+// Opens both databases as the objects that own their tables are about to: each file made when missing, checked and
+// attached, its table list read and its kind confirmed (TdekiDm::CheckFileDB, GetTableList and the Haigou twins).
+// Raises platform::DatabaseError naming the file that cannot be used. For the start-up, before any window reaches
+// the files.
+void OpenDatabases();

@@ -1,7 +1,8 @@
 #include "core/TdekiDm.h"
 
+#include <functional>
+
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -61,17 +62,12 @@ QStringList g_fieldList;
 void checkFile(const DbDef &db)
 {
     const QString path = db.path();
-    if (platform::Database::isServerPath(path)) {
-        if (!DBFileExists(path))
-            platform::Database::create(path, DBLoginFromSettings());
-        return;
-    }
     const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
-    const bool missing = network.isEmpty() ? !QFileInfo::exists(path) : !CheckFileDBExists(network, db.kind);
-    // The file is made at its own path even when it was looked for in the network folder; a file already there
-    // is never replaced.
-    if (missing && !QFileInfo::exists(path))
-        platform::Database::create(path, DBLoginFromSettings());
+    // The file is made at its own path even when it was looked for in the network folder. Whatever stands at the
+    // path already is never replaced, also when another copy of the program has just made the file: that one is
+    // used (a statement then says what is wrong with anything that is no database).
+    if (platform::Database::isServerPath(path) || network.isEmpty() || !CheckFileDBExists(network, db.kind))
+        platform::Database::createIfMissing(path, DBLoginFromSettings());
 }
 
 void readTableList(const DbDef &db)
@@ -130,42 +126,96 @@ QHash<QString, QStringList> readAllFields(TDBConnection &c)
     return fields;
 }
 
-// Runs the CREATE text of table, on c when given, else on a connection of its own.
+// Whether the catalogue holds table now, or its column when one is named: what another copy of the program may
+// have made meanwhile.
+bool inCatalogue(const DbDef &db, const QString &table, const QString &column = {})
+{
+    auto c = CreateDBConnection(db.path());
+    if (column.isEmpty()) {
+        c->Query.setSql(QStringLiteral("select 1 as N from rdb$relations where rdb$relation_name = :A"));
+    } else {
+        c->Query.setSql(QStringLiteral("select 1 as N from rdb$relation_fields where rdb$relation_name = :A "
+                                       "and rdb$field_name = :B"));
+        c->Query.setString(QStringLiteral("B"), column);
+    }
+    c->Query.setString(QStringLiteral("A"), table);
+    c->Query.open();
+    return !c->Query.eof();
+}
+
+// Runs a schema change that makes table (or its column) on c. Two copies of the program that start at the same
+// moment make the same tables and columns; where the schema lock cannot keep them apart (a server's file), the one
+// that comes second finds them made when its change fails, and that is success.
+void makeInCatalogue(const DbDef &db, TDBConnection &c, const QStringList &sql, const QString &table,
+                     const QString &column = {})
+{
+    try {
+        c.Query.setSql(sql);
+        c.Query.execSql();
+    } catch (const platform::DatabaseError &) {
+        if (!inCatalogue(db, table, column))
+            throw;
+    }
+}
+
+// Runs work under the schema lock of db's file: copies of the program that start together make its tables and
+// columns one after the other, and each finds what another made before it (platform::Database::withSchemaLock),
+// where the engine would have them wait for each other.
+void underSchemaLock(const DbDef &db, const std::function<void()> &work)
+{
+    platform::Database file(db.path(), DBLoginFromSettings());
+    file.withSchemaLock(work);
+}
+
+// The connection c when given, else a new one on db kept in own.
+TDBConnection &given(TDBConnection *c, std::unique_ptr<TDBConnection> &own, const DbDef &db)
+{
+    if (!c)
+        own = CreateDBConnection(db.path());
+    return c ? *c : *own;
+}
+
+// Runs the CREATE text of table, on c when given, else on a connection of its own; nothing when another copy made
+// the table meanwhile.
 void makeTable(const DbDef &db, const QString &table, TDBConnection *c = nullptr)
 {
     const schema::Table *t = schema::FindTable(db.tables(), table);
     if (!t)
         return;
     std::unique_ptr<TDBConnection> own;
-    if (!c) {
-        own = CreateDBConnection(db.path());
-        c = own.get();
-    }
-    c->Query.setSql(schema::CreateText(*t));
-    c->Query.execSql();
+    TDBConnection &connection = given(c, own, db);
+    underSchemaLock(db, [&] {
+        if (!inCatalogue(db, table))
+            makeInCatalogue(db, connection, schema::CreateText(*t), table);
+    });
 }
 
-// Appends the upgrade-list columns of table that the column-name list lacks.
+// Appends the upgrade-list columns of table that the column-name list lacks (read again under the schema lock when
+// any is missing, for those another copy appended meanwhile).
 void fieldAnyMake(const DbDef &db, const QString &table, TDBConnection *c = nullptr)
 {
     const schema::Table *t = schema::FindTable(db.tables(), table);
     if (!t)
         return;
-    std::unique_ptr<TDBConnection> own;
-    for (const schema::UpgradeColumn &u : schema::UpgradeList(*t)) {
-        const QString name = QLatin1String(u.name);
-        if (g_fieldList.contains(name)) // exact, letter case included
-            continue;
-        const QString type = schema::ColumnTypeOfCode(QLatin1String(u.code));
-        if (type.isEmpty())
-            continue;
-        if (!c) {
-            own = CreateDBConnection(db.path());
-            c = own.get();
+    const auto missing = [&] {
+        QList<std::pair<QString, QString>> columns; // name, type
+        for (const schema::UpgradeColumn &u : schema::UpgradeList(*t)) {
+            const QString name = QLatin1String(u.name);
+            const QString type = schema::ColumnTypeOfCode(QLatin1String(u.code));
+            if (!g_fieldList.contains(name) && !type.isEmpty()) // exact, letter case included
+                columns.append({name, type});
         }
-        c->Query.setSql(schema::AlterText(table, name, type));
-        c->Query.execSql();
-    }
+        return columns;
+    };
+    if (missing().isEmpty())
+        return;
+    std::unique_ptr<TDBConnection> own;
+    TDBConnection &connection = given(c, own, db);
+    underSchemaLock(db, [&] {
+        readFieldList(db, table);
+        for (const auto &[name, type] : missing())
+            makeInCatalogue(db, connection, schema::AlterText(table, name, type), table, name);
+    });
 }
 
 void checkTableAndOne(const DbDef &db, const QString &table)
@@ -178,18 +228,32 @@ void checkTableAndOne(const DbDef &db, const QString &table)
 // commit each would make the first start slow.
 void checkTablesAll(const DbDef &db)
 {
-    QList<QStringList> creates;
-    for (int i = 0; i < kTableSlots; ++i) {
-        const QString name = db.slot(i);
-        if (name.isEmpty() || g_tableList.contains(name))
-            continue;
-        if (const schema::Table *t = schema::FindTable(db.tables(), name))
-            creates << schema::CreateText(*t);
-    }
-    if (!creates.isEmpty()) {
-        auto c = CreateDBConnection(db.path());
-        c->Query.execSqlTogether(creates);
-        FreeDBConnection(c);
+    // The tables of the slots that the table-name list lacks.
+    const auto missing = [&] {
+        QStringList names;
+        for (int i = 0; i < kTableSlots; ++i)
+            if (const QString name = db.slot(i); schema::FindTable(db.tables(), name) && !g_tableList.contains(name))
+                names << name;
+        return names;
+    };
+    if (!missing().isEmpty()) {
+        underSchemaLock(db, [&] {
+            readTableList(db); // another copy may have made them before the lock was had
+            QList<QStringList> creates;
+            for (const QString &name : missing())
+                creates << schema::CreateText(*schema::FindTable(db.tables(), name));
+            auto c = CreateDBConnection(db.path());
+            try {
+                c->Query.execSqlTogether(creates);
+            } catch (const platform::DatabaseError &) {
+                // Another copy made some of them meanwhile (a server's file, which has no schema lock): the ones
+                // still missing are made one by one.
+                readTableList(db);
+                for (const QString &name : missing())
+                    makeTable(db, name, c.get());
+            }
+            FreeDBConnection(c);
+        });
         readTableList(db);
     }
     upgradeRowKeys(db, g_tableList);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QThread>
@@ -30,6 +32,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/IcuLookup.h"
+#include "platform/RegularFile.h"
 #include "platform/System.h"
 
 using namespace Firebird;
@@ -310,6 +313,28 @@ bool isConflict(const IStatus *status)
 // writer: running the same work again would be refused again.
 bool isDuplicateKey(const IStatus *status) { return carries(status, {isc_unique_key_violation, isc_no_dup}); }
 
+// Whether a refused key is one of the engine's own catalogue (a system index "RDB$INDEX_n" of a system table
+// "RDB$..."): two programs making the same table or column at once, never a duplicate of the user's data. The
+// indices the engine names for a user table's keys are "RDB$PRIMARYn" and "RDB$FOREIGNn".
+bool isCatalogueDuplicate(const IStatus *status)
+{
+    bool afterDuplicate = false;
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
+        if (v[0] == isc_arg_gds) {
+            afterDuplicate = v[1] == isc_unique_key_violation || v[1] == isc_no_dup;
+            continue;
+        }
+        if (!afterDuplicate || (v[0] != isc_arg_string && v[0] != isc_arg_cstring))
+            continue;
+        const QByteArray name = v[0] == isc_arg_cstring
+                                    ? QByteArray(reinterpret_cast<const char *>(v[2]), int(v[1]))
+                                    : QByteArray(reinterpret_cast<const char *>(v[1]));
+        if (name.startsWith("RDB$") && !name.startsWith("RDB$PRIMARY") && !name.startsWith("RDB$FOREIGN"))
+            return true;
+    }
+    return false;
+}
+
 // A failed statement on the database at path, said in Japanese: the file, what went wrong in the user's terms and
 // what to do, then the engine's own text after "詳細: ".
 [[noreturn]] void raise(const FbException &e, const QString &path)
@@ -321,6 +346,9 @@ bool isDuplicateKey(const IStatus *status) { return carries(status, {isc_unique_
     if (conflict)
         message = QStringLiteral("データベース「%1」の同じデータを別のパソコンまたはプログラムが同時に書き込んでいたため、"
                                  "書き込めませんでした。もう一度行ってください。").arg(file);
+    else if (isCatalogueDuplicate(status))
+        message = QStringLiteral("データベース「%1」の表または列を作成できませんでした。別のパソコンまたはプログラムが"
+                                 "同時に同じ表または列を作成していました。もう一度行ってください。").arg(file);
     else if (isDuplicateKey(status))
         message = QStringLiteral("データベース「%1」には同じ名前または番号のデータが既にあるため、書き込めませんでした。"
                                  "名前または番号を確かめてください。").arg(file);
@@ -597,6 +625,89 @@ int systemErrorOf(const IStatus *status)
     return 0;
 }
 
+// Whether anything at all stands under path, a link that leads nowhere included (a path below a file names nothing).
+bool somethingAt(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// What a file must look like before the engine is given it: the engine's header page (page 0: page type 1, an
+// on-disk structure of Firebird's, a page size it writes) and its first page inventory page (page 1, type 2),
+// whose count of pages in use the file must hold. The engine extends a file before it counts a page as used and
+// never shrinks one, so a file shorter than that count has lost its end.
+constexpr int kHeaderPageType = 1;
+constexpr int kInventoryPageType = 2;
+constexpr quint16 kFirebirdOds = 0x8000;
+
+template <class T>
+T littleEndianAt(const QByteArray &bytes, int offset)
+{
+    T x{};
+    std::memcpy(&x, bytes.constData() + offset, sizeof x);
+    return x;
+}
+
+// Why a local regular file cannot be a database, naming it, from its first pages: not the engine's header, or
+// shorter than the pages its page inventory counts as used. "" when it looks whole (the engine judges the rest).
+QString damagedFileProblem(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // the engine says why
+    const qint64 size = file.size();
+    const QByteArray header = file.read(20);
+    const auto pageSize = header.size() == 20 ? littleEndianAt<quint16>(header, 16) : quint16(0);
+    const bool knownSize = pageSize == 4096 || pageSize == 8192 || pageSize == 16384 || pageSize == 32768;
+    if (header.size() < 20 || header.at(0) != kHeaderPageType ||
+        !(littleEndianAt<quint16>(header, 18) & kFirebirdOds) || !knownSize || size < 2 * qint64(pageSize))
+        return QStringLiteral("「%1」はデータベースのファイルではないか、ファイルの先頭が壊れています。").arg(shown);
+    if (!file.seek(pageSize))
+        return {};
+    const QByteArray inventory = file.read(28);
+    if (inventory.size() == 28 && inventory.at(0) == kInventoryPageType) {
+        const auto used = littleEndianAt<quint32>(inventory, 24);
+        if (qint64(used) > size / pageSize)
+            return QStringLiteral("「%1」は途中から後ろがありません（%2 ページのうち %3 ページしかありません）。")
+                .arg(shown)
+                .arg(used)
+                .arg(size / pageSize);
+    }
+    return {};
+}
+
+// What keeps the engine from a local database file, said in Japanese naming the file ("" when nothing does, or
+// nothing is there): anything but a regular file that can be read - a folder, a named pipe, a device, a link that
+// leads nowhere or in a circle, a file without read permission - is refused before the engine sees it (on a link
+// to itself the engine would crash, on a pipe it would wait), and so is a file that is plainly no database or has
+// lost its end (the engine would fail only when it came to a missing page, in the middle of some later command).
+QString localFileProblem(const QString &path)
+{
+    if (!somethingAt(path))
+        return {};
+    const QString problem = regularFileProblem(path);
+    return problem.isEmpty() ? damagedFileProblem(path) : problem;
+}
+
+// The advice of a message about a database file that is there but cannot be used.
+const QString &unusableFileAdvice()
+{
+    static const QString advice =
+        QStringLiteral("バックアップのファイルで置き換えるか、保存場所を設定し直してください。");
+    return advice;
+}
+
+// Refuses a local database file that localFileProblem finds fault with, before the engine sees it.
+void refuseUnusableFile(const QString &path)
+{
+    if (!isLocalPath(path))
+        return;
+    const QString problem = localFileProblem(path);
+    if (!problem.isEmpty())
+        throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + unusableFileAdvice());
+}
+
 // A database file that cannot be opened or made is said in Japanese: the file, what is wrong with it or its folder
 // and what to do; the engine's own text follows as detail. Every caller (start-up, the windows, the data module)
 // reaches the files through here, so every such message reads alike.
@@ -627,6 +738,7 @@ int systemErrorOf(const IStatus *status)
 
 IAttachment *attach(const QString &path, const DatabaseLogin &login)
 {
+    refuseUnusableFile(path);
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, false);
@@ -718,7 +830,7 @@ int Database::keptAttachments()
 
 void Database::attachInBackground(const QString &path, const DatabaseLogin &login)
 {
-    if (!isLocalPath(path) || !QFileInfo(path).isFile())
+    if (!isLocalPath(path) || !somethingAt(path) || !localFileProblem(path).isEmpty())
         return;
     Lock lock(g_mutex);
     const QString key = keyOf(path, login);
@@ -769,33 +881,112 @@ void Database::setCreationSource(std::function<QString(const QString &path)> sou
     creationSource() = std::move(source);
 }
 
-void Database::create(const QString &path, const DatabaseLogin &login)
+namespace {
+
+// Where a new local database file is made before it is moved under its own name: beside it, hidden, named for this
+// process.
+QString creationPlace(const QString &path)
 {
-    Lock lock(g_mutex);
-    const QString key = keyOf(path, login);
-    if (creationSource() && isLocalPath(path) && !QFileInfo::exists(path)) {
-        const QString prepared = creationSource()(path);
-        if (!prepared.isEmpty() && QFile::copy(prepared, path)) {
-            forgetKept(key);
-            return;
-        }
-    }
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() +
+           QStringLiteral(".%1.new").arg(qint64(getpid()));
+}
+
+enum class Placing { Placed, Present, Failed };
+
+// Moves the finished file at temporary under path unless something stands there meanwhile: link() and
+// renameat2(RENAME_NOREPLACE) never replace what is there; where the file system offers neither (some network and
+// removable ones), a rename after a look, which only a copy creating at that very instant could still meet.
+// temporary is gone afterwards whatever the outcome; error is the system's error number of a failure.
+Placing placeUnlessPresent(const QString &temporary, const QString &path, int &error)
+{
+    const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(path);
+    Placing result = Placing::Failed;
+    if (::link(from.constData(), to.constData()) == 0)
+        result = Placing::Placed;
+    else if (errno == EEXIST)
+        result = Placing::Present;
+    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placing::Placed;
+    else if (errno == EEXIST || somethingAt(path))
+        result = Placing::Present;
+    else if (::rename(from.constData(), to.constData()) == 0)
+        return Placing::Placed;
+    error = errno;
+    ::unlink(from.constData());
+    return result;
+}
+
+// Creates the database file at path on the engine and keeps its attachment.
+void createOnEngine(const QString &path, const QString &shownPath, const DatabaseLogin &login)
+{
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, true);
         IAttachment *att = dispatcher()->createDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
                                                         reinterpret_cast<const unsigned char *>(dpb.constData()));
+        const QString key = keyOf(path, login);
         forgetKept(key); // an attachment kept from before belongs to a file that is no more
         g_kept.push_back({key, att});
     } catch (const FbException &e) {
-        raiseFileFailure(e, path, true);
+        raiseFileFailure(e, shownPath, true);
     }
+}
+
+} // namespace
+
+bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
+{
+    Lock lock(g_mutex);
+    if (!isLocalPath(path)) {
+        if (exists(path, login))
+            return false;
+        try {
+            createOnEngine(path, path, login);
+        } catch (const DatabaseError &) {
+            if (exists(path, login)) // made by another copy meanwhile
+                return false;
+            throw;
+        }
+        return true;
+    }
+    if (somethingAt(path))
+        return false;
+    // Made whole under a name of its own, then moved into place: another copy of the program that finds the file
+    // under its name finds it finished, and of two copies making it at once one places its file and the other
+    // uses that one.
+    const QString temporary = creationPlace(path);
+    QFile::remove(temporary); // left by a copy of this process's number that ended while making it
+    const QString prepared = creationSource() ? creationSource()(path) : QString();
+    if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
+        createOnEngine(temporary, path, login);
+        forgetKept(keyOf(temporary, login)); // the file is attached again under its own name
+    }
+    int error = 0;
+    switch (placeUnlessPresent(temporary, path, error)) {
+    case Placing::Placed:
+        forgetKept(keyOf(path, login)); // an attachment kept from before belongs to a file that is no more
+        return true;
+    case Placing::Present:
+        return false;
+    case Placing::Failed:
+        break;
+    }
+    throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n\n詳細: %2")
+                            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))));
+}
+
+void Database::create(const QString &path, const DatabaseLogin &login)
+{
+    if (!createIfMissing(path, login))
+        throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。同じ名前のファイルまたは"
+                                           "フォルダが既にあります。").arg(QDir::toNativeSeparators(path)));
 }
 
 bool Database::exists(const QString &path, const DatabaseLogin &login)
 {
     if (isLocalPath(path))
-        return QFileInfo::exists(path);
+        return somethingAt(path);
     Lock lock(g_mutex);
     const QString key = keyOf(path, login);
     if (findKept(key))
@@ -1416,6 +1607,67 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
         // The other writer goes first; a wait of random length keeps two retrying writers from meeting again.
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 10 * attempt)(random)));
     }
+}
+
+namespace {
+
+// The schema locks this process holds, by file, with how deep work under each has taken it again; the mutex lets
+// one thread at a time hold any of them.
+std::recursive_mutex g_schemaMutex;
+struct SchemaLock {
+    int fd = -1;
+    int depth = 0;
+};
+QHash<QString, SchemaLock> g_schemaLocks;
+
+// The byte the schema lock covers: far past the end of any database file, where no engine reads or writes.
+constexpr off_t kSchemaLockByte = off_t(1) << 60;
+
+// An open description of path holding the schema lock, or -1 when it could not be had in time.
+int takeSchemaLock(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = kSchemaLockByte;
+    range.l_len = 1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLockTimeoutSeconds);
+    // Asked again and again rather than waited for: a copy that hangs holding it never holds this one for ever.
+    for (int wait = 1; ::fcntl(fd, F_OFD_SETLK, &range) != 0; wait = std::min(wait * 2, 50)) {
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+            ::close(fd);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    }
+    return fd;
+}
+
+} // namespace
+
+void Database::withSchemaLock(const std::function<void()> &work)
+{
+    if (!isLocalPath(path_)) {
+        work();
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> thread(g_schemaMutex);
+    SchemaLock &held = g_schemaLocks[path_];
+    if (held.depth == 0)
+        held.fd = takeSchemaLock(path_);
+    ++held.depth;
+    const auto release = qScopeGuard([this] {
+        SchemaLock &lock = g_schemaLocks[path_];
+        if (--lock.depth == 0) {
+            if (lock.fd >= 0)
+                ::close(lock.fd); // ends the lock
+            g_schemaLocks.remove(path_);
+        }
+    });
+    work();
 }
 
 bool Query::hasField(const QString &name) const { return columns_.contains(name.toUpper()); }

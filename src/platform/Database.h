@@ -94,12 +94,23 @@ public:
     const QString &path() const { return path_; }
     const DatabaseLogin &login() const { return login_; }
     // Attaches now, unless the attachment is kept already. Raises DatabaseError when the file cannot be opened.
+    // Before the engine is given a local file, the file is checked: anything but a regular file that can be read
+    // (a folder, a named pipe, a device, a link that leads nowhere or in a circle, no read permission), a file that
+    // does not begin as a database does, and one shorter than the pages it counts as used are refused with a
+    // Japanese message naming the file and what is wrong, as the file readers refuse (platform/RegularFile).
     void open();
 
     // Creates a new database file: SQL dialect 3, page size 16384, default character set SJIS_0208, and keeps its
     // attachment. The path never enters a statement text. Raises DatabaseError when the file cannot be created (it
     // exists already, the folder is missing or not writable ...); an existing file is never replaced.
     static void create(const QString &path, const DatabaseLogin &login = {});
+
+    // Creates the database file as create() does unless something stands at path already; returns whether this call
+    // made it. A local file is made whole under a hidden name beside path and then moved into place without
+    // replacing anything, so another copy of the program never attaches to a file half made, and of several copies
+    // making the same file at once one makes it and the others find it made (false). Raises DatabaseError when the
+    // file cannot be made.
+    static bool createIfMissing(const QString &path, const DatabaseLogin &login = {});
 
     // Runs work as one transaction on this file: every statement of every Query on the same file and account that
     // work runs on this thread goes into it, selects included (so they see work's own writes), and it is committed
@@ -116,13 +127,25 @@ public:
     // building the full schema in each would cost most of their time; a copy of one built once costs little.
     static void setCreationSource(std::function<QString(const QString &path)> source);
 
-    // Whether the database exists. A local path is looked up in the file system; a server path ("host:path") is
-    // asked of the server by attaching, since this machine cannot see the server's files. Raises DatabaseError
-    // when the server cannot tell (not reachable, login refused, the file damaged ...).
+    // Whether the database exists. A local path is looked up in the file system, where anything under the name
+    // counts (a link that leads nowhere, a folder ...: a statement then says what is wrong with it, and nothing is
+    // made over it); a server path ("host:path") is asked of the server by attaching, since this machine cannot see
+    // the server's files. Raises DatabaseError when the server cannot tell (not reachable, login refused, the file
+    // damaged ...).
     static bool exists(const QString &path, const DatabaseLogin &login = {});
 
     // Whether path names a database on a server ("host:path", "host/port:path", "inet://..."), not a local file.
     static bool isServerPath(const QString &path);
+
+    // Runs work while no other copy of the program runs work under the schema lock of the same local file, so that
+    // the schema changes that copies starting together would make at once (tables, columns, keys), and that the
+    // engine makes them wait for each other over for a long time, are made by one copy after the other; each looks
+    // at the catalogue again under the lock and finds what the others made. The lock is a byte-range lock of the
+    // file past its end (the engines lock their files as a whole, another way), held for this process: work that
+    // takes it again runs at once, another thread waits. A server path, a file that cannot be opened for the lock,
+    // or a lock not had within the engine's lock time-out runs work without it (changes of two copies may then
+    // meet, and the caller takes a change found made by another as made).
+    void withSchemaLock(const std::function<void()> &work);
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
     // replaced or removed (and between tests).
@@ -130,7 +153,8 @@ public:
     // How many attachments the process keeps.
     static int keptAttachments();
 
-    // Begins attaching to a local file that exists on a thread of its own and returns at once. The first attachment
+    // Begins attaching to a local file that exists and passes the file check of every attach (below) on a thread of
+    // its own and returns at once. The first attachment
     // of a process starts the engine (its configuration, plugins and character-set libraries), a good part of the
     // program's start-up, which so runs while the windows are built. The first statement on the file takes the
     // attachment over, waiting for it if need be; if it failed, that statement attaches again and reports the

@@ -48,29 +48,48 @@ QString tooLarge(const QString &path, qint64 maxBytes)
     return QStringLiteral("「%1」は大きすぎるため読み込めません（上限 %2 MB）。").arg(shown(path)).arg(maxBytes / (1024 * 1024));
 }
 
+// Opens path for reading when it is a regular file: the descriptor, with st its status; -1 with error set otherwise.
+int openRegular(const QString &path, struct stat &st, QString &error)
+{
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = openFailure(path, errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        error = openFailure(path, errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = notRegular(path, st);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
+
+QString regularFileProblem(const QString &path)
+{
+    struct stat st {};
+    QString error;
+    const int fd = openRegular(path, st, error);
+    if (fd >= 0)
+        ::close(fd);
+    return error;
+}
 
 bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
 {
     bytes.clear();
     error.clear();
-    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = openFailure(path, errno);
-        return false;
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = openFailure(path, errno);
-        ::close(fd);
+    const int fd = openRegular(path, st, error);
+    if (fd < 0)
         return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = notRegular(path, st);
-        ::close(fd);
-        return false;
-    }
     if (st.st_size > maxBytes) {
         error = tooLarge(path, maxBytes);
         ::close(fd);

@@ -18,6 +18,11 @@ constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 // Japanese message that names the file and says what is wrong; bytes is left empty.
 bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes = kMaxReadBytes);
 
+// Why path cannot be read as a regular file, said as readRegularFile says it ("" when it is a regular file that can
+// be opened for reading): for what another program opens by its name (a database file), checked before that
+// program sees it. Opens without blocking and reads nothing.
+QString regularFileProblem(const QString &path);
+
 // True when nothing at all stands under path: no file, no folder, not even a link that leads nowhere. Readers that
 // treat a missing file as "not saved yet" ask this, so that anything else under the name reaches readRegularFile
 // and its message instead of passing for missing.

@@ -21,6 +21,7 @@
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
 
 using platform::mrCancel;
 using platform::mrNone;
@@ -427,6 +428,7 @@ TEST_F(MarshallCharts, EnlargedChartMovesItsPointsBack)
 
 TEST(MarshallYRangeDialog, ClosingStoresNothing)
 {
+    testenv::useDataFolder();
     auto &d = PrintHaigoritu().PData;
     d.IMrsGraphYRangeMin[2] = QStringLiteral("50");
     TFormRangeYSet dlg;

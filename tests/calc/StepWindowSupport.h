@@ -22,11 +22,16 @@ protected:
         QList<TRyudoFDEntry> points;
     };
 
-    void SetUp() override
+    // The data folder is set before anything else of a fixture is made: a window that is a member of a derived
+    // fixture reaches the databases when it is constructed (the chart-method simulation window makes its table).
+    StepWindowTest() : folder(testenv::makeFolder(QStringLiteral("data")))
     {
-        folder = testenv::makeFolder(QStringLiteral("data"));
         WriteSettingString(QStringLiteral("qx09passdata"), folder);
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    }
+
+    void SetUp() override
+    {
         SetRyudoCurveLayerDrawer([this](const QList<TRyudoFDEntry> &points, QPainter &, const QRect &, int mode,
                                         int style, const QColor &) { layers.push_back({mode, style, points}); });
     }

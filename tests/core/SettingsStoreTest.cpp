@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "platform/Database.h"
 #include "platform/SettingsBackend.h"
 #include "platform/CommandGuard.h"
 #include "support/HostileFiles.h"
@@ -55,27 +58,61 @@ namespace {
 QString sep() { return PathDelimiter(); }
 } // namespace
 
+// The database paths are never made from an unset folder (the delimiter and the file name alone would name a file
+// at the top of the file system): the getter refuses, saying which location is not set (expected "").
 TEST(DataFolders, PathsFollowTheSettings)
 {
     struct Case { const char *setting; QString value; std::function<QString()> getter; QString expected; };
     const QString s = sep();
     const Case cases[] = {
         {"qx09passdata", "/data", GetFileDBName, "/data" + s + "QX09.FDB"},
-        {"qx09passdata", "", GetFileDBName, s + "QX09.FDB"},
+        {"qx09passdata", "", GetFileDBName, ""},
+        {"qx09passdata", "  ", GetFileDBName, ""},
         {"qx09passdata", "/data/", GetFileDBName, "/data/" + s + "QX09.FDB"}, // not inspected: two delimiters
         {"HaigoDataPath09", "/mix", GetFileDBNameHaigou, "/mix/HAIGOUQX09.FDB"},
         {"HaigoDataPath09", "/mix/", GetFileDBNameHaigou, "/mix/HAIGOUQX09.FDB"},
-        {"HaigoDataPath09", "", GetFileDBNameHaigou, s + "HAIGOUQX09.FDB"},
+        {"HaigoDataPath09", "", GetFileDBNameHaigou, ""},
         {"HaigoDataPath09", "/mix", GetMixDataFolder, "/mix" + s},
         {"HaigoDataPath09", "", GetMixDataFolder, s},
         {"qx09backpassdata", "/back/", GetBackupFolder, "/back/"},
         {"Inji09passdata", "/inji", GetFileDBNameInji, "/inji" + s + "QXINJI09.FDB"},
+        {"Inji09passdata", "", GetFileDBNameInji, ""},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + "=" + c.value.toStdString());
         testenv::resetForTest();
         WriteSettingString(QString::fromLatin1(c.setting), c.value);
-        EXPECT_EQ(c.getter(), c.expected) << c.setting << "=" << c.value.toStdString();
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(c.getter(), c.expected);
+            continue;
+        }
+        try {
+            c.getter();
+            ADD_FAILURE() << "a path was made";
+        } catch (const platform::DatabaseError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("データベースの保存場所（フォルダ）が設定されていません。")))
+                << e.message().toStdString();
+        }
     }
+}
+
+// Without a data location (a first start, before the user has one) nothing is attached in the background, and
+// what needs the database is refused with that message; no file is looked for or made anywhere.
+TEST(DataFolders, AnUnsetLocationIsNeitherAttachedNorMade)
+{
+    AttachDatabasesInBackground();
+    EXPECT_EQ(platform::Database::keptAttachments(), 0);
+    for (const auto &check : {std::function<void()>([] { dekiDm().CheckFileDB(); }),
+                              std::function<void()>([] { dekiDm().CheckAllHaigou(); })}) {
+        try {
+            check();
+            ADD_FAILURE() << "no error";
+        } catch (const platform::DatabaseError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("各種設定で保存場所を設定してください。")))
+                << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(platform::Database::keptAttachments(), 0);
 }
 
 TEST(DataFolders, NetworkMixFolderReplacesTheLocalOne)

@@ -7,12 +7,16 @@
 #include <QProcess>
 #include <QSet>
 
+#include <cstdio>
+
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/DatabaseSetup.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
+#include "support/ProgramCopies.h"
 #include "support/TestEnvironment.h"
 
 using platform::DatabaseError;
@@ -567,3 +571,104 @@ TEST_F(TdekiDmTest, AFileOfTheOtherDatabaseIsRefused)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().size(), before.size());
 }
+
+namespace {
+
+// Several copies of the program making the same tables, columns and files at the same moment, as the PCs of a
+// laboratory do when they first start on a new shared folder or meet a table or column that one of them lacks.
+struct RaceCase {
+    int copies;
+    const char *what; // "folder": both files of an empty folder and all their tables; "table": every table of
+                      // both files made on demand, one at a time, as the windows and simulations make theirs at
+                      // their first use; "columns": an older table gaining its missing columns
+};
+
+void PrintTo(const RaceCase &c, std::ostream *os) { *os << c.copies << " copies, " << c.what; }
+
+class SchemaRace : public TdekiDmTest, public ::testing::WithParamInterface<RaceCase> {
+protected:
+    static constexpr char kOlderTable[] = "KOBRANTTORIMATOME";
+
+    static QStringList namesOf(std::span<const schema::Table> tables)
+    {
+        QStringList names;
+        for (const schema::Table &t : tables)
+            names << QLatin1String(t.name);
+        return names;
+    }
+
+    // What each copy does, as the program does it.
+    static void make(const QString &what)
+    {
+        if (what == QLatin1String("folder")) {
+            CreateDatabasesAndTables({});
+        } else if (what == QLatin1String("table")) {
+            dekiDm().CheckTables(namesOf(schema::QualityTables()));
+            dekiDm().CheckTablesHaigou(namesOf(schema::HaigouTables()));
+        } else {
+            dekiDm().CheckTables({QLatin1String(kOlderTable)});
+        }
+    }
+
+    // Both files of folder, as the race leaves them (or as they are before it).
+    static void prepare(const QString &what)
+    {
+        if (what == QLatin1String("folder"))
+            return;
+        dekiDm().CheckFileDB();
+        dekiDm().CheckFileDBHaigou();
+        if (what == QLatin1String("columns"))
+            execOn(GetFileDBName(), {QStringLiteral("Create Table %1 (KOJIMEI VARCHAR(128), KOUSYUMEI VARCHAR(128))")
+                                         .arg(QLatin1String(kOlderTable))});
+        platform::Database::detachAll();
+    }
+};
+
+} // namespace
+
+// Every copy succeeds (the one that finds a table, column or file made by another meanwhile uses it), and the files
+// hold what one copy alone would have made.
+TEST_P(SchemaRace, EveryCopySucceedsAndTheFilesHoldWhatOneWouldMake)
+{
+    const RaceCase c = GetParam();
+    const QString what = QLatin1String(c.what);
+    if (programcopies::thisCopy()) {
+        try {
+            make(what);
+            std::printf("MADE\n");
+        } catch (const DatabaseError &e) {
+            std::printf("FAILED %s\n", e.message().simplified().toUtf8().constData());
+        }
+        return;
+    }
+    // What one copy alone makes.
+    const QString alone = testenv::makeFolder(QStringLiteral("alone"));
+    WriteSettingString(QStringLiteral("qx09passdata"), alone);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), alone);
+    prepare(what);
+    make(what);
+    const Catalogue quality = readCatalogue(GetFileDBName()), haigou = readCatalogue(GetFileDBNameHaigou());
+    platform::Database::detachAll();
+
+    const QString shared = testenv::makeFolder(QStringLiteral("shared"));
+    WriteSettingString(QStringLiteral("qx09passdata"), shared);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), shared);
+    prepare(what);
+    QStringList roles;
+    for (int i = 0; i < c.copies; ++i)
+        roles << QString::number(i);
+    for (const QString &output :
+         programcopies::run(roles, {QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09")}))
+        EXPECT_TRUE(output.contains(QStringLiteral("\nMADE\n"))) << output.toStdString();
+    EXPECT_EQ(readCatalogue(GetFileDBName()), quality);
+    EXPECT_EQ(readCatalogue(GetFileDBNameHaigou()), haigou);
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, SchemaRace,
+                         ::testing::Values(RaceCase{2, "folder"}, RaceCase{4, "folder"}, RaceCase{2, "table"},
+                                           RaceCase{4, "table"}, RaceCase{2, "columns"}, RaceCase{4, "columns"}),
+                         [](const ::testing::TestParamInfo<RaceCase> &info) {
+                             return std::string(info.param.what) + std::to_string(info.param.copies);
+                         });

@@ -2,9 +2,9 @@
 // embedded engine on local files, and the test's own Firebird server. Both copies store the same mix names, project
 // codes and aggregate tests (the race of a look-up followed by an insert or update), the same new tests that may
 // only be added once, and new rows of the numbered registers (the race for a new number), as fast as they can, over
-// several rounds. Afterwards no key is stored twice, no number is given out twice, and every write a copy reported
-// as done is there with what it wrote; any other write was reported. The copies are this test program started
-// again for the same test, with the settings of the parent in the environment.
+// several rounds. Afterwards no key is stored twice, no number is given out twice, every write is stored and there
+// with what it wrote, and of the new tests each is stored by one copy, the other told that it exists. The copies
+// are this test program started again for the same test (support/ProgramCopies), with the parent's settings.
 #include <optional>
 
 #include <QSet>
@@ -57,7 +57,7 @@ void storeAsCopy(const programcopies::Copy &copy)
             else
                 out << "REPORTED " << kind << ' ' << key << '\n';
         } catch (const platform::DatabaseError &e) {
-            out << "REPORTED " << kind << ' ' << key << '\n';
+            out << "REPORTED " << kind << ' ' << key << ' ' << e.message().simplified() << '\n';
         }
         out.flush();
     };
@@ -200,7 +200,8 @@ protected:
             sampleIds.insert(id);
         EXPECT_EQ(sampleIds.size(), samples.size());
 
-        // Every write was either stored (and is there) or reported; a new test is stored by one copy only.
+        // Every write is stored (and there), as the serialised look-up and store promise whatever the other copy
+        // does at the same moment; only a new test is stored by one copy, the other told that it exists.
         int lines = 0;
         QMultiHash<QString, QString> newSievesStored;
         for (const QString &output : outputs) {
@@ -209,9 +210,11 @@ protected:
                 if (f.value(0) != QLatin1String("STORED") && f.value(0) != QLatin1String("REPORTED"))
                     continue;
                 ++lines;
+                const QString kind = f.value(1), key = f.value(2), value = f.value(3);
+                if (kind != QLatin1String("SIEVENEW"))
+                    EXPECT_EQ(f.value(0), QLatin1String("STORED")) << line.toStdString();
                 if (f.value(0) != QLatin1String("STORED"))
                     continue;
-                const QString kind = f.value(1), key = f.value(2), value = f.value(3);
                 if (kind == QLatin1String("MIX"))
                     EXPECT_TRUE(mixes.contains(key)) << line.toStdString();
                 else if (kind == QLatin1String("SAMPLE"))

@@ -19,6 +19,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Database.h"
+#include "support/HostileFiles.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -259,6 +260,76 @@ TEST(Database, AnAttachmentBegunInTheBackgroundIsTakenOverByTheFirstStatement)
     }
     Database::detachAll();
     EXPECT_EQ(Database::keptAttachments(), 0);
+}
+
+// Whatever stands under a database file's name other than a whole database is refused before the engine sees it
+// (a link to itself used to crash the engine, a named pipe to hang it, a file cut short to fail only at the first
+// missing page), with a message naming the file and what is wrong: every entry of the file readers' table and what
+// only a database file meets. Nothing is made over it, the start-up's background attach leaves it, and it is left
+// as it was.
+TEST(Database, WhatIsNoWholeDatabaseIsRefusedBeforeTheEngineSeesIt)
+{
+    // A database of some size, so that half of it lacks pages in use.
+    const QString whole = newDatabase(QStringLiteral("whole"));
+    {
+        Database db(whole);
+        Query q(db);
+        q.setSql(QStringLiteral("insert into T (DATA) values (:B)"));
+        q.setBlob(QStringLiteral("B"), QByteArray(1 << 20, 'b'));
+        q.execSql();
+    }
+    Database::detachAll();
+    std::vector<hostile::Entry> entries = hostile::entries();
+    for (const hostile::Entry &e : hostile::databaseEntries(whole))
+        entries.push_back(e);
+    int n = 0;
+    for (const hostile::Entry &e : entries) {
+        SCOPED_TRACE(e.what);
+        const QString path = testenv::makeFolder(QStringLiteral("case%1").arg(++n)) + QStringLiteral("/QX09.FDB");
+        e.make(path);
+        const QByteArray before = hostile::snapshot(path);
+        try {
+            Database(path).open();
+            FAIL() << "no error";
+        } catch (const DatabaseError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("「%1」").arg(QDir::toNativeSeparators(path))))
+                << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("データベースのファイルを開けませんでした。")))
+                << error.message().toStdString();
+        }
+        EXPECT_TRUE(Database::exists(path));
+        EXPECT_FALSE(Database::createIfMissing(path));
+        EXPECT_THROW(Database::create(path), DatabaseError);
+        Database::attachInBackground(path);
+        EXPECT_EQ(Database::keptAttachments(), 0);
+        EXPECT_EQ(hostile::snapshot(path), before);
+    }
+    // The database-only entries say what is wrong with the file in their own words.
+    for (const hostile::Entry &e : hostile::databaseEntries(whole)) {
+        SCOPED_TRACE(e.what);
+        const QString path = testenv::makeFolder(QStringLiteral("case%1").arg(++n)) + QStringLiteral("/QX09.FDB");
+        e.make(path);
+        try {
+            Database(path).open();
+            FAIL() << "no error";
+        } catch (const DatabaseError &error) {
+            EXPECT_TRUE(error.message().contains(e.phrase)) << error.message().toStdString();
+        }
+    }
+    // The whole file itself opens.
+    EXPECT_GT(scalar(whole, QStringLiteral("select count(*) as N from T")), 0);
+}
+
+// Several copies of the program that make the same missing database file at once: one makes it, the others find it
+// made, and every one can use it at once; the file never stands half made under its name.
+TEST(Database, OfCopiesMakingTheSameFileOneMakesItAndTheOthersUseIt)
+{
+    const QString path = testenv::makeFolder(QStringLiteral("db")) + QStringLiteral("/QX09.FDB");
+    EXPECT_TRUE(Database::createIfMissing(path));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    EXPECT_GT(scalar(path, QStringLiteral("select count(*) as N from rdb$relations")), 0);
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("QX09.FDB")});
 }
 
 TEST(Database, LocalAndServerPathsAreToldApart)

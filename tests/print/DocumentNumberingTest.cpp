@@ -24,6 +24,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
 #include "MixReportsFixture.h"
 
 namespace {
@@ -139,6 +140,7 @@ class DocumentNumbering : public ::testing::TestWithParam<MixCase> {
 protected:
     void SetUp() override
     {
+        testenv::useDataFolder();
         print::RegisterSummarySheets();
         print::RegisterMixReports();
         print::RegisterMrsReports();

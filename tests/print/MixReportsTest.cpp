@@ -27,6 +27,7 @@
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
 #include "MixReportsFixture.h"
 
 using namespace mixtest;
@@ -538,6 +539,7 @@ INSTANTIATE_TEST_SUITE_P(Mixes, MixReportsDocument, ::testing::Values(true, fals
 
 TEST(BlendPrint, TheBlendWindowsHiddenPrintStoresItsGridsAndPrintsItsOwnBlend)
 {
+    testenv::useDataFolder();
     print::InstallBlendPrinter();
     EXPECT_TRUE(bool(BlendPrinter()));
     int calls = 0;

@@ -17,6 +17,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "MixReportsFixture.h"
 #include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
 
 using namespace mixtest;
 
@@ -789,6 +790,7 @@ TEST(KekkaRanges, LegendStaysBesideTheTableWithoutNotesAndClearOfItWithNotes)
 
 class MrsReportsPages : public ::testing::Test {
 protected:
+    void SetUp() override { testenv::useDataFolder(); }
     void TearDown() override
     {
         print::ClearReportRoutines();

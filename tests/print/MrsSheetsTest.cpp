@@ -14,10 +14,12 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
 TEST(MrsSheets, PrintsEachSheetUntilTheDialogIsClosed) {
+    testenv::useDataFolder();
   print::InstallMrsSheetPrinter();
   FakePrinters printers;
   TIPData &d = PrintHaigoritu().PData;
@@ -76,6 +78,7 @@ TEST(MrsSheets, PrintsEachSheetUntilTheDialogIsClosed) {
 // The frame of the list sheet takes in every column the list draws: the S/F column as well as the caliper
 // columns end at 20.5 cm; without them the frame stays at 19.5 cm.
 TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
+    testenv::useDataFolder();
   print::InstallMrsSheetPrinter();
   print::RegisterMrsReports();
   FakePrinters printers;
@@ -136,6 +139,7 @@ TEST(MrsSheets, ListSheetFrameHoldsEveryColumn) {
 // The shift of the print settings moves the sheet on the paper, but never its frame off it: the default shift
 // (20 mm right, 10 mm down) is cut to what the widest list sheet leaves, a small shift is kept as entered.
 TEST(MrsSheets, ShiftKeepsTheFrameOnThePaper) {
+    testenv::useDataFolder();
   print::InstallMrsSheetPrinter();
   print::RegisterMrsReports();
   FakePrinters printers;

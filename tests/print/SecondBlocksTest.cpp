@@ -410,6 +410,7 @@ TEST(SecondBlocks, ExtractionSheetSieveHeads)
 // written as PDF; set KOBRANT_SECOND_BLOCKS_PDF to keep the files for a look.
 TEST(SecondBlocksOutput, FixtureMixesPreviewOnFormPrevAndExportToPdf)
 {
+    testenv::useDataFolder();
     FakePrinters printers;
     setSetting("GenbaHaigoKeiryoMake", "False");
     for (const bool recycled : {true, false}) {

@@ -658,6 +658,7 @@ TEST(SecondHotBinSeijo, RecycledBinHeadingAndNote)
 // Set KOBRANT_SECOND_MIX_PDF to keep the file for a look at the pages.
 TEST(SecondMixBlocksOutput, RecycledMixPreviewsTheFourBlocksAndExportsThem)
 {
+    testenv::useDataFolder();
     FakePrinters printers;
     print::RegisterMixReports();
     auto d = recycledMix();

@@ -431,6 +431,7 @@ TEST(SecondMrsReadings, ShownUnlessTheBoxNamesThemHidden)
 // Set KOBRANT_SECOND_MRS_PDF to a folder to keep the files for a look.
 TEST(SecondMrsOutput, FixtureMixPreviewsOnFormPrevAndExportsToPdf)
 {
+    testenv::useDataFolder();
     FakePrinters printers;
     RegisterMixReports();
     RegisterMrsReports();

@@ -399,6 +399,7 @@ TEST_F(SecondMrs, DiagramBarsTextsAndOpenEnds)
 
 TEST(SecondMrsOutput, SixContentsPreviewTheListsAndTheResultPageAndExportThem)
 {
+    testenv::useDataFolder();
     FakePrinters printers;
     print::RegisterMrsReports();
     auto d = mrsMix(6);

@@ -18,6 +18,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
 
 using print::ReportChecks;
 using print::ReportRoutine;
@@ -85,6 +86,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
+        testenv::useDataFolder();
         print::CmOriginX = 0;
         print::CmOriginY = 0;
         print::CvInitFromPrinter();

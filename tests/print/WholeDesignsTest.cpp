@@ -21,6 +21,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "support/FakePrinters.h"
 #include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
 protected:
     void SetUp() override
     {
+        testenv::useDataFolder();
         print::RegisterSummarySheets();
         print::RegisterMixReports();
         print::RegisterMrsReports();

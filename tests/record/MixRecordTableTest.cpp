@@ -5,6 +5,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "platform/Database.h"
 #include "record/TIPDataImage.h"
 #include "support/ScriptedResponder.h"
@@ -115,13 +116,10 @@ TEST_F(MixRecordTable, StoresAndFindsUnderTheNameAskedFor)
     EXPECT_EQ(ph.PData.KongoubutuName.str(), QStringLiteral("新しい名前"));
     EXPECT_EQ(ph.PData.Bikou.str(), QStringLiteral("二度目"));
 
-    // A name beyond 128 bytes is cut as the record and the column hold it, and found again by the same text.
+    // A name beyond the 128 bytes the record and the column hold is refused: cut, two such names would be one row.
     const QString longName = QString(70, QChar(0x914D)); // "配" × 70 = 140 bytes
-    ASSERT_TRUE(ph.PutData(longName));
-    ph.PData = *mixRecordTableFilledRecord(3);
-    ASSERT_TRUE(ph.GetData(longName));
-    EXPECT_EQ(ph.PData.KongoubutuName.str(), QString(64, QChar(0x914D)));
-    EXPECT_EQ(ph.PData.Bikou.str(), QStringLiteral("二度目"));
+    EXPECT_THROW(ph.PutData(longName), StoredNameError);
+    EXPECT_EQ(rowCount(), 1);
 
     // A name the table does not hold: only the record's name changes.
     const QByteArray before = TIPDataImage(ph.PData);
@@ -136,7 +134,7 @@ TEST_F(MixRecordTable, StoresAndFindsUnderTheNameAskedFor)
     r.answer(platform::mrOk);
     EXPECT_FALSE(ph.PutData(QString()));
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("混合物名を選択してください。")});
-    EXPECT_EQ(rowCount(), 2);
+    EXPECT_EQ(rowCount(), 1);
     EXPECT_FALSE(ph.GetData(QString()));
     EXPECT_EQ(ph.PData.KongoubutuName.str(), QStringLiteral("未登録"));
 }

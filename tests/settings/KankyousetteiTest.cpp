@@ -26,6 +26,7 @@
 #include "settings/TfKankyousettei.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
+#include "core/TdekiDm.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -109,6 +110,10 @@ TEST_F(KankyousetteiTest, FirstShowingWritesAndShowsTheDefaults)
 
 TEST_F(KankyousetteiTest, CheckBoxesFollowTheirOwnLiteralsAndCouplings)
 {
+    // The locations in use hold both databases, so that 登録 finds nothing to make.
+    testenv::useDataFolder();
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
     store("MrsLineIsRag", QStringLiteral("true"));
     store("MrsLineIsRag2", QStringLiteral("true"));
     store("KagamiMonthHide", QStringLiteral("FULLDATE"));

@@ -31,6 +31,12 @@ void makeSparse(const QString &path)
     ::close(fd);
 }
 
+void makeEmpty(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
 void makeWriteOnly(const QString &path)
 {
     QFile f(path);
@@ -59,6 +65,38 @@ const std::vector<Entry> &entries()
         return e;
     }();
     return all;
+}
+
+std::vector<Entry> databaseEntries(const QString &whole, const QString &other)
+{
+    auto copyOf = [](const QString &source, const QString &path, const std::function<void(QFile &)> &damage) {
+        ASSERT_TRUE(QFile::copy(source, path)) << source.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        damage(f);
+    };
+    std::vector<Entry> e = {
+        {"empty file", [](const QString &p) { makeEmpty(p); }, QStringLiteral("データベースのファイルではない")},
+        {"database cut to half",
+         [=](const QString &p) { copyOf(whole, p, [](QFile &f) { ASSERT_TRUE(f.resize(f.size() / 2)); }); },
+         QStringLiteral("途中から後ろがありません")},
+        {"header overwritten",
+         [=](const QString &p) {
+             copyOf(whole, p, [](QFile &f) { ASSERT_EQ(f.write(QByteArray(200, '\xA5')), 200); });
+         },
+         QStringLiteral("データベースのファイルではない")},
+        {"link to itself", [](const QString &p) { makeLink(p, p); }, QStringLiteral("リンクが循環")},
+        {"two links to each other",
+         [](const QString &p) {
+             makeLink(p + QStringLiteral(".other"), p);
+             makeLink(p, p + QStringLiteral(".other"));
+         },
+         QStringLiteral("リンクが循環")},
+    };
+    if (!other.isEmpty())
+        e.push_back({"the other database's file", [=](const QString &p) { ASSERT_TRUE(QFile::copy(other, p)); },
+                     QStringLiteral("のデータベースではない")});
+    return e;
 }
 
 QByteArray snapshot(const QString &path)

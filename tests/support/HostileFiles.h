@@ -20,6 +20,12 @@ struct Entry {
 // not run as root (root reads any file), a file without read permission (mode 0200).
 const std::vector<Entry> &entries();
 
+// What may stand under a database file's name besides the entries above, which a database file must meet as well:
+// an empty file, a copy of the database file `whole` cut to half and one with the first 200 bytes of its header
+// overwritten, a link to itself, two links leading to each other, and, when `other` names one, a copy of the other
+// database's file (phrase "のデータベースではない": the program tells the two files apart by their tables).
+std::vector<Entry> databaseEntries(const QString &whole, const QString &other = {});
+
 // What stands under path, told apart down to the byte: its kind, a link's target, a regular file's bytes (or, when
 // it cannot be read, its size and modification time).
 QByteArray snapshot(const QString &path);

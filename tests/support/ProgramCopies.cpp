@@ -76,10 +76,14 @@ std::optional<Copy> thisCopy()
     return copy;
 }
 
-QStringList run(const QStringList &roles, const QStringList &settings, int round)
+QStringList run(const QStringList &roles, const QStringList &settings, int round, const QStringList &runAs)
 {
     const QString sync = testenv::root() + QStringLiteral("/program-copies");
     EXPECT_TRUE(QDir().mkpath(sync));
+    if (!runAs.isEmpty())
+        EXPECT_TRUE(QFile::setPermissions(sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther | QFileDevice::ExeOther));
     QFile::remove(goFile(sync, round));
     QJsonObject values;
     for (const QString &name : settings)
@@ -98,7 +102,12 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
                    QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + currentTest()});
+        const QStringList test{QCoreApplication::applicationFilePath(),
+                               QStringLiteral("--gtest_filter=") + currentTest()};
+        if (runAs.isEmpty())
+            p->start(test.first(), test.mid(1));
+        else
+            p->start(runAs.first(), runAs.mid(1) + test);
         EXPECT_TRUE(p->waitForStarted()) << role.toStdString();
         copies.push_back(std::move(p));
     }

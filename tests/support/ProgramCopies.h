@@ -35,8 +35,9 @@ std::optional<Copy> thisCopy();
 // Starts one copy per role for the running test, passing it the parent's values of the settings named, starts
 // them together once all are ready and waits for their end. Returns what each copy wrote (its standard output and
 // errors), in the order of roles. A copy that does not start, does not end within four minutes or ends with a
-// failure fails the test (what it wrote in the message).
-QStringList run(const QStringList &roles, const QStringList &settings, int round = 0);
+// failure or a signal fails the test (what it wrote in the message). runAs, when given, is a program with its
+// arguments that starts each copy (setpriv, to run it as another user, who may then tell its readiness too).
+QStringList run(const QStringList &roles, const QStringList &settings, int round = 0, const QStringList &runAs = {});
 
 // Within a copy, for copies that take turns: tell(mark) lets the other copies know that mark is reached;
 // waitFor(mark) waits until one of them has told it (false after a minute without).

@@ -54,6 +54,14 @@ QString makeFolder(const QString &name)
     return path;
 }
 
+QString useDataFolder()
+{
+    const QString folder = makeFolder(QStringLiteral("data"));
+    platform::SettingsBackend::write(QStringLiteral("qx09passdata"), folder);
+    platform::SettingsBackend::write(QStringLiteral("HaigoDataPath09"), folder);
+    return folder;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);

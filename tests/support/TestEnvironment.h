@@ -16,6 +16,11 @@ QString documents();
 // A fresh empty folder under the root, for a test's data or database files.
 QString makeFolder(const QString &name);
 
+// Points both database locations (qx09passdata, HaigoDataPath09) at the folder "data" under the root and returns
+// it: for a test that reaches the databases (the mix design record checks its table when it is first made). A test
+// that leaves them unset is refused the databases, as the program is.
+QString useDataFolder();
+
 // The bytes of a file, or none when it cannot be read.
 QByteArray readFile(const QString &path);
 // Writes bytes to path, making its folder; a file that cannot be written fails the running test.

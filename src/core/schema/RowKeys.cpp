@@ -60,21 +60,50 @@ QString UniqueConstraintOf(const QString &table, const QString &column)
     return shortName(QStringLiteral("UQ_%1_%2").arg(table.toUpper(), column.toUpper()));
 }
 
-void UpgradeRowKeys(platform::Database &db, std::span<const RowKey> keys, const QStringList &existingTables)
+namespace {
+
+// The keys the catalogue holds: unique single-column indices (a unique constraint or a primary key) as
+// "TABLE.COLUMN", and the generators.
+struct KeysInCatalogue {
+    QSet<QString> unique;
+    QSet<QString> generators;
+};
+
+KeysInCatalogue readKeys(platform::Database &db)
 {
-    // Unique single-column indices (a unique constraint or a primary key), as "TABLE.COLUMN", and the generators.
-    const QSet<QString> unique = readNames(
-        db, QStringLiteral("select trim(i.rdb$relation_name) || '.' || trim(s.rdb$field_name) as N "
-                           "from rdb$indices i join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
-                           "where i.rdb$unique_flag = 1 and i.rdb$segment_count = 1"));
-    const QSet<QString> generators =
-        readNames(db, QStringLiteral("select rdb$generator_name as N from rdb$generators "
-                                     "where coalesce(rdb$system_flag, 0) = 0"));
+    return {readNames(db, QStringLiteral("select trim(i.rdb$relation_name) || '.' || trim(s.rdb$field_name) as N "
+                                         "from rdb$indices i join rdb$index_segments s on s.rdb$index_name = "
+                                         "i.rdb$index_name where i.rdb$unique_flag = 1 and i.rdb$segment_count = 1")),
+            readNames(db, QStringLiteral("select rdb$generator_name as N from rdb$generators "
+                                         "where coalesce(rdb$system_flag, 0) = 0"))};
+}
+
+bool applies(const RowKey &k, const QStringList &existingTables)
+{
+    return existingTables.isEmpty() || existingTables.contains(QLatin1String(k.table));
+}
+
+// Whether a key of the tables lacks its generator or its constraint.
+bool lacksAny(const KeysInCatalogue &found, std::span<const RowKey> keys, const QStringList &existingTables)
+{
+    for (const RowKey &k : keys) {
+        const QString table = QLatin1String(k.table);
+        if (applies(k, existingTables) &&
+            ((k.numbered && !found.generators.contains(GeneratorOf(table))) ||
+             !found.unique.contains(table + QLatin1Char('.') + QLatin1String(k.column))))
+            return true;
+    }
+    return false;
+}
+
+void upgrade(platform::Database &db, const KeysInCatalogue &found, std::span<const RowKey> keys,
+             const QStringList &existingTables)
+{
     for (const RowKey &k : keys) {
         const QString table = QLatin1String(k.table), column = QLatin1String(k.column);
-        if (!existingTables.isEmpty() && !existingTables.contains(table))
+        if (!applies(k, existingTables))
             continue;
-        if (k.numbered && (generators.contains(GeneratorOf(table)) ||
+        if (k.numbered && (found.generators.contains(GeneratorOf(table)) ||
                            tryChange(db, QStringLiteral("create sequence %1").arg(GeneratorOf(table))))) {
             // Kept past the highest number stored, so the next number given out is new: also when the move after
             // the sequence was made failed once, or rows were numbered by a program without it.
@@ -85,7 +114,7 @@ void UpgradeRowKeys(platform::Database &db, std::span<const RowKey> keys, const 
                          .arg(GeneratorOf(table), column, table));
             q.execSql();
         }
-        if (unique.contains(table + QLatin1Char('.') + column))
+        if (found.unique.contains(table + QLatin1Char('.') + column))
             continue;
         platform::Query q(db);
         q.setSql(QStringLiteral("select first 1 %1 as N from %2 where %1 is not null group by %1 having count(*) > 1")
@@ -95,6 +124,20 @@ void UpgradeRowKeys(platform::Database &db, std::span<const RowKey> keys, const 
             tryChange(db, QStringLiteral("alter table %1 add constraint %2 unique (%3)")
                               .arg(table, UniqueConstraintOf(table, column), column));
     }
+}
+
+} // namespace
+
+void UpgradeRowKeys(platform::Database &db, std::span<const RowKey> keys, const QStringList &existingTables)
+{
+    const KeysInCatalogue found = readKeys(db);
+    if (!lacksAny(found, keys, existingTables)) {
+        upgrade(db, found, keys, existingTables);
+        return;
+    }
+    // The changes are made by one copy of the program after the other (copies that start together would make them
+    // at once, and the engine has them wait for each other for minutes); the catalogue is read again under the lock.
+    db.withSchemaLock([&] { upgrade(db, readKeys(db), keys, existingTables); });
 }
 
 } // namespace schema

@@ -1,0 +1,337 @@
+// The program started through its own entry (RunApplication, all that main() runs) in child processes, as users
+// start it, over its database files.
+//
+// Over a database file that cannot be used: for each of the two database files, whatever may stand under its name
+// instead of a whole database. The start never ends by a signal: it shows one message that names the file, says what
+// is wrong and what to do (the backup that バックアップを作成 made, other data folders in 各種設定), and, declined,
+// ends cleanly before any window reaches the files; no file is changed, removed or added. Taken, the offer of
+// 各種設定 leads to another folder, with which the start goes on.
+//
+// Two and four copies at once on an empty shared data folder, as the PCs of a laboratory on their first morning:
+// every copy makes both databases and their tables or finds them made by another, and goes on to the registration of
+// the first plant.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Application.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "support/HostileFiles.h"
+#include "support/ProgramCopies.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// A user who reads every box and declines: a question is answered No, a window Cancel, a notice OK. Each box is
+// written to the standard output as it is shown, one line each: "BOX <kind> <text>" (line breaks as "\n"), and
+// each window as "WINDOW <class>". Given another folder, the user instead takes the first offer of 各種設定 and
+// chooses that folder there for both databases.
+class DecliningUser : public platform::DialogResponder {
+public:
+    explicit DecliningUser(QString otherFolder = {}) : otherFolder_(std::move(otherFolder))
+    {
+        platform::Dialogs::setResponder(this);
+    }
+    ~DecliningUser() override { platform::Dialogs::setResponder(nullptr); }
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind == platform::Shown::Window) {
+            std::printf("WINDOW %s\n", shown.windowClass.toUtf8().constData());
+            std::fflush(stdout);
+            if (shown.windowClass != QLatin1String("TfKankyousettei") || otherFolder_.isEmpty())
+                return platform::mrCancel;
+            for (const char *box : {"Edit1", "Edit2"}) {
+                auto *edit = shown.window->findChild<QLineEdit *>(QLatin1String(box));
+                edit->selectAll();
+                QTest::keyClicks(edit, otherFolder_);
+            }
+            otherFolder_.clear();
+            QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+            return platform::mrNone; // the result the window set
+        }
+        QString text = shown.text;
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        std::printf("BOX %d %s\n", int(shown.kind), text.toUtf8().constData());
+        std::fflush(stdout);
+        if (shown.kind != platform::Shown::Question)
+            return platform::mrOk;
+        return !otherFolder_.isEmpty() && shown.text.contains(QStringLiteral("各種設定を開きますか")) ? platform::mrYes
+                                                                                                    : platform::mrNo;
+    }
+
+private:
+    QString otherFolder_;
+};
+
+struct Box {
+    int kind;
+    QString text;
+};
+
+QList<Box> boxesIn(const QString &output)
+{
+    QList<Box> boxes;
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("BOX ")))
+            boxes << Box{line.section(QLatin1Char(' '), 1, 1).toInt(),
+                         line.section(QLatin1Char(' '), 2).replace(QStringLiteral("\\n"), QStringLiteral("\n"))};
+    return boxes;
+}
+
+// The names of everything in folder, hidden entries included.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct Case {
+    const char *file; // the database file that is not whole
+    const char *what; // the entry that stands under its name (hostile tables), "" for the whole pair
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.file << ", " << (*c.what ? c.what : "whole"); }
+
+// The user the start runs as when a file must be unreadable: the super-user reads every file, so then the start
+// runs as nobody.
+constexpr uid_t kNobody = 65534;
+
+class UnusableDatabaseStart : public ::testing::TestWithParam<Case> {};
+
+// The settings a started copy takes from the test: where the databases and the backups are.
+const QStringList kLocations{QStringLiteral("qx09passdata"), QStringLiteral("HaigoDataPath09"),
+                             QStringLiteral("qx09backpassdata")};
+
+void setLocations(const QString &data, const QString &backups)
+{
+    WriteSettingString(QStringLiteral("qx09passdata"), data);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), data);
+    WriteSettingString(QStringLiteral("qx09backpassdata"), backups);
+}
+
+// The start of the program in a child, with the locations the test gave it, by a user who declines: its boxes and
+// "ENDED <exit code>" on the standard output.
+void startDeclining()
+{
+    DecliningUser user;
+    const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
+    std::printf("ENDED %d\n", code);
+}
+
+} // namespace
+
+TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
+{
+    if (programcopies::thisCopy())
+        return startDeclining();
+    const Case c = GetParam();
+    // A whole pair of databases, made as the program makes them.
+    const QString whole = testenv::makeFolder(QStringLiteral("whole"));
+    WriteSettingString(QStringLiteral("qx09passdata"), whole);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), whole);
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    platform::Database::detachAll();
+    const QString quality = whole + QStringLiteral("/QX09.FDB"), haigou = whole + QStringLiteral("/HAIGOUQX09.FDB");
+
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    const QString backups = testenv::makeFolder(QStringLiteral("backup"));
+    const QString target = folder + QLatin1Char('/') + QLatin1String(c.file);
+    const bool isQuality = QLatin1String(c.file) == QLatin1String("QX09.FDB");
+    ASSERT_TRUE(QFile::copy(quality, folder + QStringLiteral("/QX09.FDB")));
+    ASSERT_TRUE(QFile::copy(haigou, folder + QStringLiteral("/HAIGOUQX09.FDB")));
+
+    QStringList runAs;
+    QString phrase;
+    const QString what = QLatin1String(c.what);
+    if (what == QLatin1String("no read permission")) {
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0200), 0);
+        phrase = QStringLiteral("読み取りの権限がありません");
+        if (::geteuid() == 0) {
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                GTEST_SKIP() << "the super-user reads every file, and setpriv is not here to start as another user";
+            // The start as nobody: the files it may use open to it, its engine's lock files in a folder of its own.
+            const QString locks = testenv::makeFolder(QStringLiteral("locks"));
+            ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+            for (const QString &open : {folder, backups, locks})
+                ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+            const QString other =
+                folder + (isQuality ? QStringLiteral("/HAIGOUQX09.FDB") : QStringLiteral("/QX09.FDB"));
+            ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0666), 0);
+            runAs = {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kNobody),
+                     QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups"), QStringLiteral("env"),
+                     QStringLiteral("FIREBIRD_LOCK=") + locks};
+        }
+    } else if (!what.isEmpty()) {
+        std::vector<hostile::Entry> entries = hostile::entries();
+        const QString same = isQuality ? quality : haigou, different = isQuality ? haigou : quality;
+        for (const hostile::Entry &e : hostile::databaseEntries(same, different))
+            entries.push_back(e);
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const hostile::Entry &e) { return what == QLatin1String(e.what); });
+        ASSERT_NE(entry, entries.end()) << c.what;
+        ASSERT_TRUE(QFile::remove(target));
+        entry->make(target);
+        phrase = entry->phrase;
+    }
+    // The file that cannot be used, down to the byte (the engine never sees it); the whole one beside it is opened
+    // as the program opens it (the engine counts its attachments in its header) and stays a whole database.
+    const QByteArray before = hostile::snapshot(target);
+    const QStringList entries = entriesOf(folder);
+
+    setLocations(folder, backups);
+    // The start ends by itself, never by a signal, with status 0 (programcopies::run fails the test otherwise).
+    const QString output = programcopies::run({QStringLiteral("start")}, kLocations, 0, runAs).value(0);
+    EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+    const QList<Box> boxes = boxesIn(output);
+    if (what.isEmpty()) {
+        // The whole pair: the first run asks for the first plant, and no database is refused.
+        for (const Box &b : boxes)
+            EXPECT_FALSE(b.text.contains(QStringLiteral("各種設定を開きますか"))) << b.text.toStdString();
+    } else {
+        ASSERT_EQ(boxes.size(), 1) << output.toStdString();
+        const QString text = boxes.first().text;
+        EXPECT_EQ(boxes.first().kind, int(platform::Shown::Question));
+        EXPECT_TRUE(text.contains(QStringLiteral("「%1」").arg(QDir::toNativeSeparators(target)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(phrase)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("「ファイル → バックアップを作成」で作ったバックアップ（%1）")
+                                      .arg(QDir::toNativeSeparators(backups))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("各種設定で別のデータフォルダを選んでください。"))) << text.toStdString();
+    }
+    if (what.isEmpty())
+        return;
+    EXPECT_EQ(entriesOf(folder), entries);
+    if (what == QLatin1String("the other database's file")) {
+        // A database, opened as one before its tables tell it apart: nothing of this database's is made in it.
+        EXPECT_EQ(QFileInfo(target).size(), QFileInfo(isQuality ? haigou : quality).size());
+        platform::Database file(target);
+        platform::Query q(file);
+        q.setSql(QStringLiteral("select count(*) as N from rdb$relations where rdb$relation_name = :A"));
+        q.setString(QStringLiteral("A"), isQuality ? QStringLiteral("PLANT") : QStringLiteral("HAIGOUDATA"));
+        q.open();
+        EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 0);
+    } else {
+        EXPECT_EQ(hostile::snapshot(target), before);
+    }
+    const QString other = folder + (isQuality ? QStringLiteral("/HAIGOUQX09.FDB") : QStringLiteral("/QX09.FDB"));
+    EXPECT_EQ(QFileInfo(other).size(), QFileInfo(isQuality ? haigou : quality).size());
+}
+
+namespace {
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all{{"QX09.FDB", ""}};
+    for (const char *file : {"QX09.FDB", "HAIGOUQX09.FDB"})
+        for (const char *what : {"empty file", "database cut to half", "header overwritten", "folder", "link to itself",
+                                 "link leading nowhere", "the other database's file", "no read permission"})
+            all.push_back({file, what});
+    return all;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    std::string name = std::string(info.param.file).substr(0, std::string(info.param.file).find('.')) + "_" +
+                       (*info.param.what ? info.param.what : "whole");
+    for (char &ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableDatabaseStart, ::testing::ValuesIn(cases()), caseName);
+
+// Over a database that cannot be used, the user takes the offer of 各種設定 and chooses another folder there: the
+// start makes the databases in that folder and goes on with them to the registration of the first plant, leaving the
+// unusable file and its folder as they were.
+TEST(UnusableDatabaseStartElsewhere, GoesOnWithTheFolderChosenInTheSettings)
+{
+    if (programcopies::thisCopy()) {
+        // The other folder stands beside the data folder.
+        DecliningUser user(QFileInfo(ReadSettingString(QStringLiteral("qx09passdata"))).dir().filePath(
+            QStringLiteral("other")));
+        const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
+        std::printf("ENDED %d\n", code);
+        return;
+    }
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    const QString other = testenv::makeFolder(QStringLiteral("other"));
+    const QString target = folder + QStringLiteral("/QX09.FDB");
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(target).constData()), 0);
+    const QByteArray before = hostile::snapshot(target);
+    setLocations(folder, testenv::makeFolder(QStringLiteral("backup")));
+
+    const QString output = programcopies::run({QStringLiteral("start")}, kLocations).value(0);
+    EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("WINDOW TfKankyousettei"))) << output.toStdString();
+    const QList<Box> boxes = boxesIn(output);
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const Box &b) { return b.kind == int(platform::Shown::Question); }),
+              1)
+        << output.toStdString();
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box &b) {
+        return b.text == QStringLiteral("まず最初にプラントの登録を行います。");
+    })) << output.toStdString();
+    EXPECT_EQ(entriesOf(other).filter(QStringLiteral(".FDB")),
+              (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+    EXPECT_EQ(hostile::snapshot(target), before);
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+}
+
+namespace {
+
+class SharedFolderStart : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(SharedFolderStart, EveryCopyMakesOrFindsTheDatabasesAndGoesOnToTheFirstPlant)
+{
+    if (programcopies::thisCopy())
+        return startDeclining();
+    const QString shared = testenv::makeFolder(QStringLiteral("shared"));
+    setLocations(shared, testenv::makeFolder(QStringLiteral("backup")));
+    QStringList roles;
+    for (int i = 0; i < GetParam(); ++i)
+        roles << QString::number(i);
+    for (const QString &output : programcopies::run(roles, kLocations)) {
+        EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+        const QList<Box> boxes = boxesIn(output);
+        // Only notices: that the file is made, that the first plant is registered now (declined, which ends it).
+        for (const Box &b : boxes)
+            EXPECT_EQ(b.kind, int(platform::Shown::Information)) << b.text.toStdString();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box &b) {
+            return b.text == QStringLiteral("まず最初にプラントの登録を行います。");
+        })) << output.toStdString();
+    }
+    // Both files, and nothing left of their making (the copies build each under a hidden name of their own).
+    EXPECT_EQ(entriesOf(shared).filter(QStringLiteral(".FDB")),
+              (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+    platform::Database quality(shared + QStringLiteral("/QX09.FDB"));
+    platform::Query q(quality);
+    q.setSql(QStringLiteral("select count(*) as N from rdb$relations where rdb$relation_name = 'PLANT'"));
+    q.open();
+    EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, SharedFolderStart, ::testing::Values(2, 4),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
