@@ -1,5 +1,7 @@
 #include "app/DesignSteps.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLineEdit>
 
@@ -7,6 +9,7 @@
 #include "app/MixRecordChecks.h"
 #include "app/TDesignStepWindows.h"
 #include "app/TSummaryGrids.h"
+#include "calc/TDesignStepForm.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
 #include "calc/mix/TFormHijyuhosei.h"
@@ -137,19 +140,28 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
 
     const int last = int(steps_.size());
     int current = entry;
+    stored_.clear();
     while (current >= entry && current > 0 && current <= last) {
         const Step step = steps_[current - 1];
-        platform::Form *window = windowOf(windows, step);
+        TDesignStepForm *window = windowOf(windows, step);
         if (!window)
             break;
         beforeShow(windows, step);
         const int result = window->showModal();
-        if (result == platform::mrOk)
+        if (result == platform::mrOk) {
+            noteStored(step);
             current = afterOk(windows, step, current);
-        else if (result == platform::mrRetry)
+        } else if (result == platform::mrRetry) {
             current = current == 1 ? 0 : afterRetry(step, current);
-        else
+        } else {
+            // Closed, its entries kept in the record: the summary sheet shows them as after "次へ＞", and the run
+            // ends.
+            if (result == platform::mrCancel && window->entriesKept()) {
+                noteStored(step);
+                afterOk(windows, step, current);
+            }
             current = 0;
+        }
         if (step == Step::MrsSetAs || step == Step::MrsPlant)
             host_.MarshallCheck();
     }
@@ -164,7 +176,7 @@ int TDesignSteps::stepNumber(Step step) const
     return 0;
 }
 
-platform::Form *TDesignSteps::windowOf(TDesignStepWindows &w, Step step) const
+TDesignStepForm *TDesignSteps::windowOf(TDesignStepWindows &w, Step step) const
 {
     switch (step) {
     case Step::Mokuhyoryudo: return w.FormMokuhyoryudo;
@@ -186,6 +198,52 @@ platform::Form *TDesignSteps::windowOf(TDesignStepWindows &w, Step step) const
     case Step::SaisyuGenbaHaigoHyo: return w.FormSaisyuGenbaHaigoHyo2;
     }
     return nullptr;
+}
+
+QString TDesignSteps::stepTitle(Step step)
+{
+    switch (step) {
+    case Step::Mokuhyoryudo: return QStringLiteral("目標粒度の設定");
+    case Step::KotuHaigo: return QStringLiteral("骨材配合率の設定");
+    case Step::Hijyuhosei: return QStringLiteral("比重補正");
+    case Step::SaiTenkaryo: return QStringLiteral("再生添加量の計算");
+    case Step::SinAsRyo: return QStringLiteral("新アスファルト量の計算");
+    case Step::Saiyohijyu: return QStringLiteral("計算に用いる材料の密度");
+    case Step::RironMax: return QStringLiteral("理論最大密度の計算");
+    case Step::Mrs: return QStringLiteral("マーシャル安定度試験");
+    case Step::MrsZuhyo: return QStringLiteral("マーシャル試験結果図表");
+    case Step::SetAsKotuHaigo: return QStringLiteral("設定AS量における骨材配合率の設定");
+    case Step::Situnai: return QStringLiteral("設定アスファルト量における室内配合");
+    case Step::MrsSetAs: return QStringLiteral("設定アスファルト量のマーシャル安定度試験");
+    case Step::GenbaHaigoSiken: return QStringLiteral("現場配合試験");
+    case Step::GenbaHaigoHyo: return QStringLiteral("現場配合表");
+    case Step::SikenneriChusyutu: return QStringLiteral("試験練り混合物の抽出試験");
+    case Step::MrsPlant: return QStringLiteral("試験練りのマーシャル安定度試験");
+    case Step::SaisyuGenbaHaigoHyo: return QStringLiteral("最終現場配合表");
+    }
+    return {};
+}
+
+void TDesignSteps::noteStored(Step step)
+{
+    if (std::find(stored_.begin(), stored_.end(), step) == stored_.end())
+        stored_.push_back(step);
+}
+
+QString TDesignSteps::saveQuestion() const
+{
+    // What "はい" writes: the mix with the results of the steps this run stored, as the summary sheet shows it.
+    QStringList titles;
+    for (Step step : steps_)
+        if (std::find(stored_.begin(), stored_.end(), step) != stored_.end())
+            titles << QStringLiteral("「") + stepTitle(step) + QStringLiteral("」");
+    QString text = QStringLiteral("材料名") + d_.KongoubutuName.str() + QStringLiteral("を保存しますか？\n");
+    if (titles.isEmpty())
+        text += QStringLiteral("このデータ入力で確定した画面はありません。\nはい：配合データを保存します。\n");
+    else
+        text += QStringLiteral("このデータ入力で確定した画面: ") + titles.join(QStringLiteral("、")) +
+                QStringLiteral("\nはい：これらの結果を含めて配合データを保存します。\n");
+    return text + QStringLiteral("いいえ：このデータ入力の結果を捨て、保存されている配合データに戻します。");
 }
 
 void TDesignSteps::beforeShow(TDesignStepWindows &w, Step step)
@@ -586,7 +644,7 @@ void TDesignSteps::CopySiteMixToGrid()
 void TDesignSteps::askSave()
 {
     const QString name = d_.KongoubutuName.str();
-    if (Dialogs::yesNo(QStringLiteral("材料名") + name + QStringLiteral("を保存しますか？"))) {
+    if (Dialogs::yesNo(saveQuestion())) {
         host_.CopyGozaiToDB();
         if (!host_.mayWriteMixFile(name))
             return;

@@ -5,12 +5,12 @@
 #include <QString>
 
 class QWidget;
+class TDesignStepForm;
 class TDesignStepWindows;
 class THijyuHosei;
 class TPrintHaigoritu;
 struct TIPData;
 namespace platform {
-class Form;
 class Grid;
 } // namespace platform
 
@@ -56,9 +56,10 @@ enum class TDesignEntry {
 // The design steps: leads the user through the calculation windows of a mix design, one modal window after
 // another. OK on a window goes on to the next step, Retry back one step, anything else ends the run; steps that do
 // not apply to the mix (recycled aggregate, recycling agent, Marshall series, F/A ratio) are skipped both ways.
-// After an OK the step's results are copied from the mix design record into the summary-sheet grids. A run that
-// passed its start checks ends with the question whether to save the mix: Yes writes the mix file, No reloads it
-// and so drops what the run changed.
+// After an OK the step's results are copied from the mix design record into the summary-sheet grids, and so after
+// a window closed with its entries kept ("残す", which also ends the run). A run that passed its start checks ends
+// with the question whether to save the mix, which names the steps whose results the run stored: Yes writes the
+// mix file, No reloads it and so drops what the run changed.
 class TDesignSteps {
 public:
     TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
@@ -107,7 +108,10 @@ private:
 
     void run(TDesignStepWindows &windows, int entry, bool withSetAs);
     bool startChecks();
-    platform::Form *windowOf(TDesignStepWindows &windows, Step step) const;
+    TDesignStepForm *windowOf(TDesignStepWindows &windows, Step step) const;
+    static QString stepTitle(Step step);
+    void noteStored(Step step);
+    QString saveQuestion() const;
     void beforeShow(TDesignStepWindows &windows, Step step);
     int afterOk(TDesignStepWindows &windows, Step step, int current);
     int afterRetry(Step step, int current);
@@ -132,5 +136,6 @@ private:
     TPrintHaigoritu &mix_;
     TIPData &d_;
     std::vector<Step> steps_;
+    std::vector<Step> stored_; // the steps whose results this run stored, by "次へ＞" or "残す"
     bool withSetAs_ = false;
 };

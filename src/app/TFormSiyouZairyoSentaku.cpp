@@ -346,6 +346,9 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidg
     platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     setButtonModalResult(BitBtn2, platform::mrCancel);
+    // Every choice is written into the mix design record at once, and the name typed is what "次へ" is to open:
+    // closing drops nothing chosen and asks nothing.
+    setClosingAsks(false);
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 
     setClientSize(592, 650);

@@ -86,6 +86,20 @@ TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(par
     platform::OnCommand(BitBtn4, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn4Click);
     platform::OnCommand(BitBtn5, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn5Click);
     platform::OnCommand(BitBtn6, &QPushButton::clicked, this, &TfHaigouInkanSetForm::BitBtn6Click);
+    // Leaving with unsaved entries offers the store of "設定".
+    setSaveOnClosing([this] { BitBtn5Click(); });
+}
+
+bool TfHaigouInkanSetForm::entriesModified() const
+{
+    return platform::Form::entriesModified() || Label1->text() != picture1Saved_ || Label2->text() != picture2Saved_;
+}
+
+void TfHaigouInkanSetForm::markEntriesSaved()
+{
+    platform::Form::markEntriesSaved();
+    picture1Saved_ = Label1->text();
+    picture2Saved_ = Label2->text();
 }
 
 void TfHaigouInkanSetForm::showEvent(QShowEvent *event)
@@ -147,6 +161,7 @@ void TfHaigouInkanSetForm::BitBtn5Click()
     WriteSettingString(kReporterSeal[1], Edit4->text());
     WriteSettingString(kReporterSeal[2], Edit5->text());
     WriteSettingString(kReporterSeal[3], Edit6->text());
+    markEntriesSaved();
 }
 
 void TfHaigouInkanSetForm::BitBtn6Click() { setModalResult(platform::mrCancel); }

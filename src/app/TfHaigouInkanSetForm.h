@@ -28,10 +28,16 @@ public:
     QLineEdit *Edit4, *Edit5, *Edit6; // reporter's seal: size, right, down
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
 
+    // The boxes and the two pictures chosen.
+    bool entriesModified() const override;
+    void markEntriesSaved() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     // The picture-file dialog; the chosen file's full path, or "" when none was chosen.
     QString choosePicture();
+
+    QString picture1Saved_, picture2Saved_;
 };

@@ -37,7 +37,8 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         platform::OnCommand(b, &QPushButton::clicked, this, [this, result] {
-            if (StepLeaving(result))
+            // "閉じる" leaves as Escape does, through mayClose.
+            if (result == platform::mrCancel || StepLeaving(result))
                 setModalResult(result);
         });
         buttons->addWidget(b);
@@ -66,6 +67,29 @@ TIPData &TDesignStepForm::mixData()
 bool TDesignStepForm::StepLeaving(int result)
 {
     return result != platform::mrOk || SaveStep();
+}
+
+bool TDesignStepForm::mayClose()
+{
+    entriesKept_ = false;
+    if (entriesModified()) {
+        switch (platform::Dialogs::choice(
+            QStringLiteral("この画面で入力した内容は、まだ配合データに入っていません。入力した内容を残しますか？\n"
+                           "残す：「次へ＞」と同じく配合データに入れて、データ入力を終えます。\n"
+                           "破棄：入力した内容を捨てて、データ入力を終えます。"),
+            {QStringLiteral("残す"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
+        case platform::mrYes:
+            if (!StepLeaving(platform::mrOk))
+                return false;
+            entriesKept_ = true;
+            return true;
+        case platform::mrNo:
+            break;
+        default:
+            return false;
+        }
+    }
+    return StepLeaving(platform::mrCancel);
 }
 
 void TDesignStepForm::ShowWholePage()

@@ -13,6 +13,11 @@ struct TIPData;
 // "次へ＞" (OK: on to the next step), "＜前へ" (Retry: back one step) or "閉じる" (Cancel: stop the steps).
 // A window reads and writes the mix design record itself; the buttons sit at the foot of its client area,
 // below what the window places in body().
+//
+// "閉じる", Escape and the close box end the steps alike. When the window's entries differ from what it showed,
+// it first asks whether to keep them: "残す" stores them into the record as "次へ＞" does (the window stays open
+// when that refuses) and ends with Cancel, entriesKept() then true; "破棄" ends as "閉じる" always did (a window
+// that keeps a backup of its part of the record puts it back); "キャンセル" stays.
 class TDesignStepForm : public platform::Form {
     Q_OBJECT
 public:
@@ -23,6 +28,9 @@ public:
     QPushButton *BackButton = nullptr;  // "＜前へ"; nullptr when the window has none
     QPushButton *CloseButton = nullptr; // "閉じる"
     QLabel *NextReason = nullptr;       // beside the buttons: why "次へ＞" is greyed out, empty while it is not
+
+    // Whether the window's last ending with Cancel kept its entries in the record ("残す").
+    bool entriesKept() const { return entriesKept_; }
 
     // Enables "次へ＞", or greys it out and says why (beside the buttons and as the button's tooltip), so a step
     // never just refuses to go on.
@@ -51,7 +59,11 @@ protected:
     // step never moves on with half its work done. The default asks SaveStep for "次へ＞" and lets the others go.
     virtual bool StepLeaving(int result);
 
+    // The question about changed entries before the window ends with Cancel, and StepLeaving.
+    bool mayClose() override;
+
 private:
+    bool entriesKept_ = false;
     QVBoxLayout *body_ = nullptr;
     QHBoxLayout *buttonRow_ = nullptr;
     // ShowWholePage: the size the window was last sized from, and the size that gave it.

@@ -27,6 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/System.h"
+#include "platform/UnsavedEntries.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSimei.h"
 #include "registers/TSinkotuzai.h"
@@ -154,10 +155,13 @@ void ConnectTestHelp(QWidget *window, QAction *help, const QString &folder)
 
 void ConnectTestSettingFlags(QWidget *window, std::initializer_list<std::pair<QCheckBox *, const char *>> flags)
 {
-    for (const auto &[box, name] : flags)
+    for (const auto &[box, name] : flags) {
+        // Stored the moment it is ticked: closing the window drops nothing of it.
+        platform::UnsavedEntries::NotAnEntry(box);
         platform::OnCommand(box, &QCheckBox::clicked, window, [name = QString::fromLatin1(name)](bool on) {
             WriteSettingString(name, on ? QStringLiteral("True") : QStringLiteral("False"));
         });
+    }
 }
 
 void ConnectTesterList(QWidget *window, TDropDownComboBox *box)

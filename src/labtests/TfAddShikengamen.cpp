@@ -349,6 +349,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
     auto *memo = NewControl<QPlainTextEdit>(panel, name(10));
     memo->setMaximumHeight(70);
     auto *koujimei = NewControl<QCheckBox>(panel, name(11), QStringLiteral("工事名を印刷"));
+    // Stored the moment it is ticked.
+    platform::UnsavedEntries::NotAnEntry(koujimei);
     auto *printButton = NewControl<QPushButton>(panel, name(12), QStringLiteral("印刷"));
     auto *save = NewControl<QPushButton>(panel, name(13), QStringLiteral("登録"));
     auto *close = NewControl<QPushButton>(panel, name(14), QStringLiteral("閉じる"));
@@ -489,19 +491,19 @@ void TfAddShikengamen::FormShow()
     for (Tab &tab : tabs_)
         tab.test->DataClear();
     FormNameChange();
-    for (TUnsavedEntries &page : unsaved_)
+    markEntriesSaved();
+}
+
+void TfAddShikengamen::markEntriesSaved()
+{
+    for (platform::UnsavedEntries &page : unsaved_)
         page.markSaved();
 }
 
-void TfAddShikengamen::reject()
+bool TfAddShikengamen::entriesModified() const
 {
-    bool close = false;
-    platform::RunCommand([this, &close] {
-        close = TUnsavedEntries::ConfirmDiscard(
-            std::any_of(unsaved_.begin(), unsaved_.end(), [](const TUnsavedEntries &page) { return page.modified(); }));
-    });
-    if (close)
-        platform::Form::reject();
+    return std::any_of(unsaved_.begin(), unsaved_.end(),
+                       [](const platform::UnsavedEntries &page) { return page.modified(); });
 }
 
 void TfAddShikengamen::FormNameChange() { setWindowTitle(PageControl1->tabText(PageControl1->currentIndex())); }

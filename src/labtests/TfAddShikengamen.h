@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "labtests/TAddShiken.h"
-#include "labtests/UnsavedEntries.h"
 #include "platform/Form.h"
 
 class QAction;
@@ -148,8 +147,9 @@ public:
     QCheckBox *CheckBox3, *CheckBox4, *CheckBox6; // 試験室の状態 (hidden)
     QLineEdit *Edit4, *Edit5, *Edit6, *Edit7, *Edit14, *Edit15, *Edit16, *Edit17, *Edit26, *Edit27, *Edit28, *Edit29;
 
-    // "閉じる", the close box and Escape: with unsaved entries the window asks before it closes.
-    void reject() override;
+    // Whether any page holds entries it has not stored; every page's entries count as stored.
+    bool entriesModified() const override;
+    void markEntriesSaved() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -191,7 +191,7 @@ private:
     std::array<Tab, 3> tabs_;
     std::unique_ptr<print::Tfprinterset> printerSet_;
     // The entries of each page: a page's save or load marks its own.
-    std::vector<TUnsavedEntries> unsaved_;
+    std::vector<platform::UnsavedEntries> unsaved_;
     void markSaved(int tab) { unsaved_[size_t(tab)].markSaved(); }
 };
 

@@ -16,6 +16,8 @@
 
 TfHotbinKoujiNameIkatsuHenkou::TfHotbinKoujiNameIkatsuHenkou(QWidget *parent) : platform::Form(parent)
 {
+    // The renaming of many tests at once: what is typed is the new name; closing renames nothing and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fHotbinKoujiNameIkatsuHenkou"));
     setWindowTitle(QStringLiteral("工事名一括変更"));
     using platform::NewControl;

@@ -36,6 +36,8 @@ QString HuruiRangeOfValue(const QString &text, double t)
 
 TfHuruiGouseiRyudoSet::TfHuruiGouseiRyudoSet(QWidget *parent) : platform::Form(parent)
 {
+    // A combined gradation to pick: closing picks none and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fHuruiGouseiRyudoSet"));
     setWindowTitle(QStringLiteral("合成粒度選択"));
     gozai_ = new TGozaiDef(this);

@@ -140,6 +140,11 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     OnCommand(Button1, &QPushButton::clicked, this, [this] { RunClick(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     OnCommand(Button3, &QPushButton::clicked, this, [this] { close(); });
+    // The number picks the settings shown and the mode is stored the moment it is ticked; the ranges, the name and
+    // the masses are the entries, stored by a run.
+    platform::UnsavedEntries::NotAnEntry(Edit1);
+    platform::UnsavedEntries::NotAnEntry(UpDown1);
+    platform::UnsavedEntries::NotAnEntry(CheckBox3);
     Ad1Make();
     Clear();
 }
@@ -205,6 +210,7 @@ void TfHuruiwakeSikenSim::GetData(int N)
     const QSignalBlocker quiet(UpDown1);
     UpDown1->setValue(N);
     Edit1->setText(QString::number(N));
+    markEntriesSaved();
 }
 
 void TfHuruiwakeSikenSim::PutData(int N)
@@ -218,6 +224,7 @@ void TfHuruiwakeSikenSim::PutData(int N)
     data.SimDataList << Edit2->text() << Edit3->text();
     Q_ASSERT(data.SimDataList.size() == kItems);
     data.PutData();
+    markEntriesSaved();
 }
 
 void TfHuruiwakeSikenSim::FuruiFormAdClear()

@@ -33,6 +33,8 @@ TfKijiEdit::TfKijiEdit(QWidget *parent) : platform::Form(parent)
     v->addLayout(h);
     resize(480, 400);
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // Leaving with an unsaved note offers the store of "登録".
+    setSaveOnClosing([this] { BitBtn1Click(); });
 }
 
 void TfKijiEdit::showEvent(QShowEvent *event)
@@ -70,4 +72,5 @@ void TfKijiEdit::BitBtn1Click()
     if (!WriteHuruiKiji(h->HuData.Koujimei, h->HuData.fZairyoName, Memo1->toPlainText().split(QLatin1Char('\n')),
                         &error))
         throw platform::CommandError(QStringLiteral("記事を保存できませんでした。\n") + error);
+    markEntriesSaved();
 }

@@ -306,15 +306,6 @@ void TfKotuzaiMitudoKyusui::FormShow()
     CheckBox2->setChecked(settingTrue("hinkan_printkoujimei"));
     CheckBox1->setChecked(settingTrue("MitudoKyusui_Hijyukyusui"));
     CheckBox3->setChecked(settingTrue("SentakuDataHiduke"));
-    unsaved_.markSaved();
-}
-
-void TfKotuzaiMitudoKyusui::reject()
-{
-    bool close = false;
-    platform::RunCommand([this, &close] { close = unsaved_.confirmDiscard(); });
-    if (close)
-        platform::Form::reject();
 }
 
 // Closing leaves nothing of the test behind: the next showing starts blank.
@@ -376,7 +367,7 @@ void TfKotuzaiMitudoKyusui::ToForm()
 void TfKotuzaiMitudoKyusui::ShowStored()
 {
     ToForm();
-    unsaved_.markSaved();
+    markEntriesSaved();
 }
 
 void TfKotuzaiMitudoKyusui::Clear()
@@ -753,7 +744,7 @@ void TfKotuzaiMitudoKyusui::store()
     const bool stored = mk_->PutData();
     AnyPutData();
     if (stored)
-        unsaved_.markSaved();
+        markEntriesSaved();
 }
 
 void TfKotuzaiMitudoKyusui::BitBtn4Click()
@@ -778,7 +769,7 @@ void TfKotuzaiMitudoKyusui::NewClick()
     Clear();
     HyoujiCheck();
     mk_->Clear();
-    unsaved_.markSaved();
+    markEntriesSaved();
 }
 
 void TfKotuzaiMitudoKyusui::OpenClick()

@@ -4,7 +4,6 @@
 
 #include "labtests/MitudoKyusuiGrid.h"
 #include "labtests/TMitudoKyusuiShiken.h"
-#include "labtests/UnsavedEntries.h"
 #include "platform/Form.h"
 
 class QAction;
@@ -137,9 +136,6 @@ public:
     QAction *O2, *R1, *F1, *H2;
     QMenu *PopupMenu1;
 
-    // "閉じる", the close box and Escape: with unsaved entries the window asks before it closes.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -159,7 +155,6 @@ private:
     TMitudoKyusuiGrid sheet_;
     QPointer<TfMitudoKyusuiSim> sim_;
     std::unique_ptr<print::Tfprinterset> printerSet_;
-    TUnsavedEntries unsaved_{this};
 };
 
 // The newest living density-test window; nullptr while there is none.

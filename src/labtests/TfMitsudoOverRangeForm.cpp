@@ -278,22 +278,6 @@ void TfMitsudoOverRangeForm::connectCommands()
     });
 }
 
-void TfMitsudoOverRangeForm::showEvent(QShowEvent *event)
-{
-    platform::Form::showEvent(event);
-    // What the opener put into the window is no entry of the user's.
-    if (!event->spontaneous())
-        unsaved_.markSaved();
-}
-
-void TfMitsudoOverRangeForm::reject()
-{
-    bool close = false;
-    platform::RunCommand([this, &close] { close = unsaved_.confirmDiscard(); });
-    if (close)
-        platform::Form::reject();
-}
-
 void TfMitsudoOverRangeForm::MakeAdFurui()
 {
     Ad1->clearNormalCells();
@@ -373,7 +357,7 @@ void TfMitsudoOverRangeForm::ToForm()
     for (int p = 0; p < 18; ++p)
         values << d.Ryudo[p].str();
     fillSieveGrid(values, true);
-    unsaved_.markSaved();
+    markEntriesSaved();
 }
 
 void TfMitsudoOverRangeForm::ToDB()
@@ -498,7 +482,7 @@ void TfMitsudoOverRangeForm::BitBtn1Click()
 {
     ToDB();
     if (ov_->PutData())
-        unsaved_.markSaved();
+        markEntriesSaved();
 }
 
 void TfMitsudoOverRangeForm::N1Click()

@@ -1,5 +1,4 @@
 #pragma once
-#include "labtests/UnsavedEntries.h"
 #include "platform/Form.h"
 
 class QAction;
@@ -56,12 +55,6 @@ public:
     QLabel *Image1, *Label6;
     QAction *N1, *O1, *D1, *C1;
 
-    // "閉じる", the close box and Escape: with unsaved entries the window asks before it closes.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls();
     void connectCommands();
@@ -72,5 +65,4 @@ private:
     TMitsudoOVData *ov_;
     THurui *hurui_;
     TMitudoKyusuiShiken *mk_;
-    TUnsavedEntries unsaved_{this};
 };

@@ -90,6 +90,11 @@ TfMitudoKyusuiSim::TfMitudoKyusuiSim(TfKotuzaiMitudoKyusui *test) : platform::Fo
     OnCommand(Button1, &QPushButton::clicked, this, [this] { RunClick(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
+    // The number picks the settings shown and the mode is stored the moment it is ticked; the ranges and the name
+    // are the entries, stored by a run.
+    platform::UnsavedEntries::NotAnEntry(Edit2);
+    platform::UnsavedEntries::NotAnEntry(UpDown1);
+    platform::UnsavedEntries::NotAnEntry(CheckBox1);
     Ad1Make();
 }
 
@@ -150,6 +155,7 @@ void TfMitudoKyusuiSim::LoadData()
         else
             Ad1->setCells(kCells[i].first, kCells[i].second, item);
     }
+    markEntriesSaved();
 }
 
 void TfMitudoKyusuiSim::SaveData()
@@ -161,6 +167,7 @@ void TfMitudoKyusuiSim::SaveData()
     for (int i = 0; i < int(std::size(kCells)); ++i)
         data.SimDataList << (i == kMitudoKyusuiSimName ? Edit1->text() : Ad1->cells(kCells[i].first, kCells[i].second));
     data.PutData();
+    markEntriesSaved();
 }
 
 void TfMitudoKyusuiSim::RunClick()

@@ -34,8 +34,13 @@ TfMitudokyusuiKankyouSet::TfMitudokyusuiKankyouSet(QWidget *parent) : platform::
     b->addWidget(BitBtn1);
     b->addWidget(BitBtn2);
     v->addLayout(b);
-    platform::OnCommand(BitBtn1, &QPushButton::clicked, this,
-                        [this] { WriteSettingString(kSetting, BoolToTrueFalse(CheckBox1->isChecked())); });
+    const auto store = [this] {
+        WriteSettingString(kSetting, BoolToTrueFalse(CheckBox1->isChecked()));
+        markEntriesSaved();
+    };
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, store);
+    // Leaving with the box changed offers the store of "登録".
+    setSaveOnClosing(store);
 }
 
 void TfMitudokyusuiKankyouSet::showEvent(QShowEvent *event)

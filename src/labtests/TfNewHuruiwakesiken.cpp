@@ -313,6 +313,8 @@ void TfNewHuruiwakesiken::connectCommands()
                                    {CheckBox2, "hin_soryurituprn"},
                                    {CheckBox3, "SentakuDataHiduke"},
                                    {CheckBox4, "KobrantNoSentaku"}});
+    // The recalculation choice is stored the moment it is made.
+    platform::UnsavedEntries::NotAnEntry(RadioGroup1);
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this,
               [](int index) { WriteSettingString(QStringLiteral("HURUIRADIOGROUP"), QString::number(index)); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -330,7 +332,9 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     OnCommand(F1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); close(); });
+    OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the store of "登録".
+    setSaveOnClosing([this] { BitBtn3Click(); });
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
     OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
@@ -676,6 +680,7 @@ void TfNewHuruiwakesiken::ComboBox2Click()
     hurui_->GetRyudoName(hurui_->HuData.RKikaku);
     for (int r = 2; r <= sheet_.PanRow(); ++r)
         Ad1->setCells(8, r, hurui_->FKikaku.value(HuruiFuruimePosition(Ad1->cells(0, r))));
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::Button4Click()
@@ -720,6 +725,7 @@ void TfNewHuruiwakesiken::ComboBox3Click()
     Ad1->clearNormalCells();
     MakeAd1();
     ToForm();
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::Button2Click()
@@ -756,6 +762,7 @@ void TfNewHuruiwakesiken::ComboBox6Click()
     Ad1->clearNormalCells();
     MakeAd1();
     ToForm();
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::Button6Click()
@@ -778,6 +785,7 @@ bool TfNewHuruiwakesiken::store(const QString &command)
     if (!hurui_->PutData())
         return false;
     AnyPutData();
+    markEntriesSaved();
     return true;
 }
 
@@ -841,6 +849,7 @@ void TfNewHuruiwakesiken::NewClick()
     FormClear();
     hurui_->HuData.RKikaku = ComboBox5->currentText();
     MakeAd1();
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::OpenClick()
@@ -861,6 +870,7 @@ void TfNewHuruiwakesiken::OpenClick()
             Ad1->clearNormalCells();
             MakeAd1();
             ToForm();
+            markEntriesSaved();
         });
 }
 
@@ -878,6 +888,7 @@ void TfNewHuruiwakesiken::DeleteClick()
         hurui_->HuData.RKikaku = ComboBox5->currentText();
         MakeAd1();
     }
+    markEntriesSaved();
 }
 
 void TfNewHuruiwakesiken::E2Click()

@@ -14,6 +14,8 @@
 
 TfSentakuDeleteForm::TfSentakuDeleteForm(QWidget *parent) : platform::Form(parent)
 {
+    // The tests to delete, to tick: closing deletes none and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fSentakuDeleteForm"));
     setWindowTitle(QStringLiteral("選択削除"));
     using platform::NewControl;

@@ -138,10 +138,13 @@ TfKoujiTouroku::TfKoujiTouroku(QWidget *parent)
         if (item) {
             Edit1->setText(item->text(0));
             Edit2->setText(item->text(1));
+            markEntriesSaved();
         }
     });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Register(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { Delete(); });
+    // Leaving with a project typed and not registered offers to register it.
+    setSaveOnClosing([this] { Register(); });
 }
 
 void TfKoujiTouroku::Fill() { fillProjects(ListView1, KoujiList()); }
@@ -155,8 +158,10 @@ void TfKoujiTouroku::showEvent(QShowEvent *event)
 
 void TfKoujiTouroku::Register()
 {
-    if (PutKouji(Edit1->text().trimmed(), Edit2->text().trimmed()))
+    if (PutKouji(Edit1->text().trimmed(), Edit2->text().trimmed())) {
         Fill();
+        markEntriesSaved();
+    }
 }
 
 void TfKoujiTouroku::Delete()
@@ -172,6 +177,7 @@ void TfKoujiTouroku::Delete()
     Edit1->clear();
     Edit2->clear();
     Fill();
+    markEntriesSaved();
 }
 
 // --- tests --------------------------------------------------------------------------------------------------------

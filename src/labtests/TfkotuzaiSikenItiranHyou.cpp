@@ -226,6 +226,9 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     platform::ResizeToShowPage(this, scroll, QSize());
 
     using platform::OnCommand;
+    // The drawing and print options are stored the moment they are ticked: closing drops nothing of them.
+    for (QCheckBox *option : {CheckBox1, CheckBox3, CheckBox4, CheckBox5})
+        platform::UnsavedEntries::NotAnEntry(option);
     OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     const struct {
         QCheckBox *box;
@@ -260,6 +263,7 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
         MakeAd2();
         ToForm();
         CopyRyudoToForm();
+        markEntriesSaved();
     });
     OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, [this] {
         QStringList names;
@@ -296,6 +300,8 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     OnCommand(Ad2, &platform::Grid::editingDone, this, [this] { Ad2EditingDone(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
+    // Leaving with unsaved entries offers the store of "登録".
+    setSaveOnClosing([this] { SaveSheet(); });
 
     FormClear();
     MakeAd1();
@@ -330,6 +336,9 @@ void TfkotuzaiSikenItiranHyou::showEvent(QShowEvent *event)
 void TfkotuzaiSikenItiranHyou::closeEvent(QCloseEvent *event)
 {
     platform::Form::closeEvent(event);
+    // A closing the user called off (unsaved entries kept) leaves the window as it is.
+    if (!event->isAccepted())
+        return;
     platform::RunCommand([this] {
         FormClear();
         MakeAd1();
@@ -537,6 +546,7 @@ void TfkotuzaiSikenItiranHyou::NewSheet()
     MakeAd2();
     itiran_->DBClear();
     CopyRyudoToForm();
+    markEntriesSaved();
 }
 
 void TfkotuzaiSikenItiranHyou::SaveSheet()
@@ -552,8 +562,10 @@ void TfkotuzaiSikenItiranHyou::SaveSheet()
         platform::Dialogs::information(QStringLiteral("作成日を選択してください。"));
         return;
     }
-    if (itiran_->PutData())
+    if (itiran_->PutData()) {
         AnyPutData();
+        markEntriesSaved();
+    }
 }
 
 void TfkotuzaiSikenItiranHyou::AnyPutData() { RegisterTester(ComboBox5->currentText()); }

@@ -497,6 +497,7 @@ void TfkotuzaiSikenItiranHyou::ComboBox1Click()
     MakeAd2();
     ToForm();
     CopyRyudoToForm();
+    markEntriesSaved();
 }
 
 void TfkotuzaiSikenItiranHyou::ToFormSiryouData()
@@ -537,6 +538,7 @@ void TfkotuzaiSikenItiranHyou::OpenClick()
     MakeAd2();
     ToForm();
     CopyRyudoToForm();
+    markEntriesSaved();
 }
 
 void TfkotuzaiSikenItiranHyou::DeleteShownClick()
@@ -557,6 +559,7 @@ void TfkotuzaiSikenItiranHyou::DeleteShownClick()
         MakeAd2();
         CopyRyudoToForm();
     }
+    markEntriesSaved();
 }
 
 void TfkotuzaiSikenItiranHyou::SelectDeleteClick()

@@ -82,4 +82,51 @@ void Form::maximiseOverPageSize()
 
 void Form::reject() { done(mrCancel); }
 
+void Form::done(int r)
+{
+    if (r == mrCancel && isVisible() && !Dialogs::isEnding()) {
+        bool close = false;
+        RunCommand([this, &close] { close = mayClose(); });
+        // Kept open; or already closed by the save the question offered, with that save's own result.
+        if (!close || !isVisible())
+            return;
+    }
+    QDialog::done(r);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // A show from the program (not the window manager restoring a minimised window): what it shows now is what the
+    // entries are measured against.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        markEntriesSaved();
+    return handled;
+}
+
+void Form::markEntriesSaved() { entries_.markSaved(); }
+
+bool Form::entriesModified() const { return entries_.modified(); }
+
+void Form::setSaveOnClosing(std::function<void()> save) { saveOnClosing_ = std::move(save); }
+
+void Form::setClosingAsks(bool asks) { closingAsks_ = asks; }
+
+bool Form::mayClose()
+{
+    if (!closingAsks_ || !entriesModified())
+        return true;
+    if (!saveOnClosing_)
+        return UnsavedEntries::ConfirmDiscard();
+    switch (UnsavedEntries::AskSave()) {
+    case mrYes:
+        saveOnClosing_();
+        return !entriesModified();
+    case mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace platform

@@ -2,6 +2,10 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
+#include "platform/UnsavedEntries.h"
+
 class QAbstractButton;
 class QPushButton;
 
@@ -11,6 +15,12 @@ namespace platform {
 // toolkit's modal results (mrOk, mrCancel, mrRetry ...). The close box and Escape answer mrCancel. Enter presses
 // the default button (unless the focused control uses Enter itself, as a grid does). A window hidden and shown
 // again keeps its state; windows are created once and shown many times.
+//
+// Every window knows whether the entries it holds (UnsavedEntries: boxes, choices, ticks, notes, grid cells) differ
+// from what it showed or stored: each showing marks them, and a window marks them again whenever it stores them or
+// loads others (markEntriesSaved). Ending the window with Cancel - Escape, the close box, a closing button, a menu's
+// "閉じる" - asks before changed entries are dropped ("保存" / "破棄" / "キャンセル" where the window can store
+// them, else whether to close without saving); a window with nothing changed closes at once.
 class Form : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +43,13 @@ public:
     // Sets the client area size in the toolkit's pixels.
     void setClientSize(int width, int height);
 
+    // The entries shown now count as stored (the window has just stored them, or shown others freshly loaded).
+    virtual void markEntriesSaved();
+    // The entries of control count as stored: a box the window has just filled with what another window stored.
+    void markEntrySaved(const QWidget *control) { entries_.markSaved(control); }
+    // Whether the entries differ from what the window last showed or stored.
+    virtual bool entriesModified() const;
+
     // Centres the window on the screen it is on (the toolkit's poScreenCenter).
     void centreOnScreen();
 
@@ -43,12 +60,29 @@ public:
 
 public slots:
     void reject() override;
+    // Ending with mrCancel asks first (mayClose); the run goes on when the answer keeps the window.
+    void done(int r) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Marks the entries once the window's own showing has filled it.
+    bool event(QEvent *event) override;
+
+    // The "保存" of the closing question: the window's own save, which marks the entries it stores. The window
+    // closes once they count as stored; a save refused (after saying why) keeps it open.
+    void setSaveOnClosing(std::function<void()> save);
+    // Closing asks nothing: for a window whose entries stay as they are while it is hidden and show again as they
+    // were, and for a query whose Cancel means leaving the command it asks for.
+    void setClosingAsks(bool asks);
+    // Runs, inside the command guard, before the window ends with mrCancel; true when it may close. The default
+    // asks about changed entries as above. A program ending at a signal asks nothing.
+    virtual bool mayClose();
 
 private:
     QPointer<QPushButton> defaultButton_;
+    UnsavedEntries entries_{this};
+    std::function<void()> saveOnClosing_;
+    bool closingAsks_ = true;
 };
 
 } // namespace platform

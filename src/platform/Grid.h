@@ -149,6 +149,7 @@ public:
     void setReadOnly(int col, int row, bool readOnly);
     // Lets a click on a title column's cell (below the title rows) edit it in place, with editing on.
     void setFixedColsEditable(bool on) { fixedColsEditable_ = on; }
+    bool fixedColsEditable() const { return fixedColsEditable_; }
     bool canEditCell(int col, int row) const;
     bool isEditingCell() const { return state() == EditingState; }
 

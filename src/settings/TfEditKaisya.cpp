@@ -106,6 +106,16 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, &TfEditKaisya::BitBtn2Click);
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfEditKaisya::BitBtn3Click);
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfEditKaisya::Button1Click);
+    // Leaving with unsaved entries offers the save of "保存".
+    setSaveOnClosing([this] { BitBtn2Click(); });
+}
+
+bool TfEditKaisya::entriesModified() const { return platform::Form::entriesModified() || *logo_ != logoSaved_; }
+
+void TfEditKaisya::markEntriesSaved()
+{
+    platform::Form::markEntriesSaved();
+    logoSaved_ = *logo_;
 }
 
 TfEditKaisya::~TfEditKaisya()
@@ -206,8 +216,11 @@ void TfEditKaisya::BitBtn2Click()
             return;
     }
     CopyFromForm(*kaisya_);
-    if (!kaisya_->PutData())
+    if (!kaisya_->PutData()) {
         platform::Dialogs::error(QStringLiteral("会社情報のファイルを保存できません。\n") + kaisya_->errorString());
+        return;
+    }
+    markEntriesSaved();
 }
 
 void TfEditKaisya::BitBtn3Click() { setModalResult(platform::mrCancel); }

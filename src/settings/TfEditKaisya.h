@@ -15,7 +15,8 @@ class Grid;
 
 // "会社・プラント情報": edits the company file PLANT.XML of the mix data folder (TKaisya). Each showing reloads
 // the file; "保存" writes the whole file, the plant data of the hidden tab included, and keeps the window open;
-// "初期化" empties the window only; "閉じる" closes without saving. Created at start-up and kept.
+// "初期化" empties the window only; "閉じる", Escape and the close box ask before unsaved entries (the logo
+// included) are dropped. Created at start-up and kept.
 class TfEditKaisya : public platform::Form {
     Q_OBJECT
 public:
@@ -42,6 +43,10 @@ public:
     QLabel *Image1;                                           // the logo
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *Button1;
 
+    // The boxes, the bins and the logo.
+    bool entriesModified() const override;
+    void markEntriesSaved() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -50,4 +55,5 @@ private:
 
     std::unique_ptr<TKaisya> kaisya_;
     QImage *logo_;
+    QImage logoSaved_;
 };

@@ -18,6 +18,8 @@ using platform::NewControl;
 
 TfHaigoBackUpForm::TfHaigoBackUpForm(QWidget *parent) : platform::Form(parent)
 {
+    // The backup command: what is typed is where it writes; closing makes no backup and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fHaigoBackUpForm"));
     setWindowTitle(QStringLiteral("バックアップ保存"));
     auto *g = new QGridLayout(this);

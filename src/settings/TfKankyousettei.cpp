@@ -139,6 +139,8 @@ TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
     bottom->addWidget(Button2);
     v->addLayout(bottom);
     setButtonModalResult(Button2, platform::mrCancel);
+    // Leaving with changed settings offers the store of "登録".
+    setSaveOnClosing([this] { Store(); });
 
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfKankyousettei::Button1Click);
     platform::OnCommand(Button3, &QPushButton::clicked, this, &TfKankyousettei::Button3Click);
@@ -406,6 +408,8 @@ void TfKankyousettei::couple()
     });
     platform::OnCommand(CheckBox10, &QCheckBox::toggled, this, [this](bool on) { CheckBox9->setChecked(!on); });
     platform::OnCommand(CheckBox17, &QCheckBox::toggled, this, [this] { saveCheck(CheckBox17, kKeiryo); });
+    // Stored the moment it is ticked.
+    platform::UnsavedEntries::NotAnEntry(CheckBox17);
 }
 
 void TfKankyousettei::showEvent(QShowEvent *event)
@@ -558,8 +562,14 @@ void TfKankyousettei::createMissingDatabases()
 
 void TfKankyousettei::Button1Click()
 {
+    if (Store())
+        setModalResult(platform::mrOk);
+}
+
+bool TfKankyousettei::Store()
+{
     if (!platform::CheckNumberFields(this))
-        return;
+        return false;
     // A database folder typed or chosen here that cannot hold its database is refused before anything is stored:
     // the settings in use stay as they were.
     const std::tuple<QLineEdit *, int, const char *> folders[] = {{Edit2, dbkQuality, "qx09passdata"},
@@ -573,15 +583,16 @@ void TfKankyousettei::Button1Click()
                                                          : QStringLiteral("配合設計データ")) +
                              problem +
                              QStringLiteral("フォルダを確かめるか、別のフォルダを選んでください。設定は変更していません。"));
-            return;
+            return false;
         }
     }
     storeAll();
+    markEntriesSaved();
     createMissingDatabases();
     QString error;
     if (!CompanyFile::CheckKaisyaHyoHou(error))
         Dialogs::error(error);
-    setModalResult(platform::mrOk);
+    return true;
 }
 
 void TfKankyousettei::Button3Click()
@@ -603,7 +614,9 @@ void TfKankyousettei::Button4Click()
     storage->Edit1->setText(ReadSettingString("qx09passdata"));
     storage->Edit5->setText(ReadSettingString("qx09backpassdata"));
     storage->showModal();
+    // That dialog has stored what it shows.
     Edit2->setText(ReadSettingString("qx09passdata"));
+    markEntrySaved(Edit2);
 }
 
 void TfKankyousettei::Button5Click()
@@ -642,7 +655,9 @@ void TfKankyousettei::Button13Click()
         if (ReadKankyoSettei(file, &error) < 0)
             Dialogs::error(error);
     }
+    // The settings as they now are.
     CopyToForm();
+    markEntriesSaved();
 }
 
 void TfKankyousettei::Button14Click()
@@ -670,6 +685,9 @@ void TfKankyousettei::Button15Click()
         Edit1->setText(f.value(2));
     if (!f.value(3).isEmpty())
         Edit15->setText(f.value(3));
+    // The path set is stored already.
+    for (const QLineEdit *box : {Edit2, Edit1, Edit15})
+        markEntrySaved(box);
 }
 
 void TfKankyousettei::Button16Click()
@@ -685,4 +703,7 @@ void TfKankyousettei::Button16Click()
         Edit1->setText(f.value(1));
         Edit15->clear();
     }
+    // The path set is stored already.
+    for (const QLineEdit *box : {Edit2, Edit1, Edit15})
+        markEntrySaved(box);
 }

@@ -31,7 +31,10 @@ public:
     // Fills every control from the settings, then shows the location controls that apply.
     void CopyToForm();
 
-    void Button1Click();  // 登録
+    void Button1Click();  // 登録: Store, then the window closes with OK
+    // Stores every setting shown; false (nothing stored) when a folder cannot hold its database or a number box is
+    // refused, which is said.
+    bool Store();
     void Button3Click();  // 参照: mix data folder, accepted when a file can be written there
     void Button4Click();  // 参照: the storage dialog
     void Button5Click();  // 参照: opening picture

@@ -12,6 +12,8 @@
 
 TfXMLConvert::TfXMLConvert(QWidget *parent) : platform::Form(parent)
 {
+    // The old records to convert, to tick: closing converts none and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fXMLConvert"));
     setWindowTitle(QStringLiteral("コンバータ"));
     auto *v = new QVBoxLayout(this);

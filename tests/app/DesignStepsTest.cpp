@@ -34,6 +34,15 @@ namespace {
 const QString kMix = QStringLiteral("密粒度試験");
 const QString kSaveQuestion = QStringLiteral("材料名密粒度試験を保存しますか？");
 
+// The first line of each text: the question itself, without what it goes on to name.
+QStringList firstLines(const QStringList &texts)
+{
+    QStringList lines;
+    for (const QString &t : texts)
+        lines << t.section(QLatin1Char('\n'), 0, 0);
+    return lines;
+}
+
 // The main window as the steps see it: real summary-sheet grids, and a log of the calls back.
 class FakeHost : public TDesignStepsHost {
 public:
@@ -228,8 +237,39 @@ TEST_F(DesignSteps, PathsFollowTheMixAndTheAnswers)
         else
             steps.RunDesignSteps(windows, c.entry);
         EXPECT_TRUE(r.allAnswered());
-        EXPECT_EQ(r.texts(), QStringList{kSaveQuestion});
+        EXPECT_EQ(firstLines(r.texts()), QStringList{kSaveQuestion});
         EXPECT_EQ(host->calls.count(QStringLiteral("MarshallCheck")), c.marshallChecks);
+    }
+}
+
+// The save question says what "はい" would save: the steps whose results the run stored with "次へ＞", in the order
+// of the run, each once; none when the first window was closed.
+TEST_F(DesignSteps, TheSaveQuestionNamesTheStepsTheRunStored)
+{
+    struct Case {
+        const char *name;
+        int entry;
+        std::vector<Answer> answers;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"closed at once", 1, {{M, mrCancel}}, "このデータ入力で確定した画面はありません。\nはい：配合データを保存します。"},
+        {"two steps and back", 1, {{M, mrOk}, {K, mrOk}, {H, mrRetry}, {K, mrOk}, {H, mrCancel}},
+         "このデータ入力で確定した画面: 「目標粒度の設定」、「骨材配合率の設定」\n"
+         "はい：これらの結果を含めて配合データを保存します。"},
+        {"from the Marshall test", 8, {{MRS, mrOk}, {Z, mrCancel}},
+         "このデータ入力で確定した画面: 「マーシャル安定度試験」\nはい：これらの結果を含めて配合データを保存します。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setMix(false, false, 5);
+        ScriptedResponder r;
+        script(r, c.answers);
+        TDesignStepWindows windows(&host->owner, true);
+        TDesignSteps(*host, *mix).RunDesignSteps(windows, c.entry);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.texts(), QStringList{kSaveQuestion + QLatin1Char('\n') + QString::fromUtf8(c.stored) +
+                                         QStringLiteral("\nいいえ：このデータ入力の結果を捨て、保存されている配合データに戻します。")});
     }
 }
 
@@ -362,7 +402,7 @@ TEST_F(DesignSteps, SaveQuestionWritesOrReloadsTheMix)
         TDesignSteps steps(*host, *mix);
         // The box text is copied at the start; the window then restores the stored name.
         steps.RunDesignSteps(windows, 1);
-        EXPECT_EQ(r.texts(), QStringList{kSaveQuestion});
+        EXPECT_EQ(firstLines(r.texts()), QStringList{kSaveQuestion});
     }
     EXPECT_EQ(d().IMrs.ISimekatameKaisu.str(), QStringLiteral("50"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("true"));

@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTranslator>
@@ -90,6 +88,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
+#include "WindowClasses.h"
 
 namespace {
 
@@ -293,18 +292,6 @@ void nameTheModifiersAsALaboratoryDoes(const QString &mixFile)
     f.write(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
 }
 
-int windowWalkRegisterFirstPlant(QWidget *)
-{
-    TPlant &p = Plant();
-    p.Clear();
-    p.PlantData.PlantName = QStringLiteral("第1プラント");
-    p.PlantData.Batch = QStringLiteral("2000");
-    p.PlantData.Hyojun = QStringLiteral("cbChecked");
-    p.PutData2();
-    p.Rslt.ZName = p.PlantData.PlantName;
-    return platform::mrOk;
-}
-
 // Answers every box as a user who reads it and goes on (OK, No to questions) and hands each modal window to a
 // handler.
 class WalkResponder : public platform::DialogResponder {
@@ -364,7 +351,7 @@ protected:
                                 folder_ + QStringLiteral("/標準配合.XGoz")));
         nameTheModifiersAsALaboratoryDoes(folder_ + QStringLiteral("/標準配合.XGoz"));
         WalkResponder r([](QWidget *w) {
-            return w->metaObject()->className() == QByteArray("TfFormPlant") ? windowWalkRegisterFirstPlant(w)
+            return w->metaObject()->className() == QByteArray("TfFormPlant") ? RegisterFirstPlant()
                                                                               : int(platform::mrOk);
         });
         appWindows().CreateAll();
@@ -623,28 +610,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowWalk,
 // dialog or a main window) is walked above or left out with its reason.
 TEST(WindowWalkNames, EveryWindowClassIsWalkedOrLeftOut)
 {
-    std::map<QString, QString> baseOf;
-    const QRegularExpression definition(QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+([\\w:]+)"));
-    QDirIterator it(QStringLiteral(KOBRANT_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = definition.globalMatch(text); m.hasNext();) {
-            const auto match = m.next();
-            baseOf[match.captured(1)] = match.captured(2).section(QStringLiteral("::"), -1);
-        }
-    }
-    const QSet<QString> roots = {QStringLiteral("Form"), QStringLiteral("QDialog"), QStringLiteral("QMainWindow")};
-    auto isWindow = [&](QString name) {
-        for (int depth = 0; depth < 10 && baseOf.count(name); ++depth) {
-            name = baseOf[name];
-            if (roots.contains(name))
-                return true;
-        }
-        return false;
-    };
     QSet<QString> named(kStepWindows.begin(), kStepWindows.end());
     for (const QStringList *list : {&kTestWindows, &kPrintWindows, &kDialogs})
         named.unite(QSet<QString>(list->begin(), list->end()));
@@ -652,14 +617,11 @@ TEST(WindowWalkNames, EveryWindowClassIsWalkedOrLeftOut)
     for (const auto &[name, reason] : kLeftOut)
         named.insert(name);
     QStringList missing;
-    int windows = 0;
-    for (const auto &[name, base] : baseOf)
-        if (isWindow(name)) {
-            ++windows;
-            if (!named.contains(name))
-                missing << name;
-        }
-    EXPECT_GT(windows, 100);
+    const QStringList windows = WindowClassesOfSourceTree();
+    for (const QString &name : windows)
+        if (!named.contains(name))
+            missing << name;
+    EXPECT_GT(windows.size(), 100);
     EXPECT_TRUE(missing.isEmpty()) << "windows neither walked nor left out: " << missing.join(' ').toStdString();
 }
 

@@ -117,7 +117,7 @@ TEST_F(BlendWindow, ShowsTheMaterialsAndTheCombinedGradation)
         EXPECT_EQ(f.NextReason->text(), QStringLiteral("配合率の合計が100%ではありません（合計 99.9%）"));
         EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
         EXPECT_EQ(row(f.Ad1, 1), (QStringList{"33.3", "33.3", "33.3"})); // rewritten with the mask
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     ASSERT_GE(layers.size(), 4u);
     const size_t n = layers.size();
@@ -154,7 +154,7 @@ TEST_F(BlendWindow, EachFixingTickStandsOverItsMaterialAndNamesIt)
             EXPECT_GE(centre, left);
             EXPECT_LT(centre, left + f.Ad1->colWidths(i + 1));
         }
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -233,7 +233,7 @@ TEST_F(BlendWindow, EditingAidsKeepTheSum)
         emit f.UpDown1->downClicked();
         EXPECT_EQ(f.Edit1->text(), QStringLiteral("0"));
         EXPECT_EQ(row(f.Ad1, 1), (QStringList{"5", "35", "60"}));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -246,7 +246,7 @@ TEST_F(BlendWindow, NoSpecSievesAreNotCalculated)
         EXPECT_NE(f.Ad2->cells(1, 1), QStringLiteral("-"));
         f.CheckBox11->click();
         EXPECT_EQ(f.Ad2->cells(1, 1), QStringLiteral("-"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(ReadSettingString(QStringLiteral("KotuHaigoKikakuNashiKeisan")), QStringLiteral("TRUE"));
     EXPECT_TRUE(d().IRyudoJyogai);
@@ -276,7 +276,7 @@ TEST_F(BlendWindow, StoneDustDialogPutsItsShareIntoTheStoneDustColumn)
         // Only stone dust 2 is registered: it still gets the share.
         EXPECT_EQ(f.Ad1->cells(1, 0), QStringLiteral("石粉2"));
         EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("6.3"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -303,7 +303,7 @@ TEST_F(BlendWindow, AutomaticCalculationWritesOneDecimalRatios)
             sum2 += v.toDouble();
         EXPECT_NEAR(sum2, 100, 1e-9);
         EXPECT_EQ(f.Ad1->cells(1, 1), r.at(0));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -358,14 +358,17 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
             after = row(form.Ad1, 1);
             combined = col(form.Ad2, 1);
             EXPECT_TRUE(form.NextButton->isEnabled());
-            form.CloseButton->click();
+            CloseDiscarding(form.CloseButton);
             return mrNone;
         });
         if (*c.refusal != 0)
             r.answer(mrOk);
         form.showModal();
+        // The last box is the question as the window is left with the ratios typed.
+        ASSERT_FALSE(r.texts().isEmpty());
+        EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("この画面で入力した内容は")));
         if (*c.refusal == 0) {
-            EXPECT_EQ(r.shown().size(), 1u) << (r.texts().isEmpty() ? std::string() : r.texts().at(0).toStdString());
+            EXPECT_EQ(r.shown().size(), 2u) << r.texts().at(0).toStdString();
             ASSERT_EQ(after.size(), 4);
             for (const QString &v : after)
                 EXPECT_GE(v.toDouble(), 1.0) << v.toStdString();
@@ -374,9 +377,9 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
                     << bands[i] << " " << combined.at(i).toStdString();
         } else {
             EXPECT_EQ(after, before);
-            ASSERT_EQ(r.shown().size(), 2u); // the window, then the refusal
+            ASSERT_EQ(r.shown().size(), 3u); // the window, then the refusal
             EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Warning);
-            ASSERT_EQ(r.texts().size(), 1);
+            ASSERT_EQ(r.texts().size(), 2);
             EXPECT_TRUE(r.texts().at(0).contains(QString::fromUtf8(c.refusal))) << r.texts().at(0).toStdString();
         }
     }
@@ -410,6 +413,8 @@ TEST_F(BlendWindow, AutomaticCalculationWithoutDecimalsKeepsWholeRatios)
             QTest::mouseClick(form.Button4, Qt::LeftButton);
             EXPECT_TRUE(dialog.allAnswered());
         }
+        // The dialog's responder, gone, left none: the window's answers again what the window asks.
+        platform::Dialogs::setResponder(&r);
         EXPECT_EQ(form.Ad1->cells(1, 1), QStringLiteral("6.3"));
         QTest::mouseClick(form.FixedBoxes[0], Qt::LeftButton);
         EXPECT_TRUE(form.FixedBoxes[0]->isChecked());
@@ -419,11 +424,13 @@ TEST_F(BlendWindow, AutomaticCalculationWithoutDecimalsKeepsWholeRatios)
         EXPECT_TRUE(form.NextButton->isEnabled()) << form.NextReason->text().toStdString();
         QTest::mouseClick(form.Button3, Qt::LeftButton);
         second = row(form.Ad1, 1);
-        form.CloseButton->click();
+        CloseDiscarding(form.CloseButton);
         return mrNone;
     });
     form.showModal();
-    EXPECT_EQ(r.shown().size(), 1u) << (r.texts().isEmpty() ? std::string() : r.texts().at(0).toStdString());
+    // No message: the window and, as it is left with the ratios typed, only the question whether to keep them.
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join('|').toStdString();
+    EXPECT_TRUE(r.texts().at(0).startsWith(QStringLiteral("この画面で入力した内容は"))) << r.texts().at(0).toStdString();
     ASSERT_EQ(first.size(), 4);
     EXPECT_EQ(first.at(0), QStringLiteral("6"));
     double sum = 0;
@@ -480,7 +487,7 @@ TEST_F(BlendWindow, DecimalsAndStoneDustBoxesRefuseWhatIsNoNumber)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         hostile::checkBox(r, form.Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
                           hostile::kWholeNonNegative);
-        form.CloseButton->click();
+        CloseDiscarding(form.CloseButton);
         return mrNone;
     });
     form.showModal();

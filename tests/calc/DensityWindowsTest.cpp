@@ -212,7 +212,7 @@ TEST_F(DensitiesWindow, RuleChangesTheAdoptedDensityAndNextStores)
             EXPECT_EQ(f.RadioGroup1->itemIndex(), 3);
             EXPECT_EQ(f.RadioGroup1->button(0)->text(), QStringLiteral("細・粗骨材の見掛け密度と絶乾密度の平均値"));
             f.RadioGroup1->button(1)->click();
-            f.CloseButton->click();
+            CloseDiscarding(f.CloseButton);
         },
         "TFormSaiyohijyu");
     EXPECT_EQ(testenv::fieldValue(d().ISaiyoHijyu.IJoken), 3);
@@ -234,7 +234,7 @@ TEST_F(DensitiesWindow, MoreThanTwelveMaterialsAreRefusedWithAMessage)
         EXPECT_EQ(form.Ad1->cells(0, 14), QStringLiteral("6号砕石")); // the thirteenth is listed too
         form.NextButton->click();
         EXPECT_TRUE(form.isVisible());
-        form.CloseButton->click();
+        CloseDiscarding(form.CloseButton);
         return mrNone;
     });
     r.answer(mrOk);
@@ -400,14 +400,14 @@ TEST_F(RironMaxWindow, FaBoxTicksAndTheSetValueDialog)
             closing.window(QStringLiteral("TfGanryouPerSetForm"), [](QWidget *w) {
                 auto *g = static_cast<TfGanryouPerSetForm *>(w);
                 g->Ad1->setCells(2, 1, QStringLiteral("3.0"));
-                g->BitBtn2->click();
+                CloseDiscarding(g->BitBtn2);
                 return mrNone;
             });
             f.CheckBox2->click();
             EXPECT_TRUE(d().GanryoFASet);
             EXPECT_EQ(d().IGanryoFASetValue[1][1].str(), QStringLiteral("2.5"));
             EXPECT_EQ(f.Ad1->cells(pair(2), 3), QStringLiteral("1.9"));
-            f.CloseButton->click();
+            CloseDiscarding(f.CloseButton);
         },
         "TfNewRironMax2");
 }
@@ -423,7 +423,7 @@ TEST_F(RironMaxWindow, CaptionIsCutWithoutSplittingACharacter)
             const QString title = f.windowTitle();
             EXPECT_TRUE(title.endsWith(QStringLiteral("A.G09"))) << title.toStdString();
             EXPECT_EQ(platform::cp932::encode(title.chopped(4)).size(), 147);
-            f.CloseButton->click();
+            CloseDiscarding(f.CloseButton);
         },
         "TfNewRironMax2");
 }

@@ -2,6 +2,7 @@
 // under them, the window's storing and the seeded simulation that fills the extracted gradation.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "StepWindowSupport.h"
 #include "calc/sitemix/TFormSikenneriChusyutu.h"
@@ -12,8 +13,10 @@
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
+using platform::mrNo;
 using platform::mrNone;
 using platform::mrOk;
+using platform::mrYes;
 
 namespace {
 
@@ -191,11 +194,53 @@ TEST_F(ExtractionWindow, ColumnsCombinedRowAndStoring)
         f->Edit2->clear();
         f->Button2->click();
         EXPECT_EQ(f->Edit2->text(), QStringLiteral("20以上です規格値"));
-        f->CloseButton->click();
+        CloseDiscarding(f->CloseButton);
         return mrNone;
     });
     EXPECT_EQ(form.showModal(), mrCancel);
     EXPECT_EQ(d().ISikenNeriChuSyutu.IAsRyo.str(), QStringLiteral("5.25"));
+}
+
+// "入力値読込" never replaces a specification typed in the box without the user's word: with nothing stored the typed
+// value stays and the window says so; with a value stored it asks, and No keeps the typed value. An empty box takes
+// the stored value at once.
+TEST_F(ExtractionWindow, LoadingTheLastSpecificationKeepsOrAsksAboutATypedOne)
+{
+    const QString none = QStringLiteral("前回の回収AS針入度規格値は記録されていません。入力した値をそのまま使います。");
+    const QString replace = QStringLiteral("入力した回収AS針入度規格値「40-60」を、前回の値「20以上」に置き換えますか？");
+    struct Case {
+        const char *name;
+        const char *stored;
+        const char *typed;
+        int answer; // mrNone: no box
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"nothing stored", "", "40-60", mrOk, "40-60"},
+        {"stored, kept", "20以上", "40-60", mrNo, "40-60"},
+        {"stored, replaced", "20以上", "40-60", mrYes, "20以上"},
+        {"an empty box", "20以上", "", mrNone, "20以上"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettingString(QStringLiteral("OldSinnyudoKikaku"), QString::fromUtf8(c.stored));
+        TFormSikenneriChusyutu form;
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormSikenneriChusyutu"), [&](QWidget *w) {
+            auto *f = static_cast<TFormSikenneriChusyutu *>(w);
+            f->Edit2->clear();
+            QTest::keyClicks(f->Edit2, QString::fromUtf8(c.typed));
+            if (c.answer != mrNone)
+                r.answer(c.answer);
+            QTest::mouseClick(f->Button2, Qt::LeftButton);
+            EXPECT_EQ(f->Edit2->text(), QString::fromUtf8(c.shown));
+            return mrCancel;
+        });
+        form.showModal();
+        EXPECT_TRUE(r.allAnswered());
+        const QString box = QString::fromUtf8(c.stored).isEmpty() ? none : replace;
+        EXPECT_EQ(r.texts(), (c.answer == mrNone ? QStringList() : QStringList{box}));
+    }
 }
 
 TEST_F(ExtractionWindow, SimulationFillsTheExtractedRowOnTransferOnly)
@@ -227,7 +272,7 @@ TEST_F(ExtractionWindow, SimulationFillsTheExtractedRowOnTransferOnly)
         f->Button1->click();
         EXPECT_EQ(row(f->Ad1, 3, 5), (QStringList{"100.0", "97.0", "", "65.0", "6.0"}));
         EXPECT_EQ(f->Ad1->cells(0, 3), QStringLiteral("5.30"));
-        f->CloseButton->click();
+        CloseDiscarding(f->CloseButton);
         return mrNone;
     });
     form.showModal();

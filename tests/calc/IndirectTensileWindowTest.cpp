@@ -46,7 +46,7 @@ protected:
         r.window(QStringLiteral("TfAtsuTenkaBackForm"), [&](QWidget *) {
             act(form);
             if (form.isVisible() && form.result() == 0)
-                form.BitBtn3->click();
+                CloseDiscarding(form.BitBtn3);
             return mrNone;
         });
         if (boxes)
@@ -114,7 +114,9 @@ TEST_F(IndirectTensileWindow, ComputesWhileTyping)
         EXPECT_EQ(f.Ad1->row(), 8); // over the averages row to the next condition
     });
     EXPECT_EQ(result, mrCancel);
-    EXPECT_TRUE(r.shown().size() == 1); // the window only: no box
+    // The window, and no box but the question as it is left with the specimens typed.
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.shown()[1].text, QStringLiteral("保存されていないデータがあります。保存しますか？"));
 }
 
 TEST_F(IndirectTensileWindow, SavesReloadsAndDeletesItsFile)
@@ -277,5 +279,7 @@ TEST_F(IndirectTensileWindow, AFileThatIsNotBackDataIsReported)
             EXPECT_EQ(w.Edit1->text(), QStringLiteral("入力中"));
         },
         [](ScriptedResponder &r) { r.answer(mrOk); });
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("「bad」は圧裂係数バックデータのファイルではありません。")});
+    // The report, then the question as the window is left with the box typed.
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("「bad」は圧裂係数バックデータのファイルではありません。"),
+                                      QStringLiteral("保存されていないデータがあります。保存しますか？")}));
 }

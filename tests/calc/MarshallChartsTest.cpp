@@ -155,7 +155,7 @@ protected:
         r.window(QStringLiteral("TFormMrsZuhyo"), [&](QWidget *) {
             act(form);
             if (form.isVisible())
-                form.reject();
+                CloseDiscarding(form);
             return mrNone;
         });
         // What the window shows comes after it.
@@ -440,7 +440,9 @@ TEST(MarshallYRangeDialog, ClosingStoresNothing)
         dlg.reject();
         return mrNone;
     });
+    r.answer(platform::mrNo); // the question about the changed range: "破棄"
     EXPECT_EQ(dlg.showModal(), mrCancel);
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("保存されていないデータがあります。保存しますか？")});
     EXPECT_EQ(d.IMrsGraphYRangeMin[2].str(), QStringLiteral("50"));
     FreePrintHaigoritu();
 }

@@ -63,7 +63,7 @@ protected:
     r.window(QStringLiteral("TFormMrs"), [&](QWidget *) {
       act(form);
       if (form.isVisible())
-        form.CloseButton->click();
+        CloseDiscarding(form.CloseButton);
       return mrNone;
     });
     // What the window shows comes after it.
@@ -160,9 +160,10 @@ TEST_F(MarshallWindow, ThicknessOutsideTheToleranceIsPaintedRed) {
         EXPECT_FALSE(f.AtsusaCheck());
       },
       &r, [](ScriptedResponder &r) { r.answer(mrOk); });
-  EXPECT_EQ(r.texts(),
-            QStringList{QStringLiteral(
-                "マーシャル試験の供試体厚さ(赤枠内)を確認してください。")});
+  // The warning, then the question as the window is left with the specimens typed.
+  ASSERT_EQ(r.texts().size(), 2);
+  EXPECT_EQ(r.texts().first(),
+            QStringLiteral("マーシャル試験の供試体厚さ(赤枠内)を確認してください。"));
 }
 
 TEST_F(MarshallWindow, CaliperModeTakesTheDefaultDiameter) {
@@ -206,7 +207,8 @@ TEST_F(MarshallWindow, EnterRecomputesAndARingFactorIsNeeded) {
         EXPECT_EQ(f.Ad2->cells(14, row(0, 0)), QStringLiteral("12.30"));
       },
       &r, [](ScriptedResponder &r) { r.answer(mrOk); });
-  ASSERT_EQ(r.shown().size(), 2u);
+  // The window, the message, and the question as the window is left with the reading typed.
+  ASSERT_EQ(r.shown().size(), 3u);
   EXPECT_EQ(r.shown()[1].text,
             QStringLiteral("力計の係数が入力されていません"));
   EXPECT_EQ(r.shown()[1].caption, QStringLiteral("データ未入力"));
@@ -322,16 +324,16 @@ TEST_F(MarshallWindow, BackAndCloseRestoreWhatWasShown) {
         },
         &r,
         [&](ScriptedResponder &r) {
-          if (c.answer > 0)
-            r.answer(c.answer);
+          // "閉じる" and the close box ask about the specimen typed first: "破棄".
+          r.answer(c.answer > 0 ? c.answer : platform::mrNo);
         });
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[5][1].str(),
               c.kept ? QStringLiteral("1200.0") : QString());
-    if (c.answer > 0) {
-      EXPECT_EQ(r.texts().first(),
-                QStringLiteral("入力中のマーシャル試験データを保持しますか？"));
-    }
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(r.texts().first().startsWith(
+        c.answer > 0 ? QStringLiteral("入力中のマーシャル試験データを保持しますか？")
+                     : QStringLiteral("この画面で入力した内容は、まだ配合データに入っていません。")));
   }
 }
 

@@ -239,7 +239,7 @@ TEST_F(NewAsphalt, WindowFillsContentsOnEnterAndStoresThemOnNext)
     newAsphaltShow(again, [](TFormSinAsRyo &f) {
         EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("4.3"));
         f.Ad1->setCells(1, 1, QStringLiteral("9.0"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(d().ISinAsRyo.ISaiAsUti[0].str(), QStringLiteral("4.3"));
 }
@@ -262,7 +262,7 @@ TEST_F(NewAsphalt, WindowWithRecycledAggregateAndModifier)
         emit f.Edit1->textEdited(f.Edit1->text());
         EXPECT_EQ(f.Ad1->cells(1, R::RowKai1Soto), QStringLiteral("0.16"));
         EXPECT_EQ(f.Ad1->cells(1, R::RowSinAs), QStringLiteral("3.52"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 

@@ -38,7 +38,7 @@ protected:
         r.window(QStringLiteral("TFormSaiTenkaryo"), [&](QWidget *) {
             act(form);
             if (form.isVisible())
-                form.CloseButton->click();
+                CloseDiscarding(form.CloseButton);
             return mrNone;
         });
         return form.showModal();

@@ -141,7 +141,7 @@ TEST_F(SetAsBlend, WindowReadjustsOnTheFirstVisitAndStoresItsOwnTable)
         EXPECT_FALSE(f.NextButton->isEnabled());
         f.Button5->click();
         EXPECT_EQ(f.Ad1->cells(1, 1), QStringLiteral("6.3"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("7.0"));
 }

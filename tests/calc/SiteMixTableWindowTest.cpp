@@ -149,7 +149,7 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
     r.window(QStringLiteral("TFormGenbaHaigoHyo2"), [](QWidget *w) {
         auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
         f->RadioGroup1->button(0)->click();
-        f->CloseButton->click();
+        CloseDiscarding(f->CloseButton);
         return mrNone;
     });
     EXPECT_EQ(form->showModal(), mrCancel);
@@ -240,7 +240,12 @@ TEST_F(FinalTableWindow, CloseAndBackLeaveTheRecordAsItWas)
         r.window(QStringLiteral("TFormSaisyuGenbaHaigoHyo2"), [button](QWidget *w) {
             auto *f = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w);
             f->CheckBox1->click();
-            f->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            auto *pressed = f->findChild<QPushButton *>(QString::fromLatin1(button));
+            // "閉じる" asks about the box ticked first: "破棄"; "＜前へ" leaves as it always did.
+            if (pressed == f->CloseButton)
+                CloseDiscarding(pressed);
+            else
+                pressed->click();
             return mrNone;
         });
         form.showModal();
@@ -266,7 +271,7 @@ TEST_F(FinalTableWindow, DigitSettingsPutPerKindDecimalsInForce)
         });
         f->Button1->click();
         EXPECT_EQ(column(f->Ad1, 5, 5, 8), (QStringList{"10", "20", "30", "1.5"}));
-        f->CloseButton->click();
+        CloseDiscarding(f->CloseButton);
         return mrNone;
     });
     form.showModal();

@@ -112,7 +112,7 @@ TEST_F(SiteMixWindow, ShowsBinsMaterialsRowsAndCaption)
         EXPECT_TRUE(f.CheckBox[18]->isVisibleTo(&f));
         EXPECT_FALSE(f.CheckBox[19]->isVisibleTo(&f));
         EXPECT_EQ(f.FixingBox(4)->objectName(), QStringLiteral("CheckBox5"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     ASSERT_EQ(layers.size(), 4u);
     EXPECT_EQ(layers[1].points.first(), (TRyudoFDEntry{8, "100"}));
@@ -128,7 +128,7 @@ TEST_F(SiteMixWindow, DashBandIsARowOnlyWithValue1)
     show(form, [](TFormGenbaHaigoSiken &f) {
         EXPECT_EQ(f.Ad1->cells(1, 5), QStringLiteral("9.5"));
         EXPECT_EQ(f.Ad2->rowCount(), 11);
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -195,7 +195,7 @@ TEST_F(SiteMixWindow, UpDownMovesATenthFromTheLastTickedPartner)
         f.UpDown[1]->Down->click();
         EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("30.0"));
         EXPECT_EQ(f.Ad1->cells(4, 2), QStringLiteral("30.0"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -246,7 +246,7 @@ TEST_F(SiteMixWindow, RecycledAggregatesInOneBinAndBack)
         f.CheckBox1->click();
         EXPECT_EQ(f.Ad1->cells(7, 1), QStringLiteral("再生A"));
         EXPECT_EQ(f.Ad1->cells(8, 1), QStringLiteral("再生B"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_FALSE(d().IHotbinSaikotuTougou);
 }
@@ -258,13 +258,13 @@ TEST_F(SiteMixWindow, StoneDustRatioFromTheStoredBin)
     TFormGenbaHaigoSiken form;
     show(form, [](TFormGenbaHaigoSiken &f) {
         EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("2.5"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     d().IGenbaHaigo.IBin[6].IHaigoritu = QStringLiteral("0");
     d().IGenbaHaigo.IBin[5].IBinName = QString(); // the record as the last showing left it
     show(form, [](TFormGenbaHaigoSiken &f) {
         EXPECT_EQ(f.Ad1->cells(7, 2), QStringLiteral("4.5"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -303,7 +303,7 @@ TEST_F(SiteMixWindow, KeySieveCalculationWritesTheRatios)
         f.BitBtn5->click();
         EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("55.0"));
         EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("45.0"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -355,7 +355,7 @@ TEST_F(SiteMixHotbin, EditedPassingsRefuseWhatIsNoNumber)
             return mrNone;
         });
         f.Button1->click();
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -400,7 +400,7 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
         EXPECT_EQ(f.Ad1->cells(5, 7), QStringLiteral("33.3"));
         EXPECT_EQ(f.Ad1->cells(6, 1), QStringLiteral("ガラス"));
         EXPECT_EQ(column(f.Ad1, 6, 3), QStringList(8)); // nothing into the glass bin
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(d().IGenbaHaigo.IBin[3].IRyudo[4].str(), QStringLiteral("33.3"));
 }
@@ -416,7 +416,7 @@ TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
         r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *) { return mrCancel; });
         f.Button1->click();
         EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77.0"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -438,7 +438,7 @@ TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
         f.Button1->click();
         EXPECT_EQ(column(f.Ad1, 2, 3).mid(0, 3), (QStringList{"100.0", "90.0", "10.0"}));
         EXPECT_FALSE(f.Ad1->cells(3, 4).isEmpty()); // 2番 took its gradation over
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -454,7 +454,7 @@ TEST_F(SiteMixHotbin, PlantThatCannotBeSimulatedSaysWhy)
         EXPECT_EQ(r.texts(),
                   QStringList{QStringLiteral("ビン「3番」（2.5_5）とビン「5番」（0_5）の粒度範囲が重なっています。")});
         EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -526,7 +526,7 @@ TEST_F(SiteMixHotbin, GlassBinInTheMiddleAndSpoiledPassingsAreRefused)
         EXPECT_EQ(column(f.Ad1, 3, 3), QStringList(8));
         EXPECT_EQ(f.Ad1->cells(4, 3 + kRows.indexOf("4.75")), shown.cells(2, 5));
         EXPECT_EQ(f.Ad1->cells(6, 3 + kRows.indexOf("600μ")), shown.cells(4, 7));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -557,7 +557,7 @@ TEST_F(SiteMixWindow, KeySieveCalculationKeepsTheRatiosWhenABinHasNoGradation)
             after << f.Ad1->cells(c, 2);
         EXPECT_EQ(after, before);
         EXPECT_EQ(column(f.Ad2, 1, 2), combined);
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -603,7 +603,7 @@ TEST_F(SiteMixWindow, KeySieveCalculationSaysWhenItDidNotConverge)
         }
         EXPECT_NE(after, before);
         EXPECT_NEAR(sum, 100, 1e-9);
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -719,7 +719,7 @@ TEST_F(SiteMixWindow, BoxesAndArrowsStandOverTheirOwnColumns)
         EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("25.1"));
         EXPECT_EQ(f.Ad1->cells(5, 2), QStringLiteral("24.9"));
         EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("25.0"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -754,7 +754,7 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
         EXPECT_EQ(f.Ad1->cells(2, 5), QStringLiteral("45.0"));
         EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: no range there, nothing written
         EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("66.0")); // an unticked bin keeps its values
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(d().IGenbaHaigo.ISimName.str(), QStringLiteral("密粒度13"));
     TGHSimulation store;
@@ -789,7 +789,7 @@ TEST_F(SiteMixWindow, RatiosPassingsAndSimulationRangesRefuseWhatIsNoNumber)
             return mrNone;
         });
         f.BitBtn6->click();
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -846,7 +846,7 @@ TEST_F(SiteMixWindow, SimulationRunWithNothingToComputeChangesNothingAndSaysWhy)
                 auto *sim = static_cast<TFormGHSimulation *>(w);
                 c.prepare(*sim);
                 sim->BitBtn3->click();
-                sim->BitBtn5->click();
+                CloseDiscarding(sim->BitBtn5);
                 return mrNone;
             });
             r.answer(platform::mrOk);
@@ -856,7 +856,7 @@ TEST_F(SiteMixWindow, SimulationRunWithNothingToComputeChangesNothingAndSaysWhy)
             EXPECT_EQ(table(), before);
             EXPECT_EQ(bins(), record);
             EXPECT_EQ(f.NextButton->isEnabled(), next);
-            f.CloseButton->click();
+            CloseDiscarding(f.CloseButton);
         });
         QStringList stored;
         TGHSimulation().MakeList(stored);
@@ -885,7 +885,7 @@ TEST_F(SiteMixWindow, SimulationRunKeepsTheEnteredPassingWhereTheSettingsHaveNoR
         EXPECT_GE(passing.value(1).toDouble(), 80);
         EXPECT_LT(passing.value(1).toDouble(), 85);
         EXPECT_EQ(passing.mid(2), (QStringList{"30.0", "10.0", "5.0", "3.0", "2.0", "1.0"}));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 

@@ -67,7 +67,7 @@ TEST_F(TargetGradationWindow, ShowsBandsMediansAndTargets)
         EXPECT_EQ(column(f, 3), (QStringList{"100.0", "97.5", "60.0", "6.0"}));
         EXPECT_EQ(f.Ad1->cells(3, 0), QStringLiteral("目標粒度"));
         EXPECT_TRUE(f.CheckBox1->isChecked());
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 
     // The chart: the bands as a fresh chart and again dotted, the medians dash-dot, the targets solid; one point
@@ -88,7 +88,7 @@ TEST_F(TargetGradationWindow, ShowsBandsMediansAndTargets)
     show(named, [](TFormMokuhyoryudo &f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("目標粒度の設定：密粒度アスコン13.G03"));
         EXPECT_EQ(f.Label2->text(), QStringLiteral("密粒度アスコン13"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 
@@ -122,7 +122,7 @@ TEST_F(TargetGradationWindow, DefaultsRestoreMediansAndCloseStoresNothing)
         f.Button1->click();
         EXPECT_EQ(column(f, 3), (QStringList{"100.0", "97.5", "62.5", "6.0"}));
         EXPECT_EQ(layers.back().points.at(2), (TRyudoFDEntry{11, "62.5"}));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(d().IMokuhyoRyudo.MokuhyoRyudo[10].str(), QStringLiteral("60.0"));
@@ -138,7 +138,7 @@ TEST_F(TargetGradationWindow, Value1ListsTheDashSieve)
         EXPECT_EQ(f.Ad1->cells(0, 3), QStringLiteral("9.5"));
         EXPECT_EQ(f.Ad1->cells(2, 3), QStringLiteral("-"));
         EXPECT_EQ(f.Ad1->cells(3, 3), QStringLiteral("-"));
-        f.CloseButton->click();
+        CloseDiscarding(f.CloseButton);
     });
 }
 

@@ -289,6 +289,8 @@ TEST_F(DataSelectionOptions, EachButtonStoresItsOptions)
         ScriptedResponder r;
         show(r, [&] {
             tickAll();
+            // The options ticked and not stored: closing asks, and "はい" closes without saving.
+            r.answer(platform::mrYes);
             control<QPushButton>("Button4")->click();
         });
         EXPECT_EQ(stored("value1"), QStringLiteral("false"));

@@ -114,6 +114,8 @@ TEST(PathSets, IncompleteOrUnsafeSetsAreRefused)
         fill(form, {QStringLiteral("../外"), QStringLiteral("/qc"), QStringLiteral("/mix")});
         r.answer(mrOk);
         form.BitBtn5->click();
+        // The refused set is still unsaved: closing asks, and "破棄" drops it.
+        r.answer(platform::mrNo);
         form.BitBtn2->click();
     });
     EXPECT_EQ(r.texts().value(0), QStringLiteral("空白部分があります。"));

@@ -201,10 +201,13 @@ TEST(Tfkankyouset, OkCreatesWhicheverDatabaseThePlaceLacks)
                        w.Edit1->clear();
                        empty.answer(mrOk);
                        w.Button2->click();
+                       // Closed with the folder cleared: asked, and "破棄" drops it.
+                       empty.answer(platform::mrNo);
                        w.reject();
                    }),
               platform::mrCancel);
-    EXPECT_EQ(empty.texts(), QStringList{QStringLiteral("品質管理データの保存先が設定されていません。設定してください。")});
+    EXPECT_EQ(empty.texts(), (QStringList{QStringLiteral("品質管理データの保存先が設定されていません。設定してください。"),
+                                          QStringLiteral("保存されていないデータがあります。保存しますか？")}));
     EXPECT_EQ(setting("qx09passdata"), place);
 }
 
@@ -289,6 +292,8 @@ TEST(Tfkankyouset, FoldersComeFromTheBrowserAndTheDataSelection)
         });
         w.Button4->click();
         EXPECT_EQ(w.Edit1->text(), GetDataRootFolder() + QStringLiteral("/2024/本社"));
+        // The backup folder browsed to is not stored yet: closing asks, and "破棄" drops it.
+        r.answer(platform::mrNo);
         w.reject();
     });
     EXPECT_TRUE(r.allAnswered());
@@ -433,11 +438,14 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
             w.Edit6->setText(net);
             r.answer(mrOk);
             w.Button2->click();
-            if (w.isVisible())
+            // Refused, the folders typed are still unsaved: closing asks, and "破棄" drops them.
+            if (w.isVisible()) {
+                r.answer(platform::mrNo);
                 w.reject();
+            }
         });
         EXPECT_EQ(result, c.accepted ? mrOk : platform::mrCancel);
-        ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(r.texts().size(), c.accepted ? 1 : 2) << r.texts().join(QLatin1Char('|')).toStdString();
         const QString said = r.texts().at(0);
         for (const QString &part : c.says)
             EXPECT_TRUE(said.contains(part.contains(QStringLiteral("%1")) ? part.arg(refused) : part))

@@ -329,7 +329,10 @@ TEST_F(ItiranWindowCommandsTest, ShowingReadsThePrintOptionsAndClosingEmptiesThe
     ctl<QCheckBox>("CheckBox4")->click();
     EXPECT_EQ(ReadSettingString(QStringLiteral("ItiranHyouNengapi")), QStringLiteral("True"));
     showSheet();
-    ctl<QPushButton>("BitBtn1")->click();
+    // The sheet shown is no stored one: closing asks, and is told to drop it.
+    ScriptedResponder r;
+    CloseDiscarding(ctl<QPushButton>("BitBtn1"));
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(ctl<TDropDownComboBox>("ComboBox1")->currentText().isEmpty());
     EXPECT_TRUE(grid("Ad1")->cells(1, 1).isEmpty());

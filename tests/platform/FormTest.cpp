@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 
 #include "support/GridInput.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Timer.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestScreen.h"
 
 using namespace platform;
 
@@ -39,6 +43,9 @@ public:
     QLineEdit *edit;
     Grid *grid;
     QPushButton *ok;
+
+    using Form::setClosingAsks;
+    using Form::setSaveOnClosing;
 };
 
 } // namespace
@@ -86,6 +93,7 @@ TEST(Form, CloseBoxAnswersCancelAndAHiddenWindowKeepsItsState)
         w->close();
         return mrNone;
     });
+    r.answer(mrYes); // to close without saving the entries
     r.window(QStringLiteral("TfrmEntry"), [](QWidget *w) {
         EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("細骨材"));
         EXPECT_EQ(w->findChild<Grid *>(QStringLiteral("Ad1"))->cells(1, 1), QStringLiteral("2.65"));
@@ -94,6 +102,153 @@ TEST(Form, CloseBoxAnswersCancelAndAHiddenWindowKeepsItsState)
     });
     EXPECT_EQ(form.showModal(), mrCancel);
     EXPECT_EQ(form.showModal(), mrCancel);
+}
+
+// Escape, the close box and a closing button ask before entries that differ from what the window showed are
+// dropped; the window stays unless the answer lets it close. OK, an unchanged window, entries marked as stored, a
+// control that is no entry and a window that asks nothing close at once.
+TEST(Form, ClosingAsksBeforeChangedEntriesAreDropped)
+{
+    const QString discard = QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？");
+    using Close = std::function<void(TfrmEntry &)>;
+    const std::pair<const char *, Close> closings[] = {
+        {"Escape", [](TfrmEntry &f) { QTest::keyClick(f.edit, Qt::Key_Escape); }},
+        {"the close box", [](TfrmEntry &f) { testscreen::pressCloseBox(&f); }},
+        {"the closing button",
+         [](TfrmEntry &f) { QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton); }},
+    };
+    struct Case {
+        const char *name;
+        std::function<void(TfrmEntry &)> change; // after the window is shown
+        bool asks;
+    };
+    const Case cases[] = {
+        {"unchanged", [](TfrmEntry &) {}, false},
+        {"a box typed into", [](TfrmEntry &f) { QTest::keyClicks(f.edit, QStringLiteral("2.65")); }, true},
+        {"a cell changed", [](TfrmEntry &f) { f.grid->setCells(1, 1, QStringLiteral("2.65")); }, true},
+        {"a check box in a cell ticked",
+         [](TfrmEntry &f) {
+             f.grid->addCheckBox(2, 2, false);
+             f.markEntriesSaved();
+             f.grid->setCheckBoxState(2, 2, true);
+         },
+         true},
+        {"a title cell renamed", [](TfrmEntry &f) { f.grid->setCells(1, 0, QStringLiteral("項目")); }, false},
+        {"typed, then stored",
+         [](TfrmEntry &f) {
+             QTest::keyClicks(f.edit, QStringLiteral("2.65"));
+             f.markEntriesSaved();
+         },
+         false},
+        {"a control that is no entry",
+         [](TfrmEntry &f) {
+             // Marked as a window marks it when it makes the control.
+             UnsavedEntries::NotAnEntry(f.edit);
+             f.markEntriesSaved();
+             QTest::keyClicks(f.edit, QStringLiteral("2.65"));
+         },
+         false},
+        {"a window that asks nothing",
+         [](TfrmEntry &f) {
+             f.setClosingAsks(false);
+             QTest::keyClicks(f.edit, QStringLiteral("2.65"));
+         },
+         false},
+    };
+    for (const auto &[how, close] : closings)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(how) + ", " + c.name);
+            TfrmEntry form;
+            ScriptedResponder r;
+            r.window(QStringLiteral("TfrmEntry"), [&](QWidget *) {
+                c.change(form);
+                if (c.asks) {
+                    // No: the window stays with what was entered; then Yes closes it.
+                    const QString typed = form.edit->text();
+                    r.answer(mrNo);
+                    close(form);
+                    EXPECT_TRUE(form.isVisible());
+                    EXPECT_EQ(form.edit->text(), typed);
+                    r.answer(mrYes);
+                }
+                close(form);
+                EXPECT_FALSE(form.isVisible());
+                return mrNone;
+            });
+            EXPECT_EQ(form.showModal(), mrCancel);
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(r.texts(), (c.asks ? QStringList{discard, discard} : QStringList()));
+        }
+
+    // OK drops nothing and asks nothing.
+    TfrmEntry form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEntry"), [&form](QWidget *) {
+        QTest::keyClicks(form.edit, QStringLiteral("2.65"));
+        QTest::mouseClick(form.ok, Qt::LeftButton);
+        return mrNone;
+    });
+    EXPECT_EQ(form.showModal(), mrOk);
+    EXPECT_TRUE(r.texts().isEmpty());
+}
+
+// A window that can store its entries offers it: "保存" runs its save and closes once the entries count as stored
+// (a refused save keeps it open), "破棄" closes, "キャンセル" stays. A program ending at a signal asks nothing.
+TEST(Form, ClosingOffersTheWindowsOwnSave)
+{
+    const QString question = QStringLiteral("保存されていないデータがあります。保存しますか？");
+    struct Case {
+        const char *name;
+        int answer;
+        bool saveStores;
+        bool closes;
+        int saves;
+    };
+    const Case cases[] = {
+        {"保存 stores and closes", mrYes, true, true, 1},
+        {"保存 refused stays", mrYes, false, false, 1},
+        {"破棄 closes without saving", mrNo, true, true, 0},
+        {"キャンセル stays", mrCancel, true, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmEntry form;
+        int saves = 0;
+        form.setSaveOnClosing([&] {
+            ++saves;
+            if (c.saveStores)
+                form.markEntriesSaved();
+        });
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfrmEntry"), [&](QWidget *) {
+            QTest::keyClicks(form.edit, QStringLiteral("2.65"));
+            r.answer(c.answer);
+            testscreen::pressCloseBox(&form);
+            EXPECT_EQ(form.isVisible(), !c.closes);
+            if (form.isVisible()) {
+                r.answer(mrNo);
+                testscreen::pressCloseBox(&form);
+            }
+            return mrNone;
+        });
+        EXPECT_EQ(form.showModal(), mrCancel);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.texts().value(0), question);
+        EXPECT_EQ(saves, c.saves);
+    }
+
+    TfrmEntry form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEntry"), [&form](QWidget *) {
+        QTest::keyClicks(form.edit, QStringLiteral("2.65"));
+        Dialogs::setEnding(true);
+        testscreen::pressCloseBox(&form);
+        Dialogs::setEnding(false);
+        EXPECT_FALSE(form.isVisible());
+        return mrNone;
+    });
+    EXPECT_EQ(form.showModal(), mrCancel);
+    EXPECT_TRUE(r.texts().isEmpty());
 }
 
 TEST(Timer, InstantTicksCountTheWaitsTheySkip)

@@ -91,7 +91,7 @@ TEST_F(LeabPrintSetTest, FirstShowingWritesDefaultsAndCloseStoresNothing)
     EXPECT_EQ(printSettings(), QStringList({"", "", "20", "20"}));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LPrintAtsusaFlg")), QStringLiteral("False"));
 
-    // Stored values are shown as they stand; closing leaves them.
+    // Stored values are shown as they stand; closing with an offset changed asks, and "破棄" leaves them.
     WriteSettingString(QStringLiteral("LEABPRINTX"), QStringLiteral("7"));
     WriteSettingString(QStringLiteral("LPrintAtsusaFlg"), QStringLiteral("True"));
     r.window(kWindow, [&](QWidget *w) {
@@ -100,7 +100,10 @@ TEST_F(LeabPrintSetTest, FirstShowingWritesDefaultsAndCloseStoresNothing)
         press(w, "Button7");
         return platform::mrNone;
     });
+    r.answer(platform::mrNo);
     LeabPrinter()(nullptr, TLeabMethod::First);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("保存されていないデータがあります。保存しますか？")});
     EXPECT_EQ(shown, QStringList({"OfficePrinter"}));
     EXPECT_EQ(printSettings(), QStringList({"", "", "7", "20"}));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LPrintAtsusaFlg")), QStringLiteral("True"));

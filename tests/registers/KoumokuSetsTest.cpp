@@ -116,6 +116,7 @@ TEST_F(KoumokuSetsTest, CloseSavesNothingAndAFailedSaveIsNotOk)
         window.BitBtn2->click();
         return platform::mrNone;
     });
+    r.answer(platform::mrNo); // "破棄"
     EXPECT_EQ(window.showModal(), platform::mrCancel);
     EXPECT_FALSE(QFile::exists(file(KoumokuKind::Kaishitsu, 1)));
 
@@ -127,8 +128,8 @@ TEST_F(KoumokuSetsTest, CloseSavesNothingAndAFailedSaveIsNotOk)
     });
     r.answer(platform::mrOk); // the error box
     EXPECT_EQ(window.showModal(), platform::mrCancel);
-    ASSERT_EQ(r.shown().size(), 3u);
-    EXPECT_EQ(r.shown().at(2).kind, platform::Shown::Error);
+    ASSERT_EQ(r.shown().size(), 4u);
+    EXPECT_EQ(r.shown().at(3).kind, platform::Shown::Error);
 }
 
 TEST(KoumokuDefaultHeadings, AdditiveMaterialLeavesTheSeventhEmpty)

@@ -160,11 +160,18 @@ TEST_F(MaterialWindowTest, SaveAndCloseEndsWithOkOnlyAfterAStoredTest)
             type(w->ComboBox1, QString::fromUtf8(c.name));
             type(w->ComboBox2, QString::fromLatin1(c.date));
             press(w.get(), "Button1");
-            if (w->isVisible())
+            // Left open with what was typed: closing asks first, and "破棄" closes.
+            if (w->isVisible()) {
+                r.answer(platform::mrNo);
                 menu(w.get(), "CloseItem");
+            }
         });
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(int(r.shown().size()) - 1, c.boxes);
+        const bool closedByHand = c.result == platform::mrCancel;
+        EXPECT_EQ(int(r.shown().size()) - 1, c.boxes + (closedByHand ? 1 : 0));
+        if (closedByHand) {
+            EXPECT_EQ(r.shown().back().text, QStringLiteral("保存されていないデータがあります。保存しますか？"));
+        }
     }
     EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 1);
     EXPECT_EQ(rowsOf(QStringLiteral("G")), 1);

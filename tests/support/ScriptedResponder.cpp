@@ -1,7 +1,10 @@
 #include "support/ScriptedResponder.h"
 
+#include <QAbstractButton>
 #include <QStringList>
 #include <QWidget>
+
+#include "platform/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,43 @@ ScriptedResponder &ScriptedResponder::answer(int result, const QString &input)
     s.hasInput = !input.isNull();
     script_.push_back(std::move(s));
     return *this;
+}
+
+ScriptedResponder &ScriptedResponder::discard()
+{
+    Step s;
+    s.discard = true;
+    script_.push_back(std::move(s));
+    return *this;
+}
+
+ScriptedResponder *ScriptedResponder::installed()
+{
+    return dynamic_cast<ScriptedResponder *>(platform::Dialogs::responder());
+}
+
+void CloseDiscarding(QAbstractButton *closing)
+{
+    if (auto *form = qobject_cast<platform::Form *>(closing->window()))
+        if (ScriptedResponder *r = ScriptedResponder::installed())
+            r->discardIfAsked(*form);
+    closing->click();
+}
+
+void CloseDiscarding(platform::Form &form)
+{
+    if (ScriptedResponder *r = ScriptedResponder::installed())
+        r->discardIfAsked(form);
+    form.reject();
+}
+
+void ScriptedResponder::discardIfAsked(const platform::Form &form)
+{
+    if (!form.entriesModified())
+        return;
+    Step s;
+    s.discard = true;
+    script_.push_front(std::move(s));
 }
 
 ScriptedResponder &ScriptedResponder::window(const QString &windowClass, WindowHandler handler)
@@ -76,6 +116,8 @@ int ScriptedResponder::respond(const Shown &shown, QString *input)
         }
         return step.handler ? step.handler(shown.window) : platform::mrNone;
     }
+    if (step.discard)
+        return shown.buttons == platform::Buttons::YesNo ? platform::mrYes : platform::mrNo;
     if (input && step.hasInput)
         *input = step.input;
     return step.result;

@@ -9,7 +9,11 @@
 
 #include "platform/Dialogs.h"
 
+class QAbstractButton;
 class QWidget;
+namespace platform {
+class Form;
+}
 
 // Answers message boxes and modal windows in the order a test expects them, and records all that was shown.
 // Installed on construction, removed on destruction. Something shown with no answer left, a box where a window is
@@ -30,6 +34,12 @@ public:
 
     // The next box answers with result; for an input query, input (when given) is the text entered.
     ScriptedResponder &answer(int result, const QString &input = QString());
+    // The next box is a window's question before it drops changed entries, answered so that the window closes
+    // without storing them: "はい" to "保存せずに閉じますか？", the middle button ("破棄") of a choice.
+    ScriptedResponder &discard();
+    // For a handler about to close form as its last act: when form holds changed entries, the question it then
+    // asks is answered as discard() does, ahead of whatever else is scripted; else nothing is scripted.
+    void discardIfAsked(const platform::Form &form);
     // The next modal window, which must be of class windowClass, is handled by handler (it may drive the window's
     // controls) and answers with its result (mrNone: the result the window set itself).
     ScriptedResponder &window(const QString &windowClass, WindowHandler handler);
@@ -43,12 +53,16 @@ public:
 
     int respond(const platform::Shown &shown, QString *input) override;
 
+    // The responder installed now, when it is a ScriptedResponder.
+    static ScriptedResponder *installed();
+
 private:
     struct Step {
         bool isWindow = false;
         int result = platform::mrNone;
         QString input;
         bool hasInput = false;
+        bool discard = false;
         QString windowClass;
         WindowHandler handler;
     };
@@ -56,3 +70,9 @@ private:
     std::vector<platform::Shown> shown_;
     std::optional<int> answerAll_;
 };
+
+// A person leaving a window without storing what changed in it: presses closing (its "閉じる" or "キャンセル"), or,
+// without a button, leaves as Escape does (reject); the question the window asks about changed entries is answered
+// as discard() does through the ScriptedResponder installed.
+void CloseDiscarding(QAbstractButton *closing);
+void CloseDiscarding(platform::Form &form);

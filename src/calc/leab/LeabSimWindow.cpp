@@ -142,6 +142,9 @@ void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { Execute(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { SaveSim(); });
     OnCommand(R1, &QAction::triggered, this, [this] { SaveSim(); });
+    // The window keeps its entries while it is hidden and shows them again for the same mix: closing drops
+    // nothing and asks nothing.
+    setClosingAsks(false);
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { hide(); });
     OnCommand(C1, &QAction::triggered, this, [this] { hide(); });
     OnCommand(N1, &QAction::triggered, this, [this] {

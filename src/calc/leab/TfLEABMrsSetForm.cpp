@@ -106,6 +106,9 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Edit8, &QLineEdit::editingFinished, this,
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit8->text()); });
+    // The trade name and the drawing option are stored as they are entered: closing drops nothing of them.
+    platform::UnsavedEntries::NotAnEntry(Edit8);
+    platform::UnsavedEntries::NotAnEntry(CheckBox1);
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
         WriteSettingString(QStringLiteral("LeabPlantMitudoMake"), BoolToTrueFalse(on));
     });
@@ -378,9 +381,14 @@ void TfLEABMrsSetForm::Save()
     FromSikenkekkatoDB();
     PrintHaigoritu().PutDataXMLLEAB(GName);
     WriteSettingString(QStringLiteral("HaigouLEABShikensya"), Edit7->text());
+    markEntriesSaved();
 }
 
-void TfLEABMrsSetForm::Delete() { deleteTest(LeabFilePath(mixName())); }
+void TfLEABMrsSetForm::Delete()
+{
+    if (deleteTest(LeabFilePath(mixName())))
+        markEntriesSaved();
+}
 
 void TfLEABMrsSetForm::Print()
 {

@@ -310,8 +310,6 @@ void TfLeabMrsSetForm2::Open(QWidget *owner, const QString &mixBoxText)
         form.LoadOverviewOrSay(kLeabStandardOverviewName);
     }
     form.ToFormGaiyo();
-    form.markTestSaved();
-    form.markOverviewSaved();
     runModal(form);
 }
 
@@ -357,16 +355,6 @@ void TfLeabMrsSetForm2::showEvent(QShowEvent *event)
     });
 }
 
-void TfLeabMrsSetForm2::reject()
-{
-    bool close = true;
-    platform::RunCommand([&] {
-        close = !IsModified() ||
-                platform::Dialogs::yesNo(QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？"));
-    });
-    if (close)
-        platform::Form::reject();
-}
 
 void TfLeabMrsSetForm2::MakeAd()
 {

@@ -71,6 +71,12 @@ public:
     void MakeMemo();
     // Whether the window holds entries that "保　存" (test) or "保存" (overview) has not written.
     bool IsModified() const;
+    bool entriesModified() const override { return IsModified(); }
+    void markEntriesSaved() override
+    {
+        markTestSaved();
+        markOverviewSaved();
+    }
 
     // Edit1 … Edit7, BitBtn1 … BitBtn5, PageControl1, Ad1, Ad3, Ad4, N1, D1, C1, Keisu: LeabMrsForm's.
     QLineEdit *Edit8 = nullptr;  // overview note ※1
@@ -90,9 +96,6 @@ public:
     TDropDownComboBox *ComboBox1 = nullptr; // overview name
     // Ad1: the temperature of group i in column 1, row 6i + 4; Ad3: its degree of compaction in column 2, row i + 1.
     TMGraphEX *MGraphEX1 = nullptr;
-
-public slots:
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

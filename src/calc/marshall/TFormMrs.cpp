@@ -772,12 +772,6 @@ void TFormMrs::hideEvent(QHideEvent *event) {
     platform::RunCommand([this] { HideSimulations(); });
 }
 
-void TFormMrs::reject() {
-  if (isVisible())
-    d().IMrs = BackUpMrs;
-  TDesignStepForm::reject();
-}
-
 bool TFormMrs::StepLeaving(int result) {
   TIMrs &m = d().IMrs;
   switch (result) {

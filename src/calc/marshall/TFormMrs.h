@@ -124,9 +124,6 @@ public:
   void CheckBox2Click();
   void DeleteStabilityAndFlow(); // "安定度・フロー値削除"
 
-  // The close box and Escape end the window as "閉じる" does.
-  void reject() override;
-
 protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;

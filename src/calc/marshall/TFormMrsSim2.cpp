@@ -256,7 +256,13 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     OnCommand(R1, &QAction::triggered, this, [this] { SaveClick(); });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
-    OnCommand(N1, &QAction::triggered, this, [this] { FormClear(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        FormClear();
+        markEntriesSaved();
+    });
+    // Leaving with changed settings offers the store of "保存"; CheckBox16 is stored the moment it is ticked.
+    setSaveOnClosing([this] { SaveClick(); });
+    platform::UnsavedEntries::NotAnEntry(CheckBox16);
     OnCommand(D1, &QAction::triggered, this, [this] { DelClick(); });
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] {
         PageControl1->setVisible(!PageControl1->isVisible());
@@ -622,6 +628,7 @@ void TFormMrsSim2::ComboBox1Select()
     if (!Sim().GetDataXML(name) && !Sim().error().isEmpty())
         platform::Dialogs::warning(Sim().error());
     CopyToForm();
+    markEntriesSaved();
 }
 
 void TFormMrsSim2::SaveClick()
@@ -635,6 +642,7 @@ void TFormMrsSim2::SaveClick()
     WriteSettingString(QStringLiteral("MrsSimRikikeiKeta2Kotei"),
                        CheckBox17->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     ComboBox1DropDown();
+    markEntriesSaved();
 }
 
 void TFormMrsSim2::DelClick()

@@ -90,7 +90,6 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     NextButton->setObjectName(QStringLiteral("BitBtn2"));
     CloseButton->setObjectName(QStringLiteral("BitBtn3"));
     CloseButton->setVisible(false);
-    platform::OnCommand(CloseButton, &QPushButton::clicked, this, [this] { d().IMrsZuhyo = BackUpMrsZuhyo; });
 
     auto *main = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -655,10 +654,9 @@ bool TFormMrsZuhyo::StepLeaving(int result)
             DisplayRangesGraph();
         }
         return true;
-    case platform::mrRetry:
-        d().IMrsZuhyo = BackUpMrsZuhyo;
-        return true;
     default:
+        // "＜前へ" and "閉じる" leave the record as the window found it.
+        d().IMrsZuhyo = BackUpMrsZuhyo;
         return true;
     }
 }

@@ -87,6 +87,8 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     layout->addLayout(right);
     setButtonModalResult(BitBtn1, platform::mrOk);
     setButtonModalResult(BitBtn2, platform::mrCancel);
+    // Leaving with changed values offers what "保存" does: the window ends with OK and the caller takes them.
+    setSaveOnClosing([this] { setModalResult(platform::mrOk); });
     MakeAd();
     platform::ResizeToShowPage(this, scroll, QSize());
 

@@ -35,6 +35,8 @@ TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
     BitBtn1 = NamedButton("BitBtn1", QStringLiteral("設定"), this);
     grid->addWidget(BitBtn1, 7, 2);
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // Leaving with changed ranges offers the store of "設定".
+    setSaveOnClosing([this] { BitBtn1Click(); });
     centreOnScreen();
 }
 

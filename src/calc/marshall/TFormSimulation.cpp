@@ -128,6 +128,8 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
             printer(TMrsSheet::Simulation, [this] { CopyFromForm(); });
     });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
+    // Leaving with changed settings offers the store of "登録".
+    setSaveOnClosing([this] { BitBtn4Click(); });
     OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
     OnCommand(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
@@ -359,12 +361,14 @@ void TFormSimulation::BitBtn4Click()
     PrintMixData().IMrs.ISimName = name.left(32);
     PutXMLData(name);
     ComboBox1DropDown();
+    markEntriesSaved();
 }
 
 void TFormSimulation::N1Click()
 {
     TMrs::ISimDataClear(PrintMixData());
     FormClear();
+    markEntriesSaved();
 }
 
 void TFormSimulation::D1Click()
@@ -388,6 +392,7 @@ void TFormSimulation::ComboBox1Select()
 {
     XMLGetData(ComboBox1->currentText());
     CopyToForm();
+    markEntriesSaved();
 }
 
 void TFormSimulation::Edit1Change()

@@ -151,6 +151,8 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { S1Click(); });
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the save of "保存".
+    setSaveOnClosing([this] { S1Click(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this] { RadioGroup1Click(); });
     OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
@@ -334,6 +336,7 @@ void TfAtsuTenkaBackForm::N1Click()
     FormClear();
     MakeAd1();
     shiken_.DBClear();
+    markEntriesSaved();
 }
 
 bool TfAtsuTenkaBackForm::saveAs(const QString &name)
@@ -348,6 +351,7 @@ bool TfAtsuTenkaBackForm::saveAs(const QString &name)
         return false;
     ToDB();
     PutXML(name);
+    markEntriesSaved();
     return true;
 }
 
@@ -395,6 +399,8 @@ void TfAtsuTenkaBackForm::ComboBox1Click()
 {
     const QString name = ComboBox1->currentText();
     const bool read = GetXML(name);
-    if (read || !AtsuBackFile::Exists(name))
+    if (read || !AtsuBackFile::Exists(name)) {
         ToForm();
+        markEntriesSaved();
+    }
 }

@@ -49,6 +49,8 @@ TfGanryouPerSetForm::TfGanryouPerSetForm(QWidget *parent) : platform::Form(paren
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     setButtonModalResult(BitBtn1, platform::mrOk);
     setButtonModalResult(BitBtn2, platform::mrCancel);
+    // Leaving with changed values offers what "設定" does: the window ends with OK and the caller stores them.
+    setSaveOnClosing([this] { setModalResult(platform::mrOk); });
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
     layout->addLayout(buttons);

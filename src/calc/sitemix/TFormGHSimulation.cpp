@@ -98,7 +98,10 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
     OnCommand(N2, &QAction::triggered, this, [this] {
         MakeAd();
         FormClear();
+        markEntriesSaved();
     });
+    // Leaving with changed settings offers the store of "登録".
+    setSaveOnClosing([this] { BitBtn4Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     OnCommand(C2, &QAction::triggered, this, [this] { Ad1->copySelectionToClipboard(); });
@@ -208,6 +211,7 @@ void TFormGHSimulation::ComboBox1Click()
     GHSimulation->IGHSimDataClear();
     GHSimulation->GetData(text);
     CopyDataToForm();
+    markEntriesSaved();
 }
 
 std::array<bool, 6> TFormGHSimulation::Ticked() const
@@ -236,6 +240,7 @@ void TFormGHSimulation::BitBtn3Click()
     }
     CopyFromForm();
     GHSimulation->PutData(text);
+    markEntriesSaved();
     PrintMixData().IGenbaHaigo.ISimName = GHSimulation->IGHSImData.ISimName.str();
     if (GenbaHaigoSiken)
         GenbaHaigoSiken->GetSimulationData(GHSimulation->IGHSImData, Ticked());
@@ -248,6 +253,7 @@ void TFormGHSimulation::BitBtn4Click()
         return;
     CopyFromForm();
     GHSimulation->PutData(text);
+    markEntriesSaved();
 }
 
 void TFormGHSimulation::D1Click()

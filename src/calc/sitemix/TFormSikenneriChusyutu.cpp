@@ -209,7 +209,24 @@ void TFormSikenneriChusyutu::DrawGraph()
     }
 }
 
-void TFormSikenneriChusyutu::Button2Click() { Edit2->setText(ReadSettingString(kSpecSetting)); }
+void TFormSikenneriChusyutu::Button2Click()
+{
+    const QString stored = ReadSettingString(kSpecSetting);
+    const QString typed = Edit2->text();
+    if (typed == stored || typed.trimmed().isEmpty()) {
+        Edit2->setText(stored);
+        return;
+    }
+    // A value typed in the box is never replaced without the user's word, nor by nothing.
+    if (stored.trimmed().isEmpty()) {
+        platform::Dialogs::information(
+            QStringLiteral("前回の回収AS針入度規格値は記録されていません。入力した値をそのまま使います。"));
+        return;
+    }
+    if (platform::Dialogs::yesNo(
+            QStringLiteral("入力した回収AS針入度規格値「%1」を、前回の値「%2」に置き換えますか？").arg(typed, stored)))
+        Edit2->setText(stored);
+}
 
 void TFormSikenneriChusyutu::Button1Click()
 {

@@ -31,7 +31,7 @@ public:
     void CopyFromForm();
     void DrawGraph();
     void Button1Click(); // "シミュレーション"
-    void Button2Click(); // "入力値読込"
+    void Button2Click(); // "入力値読込": the last stored value, asked before it replaces one typed
 
     const std::vector<TGradationCurve> &GraphCurves() const { return curves_; }
 

@@ -59,6 +59,8 @@ TfGenbaKetaSet::TfGenbaKetaSet(QWidget *parent) : platform::Form(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{Label2, Ad2, Label1, Ad1, CheckBox1, BitBtn1})
         layout->addWidget(w);
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // Leaving with changed settings offers the store of "OK".
+    setSaveOnClosing([this] { BitBtn1Click(); });
     instance = this;
 }
 

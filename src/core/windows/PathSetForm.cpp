@@ -88,6 +88,8 @@ TPathSetForm::TPathSetForm(const TPathSetLayout &layout, const std::vector<Row> 
                         [this](const QString &name) { XMLMainGetData(name); });
     platform::OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // Leaving with a changed set offers the save of "保存".
+    setSaveOnClosing([this] { BitBtn5Click(); });
 }
 
 QStringList TPathSetForm::folders() const
@@ -112,6 +114,7 @@ void TPathSetForm::XMLMainGetData(const QString &name)
         return;
     for (size_t i = 0; i < folderBoxes.size(); ++i)
         folderBoxes[i]->setEditText(texts.value(qsizetype(i)));
+    markEntriesSaved();
 }
 
 void TPathSetForm::showEvent(QShowEvent *event)
@@ -147,6 +150,7 @@ void TPathSetForm::BitBtn5Click()
         return;
     }
     XMLMainPutData(layout_, ComboBox1->currentText(), folders());
+    markEntriesSaved();
 }
 
 void TPathSetForm::BitBtn1Click()

@@ -41,6 +41,8 @@ void setCellColours(QLabel *cell, const QColor &background, const QColor &text)
 
 TfCalender::TfCalender(QWidget *parent) : platform::Form(parent)
 {
+    // A date to pick: closing picks none and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fCalender"));
     setWindowTitle(QStringLiteral("カレンダー"));
     setClientSize(257, 346);

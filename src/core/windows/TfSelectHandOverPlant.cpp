@@ -12,6 +12,8 @@
 
 TfSelectHandOverPlant::TfSelectHandOverPlant(QWidget *parent) : platform::Form(parent)
 {
+    // The plants to hand over, to pick: closing hands none over and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fSelectHandOverPlant"));
     setWindowTitle(QStringLiteral("引き継ぐプラントの選択"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -307,6 +307,8 @@ QWidget *TfSetEnvironment::buildPrint2()
     v->addWidget(RadioGroup6);
     v->addStretch();
     platform::OnCommand(CheckBox17, &QCheckBox::clicked, this, [this] { CheckBox17Click(); });
+    // Stored the moment it is ticked.
+    platform::UnsavedEntries::NotAnEntry(CheckBox17);
     return page;
 }
 
@@ -701,7 +703,9 @@ void TfSetEnvironment::Button13Click()
     QString file;
     if (ChooseOpenFile(this, QStringLiteral("OpenDialog1"), QString(), file))
         ReadKankyoSettei(file);
+    // The settings as they now are.
     CopyToForm();
+    markEntriesSaved();
 }
 
 void TfSetEnvironment::SaveKankyoSettei(const QString &_FileName)

@@ -8,6 +8,8 @@
 
 TfSetName::TfSetName(QWidget *parent) : platform::Form(parent)
 {
+    // A query: what is typed names what "作成" makes; closing makes nothing and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fSetName"));
     setWindowTitle(QStringLiteral("名前の登録"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

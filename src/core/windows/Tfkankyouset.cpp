@@ -172,6 +172,9 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    // CheckBox1 is stored the moment it is ticked; the rest by "ＯＫ", which leaving with changes offers.
+    platform::UnsavedEntries::NotAnEntry(CheckBox1);
+    setSaveOnClosing([this] { Button2Click(); });
     platform::OnCommand(CheckBox3, &QCheckBox::clicked, this, [this] { lineControls(); });
 
     // Read once, at creation.
@@ -237,6 +240,9 @@ void Tfkankyouset::FormActivate()
     SetBoxColour(Edit3, colourSetting("Color50"));
     SetBoxColour(Edit4, colourSetting("ColorAvg"));
     lineControls();
+    // The options as stored, read again at every activation.
+    for (const QCheckBox *box : {CheckBox2, CheckBox5, CheckBox3, CheckBox4})
+        markEntrySaved(box);
 }
 
 void Tfkankyouset::setNetworkMode(bool on)
@@ -291,6 +297,9 @@ void Tfkankyouset::Button5Click()
         if (!f.value(1).isEmpty())
             Edit6->setText(f.value(1));
         ApplyNetworkPathSet(f.value(0), f.value(1), f.value(2), f.value(3));
+        // The set is stored already.
+        markEntrySaved(Edit1);
+        markEntrySaved(Edit6);
     }
     FormActivate(); // back from the dialog, as an activation does
 }
@@ -305,6 +314,8 @@ void Tfkankyouset::Button6Click()
         if (!f.value(0).isEmpty())
             Edit1->setText(f.value(0));
         ApplyLocalPathSet(f.value(0), f.value(1));
+        // The set is stored already.
+        markEntrySaved(Edit1);
     }
     FormActivate();
 }
@@ -313,8 +324,11 @@ void Tfkankyouset::Button4Click()
 {
     if (!setEnvironment_)
         setEnvironment_ = new TfSetEnvironment(this);
-    if (setEnvironment_->showModal() == platform::mrOk)
+    if (setEnvironment_->showModal() == platform::mrOk) {
+        // The data selection has stored the folder it chose.
         Edit1->setText(setEnvironment_->Label2->text());
+        markEntrySaved(Edit1);
+    }
 }
 
 void Tfkankyouset::CheckBox1Click()

@@ -19,6 +19,8 @@ namespace platform {
 
 PreviewWindow::PreviewWindow(const PageDocument &doc, QWidget *parent) : Form(parent), doc_(doc)
 {
+    // A preview: its boxes choose the page and the zoom, no entry of the user's; closing asks nothing.
+    setClosingAsks(false);
     setWindowTitle(QStringLiteral("印刷プレビュー"));
     setObjectName(QStringLiteral("PreviewWindow"));
     auto *layout = new QVBoxLayout(this);

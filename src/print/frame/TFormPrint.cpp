@@ -191,10 +191,13 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
         checks_[o.box] = box;
         options->addWidget(box, optionIndex / 2, optionIndex % 2);
         ++optionIndex;
-        if (o.savedOnClick)
+        if (o.savedOnClick) {
+            // Stored the moment it is ticked.
+            platform::UnsavedEntries::NotAnEntry(box);
             platform::OnCommand(box, &QCheckBox::clicked, this, [o](bool checked) {
                 WriteSettingString(QLatin1String(o.setting), QLatin1String(checked ? o.on : o.off));
             });
+        }
     }
     layout->addLayout(options);
 
@@ -238,6 +241,8 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     platform::OnCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     platform::OnCommand(Button7, &QPushButton::clicked, this, [this] { close(); });
+    // Leaving with changed settings offers the store of "設定保存".
+    setSaveOnClosing([this] { Button6Click(); });
     auto setReports = [this](bool on) {
         for (int b : kReportBoxes)
             checks_[b]->setChecked(on);
@@ -402,6 +407,7 @@ void TFormPrint::Button6Click()
     for (const auto &o : kOptions)
         if (!o.savedOnClick)
             WriteSettingString(QLatin1String(o.setting), QLatin1String(checks_[o.box]->isChecked() ? o.on : o.off));
+    markEntriesSaved();
 }
 
 void TFormPrint::MakePreviewPL(bool progflg)
@@ -440,6 +446,13 @@ void TFormPrint::Button3Click()
     close();
 }
 
+void TFormPrint::closeAfterPrinting()
+{
+    // The entries have served the print: closing now drops nothing the user is still to use.
+    markEntriesSaved();
+    close();
+}
+
 void TFormPrint::Button2Click()
 {
     if (!platform::CheckNumberFields(this))
@@ -466,5 +479,5 @@ void TFormPrint::Button2Click()
         if (!printed)
             break;
     }
-    close();
+    closeAfterPrinting();
 }

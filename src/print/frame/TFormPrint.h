@@ -79,6 +79,7 @@ private:
     void fillFonts();
     void fillPrinters();
     void writeDateAndSizes();
+    void closeAfterPrinting();
 
     std::unique_ptr<TPrintSettei> printSettei_;
     QCheckBox *checks_[35] = {};

@@ -150,6 +150,10 @@ TfLeabPrintSet::TfLeabPrintSet(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(ComboBox1, &QComboBox::activated, this, [](int index) { Printers::setIndex(index); });
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this,
                         [this] { WriteSettingString(kAtsusaFlg, BoolToTrueFalse(CheckBox1->isChecked())); });
+    // CheckBox1 is stored the moment it is ticked; the other settings are stored by printing, or offered to be at
+    // closing.
+    platform::UnsavedEntries::NotAnEntry(CheckBox1);
+    setSaveOnClosing([this] { Button2Click(); });
 }
 
 TfLeabPrintSet::~TfLeabPrintSet() = default;
@@ -219,6 +223,7 @@ void TfLeabPrintSet::storeSettings()
     WriteSettingString(kFontName, ComboBox2->currentText());
     WriteSettingString(kOffsetX, Edit1->text());
     WriteSettingString(kOffsetY, Edit2->text());
+    markEntriesSaved();
 }
 
 void TfLeabPrintSet::Button2Click()

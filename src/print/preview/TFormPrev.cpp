@@ -21,6 +21,8 @@ using platform::NewControl;
 
 TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
 {
+    // A preview: its boxes choose the page and the zoom, no entry of the user's; closing asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("FormPrev"));
     setWindowTitle(QStringLiteral("プレビュー画面"));
     resize(900, 700);

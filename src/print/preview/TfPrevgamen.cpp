@@ -23,6 +23,8 @@ using platform::NewControl;
 
 TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
 {
+    // A preview: its boxes choose the page and the zoom, no entry of the user's; closing asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fPrevgamen"));
     setWindowTitle(QStringLiteral("プレビュー"));
     auto *layout = new QVBoxLayout(this);

@@ -140,6 +140,11 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
         fmeta()->showModal();
     });
     platform::OnCommand(Button4, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with changed settings offers the store of "設定保存".
+    setSaveOnClosing([this] {
+        if (platform::CheckNumberFields(this))
+            SaveSettings();
+    });
     platform::OnCommand(Button5, &QPushButton::clicked, this, [this] {
         if (Printers::runSetupDialog())
             ComboBox1->setCurrentIndex(ComboBox1->findText(Printers::currentName()));
@@ -188,6 +193,7 @@ void Tfprinterset::SaveSettings()
     WriteSettingString(QStringLiteral("hin_YohakuY2"), QString::number(UpDown6->Position()));
     WriteSettingString(QStringLiteral("hin_YokoYohakuX2"), QString::number(UpDown1->Position()));
     WriteSettingString(QStringLiteral("hin_YokoYohakuY2"), QString::number(UpDown2->Position()));
+    markEntriesSaved();
 }
 
 void Tfprinterset::fillPrinters()

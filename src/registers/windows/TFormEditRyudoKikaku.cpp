@@ -111,6 +111,8 @@ TFormEditRyudoKikaku::TFormEditRyudoKikaku(QWidget *parent) : platform::Form(par
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TFormEditRyudoKikaku::BitBtn1Click);
     platform::OnCommand(N1, &QAction::triggered, this, &TFormEditRyudoKikaku::N1Click);
     platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the registration of "登録" (which closes the window with OK).
+    setSaveOnClosing([this] { BitBtn1Click(); });
     platform::OnCommand(N4, &QAction::triggered, this, [] { RunCommand([] { HaigoRyudoKikaku().CheckDataFile(); }); });
 
     SetTitles();
@@ -147,6 +149,7 @@ void TFormEditRyudoKikaku::ChooseName(const QString &name)
     RunCommand([&] { HaigoRyudoKikaku().GetData(name); });
     CopyToForm();
     DrawGraph();
+    markEntriesSaved();
 }
 
 void TFormEditRyudoKikaku::CopyToForm()

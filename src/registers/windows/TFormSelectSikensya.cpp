@@ -13,6 +13,8 @@
 
 TFormSelectSikensya::TFormSelectSikensya(QWidget *parent) : platform::Form(parent)
 {
+    // A tester to pick: closing picks none and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("FormSelectSikensya"));
     setWindowTitle(QStringLiteral("試験者選択"));
     auto *label = new QLabel(QStringLiteral("試験者名を選択してください"), this);

@@ -156,11 +156,16 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(ComboBox2, &QComboBox::editTextChanged, this, [this] { DispYoubi(); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveAndClose(); });
-    platform::OnCommand(N1, &QAction::triggered, this, [this] { FormClear(); });
+    platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        FormClear();
+        markEntriesSaved();
+    });
     platform::OnCommand(N2, &QAction::triggered, this, [this] { OpenClick(); });
     platform::OnCommand(N3, &QAction::triggered, this, [this] { DeleteMaterialClick(); });
     platform::OnCommand(N4, &QAction::triggered, this, [this] { DeleteDateClick(); });
     platform::OnCommand(N5, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the save of "保存".
+    setSaveOnClosing([this] { Save(); });
 
     SetTitle();
     centreOnScreen();
@@ -248,6 +253,7 @@ void TFormTenkabutsu::Load()
     const TIKongoubutsu &r = Kongoubutsu->IKongoubutsu;
     Kongoubutsu->GetXMLData(r.IKikaku.ZairyoName.str(), r.IData.Hiduke);
     CopyToForm();
+    markEntriesSaved();
 }
 
 void TFormTenkabutsu::OpenClick()
@@ -287,6 +293,7 @@ bool TFormTenkabutsu::Save()
     if (!Kongoubutsu->PutData(name))
         return false;
     ComboBox1->setEditText(name);
+    markEntriesSaved();
     return true;
 }
 

@@ -49,6 +49,8 @@ TKoumokuChangeForm::TKoumokuChangeForm(KoumokuKind kind, QWidget *parent) : plat
 
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TKoumokuChangeForm::BitBtn1Click);
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with changed item names offers the store of "選択・保存" (which closes the window with OK).
+    setSaveOnClosing([this] { BitBtn1Click(); });
 }
 
 void TKoumokuChangeForm::showEvent(QShowEvent *event)

@@ -129,10 +129,15 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
 
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { saveAndClose(); });
-    platform::OnCommand(NewItem, &QAction::triggered, this, [this] { NewClick(); });
+    platform::OnCommand(NewItem, &QAction::triggered, this, [this] {
+        NewClick();
+        markEntriesSaved();
+    });
     platform::OnCommand(DeleteMaterialItem, &QAction::triggered, this, [this] { deleteMaterial(); });
     platform::OnCommand(DeleteDateItem, &QAction::triggered, this, [this] { deleteTest(); });
     platform::OnCommand(CloseItem, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the save of "保存".
+    setSaveOnClosing([this] { Save(); });
 }
 
 QString TMaterialWindow::nameText() const { return ComboBox1->currentText(); }
@@ -248,6 +253,7 @@ void TMaterialWindow::loadChosen()
     RunCommand([this] {
         registerGetData(nameText(), dateText());
         CopyToForm();
+        markEntriesSaved();
     });
 }
 
@@ -285,6 +291,7 @@ bool TMaterialWindow::Save()
         registerPutData(nameForStore(), dateForStore());
         registerXMLPutData(name);
         afterSave();
+        markEntriesSaved();
     });
 }
 
@@ -307,7 +314,10 @@ void TMaterialWindow::deleteMaterial()
         return;
     if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
         return;
-    RunCommand([this] { registerDeleteMaterial(nameText()); });
+    RunCommand([this] {
+        registerDeleteMaterial(nameText());
+        markEntriesSaved();
+    });
 }
 
 void TMaterialWindow::deleteTest()
@@ -316,7 +326,10 @@ void TMaterialWindow::deleteTest()
         return;
     if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
         return;
-    RunCommand([this] { deleteTestChosen(); });
+    RunCommand([this] {
+        deleteTestChosen();
+        markEntriesSaved();
+    });
 }
 
 void TMaterialWindow::registerSampleName(const std::function<bool(const QString &)> &isNew, const QString &kubun,

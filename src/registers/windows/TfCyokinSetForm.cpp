@@ -13,6 +13,8 @@
 
 TfCyokinSetForm::TfCyokinSetForm(QWidget *parent) : platform::Form(parent)
 {
+    // One bin to pick: closing leaves the setting as it is and asks nothing.
+    setClosingAsks(false);
     setObjectName(QStringLiteral("fCyokinSetForm"));
     setWindowTitle(QStringLiteral("2.36直近設定"));
     auto *v = new QVBoxLayout(this);

@@ -342,6 +342,9 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, &TfEditGozaiDef::ComboBox2Click);
     platform::OnCommand(Ad1, &platform::Grid::editingDone, this, &TfEditGozaiDef::KijyunSimSansyutu);
     platform::OnCommand(Ad2, &platform::Grid::editingDone, this, &TfEditGozaiDef::HotBinSyousu);
+    // CheckBox2 is stored the moment it is ticked; the product by "登録", which leaving with changes offers.
+    platform::UnsavedEntries::NotAnEntry(CheckBox2);
+    setSaveOnClosing([this] { BitBtn1Click(); });
     platform::OnCommand(CheckBox2, &QCheckBox::clicked, this, [](bool checked) {
         WriteSettingString(QStringLiteral("GoukakuHodouKeisan"), checked ? QStringLiteral("True") : QStringLiteral("False"));
     });
@@ -707,6 +710,7 @@ void TfEditGozaiDef::ComboBox1Click()
     GetComboIndx();
     HotBinSyousu();
     KijyunSimSansyutu();
+    markEntriesSaved();
 }
 
 void TfEditGozaiDef::ComboBox2Click()
@@ -749,6 +753,7 @@ void TfEditGozaiDef::BitBtn1Click()
         for (int i = 0; i < order.size(); ++i)
             def.PutData2(order.at(i), i);
     });
+    markEntriesSaved();
 }
 
 void TfEditGozaiDef::NewClick()
@@ -757,6 +762,7 @@ void TfEditGozaiDef::NewClick()
     MakeAd();
     GozaiDef().DBClear();
     SetDefPlant();
+    markEntriesSaved();
 }
 
 void TfEditGozaiDef::OpenClick()
@@ -800,6 +806,7 @@ void TfEditGozaiDef::DeleteClick()
     FormClear();
     MakeAd();
     SetDefPlant();
+    markEntriesSaved();
 }
 
 void TfEditGozaiDef::PlantClick()

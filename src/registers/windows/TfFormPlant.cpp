@@ -145,6 +145,8 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(D1, &QAction::triggered, this, &TfFormPlant::DeletePlant);
     platform::OnCommand(N1, &QAction::triggered, this, &TfFormPlant::NewPlant);
     platform::OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the registration of "登録" (which closes the window with OK).
+    setSaveOnClosing([this] { Register(); });
 
     FormClear();
     RunCommand([] { Plant().Clear(); });
@@ -264,6 +266,7 @@ void TfFormPlant::ChooseName()
         CopyToForm();
         Plant().GetData();
         CopyFromForm();
+        markEntriesSaved();
     });
 }
 
@@ -271,6 +274,7 @@ void TfFormPlant::NewPlant()
 {
     FormClear();
     Plant().Clear();
+    markEntriesSaved();
 }
 
 void TfFormPlant::Register()
@@ -330,5 +334,6 @@ void TfFormPlant::DeletePlant()
     if (RunCommand([] { Plant().DelData(); })) {
         FormClear();
         Plant().Clear();
+        markEntriesSaved();
     }
 }

@@ -82,7 +82,12 @@ TfKaisituseijyo::TfKaisituseijyo(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Ad1, &platform::Grid::gridExit, this, [this] { SetImeOff(this); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveAndClose(); });
-    platform::OnCommand(N1, &QAction::triggered, this, [this] { FormClear(); });
+    platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        FormClear();
+        markEntriesSaved();
+    });
+    // Leaving with unsaved entries offers the save of "保存".
+    setSaveOnClosing([this] { Save(); });
     platform::OnCommand(N2, &QAction::triggered, this, [this] { DeleteClick(); });
     platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
 
@@ -145,6 +150,7 @@ void TfKaisituseijyo::ChooseName(const QString &name)
 {
     if (KaishitsuSeijo->GetData(name)) {
         CopyToForm();
+        markEntriesSaved();
         return;
     }
     // A set deleted meanwhile (from another window): the window goes on showing what it showed.
@@ -160,6 +166,7 @@ bool TfKaisituseijyo::Save()
     if (!KaishitsuSeijo->PutData(name))
         return false;
     ComboBox1->setEditText(KaishitsuSeijo->Seijyo.kikakuName.str());
+    markEntriesSaved();
     return true;
 }
 

@@ -102,6 +102,7 @@ TfRyudokikakuSave::TfRyudokikakuSave(QWidget *parent) : platform::Form(parent)
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
     OnCommand(N1, &QAction::triggered, this, [this] { N1Click(); });
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    setSaveOnClosing([this] { BitBtn2Click(); });
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { DrawGraph(); });
     MakeAd();
     // Every row and column in sight.
@@ -173,6 +174,7 @@ void TfRyudokikakuSave::ComboBox1Click()
     HinkanRyudoKikaku().GetData2(name);
     CopyToForm();
     DrawGraph();
+    markEntriesSaved();
 }
 
 void TfRyudokikakuSave::BitBtn2Click()
@@ -187,6 +189,7 @@ void TfRyudokikakuSave::BitBtn2Click()
         return;
     }
     HinkanRyudoKikaku().PutData2(ComboBox1->currentText());
+    markEntriesSaved();
     ShowRegisterSaveNotice();
 }
 
@@ -208,6 +211,7 @@ void TfRyudokikakuSave::N1Click()
     ComboBox1->setEditText(QString());
     MakeAd();
     HinkanRyudoKikaku().Clear();
+    markEntriesSaved();
 }
 
 void TfRyudokikakuSave::DrawGraph()

@@ -163,6 +163,20 @@ TfSikenCyusyutu::TfSikenCyusyutu(QWidget *parent) : platform::Form(parent)
         WriteSettingString(QStringLiteral("CyusyutuSentakuCheck"), checked ? QStringLiteral("True") : QStringLiteral("False"));
     });
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfSikenCyusyutu::Button1Click);
+    // CheckBox1 is stored the moment it is ticked; the orders by "保存", which leaving with changes offers.
+    platform::UnsavedEntries::NotAnEntry(CheckBox1);
+    setSaveOnClosing([this] { Button1Click(); });
+}
+
+bool TfSikenCyusyutu::entriesModified() const
+{
+    return ListView1->Captions() != kindsShown_ || ListView2->Captions() != namesShown_;
+}
+
+void TfSikenCyusyutu::markEntriesSaved()
+{
+    kindsShown_ = ListView1->Captions();
+    namesShown_ = ListView2->Captions();
 }
 
 TfSikenCyusyutu::~TfSikenCyusyutu() = default;

@@ -47,6 +47,10 @@ public:
     void Button1Click(); // 保存
     void ColumnClick(int column);
 
+    // The entries are the two orders: "閉じる", Escape and the close box ask before a changed order is dropped.
+    bool entriesModified() const override;
+    void markEntriesSaved() override;
+
     TDragListView *ListView2; // 試料・合材名
     TDragListView *ListView1; // 試験名
     QPushButton *BitBtn5, *BitBtn6; // up, down of ListView2
@@ -62,4 +66,5 @@ private:
     TSikenNarabi &narabi();
     std::unique_ptr<TSikenNarabi> narabi_;
     TListViewSort sort_;
+    QStringList kindsShown_, namesShown_;
 };

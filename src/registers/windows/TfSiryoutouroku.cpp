@@ -103,9 +103,14 @@ TfSiryoutouroku::TfSiryoutouroku(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfSiryoutouroku::Search);
     platform::OnCommand(Button3, &QPushButton::clicked, this, &TfSiryoutouroku::Save);
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
-    platform::OnCommand(N1, &QAction::triggered, this, &TfSiryoutouroku::ClearForm);
+    platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        ClearForm();
+        markEntriesSaved();
+    });
     platform::OnCommand(N2, &QAction::triggered, this, &TfSiryoutouroku::Delete);
     platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the save of "保存".
+    setSaveOnClosing([this] { Save(); });
 
     ClearForm();
     centreOnScreen();
@@ -154,6 +159,7 @@ void TfSiryoutouroku::ChooseName()
     FormToInstance();
     RunCommand([] { TourokuSiryou().GetData(); });
     InstanceToForm();
+    markEntriesSaved();
 }
 
 void TfSiryoutouroku::Save()
@@ -173,8 +179,10 @@ void TfSiryoutouroku::Save()
     if (RunCommand([&] {
             TourokuSiryou().PutData();
             TourokuSiryou().MoveToEndOfNarabi(name);
-        }))
+        })) {
+        markEntriesSaved();
         fmeta()->showModal();
+    }
 }
 
 void TfSiryoutouroku::Delete()
@@ -194,6 +202,7 @@ void TfSiryoutouroku::Delete()
         return;
     ClearForm();
     RadioGroup1->setItemIndex(0);
+    markEntriesSaved();
 }
 
 void TfSiryoutouroku::Search()

@@ -41,6 +41,9 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     v->addWidget(Button1);
     platform::OnCommand(Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // The number picks the set shown; the ratios are the entries, stored by Button1, which leaving offers.
+    platform::UnsavedEntries::NotAnEntry(Edit1);
+    setSaveOnClosing([this] { Button1Click(); });
 }
 
 TfrmEditHotbinHaigoritu::~TfrmEditHotbinHaigoritu() = default;
@@ -60,6 +63,7 @@ void TfrmEditHotbinHaigoritu::Edit1Change()
     Edit1->setText(QString::number(set_->ID()));
     for (int k = 0; k < 14; ++k)
         Ad1->setCells(k + 1, 1, platform::FloatToStr(set_->HData[k]));
+    markEntriesSaved();
 }
 
 void TfrmEditHotbinHaigoritu::Button1Click()
@@ -69,4 +73,5 @@ void TfrmEditHotbinHaigoritu::Button1Click()
         set_->HData[k] = StrToFloatNumOnly(Ad1->cells(k + 1, 1));
     set_->PutData();
     Edit1->setText(QString::number(set_->ID()));
+    markEntriesSaved();
 }

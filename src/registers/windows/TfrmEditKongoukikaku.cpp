@@ -104,6 +104,8 @@ TfrmEditKongoukikaku::TfrmEditKongoukikaku(QWidget *parent) : platform::Form(par
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfrmEditKongoukikaku::Button1Click);
     platform::OnCommand(N1, &QAction::triggered, this, &TfrmEditKongoukikaku::N1Click);
     platform::OnCommand(N2, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
+    // Leaving with unsaved entries offers the registration of "登録" (which closes the window with OK).
+    setSaveOnClosing([this] { Button1Click(); });
     platform::OnCommand(N3, &QAction::triggered, this, [] { RunCommand([] { Kongoukikaku().CheckDataFile(); }); });
     platform::OnCommand(N4, &QAction::triggered, this, [] { RunCommand([] { Kongoukikaku().AllXMLData(); }); });
     centreOnScreen();
@@ -129,6 +131,7 @@ void TfrmEditKongoukikaku::ChooseName(const QString &name)
 {
     RunCommand([&] { Kongoukikaku().XmlGetData(name); });
     CopyToForm();
+    markEntriesSaved();
 }
 
 void TfrmEditKongoukikaku::CopyToForm()

@@ -31,6 +31,9 @@ TfrmEditRyudoRage::TfrmEditRyudoRage(QWidget *parent) : platform::Form(parent)
     v->addWidget(Button1);
     platform::OnCommand(Edit1, &QLineEdit::textChanged, this, &TfrmEditRyudoRage::Edit1Change);
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfrmEditRyudoRage::Button1Click);
+    // The number picks the range shown; the range is the entry, stored by Button1, which leaving offers.
+    platform::UnsavedEntries::NotAnEntry(Edit1);
+    setSaveOnClosing([this] { Button1Click(); });
     setClientSize(21 * 57 + 24, 150);
 }
 
@@ -59,6 +62,7 @@ void TfrmEditRyudoRage::Edit1Change()
     Edit1->setText(QString::number(RyudoRange.ID()));
     showing_ = false;
     showRecord();
+    markEntriesSaved();
 }
 
 void TfrmEditRyudoRage::Button1Click()
@@ -67,4 +71,5 @@ void TfrmEditRyudoRage::Button1Click()
     for (int k = 0; k < 20; ++k)
         RyudoRange.RData[size_t(k)] = Ad1->cells(k + 1, 1);
     RyudoRange.PutData();
+    markEntriesSaved();
 }

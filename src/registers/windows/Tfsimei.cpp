@@ -58,7 +58,10 @@ Tfsimei::Tfsimei(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(N1, &QAction::triggered, this, [this] {
         Simei().sokuteisya.clear();
         ComboBox1->setEditText(QString());
+        markEntriesSaved();
     });
+    // Leaving with a name typed and not registered offers to register it.
+    setSaveOnClosing([this] { Register(); });
     platform::OnCommand(N2, &QAction::triggered, this, &Tfsimei::Delete);
     centreOnScreen();
 }
@@ -80,6 +83,7 @@ void Tfsimei::Register()
     Simei().sokuteisya = name;
     if (RunCommand([] { Simei().PutData(); })) {
         registered_ = Simei().sokuteisya;
+        markEntriesSaved();
         fmeta()->showModal();
     }
 }
@@ -89,6 +93,7 @@ void Tfsimei::Delete()
     Simei().sokuteisya = ComboBox1->currentText();
     RunCommand([] { Simei().DeleteData(); });
     ComboBox1->setEditText(QString());
+    markEntriesSaved();
 }
 
 void Tfsimei::Close() { setModalResult(registered_.isEmpty() ? platform::mrCancel : platform::mrOk); }

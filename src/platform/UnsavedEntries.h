@@ -1,0 +1,59 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// The entries of a window as it last showed or stored them: the texts of its boxes, combo boxes (the choice of a
+// list that cannot be typed into too), spin boxes, notes and grid cells, the ticks of its check boxes and radio
+// buttons and of the check boxes in its grids. Controls of another window (a dialog the window owns) and controls
+// marked with NotAnEntry are left out.
+//
+// The program's windows (platform::Form) each keep one and mark it whenever what they show is stored or freshly
+// loaded; a window that keeps several sets of entries, stored apart (one per page), keeps one per set.
+class UnsavedEntries {
+public:
+    // The entries of window, and of panel where a part of them stands apart from it (a page's notes and buttons
+    // kept in view below its scroll box).
+    explicit UnsavedEntries(QWidget *window, QWidget *panel = nullptr);
+
+    // The entries shown now count as stored.
+    void markSaved();
+    // The entries of control (and of the controls in it) count as stored: a box the program has just filled with
+    // what another window stored.
+    void markSaved(const QWidget *control);
+    // Whether an entry differs from what was marked (all of them count as marked before the first markSaved).
+    bool modified() const;
+
+    // A control that shows no entry of the user's although it can be typed into or ticked (a search box, a page
+    // number, an option that is stored the moment it is ticked), with everything inside it.
+    static void NotAnEntry(QWidget *control);
+    // Whether control, or a control it lies in, is so marked.
+    static bool IsNotAnEntry(const QWidget *control);
+
+    // The question before unsaved entries are dropped, for a window without a save of its own to offer:
+    // "保存されていないデータがあります。保存せずに閉じますか？"; true (Yes) when the window may close.
+    static bool ConfirmDiscard();
+    // The same for a window that can store its entries: "保存" / "破棄" / "キャンセル". mrYes, mrNo or mrCancel.
+    static int AskSave();
+
+private:
+    // One control's entry (a grid's cells joined).
+    struct Entry {
+        const QWidget *control;
+        QString value;
+        bool operator==(const Entry &) const = default;
+    };
+    QList<Entry> entries() const;
+    static void entriesOf(const QWidget *root, QList<Entry> &out);
+
+    QPointer<QWidget> window_;
+    QPointer<QWidget> panel_;
+    QList<Entry> saved_;
+    bool marked_ = false;
+};
+
+} // namespace platform

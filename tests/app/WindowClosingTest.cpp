@@ -1,0 +1,749 @@
+// Closing every window that holds entries, as a person does: the window opened as the program opens it, an entry
+// typed through the window system, then Escape, the close box and the window's closing button. Each of them asks
+// before the entry is dropped (the question answered so that the window stays, with the entry) or keeps the entry
+// (the window, opened again, still shows it). Unchanged, a window closes at once, asking nothing. Every window class
+// of the source tree is closed here or named, with the reason, among the windows that hold no entries.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QtDebug>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "WindowClasses.h"
+#include "app/TApplicationWindows.h"
+#include "app/TDesignStepWindows.h"
+#include "app/TFormSiyouZairyoSentaku.h"
+#include "app/TfrmEditTallomere.h"
+#include "app/TplOpenDialog.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/marshall/TFormMrsZuhyoSim.h"
+#include "calc/marshall/TFormSimulation.h"
+#include "calc/mix/TFormHijyuhosei.h"
+#include "calc/mix/TFormKotuHaigo.h"
+#include "calc/mix/TFormMokuhyoryudo.h"
+#include "calc/mix/TFormSaiTenkaryo.h"
+#include "calc/mix/TFormSaiyohijyu.h"
+#include "calc/mix/TFormSinAsRyo.h"
+#include "calc/mix/TFormSitunai.h"
+#include "calc/mix/TFormYoteiIsikoryo.h"
+#include "calc/mix/TfAtsuTenkaBackForm.h"
+#include "calc/mix/TfNewRironMax2.h"
+#include "calc/mix/TfSetAsKotuHaigoUnit.h"
+#include "calc/sitemix/TFormGHSimulation.h"
+#include "calc/sitemix/TFormGenbaHaigoHyo2.h"
+#include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
+#include "calc/sitemix/TFormSikenneriChusyutu.h"
+#include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
+#include "labtests/AddShikenPickLists.h"
+#include "labtests/TfHuruiGouseiRyudoSet.h"
+#include "labtests/TfHuruiwakeSikenSim.h"
+#include "labtests/TfKijiEdit.h"
+#include "labtests/TfKotuzaiMitudoKyusui.h"
+#include "labtests/TfMitudoKyusuiSim.h"
+#include "labtests/TfMitudokyusuiKankyouSet.h"
+#include "labtests/TfNewHuruiwakesiken.h"
+#include "labtests/TfSelectData.h"
+#include "labtests/TfSentakuDeleteForm.h"
+#include "labtests/TfTestPickLists.h"
+#include "labtests/TfkotuzaiSikenItiranHyou.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
+#include "platform/print/PageDocument.h"
+#include "platform/print/PreviewWindow.h"
+#include "print/frame/TFormSplash.h"
+#include "print/leab/TfLeabPrintSet.h"
+#include "print/preview/TfInjisentaku.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TPlant.h"
+#include "registers/windows/TFormSelectSikensya.h"
+#include "registers/windows/TFormTenkabutsu.h"
+#include "registers/windows/TKoumokuChangeForm.h"
+#include "registers/windows/TfKaisituseijyo.h"
+#include "registers/windows/TfSikenCyusyutu.h"
+#include "registers/windows/TfSiryouitiran.h"
+#include "settings/TfHaigoBackUpForm.h"
+#include "settings/TfProbar2.h"
+#include "settings/TfXMLConvert.h"
+#include "settings/TfverForm.h"
+#include "support/GridInput.h"
+#include "support/TestEnvironment.h"
+#include "support/TestScreen.h"
+
+namespace {
+
+// Window classes that hold no entry of the user's, or none that closing could drop, with the reason.
+const std::map<QString, QString> kClosingNoEntries = {
+    {"Form", "the base of every window"},
+    {"TDesignStepForm", "the base of the step windows, each closed here"},
+    {"TBlendStepForm", "the base of the blend step windows, each closed here"},
+    {"TMaterialWindow", "the base of the material windows, each closed here"},
+    {"TfListSentaku", "the base of the pick lists, each named here"},
+    {"TKoumokuChangeForm", "the base of the two item-name windows, each closed here"},
+    {"TPathSetForm", "the base of the two data-folder windows, each closed here"},
+    {"LeabMrsForm", "the base of the two LEAB Marshall windows, each closed here"},
+    {"LeabSimWindow", "the base of the LEAB simulation windows, each closed here"},
+    {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each closed here"},
+    {"TdekiDm", "the data module, no window"},
+    {"TFormselect", "a list to pick data from"},
+    {"Tfmeta", "the notice that a save is done"},
+    {"TfTourokumeta", "the notice that a registration is under way"},
+    {"TAbortForm", "the progress of a long command, with its 中断"},
+    {"TfProbar2", "a progress bar"},
+    {"TFormSplash", "the progress of building a print"},
+    {"TFormKeisanRei", "a calculation example to read"},
+    {"TFormMrsZoomGraph", "an enlarged Marshall chart to look at"},
+    {"TfGouzaiConverter", "the product converter: a list of old products to carry over"},
+    {"TfDefGozaiSentakuForm", "a list to pick a product from"},
+    {"TfPlantBetuDataForm", "a list to pick a plant's data from"},
+    {"TfCyokinSetForm", "one bin to pick: closing leaves the setting as it is"},
+    {"TfDataItiran", "a list to pick a test from"},
+    {"TfDataItiranMitsudo", "a list to pick a density test from"},
+    {"TfDatayomikomi", "a list to pick a stored sheet from"},
+    {"TfKoujiItiran", "a list to pick a project from"},
+    {"TfTakoujiSansyou", "a list to pick another project's test from"},
+    {"TfSelectData", "a list to tick the dates to print"},
+    {"TfSiryouitiran", "a list to pick a sample name from"},
+    {"TfInjisentaku", "a choice of what to print"},
+    {"TplOpenDialog", "a list to pick a file to open"},
+    {"TfverForm", "the version to read"},
+    {"PreviewWindow", "a preview to look at and print"},
+};
+
+// Windows whose entries are no data of the user's but what a command asks for (a name to make, a day or a tester
+// to pick, a page to preview): closing leaves the command, and asks nothing even with something typed.
+const std::map<QString, QString> kClosingQueries = {
+    {"TfSetName", "the name of what \"作成\" makes"},
+    {"TfCalender", "a date to pick"},
+    {"TFormSelectSikensya", "a tester to pick"},
+    {"TfSelectHandOverPlant", "the plants to hand over"},
+    {"TfHaigoBackUpForm", "the folder a backup is written to"},
+    {"TfXMLConvert", "the old records to convert"},
+    {"TfSentakuDeleteForm", "the tests to delete"},
+    {"TfHuruiGouseiRyudoSet", "a combined gradation to pick"},
+    {"TfHotbinKoujiNameIkatsuHenkou", "the new project name of many tests"},
+    {"TFormSiyouZairyoSentaku", "the mix to open (every material chosen is in the mix at once)"},
+    {"TFormPrev", "the page and zoom of a preview"},
+    {"TfPrevgamen", "the page and zoom of a preview"},
+};
+
+// Windows whose entries are not typed: how a person changes one, and how it reads.
+struct ChangedEntry {
+    std::function<void(QWidget *)> change;
+    std::function<QString(QWidget *)> read;
+};
+const std::map<QString, ChangedEntry> kChangedEntries = {
+    // The range's cells take no typing: a value pasted into the first.
+    {"TfrmEditRyudoRage",
+     {[](QWidget *w) {
+          auto *grid = w->findChild<platform::Grid *>(QStringLiteral("Ad1"));
+          QGuiApplication::clipboard()->setText(QStringLiteral("55"));
+          grid->setFocus();
+          grid->setCurrentCell(1, 1);
+          gridinput::key(*grid, Qt::Key_V, Qt::ControlModifier);
+      },
+      [](QWidget *w) { return w->findChild<platform::Grid *>(QStringLiteral("Ad1"))->cells(1, 1); }}},
+    // The print order of the tests: the first moved down.
+    {"TfSikenCyusyutu",
+     {[](QWidget *w) {
+          auto *list = w->findChild<TDragListView *>(QStringLiteral("ListView1"));
+          list->setCurrentItem(list->topLevelItem(0));
+          QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+      },
+      [](QWidget *w) { return w->findChild<TDragListView *>(QStringLiteral("ListView1"))->Captions().join('|'); }}},
+};
+
+// Names the windows of a design run, as the run's windows hold them.
+using StepWindow = QWidget *(*)(TDesignStepWindows &);
+const std::map<QString, StepWindow> kClosingStepWindows = {
+    {"TFormMokuhyoryudo", [](TDesignStepWindows &w) -> QWidget * { return w.FormMokuhyoryudo; }},
+    {"TFormKotuHaigo", [](TDesignStepWindows &w) -> QWidget * { return w.FormKotuHaigo; }},
+    {"TFormHijyuhosei", [](TDesignStepWindows &w) -> QWidget * { return w.FormHijyuhosei; }},
+    {"TFormSaiTenkaryo", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaiTenkaryo; }},
+    {"TFormSinAsRyo", [](TDesignStepWindows &w) -> QWidget * { return w.FormSinAsRyo; }},
+    {"TfNewRironMax2", [](TDesignStepWindows &w) -> QWidget * { return w.fNewRironMax2; }},
+    {"TFormSaiyohijyu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaiyohijyu; }},
+    {"TFormMrs", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrs; }},
+    {"TFormSimulation", [](TDesignStepWindows &w) -> QWidget * { return w.FormSimulation; }},
+    {"TFormSitunai", [](TDesignStepWindows &w) -> QWidget * { return w.FormSitunai; }},
+    {"TFormGenbaHaigoSiken", [](TDesignStepWindows &w) -> QWidget * { return w.FormGenbaHaigoSiken; }},
+    {"TFormGHSimulation", [](TDesignStepWindows &w) -> QWidget * { return w.FormGHSimulation; }},
+    {"TFormMrsZuhyo", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyo; }},
+    {"TFormGenbaHaigoHyo2", [](TDesignStepWindows &w) -> QWidget * { return w.FormGenbaHaigoHyo2; }},
+    {"TFormSaisyuGenbaHaigoHyo2", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaisyuGenbaHaigoHyo2; }},
+    {"TFormMrsZuhyoSim", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyoSim; }},
+    {"TFormSikenneriChusyutu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSikenneriChusyutu; }},
+    {"TfSetAsKotuHaigoUnit", [](TDesignStepWindows &w) -> QWidget * { return w.fSetAsKotuHaigoUnit; }},
+};
+
+// The windows that are made where they are used (test windows, print windows, dialogs), made as they are there.
+using Owned = std::vector<std::unique_ptr<QWidget>>;
+template <class T, class... Args> QWidget *makeOwned(Owned &owned, Args &&...args)
+{
+    owned.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
+    return owned.back().get();
+}
+using Maker = std::function<QWidget *(Owned &)>;
+const std::map<QString, Maker> &closingMadeWindows()
+{
+    static const std::map<QString, Maker> made = {
+        {"TfkotuzaiSikenItiranHyou", [](Owned &o) { return makeOwned<TfkotuzaiSikenItiranHyou>(o); }},
+        {"TfNewHuruiwakesiken", [](Owned &o) { return makeOwned<TfNewHuruiwakesiken>(o); }},
+        {"TfHuruiwakeSikenSim",
+         [](Owned &o) { return static_cast<TfNewHuruiwakesiken *>(makeOwned<TfNewHuruiwakesiken>(o))->SimWindow(); }},
+        {"TfKotuzaiMitudoKyusui", [](Owned &o) { return makeOwned<TfKotuzaiMitudoKyusui>(o); }},
+        {"TfMitudoKyusuiSim",
+         [](Owned &o) { return static_cast<TfKotuzaiMitudoKyusui *>(makeOwned<TfKotuzaiMitudoKyusui>(o))->SimWindow(); }},
+        {"TfMitudokyusuiKankyouSet", [](Owned &o) { return makeOwned<TfMitudokyusuiKankyouSet>(o); }},
+        {"TfHuruiGouseiRyudoSet", [](Owned &o) { return makeOwned<TfHuruiGouseiRyudoSet>(o); }},
+        {"TfSelectData", [](Owned &o) { return makeOwned<TfSelectData>(o); }},
+        {"TfSentakuDeleteForm", [](Owned &o) { return makeOwned<TfSentakuDeleteForm>(o); }},
+        {"TfKijiEdit", [](Owned &o) { return makeOwned<TfKijiEdit>(o); }},
+        {"TfDataItiran", [](Owned &o) { return makeOwned<TfDataItiran>(o); }},
+        {"TfDataItiranMitsudo", [](Owned &o) { return makeOwned<TfDataItiranMitsudo>(o); }},
+        {"TfDatayomikomi", [](Owned &o) { return makeOwned<TfDatayomikomi>(o); }},
+        {"TfKoujiItiran", [](Owned &o) { return makeOwned<TfKoujiItiran>(o); }},
+        {"TfKoujiTouroku", [](Owned &o) { return makeOwned<TfKoujiTouroku>(o); }},
+        {"TfTakoujiSansyou", [](Owned &o) { return makeOwned<TfTakoujiSansyou>(o); }},
+        {"TFormTenkabutsu", [](Owned &o) { return makeOwned<TFormTenkabutsu>(o); }},
+        {"TfKaisituseijyo", [](Owned &o) { return makeOwned<TfKaisituseijyo>(o); }},
+        {"TfLeabPrintSet", [](Owned &o) { return makeOwned<print::leab::TfLeabPrintSet>(o); }},
+        {"TfInjisentaku", [](Owned &o) { return makeOwned<print::TfInjisentaku>(o); }},
+        {"TFormSplash", [](Owned &o) { return makeOwned<TFormSplash>(o); }},
+        {"TfSikenCyusyutu", [](Owned &o) { return makeOwned<TfSikenCyusyutu>(o); }},
+        {"TfSiryouitiran", [](Owned &o) { return makeOwned<TfSiryouitiran>(o); }},
+        {"TFormSelectSikensya", [](Owned &o) { return makeOwned<TFormSelectSikensya>(o); }},
+        {"TfKaishitsuChangeForm", [](Owned &o) { return makeOwned<TfKaishitsuChangeForm>(o); }},
+        {"TfTenkazairyouKoumokuForm", [](Owned &o) { return makeOwned<TfTenkazairyouKoumokuForm>(o); }},
+        {"TfAtsuTenkaBackForm", [](Owned &o) { return makeOwned<TfAtsuTenkaBackForm>(o); }},
+        {"TFormYoteiIsikoryo",
+         [](Owned &o) {
+             QWidget *holder = makeOwned<QWidget>(o);
+             return makeOwned<TFormYoteiIsikoryo>(o, nullptr, new platform::Grid(holder));
+         }},
+        {"TfLeabMrsSetForm2", [](Owned &o) { return makeOwned<TfLeabMrsSetForm2>(o); }},
+        {"TFormSiyouZairyoSentaku",
+         [](Owned &o) { return makeOwned<TFormSiyouZairyoSentaku>(o, appWindows().frmEditTallomere()); }},
+        {"TplOpenDialog", [](Owned &o) { return makeOwned<TplOpenDialog>(o); }},
+        {"TfHaigoBackUpForm", [](Owned &o) { return makeOwned<TfHaigoBackUpForm>(o); }},
+        {"TfProbar2", [](Owned &o) { return makeOwned<TfProbar2>(o); }},
+        {"TfXMLConvert", [](Owned &o) { return makeOwned<TfXMLConvert>(o); }},
+        {"TfverForm", [](Owned &o) { return makeOwned<TfverForm>(o); }},
+    };
+    return made;
+}
+
+// A PreviewWindow needs its document to live as long as it does.
+struct PreviewWithDocument {
+    platform::PageDocument doc;
+    std::unique_ptr<platform::PreviewWindow> window = std::make_unique<platform::PreviewWindow>(doc);
+};
+
+// --- typing an entry, as a person does ----------------------------------------------------------------------------
+
+// An entry control the user has typed into, and where: a box of the window, or a cell of one of its grids.
+struct TypedEntry {
+    QPointer<QWidget> control;
+    int col = -1;
+    int row = -1;
+    QString typed;
+    std::function<QString()> read; // an entry that is not typed
+
+    QString value() const
+    {
+        if (read)
+            return read();
+        if (!control)
+            return QStringLiteral("(control gone)");
+        if (auto *g = qobject_cast<platform::Grid *>(control))
+            return g->cells(col, row);
+        if (auto *c = qobject_cast<QComboBox *>(control))
+            return c->currentText();
+        if (auto *e = qobject_cast<QLineEdit *>(control))
+            return e->text();
+        if (auto *m = qobject_cast<QPlainTextEdit *>(control))
+            return m->toPlainText();
+        if (auto *m = qobject_cast<QTextEdit *>(control))
+            return m->toPlainText();
+        if (auto *s = qobject_cast<QAbstractSpinBox *>(control))
+            return s->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(control))
+            return b->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        return {};
+    }
+    QString where() const
+    {
+        if (!control)
+            return {};
+        return col < 0 ? control->objectName()
+                       : QStringLiteral("%1(%2, %3)").arg(control->objectName()).arg(col).arg(row);
+    }
+    // Where a key the person presses now goes: the control, or the grid's open cell.
+    QWidget *focus() const
+    {
+        if (auto *g = qobject_cast<platform::Grid *>(control))
+            if (QLineEdit *e = gridinput::editor(*g))
+                return e;
+        if (auto *c = qobject_cast<QComboBox *>(control); c && c->lineEdit())
+            return c->lineEdit();
+        return control;
+    }
+};
+
+// Whether w is a control of window that a person can type into now.
+bool typable(QWidget *w, QWidget *window)
+{
+    if (w->window() != window || !w->isVisible() || !w->isEnabled() || platform::UnsavedEntries::IsNotAnEntry(w))
+        return false;
+    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<platform::Grid *>(p))
+            return false;
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->isEditable();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return !m->isReadOnly();
+    if (auto *m = qobject_cast<QTextEdit *>(w))
+        return !m->isReadOnly();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        return !s->isReadOnly();
+    return qobject_cast<platform::Grid *>(w) != nullptr;
+}
+
+// Types "12" into the first entry of the window that takes it: the boxes and grids in the window's order, a grid's
+// cells row by row. Empty when none takes it.
+TypedEntry typeIntoShown(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!typable(w, window))
+            continue;
+        TypedEntry entry;
+        entry.control = w;
+        if (auto *g = qobject_cast<platform::Grid *>(w)) {
+            int tries = 0;
+            for (int r = g->fixedRows(); r < g->rowCount() && tries < 24; ++r)
+                for (int c = g->fixedCols(); c < g->colCount() && tries < 24; ++c) {
+                    if (g->rowHeights(r) <= 0 || g->colWidths(c) <= 0)
+                        continue;
+                    g->setCurrentCell(c, r);
+                    if (g->col() != c || g->row() != r)
+                        continue;
+                    ++tries;
+                    const QString before = g->cells(c, r);
+                    g->setFocus();
+                    gridinput::type(*g, QStringLiteral("12"));
+                    gridinput::key(*g, Qt::Key_Return);
+                    if (g->cells(c, r) != before) {
+                        entry.col = c;
+                        entry.row = r;
+                        entry.typed = g->cells(c, r);
+                        return entry;
+                    }
+                }
+            continue;
+        }
+        const QString before = entry.value();
+        w->setFocus();
+        QTest::keyClicks(entry.focus(), QStringLiteral("12"));
+        if (entry.value() != before) {
+            entry.typed = entry.value();
+            return entry;
+        }
+    }
+    return {};
+}
+
+// The first entry of the window that takes typing, on the page shown or, as a person turns to them, on its other
+// tabs; else the first check box ticked or cleared, or the first radio button not chosen chosen.
+TypedEntry typeAnEntry(QWidget *window)
+{
+    TypedEntry entry = typeIntoShown(window);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int page = 0; !entry.control && page < tabs->count(); ++page)
+            if (tabs->window() == window && tabs->isVisible() && tabs->isTabEnabled(page)) {
+                tabs->setCurrentIndex(page);
+                entry = typeIntoShown(window);
+            }
+    for (QAbstractButton *box : window->findChildren<QAbstractButton *>()) {
+        if (entry.control)
+            break;
+        const bool radio = qobject_cast<QRadioButton *>(box) && !box->isChecked();
+        if ((!qobject_cast<QCheckBox *>(box) && !radio) || box->window() != window || !box->isVisible() ||
+            !box->isEnabled() || platform::UnsavedEntries::IsNotAnEntry(box))
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        entry.control = box;
+        entry.typed = entry.value();
+    }
+    return entry;
+}
+
+// The window's closing button: a visible button, or an item of its menus, saying "閉じる", "キャンセル" or "終了".
+std::function<void()> closingButton(QWidget *window)
+{
+    const auto closes = [](QString text) {
+        text.remove(QLatin1Char('&'));
+        return text.startsWith(QStringLiteral("閉じる")) || text.startsWith(QStringLiteral("キャンセル")) ||
+               text.startsWith(QStringLiteral("終了"));
+    };
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->window() == window && b->isVisible() && b->isEnabled() && closes(b->text()))
+            return [b] { QTest::mouseClick(b, Qt::LeftButton); };
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        for (QAction *menu : bar->actions())
+            if (menu->menu())
+                for (QAction *a : menu->menu()->actions())
+                    if (a->isEnabled() && closes(a->text()))
+                        return [a] { a->trigger(); };
+    return {};
+}
+
+// --- the responder -------------------------------------------------------------------------------------------------
+
+// Hands the window under test to a handler and answers everything else: another window with Cancel, a notice with
+// OK, a question so that the window stays (No to a Yes/No question, Cancel to a choice), or, once the test has
+// done with the window, so that it closes without storing (Yes to a Yes/No question, the middle button of a choice).
+class ClosingResponder : public platform::DialogResponder {
+public:
+    ClosingResponder() : previous_(platform::Dialogs::responder()) { platform::Dialogs::setResponder(this); }
+    ~ClosingResponder() override { platform::Dialogs::setResponder(previous_); }
+
+    QWidget *target = nullptr;
+    std::function<int()> onTarget;
+    bool discarding = false;
+    QStringList questions; // the questions asked, in order
+
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind == platform::Shown::Window)
+            return shown.window == target && onTarget ? onTarget() : int(platform::mrCancel);
+        if (shown.kind == platform::Shown::Input)
+            return platform::mrCancel;
+        if (shown.kind != platform::Shown::Question)
+            return platform::mrOk;
+        questions << shown.text;
+        const bool yesNo = shown.buttons == platform::Buttons::YesNo;
+        if (discarding)
+            return yesNo ? platform::mrYes : platform::mrNo;
+        return yesNo ? platform::mrNo : platform::mrCancel;
+    }
+
+private:
+    platform::DialogResponder *previous_;
+};
+
+class WindowClosing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testscreen::setSize(QSize(1366, 768));
+        const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
+                                folder + QStringLiteral("/標準配合.XGoz")));
+        // The plant window at start-up: a plant registered, as a first start asks.
+        struct FirstPlant : platform::DialogResponder {
+            platform::DialogResponder *previous = platform::Dialogs::responder();
+            FirstPlant() { platform::Dialogs::setResponder(this); }
+            ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
+            int respond(const platform::Shown &shown, QString *) override
+            {
+                if (shown.kind != platform::Shown::Window)
+                    return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
+                return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
+            }
+        } plant;
+        appWindows().CreateAll();
+    }
+    void TearDown() override
+    {
+        owned_.clear();
+        preview_.reset();
+        appWindows().FreeAll();
+        FreePrintHaigoritu();
+        testscreen::restore();
+    }
+
+    // The mix the step windows work on, opened in the main window.
+    void openMix()
+    {
+        TfrmEditTallomere *main = appWindows().frmEditTallomere();
+        ClosingResponder r;
+        main->show();
+        main->ComboBox1->setEditText(QStringLiteral("標準配合"));
+        main->ComboBox1Click();
+        ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
+    }
+
+    // Shows the window as the program does (a dialog modally, through the dialog service) and runs step while it
+    // is shown; false when it did not show.
+    static bool shown(QWidget *window, ClosingResponder &r, const std::function<int()> &step)
+    {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog) {
+            window->show();
+            step();
+            return true;
+        }
+        bool ran = false;
+        r.target = window;
+        r.onTarget = [&] {
+            ran = true;
+            return step();
+        };
+        platform::Dialogs::execModal(dialog);
+        r.onTarget = nullptr;
+        return ran;
+    }
+
+    // A window whose entries are what a command asks for: with an entry typed, Escape closes it at once.
+    void checkQuery(QWidget *window, const QString &name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        closed_ << name;
+        ClosingResponder r;
+        ASSERT_TRUE(shown(window, r, [&] {
+            const TypedEntry entry = typeAnEntry(window);
+            if (!entry.control) {
+                problems_ << name + QStringLiteral(": no entry takes typing; name it among the windows without entries");
+                return int(platform::mrCancel);
+            }
+            QTest::keyClick(entry.focus(), Qt::Key_Escape);
+            if (window->isVisible())
+                testscreen::pressCloseBox(window);
+            if (window->isVisible() || !r.questions.isEmpty())
+                problems_ << name + QStringLiteral(": a query did not close at once: ") + r.questions.join('|');
+            return int(platform::mrNone);
+        })) << "did not open";
+    }
+
+    void checkWindow(QWidget *window, const QString &name)
+    {
+        if (kClosingQueries.count(name))
+            checkQuery(window, name);
+        else
+            check(window, name);
+    }
+
+    // The whole check of one window.
+    void check(QWidget *window, const QString &name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        closed_ << name;
+        ClosingResponder r;
+        if (qEnvironmentVariableIsSet("CLOSING_DEBUG")) {
+            QStringList texts;
+            for (QPushButton *b : window->findChildren<QPushButton *>())
+                if (b->window() == window)
+                    texts << b->text();
+            qWarning().noquote() << "WIN" << name << window->windowTitle() << texts.join('/');
+        }
+        // Unchanged, the close box closes the window at once.
+        ASSERT_TRUE(shown(window, r, [&] {
+            testscreen::pressCloseBox(window);
+            if (window->isVisible() && !qobject_cast<QMainWindow *>(window))
+                problems_ << name + QStringLiteral(": unchanged, the close box did not close it");
+            if (!r.questions.isEmpty())
+                problems_ << name + QStringLiteral(": unchanged, closing asked: ") + r.questions.join(QLatin1Char('|'));
+            return int(platform::mrNone);
+        })) << "did not open";
+        r.questions.clear();
+
+        TypedEntry entry;
+        const char *const stages[] = {"Escape", "the close box", "the closing button"};
+        int stage = 0;
+        bool failed = false;
+        const auto report = [&](const QString &what) {
+            problems_ << QStringLiteral("%1: %2").arg(name, what);
+            failed = true;
+        };
+        while (stage < 3 && !failed) {
+            const bool ran = shown(window, r, [&] {
+                if (!entry.control) {
+                    if (const auto changed = kChangedEntries.find(name); changed != kChangedEntries.end()) {
+                        changed->second.change(window);
+                        entry.control = window;
+                        entry.read = [window, read = changed->second.read] { return read(window); };
+                        entry.typed = entry.value();
+                    } else {
+                        entry = typeAnEntry(window);
+                    }
+                    if (!entry.control) {
+                        report(QStringLiteral("no entry takes typing; name the window among those without entries"));
+                        return int(platform::mrCancel);
+                    }
+                } else if (entry.value() != entry.typed) {
+                    report(QStringLiteral("%1 closed it without asking and dropped %2 (\"%3\" is now \"%4\")")
+                               .arg(QLatin1String(stages[stage - 1]), entry.where(), entry.typed, entry.value()));
+                    return int(platform::mrCancel);
+                }
+                for (; stage < 3; ++stage) {
+                    const int asked = r.questions.size();
+                    switch (stage) {
+                    case 0:
+                        QTest::keyClick(entry.focus(), Qt::Key_Escape);
+                        break;
+                    case 1:
+                        testscreen::pressCloseBox(window);
+                        break;
+                    default:
+                        if (const auto press = closingButton(window))
+                            press();
+                        else if (!kWithoutClosingButton.count(name)) {
+                            QStringList texts;
+                            for (QPushButton *b : window->findChildren<QPushButton *>())
+                                texts << b->objectName() + "=" + b->text() + (b->isVisible() ? "" : "(hidden)");
+                            report(QStringLiteral("no closing button found: ") + texts.join(' '));
+                        }
+                        break;
+                    }
+                    if (qEnvironmentVariableIsSet("CLOSING_DEBUG"))
+                        qWarning().noquote() << "DBG" << name << entry.where() << stages[stage]
+                                             << (r.questions.size() > asked ? r.questions.last() : QStringLiteral("-"))
+                                             << window->isVisible();
+                    if (!window->isVisible()) {
+                        if (r.questions.size() > asked)
+                            report(QStringLiteral("%1 asked, was told to stay, and closed")
+                                       .arg(QLatin1String(stages[stage])));
+                        ++stage;
+                        return int(platform::mrNone);
+                    }
+                    if (entry.value() != entry.typed)
+                        report(QStringLiteral("%1 kept the window but dropped %2").arg(QLatin1String(stages[stage]),
+                                                                                      entry.where()));
+                }
+                // Done with the window: closed without storing.
+                r.discarding = true;
+                testscreen::pressCloseBox(window);
+                r.discarding = false;
+                if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+                    window->hide();
+                return int(platform::mrNone);
+            });
+            if (!ran) {
+                report(QStringLiteral("did not open again"));
+                break;
+            }
+        }
+    }
+
+    void checkNames(const QStringList &names)
+    {
+        EXPECT_TRUE(problems_.isEmpty()) << problems_.join(QLatin1Char('\n')).toStdString();
+        QStringList expected = names, closed = QStringList(QSet<QString>(closed_.begin(), closed_.end()).values());
+        expected.sort();
+        closed.sort();
+        EXPECT_EQ(closed, expected);
+    }
+
+    // Windows whose only closing controls are Escape and the close box, with the reason.
+    static inline const std::map<QString, QString> kWithoutClosingButton = {
+        {"TFormMrsZuhyo", "the chart step keeps its \"閉じる\" hidden: the steps end from the other windows"},
+        {"Tfkankyouset", "its one button, \"ＯＫ\", stores the folders"},
+        {"TfrmEditHotbinHaigoritu", "its one button stores the ratios"},
+        {"TfrmEditRyudoRage", "its one button stores the range"},
+        {"TfHotbinHenkan", "its one button, \"転　記\", hands the table over"},
+        {"TfGenbaKetaSet", "its one button, \"OK\", stores the decimals"},
+        {"TFormRangeYSet", "its one button, \"設定\", stores the ranges"},
+        {"TFormMrsZuhyoSim", "its one button, \"OK\", takes the result"},
+        {"TFormYoteiIsikoryo", "its one button, \"採用\", takes the amount"},
+    };
+
+    Owned owned_;
+    std::unique_ptr<PreviewWithDocument> preview_;
+    QStringList closed_;
+    QStringList problems_;
+};
+
+} // namespace
+
+// The windows made at start-up, the main window first.
+TEST_F(WindowClosing, StartupWindows)
+{
+    QStringList names;
+    for (const QString &name : TApplicationWindows::StartupOrder()) {
+        // The theoretical maximum density window is closed among the step windows, on a mix.
+        if (kClosingNoEntries.count(name) || kClosingStepWindows.count(name))
+            continue;
+        QWidget *window = appWindows().windowOf(name);
+        ASSERT_NE(window, nullptr) << name.toStdString();
+        names << name;
+        checkWindow(window, name);
+    }
+    checkNames(names);
+}
+
+// The windows of a design run, each on the mix a run works on.
+TEST_F(WindowClosing, StepWindows)
+{
+    openMix();
+    TDesignStepWindows run(appWindows().frmEditTallomere(), true);
+    QStringList names;
+    for (const auto &[name, window] : kClosingStepWindows) {
+        if (kClosingNoEntries.count(name))
+            continue;
+        names << name;
+        checkWindow(window(run), name);
+    }
+    checkNames(names);
+}
+
+// The test windows, the print windows and the dialogs that are made where they are used.
+TEST_F(WindowClosing, WindowsMadeWhereUsed)
+{
+    QStringList names;
+    for (const auto &[name, make] : closingMadeWindows()) {
+        if (kClosingNoEntries.count(name))
+            continue;
+        names << name;
+        checkWindow(make(owned_), name);
+    }
+    if (!kClosingNoEntries.count(QStringLiteral("PreviewWindow"))) {
+        preview_ = std::make_unique<PreviewWithDocument>();
+        names << QStringLiteral("PreviewWindow");
+        checkWindow(preview_->window.get(), QStringLiteral("PreviewWindow"));
+    }
+    checkNames(names);
+}
+
+// Every window class of the source tree is closed above or named among the windows without entries.
+TEST(WindowClosingNames, EveryWindowClassIsClosedOrNamed)
+{
+    QSet<QString> named(TApplicationWindows::StartupOrder().begin(), TApplicationWindows::StartupOrder().end());
+    for (const auto &[name, window] : kClosingStepWindows)
+        named.insert(name);
+    for (const auto &[name, make] : closingMadeWindows())
+        named.insert(name);
+    named.insert(QStringLiteral("PreviewWindow"));
+    for (const auto &[name, reason] : kClosingNoEntries)
+        named.insert(name);
+    QStringList missing;
+    for (const QString &name : WindowClassesOfSourceTree())
+        if (!named.contains(name))
+            missing << name;
+    EXPECT_TRUE(missing.isEmpty()) << "windows neither closed nor named: " << missing.join(' ').toStdString();
+}
