@@ -1,4 +1,5 @@
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -136,4 +137,12 @@ TEST(Dialogs, WhileEndingNothingIsShownAndEachAnswersAsClosed)
     EXPECT_FALSE(window.isVisible());
     Dialogs::setEnding(false);
     EXPECT_TRUE(r.shown().empty());
+}
+
+// Under test, a box that no responder answers fails the test and is answered as closed: a real box would wait for
+// a click until the test's time runs out.
+TEST(Dialogs, UnderTestABoxNobodyAnswersFailsTheTestAtOnce)
+{
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(platform::Dialogs::yesNo(QStringLiteral("保存しますか？"))),
+                            "a box nobody in the test answers: 保存しますか？");
 }

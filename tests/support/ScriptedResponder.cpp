@@ -10,12 +10,15 @@
 
 using platform::Shown;
 
-ScriptedResponder::ScriptedResponder() { platform::Dialogs::setResponder(this); }
+ScriptedResponder::ScriptedResponder() : previous_(platform::Dialogs::responder())
+{
+    platform::Dialogs::setResponder(this);
+}
 
 ScriptedResponder::~ScriptedResponder()
 {
     if (platform::Dialogs::responder() == this)
-        platform::Dialogs::setResponder(nullptr);
+        platform::Dialogs::setResponder(previous_);
 }
 
 ScriptedResponder &ScriptedResponder::answer(int result, const QString &input)

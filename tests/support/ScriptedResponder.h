@@ -16,9 +16,9 @@ class Form;
 }
 
 // Answers message boxes and modal windows in the order a test expects them, and records all that was shown.
-// Installed on construction, removed on destruction. Something shown with no answer left, a box where a window is
-// scripted (or the reverse) and a window of another class than scripted are test failures and are answered mrCancel
-// (mrNo for Yes/No boxes); the scripted handler is then not called.
+// Installed on construction; on destruction the responder it replaced is put back. Something shown with no answer
+// left, a box where a window is scripted (or the reverse) and a window of another class than scripted are test
+// failures and are answered mrCancel (mrNo for Yes/No boxes); the scripted handler is then not called.
 //
 //   ScriptedResponder r;
 //   r.answer(platform::mrYes);                                  // the next box
@@ -69,6 +69,7 @@ private:
     std::deque<Step> script_;
     std::vector<platform::Shown> shown_;
     std::optional<int> answerAll_;
+    platform::DialogResponder *previous_ = nullptr;
 };
 
 // A person leaving a window without storing what changed in it: presses closing (its "閉じる" or "キャンセル"), or,

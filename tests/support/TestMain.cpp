@@ -3,7 +3,8 @@
 // runs on the offscreen platform with the IPA font substitutions installed and every timer instant. Every test draws
 // from the same seed, and the windows that reseed from the clock leave it as the test set it. The embedded
 // engine's configuration folder is one for every test program, in the build tree. Every printed document a test
-// finishes goes through the page check (support/PageCheckHook).
+// finishes goes through the page check (support/PageCheckHook). A box that no responder of the test answers fails
+// the test and is answered as closed, instead of waiting for a person until the test's time runs out.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +23,27 @@
 
 namespace {
 
+// Stands where the real boxes would be shown. A real box under test would wait for a click that never comes.
+class UnansweredBoxes : public platform::DialogPresenter {
+public:
+    int showBox(const platform::Shown &shown) override
+    {
+        ADD_FAILURE() << "a box nobody in the test answers: " << shown.text.toStdString();
+        return shown.buttons == platform::Buttons::Ok      ? platform::mrOk
+               : shown.buttons == platform::Buttons::YesNo ? platform::mrNo
+                                                           : platform::mrCancel;
+    }
+    bool inputQuery(const QString &caption, const QString &prompt, QString &) override
+    {
+        ADD_FAILURE() << "an input query nobody in the test answers: " << prompt.toStdString();
+        return false;
+    }
+    QString displayName() override { return QApplication::applicationDisplayName(); }
+    void beep() override {}
+};
+
+UnansweredBoxes g_unanswered;
+
 class FreshEnvironmentListener : public ::testing::EmptyTestEventListener {
 public:
     // The shard this process runs has been chosen by now. A test that starts this program again for one of its own
@@ -34,6 +56,7 @@ public:
     void OnTestStart(const ::testing::TestInfo &) override
     {
         testenv::resetForTest();
+        platform::Dialogs::setPresenter(&g_unanswered); // also after a test that put the real boxes back
         platform::SetRandSeed(1); // every test draws from the same start, whatever ran before it
     }
     void OnTestEnd(const ::testing::TestInfo &) override
