@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "StepWindowSupport.h"
 #include "calc/ChartPicture.h"
@@ -324,6 +325,37 @@ TEST_F(MarshallCharts, BackRestoresTheChartRecord)
     });
     EXPECT_EQ(result, mrRetry);
     EXPECT_EQ(d().IMrsZuhyo.IOACKiji.str(), QStringLiteral("前のメモ\n"));
+}
+
+// A point moved in the enlarged chart moves the ranges, not a box the user typed in: leaving the window asks
+// before "閉じる" puts the record back, and "キャンセル" keeps both the window and the moved ranges.
+TEST_F(MarshallCharts, AMovedPointIsNotDroppedWithoutAQuestion)
+{
+    const auto bytes = [](const TIMrsZuhyo &z) { return QByteArray(reinterpret_cast<const char *>(&z), sizeof z); };
+    ScriptedResponder r;
+    QByteArray shown;
+    show(
+        [&](TFormMrsZuhyo &f) {
+            shown = bytes(d().IMrsZuhyo);
+            emit f.MGraph[1]->clicked(); // the voids chart, enlarged
+            ASSERT_EQ(f.Ad2->cells(2, 2), QStringLiteral("5.50"));
+            const QByteArray moved = bytes(d().IMrsZuhyo);
+            r.answer(mrCancel);
+            QTest::keyClick(&f, Qt::Key_Escape);
+            EXPECT_TRUE(f.isVisible());
+            ASSERT_EQ(r.shown().size(), 3u); // the window, the enlarged chart, then the question
+            EXPECT_EQ(r.shown().back().buttonTexts.value(0), QStringLiteral("残す"));
+            EXPECT_EQ(bytes(d().IMrsZuhyo), moved);
+        },
+        &r, [](ScriptedResponder &r) {
+            r.window(QStringLiteral("TFormMrsZoomGraph"), [](QWidget *w) {
+                auto *z = static_cast<TFormMrsZoomGraph *>(w);
+                z->MGraph1->TVal[2].Y = 4.0; // the last point dragged up: voids stay in the band to 5.5
+                z->BitBtn1->click();
+                return mrNone;
+            });
+        });
+    EXPECT_EQ(bytes(d().IMrsZuhyo), shown); // discarded at last: the record as the window found it
 }
 
 TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
