@@ -198,8 +198,14 @@ HandOverEntry::Kind kindOf(const QString &path, QString &why)
             return HandOverEntry::Skipped;
         }
     }
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st.st_mode)) {
+        // A folder whose names cannot be listed would be handed over empty, its files neither copied nor named.
+        if (::access(name.constData(), R_OK | X_OK) != 0) {
+            why = QStringLiteral("フォルダの中を読み込めません（%1）。").arg(systemText(errno));
+            return HandOverEntry::Skipped;
+        }
         return HandOverEntry::Folder;
+    }
     if (S_ISREG(st.st_mode))
         return HandOverEntry::File;
     why = S_ISFIFO(st.st_mode)   ? QStringLiteral("名前付きパイプです。")

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -883,13 +884,13 @@ void Database::setCreationSource(std::function<QString(const QString &path)> sou
 
 namespace {
 
-// Where a new local database file is made before it is moved under its own name: beside it, hidden, named for this
-// process.
+// Where a new local database file is made before it is moved under its own name: beside it, hidden, under a name
+// no other making shares (copies on other PCs of a shared folder may have this process's number).
 QString creationPlace(const QString &path)
 {
     const QFileInfo file(path);
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() +
-           QStringLiteral(".%1.new").arg(qint64(getpid()));
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1Char('.') +
+           QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new");
 }
 
 enum class Placing { Placed, Present, Failed };
@@ -956,7 +957,6 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
     // under its name finds it finished, and of two copies making it at once one places its file and the other
     // uses that one.
     const QString temporary = creationPlace(path);
-    QFile::remove(temporary); // left by a copy of this process's number that ended while making it
     const QString prepared = creationSource() ? creationSource()(path) : QString();
     if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
         createOnEngine(temporary, path, login);
