@@ -48,7 +48,7 @@ const char *const kExtraQualityTables[] = {"SIKENNARABI",
 // file (empty, or not connected) never moves the user off a database that is there.
 bool storedDatabaseThere(const char *setting, QString (*path)())
 {
-    return !ReadSettingString(QString::fromLatin1(setting)).isEmpty() && DBFileExists(path());
+    return !ReadSettingString(QString::fromLatin1(setting)).trimmed().isEmpty() && DBFileExists(path());
 }
 
 } // namespace
@@ -78,8 +78,13 @@ bool SetUpDatabasesAtStartup()
             {}, platform::Buttons::YesNo);
         if (answer != platform::mrYes || platform::Dialogs::isEnding())
             return false;
+        // However the settings window ends (its OK, or closing it with its own "保存"), the start tries again with
+        // what is stored then; unchanged, it asks the same question, whose "いいえ" ends the program.
         TfKankyousettei *settings = appWindows().fKankyousettei();
-        if (!settings || settings->showModal() != platform::mrOk || platform::Dialogs::isEnding())
+        if (!settings)
+            return false;
+        settings->showModal();
+        if (platform::Dialogs::isEnding())
             return false;
     }
 }

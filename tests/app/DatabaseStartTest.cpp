@@ -46,7 +46,9 @@ namespace {
 // chooses that folder there for both databases.
 class DecliningUser : public platform::DialogResponder {
 public:
-    explicit DecliningUser(QString otherFolder = {}) : otherFolder_(std::move(otherFolder))
+    // closeBox: the settings window is left by its close box, its closing question answered 保存.
+    explicit DecliningUser(QString otherFolder = {}, bool closeBox = false)
+        : otherFolder_(std::move(otherFolder)), closeBox_(closeBox)
     {
         platform::Dialogs::setResponder(this);
     }
@@ -64,7 +66,10 @@ public:
                 QTest::keyClicks(edit, otherFolder_);
             }
             otherFolder_.clear();
-            QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+            if (closeBox_)
+                shown.window->close();
+            else
+                QTest::mouseClick(shown.window->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
             return platform::mrNone; // the result the window set
         }
         QString text = shown.text;
@@ -73,12 +78,15 @@ public:
         std::fflush(stdout);
         if (shown.kind != platform::Shown::Question)
             return platform::mrOk;
+        if (closeBox_ && shown.text == QStringLiteral("保存されていないデータがあります。保存しますか？"))
+            return platform::mrYes; // 保存
         return !otherFolder_.isEmpty() && shown.text.contains(QStringLiteral("各種設定を開きますか")) ? platform::mrYes
                                                                                                     : platform::mrNo;
     }
 
 private:
     QString otherFolder_;
+    bool closeBox_ = false;
 };
 
 struct Box {
@@ -266,36 +274,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableDatabaseStart, ::testing::ValuesIn(cases
 // unusable file and its folder as they were.
 TEST(UnusableDatabaseStartElsewhere, GoesOnWithTheFolderChosenInTheSettings)
 {
+    // The settings window is left by its OK, or by its close box with 保存 as the answer to its closing question.
+    const QString ways[] = {QStringLiteral("ok"), QStringLiteral("close-box")};
     if (programcopies::thisCopy()) {
         // The other folder stands beside the data folder.
         DecliningUser user(QFileInfo(ReadSettingString(QStringLiteral("qx09passdata"))).dir().filePath(
-            QStringLiteral("other")));
+                               QStringLiteral("other")),
+                           programcopies::thisCopy()->role == QStringLiteral("close-box"));
         const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
         std::printf("ENDED %d\n", code);
         return;
     }
-    const QString folder = testenv::makeFolder(QStringLiteral("data"));
-    const QString other = testenv::makeFolder(QStringLiteral("other"));
-    const QString target = folder + QStringLiteral("/QX09.FDB");
-    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(target).constData()), 0);
-    const QByteArray before = hostile::snapshot(target);
-    setLocations(folder, testenv::makeFolder(QStringLiteral("backup")));
+    for (const QString &way : ways) {
+        SCOPED_TRACE(way.toStdString());
+        const QString folder = testenv::makeFolder(way + QStringLiteral("/data"));
+        const QString other = testenv::makeFolder(way + QStringLiteral("/other"));
+        const QString target = folder + QStringLiteral("/QX09.FDB");
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(target).constData()), 0);
+        const QByteArray before = hostile::snapshot(target);
+        setLocations(folder, testenv::makeFolder(way + QStringLiteral("/backup")));
 
-    const QString output = programcopies::run({QStringLiteral("start")}, kLocations).value(0);
-    EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("WINDOW TfKankyousettei"))) << output.toStdString();
-    const QList<Box> boxes = boxesIn(output);
-    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
-                            [](const Box &b) { return b.kind == int(platform::Shown::Question); }),
-              1)
-        << output.toStdString();
-    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box &b) {
-        return b.text == QStringLiteral("まず最初にプラントの登録を行います。");
-    })) << output.toStdString();
-    EXPECT_EQ(entriesOf(other).filter(QStringLiteral(".FDB")),
-              (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
-    EXPECT_EQ(hostile::snapshot(target), before);
-    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+        const QString output = programcopies::run({way}, kLocations).value(0);
+        EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("WINDOW TfKankyousettei"))) << output.toStdString();
+        const QList<Box> boxes = boxesIn(output);
+        EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                                [](const Box &b) { return b.kind == int(platform::Shown::Question); }),
+                  way == QStringLiteral("ok") ? 1 : 2) // the offer of 各種設定, and the closing question
+            << output.toStdString();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const Box &b) {
+            return b.text == QStringLiteral("まず最初にプラントの登録を行います。");
+        })) << output.toStdString();
+        EXPECT_EQ(entriesOf(other).filter(QStringLiteral(".FDB")),
+                  (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+        EXPECT_EQ(hostile::snapshot(target), before);
+        EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+    }
 }
 
 namespace {
