@@ -22,6 +22,7 @@
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/HuruiGrid.h"
 #include "labtests/SimCalendar.h"
+#include "platform/UnsavedEntries.h"
 #include "labtests/THinkanSimData.h"
 #include "labtests/TfHuruiGouseiRyudoSet.h"
 #include "labtests/TfNewHuruiwakesiken.h"
@@ -92,6 +93,8 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"),
                                          QStringLiteral("V1"), QStringLiteral("D1")});
     Calendar = new TSimCalendar(this);
+    // The month shown and the days picked choose what a run makes; nothing of them is stored.
+    platform::UnsavedEntries::NotAnEntry(Calendar);
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("実行"));
     Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("閉じる"));
 

@@ -741,10 +741,10 @@ void TfKotuzaiMitudoKyusui::store()
     if (!CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi)
         || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録")))
         return;
-    const bool stored = mk_->PutData();
-    AnyPutData();
-    if (stored)
+    // Marked as soon as the test is stored, whatever becomes of the tester's name, which is registered either way.
+    if (mk_->PutData())
         markEntriesSaved();
+    AnyPutData();
 }
 
 void TfKotuzaiMitudoKyusui::BitBtn4Click()

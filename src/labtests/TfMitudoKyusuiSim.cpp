@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
 #include "labtests/SimCalendar.h"
+#include "platform/UnsavedEntries.h"
 #include "labtests/THinkanSimData.h"
 #include "labtests/TestWindowCommands.h"
 #include "labtests/TfKotuzaiMitudoKyusui.h"
@@ -55,6 +56,8 @@ TfMitudoKyusuiSim::TfMitudoKyusuiSim(TfKotuzaiMitudoKyusui *test) : platform::Fo
     UseValueCells(Ad1, {}, [](int col, int) { return col >= 1; });
     platform::SetNumberField(Edit2, QStringLiteral("No."), platform::kWholeNonNegative);
     Calendar = new TSimCalendar(this);
+    // The month shown and the days picked choose what a run makes; nothing of them is stored.
+    platform::UnsavedEntries::NotAnEntry(Calendar);
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("実行"));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("閉じる"));
     PopupMenu1 = platform::AddGridClipboardMenu(

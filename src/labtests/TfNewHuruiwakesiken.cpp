@@ -784,8 +784,9 @@ bool TfNewHuruiwakesiken::store(const QString &command)
         return false;
     if (!hurui_->PutData())
         return false;
-    AnyPutData();
+    // The test is stored: so it counts, whatever becomes of the tester's name below.
     markEntriesSaved();
+    AnyPutData();
     return true;
 }
 

@@ -50,7 +50,11 @@ TfListSentaku::TfListSentaku(const QString &objectName, const QString &caption, 
     extraArea_ = new QWidget(this);
     BitBtn1 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("選択"));
     BitBtn2 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));
-    setButtonModalResult(BitBtn1, platform::mrOk);
+    // Taking the choice leaves the window as closing does: entries typed and not stored are asked about first.
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (mayClose() && isVisible())
+            setModalResult(platform::mrOk);
+    });
     setButtonModalResult(BitBtn2, platform::mrCancel);
     auto *v = new QVBoxLayout(this);
     v->addWidget(ListView1, 1);

@@ -563,8 +563,8 @@ void TfkotuzaiSikenItiranHyou::SaveSheet()
         return;
     }
     if (itiran_->PutData()) {
+        markEntriesSaved(); // stored, whatever becomes of the tester's name below
         AnyPutData();
-        markEntriesSaved();
     }
 }
 

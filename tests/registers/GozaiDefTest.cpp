@@ -173,6 +173,30 @@ TEST_F(GozaiDefTest, TheKikakuWindowWritesTheDefaultsAndRegisters)
     EXPECT_EQ(notices, 1);
 }
 
+// 採用 takes the chosen 規格 and leaves the window: a cell changed and not registered is asked about first, as on
+// closing; キャンセル keeps the window and the edit, 破棄 takes the 規格 as stored.
+TEST_F(GozaiDefTest, AdoptingAKikakuAsksAboutAnEditNotRegistered)
+{
+    ScriptedResponder r;
+    TfRyudokikakuSave w;
+    r.window(QStringLiteral("TfRyudokikakuSave"), [&](QWidget *) {
+        w.ComboBox1->setEditText(QStringLiteral("自社"));
+        w.Ad1->setCells(1, 7, QStringLiteral("100"));
+        r.answer(platform::mrCancel);
+        w.BitBtn1->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Ad1->cells(1, 7), QStringLiteral("100"));
+        r.answer(platform::mrNo); // 破棄
+        w.BitBtn1->click();
+        return platform::mrNone;
+    });
+    EXPECT_EQ(w.showModal(), platform::mrOk);
+    ASSERT_EQ(r.shown().size(), 3u); // the window and the question twice
+    EXPECT_EQ(r.shown().at(1).buttonTexts.value(0), QStringLiteral("保存"));
+    EXPECT_EQ(quality(QStringLiteral("select count(*) from RYUDOKIKAKU where KIKAKUMEI = '自社'")),
+              QStringLiteral("0"));
+}
+
 TEST_F(GozaiDefTest, HotBinRatioSets)
 {
     GozaiDef(); // the product register makes the table

@@ -274,4 +274,27 @@ TEST_F(SimeiTest, PickerTakesTheNameRegisteredInTheTesterWindow)
     EXPECT_EQ(alone.showModal(), platform::mrCancel);
 }
 
+// A second name typed after a registration is not dropped by 閉じる: the window asks, and 保存 registers it and
+// hands it over as the one registered.
+TEST_F(SimeiTest, ANameTypedAfterARegistrationIsAskedAboutOnClosing)
+{
+    Tfsimei w;
+    ScriptedResponder r;
+    r.window(QStringLiteral("Tfsimei"), [&](QWidget *) {
+        w.ComboBox1->setEditText(QStringLiteral("鈴木"));
+        w.Button1->click();
+        w.ComboBox1->setEditText(QStringLiteral("田中"));
+        r.answer(platform::mrYes); // 保存
+        w.Button2->click();
+        EXPECT_FALSE(w.isVisible());
+        return platform::mrNone;
+    });
+    EXPECT_EQ(w.showModal(), platform::mrOk);
+    EXPECT_EQ(w.RegisteredName(), QStringLiteral("田中"));
+    QStringList names;
+    Simei().MakeSokuteisyaList(names);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("田中"), QStringLiteral("鈴木")}));
+}
+
 } // namespace

@@ -743,7 +743,8 @@ void TfEditGozaiDef::BitBtn1Click()
             return;
         }
     }
-    def.PutData(ComboBox1->currentText());
+    if (!def.PutData(ComboBox1->currentText()))
+        return; // not replaced (answered No, or refused): the entries stay unsaved
     // The order is read and written back in one turn, so that another PC's change of it in between is not lost.
     TTourokuSiryou::ChangeNarabi([&] {
         TSikenNarabi narabi;

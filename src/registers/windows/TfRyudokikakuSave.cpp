@@ -87,7 +87,11 @@ TfRyudokikakuSave::TfRyudokikakuSave(QWidget *parent) : platform::Form(parent)
     for (QPushButton *b : {BitBtn1, BitBtn2, BitBtn3})
         buttons->addWidget(b);
     v->addLayout(buttons);
-    setButtonModalResult(BitBtn1, platform::mrOk);
+    // Taking the choice leaves the window as closing does: entries typed and not stored are asked about first.
+    platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (mayClose() && isVisible())
+            setModalResult(platform::mrOk);
+    });
     setButtonModalResult(BitBtn3, platform::mrCancel);
 
     using platform::OnCommand;

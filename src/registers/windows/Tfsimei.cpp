@@ -61,7 +61,12 @@ Tfsimei::Tfsimei(QWidget *parent) : platform::Form(parent)
         markEntriesSaved();
     });
     // Leaving with a name typed and not registered offers to register it.
-    setSaveOnClosing([this] { Register(); });
+    // Registered so, the name is taken as the window's answer, as after 登録 and 閉じる.
+    setSaveOnClosing([this] {
+        Register();
+        if (!registered_.isEmpty() && !entriesModified())
+            setModalResult(platform::mrOk);
+    });
     platform::OnCommand(N2, &QAction::triggered, this, &Tfsimei::Delete);
     centreOnScreen();
 }
@@ -96,4 +101,13 @@ void Tfsimei::Delete()
     markEntriesSaved();
 }
 
-void Tfsimei::Close() { setModalResult(registered_.isEmpty() ? platform::mrCancel : platform::mrOk); }
+void Tfsimei::Close()
+{
+    if (registered_.isEmpty()) {
+        setModalResult(platform::mrCancel); // asks about a name typed and not registered
+        return;
+    }
+    // Answering OK with the name registered before, a name typed since would go without the question Cancel asks.
+    if (mayClose() && isVisible())
+        setModalResult(platform::mrOk);
+}
