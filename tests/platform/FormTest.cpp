@@ -192,6 +192,45 @@ TEST(Form, ClosingAsksBeforeChangedEntriesAreDropped)
     EXPECT_TRUE(r.texts().isEmpty());
 }
 
+// A cell still being typed in (no Enter yet) is an entry too: the close box and the closing button ask about it.
+TEST(Form, ACellStillBeingTypedInIsAskedAboutOnClosing)
+{
+    const std::pair<const char *, std::function<void(TfrmEntry &)>> closings[] = {
+        {"the close box", [](TfrmEntry &f) { testscreen::pressCloseBox(&f); }},
+        {"the closing button",
+         [](TfrmEntry &f) { QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton); }},
+    };
+    for (const auto &[how, close] : closings) {
+        SCOPED_TRACE(how);
+        TfrmEntry form;
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfrmEntry"), [&](QWidget *) -> int {
+            form.grid->setColCount(3);
+            form.grid->setRowCount(3);
+            form.grid->setEditing(true);
+            form.markEntriesSaved();
+            form.grid->setCurrentCell(1, 1);
+            static_cast<QAbstractItemView *>(form.grid)->edit(form.grid->model()->index(1, 1));
+            EXPECT_TRUE(form.grid->isEditingCell());
+            auto *editor = form.grid->findChild<QLineEdit *>();
+            if (!editor) {
+                ADD_FAILURE() << "no cell editor";
+                return mrCancel;
+            }
+            QTest::keyClicks(editor, QStringLiteral("2.65"));
+            r.answer(mrNo); // the window stays, the cell keeps what was typed
+            close(form);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(form.grid->cells(1, 1), QStringLiteral("2.65"));
+            form.markEntriesSaved();
+            close(form);
+            return mrNone;
+        });
+        EXPECT_EQ(form.showModal(), mrCancel);
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？")});
+    }
+}
+
 // A window that can store its entries offers it: "保存" runs its save and closes once the entries count as stored
 // (a refused save keeps it open), "破棄" closes, "キャンセル" stays. A program ending at a signal asks nothing.
 TEST(Form, ClosingOffersTheWindowsOwnSave)
