@@ -32,6 +32,21 @@ public:
     // Text with its top-left corner at (x, y) on the brush colour; angleTenths turns it counter-clockwise.
     virtual void TextOut(int x, int y, const QString &text, int angleTenths = 0) = 0;
 
+    // The plot area of the chart being drawn, the closed rectangle whose edges its frame lines stand on; an area
+    // without width or height sets none. PlotLine keeps a line inside it, and a page records it with the lines drawn
+    // meanwhile, so that a value beyond the axes (a range end below the first content, a curve overshooting its
+    // scale) never draws over the labels, the captions or the paper around the chart.
+    void SetPlotArea(const TRect &area)
+    {
+        m_plot = area;
+        PlotAreaChanged();
+    }
+    const TRect &PlotArea() const { return m_plot; }
+    bool HasPlotArea() const { return m_plot.Right > m_plot.Left && m_plot.Bottom > m_plot.Top; }
+    // A line of the plot: the part of it that lies in the plot area, nothing when it misses the area; the whole line
+    // when no area is set.
+    void PlotLine(int x1, int y1, int x2, int y2);
+
     // Pen and brush state; drawing routines restore what they change.
     QColor PenColor() const { return m_penColor; }
     void SetPenColor(const QColor &c) { m_penColor = c; }
@@ -50,12 +65,30 @@ public:
     bool BrushClear() const { return m_brushClear; }
     void SetBrushClear(bool clear) { m_brushClear = clear; }
 
+protected:
+    // Told when the plot area changes (a page surface records it with its lines).
+    virtual void PlotAreaChanged() {}
+
 private:
+    TRect m_plot;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor = Qt::white;
     bool m_brushClear = false;
+};
+
+// Sets a plot area on a surface for the life of the scope and puts the one before back afterwards.
+class PlotAreaScope {
+public:
+    PlotAreaScope(ChartCanvas &cv, const TRect &area) : m_cv(cv), m_before(cv.PlotArea()) { cv.SetPlotArea(area); }
+    ~PlotAreaScope() { m_cv.SetPlotArea(m_before); }
+    PlotAreaScope(const PlotAreaScope &) = delete;
+    PlotAreaScope &operator=(const PlotAreaScope &) = delete;
+
+private:
+    ChartCanvas &m_cv;
+    TRect m_before;
 };
 
 } // namespace graph

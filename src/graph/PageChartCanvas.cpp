@@ -50,6 +50,14 @@ PageChartCanvas::PageChartCanvas(platform::PageCanvas &canvas) : m_canvas(canvas
     SetBrushColor(canvas.brush().color);
 }
 
+PageChartCanvas::~PageChartCanvas() { m_canvas.setPlotArea({}); }
+
+void PageChartCanvas::PlotAreaChanged()
+{
+    const TRect &a = PlotArea();
+    m_canvas.setPlotArea(HasPlotArea() ? QRectF(QPointF(a.Left, a.Top), QPointF(a.Right, a.Bottom)) : QRectF());
+}
+
 int PageChartCanvas::TextWidth(const QString &text)
 {
     return m_canvas.textWidth(text);

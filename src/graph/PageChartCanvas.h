@@ -10,10 +10,14 @@ namespace graph {
 // A chart surface on a page canvas of the print layer: every call is recorded as an operation of the page in the
 // canvas's units (0.1 mm on the preview document), with the canvas's font for text and its measurements. The
 // page canvas's pen and brush are set from this surface's state on each call and restored afterwards, so a chart
-// drawn on a page leaves the page's own pen and brush as they were.
+// drawn on a page leaves the page's own pen and brush as they were. The chart's plot area goes onto the page canvas
+// with the lines drawn meanwhile (PageOp::plot), and the page canvas has none again once this surface is gone.
 class PageChartCanvas : public ChartCanvas {
 public:
     explicit PageChartCanvas(platform::PageCanvas &canvas);
+    ~PageChartCanvas() override;
+    PageChartCanvas(const PageChartCanvas &) = delete;
+    PageChartCanvas &operator=(const PageChartCanvas &) = delete;
 
     int TextWidth(const QString &text) override;
     int TextHeight(const QString &text) override;
@@ -25,6 +29,9 @@ public:
     void TextOut(int x, int y, const QString &text, int angleTenths = 0) override;
 
     platform::PageCanvas &page() { return m_canvas; }
+
+protected:
+    void PlotAreaChanged() override;
 
 private:
     class Applied;

@@ -172,6 +172,9 @@ void TLEABACGraph::drawChart(ChartCanvas &cv, const TRect &rct, bool page)
         cv.Line(OfX, 0, OfX, OfY);
         cv.Line(OfX, OfY, rct.Right, OfY);
     }
+    // The set amount lines, the band, the grid and the curves keep to the plot: an amount of 0 (a series without
+    // its set temperature) or a limit beyond the scale draws nothing outside the axes.
+    const PlotAreaScope plot(cv, {OfX, page ? rct.Top : 0, rct.Right, OfY});
     const int line1 = drawKouten(cv, rct, page, 1);
     const int line2 = drawKouten(cv, rct, page, 2);
     drawGrid(cv, rct, page);
@@ -224,7 +227,7 @@ int TLEABACGraph::drawKouten(ChartCanvas &cv, const TRect &rct, bool page, int s
             const int c = GetXPixel(amount);
             cv.SetPenWidth(page ? 8 : 2);
             cv.SetPenColor(kOrange);
-            cv.Line(c, row, c, OfY);
+            cv.PlotLine(c, row, c, OfY);
             lineColumn = c;
         }
         cv.SetPenColor(Qt::black);
@@ -256,16 +259,16 @@ void TLEABACGraph::drawBand(ChartCanvas &cv, const TRect &rct)
         const int lower = GetYPixel(StrToFloatNumOnly(KData[0].Y));
         cv.FillRect({OfX, upper, rct.Right, lower});
         cv.SetPenWidth(1);
-        cv.Line(OfX, upper, rct.Right, upper);
-        cv.Line(OfX, lower, rct.Right, lower);
+        cv.PlotLine(OfX, upper, rct.Right, upper);
+        cv.PlotLine(OfX, lower, rct.Right, lower);
     } else if (hasUpper) {
         const int upper = GetYPixel(StrToFloatNumOnly(KData[1].Y));
         cv.FillRect({OfX, upper, rct.Right, OfY});
-        cv.Line(OfX, upper, rct.Right, upper);
+        cv.PlotLine(OfX, upper, rct.Right, upper);
     } else if (hasLower) {
         const int lower = GetYPixel(StrToFloatNumOnly(KData[0].Y));
         cv.FillRect({OfX, rct.Top, rct.Right, lower});
-        cv.Line(OfX, lower, rct.Right, lower);
+        cv.PlotLine(OfX, lower, rct.Right, lower);
     }
     cv.SetBrushColor(brushBefore);
 }
@@ -317,7 +320,7 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     const auto drawPass = [&](const CurvePass &pass) {
         for (const std::vector<TPoint> &line : pass.segments)
             for (size_t k = 1; k < line.size(); ++k)
-                cv.Line(line[k - 1].X, line[k - 1].Y, line[k].X, line[k].Y);
+                cv.PlotLine(line[k - 1].X, line[k - 1].Y, line[k].X, line[k].Y);
     };
 
     // Series 1 with the match against the midpoint row.
@@ -337,8 +340,8 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     cv.SetPenWidth(page ? 2 : 1);
     const int bottom = rct.Bottom - cv.TextHeight(QStringLiteral("100"));
     const double lo = StrToFloatOrZero(KData[0].Y), hi = StrToFloatOrZero(KData[1].Y);
-    cv.Line(MaxPointX(), bottom, MaxPointX(), GetYPixel(std::max(lo, hi)));
-    cv.Line(MinPointX(), bottom, MinPointX(), GetYPixel(std::min(lo, hi)));
+    cv.PlotLine(MaxPointX(), bottom, MaxPointX(), GetYPixel(std::max(lo, hi)));
+    cv.PlotLine(MinPointX(), bottom, MinPointX(), GetYPixel(std::min(lo, hi)));
     cv.SetPenColor(Qt::black);
     cv.SetPenWidth(1);
     cv.SetPenStyle(Qt::SolidLine);

@@ -56,6 +56,9 @@ private:
     QColor m_brush;
 };
 
+// The plot area of a chart in rt with the label margins w0 (left) and h0 (below): the rectangle of its frame.
+TRect plotOf(const TRect &rt, int w0, int h0) { return {rt.Left + w0, rt.Top, rt.Right, rt.Bottom - h0}; }
+
 } // namespace
 
 TMGraph::TMGraph(QWidget *parent) : TMGraph(parent, Style{}) {}
@@ -323,6 +326,7 @@ void TMGraph::drawChart(ChartCanvas &cv, const TRect &rt, Member member, double 
     const int h0 = cv.TextHeight(QStringLiteral("0"));
 
     const QColor remembered = drawGround(cv, rt, w0, h0);
+    const PlotAreaScope plot(cv, plotOf(rt, w0, h0));
     cv.SetBrushColor(member == Member::Additive ? QColor(Qt::white) : remembered);
     drawAxes(cv, rt, w0, h0, member == Member::Additive ? AxisLadder::Additive : AxisLadder::Plain);
     cv.SetBrushColor(remembered);
@@ -395,7 +399,7 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
                 // On the screen the last label ends at the window's edge rather than past it.
                 cv.TextOut(cv.IsPrinter() ? left : std::min(left, rt.Right - w), rt.Bottom - h, label);
             }
-            cv.Line(x, rt.Bottom - h0, x, rt.Top);
+            cv.PlotLine(x, rt.Bottom - h0, x, rt.Top);
         }
         return;
     }
@@ -405,7 +409,7 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
         const int h = cv.TextHeight(label);
         const int w = cv.TextWidth(label);
         cv.TextOut(std::max(x - w / 2, clearOfY), rt.Bottom - h, label);
-        cv.Line(x, rt.Bottom - h, x, rt.Top);
+        cv.PlotLine(x, rt.Bottom - h, x, rt.Top);
     }
 }
 
@@ -425,7 +429,7 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
     for (const CurvePoint &p : curve.points) {
         const int X = px(p.x), Y = py(p.y);
         if (p.join)
-            cv.Line(lastX, lastY, X, Y);
+            cv.PlotLine(lastX, lastY, X, Y);
         lastX = X;
         lastY = Y;
     }
@@ -439,9 +443,9 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         const int yt = py(MokuhyoKugekiritu);
         const int X = px(curve.crossing);
         const int axisRow = rt.Bottom - h0;
-        cv.Line(rt.Left + w0, yt, X, yt);
-        cv.Line(X, yt, X, axisRow);
-        cv.Line(X, axisRow, X - w0 / 4, axisRow - h0 / 2);
+        cv.PlotLine(rt.Left + w0, yt, X, yt);
+        cv.PlotLine(X, yt, X, axisRow);
+        cv.PlotLine(X, axisRow, X - w0 / 4, axisRow - h0 / 2);
         const QString text = platform::FormatFloat(QStringLiteral("0.0"), curve.crossing);
         if (m_style.keepsTargetText)
             MokuhyoKekka = text;
@@ -493,12 +497,18 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         break;
     }
 
+    // A curve that runs through none of the band has no range (RangeX stays 0 - 0): no lines, no texts, where the
+    // value 0 would stand them far left of the axis, off the chart and the page.
+    const bool found = RangeX[0] != 0 || RangeX[1] != 0;
+    lines = lines && found;
+    texts = texts && found;
+    leabText = leabText && found;
     const int X1 = px(RangeX[1]), X0 = px(RangeX[0]);
     if (lines) {
         cv.SetPenColor(lineColor);
-        cv.Line(X1, rt.Bottom - h0, X1, rt.Top);
-        cv.Line(X1, rt.Top, X0, rt.Top);
-        cv.Line(X0, rt.Top, X0, rt.Bottom - h0);
+        cv.PlotLine(X1, rt.Bottom - h0, X1, rt.Top);
+        cv.PlotLine(X1, rt.Top, X0, rt.Top);
+        cv.PlotLine(X0, rt.Top, X0, rt.Bottom - h0);
         cv.SetPenColor(Qt::black);
     }
     if (texts) {
@@ -561,6 +571,7 @@ void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &mar
         return;
     const auto px = [&](double x) { return rt.Left + w0 + GetXPixel(x); };
     const auto py = [&](double y) { return GetYPixel(y, rt) - h0; };
+    const PlotAreaScope plot(cv, plotOf(rt, w0, h0));
     const TDPoint p1{roundCurrency(CrossPosX[1]), roundCurrency(CrossPosY[1])};
 
     const auto drawThrough = [&](TDPoint a, TDPoint b) {
@@ -587,7 +598,7 @@ void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &mar
                 e = {MaxX(), yR};
         }
         cv.SetPenColor(Qt::red);
-        cv.Line(px(s.X), py(s.Y), px(e.X), py(e.Y));
+        cv.PlotLine(px(s.X), py(s.Y), px(e.X), py(e.Y));
         cv.SetPenColor(Qt::black);
     };
     if (CrossPosX[0] > 0)
@@ -611,19 +622,23 @@ void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &mar
     const int tw = cv.TextWidth(text);
     const int G = GetYPixel(p1.Y, rt);
     const int row = G + th - 4 * h0;
-    if (CrossStrPos == 0) {
-        cv.TextOut(x1 + w0, G - 4 * h0, text);
-        cv.Line(x1, y1, x1 + w0, row);
-        cv.Line(x1 + w0, row, x1 + w0 + tw, row);
-    } else {
-        cv.TextOut(x1 - w0 - tw, G - 4 * h0, text);
-        cv.Line(x1, y1, x1 - w0, row);
-        cv.Line(x1 - w0, row, x1 - w0 - tw, row);
+    {
+        // The caption and its leader are no lines of the plot.
+        const PlotAreaScope caption(cv, TRect{});
+        if (CrossStrPos == 0) {
+            cv.TextOut(x1 + w0, G - 4 * h0, text);
+            cv.Line(x1, y1, x1 + w0, row);
+            cv.Line(x1 + w0, row, x1 + w0 + tw, row);
+        } else {
+            cv.TextOut(x1 - w0 - tw, G - 4 * h0, text);
+            cv.Line(x1, y1, x1 - w0, row);
+            cv.Line(x1 - w0, row, x1 - w0 - tw, row);
+        }
     }
     const int tip = GetYPixel(MinY(), rt) - h0;
-    cv.Line(x1, y1, x1, tip);
-    cv.Line(x1, tip, x1 + r, tip - q);
-    cv.Line(x1, tip, x1 - r, tip - q);
+    cv.PlotLine(x1, y1, x1, tip);
+    cv.PlotLine(x1, tip, x1 + r, tip - q);
+    cv.PlotLine(x1, tip, x1 - r, tip - q);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

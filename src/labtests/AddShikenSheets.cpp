@@ -84,7 +84,9 @@ void headerValues(TplPrev &PL, const TAddShikenHead &h, bool withDate)
     PL.SetFontSize(8);
     text(PL, h.Koujimei, Left, 3.1f, 1.9f, 15.4f, 2.5f);
     text(PL, h.Siryoumei, Left, 3.1f, 2.5f, 15.4f, 3.1f);
-    text(PL, h.Santi, Left, 3.1f, 3.1f, 15.4f, 3.7f);
+    // The place of origin shares its row with the test date: it ends at the rule before "試験年月日", and a long
+    // one is squeezed into that room.
+    text(PL, h.Santi, Left, 3.1f, 3.1f, 7.8f, 3.7f);
     if (withDate && std::abs(h.Sikenbi) >= 1.0 / 86400000.0)
         text(PL, platform::FormatDateTime(QStringLiteral("yyyy年mm月dd日"), h.Sikenbi), Left, 10.3f, 3.1f, 15.4f,
              3.7f);

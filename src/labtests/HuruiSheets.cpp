@@ -226,6 +226,12 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
     T.textCellFit(D.No1.str(), 2, 4.6f, 5.2f, 6.6f, 5.6f, 0);
     T.textCellFit(D.No2.str(), 2, 9.9f, 5.2f, 11.9f, 5.6f, 0);
 
+    // The fineness modulus stands in the pan row's average cell. Where the pan has an average of its own, the two
+    // share the cell: the modulus in its upper half, the average in its lower half.
+    const bool fineness = ReadSettingString("hin_soryurituprn") == QLatin1String("True") && !D.Soryu.isEmpty();
+    const bool panAverage = StrToFloatOrZero(D.SikenData[6][kHuruiSheetsPan].str()) > 0;
+    const bool shared = fineness && panAverage;
+
     // The table as stored; on the pan the passing values and the average only when above 0.
     T.setFontSize(9);
     auto rowValues = [&](int p, const Row &r, bool pan) {
@@ -236,8 +242,8 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
             T.textCellFit(v, 2, float(1.5 + 1.8 * c), r.y1, float(3.3 + 1.8 * c), r.y2, 0);
         }
         const QString average = D.SikenData[6][p].str();
-        if (!pan || StrToFloatOrZero(average) > 0)
-            T.textCellFit(average, 2, 12.5f, r.y1, 13.7f, r.y2, 0);
+        if (!pan || panAverage)
+            T.textCellFit(average, 2, 12.5f, pan && shared ? (r.y1 + r.y2) / 2 : r.y1, 13.7f, r.y2, 0);
     };
     int n = 1;
     for (const int p : printedSieves(Bands))
@@ -255,11 +261,14 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
                float(22.8 + 0.4 * l), 0);
     }
 
-    if (ReadSettingString("hin_soryurituprn") == QLatin1String("True") && !D.Soryu.isEmpty()) {
+    if (fineness) {
         const QString s = QStringLiteral("粗粒率=") + D.Soryu.str() + QStringLiteral("%");
         T.setFontSize(6);
-        T.setFontSize(T.shrinkFont(s, 1.6));
-        T.textCellFit(s, 1, 12.4f, pan.y1, 14.0f, pan.y2, 0);
+        T.setFontSize(T.shrinkFont(s, shared ? 1.4 : 1.6));
+        if (shared)
+            T.textCellFit(s, 1, 12.5f, pan.y1, 13.9f, (pan.y1 + pan.y2) / 2, 0);
+        else
+            T.textCellFit(s, 1, 12.4f, pan.y1, 14.0f, pan.y2, 0);
     }
     T.setFontSize(10);
 }

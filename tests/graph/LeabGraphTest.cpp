@@ -308,10 +308,11 @@ TEST(LeabGraph, PrintsOnAPreviewPageAndToPdf)
     }
     EXPECT_EQ(redCircles, 3);
     EXPECT_EQ(blueCircles, 3);
-    EXPECT_EQ(orangeLines, 2); // both series at the owner's set amounts
+    // Series 1 at the owner's set amount; series 2's amount 0 lies left of the axis, where no line of the plot goes.
+    EXPECT_EQ(orangeLines, 1);
     EXPECT_TRUE(g.SetteiryoFound());
     // The line of the set temperature inside the plot is named just above the X axis, right of the line, on a
-    // white ground drawn after the grid; series 2's line at 0 stands left of the axis and has no label.
+    // white ground drawn after the grid; series 2's amount 0, left of the axis, has neither line nor label.
     std::vector<const platform::PageOp *> labels;
     double lineX = 0;
     for (const platform::PageOp &op : page->ops) {

@@ -2,6 +2,7 @@
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "core/SettingsStore.h"
 #include "graph/PainterCanvas.h"
@@ -9,6 +10,7 @@
 #include "graph/TMGraph.h"
 #include "graph/TMGraphEX.h"
 #include "platform/print/TplPrev.h"
+#include "support/PageCheck.h"
 #include "support/TestEnvironment.h"
 #include "MouseHelpers.h"
 #include "RecordingCanvas.h"
@@ -304,6 +306,72 @@ TEST(TMGraph, DrawsIntoAPdfPage)
         EXPECT_GT(g.RangeX[0], g.RangeX[1]);
     }
     EXPECT_GT(QFileInfo(file).size(), 1000);
+}
+
+// A line of a chart's plot keeps to the plot: the part inside is drawn, a line that misses the plot not at all.
+TEST(ChartPlotArea, APlotLineIsCutAtThePlotsEdges)
+{
+    struct Case {
+        const char *what;
+        int x1, y1, x2, y2;
+        bool drawn;
+        RecordingCanvas::Op expected;
+    };
+    const TRect plot{100, 50, 300, 250};
+    const Case cases[] = {
+        {"inside", 120, 60, 280, 240, true, {RecordingCanvas::Op::Line, 120, 60, 280, 240}},
+        {"on the frame", 100, 50, 300, 50, true, {RecordingCanvas::Op::Line, 100, 50, 300, 50}},
+        {"from left of the axis", 20, 50, 200, 50, true, {RecordingCanvas::Op::Line, 100, 50, 200, 50}},
+        {"vertical left of the axis", 20, 250, 20, 50, false, {}},
+        {"through two edges", 0, 150, 400, 150, true, {RecordingCanvas::Op::Line, 100, 150, 300, 150}},
+        {"slanted below the axis", 200, 150, 400, 350, true, {RecordingCanvas::Op::Line, 200, 150, 300, 250}},
+        {"past a corner", 0, 0, 90, 400, false, {}},
+    };
+    for (const Case &c : cases) {
+        RecordingCanvas cv(true);
+        const PlotAreaScope scope(cv, plot);
+        cv.PlotLine(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(cv.ops.size(), c.drawn ? 1u : 0u) << c.what;
+        if (!c.drawn)
+            continue;
+        const RecordingCanvas::Op &op = cv.ops.front();
+        EXPECT_EQ(std::tie(op.x1, op.y1, op.x2, op.y2),
+                  std::tie(c.expected.x1, c.expected.y1, c.expected.x2, c.expected.y2))
+            << c.what;
+    }
+    // Without a plot area a line is drawn whole.
+    RecordingCanvas cv(true);
+    cv.PlotLine(0, 0, 90, 400);
+    ASSERT_EQ(cv.ops.size(), 1u);
+    EXPECT_EQ(cv.ops.front().x2, 90);
+}
+
+// A curve that runs through none of its criteria band has no range: no range line or text stands at the value 0,
+// far left of the axis, and every line of the printed chart stays inside its plot (the page records the plot).
+TEST(TMGraph, ACurveOutsideItsBandDrawsNoRangeOffTheChart)
+{
+    WriteSettingString(QStringLiteral("MrsCutLineString"), QStringLiteral("True"));
+    for (const bool lagrange : {false, true}) {
+        platform::TplPrev pl;
+        pl.BeginDoc();
+        TMGraph g;
+        fill(g, {{4.5, 2.31}, {5, 2.45}, {5.5, 2.38}, {6, 2.36}});
+        g.RangeY = {2.70, 2.60}; // above every point
+        g.LagCheck = lagrange;
+        WriteSettingString(QStringLiteral("MrsLineIsRag2"), QStringLiteral("true"));
+        g.PrintLines(pl.Canvas(), 4, 4, 9, 9, 1);
+        const platform::Page &page = *pl.CurrentPage();
+        EXPECT_EQ(g.RangeX[0], 0);
+        int plotLines = 0;
+        for (const platform::PageOp &op : page.ops) {
+            EXPECT_NE(op.pen.color, QColor(Qt::green)) << lagrange;
+            EXPECT_NE(op.text, QStringLiteral("0.00")) << lagrange;
+            plotLines += op.kind == platform::PageOp::Line && !op.plot.isEmpty() ? 1 : 0;
+        }
+        EXPECT_GT(plotLines, 10) << lagrange; // the grid and the curve record their plot
+        const QStringList findings = testenv::checkPage(page);
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(TMGraph, ZeroAirVoidsLineAndTheMaximumOfTheCurve)

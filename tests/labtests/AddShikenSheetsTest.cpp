@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 #include "labtests/AddShikenSheets.h"
 #include "platform/print/TplPrev.h"
@@ -193,3 +194,42 @@ TEST(AddShikenSheets, SoundnessCombinesTheTotalsOfBothGrids)
 }
 
 } // namespace
+
+// Every entry of the header box as long as its field holds (128 bytes, 64 full-width characters): on each of the
+// three sheets the place of origin keeps to its cell before "試験年月日", and nothing crosses a rule or a text.
+TEST(AddShikenSheets, EntriesAtTheirFieldsLengthKeepToTheirCells)
+{
+    QString full;
+    for (int i = 0; i < 64; ++i)
+        full += QString(QChar(0xFF11 + i % 9)); // １ … ９
+    const auto fillHead = [&](TAddShikenHead &h) {
+        h.Koujimei = QStringLiteral("工事") + full.left(62);
+        h.Siryoumei = QStringLiteral("試料") + full.left(62);
+        h.Santi = QStringLiteral("産地") + full.left(62);
+        h.Sikensyamei = QStringLiteral("試験者") + full.left(61);
+        h.Sikenbi = day(2024, 4, 8);
+    };
+    TTanniyouseki unit{};
+    TSuriheri abrasion{};
+    TAnteisei soundness{};
+    fillHead(unit);
+    fillHead(abrasion);
+    fillHead(soundness);
+    soundness.KoujiID = QStringLiteral("K1"); // the soundness sheet dates a record with a project code
+    ASSERT_EQ(abrasion.Santi.str().size(), 64);
+    const std::function<void(platform::TplPrev &)> sheets[] = {
+        [&](platform::TplPrev &PL) { TanniYousekiSheet(PL, kFont, unit, true, true); },
+        [&](platform::TplPrev &PL) { SuriheriSheet(PL, kFont, abrasion, true); },
+        [&](platform::TplPrev &PL) {
+            AnteiForm(PL, kFont, true);
+            AnteiData(PL, kFont, soundness);
+        },
+    };
+    for (const auto &sheet : sheets) {
+        const Sheet s = draw(sheet);
+        const PageOp *origin = s.text(abrasion.Santi.str());
+        ASSERT_NE(origin, nullptr);
+        EXPECT_LE(origin->x(1), Sheet::ux(7.9f));
+        EXPECT_TRUE(s.has("2024年04月08日"));
+    }
+}

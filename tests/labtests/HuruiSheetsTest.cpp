@@ -193,6 +193,16 @@ TEST_F(HuruiReportSheet, RowsSettingsAndValuesFollowTheRecord)
              EXPECT_EQ(t[0]->y(0), Ops::uy(8.0f));
              EXPECT_LE(t[0]->font.size, 6.0);
          }},
+        {"fineness modulus and the pan's average share the cell, one above the other", bandsOn({7, 10}),
+         {{"hin_soryurituprn", "True"}},
+         [](TlHuruiData &d) {
+             d.Soryu = QStringLiteral("5.23");
+             d.SikenData[6][18] = QStringLiteral("0.8");
+         },
+         [](const Ops &s) {
+             EXPECT_TRUE(s.centredIn("粗粒率=5.23%", 8.0f, 8.4f));
+             EXPECT_TRUE(s.centredIn("0.8", 8.4f, 8.8f));
+         }},
         {"an empty record: the frame and the chart's grid only", bandsOn({7, 10}), {},
          [](TlHuruiData &d) { d = TlHuruiData{}; },
          [](const Ops &s) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MixReportsFixture.h"
+#include "platform/Cp932.h"
 #include "calc/marshall/MrsZuhyo.h"
 #include "calc/marshall/TMrs.h"
 
@@ -237,6 +238,106 @@ inline std::unique_ptr<TIPData> realisticColourMix()
     fillMarshall(*d, 5.0, 6.0, 2.512);
     finishDesign(*d);
     return d;
+}
+
+// The most materials a design holds: the modified mix grown by a second modifier and the three additive materials,
+// so that the lab mix table has its ten material columns (asphalt aside) and every material list its longest run.
+inline std::unique_ptr<TIPData> largestMix()
+{
+    auto d = realisticModifiedMix();
+    d->KongoubutuName = QStringLiteral("再生改質密粒13最大");
+    d->KaisituKikaku[1].kaisituName = QStringLiteral("改質剤PMB");
+    d->KaisituKikaku[1].PrintName = QStringLiteral("改質剤２");
+    d->ISitunai.IKaisitu[1] = {QStringLiteral("改質剤PMB"), QStringLiteral("0.15"), QStringLiteral("0.14")};
+    const char *additives[3][2] = {{"植物繊維F", "繊維"}, {"はく離防止剤K", "防止剤"}, {"中温化剤W", "中温化剤"}};
+    for (int a = 0; a < 3; ++a) {
+        d->TenkaZairyouKikaku[a].ZairyoName = QString::fromUtf8(additives[a][0]);
+        d->TenkaZairyouKikaku[a].PrintName = QString::fromUtf8(additives[a][1]);
+        d->ISitunai.ITenzai[a] = {QString::fromUtf8(additives[a][0]), QStringLiteral("0.30"), QStringLiteral("0.29")};
+    }
+    const char *more[] = {"改質剤PMB", "植物繊維F", "はく離防止剤K", "中温化剤W"};
+    for (int g = 0; g < 4; ++g)
+        d->IRironMax.IZairyoName[7 + g] = QString::fromUtf8(more[g]);
+    for (int i = 0; i < 5; ++i) {
+        d->IRironMax.IHaigoritu[i][7] = QStringLiteral("0.15");
+        for (int g = 8; g < 11; ++g)
+            d->IRironMax.IHaigoritu[i][g] = QStringLiteral("0.30");
+    }
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"石粉A", "2.720"}, {"6号砕石", "2.650"}, {"スクリーニングス", "2.640"},
+                      {"再生骨材13-0", "2.450"}, {"再生用添加剤R", "0.980"}, {"改質剤SBS", "0.940"},
+                      {"改質剤PMB", "0.950"}, {"植物繊維F", "1.200"}, {"はく離防止剤K", "1.010"},
+                      {"中温化剤W", "0.960"}});
+    return d;
+}
+
+// Text of `bytes` CP932 bytes: `head` followed by full-width digits (two bytes each), as long as a field of that
+// size holds.
+inline QString atFieldLength(const QString &head, int bytes)
+{
+    static const QString digits = QStringLiteral("１２３４５６７８９０");
+    QString s = head;
+    for (int i = 0; platform::cp932::encode(s + digits[i % 10]).size() <= bytes; ++i)
+        s += digits[i % 10];
+    return s;
+}
+
+// Every name the sheets print at its field's length: the mix's names, the plant's, and the print name of every
+// material the design holds (the names the sheets match materials by stay as they are).
+inline void namesAtFieldLength(TIPData &d)
+{
+    d.KongoubutuName = atFieldLength(d.KongoubutuName.str(), 128);
+    d.PrintMei1 = atFieldLength(d.PrintMei1.str().isEmpty() ? QStringLiteral("密粒度") : d.PrintMei1.str(), 128);
+    d.PrintMei2 = atFieldLength(QStringLiteral("（改質）"), 128);
+    d.Plantmei = atFieldLength(d.Plantmei.str(), 64);
+    d.Plant.PlantName = d.Plantmei.str();
+    const auto longer = [](auto &field) {
+        if (!field.PrintName.isEmpty())
+            field.PrintName = atFieldLength(field.PrintName.str(), 32);
+    };
+    longer(d.AsKikaku);
+    longer(d.SaiseiTenkaKikaku);
+    for (auto &k : d.IsikoKikaku)
+        longer(k);
+    for (auto &k : d.KaisituKikaku)
+        longer(k);
+    for (auto &k : d.TenkaZairyouKikaku)
+        longer(k);
+    for (auto &k : d.SaikotuKikaku)
+        longer(k);
+    for (auto &k : d.SinkotuKikaku)
+        longer(k);
+    for (auto &k : d.GanryoKikaku)
+        longer(k);
+}
+
+// The blend figures as a laboratory stores them with `decimals` decimals (0 to 3): the aggregate blend, the
+// density correction, the mix table of the theoretical maximum density and the asphalt amounts.
+inline void storedWithDecimals(TIPData &d, int decimals)
+{
+    const auto redo = [decimals](auto &field) {
+        bool number = false;
+        const double v = field.str().toDouble(&number);
+        if (number)
+            field = QString::number(v, 'f', decimals);
+    };
+    for (auto *grid : {&d.IKotuhaigo, &d.ISetASKotuhaigo})
+        for (auto &material : grid->IGrid1)
+            if (!material[0].isEmpty())
+                redo(material[1]);
+    for (auto &row : d.IHijyuHosei.IGrid1)
+        for (int c : {1, 4})
+            redo(row[c]);
+    for (auto &v : d.IRironMax.IKHaigorituInIsiko)
+        redo(v);
+    for (auto &v : d.IRironMax.IKHaigorituNotIsiko)
+        redo(v);
+    for (auto &kind : d.IRironMax.IHaigoritu)
+        for (auto &v : kind)
+            redo(v);
+    for (auto *a : {d.ISinAsRyo.ISinAsSoto, d.ISinAsRyo.IKaiSoto1, d.ISinAsRyo.IKaiSoto2})
+        for (int i = 0; i < 9; ++i)
+            redo(a[i]);
+    redo(d.ISinAsRyo.ISaitenSoto);
 }
 
 // A gradation specification: the series positions (0 = 106.0 mm … 17 = 75 μm) it lists and their bands.

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRawFont>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -247,6 +248,74 @@ QString missingGlyphs(const PageOp &op)
     return missing;
 }
 
+// The points a drawing operation covers (a round rectangle's third point is its corners' size, a pie's last two
+// the ends of its arc on the ellipse).
+std::vector<QPointF> shapePoints(const PageOp &op)
+{
+    switch (op.kind) {
+    case PageOp::Text:
+    case PageOp::TextRect: return {};
+    case PageOp::RoundRect:
+    case PageOp::Pie: return {op.points.begin(), op.points.begin() + std::min<size_t>(2, op.points.size())};
+    default: return op.points;
+    }
+}
+
+QString pointsText(const std::vector<QPointF> &points)
+{
+    QStringList out;
+    for (const QPointF &p : points)
+        out << QStringLiteral("(%1,%2)").arg(p.x(), 0, 'f', 0).arg(p.y(), 0, 'f', 0);
+    return out.join(QLatin1Char('-'));
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("(%1,%2)-(%3,%4)")
+        .arg(r.left(), 0, 'f', 0)
+        .arg(r.top(), 0, 'f', 0)
+        .arg(r.right(), 0, 'f', 0)
+        .arg(r.bottom(), 0, 'f', 0);
+}
+
+const char *kindName(PageOp::Kind kind)
+{
+    switch (kind) {
+    case PageOp::Line: return "a line";
+    case PageOp::Polyline: return "a polyline";
+    case PageOp::Polygon: return "a polygon";
+    case PageOp::Ellipse: return "an ellipse";
+    case PageOp::Pie: return "a pie";
+    case PageOp::Picture: return "a picture";
+    default: return "a rectangle";
+    }
+}
+
+// Lines and shapes: every line of a chart's plot inside that plot, every stroke and fill on the paper; each by
+// half its pen's width and a unit of rounding.
+QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &paper)
+{
+    QStringList findings;
+    for (const PageOp &op : page.ops) {
+        const std::vector<QPointF> points = shapePoints(op);
+        if (points.empty())
+            continue;
+        const double reach = (op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0) + 1.0;
+        const auto outside = [&](const QRectF &area) {
+            const QRectF room = area.normalized().adjusted(-reach, -reach, reach, reach);
+            return std::any_of(points.begin(), points.end(), [&](QPointF p) { return !room.contains(p); });
+        };
+        if ((op.kind == PageOp::Line || op.kind == PageOp::Polyline) && !op.plot.isEmpty() && outside(op.plot))
+            findings << name + QStringLiteral("%1 leaves its chart's plot %2: ")
+                                   .arg(QLatin1String(kindName(op.kind)), rectText(op.plot.normalized())) +
+                            pointsText(points);
+        if (outside(paper))
+            findings << name + QStringLiteral("%1 leaves the paper: ").arg(QLatin1String(kindName(op.kind))) +
+                            pointsText(points);
+    }
+    return findings;
+}
+
 } // namespace
 
 QRectF textBox(const PageOp &op)
@@ -364,6 +433,8 @@ QStringList checkPage(const Page &page, int pageNumber)
         if (const Ruling *r = rulingOnInk(rulings, *t.op, size_t(t.op - page.ops.data()), ink, -gap))
             findings << name + rulingFinding(QStringLiteral("text on a ruling"), *r, *t.op, ink);
     }
+
+    findings << shapesLeaving(page, name, paper);
 
     for (const PageOp &op : page.ops) {
         if (op.kind == PageOp::Line && op.pattern != PenStyle::Solid && op.pen.style != PenStyle::Solid)

@@ -14,6 +14,8 @@
 //     raised digit set into it overlaps nothing);
 //   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
 //     for a text) nor the paper;
+//   - no line of a chart's plot (its grid, curves, range and target lines, recorded with the plot) leaves that
+//     plot, and no line, frame, fill or picture leaves the paper;
 //   - no ruling passes through or touches the ink of a text: the glyphs' own outlines, measured in the drawn font,
 //     against every axis-parallel line and rectangle edge with its pen's width (the page frame among them);
 //   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "calc/leab/LeabMarshall.h"
+#include "calc/leab/LeabPrinting.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
@@ -223,7 +224,7 @@ template void LeabMrsForm::clearShared(TIMrsLEAB2 &);
 QString LeabMrsForm::mixToOpen()
 {
     if (ReadSettingString(QStringLiteral("LNameSet")).isEmpty())
-        WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
+        WriteSettingString(QStringLiteral("LNameSet"), LeabDefaultTradeName());
     const QString GName = mixName();
     if (GName.isEmpty())
         platform::Dialogs::information(QStringLiteral("混合物が選択されていません。"));

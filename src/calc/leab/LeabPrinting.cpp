@@ -1,5 +1,7 @@
 #include "calc/leab/LeabPrinting.h"
 
+#include "core/SettingsStore.h"
+
 namespace {
 TLeabPrinter &printerSlot()
 {
@@ -11,3 +13,11 @@ TLeabPrinter &printerSlot()
 void SetLeabPrinter(TLeabPrinter printer) { printerSlot() = std::move(printer); }
 
 const TLeabPrinter &LeabPrinter() { return printerSlot(); }
+
+QString LeabDefaultTradeName() { return QStringLiteral("Tulvo"); }
+
+QString LeabTradeName()
+{
+    const QString name = ReadSettingString(QStringLiteral("LNameSet"));
+    return name.trimmed().isEmpty() ? LeabDefaultTradeName() : name;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -13,3 +14,10 @@ using TLeabPrinter = std::function<void(QWidget *owner, TLeabMethod method)>;
 
 void SetLeabPrinter(TLeabPrinter printer);
 const TLeabPrinter &LeabPrinter();
+
+// The trade name the LEAB windows show and the LEAB sheets name the mixture by: the setting LNameSet, or, while
+// that is empty or blank, the name the windows put in its box then ("Tulvo"), so that no sheet prints an empty
+// bracket or a sentence without its subject.
+QString LeabTradeName();
+// The name the windows put in the box of an empty LNameSet.
+QString LeabDefaultTradeName();

@@ -350,7 +350,7 @@ void TfLeabMrsSetForm2::showEvent(QShowEvent *event)
             CheckBox2Click();
         }
         BitBtn4->setVisible(true);
-        DefaultSetting("LNameSet", QStringLiteral("Tulvo"));
+        DefaultSetting("LNameSet", LeabDefaultTradeName());
         Edit12->setText(TradeName());
     });
 }

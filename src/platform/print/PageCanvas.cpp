@@ -53,7 +53,9 @@ void PageCanvas::moveTo(double x, double y) { penPos_ = QPointF(x, y); }
 
 void PageCanvas::lineTo(double x, double y)
 {
-    add(PageOp::Line, {penPos_, QPointF(x, y)}).pattern = strokePattern_;
+    PageOp &op = add(PageOp::Line, {penPos_, QPointF(x, y)});
+    op.pattern = strokePattern_;
+    op.plot = plotArea_;
     penPos_ = QPointF(x, y);
 }
 
@@ -80,7 +82,7 @@ void PageCanvas::polygon(const std::vector<QPointF> &points)
 void PageCanvas::polyline(const std::vector<QPointF> &points)
 {
     if (points.size() >= 2)
-        add(PageOp::Polyline, points);
+        add(PageOp::Polyline, points).plot = plotArea_;
 }
 
 void PageCanvas::pie(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)

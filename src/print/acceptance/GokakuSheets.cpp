@@ -427,7 +427,11 @@ void PrintKeisanHyoData(TPrevX &prev, const QString &FontName, const TGokakuShee
     if (d.recycled) {
         rowThirds(4, 1.4f, {"アスファルト", "および", "添加剤計量値"});
         rowThirds(9, 0.7f, {"アスファルト", "および", "添加剤量"});
-        fit(cv, QStringLiteral("計算方法は舗装再生便覧による"), 2, 9.4f, -0.4f, 15.8f, 0);
+        // The note stands on the paper just above the frame; a sheet whose frame starts less than its height below
+        // the paper's top edge (a top margin of 0) has it just below the frame instead.
+        const bool roomAbove = -CmOriginY2 >= 0.4f;
+        fit(cv, QStringLiteral("計算方法は舗装再生便覧による"), 2, 9.4f, roomAbove ? -0.4f : 23.7f, 15.8f,
+            roomAbove ? 0.0f : 24.1f);
         const QString kg = QStringLiteral("(Kg)"), pc = QStringLiteral("(％)");
         auto L = [&](int k, const char *sym, const QString &ex, LegendValue w, double v, const QString &u) {
             size(cv, 8);

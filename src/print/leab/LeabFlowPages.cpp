@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "calc/leab/LeabPrinting.h"
 #include "core/SettingsStore.h"
 #include "platform/print/PageTypes.h"
 #include "platform/print/TplPrev.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int kBlack = 0;
 constexpr int kRed = 255;
-
-// The trade name, read anew wherever the sheet names the mixture.
-QString TradeName() { return ReadSettingString(QStringLiteral("LNameSet")); }
 
 // Two strokes from the tip (X, Y) of an arrow pointing down.
 void ArrowDown(CmSurface &PL, float X, float Y, float Size)
@@ -68,7 +66,7 @@ void PrintNo1(CmSurface &PL, TLeabPageContext &Ctx)
     };
     const Line lines[] = {
         {QStringLiteral("１．施工性改善型アスファルト混合物の概要"), 5, 5.7},
-        {QStringLiteral("　　施工性改善型アスファルト混合物（商品名：") + TradeName() +
+        {QStringLiteral("　　施工性改善型アスファルト混合物（商品名：") + LeabTradeName() +
              QStringLiteral(")は、アスファルト混合物製造時に特殊"),
          5.5, 6.2},
         {QStringLiteral("　な機械によりアスファルトをフォームド化※1することで、通常のアスファルト混合物に比べて"), 6,
@@ -91,11 +89,11 @@ void PrintNo1(CmSurface &PL, TLeabPageContext &Ctx)
         {13.2, 14.5, 13.9, 13.7, QStringLiteral("通常の加熱アスファルト混合物の配合設"),
          QStringLiteral("計を実施し、配合決定")},
         {15.8, 17.1, 16.5, 16.5, QStringLiteral("決定配合について、フォームドアスファ"),
-         QStringLiteral("ルトを使用して混合物(") + TradeName() + QStringLiteral(")を製造")},
+         QStringLiteral("ルトを使用して混合物(") + LeabTradeName() + QStringLiteral(")を製造")},
         {18.4, 19.7, 19.1, 19.1, QStringLiteral("締固め温度を変化させてマーシャル安定"),
          QStringLiteral("度試験の供試体を作成")},
         {21, 22.3, 21.7, 21.7, QStringLiteral("締固め温度と締固め密度の関係を確認、"),
-         TradeName() + QStringLiteral("の締固め温度範囲を決定")},
+         LeabTradeName() + QStringLiteral("の締固め温度範囲を決定")},
         {23.6, 24.9, 24.3, 24.3, QStringLiteral("必要に応じて混合物性状の確認を行い、"),
          QStringLiteral("規格値を満足できれば配合決定")},
     };
@@ -125,7 +123,7 @@ void PrintNo1(CmSurface &PL, TLeabPageContext &Ctx)
     Text(PL, QStringLiteral("※2：「中温化アスファルト舗装の手引き」（日本道路建設業協会）"), 0, 2.2, 25, 18.5, 25.5);
     Size(PL, 11);
     Text(PL,
-         QStringLiteral("図－１　施工性改善型アスファルト混合物（") + TradeName() +
+         QStringLiteral("図－１　施工性改善型アスファルト混合物（") + LeabTradeName() +
              QStringLiteral("）の配合設計フロー"),
          1, 2.2, 26.3, 18.5, 26.8);
 }

@@ -26,9 +26,9 @@ int LeabFigurePointCount(const TIMrsLEAB2 &m);
 // band of the tolerance and options as the window's chart has them.
 void LeabFigureChart(TMGraph &g, const TIMrsLEAB2 &m, bool overRange);
 
-// Draws figure 2 into the 15.5 × 8 cm area with top-left corner (X, Y). Returns "" when the chart was drawn, else
-// the reason it is missing or incomplete (the page prints it in the figure's place, so a missing chart is never
-// silent).
+// Draws figure 2 into the 15.5 × 8 cm area with top-left corner (X, Y). Returns "" when the chart was drawn whole,
+// else the reason it is missing or incomplete, which it says in red in the figure's place (in the middle of a drawn
+// chart on a white ground that the grid stops at), so that a missing chart is never silent.
 QString DrawMrsZuhyo(CmSurface &PL, const TLeabPageContext &Ctx, double X, double Y);
 
 } // namespace print::leab

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "calc/leab/LeabGraph2.h"
+#include "calc/leab/LeabPrinting.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -163,21 +164,38 @@ QString DrawMrsZuhyo(CmSurface &PL, const TLeabPageContext &Ctx, double X, doubl
         try {
             g.SetRangesLong(cv, rt);
             g.DrawLinesLong(cv, rt);
+            if (g.DataCount() == 0)
+                problem = QStringLiteral("（締固め温度の試験結果がないため、点を描画できません）");
         } catch (const std::exception &) {
             problem = QStringLiteral("（グラフを描画できませんでした）");
         }
+        if (problem.isEmpty())
+            return;
+        // Said in the middle of the chart, on a white ground of its own that the grid stops at, so that a sheet
+        // without its points is never taken for a finished one.
+        PL.setFontColor(kGraphRed);
+        const int w = cv.TextWidth(problem), h = cv.TextHeight(problem);
+        const bool clearBefore = cv.BrushClear();
+        const QColor groundBefore = cv.BrushColor();
+        cv.SetBrushColor(Qt::white);
+        cv.TextOut(rt.Left + (rt.width() - w) / 2, rt.Top + (rt.height() - h) / 2, problem);
+        cv.SetBrushColor(groundBefore);
+        cv.SetBrushClear(clearBefore);
+        PL.setFontColor(0);
     });
-    if (!drawn)
-        return QStringLiteral("（この出力にはグラフを描画できません）");
-    if (problem.isEmpty() && g.DataCount() == 0)
-        problem = QStringLiteral("（締固め温度の試験結果がないため、点を描画できません）");
+    if (!drawn) {
+        problem = QStringLiteral("（この出力にはグラフを描画できません）");
+        PL.setFontColor(kGraphRed);
+        GraphText(PL, problem, 1, X, Y + 3.5, X + 15.5, Y + 4.1);
+        PL.setFontColor(0);
+    }
     return problem;
 }
 
 void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
 {
     const TIMrsLEAB2 &m = Ctx.Data.IMrsLEAB2;
-    const QString name = ReadSettingString(QStringLiteral("LNameSet"));
+    const QString name = LeabTradeName();
     const Band band = TargetBand(m);
 
     PL.setFont(Ctx.Fontmei, 10);
@@ -203,15 +221,9 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
     PL.setFontSize(11);
     GraphText(PL, QStringLiteral("締固め度(％)"), 1, 2.5, 13, 2.6, 16, 1);
     GraphText(PL, QStringLiteral("締固め温度(℃)"), 1, 2, 18.5, 19, 19);
-    const QString problem = DrawMrsZuhyo(PL, Ctx, 2.8, 10.5);
+    DrawMrsZuhyo(PL, Ctx, 2.8, 10.5);
     PL.setFontSize(11);
     PL.setFontColor(0);
-    if (!problem.isEmpty()) {
-        // Said where the figure stands, so that a sheet without its chart is never taken for a finished one.
-        PL.setFontColor(kGraphRed);
-        GraphText(PL, problem, 1, 2.8, 14, 18.3, 14.6);
-        PL.setFontColor(0);
-    }
     GraphText(PL, QStringLiteral("図－２ 配合試験結果(締固め温度と締固め度)"), 1, 2, 19.1, 19, 19.5);
 
     PL.setFontSize(10);

@@ -1,6 +1,7 @@
 #include <QLatin1String>
 
 #include "calc/leab/LeabMarshall.h"
+#include "calc/leab/LeabPrinting.h"
 #include "core/SettingsStore.h"
 #include "print/draw/CmSurface.h"
 #include "print/leab/LeabPages.h"
@@ -125,7 +126,7 @@ void PrintMrsLeab2(CmSurface &PL, TLeabPageContext &Ctx)
 
     PL.setFontSize(11);
     PL.textCellFit(QStringLiteral("性状確認試験（マーシャル試験）結果"), 0, 1.2f, 1.0f, 19.0f, 1.5f, 0);
-    PL.textCellFit(QStringLiteral("表－1 ") + ReadSettingString(QStringLiteral("LNameSet")) +
+    PL.textCellFit(QStringLiteral("表－1 ") + LeabTradeName() +
                        QStringLiteral("マーシャル性状値"),
                    1, 1.0f, 2.0f, 19.0f, 2.5f, 0);
     PL.setPen(PenWeight::Rule);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "calc/leab/LeabPrinting.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -197,7 +198,7 @@ void chapter4(CmSurface &PL, const TIPData &d, const QString &lname)
 void PrintMrs(CmSurface &PL, TLeabPageContext &Ctx)
 {
     const TIPData &d = Ctx.Data;
-    const QString lname = ReadSettingString(QStringLiteral("LNameSet"));
+    const QString lname = LeabTradeName();
     PL.setFont(Ctx.Fontmei, 11);
     PL.setPen(PenWeight::Frame);
     chapter3(PL, d.IMrsLEAB, lname);

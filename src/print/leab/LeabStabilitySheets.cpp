@@ -1,6 +1,7 @@
 #include "print/leab/LeabPages.h"
 
 #include "calc/leab/LeabMarshall.h"
+#include "calc/leab/LeabPrinting.h"
 #include "core/SettingsStore.h"
 #include "print/draw/CmSurface.h"
 #include "print/frame/CoverSheet.h"
@@ -203,7 +204,7 @@ void tableData(CmSurface &PL, const TIMrsLEAB &m, int Mode)
 void PrintMrsTsujyo(CmSurface &PL, TLeabPageContext &Ctx, int Mode)
 {
     const TIPData &d = Ctx.Data;
-    const QString lname = ReadSettingString(QStringLiteral("LNameSet"));
+    const QString lname = LeabTradeName();
     frameAndTitle(PL, Ctx.Fontmei, Mode, lname);
     heading(PL, d, Mode, lname);
     conditions(PL, d);

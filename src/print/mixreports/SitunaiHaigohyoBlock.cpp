@@ -87,8 +87,9 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         noTenzai = noTenzai && t.Name.isEmpty();
 
     const double H = (m + 2.5) * 0.8, T = 3.6, E = R ? 14.9 : 12.4, B = 8.0 + H;
-    const double w = (control ? 7.5 : 7.4) / n;
-    const double nameInset = control ? 0 : 0.05;
+    // The material columns, each between its rules; a heading keeps clear of both.
+    const double w = 7.5 / n;
+    const double nameInset = kRuleGap;
     const double exBottom = B + 0.8 * (n + 3);
     auto colX = [&](int k) { return 3.9 + w * k; };
 
@@ -139,7 +140,7 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         }
     }
     for (int k = 1; k < n; ++k)
-        b.line(3.9 + 7.5 * k / n, 1.6, 3.9 + 7.5 * k / n, 1.6 + H);
+        b.line(colX(k), 1.6, colX(k), 1.6 + H);
 
     for (int i = 0; i < m; ++i)
         b.text(QString::number(i + 1), 1, 0.9, T + 0.8 * i, 2.4, T + 0.8 * i + 0.8);
@@ -217,7 +218,7 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     for (int k = 0; k < n; ++k) {
         const QString name = rm.IZairyoName[k + 1].str();
         const double x1 = colX(k), x2 = colX(k + 1);
-        b.text(GetPrintMei(D, name), 1, x1 + nameInset, 1.6, x2, 2.4);
+        b.text(GetPrintMei(D, name), 1, x1 + nameInset, 1.6, x2 - nameInset, 2.4);
         for (const auto &sk : D.SaikotuKikaku)
             if (SameName(name, sk.SaikotuName.str()))
                 b.number(rm.IKHaigorituInIsiko[k].str(), x1 + nameInset, 2.8, x2, 3.2);

@@ -1,0 +1,90 @@
+// The two acceptance sheets of a recycled mix on the preview control, at the margins a laboratory can set: the
+// settings window's defaults and none at all. Every page passes the page check; the calculation sheet's note on
+// the handbook stays on the paper, just above the frame where there is room for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/print/PageTypes.h"
+#include "print/acceptance/GokakuSheets.h"
+#include "print/draw/CvDraw.h"
+#include "print/preview/TPrevX.h"
+#include "support/FakePrinters.h"
+#include "support/PageCheck.h"
+
+namespace {
+
+// A recycled mix of four bins, recycled aggregate, stone dust, asphalt and additive, batch 1000 kg.
+print::TGokakuSheetData recycledSheet()
+{
+    print::TGokakuSheetData d;
+    d.bins = {QStringLiteral("1B"), QStringLiteral("2B"), QStringLiteral("3B"), QStringLiteral("4B")};
+    d.syokiKeiryo = QStringLiteral("1");
+    d.plantName = QStringLiteral("第一プラント");
+    d.printName = QStringLiteral("再生密粒度アスコン(13)");
+    d.batch = QStringLiteral("1000");
+    d.defNo = 2;
+    d.recycled = true;
+    d.mask = QStringLiteral("0.00");
+    d.keisanMethod = QStringLiteral("1");
+    auto &r = d.r;
+    r.W = 1000;
+    r.WD = 640;
+    r.Wa = 560;
+    r.A = 4.2;
+    r.F = 3.1;
+    const double ratios[9] = {18.0, 15.0, 12.0, 11.0, 35.0, 3.1, 4.1, 0.1, 0};
+    double total = 0;
+    for (int e = 0; e < 9; ++e) {
+        r.Haigoritu[e] = ratios[e];
+        r.Jyuryo[e] = ratios[e] * 10;
+        total += ratios[e] * 10;
+        r.Ruikei[e] = total;
+    }
+    return d;
+}
+
+} // namespace
+
+TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
+{
+    struct Case {
+        int right, down; // mm, as the settings window's boxes hold them
+        bool noteAbove;  // the note stands above the frame
+    };
+    for (const Case c : {Case{20, 10, true}, Case{0, 0, false}}) {
+        FakePrinters printers;
+        print::CmOriginX2 = print::GokakuOriginX(c.right);
+        print::CmOriginY2 = print::GokakuOriginY(c.down);
+        print::CvInitFromPrinter2();
+        print::TPrevX prev;
+        prev.BeginDoc();
+        const print::TGokakuSheetData d = recycledSheet();
+        print::PrintGokakuhanteitiForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
+        print::PrintGokakuhanteitiData(prev, QStringLiteral("ＭＳ ゴシック"), d);
+        prev.NewPage();
+        print::PrintKeisanHyoForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
+        print::PrintKeisanHyoData(prev, QStringLiteral("ＭＳ ゴシック"), d);
+        prev.EndDoc();
+        const platform::PageDocument &doc = prev.Document();
+        ASSERT_EQ(doc.pages.size(), 2u);
+        EXPECT_PAGES_READ_RIGHT(doc);
+
+        // The note lies above the frame's top rule or below its bottom one, never inside.
+        const platform::Page &page = doc.pages[1];
+        const auto note = std::find_if(page.ops.begin(), page.ops.end(), [](const platform::PageOp &op) {
+            return op.text == QStringLiteral("計算方法は舗装再生便覧による");
+        });
+        ASSERT_NE(note, page.ops.end()) << c.down;
+        const QRectF box = testenv::textBox(*note);
+        const QRectF paper(-page.origin, page.paperSize);
+        EXPECT_TRUE(paper.contains(box)) << c.down;
+        const auto frame = std::find_if(page.ops.begin(), page.ops.end(), [](const platform::PageOp &op) {
+            return op.kind == platform::PageOp::Rectangle;
+        });
+        ASSERT_NE(frame, page.ops.end());
+        const QRectF sheet = QRectF(frame->points[0], frame->points[1]).normalized();
+        EXPECT_EQ(box.bottom() <= sheet.top(), c.noteAbove) << c.down;
+        EXPECT_EQ(box.top() >= sheet.bottom(), !c.noteAbove) << c.down;
+    }
+}

@@ -1,0 +1,113 @@
+// Both LEAB reports printed whole over a table that reaches their limits: with and without the test's results,
+// with the trade name set and left empty. Every page passes the page check, and a report printed without a trade
+// name says what the LEAB windows show then, word for word as with that name set.
+#include <gtest/gtest.h>
+
+#include "LeabFlowFixture.h"
+#include "LeabPrintFixture.h"
+#include "calc/leab/LeabPrinting.h"
+#include "core/SettingsStore.h"
+#include "platform/print/TplPrev.h"
+#include "print/draw/CmSurface.h"
+#include "print/draw/PlDraw.h"
+#include "print/leab/LeabPages.h"
+#include "print/leab/TfLeabPrintSet.h"
+#include "support/PageCheck.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using print::leab::TLeabPage;
+using print::leab::TLeabPageContext;
+
+// The mix of both fixtures: the first method's finished test and the second's overview and results.
+std::unique_ptr<TIPData> leabDesign(bool results)
+{
+    auto d = leabtest::leabMix();
+    leabprint::FillLeabTest(*d);
+    if (!results) {
+        d->IMrsLEAB = TIMrsLEAB{};
+        d->IMrsLEAB2 = TIMrsLEAB2{};
+        leabtest::setOverview(d->IMrsLEAB2);
+    }
+    return d;
+}
+
+// Every page of one method, as the print window draws them one after the other.
+platform::PageDocument printMethod(const TIPData &d, const std::vector<TLeabPage> &pages)
+{
+    platform::TplPrev pl;
+    print::DocumentSurface S(pl);
+    pl.SetMargins(0, 0);
+    print::CmOriginX = 0.5f;
+    print::CmOriginY = 0.0f;
+    pl.BeginDoc();
+    TLeabPageContext ctx{d, QStringLiteral("ＭＳ ゴシック"), QImage()};
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            S.newPage();
+        pages[p](S, ctx);
+    }
+    pl.EndDoc();
+    return pl.Document();
+}
+
+QStringList texts(const platform::PageDocument &doc)
+{
+    QStringList out;
+    for (const platform::Page &page : doc.pages)
+        for (const platform::PageOp &op : page.ops)
+            if (op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect)
+                out << op.text;
+    return out;
+}
+
+struct LeabCase {
+    const char *name;
+    bool second;
+    bool results;
+};
+
+class LeabLimits : public ::testing::TestWithParam<LeabCase> {
+protected:
+    void SetUp() override
+    {
+        WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
+        WriteSettingString(QStringLiteral("GraphColorMrs"), QStringLiteral("65535"));
+    }
+    const std::vector<TLeabPage> &pages() const
+    {
+        static const print::leab::TLeabPageSets sets = print::leab::DefaultLeabPageSets();
+        return GetParam().second ? sets.Second : sets.First;
+    }
+};
+
+TEST_P(LeabLimits, EveryPageReadsRightAndAnUnsetNameReadsAsTheWindowShowsIt)
+{
+    const auto d = leabDesign(GetParam().results);
+    WriteSettingString(QStringLiteral("LNameSet"), LeabDefaultTradeName());
+    const platform::PageDocument named = printMethod(*d, pages());
+    EXPECT_PAGES_READ_RIGHT(named);
+
+    for (const QString &unset : {QString(), QStringLiteral("　 ")}) {
+        WriteSettingString(QStringLiteral("LNameSet"), unset);
+        const platform::PageDocument doc = printMethod(*d, pages());
+        EXPECT_PAGES_READ_RIGHT(doc);
+        const QStringList printed = texts(doc);
+        EXPECT_EQ(printed, texts(named));
+        for (const QString &t : printed) {
+            EXPECT_FALSE(t.contains(QStringLiteral("【】")) || t.contains(QStringLiteral("（）")) ||
+                         t.contains(QStringLiteral("()")) || t.contains(QStringLiteral("。については")))
+                << t.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, LeabLimits,
+                         ::testing::Values(LeabCase{"firstMethodWithResults", false, true},
+                                           LeabCase{"firstMethodWithoutResults", false, false},
+                                           LeabCase{"secondMethodWithResults", true, true},
+                                           LeabCase{"secondMethodWithoutResults", true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
