@@ -9,6 +9,7 @@
 
 #include "core/SettingsStore.h"
 #include "platform/print/TplPrev.h"
+#include "print/draw/PlDraw.h"
 #include "print/frame/ReportBlocks.h"
 #include "print/frame/ReportSequencer.h"
 #include "record/TIPData.h"
@@ -46,6 +47,9 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The printed document's origin as the print driver sets it without offsets.
+        print::CmOriginX = 2.5f;
+        print::CmOriginY = 2.0f;
         D = std::make_unique<TIPData>();
         D->KongoubutuName = QStringLiteral("密粒度13");
         for (int i = 0; i < int(print::ReportRoutine::Count); ++i) {

@@ -79,11 +79,15 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
         const QRectF box = testenv::textBox(*note);
         const QRectF paper(-page.origin, page.paperSize);
         EXPECT_TRUE(paper.contains(box)) << c.down;
-        const auto frame = std::find_if(page.ops.begin(), page.ops.end(), [](const platform::PageOp &op) {
-            return op.kind == platform::PageOp::Rectangle;
-        });
-        ASSERT_NE(frame, page.ops.end());
-        const QRectF sheet = QRectF(frame->points[0], frame->points[1]).normalized();
+        // The frame is the sheet's first drawing, its four sides.
+        double top = 1e9, bottom = -1e9;
+        for (size_t i = 0; i < 4 && i < page.ops.size(); ++i)
+            for (const QPointF &p : page.ops[i].points) {
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+        const QRectF sheet(QPointF(0, top), QPointF(1, bottom));
+        ASSERT_GT(sheet.height(), 2000) << c.down;
         EXPECT_EQ(box.bottom() <= sheet.top(), c.noteAbove) << c.down;
         EXPECT_EQ(box.top() >= sheet.bottom(), !c.noteAbove) << c.down;
     }

@@ -118,7 +118,7 @@ TEST_F(LeabPrintSetTest, OffsetsMoveThePageOrigin)
     const Case cases[] = {{"20", "20", 0.5f, 0.0f}, {"0", "0", 2.5f, 2.0f}, {"-10", "5", 3.5f, 1.5f},
                           {"abc", "", 2.5f, 2.0f}};
     print::leab::LeabPageSets().First = {[](print::CmSurface &PL, print::leab::TLeabPageContext &) {
-        PL.frameRect(2.5f, 3, 19.5f, 26);
+        PL.frameRect(3.5f, 3, 19.5f, 26); // on the paper at every offset of the table
     }};
     for (const Case &c : cases) {
         TfLeabPrintSet w;
@@ -128,14 +128,14 @@ TEST_F(LeabPrintSetTest, OffsetsMoveThePageOrigin)
         w.MakePreviewPL();
         EXPECT_FLOAT_EQ(print::CmOriginX, c.originX) << c.x;
         EXPECT_FLOAT_EQ(print::CmOriginY, c.originY) << c.y;
-        // The page is placed from the paper's corner: the frame at 2.5 cm lies d mm further right.
+        // The page is placed from the paper's corner: the frame at 3.5 cm lies d mm further right.
         const platform::Page &page = w.PL1.Document().pages.at(0);
         EXPECT_EQ(page.origin, QPointF(0, 0));
         double left = 1e9;
         for (const auto &op : page.ops)
             for (const QPointF &p : op.points)
                 left = std::min(left, p.x());
-        EXPECT_NEAR(left, (2.5 - c.originX) * 100, 1) << c.x;
+        EXPECT_NEAR(left, (3.5 - c.originX) * 100, 1) << c.x;
     }
 }
 

@@ -316,8 +316,9 @@ TEST_F(LeabSheetsTest, ResultsPageWithoutResults)
     EXPECT_EQ(S->textsIn(2, 3.5f, 19, 4),
               QStringList({"　　配合試験結果を表－１、図－２に示す。Tulvoについては、締固め温度-の範囲で"}));
     EXPECT_TRUE(S->textsIn(7, 7, 15.5f, 12).isEmpty());
-    // A one-character range prints an empty cell, a range without "_" prints as it stands.
-    EXPECT_EQ(S->textsIn(10.7f, 24.5f, 14.2f, 26.5f), QStringList({"120", "（）"}));
+    // A one-character range prints an empty cell, a range without "_" prints as it stands; a reference value not
+    // entered leaves its cell empty, without an empty bracket.
+    EXPECT_EQ(S->textsIn(10.7f, 24.5f, 14.2f, 26.5f), QStringList({"120"}));
 }
 
 } // namespace

@@ -345,8 +345,11 @@ TEST_F(SecondSetTest, ControlRenderingDiffersOnlyInItsOwnRules)
         for (const QString &t : textsOnDoc(prev.Document(), p))
             EXPECT_FALSE(t.startsWith(QStringLiteral("〔"))) << t.toStdString();
 
-    // The same mix on the printed document: the coefficient brings the adjustment, the settings the layout.
+    // The same mix on the printed document, where the print driver puts it: the coefficient brings the adjustment,
+    // the settings the layout.
     calls.clear();
+    print::CmOriginX = 2.5f;
+    print::CmOriginY = 2.0f;
     platform::TplPrev PL;
     PL.BeginDoc();
     print::DocumentSurface S(PL);
@@ -355,6 +358,10 @@ TEST_F(SecondSetTest, ControlRenderingDiffersOnlyInItsOwnRules)
     print::ReportSequencer(S, ctx, pnum).PrintHaigo(boxes({3, 4}));
     EXPECT_EQ(callsOf(ReportRoutine::SekkeiSinnyudo).size(), 1u);
     EXPECT_EQ(callsOf(ReportRoutine::KotuzaiSeijo2).size(), 1u);
+    PL.EndDoc();
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
 
     // The set asphalt content of a new-material mix has no F/A form on the control.
     D->SaikotuKikaku[0].SaikotuName = QString();

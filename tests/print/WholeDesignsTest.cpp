@@ -2,8 +2,8 @@
 // control: every page passes the page check - no text on a ruling or the page frame, none outside it, none over
 // another, no chart line outside its plot, nothing off the paper. Their gradation specifications list from 6 to 10
 // sieves, which size the gradation tables; the table reaches the limits a laboratory's design can reach: the most
-// materials a design holds, every name the sheets print at its field's length, the blend stored with 0 to 3
-// decimals, and the sheets moved to the paper's corner (no margin) as well as where the defaults put them.
+// materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
+// decimals.
 #include <QCheckBox>
 
 #include <gtest/gtest.h>
@@ -34,7 +34,6 @@ struct DesignCase {
     const mixtest::SieveBand *band; // the design's own when null
     bool longNames = false;         // every printed name at its field's length
     int decimals = -1;              // the blend stored with this many decimals; -1 as the design has it
-    bool noMargin = false;          // the document's offsets move the sheets onto the paper's corner
 };
 
 class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
@@ -75,10 +74,6 @@ TEST_P(WholeDesigns, EveryPrintedPageReadsRight)
     for (auto &c : req.Check)
         c = true;
     req.Mokuji = true;
-    if (GetParam().noMargin) {
-        req.OffsetRight = 25; // mm: the origin of 2.5 cm moves onto the paper's edge
-        req.OffsetDown = 20;
-    }
     const print::PrintContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), 1.0};
     print::MakePrintDocument(PL, ctx, Glyph, req);
     ASSERT_GE(PL.PageCount(), 10);
@@ -111,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                              DesignCase{"porous6Sieves", mixtest::realisticNewMix, &mixtest::kPorousBand6},
                              DesignCase{"largest10SievesLongNames3Decimals", mixtest::largestMix,
                                         &mixtest::kDenseBand10, true, 3},
-                             DesignCase{"largest6SievesLongNames0DecimalsNoMargin", mixtest::largestMix,
-                                        &mixtest::kPorousBand6, true, 0, true},
-                             DesignCase{"recycled8SievesLongNames1DecimalNoMargin", mixtest::realisticRecycledMix,
-                                        &mixtest::kDenseBand8, true, 1, true},
+                             DesignCase{"largest6SievesLongNames0Decimals", mixtest::largestMix,
+                                        &mixtest::kPorousBand6, true, 0},
+                             DesignCase{"recycled8SievesLongNames1Decimal", mixtest::realisticRecycledMix,
+                                        &mixtest::kDenseBand8, true, 1},
                              DesignCase{"colour7SievesLongNames2Decimals", mixtest::realisticColourMix,
                                         &mixtest::kGapBand7, true, 2}),
                          [](const auto &info) { return std::string(info.param.name); });

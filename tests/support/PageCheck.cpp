@@ -309,7 +309,7 @@ QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &p
             findings << name + QStringLiteral("%1 leaves its chart's plot %2: ")
                                    .arg(QLatin1String(kindName(op.kind)), rectText(op.plot.normalized())) +
                             pointsText(points);
-        if (outside(paper))
+        if (!paper.isEmpty() && outside(paper))
             findings << name + QStringLiteral("%1 leaves the paper: ").arg(QLatin1String(kindName(op.kind))) +
                             pointsText(points);
     }

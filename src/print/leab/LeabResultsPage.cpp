@@ -189,8 +189,10 @@ void chapter4(CmSurface &PL, const TIPData &d, const QString &lname)
     leabResultsPageText(PL, QStringLiteral(" 最適初期転圧温度"), 0, 6.2f, 25.3f, 10.7f, 25.9f);
     leabResultsPageText(PL, FormatKikakuRangeOndo(m.IFirstTenatsuOndo.str()), 1, 10.7f, 25.3f, 14.2f, 25.9f);
     leabResultsPageText(PL, QStringLiteral("  (転圧温度基準値)"), 0, 6.2f, 25.9f, 10.7f, 26.5f);
-    leabResultsPageText(PL, QStringLiteral("（") + FormatKikakuRangeOndo(m.ITenatsuKijyun.str()) + QStringLiteral("）"), 1, 10.7f,
-         25.9f, 14.2f, 26.5f);
+    // The reference value in brackets; none entered leaves the cell empty rather than an empty bracket.
+    const QString kijun = FormatKikakuRangeOndo(m.ITenatsuKijyun.str());
+    if (!kijun.trimmed().isEmpty())
+        leabResultsPageText(PL, QStringLiteral("（") + kijun + QStringLiteral("）"), 1, 10.7f, 25.9f, 14.2f, 26.5f);
 }
 
 } // namespace
