@@ -41,7 +41,7 @@ struct UnitPage {
 
 } // namespace
 
-TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsAndClearFills)
+TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesAndClearFills)
 {
     struct Case {
         const char *what;
@@ -175,6 +175,44 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsAndClearFil
              cv.lineTo(200, 150);
          },
          nullptr},
+        {"a chart's curve through a caption drawn before it",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.textOut(150, 150, QStringLiteral("目標空隙率＝4.0％"));
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.moveTo(120, 120);
+             cv.lineTo(400, 250);
+         },
+         "crosses the text"},
+        {"a chart's curve that stops at a value on its own ground",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.moveTo(120, 120);
+             cv.lineTo(400, 250);
+             cv.setPlotArea({});
+             cv.textOut(150, 150, QStringLiteral("5.5"));
+         },
+         nullptr},
+        {"a chart's line left of its plot",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.moveTo(60, 100);
+             cv.lineTo(60, 400);
+         },
+         "leaves its chart's plot"},
+        {"a chart's line on its frame",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.moveTo(100, 100);
+             cv.lineTo(100, 400);
+         },
+         nullptr},
+        {"a rule beyond the paper's edge",
+         [](PageCanvas &cv) {
+             cv.moveTo(-30, 100);
+             cv.lineTo(400, 100);
+         },
+         "leaves the paper"},
         {"a fill with a clear brush",
          [](PageCanvas &cv) {
              cv.brush().style = BrushStyle::Clear;

@@ -291,6 +291,62 @@ const char *kindName(PageOp::Kind kind)
     }
 }
 
+// Whether the segment a-b passes through the rectangle r (Liang-Barsky).
+bool segmentCrosses(QPointF a, QPointF b, const QRectF &r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q > 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 < t1;
+    };
+    return edge(-dx, a.x() - r.left()) && edge(dx, r.right() - a.x()) && edge(-dy, a.y() - r.top()) &&
+           edge(dy, r.bottom() - a.y());
+}
+
+// The slanted lines of charts' plots (a curve, a target line, a line through cross points) that pass through the
+// ink of a text: the axis-parallel ones are rulings and checked as such. A line drawn before a text on an opaque
+// ground stops at its letters.
+QStringList chartLinesOnTexts(const Page &page, const QString &name, double gap)
+{
+    QStringList findings;
+    const double unit = page.unitsPerInchX / 254.0;
+    for (size_t l = 0; l < page.ops.size(); ++l) {
+        const PageOp &line = page.ops[l];
+        if ((line.kind != PageOp::Line && line.kind != PageOp::Polyline) || line.plot.isEmpty() ||
+            line.pen.style == PenStyle::Clear)
+            continue;
+        for (size_t i = 1; i < line.points.size(); ++i) {
+            const QPointF a = line.points[i - 1], b = line.points[i];
+            if (std::abs(a.x() - b.x()) <= 0.5 * unit || std::abs(a.y() - b.y()) <= 0.5 * unit)
+                continue;
+            for (size_t t = 0; t < page.ops.size(); ++t) {
+                const PageOp &op = page.ops[t];
+                if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
+                    op.fontHeight <= 0)
+                    continue;
+                if (op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear && l < t)
+                    continue;
+                const QRectF box = textBox(op);
+                if (box.isEmpty())
+                    continue;
+                const QRectF ink = inkBox(op, box).adjusted(gap, gap, -gap, -gap);
+                if (ink.isEmpty() || !segmentCrosses(a, b, ink))
+                    continue;
+                findings << name + QStringLiteral("a chart's line %1 crosses the text ").arg(pointsText({a, b})) +
+                                describe(op, ink);
+            }
+        }
+    }
+    return findings;
+}
+
 // Lines and shapes: every line of a chart's plot inside that plot, every stroke and fill on the paper; each by
 // half its pen's width and a unit of rounding.
 QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &paper)
@@ -434,6 +490,7 @@ QStringList checkPage(const Page &page, int pageNumber)
             findings << name + rulingFinding(QStringLiteral("text on a ruling"), *r, *t.op, ink);
     }
 
+    findings << chartLinesOnTexts(page, name, gap);
     findings << shapesLeaving(page, name, paper);
 
     for (const PageOp &op : page.ops) {
