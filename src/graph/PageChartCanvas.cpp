@@ -43,14 +43,14 @@ private:
     platform::Brush m_brush;
 };
 
-PageChartCanvas::PageChartCanvas(platform::PageCanvas &canvas) : m_canvas(canvas)
+PageChartCanvas::PageChartCanvas(platform::PageCanvas &canvas) : m_canvas(canvas), m_plotBefore(canvas.plotArea())
 {
     SetPenColor(canvas.pen().color);
     SetPenWidth(canvas.pen().width);
     SetBrushColor(canvas.brush().color);
 }
 
-PageChartCanvas::~PageChartCanvas() { m_canvas.setPlotArea({}); }
+PageChartCanvas::~PageChartCanvas() { m_canvas.setPlotArea(m_plotBefore); }
 
 void PageChartCanvas::PlotAreaChanged()
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QRectF>
+
 #include "graph/ChartCanvas.h"
 
 namespace platform {
@@ -11,7 +13,7 @@ namespace graph {
 // canvas's units (0.1 mm on the preview document), with the canvas's font for text and its measurements. The
 // page canvas's pen and brush are set from this surface's state on each call and restored afterwards, so a chart
 // drawn on a page leaves the page's own pen and brush as they were. The chart's plot area goes onto the page canvas
-// with the lines drawn meanwhile (PageOp::plot), and the page canvas has none again once this surface is gone.
+// with the lines drawn meanwhile (PageOp::plot); the page canvas has its own back once this surface is gone.
 class PageChartCanvas : public ChartCanvas {
 public:
     explicit PageChartCanvas(platform::PageCanvas &canvas);
@@ -36,6 +38,7 @@ protected:
 private:
     class Applied;
     platform::PageCanvas &m_canvas;
+    QRectF m_plotBefore;
 };
 
 } // namespace graph
