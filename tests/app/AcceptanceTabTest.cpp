@@ -296,6 +296,36 @@ TEST_F(AcceptanceTabTest, TheStoredProductKeepsEachGradationValueAtItsSieve)
     }
 }
 
+// A band whose formula does not hold for the mix (a 97.4 % recycled mix: 26 kg of new material for 25 kg of asphalt)
+// is no value: the tab shows none and says why under the values.
+TEST_F(AcceptanceTabTest, AnImpossibleBandIsSaidNotShown)
+{
+    TIPData &d = PrintHaigoritu().PData;
+    d.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材");
+    const std::pair<const char *, const char *> rows[] = {{"1B", "0.1"}, {"2B", ""}, {"3B", ""}, {"4B", ""},
+                                                          {"石粉A", ""},  {"新アスファルト", "2.5"},
+                                                          {"再生骨材", "97.4"}};
+    int r = 0;
+    for (const auto &[n, total] : rows) {
+        d.IGenbaHaigoSiken.BinName[r] = QString::fromUtf8(n);
+        d.IGenbaHaigoSiken.Zenhaigo[r] = QString::fromLatin1(total);
+        ++r;
+    }
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_FALSE(tab().HanteiReason->isHidden());
+    EXPECT_TRUE(tab().HanteiReason->text().contains(QStringLiteral("新アス+添加剤（Ⅰ）")))
+        << tab().HanteiReason->text().toStdString();
+    EXPECT_EQ(ad18()->cells(1, 4), QString());
+
+    fillMix(QStringLiteral("密粒度13"));
+    d.SaikotuKikaku[0].SaikotuName.clear();
+    for (int i = 6; i < 19; ++i)
+        d.IGenbaHaigoSiken.BinName[i].clear();
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_TRUE(tab().HanteiReason->isHidden());
+    EXPECT_EQ(ad18()->cells(2, 4), QStringLiteral("5.60(-0.80～0.80)"));
+}
+
 TEST_F(AcceptanceTabTest, TheSaveButtonReachesTheQualityControlUpdate)
 {
     w->ComboBox1->setEditText(QStringLiteral("密粒度13"));
