@@ -39,11 +39,11 @@ QString OldAsphaltContentImpossible(const TIPData &d)
 
 QString DosedRatesImpossible(const TIPData &d, double k1, double k2, double k3)
 {
-    struct Part {
+    struct DosedPart {
         QString name;
         double rate;
     };
-    Part parts[3];
+    DosedPart parts[3];
     int n = 0;
     for (int m = 0; m < 2; ++m)
         if (!d.KaisituKikaku[m].kaisituName.isEmpty())
