@@ -292,6 +292,23 @@ TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOnAndSaysWhy)
     });
 }
 
+// A criterion no tested content meets (stability of 50 kN and more): the property is named, no common range or
+// centre is shown and no set asphalt content is taken from one.
+TEST_F(MarshallCharts, ACriterionNoContentMeetsIsNamedAndGivesNoSetContent)
+{
+    d().KonGouKikaku.Kikakuti2[3] = QStringLiteral("50_");
+    d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+    show([](TFormMrsZuhyo &f) {
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("安定度の曲線が基準値の範囲に入らない")))
+            << f.NextReason->text().toStdString();
+        EXPECT_TRUE(f.Edit2->text().isEmpty());
+        EXPECT_FALSE(f.Ad2->cells(1, 7).contains(QStringLiteral("1000000000000")));
+        EXPECT_FALSE(f.Ad2->cells(2, 7).contains(QStringLiteral("1000000000000")));
+    });
+    EXPECT_TRUE(d().IMrsZuhyo.ICenter.isEmpty());
+}
+
 // Without a bounded criterion there is no common range: its ends and the centre stay empty (never the open ends
 // ±1e12 or a centre of 0.0), the window says that the 規格 has no criteria, and the step goes on with no set
 // content taken over.
