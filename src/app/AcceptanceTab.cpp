@@ -84,6 +84,12 @@ TAcceptanceTab::TAcceptanceTab(TfrmEditTallomere &window, QWidget *page) : QObje
     w_.Ad(18)->setParent(page);
     grids->addWidget(w_.Ad(17), 0, Qt::AlignLeft);
     grids->addWidget(w_.Ad(18), 0, Qt::AlignLeft);
+    // Why a value has no band (its formula does not hold for this mix), where the values stand.
+    HanteiReason = named(page, "HanteiReason", new QLabel(page));
+    HanteiReason->setWordWrap(true);
+    HanteiReason->setStyleSheet(QStringLiteral("color: #c00000;"));
+    HanteiReason->hide();
+    grids->addWidget(HanteiReason);
     top->addLayout(grids, 1);
     auto *symbols = new QGridLayout;
     const char *const captions[] = {"W=", "Wa=", "A=", "F=", "S=", "G=", "H=", "W'="};
@@ -206,7 +212,7 @@ void TAcceptanceTab::fill(bool save)
 {
     TGouzaiD g{};
     g.Ruiseki = QStringLiteral("cbUnChecked");
-    FillGozaiHantei(g, PData(), {save, [this](const QString &s) { return w_.CheckYukoKikaku(s); }});
+    FillGozaiHantei(g, PData(), {save});
     GozaiDef().GouzaiData = g;
 }
 
@@ -356,6 +362,10 @@ void TAcceptanceTab::showResult(const TIoutPutGokakuHanteiti &r, bool screen)
     if (kind == 1)
         for (auto [c, row] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
             b->setCells(c, row, QString());
+    if (screen) {
+        HanteiReason->setText(r.impossible);
+        HanteiReason->setVisible(!r.impossible.isEmpty());
+    }
 }
 
 // --- printing ------------------------------------------------------------------------------------------------

@@ -59,6 +59,7 @@ public:
 
     // Controls (the system's names).
     QLabel *Label42;
+    QLabel *HanteiReason; // under the values: why a value has no band, hidden while every value has one
     QLineEdit *Edit27, *Edit28, *Edit29, *Edit30, *Edit31, *Edit32, *Edit33, *Edit34; // W Wa A F S G H W'
     QCheckBox *CheckBox12, *CheckBox13, *CheckBox14, *CheckBox15, *CheckBox23;
     QCheckBox *CheckBox16, *CheckBox17, *CheckBox18, *CheckBox19, *CheckBox21, *CheckBox22; // batch slots

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <QCheckBox>
 #include <QFile>
@@ -224,6 +228,102 @@ TEST_F(AcceptanceTabTest, TheTabShowsTheValuesAfterADesignRunAndItsSave)
             db->Query.execSql();
         }
     }
+}
+
+// The stored product holds every gradation value at its own sieve: the mix's gradation rows are packed over the
+// sieves in use (a "-" cell of the 粒度規格 is none), wherever the "-" cells stand.
+TEST_F(AcceptanceTabTest, TheStoredProductKeepsEachGradationValueAtItsSieve)
+{
+    struct Case {
+        const char *label;
+        std::array<const char *, 19> spec;
+    };
+    const Case cases[] = {
+        {"dashes at the coarse end",
+         {"", "", "-", "-", "-", "-", "100", "95_100", "75_90", "", "45_65", "35_50", "", "18_30", "", "10_21",
+          "6_16", "4_8", ""}},
+        {"dashes in the middle",
+         {"", "", "", "", "", "", "100", "95_100", "-", "55_70", "-", "35_50", "25_40", "-", "12_27", "", "6_16",
+          "4_8", "-"}},
+        {"no dashes",
+         {"", "", "", "", "", "100", "95_100", "75_90", "60_80", "45_65", "35_55", "25_45", "18_35", "12_27",
+          "8_22", "5_16", "4_12", "2_8", ""}},
+    };
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("0"));
+    WriteSettingString(QStringLiteral("TOHINKANKAKUBINRYUDOAUTO"), QStringLiteral("False"));
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TIPData &d = PrintHaigoritu().PData;
+        const QString name = QStringLiteral("密粒度%1").arg(++n);
+        fillMix(name);
+        std::vector<int> inUse;
+        for (int i = 0; i < 19; ++i) {
+            d.MainRyudo.kikakuti[i] = QString::fromLatin1(c.spec[size_t(i)]);
+            const QString t = d.MainRyudo.kikakuti[i].str().trimmed();
+            if (i < 18 && !t.isEmpty() && t != QStringLiteral("-"))
+                inUse.push_back(i);
+        }
+        // A value that names its bin and sieve, so a value at another sieve shows.
+        const auto value = [](int row, int sieve) { return QStringLiteral("%1.%2").arg(90 - sieve).arg(row); };
+        for (int K = 0; K < 4; ++K) {
+            d.Plant.BinName[0][K] = QStringLiteral("%1B").arg(K + 1);
+            d.IHotBinRyudo.BinName[K] = QStringLiteral("%1B").arg(K + 1);
+            for (int p = 0; p < 19; ++p)
+                d.IHotBinRyudo.Ryudo[K][p] = p < int(inUse.size()) ? value(K, inUse[size_t(p)]) : QString();
+        }
+        d.IHotBinRyudo.BinName[4] = QStringLiteral("石粉A");
+        for (int p = 0; p < 18; ++p) {
+            d.IHotBinRyudo.Ryudo[4][p] = p < int(inUse.size()) ? value(5, inUse[size_t(p)]) : QString();
+            d.IGenbaHaigo.IMokuhyo[p] = p < int(inUse.size()) ? value(11, inUse[size_t(p)]) : QString();
+        }
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes);
+        w->SaveGozaiHantei(name);
+        const QByteArray blob = storedBlob(name);
+        ASSERT_EQ(blob.size(), int(sizeof(TGouzaiD)));
+        auto stored = std::make_unique<TGouzaiD>();
+        std::memcpy(static_cast<void *>(stored.get()), blob.constData(), sizeof(TGouzaiD));
+        // Bins 1B..4B in rows 0..3, 石粉1 in row 6 (after R1, R2), the target in row 11.
+        for (int row : {0, 1, 2, 3, 6, 11}) {
+            const int source = row == 6 ? 5 : row;
+            for (int i = 0; i < 18; ++i) {
+                const bool used = std::find(inUse.begin(), inUse.end(), i) != inUse.end();
+                EXPECT_EQ(stored->kakubin[row][1 + i].str(), used ? value(source, i) : QString())
+                    << "row " << row << " sieve " << i;
+            }
+        }
+    }
+}
+
+// A band whose formula does not hold for the mix (a 97.4 % recycled mix: 26 kg of new material for 25 kg of asphalt)
+// is no value: the tab shows none and says why under the values.
+TEST_F(AcceptanceTabTest, AnImpossibleBandIsSaidNotShown)
+{
+    TIPData &d = PrintHaigoritu().PData;
+    d.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材");
+    const std::pair<const char *, const char *> rows[] = {{"1B", "0.1"}, {"2B", ""}, {"3B", ""}, {"4B", ""},
+                                                          {"石粉A", ""},  {"新アスファルト", "2.5"},
+                                                          {"再生骨材", "97.4"}};
+    int r = 0;
+    for (const auto &[n, total] : rows) {
+        d.IGenbaHaigoSiken.BinName[r] = QString::fromUtf8(n);
+        d.IGenbaHaigoSiken.Zenhaigo[r] = QString::fromLatin1(total);
+        ++r;
+    }
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_FALSE(tab().HanteiReason->isHidden());
+    EXPECT_TRUE(tab().HanteiReason->text().contains(QStringLiteral("新アス+添加剤（Ⅰ）")))
+        << tab().HanteiReason->text().toStdString();
+    EXPECT_EQ(ad18()->cells(1, 4), QString());
+
+    fillMix(QStringLiteral("密粒度13"));
+    d.SaikotuKikaku[0].SaikotuName.clear();
+    for (int i = 6; i < 19; ++i)
+        d.IGenbaHaigoSiken.BinName[i].clear();
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_TRUE(tab().HanteiReason->isHidden());
+    EXPECT_EQ(ad18()->cells(2, 4), QStringLiteral("5.60(-0.80～0.80)"));
 }
 
 TEST_F(AcceptanceTabTest, TheSaveButtonReachesTheQualityControlUpdate)

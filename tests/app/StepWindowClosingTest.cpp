@@ -53,6 +53,10 @@ TEST(StepWindowClosing, TheMarshallTestAsksAboutItsEntriesAndKeepsThemWhenTold)
         THijyuHosei unused;
         marshallfixture::FillMix(d, unused);
         marshallfixture::FillSeries(d);
+        // This run adopts no blend, so the standard and water-immersion blocks would be computed against the
+        // density of the asphalt alone (voids below 0), which the window refuses to go on with: they are left out.
+        d.IMrs.IMrsData[9].IAsRyo.clear();
+        d.IMrs.IMrsData[10].IAsRyo.clear();
         d.IMrs.ISikenOndo = QStringLiteral("60");
         StepsRunHost host(QStringLiteral("密粒度アスコン13"));
         ScriptedResponder r;

@@ -188,6 +188,15 @@ void enterBlend(QWidget *w)
     f->CalcGoseiRyudo();
     f->CheckGokei();
 }
+// The densities used in calculation of the materials the mix file gives none (stone dust, pigment, modifier):
+// without them the theoretical maximum density comes out near 12, and no Marshall series can meet the criteria.
+void enterDensities(QWidget *w)
+{
+    auto *f = static_cast<TFormSaiyohijyu *>(w);
+    for (int r = 2; r < f->Ad1->rowCount(); ++r)
+        if (!f->Ad1->cells(0, r).isEmpty() && f->Ad1->cells(4, r).trimmed().isEmpty())
+            f->Ad1->setCells(4, r, QStringLiteral("2.700"));
+}
 // The asphalt contents of the Marshall series.
 void enterAsphaltContents(QWidget *w)
 {
@@ -240,6 +249,7 @@ void enterSiteMix(QWidget *w)
 const std::map<QString, std::function<void(QWidget *)>> kStepEntries = {
     {"TFormKotuHaigo", enterBlend},
     {"TFormSinAsRyo", enterAsphaltContents},
+    {"TFormSaiyohijyu", enterDensities},
     {"TFormMrs", enterSpecimens},
     {"TFormGenbaHaigoSiken", enterSiteMix},
 };

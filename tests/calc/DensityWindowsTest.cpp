@@ -1,6 +1,7 @@
 // The windows of the density steps: the density correction, the densities used in calculation and the theoretical
 // maximum density with its set-value dialog, driven through their named controls.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -314,6 +315,45 @@ TEST_F(RironMaxWindow, EveryContentSlotFillsItsPairAndNextStoresTheTable)
     EXPECT_EQ(m.IRironSaidai[8].str().isEmpty(), false);
     EXPECT_EQ(m.IRironSaidai[9].str(), QString());
     EXPECT_EQ(m.IFbyA.str(), QString());
+}
+
+// Shares no mix can have give no table for their content: the window names the entry beside the greyed-out
+// "次へ＞", the pair stays empty (no density of a negative share) and nothing is stored.
+TEST_F(RironMaxWindow, ImpossibleSharesAreSaidAndGiveNoDensity)
+{
+    const struct {
+        const char *what;
+        std::function<void(TIPData &)> set;
+        const char *said;
+    } cases[] = {
+        {"modifiers beyond the asphalt",
+         [](TIPData &p) {
+             p.KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+             p.KaisituKikaku[1].kaisituName = QStringLiteral("SBR");
+             p.ISinAsRyo.IKonnyuRitu1 = QStringLiteral("60");
+             p.ISinAsRyo.IKonnyuRitu2 = QStringLiteral("50");
+         },
+         "合計 110％"},
+        {"a negative content", [](TIPData &p) { p.ISinAsRyo.ISaiAsUti[0] = QStringLiteral("-3"); },
+         "アスファルト量 -3％"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(d());
+        TfNewRironMax2 form;
+        show<TfNewRironMax2>(
+            form,
+            [&](TfNewRironMax2 &f) {
+                EXPECT_TRUE(f.NextReason->text().contains(QString::fromUtf8(c.said)))
+                    << f.NextReason->text().toStdString();
+                EXPECT_FALSE(f.NextButton->isEnabled());
+                EXPECT_EQ(f.Ad1->cells(pair(0), 15), QString());
+                EXPECT_EQ(f.Ad1->cells(pair(0), 14), QString());
+                f.CloseButton->click();
+            },
+            "TfNewRironMax2");
+        EXPECT_TRUE(d().IRironMax.IRironSaidai[0].isEmpty());
+    }
 }
 
 TEST_F(RironMaxWindow, NineContentsFillNinePairs)

@@ -1,5 +1,6 @@
 // The extraction test of the trial mix: its sieve columns (the rows of the site mix test), the combined gradation
 // under them, the window's storing and the seeded simulation that fills the extracted gradation.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -199,6 +200,36 @@ TEST_F(ExtractionWindow, ColumnsCombinedRowAndStoring)
     });
     EXPECT_EQ(form.showModal(), mrCancel);
     EXPECT_EQ(d().ISikenNeriChuSyutu.IAsRyo.str(), QStringLiteral("5.25"));
+}
+
+// No more asphalt, and no more passing aggregate, than the whole: the window names the cell beside the greyed-out
+// "次へ＞" and nothing of it is stored.
+TEST_F(ExtractionWindow, PercentagesAboveAHundredAreSaidAndNotStored)
+{
+    const struct {
+        int col;
+        const char *said;
+    } cases[] = {{0, "抽出再生アスファルト量(%) の 150"}, {2, "抽出骨材粒度 13.2 の 150"}};
+    for (const auto &c : cases) {
+        TFormSikenneriChusyutu form;
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormSikenneriChusyutu"), [&](QWidget *) {
+            form.Ad1->setCells(c.col, 3, QStringLiteral("150"));
+            emit form.Ad1->editingDone(c.col, 3);
+            EXPECT_TRUE(form.NextReason->text().contains(QString::fromUtf8(c.said)))
+                << form.NextReason->text().toStdString();
+            EXPECT_FALSE(form.NextButton->isEnabled());
+            form.Ad1->setCells(c.col, 3, QStringLiteral("100"));
+            emit form.Ad1->editingDone(c.col, 3);
+            EXPECT_TRUE(form.NextButton->isEnabled()); // 100 % is possible
+            form.Ad1->setCells(c.col, 3, QStringLiteral("150"));
+            CloseDiscarding(form.CloseButton);
+            return mrNone;
+        });
+        EXPECT_EQ(form.showModal(), mrCancel);
+        EXPECT_EQ(d().ISikenNeriChuSyutu.IAsRyo.str(), QStringLiteral("5.1"));
+        EXPECT_EQ(d().ISikenNeriChuSyutu.IChukotuRyudo[1].str(), QStringLiteral("96.0"));
+    }
 }
 
 // "入力値読込" never replaces a specification typed in the box without the user's word: with nothing stored the typed

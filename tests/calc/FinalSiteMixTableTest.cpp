@@ -78,6 +78,39 @@ TEST_F(FinalSiteMixTable, RunningSumsOfTheBins)
     EXPECT_EQ(total.V[4], QStringLiteral("30.12"));
 }
 
+// Bins sharing a weighing position, recycled aggregates weighed on their own: the bins are put in order by a
+// selection sort that swaps, so a bin moved forward sends the one it replaces behind its equals.
+TEST_F(FinalSiteMixTable, TiedPositionsFollowTheSwappingSort)
+{
+    struct Case {
+        std::array<int, 4> positions;
+        QStringList expected; // recorded masses of 1B..4B
+    };
+    const Case cases[] = {
+        // 4B first; then 2B, 3B and 1B (1B swapped to the end), not 1B, 2B, 3B.
+        {{2, 2, 2, 1}, {"969.0", "288.0", "618.0", "91.0"}},
+        // 3B first, swapped with 1B: then 2B before 1B (a stable sort weighs 1B before 2B).
+        {{2, 2, 1, 3}, {"878.0", "527.0", "330.0", "969.0"}},
+        // No tie: plain order of the positions.
+        {{4, 3, 2, 1}, {"969.0", "618.0", "421.0", "91.0"}},
+        // All tied: slot order.
+        {{1, 1, 1, 1}, {"351.0", "548.0", "878.0", "969.0"}},
+    };
+    const QString masses[] = {QStringLiteral("351"), QStringLiteral("197"), QStringLiteral("330"),
+                              QStringLiteral("91")};
+    for (const Case &c : cases) {
+        rows.clear();
+        for (int j = 0; j < 4; ++j) {
+            d.Plant.BinName[0][j] = QStringLiteral("%1B").arg(j + 1);
+            add(QStringLiteral("%1B").arg(j + 1), masses[j], c.positions[size_t(j)]);
+        }
+        digits.Kiroku = 1;
+        d.IGenbaHaigoHyo[0].IRuikeiSaiseiNomi = 0;
+        table().RecordedMasses(false);
+        EXPECT_EQ(recorded(), c.expected) << c.positions[0] << c.positions[1] << c.positions[2] << c.positions[3];
+    }
+}
+
 TEST_F(FinalSiteMixTable, GlassBinAndEmptyMassesKeepTheirOwnSums)
 {
     d.IGenbaHaigoHyo[0].IRuikeiSaiseiNomi = 1;

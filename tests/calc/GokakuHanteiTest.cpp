@@ -254,3 +254,24 @@ TEST(GokakuHantei, TheMaskFollowsRecycledAggregateAndTheOneDecimalOption)
     WriteSettingString(QStringLiteral("GokakuHanteiti_V1keta"), QStringLiteral("False"));
     EXPECT_EQ(GokakuMask(false), QStringLiteral("0.00"));
 }
+
+// A formula whose half-width comes out below 0 gives no value: a 97.4 % recycled mix leaves 26 kg of new material
+// for 25 kg of asphalt (A = 96 %), and the band of the asphalt would run from +1.17 down to −1.17. The value is
+// emptied (nothing shows or prints it) and named with the figures it took; an everyday mix names nothing.
+TEST(GokakuHantei, AnInvertedBandIsNamedAndNotGiven)
+{
+    Mix recycled{{"1"}, {0.1}, 97.4, 0, 0, 2.5};
+    recycled.kosyu = QStringLiteral("安定処理");
+    const Built b = build(recycled);
+    const TIoutPutGokakuHanteiti r = Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options(1));
+    EXPECT_TRUE(r.impossible.contains(QStringLiteral("新アス+添加剤（Ⅰ）"))) << r.impossible.toStdString();
+    EXPECT_TRUE(r.impossible.contains(QStringLiteral("W'=26.00 kg"))) << r.impossible.toStdString();
+    expectRslt(r.AsRyo1, 0, 0, 0, "AsRyo1");
+    EXPECT_EQ(HanteiCellText(r.AsRyo1, QStringLiteral("0.00")), QString());
+    for (const TGokakuHanteiRslt *v : {&r.Ryudo1_1, &r.Ryudo1_2, &r.Ryudo2, &r.IsikoRyo1, &r.IsikoRyo2, &r.AsRyo1,
+                                       &r.AsRyo2, &r.Saisei1_1, &r.Saisei1_2, &r.Saisei2})
+        EXPECT_LE(v->Min, v->Max);
+
+    const Built worked = build(kWorked);
+    EXPECT_TRUE(Gokakuhantei(worked.g, worked.plant, QStringLiteral("1000"), options()).impossible.isEmpty());
+}

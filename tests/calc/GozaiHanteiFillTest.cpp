@@ -9,8 +9,6 @@
 
 namespace {
 
-bool yuko(const QString &s) { return !s.trimmed().isEmpty() && s.trimmed() != QStringLiteral("-"); }
-
 class GozaiHanteiFill : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,7 +45,7 @@ protected:
     TGouzaiD fill(bool save)
     {
         TGouzaiD g{};
-        FillGozaiHantei(g, *d, {save, yuko});
+        FillGozaiHantei(g, *d, {save});
         return g;
     }
     std::unique_ptr<TIPData> d;

@@ -600,4 +600,65 @@ TEST_F(LabMix, WindowAsksForTheCentreOnEveryVisitAndRecomputes)
     EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0"));
 }
 
+// Designs that cannot have a laboratory mix: the window says which entry makes it so beside the greyed-out
+// "次へ＞" and the record keeps no figure of it, so no sheet prints one.
+TEST_F(LabMix, ImpossibleDesignsAreSaidAndLeaveNoFigure)
+{
+    struct Case {
+        const char *what;
+        const char *center;        // the centre of the common range ("" when there is none)
+        const char *recycledRatio; // recycled aggregate 再生A in the blend ("" = none)
+        const char *oldAsphalt;
+        const char *k1, *k2;       // modifier ratios (both modifiers named when given)
+        const char *said;
+    };
+    const Case cases[] = {
+        {"no common range, no centre", "", "", "", "", "", "設定アス量 0％"},
+        {"old asphalt beyond the content", "3.5", "100.0", "5.0", "", "", "新アスファルト量が"},
+        {"an aggregate of old asphalt only", "5.0", "30.0", "100", "", "", "旧アス含有量 100％"},
+        {"modifiers beyond the asphalt", "5.0", "", "", "60", "50", "合計 110％"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        d().ISitunai = TISitunai{};
+        d().IMrsZuhyo.ICenter = QString::fromLatin1(c.center);
+        if (*c.recycledRatio) {
+            d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生A");
+            d().SaikotuData[0].Sikenti[0] = QString::fromLatin1(c.oldAsphalt);
+            if (QString::fromLatin1(c.recycledRatio) == QStringLiteral("100.0")) {
+                d().IsikoKikaku[0].ISikoName.clear();
+                d().SinkotuKikaku[0].SinkotuName.clear();
+                d().SinkotuKikaku[3].SinkotuName.clear();
+                for (auto &row : d().IKotuhaigo.IGrid1)
+                    row[0].clear();
+                blend({{"再生A", "100.0"}});
+            } else {
+                blend({{"石粉", "5.0"}, {"砕砂", "30.0"}, {"6号砕石", "35.0"}, {"再生A", c.recycledRatio}});
+            }
+        } else {
+            d().SaikotuKikaku[0].SaikotuName.clear();
+            blend({{"石粉", "5.0"}, {"砕砂", "40.0"}, {"6号砕石", "55.0"}});
+        }
+        d().KaisituKikaku[0].kaisituName = *c.k1 ? QStringLiteral("SBS") : QString();
+        d().KaisituKikaku[1].kaisituName = *c.k2 ? QStringLiteral("SBR") : QString();
+        d().ISinAsRyo.IKonnyuRitu1 = QString::fromLatin1(c.k1);
+        d().ISinAsRyo.IKonnyuRitu2 = QString::fromLatin1(c.k2);
+        TFormSitunai form;
+        ScriptedResponder r;
+        labMixShow(form, r, [&](TFormSitunai &f) {
+            EXPECT_TRUE(f.NextReason->text().contains(QString::fromUtf8(c.said))) << f.NextReason->text().toStdString();
+            EXPECT_FALSE(f.NextButton->isEnabled());
+            for (int row = 1; row < f.Ad1->rowCount(); ++row)
+                for (int col = 2; col <= 5; ++col)
+                    EXPECT_TRUE(f.Ad1->cells(col, row).isEmpty() || f.Ad1->cells(col, row) == QStringLiteral("0.00"))
+                        << col << "," << row << " " << f.Ad1->cells(col, row).toStdString();
+            EXPECT_TRUE(f.Edit2->text().isEmpty());
+            f.CloseButton->click();
+        });
+        EXPECT_TRUE(d().ISitunai.IAsfalt.Soto.isEmpty());
+        EXPECT_TRUE(d().ISitunai.IGokei[1].isEmpty());
+        EXPECT_TRUE(TSitunai::Table(d()).density.isEmpty());
+    }
+}
+
 } // namespace

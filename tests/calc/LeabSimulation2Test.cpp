@@ -90,6 +90,11 @@ TEST(LeabSimulation2, RefusesWhatItCannotDraw)
         {"open mass", [](Sim2Fixture &f) { f.sim.IKuchu_R[0] = QStringLiteral("1180_"); }, "空中質量"},
         {"count 0", [](Sim2Fixture &f) { f.sim.ICount = QStringLiteral("0"); }, "個数"},
         {"count 6", [](Sim2Fixture &f) { f.sim.ICount = QStringLiteral("6"); }, "個数"},
+        // Densities above the theoretical one: voids −55.6 %, a saturation above 100 %.
+        {"compaction beyond the theoretical density",
+         [](Sim2Fixture &f) { f.sim.IShimekatamedo_R[0] = QStringLiteral("150_160"); }, "締固め度の範囲 150_160"},
+        {"a theoretical density below the plant's", [](Sim2Fixture &f) { f.m.IRironMax = QStringLiteral("2.300"); },
+         "理論最大密度 2.300"},
     };
     for (const Case &c : cases) {
         platform::SetRandSeed(7);

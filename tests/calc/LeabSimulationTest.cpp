@@ -116,6 +116,10 @@ TEST(LeabSimulation, RefusesWhatItCannotDrawAndGivesUpBounded)
         {"open mass range", [](SimFixture &f) { f.sim.IKuchu_R[0] = QStringLiteral("1180_"); }, "空隙率", true},
         {"count 0", [](SimFixture &f) { f.sim.ICount = QStringLiteral("0"); }, "個数", true},
         {"count 9", [](SimFixture &f) { f.sim.ICount = QStringLiteral("9"); }, "個数", true},
+        // Settings no mix can have: voids of 125 % would give a density below 0 and a negative saturation.
+        {"voids above 100 %", [](SimFixture &f) { f.sim.IKugeki_R[0] = QStringLiteral("120_130"); },
+         "空隙率の範囲 120_130", true},
+        {"no mass in air", [](SimFixture &f) { f.sim.IKuchu_R[0] = QStringLiteral("0_0"); }, "空中質量", true},
         {"open stability", [](SimFixture &f) { f.sim.IAntei_R[0] = QStringLiteral("_12"); }, "安定度"},
         // A one-value range whose draws round below it: the computed last stability can never lie inside.
         {"unmatchable stability", [](SimFixture &f) { f.sim.IAntei_R[0] = QStringLiteral("10.004_10.004"); },

@@ -40,6 +40,7 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
         std::vector<std::pair<QString, QString>> rows; // "" "" for a property that takes no part
         const char *lower, *upper, *box;
         bool forward;
+        std::vector<const char *> named = {}; // the properties the reason names when there is no common range
     };
     const Case cases[] = {
         {"voids and saturation only", false,
@@ -58,14 +59,20 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
          {{"", 4.5, 5.5}, {" ", 4.5, 5.5}, {"_", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
          "", "", "", true},
+        // No centre of a range that does not exist: no set content is taken from it.
         {"ranges that do not overlap", false,
          {{"2.3_", 4.5, 4.7}, {"3_6", 5.1, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"4.50", "4.70"}, {"5.10", "5.50"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
-         "5.10", "4.70", "4.9(4.90)", false},
-        {"a curve that never enters its band does not narrow the range", false,
+         "5.10", "4.70", "", false, {"空隙率", "実際密度"}},
+        {"a curve that never enters its band leaves no common range", false,
          {{"2.3_", 0, 0}, {"3_6", 4.6, 5.4}, {"", 0, 0}, {"4.9_", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"0.00", "0.00"}, {"4.60", "5.40"}, {"", ""}, {"0.00", "0.00"}, {"", ""}, {"", ""}},
-         "4.60", "5.40", "5.0(5.00)", true},
+         "4.60", "5.40", "", false, {"実際密度", "安定度"}},
+        // Never the open ends ±1e12 or a centre of 0.0.
+        {"no curve enters its band", false,
+         {{"2.3_", 0, 0}, {"3_6", 0, 0}, {"70_85", 0, 0}, {"4.9_", 0, 0}, {"20_40", 0, 0}, {"", 0, 0}},
+         {{"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}, {"", ""}},
+         "", "", "", false, {"実際密度", "空隙率", "飽和度", "安定度", "フロー値"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -81,6 +88,9 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
         EXPECT_EQ(k.centerBox, QString::fromLatin1(c.box));
         EXPECT_EQ(k.centerValue, QString::fromLatin1(c.box).left(3));
         EXPECT_EQ(k.forward, c.forward);
+        EXPECT_EQ(k.why.isEmpty(), c.named.empty()) << k.why.toStdString();
+        for (const char *name : c.named)
+            EXPECT_TRUE(k.why.contains(QString::fromUtf8(name))) << name << " in " << k.why.toStdString();
     }
 }
 
@@ -280,6 +290,23 @@ TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOnAndSaysWhy)
         EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
         EXPECT_TRUE(f.Label9->isHidden());
     });
+}
+
+// A criterion no tested content meets (stability of 50 kN and more): the property is named, no common range or
+// centre is shown and no set asphalt content is taken from one.
+TEST_F(MarshallCharts, ACriterionNoContentMeetsIsNamedAndGivesNoSetContent)
+{
+    d().KonGouKikaku.Kikakuti2[3] = QStringLiteral("50_");
+    d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+    show([](TFormMrsZuhyo &f) {
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("安定度の曲線が基準値の範囲に入らない")))
+            << f.NextReason->text().toStdString();
+        EXPECT_TRUE(f.Edit2->text().isEmpty());
+        EXPECT_FALSE(f.Ad2->cells(1, 7).contains(QStringLiteral("1000000000000")));
+        EXPECT_FALSE(f.Ad2->cells(2, 7).contains(QStringLiteral("1000000000000")));
+    });
+    EXPECT_TRUE(d().IMrsZuhyo.ICenter.isEmpty());
 }
 
 // Without a bounded criterion there is no common range: its ends and the centre stay empty (never the open ends

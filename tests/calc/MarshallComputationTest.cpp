@@ -21,6 +21,23 @@ using marshallfixture::Specimen;
 
 QString s(const platform::ShortStr<8> &t) { return t.str(); }
 
+// A block at 4.5 % asphalt with its theoretical density and specimens.
+std::unique_ptr<TIMrsData> blockOf(const char *riron, const std::vector<Specimen> &rows) {
+  auto b = std::make_unique<TIMrsData>();
+  b->IAsRyo = QStringLiteral("4.5");
+  b->IRironMitudo = QString::fromLatin1(riron);
+  SetSpecimens(*b, rows);
+  return b;
+}
+
+// The computation with an asphalt density of 1.030 and ring factor keisu.
+TMrs computer(double keisu) {
+  TMrs mrs;
+  mrs.AsMitu = 1.030;
+  mrs.Keisu = keisu;
+  return mrs;
+}
+
 TEST(MarshallBlock, SpecimenCases) {
   struct Case {
     const char *label;
@@ -103,6 +120,7 @@ TEST(MarshallBlock, SpecimenCases) {
          EXPECT_EQ(s(b.IKyoSitaiData[0][7]), "");
          EXPECT_EQ(s(b.IAnteidoHeikin), "");
        }},
+      // A mass in water read as 0 gives no volume (not the SSD mass, a density of 0.999), so no density.
       {"a text that is not a number reads 0 and the rest is still computed",
        false,
        0.0246,
@@ -111,23 +129,58 @@ TEST(MarshallBlock, SpecimenCases) {
         {"6.35", "1185.2", "x", "1186.9", "395", "30"}},
        [](const TIMrsData &b) {
          EXPECT_EQ(s(b.IKyoSitaiData[0][7]), "");
-         EXPECT_EQ(s(b.IKyoSitaiData[1][4]), "1186.9");
-         EXPECT_EQ(s(b.IKyoSitaiData[1][5]), "0.999");
+         EXPECT_EQ(s(b.IKyoSitaiData[1][4]), "");
+         EXPECT_EQ(s(b.IKyoSitaiData[1][5]), "");
+         EXPECT_EQ(s(b.IJituMituHeikin), "2.400");
          EXPECT_EQ(s(b.IAnteidoHeikin), "9.72");
          EXPECT_EQ(s(b.IFllowHeikin), "29");
        }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
-    auto b = std::make_unique<TIMrsData>();
-    b->IAsRyo = QStringLiteral("4.5");
-    b->IRironMitudo = QString::fromLatin1(c.riron);
-    SetSpecimens(*b, c.rows);
-    TMrs mrs;
-    mrs.AsMitu = 1.030;
-    mrs.Keisu = c.b;
-    mrs.Keisan(*b, c.caliper);
+    const auto b = blockOf(c.riron, c.rows);
+    computer(c.b).Keisan(*b, c.caliper);
     c.check(*b);
+  }
+}
+
+// Entries that make a figure impossible: the figure is not written and the computation says which entry it is.
+TEST(MarshallBlock, ImpossibleSpecimensAreSaidAndNotWritten) {
+  struct Case {
+    const char *label;
+    const char *riron;
+    std::vector<Specimen> rows;
+    const char *said;
+    const char *density, *voids, *saturation; // block values written
+  };
+  const Case cases[] = {
+      {"a mass in water of 0", "2.512",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}, {"6.35", "1185.2", "0", "1186.9", "395", "30"}},
+       "供試体2の水中質量 0 g", "2.400", "4.5", "70.0"},
+      {"a mass in water left empty", "2.512",
+       {{"6.30", "1180.5", "", "1182.0", "410", "28"}}, "供試体1の水中質量 （空欄）", "", "", ""},
+      {"a mass in water above the mass in air", "2.512",
+       {{"6.30", "1180.5", "1190.0", "1182.0", "410", "28"}}, "供試体1の水中質量 1190.0 g", "", "", ""},
+      {"an SSD mass below the mass in air", "2.512",
+       {{"6.30", "1180.5", "690.2", "1170.0", "410", "28"}}, "供試体1の表乾質量 1170.0 g", "", "", ""},
+      // Voids −4.2 % and saturation 156.8 % are never written.
+      {"a theoretical density below the specimens'", "2.304",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}}, "理論最大密度 2.304 が供試体の密度の平均 2.400",
+       "2.400", "", ""},
+      {"possible, though unusual: no voids at all", "2.400",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}}, "", "2.400", "0.0", "100.0"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto b = blockOf(c.riron, c.rows);
+    const QString why = computer(0.0246).Keisan(*b, false);
+    EXPECT_EQ(why.isEmpty(), !*c.said) << why.toStdString();
+    EXPECT_TRUE(why.contains(QString::fromUtf8(c.said))) << why.toStdString();
+    EXPECT_EQ(s(b->IJituMituHeikin), c.density);
+    EXPECT_EQ(s(b->IKugekiritu), c.voids);
+    EXPECT_EQ(s(b->IHowado), c.saturation);
+    for (const auto &v : b->IKyoSitaiData)
+      EXPECT_FALSE(v[5].str() == QStringLiteral("0.999"));
   }
 }
 

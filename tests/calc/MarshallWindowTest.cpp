@@ -2,6 +2,7 @@
 // record (defaults, asphalt density, contents of the series), the specimen grid
 // and its headings by method, recomputing, the thickness check, the residual
 // stability of the set-content test, and the step buttons.
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "StepWindowSupport.h"
 #include "calc/marshall/TFormMrs.h"
+#include "core/NumberText.h"
 #include "platform/Grid.h"
 #include "platform/HalfWidthNumber.h"
 #include "support/GridInput.h"
@@ -224,6 +226,39 @@ TEST_F(MarshallWindow, ABlockWithoutContentShowsNoSpecimens) {
   // The entries stay stored.
   EXPECT_EQ(d().IMrs.IMrsData[0].IKyoSitaiData[0][1].str(),
             QStringLiteral("1180.5"));
+}
+
+// Specimens that cannot be: the window names the entry beside the greyed-out "次へ＞", shows no figure of it and the
+// record keeps none (voids −4.2 %, saturation 156.8 %, a density of 0.999 never reach a sheet).
+TEST_F(MarshallWindow, ImpossibleSpecimensAreSaidAndNotShown) {
+  struct Case {
+    const char *what;
+    const char *water; // of specimen 1 of the first block
+    const char *riron; // its theoretical density
+    const char *said;
+  };
+  const Case cases[] = {
+      {"a mass in water of 0", "0", "2.512", "アスファルト量 4.5％：供試体1の水中質量 0 g"},
+      {"a theoretical density below the specimens'", "690.2", "2.300", "理論最大密度 2.300"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    d().IMrs.IMrsData[0].IKyoSitaiData[0][2] = QString::fromLatin1(c.water);
+    d().IRironMax.IRironSaidai[0] = QString::fromLatin1(c.riron);
+    show(0, [&](TFormMrs &f) {
+      EXPECT_TRUE(f.NextReason->text().contains(QString::fromUtf8(c.said)))
+          << f.NextReason->text().toStdString();
+      EXPECT_FALSE(f.NextButton->isEnabled());
+      for (int r = 0; r < f.Ad2->rowCount(); ++r)
+        for (int col = 0; col < f.Ad2->colCount(); ++col) {
+          const QString t = f.Ad2->cells(col, r);
+          EXPECT_FALSE(t == QStringLiteral("0.999") || t.startsWith(QStringLiteral("-4."))) << col << "," << r;
+        }
+    });
+    const TIMrsData &b = d().IMrs.IMrsData[0];
+    EXPECT_FALSE(b.IKugekiritu.str().startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(b.IHowado.isEmpty() || StrToFloatOrZero(b.IHowado.str()) <= 100);
+  }
 }
 
 TEST_F(MarshallWindow, NextStoresTheGridWithTheSpecimenSByF) {

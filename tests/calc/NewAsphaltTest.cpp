@@ -266,4 +266,75 @@ TEST_F(NewAsphalt, WindowWithRecycledAggregateAndModifier)
     });
 }
 
+// Designs whose binder cannot be: the window says which entry makes it so beside the greyed-out "次へ＞", shows no
+// impossible figure, and stores nothing of it (neither by "次へ＞" nor by keeping the entries on closing).
+TEST_F(NewAsphalt, ImpossibleDesignsAreSaidAndNeverStored)
+{
+    struct Case {
+        const char *what;
+        const char *ratio, *oldAsphalt; // recycled aggregate 1 in blend column 2
+        const char *content;
+        const char *k1, *k2, *k3;       // modifier ratios (named when given), additive on the asphalt
+        const char *said;               // a part of the reason
+    };
+    const Case cases[] = {
+        {"old asphalt beyond the content", "100.0", "5.0", "3.5", "", "", "", "新アスファルト量が -1.63％"},
+        {"an old-asphalt content near 100 %", "30.0", "99.9", "5.0", "", "", "", "新アスファルト量が"},
+        {"an aggregate of old asphalt only", "30.0", "100", "5.0", "", "", "", "旧アス含有量 100％"},
+        {"a negative old-asphalt content", "30.0", "-5", "5.0", "", "", "", "旧アス含有量 -5％"},
+        {"modifiers beyond the asphalt", "30.0", "5.0", "5.0", "60", "50", "", "合計 110％"},
+        {"an additive beyond the asphalt", "30.0", "5.0", "5.0", "", "", "150", "添加材料（Asに対して）の添加率 150％"},
+        {"a negative content", "30.0", "5.0", "-3", "", "", "", "アスファルト量（1） -3％"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FreePrintHaigoritu();
+        d().KongoubutuName = QStringLiteral("再生密粒13");
+        recycled(0, 2, c.ratio, c.oldAsphalt);
+        if (*c.k1)
+            d().KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+        if (*c.k2)
+            d().KaisituKikaku[1].kaisituName = QStringLiteral("SBR");
+        if (*c.k3) {
+            d().TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("中温化剤");
+            d().TenkaZairyouKikakuData[0].Kubun = 0;
+        }
+        d().ISinAsRyo.ISaiAsUti[0] = QStringLiteral("5.0"); // stored before: stays
+        TFormSinAsRyo form;
+        EXPECT_EQ(newAsphaltShow(form,
+                                 [&](TFormSinAsRyo &f) {
+                                     f.Edit1->setText(QString::fromLatin1(c.k1));
+                                     f.Edit2->setText(QString::fromLatin1(c.k2));
+                                     f.Edit3->setText(QString::fromLatin1(c.k3));
+                                     f.Ad1->setCells(1, R::RowAsUti, QString::fromLatin1(c.content));
+                                     emit f.Ad1->editingDone(1, R::RowAsUti);
+                                     const QString said = QString::fromUtf8(c.said);
+                                     EXPECT_TRUE(f.NextReason->text().contains(said))
+                                         << f.NextReason->text().toStdString();
+                                     EXPECT_FALSE(f.NextButton->isEnabled());
+                                     // No negative figure anywhere in the table.
+                                     for (int col = 1; col <= 9; ++col)
+                                         for (int row = 2; row < TSinAsRyoSheet::kRows; ++row)
+                                             EXPECT_FALSE(f.Ad1->cells(col, row).startsWith(QLatin1Char('-')))
+                                                 << col << "," << row;
+                                     f.NextButton->click(); // greyed out: nothing happens
+                                     EXPECT_TRUE(f.isVisible());
+                                     CloseDiscarding(f.CloseButton);
+                                 }),
+                  platform::mrCancel);
+        EXPECT_EQ(d().ISinAsRyo.ISaiAsUti[0].str(), QStringLiteral("5.0"));
+        EXPECT_TRUE(d().ISinAsRyo.ISinAsSoto[0].isEmpty());
+    }
+}
+
+// What is possible though unusual stays computed: a new asphalt of exactly nothing.
+TEST_F(NewAsphalt, ANewAsphaltOfNothingIsComputed)
+{
+    recycled(0, 2, "100.0", "5.0"); // 100 / 0.95 − 100 = 5.26 of old asphalt
+    TSinAsRyoSheet s = sheetWith(QStringLiteral("5.0"));
+    R::Keisan(d(), s);
+    EXPECT_EQ(s.at(1, R::RowSinAs), QStringLiteral("0.00"));
+    EXPECT_TRUE(s.impossible.isEmpty()) << s.impossible.toStdString();
+}
+
 } // namespace

@@ -176,6 +176,25 @@ TEST_F(SiteMixWindow, CombinedGradationGateAndCompletion)
     EXPECT_EQ(d().IGenbaHaigo.IGosei[0].str(), QStringLiteral("100.0"));
 }
 
+// No bin passes more than all of its aggregate: a passing above 100 % keeps "次へ＞" greyed out and is named.
+TEST_F(SiteMixWindow, APassingAboveAHundredIsSaid)
+{
+    TFormGenbaHaigoSiken form;
+    show(form, [](TFormGenbaHaigoSiken &f) {
+        for (int c = 3; c < f.Ad1->colCount(); ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("0"));
+        setColumn(f.Ad1, 2, "100", {"150"});
+        f.CheckGoukei();
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("150 は 100% を超えています")))
+            << f.NextReason->text().toStdString();
+        f.Ad1->setCells(2, 3, QStringLiteral("100"));
+        f.CheckGoukei();
+        EXPECT_TRUE(f.NextButton->isEnabled()) << f.NextReason->text().toStdString();
+        CloseDiscarding(f.CloseButton);
+    });
+}
+
 TEST_F(SiteMixWindow, UpDownMovesATenthFromTheLastTickedPartner)
 {
     TFormGenbaHaigoSiken form;

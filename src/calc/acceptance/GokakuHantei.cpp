@@ -33,6 +33,34 @@ void sym(TGokakuHanteiRslt &r, double v)
     r.Min = -v;
 }
 
+// Empties every value whose band is inverted and says which, with the figures its formula took.
+void refuseInverted(TIoutPutGokakuHanteiti &r)
+{
+    const auto f2 = [](double x) { return platform::FormatFloat(QStringLiteral("0.00"), x); };
+    const std::pair<TGokakuHanteiRslt *, QString> values[] = {
+        {&r.Ryudo1_1, QStringLiteral("骨材累計最終ビン")},
+        {&r.Ryudo1_2, QStringLiteral("2.36直近ﾎｯﾄﾋﾞﾝ（Ⅰ）")},
+        {&r.Ryudo2, QStringLiteral("2.36直近ﾎｯﾄﾋﾞﾝ（Ⅱ）")},
+        {&r.IsikoRyo1, QStringLiteral("石粉（Ⅰ）")},
+        {&r.IsikoRyo2, QStringLiteral("石粉（Ⅱ）")},
+        {&r.AsRyo1, QStringLiteral("新アス+添加剤（Ⅰ）")},
+        {&r.AsRyo2, QStringLiteral("新アス+添加剤（Ⅱ）")},
+        {&r.Saisei1_1, QStringLiteral("再生混合物累計")},
+        {&r.Saisei1_2, QStringLiteral("再生骨材累計（Ⅰ）")},
+        {&r.Saisei2, QStringLiteral("再生骨材累計（Ⅱ）")},
+    };
+    QStringList lines;
+    for (const auto &[value, name] : values) {
+        if (!(value->Max < value->Min))
+            continue;
+        lines << QStringLiteral("%1の合格判定値は、上限 %2 が下限 %3 を下回るため求められません"
+                                "（W'=%4 kg、A=%5％、F=%6％、H=%7％）。配合を見直してください。")
+                     .arg(name, f2(value->Max), f2(value->Min), f2(r.WD), f2(r.A), f2(r.F), f2(r.R));
+        *value = TGokakuHanteiRslt{};
+    }
+    r.impossible = lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 bool ReadInji236Chokin(const QString &text, int &bin)
@@ -292,5 +320,6 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
             sym(r.AsRyo2, 0.8);
         }
     }
+    refuseInverted(r);
     return r;
 }

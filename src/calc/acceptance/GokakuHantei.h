@@ -38,6 +38,11 @@ struct TIoutPutGokakuHanteiti {
     double Haigoritu[12] = {};
     double Jyuryo[12] = {};
     double Ruikei[12] = {};
+    // Why a value has no band, naming it and the figures its formula takes (one line each); empty when every
+    // value could be formed. A formula whose half-width comes out below 0 (its lower end above its upper end: the
+    // formula does not hold for so small a share of new material, so much asphalt or stone dust) gives no value at
+    // all: that result is emptied (all 0, so no screen or sheet shows it) and named here.
+    QString impossible;
 };
 
 // The options and settings the computation reads.

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -103,18 +104,19 @@ void setBlend(TGouzaiD &g, int k, const QString &head, const TIPData &d, int row
 
 struct Context {
     const TIPData &d;
-    QList<int> specPositions; // spec positions 0..18 whose value is not empty, in order
-    std::vector<double> validSizes; // sizes of the valid sieves of positions 0..17, in order
+    // The sieve of each value of a gradation row (series positions 0 .. 17), the one mapping every window that
+    // writes or shows these rows uses: value p stands for sieve rowSieves[p].
+    std::vector<int> rowSieves;
 };
 
-// Sample mass from the first value p that is exactly 100 (the size of the p-th valid sieve decides).
+// Sample mass from the sieve of the first value that is exactly 100.
 void sampleMass(TGouzaiD &g, int k, const Context &c, const platform::ShortStr<8> (&values)[19])
 {
-    for (int q = 0; q < 19 && q < int(c.validSizes.size()); ++q) {
+    for (size_t p = 0; p < c.rowSieves.size(); ++p) {
         if (!g.kakubinSituryou[k][1].isEmpty())
             return;
-        if (!values[q].isEmpty() && StrToFloatOrZero(values[q].str()) == 100)
-            g.kakubinSituryou[k][1] = SituryouOfSize(c.validSizes[size_t(q)]);
+        if (!values[p].isEmpty() && StrToFloatOrZero(values[p].str()) == 100)
+            g.kakubinSituryou[k][1] = SituryouOfSize(GetFuruimeValue(c.rowSieves[p] + 1));
     }
 }
 
@@ -123,17 +125,16 @@ void writeGradation(TGouzaiD &g, int k, const Context &c, const platform::ShortS
                     bool bands)
 {
     double t = 2.0, u = 99999.0;
-    for (int p = 0; p < c.specPositions.size() && p < 19; ++p) {
-        const int i = c.specPositions[p];
-        if (i >= 18)
-            continue; // the pan has no slot
+    for (size_t p = 0; p < c.rowSieves.size(); ++p) {
+        const int i = c.rowSieves[p];
         auto &slot = g.kakubin[k][1 + i];
         if (!overwrite && !slot.isEmpty())
             continue;
         const QString v = values[p].str();
         if (bands && !v.isEmpty()) {
-            const QString next = p + 1 < 19 ? values[p + 1].str() : QString();
-            slot = KakubinBand(v, next, p + 1 >= c.specPositions.size(), FuruimeIntToStr(i), t, u);
+            const bool last = p + 1 >= c.rowSieves.size();
+            const QString next = last ? QString() : values[p + 1].str();
+            slot = KakubinBand(v, next, last, FuruimeIntToStr(i), t, u);
         } else {
             slot = v;
         }
@@ -223,14 +224,7 @@ void FillGozaiHantei(TGouzaiD &g, const TIPData &d, const TGozaiHanteiFillOption
     g.RyudoKIkakumei = d.MainRyudo.RyudoKikakuName.str();
     fillReference(g, d);
 
-    Context c{d, {}, {}};
-    for (int i = 0; i < 19; ++i) {
-        const QString spec = d.MainRyudo.kikakuti[i].str();
-        if (!spec.isEmpty())
-            c.specPositions << i;
-        if (i < 18 && o.yukoKikaku && o.yukoKikaku(spec))
-            c.validSizes.push_back(GetFuruimeValue(i + 1));
-    }
+    const Context c{d, sitemix::SiteMixRowSieves(d, Value1Setting())};
     const bool bands = o.save && ReadSettingString(QStringLiteral("TOHINKANKAKUBINRYUDOAUTO")) != QStringLiteral("False");
 
     int k = -1;
@@ -324,10 +318,8 @@ void FillGozaiHantei(TGouzaiD &g, const TIPData &d, const TGozaiHanteiFillOption
     // The target gradation, in the last gradation row.
     g.kakubin[11][0] = QStringLiteral("目標粒度");
     const bool combined = ReadSettingString(QStringLiteral("HinkanDataMRyudoIsHaigoPlantMRyudo")) == QStringLiteral("true");
-    for (int p = 0; p < c.specPositions.size() && p < 18; ++p) {
-        const int i = c.specPositions[p];
-        if (i >= 18)
-            continue;
+    for (size_t p = 0; p < c.rowSieves.size(); ++p) {
+        const int i = c.rowSieves[p];
         QString v;
         if (combined)
             v = d.IRyudoJyogai && d.MainRyudo.kikakuti[i].str() == QStringLiteral("-") ? QStringLiteral("-")

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <QString>
 
 struct TGouzaiD;
@@ -14,10 +13,12 @@ struct TIPData;
 // cells only) fills row k of the hot-bin table, the gradations and the sample masses, and the fixed rows ("R1",
 // "R2", "石粉1", "石粉2", "顔料", "アス", "ゴム", "添加剤") follow the last bin, so a gap in the bin cells never lets
 // a fixed row take a bin's place.
+//
+// The gradation rows of the mix (hot bins, recycled aggregates, stone dusts, pigments, the target) hold one value
+// per sieve in use, packed: value p belongs to the p-th sieve of sitemix::SiteMixRowSieves, as the windows that
+// write and show them have it. Each value goes to the slot of its own sieve, whatever "-" cells the 粒度規格 has.
 struct TGozaiHanteiFillOptions {
     bool save = false; // the save's additions: bands (by TOHINKANKAKUBINRYUDOAUTO), the plant, the additives
-    // Whether a 規格 cell counts as specified (the main window's CheckYukoKikaku).
-    std::function<bool(const QString &)> yukoKikaku;
 };
 
 // The layer kind a mix name implies: "表層基層(中間層)", overridden by "安定処理" when the name holds "安定処理",

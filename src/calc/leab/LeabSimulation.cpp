@@ -47,6 +47,8 @@ double LeabSimDraw(double lo, double hi) { return lo + platform::Random() * (hi 
 namespace {
 
 bool ClosedRange(const QString &r, double &lo, double &hi) { return LeabSimClosedRange(r, lo, hi); }
+
+QString boundText(double v, bool open) { return platform::FloatToStr(v) + (open ? QStringLiteral(" 未満") : QStringLiteral(" 以下")); }
 double Uniform(double lo, double hi) { return LeabSimDraw(lo, hi); }
 
 const QString kDefaultScatter = QStringLiteral("-0.005_0.005");
@@ -219,6 +221,27 @@ QString LeabSimMissing(const TIMrsLEAB &m)
                           "ＬＥＡＢマーシャル試験の理論最大密度を入力してください。");
 }
 
+QString LeabSimRangesImpossible(const QString &name, double lo, double hi, double min, bool minOpen, double max,
+                                bool maxOpen)
+{
+    const auto below = [&](double v) { return minOpen ? v <= min : v < min; };
+    const auto above = [&](double v) { return maxOpen ? v >= max : v > max; };
+    if (!below(lo) && !below(hi) && !above(lo) && !above(hi))
+        return {};
+    return QStringLiteral("%1の範囲 %2_%3 はありえない値を含みます。%4 より%5、%6の範囲で入力してください。")
+        .arg(name, platform::FloatToStr(lo), platform::FloatToStr(hi), platform::FloatToStr(min),
+             minOpen ? QStringLiteral("大きく") : QStringLiteral("以上で"), boundText(max, maxOpen));
+}
+
+QString LeabSimMassRangesImpossible(double kLo, double wLo)
+{
+    if (kLo <= 0)
+        return QStringLiteral("空中質量の範囲は 0 より大きい値で入力してください。");
+    if (wLo < 0)
+        return QStringLiteral("表乾との差の範囲は 0 以上で入力してください（表乾質量は空中質量を下回りません）。");
+    return {};
+}
+
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText,
                            SimRunControl *control)
 {
@@ -249,6 +272,13 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
         if (!ClosedRange(sim.IKugeki_R[b], lo, hi) || !ClosedRange(sim.IKuchu_R[b], kLo, kHi)
             || !ClosedRange(sim.IKyusui_R[b], wLo, wHi) || !ClosedRange(scatter, dLo, dHi)) {
             reports << who + QStringLiteral("空隙率・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
+            sim.IMrsData[b] = TIMrsDataLEAB{};
+            continue;
+        }
+        if (const QString why = LeabSimRangesImpossible(QStringLiteral("空隙率"), lo, hi, 0, false, 100, true)
+                                    + LeabSimMassRangesImpossible(kLo, wLo);
+            !why.isEmpty()) {
+            reports << who + why;
             sim.IMrsData[b] = TIMrsDataLEAB{};
             continue;
         }

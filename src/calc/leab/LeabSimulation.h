@@ -38,6 +38,14 @@ QString LeabSimMissing(const TIMrsLEAB &m);
 
 // --- shared by both methods' simulations ---
 
+// The checks of a simulation's settings: a range lo_hi of the quantity called name must lie within min .. max
+// (each end open or not); the mass in air must be above 0 and the water taken up by the surface-dry specimen 0 or
+// more. Each returns why not, in Japanese, or empty. A block whose settings fail is left out and reported, so that
+// no figure it would give (voids above 100 %, a density below 0) is drawn or copied to the test.
+QString LeabSimRangesImpossible(const QString &name, double lo, double hi, double min, bool minOpen, double max,
+                                bool maxOpen);
+QString LeabSimMassRangesImpossible(double kLo, double wLo);
+
 // Whether a range text can be drawn from (both bounds given, or a single value), with its bounds.
 bool LeabSimClosedRange(const QString &range, double &lo, double &hi);
 // A uniform draw lo + u × (hi − lo), u from platform::Random().

@@ -1,6 +1,7 @@
 #include "calc/leab/LeabSimulation2.h"
 
 #include <array>
+#include <cmath>
 
 #include <QFileInfo>
 
@@ -23,6 +24,23 @@ namespace {
 
 using shorthand::N;
 using shorthand::E;
+
+// The compaction degrees drawn from cLo .. cHi give densities P × d / 100 of the plant density P: above 0, and
+// never above the theoretical maximum density (voids below 0, a saturation above 100 %). Why not, or empty.
+QString compactionImpossible(const TIMrsLEAB2 &m, double cLo, double cHi)
+{
+    const double plant = N(m.IPlantMitsudo), riron = N(m.IRironMax);
+    if (riron > 0 && plant >= riron)
+        return QStringLiteral("プラントの実際密度 %1 が理論最大密度 %2 以上で、空隙率が負になります。"
+                              "理論最大密度かプラントの実際密度を見直してください。")
+            .arg(m.IPlantMitsudo.str(), m.IRironMax.str());
+    if (riron > 0 && plant > 0)
+        return LeabSimRangesImpossible(QStringLiteral("締固め度"), cLo, cHi, 0, true,
+                                       std::floor(riron / plant * 1000) / 10, false);
+    if (cLo <= 0 || cHi <= 0)
+        return QStringLiteral("締固め度の範囲は 0 より大きい値で入力してください。");
+    return {};
+}
 
 struct SecondGroup {
     const char *element;
@@ -75,6 +93,12 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
         if (!LeabSimClosedRange(sim.IShimekatamedo_R[i], cLo, cHi) || !LeabSimClosedRange(sim.IKuchu_R[i], r.kLo, r.kHi)
             || !LeabSimClosedRange(sim.IKyusui_R[i], r.wLo, r.wHi) || !LeabSimClosedRange(scatter, r.dLo, r.dHi)) {
             reports << who + QStringLiteral("締固め度・空中質量・表乾との差・密度のばらつきの範囲を入力してください。");
+            sim.IMrsData[i] = TIMrsDataLEAB{};
+            continue;
+        }
+        if (const QString why = compactionImpossible(m, cLo, cHi) + LeabSimMassRangesImpossible(r.kLo, r.wLo);
+            !why.isEmpty()) {
+            reports << who + why;
             sim.IMrsData[i] = TIMrsDataLEAB{};
             continue;
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QStringList>
+
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -140,6 +142,8 @@ TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges)
     const bool keta = settingTrue("MrsKyotsuhaniketa");
     TMrsKyotsuHani k;
     k.rows.resize(ranges.size());
+    QStringList outside;
+    int lowerFrom = -1, upperFrom = -1; // the properties whose ends bound the common range
     for (size_t i = 0; i < ranges.size(); ++i) {
         const TMrsRangeInput &in = ranges[i];
         if (!MrsKijunHasBound(in.kijun))
@@ -147,18 +151,40 @@ TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges)
         const double lo = rangeEnd(in.lower, keta), hi = rangeEnd(in.upper, keta);
         k.rows[i] = {true, f2(lo), f2(hi)};
         k.anyCriterion = true;
-        // A zero end is no end: a curve that never enters its band leaves the common range as it is.
-        if (in.lower > k.lower && in.lower != 0)
+        // A curve that never enters its band has no range (both ends 0): no content meets that criterion.
+        if (in.lower == 0 && in.upper == 0) {
+            outside << MrsPropertyName(int(i));
+            continue;
+        }
+        if (in.lower > k.lower && in.lower != 0) {
             k.lower = lo;
-        if (in.upper < k.upper && in.upper != 0)
+            lowerFrom = int(i);
+        }
+        if (in.upper < k.upper && in.upper != 0) {
             k.upper = hi;
+            upperFrom = int(i);
+        }
     }
-    k.forward = k.upper >= k.lower;
     // Without any bounded criterion there is no common range to show, and no centre to take as the set content.
     if (!k.anyCriterion)
         return k;
-    k.lowerText = f2(k.lower);
-    k.upperText = f2(k.upper);
+    if (!outside.isEmpty()) {
+        k.forward = false;
+        k.why = QStringLiteral("%1の曲線が基準値の範囲に入らないため、共通範囲がありません。"
+                               "基準値を満たすアスファルト量で試験を追加するか、曲線の種類を見直してください。")
+                    .arg(outside.join(QStringLiteral("、")));
+    } else if (k.upper < k.lower) {
+        k.forward = false;
+        k.why = QStringLiteral("%1の下限 %2 が%3の上限 %4 を上回るため、共通範囲がありません。")
+                    .arg(MrsPropertyName(lowerFrom), f2(k.lower), MrsPropertyName(upperFrom), f2(k.upper));
+    }
+    // The ends that a property found; never the open ends of no range at all.
+    if (lowerFrom >= 0 && upperFrom >= 0) {
+        k.lowerText = f2(k.lower);
+        k.upperText = f2(k.upper);
+    }
+    if (!k.forward)
+        return k;
     k.center = RoundKeta(2, (N(k.lowerText) + N(k.upperText)) / 2);
     const QString one = platform::Format(QStringLiteral("%1.1f"), RoundKeta(1, k.center));
     k.centerBox = one + QLatin1Char('(') + f2(k.center) + QLatin1Char(')');

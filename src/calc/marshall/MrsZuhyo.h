@@ -60,9 +60,11 @@ struct TMrsRangeInput {
 };
 
 // The property ranges and their common range. A property without a bound takes no part (its row keeps what it
-// showed: used false). Range ends are rounded to 0.05 with the setting MrsKyotsuhaniketa "true". A zero end is no
-// end: it never narrows the common range. With no property the common range stays -1e12 .. 1e12, which is no
-// range at all: its texts and the centre are then empty (anyCriterion false), never the open ends or a centre of 0.
+// showed: used false). Range ends are rounded to 0.05 with the setting MrsKyotsuhaniketa "true". With no property
+// the common range stays -1e12 .. 1e12, which is no range at all: its texts and the centre are then empty
+// (anyCriterion false), never the open ends or a centre of 0. A property whose curve never enters its band (range
+// 0 .. 0) leaves no common range: forward is false and why names it. So do ranges that do not overlap (why names
+// the two properties). Without a common range the centre is empty: no set asphalt content is taken from it.
 struct TMrsKyotsuHani {
     struct Row {
         bool used = false;
@@ -77,7 +79,8 @@ struct TMrsKyotsuHani {
     double center = 0;   // the centre of the two texts, to two decimals
     QString centerBox;   // "4.9(4.94)"
     QString centerValue; // "4.9": the set asphalt content
-    bool forward = true; // the common range is not empty (upper >= lower)
+    bool forward = true; // there is a common range: every bounded property has a range and they overlap
+    QString why;         // when forward is false: why there is none, naming the properties
     bool anyCriterion = false; // some property has a bounded criterion
 };
 TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges);

@@ -579,7 +579,9 @@ void TFormMrs::Siken() {
     CopyToForm();
   readHeader();
   readBlocks(false);
-  MrsSiken(d(), HijyuHosei());
+  // Figures no specimen can have are not shown; the reason waits beside "次へ＞" until the entry is mended.
+  impossible_ = MrsSiken(d(), HijyuHosei());
+  SetNextAllowed(impossible_.isEmpty(), impossible_);
   if (Count == 1)
     Edit5->setText(d().IMrs.ISitunaiZanAntei.str());
   else if (Count == 2)
@@ -776,6 +778,8 @@ bool TFormMrs::StepLeaving(int result) {
   TIMrs &m = d().IMrs;
   switch (result) {
   case platform::mrOk:
+    if (!impossible_.isEmpty())
+      throw platform::CommandError(impossible_);
     CopyFromForm();
     AtsusaCheck();
     return true;

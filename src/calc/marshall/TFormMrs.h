@@ -130,6 +130,7 @@ protected:
   bool StepLeaving(int result) override;
 
 private:
+  QString impossible_; // why the last computation left figures out, or empty
   TIPData &d() const;
   // The grid ↔ IMrs parts the copies share.
   void readHeader();

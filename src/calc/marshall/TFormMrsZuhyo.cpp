@@ -367,7 +367,7 @@ void TFormMrsZuhyo::DisplayRanges()
     Label9->setText(k.anyCriterion ? QString()
                                    : QStringLiteral("混合物規格に範囲のある基準値がないため、共通範囲と中央値は求められません。"));
     Label9->setVisible(!k.anyCriterion);
-    SetNextAllowed(k.forward, QStringLiteral("共通範囲がありません（各性状の範囲が重なりません）"));
+    SetNextAllowed(k.forward, k.why);
 }
 
 void TFormMrsZuhyo::DisplayRangesGraph()
@@ -653,6 +653,9 @@ bool TFormMrsZuhyo::StepLeaving(int result)
             DisplayRanges();
             DisplayRangesGraph();
         }
+        // No set asphalt content is taken from a common range that does not exist.
+        if (const TMrsKyotsuHani k = MrsKyotsuHani(charts(), gridCriteria()); !k.forward)
+            throw platform::CommandError(k.why);
         return true;
     default:
         // "＜前へ" and "閉じる" leave the record as the window found it.

@@ -68,11 +68,45 @@ QString MrsFixed(double x, int decimals)
     return platform::FormatFloat(GetKetaFormat(std::clamp(7 - integerDigits, 0, decimals)), x);
 }
 
-void TMrs::Keisan(TIMrsData &b, bool nogisu) const
+QString MrsSpecimenMassesImpossible(int specimen, const QString &air, const QString &water, const QString &ssd)
 {
+    if (ssd.isEmpty())
+        return {}; // not weighed yet: no volume is formed
+    const double a = N(air), w = N(water), s = N(ssd);
+    if (!(w > 0 && w < a))
+        return QStringLiteral("供試体%1の水中質量 %2 g では密度を求められません。水中質量は 0 より大きく空中質量 %3 g "
+                              "より小さい値です。")
+            .arg(specimen)
+            .arg(water.isEmpty() ? QStringLiteral("（空欄）") : water, air);
+    if (s < a)
+        return QStringLiteral("供試体%1の表乾質量 %2 g が空中質量 %3 g より小さくなっています。").arg(specimen).arg(ssd, air);
+    return {};
+}
+
+QString MrsVoidsImpossible(double density, double theoretical, double voids)
+{
+    if (voids >= 0)
+        return {};
+    return QStringLiteral("理論最大密度 %1 が供試体の密度の平均 %2 より小さく、空隙率が %3％ になります。"
+                          "理論最大密度（配合・密度）か供試体の質量を見直してください。")
+        .arg(mask("0.000", theoretical), mask("0.000", density), mask("0.0", voids));
+}
+
+QString MrsSaturationImpossible(double saturation)
+{
+    if (saturation >= 0 && saturation <= 100)
+        return {};
+    return QStringLiteral("飽和度が %1％ になります。アスファルトの密度と空隙率を見直してください。").arg(mask("0.0", saturation));
+}
+
+QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
+{
+    QString why;
     int nAir = 0, nDensity = 0, nCaliper = 0, nStability = 0, nFlow = 0;
     double sumDensity = 0, sumCaliper = 0, sumStability = 0, sumFlow = 0;
+    int specimen = 0;
     for (auto &v : b.IKyoSitaiData) {
+        ++specimen;
         if (v[1].isEmpty()) {
             v[3].clear();
             v[4].clear();
@@ -85,6 +119,12 @@ void TMrs::Keisan(TIMrsData &b, bool nogisu) const
                 v[2] = QStringLiteral("10.16");
             v[3] = mask("0.00", area(N(v[2])));
             v[4] = mask("0.0", RoundKeta(1, N(v[0]) * N(v[3])));
+        } else if (const QString masses = MrsSpecimenMassesImpossible(specimen, v[1].str(), v[2].str(), v[3].str());
+                   !masses.isEmpty()) {
+            // Masses no specimen can have give no volume, so no density that would count in the mean.
+            if (why.isEmpty())
+                why = masses;
+            v[4].clear();
         } else {
             positive(v[4], RoundKeta(1, N(v[3]) - N(v[2])), 1);
         }
@@ -122,7 +162,7 @@ void TMrs::Keisan(TIMrsData &b, bool nogisu) const
     if (nAir == 0) {
         clearResults(b);
         clearVolumetric(b, true);
-        return;
+        return why;
     }
     mean(b.IJituMituHeikin, sumDensity, nDensity, 3, "0.000");
     mean(b.IKyoJitumituHeikin, sumCaliper, nCaliper, 3, "0.000");
@@ -132,21 +172,33 @@ void TMrs::Keisan(TIMrsData &b, bool nogisu) const
     // Without a single density there is nothing to form the volumetric values from.
     if (b.IJituMituHeikin.isEmpty()) {
         clearVolumetric(b, true);
-        return;
+        return why;
     }
     b.IAsYosekiRitu = mask("0.0", AsMitu == 0 ? 0 : RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
     const double riron = N(b.IRironMitudo);
     if (riron <= 0) {
         clearVolumetric(b, false);
-        return;
+        return why;
     }
-    b.IKugekiritu = mask("0.0", RoundKeta(1, (1 - N(b.IJituMituHeikin) / riron) * 100));
+    // Voids below 0 (a theoretical density below the specimens') and a saturation above 100 % are not written.
+    const double voids = RoundKeta(1, (1 - N(b.IJituMituHeikin) / riron) * 100);
+    if (const QString v = MrsVoidsImpossible(N(b.IJituMituHeikin), riron, voids); !v.isEmpty()) {
+        clearVolumetric(b, false);
+        return why.isEmpty() ? v : why;
+    }
+    b.IKugekiritu = mask("0.0", voids);
     b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
     const double vma = N(b.IKotuKangeki);
+    const double saturation = vma == 0 ? 0 : RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100);
+    if (const QString h = MrsSaturationImpossible(saturation); !h.isEmpty()) {
+        b.IHowado.clear();
+        return why.isEmpty() ? h : why;
+    }
     if (vma == 0)
         b.IHowado.clear();
     else
-        b.IHowado = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100));
+        b.IHowado = mask("0.0", saturation);
+    return why;
 }
 
 double TMrs::GetRironSaidai(const TIPData &d, const THijyuHosei &adopted, double f)
@@ -165,8 +217,17 @@ void TMrs::ISimDataClear(TIPData &d)
     }
 }
 
-void MrsSiken(TIPData &d, const THijyuHosei &adopted)
+QString MrsBlockName(const TIPData &d, int block)
 {
+    static const char *const kSeries[] = {"標準試験", "水侵試験", "ﾌﾟﾗﾝﾄ標準試験", "ﾌﾟﾗﾝﾄ水侵試験"};
+    if (block >= 9 && block <= 12)
+        return QString::fromUtf8(kSeries[block - 9]);
+    return QStringLiteral("アスファルト量 %1％").arg(d.IMrs.IMrsData[std::clamp(block, 0, 12)].IAsRyo.str());
+}
+
+QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
+{
+    QString why;
     TIMrs &m = d.IMrs;
     TMrs mrs;
     mrs.AsMitu = N(m.IAsHijyu);
@@ -179,13 +240,15 @@ void MrsSiken(TIPData &d, const THijyuHosei &adopted)
                 block.IRironMitudo = d.IRironMax.IRironSaidai[i];
             else
                 block.IRironMitudo = mask("0.000", TMrs::GetRironSaidai(d, adopted, N(block.IAsRyo)));
-            mrs.Keisan(block, m.INogisu);
+            if (const QString w = mrs.Keisan(block, m.INogisu); !w.isEmpty() && why.isEmpty())
+                why = MrsBlockName(d, i) + QStringLiteral("：") + w;
         } catch (const std::exception &) {
             // A mix whose theoretical density cannot be computed (too many materials): the block keeps its values.
         }
     }
     m.ISitunaiZanAntei = residual(m.IMrsData[10], m.IMrsData[9]);
     m.IPlantZanAntei = residual(m.IMrsData[12], m.IMrsData[11]);
+    return why;
 }
 
 void MrsSByF(TIMrsData &b)

@@ -25,7 +25,10 @@ public:
     // emptied and it counts nowhere. The mean density divides by the specimens that have a density; the mean
     // stability by those with a stability above 0; the mean flow by those with a flow above 0 (a negative flow is
     // neither summed nor counted). Needs IRironMitudo set; never touches ISByF or the specimens' S/F.
-    void Keisan(TIMrsData &block, bool nogisu) const;
+    // Figures no specimen can have are not written: a specimen whose masses cannot be (MrsSpecimenMassesImpossible)
+    // gets no volume or density, voids below 0 and a saturation above 100 % leave the volumetric values empty.
+    // Returns why, naming the first such entry; empty when every figure could be written.
+    QString Keisan(TIMrsData &block, bool nogisu) const;
 
     // The theoretical maximum density for asphalt content f (inner %), rounded to three decimals, by the mix's
     // theoretical-maximum-density calculation with the adopted blend; the record is not changed.
@@ -38,8 +41,22 @@ public:
 // The Marshall block driver on the record: for blocks 0..12 the ring factor (plant factor for blocks 11 and 12),
 // the theoretical maximum density (blocks 0..8 from the theoretical-maximum-density step, 9..12 computed for the
 // block's asphalt content) and TMrs::Keisan; then the residual stabilities ISitunaiZanAntei (block 10 over 9) and
-// IPlantZanAntei (12 over 11). A block that cannot be computed keeps what it had; the others go on.
-void MrsSiken(TIPData &d, const THijyuHosei &adopted);
+// IPlantZanAntei (12 over 11). A block that cannot be computed keeps what it had; the others go on. Returns the
+// first block's reason from TMrs::Keisan, prefixed with the block's name (MrsBlockName); empty when none.
+QString MrsSiken(TIPData &d, const THijyuHosei &adopted);
+
+// How a message names Marshall block i: "アスファルト量 5.0％" for the blocks 0..8 of the series, the test's name
+// for 9..12.
+QString MrsBlockName(const TIPData &d, int block);
+
+// The physical checks of the Marshall computation; each empty when the figure can be, else a Japanese reason.
+// The masses of specimen n (SSD method; not weighed while the SSD mass is empty): 0 < mass in water < mass in air
+// <= SSD mass.
+QString MrsSpecimenMassesImpossible(int specimen, const QString &air, const QString &water, const QString &ssd);
+// Air voids from the mean density and the theoretical maximum density: 0 or more.
+QString MrsVoidsImpossible(double density, double theoretical, double voids);
+// Saturation: 0 to 100 %.
+QString MrsSaturationImpossible(double saturation);
 
 // The specimen S/F (stability / flow, "0.00") of each specimen with a stability and a flow above 0, and the block's
 // mean ISByF; empty where there is none.

@@ -63,6 +63,13 @@ Currency ratioSum(const std::vector<QString> &ratios)
 
 bool RatiosMake100(const std::vector<QString> &ratios) { return ratioSum(ratios) == 1000000; }
 
+QString PercentOver100Reason(const QString &name, const QString &text)
+{
+    if (!(StrToFloatOrZero(text) > 100))
+        return {};
+    return QStringLiteral("%1 の %2 は 100% を超えています。0～100 の値にしてください。").arg(name, text.trimmed());
+}
+
 QString RatiosNot100Reason(const std::vector<QString> &ratios)
 {
     const Currency sum = ratioSum(ratios);

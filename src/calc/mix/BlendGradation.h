@@ -46,3 +46,7 @@ bool RatiosMake100(const std::vector<QString> &ratios);
 // Why the ratios do not make a blend, for the step windows to say beside their greyed-out "次へ＞": the sum they do
 // make ("配合率の合計が100%ではありません（合計 98.5%）"); empty when they add up to exactly 100.
 QString RatiosNot100Reason(const std::vector<QString> &ratios);
+// Why a percentage of the material that passes a sieve (or of the asphalt extracted from a mix) cannot be: above
+// 100 % ("抽出骨材粒度 2.36 の 150 は 100% を超えています"), name saying which cell; empty for 0 to 100 and for a
+// text that is no number (the number cells refuse those as they are typed).
+QString PercentOver100Reason(const QString &name, const QString &text);

@@ -202,6 +202,8 @@ void TFormSinAsRyo::keisan()
         for (int r = 1; r < TSinAsRyoSheet::kRows; ++r)
             Ad1->setCells(c, r, s.at(c, r));
     TenkazairyouCell();
+    // A figure no mix can have is not shown; the reason stands beside "次へ＞", which waits for the entry to change.
+    SetNextAllowed(s.impossible.isEmpty(), s.impossible);
 }
 
 void TFormSinAsRyo::TenkazairyouCell()
@@ -234,6 +236,11 @@ void TFormSinAsRyo::CopyFromForm()
 
 bool TFormSinAsRyo::SaveStep()
 {
+    // The entries are stored only when every figure they give can be (also when kept on closing).
+    TSinAsRyoSheet s = Sheet();
+    TSinAsRyo::Keisan(mixData(), s);
+    if (!s.impossible.isEmpty())
+        throw platform::CommandError(s.impossible);
     CopyFromForm();
     return true;
 }

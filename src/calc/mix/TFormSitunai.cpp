@@ -7,6 +7,7 @@
 
 #include "calc/NamedControls.h"
 #include "calc/StepGrid.h"
+#include "calc/mix/BinderChecks.h"
 #include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TSitunai.h"
 #include "core/NumberText.h"
@@ -142,8 +143,9 @@ void TFormSitunai::FormShowData()
 
 void TFormSitunai::recompute(double content)
 {
-    TSitunai::SetSyokiti(mixData(), content, HijyuHosei());
+    impossible_ = TSitunai::SetSyokiti(mixData(), content, HijyuHosei());
     CopyToForm();
+    SetNextAllowed(impossible_.isEmpty(), impossible_);
 }
 
 void TFormSitunai::CopyToForm()
@@ -198,6 +200,12 @@ void TFormSitunai::BitBtn4Click()
 
 bool TFormSitunai::SaveStep()
 {
+    // A content typed and not yet computed is checked as the computation would check it.
+    QString why = impossible_;
+    if (why.isEmpty())
+        why = AsphaltContentImpossible(QStringLiteral("設定アス量"), StrToFloatOrZero(Edit1->text()));
+    if (!why.isEmpty())
+        throw platform::CommandError(why);
     CopyFromForm();
     return true;
 }

@@ -46,4 +46,6 @@ private:
     void MakeAd();
     void FormClear();
     void recompute(double content);
+
+    QString impossible_; // why the last computation gave no mix, or empty
 };

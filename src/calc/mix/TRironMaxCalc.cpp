@@ -1,5 +1,6 @@
 #include "calc/mix/TRironMaxCalc.h"
 
+#include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
 
 #include "calc/mix/TSaiyoHijyu.h"
@@ -353,7 +354,39 @@ void TRironMaxCalc::Calc(const QString &as)
         caseRecycled(as, asOuter);
     else
         casePlain(as);
-    densityAndK();
+    impossible_ = impossibleShares(asInner);
+    if (impossible_.isEmpty()) {
+        densityAndK();
+        return;
+    }
+    // No density from shares that cannot be: the column stays empty and the reason is said instead.
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        cell(c, RowSet).clear();
+        cell(c, RowSetK).clear();
+    }
+    cell(ColSigmaK, RowSet).clear();
+    cell(ColDensity, RowSet).clear();
+}
+
+QString TRironMaxCalc::impossibleShares(double asInner) const
+{
+    for (const QString &why : {AsphaltContentImpossible(QStringLiteral("アスファルト量"), asInner),
+                               OldAsphaltContentImpossible(d_),
+                               DosedRatesImpossible(d_, ModifierRate(d_, 0), ModifierRate(d_, 1), Z(d_.ITenkazairyoPer))})
+        if (!why.isEmpty())
+            return why;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const QString &text = cellAt(c, RowSet);
+        const double share = numOnly(text);
+        if (text.isEmpty() || share >= 0)
+            continue;
+        if (kind(c) == zkAsfalt)
+            return NewAsphaltImpossible(asInner, share);
+        return QStringLiteral("アスファルト量 %1％ では材料「%2」の配合率が %3％ になります。固定した材料と石粉、"
+                              "アスファルトの配合率だけで 100％ を超えています。固定した配合率を見直してください。")
+            .arg(platform::FloatToStr(asInner), cellAt(c, RowName), text);
+    }
+    return {};
 }
 
 void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)

@@ -65,8 +65,13 @@ public:
     // The material list from the record, copied into the table. More than 12 materials cannot be computed: throws
     // CommandError with a message, the list left empty.
     void ToZr();
-    // The table for asphalt content as (inner %): shares in row "Set%", K in row "SetK", ΣK and density.
+    // The table for asphalt content as (inner %): shares in row "Set%", K in row "SetK", ΣK and density. Shares
+    // no mix can have (BinderChecks.h: the content, an old-asphalt content, the dosed rates; or a share below 0,
+    // the new asphalt's above all) give no table: rows "Set%" and "SetK", ΣK and the density stay empty and
+    // Impossible() says why.
     void Calc(const QString &as);
+    // Why the last Calc gave no table, naming the entry that makes a share impossible; empty when it gave one.
+    const QString &Impossible() const { return impossible_; }
 
     const std::vector<TZairyo> &ZR() const { return zr_; }
     // A cell of the table; "" outside it.
@@ -124,6 +129,8 @@ private:
     // A binder part's share as the table writes it: with the decimals of the dosed parts.
     QString dosedText(double v) const;
     void densityAndK();
+    // The reason the shares of Calc cannot be, or empty.
+    QString impossibleShares(double asInner) const;
 
     const TIPData &d_;
     THijyuHosei adopted_;
@@ -134,4 +141,5 @@ private:
     std::vector<int> cols_; // ZR index of column kFirstCol + i
     double sumNewFree_ = 0; // Σ blend ratio of the unfixed new aggregates
     std::array<std::array<QString, kRowCount>, kColCount> hyo_;
+    QString impossible_;
 };

@@ -1,5 +1,6 @@
 #include "calc/mix/TSinAsRyo.h"
 
+#include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
 
 #include "core/NumberText.h"
@@ -62,19 +63,25 @@ std::array<QString, TSinAsRyoSheet::kRows> TSinAsRyo::Titles(const TIPData &d)
 
 void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
 {
-    // The old asphalt the recycled aggregates bring in, outer % of the aggregate.
-    bool oldUnknown = false;
+    s.impossible.clear();
+    const auto say = [&s](const QString &why) {
+        if (s.impossible.isEmpty())
+            s.impossible = why;
+    };
+    // The old asphalt the recycled aggregates bring in, outer % of the aggregate. A content outside 0 to below
+    // 100 % leaves no aggregate (or less than none) to hold it: there is no old asphalt to add.
+    const QString oldWhy = OldAsphaltContentImpossible(d);
+    say(oldWhy);
+    const bool oldUnknown = !oldWhy.isEmpty();
     double old = 0;
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < 2 && !oldUnknown; ++p) {
         const int c = d.IKotuhaigo.ISaikotuIndex[p];
         if (c == 0)
             continue;
         const double r = adoptedRatio(d, c);
         const double a = Z(d.SaikotuData[p].Sikenti[0]);
-        if (a == 100) {
-            oldUnknown = true; // all binder, no aggregate: there is no old asphalt content to add
-            continue;
-        }
+        if (a >= 100)
+            continue; // a named aggregate is checked above; an unnamed one in the blend brings nothing
         old += RoundKeta(2, r / (1 - a / 100) - r);
     }
     if (oldUnknown) {
@@ -99,10 +106,13 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
     const bool mod1 = named(d.KaisituKikaku[0].kaisituName);
     const bool mod2 = named(d.KaisituKikaku[1].kaisituName);
     const int dec = DosedDecimals(d);
-    const auto usable = [](double a) { return a != 0 && a != 100; };
+    say(DosedRatesImpossible(d, k1, k2, Z(s.k3)));
+    const auto usable = [](double a) { return a > 0 && a < 100; };
 
     for (int c = 1; c <= kSinAsRyoSlots; ++c) {
         const double a = Z(s.at(c, RowAsUti));
+        if (a != 0)
+            say(AsphaltContentImpossible(QStringLiteral("アスファルト量（%1）").arg(c), a));
         if (!usable(a)) {
             for (int r : {RowAsSoto, RowSinAs, RowKai1Soto, RowKai1Uti, RowKai2Soto, RowKai2Uti})
                 s.at(c, r).clear();
@@ -126,7 +136,11 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
         const double m2 = modifier(mod2, k2, RowKai2Soto, RowKai2Uti);
         // To the decimals of the outer content it is taken from (three when the modifiers have three): the old
         // asphalt, the recycling additive, the new asphalt and the modifiers as printed add up to it.
-        s.at(c, RowSinAs) = oldUnknown ? QString() : fmt(dec, b - old - saiten - m1 - m2);
+        const double sinAs = b - old - saiten - m1 - m2;
+        const QString sinAsWhy = NewAsphaltImpossible(a, RoundKeta(dec, sinAs));
+        if (!oldUnknown)
+            say(sinAsWhy);
+        s.at(c, RowSinAs) = oldUnknown || !sinAsWhy.isEmpty() ? QString() : fmt(dec, sinAs);
     }
 
     const double k3 = Z(s.k3);

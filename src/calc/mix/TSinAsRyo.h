@@ -14,6 +14,9 @@ struct TSinAsRyoSheet {
     QString k1; // Edit1: modifier 1, % of the asphalt amount
     QString k2; // Edit2: modifier 2
     QString k3; // Edit3: additive materials dosed on the asphalt, %
+    // Set by TSinAsRyo::Keisan: why a figure of the sheet cannot be, naming the entry that makes it so (the first
+    // such entry); empty when every figure can be. The impossible figure itself is left empty.
+    QString impossible;
 
     QString &at(int col, int row) { return cells[size_t(col)][size_t(row)]; }
     const QString &at(int col, int row) const { return cells[size_t(col)][size_t(row)]; }
@@ -24,9 +27,11 @@ struct TSinAsRyoSheet {
 // the two modifiers (outer and inner) and the three additive materials. Every value is written as text and later
 // values are computed from the written (rounded) texts. No window code: the window and the reports call it.
 //
-// A content of 0 (or not a number) leaves its column's derived cells empty; so does a content of 100 %, whose
-// outer percentage does not exist. An old-asphalt content of 100 % leaves the old asphalt, the recycling additive
-// and the new asphalt empty.
+// A content of 0 (or not a number) leaves its column's derived cells empty. A figure no mix can have is never
+// written; the sheet says why instead (TSinAsRyoSheet::impossible, from the checks of BinderChecks.h): a content
+// below 0 or of 100 % or more leaves its column's derived cells empty; an old-asphalt content outside 0 to below
+// 100 % leaves the old asphalt, the recycling additive and the new asphalt empty; a new asphalt below 0 (the old
+// asphalt, the additive and the dosed parts exceed the content) leaves that cell empty.
 class TSinAsRyo {
 public:
     enum Row {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
 #include "calc/mix/BlendGradation.h"
 #include "calc/mix/THijyuHosei.h"
@@ -121,22 +122,25 @@ void TSitunai::AdoptBlend(const TIPData &d, THijyuHosei &adopted)
     }
 }
 
-void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
+QString TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
 {
     TISitunai &s = d.ISitunai;
     AdoptBlend(d, adopted);
     s.IAsRyo = platform::FormatFloat(QStringLiteral("0.0"), f);
     Clear(s);
-    if (f == 100)
-        return; // all binder: no outer percentages exist
-    for (int p = 0; p < 2; ++p)
-        if (!d.SaikotuKikaku[p].SaikotuName.isEmpty() && Z(d.SaikotuData[p].Sikenti[0]) == 100)
-            return; // an aggregate of pure old asphalt has no aggregate part
+    // A content outside the mix, an aggregate that is all old asphalt or dosed parts beyond the asphalt: no mix.
+    for (const QString &why :
+         {AsphaltContentImpossible(QStringLiteral("設定アス量"), f), OldAsphaltContentImpossible(d),
+          DosedRatesImpossible(d, Z(d.ISinAsRyo.IKonnyuRitu1), Z(d.ISinAsRyo.IKonnyuRitu2), Z(d.ITenkazairyoPer))})
+        if (!why.isEmpty())
+            return why;
 
     TRironMaxCalc calc(d, adopted, d.GanryoFASet);
     calc.ZRClear();
     calc.ToZr();
     calc.Calc(platform::FloatToStr(f));
+    if (!calc.Impossible().isEmpty())
+        return calc.Impossible();
     const auto T = [&calc](int row, int col) { return calc.KeisanHyo(col, row); };
     using R = TRironMaxCalc::Row;
     const QString setOuter = T(R::RowSet, TRironMaxCalc::ColAsOuterTotal); // 100 + the outer asphalt content
@@ -283,6 +287,12 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     s.IAsfalt.Name = colAs > 0 ? T(R::RowName, colAs) : QString();
     const double asInner = Z(T(R::RowSet, 1)) - binderI.sum;
     const double asOuter = BinderOuter(d, f) - binderO.sum;
+    // The old asphalt and the dosed parts leave less than no new asphalt: no entry is kept.
+    if (const QString why = NewAsphaltImpossible(f, RoundKeta(DosedDecimals(d), std::min(asOuter, asInner)));
+        !why.isEmpty()) {
+        Clear(s);
+        return why;
+    }
     const bool noModifier = d.KaisituKikaku[0].kaisituName.isEmpty() && d.KaisituKikaku[1].kaisituName.isEmpty();
     if (KaisituKetaCheck(d)) {
         s.IAsfalt.Soto = Fix3(asOuter);
@@ -299,6 +309,7 @@ void TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     s.IGokei[0] = mixO.total();
     s.ISaiAsRyo[1] = binderI.total();
     s.IGokei[1] = mixI.total();
+    return {};
 }
 
 QString TSitunai::GetSigmaK(const TIPData &d, const QString &name)

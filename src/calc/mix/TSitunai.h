@@ -48,10 +48,12 @@ public:
     static void AdoptBlend(const TIPData &d, THijyuHosei &adopted);
 
     // Computes ISitunai for the set asphalt content f (inner %): AdoptBlend into adopted, then the shares of the
-    // theoretical maximum density at f, turned into outer and inner percentages. A content of 100 % or a recycled
-    // aggregate of 100 % old asphalt has no mix: the entries are left empty. More than 12 materials throw
-    // CommandError (the theoretical maximum density cannot hold them).
-    static void SetSyokiti(TIPData &d, double f, THijyuHosei &adopted);
+    // theoretical maximum density at f, turned into outer and inner percentages. Returns why there is no mix,
+    // naming the entry that makes it impossible (BinderChecks.h: a content not above 0 and below 100 %, an
+    // old-asphalt content, dosed rates beyond the asphalt, a share below 0, a new asphalt below 0); the entries are
+    // then left empty, so no sheet prints an impossible figure. Empty when the mix was computed. More than 12
+    // materials throw CommandError (the theoretical maximum density cannot hold them).
+    static QString SetSyokiti(TIPData &d, double f, THijyuHosei &adopted);
 
     // K of the material named name from the lab mix in the record and the adopted densities: inner % / density to
     // three decimals ("0.000"); "" when the name is not in the mix or has no density (or a density of 0).

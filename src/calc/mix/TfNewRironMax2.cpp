@@ -188,13 +188,17 @@ void TfNewRironMax2::RecomputeAll()
     calc->ToZr();
     calc_ = std::move(calc);
     // Every slot with a content fills its own pair, so a gap among the contents loses none of them.
+    impossible_.clear();
     for (int i = 0; i < kPairs; ++i) {
         const QString as = d.ISinAsRyo.ISaiAsUti[i].str();
         if (as.isEmpty())
             continue;
         calc_->Calc(as);
         DataToForm(kFirstPairCol + 2 * i);
+        if (impossible_.isEmpty())
+            impossible_ = calc_->Impossible();
     }
+    SetNextAllowed(impossible_.isEmpty(), impossible_);
 }
 
 void TfNewRironMax2::DataToForm(int mx)
@@ -278,6 +282,8 @@ void TfNewRironMax2::CheckBox2Click()
 
 bool TfNewRironMax2::SaveStep()
 {
+    if (!impossible_.isEmpty())
+        throw platform::CommandError(impossible_);
     TIPData &d = mixData();
     TIRironMax &m = d.IRironMax;
     const QString fa = Edit1->text();

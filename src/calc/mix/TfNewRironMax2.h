@@ -66,4 +66,5 @@ private:
 
     THijyuHosei adopted_;
     std::unique_ptr<TRironMaxCalc> calc_;
+    QString impossible_; // why a content of the design gives no table (the first such content), or empty
 };

@@ -96,12 +96,7 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     // The blend ratios and the passings of the materials are numbers no less than zero (row 1 holds their names),
     // named by the row's label and the material.
     Ad1->setNumberCells([](int col, int row) { return col >= 2 && row >= 2; },
-                        [this](int col, int row) {
-                            const QString label = Ad1->cells(1, row).trimmed();
-                            return QStringLiteral("%1 %2").arg(label.isEmpty() ? Ad1->cells(0, row).trimmed() : label,
-                                                               Ad1->cells(col, 1).trimmed());
-                        },
-                        platform::kNonNegative);
+                        [this](int col, int row) { return cellName(col, row); }, platform::kNonNegative);
 
     // The boxes above the material columns: the fixing boxes, and the up-down pairs that shift 0.1 %. Each stands
     // over its own column of Ad1 however the columns are sized or scrolled.
@@ -227,6 +222,8 @@ bool TFormGenbaHaigoSiken::StepLeaving(int result)
 {
     TIPData &d = PrintMixData();
     if (result == platform::mrOk) {
+        if (const QString why = NotGoingOnReason(); !why.isEmpty())
+            throw platform::CommandError(why);
         CopyFromForm();
         SiteMix::GetGoseiRyudo(d, options());
     } else if (result == platform::mrRetry) {
@@ -434,13 +431,32 @@ void TFormGenbaHaigoSiken::Recalculate()
     DrawGraph();
 }
 
-void TFormGenbaHaigoSiken::CheckGoukei()
+QString TFormGenbaHaigoSiken::cellName(int col, int row) const
+{
+    const QString label = Ad1->cells(1, row).trimmed();
+    return QStringLiteral("%1 %2").arg(label.isEmpty() ? Ad1->cells(0, row).trimmed() : label,
+                                       Ad1->cells(col, 1).trimmed());
+}
+
+QString TFormGenbaHaigoSiken::NotGoingOnReason() const
 {
     std::vector<QString> ratios;
     for (int c = kFirstCol; c < Ad1->colCount(); ++c)
         if (Ad1->colWidths(c) != 0)
             ratios.push_back(Ad1->cells(c, kRatioRow));
-    const QString why = RatiosNot100Reason(ratios);
+    if (QString why = RatiosNot100Reason(ratios); !why.isEmpty())
+        return why;
+    // No bin passes more than all of its aggregate.
+    for (int c = kFirstCol; c < Ad1->colCount(); ++c)
+        for (int r = kGenbaHaigoSikenFirstRow; c <= kLastCol && Ad1->colWidths(c) != 0 && r < Ad1->rowCount(); ++r)
+            if (QString why = PercentOver100Reason(cellName(c, r), Ad1->cells(c, r)); !why.isEmpty())
+                return why;
+    return {};
+}
+
+void TFormGenbaHaigoSiken::CheckGoukei()
+{
+    const QString why = NotGoingOnReason();
     SetNextAllowed(why.isEmpty(), why);
 }
 

@@ -93,6 +93,10 @@ protected:
     bool StepLeaving(int result) override;
 
 private:
+    // How a number cell of Ad1 is named in a message: its row's label and its material ("2.36 1B").
+    QString cellName(int col, int row) const;
+    // Why "次へ＞" cannot store the table: the ratios do not make 100, or a passing is above 100 %; empty when it can.
+    QString NotGoingOnReason() const;
     sitemix::TSiteMixOptions options() const;
     int rowCount() const { return int(rows_.size()); }
     int columnOf(const QString &name) const;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/mix/BlendGradation.h"
 #include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "calc/sitemix/TSikenneriChusyutu.h"
 #include "calc/sitemix/TfAsCyusyutuSIMForm.h"
@@ -47,10 +48,8 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Ad1->setEditing(true);
     Ad1->setFixedHeight(5 * 28 + 30);
     // The extracted asphalt content and the extracted gradation are numbers, named by what they are and the sieve.
-    Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) {
-        return col == 0 ? QStringLiteral("抽出再生アスファルト量(%)")
-                        : QStringLiteral("抽出骨材粒度 %1").arg(Ad1->cells(col, kTitleRow));
-    }, platform::kNonNegative);
+    Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) { return cellName(col); },
+                        platform::kNonNegative);
     body()->addWidget(Ad1);
 
     auto *pen = new QHBoxLayout;
@@ -90,7 +89,11 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(this); });
-    OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { DrawGraph(); });
+    OnCommand(Ad1, &platform::Grid::editingDone, this, [this] {
+        DrawGraph();
+        const QString why = Over100Reason();
+        SetNextAllowed(why.isEmpty(), why);
+    });
 }
 
 void TFormSikenneriChusyutu::showEvent(QShowEvent *event)
@@ -99,9 +102,26 @@ void TFormSikenneriChusyutu::showEvent(QShowEvent *event)
     platform::RunCommand([this] { FormShow(); });
 }
 
+QString TFormSikenneriChusyutu::cellName(int col) const
+{
+    return col == 0 ? QStringLiteral("抽出再生アスファルト量(%)")
+                    : QStringLiteral("抽出骨材粒度 %1").arg(Ad1->cells(col, kTitleRow));
+}
+
+QString TFormSikenneriChusyutu::Over100Reason() const
+{
+    for (int c = 0; c < kSikenneriChusyutuCols; ++c)
+        if (QString why = PercentOver100Reason(cellName(c), Ad1->cells(c, kExtractedRow)); !why.isEmpty())
+            return why;
+    return {};
+}
+
 bool TFormSikenneriChusyutu::StepLeaving(int result)
 {
     if (result == platform::mrOk) {
+        // Neither more asphalt nor more passing aggregate than the whole is stored.
+        if (const QString why = Over100Reason(); !why.isEmpty())
+            throw platform::CommandError(why);
         CopyFromForm();
         WriteSettingString(kSpecSetting, Edit2->text());
     }

@@ -48,6 +48,10 @@ protected:
     bool StepLeaving(int result) override;
 
 private:
+    // How cell col of the extracted row is named in a message ("抽出骨材粒度 2.36").
+    QString cellName(int col) const;
+    // Why the extracted row cannot be stored: a percentage above 100; empty when it can.
+    QString Over100Reason() const;
     std::vector<int> sieves_; // the series position (from 0) of each shown column from 1
     std::vector<TGradationCurve> curves_;
 };

@@ -249,7 +249,6 @@ void TSaisyuGenbaHaigoHyo::RecordedMasses(bool perKind)
     }
 
     // Aggregate scale, each running sum rounded to the row's decimals.
-    std::vector<int> bins = rowsOf({THaigoKind::Bin});
     const std::vector<int> recycled = rowsOf({THaigoKind::Recycled});
     for (int r : rowsOf({THaigoKind::Bin, THaigoKind::Recycled}))
         if (!(value(r) > 0))
@@ -268,7 +267,20 @@ void TSaisyuGenbaHaigoHyo::RecordedMasses(bool perKind)
                 setRecorded(r, d, s);
             }
     } else {
-        std::stable_sort(bins.begin(), bins.end(), [&](int a, int b) { return positionOf(a) < positionOf(b); });
+        // The bins in slot order, put in order of their weighing positions by a selection sort that swaps: bins
+        // sharing a position may change places, and their cumulative readings are the ones the plant's weighing
+        // sheet has always printed, so the same sort is kept (a stable sort prints other readings).
+        std::vector<int> bins;
+        for (const THaigoMaterial &m : materials_)
+            if (const int r = GridRPoint(m.Name); m.Kind == THaigoKind::Bin && r >= 0 && kindOf_[size_t(r)] == &m)
+                bins.push_back(r);
+        for (size_t i = 0; i < bins.size(); ++i) {
+            size_t least = i;
+            for (size_t j = i + 1; j < bins.size(); ++j)
+                if (positionOf(bins[j]) < positionOf(bins[least]))
+                    least = j;
+            std::swap(bins[i], bins[least]);
+        }
         for (int r : bins) {
             if (!(value(r) > 0))
                 continue;

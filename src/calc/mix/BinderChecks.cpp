@@ -1,0 +1,80 @@
+#include "calc/mix/BinderChecks.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "core/NumberText.h"
+#include "platform/DelphiFormat.h"
+#include "record/TIPData.h"
+
+namespace {
+
+QString num(double x) { return platform::FloatToStr(x); }
+
+} // namespace
+
+QString AsphaltContentImpossible(const QString &label, double asInner)
+{
+    if (asInner > 0 && asInner < 100)
+        return {};
+    return QStringLiteral("%1 %2％ は混合物にありえないアスファルト量です。0 より大きく 100 未満の値にしてください。")
+        .arg(label, num(asInner));
+}
+
+QString OldAsphaltContentImpossible(const TIPData &d)
+{
+    for (int p = 0; p < 2; ++p) {
+        const QString name = d.SaikotuKikaku[p].SaikotuName.str();
+        if (name.isEmpty())
+            continue;
+        const double a = StrToFloatOrZero(d.SaikotuData[p].Sikenti[0].str());
+        if (a >= 0 && a < 100)
+            continue;
+        return QStringLiteral("再生骨材「%1」の旧アス含有量 %2％ では骨材が残りません。"
+                              "0 以上 100 未満の試験値にしてください。")
+            .arg(name, num(a));
+    }
+    return {};
+}
+
+QString DosedRatesImpossible(const TIPData &d, double k1, double k2, double k3)
+{
+    struct DosedPart {
+        QString name;
+        double rate;
+    };
+    DosedPart parts[3];
+    int n = 0;
+    for (int m = 0; m < 2; ++m)
+        if (!d.KaisituKikaku[m].kaisituName.isEmpty())
+            parts[n++] = {QStringLiteral("改質剤「%1」の混入率").arg(d.KaisituKikaku[m].kaisituName.str()), m == 0 ? k1 : k2};
+    for (int j = 0; j < 3; ++j)
+        if (!d.TenkaZairyouKikaku[j].ZairyoName.isEmpty() && d.TenkaZairyouKikakuData[j].Kubun == 0) {
+            parts[n++] = {QStringLiteral("添加材料（Asに対して）の添加率"), k3};
+            break;
+        }
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        if (parts[i].rate < 0)
+            return QStringLiteral("%1 %2％ は負の値です。0 以上にしてください。").arg(parts[i].name, num(parts[i].rate));
+        sum += parts[i].rate;
+    }
+    if (sum <= 100)
+        return {};
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        if (parts[i].rate > 0)
+            names << QStringLiteral("%1 %2％").arg(parts[i].name, num(parts[i].rate));
+    return QStringLiteral("%1 はアスファルト量に対して合計 %2％ で、アスファルトより多くなります。合計が 100％ 以下になるようにしてください。")
+        .arg(names.join(QStringLiteral("、")), num(sum));
+}
+
+QString NewAsphaltImpossible(double asInner, double newAsphalt)
+{
+    if (newAsphalt >= 0)
+        return {};
+    return QStringLiteral("アスファルト量 %1％ では新アスファルト量が %2％ になります。再生骨材の旧アスファルトと"
+                          "再生添加剤、改質剤・添加材料だけでアスファルト量を超えています。アスファルト量を上げるか、"
+                          "再生骨材の配合率・旧アス含有量、混入率を見直してください。")
+        .arg(num(asInner), platform::FormatFloat(QStringLiteral("0.00"), newAsphalt));
+}
