@@ -101,7 +101,7 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             return false;
         }
         // The backup holds what the database holds: it is open to the same accounts, no more.
-        static_cast<QFileDevice &>(out.device()).setPermissions(from.permissions());
+        out.setPermissions(from.permissions());
         const QByteArray written = copyInto(in, out);
         if (written.isEmpty()) {
             error = QStringLiteral("バックアップを保存できません。\n") +
