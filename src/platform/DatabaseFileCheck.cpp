@@ -13,6 +13,7 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/RegularFile.h"
 #include "platform/System.h"
+#include "platform/SystemErrorText.h"
 
 using namespace Firebird;
 
@@ -73,12 +74,31 @@ QString damagedFileProblem(const QString &path)
     return {};
 }
 
-// The advice of a message about a database file that is there but cannot be used.
-const QString &unusableFileAdvice()
+// The advice of a message about a database file that is there but damaged.
+const QString &damagedFileAdvice()
 {
     static const QString advice =
         QStringLiteral("バックアップのファイルで置き換えるか、保存場所を設定し直してください。");
     return advice;
+}
+
+// The advice of a message about a database file that is there but cannot be read: the disk, the folder or the
+// permissions are at fault, not the file's contents.
+const QString &unusableFileAdvice()
+{
+    static const QString advice =
+        QStringLiteral("ファイルの種類と権限、ディスクやネットワークの接続を確かめるか、保存場所を設定し直してください。");
+    return advice;
+}
+
+// Whether the engine said that it cannot use the folder of its lock files (its own working folder, not the
+// database's): the account cannot write there.
+bool lockFolderRefused(const IStatus *status)
+{
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2))
+        if (v[0] == isc_arg_gds && v[1] == isc_lock_dir_access)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -99,11 +119,17 @@ QString localFileProblem(const QString &path)
 
 void refuseUnusableFile(const QString &path)
 {
-    if (!isLocalPath(path))
+    if (!isLocalPath(path) || !somethingAt(path))
         return;
-    const QString problem = localFileProblem(path);
-    if (!problem.isEmpty())
-        throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + unusableFileAdvice());
+    if (const QString problem = regularFileProblem(path); !problem.isEmpty()) {
+        // The file could not be read (an input/output error, a permission): nothing says that it is damaged, so
+        // no backup is advised, and the reason stands on its own line.
+        const bool said = problem.endsWith(QLatin1Char('\n')) || problem.endsWith(QStringLiteral("。"));
+        throw DatabaseError(problem + (said ? QString() : QStringLiteral("。")) +
+                            QStringLiteral("\nデータベースのファイルを開けませんでした。") + unusableFileAdvice());
+    }
+    if (const QString problem = damagedFileProblem(path); !problem.isEmpty())
+        throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + damagedFileAdvice());
 }
 
 [[noreturn]] void raiseFileFailure(const FbException &e, const QString &path, bool creating)
@@ -113,17 +139,30 @@ void refuseUnusableFile(const QString &path)
     QString message = creating ? QStringLiteral("データベースのファイル「%1」を作成できませんでした。").arg(shown)
                                : QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shown);
     QString reason;
+    const int error = systemErrorOf(e.getStatus());
+    if (lockFolderRefused(e.getStatus())) {
+        throw DatabaseError(message +
+                            QStringLiteral("\nデータベースのエンジンが、ロック用のフォルダーに書き込めません"
+                                           "（データベースのファイルではなく、エンジンの作業用のフォルダーの問題です）。\n"
+                                           "詳細に示すフォルダーの権限を確かめてください。\n\n詳細: ") +
+                            detail);
+    }
+    if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
+        // The disk itself failed: said on a line of its own, and no file is to be replaced by a backup.
+        throw DatabaseError(message + QLatin1Char('\n') + systemErrorText(error) +
+                            QStringLiteral("\nディスクの空きと状態（ネットワークのフォルダなら接続）を確かめてください。\n\n詳細: ") +
+                            detail);
+    }
     if (isLocalPath(path)) {
         const QFileInfo file(path);
         const QString folderProblem = FolderProblem(file.absolutePath());
-        const int error = systemErrorOf(e.getStatus());
         if (!creating && file.dir().exists() && !file.exists())
             reason = QStringLiteral("ファイルがありません。");
         else if (!folderProblem.isEmpty() && (creating || !file.exists()))
             reason = folderProblem;
         else if (error == EACCES || error == EROFS || error == EPERM)
             reason = QStringLiteral("ファイルに書き込めません。");
-    } else if (systemErrorOf(e.getStatus()) != 0 || isMissingFile(e.getStatus())) {
+    } else if (error != 0 || isMissingFile(e.getStatus())) {
         reason = QStringLiteral("サーバーのファイルまたはフォルダを確かめてください。");
     }
     if (!reason.isEmpty())
