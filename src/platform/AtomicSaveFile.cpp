@@ -6,10 +6,10 @@
 #include <QRandomGenerator>
 
 #include "platform/SystemErrorText.h"
+#include "platform/TemporaryFileLock.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -56,19 +56,6 @@ QByteArray temporaryPrefix(const QString &target)
     return '.' + name + '.';
 }
 
-bool isTemporaryName(const QByteArray &entry, const QByteArray &prefix)
-{
-    if (entry.size() != prefix.size() + kRandomDigits + kTemporarySuffix.size() || !entry.startsWith(prefix) ||
-        !entry.endsWith(kTemporarySuffix))
-        return false;
-    for (int i = prefix.size(); i < prefix.size() + kRandomDigits; ++i)
-        if (!std::isxdigit(uchar(entry.at(i))))
-            return false;
-    return true;
-}
-
-bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // Removes the temporary files of target's saves that no running copy of the program is writing: a save killed
 // before its rename left them. A writer holds a lock on its temporary file from its creation to its rename, so a
 // file whose lock can be had is a dead copy's. A file system without locks keeps them (nothing can be told).
@@ -81,15 +68,14 @@ void removeDeadTemporaries(const QString &target)
         return;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!isTemporaryName(name, prefix))
+        if (!isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
             continue;
         const QByteArray path = folder + '/' + name;
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
             continue;
-        struct stat opened {}, named {};
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::lstat(path.constData(), &named) == 0 && sameFile(opened, named))
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && lockStillNamed(fd, path))
             ::unlink(path.constData());
         ::close(fd);
     }
@@ -261,8 +247,7 @@ bool AtomicSaveFile::open()
             ::flock(lockFd_, LOCK_EX | LOCK_NB);
         // A save of the same name that looked between the creation and the lock may have taken the file for a dead
         // copy's and removed it: then another is made.
-        struct stat opened {}, named {};
-        if (::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && sameFile(opened, named))
+        if (stillNamed(fd, path))
             break;
         temporary_.clear();
         removeTemporary();

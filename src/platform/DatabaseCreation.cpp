@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
 #include "platform/SystemErrorText.h"
+#include "platform/TemporaryFileLock.h"
 
 // The making of new database files, and whether one exists.
 
@@ -60,20 +60,6 @@ constexpr int kIdDigits = 32; // QUuid::Id128
 // The start of the hidden names under which path is made: "." and its name.
 QByteArray makingPrefix(const QString &path) { return '.' + QFile::encodeName(QFileInfo(path).fileName()) + '.'; }
 
-// Whether entry is the hidden name of a making of the file whose names start with prefix.
-bool isMakingName(const QByteArray &entry, const QByteArray &prefix)
-{
-    if (entry.size() != prefix.size() + kIdDigits + kMakingSuffix.size() || !entry.startsWith(prefix) ||
-        !entry.endsWith(kMakingSuffix))
-        return false;
-    for (int i = prefix.size(); i < prefix.size() + kIdDigits; ++i)
-        if (!std::isxdigit(uchar(entry.at(i))))
-            return false;
-    return true;
-}
-
-bool sameEntry(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // A making of a database file, said to the other copies of the program by a lock file beside its hidden file
 // ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
 // lock is on a file of its own. Gone with the object: the lock file removed, then let go.
@@ -85,11 +71,10 @@ public:
             const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0)
                 return; // a folder that cannot be written: the making fails and says so
-            struct stat opened {}, named {};
             // A look at the left-overs between the creation and the lock may have taken the lock file for a dead
-            // copy's and removed it: then another is made.
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-                ::lstat(path_.constData(), &named) == 0 && sameEntry(opened, named)) {
+            // copy's and removed it: then another is made. Where the file system has no locks the file stays
+            // unlocked, and the look at the left-overs, which cannot lock it either, leaves the making alone.
+            if ((::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && stillNamed(fd, path_)) {
                 fd_ = fd;
                 break;
             }
@@ -128,7 +113,7 @@ void removeDeadMakings(const QString &path)
     for (const QByteArray &name : names) {
         const bool lockFile = name.endsWith(kLockSuffix);
         const QByteArray making = lockFile ? name.chopped(kLockSuffix.size()) : name;
-        if (!isMakingName(making, prefix))
+        if (!isTemporaryName(making, prefix, kIdDigits, kMakingSuffix))
             continue;
         const QByteArray hidden = folder + '/' + making, lock = hidden + kLockSuffix;
         if (!lockFile && names.contains(making + kLockSuffix))
@@ -141,9 +126,7 @@ void removeDeadMakings(const QString &path)
                 ::unlink(hidden.constData());
             continue;
         }
-        struct stat opened {}, named {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(lock.constData(), &named) == 0 &&
-            sameEntry(opened, named)) {
+        if (lockStillNamed(fd, lock)) {
             ::unlink(hidden.constData());
             ::unlink(lock.constData());
         }
