@@ -114,3 +114,33 @@ TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
     EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
     Database::detachAll();
 }
+
+// A made file that is shorter than its pages (the engine writes some only when the attachment ends, which a full
+// disk can cut short without a word) is never placed under the database's name, where it would be refused as
+// damaged for ever: the making is said and leaves nothing, and the next making makes the file whole.
+TEST(DatabaseCreation, AMadeFileShorterThanItsPagesIsNeverPlaced)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("db"));
+    const QString whole = testenv::makeFolder(QStringLiteral("whole")) + QStringLiteral("/W.FDB");
+    ASSERT_TRUE(Database::createIfMissing(whole));
+    Database::detachAll();
+    const QString cut = testenv::root() + QStringLiteral("/cut.FDB");
+    testenv::writeFile(cut, testenv::readFile(whole).left(int(QFileInfo(whole).size() / 2)));
+
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    Database::setCreationSource([&](const QString &) { return cut; });
+    try {
+        Database::createIfMissing(path);
+        ADD_FAILURE() << "a file cut short was placed";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("作りかけのファイルは削除しました。"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("バックアップ"))) << e.message().toStdString();
+    }
+    Database::setCreationSource({});
+    EXPECT_EQ(entriesOf(folder), QStringList());
+
+    EXPECT_TRUE(Database::createIfMissing(path));
+    EXPECT_GT(relations(path), 0);
+    Database::detachAll();
+}
