@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/AtomicSaveFile.h"
 #include "platform/IcuLookup.h"
 
 // The engine's set-up: its private root folder (configuration and links to the installed engine's files), the
@@ -173,11 +173,9 @@ bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == conf)
         return true;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(conf);
-    return out.commit();
+    // Through the program's one save path: a full disk must not leave an emptied configuration, which would start
+    // the engine in a mode that keeps the files to one process.
+    return AtomicSaveFile::save(path, conf);
 }
 
 namespace dbdetail {
