@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "record/MixFile.h"
@@ -33,6 +36,15 @@ QString offerText(const QString &mixName)
     return QStringLiteral("前回の終了時に保存されなかった%1があります。\n復元しますか？\n"
                           "「いいえ」を選ぶと、この変更は破棄されます。")
         .arg(what);
+}
+
+// Whether path is a regular file of this account, as the recovery files this program writes are: a link put in the
+// folder (to a user's mix file, which the next recovery write would then replace) or a file of another account is
+// none of the program's and is neither offered nor removed.
+bool isRecoveryFile(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 } // namespace
@@ -81,17 +93,17 @@ void TMixRecovery::discard()
 
 void TMixRecovery::offer(const TIPData &start, const std::function<void(const TIPData &)> &restore)
 {
-    const QFileInfoList files = QDir(folder()).entryInfoList({QStringLiteral("*.XGoz")}, QDir::Files,
+    const QFileInfoList files = QDir(folder()).entryInfoList({QStringLiteral("*.XGoz")}, QDir::Files | QDir::NoSymLinks,
                                                             QDir::Time | QDir::Reversed);
     for (const QFileInfo &file : files) {
         if (Dialogs::isEnding())
             return;
         const QString base = file.absolutePath() + QLatin1Char('/') + file.completeBaseName();
-        if (own_ && own_->base == base)
+        if ((own_ && own_->base == base) || !isRecoveryFile(file.absoluteFilePath()))
             continue;
         std::unique_ptr<Claim> claim = claimFile(base);
         // Held by a running copy, or taken and removed by a copy that started at the same time.
-        if (!claim || !QFileInfo::exists(claim->mixPath()))
+        if (!claim || !isRecoveryFile(claim->mixPath()))
             continue;
         const QString path = QDir::toNativeSeparators(claim->mixPath());
         auto data = std::make_unique<TIPData>(start);

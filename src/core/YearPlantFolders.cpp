@@ -270,7 +270,7 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why)
     }
     // A database is shared by the accounts of the laboratory through its group: the copy keeps what the original
     // allows, neither more nor less.
-    static_cast<QFileDevice &>(out.device()).setPermissions(QFileInfo(from).permissions());
+    out.setPermissions(QFileInfo(from).permissions());
     constexpr qint64 kChunk = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kChunk);

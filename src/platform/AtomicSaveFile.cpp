@@ -3,11 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "platform/SystemErrorText.h"
+#include "platform/TemporaryFileLock.h"
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -15,12 +25,131 @@ namespace {
 
 std::atomic<quint64> g_folderSyncs{0};
 
+int realOpen(const char *path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+const AtomicSaveFile::SystemCalls kRealCalls{&realOpen, &::write, &::fsync, &::close, &::rename};
+std::atomic<const AtomicSaveFile::SystemCalls *> g_calls{&kRealCalls};
+
+QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
 QString failure(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("「%1」に書き込めません。\n詳細: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return QStringLiteral("「%1」に書き込めません。\n詳細: %2").arg(shown(fileName), reason);
+}
+
+// The longest part of a name kept in its temporary file's name: with the dot, the random part and ".tmp" the name
+// stays within the 255 bytes a file system allows.
+constexpr int kKeptNameBytes = 200;
+constexpr int kRandomDigits = 8;
+const QByteArray kTemporarySuffix = QByteArrayLiteral(".tmp");
+
+// The start of the temporary files' names of target's saves: "." and the name (cut at a character's start).
+QByteArray temporaryPrefix(const QString &target)
+{
+    QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+    if (name.size() > kKeptNameBytes) {
+        int cut = kKeptNameBytes;
+        while (cut > 0 && (uchar(name.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    return '.' + name + '.';
+}
+
+// Removes the temporary files of target's saves that no running copy of the program is writing: a save killed
+// before its rename left them. A writer holds a lock on its temporary file from its creation to its rename, so a
+// file whose lock can be had is a dead copy's. A file system without locks keeps them (nothing can be told).
+void removeDeadTemporaries(const QString &target)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QByteArray prefix = temporaryPrefix(target);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && lockStillNamed(fd, path))
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+QString linkTarget(const QString &fileName)
+{
+    const QString target = QFile::symLinkTarget(fileName);
+    if (!target.isEmpty())
+        return shown(target);
+    char buffer[PATH_MAX + 1];
+    const ssize_t n = ::readlink(QFile::encodeName(fileName).constData(), buffer, PATH_MAX);
+    return n > 0 ? QFile::decodeName(QByteArray(buffer, int(n))) : QString();
+}
+
+QString notRegular(const QString &fileName, const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("「%1」はファイルではなくフォルダーのため、保存できません。").arg(shown(fileName));
+    return QStringLiteral("「%1」は通常のファイルではないため（名前付きパイプ、デバイスなど）、保存できません。")
+        .arg(shown(fileName));
+}
+
+int retried(int (*call)(int), int fd)
+{
+    int result;
+    do {
+        result = call(fd);
+    } while (result != 0 && errno == EINTR);
+    return result;
 }
 
 } // namespace
+
+// The temporary file as a device for writers that stream (the PDF writer): every write goes through the owner's.
+class AtomicSaveFile::Stream : public QIODevice {
+public:
+    explicit Stream(AtomicSaveFile &owner) : owner_(owner) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        return owner_.write(QByteArray::fromRawData(data, qsizetype(size))) ? size : -1;
+    }
+
+private:
+    AtomicSaveFile &owner_;
+};
+
+QString saveTargetProblem(const QString &fileName, bool followLinks)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return {}; // nothing there, or a folder on the way that is missing: creating the file says that
+    if (S_ISREG(st.st_mode))
+        return {};
+    if (!S_ISLNK(st.st_mode))
+        return notRegular(fileName, st);
+    const QString leadsTo = linkTarget(fileName);
+    struct stat targetSt {};
+    if (followLinks && ::stat(name.constData(), &targetSt) == 0) {
+        if (S_ISREG(targetSt.st_mode))
+            return {};
+        return notRegular(fileName, targetSt);
+    }
+    if (followLinks)
+        return QStringLiteral("「%1」はリンクですが、リンク先「%2」がないため保存できません。").arg(shown(fileName), leadsTo);
+    return QStringLiteral("「%1」はリンクのため、保存できません。\nリンク先: %2\n"
+                          "リンクを通してほかの場所のファイルを書き換えることはしません。リンクを削除してから保存してください。")
+        .arg(shown(fileName), leadsTo);
+}
 
 bool syncFolderOf(const QString &fileName)
 {
@@ -28,59 +157,202 @@ bool syncFolderOf(const QString &fileName)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return true; // a folder that cannot be opened for reading cannot be synced; the rename itself was done
-    int result;
-    do {
-        result = ::fsync(fd);
-    } while (result != 0 && errno == EINTR);
+    const int result = retried(AtomicSaveFile::systemCalls().fsync, fd);
     // A folder the file system cannot sync (EINVAL, EROFS) holds the rename as it is; any other failure (EIO, and
     // ENOSPC or EDQUOT on a network file system) may lose it.
     const int error = result == 0 ? 0 : errno;
     ::close(fd);
     if (result == 0)
         ++g_folderSyncs;
+    errno = error;
     return result == 0 || error == EINVAL || error == EROFS;
 }
 
-AtomicSaveFile::AtomicSaveFile(const QString &fileName) : fileName_(fileName), file_(fileName) {}
+AtomicSaveFile::AtomicSaveFile(const QString &fileName, Links links)
+    : fileName_(fileName), target_(fileName), links_(links)
+{
+}
+
+AtomicSaveFile::~AtomicSaveFile()
+{
+    if (fd_ >= 0 || !temporary_.isEmpty())
+        removeTemporary();
+}
+
+const AtomicSaveFile::SystemCalls &AtomicSaveFile::systemCalls() { return *g_calls.load(); }
+const AtomicSaveFile::SystemCalls &AtomicSaveFile::realSystemCalls() { return kRealCalls; }
+void AtomicSaveFile::setSystemCalls(const SystemCalls *calls) { g_calls.store(calls ? calls : &kRealCalls); }
+
+void AtomicSaveFile::fail(const QString &message)
+{
+    if (!failed_)
+        error_ = message;
+    failed_ = true;
+}
+
+void AtomicSaveFile::failWith(int error) { fail(failure(fileName_, systemErrorText(error))); }
+
+void AtomicSaveFile::removeTemporary()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
+}
 
 bool AtomicSaveFile::open()
 {
+    removeTemporary();
     error_.clear();
-    if (!file_.open(QIODevice::WriteOnly)) {
-        error_ = failure(fileName_, file_.errorString());
+    failed_ = false;
+    const bool follow = links_ == Links::FollowToRegularFile;
+    if (const QString problem = saveTargetProblem(fileName_, follow); !problem.isEmpty()) {
+        fail(problem);
         return false;
+    }
+    target_ = fileName_;
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(fileName_).constData(), &old) == 0;
+    if (follow && replacing) {
+        // The link a user made stays; the file it leads to is replaced in its own folder.
+        const QString resolved = QFileInfo(fileName_).canonicalFilePath();
+        if (!resolved.isEmpty())
+            target_ = resolved;
+    }
+    removeDeadTemporaries(target_);
+
+    const QByteArray folder = QFile::encodeName(QFileInfo(target_).absolutePath()) + '/' + temporaryPrefix(target_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray random =
+            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kRandomDigits, '0');
+        const QByteArray path = folder + random + kTemporarySuffix;
+        const int fd = systemCalls().open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            failWith(errno);
+            return false;
+        }
+        fd_ = fd;
+        temporary_ = QFile::decodeName(path);
+        // The lock says to the next save of this name that the file is being written; a second descriptor holds it
+        // until the rename, past the checked close of the first.
+        lockFd_ = ::dup(fd);
+        if (lockFd_ >= 0)
+            ::flock(lockFd_, LOCK_EX | LOCK_NB);
+        // A save of the same name that looked between the creation and the lock may have taken the file for a dead
+        // copy's and removed it: then another is made.
+        if (stillNamed(fd, path))
+            break;
+        temporary_.clear();
+        removeTemporary();
+    }
+    if (fd_ < 0) {
+        failWith(EEXIST);
+        return false;
+    }
+    if (replacing) {
+        // The new file is open to the same accounts as the one it replaces, no more.
+        ::fchmod(fd_, old.st_mode & 07777);
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+            // Another owner or group is kept as far as this account may give it; the new file is this account's else.
+        }
     }
     return true;
 }
 
 bool AtomicSaveFile::write(const QByteArray &bytes)
 {
-    if (file_.write(bytes) == bytes.size())
-        return true;
-    if (error_.isEmpty())
-        error_ = failure(fileName_, file_.errorString());
-    return false;
+    if (failed_)
+        return false;
+    if (fd_ < 0) {
+        fail(failure(fileName_, QStringLiteral("ファイルが開かれていません。")));
+        return false;
+    }
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = systemCalls().write(fd_, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes no byte makes no progress: the disk is full.
+            failWith(n == 0 ? ENOSPC : errno);
+            return false;
+        }
+        data += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+QIODevice &AtomicSaveFile::device()
+{
+    if (!stream_)
+        stream_ = std::make_unique<Stream>(*this);
+    return *stream_;
+}
+
+bool AtomicSaveFile::setPermissions(QFileDevice::Permissions permissions)
+{
+    if (fd_ < 0)
+        return false;
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto &[permission, bit] : bits)
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    return ::fchmod(fd_, mode) == 0;
 }
 
 bool AtomicSaveFile::commit()
 {
-    // QSaveFile syncs the temporary file before it renames it, and renames only when every write succeeded.
-    if (!file_.commit()) {
-        if (error_.isEmpty())
-            error_ = failure(fileName_, file_.errorString());
+    if (!failed_ && fd_ < 0)
+        fail(failure(fileName_, QStringLiteral("ファイルが開かれていません。")));
+    if (!failed_ && retried(systemCalls().fsync, fd_) != 0)
+        failWith(errno);
+    if (!failed_) {
+        const int fd = std::exchange(fd_, -1);
+        // The descriptor is gone whatever close says; EINTR loses nothing that the sync did not already write.
+        if (systemCalls().close(fd) != 0 && errno != EINTR)
+            failWith(errno);
+    }
+    // What stands under the name may have changed since open(): a link or folder put there is not replaced.
+    if (!failed_) {
+        if (const QString problem = saveTargetProblem(target_, false); !problem.isEmpty())
+            fail(problem);
+    }
+    if (!failed_ &&
+        systemCalls().rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0)
+        failWith(errno);
+    if (failed_) {
+        removeTemporary();
         return false;
     }
-    if (!syncFolderOf(fileName_)) {
-        error_ = failure(fileName_, QStringLiteral("フォルダーをディスクに書き込めませんでした。"));
+    temporary_.clear();
+    removeTemporary(); // lets go of the lock
+    if (!syncFolderOf(target_)) {
+        error_ = QStringLiteral("「%1」は保存しましたが、フォルダーの変更をディスクに書き込めませんでした。\n詳細: %2")
+                     .arg(shown(fileName_), systemErrorText(errno));
         return false;
     }
     error_.clear();
     return true;
 }
 
-bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QString *error)
+void AtomicSaveFile::cancel() { removeTemporary(); }
+
+bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QString *error, Links links)
 {
-    AtomicSaveFile out(fileName);
+    AtomicSaveFile out(fileName, links);
     const bool saved = out.open() && out.write(bytes) && out.commit();
     if (!saved) {
         out.cancel();

@@ -1,13 +1,30 @@
 #pragma once
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFileDevice>
+#include <QIODevice>
 #include <QString>
+
+#include <memory>
+
+#include <sys/types.h>
 
 namespace platform {
 
-// The one way every file of the program is saved. The bytes go to a temporary file beside the target, which is
-// synced to the disk and renamed over the target; then the folder itself is synced, so that the rename survives
-// a power cut right after a save was reported. An interrupted save leaves the previous file as it was.
+// The one way every file of the program is saved. The bytes go to a temporary file created beside the target
+// (".<name>.<random>.tmp", made exclusively, never an existing file), every write of it checked, then synced to the
+// disk and closed, each checked too; only a file known to be whole is renamed over the target, and then the folder
+// itself is synced, so that a save that was reported survives a power cut. Any failure leaves the target
+// byte-identical and removes the temporary file. The library's buffered save file is not used: it renames although
+// its last flush failed, which on a full disk turned small files into empty ones.
+//
+// Only a regular file or nothing is replaced: a name that is a link (followed by no write), a folder, a device or a
+// pipe is refused with a message naming it and where a link leads. The settings store alone may be a link a user
+// made to a regular file elsewhere (Links::FollowToRegularFile): then the file it leads to is replaced, in its own
+// folder, and the link stays.
+//
+// A save interrupted for good (the program killed) leaves its temporary file; the next save of the same name
+// removes it, unless a running copy of the program is still writing it (each writer holds a lock on its temporary
+// file until it is renamed).
 //
 //   AtomicSaveFile out(path);
 //   if (!out.open()) … out.errorString();
@@ -15,41 +32,86 @@ namespace platform {
 //   if (!out.commit()) … out.errorString();          // nothing replaced then
 // or, for bytes at hand: if (!AtomicSaveFile::save(path, bytes, &error)) …
 //
-// errorString() is a Japanese message naming the file, with the system's reason after "詳細: ".
+// errorString() is a Japanese message naming the file, with the reason on a line of its own after "詳細: "
+// (ディスクの空きが足りません, ディスクが読み取り専用です, 入出力エラー …).
 class AtomicSaveFile {
 public:
-    explicit AtomicSaveFile(const QString &fileName);
+    enum class Links {
+        Refuse,             // a link under the name is refused, as anything else but a regular file
+        FollowToRegularFile // a link to a regular file is followed and that file replaced (the settings store)
+    };
 
-    // Creates the temporary file. False when the folder cannot be written.
+    explicit AtomicSaveFile(const QString &fileName, Links links = Links::Refuse);
+    // Drops what was written unless it was committed.
+    ~AtomicSaveFile();
+    AtomicSaveFile(const AtomicSaveFile &) = delete;
+    AtomicSaveFile &operator=(const AtomicSaveFile &) = delete;
+
+    // Checks what stands under the name and creates the temporary file. False when the name may not be replaced
+    // or the folder cannot be written.
     bool open();
-    // Appends bytes; a failure is kept and makes commit() fail.
+    // Appends bytes, writing until all are written; a failure is kept and makes commit() fail.
     bool write(const QByteArray &bytes);
-    // The temporary file, for writers that stream into a QIODevice.
-    QIODevice &device() { return file_; }
-    // Replaces the target by what was written and syncs the folder. False (the target unchanged) when anything
-    // could not be written, synced or renamed.
+    // The temporary file as a device, for writers that stream into a QIODevice; what it writes goes through write().
+    QIODevice &device();
+    // Gives the new file these permissions (by default it keeps those of the file it replaces).
+    bool setPermissions(QFileDevice::Permissions permissions);
+    // Syncs and closes the temporary file, replaces the target by it and syncs the folder. False (the target
+    // unchanged, the temporary file removed) when anything could not be written, synced, closed or renamed.
     bool commit();
-    // Drops what was written; the target stays as it was.
-    void cancel() { file_.cancelWriting(); }
+    // Drops what was written; the target stays as it was and the temporary file is removed.
+    void cancel();
 
     QString errorString() const { return error_; }
     QString fileName() const { return fileName_; }
 
     // open(), write(bytes) and commit() in one call; error (when given) receives errorString().
-    static bool save(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
+    static bool save(const QString &fileName, const QByteArray &bytes, QString *error = nullptr,
+                     Links links = Links::Refuse);
 
     // How many saves have synced their folder since the program started: lets a test see that a save went
     // through here.
     static quint64 folderSyncs();
 
+    // The system calls of a save, for tests to make them fail (a full disk, a read-only disk, an input/output
+    // error at each step) where the machine offers no small file system to fill.
+    struct SystemCalls {
+        int (*open)(const char *path, int flags, mode_t mode);
+        ssize_t (*write)(int fd, const void *bytes, size_t count);
+        int (*fsync)(int fd);
+        int (*close)(int fd);
+        int (*rename)(const char *from, const char *to);
+    };
+    // The calls in use: the system's own unless a test installed others.
+    static const SystemCalls &systemCalls();
+    static const SystemCalls &realSystemCalls();
+    // Installs calls (nullptr: the system's own again). For tests.
+    static void setSystemCalls(const SystemCalls *calls);
+
 private:
-    QString fileName_;
-    QSaveFile file_;
+    class Stream;
+    void fail(const QString &reason);
+    void failWith(int error);
+    void removeTemporary();
+
+    QString fileName_; // as the caller named it, for messages
+    QString target_;   // what is replaced: fileName_, or where its link leads
+    Links links_;
+    QString temporary_;
+    int fd_ = -1;
+    int lockFd_ = -1; // a second descriptor of the temporary file, holding its lock up to the rename
+    bool failed_ = false;
     QString error_;
+    std::unique_ptr<Stream> stream_;
 };
 
 // Syncs the folder holding fileName, so that a file created or renamed in it is on the disk. False only when the
 // disk reports a failure; a file system that cannot sync folders counts as synced.
 bool syncFolderOf(const QString &fileName);
+
+// The message a save refused for what stands under fileName gives ("" when a save may replace it: a regular file
+// or nothing; with followLinks, a link to a regular file as well): a link, named with where it leads, a folder, a
+// device or pipe.
+QString saveTargetProblem(const QString &fileName, bool followLinks = false);
 
 } // namespace platform

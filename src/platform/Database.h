@@ -109,7 +109,9 @@ public:
     // made it. A local file is made whole under a hidden name beside path and then moved into place without
     // replacing anything, so another copy of the program never attaches to a file half made, and of several copies
     // making the same file at once one makes it and the others find it made (false). Raises DatabaseError when the
-    // file cannot be made.
+    // file cannot be made; the hidden file is then removed, and a file made shorter than its pages (a disk that
+    // filled up) is never placed, so the next call makes it again. A making holds a lock file beside its hidden file
+    // while it runs; each call first removes what makings of the same name by copies that have ended left behind.
     static bool createIfMissing(const QString &path, const DatabaseLogin &login = {});
 
     // Runs work as one transaction on this file: every statement of every Query on the same file and account that

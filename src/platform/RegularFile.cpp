@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/SystemErrorText.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -39,7 +41,7 @@ QString openFailure(const QString &path, int error)
     case ELOOP:
         return QStringLiteral("「%1」を開けません。リンクが循環しています。").arg(shown(path));
     default:
-        return QStringLiteral("「%1」を開けません。\n詳細: %2").arg(shown(path), QString::fromLocal8Bit(std::strerror(error)));
+        return QStringLiteral("「%1」を開けません。\n詳細: %2").arg(shown(path), systemErrorText(error));
     }
 }
 
@@ -110,7 +112,7 @@ bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qin
             if (errno == EINTR)
                 continue;
             error = QStringLiteral("「%1」を読み込めません。\n詳細: %2")
-                        .arg(shown(path), QString::fromLocal8Bit(std::strerror(errno)));
+                        .arg(shown(path), systemErrorText(errno));
             ::close(fd);
             return false;
         }

@@ -208,8 +208,6 @@ Store readStore(const QString &path, QJsonObject &values, Locking locking)
         noteUnusable(path, error);
         return Store::Unusable;
     }
-    if (bytes.trimmed().isEmpty())
-        return Store::Read;
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error == QJsonParseError::NoError && doc.isObject()) {
@@ -281,7 +279,9 @@ void update(const QString &path, const std::function<void(QJsonObject &)> &chang
         return; // the file holds it already (another copy wrote the same, or the store was only to exist)
     QString error;
     cache() = Cached{};
-    if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error)) {
+    // A settings file may be a link a user made to a file kept elsewhere: that file is replaced, the link stays.
+    if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error,
+                              AtomicSaveFile::Links::FollowToRegularFile)) {
         const QString folder = QFileInfo(path).absolutePath();
         const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
         const QString notWritable = writable ? QString() : folderNotWritable(folder, errno);

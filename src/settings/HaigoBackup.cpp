@@ -73,6 +73,13 @@ QString TargetPath(const QString &folder, const QString &name)
 
 bool CopyDatabase(const QString &source, const QString &target, QString &error)
 {
+    if (platform::Database::isServerPath(source)) {
+        // The file lies on the server's disk, which this computer does not reach as a file.
+        error = QStringLiteral("データベースはサーバー上にあるため、このコンピューターからはバックアップのファイルを"
+                               "作れません。\nサーバーでバックアップを取ってください。\n") +
+                source;
+        return false;
+    }
     const QFileInfo from(source);
     if (!from.isFile()) {
         error = QStringLiteral("データベースのファイルが見つかりません。\n") + source;
@@ -101,7 +108,7 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             return false;
         }
         // The backup holds what the database holds: it is open to the same accounts, no more.
-        static_cast<QFileDevice &>(out.device()).setPermissions(from.permissions());
+        out.setPermissions(from.permissions());
         const QByteArray written = copyInto(in, out);
         if (written.isEmpty()) {
             error = QStringLiteral("バックアップを保存できません。\n") +

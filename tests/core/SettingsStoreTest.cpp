@@ -212,6 +212,29 @@ QStringList asNobody(const std::function<QStringList()> &work)
 
 } // namespace
 
+// A settings file emptied (a full disk under a program that trusted its library's save) holds no settings the
+// program wrote, since it writes at least an empty object: it is set aside and said as any store cut short, never
+// taken silently for a first run; a store holding only whitespace alike.
+TEST(SettingsStore, AnEmptiedFileIsSetAsideAndSaid)
+{
+    const QByteArray emptied[] = {QByteArray(), QByteArray(" \n")};
+    int n = 0;
+    for (const QByteArray &bytes : emptied) {
+        SCOPED_TRACE(n);
+        const QString path = testenv::makeFolder(QStringLiteral("emptied%1").arg(++n)) + QStringLiteral("/settings.json");
+        testenv::writeFile(path, bytes);
+        useSettingsFile(path);
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QString());
+        const QStringList notices = platform::SettingsBackend::takeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        const QStringList aside =
+            QFileInfo(path).dir().entryList({QStringLiteral("settings.unreadable-*.json")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(notices[0].contains(aside[0])) << notices[0].toStdString();
+        EXPECT_EQ(testenv::readFile(QFileInfo(path).dir().filePath(aside[0])), bytes);
+    }
+}
+
 TEST(SettingsStore, AStoreThatCannotBeOpenedIsKeptAsItIsToldOnceAndNeverWrittenOver)
 {
     for (const hostile::Entry &e : hostile::entries()) {

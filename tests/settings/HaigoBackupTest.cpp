@@ -194,4 +194,12 @@ TEST_F(HaigoBackupTest, RefusedNamesNoFolderAndFailedCopiesAreSaid)
     ASSERT_EQ(r.shown().size(), 5u);
     EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("データベースのファイルが見つかりません。")));
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("ファイル")});
+
+    // A database on a server: not "not found", but where the backup has to be taken.
+    QString error;
+    EXPECT_FALSE(HaigoBackup::CopyDatabase(QStringLiteral("dbhost:/srv/kobrant/HAIGOUQX09.FDB"),
+                                           HaigoBackup::TargetPath(backups, QStringLiteral("名前")), error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("データベースはサーバー上にあるため"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("\nサーバーでバックアップを取ってください。"))) << error.toStdString();
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("ファイル")});
 }

@@ -1,0 +1,622 @@
+#include "platform/DatabaseConnection.h"
+
+#include <future>
+#include <list>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/Cp932.h"
+#include "platform/DatabaseEngine.h"
+#include "platform/DatabaseFileCheck.h"
+#include "platform/DatabaseValues.h"
+
+// The connection: the kept attachments, their transactions and the statements run on them.
+
+using namespace Firebird;
+
+namespace platform {
+using namespace dbdetail;
+
+namespace {
+
+// The attachments the process keeps, one per file and account (see Database), each with the transaction its selects
+// share. Starting a transaction writes the database's header page and a transaction inventory page, each a
+// synchronous write: a transaction per select made every list and every start-up check wait for the disk. Selects
+// share one read-only read-committed transaction instead (preparingTransaction), so each still sees everything committed
+// before it runs, as a transaction of its own did.
+struct Kept {
+    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a) {}
+    QString key;
+    IAttachment *attachment;
+    ITransaction *reading = nullptr;
+    // The transaction of Database::inTransaction while its work runs, and the thread that runs it: statements of
+    // that thread on this attachment join it.
+    ITransaction *together = nullptr;
+    std::thread::id togetherThread;
+};
+std::list<Kept> g_kept; // a list: a statement holds on to its entry while others may be added
+
+} // namespace
+
+namespace dbdetail {
+
+std::recursive_mutex &connectionMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+QString keyOf(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
+
+} // namespace dbdetail
+
+namespace {
+
+void detachQuietly(IAttachment *att)
+{
+    Status status;
+    try {
+        att->detach(&status);
+    } catch (const FbException &) {
+        att->release(); // already gone (the server went away, the engine was shut down): only the handle remains
+    }
+}
+
+// Ends the shared reading transaction of k, if it has one (an attachment with a transaction open cannot detach).
+void endReading(Kept &k)
+{
+    ITransaction *tra = std::exchange(k.reading, nullptr);
+    if (!tra)
+        return;
+    Status status;
+    try {
+        tra->commit(&status);
+    } catch (const FbException &) {
+        tra->release(); // the attachment is gone with it: only the handle remains
+    }
+}
+
+void releaseKept(Kept &k)
+{
+    endReading(k);
+    detachQuietly(k.attachment);
+}
+
+// Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
+struct Pending {
+    QString key;
+    std::future<IAttachment *> attachment;
+};
+std::vector<Pending> g_pending;
+
+// Waits for the attachments begun in the background and keeps those that succeeded; one that failed is forgotten
+// (the statement that needs its file attaches again, and reports the failure as always). Every look at the kept
+// attachments settles them first.
+void settlePending()
+{
+    std::vector<Pending> pending;
+    pending.swap(g_pending);
+    for (Pending &p : pending) {
+        IAttachment *att = p.attachment.get();
+        if (!att)
+            continue;
+        bool kept = false;
+        for (const Kept &k : g_kept)
+            kept = kept || k.key == p.key;
+        if (kept)
+            detachQuietly(att);
+        else
+            g_kept.push_back({p.key, att});
+    }
+}
+
+void detachKept()
+{
+    settlePending();
+    std::list<Kept> kept;
+    kept.swap(g_kept);
+    for (Kept &k : kept)
+        releaseKept(k);
+}
+
+Kept *findKeptEntry(const QString &key)
+{
+    settlePending();
+    for (Kept &k : g_kept)
+        if (k.key == key)
+            return &k;
+    return nullptr;
+}
+
+} // namespace
+
+namespace dbdetail {
+
+IAttachment *findKept(const QString &key)
+{
+    const Kept *k = findKeptEntry(key);
+    return k ? k->attachment : nullptr;
+}
+
+void forgetKept(const QString &key)
+{
+    settlePending();
+    for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+        if (it->key == key) {
+            releaseKept(*it);
+            g_kept.erase(it);
+            return;
+        }
+    }
+}
+
+void keepAttachment(const QString &key, IAttachment *att) { g_kept.push_back({key, att}); }
+
+} // namespace dbdetail
+
+namespace {
+
+IAttachment *attach(const QString &path, const DatabaseLogin &login)
+{
+    refuseUnusableFile(path);
+    Status status;
+    try {
+        const QByteArray dpb = buildDpb(status, path, login, false);
+        return dispatcher()->attachDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
+                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    } catch (const FbException &e) {
+        raiseFileFailure(e, path, false);
+    }
+}
+
+// The kept attachment of the file and account, attaching first when there is none.
+IAttachment *keptAttachment(const QString &key, const QString &path, const DatabaseLogin &login)
+{
+    if (IAttachment *att = findKept(key))
+        return att;
+    IAttachment *att = attach(path, login);
+    g_kept.push_back({key, att});
+    return att;
+}
+
+// Whether a failure says that the attachment itself is gone (the server stopped or the connection broke, the
+// database was shut down by its administrator), so a fresh attachment may succeed where the kept one failed.
+bool attachmentLost(IAttachment *att)
+{
+    Status status;
+    try {
+        att->ping(&status);
+        return false;
+    } catch (const FbException &) {
+        return true;
+    }
+}
+
+} // namespace
+
+Database::Database(const QString &path, const DatabaseLogin &login)
+    : path_(path), login_(login), key_(keyOf(path, login))
+{
+}
+
+Database::~Database() = default;
+
+void Database::open()
+{
+    ConnectionLock lock;
+    keptAttachment(key_, path_, login_);
+}
+
+void Database::detachAll()
+{
+    ConnectionLock lock;
+    detachKept();
+}
+
+int Database::keptAttachments()
+{
+    ConnectionLock lock;
+    settlePending();
+    return int(g_kept.size());
+}
+
+void Database::attachInBackground(const QString &path, const DatabaseLogin &login)
+{
+    if (!isLocalPath(path) || !somethingAt(path) || !localFileProblem(path).isEmpty())
+        return;
+    ConnectionLock lock;
+    const QString key = keyOf(path, login);
+    for (const Pending &p : g_pending)
+        if (p.key == key)
+            return;
+    for (const Kept &k : g_kept)
+        if (k.key == key)
+            return;
+    // The engine's folder, its environment variable and the exit handler are set up here, on the calling thread;
+    // the thread only attaches.
+    IProvider *provider = dispatcher();
+    const QByteArray file = enginePath(path);
+    QByteArray dpb;
+    try {
+        Status status;
+        dpb = buildDpb(status, path, login, false);
+    } catch (const FbException &) {
+        return;
+    }
+    auto attach = [provider, file, dpb]() -> IAttachment * {
+        try {
+            Status status;
+            return provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()),
+                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+        } catch (...) {
+            return nullptr;
+        }
+    };
+    g_pending.push_back({key, std::async(std::launch::async, attach)});
+}
+
+void Query::open() { run(); }
+void Query::execSql() { run(); }
+
+namespace {
+
+// Rolls a transaction back unless it was committed (and so released) before the end of the scope.
+struct RollbackUnlessCommitted {
+    Ref<ITransaction> &tra;
+    ~RollbackUnlessCommitted()
+    {
+        if (!tra.get())
+            return;
+        Status rb;
+        try {
+            tra->rollback(&rb);
+            tra.p = nullptr; // a transaction rolled back is released
+        } catch (const FbException &) {
+        }
+    }
+};
+
+const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+
+
+// The transaction parameters: read-write read-committed, waiting kLockTimeoutSeconds for a lock, reserving tables
+// for protected writing (the engine then lets one such transaction at a time write them).
+QByteArray writingTpb(Status &status, const QStringList &tables)
+{
+    Ref<IXpbBuilder> tpb(master()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::TPB, nullptr, 0));
+    tpb->insertTag(&status, isc_tpb_write);
+    tpb->insertTag(&status, isc_tpb_read_committed);
+    tpb->insertTag(&status, isc_tpb_rec_version);
+    tpb->insertTag(&status, isc_tpb_wait);
+    tpb->insertInt(&status, isc_tpb_lock_timeout, kLockTimeoutSeconds);
+    QStringList names;
+    for (const QString &t : tables)
+        names << t.trimmed().toUpper();
+    names.sort(); // one order for every transaction, so two never wait for each other's reservations
+    names.removeDuplicates();
+    for (const QString &t : names) {
+        tpb->insertString(&status, isc_tpb_lock_write, cp932::encode(t).constData());
+        tpb->insertTag(&status, isc_tpb_protected);
+    }
+    return QByteArray(reinterpret_cast<const char *>(tpb->getBuffer(&status)), int(tpb->getBufferLength(&status)));
+}
+
+ITransaction *startWith(Status &status, IAttachment *att, const QByteArray &tpb)
+{
+    return att->startTransaction(&status, unsigned(tpb.size()), reinterpret_cast<const unsigned char *>(tpb.constData()));
+}
+
+// Ends the shared reading transaction of the attachment kept under key, if it still has one.
+void endReadingOf(const QString &key)
+{
+    ConnectionLock lock;
+    for (Kept &k : g_kept)
+        if (k.key == key)
+            endReading(k);
+}
+
+// Ends the reading transactions of every kept attachment: before a schema change, which the engine refuses or
+// makes wait while any transaction of the process has read the table it changes.
+void endEveryReading()
+{
+    for (Kept &k : g_kept)
+        endReading(k);
+}
+
+// Whether selects of this thread share the attachment's reading transaction: only on the program's main thread,
+// whose event loop ends it; another thread's select runs in a transaction of its own.
+bool sharesReading()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The kept entry of db, attaching first when there is none.
+Kept &keptEntry(Database &db)
+{
+    const QString key = keyOf(db.path(), db.login());
+    keptAttachment(key, db.path(), db.login());
+    return *findKeptEntry(key);
+}
+
+// The transaction of inTransaction that statements of this thread on k join, or nullptr.
+ITransaction *joinedTransaction(const Kept &k)
+{
+    return k.together && k.togetherThread == std::this_thread::get_id() ? k.together : nullptr;
+}
+
+// The transaction a statement of this thread prepares in on k: the one of inTransaction it joins, else the shared
+// reading transaction (started when there is none; it ends when the event loop next runs), else one of its own.
+ITransaction *preparingTransaction(Status &status, Kept &k, Ref<ITransaction> &own)
+{
+    if (ITransaction *t = joinedTransaction(k))
+        return t;
+    if (sharesReading()) {
+        if (!k.reading) {
+            k.reading = k.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
+            const QString key = k.key;
+            QTimer::singleShot(0, QCoreApplication::instance(), [key] { endReadingOf(key); });
+        }
+        return k.reading;
+    }
+    own.reset(k.attachment->startTransaction(&status, 0, nullptr));
+    return own.get();
+}
+
+// Prepares text on db's kept attachment in the transaction preparingTransaction chooses. A kept attachment lost
+// meanwhile (the server was restarted, the connection broke, the database was shut down) is replaced by a fresh
+// one, once: nothing has run on it yet. Not within inTransaction, whose transaction goes with its attachment.
+IStatement *prepareOnKept(Database &db, Status &status, const QByteArray &text, Kept *&session, ITransaction *&tra,
+                          Ref<ITransaction> &own)
+{
+    session = &keptEntry(db);
+    try {
+        tra = preparingTransaction(status, *session, own);
+        return session->attachment->prepare(&status, tra, 0, text.constData(), kDialect,
+                                            IStatement::PREPARE_PREFETCH_METADATA);
+    } catch (const FbException &) {
+        if (joinedTransaction(*session) || !attachmentLost(session->attachment))
+            throw;
+    }
+    own.reset();
+    forgetKept(session->key);
+    session = &keptEntry(db);
+    tra = preparingTransaction(status, *session, own);
+    return session->attachment->prepare(&status, tra, 0, text.constData(), kDialect,
+                                        IStatement::PREPARE_PREFETCH_METADATA);
+}
+
+// After a failed statement the shared reading transaction of db is ended, so that the next statement starts afresh
+// whatever state the failure left it in.
+void endReadingAfterFailure(Database &db)
+{
+    if (Kept *k = findKeptEntry(keyOf(db.path(), db.login())))
+        endReading(*k);
+}
+
+bool hasBlobValue(const std::vector<const Value *> &values)
+{
+    return std::any_of(values.begin(), values.end(), [](const Value *v) { return v->kind == Kind::Blob; });
+}
+
+// Whether a statement text changes the schema: its first word (after blanks and comments) is one of the
+// definition statements'.
+bool isSchemaChange(const QString &sql)
+{
+    static const QStringList words{QStringLiteral("CREATE"), QStringLiteral("ALTER"),   QStringLiteral("DROP"),
+                                   QStringLiteral("RECREATE"), QStringLiteral("COMMENT"), QStringLiteral("GRANT"),
+                                   QStringLiteral("REVOKE"), QStringLiteral("DECLARE")};
+    int i = 0;
+    const int n = int(sql.size());
+    for (;;) {
+        while (i < n && sql.at(i).isSpace())
+            ++i;
+        if (sql.mid(i, 2) == QLatin1String("--")) {
+            const int end = int(sql.indexOf(QLatin1Char('\n'), i));
+            i = end < 0 ? n : end + 1;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const int end = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    return words.contains(sql.mid(i, j - i).toUpper());
+}
+
+// Runs schema changes in one transaction of their own on db's kept attachment (within inTransaction, in its
+// transaction), after ending every reading transaction of the process.
+void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
+{
+    Status status;
+    Ref<ITransaction> own;
+    RollbackUnlessCommitted rollback{own};
+    try {
+        Kept &k = keptEntry(db);
+        endEveryReading();
+        ITransaction *tra = joinedTransaction(k);
+        if (!tra) {
+            try {
+                own.reset(startWith(status, k.attachment, writingTpb(status, {})));
+            } catch (const FbException &) {
+                if (!attachmentLost(k.attachment))
+                    throw;
+                forgetKept(k.key);
+                Kept &fresh = keptEntry(db);
+                own.reset(startWith(status, fresh.attachment, writingTpb(status, {})));
+            }
+            tra = own.get();
+        }
+        IAttachment *att = findKeptEntry(keyOf(db.path(), db.login()))->attachment;
+        for (const QByteArray &text : texts)
+            att->execute(&status, tra, 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+        if (own.get()) {
+            own->commit(&status);
+            own.p = nullptr;
+        }
+    } catch (const FbException &e) {
+        raise(e, db.path());
+    }
+}
+
+} // namespace
+
+void Query::run()
+{
+    close();
+    QStringList names;
+    const QByteArray text = positionalSql(sql(), names);
+    std::vector<const Value *> values;
+    for (const QString &n : names) {
+        const auto it = params_.constFind(n);
+        if (it == params_.constEnd())
+            throw DatabaseError(QStringLiteral("Parameter :%1 has no value").arg(n));
+        values.push_back(&it.value());
+    }
+
+    ConnectionLock lock;
+    if (values.empty() && isSchemaChange(sql())) {
+        runSchemaChanges(db_, {text});
+        return;
+    }
+    Status status;
+    Ref<ITransaction> own;
+    RollbackUnlessCommitted rollback{own}; // declared after own: runs before its release
+    try {
+        Kept *session = nullptr;
+        ITransaction *tra = nullptr;
+        Ref<IStatement> stmt(prepareOnKept(db_, status, text, session, tra, own));
+        IAttachment *att = session->attachment;
+        const unsigned type = stmt->getType(&status);
+        // A plain select runs in the transaction it was prepared in; everything else (and a select given a blob,
+        // which is written before the statement runs) in a transaction of its own, committed at its end, unless it
+        // joins the transaction of inTransaction.
+        if (tra == session->reading && (type != isc_info_sql_stmt_select || hasBlobValue(values))) {
+            own.reset(att->startTransaction(&status, 0, nullptr));
+            tra = own.get();
+        }
+        Ref<IMessageMetadata> inMeta;
+        std::vector<unsigned char> inBuffer;
+        if (!values.empty()) {
+            inMeta = inputMetadata(status, stmt.get(), values);
+            fillInput(status, att, tra, inMeta.get(), values, inBuffer);
+        }
+        void *in = inBuffer.empty() ? nullptr : inBuffer.data();
+
+        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+            Ref<IMessageMetadata> outMeta(stmt->getOutputMetadata(&status));
+            const unsigned count = outMeta->getCount(&status);
+            for (unsigned i = 0; i < count; ++i)
+                columns_ << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
+            std::vector<unsigned char> row(outMeta->getMessageLength(&status));
+            Ref<IResultSet> cursor(stmt->openCursor(&status, tra, inMeta.get(), in, outMeta.get(), 0));
+            while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) {
+                std::vector<Value> cells(count);
+                for (unsigned i = 0; i < count; ++i)
+                    cells[i] = readColumn(status, att, tra, outMeta.get(), i, row.data());
+                rows_.push_back(std::move(cells));
+            }
+            cursor->close(&status);
+            cursor.p = nullptr; // closed and released
+        } else {
+            stmt->execute(&status, tra, inMeta.get(), in, nullptr, nullptr);
+        }
+        if (own.get()) {
+            own->commit(&status);
+            own.p = nullptr; // committed and released
+        }
+    } catch (const FbException &e) {
+        close();
+        endReadingAfterFailure(db_);
+        raise(e, db_.path());
+    } catch (...) {
+        close();
+        endReadingAfterFailure(db_);
+        throw;
+    }
+}
+
+void Query::execSqlTogether(const QList<QStringList> &statements)
+{
+    close();
+    if (statements.isEmpty())
+        return;
+    QList<QByteArray> texts;
+    for (const QStringList &lines : statements)
+        texts << cp932::encode(lines.join(QLatin1Char('\n')));
+    ConnectionLock lock;
+    runSchemaChanges(db_, texts);
+}
+
+void Database::inTransaction(const QStringList &tables, const std::function<void()> &work)
+{
+    ConnectionLock lock;
+    {
+        Kept *k = findKeptEntry(key_);
+        if (k && joinedTransaction(*k)) {
+            work();
+            return;
+        }
+    }
+    constexpr int kAttempts = 8;
+    std::minstd_rand random(std::random_device{}());
+    auto leave = [this] {
+        if (Kept *k = findKeptEntry(key_)) {
+            k->together = nullptr;
+            k->togetherThread = {};
+        }
+    };
+    for (int attempt = 1;; ++attempt) {
+        {
+            Status status;
+            Ref<ITransaction> tra;
+            RollbackUnlessCommitted rollback{tra}; // a failed attempt is rolled back before the next one waits
+            try {
+                Kept &k = keptEntry(*this);
+                try {
+                    tra.reset(startWith(status, k.attachment, writingTpb(status, tables)));
+                } catch (const FbException &) {
+                    if (!attachmentLost(k.attachment))
+                        throw;
+                    forgetKept(key_);
+                    tra.reset(startWith(status, keptEntry(*this).attachment, writingTpb(status, tables)));
+                }
+            } catch (const FbException &e) {
+                raise(e, path_); // the reservation waited its time out, or the file cannot be reached
+            }
+            try {
+                Kept &k = *findKeptEntry(key_);
+                k.together = tra.get();
+                k.togetherThread = std::this_thread::get_id();
+                work();
+                leave();
+                tra->commit(&status);
+                tra.p = nullptr;
+                return;
+            } catch (const FbException &e) {
+                leave();
+                if (!isConflict(e.getStatus()) || attempt == kAttempts)
+                    raise(e, path_);
+            } catch (const DatabaseError &e) {
+                leave();
+                if (!e.conflict() || attempt == kAttempts)
+                    throw;
+            } catch (...) {
+                leave();
+                throw;
+            }
+        }
+        // The other writer goes first; a wait of random length keeps two retrying writers from meeting again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 10 * attempt)(random)));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,280 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "platform/Database.h"
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabaseEngine.h"
+#include "platform/DatabaseFileCheck.h"
+#include "platform/SystemErrorText.h"
+#include "platform/TemporaryFileLock.h"
+
+// The making of new database files, and whether one exists.
+
+using namespace Firebird;
+
+namespace platform {
+using namespace dbdetail;
+
+namespace {
+// Reached through a function, since test programs install it from the initialiser of a global object.
+std::function<QString(const QString &)> &creationSource()
+{
+    static std::function<QString(const QString &)> source;
+    return source;
+}
+} // namespace
+
+void Database::setCreationSource(std::function<QString(const QString &path)> source)
+{
+    creationSource() = std::move(source);
+}
+
+namespace {
+
+// Where a new local database file is made before it is moved under its own name: beside it, hidden, under a name
+// no other making shares (copies on other PCs of a shared folder may have this process's number).
+QString creationPlace(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1Char('.') +
+           QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new");
+}
+
+const QByteArray kMakingSuffix = QByteArrayLiteral(".new");
+const QByteArray kLockSuffix = QByteArrayLiteral(".lock");
+constexpr int kIdDigits = 32; // QUuid::Id128
+
+// The start of the hidden names under which path is made: "." and its name.
+QByteArray makingPrefix(const QString &path) { return '.' + QFile::encodeName(QFileInfo(path).fileName()) + '.'; }
+
+// A making of a database file, said to the other copies of the program by a lock file beside its hidden file
+// ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
+// lock is on a file of its own. Gone with the object: the lock file removed, then let go.
+class MakingLock {
+public:
+    explicit MakingLock(const QString &temporary) : path_(QFile::encodeName(temporary) + kLockSuffix)
+    {
+        for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+            const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return; // a folder that cannot be written: the making fails and says so
+            // A look at the left-overs between the creation and the lock may have taken the lock file for a dead
+            // copy's and removed it: then another is made. Where the file system has no locks the file stays
+            // unlocked, and the look at the left-overs, which cannot lock it either, leaves the making alone.
+            if ((::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && stillNamed(fd, path_)) {
+                fd_ = fd;
+                break;
+            }
+            ::close(fd);
+        }
+    }
+    ~MakingLock()
+    {
+        if (fd_ < 0)
+            return;
+        ::unlink(path_.constData());
+        ::close(fd_);
+    }
+    MakingLock(const MakingLock &) = delete;
+    MakingLock &operator=(const MakingLock &) = delete;
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+};
+
+// Removes what makings of path by copies of the program that have ended left beside it (the hidden file, up to all
+// the free space, and its lock file): a making whose lock file is missing or can be locked is over. A making still
+// running holds its lock and is left alone; where the file system has no locks nothing is removed.
+void removeDeadMakings(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray prefix = makingPrefix(path);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir))
+        names << QByteArray(entry->d_name);
+    ::closedir(dir);
+    for (const QByteArray &name : names) {
+        const bool lockFile = name.endsWith(kLockSuffix);
+        const QByteArray making = lockFile ? name.chopped(kLockSuffix.size()) : name;
+        if (!isTemporaryName(making, prefix, kIdDigits, kMakingSuffix))
+            continue;
+        const QByteArray hidden = folder + '/' + making, lock = hidden + kLockSuffix;
+        if (!lockFile && names.contains(making + kLockSuffix))
+            continue; // seen with its lock file below
+        const int fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            // Without a lock file the making has ended: its lock file goes before its hidden file is placed or
+            // removed, never while it runs.
+            if (errno == ENOENT && !lockFile)
+                ::unlink(hidden.constData());
+            continue;
+        }
+        if (lockStillNamed(fd, lock)) {
+            ::unlink(hidden.constData());
+            ::unlink(lock.constData());
+        }
+        ::close(fd);
+    }
+}
+
+// Why the file the engine made at temporary is not whole ("" when it is): the engine writes some pages only when
+// the attachment ends, and a disk that filled up then leaves a file shorter than its pages, which must never be
+// placed under the database's name (it would be refused as damaged for ever).
+QString cutShort(const QString &temporary, const QString &path)
+{
+    if (localFileProblem(temporary).isEmpty())
+        return {};
+    struct statvfs fs {};
+    const bool full = ::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) == 0 &&
+                      qint64(fs.f_bavail) * qint64(fs.f_frsize) < 4 * 1024 * 1024;
+    return QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2\n"
+                          "作りかけのファイルは削除しました。空きを作ってから、もう一度起動してください。")
+        .arg(QDir::toNativeSeparators(path),
+             full ? systemErrorText(ENOSPC) : QStringLiteral("ファイルを最後まで書き込めませんでした。"));
+}
+
+enum class Placing { Placed, Present, Failed };
+
+// Moves the finished file at temporary under path unless something stands there meanwhile: link() and
+// renameat2(RENAME_NOREPLACE) never replace what is there; where the file system offers neither (some network and
+// removable ones), a rename after a look, which only a copy creating at that very instant could still meet.
+// temporary is gone afterwards whatever the outcome; error is the system's error number of a failure.
+Placing placeUnlessPresent(const QString &temporary, const QString &path, int &error)
+{
+    const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(path);
+    Placing result = Placing::Failed;
+    if (::link(from.constData(), to.constData()) == 0)
+        result = Placing::Placed;
+    else if (errno == EEXIST)
+        result = Placing::Present;
+    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placing::Placed;
+    else if (errno == EEXIST || somethingAt(path))
+        result = Placing::Present;
+    else if (::rename(from.constData(), to.constData()) == 0)
+        return Placing::Placed;
+    error = errno;
+    ::unlink(from.constData());
+    return result;
+}
+
+// Creates the database file at path on the engine and keeps its attachment.
+void createOnEngine(const QString &path, const QString &shownPath, const DatabaseLogin &login)
+{
+    Status status;
+    try {
+        const QByteArray dpb = buildDpb(status, path, login, true);
+        IAttachment *att = dispatcher()->createDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
+                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
+        const QString key = keyOf(path, login);
+        forgetKept(key); // an attachment kept from before belongs to a file that is no more
+        keepAttachment(key, att);
+    } catch (const FbException &e) {
+        raiseFileFailure(e, shownPath, true);
+    }
+}
+
+} // namespace
+
+bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
+{
+    ConnectionLock lock;
+    if (!isLocalPath(path)) {
+        if (exists(path, login))
+            return false;
+        try {
+            createOnEngine(path, path, login);
+        } catch (const DatabaseError &) {
+            if (exists(path, login)) // made by another copy meanwhile
+                return false;
+            throw;
+        }
+        return true;
+    }
+    // What makings of this file by copies that have ended left behind goes first, also when the file is there.
+    removeDeadMakings(path);
+    if (somethingAt(path))
+        return false;
+    // Made whole under a name of its own, then moved into place: another copy of the program that finds the file
+    // under its name finds it finished, and of two copies making it at once one places its file and the other
+    // uses that one. A making that fails removes its file; one cut short for good leaves it to the next start.
+    const QString temporary = creationPlace(path);
+    const MakingLock making(temporary);
+    const QString prepared = creationSource() ? creationSource()(path) : QString();
+    try {
+        if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
+            QFile::remove(temporary); // a copy that failed part way
+            createOnEngine(temporary, path, login);
+            forgetKept(keyOf(temporary, login)); // the file is attached again under its own name
+        }
+    } catch (...) {
+        forgetKept(keyOf(temporary, login));
+        ::unlink(QFile::encodeName(temporary).constData());
+        throw;
+    }
+    if (const QString cut = cutShort(temporary, path); !cut.isEmpty()) {
+        ::unlink(QFile::encodeName(temporary).constData());
+        throw DatabaseError(cut);
+    }
+    int error = 0;
+    switch (placeUnlessPresent(temporary, path, error)) {
+    case Placing::Placed:
+        forgetKept(keyOf(path, login)); // an attachment kept from before belongs to a file that is no more
+        return true;
+    case Placing::Present:
+        return false;
+    case Placing::Failed:
+        break;
+    }
+    throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2")
+                            .arg(QDir::toNativeSeparators(path), systemErrorText(error)));
+}
+
+void Database::create(const QString &path, const DatabaseLogin &login)
+{
+    if (!createIfMissing(path, login))
+        throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。同じ名前のファイルまたは"
+                                           "フォルダが既にあります。").arg(QDir::toNativeSeparators(path)));
+}
+
+bool Database::exists(const QString &path, const DatabaseLogin &login)
+{
+    if (isLocalPath(path))
+        return somethingAt(path);
+    ConnectionLock lock;
+    const QString key = keyOf(path, login);
+    if (findKept(key))
+        return true;
+    Status status;
+    try {
+        const QByteArray dpb = buildDpb(status, path, login, false);
+        IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
+                                                        unsigned(dpb.size()),
+                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
+        keepAttachment(key, att);
+        return true;
+    } catch (const FbException &e) {
+        if (isMissingFile(e.getStatus()))
+            return false;
+        raise(e, path);
+    }
+}
+
+} // namespace platform

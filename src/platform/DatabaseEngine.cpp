@@ -1,0 +1,273 @@
+#include "platform/DatabaseEngine.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
+#include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/AtomicSaveFile.h"
+#include "platform/IcuLookup.h"
+
+// The engine's set-up: its private root folder (configuration and links to the installed engine's files), the
+// client library's master interface and dispatcher, and the parameters every attach passes.
+
+using namespace Firebird;
+
+namespace platform {
+namespace {
+
+// The folder of the installed engine whose files a private root links to: the one FIREBIRD named before the
+// program first set it, else the folder beside the client library, else the usual install places. Found once.
+const QString &installedEngineFolder()
+{
+    static const QString folder = [] {
+        QStringList candidates;
+        const QString given = qEnvironmentVariable("FIREBIRD");
+        if (!given.isEmpty())
+            candidates << given;
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void *>(&fb_get_master_interface), &info) && info.dli_fname)
+            candidates << QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/firebird/3.0");
+        candidates << QStringLiteral("/usr/lib/firebird/3.0") << QStringLiteral("/opt/firebird");
+        for (const QString &c : candidates)
+            if (QFileInfo(c + QStringLiteral("/plugins")).isDir() && !QFileInfo::exists(c + QStringLiteral("/.kobrant")))
+                return QDir(c).absolutePath();
+        return QString();
+    }();
+    return folder;
+}
+
+// Makes link point at target, replacing whatever link was there in one step, so that another copy of the program
+// starting at the same moment never sees the link missing.
+bool placeLink(const QString &target, const QString &link)
+{
+    if (QFileInfo(link).symLinkTarget() == target)
+        return true;
+    const QString temporary = link + QStringLiteral(".%1.tmp").arg(qint64(getpid()));
+    QFile::remove(temporary);
+    if (!QFile::link(target, temporary))
+        return false;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(link).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+// What the program's firebird.conf says: SuperClassic keeps the engine's locks in a lock table that every process
+// shares, where the default (Super) locks each database file to the one process that opened it first.
+constexpr char kEngineConf[] =
+    "# The embedded engine of kobrant, written by the program. SuperClassic shares each database file with the\n"
+    "# other processes that use it (other copies of the program, isql-fb run with FIREBIRD set to this folder).\n"
+    "ServerMode = SuperClassic\n";
+
+// Whether two paths hold the same bytes (the same file, or equal contents).
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+        return true;
+    if (sa.st_size != sb.st_size)
+        return false;
+    QFile fa(a), fb(b);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+}
+
+// Puts a real file with source's bytes at path: a hard link where the file system allows one, else a copy.
+bool placeFile(const QString &source, const QString &path)
+{
+    if (!QFileInfo(path).isSymLink() && sameFile(source, path))
+        return true;
+    const QString temporary = path + QStringLiteral(".%1.tmp").arg(qint64(getpid()));
+    QFile::remove(temporary);
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(temporary).constData()) != 0 &&
+        !QFile::copy(source, temporary))
+        return false;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+// The character-set folder is a folder of its own: the engine finds its character-set module by the path the
+// installed fbintl.conf gives ($(root)/intl/fbintl) and compares it with the real path of the loaded module, so
+// that module is a real file here, where a link would make every character set but the built-in ones unknown.
+bool prepareIntlFolder(const QString &installed, const QString &folder)
+{
+    if (QFileInfo(folder).isSymLink())
+        QFile::remove(folder);
+    if (!QDir().mkpath(folder))
+        return false;
+    const QFileInfoList entries = QDir(installed).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        const QString target = folder + QLatin1Char('/') + e.fileName();
+        const bool module = e.fileName().endsWith(QLatin1String(".so"));
+        if (!(module ? placeFile(e.absoluteFilePath(), target) : placeLink(e.absoluteFilePath(), target)))
+            return false;
+    }
+    return true;
+}
+
+
+QString engineRootFolder()
+{
+    const QString given = qEnvironmentVariable("KOBRANT_FIREBIRD_ROOT");
+    if (!given.isEmpty())
+        return QDir(given).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/kobrant/firebird");
+}
+
+// The engine turns a file name given in UTF-8 into the character set of the process's locale before it opens the
+// file (nl_langinfo(CODESET), read once at its first use). Qt names files in UTF-8 whatever the locale, so under a
+// locale without UTF-8 (LANG unset or C, as for a program started by a script or a service) a folder with a Japanese
+// name could not be named to the engine at all. The character type is set to C.UTF-8 then, before the engine's first
+// use, as Qt itself assumes; the rest of the locale stays.
+void useUtf8FileNames()
+{
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0))
+        return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+} // namespace
+
+bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf)
+{
+    const QString installed = installedEngineFolder();
+    if (installed.isEmpty() || QDir(installed) == QDir(folder) || !QDir().mkpath(folder))
+        return false;
+    const QFileInfoList entries =
+        QDir(installed).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &e : entries) {
+        const QString name = e.fileName();
+        const QString target = folder + QLatin1Char('/') + name;
+        if (name == QLatin1String("firebird.conf"))
+            continue;
+        const bool placed = name == QLatin1String("intl") ? prepareIntlFolder(e.absoluteFilePath(), target)
+                                                          : placeLink(e.absoluteFilePath(), target);
+        if (!placed)
+            return false;
+    }
+    // The mark that tells this folder from an installed engine's, should FIREBIRD name it when a program starts.
+    const QString mark = folder + QStringLiteral("/.kobrant");
+    if (!QFileInfo::exists(mark)) {
+        QFile m(mark);
+        if (!m.open(QIODevice::WriteOnly))
+            return false;
+    }
+    const QString path = folder + QStringLiteral("/firebird.conf");
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == conf)
+        return true;
+    // Through the program's one save path: a full disk must not leave an emptied configuration, which would start
+    // the engine in a mode that keeps the files to one process.
+    return AtomicSaveFile::save(path, conf);
+}
+
+namespace dbdetail {
+
+// Prepared once, before the client library reads its configuration (at its first use). When the root cannot be
+// prepared, the engine keeps its installed configuration: the program still works, one process to a file.
+const QString &engineRootPrepared()
+{
+    static const QString root = [] {
+        const QString r = engineRootFolder();
+        if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf)))
+            return QString();
+        qputenv("FIREBIRD", QFile::encodeName(r));
+        return r;
+    }();
+    return root;
+}
+
+IMaster *master()
+{
+    static IMaster *m = [] {
+        engineRootPrepared();
+        prepareIcuLookup();
+        useUtf8FileNames();
+        return fb_get_master_interface();
+    }();
+    return m;
+}
+
+// The Y-valve that routes a path to the embedded engine or a server; one per process. At exit the kept
+// attachments are detached and the engine shut down, so it closes its files before the program ends.
+IProvider *dispatcher()
+{
+    static IProvider *p = [] {
+        IProvider *d = master()->getDispatcher();
+        // The engine's own handlers of SIGINT and SIGTERM would shut it down under the running program, which
+        // would then go on with every attachment dead. It is asked first, and refused: the program ends on those
+        // signals by itself (OnTerminationSignal), and shuts the engine down at its end.
+        ISC_STATUS_ARRAY vector{};
+        fb_shutdown_callback(
+            vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
+            fb_shut_confirmation, nullptr);
+        std::atexit([] {
+            Database::detachAll();
+            ThrowStatusWrapper status(master()->getStatus());
+            try {
+                dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
+            } catch (const FbException &) {
+            }
+            status.dispose();
+        });
+        return d;
+    }();
+    return p;
+}
+
+bool isLocalPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.size() < 2 || path.at(1) == QLatin1Char(':') || !path.contains(QLatin1Char(':'));
+#else
+    return !path.contains(QLatin1Char(':'));
+#endif
+}
+
+QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const DatabaseLogin &login, bool creating)
+{
+    Ref<IXpbBuilder> dpb(master()->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0));
+    dpb->insertString(&status, isc_dpb_lc_ctype, kCharsetName);
+    // The path is passed as UTF-8 (enginePath); without this the engine reads it in the process's character set,
+    // and under a locale without UTF-8 a folder with a Japanese name cannot be opened.
+    dpb->insertTag(&status, isc_dpb_utf8_filename);
+    if (!login.userName.isEmpty())
+        dpb->insertString(&status, isc_dpb_user_name, login.userName.toUtf8().constData());
+    if (!login.password.isEmpty())
+        dpb->insertString(&status, isc_dpb_password, login.password.toUtf8().constData());
+    if (isLocalPath(path))
+        dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+    if (creating) {
+        dpb->insertInt(&status, isc_dpb_sql_dialect, kDialect);
+        dpb->insertInt(&status, isc_dpb_page_size, kPageSize);
+        dpb->insertString(&status, isc_dpb_set_db_charset, kCharsetName);
+    }
+    return QByteArray(reinterpret_cast<const char *>(dpb->getBuffer(&status)), int(dpb->getBufferLength(&status)));
+}
+
+QByteArray enginePath(const QString &path) { return path.toUtf8(); }
+
+} // namespace dbdetail
+
+QString Database::engineRoot() { return dbdetail::engineRootPrepared(); }
+
+bool Database::isServerPath(const QString &path) { return !dbdetail::isLocalPath(path); }
+
+} // namespace platform

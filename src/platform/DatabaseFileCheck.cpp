@@ -1,0 +1,193 @@
+#include "platform/DatabaseFileCheck.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/DatabaseEngine.h"
+#include "platform/RegularFile.h"
+#include "platform/System.h"
+#include "platform/SystemErrorText.h"
+
+using namespace Firebird;
+
+namespace platform::dbdetail {
+namespace {
+
+// The system error number a failed open or create carries (0 when none).
+int systemErrorOf(const IStatus *status)
+{
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2))
+        if (v[0] == isc_arg_unix)
+            return int(v[1]);
+    return 0;
+}
+
+// What a file must look like before the engine is given it: the engine's header page (page 0: page type 1, an
+// on-disk structure of Firebird's, a page size it writes) and its first page inventory page (page 1, type 2),
+// whose count of pages in use the file must hold. The engine extends a file before it counts a page as used and
+// never shrinks one, so a file shorter than that count has lost its end.
+constexpr int kHeaderPageType = 1;
+constexpr int kInventoryPageType = 2;
+constexpr quint16 kFirebirdOds = 0x8000;
+
+template <class T>
+T littleEndianAt(const QByteArray &bytes, int offset)
+{
+    T x{};
+    std::memcpy(&x, bytes.constData() + offset, sizeof x);
+    return x;
+}
+
+// Why a local regular file cannot be a database, naming it, from its first pages: not the engine's header, or
+// shorter than the pages its page inventory counts as used. "" when it looks whole (the engine judges the rest).
+QString damagedFileProblem(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // the engine says why
+    const qint64 size = file.size();
+    const QByteArray header = file.read(20);
+    const auto pageSize = header.size() == 20 ? littleEndianAt<quint16>(header, 16) : quint16(0);
+    const bool knownSize = pageSize == 4096 || pageSize == 8192 || pageSize == 16384 || pageSize == 32768;
+    if (header.size() < 20 || header.at(0) != kHeaderPageType ||
+        !(littleEndianAt<quint16>(header, 18) & kFirebirdOds) || !knownSize || size < 2 * qint64(pageSize))
+        return QStringLiteral("「%1」はデータベースのファイルではないか、ファイルの先頭が壊れています。").arg(shown);
+    if (!file.seek(pageSize))
+        return {};
+    const QByteArray inventory = file.read(28);
+    if (inventory.size() == 28 && inventory.at(0) == kInventoryPageType) {
+        const auto used = littleEndianAt<quint32>(inventory, 24);
+        if (qint64(used) > size / pageSize)
+            return QStringLiteral("「%1」は途中から後ろがありません（%2 ページのうち %3 ページしかありません）。")
+                .arg(shown)
+                .arg(used)
+                .arg(size / pageSize);
+    }
+    return {};
+}
+
+// The advice of a message about a database file that is there but damaged.
+const QString &damagedFileAdvice()
+{
+    static const QString advice =
+        QStringLiteral("バックアップのファイルで置き換えるか、保存場所を設定し直してください。");
+    return advice;
+}
+
+// The advice of a message about a database file that is there but cannot be read: the disk, the folder or the
+// permissions are at fault, not the file's contents.
+const QString &unusableFileAdvice()
+{
+    static const QString advice =
+        QStringLiteral("ファイルの種類と権限、ディスクやネットワークの接続を確かめるか、保存場所を設定し直してください。");
+    return advice;
+}
+
+// Whether the engine said that it cannot use the folder of its lock files (its own working folder, not the
+// database's): the account cannot write there.
+bool lockFolderRefused(const IStatus *status)
+{
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2))
+        if (v[0] == isc_arg_gds && v[1] == isc_lock_dir_access)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool somethingAt(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QString localFileProblem(const QString &path)
+{
+    if (!somethingAt(path))
+        return {};
+    const QString problem = regularFileProblem(path);
+    return problem.isEmpty() ? damagedFileProblem(path) : problem;
+}
+
+void refuseUnusableFile(const QString &path)
+{
+    if (!isLocalPath(path) || !somethingAt(path))
+        return;
+    if (const QString problem = regularFileProblem(path); !problem.isEmpty()) {
+        // The file could not be read (an input/output error, a permission): nothing says that it is damaged, so
+        // no backup is advised, and the reason stands on its own line.
+        const bool said = problem.endsWith(QLatin1Char('\n')) || problem.endsWith(QStringLiteral("。"));
+        throw DatabaseError(problem + (said ? QString() : QStringLiteral("。")) +
+                            QStringLiteral("\nデータベースのファイルを開けませんでした。") + unusableFileAdvice());
+    }
+    if (const QString problem = damagedFileProblem(path); !problem.isEmpty())
+        throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + damagedFileAdvice());
+}
+
+[[noreturn]] void raiseFileFailure(const FbException &e, const QString &path, bool creating)
+{
+    const QString detail = engineText(e.getStatus());
+    const QString shown = QDir::toNativeSeparators(path);
+    QString message = creating ? QStringLiteral("データベースのファイル「%1」を作成できませんでした。").arg(shown)
+                               : QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shown);
+    QString reason;
+    const int error = systemErrorOf(e.getStatus());
+    if (lockFolderRefused(e.getStatus())) {
+        throw DatabaseError(message +
+                            QStringLiteral("\nデータベースのエンジンが、ロック用のフォルダーに書き込めません"
+                                           "（データベースのファイルではなく、エンジンの作業用のフォルダーの問題です）。\n"
+                                           "詳細に示すフォルダーの権限を確かめてください。\n\n詳細: ") +
+                            detail);
+    }
+    if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
+        // The disk itself failed: said on a line of its own, and no file is to be replaced by a backup.
+        throw DatabaseError(message + QLatin1Char('\n') + systemErrorText(error) +
+                            QStringLiteral("\nディスクの空きと状態（ネットワークのフォルダなら接続）を確かめてください。\n\n詳細: ") +
+                            detail);
+    }
+    if (isLocalPath(path)) {
+        const QFileInfo file(path);
+        const QString folderProblem = FolderProblem(file.absolutePath());
+        if (!creating && file.dir().exists() && !file.exists())
+            reason = QStringLiteral("ファイルがありません。");
+        else if (!folderProblem.isEmpty() && (creating || !file.exists()))
+            reason = folderProblem;
+        else if (error == EACCES || error == EROFS || error == EPERM)
+            reason = QStringLiteral("ファイルに書き込めません。");
+    } else if (error != 0 || isMissingFile(e.getStatus())) {
+        reason = QStringLiteral("サーバーのファイルまたはフォルダを確かめてください。");
+    }
+    if (!reason.isEmpty())
+        message += reason + QStringLiteral("フォルダ（ネットワークのフォルダなら接続）を確かめるか、保存場所を設定し直してください。");
+    throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + detail);
+}
+
+bool isMissingFile(const IStatus *status)
+{
+    static const QStringList missingTexts{QStringLiteral("No such file or directory"),
+                                          QString::fromLocal8Bit(std::strerror(ENOENT)),
+                                          QStringLiteral("The system cannot find the file specified."),
+                                          QStringLiteral("The system cannot find the path specified.")};
+    bool openFailed = false;
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
+        const intptr_t type = v[0], value = v[1];
+        if (type == isc_arg_gds && value == isc_io_open_err)
+            openFailed = true;
+        else if (openFailed && type == isc_arg_unix && value == ENOENT)
+            return true;
+        else if (openFailed && type == isc_arg_interpreted &&
+                 missingTexts.contains(QString::fromLocal8Bit(reinterpret_cast<const char *>(value)).trimmed()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace platform::dbdetail

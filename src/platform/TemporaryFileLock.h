@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArray>
+
+namespace platform {
+
+// The temporary files a save or a database making keeps beside its target while it runs are told from those of
+// a copy of the program that has ended by a lock: the writer holds it from the file's creation until the file is
+// renamed or removed, and whoever can take it finds a file nobody is writing.
+
+// Whether entry is prefix + hexDigits hexadecimal digits + suffix: a temporary name of the target whose temporary
+// names start with prefix.
+bool isTemporaryName(const QByteArray &entry, const QByteArray &prefix, int hexDigits, const QByteArray &suffix);
+
+// Whether path still names the file open as fd (not one made since under the name, nor nothing).
+bool stillNamed(int fd, const QByteArray &path);
+
+// Takes the lock of the file open as fd, which was opened as path, without waiting: true when it was free and path
+// still names that file (not one made since under the name). The lock lasts until fd is closed.
+bool lockStillNamed(int fd, const QByteArray &path);
+
+} // namespace platform

@@ -1,0 +1,389 @@
+// Every file the program writes, under a failing disk and under a name that is not a regular file: one registry
+// of the writers, walked by every case, and checked against the sources so that a new writer cannot be left out.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <cerrno>
+
+#include "RegisteredStart.h"
+#include "app/MixRecovery.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/mix/AtsuBackFile.h"
+#include "calc/mix/TAtsuRtsuShiken.h"
+#include "core/KankyoSettei.h"
+#include "core/PathSets.h"
+#include "core/SettingsStore.h"
+#include "core/YearPlantFolders.h"
+#include "labtests/HuruiKiji.h"
+#include "platform/AtomicSaveFile.h"
+#include "platform/CommandGuard.h"
+#include "platform/SettingsBackend.h"
+#include "platform/SystemErrorText.h"
+#include "platform/print/PageDocument.h"
+#include "platform/print/PdfExport.h"
+#include "record/LeabFileParts.h"
+#include "record/MarshallRecords.h"
+#include "record/MixFile.h"
+#include "record/TIPData.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/KoumokuSets.h"
+#include "registers/TKongoukikaku.h"
+#include "registers/TRyudokikaku.h"
+#include "settings/HaigoBackup.h"
+#include "settings/TKaisya.h"
+#include "support/HostileFiles.h"
+#include "support/SaveFaults.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kName = QStringLiteral("密粒度13");
+
+// What a writer said: the message of its error, or "" when it reported success.
+using Said = QString;
+
+// Runs body as a command runs: the message of what it raised, else what it returned.
+Said said(const std::function<Said()> &body)
+{
+    try {
+        return body();
+    } catch (...) {
+        return platform::CurrentExceptionMessage();
+    }
+}
+
+Said fromBool(bool ok, const QString &error) { return ok ? QString() : error.isEmpty() ? QStringLiteral("?") : error; }
+
+// One writer of the program: the file it writes and how to make it write. The sources are those whose saves it
+// stands for (paths below src/).
+struct Writer {
+    const char *what;
+    QStringList sources;
+    std::function<QString()> path;
+    std::function<Said()> write;
+    bool followsLink = false; // the settings store: a link to a regular file is written through, the link kept
+};
+
+// A counter that makes each write differ from the one before.
+int g_round = 0;
+QString round() { return QString::number(++g_round); }
+
+// The source file of a hand-over, in the year before the one handed over onto.
+QString handOverSource() { return GetDataRootFolder() + QStringLiteral("/2024/本社/規格1.K02"); }
+
+const std::vector<Writer> &writers()
+{
+    static const std::vector<Writer> all = {
+        {"settings store", {"platform/SettingsBackend.cpp"}, [] { return platform::SettingsBackend::filePath(); },
+         [] {
+             WriteSettingString(QStringLiteral("Haigo_Printbikou"), round());
+             return platform::SettingsBackend::takePendingNotices().join(QLatin1Char('\n'));
+         },
+         true},
+        {"mix file", {"record/MixFile.cpp"}, [] { return MixFilePath(kName); },
+         [] {
+             return said([] {
+                 auto data = std::make_unique<TIPData>();
+                 data->PrintMei1 = round();
+                 WriteMixFile(*data, MixFilePath(kName));
+                 return Said();
+             });
+         }},
+        {"LEAB Marshall file", {"record/TPrintHaigorituLeab.cpp"},
+         [] { return leabfile::FilePath(kName, QStringLiteral(".XGol")); },
+         [] { return said([] { PrintHaigoritu().PutDataXMLLEAB(kName); return Said(); }); }},
+        {"second LEAB file", {"record/TPrintHaigorituLeab.cpp"},
+         [] { return leabfile::FilePath(kName, QStringLiteral(".XGL2")); },
+         [] { return said([] { PrintHaigoritu().PutDataXMLLEAB2(kName); return Said(); }); }},
+        {"LEAB overview file", {"record/TPrintHaigorituLeab.cpp"},
+         [] { return leabfile::FilePath(kName, QStringLiteral(".LEGA")); },
+         [] { return said([] { PrintHaigoritu().PutDataXMLLEAB2Gaiyo(kName); return Said(); }); }},
+        {"mixture specification (.K02)", {"registers/TKongoukikaku.cpp"},
+         [] { return GetMixDataFolder() + QStringLiteral("規格1.K02"); },
+         [] { return said([] { TKongoukikaku().XMLPutData(QStringLiteral("規格1")); return Said(); }); }},
+        {"gradation specification (.K01)", {"registers/TRyudokikaku.cpp"},
+         [] { return GetMixDataFolder() + QStringLiteral("規格1.K01"); },
+         [] { return said([] { TRyudokikaku().XMLPutData(QStringLiteral("規格1")); return Said(); }); }},
+        {"company file (PLANT.XML)", {"settings/TKaisya.cpp"}, [] { return TKaisya::FilePath(); },
+         [] {
+             TKaisya k;
+             k.Kaisyamei = round();
+             const bool ok = k.PutData();
+             return fromBool(ok, k.errorString());
+         }},
+        {"folder list of a path set", {"core/PathSets.cpp"},
+         [] { return GetDataRootFolder() + QDir::separator() + QStringLiteral("品管.XLST"); },
+         [] { return said([] { XMLPutData(QStringLiteral("/srv/") + round(), QStringLiteral(".XLST"), QStringLiteral("品管")); return Said(); }); }},
+        {"environment settings", {"core/KankyoSettei.cpp"},
+         [] { return testenv::root() + QStringLiteral("/kankyo.xml"); },
+         [] {
+             QString error;
+             return fromBool(SaveKankyoSettei(testenv::root() + QStringLiteral("/kankyo.xml"), &error), error);
+         }},
+        {"test item set", {"registers/KoumokuSets.cpp"},
+         [] { return KoumokuFilePath(KoumokuKind::Kaishitsu, KoumokuSetName(KoumokuKind::Kaishitsu, 1)); },
+         [] {
+             return said([] {
+                 TKoumokuSet set;
+                 set.names = KoumokuDefaultNames(KoumokuKind::Kaishitsu);
+                 set.names[0] = round();
+                 SaveKoumokuSet(KoumokuKind::Kaishitsu, 1, set);
+                 return Said();
+             });
+         }},
+        {"sieve notes", {"labtests/HuruiKiji.cpp"}, [] { return HuruiKijiPath(QStringLiteral("工事"), QStringLiteral("6号")); },
+         [] {
+             QString error;
+             return fromBool(WriteHuruiKiji(QStringLiteral("工事"), QStringLiteral("6号"), {round()}, &error), error);
+         }},
+        {"indirect tensile back data", {"calc/mix/AtsuBackFile.cpp"}, [] { return AtsuBackFile::FileName(kName); },
+         [] {
+             return said([] {
+                 TAtsuback rec{};
+                 rec.Data[0][0][0] = round();
+                 AtsuBackFile file;
+                 const bool ok = file.write(kName, rec);
+                 return fromBool(ok, file.errorString());
+             });
+         }},
+        {"Marshall simulation file", {"calc/marshall/TMRsSimData.cpp"}, [] { return MrsSimFile::FileName(kName); },
+         [] {
+             return said([] {
+                 TISimData sim{};
+                 sim.ICount = round();
+                 MrsSimFile file;
+                 const bool ok = file.write(kName, sim);
+                 return fromBool(ok, file.errorString());
+             });
+         }},
+        {"database backup", {"settings/HaigoBackup.cpp"},
+         [] { return HaigoBackup::TargetPath(testenv::root() + QStringLiteral("/backup"), QStringLiteral("控え")); },
+         [] {
+             const QString source = testenv::root() + QStringLiteral("/source.FDB");
+             testenv::writeFile(source, round().toUtf8().repeated(5000));
+             QString error;
+             return fromBool(HaigoBackup::CopyDatabase(
+                                 source, HaigoBackup::TargetPath(testenv::root() + QStringLiteral("/backup"), QStringLiteral("控え")),
+                                 error),
+                             error);
+         }},
+        {"year hand-over copy", {"core/YearPlantFolders.cpp"},
+         [] { return GetDataRootFolder() + QStringLiteral("/2025/本社/規格1.K02"); },
+         [] {
+             testenv::writeFile(handOverSource(), round().toUtf8().repeated(300));
+             QDir().mkpath(GetDataRootFolder() + QStringLiteral("/2025/本社"));
+             QString error;
+             QStringList skipped;
+             const bool done = HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")},
+                                              [](const QString &, const QStringList &) { return true; }, &error, &skipped);
+             return done ? skipped.join(QLatin1Char('\n')) : error;
+         }},
+        {"PDF export", {"platform/print/PdfExport.cpp"}, [] { return testenv::root() + QStringLiteral("/総括表.pdf"); },
+         [] {
+             platform::PageDocument doc;
+             doc.title = round();
+             QString error;
+             return fromBool(platform::writePdf(doc, testenv::root() + QStringLiteral("/総括表.pdf"), &error), error);
+         }},
+    };
+    return all;
+}
+
+// Sources whose saves another test walks: they need a database or a window, and go through the same save path.
+const QStringList kWalkedElsewhere = {
+    "platform/AtomicSaveFile.cpp", "platform/XmlDocument.cpp", // the save path itself
+    "app/MixRecovery.cpp",             // RecoveryFilesAreOnlyTheProgramsOwnRegularFiles below
+    "settings/TPrintHaigorituXML.cpp", // the old-record converter, on the mix file's writer
+    "registers/TMaterialRegister.cpp", "registers/TKongoubutsu.cpp", "calc/marshall/TSIM2.cpp",
+    "calc/marshall/MrsSimStore.cpp", // stored under the database's row lock
+};
+
+class EveryWriter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testenv::useDataFolder();
+        QDir().mkpath(GetMixDataFolder());
+        EnsureDataRootFolder();
+    }
+    void TearDown() override { platform::SettingsBackend::takePendingNotices(); }
+};
+
+// The sources that save a file: each is a writer of the registry or walked by another test.
+TEST_F(EveryWriter, TheRegistryHoldsEveryWriterOfTheSources)
+{
+    QStringList registered = kWalkedElsewhere;
+    for (const Writer &w : writers())
+        registered << w.sources;
+    const QString src = QDir::cleanPath(testenv::fixture(QString()) + QStringLiteral("/../../src"));
+    const QRegularExpression saves(QStringLiteral("saveOrThrow\\(|AtomicSaveFile\\b|\\bdoc\\.save\\(|QSaveFile|"
+                                                  "QIODevice::WriteOnly|QFile::copy\\("));
+    QStringList missing;
+    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    int seen = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(src).relativeFilePath(file);
+        if (relative.startsWith(QStringLiteral("platform/Database")))
+            continue; // the database files are made and copied by the database layer and its own tests
+        const QString text = QString::fromUtf8(testenv::readFile(file));
+        QString code = text;
+        code.remove(QRegularExpression(QStringLiteral("//[^\n]*"))); // comments that name the save path
+        code.remove(QStringLiteral("buffer.open(QIODevice::WriteOnly)"));  // an in-memory buffer
+        if (!code.contains(saves))
+            continue;
+        ++seen;
+        if (!registered.contains(relative))
+            missing << relative;
+    }
+    EXPECT_GT(seen, 10) << "the sources were found at " << src.toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << "writers not in the registry: " << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// Each writer under each fault of each call of its save: the file as it was before, no temporary file beside it,
+// and the writer says which file and why. Without a fault the same writer replaces the file.
+TEST_F(EveryWriter, AFailingDiskLeavesEachFileAsItWasAndSaysWhy)
+{
+    for (const Writer &w : writers()) {
+        SCOPED_TRACE(w.what);
+        ASSERT_EQ(w.write(), QString()) << "written on a sound disk";
+        const QString path = w.path();
+        ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+        for (const savefaults::Fault &fault : savefaults::all()) {
+            SCOPED_TRACE(fault.what().toStdString());
+            const QByteArray before = hostile::snapshot(path);
+            Said message;
+            {
+                const savefaults::Injected injected(fault);
+                message = w.write();
+                EXPECT_GE(injected.failures(), 1) << "the writer saves through the one save path";
+            }
+            EXPECT_EQ(hostile::snapshot(path), before);
+            EXPECT_EQ(savefaults::temporaries(QFileInfo(path).absolutePath()), QStringList());
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+            EXPECT_TRUE(message.contains(fault.reason())) << message.toStdString();
+            EXPECT_EQ(w.write(), QString()) << "written again once the disk is sound";
+        }
+    }
+}
+
+// Each writer with its file's name a link to a file elsewhere and a folder: refused with a message naming it, the
+// link, the file it leads to and the folder left as they were (the settings store writes through a link to a
+// regular file, keeping the link).
+TEST_F(EveryWriter, ANameThatIsALinkOrAFolderIsNeverWrittenThrough)
+{
+    const QString elsewhere = testenv::makeFolder(QStringLiteral("elsewhere"));
+    for (const Writer &w : writers()) {
+        SCOPED_TRACE(w.what);
+        ASSERT_EQ(w.write(), QString());
+        const QString path = w.path();
+        const QString theirs = elsewhere + QStringLiteral("/") + QFileInfo(path).fileName();
+        ASSERT_TRUE(QFile::rename(path, theirs));
+        ASSERT_TRUE(QFile::link(theirs, path));
+        {
+            SCOPED_TRACE("a link to a file elsewhere");
+            const QByteArray theirsBefore = hostile::snapshot(theirs);
+            const Said message = w.write();
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays a link";
+            EXPECT_EQ(savefaults::temporaries(QFileInfo(path).absolutePath()), QStringList());
+            if (w.followsLink) {
+                EXPECT_EQ(message, QString());
+                EXPECT_NE(hostile::snapshot(theirs), theirsBefore);
+            } else {
+                EXPECT_EQ(hostile::snapshot(theirs), theirsBefore);
+                EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+                EXPECT_TRUE(message.contains(QStringLiteral("リンク"))) << message.toStdString();
+            }
+        }
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        {
+            SCOPED_TRACE("a folder");
+            const Said message = w.write();
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            EXPECT_TRUE(QDir(path).isEmpty());
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        }
+        // The file put back, for the writers after it (the settings store holds where the data folders are).
+        ASSERT_TRUE(QDir().rmdir(path));
+        ASSERT_TRUE(QFile::rename(theirs, path));
+        platform::SettingsBackend::recheck();
+    }
+}
+
+// Recovery files are only regular files of this program: a link put in their folder (to a user's mix file) is not
+// offered, and the next recovery write never goes through it.
+TEST_F(EveryWriter, RecoveryFilesAreOnlyTheProgramsOwnRegularFiles)
+{
+    const QString usersMix = testenv::makeFolder(QStringLiteral("user")) + QStringLiteral("/利用者.XGoz");
+    {
+        auto data = std::make_unique<TIPData>();
+        data->KongoubutuName = QStringLiteral("利用者の配合");
+        WriteMixFile(*data, usersMix);
+    }
+    const QByteArray usersBefore = testenv::readFile(usersMix);
+    QDir().mkpath(TMixRecovery::folder());
+    const QString planted = TMixRecovery::folder() + QStringLiteral("/planted.XGoz");
+    ASSERT_TRUE(QFile::link(usersMix, planted));
+
+    TMixRecovery recovery;
+    ScriptedResponder r; // no question may be asked
+    int restored = 0;
+    auto start = std::make_unique<TIPData>();
+    recovery.offer(*start, [&](const TIPData &) { ++restored; });
+    EXPECT_EQ(restored, 0);
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+
+    // Its own file replaced by a link meanwhile: the next write refuses it and names it.
+    recovery.write(*start);
+    QStringList own = QDir(TMixRecovery::folder()).entryList({QStringLiteral("*.XGoz")}, QDir::Files | QDir::NoSymLinks);
+    ASSERT_EQ(own.size(), 1);
+    const QString ownPath = TMixRecovery::folder() + QLatin1Char('/') + own[0];
+    ASSERT_TRUE(QFile::remove(ownPath));
+    ASSERT_TRUE(QFile::link(usersMix, ownPath));
+    const Said message = said([&] { recovery.write(*start); return Said(); });
+    EXPECT_TRUE(message.contains(ownPath)) << message.toStdString();
+    EXPECT_EQ(testenv::readFile(usersMix), usersBefore);
+}
+
+// The settings case as a user meets it: a tick in the main window on a full disk keeps settings.json whole, says
+// so once, and the next start reads every setting that was there.
+TEST(EveryWriterWindow, ATickOnAFullDiskKeepsTheSettingsFileAndSaysSo)
+{
+    TfrmEditTallomere *w = registeredstart::start();
+    const QString path = platform::SettingsBackend::filePath();
+    const QByteArray before = testenv::readFile(path);
+    ASSERT_FALSE(before.isEmpty());
+    auto *tick = w->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+    ASSERT_NE(tick, nullptr);
+    tick->setChecked(false);
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    {
+        const savefaults::Injected full({savefaults::Call::Write, ENOSPC});
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    }
+    EXPECT_EQ(testenv::readFile(path), before);
+    EXPECT_EQ(savefaults::temporaries(QFileInfo(path).absolutePath()), QStringList());
+    const QString shown = r.texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(path))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(platform::systemErrorText(ENOSPC))) << shown.toStdString();
+    // Once the disk has room again the tick is stored.
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("Haigo_Printbikou")), tick->isChecked() ? QStringLiteral("on") : QStringLiteral("off"));
+    appWindows().FreeAll();
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// Making a database file leaves nothing behind: a making that fails removes its hidden file, one killed leaves it
+// to the next start, which removes it unless a running copy is still making it; a making cut short by a full disk
+// places nothing and is made again once there is room, never taken for a damaged database.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/Database.h"
+#include "platform/SystemErrorText.h"
+#include "support/SaveFaults.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::DatabaseError;
+using platform::Query;
+
+namespace {
+
+QStringList entriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral(".filler"));
+    return names;
+}
+
+qint64 relations(const QString &path)
+{
+    Database db(path);
+    Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from rdb$relations"));
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+} // namespace
+
+// What makings by copies that ended left goes at the next making of that name, with or without its lock file; the
+// making of a copy still running (its lock held) and the files of another name stay.
+TEST(DatabaseCreation, LeftOversOfDeadMakingsGoAtTheNextStartARunningOneStays)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("db"));
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString noLock = folder + QStringLiteral("/.QX09.FDB.") + id + QStringLiteral(".new");
+    const QString deadLock = folder + QStringLiteral("/.QX09.FDB.") + QString(id).replace(0, 1, QLatin1Char('1')) +
+                             QStringLiteral(".new");
+    const QString running = folder + QStringLiteral("/.QX09.FDB.") + QString(id).replace(0, 1, QLatin1Char('2')) +
+                            QStringLiteral(".new");
+    const QString other = folder + QStringLiteral("/.HAIGOUQX09.FDB.") + id + QStringLiteral(".new");
+    for (const QString &f : {noLock, deadLock, deadLock + QStringLiteral(".lock"), running,
+                             running + QStringLiteral(".lock"), other})
+        testenv::writeFile(f, QByteArray(4096, 'p'));
+    const int held = ::open(QFile::encodeName(running + QStringLiteral(".lock")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_TRUE(Database::createIfMissing(path));
+    ::close(held);
+    QStringList expected{QStringLiteral("QX09.FDB"), QFileInfo(running).fileName(),
+                         QFileInfo(running).fileName() + QStringLiteral(".lock"), QFileInfo(other).fileName()};
+    expected.sort();
+    QStringList seen = entriesOf(folder);
+    seen.sort();
+    EXPECT_EQ(seen, expected);
+    // Once that copy has ended, the next start (the file made already) removes its making too.
+    EXPECT_FALSE(Database::createIfMissing(path));
+    seen = entriesOf(folder);
+    seen.sort();
+    expected = QStringList{QStringLiteral("QX09.FDB"), QFileInfo(other).fileName()};
+    expected.sort();
+    EXPECT_EQ(seen, expected);
+    Database::detachAll();
+}
+
+// A disk that fills up while the database file is made: the making is said with the reason and leaves nothing, no
+// file stands under the name; once there is room, the next start makes it, whole. Skipped where the machine does
+// not allow mounting a small file system.
+TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
+{
+    const QString folder = testenv::root() + QStringLiteral("/small-disk");
+    savefaults::SmallDisk disk(folder, 4096);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a small file system";
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    {
+        // About a megabyte left: far less than an empty database file.
+        QFile filler(folder + QStringLiteral("/.filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        ASSERT_EQ(filler.write(QByteArray(3 * 1024 * 1024, 'f')), 3 * 1024 * 1024);
+    }
+    try {
+        Database::createIfMissing(path);
+        ADD_FAILURE() << "made on a full disk";
+    } catch (const DatabaseError &e) {
+        const QString m = e.message();
+        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(path))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("\n") + platform::systemErrorText(ENOSPC))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("バックアップ"))) << m.toStdString();
+    }
+    Database::detachAll();
+    EXPECT_EQ(entriesOf(folder), QStringList()) << "nothing under the name, no hidden file left";
+
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/.filler")));
+    EXPECT_TRUE(Database::createIfMissing(path));
+    EXPECT_GT(relations(path), 0);
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+    Database::detachAll();
+}
+
+// A made file that is shorter than its pages (the engine writes some only when the attachment ends, which a full
+// disk can cut short without a word) is never placed under the database's name, where it would be refused as
+// damaged for ever: the making is said and leaves nothing, and the next making makes the file whole.
+TEST(DatabaseCreation, AMadeFileShorterThanItsPagesIsNeverPlaced)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("db"));
+    const QString whole = testenv::makeFolder(QStringLiteral("whole")) + QStringLiteral("/W.FDB");
+    ASSERT_TRUE(Database::createIfMissing(whole));
+    Database::detachAll();
+    const QString cut = testenv::root() + QStringLiteral("/cut.FDB");
+    testenv::writeFile(cut, testenv::readFile(whole).left(int(QFileInfo(whole).size() / 2)));
+
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    Database::setCreationSource([&](const QString &) { return cut; });
+    try {
+        Database::createIfMissing(path);
+        ADD_FAILURE() << "a file cut short was placed";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("作りかけのファイルは削除しました。"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("バックアップ"))) << e.message().toStdString();
+    }
+    Database::setCreationSource({});
+    EXPECT_EQ(entriesOf(folder), QStringList());
+
+    EXPECT_TRUE(Database::createIfMissing(path));
+    EXPECT_GT(relations(path), 0);
+    Database::detachAll();
+}
