@@ -333,7 +333,7 @@ TEST_F(MarshallWindow, BackAndCloseRestoreWhatWasShown) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(r.texts().first().startsWith(
         c.answer > 0 ? QStringLiteral("入力中のマーシャル試験データを保持しますか？")
-                     : QStringLiteral("この画面で入力した内容は、まだ配合データに入っていません。")));
+                     : QStringLiteral("この画面で入力した内容と計算した結果は、まだ確定していません。")));
   }
 }
 
