@@ -349,10 +349,12 @@ TEST_F(MarshallWindow, SetContentModeShowsTheLaboratoryResidualStability) {
     EXPECT_FALSE(f.CheckBox1->isHidden());
     // (7.38 + 9.72 + 9.89) / 3 = 9.00 against 9.90: 90.9 %.
     EXPECT_EQ(f.Edit5->text(), QStringLiteral("90.9"));
+    EXPECT_EQ(PrintHaigoritu().PData.IMrs.ISitunaiZanAntei.str(), QStringLiteral("90.9"));
     f.CheckBox1->click();
     EXPECT_TRUE(f.Panel1->isHidden());
   });
-  EXPECT_EQ(m.ISitunaiZanAntei.str(), QStringLiteral("90.9"));
+  // Closed with 破棄 (the tick changed): the record as the window found it.
+  EXPECT_TRUE(m.ISitunaiZanAntei.isEmpty());
 }
 
 } // namespace
