@@ -708,7 +708,7 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
     const QString fileB = GetMixDataFolder() + QStringLiteral("配合B.XGoz");
     {
         ScriptedResponder none;
-        for (const QString mix : {QStringLiteral("配合B"), QStringLiteral("配合A")}) {
+        for (const QString &mix : {QStringLiteral("配合B"), QStringLiteral("配合A")}) {
             name->setEditText(mix);
             print1->setText(mix + QStringLiteral("版"));
             save->click();
@@ -747,7 +747,9 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
         r.answer(platform::mrCancel);
         name->lineEdit()->setFocus();
         name->lineEdit()->selectAll();
-        QTest::keyClicks(name->lineEdit(), QStringLiteral("配合B"));
+        for (const QChar ch : QStringLiteral("配合B"))
+            QTest::sendKeyEvent(QTest::Click, name->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        ASSERT_EQ(name->currentText(), QStringLiteral("配合B"));
         QTest::mouseClick(save, Qt::LeftButton);
         EXPECT_TRUE(r.allAnswered());
         ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();

@@ -174,12 +174,15 @@ TEST(MarshallStepsRun, MovingOnAsksAboutASimulationRangeNotRegistered) {
   r.answer(mrNo); // the save question
   TDesignSteps(host, PrintHaigoritu()).Start(TDesignEntry::MrsSeijo);
   EXPECT_TRUE(r.allAnswered());
-  ASSERT_GE(r.shown().size(), 3u);
-  for (int i : {0, 1}) {
-    EXPECT_EQ(r.shown()[size_t(i)].buttonTexts,
+  std::vector<QStringList> boxes; // the buttons of each box, windows left out
+  for (const platform::Shown &shown : r.shown())
+    if (shown.kind != platform::Shown::Window)
+      boxes.push_back(shown.buttonTexts);
+  ASSERT_EQ(boxes.size(), 3u); // the simulation window's question twice, then the save question
+  for (int i : {0, 1})
+    EXPECT_EQ(boxes[size_t(i)],
               (QStringList{QStringLiteral("保存"), QStringLiteral("破棄"),
                            QStringLiteral("キャンセル")}));
-  }
   EXPECT_TRUE(r.texts().last().contains(
       QStringLiteral("「マーシャル安定度試験」")));
   FreePrintHaigoritu();

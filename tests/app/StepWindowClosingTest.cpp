@@ -2,8 +2,11 @@
 // anything is dropped ("残す" / "破棄" / "キャンセル"), keeps them in the mix record when told to (and refuses to
 // where "次へ＞" refuses), puts the record back as it found it on 破棄, and the save question that ends the run
 // names the steps whose results it would save.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -160,7 +163,10 @@ TEST(StepWindowClosing, KeepRefusesWhatNextRefusesAndTheWindowStays)
     ASSERT_EQ(r.texts().size(), 4);
     EXPECT_EQ(r.texts()[0], kKeepQuestion);
     EXPECT_TRUE(r.texts()[1].startsWith(reason)) << r.texts()[1].toStdString();
-    EXPECT_EQ(r.shown()[1].kind, platform::Shown::Warning);
+    const auto refusal = std::find_if(r.shown().begin(), r.shown().end(),
+                                      [&r](const platform::Shown &s) { return s.text == r.texts()[1]; });
+    ASSERT_NE(refusal, r.shown().end());
+    EXPECT_EQ(refusal->kind, platform::Shown::Warning);
     EXPECT_EQ(r.texts()[2], kKeepQuestion);
     EXPECT_FALSE(r.texts()[3].contains(QStringLiteral("骨材配合率の設定")));
     EXPECT_EQ(bytesOf(d.IKotuhaigo), before);
