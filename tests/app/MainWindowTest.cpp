@@ -720,6 +720,10 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
     print1->end(false);
     QTest::keyClicks(print1, QStringLiteral("Z"));
     ASSERT_TRUE(w->IsModified());
+    // The box's own signal for a pick, also sent where nobody picked (typing that ends on a listed name, the list
+    // dropping down): each part below sees it at least once.
+    int activations = 0;
+    QObject::connect(name, &QComboBox::activated, w, [&activations] { ++activations; });
     const auto pickFromList = [name](const QString &mix) {
         name->lineEdit()->setFocus();
         QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
@@ -737,6 +741,7 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
         QTest::keyClick(name->view(), Qt::Key_Escape);
         pickFromList(QStringLiteral("配合A"));
         print1->setFocus();
+        EXPECT_GE(activations, 1);
         EXPECT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(name->currentText(), QStringLiteral("配合A"));
         EXPECT_EQ(print1->text(), QStringLiteral("配合A版Z"));
@@ -750,7 +755,13 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
         for (const QChar ch : QStringLiteral("配合B"))
             QTest::sendKeyEvent(QTest::Click, name->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
         ASSERT_EQ(name->currentText(), QStringLiteral("配合B"));
+        activations = 0;
+        // The press moves the focus to the button, as the window system does, before the click.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        save->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_GE(activations, 1);
         EXPECT_TRUE(r.allAnswered());
         ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("合材データ「配合B」のファイルは既にあります。")))
