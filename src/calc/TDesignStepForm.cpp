@@ -73,6 +73,7 @@ bool TDesignStepForm::StepLeaving(int result)
 bool TDesignStepForm::mayClose()
 {
     entriesKept_ = false;
+    bool discard = false;
     if (entriesModified()) {
         switch (platform::Dialogs::choice(
             QStringLiteral("この画面で入力した内容と計算した結果は、まだ確定していません。残しますか？\n"
@@ -85,6 +86,7 @@ bool TDesignStepForm::mayClose()
             entriesKept_ = true;
             return true;
         case platform::mrNo:
+            discard = true;
             break;
         default:
             return false;
@@ -92,8 +94,10 @@ bool TDesignStepForm::mayClose()
     }
     if (!StepLeaving(platform::mrCancel))
         return false;
-    // Dropped: also what the window's commands wrote into the record while it was open.
-    foundAtShowing_.restoreInto(mixData());
+    // Dropped: also what the window's commands wrote into the record while it was open. A window closed with
+    // nothing changed keeps what its showing computed, as it always did.
+    if (discard)
+        foundAtShowing_.restoreInto(mixData());
     return true;
 }
 
