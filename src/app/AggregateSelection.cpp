@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include <QScopeGuard>
+
 #include "app/TFormSiyouZairyoSentaku.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
+#include "record/TMixRecordSnapshot.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/WindowSupport.h"
@@ -23,6 +26,26 @@ void ShowLoadedMix(TMixViewHost &main, const QString &mixName)
     main.CopyGozaiToForm();
 }
 
+namespace {
+
+// The selection window writes each choice into the record as it is made (its 消去 empties a material's slot):
+// they count only when the window ends with OK. Any other ending - Escape, the close box, an error - puts the
+// record back as it was, so the record stays what the main window shows.
+bool RunSelectionWindow(TFormSiyouZairyoSentaku &window)
+{
+    TMixRecordSnapshot before;
+    before.take(PrintHaigoritu().PData);
+    bool ok = false;
+    const auto restore = qScopeGuard([&] {
+        if (!ok)
+            before.restoreInto(PrintHaigoritu().PData);
+    });
+    ok = window.showModal() == platform::mrOk;
+    return ok;
+}
+
+} // namespace
+
 void RunAggregateSelectionAtStartUp(TMixViewHost &main)
 {
     if (ReadSettingString(QStringLiteral("FormKotuSentakuShow")) != QStringLiteral("true"))
@@ -30,7 +53,7 @@ void RunAggregateSelectionAtStartUp(TMixViewHost &main)
     const auto window = std::make_unique<TFormSiyouZairyoSentaku>(&main);
     window->Tag = 0;
     RunCommand([&] {
-        if (window->showModal() != platform::mrOk)
+        if (!RunSelectionWindow(*window))
             return;
         TPrintHaigoritu &mix = PrintHaigoritu();
         const QString name = mix.PData.KongoubutuName;
@@ -55,7 +78,7 @@ void RunAggregateSelectionFromMainWindow(TMixViewHost &main)
     window->Tag = 1; // the open mix is shown, not cleared
     RunCommand([&] {
         window->CopyToForm();
-        if (window->showModal() != platform::mrOk)
+        if (!RunSelectionWindow(*window))
             return;
         TPrintHaigoritu &mix = PrintHaigoritu();
         TIPData &d = mix.PData;

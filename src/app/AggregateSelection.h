@@ -29,7 +29,8 @@ public:
 void RunAggregateSelectionAtStartUp(TMixViewHost &main);
 
 // "骨材の選択": shows the selection window on the open mix; on OK the main window shows the mix file of the name
-// or the new mix. The window is released in every case.
+// or the new mix. The choices reach the record only with OK: any other ending leaves the record (and so the main
+// window) as it was, in this and at start-up. The window is released in every case.
 void RunAggregateSelectionFromMainWindow(TMixViewHost &main);
 
 // Writes OMA_Saiyomitudo for the mix name: "true" when it contains "公団", else "false".

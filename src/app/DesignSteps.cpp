@@ -141,6 +141,7 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
     const int last = int(steps_.size());
     int current = entry;
     stored_.clear();
+    leftInRecord_.clear();
     while (current >= entry && current > 0 && current <= last) {
         const Step step = steps_[current - 1];
         TDesignStepForm *window = windowOf(windows, step);
@@ -152,6 +153,9 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             noteStored(step);
             current = afterOk(windows, step, current);
         } else if (result == platform::mrRetry) {
+            // Left back with what its commands computed still in the record: a save writes it too.
+            if (window->changedMix())
+                noteLeftInRecord(step);
             current = current == 1 ? 0 : afterRetry(step, current);
         } else {
             // Closed, its entries kept in the record: the summary sheet shows them as after "次へ＞", and the run
@@ -226,23 +230,43 @@ QString TDesignSteps::stepTitle(Step step)
 
 void TDesignSteps::noteStored(Step step)
 {
+    leftInRecord_.erase(std::remove(leftInRecord_.begin(), leftInRecord_.end(), step), leftInRecord_.end());
     if (std::find(stored_.begin(), stored_.end(), step) == stored_.end())
         stored_.push_back(step);
 }
 
+void TDesignSteps::noteLeftInRecord(Step step)
+{
+    if (std::find(stored_.begin(), stored_.end(), step) == stored_.end() &&
+        std::find(leftInRecord_.begin(), leftInRecord_.end(), step) == leftInRecord_.end())
+        leftInRecord_.push_back(step);
+}
+
 QString TDesignSteps::saveQuestion() const
 {
-    // What "はい" writes: the mix with the results of the steps this run stored, as the summary sheet shows it.
-    QStringList titles;
-    for (Step step : steps_)
-        if (std::find(stored_.begin(), stored_.end(), step) != stored_.end())
-            titles << QStringLiteral("「") + stepTitle(step) + QStringLiteral("」");
+    // What "はい" writes: the mix with the results of the steps this run stored, as the summary sheet shows it, and
+    // what the steps left with "＜前へ" had already computed into it.
+    const auto titlesOf = [this](const std::vector<Step> &which) {
+        QStringList titles;
+        for (Step step : steps_)
+            if (std::find(which.begin(), which.end(), step) != which.end())
+                titles << QStringLiteral("「") + stepTitle(step) + QStringLiteral("」");
+        return titles;
+    };
+    const QStringList stored = titlesOf(stored_);
+    const QStringList left = titlesOf(leftInRecord_);
     QString text = QStringLiteral("材料名") + d_.KongoubutuName.str() + QStringLiteral("を保存しますか？\n");
-    if (titles.isEmpty())
-        text += QStringLiteral("このデータ入力で確定した画面はありません。\nはい：配合データを保存します。\n");
+    if (stored.isEmpty())
+        text += QStringLiteral("このデータ入力で確定した画面はありません。\n");
     else
-        text += QStringLiteral("このデータ入力で確定した画面: ") + titles.join(QStringLiteral("、")) +
-                QStringLiteral("\nはい：これらの結果を含めて配合データを保存します。\n");
+        text += QStringLiteral("このデータ入力で確定した画面: ") + stored.join(QStringLiteral("、")) + QLatin1Char('\n');
+    if (!left.isEmpty())
+        text += QStringLiteral("「＜前へ」で戻った画面で計算した結果: ") + left.join(QStringLiteral("、")) +
+                QLatin1Char('\n');
+    if (stored.isEmpty() && left.isEmpty())
+        text += QStringLiteral("はい：配合データを保存します。\n");
+    else
+        text += QStringLiteral("はい：これらの結果を含めて配合データを保存します。\n");
     return text + QStringLiteral("いいえ：このデータ入力の結果を捨て、保存されている配合データに戻します。");
 }
 

@@ -57,9 +57,10 @@ enum class TDesignEntry {
 // another. OK on a window goes on to the next step, Retry back one step, anything else ends the run; steps that do
 // not apply to the mix (recycled aggregate, recycling agent, Marshall series, F/A ratio) are skipped both ways.
 // After an OK the step's results are copied from the mix design record into the summary-sheet grids, and so after
-// a window closed with its entries kept ("残す", which also ends the run). A run that passed its start checks ends
-// with the question whether to save the mix, which names the steps whose results the run stored: Yes writes the
-// mix file, No reloads it and so drops what the run changed.
+// a window closed with its entries kept ("残す", which also ends the run); a window closed with "破棄" leaves the
+// record as it found it. A run that passed its start checks ends with the question whether to save the mix, which
+// names the steps whose results the run stored, and those left with "＜前へ" after their commands had changed the
+// record: Yes writes the mix file, No reloads it and so drops what the run changed.
 class TDesignSteps {
 public:
     TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
@@ -111,6 +112,7 @@ private:
     TDesignStepForm *windowOf(TDesignStepWindows &windows, Step step) const;
     static QString stepTitle(Step step);
     void noteStored(Step step);
+    void noteLeftInRecord(Step step);
     QString saveQuestion() const;
     void beforeShow(TDesignStepWindows &windows, Step step);
     int afterOk(TDesignStepWindows &windows, Step step, int current);
@@ -137,5 +139,7 @@ private:
     TIPData &d_;
     std::vector<Step> steps_;
     std::vector<Step> stored_; // the steps whose results this run stored, by "次へ＞" or "残す"
+    // The steps left with "＜前へ" (and not stored since) whose commands had changed the record.
+    std::vector<Step> leftInRecord_;
     bool withSetAs_ = false;
 };

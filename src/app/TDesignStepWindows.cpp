@@ -62,8 +62,9 @@ TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
             delete w;
         throw;
     }
-    // The Marshall window opens the two simulation windows of the run without making them modal and hides them
-    // with itself.
+    // The Marshall window opens the two simulation windows of the run without making them modal. Before the run
+    // moves on it closes them, so that settings typed there and not registered are asked about rather than
+    // dropped at their next showing; it hides them with itself whatever ends it.
     FormSimulation->FormMrs = FormMrs;
     FormMrsZuhyoSim->FormMrs = FormMrs;
     FormMrsZuhyo->FormMrs = FormMrs;
@@ -76,6 +77,13 @@ TDesignStepWindows::TDesignStepWindows(QWidget *owner, bool withSetAs)
             w->FormMrs = FormMrs;
             w->show();
         }
+    };
+    FormMrs->CloseSimulations = [this] {
+        QWidget *simulations[] = {FormSimulation, FormMrsZuhyoSim, appWindows().FormMrsSim2()};
+        for (QWidget *w : simulations)
+            if (w && w->isVisible() && !w->close())
+                return false;
+        return true;
     };
     FormMrs->HideSimulations = [this] {
         FormSimulation->hide();

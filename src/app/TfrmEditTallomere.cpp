@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -1055,6 +1056,7 @@ QByteArray TfrmEditTallomere::shownImage()
 void TfrmEditTallomere::markSaved()
 {
     savedImage_ = shownImage();
+    savedName_ = PrintMixData().KongoubutuName;
     // Not while the program ends at a signal: a command it cuts short (a design step run whose save question the
     // ending answers No, reading the mix file back) leaves the changes kept a moment before where they are.
     if (!Dialogs::isEnding())
@@ -1092,6 +1094,7 @@ void TfrmEditTallomere::showRecovered(const TIPData &data)
     afterLoad();
     // An image no shown mix has: the restored mix stays modified until it is saved or left.
     savedImage_ = QByteArray();
+    savedName_ = data.KongoubutuName;
 }
 
 void TfrmEditTallomere::closeEvent(QCloseEvent *event)
@@ -1111,11 +1114,17 @@ void TfrmEditTallomere::closeEvent(QCloseEvent *event)
     }
 }
 
-bool TfrmEditTallomere::confirmClose()
+bool TfrmEditTallomere::confirmClose(const QString &opening)
 {
     if (!IsModified())
         return true;
-    switch (Dialogs::choice(QStringLiteral("保存しますか？"),
+    // The name 保存 would store the mix under.
+    const QString name = ComboBox1->currentText();
+    QString text = name.isEmpty() ? QStringLiteral("新しい配合データの変更は保存されていません。")
+                                  : QStringLiteral("混合物「%1」の変更は保存されていません。").arg(name);
+    if (!opening.isEmpty())
+        text = QStringLiteral("混合物「%1」を開きます。").arg(opening) + text;
+    switch (Dialogs::choice(text + QStringLiteral("\n保存しますか？"),
                             {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
         // Goes on only once the mix is saved: a save refused (no mix name, a failed check) keeps the window and
@@ -1261,12 +1270,23 @@ void TfrmEditTallomere::ComboBox1DropDown()
 
 void TfrmEditTallomere::ComboBox1Click()
 {
+    // The box also says "chosen" where no mix was picked: when typing in it ends (the 保存 button pressed, its list
+    // dropped down) on the name of a mix of its list, and for the mix shown when its list drops down. Neither is
+    // a pick: the typed name stays for a save, which asks before it replaces another mix's file.
+    if (picking_ || ComboBox1->lineEdit()->isModified()) {
+        ComboBox1->lineEdit()->setModified(false);
+        return;
+    }
+    const QScopedValueRollback picking(picking_, true);
     // The question is about the mix on the screen, under the name it had before the pick: that is what a 保存 stores,
     // and the pick alone is no change to ask about.
     const QString chosen = ComboBox1->currentText();
     const QString before = ComboBox1->textBeforeChoice();
-    setMixNameBox(before.isNull() ? QString(PrintMixData().KongoubutuName) : before);
-    if (!confirmClose())
+    setMixNameBox(before.isNull() ? savedName_ : before);
+    // The mix shown, picked again, is read again only where that drops nothing.
+    if (chosen == savedName_ && IsModified())
+        return;
+    if (!confirmClose(chosen))
         return;
     openMix(chosen);
 }

@@ -233,7 +233,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // A close with unsaved changes asks "保存しますか？" (保存 / 保存しない / キャンセル); a close with nothing
+    // A close with unsaved changes asks whether to save the mix (confirmClose); a close with nothing
     // changed, before the first showing or at the end by a signal asks nothing. A close that goes through removes
     // the recovery file of this copy (the end by a signal keeps it).
     void closeEvent(QCloseEvent *event) override;
@@ -278,9 +278,9 @@ private:
     void markSaved();
     // Shows a mix restored from a recovery file as the open mix (TMixRecovery::offer).
     void showRecovered(const TIPData &data);
-    // The question of a close, a new mix or an open while the mix shown has unsaved changes; true when the mix
-    // may be left (saved, or not to be saved).
-    bool confirmClose();
+    // The one question of a close, a new mix or an open while the mix shown has unsaved changes, naming the mix (and
+    // the mix opening, when given); true when the mix may be left (saved, or not to be saved).
+    bool confirmClose(const QString &opening = {});
     // The checks of 保存 and 名前を変えて保存 before the mix is saved as mixName; true, with the reason shown, when
     // the save is refused.
     bool refusesSave(const QString &mixName);
@@ -292,8 +292,12 @@ private:
     TAcceptanceTab *acceptance_ = nullptr;
     bool formShown_ = false;
     bool closeRequested_ = false;
+    // While a pick of the mix-name box is handled: the box's own signals during its question are no pick.
+    bool picking_ = false;
     // What IsModified compares with; none until the first showing has put its mix on the screen.
     std::optional<QByteArray> savedImage_;
+    // The name of the mix as it was last opened, saved or begun.
+    QString savedName_;
     TMixFileStamp fileStamp_;
     TMixRecovery recovery_;
 };

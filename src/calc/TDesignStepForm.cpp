@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
@@ -72,24 +73,59 @@ bool TDesignStepForm::StepLeaving(int result)
 bool TDesignStepForm::mayClose()
 {
     entriesKept_ = false;
+    bool discard = false;
     if (entriesModified()) {
         switch (platform::Dialogs::choice(
-            QStringLiteral("この画面で入力した内容は、まだ配合データに入っていません。入力した内容を残しますか？\n"
+            QStringLiteral("この画面で入力した内容と計算した結果は、まだ確定していません。残しますか？\n"
                            "残す：「次へ＞」と同じく配合データに入れて、データ入力を終えます。\n"
-                           "破棄：入力した内容を捨てて、データ入力を終えます。"),
+                           "破棄：配合データをこの画面を開いたときの内容に戻して、データ入力を終えます。"),
             {QStringLiteral("残す"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
         case platform::mrYes:
-            if (!StepLeaving(platform::mrOk))
+            if (refusesLikeNext() || !StepLeaving(platform::mrOk))
                 return false;
             entriesKept_ = true;
             return true;
         case platform::mrNo:
+            discard = true;
             break;
         default:
             return false;
         }
     }
-    return StepLeaving(platform::mrCancel);
+    if (!StepLeaving(platform::mrCancel))
+        return false;
+    // Dropped: also what the window's commands wrote into the record while it was open. A window closed with
+    // nothing changed keeps what its showing computed, as it always did.
+    if (discard)
+        foundAtShowing_.restoreInto(mixData());
+    return true;
+}
+
+bool TDesignStepForm::refusesLikeNext() const
+{
+    if (NextButton->isEnabled())
+        return false;
+    QString why = NextReason->text();
+    if (why.isEmpty())
+        why = QStringLiteral("「次へ＞」に進めない状態です。");
+    platform::Dialogs::warning(why + QStringLiteral("\n（入力した内容は残せません。）"));
+    return true;
+}
+
+bool TDesignStepForm::changedMix() const
+{
+    return atEntriesSaved_.differs(mixData());
+}
+
+void TDesignStepForm::markEntriesSaved()
+{
+    platform::Form::markEntriesSaved();
+    atEntriesSaved_.take(mixData());
+}
+
+bool TDesignStepForm::entriesModified() const
+{
+    return platform::Form::entriesModified() || changedMix();
 }
 
 void TDesignStepForm::ShowWholePage()
@@ -109,6 +145,9 @@ void TDesignStepForm::ShowWholePage()
 
 void TDesignStepForm::showEvent(QShowEvent *event)
 {
+    // Before the window's own showing, which may already compute into the record.
+    if (!event->spontaneous())
+        foundAtShowing_.take(mixData());
     ShowWholePage();
     platform::Form::showEvent(event);
     if (QWidget *owner = parentWidget())

@@ -2,6 +2,7 @@
 #include <QSize>
 
 #include "platform/Form.h"
+#include "record/TMixRecordSnapshot.h"
 
 class QLabel;
 class QPushButton;
@@ -14,10 +15,12 @@ struct TIPData;
 // A window reads and writes the mix design record itself; the buttons sit at the foot of its client area,
 // below what the window places in body().
 //
-// "閉じる", Escape and the close box end the steps alike. When the window's entries differ from what it showed,
-// it first asks whether to keep them: "残す" stores them into the record as "次へ＞" does (the window stays open
-// when that refuses) and ends with Cancel, entriesKept() then true; "破棄" ends as "閉じる" always did (a window
-// that keeps a backup of its part of the record puts it back); "キャンセル" stays.
+// "閉じる", Escape and the close box end the steps alike. When the window's entries differ from what it showed, or
+// its commands (再計算, 中央値 ...) changed the record since it showed, it first asks whether to keep them: "残す"
+// stores them into the record as "次へ＞" does and ends with Cancel, entriesKept() then true - refused, with the
+// window staying open, where "次へ＞" is greyed out (with the same reason) or its store refuses; "破棄" ends with
+// the record put back as the window found it when it was shown, whatever its commands wrote into it meanwhile;
+// "キャンセル" stays.
 class TDesignStepForm : public platform::Form {
     Q_OBJECT
 public:
@@ -35,6 +38,15 @@ public:
     // Enables "次へ＞", or greys it out and says why (beside the buttons and as the button's tooltip), so a step
     // never just refuses to go on.
     void SetNextAllowed(bool allowed, const QString &whyNot = {});
+
+    // Whether the record differs from what it was once the window's showing had filled the window: its commands,
+    // or what it stored, changed the record. A window left with "＜前へ" keeps such changes in the record.
+    bool changedMix() const;
+
+    // The entries shown count as stored, and so does the record as it is now.
+    void markEntriesSaved() override;
+    // Whether an entry differs from what the window showed, or the record from what it was then (changedMix).
+    bool entriesModified() const override;
 
 protected:
     // The mix design record the steps work on.
@@ -63,7 +75,14 @@ protected:
     bool mayClose() override;
 
 private:
+    // "残す" stores what "次へ＞" stores: while "次へ＞" is greyed out it says why, as the button does, and refuses.
+    bool refusesLikeNext() const;
+
     bool entriesKept_ = false;
+    // The record as the window found it when it was shown (put back by "破棄"), and as it was once the showing had
+    // filled the window (what changedMix compares with).
+    TMixRecordSnapshot foundAtShowing_;
+    TMixRecordSnapshot atEntriesSaved_;
     QVBoxLayout *body_ = nullptr;
     QHBoxLayout *buttonRow_ = nullptr;
     // ShowWholePage: the size the window was last sized from, and the size that gave it.

@@ -647,7 +647,12 @@ void Grid::setReadOnly(int col, int row, bool readOnly)
 
 bool Grid::canEditCell(int col, int row) const
 {
-    if (!editing_ || !isInside(col, row) || readOnlyCols_.contains(col))
+    return editing_ && isEntryCell(col, row);
+}
+
+bool Grid::isEntryCell(int col, int row) const
+{
+    if (!isInside(col, row) || readOnlyCols_.contains(col))
         return false;
     if (isFixedCell(col, row) && !(fixedColsEditable_ && row >= fixedRows_))
         return false;
@@ -931,6 +936,10 @@ void Grid::pasteBlock(int col, int row, const QString &text, QString &refusal, i
         for (int j = 0; j < block[i].size(); ++j) {
             const int c = col + j;
             const int r = row + i;
+            // Only an entry cell takes a pasted value: titles and read-only cells keep theirs, whatever the
+            // selection spans (Ctrl+A takes the titles in).
+            if (!isEntryCell(c, r))
+                continue;
             QString value = block[i][j];
             const QString why = checkCellText(c, r, value);
             if (!why.isEmpty()) {

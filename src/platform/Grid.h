@@ -151,6 +151,9 @@ public:
     void setFixedColsEditable(bool on) { fixedColsEditable_ = on; }
     bool fixedColsEditable() const { return fixedColsEditable_; }
     bool canEditCell(int col, int row) const;
+    // Whether (col, row) holds an entry of the user's, typed in editing mode or pasted: not a title (a title
+    // column made editable excepted), not in a read-only column, not a read-only cell.
+    bool isEntryCell(int col, int row) const;
     bool isEditingCell() const { return state() == EditingState; }
 
     bool advanceOnEnter() const { return advanceOnEnter_; }
@@ -185,7 +188,8 @@ public:
     QString selectionText() const;
     void copySelectionToClipboard() const;
     void cutSelectionToClipboard();
-    // Pastes the clipboard's block with its top-left cell at (col, row); cells beyond the grid are dropped.
+    // Pastes the clipboard's block with its top-left cell at (col, row); cells beyond the grid, and cells that hold
+    // no entry (isEntryCell: titles, read-only cells), are left as they are.
     void pasteTextAt(int col, int row, const QString &text);
     void pasteFromClipboard();          // at the current cell
     // One copied value goes into every selected cell (column by column, row by row within a column); a block of

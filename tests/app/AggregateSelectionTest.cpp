@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/TApplicationWindows.h"
 #include "app/TFormSiyouZairyoSentaku.h"
@@ -41,6 +42,7 @@
 #include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreen.h"
 
 namespace {
 
@@ -596,15 +598,35 @@ TEST_F(SelectionWithMainWindowTest, TheMainWindowsButtonStartsANewMixOrOpensAnEx
     EXPECT_EQ(main->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("false"));
 
-    // Closed with "閉じる": the grids stay as they were.
-    r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [](QWidget *window) {
-        press(window, QStringLiteral("DelButton15"));
-        press(window, QStringLiteral("BitBtn2"));
-        return int(platform::mrNone);
-    });
-    press(main, QStringLiteral("BitBtn3"));
-    EXPECT_TRUE(d.SaikotuKikaku[0].SaikotuName.isEmpty());
-    EXPECT_EQ(main->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
+    // 消去 beside the recycled aggregate, then the window left without OK however it is closed: the record and
+    // the main window stay as they were, and a save writes the aggregate with its data.
+    const QByteArray before(reinterpret_cast<const char *>(&d), int(sizeof d));
+    const struct {
+        const char *name;
+        std::function<void(QWidget *)> close;
+    } closings[] = {
+        {"閉じる", [](QWidget *window) { press(window, QStringLiteral("BitBtn2")); }},
+        {"Escape", [](QWidget *window) { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"close box", [](QWidget *window) { testscreen::pressCloseBox(window); }},
+    };
+    for (const auto &c : closings) {
+        SCOPED_TRACE(c.name);
+        r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [&c](QWidget *window) {
+            press(window, QStringLiteral("DelButton15"));
+            EXPECT_TRUE(PData().SaikotuKikaku[0].SaikotuName.isEmpty());
+            c.close(window);
+            EXPECT_FALSE(window->isVisible());
+            return int(platform::mrNone);
+        });
+        press(main, QStringLiteral("BitBtn3"));
+        EXPECT_TRUE(before == QByteArray(reinterpret_cast<const char *>(&d), int(sizeof d)));
+        EXPECT_EQ(d.SaikotuKikaku[0].SaikotuName.str(), QStringLiteral("再生13-0"));
+        EXPECT_EQ(main->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
+    }
+    main->BitBtn2Click();
+    d.SaikotuKikaku[0].SaikotuName.clear();
+    PrintHaigoritu().GetDataXML(QStringLiteral("新配合"));
+    EXPECT_EQ(d.SaikotuKikaku[0].SaikotuName.str(), QStringLiteral("再生13-0"));
 }
 
 TEST_F(SelectionWithMainWindowTest, StartUpOffersTheSelectionOnlyWhenTheSettingIsTrue)

@@ -55,7 +55,7 @@ public:
     int respond(const platform::Shown &shown, QString *) override
     {
         shown_.push_back(shown);
-        if (shown.text == QStringLiteral("保存しますか？"))
+        if (shown.text.endsWith(QStringLiteral("\n保存しますか？")))
             return platform::mrNo;
         return shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
     }

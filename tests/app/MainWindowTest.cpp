@@ -506,7 +506,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksToSave)
         else
             w->findChild<QAction *>(QStringLiteral("C2"))->trigger();
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.shown()[0].text, QStringLiteral("保存しますか？"));
+        EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物「密粒度13」の変更は保存されていません。\n保存しますか？"));
         EXPECT_EQ(r.shown()[0].buttonTexts, kSaveChoices);
         EXPECT_EQ(w->isVisible(), !c.closes);
         EXPECT_EQ(fileBytes(file) != saved, c.fileChanged);
@@ -571,7 +571,7 @@ TEST_F(MainWindowTest, SaveUnderANewNameSavesWhatTheWindowShowsOrNothing)
 }
 
 // 新規作成, the two open commands and a mix picked from the name list leave a mix with unsaved changes only as the
-// close does: they ask "保存しますか？"; キャンセル keeps the mix and does nothing more, 保存しない goes on, 保存 saves
+// close does: they ask whether to save the mix, naming it; キャンセル keeps the mix and does nothing more, 保存しない goes on, 保存 saves
 // first (under the name the mix had before a pick), and a save that is refused or fails stops the command.
 TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
 {
@@ -674,7 +674,8 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
 
             EXPECT_TRUE(r.allAnswered());
             ASSERT_FALSE(r.shown().empty());
-            EXPECT_EQ(r.shown()[0].text, QStringLiteral("保存しますか？"));
+            EXPECT_EQ(r.shown()[0].text, (c.action ? QString() : QStringLiteral("混合物「配合B」を開きます。")) +
+                                             QStringLiteral("混合物「配合A」の変更は保存されていません。\n保存しますか？"));
             EXPECT_EQ(r.shown()[0].buttonTexts, kSaveChoices);
             if (a.save == Failed) {
                 EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
@@ -692,6 +693,99 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
             }
         }
     }
+}
+
+// The mix-name box opens a mix only when another one is picked from its list, asking once before unsaved changes
+// are left. Its list dropped down and closed, or the mix shown picked again, asks nothing and keeps the changes; a
+// name typed into it and the 保存 button save under that name, asking before another mix's file is replaced.
+TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *save = w->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    const QString fileB = GetMixDataFolder() + QStringLiteral("配合B.XGoz");
+    {
+        ScriptedResponder none;
+        for (const QString &mix : {QStringLiteral("配合B"), QStringLiteral("配合A")}) {
+            name->setEditText(mix);
+            print1->setText(mix + QStringLiteral("版"));
+            save->click();
+        }
+        ASSERT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const QByteArray savedB = fileBytes(fileB);
+    print1->setFocus();
+    print1->end(false);
+    QTest::keyClicks(print1, QStringLiteral("Z"));
+    ASSERT_TRUE(w->IsModified());
+    // The box's own signal for a pick, also sent where nobody picked (typing that ends on a listed name, the list
+    // dropping down): each part below sees it at least once.
+    int activations = 0;
+    QObject::connect(name, &QComboBox::activated, w, [&activations] { ++activations; });
+    const auto pickFromList = [name](const QString &mix) {
+        name->lineEdit()->setFocus();
+        QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(name->view()->isVisible());
+        name->view()->setCurrentIndex(name->model()->index(name->findText(mix, Qt::MatchExactly), 0));
+        ASSERT_TRUE(name->view()->currentIndex().isValid());
+        QTest::keyClick(name->view(), Qt::Key_Return);
+    };
+
+    {
+        ScriptedResponder none;
+        name->lineEdit()->setFocus();
+        QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(name->view()->isVisible());
+        QTest::keyClick(name->view(), Qt::Key_Escape);
+        pickFromList(QStringLiteral("配合A"));
+        print1->setFocus();
+        EXPECT_GE(activations, 1);
+        EXPECT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(name->currentText(), QStringLiteral("配合A"));
+        EXPECT_EQ(print1->text(), QStringLiteral("配合A版Z"));
+        EXPECT_TRUE(w->IsModified());
+    }
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrCancel);
+        name->lineEdit()->setFocus();
+        name->lineEdit()->selectAll();
+        for (const QChar ch : QStringLiteral("配合B"))
+            QTest::sendKeyEvent(QTest::Click, name->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        ASSERT_EQ(name->currentText(), QStringLiteral("配合B"));
+        activations = 0;
+        // The press moves the focus to the button, as the window system does, before the click.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        save->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_GE(activations, 1);
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("合材データ「配合B」のファイルは既にあります。")))
+            << r.texts()[0].toStdString();
+        EXPECT_EQ(fileBytes(fileB), savedB);
+        EXPECT_EQ(name->currentText(), QStringLiteral("配合B"));
+        EXPECT_EQ(print1->text(), QStringLiteral("配合A版Z"));
+    }
+    name->setEditText(QStringLiteral("配合A"));
+    for (const int answer : {int(platform::mrCancel), int(platform::mrNo)}) {
+        SCOPED_TRACE(answer);
+        ScriptedResponder r;
+        r.answer(answer);
+        pickFromList(QStringLiteral("配合B"));
+        print1->setFocus();
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r.texts()[0], QStringLiteral("混合物「配合B」を開きます。混合物「配合A」の変更は保存されていません。\n"
+                                               "保存しますか？"));
+        const bool opened = answer == platform::mrNo;
+        EXPECT_EQ(name->currentText(), opened ? QStringLiteral("配合B") : QStringLiteral("配合A"));
+        EXPECT_EQ(print1->text(), opened ? QStringLiteral("配合B版") : QStringLiteral("配合A版Z"));
+    }
+    EXPECT_EQ(fileBytes(fileB), savedB);
 }
 
 TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrittenSilently)

@@ -8,16 +8,19 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "StepsRunHost.h"
 #include "app/DesignSteps.h"
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/marshall/TFormSimulation.h"
 #include "calc/mix/TFormSitunai.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"
+#include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -28,7 +31,9 @@ using platform::mrOk;
 
 namespace {
 
-TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
+// The fixture's design with its series tested: a run from "マーシャル試験性状値"
+// opens on them.
+TIPData &fillMarshallRun() {
   const QString folder = testenv::makeFolder(QStringLiteral("data"));
   WriteSettingString(QStringLiteral("qx09passdata"), folder);
   WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
@@ -59,6 +64,11 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
   const char *kijun[] = {"2.3_", "3_6", "70_85", "4.9_", "20_40", "", "75_"};
   for (int k = 0; k < 7; ++k)
     d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(kijun[k]);
+  return d;
+}
+
+TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
+  TIPData &d = fillMarshallRun();
   StepsRunHost host(QStringLiteral("密粒度アスコン13"));
   QString centre;
   QString labDensity; // the theoretical maximum density of the lab mix
@@ -125,6 +135,56 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
   EXPECT_EQ(standard.IJituMituHeikin.str(), QStringLiteral("2.421"));
   EXPECT_EQ(standard.IAnteidoHeikin.str(), QStringLiteral("10.62"));
   EXPECT_EQ(d.IMrs.ISitunaiZanAntei.str(), QStringLiteral("85.9"));
+  FreePrintHaigoritu();
+}
+
+TEST(MarshallStepsRun, MovingOnAsksAboutASimulationRangeNotRegistered) {
+  // A range typed into the simulation window the Marshall test opened, not
+  // registered: "次へ＞" asks about it first. キャンセル keeps both windows and
+  // the range; 破棄 then lets the run move on, and the simulation window closes
+  // with the Marshall window.
+  fillMarshallRun();
+  StepsRunHost host(QStringLiteral("密粒度アスコン13"));
+  ScriptedResponder r;
+  TFormSimulation *sim = nullptr;
+  r.window(QStringLiteral("TFormMrs"), [&](QWidget *w) {
+    auto *f = static_cast<TFormMrs *>(w);
+    QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
+    sim = host.owner.findChild<TFormSimulation *>(
+        QStringLiteral("FormSimulation"));
+    if (!sim || !sim->isVisible()) {
+      ADD_FAILURE() << "the simulation window did not open";
+      return int(mrCancel);
+    }
+    gridinput::enterText(*sim->Ad1, 7, 1, QStringLiteral("8.0_12.0"));
+    const QString typed = sim->Ad1->cells(7, 1);
+    EXPECT_EQ(typed, QStringLiteral("8.0_12.0"));
+    QTest::mouseClick(f->NextButton, Qt::LeftButton); // キャンセル
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(sim->isVisible());
+    EXPECT_EQ(sim->Ad1->cells(7, 1), typed);
+    QTest::mouseClick(f->NextButton, Qt::LeftButton); // 破棄
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(sim->isVisible());
+    return int(mrNone);
+  });
+  r.answer(mrCancel).answer(mrNo);
+  r.window(QStringLiteral("TFormMrsZuhyo"),
+           [](QWidget *) { return int(mrCancel); });
+  r.answer(mrNo); // the save question
+  TDesignSteps(host, PrintHaigoritu()).Start(TDesignEntry::MrsSeijo);
+  EXPECT_TRUE(r.allAnswered());
+  std::vector<QStringList> boxes; // the buttons of each box, windows left out
+  for (const platform::Shown &shown : r.shown())
+    if (shown.kind != platform::Shown::Window)
+      boxes.push_back(shown.buttonTexts);
+  ASSERT_EQ(boxes.size(), 3u); // the simulation window's question twice, then the save question
+  for (int i : {0, 1})
+    EXPECT_EQ(boxes[size_t(i)],
+              (QStringList{QStringLiteral("保存"), QStringLiteral("破棄"),
+                           QStringLiteral("キャンセル")}));
+  EXPECT_TRUE(r.texts().last().contains(
+      QStringLiteral("「マーシャル安定度試験」")));
   FreePrintHaigoritu();
 }
 

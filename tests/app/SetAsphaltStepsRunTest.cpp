@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/DesignSteps.h"
 #include "app/TDesignStepWindows.h"
@@ -223,6 +224,62 @@ TEST_F(SetAsphaltStepsRun, WithoutFaOrItsSettingTheBlendStepIsSkipped)
         for (int s = 9; s <= 12; ++s)
             EXPECT_EQ(d().IMrs.IMrsData[s].IAsRyo.str(), QStringLiteral("5.0"));
         EXPECT_TRUE(d().IMrs.IMrsData[9].IJituMituHeikin.isEmpty());
+    }
+}
+
+TEST_F(SetAsphaltStepsRun, DiscardDropsWhatTheLabMixComputedIntoTheRecord)
+{
+    // 再計算 and 中央値 compute the lab mix into the record at once. 破棄 puts the record back as the window found
+    // it, and the save question names the two chart steps passed, not the lab mix: what it saves is what it says.
+    const struct {
+        const char *name;
+        const char *stored; // the set content the record holds before the run
+        bool centre;        // 中央値, else 5.6 typed and 再計算
+    } cases[] = {{"再計算 at 5.6", "", false}, {"中央値 over the content stored", "5.6", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FreePrintHaigoritu();
+        FillMix();
+        d().ISitunai.IAsRyo = QString::fromLatin1(c.stored);
+        QByteArray afterCharts;
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormMrs"), PressNext);
+        r.window(QStringLiteral("TFormMrsZuhyo"), [&afterCharts](QWidget *w) {
+            PressNext(w);
+            afterCharts = QByteArray(reinterpret_cast<const char *>(&d()), int(sizeof(TIPData)));
+            return mrNone;
+        });
+        if (c.centre)
+            r.answer(mrNo); // "設定アス量を中央値にしますか？" at the showing: the stored 5.6 stays
+        r.window(QStringLiteral("TFormSitunai"), [&c](QWidget *w) {
+            auto *f = static_cast<TFormSitunai *>(w);
+            if (c.centre) {
+                QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+                EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.0"));
+            } else {
+                f->Edit1->setFocus();
+                f->Edit1->selectAll();
+                QTest::keyClicks(f->Edit1, QStringLiteral("5.6"));
+                QTest::mouseClick(f->BitBtn5, Qt::LeftButton);
+                EXPECT_EQ(d().ISitunai.IAsRyo.str(), QStringLiteral("5.6"));
+            }
+            QTest::keyClick(f, Qt::Key_Escape);
+            EXPECT_FALSE(f->isVisible());
+            return mrNone;
+        });
+        r.answer(mrNo); // 破棄
+        r.answer(mrNo); // the save question
+        TDesignStepWindows windows(host.stepOwner(), false);
+        TDesignSteps(host, PrintHaigoritu()).RunDesignSteps(windows, 8);
+        EXPECT_TRUE(r.allAnswered());
+        const QString save = r.texts().last();
+        EXPECT_TRUE(save.contains(QStringLiteral("このデータ入力で確定した画面: 「マーシャル安定度試験」、"
+                                                 "「マーシャル試験結果図表」\n")))
+            << save.toStdString();
+        EXPECT_FALSE(save.contains(QStringLiteral("室内配合"))) << save.toStdString();
+        ASSERT_FALSE(afterCharts.isEmpty());
+        EXPECT_TRUE(afterCharts == QByteArray(reinterpret_cast<const char *>(&d()), int(sizeof(TIPData))));
+        EXPECT_EQ(d().ISitunai.IAsRyo.str(), QString::fromLatin1(c.stored));
     }
 }
 

@@ -246,10 +246,11 @@ TEST_F(BlendWindow, NoSpecSievesAreNotCalculated)
         EXPECT_NE(f.Ad2->cells(1, 1), QStringLiteral("-"));
         f.CheckBox11->click();
         EXPECT_EQ(f.Ad2->cells(1, 1), QStringLiteral("-"));
+        EXPECT_TRUE(PrintHaigoritu().PData.IRyudoJyogai);
         CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(ReadSettingString(QStringLiteral("KotuHaigoKikakuNashiKeisan")), QStringLiteral("TRUE"));
-    EXPECT_TRUE(d().IRyudoJyogai);
+    EXPECT_FALSE(d().IRyudoJyogai); // 破棄 puts the record back as the window found it
 }
 
 TEST_F(BlendWindow, StoneDustDialogPutsItsShareIntoTheStoneDustColumn)
@@ -366,7 +367,7 @@ TEST_F(BlendWindow, AutomaticCalculationNeverHandsBackAWorseBlend)
         form.showModal();
         // The last box is the question as the window is left with the ratios typed.
         ASSERT_FALSE(r.texts().isEmpty());
-        EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("この画面で入力した内容は")));
+        EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("この画面で入力した内容と計算した結果は")));
         if (*c.refusal == 0) {
             EXPECT_EQ(r.shown().size(), 2u) << r.texts().at(0).toStdString();
             ASSERT_EQ(after.size(), 4);
@@ -430,7 +431,7 @@ TEST_F(BlendWindow, AutomaticCalculationWithoutDecimalsKeepsWholeRatios)
     form.showModal();
     // No message: the window and, as it is left with the ratios typed, only the question whether to keep them.
     ASSERT_EQ(r.texts().size(), 1) << r.texts().join('|').toStdString();
-    EXPECT_TRUE(r.texts().at(0).startsWith(QStringLiteral("この画面で入力した内容は"))) << r.texts().at(0).toStdString();
+    EXPECT_TRUE(r.texts().at(0).startsWith(QStringLiteral("この画面で入力した内容と計算した結果は"))) << r.texts().at(0).toStdString();
     ASSERT_EQ(first.size(), 4);
     EXPECT_EQ(first.at(0), QStringLiteral("6"));
     double sum = 0;

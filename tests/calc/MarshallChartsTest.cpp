@@ -360,10 +360,9 @@ TEST_F(MarshallCharts, AMovedPointIsNotDroppedWithoutAQuestion)
 {
     const auto bytes = [](const TIMrsZuhyo &z) { return QByteArray(reinterpret_cast<const char *>(&z), sizeof z); };
     ScriptedResponder r;
-    QByteArray shown;
+    const QByteArray found = bytes(d().IMrsZuhyo);
     show(
         [&](TFormMrsZuhyo &f) {
-            shown = bytes(d().IMrsZuhyo);
             emit f.MGraph[1]->clicked(); // the voids chart, enlarged
             ASSERT_EQ(f.Ad2->cells(2, 2), QStringLiteral("5.50"));
             const QByteArray moved = bytes(d().IMrsZuhyo);
@@ -382,7 +381,7 @@ TEST_F(MarshallCharts, AMovedPointIsNotDroppedWithoutAQuestion)
                 return mrNone;
             });
         });
-    EXPECT_EQ(bytes(d().IMrsZuhyo), shown); // discarded at last: the record as the window found it
+    EXPECT_EQ(bytes(d().IMrsZuhyo), found); // discarded at last: the record as the window found it
 }
 
 TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
@@ -398,6 +397,9 @@ TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
             f.CheckBox1->click(); // on again, the dialog cancelled
             EXPECT_FALSE(f.CheckBox1->isChecked());
             EXPECT_FALSE(f.MGraph[0]->RangeYSetCheck);
+            EXPECT_EQ(PrintHaigoritu().PData.IMrsGraphYRangeMin[0].str(), QStringLiteral("2.300000")); // cut to 8 characters
+            EXPECT_EQ(PrintHaigoritu().PData.IMrsGraphYRangeMax[0].str(), QStringLiteral("2.5"));
+            EXPECT_FALSE(PrintHaigoritu().PData.IMrsGraphYRangeCheck);
         },
         &r, [](ScriptedResponder &r) {
         r.window(QStringLiteral("TFormRangeYSet"), [](QWidget *w) {
@@ -410,9 +412,9 @@ TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
         r.window(QStringLiteral("TFormRangeYSet"), [](QWidget *) { return mrCancel; });
         });
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(d().IMrsGraphYRangeMin[0].str(), QStringLiteral("2.300000")); // cut to 8 characters
-    EXPECT_EQ(d().IMrsGraphYRangeMax[0].str(), QStringLiteral("2.5"));
-    EXPECT_FALSE(d().IMrsGraphYRangeCheck);
+    // Left with 破棄: the ranges typed are dropped with the rest.
+    EXPECT_TRUE(d().IMrsGraphYRangeMin[0].isEmpty());
+    EXPECT_TRUE(d().IMrsGraphYRangeMax[0].isEmpty());
 }
 
 TEST_F(MarshallCharts, HiddenReverseCalculationRepeatsTheDialogUntilAccepted)

@@ -368,7 +368,7 @@ TEST_F(MarshallWindow, BackAndCloseRestoreWhatWasShown) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(r.texts().first().startsWith(
         c.answer > 0 ? QStringLiteral("入力中のマーシャル試験データを保持しますか？")
-                     : QStringLiteral("この画面で入力した内容は、まだ配合データに入っていません。")));
+                     : QStringLiteral("この画面で入力した内容と計算した結果は、まだ確定していません。")));
   }
 }
 
@@ -384,10 +384,12 @@ TEST_F(MarshallWindow, SetContentModeShowsTheLaboratoryResidualStability) {
     EXPECT_FALSE(f.CheckBox1->isHidden());
     // (7.38 + 9.72 + 9.89) / 3 = 9.00 against 9.90: 90.9 %.
     EXPECT_EQ(f.Edit5->text(), QStringLiteral("90.9"));
+    EXPECT_EQ(PrintHaigoritu().PData.IMrs.ISitunaiZanAntei.str(), QStringLiteral("90.9"));
     f.CheckBox1->click();
     EXPECT_TRUE(f.Panel1->isHidden());
   });
-  EXPECT_EQ(m.ISitunaiZanAntei.str(), QStringLiteral("90.9"));
+  // Closed with 破棄 (the tick changed): the record as the window found it.
+  EXPECT_TRUE(m.ISitunaiZanAntei.isEmpty());
 }
 
 } // namespace

@@ -265,9 +265,10 @@ TEST_F(SiteMixWindow, RecycledAggregatesInOneBinAndBack)
         f.CheckBox1->click();
         EXPECT_EQ(f.Ad1->cells(7, 1), QStringLiteral("再生A"));
         EXPECT_EQ(f.Ad1->cells(8, 1), QStringLiteral("再生B"));
+        EXPECT_FALSE(PrintHaigoritu().PData.IHotbinSaikotuTougou);
         CloseDiscarding(f.CloseButton);
     });
-    EXPECT_FALSE(d().IHotbinSaikotuTougou);
+    EXPECT_TRUE(d().IHotbinSaikotuTougou); // 破棄: as the window found it
 }
 
 TEST_F(SiteMixWindow, StoneDustRatioFromTheStoredBin)
@@ -419,9 +420,10 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
         EXPECT_EQ(f.Ad1->cells(5, 7), QStringLiteral("33.3"));
         EXPECT_EQ(f.Ad1->cells(6, 1), QStringLiteral("ガラス"));
         EXPECT_EQ(column(f.Ad1, 6, 3), QStringList(8)); // nothing into the glass bin
+        EXPECT_EQ(d().IGenbaHaigo.IBin[3].IRyudo[4].str(), QStringLiteral("33.3"));
         CloseDiscarding(f.CloseButton);
     });
-    EXPECT_EQ(d().IGenbaHaigo.IBin[3].IRyudo[4].str(), QStringLiteral("33.3"));
+    EXPECT_TRUE(d().IGenbaHaigo.IBin[3].IRyudo[4].isEmpty()); // 破棄: as the window found it
 }
 
 TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
@@ -773,9 +775,11 @@ TEST_F(SiteMixWindow, SimulationSettingsRunFillsTheTickedBins)
         EXPECT_EQ(f.Ad1->cells(2, 5), QStringLiteral("45.0"));
         EXPECT_EQ(f.Ad1->cells(2, 3), QString()); // 19.0: no range there, nothing written
         EXPECT_EQ(f.Ad1->cells(3, 4), QStringLiteral("66.0")); // an unticked bin keeps its values
+        EXPECT_EQ(d().IGenbaHaigo.ISimName.str(), QStringLiteral("密粒度13"));
         CloseDiscarding(f.CloseButton);
     });
-    EXPECT_EQ(d().IGenbaHaigo.ISimName.str(), QStringLiteral("密粒度13"));
+    // 破棄 drops the run's results from the record; the simulation settings stay registered.
+    EXPECT_TRUE(d().IGenbaHaigo.ISimName.isEmpty());
     TGHSimulation store;
     store.GetData(QStringLiteral("密粒度13"));
     EXPECT_EQ(store.IGHSImData.IBin[0].Ryudo[8].str(), QStringLiteral("50_60"));

@@ -329,6 +329,47 @@ TEST_F(GridTest, ABlockPastesAtTheCurrentCellAndStopsAtTheEdge)
     EXPECT_EQ(g.rowCount(), 5);
 }
 
+TEST_F(GridTest, PastingWritesOnlyEntryCellsWhateverTheSelectionSpans)
+{
+    // Ctrl+A takes the title row and column into the selection; one value pasted on it, or a block pasted at the
+    // corner, fills the entry cells only: titles, a read-only column and a read-only cell keep their texts, and a
+    // title column made editable takes it below its title.
+    const struct {
+        const char *name;
+        bool titleColumnEditable;
+        bool block; // a 2 x 2 block pasted at the corner title, else one value on everything Ctrl+A selects
+    } cases[] = {{"Ctrl+A, Ctrl+V", false, false},
+                 {"Ctrl+A, Ctrl+V with the title column editable", true, false},
+                 {"a block at the corner", false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fill();
+        g.setRangeSelect(true);
+        g.setFixedColsEditable(c.titleColumnEditable);
+        g.setColEditable(3, false);
+        g.setReadOnly(2, 2, true);
+        if (c.block) {
+            g.pasteTextAt(0, 0, QStringLiteral("x\tx\nx\tx\n"));
+        } else {
+            QApplication::clipboard()->setText(QStringLiteral("x"));
+            g.setCurrentCell(1, 1);
+            key(g, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_EQ(g.selection().left, 0);
+            ASSERT_EQ(g.selection().top, 0);
+            key(g, Qt::Key_V, Qt::ControlModifier);
+        }
+        const int last = c.block ? 1 : 4;
+        for (int col = 0; col <= last; ++col)
+            for (int row = 0; row <= last; ++row) {
+                const bool entry = row > 0 && (col > 0 || c.titleColumnEditable) && col != 3 && !(col == 2 && row == 2);
+                const QString was = QStringLiteral("%1%2").arg(QChar('A' + col)).arg(row);
+                EXPECT_EQ(g.cells(col, row), entry ? QStringLiteral("x") : was) << col << "," << row;
+            }
+        g.setColEditable(3, true);
+        g.setReadOnly(2, 2, false);
+    }
+}
+
 TEST_F(GridTest, TextsWithTabsLineBreaksOrQuotesRoundTripThroughTheClipboard)
 {
     const QStringList texts = {QStringLiteral("フルイの\r寸法(mm)"), QStringLiteral("a\tb"), QStringLiteral("\"引用\""),

@@ -775,6 +775,8 @@ void TFormMrs::hideEvent(QHideEvent *event) {
 }
 
 bool TFormMrs::StepLeaving(int result) {
+  if (CloseSimulations && !CloseSimulations())
+    return false;
   TIMrs &m = d().IMrs;
   switch (result) {
   case platform::mrOk:

@@ -85,6 +85,11 @@ public:
   std::function<void()> ShowSimulation;
   std::function<void()> ShowChartSimulation;
   std::function<void()> HideSimulations;
+  // Before the run moves on from this window (any of its buttons, Escape, the
+  // close box): closes the open simulation windows as their own close box
+  // does, each asking about settings typed and not registered; false when one
+  // of them stays open, and this window then stays too.
+  std::function<bool()> CloseSimulations;
 
   // Record ↔ window.
   void CopyToForm();
