@@ -4,7 +4,8 @@
 // show one warning naming the field; the others are kept (full-width digits and minus signs in half width, in the
 // window's format). Each field says what it takes of a sign and of zero (a mass no sign, a container's volume no
 // zero either, a correction or a range both), so that "-5", "－５", "−5" and "0" are refused exactly where the
-// quantity cannot be so; an exponent ("2.5e1", "1E-3") is refused everywhere, as a laboratory never types one.
+// quantity cannot be so; an exponent ("2.5e1", "1E-3") is refused everywhere, as a laboratory never types one, and
+// so is a magnitude no field can mean (a 20-digit number), which no record could hold uncut.
 //
 //   ScriptedResponder r;
 //   r.answerAllWith(platform::mrOk);
@@ -35,7 +36,7 @@ inline constexpr Typed kTexts[] = {
     {"abc", false, ""},   {"1,05", false, ""},          {"", true, ""},
     {"１２．５", true, "12.5"}, {" 9.0", true, " 9.0"},        {"-5", true, "-5", true},
     {"－５", true, "-5", true}, {"−5", true, "-5", true},      {"0", true, "0", false, true},
-    {"2.5e1", false, ""}, {"1E-3", false, ""},
+    {"2.5e1", false, ""}, {"1E-3", false, ""},            {"99999999999999999999", false, ""},
 };
 
 // The number a kept text stands for (0 for an empty one): a window may show a taken number in its own format
