@@ -27,6 +27,8 @@
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "core/TdekiDm.h"
+#include "core/WholeSettings.h"
+#include "support/DecimalsTexts.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -360,4 +362,33 @@ TEST_F(KankyousetteiTest, GradationDecimalsRefuseWhatIsNoWholeNumber)
     hostile::typeInto(w.Edit10, QStringLiteral("abc"));
     QTest::mouseClick(w.Button1, Qt::LeftButton);
     EXPECT_EQ(setting("value2"), QStringLiteral("0"));
+}
+
+// The gradation decimals read one way: a text an older version stored shows as the number every reader uses, and
+// each text typed is kept as its plain number or refused where typed, so that 登録 stores what the box shows and
+// every reader (BlendDecimalsSetting) takes that number.
+TEST_F(KankyousetteiTest, GradationDecimalsStoredOrTypedReadAsOneNumber)
+{
+    for (const hostile::DecimalsText &t : hostile::kDecimalsTexts) {
+        SCOPED_TRACE(std::string("'") + t.text + "'");
+        store("value2", QString::fromUtf8(t.text));
+        EXPECT_EQ(shown().Edit10->text(), QString::number(t.reads));
+        EXPECT_EQ(BlendDecimalsSetting(), t.reads);
+
+        store("value2", QStringLiteral("0"));
+        TfKankyousettei &w = shown();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        hostile::typeInto(w.Edit10, QString::fromUtf8(t.text));
+        QTest::keyClick(w.Edit10, Qt::Key_Tab);
+        const int expected = t.taken ? t.reads : 0;
+        EXPECT_EQ(r.shown().size(), t.taken ? 0u : 1u);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        EXPECT_EQ(setting("value2"), QString::number(expected));
+        EXPECT_EQ(BlendDecimalsSetting(), expected);
+        EXPECT_EQ(shown().Edit10->text(), QString::number(expected));
+    }
 }
