@@ -48,7 +48,7 @@ protected:
     // What the blend step's box shows and computes with when it is shown on the stored setting.
     std::pair<QString, int> blendStep()
     {
-        TFormKotuHaigo form;
+        TFormKotuHaigo &form = blendForm;
         std::pair<QString, int> seen;
         ScriptedResponder r;
         r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
@@ -62,10 +62,13 @@ protected:
     // What the data selection window's box shows on the stored setting.
     QString dataSelection()
     {
-        TfSetEnvironment w;
-        w.CopyToForm();
-        return w.Edit10->text();
+        dataForm.CopyToForm();
+        return dataForm.Edit10->text();
     }
+
+    // Each shown again for every text, as the step driver and the options menu show them again.
+    TFormKotuHaigo blendForm;
+    TfSetEnvironment dataForm;
 };
 
 } // namespace
