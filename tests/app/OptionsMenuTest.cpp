@@ -211,10 +211,10 @@ TEST_F(OptionsMenuTest, SealWindowTakesOnlySizesAndPlacesOnThePage)
             hostile::Field field;
             const char *beyond; // just beyond the range
         } boxes[] = {
-            {seal->Edit1, "社印のサイズ", "2.5", hostile::kPositive, "10.1"},
+            {seal->Edit1, "社印のサイズ", "2.5", hostile::kDensity, "10.1"},
             {seal->Edit2, "社印の右へ", "15.0", hostile::kNonNegative, "21.5"},
             {seal->Edit3, "社印の下へ", "3.0", hostile::kNonNegative, "29.8"},
-            {seal->Edit4, "報告者印のサイズ", "2.0", hostile::kPositive, "-5"},
+            {seal->Edit4, "報告者印のサイズ", "2.0", hostile::kDensity, "-5"},
             {seal->Edit5, "報告者印の右へ", "17.0", hostile::kNonNegative, "100"},
             {seal->Edit6, "報告者印の下へ", "26.5", hostile::kNonNegative, "1e299"},
         };

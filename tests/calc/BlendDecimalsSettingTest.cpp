@@ -85,6 +85,32 @@ TEST_F(BlendDecimalsSetting_, AStoredTextReadsAsOneNumberEverywhere)
     }
 }
 
+namespace {
+
+// Shows the window modally, types into its box and leaves it by Tab (a refusal answered), then stores as the
+// window does; the text the box kept.
+template <class Window>
+QString typeThenStore(Window &w, const QString &windowClass, QLineEdit *box, const QString &typed,
+                      const std::function<void()> &store)
+{
+    QString kept;
+    ScriptedResponder r;
+    r.window(windowClass, [&](QWidget *) {
+        r.answerAllWith(mrOk);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        hostile::typeInto(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        kept = box->text();
+        store();
+        return mrNone;
+    });
+    w.showModal();
+    return kept;
+}
+
+} // namespace
+
 // Each text typed into the two boxes that store the setting here (the data selection window's, stored by 設定; the
 // blend step's, stored by 次へ＞): a text the box takes is kept as its plain number, one it refuses leaves the
 // number before (0), and what is stored reads as the box showed it, in every reader.
@@ -98,42 +124,18 @@ TEST_F(BlendDecimalsSetting_, TextsTypedIntoEachBoxStoreWhatEveryReaderUses)
         {"データ選択",
          [](const QString &typed) {
              TfSetEnvironment w;
-             QString kept;
-             ScriptedResponder r;
-             r.window(QStringLiteral("TfSetEnvironment"), [&](QWidget *) {
-                 r.answerAllWith(mrOk);
-                 w.activateWindow();
-                 EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-                 hostile::typeInto(w.Edit10, typed);
-                 QTest::keyClick(w.Edit10, Qt::Key_Tab);
-                 kept = w.Edit10->text();
-                 w.Button3->click();
-                 return mrNone;
-             });
-             w.showModal();
-             return kept;
+             return typeThenStore(w, QStringLiteral("TfSetEnvironment"), w.Edit10, typed, [&w] { w.Button3->click(); });
          }},
         {"骨材配合率の設定",
-         [this](const QString &typed) {
+         [](const QString &typed) {
              TFormKotuHaigo form;
-             QString kept;
-             ScriptedResponder r;
-             r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *) {
-                 r.answerAllWith(mrOk);
-                 form.activateWindow();
-                 EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-                 hostile::typeInto(form.Edit1, typed);
-                 QTest::keyClick(form.Edit1, Qt::Key_Tab);
-                 kept = form.Edit1->text();
+             return typeThenStore(form, QStringLiteral("TFormKotuHaigo"), form.Edit1, typed, [&form] {
                  form.Ad1->setCells(1, 1, QStringLiteral("40"));
                  form.Ad1->setCells(2, 1, QStringLiteral("60"));
                  form.Ad1->setFocus();
                  gridinput::key(*form.Ad1, Qt::Key_Return);
                  form.NextButton->click();
-                 return mrNone;
              });
-             form.showModal();
-             return kept;
          }},
     };
     for (const Box &box : boxes)

@@ -60,6 +60,15 @@ protected:
         window.show();
         return window;
     }
+    // The window shown afresh and active, on the tab "計算".
+    TfKankyousettei &shownOnCalculationTab()
+    {
+        TfKankyousettei &w = shown();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+        return w;
+    }
     // 登録, every notice answered.
     void save()
     {
@@ -350,10 +359,7 @@ TEST_F(KankyousetteiTest, LocationControlsAndTheLocalPathSetList)
 // before it (never a text that would read as 0).
 TEST_F(KankyousetteiTest, GradationDecimalsRefuseWhatIsNoWholeNumber)
 {
-    TfKankyousettei &w = shown();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+    TfKankyousettei &w = shownOnCalculationTab();
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     hostile::checkBox(r, w.Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
@@ -376,17 +382,14 @@ TEST_F(KankyousetteiTest, GradationDecimalsStoredOrTypedReadAsOneNumber)
         EXPECT_EQ(BlendDecimalsSetting(), t.reads);
 
         store("value2", QStringLiteral("0"));
-        TfKankyousettei &w = shown();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+        TfKankyousettei &w = shownOnCalculationTab();
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);
         hostile::typeInto(w.Edit10, QString::fromUtf8(t.text));
         QTest::keyClick(w.Edit10, Qt::Key_Tab);
         const int expected = t.taken ? t.reads : 0;
-        EXPECT_EQ(r.shown().size(), t.taken ? 0u : 1u);
         QTest::mouseClick(w.Button1, Qt::LeftButton);
+        EXPECT_EQ(r.shown().size(), t.taken ? 0u : 1u) << "refused once, before anything is stored";
         EXPECT_EQ(setting("value2"), QString::number(expected));
         EXPECT_EQ(BlendDecimalsSetting(), expected);
         EXPECT_EQ(shown().Edit10->text(), QString::number(expected));

@@ -52,6 +52,7 @@ struct Field {
     platform::NumberSign sign; // what it takes of "-5" and "0"
     bool emptyTaken = true;    // false for a field that needs a value
     bool integer = false;      // whole numbers only: '１２．５' and ' 9.0' are refused too
+    double max = platform::kNumberLimit; // the largest the quantity can be: '１２．５' is refused by a density
 };
 
 // A field of any number (a correction, a difference, an offset, a range), one of no less than zero (a mass, a
@@ -62,6 +63,8 @@ inline constexpr Field kPositive{platform::NumberSign::Positive};
 // Whole numbers: a count of decimals or a number of a test (0 taken), a count of blows or copies (0 refused).
 inline constexpr Field kWholeNonNegative{.sign = platform::NumberSign::NonNegative, .integer = true};
 inline constexpr Field kWholePositive{.sign = platform::NumberSign::Positive, .integer = true};
+// A density (g/cm³) or a size of a few centimetres: more than zero and at most 10.
+inline constexpr Field kDensity{.sign = platform::NumberSign::Positive, .max = 10};
 
 // Whether the field takes the typed text.
 inline bool takes(const Typed &t, const Field &field)
@@ -74,6 +77,8 @@ inline bool takes(const Typed &t, const Field &field)
     if (t.negative && field.sign != platform::NumberSign::Any)
         return false;
     if (t.zero && field.sign == platform::NumberSign::Positive)
+        return false;
+    if (t.taken && keptNumber(QString::fromUtf8(t.kept)) > field.max)
         return false;
     return t.taken;
 }
