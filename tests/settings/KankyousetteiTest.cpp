@@ -1,6 +1,8 @@
 // The settings window "各種設定", driven through its named controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -389,7 +391,11 @@ TEST_F(KankyousetteiTest, GradationDecimalsStoredOrTypedReadAsOneNumber)
         QTest::keyClick(w.Edit10, Qt::Key_Tab);
         const int expected = t.taken ? t.reads : 0;
         QTest::mouseClick(w.Button1, Qt::LeftButton);
-        EXPECT_EQ(r.shown().size(), t.taken ? 0u : 1u) << "refused once, before anything is stored";
+        // Refused once, before anything is stored (登録 may also say it creates the databases).
+        const auto refusals = std::count_if(r.shown().begin(), r.shown().end(), [](const auto &shown) {
+            return shown.text.contains(QStringLiteral("「合成粒度の計算の小数点以下の桁数」"));
+        });
+        EXPECT_EQ(refusals, t.taken ? 0 : 1);
         EXPECT_EQ(setting("value2"), QString::number(expected));
         EXPECT_EQ(BlendDecimalsSetting(), expected);
         EXPECT_EQ(shown().Edit10->text(), QString::number(expected));
