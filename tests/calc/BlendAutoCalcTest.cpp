@@ -300,6 +300,27 @@ TEST(BlendAutoCalc, BlendsOfTheLaboratoryFromTheirStarts)
     }
 }
 
+// A refusal prints the combined passing it names with the decimals that show how far it misses: a top sieve of
+// "100" that a fixed material keeps at 99.96 % is not said to reach "100.0%".
+TEST(BlendAutoCalc, ARefusalPrintsTheMissWithTheDecimalsThatShowIt)
+{
+    TBlendAutoCalc::Input in;
+    in.decimals = 2;
+    in.iteration.mixName = QStringLiteral("密粒度アスコン13");
+    in.iteration.sieves = {QStringLiteral("19.0"), QStringLiteral("2.36"), QStringLiteral("75μ")};
+    in.iteration.targets = {QStringLiteral("100"), QStringLiteral("40.0"), QStringLiteral("6.0")};
+    in.bands = {QStringLiteral("100"), QStringLiteral("30_50"), QStringLiteral("2_10")};
+    in.iteration.aggregates = {
+        {QStringLiteral("6号砕石"), true, QStringLiteral("50.00"), {"99.92", "2", "1"}},
+        {QStringLiteral("細砂"), false, QStringLiteral("50.00"), {"100", "80", "11"}},
+    };
+    const TBlendAutoCalc calc(in);
+    ASSERT_FALSE(calc.Refusal().isEmpty());
+    EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("19.0mmふるい"))) << calc.Refusal().toStdString();
+    EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("99.96%"))) << calc.Refusal().toStdString();
+    EXPECT_FALSE(calc.Refusal().contains(QStringLiteral("100.0%"))) << calc.Refusal().toStdString();
+}
+
 // Random starts of the generated set, in the band and out of it, at every decimals mode of the window: what comes
 // back meets every promise and is the nearest the target on the grid the window shows.
 TEST(BlendAutoCalc, RandomStartsComeBackNearestOnTheShownGrid)
