@@ -15,6 +15,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(par
     };
     group(QStringLiteral("社印"), BitBtn1, Label1, Edit1, Edit2, Edit3, BitBtn3);
     group(QStringLiteral("報告者印"), BitBtn2, Label2, Edit4, Edit5, Edit6, BitBtn4);
+    // Centimetres on the A4 cover: a seal of more than nothing and at most 10 cm, placed on the page (21 × 29.7 cm).
+    // Empty: no such setting.
+    const platform::NumberRule size{.sign = platform::NumberSign::Positive, .max = 10};
+    const platform::NumberRule right{.sign = platform::NumberSign::NonNegative, .min = 0, .max = 21};
+    const platform::NumberRule down{.sign = platform::NumberSign::NonNegative, .min = 0, .max = 29.7};
+    platform::SetNumberField(Edit1, QStringLiteral("社印のサイズ"), size);
+    platform::SetNumberField(Edit2, QStringLiteral("社印の右へ"), right);
+    platform::SetNumberField(Edit3, QStringLiteral("社印の下へ"), down);
+    platform::SetNumberField(Edit4, QStringLiteral("報告者印のサイズ"), size);
+    platform::SetNumberField(Edit5, QStringLiteral("報告者印の右へ"), right);
+    platform::SetNumberField(Edit6, QStringLiteral("報告者印の下へ"), down);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn5);
@@ -153,6 +165,8 @@ void TfHaigouInkanSetForm::BitBtn4Click() { Label2->clear(); }
 
 void TfHaigouInkanSetForm::BitBtn5Click()
 {
+    if (!platform::CheckNumberFields(this))
+        return;
     WriteSettingString(kCompanySeal[0], Label1->text());
     WriteSettingString(kCompanySeal[1], Edit1->text());
     WriteSettingString(kCompanySeal[2], Edit2->text());

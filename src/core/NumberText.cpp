@@ -67,25 +67,14 @@ double StrToFloatNumOnly(const QString &s)
 
 int StrToIntOrZero(const QString &s)
 {
-    static const QRegularExpression re(QStringLiteral("^ *([+-]?)(?:(\\$|0[xX]|[xX])([0-9A-Fa-f]+)|([0-9]+)) *$"));
-    const QRegularExpressionMatch m = re.match(platform::HalfWidthNumberText(s));
-    if (!m.hasMatch())
-        return 0;
-    const bool hex = !m.captured(2).isEmpty();
-    QString digits = hex ? m.captured(3) : m.captured(4);
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    if (digits.size() > 10)
-        return 0;
-    bool ok = false;
-    qint64 v = digits.toLongLong(&ok, hex ? 16 : 10);
-    if (!ok)
-        return 0;
-    if (m.captured(1) == QLatin1String("-"))
-        v = -v;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return 0;
-    return int(v);
+    int v = 0;
+    return platform::ReadWholeNumber(s, v) ? v : 0;
+}
+
+int WholeNumberOr(const QString &s, int fallback, int lo, int hi)
+{
+    int v = 0;
+    return platform::ReadWholeNumber(s, v) && v >= lo && v <= hi ? v : fallback;
 }
 
 Currency RoundStrToInt(const QString &s)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <climits>
+
 #include "platform/DateTime.h"
 
 // Numbers travel as text everywhere (grid cells, XML elements, record fields, settings). These conversions are
@@ -27,10 +29,14 @@ double StrToFloatOrZero(const QString &s);
 // '約1,234.5ｇ' = 1234.5, '2.5e1ｇ' = 25, '10-20' = 0, '1.2.3' = 0.
 double StrToFloatNumOnly(const QString &s);
 
-// S as an integer text (optional leading spaces, optional sign, decimal digits or hexadecimal digits after "$",
-// "x" or "0x", optional trailing spaces, nothing else) within the signed 32-bit range; 0 otherwise: ' 7' = 7,
-// '7 ' = 7 (as an integer field takes it), '12.0' = 0.
+// S as a whole number as an integer field takes it (platform::ReadWholeNumber: optional blanks, an optional sign,
+// decimal digits, within the signed 32-bit range); 0 otherwise: ' 7' = 7, '7 ' = 7, '+7' = 7, '07' = 7,
+// '12.0' = 0, '1,234' = 0. No hexadecimal ('0x1F', '$1F' = 0): no field takes one, so no reader reads one.
 int StrToIntOrZero(const QString &s);
+
+// S as a whole number read as StrToIntOrZero reads it, FALLBACK when it is none or lies outside LO .. HI. The one
+// reading of a whole-number setting or box: what an integer field keeps ("02" kept as "2") reads the same here.
+int WholeNumberOr(const QString &s, int fallback, int lo = INT_MIN, int hi = INT_MAX);
 
 // S as a Currency: a number text, also with thousands separators ("1,234.5"), rounded half away from zero to 4
 // decimals; 0 when S is not such a text or does not fit. Texts with decimals are read exactly, so that

@@ -54,20 +54,26 @@ QString ReadKikakuRangeInput(const QString &name, QString &text)
     static const QRegularExpression upper(QStringLiteral("^(?:[_\uFF3F~\u301C\uFF5E] *") + num
                                           + QStringLiteral("|") + num + QStringLiteral(" *以下)$"));
     QRegularExpressionMatch m;
-    if ((m = single.match(t)).hasMatch()) {
-        text = m.captured(1);
-        return {};
-    }
-    if ((m = both.match(t)).hasMatch()) {
-        text = m.captured(1) + kSep + m.captured(2);
-        return {};
-    }
-    if ((m = lower.match(t)).hasMatch()) {
-        text = m.captured(1) + kSep;
-        return {};
-    }
-    if ((m = upper.match(t)).hasMatch()) {
-        text = kSep + (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+    QString kept;
+    if ((m = single.match(t)).hasMatch())
+        kept = m.captured(1);
+    else if ((m = both.match(t)).hasMatch())
+        kept = m.captured(1) + kSep + m.captured(2);
+    else if ((m = lower.match(t)).hasMatch())
+        kept = m.captured(1) + kSep;
+    else if ((m = upper.match(t)).hasMatch())
+        kept = kSep + (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+    if (!kept.isEmpty()) {
+        // A bound no quantity can have (a 20-digit number) is refused as a number field refuses it, never kept.
+        for (const QString &bound : kept.split(kSep)) {
+            double v = 0;
+            if (!bound.isEmpty() && (!TryStrToFloat(bound, v) || std::fabs(v) > platform::kNumberLimit))
+                return QStringLiteral("「%1」の「%2」は大きすぎます。\n規格値の数値は%3～%4の範囲で入力してください。")
+                    .arg(name, platform::ValueForMessage(text))
+                    .arg(-platform::kNumberLimit, 0, 'f', 0)
+                    .arg(platform::kNumberLimit, 0, 'f', 0);
+        }
+        text = kept;
         return {};
     }
     return QStringLiteral("「%1」の「%2」は規格値として読めません。\n"

@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "core/WholeSettings.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "graph/PageChartCanvas.h"
@@ -28,9 +29,7 @@ bool settingIs(const char *name, const char *value)
 
 QColor bandColor()
 {
-    bool ok = false;
-    const int v = ReadSettingString(QStringLiteral("GraphColorMrs")).trimmed().toInt(&ok);
-    return platform::colorFromNumber(ok ? v : 0);
+    return platform::colorFromNumber(ReadWholeSetting(QStringLiteral("GraphColorMrs"), 0));
 }
 
 // Restores the pen and brush a drawing routine changed.

@@ -255,7 +255,7 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit9 = NewControl<QLineEdit>(body, QStringLiteral("Edit9"));
         Edit10 = NewControl<QLineEdit>(body, QStringLiteral("Edit10"));
         Button5 = NewControl<QPushButton>(body, QStringLiteral("Button5"), QStringLiteral("選択"));
-        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), platform::kPositive);
+        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), platform::kDensity);
         platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"), platform::kNonNegative);
         middle->addWidget(label(QStringLiteral("試料の状態")), 0, 0);
         middle->addWidget(ComboBox5, 0, 1);

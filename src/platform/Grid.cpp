@@ -1007,9 +1007,10 @@ void Grid::setNumberCells(CellTest isNumberCell, CellName cellName, CellRule rul
     cellCheck_ = [this](int col, int row, QString &text) {
         if (!this->isNumberCell(col, row))
             return QString();
-        const QString why = NumberRefusal(this->cellName(col, row), text, numberRule(col, row));
+        const NumberRule rule = numberRule(col, row);
+        const QString why = NumberRefusal(this->cellName(col, row), text, rule);
         if (why.isEmpty())
-            text = HalfWidthNumberText(text);
+            text = NumberFieldText(text, rule);
         return why;
     };
 }

@@ -99,7 +99,12 @@ void SetCheckedField(QLineEdit *box, FieldCheck check)
 
 void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)
 {
-    SetCheckedField(box, [name, rule](QString &text) { return NumberRefusal(name, text, rule); });
+    SetCheckedField(box, [name, rule](QString &text) {
+        QString why = NumberRefusal(name, text, rule);
+        if (why.isEmpty())
+            text = NumberFieldText(text, rule);
+        return why;
+    });
 }
 
 bool IsNumberField(const QLineEdit *box) { return watchOf(box) != nullptr; }

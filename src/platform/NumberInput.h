@@ -25,11 +25,18 @@ enum class NumberSign {
     Positive,    // a quantity that cannot be zero: a container's mass, a density, a batch mass ('0' refused too)
 };
 
+// The largest magnitude any number field takes unless it declares its own bounds: nine digits before the point,
+// beyond every mass, length or count a laboratory meets and within what a record's number text holds, so that no
+// 300-digit density is ever taken (and then stored cut).
+inline constexpr double kNumberLimit = 999999999;
+
 // What a number field takes besides a number text.
 struct NumberRule {
     bool required = false; // the empty text (blanks only) is refused as well; otherwise it stands for "no value"
-    bool integer = false;  // whole numbers only ('3', ' 12'; not '3.0')
+    bool integer = false;  // whole numbers only ('3', ' 12'; not '3.0'); kept as their plain text ("02" as "2")
     NumberSign sign = NumberSign::Any;
+    double min = -kNumberLimit; // the bounds of the quantity, both taken
+    double max = kNumberLimit;
 };
 
 // The rules most fields are declared with: a quantity, and a count (of decimals, copies, specimens).
@@ -37,11 +44,32 @@ inline constexpr NumberRule kNonNegative{.sign = NumberSign::NonNegative};
 inline constexpr NumberRule kPositive{.sign = NumberSign::Positive};
 inline constexpr NumberRule kWholeNonNegative{.integer = true, .sign = NumberSign::NonNegative};
 inline constexpr NumberRule kWholePositive{.integer = true, .sign = NumberSign::Positive};
+// A percentage of a whole (passing, moisture, a share of a mix): 0 to 100.
+inline constexpr NumberRule kPercent{.sign = NumberSign::NonNegative, .min = 0, .max = 100};
+// A density in g/cm³ (of an aggregate, an asphalt, a mixture): more than nothing, and no material a laboratory
+// weighs comes near 10.
+inline constexpr NumberRule kDensity{.sign = NumberSign::Positive, .max = 10};
+// A temperature of mixing or compaction in °C: more than nothing, at most 300 (a binder burns well below).
+inline constexpr NumberRule kMixTemperature{.sign = NumberSign::Positive, .max = 300};
+// A shift of the print on the page, in millimetres: the up-downs' -100 to 100, well within the page either way.
+inline constexpr NumberRule kPageShiftMm{.min = -100, .max = 100};
+// A count of decimals shown or computed: 0 to 3.
+inline constexpr NumberRule kDecimalCount{.integer = true, .sign = NumberSign::NonNegative, .min = 0, .max = 3};
+
+// The whole number of an integer text as a field takes it: optional blanks, an optional sign, decimal digits (no
+// point, no exponent, no hexadecimal), read after HalfWidthNumberText; false when S is no such text or lies
+// outside the 32-bit range. ' 2', '02', '+2' and '２' are 2. The one reading of a whole number the program types or
+// stores: the integer fields and every reader of a whole-number setting go through it.
+bool ReadWholeNumber(const QString &s, int &value);
 
 // Why TEXT is refused in the number field called NAME: a Japanese message that names the field, quotes the text
 // and says how to write it ("." is the decimal point, when the text holds a comma; no exponent; the sign or zero
-// the field does not take); empty when the field takes it.
+// the field does not take; the range of the quantity, when the text lies beyond it); empty when the field takes it.
 QString NumberRefusal(const QString &name, const QString &text, NumberRule rule = {});
+
+// The text a number field keeps of TEXT it takes: in half width, and a whole number of an integer field as its
+// plain decimal text ("02", " 2", "+2" → "2"), so that every reader of the field's text reads the same number.
+QString NumberFieldText(const QString &text, NumberRule rule = {});
 
 // A value as a message quotes it: cut to its first maxChars characters (never inside a surrogate pair) with "…"
 // after them when it is longer, so that a damaged file's value of any length gives a message that fits a box.

@@ -26,6 +26,7 @@
 #include "core/PathSets.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "core/WholeSettings.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/windows/OptionSettings.h"
 #include "core/windows/RadioGroup.h"
@@ -240,7 +241,7 @@ QWidget *TfKankyousettei::buildCalculation()
     Edit10 = NewControl<QLineEdit>(blend, QStringLiteral("Edit10"));
     Edit10->setMaximumWidth(40);
     // Left empty, the setting is written as 1.
-    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kWholeNonNegative);
+    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kDecimalCount);
     UpDown1 = NewControl<QSpinBox>(blend, QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 1);
     UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -434,7 +435,7 @@ void TfKankyousettei::CopyToForm()
     Edit1->setText(ReadSettingString("HaigoDataPath09"));
     Edit2->setText(ReadSettingString("qx09passdata"));
     Edit15->setText(ReadSettingString("HaigoDataPath09FHaigou"));
-    RadioGroup5->setItemIndex(StrToIntOrZero(ReadSettingString("NetPassSelect")) == 0 ? 0 : 1);
+    RadioGroup5->setItemIndex(ReadWholeSetting(QStringLiteral("NetPassSelect"), 1) == 0 ? 0 : 1);
     Edit3->setText(ReadSettingString("OpeningScreenPath"));
 
     QLineEdit *company[6] = {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
@@ -443,9 +444,10 @@ void TfKankyousettei::CopyToForm()
         company[i]->setText(ReadSettingString(companySettings[i]));
 
     showCheck(CheckBox1, kValue1);
-    const QString digits = ReadSettingString("value2");
-    UpDown1->setValue(digits.isEmpty() ? 1 : StrToIntOrZero(digits));
-    Edit10->setText(QString::number(UpDown1->value()));
+    // The decimals every reader of the setting uses, whatever text an older version stored.
+    const int digits = BlendDecimalsSetting();
+    UpDown1->setValue(digits);
+    Edit10->setText(QString::number(digits));
     showCheck(CheckBox2, kKaisituKeta);
     showCheck(CheckBox16, kGomu);
     showCheck(CheckBox3, kHaigoVKeta);
@@ -513,7 +515,7 @@ void TfKankyousettei::storeAll()
     saveCheck(CheckBox7, kKyotsuHyouji);
     saveCheck(CheckBox15, kHinkanRyudo);
     saveCheck(CheckBox16, kGomu);
-    WriteSettingString("value2", Edit10->text().isEmpty() ? QStringLiteral("1") : Edit10->text());
+    WriteSettingString("value2", QString::number(WholeNumberOr(Edit10->text(), 1, 0, 3)));
     const QLineEdit *company[6] = {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
     const char *const companySettings[6] = {"LicName", "LicJigyosyo", "LicAddr1", "LicAddr2", "LicTel", "LicFax"};
     for (int i = 0; i < 6; ++i)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/TApplicationWindows.h"
 #include "app/TfHaigouInkanSetForm.h"
@@ -29,6 +30,7 @@
 #include "settings/TfXMLConvert.h"
 #include "settings/TfverForm.h"
 #include "settings/OldRecordRows.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -155,7 +157,7 @@ TEST_F(OptionsMenuTest, SealWindowStoresOnlyWithItsStoreButton)
         EXPECT_EQ(seal->Label2->text(), QStringLiteral("/old/報告者.bmp"));
         seal->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click(); // 社印: the picture dialog
         seal->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click(); // 初期化 of the reporter's seal
-        seal->Edit1->setText(QStringLiteral("abc"));                       // stored unchecked
+        seal->Edit1->setText(QStringLiteral("3.0"));
         return platform::mrNone;
     });
     r.window(QStringLiteral("QFileDialog"), [&picture](QWidget *dialog) {
@@ -173,7 +175,7 @@ TEST_F(OptionsMenuTest, SealWindowStoresOnlyWithItsStoreButton)
         EXPECT_EQ(seal->Label1->text(), QString()); // refilled from the settings
         seal->BitBtn1Click();
         seal->BitBtn4Click();
-        seal->Edit1->setText(QStringLiteral("abc"));
+        seal->Edit1->setText(QStringLiteral("3.0"));
         seal->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click(); // 設定
         seal->findChild<QPushButton *>(QStringLiteral("BitBtn6"))->click(); // 閉じる
         return platform::mrNone;
@@ -185,8 +187,60 @@ TEST_F(OptionsMenuTest, SealWindowStoresOnlyWithItsStoreButton)
     action(w, "N16")->trigger();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanPass")), QFileInfo(picture).absoluteFilePath());
-    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSize")), QStringLiteral("abc"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSize")), QStringLiteral("3.0"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSokuteiPass")), QString());
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSokuteiBottom")), QStringLiteral("26.5"));
+}
+
+// The seal window's six numbers are centimetres on the cover: each box gets the hostile table, a size of no more
+// than 10 cm and a place on the page (21 × 29.7 cm) are taken, anything beyond is refused where it is typed, naming
+// the box and its range, and "設定" stores the numbers the boxes kept.
+TEST_F(OptionsMenuTest, SealWindowTakesOnlySizesAndPlacesOnThePage)
+{
+    TfrmEditTallomere *w = start();
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfHaigouInkanSetForm"), [&r](QWidget *window) -> int {
+        auto *seal = static_cast<TfHaigouInkanSetForm *>(window);
+        r.answerAllWith(platform::mrOk);
+        seal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(seal));
+        const struct {
+            QLineEdit *box;
+            const char *name;
+            const char *before;
+            hostile::Field field;
+            const char *beyond; // just beyond the range
+        } boxes[] = {
+            {seal->Edit1, "社印のサイズ", "2.5", hostile::kDensity, "10.1"},
+            {seal->Edit2, "社印の右へ", "15.0", hostile::kNonNegative, "21.5"},
+            {seal->Edit3, "社印の下へ", "3.0", hostile::kNonNegative, "29.8"},
+            {seal->Edit4, "報告者印のサイズ", "2.0", hostile::kDensity, "-5"},
+            {seal->Edit5, "報告者印の右へ", "17.0", hostile::kNonNegative, "100"},
+            {seal->Edit6, "報告者印の下へ", "26.5", hostile::kNonNegative, "1e299"},
+        };
+        for (const auto &b : boxes) {
+            const QString name = QString::fromUtf8(b.name);
+            hostile::checkBox(r, b.box, name, QString::fromUtf8(b.before), b.field);
+            const size_t shown = r.shown().size();
+            hostile::typeInto(b.box, QString::fromUtf8(b.beyond));
+            QTest::keyClick(b.box, Qt::Key_Tab);
+            EXPECT_EQ(b.box->text(), QString::fromUtf8(b.before)) << b.name;
+            EXPECT_EQ(r.shown().size(), shown + 1) << b.name;
+            if (r.shown().size() > shown)
+                EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「%1」").arg(name))) << b.name;
+        }
+        hostile::typeInto(seal->Edit1, QStringLiteral("-5"));
+        seal->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click(); // 設定: the typed size is checked first
+        EXPECT_EQ(seal->Edit1->text(), QStringLiteral("2.5"));
+        seal->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click();
+        seal->findChild<QPushButton *>(QStringLiteral("BitBtn6"))->click();
+        return platform::mrNone;
+    });
+    action(w, "N16")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSize")), QStringLiteral("2.5"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanRight")), QStringLiteral("15.0"));
+    EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSokuteiSize")), QStringLiteral("2.0"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("HaigouHyoushiInkanSokuteiBottom")), QStringLiteral("26.5"));
 }
 

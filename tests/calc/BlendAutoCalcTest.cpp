@@ -5,12 +5,15 @@
 // the window, and a generated set of everyday starts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BlendCases.h"
 #include "LabMaterials.h"
 #include "core/NumberText.h"
 #include "calc/mix/BlendAutoCalc.h"
 #include "calc/mix/BlendGradation.h"
 #include "core/RangeText.h"
+#include "core/Rounding.h"
 
 namespace {
 
@@ -213,6 +216,39 @@ void expectPromisesKept(const TBlendAutoCalc::Input &in, const TBlendAutoCalc &c
         EXPECT_EQ(second.Ratios()[q].toDouble(), r[q].toDouble()) << q;
 }
 
+// The blend handed back is the nearest on the grid the window shows: no move of one shown step (1, 0.1 or 0.01 %)
+// from one free material to another, each keeping its least ratio, gives a blend in the band nearer the target.
+void expectNearestOnTheGrid(const TBlendAutoCalc::Input &in, const TBlendAutoCalc &calc)
+{
+    if (!calc.Refusal().isEmpty())
+        return;
+    const auto &aggr = in.iteration.aggregates;
+    const double step = std::pow(10.0, -in.decimals);
+    std::vector<double> v;
+    for (const QString &t : calc.Ratios())
+        v.push_back(RoundKeta(in.decimals, t.toDouble()));
+    const auto texts = [&](const std::vector<double> &r) {
+        std::vector<QString> t;
+        for (const double x : r)
+            t.push_back(QString::number(x, 'f', in.decimals));
+        return t;
+    };
+    const double nearest = bc::Distance(in, texts(v));
+    for (size_t a = 0; a < aggr.size(); ++a)
+        for (size_t b = 0; b < aggr.size(); ++b) {
+            if (a == b || aggr[a].fixed || aggr[b].fixed)
+                continue;
+            const double least = TBlendAutoCalc::LeastRatio(QString::number(RoundKeta(in.decimals, aggr[b].ratio.toDouble())));
+            std::vector<double> w = v;
+            w[a] += step;
+            w[b] -= step;
+            if (w[b] < least - 1e-9 || !bc::InBand(in, texts(w)))
+                continue;
+            EXPECT_GE(bc::Distance(in, texts(w)), nearest - 1e-9)
+                << "one step from " << aggr[b].name.toStdString() << " to " << aggr[a].name.toStdString();
+        }
+}
+
 std::vector<QString> textsOf(const std::vector<bc::Start> &blend)
 {
     std::vector<QString> t;
@@ -261,6 +297,43 @@ TEST(BlendAutoCalc, BlendsOfTheLaboratoryFromTheirStarts)
         ASSERT_TRUE(bc::InBand(bc::InputOf(*c.mix, c.witness, c.decimals), witness));
         const TBlendAutoCalc calc(in);
         expectPromisesKept(in, calc, &witness);
+    }
+}
+
+// A refusal prints the combined passing it names with the decimals that show how far it misses: a top sieve of
+// "100" that a fixed material keeps at 99.96 % is not said to reach "100.0%".
+TEST(BlendAutoCalc, ARefusalPrintsTheMissWithTheDecimalsThatShowIt)
+{
+    TBlendAutoCalc::Input in;
+    in.decimals = 2;
+    in.iteration.mixName = QStringLiteral("密粒度アスコン13");
+    in.iteration.sieves = {QStringLiteral("19.0"), QStringLiteral("2.36"), QStringLiteral("75μ")};
+    in.iteration.targets = {QStringLiteral("100"), QStringLiteral("40.0"), QStringLiteral("6.0")};
+    in.bands = {QStringLiteral("100"), QStringLiteral("30_50"), QStringLiteral("2_10")};
+    in.iteration.aggregates = {
+        {QStringLiteral("6号砕石"), true, QStringLiteral("50.00"), {"99.92", "2", "1"}},
+        {QStringLiteral("細砂"), false, QStringLiteral("50.00"), {"100", "80", "11"}},
+    };
+    const TBlendAutoCalc calc(in);
+    ASSERT_FALSE(calc.Refusal().isEmpty());
+    EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("19.0mmふるい"))) << calc.Refusal().toStdString();
+    EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("99.96%"))) << calc.Refusal().toStdString();
+    EXPECT_FALSE(calc.Refusal().contains(QStringLiteral("100.0%"))) << calc.Refusal().toStdString();
+}
+
+// Random starts of the generated set, in the band and out of it, at every decimals mode of the window: what comes
+// back meets every promise and is the nearest the target on the grid the window shows.
+TEST(BlendAutoCalc, RandomStartsComeBackNearestOnTheShownGrid)
+{
+    for (const bc::Generated &g : bc::Generate(300, 20261215)) {
+        std::string label = std::string(g.mix->name) + ", " + std::to_string(g.decimals) + " decimals:";
+        for (const bc::Start &s : g.start)
+            label += " " + s.ratio.toStdString() + (s.fixed ? "(固定)" : "");
+        SCOPED_TRACE(label);
+        const TBlendAutoCalc::Input in = bc::InputOf(*g.mix, g.start, g.decimals);
+        const TBlendAutoCalc calc(in);
+        expectPromisesKept(in, calc, &g.witness);
+        expectNearestOnTheGrid(in, calc);
     }
 }
 

@@ -14,7 +14,8 @@ TEST(BlendGradation, DecimalsOfTheDecimalsBox)
         const char *complementMask; // "補完(&I)": two decimals for a text it does not recognise
     } cases[] = {{"0", 0, "##0", "##0"},          {"1", 1, "##0.0", "##0.0"},  {"2", 2, "##0.00", "##0.00"},
                  {"3", 3, "##0.000", "##0.000"},  {"4", 1, "##0.0", "##0.00"}, {"", 1, "##0.0", "##0.00"},
-                 {"x", 1, "##0.0", "##0.00"},     {" 2", 1, "##0.0", "##0.00"}};
+                 {"x", 1, "##0.0", "##0.00"},     {" 2", 2, "##0.00", "##0.00"}, // read as every whole number is
+                 {"02", 2, "##0.00", "##0.00"},   {"0x2", 1, "##0.0", "##0.00"}, {"2.0", 1, "##0.0", "##0.00"}};
     for (const auto &c : cases) {
         const TBlendDecimals d = BlendDecimalsOf(QString::fromLatin1(c.text));
         EXPECT_EQ(d.decimals, c.decimals) << c.text;

@@ -609,8 +609,8 @@ TEST_F(LeabWindows, DesignBoxesRefuseWhatIsNoNumber)
             f.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
             hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト量"), QStringLiteral("5.2"), hostile::kNonNegative);
-            hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"), hostile::kPositive);
-            hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"), hostile::kPositive);
+            hostile::checkBox(r, f.Edit2, QStringLiteral("プラント実際密度"), QStringLiteral("2.400"), hostile::kDensity);
+            hostile::checkBox(r, f.Edit4, QStringLiteral("As密度(A)"), QStringLiteral("1.030"), hostile::kDensity);
             hostile::checkBox(r, f.Edit3, QStringLiteral("突固め回数"), QStringLiteral("50"), hostile::kWholePositive);
             hostile::checkBox(r, f.Edit9, QStringLiteral("力計の係数"), QStringLiteral("0.0246"), hostile::kPositive);
             hostile::checkCell(r, *f.Ad1, 3, 4, QStringLiteral("空中重量(g)（1）"), QStringLiteral("1180.5"),

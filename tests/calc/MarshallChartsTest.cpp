@@ -248,7 +248,7 @@ TEST_F(MarshallCharts, CriteriaAndValuesRefuseWhatIsNoNumber)
         hostile::checkCell(r, *f.Ad1, 1, 3, QStringLiteral("空隙率 基準値"), QStringLiteral("3.5_5.5"), hostile::kSigned);
         hostile::checkCell(r, *f.Ad1, 3, 2, QStringLiteral("実際密度 ") + f.Ad1->cells(3, 0).simplified(),
                            f.Ad1->cells(3, 2), hostile::kSigned);
-        hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト密度"), QStringLiteral("1.030"), hostile::kPositive);
+        hostile::checkBox(r, f.Edit1, QStringLiteral("アスファルト密度"), QStringLiteral("1.030"), hostile::kDensity);
     }, &r);
 }
 

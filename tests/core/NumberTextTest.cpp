@@ -84,7 +84,8 @@ TEST(NumberText, EveryReaderReadsATypedNumberAsTheFieldTakesIt)
         {"-5", true, -5},       {"－５", true, -5},     {"−5", true, -5},        {"ー5", false, 0},
         {"0", true, 0},         {"-0", true, 0},       {"+3", true, 3},         {".5", true, 0.5},
         {"5.", true, 5},        {"　７", true, 7},      {"7 ", true, 7},         {"12.50 ", true, 12.5},
-        {"１２3.5", true, 123.5}, {"2147483648", true, 2147483648.0},
+        {"１２3.5", true, 123.5}, {"999999999", true, 999999999.0},
+        {"2147483648", false, 2147483648.0}, // beyond any quantity a field means: refused, read as itself
         {"2.5e1", false, 25},   {"1E-3", false, 0.001}, {"1e5", false, 1e5},     {"1e308", false, 1e308},
         {"１ｅ３", false, 1000},
     };
@@ -108,24 +109,26 @@ TEST(NumberText, EveryReaderReadsATypedNumberAsTheFieldTakesIt)
         if (std::fabs(c.value) < 1e14) {
             EXPECT_EQ(RoundStrToInt(t), Currency(std::llround(c.value * 10000)));
         }
-        // An integer field takes the whole numbers of the 32-bit range, which the integer reader reads alike.
+        // An integer field takes the whole numbers a quantity can mean, which the integer reader reads alike.
         const bool integerTaken = platform::NumberRefusal(QStringLiteral("値"), t, {.integer = true}).isEmpty();
         EXPECT_EQ(integerTaken, c.taken && c.value == std::trunc(c.value) && !t.contains(QLatin1Char('.'))
-                                    && !t.contains(QChar(0xFF0E)) && std::fabs(c.value) <= 2147483647.0);
+                                    && !t.contains(QChar(0xFF0E)) && std::fabs(c.value) <= platform::kNumberLimit);
         if (integerTaken) {
             EXPECT_EQ(StrToIntOrZero(t), int(c.value));
         }
     }
 }
 
+// The one reading of a whole number: what an integer field takes, in the 32-bit range; no hexadecimal, no point,
+// no separator, which no field takes either.
 TEST(NumberText, StrToIntOrZeroReadsIntegerTextsOfThe32BitRange)
 {
     struct Case { const char *text; int value; };
     const Case cases[] = {
         {"12", 12},          {"12.0", 0},         {" 7", 7},           {"7 ", 7},        {"3000000000", 0},
-        {"-2147483648", -2147483648}, {"2147483647", 2147483647}, {"2147483648", 0}, {"$1F", 31},
-        {"0x10", 16},        {"x10", 16},         {"-$10", -16},       {"", 0},          {"+5", 5},
-        {"00000000000012", 12}, {"1e3", 0},
+        {"-2147483648", -2147483648}, {"2147483647", 2147483647}, {"2147483648", 0}, {"$1F", 0},
+        {"0x10", 0},         {"x10", 0},          {"-$10", 0},         {"", 0},          {"+5", 5},
+        {"00000000000012", 12}, {"1e3", 0},       {"02", 2},           {"1,234", 0},     {"99999999999999999999", 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StrToIntOrZero(QString::fromUtf8(c.text)), c.value) << "'" << c.text << "'";

@@ -130,7 +130,7 @@ TEST_F(AddShikenWindow, NumberBoxesAndCellsRefuseWhatIsNoNumber)
         hostile::Field takes;
     };
     const Field fields[] = {
-        {0, 0, "Edit9", -1, 0, "骨材の密度", "2.65", hostile::kPositive},
+        {0, 0, "Edit9", -1, 0, "骨材の密度", "2.65", hostile::kDensity},
         {0, 0, "Edit10", -1, 0, "骨材の吸水率", "1.20", hostile::kNonNegative},
         {0, 0, "Ad1", 2, 1, "③ 容器の容積 (L) 1", "10.000", hostile::kPositive},
         {0, 0, "Ad1", 2, 2, "④ 容器の質量 (Kg) 1", "12.346", hostile::kNonNegative},

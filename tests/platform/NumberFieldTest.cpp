@@ -26,6 +26,7 @@ struct Typed {
 const Typed kHostile[] = {
     {"abc", false, ""},   {"1,05", false, ""}, {"", true, ""}, {"１２．５", true, "12.5"},
     {" 9.0", true, " 9.0"}, {"-3.3", true, "-3.3"}, {"1.2.3", false, ""}, {"9.0kg", false, ""},
+    {"99999999999999999999", false, ""},
 };
 
 // A window with a number field, a second box to move the focus to and a default button, shown and active.
@@ -182,6 +183,71 @@ TEST(NumberRefusal, SignZeroAndExponentAsTheFieldsRuleSays)
     EXPECT_FALSE(platform::NumberRefusal(QStringLiteral("e"), QStringLiteral("e3")).contains(QStringLiteral("指数")));
     EXPECT_TRUE(platform::NumberRefusal(QStringLiteral("部数"), QStringLiteral("0"), platform::kWholePositive)
                     .contains(QStringLiteral("0より大きい整数")));
+}
+
+// A field declares the bounds of its quantity: beyond them the text is refused with a message naming the field, its
+// range and what is wrong. Without bounds of its own a field still takes no magnitude a laboratory cannot mean (a
+// 300-digit density), and a whole number too long for any field is called too large, not "no whole number".
+TEST(NumberRefusal, BoundsOfTheQuantityAndMagnitudesNoFieldCanMean)
+{
+    const QString hundredDigits = QStringLiteral("1") + QString(299, QLatin1Char('0'));
+    const QString beyondDouble = QStringLiteral("9") + QString(400, QLatin1Char('9'));
+    struct Case {
+        QString text;
+        NumberRule rule;
+        const char *refusal; // a part of the message; nullptr when taken
+    };
+    const Case cases[] = {
+        {"100", platform::kPercent, nullptr},
+        {"0", platform::kPercent, nullptr},
+        {"100.1", platform::kPercent, "「目標粒度」には0～100の数値を入力してください。\n「100.1」は大きすぎます。"},
+        {"150", platform::kPercent, "「150」は大きすぎます。"},
+        {"-0.1", platform::kPercent, "「-0.1」は負の数です。"},
+        {"3", platform::kDecimalCount, nullptr},
+        {"4", platform::kDecimalCount, "「目標粒度」には0～3の整数を入力してください。\n「4」は大きすぎます。"},
+        {"2147483647", platform::kDecimalCount, "「2147483647」は大きすぎます。"},
+        {"99999999999999999999", platform::kWholeNonNegative, "0～999999999の整数を入力してください。\n「99999999999999999999」は大きすぎます。"},
+        {"2.5", platform::kDecimalCount, "「2.5」は整数ではありません。"},
+        {"2.65", platform::kDensity, nullptr},
+        {"26.5", platform::kDensity, "「目標粒度」には0より大きく10以下の数値を入力してください。\n「26.5」は大きすぎます。"},
+        {hundredDigits, platform::kPositive, "0より大きく999999999以下の数値を入力してください。"},
+        {beyondDouble, NumberRule{}, "は大きすぎます。"},
+        {QStringLiteral("-") + beyondDouble, NumberRule{}, "-999999999～999999999の数値を入力してください。"},
+        {"999999999", NumberRule{}, nullptr},
+        {"1e20", platform::kPercent, "指数"},
+        {"-100", platform::kPageShiftMm, nullptr},
+        {"-101", platform::kPageShiftMm, "「目標粒度」には-100～100の数値を入力してください。\n「-101」は小さすぎます。"},
+        {"300", platform::kMixTemperature, nullptr},
+        {"1000", platform::kMixTemperature, "0より大きく300以下の数値"},
+    };
+    for (const Case &c : cases) {
+        const QString why = platform::NumberRefusal(QStringLiteral("目標粒度"), c.text, c.rule);
+        const std::string what = platform::ValueForMessage(c.text).toStdString();
+        if (!c.refusal)
+            EXPECT_EQ(why, QString()) << what;
+        else
+            EXPECT_TRUE(why.contains(QString::fromUtf8(c.refusal))) << what << ": " << why.toStdString();
+        // A message quotes a long text cut, so that it fits a box.
+        EXPECT_LT(why.size(), 200) << what;
+    }
+}
+
+// A whole number is kept as its plain text, so that every reader of the box reads the one number it shows.
+TEST_F(NumberFieldTest, AWholeNumberIsKeptAsItsPlainNumber)
+{
+    platform::SetNumberField(box, QStringLiteral("桁数"), platform::kDecimalCount);
+    const std::pair<const char *, const char *> typed[] = {
+        {"02", "2"}, {" 2", "2"}, {"+2", "2"}, {"２", "2"}, {"0", "0"}, {"-0", "0"}, {"", ""}, {"3 ", "3"}};
+    for (const auto &[text, kept] : typed) {
+        ScriptedResponder r;
+        box->setText(QStringLiteral("1"));
+        box->setFocus();
+        type(QString::fromUtf8(text));
+        other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box->text(), QString::fromUtf8(kept)) << text;
+        EXPECT_TRUE(r.shown().empty()) << text;
+    }
+    EXPECT_EQ(platform::NumberFieldText(QStringLiteral(" 9.0"), {}), QStringLiteral(" 9.0")) << "a number is kept as typed";
 }
 
 namespace {

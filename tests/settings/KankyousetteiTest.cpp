@@ -1,6 +1,8 @@
 // The settings window "各種設定", driven through its named controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,8 @@
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "core/TdekiDm.h"
+#include "core/WholeSettings.h"
+#include "support/DecimalsTexts.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -57,6 +61,15 @@ protected:
         window.hide();
         window.show();
         return window;
+    }
+    // The window shown afresh and active, on the tab "計算".
+    TfKankyousettei &shownOnCalculationTab()
+    {
+        TfKankyousettei &w = shown();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+        return w;
     }
     // 登録, every notice answered.
     void save()
@@ -348,10 +361,7 @@ TEST_F(KankyousetteiTest, LocationControlsAndTheLocalPathSetList)
 // before it (never a text that would read as 0).
 TEST_F(KankyousetteiTest, GradationDecimalsRefuseWhatIsNoWholeNumber)
 {
-    TfKankyousettei &w = shown();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
+    TfKankyousettei &w = shownOnCalculationTab();
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     hostile::checkBox(r, w.Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), QStringLiteral("1"),
@@ -360,4 +370,34 @@ TEST_F(KankyousetteiTest, GradationDecimalsRefuseWhatIsNoWholeNumber)
     hostile::typeInto(w.Edit10, QStringLiteral("abc"));
     QTest::mouseClick(w.Button1, Qt::LeftButton);
     EXPECT_EQ(setting("value2"), QStringLiteral("0"));
+}
+
+// The gradation decimals read one way: a text an older version stored shows as the number every reader uses, and
+// each text typed is kept as its plain number or refused where typed, so that 登録 stores what the box shows and
+// every reader (BlendDecimalsSetting) takes that number.
+TEST_F(KankyousetteiTest, GradationDecimalsStoredOrTypedReadAsOneNumber)
+{
+    for (const hostile::DecimalsText &t : hostile::kDecimalsTexts) {
+        SCOPED_TRACE(std::string("'") + t.text + "'");
+        store("value2", QString::fromUtf8(t.text));
+        EXPECT_EQ(shown().Edit10->text(), QString::number(t.reads));
+        EXPECT_EQ(BlendDecimalsSetting(), t.reads);
+
+        store("value2", QStringLiteral("0"));
+        TfKankyousettei &w = shownOnCalculationTab();
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        hostile::typeInto(w.Edit10, QString::fromUtf8(t.text));
+        QTest::keyClick(w.Edit10, Qt::Key_Tab);
+        const int expected = t.taken ? t.reads : 0;
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        // Refused once, before anything is stored (登録 may also say it creates the databases).
+        const auto refusals = std::count_if(r.shown().begin(), r.shown().end(), [](const auto &shown) {
+            return shown.text.contains(QStringLiteral("「合成粒度の計算の小数点以下の桁数」"));
+        });
+        EXPECT_EQ(refusals, t.taken ? 0 : 1);
+        EXPECT_EQ(setting("value2"), QString::number(expected));
+        EXPECT_EQ(BlendDecimalsSetting(), expected);
+        EXPECT_EQ(shown().Edit10->text(), QString::number(expected));
+    }
 }

@@ -4,7 +4,8 @@
 // show one warning naming the field; the others are kept (full-width digits and minus signs in half width, in the
 // window's format). Each field says what it takes of a sign and of zero (a mass no sign, a container's volume no
 // zero either, a correction or a range both), so that "-5", "－５", "−5" and "0" are refused exactly where the
-// quantity cannot be so; an exponent ("2.5e1", "1E-3") is refused everywhere, as a laboratory never types one.
+// quantity cannot be so; an exponent ("2.5e1", "1E-3") is refused everywhere, as a laboratory never types one, and
+// so is a magnitude no field can mean (a 20-digit number), which no record could hold uncut.
 //
 //   ScriptedResponder r;
 //   r.answerAllWith(platform::mrOk);
@@ -35,7 +36,7 @@ inline constexpr Typed kTexts[] = {
     {"abc", false, ""},   {"1,05", false, ""},          {"", true, ""},
     {"１２．５", true, "12.5"}, {" 9.0", true, " 9.0"},        {"-5", true, "-5", true},
     {"－５", true, "-5", true}, {"−5", true, "-5", true},      {"0", true, "0", false, true},
-    {"2.5e1", false, ""}, {"1E-3", false, ""},
+    {"2.5e1", false, ""}, {"1E-3", false, ""},            {"99999999999999999999", false, ""},
 };
 
 // The number a kept text stands for (0 for an empty one): a window may show a taken number in its own format
@@ -51,6 +52,7 @@ struct Field {
     platform::NumberSign sign; // what it takes of "-5" and "0"
     bool emptyTaken = true;    // false for a field that needs a value
     bool integer = false;      // whole numbers only: '１２．５' and ' 9.0' are refused too
+    double max = platform::kNumberLimit; // the largest the quantity can be: '１２．５' is refused by a density
 };
 
 // A field of any number (a correction, a difference, an offset, a range), one of no less than zero (a mass, a
@@ -61,6 +63,8 @@ inline constexpr Field kPositive{platform::NumberSign::Positive};
 // Whole numbers: a count of decimals or a number of a test (0 taken), a count of blows or copies (0 refused).
 inline constexpr Field kWholeNonNegative{.sign = platform::NumberSign::NonNegative, .integer = true};
 inline constexpr Field kWholePositive{.sign = platform::NumberSign::Positive, .integer = true};
+// A density (g/cm³) or a size of a few centimetres: more than zero and at most 10.
+inline constexpr Field kDensity{.sign = platform::NumberSign::Positive, .max = 10};
 
 // Whether the field takes the typed text.
 inline bool takes(const Typed &t, const Field &field)
@@ -73,6 +77,8 @@ inline bool takes(const Typed &t, const Field &field)
     if (t.negative && field.sign != platform::NumberSign::Any)
         return false;
     if (t.zero && field.sign == platform::NumberSign::Positive)
+        return false;
+    if (t.taken && keptNumber(QString::fromUtf8(t.kept)) > field.max)
         return false;
     return t.taken;
 }

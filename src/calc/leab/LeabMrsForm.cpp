@@ -94,8 +94,8 @@ void LeabMrsForm::finishPages(int width, int height)
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4, Edit5})
         platform::SetInputMethodOff(box);
     platform::SetNumberField(Edit1, QStringLiteral("アスファルト量"), platform::kNonNegative);
-    platform::SetNumberField(Edit2, QStringLiteral("プラント実際密度"), platform::kPositive);
-    platform::SetNumberField(Edit4, QStringLiteral("As密度(A)"), platform::kPositive);
+    platform::SetNumberField(Edit2, QStringLiteral("プラント実際密度"), platform::kDensity);
+    platform::SetNumberField(Edit4, QStringLiteral("As密度(A)"), platform::kDensity);
     platform::SetNumberField(Edit3, QStringLiteral("突固め回数"), platform::kWholePositive);
     platform::SetNumberField(Edit5, QStringLiteral("締固め度目標"), platform::kNonNegative);
     for (platform::Grid *grid : findChildren<platform::Grid *>())

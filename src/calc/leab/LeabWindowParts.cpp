@@ -81,8 +81,9 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
             g.setAlignments(c, r, Qt::AlignCenter);
             g.setReadOnly(c, r, !SpecimenCellUsed(c, r));
         }
-    // Every cell typed into is a number, named by its column's title and its block. The compaction temperature, the
-    // sizes, masses, volumes and densities (columns 1 to 8) are more than zero; the voids, the aggregate voids and
+    // Every cell typed into is a number, named by its column's title and its block. The compaction temperature
+    // (column 1) is a temperature of compaction; the sizes, masses, volumes and densities (columns 2 to 8) are more
+    // than zero; the voids, the aggregate voids and
     // the saturation (10 to 12) follow from the others and are taken with any sign; the rest are no less than zero.
     g.setNumberCells(
         SpecimenCellUsed,
@@ -92,7 +93,8 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
             return QStringLiteral("%1（%2）").arg(name).arg((row - 4) / 6 + 1);
         },
         [](int col, int) {
-            return col >= 1 && col <= 8 ? platform::kPositive
+            return col == 1                 ? platform::kMixTemperature
+                   : col >= 2 && col <= 8   ? platform::kPositive
                    : col >= 10 && col <= 12 ? platform::NumberRule{}
                                             : platform::kNonNegative;
         });

@@ -239,7 +239,7 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     // buttons stays above the tabs.
     PageControl1->addTab(platform::NewScrollPage(this, detail, QStringLiteral("ScrollBox2")), QStringLiteral("詳細"));
     finishPages(1092, 787);
-    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"), platform::kPositive);
+    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"), platform::kMixTemperature);
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
     OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });

@@ -66,7 +66,7 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
     AddFileMenu(MainMenu1);
     AddNameAndCount();
     Edit3 = NewControl<QLineEdit>(Top, "Edit3");
-    platform::SetNumberField(Edit3, QStringLiteral("最大温度"), platform::kPositive);
+    platform::SetNumberField(Edit3, QStringLiteral("最大温度"), platform::kMixTemperature);
     TopGrid->addWidget(new QLabel(QStringLiteral("最大温度"), Top), 4, 0);
     TopGrid->addWidget(Edit3, 4, 1);
     TopGrid->addWidget(new QLabel(QStringLiteral("から、各-10℃"), Top), 4, 2);

@@ -146,7 +146,7 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Edit2 = Named<QLineEdit>("Edit2", this);
     Edit3 = Named<QLineEdit>("Edit3", this);
     Edit2->setReadOnly(true);
-    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"), platform::kPositive);
+    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"), platform::kDensity);
     platform::SetNumberField(Edit3, QStringLiteral("目標空隙率"), platform::kNonNegative);
     boxes->addWidget(Named<QLabel>("Label1", QStringLiteral("アスファルト密度"), this), 0, 0);
     boxes->addWidget(Edit1, 0, 1);

@@ -22,7 +22,26 @@ QString autoSieveText(const QString &label)
     return label + (label.endsWith(QStringLiteral("μ")) ? QStringLiteral("m") : QStringLiteral("mm"));
 }
 
-QString autoPct(double v) { return platform::Format(QStringLiteral("%1.1f"), v); }
+// A ratio as a message prints it: with the window's decimals, at least one.
+QString autoPct(double v, int decimals = 1)
+{
+    return QString::number(v, 'f', std::clamp(decimals, 1, 3));
+}
+
+// A combined passing as a message prints it beside the band it misses: with the window's decimals (at least one),
+// and more, up to four, where fewer would print the value as the bound itself ("99.96" against a band of "100",
+// never "100.0"), so that the message shows the difference it names.
+QString autoPctAgainst(double v, int decimals, const QString &band)
+{
+    const double lo = GetRangeMin(band), hi = GetRangeMax(band);
+    int d = std::clamp(decimals, 1, 3);
+    for (; d < 4; ++d) {
+        const double printed = QString::number(v, 'f', d).toDouble();
+        if ((v < lo && printed < lo) || (v > hi && printed > hi) || (v >= lo && v <= hi))
+            break;
+    }
+    return QString::number(v, 'f', d);
+}
 
 bool autoNumberText(const QString &s, double &v)
 {
@@ -123,7 +142,7 @@ std::vector<double> TBlendAutoCalc::kept(const std::vector<QString> &ratios) con
     return r;
 }
 
-bool TBlendAutoCalc::termsOf(const Given &given, TBlendFit::Terms &terms, Problem &problem) const
+bool TBlendAutoCalc::termsOf(const Given &given, TBlendFit::Terms &terms, Problem &problem, long long scale) const
 {
     const auto &aggr = in_.iteration.aggregates;
     const int decimals = autoDecimals(in_);
@@ -139,6 +158,8 @@ bool TBlendAutoCalc::termsOf(const Given &given, TBlendFit::Terms &terms, Proble
     terms.scale = decimals == 0 ? 1 : 10;
     while (terms.scale < finest && !whole(terms.scale))
         terms.scale *= 10;
+    if (scale > 0)
+        terms.scale = scale;
     terms.fixed.clear();
     terms.least.clear();
     terms.stay.clear();
@@ -277,7 +298,42 @@ TBlendAutoCalc::Press TBlendAutoCalc::press(const std::vector<QString> &start, c
     }
     result.ratios = candidates[best].ratios;
     result.source = candidates[best].source;
+    std::vector<QString> nearer;
+    if (nearestOnShownGrid(given, candidates[best], nearer) && sound(kept(nearer), given, nullptr) &&
+        fit_.Distance(kept(nearer)) < bestDistance - kAutoTol) {
+        result.ratios = nearer;
+        result.source = Source::Fit;
+    }
     return result;
+}
+
+bool TBlendAutoCalc::nearestOnShownGrid(const Given &given, const Candidate &from, std::vector<QString> &ratios) const
+{
+    const int decimals = autoDecimals(in_);
+    const long long scale = std::llround(std::pow(10.0, decimals));
+    TBlendFit::Terms terms;
+    Problem unused;
+    if (!termsOf(given, terms, unused, scale))
+        return false;
+    std::vector<long long> units;
+    long long sum = 0;
+    for (size_t q = 0; q < from.kept.size(); ++q) {
+        const double u = from.kept[q] * double(scale);
+        if (std::fabs(u - std::round(u)) > 1e-6 || std::llround(u) < terms.least[q])
+            return false;
+        units.push_back(std::llround(u));
+        sum += units.back();
+    }
+    if (sum != terms.Total())
+        return false;
+    const std::vector<long long> moved = fit_.Nearest(terms, units);
+    if (moved == units)
+        return false;
+    ratios = from.ratios;
+    for (size_t q = 0; q < moved.size(); ++q)
+        if (moved[q] != units[q] || GetDecimalCount(ratios[q]) > decimals)
+            ratios[q] = platform::FormatFloat(GetKetaFormat(decimals), double(moved[q]) / double(scale));
+    return true;
 }
 
 QString TBlendAutoCalc::explain(const Problem &p) const
@@ -288,6 +344,7 @@ QString TBlendAutoCalc::explain(const Problem &p) const
     for (const auto &a : aggr)
         given.push_back(StrToFloatOrZero(a.ratio));
     const auto name = [&](int q) { return QStringLiteral("「") + aggr[size_t(q)].name + QStringLiteral("」"); };
+    const int decimals = autoDecimals(in_);
     QString why;
     // Whatever the blend as it stands misses, named after the reason.
     const auto missedNow = [&]() -> QString {
@@ -295,9 +352,10 @@ QString TBlendAutoCalc::explain(const Problem &p) const
         const std::vector<QString> g = autoRatiosOf(aggr);
         if (sound(kept(g), givenOf(g), &now) || now.sieve < 0)
             return {};
+        const QString band = now.sieve < int(in_.bands.size()) ? in_.bands[size_t(now.sieve)] : QString();
         return QStringLiteral("\n現在の配合では%1ふるいの合成粒度が%2%で、粒度範囲%3%に入っていません。")
-            .arg(autoSieveText(in_.iteration.sieves[size_t(now.sieve)]), autoPct(now.value),
-                 FormatKikakuRange(now.sieve < int(in_.bands.size()) ? in_.bands[size_t(now.sieve)] : QString()));
+            .arg(autoSieveText(in_.iteration.sieves[size_t(now.sieve)]), autoPctAgainst(now.value, decimals, band),
+                 FormatKikakuRange(band));
     };
     if (p.sieve == -3) {
         why = QStringLiteral("配合率を求める計算が終わりませんでした。") + missedNow();
@@ -314,27 +372,28 @@ QString TBlendAutoCalc::explain(const Problem &p) const
             why = QStringLiteral("すべての骨材の配合率が固定されているため、自動計算で変えられる配合率がありません。");
         else
             why = QStringLiteral("固定した骨材の配合率の合計が%1%で、配合率のある骨材にそれぞれ配合率を残すと100%を超えます。")
-                      .arg(autoPct(p.value));
+                      .arg(autoPct(p.value, decimals));
         if (largest >= 0)
-            why += QStringLiteral("（固定した骨材%1の配合率%2%を見直してください。）").arg(name(largest), autoPct(given[size_t(largest)]));
+            why += QStringLiteral("（固定した骨材%1の配合率%2%を見直してください。）").arg(name(largest), autoPct(given[size_t(largest)], decimals));
         why += missedNow();
     } else if (p.sieve >= 0) {
         const QString sieve = autoSieveText(in_.iteration.sieves[size_t(p.sieve)]);
-        const QString band = FormatKikakuRange(p.sieve < int(in_.bands.size()) ? in_.bands[size_t(p.sieve)] : QString());
+        const QString bandText = p.sieve < int(in_.bands.size()) ? in_.bands[size_t(p.sieve)] : QString();
+        const QString band = FormatKikakuRange(bandText);
         QString hold;
         if (p.material >= 0) {
             const auto &a = aggr[size_t(p.material)];
             const double pass = passing[size_t(p.material)][size_t(p.sieve)];
-            hold = a.fixed ? QStringLiteral("%1を配合率%2%に固定したままでは").arg(name(p.material), autoPct(given[size_t(p.material)]))
+            hold = a.fixed ? QStringLiteral("%1を配合率%2%に固定したままでは").arg(name(p.material), autoPct(given[size_t(p.material)], decimals))
                            : QStringLiteral("%1（%2ふるい通過%3%）に配合率%4%以上を残すと")
-                                 .arg(name(p.material), sieve, autoPct(pass), autoPct(LeastRatio(a.ratio)));
+                                 .arg(name(p.material), sieve, autoPct(pass, decimals), autoPct(LeastRatio(a.ratio), decimals));
         } else {
             hold = QStringLiteral("配合率のある骨材にそれぞれ配合率を残すと");
         }
         why = QStringLiteral("%1、%2ふるいの合成粒度を粒度範囲%3%に入れられません（最も近い配合で%4%）。")
-                  .arg(hold, sieve, band, autoPct(p.value));
+                  .arg(hold, sieve, band, autoPctAgainst(p.value, decimals, bandText));
     } else if (p.material >= 0) {
-        why = QStringLiteral("%1の配合率が%2%になります。").arg(name(p.material), autoPct(p.value));
+        why = QStringLiteral("%1の配合率が%2%になります。").arg(name(p.material), autoPct(p.value, decimals));
     } else {
         why = QStringLiteral("配合率の合計が100%になりません。");
     }

@@ -14,7 +14,9 @@
 // the iteration's is taken. The distance is Σ |shown − target| over the sieves whose target is a number.
 //
 // Ratios are those the window keeps: rounded to its decimals (a fixed 6.3 % counts 6 % when the window shows none),
-// the fitted ones in tenths of a percent (whole percents with no decimals; finer only where a fixed ratio needs it).
+// the fitted ones in tenths of a percent (whole percents with no decimals; finer only where a fixed ratio needs it),
+// and the blend taken is then moved on the grid the window shows: no move of one shown step (1, 0.1, 0.01 or
+// 0.001 %) between two free materials, each keeping its least ratio, gives a blend in the band nearer the target.
 // The button gives what pressing it until nothing changes would give, so that a second press on its result changes
 // nothing, and from a blend already in the band it never gives one farther from the target. When no ratios meet
 // the band on those terms, nothing changes and Refusal() says which material keeps which sieve out of it.
@@ -79,8 +81,13 @@ private:
                Problem *problem) const;
     // Adds the fitted blends; problem says why there are none.
     void weighFits(std::vector<Candidate> &candidates, const Given &given, Problem &problem) const;
-    // The user's terms of a press; false (with the problem) when the fixed and least ratios leave nothing to fit.
-    bool termsOf(const Given &given, TBlendFit::Terms &terms, Problem &problem) const;
+    // The user's terms of a press, in units of scale per percent (0: a tenth of a percent, a whole percent with no
+    // decimals shown, finer where a fixed ratio needs it); false (with the problem) when the fixed and least ratios
+    // leave nothing to fit.
+    bool termsOf(const Given &given, TBlendFit::Terms &terms, Problem &problem, long long scale = 0) const;
+    // The candidate moved on the grid the window shows (one shown step between two free materials at a time) while
+    // that brings it nearer the target in the band; false when no move does.
+    bool nearestOnShownGrid(const Given &given, const Candidate &from, std::vector<QString> &ratios) const;
     // The ratios as the window keeps them: each rounded to its decimals.
     std::vector<double> kept(const std::vector<QString> &ratios) const;
     // Ratios as the window keeps them meet the terms of a press from the given ratios; otherwise problem (when

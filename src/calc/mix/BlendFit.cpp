@@ -352,7 +352,8 @@ TBlendFit::Miss TBlendFit::missOf(const Terms &terms, const std::vector<double> 
                 culprit = int(q);
             }
         }
-    return {worst, RoundKeta(1, g), culprit};
+    // The value as computed (to a ten-thousandth): the message prints it with the decimals that show how far it misses.
+    return {worst, RoundKeta(4, g), culprit};
 }
 
 bool TBlendFit::fitAtMargins(Search &search, Miss &miss) const
@@ -414,6 +415,14 @@ TBlendFit::Miss TBlendFit::roundingMiss(const std::vector<long long> &nearest, l
             miss = {int(s), shown[s], -1};
         }
     return miss;
+}
+
+std::vector<long long> TBlendFit::Nearest(const Terms &terms, const std::vector<long long> &start) const
+{
+    Search search(*this, terms);
+    std::vector<long long> moved = start;
+    search.take(start, &moved);
+    return moved;
 }
 
 std::vector<std::vector<long long>> TBlendFit::Candidates(const Terms &terms, const std::vector<long long> *start,

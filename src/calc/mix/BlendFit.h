@@ -62,6 +62,12 @@ public:
     std::vector<std::vector<long long>> Candidates(const Terms &terms, const std::vector<long long> *start,
                                                    Miss &miss) const;
 
+    // The blend start (units per material on the terms, adding up to the total) moved, one step between two free
+    // materials at a time, while that brings its shown gradation nearer the band and then nearer the target: a
+    // blend that no single move of one step between two free materials, each keeping its least ratio, improves.
+    // With the terms' step the window's shown step, the nearest on the grid the window shows.
+    std::vector<long long> Nearest(const Terms &terms, const std::vector<long long> &start) const;
+
 private:
     static std::vector<double> Percent(const std::vector<long long> &units, long long scale);
     class Search;

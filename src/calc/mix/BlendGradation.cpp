@@ -1,17 +1,19 @@
 #include "calc/mix/BlendGradation.h"
 
 #include "core/NumberText.h"
+#include "core/WholeSettings.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
 
-TBlendDecimals BlendDecimalsOf(const QString &text)
+TBlendDecimals BlendDecimalsOf(int decimals)
 {
     static const char *const masks[] = {"##0", "##0.0", "##0.00", "##0.000"};
-    for (int n = 0; n < 4; ++n)
-        if (text == QString::number(n))
-            return {n, QString::fromLatin1(masks[n]), QString::fromLatin1(masks[n])};
-    return {};
+    if (decimals < 0 || decimals > 3)
+        return {};
+    return {decimals, QString::fromLatin1(masks[decimals]), QString::fromLatin1(masks[decimals])};
 }
+
+TBlendDecimals BlendDecimalsOf(const QString &text) { return BlendDecimalsOf(WholeNumberOr(text, -1, 0, 3)); }
 
 void FillLeadingBlanks(std::vector<double> &passing)
 {

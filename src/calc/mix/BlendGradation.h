@@ -6,15 +6,17 @@
 // The combined gradation of an aggregate blend and the small rules around it that the blend windows, the blend
 // solvers and the reports share. No window code: every input is an argument.
 
-// The decimals of gradations and blend ratios chosen by a decimals text (the blend window's box, the setting
-// value2): "0" to "3" give that many decimals and the masks "##0", "##0.0", "##0.00", "##0.000"; any other text
+// The decimals of gradations and blend ratios chosen by a decimals count (BlendDecimalsSetting, the setting
+// value2) or the text of the blend window's box, read as every whole number is read (WholeNumberOr: " 2", "02"
+// and "+2" are 2): 0 to 3 give that many decimals and the masks "##0", "##0.0", "##0.00", "##0.000"; anything else
 // 1 decimal and "##0.0". The complement command ("補完(&I)") writes its ratio with the same mask, but with "##0.00"
-// for a text it does not recognise.
+// for a count it does not recognise.
 struct TBlendDecimals {
     int decimals = 1;
     QString mask = QStringLiteral("##0.0");
     QString complementMask = QStringLiteral("##0.00");
 };
+TBlendDecimals BlendDecimalsOf(int decimals);
 TBlendDecimals BlendDecimalsOf(const QString &text);
 
 // The one rule for the blank top of an aggregate's passing column: the sieves above its maximum size are left

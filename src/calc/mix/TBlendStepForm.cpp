@@ -83,8 +83,8 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad1->setDefaultRowHeight(kStepGridRowHeight);
     Ad1->setShowAllCells(true);
     UseEntryGridModes(Ad1);
-    // The ratio row and the passings of every sieve: numbers no less than zero (a material's name is a title).
-    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; }, {}, platform::kNonNegative);
+    // The ratio row and the passings of every sieve: percentages of 0 to 100 (a material's name is a title).
+    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; }, {}, platform::kPercent);
     QMenu *menu1 = UseStepGrid(Ad1);
     Hokan1 = menu1->addAction(QStringLiteral("補完(&I)"));
     Hokan1->setObjectName(QStringLiteral("Hokan1"));

@@ -10,6 +10,7 @@
 #include "calc/mix/TKotuHaigo.h"
 #include "calc/mix/TMokuhyoRyudo.h"
 #include "core/NumberText.h"
+#include "core/WholeSettings.h"
 #include "core/Rounding.h"
 #include "core/Sieves.h"
 #include "core/SettingsStore.h"
@@ -197,7 +198,7 @@ void TFormHijyuhosei::RefreshGoseiRyudo()
         Ad2->setCells(2, r + 1, work->IKotuhaigo.IGrid2[1][r].str());
     }
 
-    const TBlendDecimals dec = BlendDecimalsOf(ReadSettingString(QStringLiteral("value2")));
+    const TBlendDecimals dec = BlendDecimalsOf(BlendDecimalsSetting());
     std::vector<TBlendColumn> columns;
     for (int c = 1; c <= materials; ++c) {
         TBlendColumn column;

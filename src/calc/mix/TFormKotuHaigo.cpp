@@ -11,6 +11,7 @@
 #include "calc/mix/TFormYoteiIsikoryo.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
@@ -33,7 +34,7 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(32);
-    platform::SetNumberField(Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kWholeNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kDecimalCount);
     UpDown1 = new TArrowButtons(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     top->addWidget(Edit1);
@@ -96,7 +97,8 @@ void TFormKotuHaigo::FormShowData()
 
 void TFormKotuHaigo::dispExtras()
 {
-    Edit1->setText(ReadSettingString(QStringLiteral("value2")));
+    // The decimals every reader of the setting uses, whatever text an older version stored.
+    Edit1->setText(QString::number(BlendDecimalsSetting()));
     CheckBox10->setChecked(mixData().INarabekaeCheck);
 }
 
@@ -154,8 +156,8 @@ void TFormKotuHaigo::Button5Click()
 
 bool TFormKotuHaigo::SaveStep()
 {
-    if (StrToFloatOrZero(Edit1->text()) > 3)
-        Edit1->setText(QStringLiteral("1"));
+    // The decimals the window computed with, as a plain whole number (an empty box computes with 1).
+    Edit1->setText(QString::number(Decimals().decimals));
     WriteSettingString(QStringLiteral("value2"), Edit1->text());
     SaveData();
     mixData().INarabekaeCheck = CheckBox10->isChecked();

@@ -47,7 +47,7 @@ TFormMokuhyoryudo::TFormMokuhyoryudo(QWidget *parent)
     Ad1->setAdvanceOnEnter(true);
     Ad1->setAdvanceDirection(platform::Grid::AdvanceDirection::TopBottom);
     UseStepGrid(Ad1);
-    Ad1->setNumberCells([](int col, int) { return col == kMokuhyoryudoTargetCol; }, {}, platform::kNonNegative);
+    Ad1->setNumberCells([](int col, int) { return col == kMokuhyoryudoTargetCol; }, {}, platform::kPercent);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -9,6 +9,7 @@
 #include "calc/mix/TRironMaxCalc.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
+#include "core/WholeSettings.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
@@ -146,7 +147,7 @@ QString TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
     const QString setOuter = T(R::RowSet, TRironMaxCalc::ColAsOuterTotal); // 100 + the outer asphalt content
 
     const bool rec = RCheck(d);
-    const QString fmtO = GetKetaFormat(BlendDecimalsOf(ReadSettingString(QStringLiteral("value2"))).decimals);
+    const QString fmtO = GetKetaFormat(BlendDecimalsSetting());
     const QString fmtI = !rec && prnFloat1() ? QStringLiteral("0.0") : QStringLiteral("0.00");
     const int modDecimals = DosedDecimals(d);
     const QString modMask = modDecimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");

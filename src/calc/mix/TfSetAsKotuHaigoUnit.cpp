@@ -7,18 +7,10 @@
 #include "calc/mix/BlendPrint.h"
 #include "calc/mix/TSetAsKotuHaigo.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
-
-namespace {
-
-QString value2()
-{
-    return ReadSettingString(QStringLiteral("value2"));
-}
-
-} // namespace
 
 TfSetAsKotuHaigoUnit::TfSetAsKotuHaigoUnit(QWidget *parent)
     : TBlendStepForm(parent, QStringLiteral("fSetAsKotuHaigoUnit"), QStringLiteral("設定AS量における骨材配合率の設定"))
@@ -49,7 +41,7 @@ void TfSetAsKotuHaigoUnit::showEvent(QShowEvent *event)
     platform::RunCommand([this] { FormShowData(); });
 }
 
-TBlendDecimals TfSetAsKotuHaigoUnit::Decimals() const { return BlendDecimalsOf(value2()); }
+TBlendDecimals TfSetAsKotuHaigoUnit::Decimals() const { return BlendDecimalsOf(BlendDecimalsSetting()); }
 
 TIKotuhaigo &TfSetAsKotuHaigoUnit::table() const { return mixData().ISetASKotuhaigo; }
 

@@ -93,10 +93,10 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     Ad1->setDefaultRowHeight(kStepGridRowHeight);
     Ad1->setColEditable(0, false);
     Ad1->setColEditable(1, false);
-    // The blend ratios and the passings of the materials are numbers no less than zero (row 1 holds their names),
+    // The blend ratios and the passings of the materials are percentages of 0 to 100 (row 1 holds their names),
     // named by the row's label and the material.
     Ad1->setNumberCells([](int col, int row) { return col >= 2 && row >= 2; },
-                        [this](int col, int row) { return cellName(col, row); }, platform::kNonNegative);
+                        [this](int col, int row) { return cellName(col, row); }, platform::kPercent);
 
     // The boxes above the material columns: the fixing boxes, and the up-down pairs that shift 0.1 %. Each stands
     // over its own column of Ad1 however the columns are sized or scrolled.

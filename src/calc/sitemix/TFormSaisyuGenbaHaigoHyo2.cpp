@@ -183,9 +183,8 @@ void TFormSaisyuGenbaHaigoHyo2::ReadBoxDecimals()
     const auto read = [](const QString &name) {
         if (ReadSettingString(name).isEmpty())
             WriteSettingString(name, QStringLiteral("2"));
-        bool ok = false;
-        const int v = ReadSettingString(name).trimmed().toInt(&ok);
-        if (!ok)
+        int v = 0;
+        if (!platform::ReadWholeNumber(ReadSettingString(name), v))
             throw platform::CommandError(QStringLiteral("設定 %1 の桁数「%2」は整数ではありません。")
                                              .arg(name, ReadSettingString(name)));
         return v;

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
 #include "calc/sitemix/THotSim.h"
@@ -15,8 +16,7 @@ namespace sitemix {
 TSiteMixOptions TSiteMixOptions::FromSettings(const TIPData &d)
 {
     TSiteMixOptions o;
-    const QString v2 = ReadSettingString(QStringLiteral("value2"));
-    o.Decimals = v2 == QStringLiteral("0") ? 0 : v2 == QStringLiteral("2") ? 2 : v2 == QStringLiteral("3") ? 3 : 1;
+    o.Decimals = BlendDecimalsSetting();
     o.Value1 = Value1Setting();
     o.FAMode = !d.IRironMax.IFbyA.isEmpty() && ReadSettingString(QStringLiteral("HaigouFASaiKeisan")) == QStringLiteral("True");
     return o;

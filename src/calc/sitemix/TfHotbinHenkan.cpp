@@ -49,8 +49,8 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     Ad19->setEditing(true);
     Ad19->setDefaultColWidth(50);
     UseStepGrid(Ad19);
-    // The ratios and the passings of the hot bins, which the site mix test takes over, are numbers no less than zero.
-    Ad19->setNumberCells([](int, int row) { return row >= 1; }, {}, platform::kNonNegative);
+    // The ratios and the passings of the hot bins, which the site mix test takes over, are percentages of 0 to 100.
+    Ad19->setNumberCells([](int, int row) { return row >= 1; }, {}, platform::kPercent);
     row->addWidget(Ad19);
     BitBtn1 = new QPushButton(QStringLiteral("転　記"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -1,16 +1,16 @@
 #include "core/windows/OptionSettings.h"
 
+#include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
 #include "core/windows/RadioGroup.h"
 
 int IntSetting(const char *name, int fallback)
 {
-    bool ok = false;
-    const int v = ReadSettingString(QString::fromLatin1(name)).trimmed().toInt(&ok);
-    return ok ? v : fallback;
+    return ReadWholeSetting(QString::fromLatin1(name), fallback);
 }
 
-int ThreeWayIndex(const QString &s) { return s == QLatin1String("0") ? 0 : s == QLatin1String("1") ? 1 : 2; }
+int ThreeWayIndex(const QString &s) { return WholeNumberOr(s, 2, 0, 1); }
 
 void StoreItemIndex(const char *name, const TRadioGroup *group)
 {
@@ -22,6 +22,6 @@ void ShowUpdatePolicy(TRadioGroup *group, const QString &s)
 {
     if (s.isEmpty())
         group->setItemIndex(2);
-    else if (s == QLatin1String("0") || s == QLatin1String("1") || s == QLatin1String("2"))
-        group->setItemIndex(s.toInt());
+    else if (const int index = WholeNumberOr(s, -1, 0, 2); index >= 0)
+        group->setItemIndex(index);
 }

@@ -24,6 +24,7 @@
 #include "core/KankyoSettei.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/windows/OptionSettings.h"
 #include "core/windows/RadioGroup.h"
@@ -32,6 +33,7 @@
 #include "core/windows/TfSetName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 #include "platform/Controls.h"
 
 using platform::Dialogs;
@@ -204,6 +206,7 @@ QWidget *TfSetEnvironment::buildCalc1()
     Edit10 = new QLineEdit(page);
     Edit10->setObjectName(QStringLiteral("Edit10"));
     Edit10->setFixedWidth(40);
+    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kDecimalCount);
     UpDown1 = new QSpinBox(page);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 1);
@@ -613,8 +616,8 @@ void TfSetEnvironment::CopyToForm()
     for (const OptionBox &o : options_)
         o.box->setChecked(setting(o.setting) == QLatin1String(o.on));
 
-    const QString digits = setting("value2");
-    Edit10->setText(QString::number(digits.isEmpty() ? 1 : StrToIntOrZero(digits)));
+    // The decimals every reader of the setting uses, whatever text an older version stored.
+    Edit10->setText(QString::number(BlendDecimalsSetting()));
     {
         const QSignalBlocker block(UpDown1);
         UpDown1->setValue(StrToIntOrZero(Edit10->text()));
@@ -650,7 +653,7 @@ void TfSetEnvironment::StoreOptions(StoredBy storedBy)
     if (storedBy != StoredBy::Set)
         return;
 
-    store("value2", Edit10->text().isEmpty() ? QStringLiteral("1") : Edit10->text());
+    store("value2", QString::number(WholeNumberOr(Edit10->text(), 1, 0, 3)));
     StoreItemIndex("SaikotsuMitsuHoseiSelect", RadioGroup7);
     store("GraphColor", QString::number(BoxColour(Edit11)));
     store("GraphColorMrs", QString::number(BoxColour(Edit12)));

@@ -24,10 +24,13 @@ namespace {
 // A font size setting: its number, or the default when it is absent or no number.
 double fontSizeSetting(const char *name, double byDefault, bool whole)
 {
-    const QString s = platform::Trim(ReadSettingString(name));
-    bool ok = false;
-    const double v = whole ? double(s.toInt(&ok)) : s.toDouble(&ok);
-    return ok && v > 0 ? v : byDefault;
+    const QString s = ReadSettingString(name);
+    double v = 0;
+    if (whole)
+        v = WholeNumberOr(s, 0);
+    else if (!TryStrToFloat(s, v))
+        v = 0;
+    return v > 0 ? v : byDefault;
 }
 
 QImage loadPicture(const QString &path)

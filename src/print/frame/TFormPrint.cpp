@@ -145,8 +145,8 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
     // The offsets are millimetres (empty: none).
-    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"));
-    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"));
+    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"), platform::kPageShiftMm);
+    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"), platform::kPageShiftMm);
     layout->addWidget(GroupBox1);
 
     GroupBox2 = new QGroupBox(QStringLiteral("プリンタの設定"), this);
@@ -208,10 +208,12 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     Edit6 = NewControl<QLineEdit>(this, "Edit6");
     // The copies and the two font sizes are whole numbers more than zero the print cannot do without; the date stays
     // free.
-    const platform::NumberRule needed{.required = true, .integer = true, .sign = platform::NumberSign::Positive};
-    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), needed);
-    platform::SetNumberField(Edit4, QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ"), needed);
-    platform::SetNumberField(Edit5, QStringLiteral("住所等ﾌｫﾝﾄｻｲｽﾞ"), needed);
+    // A print of up to 99 copies, a font of up to 72 points on an A4 cover.
+    const platform::NumberRule copies{.required = true, .integer = true, .sign = platform::NumberSign::Positive, .max = 99};
+    const platform::NumberRule points{.required = true, .integer = true, .sign = platform::NumberSign::Positive, .max = 72};
+    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), copies);
+    platform::SetNumberField(Edit4, QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ"), points);
+    platform::SetNumberField(Edit5, QStringLiteral("住所等ﾌｫﾝﾄｻｲｽﾞ"), points);
     values->addWidget(new QLabel(QStringLiteral("印刷部数"), this), 0, 0);
     values->addWidget(Edit3, 0, 1);
     values->addWidget(new QLabel(QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ(整数)"), this), 1, 0);
@@ -458,10 +460,8 @@ void TFormPrint::Button2Click()
     if (!platform::CheckNumberFields(this))
         return;
     writeDateAndSizes();
-    const QString text = platform::Trim(Edit3->text());
-    bool ok = false;
-    int copies = text.toInt(&ok);
-    if (!ok) {
+    int copies = 0;
+    if (!platform::ReadWholeNumber(Edit3->text(), copies)) {
         platform::Dialogs::error(QStringLiteral("'%1' は有効な整数値ではありません").arg(Edit3->text()));
         return;
     }

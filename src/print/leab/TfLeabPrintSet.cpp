@@ -122,8 +122,8 @@ TfLeabPrintSet::TfLeabPrintSet(QWidget *parent) : platform::Form(parent)
     offsetRow(0, Label3, "Label3", QStringLiteral("右へ"), Edit1, "Edit1", UpDown1, "UpDown1", Label5, "Label5");
     offsetRow(1, Label4, "Label4", QStringLiteral("下へ"), Edit2, "Edit2", UpDown2, "UpDown2", Label6, "Label6");
     // The offsets are millimetres, stored as typed: only a number is taken (empty: none).
-    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"));
-    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"));
+    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"), platform::kPageShiftMm);
+    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"), platform::kPageShiftMm);
     og->setColumnStretch(4, 1);
     layout->addWidget(GroupBox1);
 

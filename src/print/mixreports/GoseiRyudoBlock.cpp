@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/NumberText.h"
+#include "core/WholeSettings.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
@@ -176,9 +177,7 @@ std::vector<double> drawFills(Gosei &g, BlockDraw &b, bool before)
 {
     const double H = g.H, p = g.p;
     const double w1 = 12.4 / g.m, w2 = 9.4 / g.m;
-    const TBlendDecimals dec = BlendDecimalsOf(ReadSettingString(QStringLiteral("value2")).isEmpty()
-                                                   ? QStringLiteral("1")
-                                                   : ReadSettingString(QStringLiteral("value2")));
+    const TBlendDecimals dec = BlendDecimalsOf(BlendDecimalsSetting());
     std::vector<QString> ratios;
     std::vector<std::vector<QString>> passing;
     for (int k = 0; k < g.K; ++k) {
@@ -284,9 +283,7 @@ void drawCurves(Gosei &g, BlockDraw &b, const std::vector<double> &combined)
 {
     const double H = g.H;
     const double top = (g.control ? 3.6 : 3.1) + 2 * H, bottom = (g.control ? 11.0 : 10.5) + 2 * H;
-    const TBlendDecimals dec = BlendDecimalsOf(ReadSettingString(QStringLiteral("value2")).isEmpty()
-                                                   ? QStringLiteral("1")
-                                                   : ReadSettingString(QStringLiteral("value2")));
+    const TBlendDecimals dec = BlendDecimalsOf(BlendDecimalsSetting());
     DrawGradationSeries(g.S, g.D, g.sieves, b.X + 2.0, b.Y + top, b.X + 16.3, b.Y + bottom,
                         [&](int kind, int r, int) -> QString {
                             const int s = g.sieves[size_t(r)];

@@ -5,6 +5,7 @@
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
 #include "print/mixreports/BlockDraw.h"
@@ -163,11 +164,8 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
 
     // The shading colour; without a readable setting the colour the settings window starts with (yellow), never
     // black, which would hide the values printed on it.
-    bool ok = false;
-    const QString colorText = ReadSettingString(QStringLiteral("GraphColorMrs"));
-    const int color = platform::Trim(colorText).toInt(&ok);
     // The brush colour of the surface is not readable on both outputs; white is what every block leaves.
-    S.setBrushColor(ok ? color : 65535);
+    S.setBrushColor(ReadWholeSetting(QStringLiteral("GraphColorMrs"), 65535));
     b.fill(7.5, rowTop(a), 8.5, rowTop(a + bb));
     b.fill(10, rowTop(a), 11, rowTop(a + bb));
     b.fill(6, rowTop(a + bb), 11, rowTop(T));

@@ -113,9 +113,8 @@ int TFormPrev::copies()
         Edit3->setText(QStringLiteral("1"));
         return 1;
     }
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok) {
+    int n = 0;
+    if (!platform::ReadWholeNumber(text, n)) {
         platform::Dialogs::error(QStringLiteral("'%1' は有効な整数値ではありません。").arg(text));
         return -1;
     }

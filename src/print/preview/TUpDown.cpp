@@ -1,5 +1,6 @@
 #include "print/preview/TUpDown.h"
 #include "platform/CommandGuard.h"
+#include "platform/NumberInput.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -42,8 +43,8 @@ void TUpDown::SetAssociate(QLineEdit *edit)
         if (associate_->isModified())
             return;
         const bool endsTyping = std::exchange(typed_, false);
-        bool ok = false;
-        const int v = text.trimmed().toInt(&ok);
+        int v = 0;
+        const bool ok = platform::ReadWholeNumber(text, v);
         if (!ok || v < min_ || v > max_ || v == position_)
             return; // a number the program writes beyond the range is left to the next step to hold
         position_ = v;
@@ -62,8 +63,8 @@ void TUpDown::SetAssociate(QLineEdit *edit)
 
 bool TUpDown::wholeNumber(const QString &text, int &clamped) const
 {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
+    int v = 0;
+    const bool ok = platform::ReadWholeNumber(text, v);
     if (ok)
         clamped = std::clamp(v, min_, max_);
     return ok;
@@ -83,9 +84,8 @@ int TUpDown::current() const
 {
     if (!associate_)
         return position_;
-    bool ok = false;
-    const int v = associate_->text().trimmed().toInt(&ok);
-    return ok ? std::clamp(v, min_, max_) : position_;
+    int v = 0;
+    return platform::ReadWholeNumber(associate_->text(), v) ? std::clamp(v, min_, max_) : position_;
 }
 
 void TUpDown::SetMin(int v)

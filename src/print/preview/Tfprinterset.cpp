@@ -83,12 +83,15 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     const std::pair<QLineEdit *, const char *> shifts[] = {
         {Edit1, "横印刷（右へ）"}, {Edit2, "横印刷（下へ）"}, {Edit5, "縦印刷（右へ）"},
         {Edit6, "縦印刷（下へ）"}, {Edit3, "拡大率（横）"},   {Edit4, "拡大率（縦）"}};
-    for (const auto &[box, name] : shifts)
+    for (const auto &[box, name] : shifts) {
+        const bool zoom = box == Edit3 || box == Edit4;
         platform::SetNumberField(box, QString::fromUtf8(name),
                                  {.required = true,
                                   .integer = true,
-                                  .sign = box == Edit3 || box == Edit4 ? platform::NumberSign::Positive
-                                                                       : platform::NumberSign::Any});
+                                  .sign = zoom ? platform::NumberSign::Positive : platform::NumberSign::Any,
+                                  .min = zoom ? 1.0 : platform::kPageShiftMm.min,
+                                  .max = zoom ? 300.0 : platform::kPageShiftMm.max});
+    }
 
     RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));

@@ -3,6 +3,8 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/WholeSettings.h"
+#include "calc/mix/BlendGradation.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
 #include "record/TIPData.h"
@@ -79,14 +81,8 @@ struct GoseiKeta {
 
 GoseiKeta readGoseiKeta()
 {
-    const QString v = ReadSettingString(QStringLiteral("value2"));
-    if (v == QLatin1String("0"))
-        return {QStringLiteral("##0"), 0};
-    if (v == QLatin1String("2"))
-        return {QStringLiteral("##0.00"), 2};
-    if (v == QLatin1String("3"))
-        return {QStringLiteral("##0.000"), 3};
-    return {QStringLiteral("##0.0"), 1};
+    const TBlendDecimals d = BlendDecimalsOf(BlendDecimalsSetting());
+    return {d.mask, d.decimals};
 }
 
 // X written with the mask of value2 and read back (the setting is read afresh, as for every term).

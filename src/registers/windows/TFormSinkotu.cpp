@@ -83,11 +83,11 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     Ad3 = makeGrid(this, "Ad3", 3, {130, 70});
     Ad3->setGeometry(256, gridTop + 8 * 20 + 12, 206, 3 * 20 + 4);
     // The passings, the properties and the clay lumps and soft particles are numbers, none less than zero; the
-    // three densities (rows 1 to 3 of the properties) more than zero.
-    for (platform::Grid *g : {Ad1, Ad3})
-        UseValueCells(g, [](int col, int) { return col == 1; }, {}, {}, platform::kNonNegative);
+    // passings percentages of at most 100, the three densities (rows 1 to 3 of the properties) densities.
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, platform::kPercent);
+    UseValueCells(Ad3, [](int col, int) { return col == 1; }, {}, {}, platform::kNonNegative);
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, {}, {},
-                  [](int, int row) { return row <= 3 ? platform::kPositive : platform::kNonNegative; });
+                  [](int, int row) { return row <= 3 ? platform::kDensity : platform::kNonNegative; });
 
     BitBtn2 = new QPushButton(QStringLiteral("印刷"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));

@@ -30,8 +30,8 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
-    // The ratios of the bins are numbers, none less than zero.
-    Ad1->setNumberCells([](int, int row) { return row == 1; }, {}, platform::kNonNegative);
+    // The ratios of the bins are percentages of 0 to 100.
+    Ad1->setNumberCells([](int, int row) { return row == 1; }, {}, platform::kPercent);
     // Every row and column in sight.
     Ad1->setMinimumSize(Ad1->horizontalHeader()->length() + 2 * Ad1->frameWidth() + 2,
                         Ad1->verticalHeader()->length() + 2 * Ad1->frameWidth() + 2);
