@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "platform/Database.h"
+#include "platform/DatabaseCall.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
@@ -97,7 +98,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
         if (exists(path, login))
             return false;
         try {
-            createOnEngine(path, path, login);
+            runCall(path, Doing::Writing, [&] { createOnEngine(path, path, login); });
         } catch (const DatabaseError &) {
             if (exists(path, login)) // made by another copy meanwhile
                 return false;
@@ -105,6 +106,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
         }
         return true;
     }
+    enginePath(path); // refuses a path the engine cannot use before anything is made
     if (somethingAt(path))
         return false;
     // Made whole under a name of its own, then moved into place: another copy of the program that finds the file
@@ -147,11 +149,13 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
         return true;
     Status status;
     try {
-        const QByteArray dpb = buildDpb(status, path, login, false);
-        IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
-                                                        unsigned(dpb.size()),
-                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
-        keepAttachment(key, att);
+        runCall(path, Doing::Connecting, [&] {
+            const QByteArray dpb = buildDpb(status, path, login, false);
+            IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
+                                                            unsigned(dpb.size()),
+                                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+            keepAttachment(key, att);
+        });
         return true;
     } catch (const FbException &e) {
         if (isMissingFile(e.getStatus()))
