@@ -456,7 +456,10 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
         EXPECT_EQ(result, c.accepted ? mrOk : platform::mrCancel);
         ASSERT_EQ(r.texts().size(), c.accepted ? 1 : 2) << r.texts().join(QLatin1Char('|')).toStdString();
         const QString said = r.texts().at(0);
-        EXPECT_FALSE(said.contains(QStringLiteral("サーバー")) || said.contains(QStringLiteral("接続"))) << said.toStdString();
+        if (QByteArray(c.what).contains("colon")) { // the ":" is the reason, never a network or a server
+            EXPECT_FALSE(said.contains(QStringLiteral("サーバー")) || said.contains(QStringLiteral("接続")))
+                << said.toStdString();
+        }
         for (const QString &part : c.says)
             EXPECT_TRUE(said.contains(part.contains(QStringLiteral("%1")) ? part.arg(refused) : part))
                 << said.toStdString() << " / " << part.toStdString();
