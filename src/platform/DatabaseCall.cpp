@@ -31,12 +31,14 @@ std::atomic<Clock::duration> g_answerTimeout{std::chrono::seconds(120)};
 // How long a cancel raised on the engine has to end the call before the connection is cut: an engine that runs
 // ends its operation at once; a server that does not answer cannot take the cancel.
 constexpr auto kCancelGrace = std::chrono::milliseconds(500);
+// How long the two threads look for each other's turn before they sleep.
+constexpr auto kSpin = std::chrono::microseconds(200);
 
 struct Call {
     std::function<void()> work;
     std::thread::id caller;
     std::exception_ptr failure;
-    bool done = false; // guarded by the worker's mutex
+    std::atomic<bool> done{false}; // set under the worker's mutex
     std::atomic<bool> stopping{false};
     std::mutex noteMutex;
     IAttachment *attachment = nullptr; // guarded by noteMutex
@@ -59,20 +61,25 @@ public:
         job_ = &call;
         wake_.notify_all();
     }
-    // Whether call is done by deadline.
+    // Whether call is done by deadline. Most calls take well under a millisecond: they are looked at a few times
+    // before the thread sleeps, which saves both threads a wake-up each.
     bool waitUntil(Call &call, Clock::time_point deadline)
     {
+        const Clock::time_point spinEnd = std::min(deadline, Clock::now() + kSpin);
+        while (!call.done && Clock::now() < spinEnd)
+            std::this_thread::yield();
+        if (call.done)
+            return true;
         std::unique_lock lock(mutex_);
-        return ended_.wait_until(lock, deadline, [&] { return call.done; });
+        return ended_.wait_until(lock, deadline, [&] { return call.done.load(); });
     }
     void wait(Call &call)
     {
         std::unique_lock lock(mutex_);
-        ended_.wait(lock, [&] { return call.done; });
+        ended_.wait(lock, [&] { return call.done.load(); });
     }
     bool done(Call &call)
     {
-        std::lock_guard lock(mutex_);
         return call.done;
     }
 
@@ -82,9 +89,13 @@ private:
         for (;;) {
             Call *call = nullptr;
             {
+                // The next call of a command follows at once, mostly: looked for a while before sleeping.
+                const Clock::time_point spinEnd = Clock::now() + kSpin;
+                while (!job_.load() && Clock::now() < spinEnd)
+                    std::this_thread::yield();
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return job_ != nullptr; });
-                call = std::exchange(job_, nullptr);
+                wake_.wait(lock, [this] { return job_.load() != nullptr; });
+                call = job_.exchange(nullptr);
             }
             t_call = call;
             try {
@@ -101,7 +112,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_, ended_;
-    Call *job_ = nullptr;
+    std::atomic<Call *> job_{nullptr};
 };
 
 Worker &worker()
