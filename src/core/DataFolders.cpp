@@ -98,6 +98,8 @@ bool CheckFileDBExists(const QString &folder, int kind)
 
 QString DatabaseFolderProblem(const QString &folder, int kind)
 {
+    if (const QString problem = platform::Database::localPathProblem(folder); !problem.isEmpty())
+        return problem;
     if (platform::Database::isServerPath(folder))
         return {};
     if (!folder.trimmed().isEmpty() && QFileInfo(withDelimiter(folder) + DBFileNameOfKind(kind)).isFile())

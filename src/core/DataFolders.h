@@ -39,5 +39,6 @@ bool CheckFileDBExists(const QString &folder, int kind);
 
 // Why folder cannot hold the database file of kind, as Japanese sentences naming the folder ("" when it can): the
 // folder must exist and, unless the file is there already, take a new file (platform::FolderProblem). A folder on
-// a database server ("host:folder") is the server's to judge.
+// a database server ("host:folder") is the server's to judge. A local folder whose path holds ":" can never hold
+// one (platform::Database::localPathProblem says why).
 QString DatabaseFolderProblem(const QString &folder, int kind);

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -136,8 +137,15 @@ public:
     // damaged ...).
     static bool exists(const QString &path, const DatabaseLogin &login = {});
 
-    // Whether path names a database on a server ("host:path", "host/port:path", "inet://..."), not a local file.
+    // Whether path names a database on a server ("host:path", "host/port:path", "inet://..."), not a local file. An
+    // absolute path is local whatever characters it holds.
     static bool isServerPath(const QString &path);
+
+    // Why the engine cannot use a database at the local path, as Japanese sentences naming the place ("" when
+    // nothing in its name stands in the way): a name on the way to it that holds ":", itself or where a link on the
+    // way leads, since the engine refuses such paths. Every statement, attach and creation on such a path raises
+    // DatabaseError with this text; the windows that choose a folder refuse it with the same words.
+    static QString localPathProblem(const QString &path);
 
     // Runs work while no other copy of the program runs work under the schema lock of the same local file, so that
     // the schema changes that copies starting together would make at once (tables, columns, keys), and that the
@@ -148,6 +156,15 @@ public:
     // or a lock not had within the engine's lock time-out runs work without it (changes of two copies may then
     // meet, and the caller takes a change found made by another as made).
     void withSchemaLock(const std::function<void()> &work);
+
+    // Calls of the program's main thread run on a thread of the layer's own while the main thread waits: one that
+    // has not ended within beforeBox (2 s) shows a modal box naming the server (or the file) and what is being done,
+    // with 中止 (Dialogs::waitBox), so that no key typed meanwhile lands in the window. 中止 cancels the operation
+    // on the engine, cutting the connection when the engine cannot take the cancel (a server that does not answer),
+    // and the statement raises DatabaseError saying so; nothing of it is committed. A call without an answer within
+    // answerTimeout (120 s, above the lock time-out of a transaction) is ended the same way, its connection taken
+    // for dead; connecting to a server gives up after 10 s. Tests shorten the times.
+    static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout);
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
     // replaced or removed (and between tests).
@@ -253,6 +270,8 @@ private:
     using Value = dbdetail::Value;
     const Value &field(const QString &name) const;
     void run();
+    // The statement of run(), on the engine (a call of the layer's thread for the main thread).
+    void runStatement(const QByteArray &text, const std::vector<const Value *> &values);
 
     Database &db_;
     QStringList lines_;

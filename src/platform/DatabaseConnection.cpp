@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/Cp932.h"
+#include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
 #include "platform/DatabaseValues.h"
@@ -51,6 +52,23 @@ std::recursive_mutex &connectionMutex()
     return mutex;
 }
 
+ConnectionLock::ConnectionLock()
+{
+    if (inCall())
+        return; // the main thread, for which this call runs, holds the lock
+    if (callWaiting() && onMainThread())
+        throw DatabaseError(QStringLiteral("データベースの前の処理が終わっていないため、行えませんでした。"
+                                           "前の処理が終わってから、もう一度行ってください。"));
+    connectionMutex().lock();
+    locked_ = true;
+}
+
+ConnectionLock::~ConnectionLock()
+{
+    if (locked_)
+        connectionMutex().unlock();
+}
+
 QString keyOf(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
 
 } // namespace dbdetail
@@ -59,6 +77,7 @@ namespace {
 
 void detachQuietly(IAttachment *att)
 {
+    unnoteAttachment(att);
     Status status;
     try {
         att->detach(&status);
@@ -163,11 +182,13 @@ namespace {
 
 IAttachment *attach(const QString &path, const DatabaseLogin &login)
 {
+    refuseWhenStopping();
+    const QByteArray file = enginePath(path); // refuses a path the engine cannot use before anything else
     refuseUnusableFile(path);
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, false);
-        return dispatcher()->attachDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
+        return dispatcher()->attachDatabase(&status, file.constData(), unsigned(dpb.size()),
                                             reinterpret_cast<const unsigned char *>(dpb.constData()));
     } catch (const FbException &e) {
         raiseFileFailure(e, path, false);
@@ -177,10 +198,12 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
 // The kept attachment of the file and account, attaching first when there is none.
 IAttachment *keptAttachment(const QString &key, const QString &path, const DatabaseLogin &login)
 {
-    if (IAttachment *att = findKept(key))
-        return att;
-    IAttachment *att = attach(path, login);
-    g_kept.push_back({key, att});
+    IAttachment *att = findKept(key);
+    if (!att) {
+        att = attach(path, login);
+        g_kept.push_back({key, att});
+    }
+    noteAttachment(att);
     return att;
 }
 
@@ -209,7 +232,7 @@ Database::~Database() = default;
 void Database::open()
 {
     ConnectionLock lock;
-    keptAttachment(key_, path_, login_);
+    runCall(path_, Doing::Connecting, [this] { keptAttachment(key_, path_, login_); });
 }
 
 void Database::detachAll()
@@ -227,7 +250,8 @@ int Database::keptAttachments()
 
 void Database::attachInBackground(const QString &path, const DatabaseLogin &login)
 {
-    if (!isLocalPath(path) || !somethingAt(path) || !localFileProblem(path).isEmpty())
+    if (!isLocalPath(path) || !Database::localPathProblem(path).isEmpty() || !somethingAt(path) ||
+        !localFileProblem(path).isEmpty())
         return;
     ConnectionLock lock;
     const QString key = keyOf(path, login);
@@ -265,18 +289,26 @@ void Query::execSql() { run(); }
 
 namespace {
 
-// Rolls a transaction back unless it was committed (and so released) before the end of the scope.
+// Rolls a transaction of db back unless it was committed (and so released) before the end of the scope.
 struct RollbackUnlessCommitted {
     Ref<ITransaction> &tra;
+    const Database &db;
     ~RollbackUnlessCommitted()
     {
         if (!tra.get())
             return;
-        Status rb;
         try {
-            tra->rollback(&rb);
-            tra.p = nullptr; // a transaction rolled back is released
-        } catch (const FbException &) {
+            runCall(db.path(), Doing::Finishing, [this] {
+                noteAttachment(findKept(keyOf(db.path(), db.login())));
+                Status rb;
+                try {
+                    tra->rollback(&rb);
+                    tra.p = nullptr; // a transaction rolled back is released
+                } catch (const FbException &) {
+                }
+            });
+        } catch (const DatabaseError &) {
+            // stopped: the connection was cut, and the engine rolls back what it leaves
         }
     }
 };
@@ -312,12 +344,25 @@ ITransaction *startWith(Status &status, IAttachment *att, const QByteArray &tpb)
 }
 
 // Ends the shared reading transaction of the attachment kept under key, if it still has one.
+// Run by the event loop, which also runs while the main thread waits for a call: then it waits its turn.
 void endReadingOf(const QString &key)
 {
-    ConnectionLock lock;
-    for (Kept &k : g_kept)
-        if (k.key == key)
-            endReading(k);
+    if (callWaiting()) {
+        QTimer::singleShot(10, QCoreApplication::instance(), [key] { endReadingOf(key); });
+        return;
+    }
+    try {
+        ConnectionLock lock;
+        runCall(key.section(QLatin1Char('\n'), 1), Doing::Finishing, [&key] {
+            for (Kept &k : g_kept)
+                if (k.key == key) {
+                    noteAttachment(k.attachment);
+                    endReading(k);
+                }
+        });
+    } catch (const DatabaseError &) {
+        // stopped: the connection was cut, and the transaction with it
+    }
 }
 
 // Ends the reading transactions of every kept attachment: before a schema change, which the engine refuses or
@@ -330,11 +375,7 @@ void endEveryReading()
 
 // Whether selects of this thread share the attachment's reading transaction: only on the program's main thread,
 // whose event loop ends it; another thread's select runs in a transaction of its own.
-bool sharesReading()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
+bool sharesReading() { return onMainThread(); }
 
 // The kept entry of db, attaching first when there is none.
 Kept &keptEntry(Database &db)
@@ -347,7 +388,7 @@ Kept &keptEntry(Database &db)
 // The transaction of inTransaction that statements of this thread on k join, or nullptr.
 ITransaction *joinedTransaction(const Kept &k)
 {
-    return k.together && k.togetherThread == std::this_thread::get_id() ? k.together : nullptr;
+    return k.together && k.togetherThread == callerThread() ? k.together : nullptr;
 }
 
 // The transaction a statement of this thread prepares in on k: the one of inTransaction it joins, else the shared
@@ -404,13 +445,9 @@ bool hasBlobValue(const std::vector<const Value *> &values)
     return std::any_of(values.begin(), values.end(), [](const Value *v) { return v->kind == Kind::Blob; });
 }
 
-// Whether a statement text changes the schema: its first word (after blanks and comments) is one of the
-// definition statements'.
-bool isSchemaChange(const QString &sql)
+// The first word of a statement text (after blanks and comments), in capitals.
+QString firstWord(const QString &sql)
 {
-    static const QStringList words{QStringLiteral("CREATE"), QStringLiteral("ALTER"),   QStringLiteral("DROP"),
-                                   QStringLiteral("RECREATE"), QStringLiteral("COMMENT"), QStringLiteral("GRANT"),
-                                   QStringLiteral("REVOKE"), QStringLiteral("DECLARE")};
     int i = 0;
     const int n = int(sql.size());
     for (;;) {
@@ -429,7 +466,16 @@ bool isSchemaChange(const QString &sql)
     int j = i;
     while (j < n && sql.at(j).isLetter())
         ++j;
-    return words.contains(sql.mid(i, j - i).toUpper());
+    return sql.mid(i, j - i).toUpper();
+}
+
+// Whether a statement text changes the schema: its first word is one of the definition statements'.
+bool isSchemaChange(const QString &sql)
+{
+    static const QStringList words{QStringLiteral("CREATE"), QStringLiteral("ALTER"),   QStringLiteral("DROP"),
+                                   QStringLiteral("RECREATE"), QStringLiteral("COMMENT"), QStringLiteral("GRANT"),
+                                   QStringLiteral("REVOKE"), QStringLiteral("DECLARE")};
+    return words.contains(firstWord(sql));
 }
 
 // Runs schema changes in one transaction of their own on db's kept attachment (within inTransaction, in its
@@ -438,7 +484,7 @@ void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
 {
     Status status;
     Ref<ITransaction> own;
-    RollbackUnlessCommitted rollback{own};
+    RollbackUnlessCommitted rollback{own, db};
     try {
         Kept &k = keptEntry(db);
         endEveryReading();
@@ -484,12 +530,18 @@ void Query::run()
 
     ConnectionLock lock;
     if (values.empty() && isSchemaChange(sql())) {
-        runSchemaChanges(db_, {text});
+        runCall(db_.path(), Doing::Writing, [&] { runSchemaChanges(db_, {text}); });
         return;
     }
+    const Doing doing = firstWord(sql()) == QLatin1String("SELECT") ? Doing::Reading : Doing::Writing;
+    runCall(db_.path(), doing, [&] { runStatement(text, values); });
+}
+
+void Query::runStatement(const QByteArray &text, const std::vector<const Value *> &values)
+{
     Status status;
     Ref<ITransaction> own;
-    RollbackUnlessCommitted rollback{own}; // declared after own: runs before its release
+    RollbackUnlessCommitted rollback{own, db_}; // declared after own: runs before its release
     try {
         Kept *session = nullptr;
         ITransaction *tra = nullptr;
@@ -553,7 +605,7 @@ void Query::execSqlTogether(const QList<QStringList> &statements)
     for (const QStringList &lines : statements)
         texts << cp932::encode(lines.join(QLatin1Char('\n')));
     ConnectionLock lock;
-    runSchemaChanges(db_, texts);
+    runCall(db_.path(), Doing::Writing, [&] { runSchemaChanges(db_, texts); });
 }
 
 void Database::inTransaction(const QStringList &tables, const std::function<void()> &work)
@@ -578,28 +630,33 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
         {
             Status status;
             Ref<ITransaction> tra;
-            RollbackUnlessCommitted rollback{tra}; // a failed attempt is rolled back before the next one waits
+            RollbackUnlessCommitted rollback{tra, *this}; // a failed attempt is rolled back before the next one waits
             try {
-                Kept &k = keptEntry(*this);
-                try {
-                    tra.reset(startWith(status, k.attachment, writingTpb(status, tables)));
-                } catch (const FbException &) {
-                    if (!attachmentLost(k.attachment))
-                        throw;
-                    forgetKept(key_);
-                    tra.reset(startWith(status, keptEntry(*this).attachment, writingTpb(status, tables)));
-                }
+                runCall(path_, Doing::Writing, [&] {
+                    Kept &k = keptEntry(*this);
+                    try {
+                        tra.reset(startWith(status, k.attachment, writingTpb(status, tables)));
+                    } catch (const FbException &) {
+                        if (!attachmentLost(k.attachment))
+                            throw;
+                        forgetKept(key_);
+                        tra.reset(startWith(status, keptEntry(*this).attachment, writingTpb(status, tables)));
+                    }
+                });
             } catch (const FbException &e) {
                 raise(e, path_); // the reservation waited its time out, or the file cannot be reached
             }
             try {
                 Kept &k = *findKeptEntry(key_);
                 k.together = tra.get();
-                k.togetherThread = std::this_thread::get_id();
+                k.togetherThread = callerThread();
                 work();
                 leave();
-                tra->commit(&status);
-                tra.p = nullptr;
+                runCall(path_, Doing::Finishing, [&] {
+                    noteAttachment(findKept(key_));
+                    tra->commit(&status);
+                    tra.p = nullptr;
+                });
                 return;
             } catch (const FbException &e) {
                 leave();

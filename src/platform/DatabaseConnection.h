@@ -14,8 +14,18 @@ namespace platform::dbdetail {
 // Guards the kept attachments, the pending ones and their transactions; held while a statement runs, so that
 // statements of several threads take turns on an attachment. Recursive: the work of inTransaction runs statements.
 std::recursive_mutex &connectionMutex();
-struct ConnectionLock : std::lock_guard<std::recursive_mutex> {
-    ConnectionLock() : std::lock_guard<std::recursive_mutex>(connectionMutex()) {}
+// Held by the main thread while a call of its runs on the layer's thread (runCall), which then works under it
+// without taking it. Taken on the main thread while it waits for such a call (code run by the event loop of the
+// waiting box), it raises DatabaseError instead: the call still runs.
+class ConnectionLock {
+public:
+    ConnectionLock();
+    ~ConnectionLock();
+    ConnectionLock(const ConnectionLock &) = delete;
+    ConnectionLock &operator=(const ConnectionLock &) = delete;
+
+private:
+    bool locked_ = false;
 };
 
 // The key under which the attachment of path under login is kept.

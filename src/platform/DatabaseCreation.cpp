@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include "platform/Database.h"
+#include "platform/DatabaseCall.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
@@ -200,7 +201,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
         if (exists(path, login))
             return false;
         try {
-            createOnEngine(path, path, login);
+            runCall(path, Doing::Writing, [&] { createOnEngine(path, path, login); });
         } catch (const DatabaseError &) {
             if (exists(path, login)) // made by another copy meanwhile
                 return false;
@@ -208,6 +209,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
         }
         return true;
     }
+    enginePath(path); // refuses a path the engine cannot use before anything is made
     // What makings of this file by copies that have ended left behind goes first, also when the file is there.
     removeDeadMakings(path);
     if (somethingAt(path))
@@ -264,11 +266,13 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
         return true;
     Status status;
     try {
-        const QByteArray dpb = buildDpb(status, path, login, false);
-        IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
-                                                        unsigned(dpb.size()),
-                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
-        keepAttachment(key, att);
+        runCall(path, Doing::Connecting, [&] {
+            const QByteArray dpb = buildDpb(status, path, login, false);
+            IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
+                                                            unsigned(dpb.size()),
+                                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+            keepAttachment(key, att);
+        });
         return true;
     } catch (const FbException &e) {
         if (isMissingFile(e.getStatus()))

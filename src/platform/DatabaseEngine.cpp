@@ -237,7 +237,9 @@ bool isLocalPath(const QString &path)
 #ifdef Q_OS_WIN
     return path.size() < 2 || path.at(1) == QLatin1Char(':') || !path.contains(QLatin1Char(':'));
 #else
-    return !path.contains(QLatin1Char(':'));
+    // An absolute path names a file of this machine whatever characters its folders' names hold; only the forms
+    // "host:folder" and "host/port:folder" (and URLs) name a server.
+    return path.startsWith(QLatin1Char('/')) || !path.contains(QLatin1Char(':'));
 #endif
 }
 
@@ -254,6 +256,8 @@ QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const Datab
         dpb->insertString(&status, isc_dpb_password, login.password.toUtf8().constData());
     if (isLocalPath(path))
         dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+    else
+        dpb->insertInt(&status, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
     if (creating) {
         dpb->insertInt(&status, isc_dpb_sql_dialect, kDialect);
         dpb->insertInt(&status, isc_dpb_page_size, kPageSize);
@@ -262,7 +266,64 @@ QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const Datab
     return QByteArray(reinterpret_cast<const char *>(dpb->getBuffer(&status)), int(dpb->getBufferLength(&status)));
 }
 
-QByteArray enginePath(const QString &path) { return path.toUtf8(); }
+QByteArray enginePath(const QString &path)
+{
+    if (isLocalPath(path)) {
+        if (const QString problem = Database::localPathProblem(path); !problem.isEmpty())
+            throw DatabaseError(problem);
+    }
+    return path.toUtf8();
+}
+
+namespace {
+
+// The part of path up to and with the first name holding ":", or "" when no name does.
+QString upToColon(const QString &path)
+{
+    const qsizetype colon = path.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {};
+    const qsizetype end = path.indexOf(QLatin1Char('/'), colon);
+    return end < 0 ? path : path.left(end);
+}
+
+// The real path of path's nearest part that exists (links and "..", resolved), with the rest appended.
+QString realPath(const QString &path)
+{
+    QString rest;
+    for (QFileInfo at(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));;) {
+        const QString real = at.canonicalFilePath();
+        if (!real.isEmpty())
+            return real + rest;
+        if (at.isRoot() || at.absoluteFilePath().isEmpty())
+            return path;
+        rest.prepend(QLatin1Char('/') + at.fileName());
+        at = QFileInfo(at.absolutePath());
+    }
+}
+
+} // namespace
+
+} // namespace dbdetail
+
+QString Database::localPathProblem(const QString &path)
+{
+    if (!dbdetail::isLocalPath(path))
+        return {};
+    const QString given = dbdetail::upToColon(QDir::cleanPath(path));
+    const QString real = given.isEmpty() ? dbdetail::upToColon(dbdetail::realPath(path)) : given;
+    if (real.isEmpty())
+        return {};
+    const QString named = given.isEmpty()
+                              ? QStringLiteral("「%1」の行き先「%2」").arg(QDir::toNativeSeparators(path),
+                                                                       QDir::toNativeSeparators(real))
+                              : QStringLiteral("「%1」").arg(QDir::toNativeSeparators(given));
+    return named + QStringLiteral("の名前に「:」（コロン）が含まれているため、そこにはデータベースのファイルを置けません"
+                                  "（データベースは「:」を含む場所のファイルを開けません）。「:」を含まない名前のフォルダを"
+                                  "選ぶか、フォルダの名前を変えてください。");
+}
+
+namespace dbdetail {
 
 } // namespace dbdetail
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -103,6 +104,25 @@ public:
         if (ok)
             value = entered;
         return ok;
+    }
+
+    int showWaitBox(const Shown &shown, const std::function<bool()> &finished) override
+    {
+        QMessageBox box(QMessageBox::Information, shown.caption, shown.text, QMessageBox::Abort,
+                        QApplication::activeWindow());
+        box.button(QMessageBox::Abort)->setText(QStringLiteral("中止(&A)"));
+        box.setEscapeButton(QMessageBox::Abort);
+        bool ended = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            if (!ended && finished()) {
+                ended = true;
+                box.done(QMessageBox::Ok);
+            }
+        });
+        poll.start(20);
+        const int result = box.exec();
+        return ended || result == QMessageBox::Ok ? mrOk : mrAbort;
     }
 
     QString displayName() override { return QApplication::applicationDisplayName(); }

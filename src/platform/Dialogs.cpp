@@ -81,6 +81,23 @@ bool Dialogs::inputQuery(const QString &caption, const QString &prompt, QString 
     return false;
 }
 
+int Dialogs::waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption)
+{
+    if (g_ending)
+        return mrAbort; // nothing waits for a program that is ending
+    Shown shown;
+    shown.kind = Shown::Wait;
+    shown.text = text;
+    shown.caption = caption.isEmpty() ? applicationTitle() : caption;
+    shown.buttons = Buttons::Ok;
+    shown.buttonTexts = {QStringLiteral("中止")};
+    if (g_responder)
+        return g_responder->respond(shown, nullptr) == mrAbort ? mrAbort : mrNone;
+    if (g_presenter)
+        return g_presenter->showWaitBox(shown, finished);
+    return mrNone;
+}
+
 void Dialogs::setEnding(bool ending) { g_ending = ending; }
 
 bool Dialogs::isEnding() { return g_ending; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIg
 
 // Everything the dialog service shows, as a test sees it.
 struct Shown {
-    enum Kind { Information, Warning, Error, Question, Input, Window };
+    enum Kind { Information, Warning, Error, Question, Input, Window, Wait };
     Kind kind = Information;
     QString caption;     // box or window caption
     QString text;        // box text or input prompt; empty for windows
@@ -54,6 +56,14 @@ public:
     virtual int showBox(const Shown &shown) = 0;
     // Shows an input query; true for OK, value then holding the text entered.
     virtual bool inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // Shows a modal wait box (Dialogs::waitBox) until finished() is true (mrOk) or 中止 is pressed (mrAbort); mrNone
+    // when it shows none (the caller then waits without one).
+    virtual int showWaitBox(const Shown &shown, const std::function<bool()> &finished)
+    {
+        (void)shown;
+        (void)finished;
+        return mrNone;
+    }
     // The application's display name, empty when none is set.
     virtual QString displayName() = 0;
     virtual void beep() = 0;
@@ -81,6 +91,13 @@ public:
 
     // An input query: returns true for OK, value then holding the text entered.
     static bool inputQuery(const QString &caption, const QString &prompt, QString &value);
+
+    // A modal box that stays while work the program waits for goes on, saying what it waits for, with the one
+    // button 中止: mrAbort when 中止 is pressed (or the program is ending), mrOk once finished() is true; finished
+    // is asked on this thread, often, while the box's event loop runs. The program's windows take no input while it
+    // stands. A responder answers it at once as a box of kind Wait: mrAbort presses 中止, any other answer closes it
+    // without (the caller waits on without a box, as it does when nothing shows boxes).
+    static int waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption = {});
 
     // Runs the window modally and returns its modal result.
     static int execModal(QDialog *window);

@@ -312,6 +312,29 @@ TEST(UnusableDatabaseStartElsewhere, GoesOnWithTheFolderChosenInTheSettings)
     }
 }
 
+// A data folder whose name holds ":" (the engine refuses such paths, and an absolute path is never a server's): the
+// start says that the ":" is why, never a network or a server, and, declined, ends cleanly with nothing made there.
+TEST(ColonFolderStart, SaysTheColonIsWhyAndEndsCleanly)
+{
+    if (programcopies::thisCopy())
+        return startDeclining();
+    const QString folder = testenv::makeFolder(QStringLiteral("データ:2026"));
+    setLocations(folder, testenv::makeFolder(QStringLiteral("backup")));
+    const QString output = programcopies::run({QStringLiteral("start")}, kLocations).value(0);
+    EXPECT_TRUE(output.contains(QStringLiteral("ENDED 0"))) << output.toStdString();
+    const QList<Box> boxes = boxesIn(output);
+    const auto offer = std::find_if(boxes.begin(), boxes.end(), [](const Box &b) {
+        return b.text.contains(QStringLiteral("各種設定を開きますか"));
+    });
+    ASSERT_NE(offer, boxes.end()) << output.toStdString();
+    EXPECT_TRUE(offer->text.contains(QStringLiteral("「%1」の名前に「:」（コロン）が含まれているため").arg(folder)))
+        << offer->text.toStdString();
+    for (const Box &b : boxes)
+        EXPECT_FALSE(b.text.contains(QStringLiteral("ネットワーク")) || b.text.contains(QStringLiteral("サーバー")))
+            << b.text.toStdString();
+    EXPECT_EQ(entriesOf(folder), QStringList());
+}
+
 namespace {
 
 class SharedFolderStart : public ::testing::TestWithParam<int> {};

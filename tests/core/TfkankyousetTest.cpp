@@ -407,6 +407,14 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
          {QStringLiteral("フォルダ「%1」は作れません。"), QStringLiteral("メモ.txt」がフォルダではなくファイルです。")}},
         {"folder that refuses new files", [](const QString &) { return QStringLiteral("/sys/kernel"); }, none, false,
          {QStringLiteral("フォルダ「%1」にファイルを書き込めません。")}},
+        // The engine refuses a path holding ":": such a folder is local all the same, and refused for its ":", never
+        // as a network or server problem; also where a link leads there.
+        {"local folder whose name holds a colon", [](const QString &b) { return b + QStringLiteral("/データ:2026"); },
+         none, false,
+         {QStringLiteral("品質管理データの保存先に設定できません。「%1」の名前に「:」（コロン）が含まれているため"),
+          QStringLiteral("設定は変更していません。")}},
+        {"link to a folder whose name holds a colon", [](const QString &b) { return b + QStringLiteral("/近道"); }, none,
+         false, {QStringLiteral("品質管理データの保存先に設定できません。「%1」の行き先"), QStringLiteral("データ:2026」の名前に「:」")}},
         {"name with spaces and Japanese", [](const QString &b) { return b + QStringLiteral("/品質 データ フォルダ"); },
          none, true, {QStringLiteral("データベースのファイルがありません。作成します。")}},
     };
@@ -414,8 +422,9 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString b = testenv::makeFolder(QStringLiteral("case%1").arg(++n));
-        for (const char *folder : {"利用者", "net", "品質 データ フォルダ"})
+        for (const char *folder : {"利用者", "net", "品質 データ フォルダ", "データ:2026"})
             QDir().mkpath(b + QLatin1Char('/') + QString::fromUtf8(folder));
+        QFile::link(b + QStringLiteral("/データ:2026"), b + QStringLiteral("/近道"));
         QFile note(b + QStringLiteral("/メモ.txt"));
         ASSERT_TRUE(note.open(QIODevice::WriteOnly));
         note.close();
@@ -447,6 +456,10 @@ TEST(Tfkankyouset, OkChecksTheLocationBeforeStoringIt)
         EXPECT_EQ(result, c.accepted ? mrOk : platform::mrCancel);
         ASSERT_EQ(r.texts().size(), c.accepted ? 1 : 2) << r.texts().join(QLatin1Char('|')).toStdString();
         const QString said = r.texts().at(0);
+        if (QByteArray(c.what).contains("colon")) { // the ":" is the reason, never a network or a server
+            EXPECT_FALSE(said.contains(QStringLiteral("サーバー")) || said.contains(QStringLiteral("接続")))
+                << said.toStdString();
+        }
         for (const QString &part : c.says)
             EXPECT_TRUE(said.contains(part.contains(QStringLiteral("%1")) ? part.arg(refused) : part))
                 << said.toStdString() << " / " << part.toStdString();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -339,10 +340,65 @@ TEST(Database, LocalAndServerPathsAreToldApart)
     EXPECT_TRUE(Database::isServerPath(QStringLiteral("localhost:/data/QX09.FDB")));
     EXPECT_TRUE(Database::isServerPath(QStringLiteral("server/3051:/data/QX09.FDB")));
     EXPECT_TRUE(Database::isServerPath(QStringLiteral("inet://server/data/QX09.FDB")));
+    EXPECT_FALSE(Database::isServerPath(QStringLiteral("/home/lab/データ:2026/QX09.FDB")));
+    EXPECT_FALSE(Database::isServerPath(QStringLiteral("/vm:/QX09.FDB")));
 
     const QString path = newDatabase();
     EXPECT_TRUE(Database::exists(path));
     EXPECT_FALSE(Database::exists(path + QStringLiteral(".missing")));
+}
+
+// A local folder whose path holds ":", by its own name or where a link on the way leads: the engine refuses such
+// paths, so every way in refuses it first, saying that the ":" is why (never a network or a server), and nothing is
+// made there.
+TEST(Database, ALocalPathHoldingAColonIsRefusedForItsColon)
+{
+    const QString base = testenv::makeFolder(QStringLiteral("colon"));
+    const QString colon = base + QStringLiteral("/データ:2026");
+    QDir().mkpath(colon);
+    ASSERT_TRUE(QFile::link(colon, base + QStringLiteral("/近道")));
+    const QString made = newDatabase(QStringLiteral("colon/whole"));
+    ASSERT_TRUE(QFile::copy(made, colon + QStringLiteral("/T.FDB")));
+    Database::detachAll();
+    const struct {
+        QString path;
+        QString named; // the place the message names
+    } cases[] = {
+        {colon + QStringLiteral("/T.FDB"), QStringLiteral("「%1」の名前に").arg(colon)},
+        {base + QStringLiteral("/近道/T.FDB"), QStringLiteral("の行き先「%1」の名前に").arg(colon)},
+        {colon + QStringLiteral("/NEW.FDB"), QStringLiteral("「%1」の名前に").arg(colon)},
+    };
+    const std::function<void(const QString &)> ways[] = {
+        [](const QString &p) { Database::create(p); },
+        [](const QString &p) { Database::createIfMissing(p); },
+        [](const QString &p) {
+            Database db(p);
+            Query q(db);
+            q.setSql(QStringLiteral("select 1 as N from rdb$database"));
+            q.open();
+        },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_FALSE(Database::isServerPath(c.path));
+        EXPECT_TRUE(Database::localPathProblem(c.path).contains(c.named)) << Database::localPathProblem(c.path).toStdString();
+        Database::attachInBackground(c.path);
+        EXPECT_EQ(Database::keptAttachments(), 0);
+        for (const auto &way : ways) {
+            try {
+                way(c.path);
+                ADD_FAILURE() << "not refused";
+            } catch (const DatabaseError &e) {
+                EXPECT_TRUE(e.message().contains(c.named + QStringLiteral("「:」（コロン）が含まれている")))
+                    << e.message().toStdString();
+                EXPECT_FALSE(e.message().contains(QStringLiteral("ネットワーク")) ||
+                             e.message().contains(QStringLiteral("サーバー")))
+                    << e.message().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(QDir(colon).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("T.FDB")});
 }
 
 // Selects share one read-only read-committed transaction of the kept attachment (starting a transaction costs two

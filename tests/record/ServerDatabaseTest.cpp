@@ -1,14 +1,19 @@
 // Both databases on a Firebird server: the test starts a server of its own (FirebirdServer) and stops it at the end. The settings name the databases as "host/port:path", as a plant that keeps its databases on a server
 // does, and the register and mix-record round trips run through it.
+#include <chrono>
+
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/TdekiDm.h"
+#include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "record/TIPDataImage.h"
 #include "registers/TSimei.h"
 #include "support/FirebirdServer.h"
+#include "support/ScriptedResponder.h"
 #include "MixRecordFiller.h"
 #include "RecordTestSupport.h"
 
@@ -92,5 +97,69 @@ TEST_F(ServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("データベースのファイル「%1」").arg(GetFileDBName())))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
+    }
+}
+
+// The server halted (SIGSTOP) in the middle of a store, as a hanging server machine or a pulled cable leaves it: the
+// store never holds the program. A box names the server and what is being done, with 中止; 中止 ends the command with
+// a message, and so does a server that does not answer within the answer time-out, its connection cut. Nothing
+// stored before is lost, nothing of the stopped store is stored, and the server, continued, takes the next store.
+TEST_F(ServerDatabase, AHaltedServerIsWaitedForInABoxThatStopsTheCommand)
+{
+    using namespace std::chrono_literals;
+    Simei().sokuteisya = QStringLiteral("検査①太郎");
+    Simei().PutData();
+    const QString host = server.serverFolder().section(QLatin1Char(':'), 0, 0);
+    const struct {
+        const char *what;
+        int answer; // to the box
+        std::chrono::milliseconds answerTimeout;
+        QString says;
+    } cases[] = {
+        {"中止 pressed", platform::mrAbort, 60s,
+         QStringLiteral("サーバー「%1」のデータベース「%2/QX09.FDB」のデータの書き込みを中止しました。")},
+        {"no answer within the time-out", platform::mrOk, 1500ms,
+         QStringLiteral("サーバー「%1」が 1 秒応答しなかったため、接続を切り、データの書き込みをやめました。")},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Database::setWaitTimes(200ms, c.answerTimeout);
+        ScriptedResponder r;
+        r.answer(c.answer).answer(platform::mrOk); // the box, then the command's message
+        QElapsedTimer clock;
+        clock.start();
+        const QString stopped = QStringLiteral("検査②花子%1").arg(++n);
+        {
+            const auto halted = server.halt();
+            Simei().sokuteisya = stopped;
+            EXPECT_FALSE(platform::RunCommand([] { Simei().PutData(); }));
+        }
+        EXPECT_LT(clock.elapsed(), 8000) << "ended by the box, not by the server's return";
+        ASSERT_EQ(r.shown().size(), 2u) << r.texts().join(QLatin1Char('|')).toStdString();
+        const platform::Shown &box = r.shown().at(0);
+        EXPECT_EQ(box.kind, platform::Shown::Wait);
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("サーバー「%1」のデータベース「%2/QX09.FDB」のデータの書き込みをしています。")
+                                            .arg(host, server.dataFolder())))
+            << box.text.toStdString();
+        EXPECT_EQ(box.buttonTexts, QStringList{QStringLiteral("中止")});
+        const platform::Shown &message = r.shown().at(1);
+        EXPECT_EQ(message.kind, platform::Shown::Error);
+        const QString says = c.says.contains(QStringLiteral("%2")) ? c.says.arg(host, server.dataFolder()) : c.says.arg(host);
+        EXPECT_TRUE(message.text.contains(says)) << message.text.toStdString();
+        EXPECT_TRUE(message.text.contains(QStringLiteral("これまでに保存したデータはそのままです。")));
+
+        // Continued: the next store goes through, on a connection made afresh (while the server settles what the
+        // cut connection left, it may take longer than the short wait before a box).
+        platform::Database::setWaitTimes(10min, 10min);
+        Simei().sokuteisya = QStringLiteral("検査③次郎");
+        Simei().PutData();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.shown().size(), 2u);
+        QStringList names;
+        Simei().MakeSokuteisyaList(names);
+        EXPECT_TRUE(names.contains(QStringLiteral("検査①太郎")));
+        EXPECT_TRUE(names.contains(QStringLiteral("検査③次郎")));
+        EXPECT_FALSE(names.contains(stopped));
     }
 }

@@ -225,6 +225,9 @@ TEST_F(KankyousetteiTest, SaveRefusesADatabaseFolderThatCannotHoldItsDatabase)
         {false, missing, QStringLiteral("配合設計データの保存先に設定できません。フォルダ「%1」が見つかりません。")},
         {true, QStringLiteral("/sys/kernel"),
          QStringLiteral("品質管理データの保存先に設定できません。フォルダ「%1」にファイルを書き込めません。")},
+        // A local folder, there and writable, that the engine cannot use: its ":" is the reason said.
+        {false, testenv::makeFolder(QStringLiteral("データ:2026")),
+         QStringLiteral("配合設計データの保存先に設定できません。「%1」の名前に「:」（コロン）が含まれているため")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

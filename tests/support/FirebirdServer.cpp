@@ -1,5 +1,7 @@
 #include "support/FirebirdServer.h"
 
+#include <csignal>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -111,6 +113,7 @@ void FirebirdServer::stop()
 {
     if (!process_)
         return;
+    ::kill(pid_t(process_->processId()), SIGCONT); // a halted server could take no signal to end
     platform::Database::detachAll(); // the test's attachments end before their server does
     process_->terminate();
     if (!process_->waitForFinished(10000)) {
@@ -118,4 +121,16 @@ void FirebirdServer::stop()
         process_->waitForFinished(5000);
     }
     process_.reset();
+}
+
+FirebirdServer::Halt::Halt(qint64 pid) : pid_(pid)
+{
+    if (pid_ > 0)
+        ::kill(pid_t(pid_), SIGSTOP);
+}
+
+FirebirdServer::Halt::~Halt()
+{
+    if (pid_ > 0)
+        ::kill(pid_t(pid_), SIGCONT);
 }

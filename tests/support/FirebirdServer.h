@@ -14,8 +14,22 @@ public:
 
     // Starts the server; on failure returns why, and nothing is left running.
     QString start(const QString &folder);
-    // Detaches the process's attachments and stops the server.
+    // Detaches the process's attachments and stops the server (continued first when it was halted).
     void stop();
+
+    // Halts the server as a hanging machine would (SIGSTOP) until the returned object ends, which continues it
+    // (SIGCONT), also when the test fails on the way.
+    class Halt {
+    public:
+        explicit Halt(qint64 pid);
+        ~Halt();
+        Halt(const Halt &) = delete;
+        Halt &operator=(const Halt &) = delete;
+
+    private:
+        qint64 pid_;
+    };
+    Halt halt() const { return Halt(process_ ? process_->processId() : 0); }
 
     // A folder of the server's machine as a server path names it.
     QString serverFolder() const { return QStringLiteral("127.0.0.1/%1:%2").arg(port_).arg(data_); }

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/Database.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -41,6 +43,8 @@ void resetForTest()
     // A path left relative (a folder setting a test leaves empty) lands in the test's own folder, never in the
     // checkout the test program was started from.
     QDir::setCurrent(r);
+    // A database call slowed by a loaded machine shows no wait box no test expects; a test of the box shortens it.
+    platform::Database::setWaitTimes(std::chrono::minutes(10), std::chrono::minutes(10));
 }
 
 QString root() { return g_root ? g_root->path() : QString(); }
