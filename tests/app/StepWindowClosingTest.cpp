@@ -134,9 +134,12 @@ TEST(StepWindowClosing, KeepRefusesWhatNextRefusesAndTheWindowStays)
     d.Plant.PlantName = QStringLiteral("第一プラント");
     d.MainRyudo.kikakuti[8] = QStringLiteral("100");
     d.MainRyudo.kikakuti[17] = QStringLiteral("4_8");
+    // Two materials, as no single ratio may be typed above 100 %.
     d.SinkotuKikaku[0].SinkotuName = QStringLiteral("粗目砂");
-    for (int s : {8, 17})
-        d.SinkotuData[0].Ryudo[s] = QStringLiteral("100");
+    d.SinkotuKikaku[1].SinkotuName = QStringLiteral("細目砂");
+    for (int m : {0, 1})
+        for (int s : {8, 17})
+            d.SinkotuData[m].Ryudo[s] = QStringLiteral("100");
     const QByteArray before = bytesOf(d.IKotuhaigo);
     StepsRunHost host(QStringLiteral("密粒度13"));
     ScriptedResponder r;
@@ -144,13 +147,14 @@ TEST(StepWindowClosing, KeepRefusesWhatNextRefusesAndTheWindowStays)
     r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *) { return mrOk; });
     r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *w) {
         auto *f = static_cast<TFormKotuHaigo *>(w);
-        gridinput::enterText(*f->Ad1, 1, 1, QStringLiteral("103"));
+        gridinput::enterText(*f->Ad1, 1, 1, QStringLiteral("60"));
+        gridinput::enterText(*f->Ad1, 2, 1, QStringLiteral("43"));
         EXPECT_FALSE(f->NextButton->isEnabled());
         reason = f->NextReason->text();
         EXPECT_FALSE(reason.isEmpty());
         testscreen::pressCloseBox(f); // 残す: refused
         EXPECT_TRUE(f->isVisible());
-        EXPECT_TRUE(f->Ad1->cells(1, 1).startsWith(QStringLiteral("103")));
+        EXPECT_TRUE(f->Ad1->cells(2, 1).startsWith(QStringLiteral("43")));
         QTest::keyClick(f, Qt::Key_Escape); // 破棄
         EXPECT_FALSE(f->isVisible());
         return mrNone;
