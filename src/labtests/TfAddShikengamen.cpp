@@ -421,9 +421,17 @@ void TfAddShikengamen::connectCommands()
     for (int t = 0; t < 3; ++t) {
         const Tab &tab = tabs_[size_t(t)];
         OnCommand(tab.project, &TPickComboBox::pick, this, [this, t] { ProjectDropDown(t); });
-        OnCommand(tab.sample, &TDropDownComboBox::chosen, this, [this, t] { SampleChosen(t); });
+        OnCommand(tab.sample, &TDropDownComboBox::chosen, this, [this, t] {
+            QComboBox *box = tabs_[size_t(t)].sample;
+            if (mayReplaceEntries(box, tabs_[size_t(t)].sample->textBeforeChoice()))
+                SampleChosen(t);
+        });
         OnCommand(tab.date, &TDropDownComboBox::dropDown, this, [this, t] { DateDropDown(t); });
-        OnCommand(tab.date, &TDropDownComboBox::chosen, this, [this, t] { DateChosen(t); });
+        OnCommand(tab.date, &TDropDownComboBox::chosen, this, [this, t] {
+            QComboBox *box = tabs_[size_t(t)].date;
+            if (mayReplaceEntries(box, tabs_[size_t(t)].date->textBeforeChoice()))
+                DateChosen(t);
+        });
         OnCommand(tab.arrow, &QPushButton::clicked, this, [this, t] { ArrowClick(t); });
         OnCommand(tab.koujimei, &QCheckBox::clicked, this, [this, t](bool on) { KoujimeiClick(t, on); });
     }

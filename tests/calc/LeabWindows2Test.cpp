@@ -25,6 +25,7 @@
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "platform/XmlDocument.h"
+#include "platform/UnsavedEntries.h"
 #include "record/LeabRecords.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
@@ -186,7 +187,7 @@ TEST_F(LeabWindows2, NewTestFromTheMixFileWithFiveTemperatures)
         },
         r);
     EXPECT_EQ(ReadSettingString(QStringLiteral("LEABSimekatame")), QStringLiteral("True"));
-    EXPECT_EQ(r.texts().back(), QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？"));
+    EXPECT_EQ(r.texts().back(), platform::UnsavedEntries::DiscardQuestion());
     EXPECT_TRUE(r.allAnswered());
 }
 
@@ -535,7 +536,7 @@ TEST_F(LeabWindows2, ClosingWithUnsavedEntriesAsks)
             EXPECT_FALSE(f.isVisible());
         },
         r);
-    EXPECT_EQ(r.texts(), QStringList(2, QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？")));
+    EXPECT_EQ(r.texts(), QStringList(2, platform::UnsavedEntries::DiscardQuestion()));
 }
 
 TEST_F(LeabWindows2, SimulatedSpecimensComeBackComputed)

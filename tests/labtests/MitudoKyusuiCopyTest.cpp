@@ -12,6 +12,7 @@
 #include "labtests/TfKotuzaiMitudoKyusui.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSinkotuzai.h"
 #include "support/ScriptedResponder.h"
@@ -122,7 +123,7 @@ TEST_F(MitudoKyusuiCopyTest, SameDateDataKeepsProjectAndTesterOrChangesNothingWi
 // is dropped. A test of this project read back by its date is what is stored: closing asks nothing.
 TEST_F(MitudoKyusuiCopyTest, ATestFilledFromOtherDataIsUnsavedUntilStored)
 {
-    const QString discard = QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？");
+    const QString discard = platform::UnsavedEntries::DiscardQuestion();
     TMitudoKyusuiShiken own;
     store(own, QStringLiteral("K1"), kSample, day(2024, 4, 1), QStringLiteral("0"), QStringLiteral("A-0401"));
     struct Case {

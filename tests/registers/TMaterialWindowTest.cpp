@@ -14,6 +14,7 @@
 #include "registers/windows/TFormTenkazai.h"
 #include "registers/windows/TFormTenkazairyo.h"
 #include "support/HostileInput.h"
+#include "platform/UnsavedEntries.h"
 
 using namespace matwin;
 
@@ -56,6 +57,9 @@ TEST_F(MaterialWindowTest, EveryOpeningStartsEmptyWithTodaysDate)
             EXPECT_EQ(w->Ad1->cells(1, 1), QString());
             EXPECT_EQ(w->Ad1->cells(0, 1), QStringLiteral("針入度[25℃](1/10mm)"));
             EXPECT_EQ(Asfalt().IAs.IAsData.Sikenti[0][0].str(), QString());
+            // The second opening stores over the test the first stored, which it did not load: asked, and Yes.
+            if (opening == 1)
+                r.answer(platform::mrYes);
             saveTest(QStringLiteral("ストアス60-80"), QStringLiteral("2024/04/01"), QStringLiteral("65"));
             menu(w.get(), "CloseItem");
         });
@@ -146,7 +150,7 @@ TEST_F(MaterialWindowTest, SaveAndCloseEndsWithOkOnlyAfterAStoredTest)
         int result;  // the modal result of the window
     };
     const Case cases[] = {
-        {"", "2024/04/01", 0, platform::mrCancel},         // empty name: nothing, the window stays open
+        {"", "2024/04/01", 1, platform::mrCancel},         // empty name: said, the window stays open
         {"   ", "2024/04/01", 1, platform::mrCancel},      // blanks: refused
         {"D", "2024/02/30", 1, platform::mrCancel},        // not a date: refused
         {"E/F", "2024/04/01", 1, platform::mrCancel},      // unusable as a file name: refused
@@ -170,7 +174,8 @@ TEST_F(MaterialWindowTest, SaveAndCloseEndsWithOkOnlyAfterAStoredTest)
         const bool closedByHand = c.result == platform::mrCancel;
         EXPECT_EQ(int(r.shown().size()) - 1, c.boxes + (closedByHand ? 1 : 0));
         if (closedByHand) {
-            EXPECT_EQ(r.shown().back().text, QStringLiteral("保存されていないデータがあります。保存しますか？"));
+            EXPECT_EQ(r.shown().back().text,
+                      platform::UnsavedEntries::SaveQuestion(QString::fromUtf8(c.name).trimmed()));
         }
     }
     EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 1);

@@ -110,8 +110,11 @@ void LeabMrsForm::finishPages(int width, int height)
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         DBClear();
         recordToForm();
+        markEntriesSaved();
     });
     OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
     OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
