@@ -406,7 +406,10 @@ void TfAddShikengamen::connectCommands()
     using platform::OnCommand;
     OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     OnCommand(PageControl2, &QTabWidget::currentChanged, this, [this] { SetAnteiActivePageIndex(); });
-    OnCommand(New1, &QAction::triggered, this, [this] { New1Click(); });
+    OnCommand(New1, &QAction::triggered, this, [this] {
+        if (mayReplaceEntries())
+            New1Click();
+    });
     OnCommand(Open1, &QAction::triggered, this, [this] { Open1Click(); });
     OnCommand(Save1, &QAction::triggered, this, [this] { Save1Click(); });
     OnCommand(Print1, &QAction::triggered, this, [this] { Print1Click(); });
