@@ -406,10 +406,7 @@ void TfAddShikengamen::connectCommands()
     using platform::OnCommand;
     OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     OnCommand(PageControl2, &QTabWidget::currentChanged, this, [this] { SetAnteiActivePageIndex(); });
-    OnCommand(New1, &QAction::triggered, this, [this] {
-        if (mayReplaceEntries())
-            New1Click();
-    });
+    OnCommand(New1, &QAction::triggered, this, [this] { New1Click(); });
     OnCommand(Open1, &QAction::triggered, this, [this] { Open1Click(); });
     OnCommand(Save1, &QAction::triggered, this, [this] { Save1Click(); });
     OnCommand(Print1, &QAction::triggered, this, [this] { Print1Click(); });
@@ -424,17 +421,9 @@ void TfAddShikengamen::connectCommands()
     for (int t = 0; t < 3; ++t) {
         const Tab &tab = tabs_[size_t(t)];
         OnCommand(tab.project, &TPickComboBox::pick, this, [this, t] { ProjectDropDown(t); });
-        OnCommand(tab.sample, &TDropDownComboBox::chosen, this, [this, t] {
-            QComboBox *box = tabs_[size_t(t)].sample;
-            if (mayReplaceEntries(box, tabs_[size_t(t)].sample->textBeforeChoice()))
-                SampleChosen(t);
-        });
+        OnCommand(tab.sample, &TDropDownComboBox::chosen, this, [this, t] { SampleChosen(t); });
         OnCommand(tab.date, &TDropDownComboBox::dropDown, this, [this, t] { DateDropDown(t); });
-        OnCommand(tab.date, &TDropDownComboBox::chosen, this, [this, t] {
-            QComboBox *box = tabs_[size_t(t)].date;
-            if (mayReplaceEntries(box, tabs_[size_t(t)].date->textBeforeChoice()))
-                DateChosen(t);
-        });
+        OnCommand(tab.date, &TDropDownComboBox::chosen, this, [this, t] { DateChosen(t); });
         OnCommand(tab.arrow, &QPushButton::clicked, this, [this, t] { ArrowClick(t); });
         OnCommand(tab.koujimei, &QCheckBox::clicked, this, [this, t](bool on) { KoujimeiClick(t, on); });
     }

@@ -252,8 +252,8 @@ void TfKotuzaiMitudoKyusui::connectCommands()
         if (mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice()))
             ComboBox2Click();
     });
-    // The project, the sample and the day pick the test shown.
-    setRecordKeys({ComboBox4, Edit2, ComboBox1, ComboBox2});
+    // The project, the sample and the day pick the test shown (CheckBox3: from every project's days).
+    setRecordKeys({ComboBox4, Edit2, ComboBox1, ComboBox2, CheckBox3});
     ConnectTesterList(this, ComboBox3);
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this] { RadioGroup1Click(); });
     ConnectTestSettingFlags(this, {{CheckBox1, "MitudoKyusui_Hijyukyusui"},

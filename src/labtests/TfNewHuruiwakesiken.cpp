@@ -344,8 +344,8 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     // Leaving with unsaved entries offers the store of "登録".
     setSaveOnClosing([this] { BitBtn3Click(); });
-    // The project, sample, day and number pick the test shown.
-    setRecordKeys({ComboBox1, Edit2, ComboBox2, ComboBox3, ComboBox6});
+    // The project, sample, day and number pick the test shown (CheckBox3: from every project's days).
+    setRecordKeys({ComboBox1, Edit2, ComboBox2, ComboBox3, ComboBox6, CheckBox3});
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
     OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });

@@ -176,8 +176,9 @@ bool Form::mayReplacePick(QWidget *box, const std::function<void()> &showBefore,
 
 bool Form::mayReplaceEntries(QComboBox *box, const QString &before)
 {
+    // With no earlier text noted, the pick itself is still no change of the entries.
     if (before.isNull() || !box)
-        return mayReplaceEntries();
+        return !isVisible() || Dialogs::isEnding() || (mayDropEntries(true, box) && isVisible());
     const int pickIndex = box->currentIndex();
     const QString pick = box->currentText();
     const auto show = [box](int index, const QString &text) {

@@ -279,8 +279,10 @@ TEST_F(IndirectTensileWindow, AFileThatIsNotBackDataIsReported)
             emit w.ComboBox1->activated(0);
             EXPECT_EQ(w.Edit1->text(), QStringLiteral("入力中"));
         },
-        [](ScriptedResponder &r) { r.answer(mrOk); });
-    // The report, then the question as the window is left with the box typed.
-    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("「bad」は圧裂係数バックデータのファイルではありません。"),
+        [](ScriptedResponder &r) { r.answer(mrNo).answer(mrOk); });
+    // The question before another file replaces the box typed (破棄), the report, then the question as the window
+    // is left with the box still typed.
+    EXPECT_EQ(r.texts(), (QStringList{platform::UnsavedEntries::SaveQuestion(),
+                                      QStringLiteral("「bad」は圧裂係数バックデータのファイルではありません。"),
                                       platform::UnsavedEntries::SaveQuestion()}));
 }

@@ -180,7 +180,8 @@ TEST_F(LeabWindows2, NewTestFromTheMixFileWithFiveTemperatures)
 
             f.CheckBox1->click();
             EXPECT_EQ(f.Ad4->cells(0, 2), QStringLiteral("締固め温度"));
-            f.N1->trigger(); // the entries are gone from the window, not yet from any file
+            r.answer(platform::mrYes); // "新規" over the entries changed asks first
+            f.N1->trigger();           // the entries are gone from the window, not yet from any file
             r.answer(platform::mrYes);
             f.BitBtn3->click();
             EXPECT_FALSE(f.isVisible());

@@ -87,6 +87,40 @@ TEST_F(MaterialWindowTest, ChoosingANameLoadsItsNewestTestAndTheDateListHoldsAll
     EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("61"));
 }
 
+// A name is one record however its ends are typed: "ASP1 " is ASP1. Storing the loaded test under the name of
+// another registered test asks first (いいえ keeps that test as it was); picking another test over a changed value
+// asks too, and キャンセル keeps the value and the name box.
+TEST_F(MaterialWindowTest, StoringOverAnotherTestAsksAndANameIsStoredWithoutBlanks)
+{
+    w->show();
+    saveTest(QStringLiteral("ASP1"), QStringLiteral("2024/04/01"), QStringLiteral("60"));
+    menu(w.get(), "NewItem");
+    saveTest(QStringLiteral("ASP2"), QStringLiteral("2024/04/01"), QStringLiteral("70"));
+    menu(w.get(), "NewItem");
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("ASP2")));
+    ASSERT_EQ(w->Ad1->cells(1, 1), QStringLiteral("70"));
+
+    ScriptedResponder r;
+    cell(w->Ad1, 1, 1, QStringLiteral("75"));
+    r.answer(platform::mrCancel);
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("ASP1")));
+    EXPECT_EQ(w->nameText(), QStringLiteral("ASP2"));
+    EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("75"));
+
+    r.answer(platform::mrNo);
+    type(w->ComboBox1, QStringLiteral("ASP1 "));
+    press(w.get(), "BitBtn1");
+    type(w->ComboBox1, QStringLiteral("ASP3 ")); // a new name: nothing asked
+    press(w.get(), "BitBtn1");
+    EXPECT_EQ(r.texts(), (QStringList{platform::UnsavedEntries::SaveQuestion(QStringLiteral("ASP2")),
+                                      QStringLiteral("「ASP1」は既に登録されています。上書きしますか？")}));
+    Asfalt().GetData(QStringLiteral("ASP1"), QStringLiteral("2024/04/01"));
+    EXPECT_EQ(Asfalt().IAs.IAsData.Sikenti[0][0].str(), QStringLiteral("60"));
+    EXPECT_EQ(rowsOf(QStringLiteral("ASP3")), 1);
+    EXPECT_TRUE(QFile::exists(filePath(QStringLiteral("ASP3.Z01"))));
+    EXPECT_FALSE(QFile::exists(filePath(QStringLiteral("ASP3 .Z01")))) << "one file, named without the blank";
+}
+
 TEST_F(MaterialWindowTest, LongTextsAreCutToTheirFieldsInBytes)
 {
     w->show();

@@ -112,9 +112,9 @@ void LeabMrsForm::finishPages(int width, int height)
     OnCommand(N1, &QAction::triggered, this, [this] {
         if (!mayReplaceEntries())
             return;
+        // Emptied, the window differs from the test's file still: closing asks about it as before.
         DBClear();
         recordToForm();
-        markEntriesSaved();
     });
     OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
     OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
