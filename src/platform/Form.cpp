@@ -125,17 +125,22 @@ void Form::setRecordKeys(const QList<QWidget *> &keys)
         recordKeys_ << key;
 }
 
-bool Form::mayDropEntries(bool replacing, const QWidget *pick)
+bool Form::replacingDropsEntries(const QWidget *pick) const
 {
     if (!entriesModified())
+        return false;
+    if (!entries_.isMarked())
         return true;
-    if (replacing && entries_.isMarked()) {
-        QList<const QWidget *> keys{pick};
-        for (const QPointer<QWidget> &key : recordKeys_)
-            keys << key.data();
-        if (!entries_.modifiedApartFrom(keys))
-            return true;
-    }
+    QList<const QWidget *> keys{pick};
+    for (const QPointer<QWidget> &key : recordKeys_)
+        keys << key.data();
+    return entries_.modifiedApartFrom(keys);
+}
+
+bool Form::mayDropEntries(bool replacing, const QWidget *pick)
+{
+    if (replacing ? !replacingDropsEntries(pick) : !entriesModified())
+        return true;
     const QString title = entriesTitle();
     if (!saveOnClosing_)
         return UnsavedEntries::ConfirmDiscard(title);
@@ -160,7 +165,8 @@ bool Form::mayReplaceEntries()
 bool Form::mayReplacePick(QWidget *box, const std::function<void()> &showBefore,
                           const std::function<void()> &showPick)
 {
-    if (!isVisible() || Dialogs::isEnding())
+    // Nothing to ask: the box is left alone.
+    if (!isVisible() || Dialogs::isEnding() || !replacingDropsEntries(box))
         return true;
     {
         const QSignalBlocker quiet(box);

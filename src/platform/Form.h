@@ -108,6 +108,8 @@ private:
     // The question about changed entries (apart from the record keys and pick, when another record is to be
     // shown), asked whatever the window's closing does; true when they may go.
     bool mayDropEntries(bool replacing = false, const QWidget *pick = nullptr);
+    // Whether showing another record (picked in pick) would drop changed entries.
+    bool replacingDropsEntries(const QWidget *pick) const;
     bool mayReplacePick(QWidget *box, const std::function<void()> &showBefore, const std::function<void()> &showPick);
 
     QPointer<QPushButton> defaultButton_;

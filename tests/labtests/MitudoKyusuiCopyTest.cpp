@@ -56,7 +56,12 @@ TEST_F(MitudoKyusuiCopyTest, DateAcrossProjectsShowsTheOtherTestUnderThisProject
 {
     w->CheckBox3->setChecked(true);
     w->ComboBox2->setEditText(QStringLiteral("2024/03/01:側道工事"));
-    emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+    {
+        // The tester typed is asked about before another test shows: dropped.
+        ScriptedResponder dropping;
+        dropping.discard();
+        emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+    }
     expectOwnProject();
     EXPECT_EQ(mark(), "B-0301");
     EXPECT_EQ(w->ComboBox2->currentText(), "2024/03/01");
@@ -167,7 +172,12 @@ TEST_F(MitudoKyusuiCopyTest, ATestFilledFromOtherDataIsUnsavedUntilStored)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         w->show();
-        w->NewClick();
+        {
+            // What the case before left, or the tester typed, is dropped when asked.
+            ScriptedResponder dropping;
+            dropping.answerAllWith(platform::mrYes);
+            w->NewClick();
+        }
         w->Edit2->setText(QStringLiteral("K1"));
         w->ComboBox4->setEditText(QStringLiteral("本線工事"));
         w->ComboBox1->setEditText(kSample);
