@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "record/MixFile.h"
@@ -67,7 +68,26 @@ QString TMixRecovery::folder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kobrant/recovery");
 }
 
+namespace {
+
+// The setting that carries a failed recovery write to the next start, which says it: "<mix name>\n<reason>".
+const QString kFailedWrite = QStringLiteral("RecoveryWriteFailed");
+
+} // namespace
+
 void TMixRecovery::write(const TIPData &data)
+{
+    try {
+        writeFile(data);
+    } catch (...) {
+        // Nobody is there now to be told; the next start says that these changes were not kept.
+        WriteSettingString(kFailedWrite, data.KongoubutuName.str() + QLatin1Char('\n') +
+                                             platform::CurrentExceptionMessage());
+        throw;
+    }
+}
+
+void TMixRecovery::writeFile(const TIPData &data)
 {
     if (!own_) {
         const QString dir = folder();
@@ -93,6 +113,16 @@ void TMixRecovery::discard()
 
 void TMixRecovery::offer(const TIPData &start, const std::function<void(const TIPData &)> &restore)
 {
+    if (const QString failed = ReadSettingString(kFailedWrite); !failed.isEmpty() && !Dialogs::isEnding()) {
+        const QString mix = failed.section(QLatin1Char('\n'), 0, 0);
+        Dialogs::warning(QStringLiteral("前回の終了時に、%1を復元用のファイルに書けませんでした。"
+                                        "この変更は失われています。\n%2")
+                             .arg(mix.isEmpty() ? QStringLiteral("名前のない合材データの変更")
+                                                : QStringLiteral("合材データ「%1」の変更").arg(mix),
+                                  failed.section(QLatin1Char('\n'), 1)),
+                         QStringLiteral("変更の復元"));
+        WriteSettingString(kFailedWrite, QString());
+    }
     const QFileInfoList files = QDir(folder()).entryInfoList({QStringLiteral("*.XGoz")}, QDir::Files | QDir::NoSymLinks,
                                                             QDir::Time | QDir::Reversed);
     for (const QFileInfo &file : files) {

@@ -27,7 +27,8 @@ public:
     static QString folder();
 
     // Writes data as this copy's recovery file, replacing the one it wrote before, through the atomic save of every
-    // file. Raises an error naming the file or folder when it cannot be written (an earlier one then stays).
+    // file. Raises an error naming the file or folder when it cannot be written (an earlier one then stays); the
+    // failure is kept in the settings for the next start to say.
     void write(const TIPData &data);
     // Removes this copy's recovery file (the mix was saved, or left on purpose); nothing when it has none.
     void discard();
@@ -37,12 +38,15 @@ public:
     // At start-up: offers the recovery files of the copies that have ended, oldest first, one question each naming
     // the mix. はい gives restore the mix read from the file (read into a copy of start, as an open reads into the
     // cleared record) and makes the file this copy's own, to be replaced by its next write or removed by discard;
-    // the files after it wait for the next start. いいえ removes the file. A file that cannot be read is said and left
+    // the files after it wait for the next start. いいえ removes the file. A write that failed at the end of the
+    // copy before is said first ("…復元用のファイルに書けませんでした。この変更は失われています。"), once. A file that cannot be read is said and left
     // as it is. Once the program is ending (a termination signal) nothing more is asked and every file stays.
     // An error of restore passes on, the file then left for the next start.
     void offer(const TIPData &start, const std::function<void(const TIPData &)> &restore);
 
 private:
+    void writeFile(const TIPData &data);
+
     struct Claim;
     // Claims the recovery file of base (its path without the extension); nullptr while a running copy holds it.
     static std::unique_ptr<Claim> claimFile(const QString &base);

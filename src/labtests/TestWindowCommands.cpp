@@ -26,6 +26,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/Form.h"
 #include "platform/System.h"
 #include "platform/UnsavedEntries.h"
 #include "registers/MaterialRegisters.h"
@@ -253,9 +254,12 @@ bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTr
                        QStringLiteral("印刷名"), QStringLiteral("日付"), QString()},
                       {60, 200, 190, 190, 80, lastWidth});
     const QTreeWidgetItem *item = chosenRow(window, fill);
-    if (item)
-        take(*item);
-    return item;
+    // The test chosen takes the place of the entries: changed ones are asked about first.
+    auto *form = qobject_cast<platform::Form *>(parent);
+    if (!item || (form && !form->mayReplaceEntries()))
+        return false;
+    take(*item);
+    return true;
 }
 
 bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &)> &fill,

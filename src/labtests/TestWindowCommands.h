@@ -128,7 +128,8 @@ bool LoadSameDayTest(Shiken &shiken, Record &d, const TTestKey &key, const QStri
 }
 
 // "開く(&O)": the list "データ一覧" of the stored tests (fill lists them; the last column lastWidth wide); the
-// chosen row to take; false when it is closed without one.
+// chosen row to take, after the question about changed entries of parent (platform::Form::mayReplaceEntries);
+// false when it is closed without one or the question keeps the entries.
 bool OpenStoredTest(QWidget *parent, int lastWidth, const std::function<void(QTreeWidget &)> &fill,
                     const std::function<void(const QTreeWidgetItem &)> &take);
 // "他工事参照": the sample's tests in other projects (fill lists them); the chosen row and whether its own day is

@@ -135,7 +135,10 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
 
     using platform::OnCommand;
     // The spinner loads the row of its number; typing a number alone does not.
+    // Ranges typed and not yet stored with a run are asked about first; キャンセル keeps them and their number.
     OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int n) {
+        if (!mayReplaceEntries(UpDown1, shownNumber_))
+            return;
         Edit1->setText(QString::number(n));
         GetData(n);
     });
@@ -213,6 +216,7 @@ void TfHuruiwakeSikenSim::GetData(int N)
     const QSignalBlocker quiet(UpDown1);
     UpDown1->setValue(N);
     Edit1->setText(QString::number(N));
+    shownNumber_ = N;
     markEntriesSaved();
 }
 
@@ -227,6 +231,7 @@ void TfHuruiwakeSikenSim::PutData(int N)
     data.SimDataList << Edit2->text() << Edit3->text();
     Q_ASSERT(data.SimDataList.size() == kItems);
     data.PutData();
+    shownNumber_ = N;
     markEntriesSaved();
 }
 

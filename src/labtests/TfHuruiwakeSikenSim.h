@@ -58,4 +58,6 @@ private:
     // Draws one test into the sieve-test window (a run has checked anyRange).
     void fillOne();
     QPointer<TfNewHuruiwakesiken> test_;
+    // The number of the settings shown (loaded or stored last).
+    int shownNumber_ = 0;
 };

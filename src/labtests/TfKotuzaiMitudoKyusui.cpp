@@ -243,9 +243,17 @@ void TfKotuzaiMitudoKyusui::connectCommands()
     using platform::OnCommand;
     OnCommand(ComboBox4, &TPickComboBox::pick, this, [this] { ComboBox4DropDown(); });
     OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
-    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ComboBox1Click();
+    });
     OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
-    OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] { ComboBox2Click(); });
+    OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice()))
+            ComboBox2Click();
+    });
+    // The project, the sample and the day pick the test shown (CheckBox3: from every project's days).
+    setRecordKeys({ComboBox4, Edit2, ComboBox1, ComboBox2, CheckBox3});
     ConnectTesterList(this, ComboBox3);
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this] { RadioGroup1Click(); });
     ConnectTestSettingFlags(this, {{CheckBox1, "MitudoKyusui_Hijyukyusui"},
@@ -766,6 +774,8 @@ void TfKotuzaiMitudoKyusui::SaveAsClick()
 
 void TfKotuzaiMitudoKyusui::NewClick()
 {
+    if (!mayReplaceEntries())
+        return;
     Clear();
     HyoujiCheck();
     mk_->Clear();

@@ -210,6 +210,8 @@ void TfMitsudoOverRangeForm::connectCommands()
     OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this,
               [this] { ComboBox2->setItemsKeepingText(TestSampleList(Edit1->text())); });
     OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        if (!mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice()))
+            return;
         ToDB();
         ov_->GetSiryouData();
         ov_->GetData();
@@ -226,7 +228,11 @@ void TfMitsudoOverRangeForm::connectCommands()
         ov_->GetHiduke(days);
         ComboBox7->setItemsKeepingText(days);
     });
+    // The project, the sample and the day pick the record shown.
+    setRecordKeys({ComboBox1, Edit1, ComboBox2, ComboBox7});
     OnCommand(ComboBox7, &TDropDownComboBox::chosen, this, [this] {
+        if (!mayReplaceEntries(ComboBox7, ComboBox7->textBeforeChoice()))
+            return;
         ToDB();
         ov_->GetData();
         ToForm();
@@ -487,6 +493,8 @@ void TfMitsudoOverRangeForm::BitBtn1Click()
 
 void TfMitsudoOverRangeForm::N1Click()
 {
+    if (!mayReplaceEntries())
+        return;
     ov_->Clear();
     MakeAdSokotsu();
     MakeAdSaikotsu();
@@ -504,7 +512,7 @@ void TfMitsudoOverRangeForm::O1Click()
     if (window.showModal() != platform::mrOk)
         return;
     const QTreeWidgetItem *item = window.Selected();
-    if (!item)
+    if (!item || !mayReplaceEntries())
         return;
     TMOVData &d = ov_->MOVD;
     d.CODE = item->text(0);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -88,7 +89,19 @@ TfMitudoKyusuiSim::TfMitudoKyusuiSim(TfKotuzaiMitudoKyusui *test) : platform::Fo
         if (Edit2->text() != QString::number(n))
             Edit2->setText(QString::number(n));
     });
-    OnCommand(Edit2, &QLineEdit::textChanged, this, [this] { LoadData(); });
+    // Another number (typed, or from the spinner) shows other settings: the ranges typed and not yet stored with a
+    // run are asked about first; キャンセル keeps them with their number in the box and the spinner.
+    OnCommand(Edit2, &QLineEdit::textChanged, this, [this] {
+        if (mayReplaceEntries(Edit2, shownNumber_)) {
+            LoadData();
+            return;
+        }
+        bool isNumber = false;
+        const int shown = shownNumber_.toInt(&isNumber);
+        const QSignalBlocker quiet(UpDown1);
+        if (isNumber)
+            UpDown1->setValue(shown);
+    });
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { RunClick(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { close(); });
@@ -158,6 +171,7 @@ void TfMitudoKyusuiSim::LoadData()
         else
             Ad1->setCells(kCells[i].first, kCells[i].second, item);
     }
+    shownNumber_ = Edit2->text();
     markEntriesSaved();
 }
 
@@ -170,6 +184,7 @@ void TfMitudoKyusuiSim::SaveData()
     for (int i = 0; i < int(std::size(kCells)); ++i)
         data.SimDataList << (i == kMitudoKyusuiSimName ? Edit1->text() : Ad1->cells(kCells[i].first, kCells[i].second));
     data.PutData();
+    shownNumber_ = Edit2->text();
     markEntriesSaved();
 }
 

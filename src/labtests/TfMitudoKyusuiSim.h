@@ -47,4 +47,6 @@ protected:
 
 private:
     QPointer<TfKotuzaiMitudoKyusui> test_;
+    // The No. of the settings shown (loaded or stored last).
+    QString shownNumber_;
 };

@@ -291,9 +291,15 @@ void TfNewHuruiwakesiken::connectCommands()
     using platform::OnCommand;
     OnCommand(ComboBox1, &TPickComboBox::pick, this, [this] { ComboBox1DropDown(); });
     OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] { ComboBox2DropDown(); });
-    OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] { ComboBox2Click(); });
+    OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice()))
+            ComboBox2Click();
+    });
     OnCommand(ComboBox3, &TDropDownComboBox::dropDown, this, [this] { ComboBox3DropDown(); });
-    OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
+    OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox3, ComboBox3->textBeforeChoice()))
+            ComboBox3Click();
+    });
     ConnectTesterList(this, ComboBox4);
     OnCommand(ComboBox5, &TDropDownComboBox::dropDown, this, [this] {
         QStringList names;
@@ -302,7 +308,10 @@ void TfNewHuruiwakesiken::connectCommands()
     });
     OnCommand(ComboBox5, &TDropDownComboBox::chosen, this, [this] { ComboBox5Click(); });
     OnCommand(ComboBox6, &TDropDownComboBox::dropDown, this, [this] { ComboBox6DropDown(); });
-    OnCommand(ComboBox6, &TDropDownComboBox::chosen, this, [this] { ComboBox6Click(); });
+    OnCommand(ComboBox6, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox6, ComboBox6->textBeforeChoice()))
+            ComboBox6Click();
+    });
     OnCommand(UpDown1, &print::TUpDown::changed, this, [](int position) {
         WriteSettingString(QStringLiteral("hin_furuiketa_g"), QString::number(position));
     });
@@ -335,6 +344,8 @@ void TfNewHuruiwakesiken::connectCommands()
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     // Leaving with unsaved entries offers the store of "登録".
     setSaveOnClosing([this] { BitBtn3Click(); });
+    // The project, sample, day and number pick the test shown (CheckBox3: from every project's days).
+    setRecordKeys({ComboBox1, Edit2, ComboBox2, ComboBox3, ComboBox6, CheckBox3});
     OnCommand(N1, &QAction::triggered, this, [this] { NewClick(); });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
     OnCommand(H1, &QAction::triggered, this, [this] { HaigoSaveClick(); });
@@ -846,6 +857,8 @@ void TfNewHuruiwakesiken::Button8Click()
 
 void TfNewHuruiwakesiken::NewClick()
 {
+    if (!mayReplaceEntries())
+        return;
     hurui_->DBClear();
     FormClear();
     hurui_->HuData.RKikaku = ComboBox5->currentText();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -138,7 +139,14 @@ TfKoujiTouroku::TfKoujiTouroku(QWidget *parent)
     h->addWidget(Button1);
     h->addWidget(Button2);
     using platform::OnCommand;
-    OnCommand(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    OnCommand(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item, QTreeWidgetItem *before) {
+        // A project typed and not registered is asked about before a row picked shows another; キャンセル keeps it
+        // and the row it was typed beside.
+        if (item && !mayReplaceEntries()) {
+            const QSignalBlocker quiet(ListView1);
+            ListView1->setCurrentItem(before);
+            return;
+        }
         if (item) {
             Edit1->setText(item->text(0));
             Edit2->setText(item->text(1));

@@ -247,7 +247,10 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
         itiran_->GetSiryouMei(names, Edit8->text());
         ComboBox1->setItemsKeepingText(names);
     });
-    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ComboBox1Click();
+    });
     OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] {
         const QString kept = ComboBox2->currentText();
         ToDB();
@@ -258,6 +261,8 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
             ComboBox2->setEditText(kept);
     });
     OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        if (!mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice()))
+            return;
         ToDB();
         itiran_->GetData();
         MakeAd2();
@@ -272,7 +277,10 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveSheet(); });
     OnCommand(S1, &QAction::triggered, this, [this] { SaveSheet(); });
-    OnCommand(N1, &QAction::triggered, this, [this] { NewSheet(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        if (mayReplaceEntries())
+            NewSheet();
+    });
     OnCommand(O1, &QAction::triggered, this, [this] { OpenClick(); });
     OnCommand(E1, &QAction::triggered, this, [this] { SelectDeleteClick(); });
     OnCommand(D1, &QAction::triggered, this, [this] { DeleteShownClick(); });
@@ -302,6 +310,8 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     // Leaving with unsaved entries offers the store of "登録".
     setSaveOnClosing([this] { SaveSheet(); });
+    // The material and the day pick the sheet shown.
+    setRecordKeys({ComboBox1, ComboBox2});
 
     FormClear();
     MakeAd1();

@@ -529,7 +529,7 @@ void TfkotuzaiSikenItiranHyou::OpenClick()
     if (dialog.showModal() != platform::mrOk)
         return;
     const QTreeWidgetItem *item = dialog.Selected();
-    if (!item)
+    if (!item || !mayReplaceEntries())
         return;
     TItiranData &d = itiran_->ItiData;
     d.fZairyoName = item->text(0);

@@ -1,8 +1,12 @@
 #include "platform/Form.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -112,13 +116,35 @@ void Form::setSaveOnClosing(std::function<void()> save) { saveOnClosing_ = std::
 
 void Form::setClosingAsks(bool asks) { closingAsks_ = asks; }
 
-bool Form::mayClose()
+bool Form::mayClose() { return !closingAsks_ || mayDropEntries(); }
+
+void Form::setRecordKeys(const QList<QWidget *> &keys)
 {
-    if (!closingAsks_ || !entriesModified())
+    recordKeys_.clear();
+    for (QWidget *key : keys)
+        recordKeys_ << key;
+}
+
+bool Form::replacingDropsEntries(const QWidget *pick) const
+{
+    if (!entriesModified())
+        return false;
+    if (!entries_.isMarked())
         return true;
+    QList<const QWidget *> keys{pick};
+    for (const QPointer<QWidget> &key : recordKeys_)
+        keys << key.data();
+    return entries_.modifiedApartFrom(keys);
+}
+
+bool Form::mayDropEntries(bool replacing, const QWidget *pick)
+{
+    if (replacing ? !replacingDropsEntries(pick) : !entriesModified())
+        return true;
+    const QString title = entriesTitle();
     if (!saveOnClosing_)
-        return UnsavedEntries::ConfirmDiscard();
-    switch (UnsavedEntries::AskSave()) {
+        return UnsavedEntries::ConfirmDiscard(title);
+    switch (UnsavedEntries::AskSave(title)) {
     case mrYes:
         saveOnClosing_();
         return !entriesModified();
@@ -127,6 +153,71 @@ bool Form::mayClose()
     default:
         return false;
     }
+}
+
+// A save offered by the question that ends the window (a register whose save is its OK) leaves nothing to show
+// the other record in: the command does not go on.
+bool Form::mayReplaceEntries()
+{
+    return !isVisible() || Dialogs::isEnding() || (mayDropEntries(true) && isVisible());
+}
+
+bool Form::mayReplacePick(QWidget *box, const std::function<void()> &showBefore,
+                          const std::function<void()> &showPick)
+{
+    // Nothing to ask: the box is left alone.
+    if (!isVisible() || Dialogs::isEnding() || !replacingDropsEntries(box))
+        return true;
+    {
+        const QSignalBlocker quiet(box);
+        showBefore();
+    }
+    const bool mayGo = mayDropEntries(true, box) && isVisible();
+    if (mayGo) {
+        const QSignalBlocker quiet(box);
+        showPick();
+    }
+    return mayGo;
+}
+
+bool Form::mayReplaceEntries(QComboBox *box, const QString &before)
+{
+    // With no earlier text noted, the pick itself is still no change of the entries.
+    if (before.isNull() || !box)
+        return !isVisible() || Dialogs::isEnding() || (mayDropEntries(true, box) && isVisible());
+    const int pickIndex = box->currentIndex();
+    const QString pick = box->currentText();
+    const auto show = [box](int index, const QString &text) {
+        if (box->isEditable())
+            box->setEditText(text);
+        else
+            box->setCurrentIndex(index);
+    };
+    return mayReplacePick(
+        box, [&] { show(box->findText(before), before); }, [&] { show(pickIndex, pick); });
+}
+
+bool Form::mayReplaceEntries(QSpinBox *box, int before)
+{
+    if (!box)
+        return mayReplaceEntries();
+    const int pick = box->value();
+    return mayReplacePick(
+        box, [&] { box->setValue(before); }, [&] { box->setValue(pick); });
+}
+
+bool Form::mayReplaceEntries(QComboBox *box)
+{
+    return mayReplaceEntries(box, box && box->isEditable() ? entries_.savedValue(box) : QString());
+}
+
+bool Form::mayReplaceEntries(QLineEdit *box, const QString &before)
+{
+    if (before.isNull() || !box)
+        return mayReplaceEntries();
+    const QString pick = box->text();
+    return mayReplacePick(
+        box, [&] { box->setText(before); }, [&] { box->setText(pick); });
 }
 
 } // namespace platform

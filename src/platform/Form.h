@@ -7,7 +7,10 @@
 #include "platform/UnsavedEntries.h"
 
 class QAbstractButton;
+class QComboBox;
+class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace platform {
 
@@ -50,6 +53,29 @@ public:
     // Whether the entries differ from what the window last showed or stored.
     virtual bool entriesModified() const;
 
+    // Before a command shows another record in place of the entries, or empties them (a pick from a list, "新規",
+    // another number or date, a reload): when the window is shown and they changed, the closing question is asked
+    // (UnsavedEntries::AskSave, or ConfirmDiscard for a window without a save) - "保存" stores them first, "破棄"
+    // drops them, "キャンセル" keeps them. True when the command may go on. Commands that compute the entries the
+    // user asked for (自動計算, 中央値, 再計算) do not ask.
+    bool mayReplaceEntries();
+    // The same for a pick the user has made in box (the pick already shown), before being what box showed before
+    // it: the question is asked with before shown again, so that the save it offers stores the entries under the
+    // record they belong to; the pick is shown again when the command goes on, and キャンセル leaves before in the
+    // box. A null before (no pick under way) asks as above.
+    bool mayReplaceEntries(QComboBox *box, const QString &before);
+    bool mayReplaceEntries(QSpinBox *box, int before);
+    bool mayReplaceEntries(QLineEdit *box, const QString &before);
+    // The same for a pick in a box that can be typed into and does not note its text before a pick: the text it held
+    // when the entries were last shown or stored counts as before.
+    bool mayReplaceEntries(QComboBox *box);
+    // The record the entries belong to, named in the question ("" for none).
+    virtual QString entriesTitle() const { return {}; }
+    // The boxes that pick the record shown (its name, its date, its number): a change of them alone drops nothing
+    // when another record is shown, so it asks nothing there (closing still asks about a name typed). The box of a
+    // pick counts so too.
+    void setRecordKeys(const QList<QWidget *> &keys);
+
     // Centres the window on the screen it is on (the toolkit's poScreenCenter).
     void centreOnScreen();
 
@@ -79,10 +105,18 @@ protected:
     virtual bool mayClose();
 
 private:
+    // The question about changed entries (apart from the record keys and pick, when another record is to be
+    // shown), asked whatever the window's closing does; true when they may go.
+    bool mayDropEntries(bool replacing = false, const QWidget *pick = nullptr);
+    // Whether showing another record (picked in pick) would drop changed entries.
+    bool replacingDropsEntries(const QWidget *pick) const;
+    bool mayReplacePick(QWidget *box, const std::function<void()> &showBefore, const std::function<void()> &showPick);
+
     QPointer<QPushButton> defaultButton_;
     UnsavedEntries entries_{this};
     std::function<void()> saveOnClosing_;
     bool closingAsks_ = true;
+    QList<QPointer<QWidget>> recordKeys_;
 };
 
 } // namespace platform

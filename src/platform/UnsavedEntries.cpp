@@ -122,14 +122,56 @@ void UnsavedEntries::markSaved(const QWidget *control)
 
 bool UnsavedEntries::modified() const { return marked_ && entries() != saved_; }
 
-bool UnsavedEntries::ConfirmDiscard()
+bool UnsavedEntries::modifiedApartFrom(const QList<const QWidget *> &keys) const
 {
-    return Dialogs::yesNo(QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？"));
+    if (!marked_)
+        return false;
+    // A key holds entries of its own (a box) or of the controls in it (a group of radio buttons); only the controls
+    // alive now are walked (a marked entry's control may be gone).
+    const QList<Entry> now = entries();
+    QList<const QWidget *> apartControls;
+    for (const Entry &e : now)
+        for (const QWidget *w = e.control; w; w = w->parentWidget())
+            if (keys.contains(w)) {
+                apartControls << e.control;
+                break;
+            }
+    const auto apart = [&apartControls](QList<Entry> list) {
+        list.removeIf([&apartControls](const Entry &e) { return apartControls.contains(e.control); });
+        return list;
+    };
+    return apart(now) != apart(saved_);
 }
 
-int UnsavedEntries::AskSave()
+QString UnsavedEntries::savedValue(const QWidget *control) const
 {
-    return Dialogs::choice(QStringLiteral("保存されていないデータがあります。保存しますか？"),
+    for (const Entry &e : saved_)
+        if (e.control == control)
+            return e.value.isNull() ? QStringLiteral("") : e.value;
+    return {};
+}
+
+QString UnsavedEntries::LossText(const QString &what)
+{
+    const QString head = what.isEmpty() ? QString() : QStringLiteral("「%1」に").arg(what);
+    return head + QStringLiteral("入力・変更した内容が保存されていません。保存しないと、その内容は失われます。");
+}
+
+QString UnsavedEntries::DiscardQuestion(const QString &what)
+{
+    return LossText(what) + QStringLiteral("\n保存せずに続けますか？");
+}
+
+QString UnsavedEntries::SaveQuestion(const QString &what)
+{
+    return LossText(what) + QStringLiteral("\n保存しますか？");
+}
+
+bool UnsavedEntries::ConfirmDiscard(const QString &what) { return Dialogs::yesNo(DiscardQuestion(what)); }
+
+int UnsavedEntries::AskSave(const QString &what)
+{
+    return Dialogs::choice(SaveQuestion(what),
                            {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")});
 }
 

@@ -27,6 +27,13 @@ public:
     void markSaved(const QWidget *control);
     // Whether an entry differs from what was marked (all of them count as marked before the first markSaved).
     bool modified() const;
+    // The same, leaving the entries of keys out: the boxes that pick the record shown (its name, its date).
+    bool modifiedApartFrom(const QList<const QWidget *> &keys) const;
+    // Whether the entries were marked at all (a window that keeps its entries in sets of its own does not mark these).
+    bool isMarked() const { return marked_; }
+    // The entry of control as last marked (a box's text; for a combo box that cannot be typed into, its index and
+    // text); null when none is marked for it.
+    QString savedValue(const QWidget *control) const;
 
     // A control that shows no entry of the user's although it can be typed into or ticked (a search box, a page
     // number, an option that is stored the moment it is ticked), with everything inside it.
@@ -34,11 +41,19 @@ public:
     // Whether control, or a control it lies in, is so marked.
     static bool IsNotAnEntry(const QWidget *control);
 
-    // The question before unsaved entries are dropped, for a window without a save of its own to offer:
-    // "保存されていないデータがあります。保存せずに閉じますか？"; true (Yes) when the window may close.
-    static bool ConfirmDiscard();
-    // The same for a window that can store its entries: "保存" / "破棄" / "キャンセル". mrYes, mrNo or mrCancel.
-    static int AskSave();
+    // The one question of every window before changed entries are dropped (closing it, or showing another record
+    // or an emptied form in their place). It says what is lost: "入力・変更した内容が保存されていません。保存しないと、
+    // その内容は失われます。", naming the record when what is given ("「ASP1」に入力・変更した内容が…").
+    static QString LossText(const QString &what = {});
+    // The question for a window without a save of its own to offer: LossText + "保存せずに続けますか？", はい / いいえ;
+    // true (Yes) when the entries may be dropped.
+    static bool ConfirmDiscard(const QString &what = {});
+    // The same for a window that can store its entries: LossText + "保存しますか？", "保存" / "破棄" / "キャンセル".
+    // mrYes, mrNo or mrCancel.
+    static int AskSave(const QString &what = {});
+    // The texts of the two questions, as shown.
+    static QString DiscardQuestion(const QString &what = {});
+    static QString SaveQuestion(const QString &what = {});
 
 private:
     // One control's entry (a grid's cells joined).

@@ -34,6 +34,7 @@
 #include "core/TdekiDm.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/UnsavedEntries.h"
 #include "support/HostileFiles.h"
 #include "support/ProgramCopies.h"
 #include "support/TestEnvironment.h"
@@ -78,7 +79,7 @@ public:
         std::fflush(stdout);
         if (shown.kind != platform::Shown::Question)
             return platform::mrOk;
-        if (closeBox_ && shown.text == QStringLiteral("保存されていないデータがあります。保存しますか？"))
+        if (closeBox_ && shown.text == platform::UnsavedEntries::SaveQuestion())
             return platform::mrYes; // 保存
         return !otherFolder_.isEmpty() && shown.text.contains(QStringLiteral("各種設定を開きますか")) ? platform::mrYes
                                                                                                     : platform::mrNo;

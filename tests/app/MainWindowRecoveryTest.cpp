@@ -179,6 +179,35 @@ TEST_F(MainWindowRecoveryTest, TheEndOfTheDesktopSessionKeepsAModifiedMixUntilIt
     }
 }
 
+// A recovery write that failed when the program ended (here: a file stands where the recovery folder goes) is said
+// at the next start, naming the mix whose changes are lost, once.
+TEST_F(MainWindowRecoveryTest, ARecoveryWriteThatFailedIsSaidAtTheNextStart)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(TMixRecovery::folder()).absolutePath()));
+    testenv::writeFile(TMixRecovery::folder(), "not a folder");
+    auto data = std::make_unique<TIPData>();
+    data->KongoubutuName = QStringLiteral("MIXF");
+    {
+        TMixRecovery ending;
+        EXPECT_ANY_THROW(ending.write(*data));
+    }
+    ASSERT_TRUE(QFile::remove(TMixRecovery::folder()));
+
+    TMixRecovery next;
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        next.offer(*data, [](const TIPData &) { ADD_FAILURE() << "nothing to restore"; });
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].kind, platform::Shown::Warning);
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「MIXF」"))) << r.texts()[0].toStdString();
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("失われています")));
+    }
+    ScriptedResponder again;
+    next.offer(*data, [](const TIPData &) { ADD_FAILURE() << "nothing to restore"; });
+    EXPECT_TRUE(again.texts().isEmpty()) << "said once";
+}
+
 // The next start offers the recovery files of the copies that have ended, oldest first: a file that cannot be read
 // is said and left, いいえ removes its file, はい shows its mix as the open mix, modified and unsaved, and takes the
 // file over. The file of a copy still running is not offered, nor one another copy is being asked about; an ending

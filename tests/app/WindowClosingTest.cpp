@@ -20,9 +20,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QtDebug>
 #include <functional>
 #include <map>
@@ -336,10 +338,10 @@ bool typable(QWidget *w, QWidget *window)
 
 // Types "12" into the first entry of the window that takes it: the boxes and grids in the window's order, a grid's
 // cells row by row. Empty when none takes it.
-TypedEntry typeIntoShown(QWidget *window)
+TypedEntry typeIntoShown(QWidget *window, const std::function<bool(QWidget *)> &wanted = {})
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!typable(w, window))
+        if (!typable(w, window) || (wanted && !wanted(w)))
             continue;
         TypedEntry entry;
         entry.control = w;
@@ -402,6 +404,21 @@ TypedEntry typeAnEntry(QWidget *window)
     return entry;
 }
 
+// A value of the record shown rather than what picks it (a name, a date, a number chosen from a list): a cell of
+// its grids, else a box that is no list, else any entry as typeAnEntry types it.
+TypedEntry typeRecordValue(QWidget *window)
+{
+    for (const auto &wanted : {std::function<bool(QWidget *)>([](QWidget *w) {
+                                   return qobject_cast<platform::Grid *>(w) != nullptr;
+                               }),
+                               std::function<bool(QWidget *)>([](QWidget *w) {
+                                   return !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w);
+                               })})
+        if (TypedEntry entry = typeIntoShown(window, wanted); entry.control)
+            return entry;
+    return typeAnEntry(window);
+}
+
 // The window's closing button: a visible button, or an item of its menus, saying "閉じる", "キャンセル" or "終了".
 std::function<void()> closingButton(QWidget *window)
 {
@@ -420,6 +437,139 @@ std::function<void()> closingButton(QWidget *window)
                     if (a->isEnabled() && closes(a->text()))
                         return [a] { a->trigger(); };
     return {};
+}
+
+// --- commands that show another record in place of the entries ---------------------------------------------------
+
+// A pick the user makes: the control it is made in (null for a menu command), and the making.
+struct ReplacingPick {
+    QPointer<QWidget> control;
+    QString before; // what the control showed before
+    QString shown() const
+    {
+        if (auto *c = qobject_cast<QComboBox *>(control.data()))
+            return c->currentText();
+        if (auto *s = qobject_cast<QAbstractSpinBox *>(control.data()))
+            return s->text();
+        if (auto *e = qobject_cast<QLineEdit *>(control.data()))
+            return e->text();
+        if (auto *l = qobject_cast<QTreeWidget *>(control.data()))
+            return l->currentItem() ? l->currentItem()->text(0) : QString();
+        return {};
+    }
+};
+using PickMaker = std::function<ReplacingPick(QWidget *window)>;
+
+// Another item picked from the list of a box: the list opened (and refilled from its register, which holds little in
+// a test's databases, so an item is added) and the item chosen.
+PickMaker listPick(const char *box)
+{
+    return [box](QWidget *w) {
+        auto *c = w->findChild<QComboBox *>(QLatin1String(box));
+        if (!c)
+            return ReplacingPick{};
+        ReplacingPick pick{c, c->currentText()};
+        c->showPopup();
+        c->hidePopup();
+        c->addItem(QStringLiteral("別の記録%1").arg(c->count()));
+        const int index = c->count() - 1;
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        return pick;
+    };
+}
+
+// The spinner turned one up.
+PickMaker spinPick(const char *box)
+{
+    return [box](QWidget *w) {
+        auto *s = w->findChild<QSpinBox *>(QLatin1String(box));
+        if (!s)
+            return ReplacingPick{};
+        ReplacingPick pick{s, s->text()};
+        s->setFocus();
+        QTest::keyClick(s, s->value() < s->maximum() ? Qt::Key_Up : Qt::Key_Down);
+        return pick;
+    };
+}
+
+// Another number typed into the box that picks the set shown.
+PickMaker numberTyped(const char *box)
+{
+    return [box](QWidget *w) {
+        auto *e = w->findChild<QLineEdit *>(QLatin1String(box));
+        if (!e)
+            return ReplacingPick{};
+        ReplacingPick pick{e, e->text()};
+        e->setFocus();
+        e->end(false);
+        QTest::keyClicks(e, QStringLiteral("7"));
+        return pick;
+    };
+}
+
+// Another row of the list clicked.
+PickMaker rowPick(const char *list)
+{
+    return [list](QWidget *w) {
+        auto *l = w->findChild<QTreeWidget *>(QLatin1String(list));
+        if (!l)
+            return ReplacingPick{};
+        new QTreeWidgetItem(l, {QStringLiteral("9%1").arg(l->topLevelItemCount()), QStringLiteral("別の工事")});
+        ReplacingPick pick{l, l->currentItem() ? l->currentItem()->text(0) : QString()};
+        l->setCurrentItem(l->topLevelItem(l->topLevelItemCount() - 1));
+        return pick;
+    };
+}
+
+// The picks that show another record in each window, beside its menu commands "新規…" that every window is tried
+// with. Each is made with an entry typed: it asks first, and キャンセル keeps the entry and the pick where it was.
+const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> &replacingPicks()
+{
+    static const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> picks = {
+        {"TFormAsfalt", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        {"TFormGanryo", {{"name", listPick("ComboBox1")}}},
+        {"TFormIsiko", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        {"TFormKaisituzai", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        {"TFormSaikotu", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        {"TFormSinkotu", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        {"TFormTenkazai", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        // A date picked with no name loads nothing there.
+        {"TFormTenkazairyo", {{"name", listPick("ComboBox1")}}},
+        {"TFormTenkabutsu", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
+        {"TfKaisituseijyo", {{"name", listPick("ComboBox1")}}},
+        {"TFormEditRyudoKikaku", {{"name", listPick("ComboBox1")}}},
+        {"TfrmEditKongoukikaku", {{"name", listPick("ComboBox1")}}},
+        {"TfRyudokikakuSave", {{"name", listPick("ComboBox1")}}},
+        {"TfFormPlant", {{"name", listPick("ComboBox1")}}},
+        {"TfEditGozaiDef", {{"product", listPick("ComboBox1")}}},
+        {"TfSiryoutouroku", {{"sample", listPick("ComboBox1")}}},
+        {"TfrmEditHotbinHaigoritu", {{"number", numberTyped("Edit1")}}},
+        {"TfNewHuruiwakesiken", {{"sample", listPick("ComboBox2")}, {"day", listPick("ComboBox3")},
+                                 {"number", listPick("ComboBox6")}}},
+        {"TfHuruiwakeSikenSim", {{"number", spinPick("UpDown1")}}},
+        {"TfKotuzaiMitudoKyusui", {{"sample", listPick("ComboBox1")}, {"day", listPick("ComboBox2")}}},
+        {"TfMitudoKyusuiSim", {{"number", spinPick("UpDown1")}}},
+        {"TfkotuzaiSikenItiranHyou", {{"material", listPick("ComboBox1")}, {"day", listPick("ComboBox2")}}},
+        {"TfKoujiTouroku", {{"project", rowPick("ListView1")}}},
+        {"TfAtsuTenkaBackForm", {{"name", listPick("ComboBox1")}}},
+        {"TFormSimulation", {{"simulation", listPick("ComboBox1")}}},
+        {"TFormGHSimulation", {{"simulation", listPick("ComboBox1")}}},
+    };
+    return picks;
+}
+
+// The menu commands of window that empty it for a new record: "新規", "新規作成".
+QList<QAction *> newRecordCommands(QWidget *window)
+{
+    QList<QAction *> found;
+    for (QAction *a : window->findChildren<QAction *>()) {
+        QString text = a->text();
+        text.remove(QLatin1Char('&'));
+        if (text.startsWith(QStringLiteral("新規")) && a->isEnabled() && !a->menu())
+            found << a;
+    }
+    return found;
 }
 
 // --- the responder -------------------------------------------------------------------------------------------------
@@ -649,6 +799,69 @@ protected:
                 break;
             }
         }
+        if (!failed)
+            checkReplacing(window, name, r);
+    }
+
+    // Every command that shows another record in place of the entries (the window's "新規…" and its picks), made
+    // with a value of the record typed: it asks, and キャンセル keeps the value and the pick where it was.
+    void checkReplacing(QWidget *window, const QString &name, ClosingResponder &r)
+    {
+        // Its "新規作成" empties the page shown only, and its picks load one page: not yet asked about there.
+        if (name == QStringLiteral("TfAddShikengamen"))
+            return;
+        const auto picks = replacingPicks().find(name);
+        const bool hasPicks = picks != replacingPicks().end();
+        if (!hasPicks && newRecordCommands(window).isEmpty())
+            return;
+        const bool ran = shown(window, r, [&] {
+            TypedEntry entry;
+            if (const auto changed = kChangedEntries.find(name); changed != kChangedEntries.end()) {
+                changed->second.change(window);
+                entry.control = window;
+                entry.read = [window, read = changed->second.read] { return read(window); };
+                entry.typed = entry.value();
+            } else {
+                entry = typeRecordValue(window);
+            }
+            if (!entry.control) {
+                problems_ << name + QStringLiteral(": no value of a record takes typing");
+                return int(platform::mrCancel);
+            }
+            const auto expectAsked = [&](const QString &command, int asked, const ReplacingPick &pick) {
+                if (r.questions.size() == asked)
+                    problems_ << QStringLiteral("%1: %2 replaced %3 without asking").arg(name, command, entry.where());
+                if (entry.value() != entry.typed)
+                    problems_ << QStringLiteral("%1: %2, answered キャンセル, dropped %3 (\"%4\" is now \"%5\")")
+                                     .arg(name, command, entry.where(), entry.typed, entry.value());
+                if (pick.control && pick.shown() != pick.before)
+                    problems_ << QStringLiteral("%1: %2, answered キャンセル, left the pick at \"%3\", not \"%4\"")
+                                     .arg(name, command, pick.shown(), pick.before);
+                if (!window->isVisible())
+                    problems_ << QStringLiteral("%1: %2, answered キャンセル, closed the window").arg(name, command);
+            };
+            for (QAction *command : newRecordCommands(window)) {
+                const int asked = r.questions.size();
+                command->trigger();
+                expectAsked(command->text().remove(QLatin1Char('&')), asked, {});
+            }
+            if (hasPicks)
+                for (const auto &[what, make] : picks->second) {
+                    const int asked = r.questions.size();
+                    const ReplacingPick pick = make(window);
+                    if (!pick.control) {
+                        problems_ << QStringLiteral("%1: no %2 to pick").arg(name, QLatin1String(what));
+                        continue;
+                    }
+                    expectAsked(QStringLiteral("picking another ") + QLatin1String(what), asked, pick);
+                }
+            r.discarding = true;
+            testscreen::pressCloseBox(window);
+            r.discarding = false;
+            return int(platform::mrNone);
+        });
+        if (!ran)
+            problems_ << name + QStringLiteral(": did not open for the commands that replace its entries");
     }
 
     void checkNames(const QStringList &names)

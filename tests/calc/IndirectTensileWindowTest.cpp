@@ -15,6 +15,7 @@
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
 #include "support/GridInput.h"
@@ -116,7 +117,7 @@ TEST_F(IndirectTensileWindow, ComputesWhileTyping)
     EXPECT_EQ(result, mrCancel);
     // The window, and no box but the question as it is left with the specimens typed.
     ASSERT_EQ(r.shown().size(), 2u);
-    EXPECT_EQ(r.shown()[1].text, QStringLiteral("保存されていないデータがあります。保存しますか？"));
+    EXPECT_EQ(r.shown()[1].text, platform::UnsavedEntries::SaveQuestion());
 }
 
 TEST_F(IndirectTensileWindow, SavesReloadsAndDeletesItsFile)
@@ -278,8 +279,10 @@ TEST_F(IndirectTensileWindow, AFileThatIsNotBackDataIsReported)
             emit w.ComboBox1->activated(0);
             EXPECT_EQ(w.Edit1->text(), QStringLiteral("入力中"));
         },
-        [](ScriptedResponder &r) { r.answer(mrOk); });
-    // The report, then the question as the window is left with the box typed.
-    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("「bad」は圧裂係数バックデータのファイルではありません。"),
-                                      QStringLiteral("保存されていないデータがあります。保存しますか？")}));
+        [](ScriptedResponder &r) { r.answer(mrNo).answer(mrOk); });
+    // The question before another file replaces the box typed (破棄), the report, then the question as the window
+    // is left with the box still typed.
+    EXPECT_EQ(r.texts(), (QStringList{platform::UnsavedEntries::SaveQuestion(),
+                                      QStringLiteral("「bad」は圧裂係数バックデータのファイルではありません。"),
+                                      platform::UnsavedEntries::SaveQuestion()}));
 }

@@ -187,16 +187,18 @@ TEST_F(LeabSimForm2, SavesListsLoadsAndDeletesItsFiles)
     ASSERT_TRUE(LeabSim2XMLGetData(other, QStringLiteral("他")));
     EXPECT_EQ(other.ISaiAsRyo[0].str(), QStringLiteral("4.8"));
 
-    // A name that cannot be a file is refused; an empty one does nothing.
+    // A name that cannot be a file is refused; an empty one is said, and stores nothing.
     f.ComboBox1->setEditText(QStringLiteral("a/b"));
     r.answer(platform::mrOk);
     f.BitBtn4->click();
     EXPECT_EQ(r.texts().last(), QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
     f.ComboBox1->setEditText(QString());
     const size_t before = r.shown().size();
+    r.answer(platform::mrOk);
     f.BitBtn4->click();
     f.D1->trigger();
-    EXPECT_EQ(r.shown().size(), before);
+    EXPECT_EQ(r.shown().size(), before + 1);
+    EXPECT_EQ(r.texts().last(), QStringLiteral("シミュレーション名を入力してください。"));
 
     // Deleting asks; No keeps the file, Yes deletes it and says so; the window keeps its contents.
     f.ComboBox1->setEditText(QStringLiteral("他"));

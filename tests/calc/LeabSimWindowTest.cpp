@@ -14,6 +14,7 @@
 #include "calc/leab/TfLeabSimForm2.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "platform/UnsavedEntries.h"
 #include "platform/Grid.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
@@ -140,13 +141,14 @@ TEST_F(LeabSimWindows, AnUnreadableSimulationFileIsSaidAndChangesNothing)
             EXPECT_TRUE(r.texts().at(0).startsWith(said)) << r.texts().at(0).toStdString();
             EXPECT_EQ(w.ComboBox1->currentText(), kLeabSimWindowMix);
 
-            // Chosen by name over typed ranges: said again, and the ranges stay.
+            // Chosen by name over typed ranges: asked first (破棄), said again, and the ranges stay.
             w.Ad1->setCells(2, 1, QStringLiteral("5.2"));
             w.Edit1->setText(QStringLiteral("4"));
-            r.answer(platform::mrOk);
+            r.answer(platform::mrNo).answer(platform::mrOk);
             emit w.ComboBox1->chosen(kLeabSimWindowMix);
-            ASSERT_EQ(r.texts().size(), 2);
-            EXPECT_TRUE(r.texts().at(1).startsWith(said));
+            ASSERT_EQ(r.texts().size(), 3);
+            EXPECT_EQ(r.texts().at(1), platform::UnsavedEntries::SaveQuestion());
+            EXPECT_TRUE(r.texts().at(2).startsWith(said));
             EXPECT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.2"));
             EXPECT_EQ(w.Edit1->text(), QStringLiteral("4"));
             EXPECT_EQ(kind.heldName(), kLeabSimWindowMix);

@@ -25,6 +25,7 @@
 #include "platform/Grid.h"
 #include "platform/Random.h"
 #include "platform/XmlDocument.h"
+#include "platform/UnsavedEntries.h"
 #include "record/LeabRecords.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
@@ -179,14 +180,15 @@ TEST_F(LeabWindows2, NewTestFromTheMixFileWithFiveTemperatures)
 
             f.CheckBox1->click();
             EXPECT_EQ(f.Ad4->cells(0, 2), QStringLiteral("締固め温度"));
-            f.N1->trigger(); // the entries are gone from the window, not yet from any file
+            r.answer(platform::mrYes); // "新規" over the entries changed asks first
+            f.N1->trigger();           // the entries are gone from the window, not yet from any file
             r.answer(platform::mrYes);
             f.BitBtn3->click();
             EXPECT_FALSE(f.isVisible());
         },
         r);
     EXPECT_EQ(ReadSettingString(QStringLiteral("LEABSimekatame")), QStringLiteral("True"));
-    EXPECT_EQ(r.texts().back(), QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？"));
+    EXPECT_EQ(r.texts().back(), platform::UnsavedEntries::DiscardQuestion());
     EXPECT_TRUE(r.allAnswered());
 }
 
@@ -535,7 +537,7 @@ TEST_F(LeabWindows2, ClosingWithUnsavedEntriesAsks)
             EXPECT_FALSE(f.isVisible());
         },
         r);
-    EXPECT_EQ(r.texts(), QStringList(2, QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？")));
+    EXPECT_EQ(r.texts(), QStringList(2, platform::UnsavedEntries::DiscardQuestion()));
 }
 
 TEST_F(LeabWindows2, SimulatedSpecimensComeBackComputed)

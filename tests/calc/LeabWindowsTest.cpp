@@ -209,6 +209,8 @@ TEST_F(LeabWindows, DefaultsComputeSaveAndReopen)
             const QString date = f.Edit6->text();
             f.Edit9->setText(QStringLiteral("0.03"));
             f.FromSikenkekkatoDB();
+            // The boxes changed are asked about before "新規" empties the window: dropped.
+            r.discard();
             f.N1->trigger();
             EXPECT_EQ(f.Edit3->text(), QStringLiteral("50"));
             EXPECT_EQ(f.Edit6->text(), date);

@@ -19,6 +19,7 @@
 #include "graph/GraphModel.h"
 #include "graph/TMGraph.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
@@ -503,7 +504,7 @@ TEST(MarshallYRangeDialog, ClosingStoresNothing)
     });
     r.answer(platform::mrNo); // the question about the changed range: "破棄"
     EXPECT_EQ(dlg.showModal(), mrCancel);
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("保存されていないデータがあります。保存しますか？")});
+    EXPECT_EQ(r.texts(), QStringList{platform::UnsavedEntries::SaveQuestion()});
     EXPECT_EQ(d.IMrsGraphYRangeMin[2].str(), QStringLiteral("50"));
     FreePrintHaigoritu();
 }

@@ -32,6 +32,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "support/ScriptedResponder.h"
 #include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
@@ -207,7 +208,7 @@ TEST(Tfkankyouset, OkCreatesWhicheverDatabaseThePlaceLacks)
                    }),
               platform::mrCancel);
     EXPECT_EQ(empty.texts(), (QStringList{QStringLiteral("品質管理データの保存先が設定されていません。設定してください。"),
-                                          QStringLiteral("保存されていないデータがあります。保存しますか？")}));
+                                          platform::UnsavedEntries::SaveQuestion()}));
     EXPECT_EQ(setting("qx09passdata"), place);
 }
 

@@ -256,6 +256,9 @@ TEST_F(HuruiSimTest, TheSpinnerLoadsItsSettingsRow)
     s.SimDataList[0] = QStringLiteral("100");
     s.SimDataList << QStringLiteral("四番") << QStringLiteral("1500");
     s.PutData();
+    // Ranges typed before are dropped for the row loaded.
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
     sim->UpDown1->setValue(4);
     EXPECT_EQ(sim->Edit1->text(), "4");
     EXPECT_EQ(sim->Ad1->cells(1, 1), "100");

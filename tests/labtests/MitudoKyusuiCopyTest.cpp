@@ -12,6 +12,7 @@
 #include "labtests/TfKotuzaiMitudoKyusui.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TSinkotuzai.h"
 #include "support/ScriptedResponder.h"
@@ -55,7 +56,12 @@ TEST_F(MitudoKyusuiCopyTest, DateAcrossProjectsShowsTheOtherTestUnderThisProject
 {
     w->CheckBox3->setChecked(true);
     w->ComboBox2->setEditText(QStringLiteral("2024/03/01:側道工事"));
-    emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+    {
+        // The tester typed is asked about before another test shows: dropped.
+        ScriptedResponder dropping;
+        dropping.discard();
+        emit w->ComboBox2->chosen(w->ComboBox2->currentText());
+    }
     expectOwnProject();
     EXPECT_EQ(mark(), "B-0301");
     EXPECT_EQ(w->ComboBox2->currentText(), "2024/03/01");
@@ -122,7 +128,7 @@ TEST_F(MitudoKyusuiCopyTest, SameDateDataKeepsProjectAndTesterOrChangesNothingWi
 // is dropped. A test of this project read back by its date is what is stored: closing asks nothing.
 TEST_F(MitudoKyusuiCopyTest, ATestFilledFromOtherDataIsUnsavedUntilStored)
 {
-    const QString discard = QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？");
+    const QString discard = platform::UnsavedEntries::DiscardQuestion();
     TMitudoKyusuiShiken own;
     store(own, QStringLiteral("K1"), kSample, day(2024, 4, 1), QStringLiteral("0"), QStringLiteral("A-0401"));
     struct Case {
@@ -166,7 +172,12 @@ TEST_F(MitudoKyusuiCopyTest, ATestFilledFromOtherDataIsUnsavedUntilStored)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         w->show();
-        w->NewClick();
+        {
+            // What the case before left, or the tester typed, is dropped when asked.
+            ScriptedResponder dropping;
+            dropping.answerAllWith(platform::mrYes);
+            w->NewClick();
+        }
         w->Edit2->setText(QStringLiteral("K1"));
         w->ComboBox4->setEditText(QStringLiteral("本線工事"));
         w->ComboBox1->setEditText(kSample);

@@ -159,6 +159,9 @@ TEST_F(MitudoKyusuiSimWindowTest, SettingsRefuseWhatIsNoRangeOrNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(sim));
     hostile::checkCell(r, *sim->Ad1, 1, 2, QStringLiteral("表乾密度範囲 1"), QStringLiteral("2.55_2.65"), hostile::kSigned);
     hostile::checkCell(r, *sim->Ad1, 2, 5, QStringLiteral("水の温度 2"), QStringLiteral("20"), hostile::kSigned);
+    // The settings typed above count as stored, so that every text typed into the No. box loads without the
+    // question about them.
+    sim->markEntriesSaved();
     hostile::checkBox(r, sim->Edit2, QStringLiteral("No."), QStringLiteral("0"), hostile::kWholeNonNegative);
 }
 
@@ -270,6 +273,9 @@ TEST_F(MitudoKyusuiSimWindowTest, NumberBoxZeroAndEmptyBothUseRowTwoAndAnAbsentM
     s.setSikenNum(2005);
     s.SimDataList = {QStringLiteral("5")};
     s.PutData();
+    // The ranges typed before are dropped for each row loaded.
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
     for (const char *text : {"5", "0", "", "5"}) {
         sim->Edit2->setText(QString::fromLatin1(text));
         const bool five = QString::fromLatin1(text) == "5";

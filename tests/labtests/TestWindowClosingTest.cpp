@@ -13,13 +13,14 @@
 #include "labtests/TfKotuzaiMitudoKyusui.h"
 #include "labtests/TfMitsudoOverRangeForm.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "support/GridInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestScreen.h"
 
 namespace {
 
-const QString kDiscard = QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？");
+const QString kDiscard = platform::UnsavedEntries::DiscardQuestion();
 
 class TestWindowClosing : public mitudo_test::MitudoKyusuiTest {};
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -10,6 +12,7 @@
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/Timer.h"
+#include "platform/UnsavedEntries.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestScreen.h"
 
@@ -109,7 +112,7 @@ TEST(Form, CloseBoxAnswersCancelAndAHiddenWindowKeepsItsState)
 // control that is no entry and a window that asks nothing close at once.
 TEST(Form, ClosingAsksBeforeChangedEntriesAreDropped)
 {
-    const QString discard = QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？");
+    const QString discard = platform::UnsavedEntries::DiscardQuestion();
     using Close = std::function<void(TfrmEntry &)>;
     const std::pair<const char *, Close> closings[] = {
         {"Escape", [](TfrmEntry &f) { QTest::keyClick(f.edit, Qt::Key_Escape); }},
@@ -227,7 +230,7 @@ TEST(Form, ACellStillBeingTypedInIsAskedAboutOnClosing)
             return mrNone;
         });
         EXPECT_EQ(form.showModal(), mrCancel);
-        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("保存されていないデータがあります。保存せずに閉じますか？")});
+        EXPECT_EQ(r.texts(), QStringList{platform::UnsavedEntries::DiscardQuestion()});
     }
 }
 
@@ -235,7 +238,7 @@ TEST(Form, ACellStillBeingTypedInIsAskedAboutOnClosing)
 // (a refused save keeps it open), "破棄" closes, "キャンセル" stays. A program ending at a signal asks nothing.
 TEST(Form, ClosingOffersTheWindowsOwnSave)
 {
-    const QString question = QStringLiteral("保存されていないデータがあります。保存しますか？");
+    const QString question = platform::UnsavedEntries::SaveQuestion();
     struct Case {
         const char *name;
         int answer;
@@ -288,6 +291,75 @@ TEST(Form, ClosingOffersTheWindowsOwnSave)
     });
     EXPECT_EQ(form.showModal(), mrCancel);
     EXPECT_TRUE(r.texts().isEmpty());
+}
+
+// A command that shows another record in place of changed entries (a name picked from a list, a number spun) asks
+// the closing question first, with the record the entries belong to shown again: 保存 stores them under it, 破棄
+// drops them, キャンセル keeps them and leaves the list or spinner where it was. Unchanged, it asks nothing.
+TEST(Form, ARecordPickedOverChangedEntriesAsksFirst)
+{
+    struct Case {
+        const char *name;
+        bool typed;
+        int answer;
+        bool goesOn;
+        const char *savedUnder; // the name box as the save saw it; "" for no save
+    };
+    const Case cases[] = {
+        {"unchanged: no question", false, mrNone, true, ""},
+        {"保存 stores under the record loaded, then goes on", true, mrYes, true, "ASP1"},
+        {"破棄 goes on", true, mrNo, true, ""},
+        {"キャンセル keeps the entry and the pick", true, mrCancel, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmEntry form;
+        auto *names = new QComboBox(&form);
+        names->setEditable(true);
+        names->addItems({QStringLiteral("ASP1"), QStringLiteral("ASP2")});
+        names->move(0, 240);
+        auto *number = new QSpinBox(&form);
+        number->move(0, 270);
+        QString savedUnder;
+        form.setSaveOnClosing([&] {
+            savedUnder = names->currentText();
+            form.markEntriesSaved();
+        });
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfrmEntry"), [&](QWidget *) {
+            // A pick from the list: the box shows ASP2 before the command runs.
+            if (c.typed)
+                QTest::keyClicks(form.edit, QStringLiteral("70"));
+            if (c.answer != mrNone)
+                r.answer(c.answer);
+            names->setCurrentIndex(1);
+            EXPECT_EQ(form.mayReplaceEntries(names, QStringLiteral("ASP1")), c.goesOn);
+            EXPECT_EQ(names->currentText(), c.goesOn ? QStringLiteral("ASP2") : QStringLiteral("ASP1"));
+            EXPECT_EQ(form.edit->text(), c.typed ? QStringLiteral("70") : QString());
+            EXPECT_EQ(savedUnder, QString::fromUtf8(c.savedUnder));
+            // A spun number: キャンセル puts the number shown back.
+            form.markEntriesSaved();
+            QTest::keyClicks(form.edit, QStringLiteral("5"));
+            r.answer(mrCancel);
+            number->setValue(3);
+            EXPECT_FALSE(form.mayReplaceEntries(number, 0));
+            EXPECT_EQ(number->value(), 0);
+            r.discard();
+            testscreen::pressCloseBox(&form);
+            return mrNone;
+        });
+        form.showModal();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.texts().value(0), UnsavedEntries::SaveQuestion());
+    }
+}
+
+// One wording in every window, saying what is lost and, where there is one, whose entries they are.
+TEST(Form, TheQuestionSaysWhatIsLost)
+{
+    EXPECT_TRUE(UnsavedEntries::SaveQuestion(QStringLiteral("ASP1")).startsWith(QStringLiteral("「ASP1」に")));
+    for (const QString &q : {UnsavedEntries::SaveQuestion(), UnsavedEntries::DiscardQuestion()})
+        EXPECT_TRUE(q.startsWith(UnsavedEntries::LossText()) && q.contains(QStringLiteral("失われます")));
 }
 
 TEST(Timer, InstantTicksCountTheWaitsTheySkip)

@@ -13,6 +13,7 @@
 #include "calc/leab/LeabPrinting.h"
 #include "core/SettingsStore.h"
 #include "platform/print/PreviewWindow.h"
+#include "platform/UnsavedEntries.h"
 #include "print/draw/CmSurface.h"
 #include "print/draw/PlDraw.h"
 #include "print/leab/TfLeabPrintSet.h"
@@ -103,7 +104,7 @@ TEST_F(LeabPrintSetTest, FirstShowingWritesDefaultsAndCloseStoresNothing)
     r.answer(platform::mrNo);
     LeabPrinter()(nullptr, TLeabMethod::First);
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("保存されていないデータがあります。保存しますか？")});
+    EXPECT_EQ(r.texts(), QStringList{platform::UnsavedEntries::SaveQuestion()});
     EXPECT_EQ(shown, QStringList({"OfficePrinter"}));
     EXPECT_EQ(printSettings(), QStringList({"", "", "7", "20"}));
     EXPECT_EQ(ReadSettingString(QStringLiteral("LPrintAtsusaFlg")), QStringLiteral("True"));

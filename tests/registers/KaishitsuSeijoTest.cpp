@@ -4,6 +4,7 @@
 #include "SpecRegisterTestSupport.h"
 #include "core/DBConnection.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "registers/TKaishitsuSeijo.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TfKaisituseijyo.h"
@@ -177,20 +178,25 @@ TEST_F(KaishitsuSeijoTest, ChoosingLoadsASetAndADeletedOneLeavesTheWindowAsItWas
         w.ComboBox1->showPopup();
         w.ComboBox1->hidePopup();
         w.ComboBox1->setEditText(QStringLiteral("D"));
+        r.answer(platform::mrNo); // the cell typed is asked about first: 破棄
         emit w.ComboBox1->chosen(QStringLiteral("D"));
         EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("C"));
         EXPECT_EQ(w.Ad1->cells(1, 5), QStringLiteral("typed"));
-        w.N1->trigger(); // "新規"
+        r.answer(platform::mrNo); // still typed: 破棄
+        w.N1->trigger();          // "新規"
         EXPECT_TRUE(w.ComboBox1->currentText().isEmpty());
         EXPECT_TRUE(w.Ad1->cells(1, 2).isEmpty());
         EXPECT_EQ(w.Ad1->cells(0, 15), QStringLiteral("フラース脆化点"));
-        // An empty name neither saves nor closes.
+        // An empty name neither saves nor closes, and says so.
+        r.answer(platform::mrOk);
         w.BitBtn2->click();
         EXPECT_TRUE(w.isVisible());
         return platform::mrCancel;
     });
     EXPECT_EQ(w.showModal(), platform::mrCancel);
-    EXPECT_TRUE(r.texts().isEmpty());
+    EXPECT_EQ(r.texts(), (QStringList{platform::UnsavedEntries::SaveQuestion(QStringLiteral("C")),
+                                      platform::UnsavedEntries::SaveQuestion(QStringLiteral("C")),
+                                      QStringLiteral("データ名を選択してください。")}));
 }
 
 } // namespace

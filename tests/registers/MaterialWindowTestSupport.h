@@ -62,7 +62,13 @@ inline QStringList dropDown(TDropDownComboBox *c)
 // Opens the list and chooses the item text; false when it is not listed.
 inline bool choose(TDropDownComboBox *c, const QString &text)
 {
-    const int i = dropDown(c).indexOf(text);
+    // Opened as a person opens it, so that the box notes the text it held before the pick.
+    c->showPopup();
+    c->hidePopup();
+    QStringList items;
+    for (int k = 0; k < c->count(); ++k)
+        items << c->itemText(k);
+    const int i = items.indexOf(text);
     if (i < 0)
         return false;
     c->setCurrentIndex(i);

@@ -12,6 +12,7 @@
 #include "registers/windows/TFormEditRyudoKikaku.h"
 #include "registers/windows/TFormSelectSikensya.h"
 #include "platform/print/TplPrev.h"
+#include "platform/UnsavedEntries.h"
 #include "support/FakePrinters.h"
 #include "registers/windows/TFormSinkotu.h"
 #include "support/PackedField.h"
@@ -291,7 +292,8 @@ TEST_F(FormSinkotuTest, SaveAndCloseHandsBackTheStoredTestWithItsKind)
         const bool closedByHand = c.result == platform::mrCancel;
         EXPECT_EQ(int(r.shown().size()) - 1, c.boxes + (closedByHand ? 1 : 0));
         if (closedByHand) {
-            EXPECT_EQ(r.shown().back().text, QStringLiteral("保存されていないデータがあります。保存しますか？"));
+            EXPECT_EQ(r.shown().back().text,
+                      platform::UnsavedEntries::SaveQuestion(QString::fromUtf8(c.name).trimmed()));
         }
     }
     EXPECT_EQ(rows(QStringLiteral("SINKOTUZAIHAIGOU")), 1);

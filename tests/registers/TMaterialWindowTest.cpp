@@ -14,6 +14,7 @@
 #include "registers/windows/TFormTenkazai.h"
 #include "registers/windows/TFormTenkazairyo.h"
 #include "support/HostileInput.h"
+#include "platform/UnsavedEntries.h"
 
 using namespace matwin;
 
@@ -56,6 +57,9 @@ TEST_F(MaterialWindowTest, EveryOpeningStartsEmptyWithTodaysDate)
             EXPECT_EQ(w->Ad1->cells(1, 1), QString());
             EXPECT_EQ(w->Ad1->cells(0, 1), QStringLiteral("針入度[25℃](1/10mm)"));
             EXPECT_EQ(Asfalt().IAs.IAsData.Sikenti[0][0].str(), QString());
+            // The second opening stores over the test the first stored, which it did not load: asked, and Yes.
+            if (opening == 1)
+                r.answer(platform::mrYes);
             saveTest(QStringLiteral("ストアス60-80"), QStringLiteral("2024/04/01"), QStringLiteral("65"));
             menu(w.get(), "CloseItem");
         });
@@ -81,6 +85,40 @@ TEST_F(MaterialWindowTest, ChoosingANameLoadsItsNewestTestAndTheDateListHoldsAll
     EXPECT_EQ(dropDown(w->ComboBox2), (QStringList{QStringLiteral("2024/05/01"), QStringLiteral("2024/04/01")}));
     ASSERT_TRUE(choose(w->ComboBox2, QStringLiteral("2024/04/01")));
     EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("61"));
+}
+
+// A name is one record however its ends are typed: "ASP1 " is ASP1. Storing the loaded test under the name of
+// another registered test asks first (いいえ keeps that test as it was); picking another test over a changed value
+// asks too, and キャンセル keeps the value and the name box.
+TEST_F(MaterialWindowTest, StoringOverAnotherTestAsksAndANameIsStoredWithoutBlanks)
+{
+    w->show();
+    saveTest(QStringLiteral("ASP1"), QStringLiteral("2024/04/01"), QStringLiteral("60"));
+    menu(w.get(), "NewItem");
+    saveTest(QStringLiteral("ASP2"), QStringLiteral("2024/04/01"), QStringLiteral("70"));
+    menu(w.get(), "NewItem");
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("ASP2")));
+    ASSERT_EQ(w->Ad1->cells(1, 1), QStringLiteral("70"));
+
+    ScriptedResponder r;
+    cell(w->Ad1, 1, 1, QStringLiteral("75"));
+    r.answer(platform::mrCancel);
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("ASP1")));
+    EXPECT_EQ(w->nameText(), QStringLiteral("ASP2"));
+    EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("75"));
+
+    r.answer(platform::mrNo);
+    type(w->ComboBox1, QStringLiteral("ASP1 "));
+    press(w.get(), "BitBtn1");
+    type(w->ComboBox1, QStringLiteral("ASP3 ")); // a new name: nothing asked
+    press(w.get(), "BitBtn1");
+    EXPECT_EQ(r.texts(), (QStringList{platform::UnsavedEntries::SaveQuestion(QStringLiteral("ASP2")),
+                                      QStringLiteral("「ASP1」は既に登録されています。上書きしますか？")}));
+    Asfalt().GetData(QStringLiteral("ASP1"), QStringLiteral("2024/04/01"));
+    EXPECT_EQ(Asfalt().IAs.IAsData.Sikenti[0][0].str(), QStringLiteral("60"));
+    EXPECT_EQ(rowsOf(QStringLiteral("ASP3")), 1);
+    EXPECT_TRUE(QFile::exists(filePath(QStringLiteral("ASP3.Z01"))));
+    EXPECT_FALSE(QFile::exists(filePath(QStringLiteral("ASP3 .Z01")))) << "one file, named without the blank";
 }
 
 TEST_F(MaterialWindowTest, LongTextsAreCutToTheirFieldsInBytes)
@@ -146,7 +184,7 @@ TEST_F(MaterialWindowTest, SaveAndCloseEndsWithOkOnlyAfterAStoredTest)
         int result;  // the modal result of the window
     };
     const Case cases[] = {
-        {"", "2024/04/01", 0, platform::mrCancel},         // empty name: nothing, the window stays open
+        {"", "2024/04/01", 1, platform::mrCancel},         // empty name: said, the window stays open
         {"   ", "2024/04/01", 1, platform::mrCancel},      // blanks: refused
         {"D", "2024/02/30", 1, platform::mrCancel},        // not a date: refused
         {"E/F", "2024/04/01", 1, platform::mrCancel},      // unusable as a file name: refused
@@ -170,7 +208,8 @@ TEST_F(MaterialWindowTest, SaveAndCloseEndsWithOkOnlyAfterAStoredTest)
         const bool closedByHand = c.result == platform::mrCancel;
         EXPECT_EQ(int(r.shown().size()) - 1, c.boxes + (closedByHand ? 1 : 0));
         if (closedByHand) {
-            EXPECT_EQ(r.shown().back().text, QStringLiteral("保存されていないデータがあります。保存しますか？"));
+            EXPECT_EQ(r.shown().back().text,
+                      platform::UnsavedEntries::SaveQuestion(QString::fromUtf8(c.name).trimmed()));
         }
     }
     EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 1);

@@ -35,7 +35,7 @@ public:
     // The next box answers with result; for an input query, input (when given) is the text entered.
     ScriptedResponder &answer(int result, const QString &input = QString());
     // The next box is a window's question before it drops changed entries, answered so that the window closes
-    // without storing them: "はい" to "保存せずに閉じますか？", the middle button ("破棄") of a choice.
+    // without storing them: "はい" to "…保存せずに続けますか？", the middle button ("破棄") of a choice.
     ScriptedResponder &discard();
     // For a handler about to close form as its last act: when form holds changed entries, the question it then
     // asks is answered as discard() does, ahead of whatever else is scripted; else nothing is scripted.

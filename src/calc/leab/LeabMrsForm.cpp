@@ -111,6 +111,9 @@ void LeabMrsForm::finishPages(int width, int height)
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
+        // Emptied, the window differs from the test's file still: closing asks about it as before.
         DBClear();
         recordToForm();
     });

@@ -123,8 +123,11 @@ void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
     OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
               [this, simNames] { ComboBox1->setItemsKeepingText(simNames()); });
     OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        if (!mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            return;
         XMLGetData(name);
         CopyToForm();
+        markEntriesSaved();
     });
     // Edit1 holds 1 to 5 and keeps UpDown1 in step, and the other way round.
     OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -145,11 +148,16 @@ void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
     // The window keeps its entries while it is hidden and shows them again for the same mix: closing drops
     // nothing and asks nothing.
     setClosingAsks(false);
+    // Another simulation, or an emptied one, in place of changed entries offers their registration first.
+    setSaveOnClosing([this] { SaveSim(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { hide(); });
     OnCommand(C1, &QAction::triggered, this, [this] { hide(); });
     OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         ISimDataClear();
         FormClear();
+        markEntriesSaved();
     });
     OnCommand(D1, &QAction::triggered, this, [this] {
         const QString name = ComboBox1->currentText();
@@ -197,13 +205,16 @@ void LeabSimWindow::SaveSim()
     if (!platform::CheckNumberFields(this))
         return;
     const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return;
+    }
     CopyFromForm();
     if (!PutXMLData(name))
         return;
     PrintMixData().IMrs.ISimName = name;
     WriteSettingString(kScatterSetting, Edit2->text());
+    markEntriesSaved();
 }
 
 bool LeabSimWindow::StoreBeforeRun()

@@ -257,6 +257,8 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         FormClear();
         markEntriesSaved();
     });
@@ -268,7 +270,10 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
         PageControl1->setVisible(!PageControl1->isVisible());
         resize(width(), PageControl1->isVisible() ? 650 : 200);
     });
-    OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
+    OnCommand(ComboBox1, &QComboBox::activated, this, [this] {
+        if (mayReplaceEntries(ComboBox1))
+            ComboBox1Select();
+    });
     OnCommand(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     OnCommand(CheckBox16, &QCheckBox::clicked, this, [this](bool on) {

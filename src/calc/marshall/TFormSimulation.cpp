@@ -120,7 +120,10 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] { close(); });
-    OnCommand(N1, &QAction::triggered, this, [this] { N1Click(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        if (mayReplaceEntries())
+            N1Click();
+    });
     OnCommand(R1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
     OnCommand(P1, &QAction::triggered, this, [this] {
@@ -130,7 +133,10 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     // Leaving with changed settings offers the store of "登録".
     setSaveOnClosing([this] { BitBtn4Click(); });
-    OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
+    OnCommand(ComboBox1, &QComboBox::activated, this, [this] {
+        if (mayReplaceEntries(ComboBox1))
+            ComboBox1Select();
+    });
     OnCommand(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
         if (StrToIntOrZero(Edit1->text()) != v)
@@ -355,8 +361,10 @@ void TFormSimulation::BitBtn3Click()
 void TFormSimulation::BitBtn4Click()
 {
     const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return;
+    }
     CopyFromForm();
     PrintMixData().IMrs.ISimName = name.left(32);
     PutXMLData(name);

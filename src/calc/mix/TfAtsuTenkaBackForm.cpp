@@ -145,7 +145,10 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    OnCommand(N1, &QAction::triggered, this, [this] { N1Click(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        if (mayReplaceEntries())
+            N1Click();
+    });
     OnCommand(S1, &QAction::triggered, this, [this] { S1Click(); });
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
@@ -156,7 +159,10 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this] { RadioGroup1Click(); });
     OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this, [this] { ComboBox1DropDown(); });
-    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ComboBox1Click();
+    });
     OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key) {
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return;

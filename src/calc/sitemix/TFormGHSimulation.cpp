@@ -96,6 +96,8 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
     OnCommand(R1, &QAction::triggered, this, [this] { BitBtn4Click(); });
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
     OnCommand(N2, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         MakeAd();
         FormClear();
         markEntriesSaved();
@@ -107,7 +109,10 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
     OnCommand(C2, &QAction::triggered, this, [this] { Ad1->copySelectionToClipboard(); });
     OnCommand(X1, &QAction::triggered, this, [this] { Ad1->cutSelectionToClipboard(); });
     OnCommand(V1, &QAction::triggered, this, [this] { Ad1->pasteSelectionFromClipboard(); });
-    OnCommand(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    OnCommand(ComboBox1, &QComboBox::activated, this, [this] {
+        if (mayReplaceEntries(ComboBox1))
+            ComboBox1Click();
+    });
     OnCommand(Ad1, &platform::Grid::gridEnter, this, [this] { SetImeOff(Ad1); });
 }
 
@@ -249,8 +254,10 @@ void TFormGHSimulation::BitBtn3Click()
 void TFormGHSimulation::BitBtn4Click()
 {
     const QString text = ComboBox1->currentText();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return;
+    }
     CopyFromForm();
     GHSimulation->PutData(text);
     markEntriesSaved();

@@ -126,7 +126,6 @@ void TFormAsfalt::NewClick()
     Asfalt().Clear();
 }
 
-QString TFormAsfalt::nameForStore() const { return platform::Trim(nameText()); }
 QString TFormAsfalt::dateForStore() const { return platform::Trim(dateText()); }
 
 void TFormAsfalt::setResult(const QString &name, const QString &date)

@@ -103,7 +103,10 @@ TFormEditRyudoKikaku::TFormEditRyudoKikaku(QWidget *parent) : platform::Form(par
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ChooseName(name);
+    });
     platform::OnCommand(Ad1, &platform::Grid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             DrawGraph();
@@ -166,14 +169,14 @@ void TFormEditRyudoKikaku::CopyFromForm()
 {
     TRyudokikaku &reg = HaigoRyudoKikaku();
     reg.ID = int(std::trunc(StrToFloatNumOnly(Label2->text())));
-    reg.RK.RyudoKikakuName = ComboBox1->currentText();
+    reg.RK.RyudoKikakuName = RegisterName(ComboBox1->currentText());
     for (int i = 0; i < kSieveRows; ++i)
         reg.RK.kikakuti[i] = platform::Trim(Ad1->cells(1, i + 1));
     reg.RK.kikakuti[18].clear();
     panBand_.clear();
 }
 
-QString TFormEditRyudoKikaku::GetSelectKikakuName() const { return ComboBox1->currentText(); }
+QString TFormEditRyudoKikaku::GetSelectKikakuName() const { return RegisterName(ComboBox1->currentText()); }
 
 void TFormEditRyudoKikaku::DrawGraph()
 {
@@ -193,9 +196,12 @@ void TFormEditRyudoKikaku::DrawGraph()
     Image1->setPixmap(picture);
 }
 
+QString TFormEditRyudoKikaku::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
+
 void TFormEditRyudoKikaku::BitBtn1Click()
 {
-    const QString name = ComboBox1->currentText();
+    // One form for the row and the file: "…(20) " is the specification "…(20)" and its file "…(20).K01".
+    const QString name = RegisterName(ComboBox1->currentText());
     if (!name.isEmpty() && !CheckFileNameShown(name))
         return;
     if (!CheckStoredName(QStringLiteral("粒度規格名"), name, decltype(TIRyudoKikaku::RyudoKikakuName)::capacity))

@@ -42,6 +42,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString entriesTitle() const override;
 
 private:
     void ChooseName(const QString &name);

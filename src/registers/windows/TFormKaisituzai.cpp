@@ -149,7 +149,6 @@ void TFormKaisituzai::registerDeleteTest(const QString &name, const QString &dat
     Kaisituzai().DeleteOneData(name, date);
 }
 
-QString TFormKaisituzai::nameForStore() const { return platform::Trim(nameText()); }
 QString TFormKaisituzai::dateForStore() const { return platform::Trim(dateText()); }
 
 void TFormKaisituzai::setResult(const QString &name, const QString &date)

@@ -38,7 +38,6 @@ protected:
     QStringList registerDateList(const QString &name) override;
     void registerDeleteMaterial(const QString &name) override;
     void registerDeleteTest(const QString &name, const QString &date) override;
-    QString nameForStore() const override;
     QString dateForStore() const override;
     void setResult(const QString &name, const QString &date) override;
 

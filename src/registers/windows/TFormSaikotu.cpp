@@ -255,7 +255,6 @@ void TFormSaikotu::NewClick()
     Saiseikotuzai().Clear();
 }
 
-QString TFormSaikotu::nameForStore() const { return trimmed(nameText()); }
 QString TFormSaikotu::dateForStore() const { return trimmed(dateText()); }
 
 void TFormSaikotu::registerClear() { Saiseikotuzai().Clear(); }

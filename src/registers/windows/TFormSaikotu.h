@@ -56,7 +56,6 @@ protected:
     void registerDeleteMaterial(const QString &name) override;
     void registerDeleteTest(const QString &name, const QString &date) override;
     void NewClick() override;
-    QString nameForStore() const override;
     QString dateForStore() const override;
     void setResult(const QString &name, const QString &date) override;
     void afterSave() override;

@@ -63,6 +63,8 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("粗骨材"), QStringLiteral("細骨材")}, 2, this);
     RadioGroup1->setGeometry(sideLeft, 30, sideWidth, 58);
+    // The kind picks the series shown with the name and the date.
+    setRecordKeys({ComboBox1, ComboBox2, RadioGroup1});
 
     Label7 = new QLabel(QStringLiteral("粒度規格名"), this);
     Label7->setObjectName(QStringLiteral("Label7"));
@@ -325,7 +327,6 @@ void TFormSinkotu::registerDeleteTest(const QString &name, const QString &date)
     Sinkotuzai().DeleteOneData(name, date, kind());
 }
 
-QString TFormSinkotu::nameForStore() const { return platform::Trim(nameText()); }
 QString TFormSinkotu::dateForStore() const { return platform::Trim(dateText()); }
 
 void TFormSinkotu::setResult(const QString &name, const QString &date)

@@ -140,6 +140,8 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
         ComboBox1->setItemsKeepingText(names);
     });
     platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        if (!mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            return;
         ComboBox1->setEditText(name);
         Load();
     });
@@ -150,6 +152,8 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
         ComboBox2->setItemsKeepingText(dates);
     });
     platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this](const QString &date) {
+        if (!mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice()))
+            return;
         ComboBox2->setEditText(date);
         Load();
     });
@@ -157,6 +161,8 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveAndClose(); });
     platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         FormClear();
         markEntriesSaved();
     });
@@ -166,6 +172,7 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(N5, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     // Leaving with unsaved entries offers the save of "保存".
     setSaveOnClosing([this] { Save(); });
+    setRecordKeys({ComboBox1, ComboBox2});
 
     SetTitle();
     centreOnScreen();
@@ -189,8 +196,11 @@ void TFormTenkabutsu::SetTitle()
     }
 }
 
+QString TFormTenkabutsu::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
+
 void TFormTenkabutsu::FormClear()
 {
+    loadedName_.clear();
     ComboBox1->setEditText(QString());
     Edit1->clear();
     Edit2->clear();
@@ -213,7 +223,7 @@ bool TFormTenkabutsu::CopyFromForm()
         return false;
     }
     TIKongoubutsu &r = Kongoubutsu->IKongoubutsu;
-    r.IKikaku.ZairyoName = ComboBox1->currentText();
+    r.IKikaku.ZairyoName = RegisterName(ComboBox1->currentText());
     r.IKikaku.PrintName = Edit1->text();
     r.IKikaku.Santi = Edit2->text();
     r.IKikaku.Nonyusya = Edit3->text();
@@ -253,6 +263,7 @@ void TFormTenkabutsu::Load()
     const TIKongoubutsu &r = Kongoubutsu->IKongoubutsu;
     Kongoubutsu->GetXMLData(r.IKikaku.ZairyoName.str(), r.IData.Hiduke);
     CopyToForm();
+    loadedName_ = RegisterName(ComboBox1->currentText());
     markEntriesSaved();
 }
 
@@ -263,7 +274,8 @@ void TFormTenkabutsu::OpenClick()
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty())
+    if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty() ||
+        !mayReplaceEntries())
         return;
     // The file chosen is read, wherever it lies; saving then stores it in the mix data folder.
     const QString path = dialog.selectedFiles().constFirst();
@@ -274,25 +286,29 @@ void TFormTenkabutsu::OpenClick()
 
 bool TFormTenkabutsu::Save()
 {
-    const QString typed = ComboBox1->currentText();
-    if (typed.isEmpty())
-        return false;
-    if (platform::Trim(typed).isEmpty()) {
+    // The name without the blanks typed at its ends (one additive, one file), cut to its 32 bytes: the file takes
+    // the name the file's データ名 holds.
+    const QString typed = RegisterName(ComboBox1->currentText());
+    if (typed.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("材料名を選択してください。"));
         return false;
     }
-    // The name is cut to its 32 bytes first: the file takes the name the file's データ名 holds.
-    const QString name = platform::ShortStr<32>(typed).str();
+    const QString name = RegisterName(platform::ShortStr<32>(typed).str());
     const QString refusal = CheckMaterialFileName(name);
     if (!refusal.isEmpty()) {
         platform::Dialogs::warning(refusal);
         return false;
     }
+    QStringList registered;
+    Kongoubutsu->MakeList(registered);
+    if (!MayStoreOverOther(name, loadedName_, registered))
+        return false;
     if (!CopyFromForm())
         return false;
     if (!Kongoubutsu->PutData(name))
         return false;
     ComboBox1->setEditText(name);
+    loadedName_ = name;
     markEntriesSaved();
     return true;
 }

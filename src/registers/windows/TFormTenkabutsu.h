@@ -59,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString entriesTitle() const override;
 
 private:
     void Load();
@@ -66,4 +67,7 @@ private:
     void SaveAndClose();
     void DeleteMaterialClick();
     void DeleteDateClick();
+
+    // The additive loaded or stored last: storing under another registered additive's name asks first.
+    QString loadedName_;
 };

@@ -101,7 +101,6 @@ void TFormTenkazai::CopyFromForm()
     }
 }
 
-QString TFormTenkazai::nameForStore() const { return platform::Trim(nameText()); }
 
 void TFormTenkazai::afterSave() { DispYoubi(); }
 

@@ -27,7 +27,6 @@ protected:
     void registerPutData(const QString &name, const QString &date) override;
     void registerXMLPutData(const QString &name) override;
     bool hasXmlFile() const override { return true; }
-    QString nameForStore() const override;
     QStringList registerNameList() override;
     QStringList registerDateList(const QString &name) override;
     void registerDeleteMaterial(const QString &name) override;

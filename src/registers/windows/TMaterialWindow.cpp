@@ -115,14 +115,18 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
 
     platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
             [this] { RunCommand([this] { ComboBox1->setItemsKeepingText(registerNameList()); }); });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { loadChosen(); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            loadChosen();
+    });
     platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this,
             [this] { RunCommand([this] { ComboBox2->setItemsKeepingText(registerDateList(nameText())); }); });
     platform::OnCommand(ComboBox2, &TDropDownComboBox::chosen, this, [this] {
+        const bool mayLoad = (!dateChoiceNeedsName() || !nameText().isEmpty()) &&
+                             mayReplaceEntries(ComboBox2, ComboBox2->textBeforeChoice());
         DispYoubi();
-        if (dateChoiceNeedsName() && nameText().isEmpty())
-            return;
-        loadChosen();
+        if (mayLoad)
+            loadChosen();
     });
     // Only the user's typing refreshes the weekday, not the program's changes of the box.
     platform::OnCommand(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { DispYoubi(); });
@@ -130,14 +134,17 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { saveAndClose(); });
     platform::OnCommand(NewItem, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         NewClick();
         markEntriesSaved();
     });
     platform::OnCommand(DeleteMaterialItem, &QAction::triggered, this, [this] { deleteMaterial(); });
     platform::OnCommand(DeleteDateItem, &QAction::triggered, this, [this] { deleteTest(); });
     platform::OnCommand(CloseItem, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
-    // Leaving with unsaved entries offers the save of "保存".
+    // Leaving with unsaved entries offers the save of "保存"; the name and the date pick the test shown.
     setSaveOnClosing([this] { Save(); });
+    setRecordKeys({ComboBox1, ComboBox2});
 }
 
 QString TMaterialWindow::nameText() const { return ComboBox1->currentText(); }
@@ -145,6 +152,8 @@ QString TMaterialWindow::dateText() const { return ComboBox2->currentText(); }
 
 void TMaterialWindow::FormClear()
 {
+    loadedName_.clear();
+    loadedDate_.clear();
     ComboBox1->setEditText(QString());
     ComboBox2->setEditText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     Edit1->clear();
@@ -253,25 +262,28 @@ void TMaterialWindow::loadChosen()
     RunCommand([this] {
         registerGetData(nameText(), dateText());
         CopyToForm();
+        loadedName_ = nameForStore();
+        loadedDate_ = dateForStore();
         markEntriesSaved();
     });
 }
 
 void TMaterialWindow::deleteTestChosen() { registerDeleteTest(nameText(), dateText()); }
 
+QString TMaterialWindow::nameForStore() const { return RegisterName(nameText()); }
+
 bool TMaterialWindow::Save()
 {
-    const QString name = nameText();
-    if (name.isEmpty())
-        return false;
+    // The name as it is compared and stored, without the blanks typed at its ends: "ASP1 " is ASP1.
+    const QString name = nameForStore();
     // A name of blanks would be stored as a material without a name (or under blanks) and could never be picked.
-    if (platform::Trim(name).isEmpty()) {
+    if (name.isEmpty()) {
         platform::Dialogs::information(kNoName);
         return false;
     }
     // The name is the key of the material's rows and the name in its record: one the record or the code page
     // cannot hold would be stored as another material's name.
-    if (!CheckStoredName(QStringLiteral("材料名"), nameForStore(), kMaterialNameBytes))
+    if (!CheckStoredName(QStringLiteral("材料名"), name, kMaterialNameBytes))
         return false;
     const QString date = dateText();
     if (!IsDateStr(date)) {
@@ -286,11 +298,22 @@ bool TMaterialWindow::Save()
             return false;
         }
     }
+    // A test is the material's name and its date: storing over another test than the one loaded asks first.
+    bool mayStore = false;
+    if (!RunCommand([&] {
+            const QString loaded = loadedName_ == name && loadedDate_ == dateForStore() ? name : QString();
+            const bool taken = registerDateList(name).contains(dateForStore());
+            mayStore = MayStoreOverOther(name, loaded, taken ? QStringList{name} : QStringList{});
+        }) ||
+        !mayStore)
+        return false;
     return RunCommand([this, name] {
         CopyFromForm();
-        registerPutData(nameForStore(), dateForStore());
+        registerPutData(name, dateForStore());
         registerXMLPutData(name);
         afterSave();
+        loadedName_ = name;
+        loadedDate_ = dateForStore();
         markEntriesSaved();
     });
 }

@@ -27,7 +27,7 @@ class Grid;
 // register's record is the state the window works on: choosing a name or date loads it, saving writes the window
 // into it and stores it.
 //
-// Saving refuses, with a message and without storing anything, a name of blanks, a date box that is not a date and
+// Saving refuses, with a message and without storing anything, an empty name or one of blanks, a date box that is not a date and
 // a name unusable as the material's file name; "保存して閉じる" closes the window with OK only after a save that
 // stored the test, so a caller never picks a test that was not stored.
 class TMaterialWindow : public platform::Form {
@@ -93,8 +93,9 @@ protected:
     virtual void FormShow();
     // "新規": FormClear (windows that also empty the record add the register's Clear).
     virtual void NewClick() { FormClear(); }
-    // The names passed to the register's store (some windows pass them without blanks).
-    virtual QString nameForStore() const { return nameText(); }
+    // The name passed to the register's store and compared with its names: the name box without the blanks at
+    // its ends (RegisterName).
+    QString nameForStore() const;
     virtual QString dateForStore() const { return dateText(); }
     // Fills the window's result record after a save of "保存して閉じる".
     virtual void setResult(const QString &name, const QString &date) = 0;
@@ -117,6 +118,9 @@ protected:
     void registerSampleName(const std::function<bool(const QString &)> &isNew, const QString &kubun,
                             const QString &kubunmei);
 
+    // The material the entries belong to, named when they are about to be dropped.
+    QString entriesTitle() const override { return nameForStore(); }
+
     void showEvent(QShowEvent *event) override;
     // At its first polish (before it is first shown or measured) the window fits itself, see fitToControls.
     bool event(QEvent *event) override;
@@ -134,6 +138,10 @@ private:
 
     int clientWidth_;
     int clientHeight_;
+    // The test loaded or stored last, by its name and date (empty after 新規): storing over another registered
+    // test asks first.
+    QString loadedName_;
+    QString loadedDate_;
 };
 
 // A text as it goes into the record: with or without the blanks at both ends.

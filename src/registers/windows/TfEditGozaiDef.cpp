@@ -333,7 +333,10 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
         GozaiDef().MakeList(products);
         ComboBox1->setItemsKeepingText(products);
     });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, &TfEditGozaiDef::ComboBox1Click);
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ComboBox1Click();
+    });
     platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] {
         QStringList kikaku;
         HinkanRyudoKikaku().KikakuList(kikaku);
@@ -582,7 +585,7 @@ void TfEditGozaiDef::CopyToDB()
 {
     TGozaiDef &def = GozaiDef();
     TGouzaiD &g = def.GouzaiData;
-    g.GozaiName = ComboBox1->currentText();
+    g.GozaiName = RegisterName(ComboBox1->currentText());
     g.PrintName = Edit1->text();
     g.RyudoKIkakumei = ComboBox2->currentText();
     g.Kosyu = ComboBox3->currentText();
@@ -726,7 +729,9 @@ void TfEditGozaiDef::BitBtn1Click()
 {
     if (!platform::CheckNumberFields(this))
         return;
-    if (!CheckStoredName(QStringLiteral("合材名"), ComboBox1->currentText(), decltype(TGouzaiD::GozaiName)::capacity))
+    // The name in the one form it is compared and stored in: "ASP13 " is the product ASP13.
+    const QString name = RegisterName(ComboBox1->currentText());
+    if (!CheckStoredName(QStringLiteral("合材名"), name, decltype(TGouzaiD::GozaiName)::capacity))
         return;
     CopyToDB();
     TGozaiDef &def = GozaiDef();
@@ -743,7 +748,7 @@ void TfEditGozaiDef::BitBtn1Click()
             return;
         }
     }
-    if (!def.PutData(ComboBox1->currentText()))
+    if (!def.PutData(name))
         return; // not replaced (answered No, or refused): the entries stay unsaved
     // The order is read and written back in one turn, so that another PC's change of it in between is not lost.
     TTourokuSiryou::ChangeNarabi([&] {
@@ -757,8 +762,12 @@ void TfEditGozaiDef::BitBtn1Click()
     markEntriesSaved();
 }
 
+QString TfEditGozaiDef::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
+
 void TfEditGozaiDef::NewClick()
 {
+    if (!mayReplaceEntries())
+        return;
     FormClear();
     MakeAd();
     GozaiDef().DBClear();
@@ -775,7 +784,7 @@ void TfEditGozaiDef::OpenClick()
     if (w->showModal() != platform::mrOk)
         return;
     const QString name = w->SelectedName();
-    if (name.isEmpty())
+    if (name.isEmpty() || !mayReplaceEntries())
         return;
     ComboBox1->setEditText(name);
     ComboBox1Click();

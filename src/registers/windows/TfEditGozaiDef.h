@@ -104,6 +104,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString entriesTitle() const override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -139,7 +139,10 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ChooseName();
+    });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, &TfFormPlant::Register);
     platform::OnCommand(S1, &QAction::triggered, this, &TfFormPlant::Register);
     platform::OnCommand(D1, &QAction::triggered, this, &TfFormPlant::DeletePlant);
@@ -207,7 +210,7 @@ void TfFormPlant::showEvent(QShowEvent *event)
 void TfFormPlant::CopyToForm()
 {
     TIPlant &p = Plant().PlantData;
-    p.PlantName = ComboBox1->currentText();
+    p.PlantName = RegisterName(ComboBox1->currentText());
     p.Batch = Edit1->text();
     p.Rikikei = Edit2->text();
     p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
@@ -270,8 +273,12 @@ void TfFormPlant::ChooseName()
     });
 }
 
+QString TfFormPlant::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
+
 void TfFormPlant::NewPlant()
 {
+    if (!mayReplaceEntries())
+        return;
     FormClear();
     Plant().Clear();
     markEntriesSaved();
@@ -288,7 +295,7 @@ void TfFormPlant::Register()
         platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
         return;
     }
-    const QString name = ComboBox1->currentText();
+    const QString name = RegisterName(ComboBox1->currentText());
     if (!CheckStoredName(QStringLiteral("プラント名"), name, decltype(TIPlant::PlantName)::capacity))
         return;
     bool stored = false;

@@ -48,6 +48,7 @@ public:
     QAction *C1; // 閉じる(&C)
 
 protected:
+    QString entriesTitle() const override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -78,16 +78,22 @@ TfKaisituseijyo::TfKaisituseijyo(QWidget *parent) : platform::Form(parent)
         KaishitsuSeijo->MakeList(names);
         ComboBox1->setItemsKeepingText(names);
     });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ChooseName(name);
+    });
     platform::OnCommand(Ad1, &platform::Grid::gridExit, this, [this] { SetImeOff(this); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Save(); });
     platform::OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { SaveAndClose(); });
     platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         FormClear();
         markEntriesSaved();
     });
     // Leaving with unsaved entries offers the save of "保存".
     setSaveOnClosing([this] { Save(); });
+    setRecordKeys({ComboBox1});
     platform::OnCommand(N2, &QAction::triggered, this, [this] { DeleteClick(); });
     platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
 
@@ -159,9 +165,8 @@ void TfKaisituseijyo::ChooseName(const QString &name)
 
 bool TfKaisituseijyo::Save()
 {
+    // An empty name is refused by the store, which says so.
     const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
-        return false;
     CopyFromForm();
     if (!KaishitsuSeijo->PutData(name))
         return false;
@@ -169,6 +174,8 @@ bool TfKaisituseijyo::Save()
     markEntriesSaved();
     return true;
 }
+
+QString TfKaisituseijyo::entriesTitle() const { return platform::Trim(ComboBox1->currentText()); }
 
 void TfKaisituseijyo::SaveAndClose()
 {

@@ -100,11 +100,17 @@ TfRyudokikakuSave::TfRyudokikakuSave(QWidget *parent) : platform::Form(parent)
         HinkanRyudoKikaku().KikakuList(names);
         ComboBox1->setItemsKeepingText(names);
     });
-    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ComboBox1Click(); });
+    OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ComboBox1Click();
+    });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     OnCommand(S1, &QAction::triggered, this, [this] { BitBtn2Click(); });
     OnCommand(D1, &QAction::triggered, this, [this] { D1Click(); });
-    OnCommand(N1, &QAction::triggered, this, [this] { N1Click(); });
+    OnCommand(N1, &QAction::triggered, this, [this] {
+        if (mayReplaceEntries())
+            N1Click();
+    });
     OnCommand(C1, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     setSaveOnClosing([this] { BitBtn2Click(); });
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { DrawGraph(); });
@@ -154,7 +160,7 @@ void TfRyudokikakuSave::CopyToDB()
 {
     Ad1->setCells(1, 19, QString());
     TRyudoKikaku &k = HinkanRyudoKikaku();
-    k.RyudokikakuName = ComboBox1->currentText();
+    k.RyudokikakuName = RegisterName(ComboBox1->currentText());
     QString text;
     for (int r = 1; r <= 19; ++r)
         text += Ad1->cells(1, r) + QLatin1Char('\t');
@@ -178,24 +184,32 @@ void TfRyudokikakuSave::ComboBox1Click()
     HinkanRyudoKikaku().GetData2(name);
     CopyToForm();
     DrawGraph();
+    loadedName_ = RegisterName(ComboBox1->currentText());
     markEntriesSaved();
 }
 
 void TfRyudokikakuSave::BitBtn2Click()
 {
-    if (!CheckStoredName(QStringLiteral("粒度規格名"), ComboBox1->currentText(),
-                         decltype(TRyudoKikaku::RyudokikakuName)::capacity))
+    // One form of the name for the row: "…(20) " is the specification "…(20)".
+    const QString name = RegisterName(ComboBox1->currentText());
+    if (!CheckStoredName(QStringLiteral("粒度規格名"), name, decltype(TRyudoKikaku::RyudokikakuName)::capacity))
         return;
-    CopyToDB();
-    const QString name = HinkanRyudoKikaku().RyudokikakuName.str();
     if (name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("粒度規格名を入力してください。"));
         return;
     }
-    HinkanRyudoKikaku().PutData2(ComboBox1->currentText());
+    QStringList registered;
+    HinkanRyudoKikaku().KikakuList(registered);
+    if (!MayStoreOverOther(name, loadedName_, registered))
+        return;
+    CopyToDB();
+    HinkanRyudoKikaku().PutData2(name);
+    loadedName_ = name;
     markEntriesSaved();
     ShowRegisterSaveNotice();
 }
+
+QString TfRyudokikakuSave::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
 
 void TfRyudokikakuSave::D1Click()
 {
@@ -215,6 +229,7 @@ void TfRyudokikakuSave::N1Click()
     ComboBox1->setEditText(QString());
     MakeAd();
     HinkanRyudoKikaku().Clear();
+    loadedName_.clear();
     markEntriesSaved();
 }
 

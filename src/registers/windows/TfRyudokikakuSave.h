@@ -31,10 +31,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString entriesTitle() const override;
 
 private:
     void MakeAd();
     void CopyToDB();
     void CopyToForm();
     void DrawGraph();
+
+    // The specification loaded or stored last: registering under another one's name asks first.
+    QString loadedName_;
 };

@@ -84,7 +84,10 @@ TfSiryoutouroku::TfSiryoutouroku(QWidget *parent) : platform::Form(parent)
             ComboBox1->setItemsKeepingText(names);
         });
     });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] { ChooseName(); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this] {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ChooseName();
+    });
     platform::OnCommand(ComboBox2, &TDropDownComboBox::dropDown, this, [this] {
         RunCommand([this] {
             QStringList list;
@@ -104,13 +107,17 @@ TfSiryoutouroku::TfSiryoutouroku(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button3, &QPushButton::clicked, this, &TfSiryoutouroku::Save);
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] { setModalResult(platform::mrCancel); });
     platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         ClearForm();
+        loadedName_.clear();
         markEntriesSaved();
     });
     platform::OnCommand(N2, &QAction::triggered, this, &TfSiryoutouroku::Delete);
     platform::OnCommand(N3, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
     // Leaving with unsaved entries offers the save of "保存".
     setSaveOnClosing([this] { Save(); });
+    setRecordKeys({ComboBox1});
 
     ClearForm();
     centreOnScreen();
@@ -131,7 +138,7 @@ void TfSiryoutouroku::ShowKindGroup() { RadioGroup1->setVisible(ComboBox4->curre
 void TfSiryoutouroku::FormToInstance()
 {
     TTourokuSiryou &s = TourokuSiryou();
-    s.Siryoumei = ComboBox1->currentText();
+    s.Siryoumei = RegisterName(ComboBox1->currentText());
     s.Printmei = Edit1->text();
     s.Santi = ComboBox2->currentText();
     s.Nounyusya = ComboBox3->currentText();
@@ -159,14 +166,18 @@ void TfSiryoutouroku::ChooseName()
     FormToInstance();
     RunCommand([] { TourokuSiryou().GetData(); });
     InstanceToForm();
+    loadedName_ = RegisterName(ComboBox1->currentText());
     markEntriesSaved();
 }
 
 void TfSiryoutouroku::Save()
 {
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
+    // One form of a name: "新骨材A " is 新骨材A.
+    const QString name = RegisterName(ComboBox1->currentText());
+    if (name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("試料名を入力してください。"));
         return;
+    }
     // The columns SIRYOUMEI and PRINTMEI are VARCHAR(128).
     if (!CheckStoredName(QStringLiteral("試料名(登録名)"), name, VarcharBytes(128)) ||
         !CheckStoredName(QStringLiteral("試料名(印刷名)"), Edit1->text(), VarcharBytes(128)))
@@ -175,11 +186,20 @@ void TfSiryoutouroku::Save()
         platform::Dialogs::information(QStringLiteral("区分を選択してください。"));
         return;
     }
+    QStringList registered;
+    bool mayStore = false;
+    if (!RunCommand([&] {
+            TourokuSiryou().GetSiryoumei(registered);
+            mayStore = MayStoreOverOther(name, loadedName_, registered);
+        }) ||
+        !mayStore)
+        return;
     FormToInstance();
     if (RunCommand([&] {
             TourokuSiryou().PutData();
             TourokuSiryou().MoveToEndOfNarabi(name);
         })) {
+        loadedName_ = name;
         markEntriesSaved();
         fmeta()->showModal();
     }
@@ -205,13 +225,15 @@ void TfSiryoutouroku::Delete()
     markEntriesSaved();
 }
 
+QString TfSiryoutouroku::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
+
 void TfSiryoutouroku::Search()
 {
     TfSiryouitiran list(this);
     if (!RunCommand([&] { list.SetRows(TourokuSiryou().MakeList()); }))
         return;
     TSiryouListRow row;
-    if (list.showModal() != platform::mrOk || !list.SelectedRow(row))
+    if (list.showModal() != platform::mrOk || !list.SelectedRow(row) || !mayReplaceEntries())
         return;
     TTourokuSiryou &s = TourokuSiryou();
     s.Siryoumei = row.Siryoumei;

@@ -34,10 +34,16 @@ public:
     QAction *N2;                  // 削除(&D)
     QAction *N3;                  // 閉じる(&C)
 
+protected:
+    QString entriesTitle() const override;
+
 private:
     void ShowKindGroup();
     void ChooseName();
     void Save();
     void Delete();
     void Search();
+
+    // The sample name loaded or stored last: storing under another registered name asks first.
+    QString loadedName_;
 };

@@ -39,7 +39,12 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     v->addWidget(Button1);
-    platform::OnCommand(Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
+    platform::OnCommand(Edit1, &QLineEdit::textEdited, this, [this] {
+        // Another number shows another set: the ratios typed for the set shown are asked about first, with its
+        // number shown again (so that 保存 stores them under it); キャンセル leaves that number in the box.
+        if (mayReplaceEntries(Edit1, shownNumber_))
+            Edit1Change();
+    });
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     // The number picks the set shown; the ratios are the entries, stored by Button1, which leaving offers.
     platform::UnsavedEntries::NotAnEntry(Edit1);
@@ -64,6 +69,12 @@ void TfrmEditHotbinHaigoritu::Edit1Change()
     for (int k = 0; k < 14; ++k)
         Ad1->setCells(k + 1, 1, platform::FloatToStr(set_->HData[k]));
     markEntriesSaved();
+}
+
+void TfrmEditHotbinHaigoritu::markEntriesSaved()
+{
+    platform::Form::markEntriesSaved();
+    shownNumber_ = Edit1->text();
 }
 
 void TfrmEditHotbinHaigoritu::Button1Click()

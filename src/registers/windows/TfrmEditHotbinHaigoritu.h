@@ -24,8 +24,11 @@ public:
 
     void Edit1Change();
     void Button1Click();
+    void markEntriesSaved() override;
 
 private:
+    // The number of the set the ratios were loaded or stored as.
+    QString shownNumber_;
     std::unique_ptr<THotBinHaigoritu> set_;
     // Edit1 as a set number; a text that is not one is refused with a message.
     int idOfEdit1() const;

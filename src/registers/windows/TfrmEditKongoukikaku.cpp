@@ -100,7 +100,10 @@ TfrmEditKongoukikaku::TfrmEditKongoukikaku(QWidget *parent) : platform::Form(par
 
     platform::OnCommand(ComboBox1, &TDropDownComboBox::dropDown, this,
             [this] { ComboBox1->setItemsKeepingText(Kongoukikaku().MakeListXML()); });
-    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) { ChooseName(name); });
+    platform::OnCommand(ComboBox1, &TDropDownComboBox::chosen, this, [this](const QString &name) {
+        if (mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+            ChooseName(name);
+    });
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfrmEditKongoukikaku::Button1Click);
     platform::OnCommand(N1, &QAction::triggered, this, &TfrmEditKongoukikaku::N1Click);
     platform::OnCommand(N2, &QAction::triggered, this, [this] { setModalResult(platform::mrCancel); });
@@ -131,6 +134,7 @@ void TfrmEditKongoukikaku::ChooseName(const QString &name)
 {
     RunCommand([&] { Kongoukikaku().XmlGetData(name); });
     CopyToForm();
+    loadedName_ = RegisterName(ComboBox1->currentText());
     markEntriesSaved();
 }
 
@@ -151,7 +155,7 @@ void TfrmEditKongoukikaku::CopyToForm()
 void TfrmEditKongoukikaku::CopyFromForm()
 {
     TIKongoukikaku &k = Kongoukikaku().kikaku;
-    k.KikakuName = ComboBox1->currentText();
+    k.KikakuName = RegisterName(ComboBox1->currentText());
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r)
             k.Kikakuti1[c][r] = Ad1->cells(c + 1, r + 1);
@@ -162,15 +166,20 @@ void TfrmEditKongoukikaku::CopyFromForm()
         k.Kikakuti2[r] = Ad2->cells(1, r + 1);
 }
 
+QString TfrmEditKongoukikaku::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
+
 void TfrmEditKongoukikaku::Button1Click()
 {
-    const QString name = ComboBox1->currentText();
+    // One form for the row and the file: "[2]…(13) " is the 規格 "[2]…(13)" and its one file.
+    const QString name = RegisterName(ComboBox1->currentText());
     if (!name.isEmpty() && !CheckFileNameShown(name))
         return;
     if (!CheckStoredName(QStringLiteral("混合物規格名"), name, decltype(TIKongoukikaku::KikakuName)::capacity))
         return;
     bool stored = false;
     const bool ran = RunCommand([&] {
+        if (!name.isEmpty() && !MayStoreOverOther(name, loadedName_, Kongoukikaku().MakeListXML()))
+            return;
         CopyFromForm();
         stored = Kongoukikaku().PutData(Kongoukikaku().kikaku.KikakuName.str());
         if (stored)

@@ -11,7 +11,8 @@ class Grid;
 // "混合物の規格": picks, edits and registers the 混合物規格 (".K02" files, with the table copy) on the
 // global register Kongoukikaku. Callers may put a name into ComboBox1, show it modally and, on OK, read
 // GetKikakuName and load that 規格 themselves. OK means the 規格 was stored; an empty or
-// unusable name, or a failed save, keeps the window open.
+// unusable name, or a failed save, keeps the window open. The name is stored without the blanks typed at its ends
+// (one row, one file), and storing under the name of another registered 規格 asks first.
 class TfrmEditKongoukikaku : public platform::Form {
     Q_OBJECT
 public:
@@ -35,9 +36,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString entriesTitle() const override;
 
 private:
     void ChooseName(const QString &name);
     void Button1Click();
     void N1Click();
+
+    // The 規格 loaded last: registering under another 規格's name asks first.
+    QString loadedName_;
 };

@@ -29,7 +29,12 @@ TfrmEditRyudoRage::TfrmEditRyudoRage(QWidget *parent) : platform::Form(parent)
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     v->addWidget(Button1);
-    platform::OnCommand(Edit1, &QLineEdit::textChanged, this, &TfrmEditRyudoRage::Edit1Change);
+    platform::OnCommand(Edit1, &QLineEdit::textChanged, this, [this] {
+        // Another number shows another range: the range typed is asked about first, with its number shown again
+        // (so that 保存 stores it under that number); キャンセル leaves that number in the box.
+        if (showing_ || mayReplaceEntries(Edit1, shownNumber_))
+            Edit1Change();
+    });
     platform::OnCommand(Button1, &QPushButton::clicked, this, &TfrmEditRyudoRage::Button1Click);
     // The number picks the range shown; the range is the entry, stored by Button1, which leaving offers.
     platform::UnsavedEntries::NotAnEntry(Edit1);
@@ -63,6 +68,12 @@ void TfrmEditRyudoRage::Edit1Change()
     showing_ = false;
     showRecord();
     markEntriesSaved();
+}
+
+void TfrmEditRyudoRage::markEntriesSaved()
+{
+    platform::Form::markEntriesSaved();
+    shownNumber_ = Edit1->text();
 }
 
 void TfrmEditRyudoRage::Button1Click()

@@ -24,10 +24,13 @@ public:
 
     void Edit1Change();
     void Button1Click();
+    void markEntriesSaved() override;
 
 private:
     // The identifier in Edit1; a text that is no whole number is refused with a message.
     int identifier() const;
     void showRecord();
     bool showing_ = false;
+    // The number of the range the cells were loaded or stored as.
+    QString shownNumber_;
 };

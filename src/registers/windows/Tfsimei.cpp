@@ -56,6 +56,8 @@ Tfsimei::Tfsimei(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(Button2, &QPushButton::clicked, this, &Tfsimei::Close);
     platform::OnCommand(N3, &QAction::triggered, this, &Tfsimei::Close);
     platform::OnCommand(N1, &QAction::triggered, this, [this] {
+        if (!mayReplaceEntries())
+            return;
         Simei().sokuteisya.clear();
         ComboBox1->setEditText(QString());
         markEntriesSaved();
@@ -79,9 +81,12 @@ void Tfsimei::showEvent(QShowEvent *event)
 
 void Tfsimei::Register()
 {
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
+    // One form of a name: "山田 " is 山田.
+    const QString name = RegisterName(ComboBox1->currentText());
+    if (name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("氏名を入力してください。"));
         return;
+    }
     // The column SOKUTEISYA is VARCHAR(16); a name refused never reaches the record.
     if (!CheckStoredName(QStringLiteral("氏名"), name, VarcharBytes(16)))
         return;

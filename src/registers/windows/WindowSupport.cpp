@@ -1,5 +1,6 @@
 #include "registers/windows/WindowSupport.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QDate>
@@ -12,6 +13,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DateTime.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
@@ -93,4 +95,17 @@ QString LongDayNameOf(const QString &dateText)
         return {};
     const QDate d = platform::toQDate(StrToDateOrZero(dateText));
     return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat);
+}
+
+QString RegisterName(const QString &typed) { return platform::Trim(typed); }
+
+bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered)
+{
+    const QString stored = RegisterName(name);
+    if (stored == RegisterName(loaded))
+        return true;
+    const bool taken = std::any_of(registered.begin(), registered.end(),
+                                   [&](const QString &other) { return RegisterName(other) == stored; });
+    return !taken ||
+           platform::Dialogs::yesNo(QStringLiteral("「%1」は既に登録されています。上書きしますか？").arg(stored));
 }

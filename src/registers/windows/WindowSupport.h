@@ -2,6 +2,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
@@ -47,3 +48,13 @@ QString LongDayNameOf(const QString &dateText);
 // A name typed by the user that becomes a file name of the data folder: true when usable, else the refusal is
 // shown ("… に使えない文字が含まれています。") and false returned.
 bool CheckFileNameShown(const QString &name);
+
+// A name typed into a register window in the one form it is compared, stored and made a file name in: without the
+// blanks at its ends (platform::Trim; a full-width space is part of the name). "ASP1 " is the record ASP1, so one
+// record stays one row and one file.
+QString RegisterName(const QString &typed);
+
+// Before a register window stores its entries under name: when name is registered (among registered, compared in
+// the form above) and is not the record the window loaded (loaded), asks "「name」は既に登録されています。上書き
+// しますか？"; true when the save may go on. Storing the loaded record again asks nothing.
+bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered);
