@@ -1118,14 +1118,13 @@ bool TfrmEditTallomere::confirmClose(const QString &opening)
 {
     if (!IsModified())
         return true;
-    // The name 保存 would store the mix under.
+    // The one question every window asks before changed entries are dropped, naming the mix 保存 would store and,
+    // for a pick, the mix that would take its place.
     const QString name = ComboBox1->currentText();
-    QString text = name.isEmpty() ? QStringLiteral("新しい配合データの変更は保存されていません。")
-                                  : QStringLiteral("混合物「%1」の変更は保存されていません。").arg(name);
+    QString text = platform::UnsavedEntries::SaveQuestion(name.isEmpty() ? QStringLiteral("新しい配合データ") : name);
     if (!opening.isEmpty())
-        text = QStringLiteral("混合物「%1」を開きます。").arg(opening) + text;
-    switch (Dialogs::choice(text + QStringLiteral("\n保存しますか？"),
-                            {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")})) {
+        text = QStringLiteral("混合物「%1」を開きます。\n").arg(opening) + text;
+    switch (Dialogs::choice(text, {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
         // Goes on only once the mix is saved: a save refused (no mix name, a failed check) keeps the window and
         // the mix; a save that fails throws and ends the command.

@@ -25,6 +25,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "print/frame/TFormPrint.h"
 #include "platform/System.h"
 #include "record/TPrintHaigoritu.h"
@@ -447,7 +448,10 @@ QString printNameInFile(const QString &name)
     return reader.PData.PrintMei1.str();
 }
 
-const QStringList kSaveChoices{QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")};
+const QStringList kSaveChoices{QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")};
+
+// The question every window asks before changed entries of the named mix are dropped.
+QString saveQuestion(const QString &mix) { return platform::UnsavedEntries::SaveQuestion(mix); }
 
 } // namespace
 
@@ -506,7 +510,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksToSave)
         else
             w->findChild<QAction *>(QStringLiteral("C2"))->trigger();
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.shown()[0].text, QStringLiteral("混合物「密粒度13」の変更は保存されていません。\n保存しますか？"));
+        EXPECT_EQ(r.shown()[0].text, saveQuestion(QStringLiteral("密粒度13")));
         EXPECT_EQ(r.shown()[0].buttonTexts, kSaveChoices);
         EXPECT_EQ(w->isVisible(), !c.closes);
         EXPECT_EQ(fileBytes(file) != saved, c.fileChanged);
@@ -674,8 +678,8 @@ TEST_F(MainWindowTest, NewAndOpenAskBeforeLeavingUnsavedChanges)
 
             EXPECT_TRUE(r.allAnswered());
             ASSERT_FALSE(r.shown().empty());
-            EXPECT_EQ(r.shown()[0].text, (c.action ? QString() : QStringLiteral("混合物「配合B」を開きます。")) +
-                                             QStringLiteral("混合物「配合A」の変更は保存されていません。\n保存しますか？"));
+            EXPECT_EQ(r.shown()[0].text, (c.action ? QString() : QStringLiteral("混合物「配合B」を開きます。\n")) +
+                                             saveQuestion(QStringLiteral("配合A")));
             EXPECT_EQ(r.shown()[0].buttonTexts, kSaveChoices);
             if (a.save == Failed) {
                 EXPECT_EQ(r.shown().back().kind, platform::Shown::Error);
@@ -779,8 +783,7 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
         print1->setFocus();
         EXPECT_TRUE(r.allAnswered());
         ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(r.texts()[0], QStringLiteral("混合物「配合B」を開きます。混合物「配合A」の変更は保存されていません。\n"
-                                               "保存しますか？"));
+        EXPECT_EQ(r.texts()[0], QStringLiteral("混合物「配合B」を開きます。\n") + saveQuestion(QStringLiteral("配合A")));
         const bool opened = answer == platform::mrNo;
         EXPECT_EQ(name->currentText(), opened ? QStringLiteral("配合B") : QStringLiteral("配合A"));
         EXPECT_EQ(print1->text(), opened ? QStringLiteral("配合B版") : QStringLiteral("配合A版Z"));
