@@ -59,6 +59,7 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
         d.SaikotuData[0].Ryudo[s] = QStringLiteral("100");
     }
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+    d.AsData.Sikenti[0][8] = QStringLiteral("1.030"); // the asphalt has a share at every content: it needs a density
     d.ISitunai.IAsRyo = QStringLiteral("5.3"); // the lab mix step computes the mix at this content
 
     StepsRunHost host(kSiteStepsRunMix);

@@ -317,14 +317,16 @@ TEST_F(RironMaxWindow, EveryContentSlotFillsItsPairAndNextStoresTheTable)
     EXPECT_EQ(m.IFbyA.str(), QString());
 }
 
-// Shares no mix can have give no table for their content: the window names the entry beside the greyed-out
-// "次へ＞", the pair stays empty (no density of a negative share) and nothing is stored.
+// Shares no mix can have, or a material with a share and no density, give no table for their content: the window
+// names the entry beside the greyed-out "次へ＞", the pair stays empty (no density of a negative share, none near
+// 12.7 from a material that adds nothing to ΣK) and nothing is stored. A material without a share needs no density.
 TEST_F(RironMaxWindow, ImpossibleSharesAreSaidAndGiveNoDensity)
 {
     const struct {
         const char *what;
         std::function<void(TIPData &)> set;
-        const char *said;
+        const char *said;    // "" = computed and stored
+        const char *density; // at the first content
     } cases[] = {
         {"modifiers beyond the asphalt",
          [](TIPData &p) {
@@ -333,12 +335,25 @@ TEST_F(RironMaxWindow, ImpossibleSharesAreSaidAndGiveNoDensity)
              p.ISinAsRyo.IKonnyuRitu1 = QStringLiteral("60");
              p.ISinAsRyo.IKonnyuRitu2 = QStringLiteral("50");
          },
-         "合計 110％"},
+         "合計 110％", ""},
         {"a negative content", [](TIPData &p) { p.ISinAsRyo.ISaiAsUti[0] = QStringLiteral("-3"); },
-         "アスファルト量 -3％"},
+         "アスファルト量 -3％", ""},
+        {"an aggregate with a share and no density",
+         [](TIPData &p) {
+             p.ISaiyoHijyu.IZairyoName[3].clear();
+             p.ISaiyoHijyu.IHijyu[3].clear();
+         },
+         "配合率 38.2％ の材料「B」の密度がありません", ""},
+        {"an aggregate of density 0", [](TIPData &p) { p.ISaiyoHijyu.IHijyu[2] = QStringLiteral("0.000"); },
+         "材料「A」の密度「0.000」", ""},
+        // 4.5 / 1.030 + 57.3 / 2.650 + 38.2 / 2.700 = 40.140; 100 / 40.140 = 2.491.
+        {"the stone dust at 0 % without a density", [](TIPData &p) { p.ISaiyoHijyu.IHijyu[1].clear(); }, "",
+         "2.491"},
     };
+    const auto fixture = std::make_unique<TIPData>(d());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        d() = *fixture;
         c.set(d());
         TfNewRironMax2 form;
         show<TfNewRironMax2>(
@@ -346,13 +361,15 @@ TEST_F(RironMaxWindow, ImpossibleSharesAreSaidAndGiveNoDensity)
             [&](TfNewRironMax2 &f) {
                 EXPECT_TRUE(f.NextReason->text().contains(QString::fromUtf8(c.said)))
                     << f.NextReason->text().toStdString();
-                EXPECT_FALSE(f.NextButton->isEnabled());
-                EXPECT_EQ(f.Ad1->cells(pair(0), 15), QString());
-                EXPECT_EQ(f.Ad1->cells(pair(0), 14), QString());
-                f.CloseButton->click();
+                EXPECT_EQ(f.NextButton->isEnabled(), !*c.said);
+                EXPECT_EQ(f.Ad1->cells(pair(0), 15), QString::fromLatin1(c.density));
+                EXPECT_EQ(f.Ad1->cells(pair(0), 14).isEmpty(), !!*c.said);
+                f.NextButton->click();
+                if (f.isVisible())
+                    f.CloseButton->click();
             },
             "TfNewRironMax2");
-        EXPECT_TRUE(d().IRironMax.IRironSaidai[0].isEmpty());
+        EXPECT_EQ(d().IRironMax.IRironSaidai[0].str(), QString::fromLatin1(c.density));
     }
 }
 

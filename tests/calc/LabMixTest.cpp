@@ -58,6 +58,17 @@ protected:
             d().ISaiyoHijyu.IHijyu[i++] = QString::fromLatin1(density);
         }
     }
+    // Densities of further materials, after those already entered.
+    void addDensities(std::initializer_list<std::pair<const char *, const char *>> rows)
+    {
+        int i = 0;
+        while (!d().ISaiyoHijyu.IZairyoName[i].isEmpty())
+            ++i;
+        for (const auto &[name, density] : rows) {
+            d().ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(name);
+            d().ISaiyoHijyu.IHijyu[i++] = QString::fromLatin1(density);
+        }
+    }
     void compute(double f = 5.0) { TSitunai::SetSyokiti(d(), f, adopted); }
     static QStringList values(const TIPalams &p) { return {p.Name.str(), p.Soto.str(), p.Uti.str()}; }
     static QStringList values(const TISinkotuPalams &p) { return {p.Name.str(), p.Soto.str(), p.Uti.str()}; }
@@ -110,6 +121,7 @@ TEST_F(LabMix, EachRecycledAggregateContainsItsOwnOldAsphalt)
     d().SaikotuData[0].Sikenti[0] = QStringLiteral("5.0");
     d().SaikotuData[1].Sikenti[0] = QStringLiteral("10.0");
     blend({{"石粉", "5.0"}, {"砕砂", "30.0"}, {"6号砕石", "35.0"}, {"再生A", "20.0"}, {"再生B", "10.0"}});
+    addDensities({{"再生A", "2.500"}, {"再生B", "2.450"}});
     compute();
     const TISitunai &s = d().ISitunai;
     // 20 / 0.95 − 20 = 1.05 and 10 / 0.9 − 10 = 1.11 of old asphalt, outer; inner of 105.26.
@@ -130,6 +142,7 @@ TEST_F(LabMix, ModifiersAndAdditives)
     d().TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
     d().TenkaZairyouKikakuData[0].Kubun = 1;
     d().ITenkaZairyoSoto[0][0] = QStringLiteral("0.3");
+    addDensities({{"SBS", "0.950"}, {"SBR", "0.940"}, {"繊維", "1.300"}});
     compute();
     const TISitunai &s = d().ISitunai;
     EXPECT_EQ(values(s.IKaisitu[0]), (QStringList{"SBS", "0.16", "0.15"}));
@@ -159,6 +172,7 @@ TEST_F(LabMix, EachModifierTakesTheRatioOfItsOwnSlotInBothTables)
         QStringList entry1, entry2; // IKaisitu[0], IKaisitu[1]: name, outer, inner
         const char *asphaltInner;
     };
+    addDensities({{"SBS", "0.950"}, {"SBR", "0.940"}});
     const Case cases[] = {
         {"modifier 1 only", "SBS", "", {"SBS", "0.16", "0.15"}, {"", "", ""}, "4.85"},
         {"modifier 2 only", "", "SBR", {"", "", ""}, {"SBR", "0.26", "0.25"}, "4.75"},
@@ -205,6 +219,8 @@ TEST_F(LabMix, NoMixWhereItCannotExistAndClearEmptiesAll)
     d().SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
     d().GanryoKikaku[0].GanryoName = QStringLiteral("顔料");
     blend({{"石粉", "5.0"}, {"顔料", "1.0"}, {"砕砂", "30.0"}, {"6号砕石", "34.0"}, {"再生A", "30.0"}});
+    addDensities({{"SBS", "0.950"}, {"再生A", "2.500"}, {"繊維", "1.300"}, {"顔料", "4.000"}});
+    d().SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
     compute();
     ASSERT_FALSE(d().ISitunai.ITenzai[0].Name.isEmpty());
     ASSERT_FALSE(d().ISitunai.ISaiten.Name.isEmpty());

@@ -268,6 +268,73 @@ TEST(TheoreticalDensity, SharesKAndDensityOfEveryCase)
     }
 }
 
+// Without a density a material with a share adds nothing to ΣK and the density comes out near 12.7: no table,
+// the reason names the material; a material without a share needs none.
+TEST(TheoreticalDensity, AMaterialWithAShareNeedsADensity)
+{
+    const struct {
+        const char *label;
+        std::function<void(TheoreticalDensityMix &)> setup;
+        const char *said; // "" = computed
+        const char *density;
+    } cases[] = {
+        {"an aggregate missing from the densities",
+         [](TheoreticalDensityMix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("60"), QStringLiteral("2.650"));
+             m.d->SinkotuKikaku[5].SinkotuName = QStringLiteral("B");
+             m.blend(QStringLiteral("B"), QStringLiteral("40"));
+         },
+         "配合率 38.0％ の材料「B」の密度がありません", ""},
+        {"an aggregate of density 0",
+         [](TheoreticalDensityMix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("60"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("40"), QStringLiteral("0"));
+         },
+         "材料「B」の密度「0」は 0 より大きい数ではありません", ""},
+        {"the asphalt without a density",
+         [](TheoreticalDensityMix &m) {
+             m.d->AsKikaku.AsfaltName = QStringLiteral("ストアス");
+             m.twoAggregates();
+         },
+         "材料「ストアス」の密度がありません", ""},
+        {"a recycling additive without its test value",
+         [](TheoreticalDensityMix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+             m.d->ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
+         },
+         "材料「再生用添加剤」の密度がありません。密度のない材料があると理論最大密度は求まりません。再生添加剤の試験値で", ""},
+        {"a stone dust at 0 % needs no density",
+         [](TheoreticalDensityMix &m) {
+             m.asphalt();
+             m.d->IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+             m.blend(QStringLiteral("石粉"), QStringLiteral("0"));
+             m.twoAggregates();
+         },
+         "", "2.473"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+        TheoreticalDensityMix m;
+        c.setup(m);
+        m.endBlend();
+        TRironMaxCalc calc(*m.d, m.adopted, false);
+        calc.ToZr();
+        calc.Calc(QStringLiteral("5.0"));
+        EXPECT_EQ(calc.Impossible().isEmpty(), !*c.said) << calc.Impossible().toStdString();
+        EXPECT_TRUE(calc.Impossible().contains(QString::fromUtf8(c.said))) << calc.Impossible().toStdString();
+        EXPECT_EQ(calc.Density(), QString::fromLatin1(c.density));
+        EXPECT_EQ(TRironMaxCalc::TheoreticalDensity(*m.d, m.adopted, QStringLiteral("5.0")),
+                  QString::fromLatin1(c.density).toDouble());
+    }
+}
+
 TEST(TheoreticalDensity, MaterialListFromTheRecord)
 {
     WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QString());

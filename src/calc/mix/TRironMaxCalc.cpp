@@ -386,6 +386,22 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
                               "アスファルトの配合率だけで 100％ を超えています。固定した配合率を見直してください。")
             .arg(platform::FloatToStr(asInner), cellAt(c, RowName), text);
     }
+    // A material with a share adds its share to Σ share; without a density it adds nothing to ΣK, and the density
+    // comes out far above any mix. A material without a share needs no density.
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const QString &share = cellAt(c, RowSet);
+        const QString &density = cellAt(c, RowMitsudo);
+        if (numOnly(share) == 0 || numOnly(density) > 0)
+            continue;
+        const QString where = kind(c) == zkSaiseiTenkazai ? QStringLiteral("再生添加剤の試験値")
+                                                          : QStringLiteral("「計算に用いる材料の密度」");
+        const QString what = density.trimmed().isEmpty()
+                                 ? QStringLiteral("密度がありません")
+                                 : QStringLiteral("密度「%1」は 0 より大きい数ではありません").arg(density);
+        return QStringLiteral("アスファルト量 %1％ で配合率 %2％ の材料「%3」の%4。密度のない材料があると理論最大密度は"
+                              "求まりません。%5で 0 より大きい密度を入れてください。")
+            .arg(platform::FloatToStr(asInner), share, cellAt(c, RowName), what, where);
+    }
     return {};
 }
 

@@ -67,8 +67,9 @@ public:
     void ToZr();
     // The table for asphalt content as (inner %): shares in row "Set%", K in row "SetK", ΣK and density. Shares
     // no mix can have (BinderChecks.h: the content, an old-asphalt content, the dosed rates; or a share below 0,
-    // the new asphalt's above all) give no table: rows "Set%" and "SetK", ΣK and the density stay empty and
-    // Impossible() says why.
+    // the new asphalt's above all) or a material with a share and no density above 0 give no table: rows "Set%"
+    // and "SetK", ΣK and the density stay empty and Impossible() says why. A material without a share needs no
+    // density.
     void Calc(const QString &as);
     // Why the last Calc gave no table, naming the entry that makes a share impossible; empty when it gave one.
     const QString &Impossible() const { return impossible_; }
