@@ -684,6 +684,20 @@ private:
     platform::DialogResponder *previous_;
 };
 
+// Answers a first start: a plant registered where the program asks for one, everything else with OK (No to a
+// question).
+struct FirstPlant : platform::DialogResponder {
+    platform::DialogResponder *previous = platform::Dialogs::responder();
+    FirstPlant() { platform::Dialogs::setResponder(this); }
+    ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind != platform::Shown::Window)
+            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
+        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
+    }
+};
+
 class WindowClosing : public ::testing::Test {
 protected:
     void SetUp() override
@@ -694,18 +708,18 @@ protected:
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder + QStringLiteral("/標準配合.XGoz")));
         // The plant window at start-up: a plant registered, as a first start asks.
-        struct FirstPlant : platform::DialogResponder {
-            platform::DialogResponder *previous = platform::Dialogs::responder();
-            FirstPlant() { platform::Dialogs::setResponder(this); }
-            ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
-            int respond(const platform::Shown &shown, QString *) override
-            {
-                if (shown.kind != platform::Shown::Window)
-                    return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
-                return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
-            }
-        } plant;
+        const FirstPlant plant;
         appWindows().CreateAll();
+    }
+
+    // The main window shown first, as at a start, where the plant is registered: a start refused there leaves a
+    // main window that closes asking nothing.
+    void startMainWindow()
+    {
+        const FirstPlant plant;
+        TfrmEditTallomere *main = appWindows().frmEditTallomere();
+        main->show();
+        main->hide();
     }
     void TearDown() override
     {
@@ -884,20 +898,37 @@ protected:
     }
 
     // One entry of each kind the window has, made in turn on the window shown afresh: the close box asks, and
-    // キャンセル keeps the window and the entry.
+    // キャンセル keeps the window and the entry; or, asking nothing, the window keeps the entry for its next showing.
     void checkEntryKinds(QWidget *window, const QString &name, ClosingResponder &r)
     {
+        const auto leave = [&] {
+            r.discarding = true;
+            testscreen::pressCloseBox(window);
+            r.discarding = false;
+            if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+                window->hide();
+            return int(platform::mrNone);
+        };
         for (const EntryKind &kind : entryKinds()) {
             const QString what = QLatin1String(kind.what);
             if (kEntryKindsNotAsked.count({name, what}))
                 continue;
+            TypedEntry entry;
+            QString made;
+            bool keptHidden = false;
             const bool ran = shown(window, r, [&] {
-                const TypedEntry entry = kind.make(window);
+                entry = kind.make(window);
                 if (!entry.control)
                     return int(platform::mrCancel);
                 const int asked = r.questions.size();
                 testscreen::pressCloseBox(window);
-                const QString made = QStringLiteral("%1 (%2)").arg(what, entry.where());
+                made = QStringLiteral("%1 (%2)").arg(what, entry.where());
+                if (qEnvironmentVariableIsSet("CLOSING_DEBUG"))
+                    qWarning().noquote() << "KIND" << name << made << r.questions.size() - asked << window->isVisible();
+                if (r.questions.size() == asked && !window->isVisible()) {
+                    keptHidden = true;
+                    return int(platform::mrNone);
+                }
                 if (r.questions.size() == asked)
                     problems_ << QStringLiteral("%1: closing dropped %2 without asking").arg(name, made);
                 else if (!window->isVisible())
@@ -905,13 +936,15 @@ protected:
                 else if (entry.value() != entry.typed)
                     problems_ << QStringLiteral("%1: closing, answered キャンセル, dropped %2 (\"%3\" is now \"%4\")")
                                      .arg(name, made, entry.typed, entry.value());
-                r.discarding = true;
-                testscreen::pressCloseBox(window);
-                r.discarding = false;
-                if (window->isVisible() && qobject_cast<QMainWindow *>(window))
-                    window->hide();
-                return int(platform::mrNone);
+                return leave();
             });
+            if (ran && keptHidden)
+                shown(window, r, [&] {
+                    if (entry.value() != entry.typed)
+                        problems_ << QStringLiteral("%1: closing dropped %2 without asking (\"%3\" is now \"%4\")")
+                                         .arg(name, made, entry.typed, entry.value());
+                    return leave();
+                });
             if (!ran)
                 problems_ << QStringLiteral("%1: did not open for %2").arg(name, what);
         }
@@ -1019,20 +1052,6 @@ protected:
 
     // Kinds of entry a window holds that closing drops without asking, with the reason.
     static inline const std::map<std::pair<QString, QString>, QString> kEntryKindsNotAsked = {
-        // Closed, the main window ends the program: after the 破棄 that ends the checks above it is never shown
-        // again, and shown again here it asks about none of its entries.
-        {{"TfrmEditTallomere", "a box typed into"}, "the main window is not shown again after it closed"},
-        {{"TfrmEditTallomere", "a list box typed into"}, "the main window is not shown again after it closed"},
-        {{"TfrmEditTallomere", "a cell below the titles"}, "the main window is not shown again after it closed"},
-        {{"TfrmEditTallomere", "a check box ticked"}, "the main window is not shown again after it closed"},
-        // Shown again after 破棄, the LEAB simulation windows ask about nothing typed: not yet mended.
-        {{"TfLEABSIMForm", "a box typed into"}, "shown again after 破棄, it asks about nothing"},
-        {{"TfLEABSIMForm", "a cell below the titles"}, "shown again after 破棄, it asks about nothing"},
-        {{"TfLEABSIMForm", "a check box ticked"}, "shown again after 破棄, it asks about nothing"},
-        {{"TfLeabSimForm2", "a box typed into"}, "shown again after 破棄, it asks about nothing"},
-        {{"TfLeabSimForm2", "a cell below the titles"}, "shown again after 破棄, it asks about nothing"},
-        // Its check box is left out of the entries it asks about: not yet mended.
-        {{"TfLeabMrsSetForm2", "a check box ticked"}, "its tick is no entry it asks about"},
     };
 
     Owned owned_;
@@ -1046,6 +1065,7 @@ protected:
 // The windows made at start-up, the main window first.
 TEST_F(WindowClosing, StartupWindows)
 {
+    startMainWindow();
     QStringList names;
     for (const QString &name : TApplicationWindows::StartupOrder()) {
         // The theoretical maximum density window is closed among the step windows, on a mix.
