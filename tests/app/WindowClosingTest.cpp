@@ -469,7 +469,9 @@ const std::vector<EntryKind> &entryKinds()
              });
          }},
         {"a list box typed into",
-         [](QWidget *window) { return onAnyPage(window, [window] { return typeIntoShown(window, oneOf<QComboBox>()); }); }},
+         [](QWidget *window) {
+             return onAnyPage(window, [window] { return typeIntoShown(window, oneOf<QComboBox>()); });
+         }},
         {"a list box's choice",
          [](QWidget *window) { return onAnyPage(window, [window] { return chooseShown(window); }); }},
         {"a cell below the titles",
@@ -932,7 +934,8 @@ protected:
                 if (r.questions.size() == asked)
                     problems_ << QStringLiteral("%1: closing dropped %2 without asking").arg(name, made);
                 else if (!window->isVisible())
-                    problems_ << QStringLiteral("%1: closing asked about %2, was told to stay, and closed").arg(name, made);
+                    problems_
+                        << QStringLiteral("%1: closing asked about %2, was told to stay, and closed").arg(name, made);
                 else if (entry.value() != entry.typed)
                     problems_ << QStringLiteral("%1: closing, answered キャンセル, dropped %2 (\"%3\" is now \"%4\")")
                                      .arg(name, made, entry.typed, entry.value());
