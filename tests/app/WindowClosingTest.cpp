@@ -1,8 +1,10 @@
 // Closing every window that holds entries, as a person does: the window opened as the program opens it, an entry
 // typed through the window system, then Escape, the close box and the window's closing button. Each of them asks
 // before the entry is dropped (the question answered so that the window stays, with the entry) or keeps the entry
-// (the window, opened again, still shows it). Unchanged, a window closes at once, asking nothing. Every window class
-// of the source tree is closed here or named, with the reason, among the windows that hold no entries.
+// (the window, opened again, still shows it). Then one entry of every kind the window has (a box, a list box typed
+// into or chosen from, a cell, a tick) is made in turn, and closing asks before dropping each. Unchanged, a window
+// closes at once, asking nothing. Every window class of the source tree is closed here or named, with the reason,
+// among the windows that hold no entries, which are opened too to see that nothing in them takes typing.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -97,7 +99,8 @@
 
 namespace {
 
-// Window classes that hold no entry of the user's, or none that closing could drop, with the reason.
+// Window classes that hold no entry of the user's, or none that closing could drop, with the reason. Each that is
+// made above is opened as the others are, and nothing in it may take typing; a base is opened as its windows.
 const std::map<QString, QString> kClosingNoEntries = {
     {"Form", "the base of every window"},
     {"TDesignStepForm", "the base of the step windows, each closed here"},
@@ -315,10 +318,16 @@ struct TypedEntry {
     }
 };
 
+// Whether w is a control of window a person can change now, which the window does not mark as no entry.
+bool changeable(QWidget *w, QWidget *window)
+{
+    return w->window() == window && w->isVisible() && w->isEnabled() && !platform::UnsavedEntries::IsNotAnEntry(w);
+}
+
 // Whether w is a control of window that a person can type into now.
 bool typable(QWidget *w, QWidget *window)
 {
-    if (w->window() != window || !w->isVisible() || !w->isEnabled() || platform::UnsavedEntries::IsNotAnEntry(w))
+    if (!changeable(w, window))
         return false;
     for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<platform::Grid *>(p))
@@ -379,29 +388,100 @@ TypedEntry typeIntoShown(QWidget *window, const std::function<bool(QWidget *)> &
     return {};
 }
 
-// The first entry of the window that takes typing, on the page shown or, as a person turns to them, on its other
-// tabs; else the first check box ticked or cleared, or the first radio button not chosen chosen.
-TypedEntry typeAnEntry(QWidget *window)
+// Tries attempt on the page shown and then, as a person turns to them, on the window's other tabs; the first entry
+// it makes, or none.
+TypedEntry onAnyPage(QWidget *window, const std::function<TypedEntry()> &attempt)
 {
-    TypedEntry entry = typeIntoShown(window);
+    TypedEntry entry = attempt();
     for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
         for (int page = 0; !entry.control && page < tabs->count(); ++page)
             if (tabs->window() == window && tabs->isVisible() && tabs->isTabEnabled(page)) {
                 tabs->setCurrentIndex(page);
-                entry = typeIntoShown(window);
+                entry = attempt();
             }
+    return entry;
+}
+
+// The first check box of the page shown ticked or cleared (with radios, else the first radio button not chosen
+// chosen).
+TypedEntry tickShown(QWidget *window, bool radios)
+{
     for (QAbstractButton *box : window->findChildren<QAbstractButton *>()) {
-        if (entry.control)
-            break;
-        const bool radio = qobject_cast<QRadioButton *>(box) && !box->isChecked();
-        if ((!qobject_cast<QCheckBox *>(box) && !radio) || box->window() != window || !box->isVisible() ||
-            !box->isEnabled() || platform::UnsavedEntries::IsNotAnEntry(box))
+        const bool radio = radios && qobject_cast<QRadioButton *>(box) && !box->isChecked();
+        if ((!qobject_cast<QCheckBox *>(box) && !radio) || !changeable(box, window))
             continue;
+        TypedEntry entry;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         entry.control = box;
         entry.typed = entry.value();
+        return entry;
     }
+    return {};
+}
+
+// Another item of the first list box of the page shown that takes no typing chosen, as a person chooses it with
+// the arrow keys.
+TypedEntry chooseShown(QWidget *window)
+{
+    for (QComboBox *c : window->findChildren<QComboBox *>()) {
+        if (c->isEditable() || c->count() < 2 || !changeable(c, window))
+            continue;
+        TypedEntry entry;
+        entry.control = c;
+        const QString before = entry.value();
+        c->setFocus();
+        QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+        if (entry.value() != before) {
+            entry.typed = entry.value();
+            return entry;
+        }
+    }
+    return {};
+}
+
+// The first entry of the window that takes typing, on any of its pages; else the first check box ticked or
+// cleared, or the first radio button not chosen chosen.
+TypedEntry typeAnEntry(QWidget *window)
+{
+    TypedEntry entry = onAnyPage(window, [window] { return typeIntoShown(window); });
+    if (!entry.control)
+        entry = tickShown(window, true);
     return entry;
+}
+
+// The kinds of entry a window may hold, each made as a person makes it on any page of the window: one of each
+// kind the window has is made in turn, and closing must ask before dropping it.
+struct EntryKind {
+    const char *what;
+    std::function<TypedEntry(QWidget *window)> make;
+};
+template <class... Controls> std::function<bool(QWidget *)> oneOf()
+{
+    return [](QWidget *w) { return (qobject_cast<Controls *>(w) || ...); };
+}
+const std::vector<EntryKind> &entryKinds()
+{
+    static const std::vector<EntryKind> kinds = {
+        {"a box typed into",
+         [](QWidget *window) {
+             return onAnyPage(window, [window] {
+                 return typeIntoShown(window, oneOf<QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox>());
+             });
+         }},
+        {"a list box typed into",
+         [](QWidget *window) {
+             return onAnyPage(window, [window] { return typeIntoShown(window, oneOf<QComboBox>()); });
+         }},
+        {"a list box's choice",
+         [](QWidget *window) { return onAnyPage(window, [window] { return chooseShown(window); }); }},
+        {"a cell below the titles",
+         [](QWidget *window) {
+             return onAnyPage(window, [window] { return typeIntoShown(window, oneOf<platform::Grid>()); });
+         }},
+        {"a check box ticked",
+         [](QWidget *window) { return onAnyPage(window, [window] { return tickShown(window, false); }); }},
+    };
+    return kinds;
 }
 
 // A value of the record shown rather than what picks it (a name, a date, a number chosen from a list): a cell of
@@ -606,6 +686,20 @@ private:
     platform::DialogResponder *previous_;
 };
 
+// Answers a first start: a plant registered where the program asks for one, everything else with OK (No to a
+// question).
+struct FirstPlant : platform::DialogResponder {
+    platform::DialogResponder *previous = platform::Dialogs::responder();
+    FirstPlant() { platform::Dialogs::setResponder(this); }
+    ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind != platform::Shown::Window)
+            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
+        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
+    }
+};
+
 class WindowClosing : public ::testing::Test {
 protected:
     void SetUp() override
@@ -616,18 +710,18 @@ protected:
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder + QStringLiteral("/標準配合.XGoz")));
         // The plant window at start-up: a plant registered, as a first start asks.
-        struct FirstPlant : platform::DialogResponder {
-            platform::DialogResponder *previous = platform::Dialogs::responder();
-            FirstPlant() { platform::Dialogs::setResponder(this); }
-            ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
-            int respond(const platform::Shown &shown, QString *) override
-            {
-                if (shown.kind != platform::Shown::Window)
-                    return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
-                return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
-            }
-        } plant;
+        const FirstPlant plant;
         appWindows().CreateAll();
+    }
+
+    // The main window shown first, as at a start, where the plant is registered: a start refused there leaves a
+    // main window that closes asking nothing.
+    void startMainWindow()
+    {
+        const FirstPlant plant;
+        TfrmEditTallomere *main = appWindows().frmEditTallomere();
+        main->show();
+        main->hide();
     }
     void TearDown() override
     {
@@ -799,8 +893,81 @@ protected:
                 break;
             }
         }
-        if (!failed)
-            checkReplacing(window, name, r);
+        if (failed)
+            return;
+        checkReplacing(window, name, r);
+        checkEntryKinds(window, name, r);
+    }
+
+    // One entry of each kind the window has, made in turn on the window shown afresh: the close box asks, and
+    // キャンセル keeps the window and the entry; or, asking nothing, the window keeps the entry for its next showing.
+    void checkEntryKinds(QWidget *window, const QString &name, ClosingResponder &r)
+    {
+        const auto leave = [&] {
+            r.discarding = true;
+            testscreen::pressCloseBox(window);
+            r.discarding = false;
+            if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+                window->hide();
+            return int(platform::mrNone);
+        };
+        for (const EntryKind &kind : entryKinds()) {
+            const QString what = QLatin1String(kind.what);
+            if (kEntryKindsNotAsked.count({name, what}))
+                continue;
+            TypedEntry entry;
+            QString made;
+            bool keptHidden = false;
+            const bool ran = shown(window, r, [&] {
+                entry = kind.make(window);
+                if (!entry.control)
+                    return int(platform::mrCancel);
+                const int asked = r.questions.size();
+                testscreen::pressCloseBox(window);
+                made = QStringLiteral("%1 (%2)").arg(what, entry.where());
+                if (qEnvironmentVariableIsSet("CLOSING_DEBUG"))
+                    qWarning().noquote() << "KIND" << name << made << r.questions.size() - asked << window->isVisible();
+                if (r.questions.size() == asked && !window->isVisible()) {
+                    keptHidden = true;
+                    return int(platform::mrNone);
+                }
+                if (r.questions.size() == asked)
+                    problems_ << QStringLiteral("%1: closing dropped %2 without asking").arg(name, made);
+                else if (!window->isVisible())
+                    problems_
+                        << QStringLiteral("%1: closing asked about %2, was told to stay, and closed").arg(name, made);
+                else if (entry.value() != entry.typed)
+                    problems_ << QStringLiteral("%1: closing, answered キャンセル, dropped %2 (\"%3\" is now \"%4\")")
+                                     .arg(name, made, entry.typed, entry.value());
+                return leave();
+            });
+            if (ran && keptHidden)
+                shown(window, r, [&] {
+                    if (entry.value() != entry.typed)
+                        problems_ << QStringLiteral("%1: closing dropped %2 without asking (\"%3\" is now \"%4\")")
+                                         .arg(name, made, entry.typed, entry.value());
+                    return leave();
+                });
+            if (!ran)
+                problems_ << QStringLiteral("%1: did not open for %2").arg(name, what);
+        }
+    }
+
+    // A window named as holding no entries, opened as the program opens it: nothing in it takes typing.
+    void checkNothingTakesTyping(QWidget *window, const QString &name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        ClosingResponder r;
+        r.discarding = true;
+        const bool ran = shown(window, r, [&] {
+            if (const TypedEntry entry = onAnyPage(window, [window] { return typeIntoShown(window); }); entry.control)
+                problems_ << QStringLiteral("%1 is named as holding no entries, but %2 takes typing")
+                                 .arg(name, entry.where());
+            window->hide();
+            return int(platform::mrCancel);
+        });
+        if (!ran)
+            problems_ << name + QStringLiteral(": a window named as holding no entries did not open");
     }
 
     // Every command that shows another record in place of the entries (the window's "新規…" and its picks), made
@@ -886,6 +1053,10 @@ protected:
         {"TFormYoteiIsikoryo", "its one button, \"採用\", takes the amount"},
     };
 
+    // Kinds of entry a window holds that closing drops without asking, with the reason.
+    static inline const std::map<std::pair<QString, QString>, QString> kEntryKindsNotAsked = {
+    };
+
     Owned owned_;
     std::unique_ptr<PreviewWithDocument> preview_;
     QStringList closed_;
@@ -897,12 +1068,18 @@ protected:
 // The windows made at start-up, the main window first.
 TEST_F(WindowClosing, StartupWindows)
 {
+    startMainWindow();
     QStringList names;
     for (const QString &name : TApplicationWindows::StartupOrder()) {
         // The theoretical maximum density window is closed among the step windows, on a mix.
-        if (kClosingNoEntries.count(name) || kClosingStepWindows.count(name))
+        if (kClosingStepWindows.count(name))
             continue;
         QWidget *window = appWindows().windowOf(name);
+        if (kClosingNoEntries.count(name)) {
+            if (window) // the data module is no window
+                checkNothingTakesTyping(window, name);
+            continue;
+        }
         ASSERT_NE(window, nullptr) << name.toStdString();
         names << name;
         checkWindow(window, name);
@@ -917,8 +1094,10 @@ TEST_F(WindowClosing, StepWindows)
     TDesignStepWindows run(appWindows().frmEditTallomere(), true);
     QStringList names;
     for (const auto &[name, window] : kClosingStepWindows) {
-        if (kClosingNoEntries.count(name))
+        if (kClosingNoEntries.count(name)) {
+            checkNothingTakesTyping(window(run), name);
             continue;
+        }
         names << name;
         checkWindow(window(run), name);
     }
@@ -930,13 +1109,17 @@ TEST_F(WindowClosing, WindowsMadeWhereUsed)
 {
     QStringList names;
     for (const auto &[name, make] : closingMadeWindows()) {
-        if (kClosingNoEntries.count(name))
+        if (kClosingNoEntries.count(name)) {
+            checkNothingTakesTyping(make(owned_), name);
             continue;
+        }
         names << name;
         checkWindow(make(owned_), name);
     }
-    if (!kClosingNoEntries.count(QStringLiteral("PreviewWindow"))) {
-        preview_ = std::make_unique<PreviewWithDocument>();
+    preview_ = std::make_unique<PreviewWithDocument>();
+    if (kClosingNoEntries.count(QStringLiteral("PreviewWindow"))) {
+        checkNothingTakesTyping(preview_->window.get(), QStringLiteral("PreviewWindow"));
+    } else {
         names << QStringLiteral("PreviewWindow");
         checkWindow(preview_->window.get(), QStringLiteral("PreviewWindow"));
     }

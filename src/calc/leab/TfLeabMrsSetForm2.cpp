@@ -224,6 +224,9 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     dg->addWidget(new QLabel(QStringLiteral("℃"), detail), 3, 1, Qt::AlignTop);
     CheckBox1 = NewControl<QCheckBox>(detail, "CheckBox1", QStringLiteral("敷均し温度を締固め温度に変更"));
     CheckBox2 = NewControl<QCheckBox>(detail, "CheckBox2", QStringLiteral("下限値の文字を描画する"));
+    // Options of the chart, stored the moment they are ticked.
+    platform::UnsavedEntries::NotAnEntry(CheckBox1);
+    platform::UnsavedEntries::NotAnEntry(CheckBox2);
     dg->addWidget(CheckBox1, 4, 0);
     dg->addWidget(CheckBox2, 5, 0);
     MGraphEX1 = NewControl<TMGraphEX>(detail, "MGraphEX1");

@@ -159,6 +159,9 @@ void TfLeabSimForm2::MakeAd()
         Ad1->addCheckBox(0, r, false);
         Ad1->setCells(1, r, QStringLiteral("ＬＥＡＢ%1").arg(r));
     }
+    // The first column holds each test's tick and its temperature, taken from the Marshall results each showing:
+    // nothing typed there would last.
+    Ad1->setColEditable(0, false);
     ShowTemperatures();
 }
 
