@@ -524,8 +524,18 @@ void TfAddShikengamen::PageControl1Change()
 
 void TfAddShikengamen::SetAnteiActivePageIndex() { AAPIDX = std::clamp(PageControl2->currentIndex(), 0, 2); }
 
+bool TfAddShikengamen::mayReplacePage(int tab)
+{
+    // Each page keeps its own test: only what was typed on this page is lost.
+    if (!isVisible() || platform::Dialogs::isEnding() || !unsaved_[size_t(tab)].modified())
+        return true;
+    return platform::UnsavedEntries::ConfirmDiscard(PageControl1->tabText(tab));
+}
+
 void TfAddShikengamen::New1Click()
 {
+    if (!mayReplacePage(APIDX))
+        return;
     tabs_[size_t(APIDX)].formInitialize();
     markSaved(APIDX);
 }
@@ -550,7 +560,7 @@ void TfAddShikengamen::Open1Click()
     if (list.showModal() != platform::mrOk)
         return;
     const QTreeWidgetItem *item = list.Selected();
-    if (!item)
+    if (!item || !mayReplacePage(APIDX))
         return;
     TAddShikenHead &h = tab.test->Head();
     h.KoujiID = item->text(0);

@@ -193,6 +193,8 @@ private:
     // The entries of each page: a page's save or load marks its own.
     std::vector<platform::UnsavedEntries> unsaved_;
     void markSaved(int tab) { unsaved_[size_t(tab)].markSaved(); }
+    // Whether the entries of page tab may be replaced by another record or an emptied page: asks when they changed.
+    bool mayReplacePage(int tab);
 };
 
 // The grid texts as the computations take them, and back.

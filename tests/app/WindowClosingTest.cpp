@@ -974,9 +974,6 @@ protected:
     // with a value of the record typed: it asks, and キャンセル keeps the value and the pick where it was.
     void checkReplacing(QWidget *window, const QString &name, ClosingResponder &r)
     {
-        // Its "新規作成" empties the page shown only, and its picks load one page: not yet asked about there.
-        if (name == QStringLiteral("TfAddShikengamen"))
-            return;
         const auto picks = replacingPicks().find(name);
         const bool hasPicks = picks != replacingPicks().end();
         if (!hasPicks && newRecordCommands(window).isEmpty())
