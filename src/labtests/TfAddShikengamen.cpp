@@ -532,6 +532,30 @@ bool TfAddShikengamen::mayReplacePage(int tab)
     return platform::UnsavedEntries::ConfirmDiscard(PageControl1->tabText(tab));
 }
 
+bool TfAddShikengamen::mayReplacePagePick(int tab, QComboBox *box)
+{
+    const Tab &page = tabs_[size_t(tab)];
+    const platform::UnsavedEntries &entries = unsaved_[size_t(tab)];
+    // The header boxes that choose the test drop nothing by themselves when another test is shown.
+    if (!isVisible() || platform::Dialogs::isEnding() ||
+        !entries.modifiedApartFrom({page.code, page.project, page.sample, page.date}))
+        return true;
+    const auto *dropDown = qobject_cast<const TDropDownComboBox *>(box);
+    const QString pick = box->currentText();
+    const QString before = dropDown && !dropDown->textBeforeChoice().isNull() ? dropDown->textBeforeChoice()
+                                                                               : entries.savedValue(box);
+    {
+        const QSignalBlocker quiet(box);
+        box->setEditText(before);
+    }
+    const bool mayGo = platform::UnsavedEntries::ConfirmDiscard(PageControl1->tabText(tab)) && isVisible();
+    if (mayGo) {
+        const QSignalBlocker quiet(box);
+        box->setEditText(pick);
+    }
+    return mayGo;
+}
+
 void TfAddShikengamen::New1Click()
 {
     if (!mayReplacePage(APIDX))
@@ -666,6 +690,8 @@ void TfAddShikengamen::ClearKeepingHeader(int t, const QString &print, const QSt
 void TfAddShikengamen::SampleChosen(int t)
 {
     Tab &tab = tabs_[size_t(t)];
+    if (!mayReplacePagePick(t, tab.sample))
+        return;
     TAddShikenHead &h = tab.test->Head();
     const QString code = tab.code->text(), project = tab.project->currentText(), sample = tab.sample->currentText();
     const platform::TDateTime date = StrToDateOrZero(tab.date->currentText());
@@ -713,6 +739,8 @@ void TfAddShikengamen::DateChosen(int t)
 {
     Tab &tab = tabs_[size_t(t)];
     if (tab.code->text().isEmpty() || tab.sample->currentText().isEmpty() || tab.date->currentText().isEmpty())
+        return;
+    if (!mayReplacePagePick(t, tab.date))
         return;
     tab.test->DataClear();
     TAddShikenHead &h = tab.test->Head();

@@ -195,6 +195,9 @@ private:
     void markSaved(int tab) { unsaved_[size_t(tab)].markSaved(); }
     // Whether the entries of page tab may be replaced by another record or an emptied page: asks when they changed.
     bool mayReplacePage(int tab);
+    // The same for a pick in box, a box of the page's header that chooses the test shown (its pick already shown):
+    // the question is asked with the earlier text shown again, which キャンセル leaves there.
+    bool mayReplacePagePick(int tab, QComboBox *box);
 };
 
 // The grid texts as the computations take them, and back.

@@ -20,6 +20,7 @@
 #include "labtests/TfTestPickLists.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "print/draw/PlDraw.h"
 #include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
@@ -212,7 +213,20 @@ TEST_F(AddShikenWindow, ASampleWithoutAProjectClearsTheTabAndKeepsTheHeaderAsEnt
     grid("Ad2").setCells(3, 2, "100");
     find<QComboBox>("ComboBox10")->setEditText("昨日");
     find<QComboBox>("ComboBox11")->setEditText("山田");
+    {
+        // The typed mass would be dropped: キャンセル keeps it and the sample box as it was.
+        ScriptedResponder keep;
+        keep.answer(platform::mrNo);
+        choose(find<QComboBox>("ComboBox9"), "細砂");
+        EXPECT_TRUE(keep.allAnswered());
+        EXPECT_EQ(keep.texts(), QStringList{platform::UnsavedEntries::DiscardQuestion(QStringLiteral("すりへり試験"))});
+        EXPECT_EQ(grid("Ad2").cells(3, 2), "100");
+        EXPECT_EQ(find<QComboBox>("ComboBox9")->currentText(), "");
+    }
+    ScriptedResponder drop;
+    drop.answer(platform::mrYes);
     choose(find<QComboBox>("ComboBox9"), "細砂");
+    EXPECT_TRUE(drop.allAnswered());
     EXPECT_EQ(grid("Ad2").cells(3, 2), "");
     EXPECT_EQ(find<QComboBox>("ComboBox9")->currentText(), "細砂");
     EXPECT_EQ(find<QComboBox>("ComboBox10")->currentText(), "1899/12/30");
