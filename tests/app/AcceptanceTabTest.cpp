@@ -236,7 +236,7 @@ TEST_F(AcceptanceTabTest, TheStoredProductKeepsEachGradationValueAtItsSieve)
 {
     struct Case {
         const char *label;
-        std::array<const char *, 19> spec;
+        std::array<const char *, 19> kikakuti;
     };
     const Case cases[] = {
         {"dashes at the coarse end",
@@ -259,7 +259,7 @@ TEST_F(AcceptanceTabTest, TheStoredProductKeepsEachGradationValueAtItsSieve)
         fillMix(name);
         std::vector<int> inUse;
         for (int i = 0; i < 19; ++i) {
-            d.MainRyudo.kikakuti[i] = QString::fromLatin1(c.spec[size_t(i)]);
+            d.MainRyudo.kikakuti[i] = QString::fromLatin1(c.kikakuti[size_t(i)]);
             const QString t = d.MainRyudo.kikakuti[i].str().trimmed();
             if (i < 18 && !t.isEmpty() && t != QStringLiteral("-"))
                 inUse.push_back(i);
