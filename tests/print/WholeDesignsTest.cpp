@@ -1,6 +1,6 @@
 // Realistic mix designs printed whole, every report box ticked, on paper (the printed document) and on the preview
 // control: every page passes the page check - no text on a ruling or the page frame, none outside it, none over
-// another, no chart line outside its plot, nothing off the paper. Their gradation specifications list from 6 to 10
+// another, no chart line outside its plot, nothing off the paper. Their 粒度規格 list from 6 to 10
 // sieves, which size the gradation tables; the table reaches the limits a laboratory's design can reach: the most
 // materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
 // decimals.

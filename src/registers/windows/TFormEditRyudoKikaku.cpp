@@ -200,7 +200,7 @@ QString TFormEditRyudoKikaku::entriesTitle() const { return RegisterName(ComboBo
 
 void TFormEditRyudoKikaku::BitBtn1Click()
 {
-    // One form for the row and the file: "…(20) " is the specification "…(20)" and its file "…(20).K01".
+    // One form for the row and the file: "…(20) " is the 規格 "…(20)" and its file "…(20).K01".
     const QString name = RegisterName(ComboBox1->currentText());
     if (!name.isEmpty() && !CheckFileNameShown(name))
         return;

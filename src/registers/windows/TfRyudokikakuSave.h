@@ -39,6 +39,6 @@ private:
     void CopyToForm();
     void DrawGraph();
 
-    // The specification loaded or stored last: registering under another one's name asks first.
+    // The 規格 loaded or stored last: registering under another one's name asks first.
     QString loadedName_;
 };
