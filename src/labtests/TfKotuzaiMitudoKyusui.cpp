@@ -74,7 +74,7 @@ TfKotuzaiMitudoKyusui::TfKotuzaiMitudoKyusui(QWidget *parent) : platform::Form(p
     setObjectName(QStringLiteral("fKotuzaiMitudoKyusui"));
     setWindowTitle(QStringLiteral("骨材の密度及び吸水率試験"));
     mk_ = new TMitudoKyusuiShiken(this);
-    sim_ = new TfMitudoKyusuiSim(this);
+    SimWindow();
     buildControls();
     connectCommands();
     Clear();
@@ -92,8 +92,10 @@ TfKotuzaiMitudoKyusui::~TfKotuzaiMitudoKyusui()
 
 TfMitudoKyusuiSim *TfKotuzaiMitudoKyusui::SimWindow()
 {
-    if (!sim_)
+    if (!sim_) {
         sim_ = new TfMitudoKyusuiSim(this);
+        addOwnedWindow(sim_);
+    }
     return sim_;
 }
 
@@ -322,7 +324,11 @@ void TfKotuzaiMitudoKyusui::FormClose()
     Clear();
     HyoujiCheck();
     mk_->Clear();
-    delete sim_.data();
+    // Its simulation window has ended first (closed through its own question when it was shown).
+    if (sim_) {
+        sim_->hide();
+        sim_->Reset();
+    }
 }
 
 int TfKotuzaiMitudoKyusui::kind() const

@@ -138,6 +138,16 @@ void TfMitudoKyusuiSim::Ad1Make()
         Ad1->setColAlignment(c, Qt::AlignCenter);
 }
 
+void TfMitudoKyusuiSim::Reset()
+{
+    const QSignalBlocker quietNumber(Edit2);
+    const QSignalBlocker quietSpinner(UpDown1);
+    Edit2->setText(QStringLiteral("0"));
+    UpDown1->setValue(0);
+    Calendar->ClearDates();
+    Calendar->ThisMonth->click();
+}
+
 void TfMitudoKyusuiSim::showEvent(QShowEvent *event)
 {
     platform::Form::showEvent(event);

@@ -30,6 +30,9 @@ public:
     void SaveData();
     void RunClick(); // 実行
     void CheckBox1Click();
+    // Back to how the window is made: the first settings number, this month, no date picked. Its next showing
+    // loads the settings of that number.
+    void Reset();
 
     QLineEdit *Edit2; // No.
     QSpinBox *UpDown1;

@@ -91,6 +91,7 @@ TfNewHuruiwakesiken::TfNewHuruiwakesiken(QWidget *parent) : platform::Form(paren
     buildControls();
     connectCommands();
     sim_ = new TfHuruiwakeSikenSim(this);
+    addOwnedWindow(sim_);
 }
 
 TfNewHuruiwakesiken::~TfNewHuruiwakesiken()

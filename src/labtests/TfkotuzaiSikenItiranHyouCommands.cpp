@@ -373,8 +373,10 @@ void TfkotuzaiSikenItiranHyou::Ad2EditingDone()
 
 void TfkotuzaiSikenItiranHyou::BitBtn4Click()
 {
-    if (!sinkotuWindow_)
+    if (!sinkotuWindow_) {
         sinkotuWindow_ = new TFormSinkotu(this);
+        addOwnedWindow(sinkotuWindow_);
+    }
     TFormSinkotu &f = *sinkotuWindow_;
     f.show();
     f.ComboBox1->setEditText(ComboBox1->currentText());
@@ -436,8 +438,10 @@ void TfkotuzaiSikenItiranHyou::BitBtn4Click()
 
 void TfkotuzaiSikenItiranHyou::F2Click()
 {
-    if (!huruiWindow_)
+    if (!huruiWindow_) {
         huruiWindow_ = new TfNewHuruiwakesiken(this);
+        addOwnedWindow(huruiWindow_);
+    }
     TfNewHuruiwakesiken &f = *huruiWindow_;
     f.show();
     f.Edit2->setText(Edit8->text());

@@ -86,8 +86,32 @@ void Form::maximiseOverPageSize()
 
 void Form::reject() { done(mrCancel); }
 
+void Form::addOwnedWindow(Form *window)
+{
+    if (!window || window == this)
+        return;
+    window->owningWindow_ = this;
+    ownedWindows_ << window;
+}
+
+bool Form::closeOwnedWindows()
+{
+    for (const QPointer<Form> &window : std::as_const(ownedWindows_))
+        if (window && window->isVisible() && !window->close())
+            return false;
+    return true;
+}
+
 void Form::done(int r)
 {
+    // The windows it showed beside itself end first, each through its own question: their entries are not
+    // dropped with this window, and a window kept open keeps this one open too.
+    if (isVisible() && !Dialogs::isEnding()) {
+        bool closed = false;
+        RunCommand([this, &closed] { closed = closeOwnedWindows(); });
+        if (!closed || !isVisible())
+            return;
+    }
     if (r == mrCancel && isVisible() && !Dialogs::isEnding()) {
         bool close = false;
         RunCommand([this, &close] { close = mayClose(); });

@@ -76,6 +76,12 @@ public:
     // pick counts so too.
     void setRecordKeys(const QList<QWidget *> &keys);
 
+    // A window this one shows without a modal run (a simulation beside a test, a register a result is handed to):
+    // it ends before this window ends, through its own closing question, and this window stays when it stays.
+    void addOwnedWindow(Form *window);
+    // The window that shows this one without a modal run (null for none).
+    Form *owningWindow() const { return owningWindow_; }
+
     // Centres the window on the screen it is on (the toolkit's poScreenCenter).
     void centreOnScreen();
 
@@ -112,7 +118,12 @@ private:
     bool replacingDropsEntries(const QWidget *pick) const;
     bool mayReplacePick(QWidget *box, const std::function<void()> &showBefore, const std::function<void()> &showPick);
 
+    // Closes the owned windows that are shown; false when one stays.
+    bool closeOwnedWindows();
+
     QPointer<QPushButton> defaultButton_;
+    QList<QPointer<Form>> ownedWindows_;
+    QPointer<Form> owningWindow_;
     UnsavedEntries entries_{this};
     std::function<void()> saveOnClosing_;
     bool closingAsks_ = true;

@@ -41,6 +41,7 @@
 #include "calc/leab/TfLeabMrsSetForm2.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/marshall/TFormMrsSim2.h"
 #include "calc/marshall/TFormMrsZuhyoSim.h"
 #include "calc/marshall/TFormSimulation.h"
 #include "calc/mix/TFormHijyuhosei.h"
@@ -84,6 +85,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "registers/windows/TFormSelectSikensya.h"
+#include "registers/windows/TFormSinkotu.h"
 #include "registers/windows/TFormTenkabutsu.h"
 #include "registers/windows/TKoumokuChangeForm.h"
 #include "registers/windows/TfKaisituseijyo.h"
@@ -202,6 +204,35 @@ const std::map<QString, StepWindow> kClosingStepWindows = {
     {"TFormMrsZuhyoSim", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyoSim; }},
     {"TFormSikenneriChusyutu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSikenneriChusyutu; }},
     {"TfSetAsKotuHaigoUnit", [](TDesignStepWindows &w) -> QWidget * { return w.fSetAsKotuHaigoUnit; }},
+    // Made at start-up, shown only by the Marshall step of a run.
+    {"TFormMrsSim2", [](TDesignStepWindows &) -> QWidget * { return appWindows().FormMrsSim2(); }},
+};
+
+// Windows the program shows without a modal run, beside their owner: the owner, and the owner's command that shows
+// the window. The owner is run as the program runs it, the window opened by that command.
+struct ModelessShowing {
+    std::function<QWidget *(QWidget *window)> owner;
+    std::function<void(QWidget *owner)> open;
+    // The command hands values over into the window, to be stored there: they are changed entries at once.
+    bool handsOverEntries = false;
+};
+std::function<void(QWidget *)> clickOn(const char *button)
+{
+    return [button](QWidget *owner) {
+        QTest::mouseClick(owner->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    };
+}
+std::function<void(QWidget *)> menuCommand(const char *action)
+{
+    return [action](QWidget *owner) { owner->findChild<QAction *>(QLatin1String(action))->trigger(); };
+}
+QWidget *ownerWidget(QWidget *window) { return static_cast<platform::Form *>(window)->owningWindow(); }
+QWidget *marshallWindow(QWidget *) { return TDesignStepWindows::current()->FormMrs; }
+const std::map<QString, ModelessShowing> kModelessWindows = {
+    {"TfHuruiwakeSikenSim", {ownerWidget, clickOn("BitBtn7")}},
+    {"TfMitudoKyusuiSim", {ownerWidget, clickOn("Button1")}},
+    {"TFormSimulation", {marshallWindow, clickOn("BitBtn6")}},
+    {"TFormMrsSim2", {marshallWindow, clickOn("BitBtn7")}},
 };
 
 // The windows that are made where they are used (test windows, print windows, dialogs), made as they are there.
@@ -743,9 +774,32 @@ protected:
         ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
     }
 
-    // Shows the window as the program does (a dialog modally, through the dialog service) and runs step while it
-    // is shown; false when it did not show.
-    static bool shown(QWidget *window, ClosingResponder &r, const std::function<int()> &step)
+    // Shows the window as the program does (a dialog modally, through the dialog service; a window the program
+    // shows without a modal run by its owner's command, the owner run as the program runs it) and runs step while
+    // it is shown; false when it did not show.
+    bool shown(QWidget *window, ClosingResponder &r, const std::function<int()> &step)
+    {
+        if (const auto modeless = modeless_.find(window); modeless != modeless_.end()) {
+            const ModelessShowing &showing = modeless->second;
+            QWidget *owner = showing.owner(window);
+            bool ran = false;
+            const bool ownerShown = showDirectly(owner, r, [&] {
+                showing.open(owner);
+                if (!window->isVisible())
+                    return int(platform::mrCancel);
+                ran = true;
+                step();
+                // The owner ends as the person ends it, once the step has closed the window it opened.
+                r.discarding = true;
+                testscreen::pressCloseBox(owner);
+                r.discarding = false;
+                return int(platform::mrNone);
+            });
+            return ownerShown && ran;
+        }
+        return showDirectly(window, r, step);
+    }
+    static bool showDirectly(QWidget *window, ClosingResponder &r, const std::function<int()> &step)
     {
         auto *dialog = qobject_cast<QDialog *>(window);
         if (!dialog) {
@@ -787,6 +841,8 @@ protected:
 
     void checkWindow(QWidget *window, const QString &name)
     {
+        if (const auto modeless = kModelessWindows.find(name); modeless != kModelessWindows.end())
+            modeless_[window] = modeless->second;
         if (kClosingQueries.count(name))
             checkQuery(window, name);
         else
@@ -806,7 +862,19 @@ protected:
                     texts << b->text();
             qWarning().noquote() << "WIN" << name << window->windowTitle() << texts.join('/');
         }
-        // Unchanged, the close box closes the window at once.
+        // Unchanged, the close box closes the window at once; with values handed over, it asks first.
+        if (const auto modeless = modeless_.find(window);
+            modeless != modeless_.end() && modeless->second.handsOverEntries) {
+            ASSERT_TRUE(shown(window, r, [&] {
+                testscreen::pressCloseBox(window);
+                if (r.questions.isEmpty() || !window->isVisible())
+                    problems_ << name + QStringLiteral(": closing dropped the values handed over without asking");
+                r.discarding = true;
+                testscreen::pressCloseBox(window);
+                r.discarding = false;
+                return int(platform::mrNone);
+            })) << "did not open";
+        } else
         ASSERT_TRUE(shown(window, r, [&] {
             testscreen::pressCloseBox(window);
             if (window->isVisible() && !qobject_cast<QMainWindow *>(window))
@@ -897,6 +965,64 @@ protected:
             return;
         checkReplacing(window, name, r);
         checkEntryKinds(window, name, r);
+        checkOwnerClosing(window, name, r);
+    }
+
+    // A window shown without a modal run, with an entry typed, while its owner is closed: the owner asks (through
+    // the window's own question), and キャンセル keeps both windows and the entry; or the owner closes the window
+    // too, asking nothing, only when the window keeps the entry for its next showing.
+    void checkOwnerClosing(QWidget *window, const QString &name, ClosingResponder &r)
+    {
+        const auto modeless = modeless_.find(window);
+        if (modeless == modeless_.end())
+            return;
+        QWidget *owner = modeless->second.owner(window);
+        TypedEntry entry;
+        bool keptHidden = false;
+        const bool ran = showDirectly(owner, r, [&] {
+            modeless->second.open(owner);
+            entry = typeAnEntry(window);
+            if (!entry.control) {
+                problems_ << name + QStringLiteral(": opened by its owner, no entry takes typing");
+                return int(platform::mrCancel);
+            }
+            const int asked = r.questions.size();
+            testscreen::pressCloseBox(owner);
+            if (r.questions.size() == asked) {
+                keptHidden = !owner->isVisible();
+                if (owner->isVisible())
+                    problems_ << name + QStringLiteral(": its owner, closed, neither closed nor asked");
+                else if (window->isVisible())
+                    problems_ << name + QStringLiteral(": its owner closed and left it shown");
+                return int(platform::mrNone);
+            }
+            if (!owner->isVisible() || !window->isVisible())
+                problems_ << name + QStringLiteral(": its owner asked about %1, was told to stay, and closed")
+                                        .arg(entry.where());
+            else if (entry.value() != entry.typed)
+                problems_ << name + QStringLiteral(": its owner asked, was told to stay, and dropped %1 (\"%2\" is "
+                                                   "now \"%3\")")
+                                        .arg(entry.where(), entry.typed, entry.value());
+            r.discarding = true;
+            testscreen::pressCloseBox(owner);
+            r.discarding = false;
+            if (owner->isVisible() || window->isVisible())
+                problems_ << name + QStringLiteral(": its owner, told to drop the entries, did not close both");
+            return int(platform::mrNone);
+        });
+        if (!ran)
+            problems_ << name + QStringLiteral(": its owner did not open");
+        if (keptHidden)
+            shown(window, r, [&] {
+                if (entry.value() != entry.typed)
+                    problems_ << name + QStringLiteral(": its owner closed it and dropped %1 without asking (\"%2\" "
+                                                       "is now \"%3\")")
+                                            .arg(entry.where(), entry.typed, entry.value());
+                r.discarding = true;
+                testscreen::pressCloseBox(window);
+                r.discarding = false;
+                return int(platform::mrNone);
+            });
     }
 
     // One entry of each kind the window has, made in turn on the window shown afresh: the close box asks, and
@@ -1054,6 +1180,8 @@ protected:
     static inline const std::map<std::pair<QString, QString>, QString> kEntryKindsNotAsked = {
     };
 
+    // Windows shown without a modal run, by the owner that shows them.
+    std::map<QWidget *, ModelessShowing> modeless_;
     Owned owned_;
     std::unique_ptr<PreviewWithDocument> preview_;
     QStringList closed_;
@@ -1119,6 +1247,35 @@ TEST_F(WindowClosing, WindowsMadeWhereUsed)
     } else {
         names << QStringLiteral("PreviewWindow");
         checkWindow(preview_->window.get(), QStringLiteral("PreviewWindow"));
+    }
+    checkNames(names);
+}
+
+// The windows the test list shows beside itself: the sieve test of a picked row and the new-aggregate register a
+// result is handed to, each closed as above with the list as their owner.
+TEST_F(WindowClosing, WindowsShownBesideTheTestList)
+{
+    auto *list = static_cast<TfkotuzaiSikenItiranHyou *>(makeOwned<TfkotuzaiSikenItiranHyou>(owned_));
+    const std::pair<const char *, ModelessShowing> showings[] = {
+        {"TfNewHuruiwakesiken", {ownerWidget, menuCommand("F2")}},
+        {"TFormSinkotu", {ownerWidget, clickOn("BitBtn4"), true}},
+    };
+    QStringList names;
+    for (const auto &[name, showing] : showings) {
+        // Made by its first showing.
+        ClosingResponder r;
+        r.discarding = true;
+        showDirectly(list, r, [&] {
+            showing.open(list);
+            testscreen::pressCloseBox(list);
+            return int(platform::mrNone);
+        });
+        QWidget *window = name == QStringLiteral("TFormSinkotu") ? static_cast<QWidget *>(list->SinkotuWindow())
+                                                                 : list->HuruiWindow();
+        ASSERT_NE(window, nullptr) << name;
+        modeless_[window] = showing;
+        names << QLatin1String(name);
+        check(window, QLatin1String(name));
     }
     checkNames(names);
 }
