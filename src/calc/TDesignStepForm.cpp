@@ -96,8 +96,10 @@ bool TDesignStepForm::mayClose()
         return false;
     // Dropped: also what the window's commands wrote into the record while it was open. A window closed with
     // nothing changed keeps what its showing computed, as it always did.
-    if (discard)
+    if (discard) {
         foundAtShowing_.restoreInto(mixData());
+        restoreEntries();
+    }
     return true;
 }
 

@@ -140,7 +140,19 @@ void Form::setSaveOnClosing(std::function<void()> save) { saveOnClosing_ = std::
 
 void Form::setClosingAsks(bool asks) { closingAsks_ = asks; }
 
-bool Form::mayClose() { return !closingAsks_ || mayDropEntries(); }
+bool Form::mayClose()
+{
+    if (!closingAsks_)
+        return true;
+    const bool changed = entriesModified();
+    if (!mayDropEntries())
+        return false;
+    // Dropped: the window shows what it last showed or stored again, so that a next showing that loads nothing
+    // does not offer the dropped entries as stored.
+    if (changed && entriesModified())
+        restoreEntries();
+    return true;
+}
 
 void Form::setRecordKeys(const QList<QWidget *> &keys)
 {

@@ -109,6 +109,8 @@ protected:
     // Runs, inside the command guard, before the window ends with mrCancel; true when it may close. The default
     // asks about changed entries as above. A program ending at a signal asks nothing.
     virtual bool mayClose();
+    // Shows the entries as last shown or stored again (the user chose to drop the changes).
+    void restoreEntries() { entries_.restoreSaved(); }
 
 private:
     // The question about changed entries (apart from the record keys and pick, when another record is to be

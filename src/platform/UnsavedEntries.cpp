@@ -3,6 +3,10 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -73,7 +77,14 @@ void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t)
         if (const auto *e = qobject_cast<const QLineEdit *>(w))
             t << Entry{e, e->text()};
         else if (const auto *c = qobject_cast<const QComboBox *>(w))
-            t << Entry{c, c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + c->currentText()};
+            t << Entry{c, c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + c->currentText(),
+                       c->currentIndex()};
+        else if (const auto *s = qobject_cast<const QSpinBox *>(w))
+            t << Entry{s, s->text(), s->value()};
+        else if (const auto *s = qobject_cast<const QDoubleSpinBox *>(w))
+            t << Entry{s, s->text(), s->value()};
+        else if (const auto *s = qobject_cast<const QDateTimeEdit *>(w))
+            t << Entry{s, s->text(), s->dateTime()};
         else if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
             t << Entry{s, s->text()};
         else if (const auto *m = qobject_cast<const QPlainTextEdit *>(w))
@@ -87,14 +98,20 @@ void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t)
             // types into the title column.
             QStringList cells;
             const int firstCol = g->fixedColsEditable() ? 0 : g->fixedCols();
+            QVariantList restore{g->rowCount(), g->colCount(), firstCol};
             for (int r = g->fixedRows(); r < g->rowCount(); ++r)
                 for (int c = firstCol; c < g->colCount(); ++c) {
                     cells << g->cells(c, r);
-                    if (g->hasCheckBox(c, r))
+                    restore << g->cells(c, r);
+                    if (g->hasCheckBox(c, r)) {
                         cells << (g->checkBoxState(c, r) ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+                        restore << g->checkBoxState(c, r);
+                    }
                 }
-            t << Entry{g, QString::number(g->rowCount()) + QLatin1Char('x') + QString::number(g->colCount()) +
-                              QLatin1Char('\x1f') + cells.join(QLatin1Char('\x1f'))};
+            t << Entry{g,
+                       QString::number(g->rowCount()) + QLatin1Char('x') + QString::number(g->colCount()) +
+                           QLatin1Char('\x1f') + cells.join(QLatin1Char('\x1f')),
+                       restore};
         }
     }
 }
@@ -141,6 +158,58 @@ bool UnsavedEntries::modifiedApartFrom(const QList<const QWidget *> &keys) const
         return list;
     };
     return apart(now) != apart(saved_);
+}
+
+void UnsavedEntries::restoreSaved()
+{
+    if (!marked_)
+        return;
+    // Only controls that are entries now: one taken out since (a page's grid rebuilt) is left as it is.
+    for (const Entry &now : entries())
+        for (const Entry &saved : std::as_const(saved_))
+            if (saved.control == now.control && saved.value != now.value)
+                restore(const_cast<QWidget *>(now.control), saved);
+}
+
+void UnsavedEntries::restore(QWidget *control, const Entry &saved)
+{
+    const QSignalBlocker quiet(control);
+    if (auto *e = qobject_cast<QLineEdit *>(control)) {
+        e->setText(saved.value);
+    } else if (auto *c = qobject_cast<QComboBox *>(control)) {
+        if (c->isEditable()) {
+            const QSignalBlocker quietBox(c->lineEdit());
+            c->setEditText(saved.value);
+        } else {
+            c->setCurrentIndex(saved.restore.toInt());
+        }
+    } else if (auto *s = qobject_cast<QSpinBox *>(control)) {
+        s->setValue(saved.restore.toInt());
+    } else if (auto *s = qobject_cast<QDoubleSpinBox *>(control)) {
+        s->setValue(saved.restore.toDouble());
+    } else if (auto *s = qobject_cast<QDateTimeEdit *>(control)) {
+        s->setDateTime(saved.restore.toDateTime());
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(control)) {
+        m->setPlainText(saved.value);
+    } else if (auto *m = qobject_cast<QTextEdit *>(control)) {
+        m->setPlainText(saved.value);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(control)) {
+        b->setChecked(!saved.value.isEmpty());
+    } else if (auto *g = qobject_cast<Grid *>(control)) {
+        const QVariantList cells = saved.restore.toList();
+        if (cells.size() < 3)
+            return;
+        g->setRowCount(cells[0].toInt());
+        g->setColCount(cells[1].toInt());
+        const int firstCol = cells[2].toInt();
+        int i = 3;
+        for (int r = g->fixedRows(); r < g->rowCount(); ++r)
+            for (int c = firstCol; c < g->colCount() && i < cells.size(); ++c) {
+                g->setCells(c, r, cells[i++].toString());
+                if (g->hasCheckBox(c, r) && i < cells.size())
+                    g->setCheckBoxState(c, r, cells[i++].toBool());
+            }
+    }
 }
 
 QString UnsavedEntries::savedValue(const QWidget *control) const

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ public:
     // The entry of control as last marked (a box's text; for a combo box that cannot be typed into, its index and
     // text); null when none is marked for it.
     QString savedValue(const QWidget *control) const;
+    // Shows the marked entries again, once the user has chosen to drop the changes: each control still there gets
+    // its marked text, choice, tick or cells back, with its signals held so that the window does not react to it as
+    // to a change. Its next showing then offers nothing dropped as if it were stored.
+    void restoreSaved();
 
     // A control that shows no entry of the user's although it can be typed into or ticked (a search box, a page
     // number, an option that is stored the moment it is ticked), with everything inside it.
@@ -56,12 +61,15 @@ public:
     static QString SaveQuestion(const QString &what = {});
 
 private:
-    // One control's entry (a grid's cells joined).
+    // One control's entry (a grid's cells joined), and what puts it back (a spin box's value, a grid's size,
+    // cells and ticks).
     struct Entry {
         const QWidget *control;
         QString value;
-        bool operator==(const Entry &) const = default;
+        QVariant restore = {};
+        bool operator==(const Entry &o) const { return control == o.control && value == o.value; }
     };
+    static void restore(QWidget *control, const Entry &saved);
     QList<Entry> entries() const;
     static void entriesOf(const QWidget *root, QList<Entry> &out);
 

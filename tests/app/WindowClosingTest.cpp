@@ -30,6 +30,7 @@
 #include <QtDebug>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "WindowClasses.h"
@@ -163,11 +164,13 @@ struct ChangedEntry {
     std::function<QString(QWidget *)> read;
 };
 const std::map<QString, ChangedEntry> kChangedEntries = {
-    // The range's cells take no typing: a value pasted into the first.
+    // The range's cells take no typing: a value pasted into the first (another than it shows: a window hidden with
+    // its range dropped may still show it).
     {"TfrmEditRyudoRage",
      {[](QWidget *w) {
           auto *grid = w->findChild<platform::Grid *>(QStringLiteral("Ad1"));
-          QGuiApplication::clipboard()->setText(QStringLiteral("55"));
+          QGuiApplication::clipboard()->setText(grid->cells(1, 1) == QStringLiteral("55") ? QStringLiteral("56")
+                                                                                         : QStringLiteral("55"));
           grid->setFocus();
           grid->setCurrentCell(1, 1);
           gridinput::key(*grid, Qt::Key_V, Qt::ControlModifier);
@@ -306,6 +309,7 @@ struct TypedEntry {
     int col = -1;
     int row = -1;
     QString typed;
+    QString before; // what it showed before it was typed
     std::function<QString()> read; // an entry that is not typed
 
     QString value() const
@@ -402,6 +406,7 @@ TypedEntry typeIntoShown(QWidget *window, const std::function<bool(QWidget *)> &
                     if (g->cells(c, r) != before) {
                         entry.col = c;
                         entry.row = r;
+                        entry.before = before;
                         entry.typed = g->cells(c, r);
                         return entry;
                     }
@@ -413,6 +418,7 @@ TypedEntry typeIntoShown(QWidget *window, const std::function<bool(QWidget *)> &
         QTest::keyClicks(entry.focus(), QStringLiteral("12"));
         if (entry.value() != before) {
             entry.typed = entry.value();
+            entry.before = before;
             return entry;
         }
     }
@@ -656,6 +662,7 @@ const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> &replac
         {"TfEditGozaiDef", {{"product", listPick("ComboBox1")}}},
         {"TfSiryoutouroku", {{"sample", listPick("ComboBox1")}}},
         {"TfrmEditHotbinHaigoritu", {{"number", numberTyped("Edit1")}}},
+        {"TfrmEditRyudoRage", {{"number", numberTyped("Edit1")}}},
         {"TfNewHuruiwakesiken", {{"sample", listPick("ComboBox2")}, {"day", listPick("ComboBox3")},
                                  {"number", listPick("ComboBox6")}}},
         {"TfHuruiwakeSikenSim", {{"number", spinPick("UpDown1")}}},
@@ -893,6 +900,7 @@ protected:
             problems_ << QStringLiteral("%1: %2").arg(name, what);
             failed = true;
         };
+        bool droppedAtClosing = false;
         while (stage < 3 && !failed) {
             const bool ran = shown(window, r, [&] {
                 if (!entry.control) {
@@ -949,9 +957,11 @@ protected:
                                                                                       entry.where()));
                 }
                 // Done with the window: closed without storing.
+                const int asked = r.questions.size();
                 r.discarding = true;
                 testscreen::pressCloseBox(window);
                 r.discarding = false;
+                droppedAtClosing = r.questions.size() > asked;
                 if (window->isVisible() && qobject_cast<QMainWindow *>(window))
                     window->hide();
                 return int(platform::mrNone);
@@ -963,6 +973,21 @@ protected:
         }
         if (failed)
             return;
+        // Dropped at the last closing: the next showing does not show the entry as if it were stored. (The main
+        // window's closing ends the program; some windows are made afresh for each opening.)
+        if (droppedAtClosing && !entry.read && entry.before != entry.typed && !qobject_cast<QMainWindow *>(window) &&
+            !kMadeForEachOpening.count(name))
+            shown(window, r, [&] {
+                if (entry.value() == entry.typed)
+                    problems_ << QStringLiteral("%1: dropped at closing, %2 shows \"%3\" again at the next showing")
+                                     .arg(name, entry.where(), entry.typed);
+                r.discarding = true;
+                testscreen::pressCloseBox(window);
+                r.discarding = false;
+                if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+                    window->hide();
+                return int(platform::mrNone);
+            });
         checkReplacing(window, name, r);
         checkEntryKinds(window, name, r);
         checkOwnerClosing(window, name, r);
@@ -1175,6 +1200,9 @@ protected:
         {"TFormMrsZuhyoSim", "its one button, \"OK\", takes the result"},
         {"TFormYoteiIsikoryo", "its one button, \"採用\", takes the amount"},
     };
+
+    // Windows the program makes afresh each time it opens them, so that no showing follows a closing.
+    static inline const std::set<QString> kMadeForEachOpening = {"TfLeabMrsSetForm2"};
 
     // Kinds of entry a window holds that closing drops without asking, with the reason.
     static inline const std::map<std::pair<QString, QString>, QString> kEntryKindsNotAsked = {

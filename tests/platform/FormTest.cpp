@@ -86,25 +86,59 @@ TEST(Form, EnterPressesTheDefaultButtonUnlessTheGridUsesIt)
     }
 }
 
-TEST(Form, CloseBoxAnswersCancelAndAHiddenWindowKeepsItsState)
+// Entries dropped at closing are gone at the next showing: every kind shows what the window showed before (a grid
+// its rows and ticks too). A window that keeps its entries while hidden, asking nothing, shows them again.
+TEST(Form, DroppedEntriesAreGoneAtTheNextShowingAndKeptOnesStay)
 {
-    TfrmEntry form;
-    ScriptedResponder r;
-    r.window(QStringLiteral("TfrmEntry"), [](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("細骨材"));
-        w->findChild<Grid *>(QStringLiteral("Ad1"))->setCells(1, 1, QStringLiteral("2.65"));
-        w->close();
-        return mrNone;
-    });
-    r.answer(mrYes); // to close without saving the entries
-    r.window(QStringLiteral("TfrmEntry"), [](QWidget *w) {
-        EXPECT_EQ(w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("細骨材"));
-        EXPECT_EQ(w->findChild<Grid *>(QStringLiteral("Ad1"))->cells(1, 1), QStringLiteral("2.65"));
-        w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
-        return mrNone;
-    });
-    EXPECT_EQ(form.showModal(), mrCancel);
-    EXPECT_EQ(form.showModal(), mrCancel);
+    for (const bool asks : {true, false}) {
+        SCOPED_TRACE(asks ? "asks" : "keeps its entries while hidden");
+        TfrmEntry form;
+        form.setClosingAsks(asks);
+        auto *tick = new QCheckBox(QStringLiteral("印刷"), &form);
+        auto *count = new QSpinBox(&form);
+        auto *choice = new QComboBox(&form);
+        choice->addItems({QStringLiteral("A"), QStringLiteral("B")});
+        form.grid->setRowCount(3);
+        form.grid->setColCount(3);
+        form.grid->addCheckBox(2, 1, false);
+        form.edit->setText(QStringLiteral("粗骨材"));
+        const auto shows = [&](const QStringList &expected) {
+            const QStringList now{form.edit->text(), form.grid->cells(1, 1),
+                                  QString::number(form.grid->rowCount()),
+                                  form.grid->checkBoxState(2, 1) ? QStringLiteral("[x]") : QStringLiteral("[ ]"),
+                                  tick->isChecked() ? QStringLiteral("ticked") : QStringLiteral("-"),
+                                  QString::number(count->value()), choice->currentText()};
+            EXPECT_EQ(now, expected);
+        };
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
+            form.edit->setText(QStringLiteral("細骨材"));
+            form.grid->setCells(1, 1, QStringLiteral("2.65"));
+            form.grid->setRowCount(4);
+            form.grid->setCheckBoxState(2, 1, true);
+            tick->setChecked(true);
+            count->setValue(7);
+            choice->setCurrentIndex(1);
+            w->close();
+            return mrNone;
+        });
+        if (asks)
+            r.answer(mrYes); // to close without saving the entries
+        r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
+            if (asks)
+                shows({QStringLiteral("粗骨材"), QString(), QStringLiteral("3"), QStringLiteral("[ ]"),
+                       QStringLiteral("-"), QStringLiteral("0"), QStringLiteral("A")});
+            else
+                shows({QStringLiteral("細骨材"), QStringLiteral("2.65"), QStringLiteral("4"), QStringLiteral("[x]"),
+                       QStringLiteral("ticked"), QStringLiteral("7"), QStringLiteral("B")});
+            EXPECT_FALSE(form.entriesModified());
+            w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+            return mrNone;
+        });
+        EXPECT_EQ(form.showModal(), mrCancel);
+        EXPECT_EQ(form.showModal(), mrCancel);
+        EXPECT_TRUE(r.allAnswered());
+    }
 }
 
 // Escape, the close box and a closing button ask before entries that differ from what the window showed are
