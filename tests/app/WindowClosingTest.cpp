@@ -596,6 +596,16 @@ PickMaker listPick(const char *box)
     };
 }
 
+// A date picked for the name shown, where a date alone loads nothing: a name given first when there is none.
+PickMaker datePickForName(const char *nameBox, const char *dateBox)
+{
+    return [nameBox, pickDate = listPick(dateBox)](QWidget *w) {
+        if (auto *name = w->findChild<QComboBox *>(QLatin1String(nameBox)); name && name->currentText().isEmpty())
+            name->setEditText(QStringLiteral("添加材料A"));
+        return pickDate(w);
+    };
+}
+
 // The spinner turned one up.
 PickMaker spinPick(const char *box)
 {
@@ -651,8 +661,7 @@ const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> &replac
         {"TFormSaikotu", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
         {"TFormSinkotu", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
         {"TFormTenkazai", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
-        // A date picked with no name loads nothing there.
-        {"TFormTenkazairyo", {{"name", listPick("ComboBox1")}}},
+        {"TFormTenkazairyo", {{"name", listPick("ComboBox1")}, {"date", datePickForName("ComboBox1", "ComboBox2")}}},
         {"TFormTenkabutsu", {{"name", listPick("ComboBox1")}, {"date", listPick("ComboBox2")}}},
         {"TfKaisituseijyo", {{"name", listPick("ComboBox1")}}},
         {"TFormEditRyudoKikaku", {{"name", listPick("ComboBox1")}}},
