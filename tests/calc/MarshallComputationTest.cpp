@@ -321,6 +321,34 @@ TEST_F(MarshallSeries,
   EXPECT_EQ(m.IPlantZanAntei.str(), "85.9"); // the factor cancels out
 }
 
+// Specimens of a content whose theoretical density is missing: the voids stay empty; when no mix can have that
+// content (the design is impossible) the computation says so, naming the block and the entry.
+TEST_F(MarshallSeries, AMissingTheoreticalDensityOfAnImpossibleDesignIsSaid) {
+  const struct {
+    const char *label;
+    const char *densityOfB;
+    const char *said; // "" = nothing said
+  } cases[] = {
+      {"a material of the blend with density 0", "0",
+       "アスファルト量 4.5％：理論最大密度を求められません。"},
+      {"a possible design whose density step was not run", "2.700", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.label);
+    SetUp();
+    data->ISaiyoHijyu.IHijyu[2] = QString::fromLatin1(c.densityOfB);
+    data->IRironMax.IRironSaidai[0].clear();
+    const QString said = MrsSiken(*data, adopted);
+    EXPECT_EQ(said.isEmpty(), !*c.said) << said.toStdString();
+    if (*c.said) {
+      EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.said))) << said.toStdString();
+      EXPECT_TRUE(said.contains(QStringLiteral("材料「B」"))) << said.toStdString();
+    }
+    EXPECT_EQ(s(data->IMrs.IMrsData[0].IKugekiritu), "");
+    EXPECT_EQ(s(data->IMrs.IMrsData[0].IJituMituHeikin), "2.400");
+  }
+}
+
 TEST(MarshallSimulationSettings, ClearedAndNamedAfterTheMix) {
   auto d = std::make_unique<TIPData>();
   d->KongoubutuName = QStringLiteral("密粒度アスコン13");
