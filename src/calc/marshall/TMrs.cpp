@@ -242,9 +242,11 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
                 block.IRironMitudo = mask("0.000", TMrs::GetRironSaidai(d, adopted, N(block.IAsRyo)));
             if (const QString w = mrs.Keisan(block, m.INogisu); !w.isEmpty() && why.isEmpty())
                 why = MrsBlockName(d, i) + QStringLiteral("：") + w;
-            // Specimens with no theoretical density because no mix can have this content: the voids are left
-            // empty, and the design entry that makes it impossible is said.
-            if (why.isEmpty() && N(block.IRironMitudo) <= 0 && !block.IJituMituHeikin.isEmpty()) {
+            // Specimens of a content with no theoretical density because no mix can have it: the voids are left
+            // empty, and the design entry that makes it impossible is said. (A block without a content is not
+            // entered yet.)
+            if (why.isEmpty() && N(block.IRironMitudo) <= 0 && N(block.IAsRyo) > 0 &&
+                !block.IJituMituHeikin.isEmpty()) {
                 TRironMaxCalc calc(d, adopted, d.GanryoFASet);
                 calc.ToZr();
                 calc.Calc(block.IAsRyo.str());
