@@ -243,11 +243,12 @@ bool AtomicSaveFile::open()
         // The lock says to the next save of this name that the file is being written; a second descriptor holds it
         // until the rename, past the checked close of the first.
         lockFd_ = ::dup(fd);
-        if (lockFd_ >= 0)
-            ::flock(lockFd_, LOCK_EX | LOCK_NB);
         // A save of the same name that looked between the creation and the lock may have taken the file for a dead
-        // copy's and removed it: then another is made.
-        if (stillNamed(fd, path))
+        // copy's: it holds the lock then, or has removed the file already, and removes it in any case, also once
+        // this save writes into it. Then another is made. Where the file system has no locks the file stays
+        // unlocked, and no look can take it for a dead one.
+        const bool locked = lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (locked && stillNamed(fd, path))
             break;
         temporary_.clear();
         removeTemporary();
