@@ -16,7 +16,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,11 +243,8 @@ bool AtomicSaveFile::open()
         // until the rename, past the checked close of the first.
         lockFd_ = ::dup(fd);
         // A save of the same name that looked between the creation and the lock may have taken the file for a dead
-        // copy's: it holds the lock then, or has removed the file already, and removes it in any case, also once
-        // this save writes into it. Then another is made. Where the file system has no locks the file stays
-        // unlocked, and no look can take it for a dead one.
-        const bool locked = lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (locked && stillNamed(fd, path))
+        // copy's: then another is made.
+        if (lockFd_ >= 0 ? lockNewTemporary(lockFd_, path) : stillNamed(fd, path))
             break;
         temporary_.clear();
         removeTemporary();

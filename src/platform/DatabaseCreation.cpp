@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -85,10 +84,9 @@ QByteArray makingPrefix(const QString &path) { return '.' + QFile::encodeName(QF
 class MakingLock {
 public:
     // Picks the hidden name of a making of path and takes its lock. A look at the left-overs by another copy that
-    // came between the creation of the lock file and its lock has taken the file for a dead making's and is about
-    // to remove both names, the hidden one too: the making moves on to a name of its own again, never back to that
-    // one. Where the file system has no locks the file stays unlocked, and the look at the left-overs, which cannot
-    // lock it either, leaves the making alone.
+    // came between the creation of the lock file and its lock has taken the file for a dead making's and removes
+    // both names, the hidden one too, perhaps only later: the making moves on to a name of its own again, never
+    // back to that one.
     explicit MakingLock(const QString &path)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
@@ -101,7 +99,7 @@ public:
                 return; // a folder that cannot be written: the making fails and says so
             }
             pauseAt(Database::MakingStep::LockFileMade, QFile::decodeName(lock));
-            if ((::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && stillNamed(fd, lock)) {
+            if (lockNewTemporary(fd, lock)) {
                 fd_ = fd;
                 lock_ = lock;
                 return;
