@@ -16,7 +16,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -243,11 +242,9 @@ bool AtomicSaveFile::open()
         // The lock says to the next save of this name that the file is being written; a second descriptor holds it
         // until the rename, past the checked close of the first.
         lockFd_ = ::dup(fd);
-        if (lockFd_ >= 0)
-            ::flock(lockFd_, LOCK_EX | LOCK_NB);
         // A save of the same name that looked between the creation and the lock may have taken the file for a dead
-        // copy's and removed it: then another is made.
-        if (stillNamed(fd, path))
+        // copy's: then another is made.
+        if (lockFd_ >= 0 ? lockNewTemporary(lockFd_, path) : stillNamed(fd, path))
             break;
         temporary_.clear();
         removeTemporary();

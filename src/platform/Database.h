@@ -130,6 +130,15 @@ public:
     // building the full schema in each would cost most of their time; a copy of one built once costs little.
     static void setCreationSource(std::function<QString(const QString &path)> source);
 
+    // For test programs: the moments of a local making at which another copy of the program may look at the folder,
+    // so that a test can act as that copy there. pause(step, lockFile) runs on the making's thread, lockFile naming
+    // the making's lock file ("<hidden file>.lock").
+    enum class MakingStep {
+        LockFileMade, // the lock file is made, not yet locked
+        Written       // the hidden file is whole, not yet checked or placed
+    };
+    static void setMakingPause(std::function<void(MakingStep step, const QString &lockFile)> pause);
+
     // Whether the database exists. A local path is looked up in the file system, where anything under the name
     // counts (a link that leads nowhere, a folder ...: a statement then says what is wrong with it, and nothing is
     // made over it); a server path ("host:path") is asked of the server by attaching, since this machine cannot see

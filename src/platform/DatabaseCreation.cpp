@@ -4,7 +4,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -36,11 +35,28 @@ std::function<QString(const QString &)> &creationSource()
     static std::function<QString(const QString &)> source;
     return source;
 }
+
+std::function<void(Database::MakingStep, const QString &)> &makingPause()
+{
+    static std::function<void(Database::MakingStep, const QString &)> pause;
+    return pause;
+}
+
+void pauseAt(Database::MakingStep step, const QString &lockFile)
+{
+    if (makingPause())
+        makingPause()(step, lockFile);
+}
 } // namespace
 
 void Database::setCreationSource(std::function<QString(const QString &path)> source)
 {
     creationSource() = std::move(source);
+}
+
+void Database::setMakingPause(std::function<void(MakingStep step, const QString &lockFile)> pause)
+{
+    makingPause() = std::move(pause);
 }
 
 namespace {
@@ -63,37 +79,56 @@ QByteArray makingPrefix(const QString &path) { return '.' + QFile::encodeName(QF
 
 // A making of a database file, said to the other copies of the program by a lock file beside its hidden file
 // ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
-// lock is on a file of its own. Gone with the object: the lock file removed, then let go.
+// lock is on a file of its own. The lock is had before the hidden file exists and let go only after that file is
+// placed or removed. Gone with the object: the lock file removed, then let go.
 class MakingLock {
 public:
-    explicit MakingLock(const QString &temporary) : path_(QFile::encodeName(temporary) + kLockSuffix)
+    // Picks the hidden name of a making of path and takes its lock. A look at the left-overs by another copy that
+    // came between the creation of the lock file and its lock has taken the file for a dead making's and removes
+    // both names, the hidden one too, perhaps only later: the making moves on to a name of its own again, never
+    // back to that one.
+    explicit MakingLock(const QString &path)
     {
-        for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
-            const int fd = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0)
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temporary_ = creationPlace(path);
+            const QByteArray lock = QFile::encodeName(temporary_) + kLockSuffix;
+            const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
                 return; // a folder that cannot be written: the making fails and says so
-            // A look at the left-overs between the creation and the lock may have taken the lock file for a dead
-            // copy's and removed it: then another is made. Where the file system has no locks the file stays
-            // unlocked, and the look at the left-overs, which cannot lock it either, leaves the making alone.
-            if ((::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && stillNamed(fd, path_)) {
-                fd_ = fd;
-                break;
             }
-            ::close(fd);
+            pauseAt(Database::MakingStep::LockFileMade, QFile::decodeName(lock));
+            if (lockNewTemporary(fd, lock)) {
+                fd_ = fd;
+                lock_ = lock;
+                return;
+            }
+            ::close(fd); // whoever holds it, or removed it, removes what is left under that name
         }
+        // Only copies looking at the folder again and again, each at that very moment, get here: a making without
+        // its lock could be removed under it, so none is begun.
+        throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n"
+                                           "同じフォルダーで作成が重なりました。もう一度起動してください。")
+                                .arg(QDir::toNativeSeparators(path)));
     }
     ~MakingLock()
     {
         if (fd_ < 0)
             return;
-        ::unlink(path_.constData());
+        ::unlink(lock_.constData());
         ::close(fd_);
     }
     MakingLock(const MakingLock &) = delete;
     MakingLock &operator=(const MakingLock &) = delete;
 
+    // The hidden file the making writes.
+    const QString &temporary() const { return temporary_; }
+    QString lockFile() const { return QFile::decodeName(QFile::encodeName(temporary_) + kLockSuffix); }
+
 private:
-    QByteArray path_;
+    QString temporary_;
+    QByteArray lock_;
     int fd_ = -1;
 };
 
@@ -217,8 +252,8 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
     // Made whole under a name of its own, then moved into place: another copy of the program that finds the file
     // under its name finds it finished, and of two copies making it at once one places its file and the other
     // uses that one. A making that fails removes its file; one cut short for good leaves it to the next start.
-    const QString temporary = creationPlace(path);
-    const MakingLock making(temporary);
+    const MakingLock making(path);
+    const QString temporary = making.temporary();
     const QString prepared = creationSource() ? creationSource()(path) : QString();
     try {
         if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
@@ -231,6 +266,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
         ::unlink(QFile::encodeName(temporary).constData());
         throw;
     }
+    pauseAt(MakingStep::Written, making.lockFile());
     if (const QString cut = cutShort(temporary, path); !cut.isEmpty()) {
         ::unlink(QFile::encodeName(temporary).constData());
         throw DatabaseError(cut);

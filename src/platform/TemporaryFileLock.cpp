@@ -1,6 +1,7 @@
 #include "platform/TemporaryFileLock.h"
 
 #include <cctype>
+#include <cerrno>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +24,11 @@ bool stillNamed(int fd, const QByteArray &path)
     struct stat opened {}, named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+bool lockNewTemporary(int fd, const QByteArray &path)
+{
+    return (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && stillNamed(fd, path);
 }
 
 bool lockStillNamed(int fd, const QByteArray &path) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, path); }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 
@@ -78,6 +79,68 @@ TEST(DatabaseCreation, LeftOversOfDeadMakingsGoAtTheNextStartARunningOneStays)
     expected.sort();
     EXPECT_EQ(seen, expected);
     Database::detachAll();
+}
+
+// Another copy of the program looks at the left-overs just as this one has made its lock file, before it locks it:
+// the look takes the lock of what seems a dead making and removes its hidden file and lock file, at once or, held up
+// (a loaded machine), only when this making is already at its next step. The making still places a whole file and
+// leaves nothing else; while it writes its hidden file, that file's lock is held, so no look removes it.
+TEST(DatabaseCreation, ALookAtTheLeftOversBetweenTheLockFileAndItsLockRemovesNothingOfTheMaking)
+{
+    for (const bool heldUp : {false, true}) {
+        SCOPED_TRACE(heldUp ? "held up" : "at once");
+        const QString folder = testenv::makeFolder(heldUp ? QStringLiteral("held") : QStringLiteral("once"));
+        const QString path = folder + QStringLiteral("/QX09.FDB");
+        // The look of the other copy, as every start makes it: the lock file's lock, then both names removed.
+        QByteArray looked;
+        int lookFd = -1;
+        const auto removeLooked = [&] {
+            if (lookFd < 0)
+                return;
+            ::unlink(looked.chopped(int(qstrlen(".lock"))).constData());
+            ::unlink(looked.constData());
+            ::close(lookFd);
+            lookFd = -1;
+        };
+        bool written = false;
+        Database::setMakingPause([&](Database::MakingStep step, const QString &lockFile) {
+            const QByteArray lock = QFile::encodeName(lockFile);
+            if (step == Database::MakingStep::LockFileMade && looked.isEmpty()) {
+                looked = lock;
+                lookFd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(lookFd, 0);
+                ASSERT_EQ(::flock(lookFd, LOCK_EX | LOCK_NB), 0) << "the lock file was locked at its creation";
+                if (!heldUp)
+                    removeLooked();
+                return;
+            }
+            removeLooked(); // the held-up look goes on
+            if (step != Database::MakingStep::Written)
+                return;
+            written = true;
+            const QByteArray hidden = lock.chopped(int(qstrlen(".lock")));
+            EXPECT_EQ(::access(hidden.constData(), F_OK), 0) << "the hidden file was removed under the making";
+            const int fd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC);
+            EXPECT_GE(fd, 0) << "the making's lock file is gone";
+            if (fd >= 0) {
+                EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the making's lock is not held";
+                ::close(fd);
+            }
+        });
+        const auto unset = qScopeGuard([] { Database::setMakingPause({}); });
+
+        try {
+            EXPECT_TRUE(Database::createIfMissing(path));
+        } catch (const DatabaseError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        EXPECT_TRUE(written);
+        EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+        if (QFileInfo::exists(path)) {
+            EXPECT_GT(relations(path), 0);
+        }
+        Database::detachAll();
+    }
 }
 
 // A disk that fills up while the database file is made: the making is said with the reason and leaves nothing, no

@@ -28,6 +28,35 @@ QByteArray newBytes() { return QByteArray(40000, 'n'); }
 
 bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
 
+// Another copy's save of the same name, looking at the left-overs just as this save has made its temporary file and
+// not yet locked it: the look takes the file's lock and, held up (a loaded machine), removes the file only once this
+// save writes.
+QByteArray g_looked;
+int g_lookFd = -1;
+
+int openSeenByALook(const char *path, int flags, mode_t mode)
+{
+    const int fd = ::open(path, flags, mode);
+    if (fd >= 0 && g_looked.isEmpty()) {
+        g_looked = path;
+        g_lookFd = ::open(path, O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(g_lookFd, LOCK_EX | LOCK_NB), 0) << "the temporary file was locked at its creation";
+    }
+    return fd;
+}
+
+ssize_t writeAfterTheLook(int fd, const void *bytes, size_t count)
+{
+    if (g_lookFd >= 0) {
+        ::unlink(g_looked.constData());
+        ::close(g_lookFd);
+        g_lookFd = -1;
+    }
+    return ::write(fd, bytes, count);
+}
+
+const AtomicSaveFile::SystemCalls kLookedAt{&openSeenByALook, &writeAfterTheLook, &::fsync, &::close, &::rename};
+
 } // namespace
 
 // Every call of a save failing with a full disk, an input/output error or a read-only disk, over a file that
@@ -165,6 +194,24 @@ TEST(SaveFaults, ADeadSavesTemporaryFileGoesAtTheNextSaveARunningOnesStays)
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_EQ(testenv::readFile(path), QByteArray("mix"));
+}
+
+// A look at the left-overs by another save of the name between the creation of the temporary file and its lock
+// takes it for a dead save's and removes it, later: the save goes on in a file of its own and replaces the old one.
+TEST(SaveFaults, ALookAtTheLeftOversBetweenTheCreationAndTheLockRemovesNothingOfTheSave)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("looked-at"));
+    const QString path = folder + QStringLiteral("/SRC13.XGoz");
+    testenv::writeFile(path, "the old mix");
+    g_looked.clear();
+    AtomicSaveFile::setSystemCalls(&kLookedAt);
+    QString error;
+    const bool saved = AtomicSaveFile::save(path, "the new mix", &error);
+    AtomicSaveFile::setSystemCalls(nullptr);
+    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_FALSE(g_looked.isEmpty());
+    EXPECT_EQ(testenv::readFile(path), QByteArray("the new mix"));
+    EXPECT_EQ(savefaults::temporaries(folder), QStringList());
 }
 
 // A real small disk filled up: a save over a small file fails, says the disk is full and keeps the old file whole
