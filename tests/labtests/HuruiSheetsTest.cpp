@@ -272,6 +272,57 @@ TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
     }));
 }
 
+// Averages and bands no sieve test should give, on the report sheet and its twin on the control: the chart's
+// lines (its grid, the band's and the curve's) are recorded with the chart's plot, and the page check (which the
+// documents pass when they end) finds none outside it.
+TEST_F(HuruiReportSheet, ExtremeGradationsStayInsideTheChart)
+{
+    struct Case {
+        const char *name;
+        QString band;
+        QString averages;
+    };
+    const Case cases[] = {
+        {"passing 100 and 0", QStringLiteral("0_100"), QStringLiteral("100\t100\t0\t0\t")},
+        {"passing above 100 and negative", QStringLiteral("90_100"), QStringLiteral("130\t-20\t100.5\t-0.5\t")},
+        {"a band wider than the axis", QStringLiteral("-10_120"), QStringLiteral("100\t60\t20\t0\t")},
+    };
+    const auto chartLines = [](const std::vector<PageOp> &ops) {
+        int withPlot = 0, without = 0;
+        auto band = std::find_if(ops.rbegin(), ops.rend(), [](const PageOp &op) { return op.kind == PageOp::Polygon; });
+        for (auto it = ops.rbegin(); it != band; ++it)
+            if (it->kind == PageOp::Line)
+                ++(it->plot.isEmpty() ? without : withPlot);
+        return std::pair{withPlot, without};
+    };
+    for (const Case &c : cases) {
+        QStringList bands(19, QString());
+        for (int p : {1, 7, 10, 17})
+            bands[p] = c.band;
+        TlHuruiData d = record();
+        d.RyudoHeikinti = c.averages;
+        const Ops doc = drawReport(bands, d);
+        EXPECT_TRUE(testenv::checkPage(platform::Page{.ops = doc.ops}).isEmpty()) << c.name;
+        const auto [docPlot, docWithout] = chartLines(doc.ops);
+        EXPECT_GE(docPlot, 11 + 4) << c.name; // the grid and the sieve lines at least
+        EXPECT_EQ(docWithout, 0) << c.name;
+
+        FakePrinters printers;
+        print::TPrevX prev;
+        print::CmOriginX = print::CmOriginY = 0;
+        print::CvInitFromPrinter();
+        prev.BeginDoc();
+        print::PrevXSurface target = TestSheetControlSurface(prev);
+        HuruiReportForm(target, kHuruiSheetsFont, bands, d.RyudoHeikinti.str());
+        HuruiReportData(target, kHuruiSheetsFont, bands, d);
+        prev.EndDoc();
+        EXPECT_PAGES_READ_RIGHT(prev.Document());
+        const auto [ctlPlot, ctlWithout] = chartLines(prev.Document().pages.at(0).ops);
+        EXPECT_GE(ctlPlot, 11 + 4) << c.name;
+        EXPECT_EQ(ctlWithout, 0) << c.name;
+    }
+}
+
 TEST(TestSheetOriginTest, OffsetAndMarginPrint)
 {
     print::Tfprinterset settings;

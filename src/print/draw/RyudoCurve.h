@@ -44,6 +44,10 @@ void DrawRyudoCurve(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rec
 // drawn in CurveColor (the grid and the band in their own colours).
 void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth,
                      const QColor &CurveColor = Qt::black);
+// The page PaintRyudoCurve records and replays: the chart at 96 units per inch on paper reaching Rect's right and
+// bottom edges.
+platform::Page RecordRyudoCurve(const FDArray &Data, const QRect &Rect, int Mode, int PenWidth,
+                                const QColor &CurveColor = Qt::black);
 // Makes the register windows' band charts (粒度規格 windows) draw through PaintRyudoCurve.
 void InstallRyudoCurveDrawer();
 // On the preview document: the rectangle in cm in the order top, left, right, bottom, without the page origin;
