@@ -17,7 +17,9 @@ class QPainter;
 // calls an entry point; Mode 0 draws a fresh chart, any other Mode adds a curve over the one already there.
 //
 // Values: a percentage ("95.3"), a range "lo_hi" (any "_" in the data makes the call draw a band), "-" or blank
-// for none. Values outside 0 to 100 are passed over. The band is filled in the colour of the setting GraphColor
+// for none. Values outside 0 to 100 are passed over, and so are the band's bounds at a sieve off the axis (one
+// listed coarser than the first or finer than the last). The grid, the sieve lines and the curves are recorded with
+// the chart's plot (the grid's frame) and cut at its edges. The band is filled in the colour of the setting GraphColor
 // (a colour number, 0x00BBGGRR), yellow when it is empty.
 namespace print {
 
