@@ -65,6 +65,7 @@ void DrawRyudoChart(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rec
 void DrawRyudoChartItiran(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth,
                           int DpiX, int DpiY);
 
+// Dashed curves in 1 mm pieces; a piece is cut at the canvas's plot area when one is set.
 void DrawDashedPolyline(const std::vector<QPoint> &Points, platform::PageCanvas &Canvas, uint16_t Pattern, int DpiX);
 void DrawDashedSegment(QPoint P1, QPoint P2, platform::PageCanvas &Canvas, uint16_t Pattern, int DpiX);
 bool IsPatternBitSet(int32_t Pattern, int32_t Bit);
