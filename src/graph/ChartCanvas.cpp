@@ -6,10 +6,13 @@ namespace graph {
 
 void ChartCanvas::PlotLine(int x1, int y1, int x2, int y2)
 {
-    if (!HasPlotArea()) {
-        Line(x1, y1, x2, y2);
+    if (HasPlotArea() && !ClipToArea(PlotArea(), x1, y1, x2, y2))
         return;
-    }
+    Line(x1, y1, x2, y2);
+}
+
+bool ChartCanvas::ClipToArea(const TRect &a, int &x1, int &y1, int &x2, int &y2)
+{
     // Liang-Barsky: the parameters t0..t1 of the segment that lie on the inner side of all four edges.
     const double dx = double(x2) - x1, dy = double(y2) - y1;
     double t0 = 0, t1 = 1;
@@ -23,11 +26,15 @@ void ChartCanvas::PlotLine(int x1, int y1, int x2, int y2)
             t1 = std::min(t1, t);
         return t0 <= t1;
     };
-    const TRect &a = PlotArea();
     if (!edge(-dx, x1 - a.Left) || !edge(dx, a.Right - x1) || !edge(-dy, y1 - a.Top) || !edge(dy, a.Bottom - y1))
-        return;
+        return false;
     const auto at = [](double from, double d, double t) { return int(std::lround(from + d * t)); };
-    Line(at(x1, dx, t0), at(y1, dy, t0), at(x1, dx, t1), at(y1, dy, t1));
+    const int fromX = x1, fromY = y1;
+    x1 = at(fromX, dx, t0);
+    y1 = at(fromY, dy, t0);
+    x2 = at(fromX, dx, t1);
+    y2 = at(fromY, dy, t1);
+    return true;
 }
 
 } // namespace graph

@@ -75,6 +75,22 @@ Ops drawReport(const QStringList &bands, const TlHuruiData &d)
     return o;
 }
 
+// The report sheet on the page-recording control, its twin, drawn as the control's print run draws it.
+struct ControlReport {
+    FakePrinters printers;
+    print::TPrevX prev;
+    ControlReport(const QStringList &bands, const TlHuruiData &d)
+    {
+        print::CmOriginX = print::CmOriginY = 0;
+        print::CvInitFromPrinter();
+        prev.BeginDoc();
+        print::PrevXSurface target = TestSheetControlSurface(prev);
+        HuruiReportForm(target, kHuruiSheetsFont, bands, d.RyudoHeikinti.str());
+        HuruiReportData(target, kHuruiSheetsFont, bands, d);
+        prev.EndDoc();
+    }
+};
+
 class HuruiReportSheet : public ::testing::Test {
 protected:
     void SetUp() override
@@ -245,16 +261,8 @@ TEST_F(HuruiReportSheet, TheFrameIsDrawnInTheSheetFontWithTheChart)
 // The twin on the page-recording control: the differences it is meant to have.
 TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
 {
-    FakePrinters printers;
-    print::TPrevX prev;
-    print::CmOriginX = print::CmOriginY = 0;
-    print::CvInitFromPrinter();
-    prev.BeginDoc();
-    print::PrevXSurface target = TestSheetControlSurface(prev);
-    const TlHuruiData d = record();
-    HuruiReportForm(target, kHuruiSheetsFont, bandsOn({7, 10, 17}), d.RyudoHeikinti.str());
-    HuruiReportData(target, kHuruiSheetsFont, bandsOn({7, 10, 17}), d);
-    prev.EndDoc();
+    ControlReport control(bandsOn({7, 10, 17}), record());
+    print::TPrevX &prev = control.prev;
     EXPECT_EQ(prev.MapMode(), print::pmmLo);
     EXPECT_PAGES_READ_RIGHT(prev.Document());
     Ops s{prev.Document().pages.at(0).ops, true};
@@ -270,6 +278,52 @@ TEST_F(HuruiReportSheet, TheControlTwinDiffersWhereItShould)
     EXPECT_TRUE(std::any_of(s.ops.begin(), s.ops.end(), [&](const PageOp &op) {
         return op.kind == PageOp::Line && op.pen.width == prev.PenWidth(3);
     }));
+}
+
+// Averages and bands no sieve test should give, on the report sheet and its twin on the control: the chart's
+// lines (its grid, sieve lines and curve) are recorded with the chart's plot, and the page check (which the
+// documents pass when they end) finds none outside it.
+TEST_F(HuruiReportSheet, ExtremeGradationsStayInsideTheChart)
+{
+    struct Case {
+        const char *name;
+        QString band;
+        QString averages;
+    };
+    const Case cases[] = {
+        {"passing 100 and 0", QStringLiteral("0_100"), QStringLiteral("100\t100\t0\t0\t")},
+        {"passing above 100 and negative", QStringLiteral("90_100"), QStringLiteral("130\t-20\t100.5\t-0.5\t")},
+        {"a band wider than the axis", QStringLiteral("-10_120"), QStringLiteral("100\t60\t20\t0\t")},
+    };
+    // The lines recorded with a plot, and the curve's pieces (the sheet's own rules are upright) recorded without.
+    const auto chartLines = [](const std::vector<PageOp> &ops) {
+        int withPlot = 0, without = 0;
+        for (const PageOp &op : ops)
+            if (op.kind == PageOp::Line) {
+                if (!op.plot.isEmpty())
+                    ++withPlot;
+                else if (op.x(0) != op.x(1) && op.y(0) != op.y(1))
+                    ++without;
+            }
+        return std::pair{withPlot, without};
+    };
+    for (const Case &c : cases) {
+        QStringList bands(19, QString());
+        for (int p : {1, 7, 10, 17})
+            bands[p] = c.band;
+        TlHuruiData d = record();
+        d.RyudoHeikinti = c.averages;
+        const Ops doc = drawReport(bands, d);
+        const auto [docPlot, docWithout] = chartLines(doc.ops);
+        EXPECT_GE(docPlot, 11 + 4) << c.name; // the grid and the sieve lines at least
+        EXPECT_EQ(docWithout, 0) << c.name;
+
+        const ControlReport control(bands, d);
+        EXPECT_PAGES_READ_RIGHT(control.prev.Document());
+        const auto [ctlPlot, ctlWithout] = chartLines(control.prev.Document().pages.at(0).ops);
+        EXPECT_GE(ctlPlot, 11 + 4) << c.name;
+        EXPECT_EQ(ctlWithout, 0) << c.name;
+    }
 }
 
 TEST(TestSheetOriginTest, OffsetAndMarginPrint)

@@ -4,6 +4,7 @@
 #include "platform/print/TextMetrics.h"
 #include "print/draw/RyudoCurve.h"
 #include "registers/windows/RyudoGraph.h"
+#include "support/PageCheck.h"
 
 #include <QImage>
 #include <QPainter>
@@ -305,4 +306,104 @@ TEST(RyudoCurveDrawer, LayersDrawOverTheChart)
     EXPECT_LT(reds(), 1000); // a fresh chart: only its outermost edge may keep the old picture
     SetRyudoCurveDrawer(nullptr);
     SetRyudoCurveLayerDrawer(nullptr);
+}
+
+// Gradations no sieve analysis should give, drawn through every output of the chart (a window's picture, the
+// control's printer page, the preview document and the list sheet's small format) as the sheets draw them: the
+// band as a fresh chart, the curve dashed over it. Every line of the chart is recorded with its plot, and the page
+// check finds none outside it nor off the paper.
+TEST(RyudoChartPlot, ExtremeGradationsKeepEveryLineInsideThePlot)
+{
+    using Entries = std::vector<std::pair<int, const char *>>;
+    struct Case {
+        const char *name;
+        Entries band, curve;
+    };
+    const Entries normal{{9, "100"}, {10, "95_100"}, {12, "55_70"}, {15, "20_35"}, {18, "2_8"}};
+    const Case cases[] = {
+        {"all passing 100 and 0",
+         {{9, "100_100"}, {10, "100_100"}, {12, "0_0"}, {18, "0_0"}},
+         {{9, "100"}, {10, "100"}, {12, "0"}, {15, "0"}, {18, "0"}}},
+        {"passing above 100 and negative",
+         normal,
+         {{9, "130"}, {10, "100.5"}, {12, "-20"}, {15, "-0.5"}, {18, "-100"}}},
+        {"a band 0 to 100 at every sieve",
+         {{9, "0_100"}, {10, "0_100"}, {12, "0_100"}, {15, "0_100"}, {18, "0_100"}},
+         {{9, "100"}, {12, "50"}, {18, "0"}}},
+        {"a band wider than the axis",
+         {{9, "-10_120"}, {10, "90_140"}, {12, "-30_60"}, {18, "-5_5"}},
+         {{9, "100"}, {12, "50"}, {18, "3"}}},
+        {"a sieve coarser than the first one",
+         {{9, "100"}, {3, "90_100"}, {12, "50_70"}, {18, "2_8"}},
+         {{9, "100"}, {3, "100"}, {12, "60"}, {18, "5"}}},
+        {"a sieve finer than the last one",
+         {{9, "100"}, {18, "0_8"}, {12, "50_70"}},
+         {{9, "100"}, {18, "2"}, {12, "60"}}},
+    };
+    const auto fd = [](const Entries &e) {
+        FDArray d;
+        for (size_t i = 0; i < e.size(); ++i)
+            d[i] = {e[i].first, QString::fromUtf8(e[i].second)};
+        return d;
+    };
+    // The chart's lines, each recorded with the plot it belongs to; the findings of the check about lines.
+    const auto lineFindings = [](const Page &page) {
+        QStringList out;
+        int lines = 0;
+        for (const PageOp &op : page.ops)
+            if (op.kind == PageOp::Line || op.kind == PageOp::Polyline) {
+                ++lines;
+                if (op.plot.isEmpty())
+                    out << QStringLiteral("a line without its plot: (%1,%2)-(%3,%4)")
+                               .arg(op.x(0))
+                               .arg(op.y(0))
+                               .arg(op.x(1))
+                               .arg(op.y(1));
+            }
+        if (lines < 11 + 2)
+            out << QStringLiteral("the grid is missing");
+        for (const QString &f : testenv::checkPage(page))
+            if (f.contains(QLatin1String("leaves")) && !f.contains(QLatin1String("Text")))
+                out << f;
+        return out;
+    };
+    RyudoDashStep = 0;
+    for (const Case &c : cases) {
+        const FDArray band = fd(c.band), curve = fd(c.curve);
+        const auto check = [&](const char *output, const Page &page) {
+            const QStringList findings = lineFindings(page);
+            EXPECT_TRUE(findings.isEmpty()) << c.name << ", " << output << ":\n"
+                                            << findings.join(QLatin1Char('\n')).toStdString();
+        };
+        RyudoLineStyle = 3;
+        {
+            Page page = RecordRyudoCurve(band, QRect(0, 0, 400, 250), 0, 1);
+            const Page over = RecordRyudoCurve(curve, QRect(0, 0, 400, 250), 1, 2, Qt::blue);
+            page.ops.insert(page.ops.end(), over.ops.begin(), over.ops.end());
+            check("window picture", page);
+        }
+        {
+            Page page;
+            page.paperSize = QSizeF(4960, 7016); // A4 at 600 dpi
+            page.unitsPerInchX = page.unitsPerInchY = 600;
+            PageCanvas cv{&page, DeviceCaps{600, 600, 4960, 7016, 0, 0, 4960, 7016}, 600};
+            QRect rect;
+            rect.setCoords(354, 1417, 3900, 3600);
+            DrawRyudoCurve(band, cv, rect, 0, 12, 1.0);
+            DrawRyudoCurve(curve, cv, rect, 1, 20, 1.0);
+            EXPECT_TRUE(cv.plotArea().isEmpty()) << c.name; // the page's lines after the chart are its own
+            check("printer page", page);
+        }
+        for (const bool list : {false, true}) {
+            TplPrev pl;
+            pl.BeginDoc();
+            const auto draw = list ? DrawRyudoCurvePL2 : DrawRyudoCurvePL;
+            draw(band, pl, {6.0f, 1.5f, 17.0f, 15.4f}, 0, 1);
+            draw(curve, pl, {6.0f, 1.5f, 17.0f, 15.4f}, 2, 3);
+            check(list ? "list sheet" : "preview document", *pl.CurrentPage());
+            pl.EndDoc();
+        }
+    }
+    RyudoLineStyle = 0;
+    RyudoDashStep = 0;
 }

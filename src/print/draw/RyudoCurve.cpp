@@ -7,6 +7,7 @@
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
+#include "graph/ChartCanvas.h"
 #include "platform/DelphiFormat.h"
 #include "platform/print/PageRenderer.h"
 #include "registers/windows/RyudoGraph.h"
@@ -40,7 +41,26 @@ struct Axis {
         return int(std::trunc(X0 + (X1 - X0) * (1 - (span - offset) / span)));
     }
     int y(double p) const { return int(std::trunc(Y0 + (Y1 - Y0) * (1 - p / 100))); }
+    // Whether a position lies on the sieve axis: a sieve the data lists out of order (coarser than its first
+    // sieve, finer than its last) does not.
+    bool shows(int x) const { return x >= X0 && x <= X1; }
 };
+
+// A line of the chart's plot: the part of it inside the plot area the canvas records its lines with, nothing when
+// it misses the area; the whole line when no area is set. So a sieve off the axis or a curve running towards it
+// never draws over the labels, the captions or the paper around the chart.
+void plotLine(PageCanvas &cv, int x1, int y1, int x2, int y2)
+{
+    const QRectF a = cv.plotArea();
+    if (!a.isEmpty()) {
+        const graph::TRect area{int(std::lround(a.left())), int(std::lround(a.top())), int(std::lround(a.right())),
+                                int(std::lround(a.bottom()))};
+        if (!graph::ChartCanvas::ClipToArea(area, x1, y1, x2, y2))
+            return;
+    }
+    cv.moveTo(x1, y1);
+    cv.lineTo(x2, y2);
+}
 
 // One sieve label of the axis: its text, left edge and width in canvas units, its row, and whether it is drawn.
 struct SieveLabel {
@@ -111,6 +131,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     const double size0 = cv.fontSize();
     const platform::Pen pen0 = cv.pen();
     const platform::Brush brush0 = cv.brush();
+    const QRectF plot0 = cv.plotArea();
 
     // 2-4. The working list: as many leading entries as there are sieves 1 to 18.
     int n = 0, last = 0;
@@ -148,6 +169,8 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     ax.X1 = R - cv.textWidth(GetFuruimeStr(list_.front().Furuime)) / 2;
     ax.Y0 = T + h / 2;
     ax.Y1 = B - 2 * h;
+    // The grid, the sieve lines and the curves are the chart's plot and stay inside the grid's frame.
+    cv.setPlotArea(ax.X1 > ax.X0 && ax.Y1 > ax.Y0 ? QRectF(QPointF(ax.X0, ax.Y0), QPointF(ax.X1, ax.Y1)) : QRectF());
 
     // 8. The percentage grid.
     cv.pen().width = penWidth;
@@ -155,8 +178,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
         const int y = (ax.Y1 - ax.Y0) * k / 10 + ax.Y0;
         const QString label = QString::number(100 - 10 * k);
         cv.textOut(ax.X0 - cv.textWidth(label), y - cv.textHeight(label) / 2, label);
-        cv.moveTo(ax.X0, y);
-        cv.lineTo(ax.X1, y);
+        plotLine(cv, ax.X0, y, ax.X1, y);
     }
 
     // 9. The logarithmic sieve axis. Fewer than two different sieves give no axis: the grid alone is drawn.
@@ -181,8 +203,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
             const bool onAxis = e.Furuime >= 1 && e.Furuime <= 18;
             if (onAxis) {
                 const int x = ax.x(e.Furuime);
-                cv.moveTo(x, ax.Y0);
-                cv.lineTo(x, ax.Y1);
+                plotLine(cv, x, ax.Y0, x, ax.Y1);
                 const QString label = GetFuruimeGridLabel(e.Furuime);
                 const int w = cv.textWidth(label);
                 labels.push_back({label, x - w / 2, w, lower});
@@ -199,17 +220,18 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                 cv.textOut(l.left, (l.lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0), l.text);
 
         if (band) {
-            // 12. The 規格 band: upper bounds forward, lower bounds backward.
+            // 12. The 規格 band: upper bounds forward, lower bounds backward. A bound at a sieve off the axis is
+            // passed over like one outside 0 to 100, so the band, drawn between points inside the plot, stays in it.
             std::vector<QPointF> poly;
             for (const FD &e : list_) {
-                if (isBlankValue(e.Sikenti))
+                if (isBlankValue(e.Sikenti) || !ax.shows(ax.x(e.Furuime)))
                     continue;
                 const double hi = GetRangeMax(e.Sikenti);
                 if (hi >= 0 && hi <= 100)
                     poly.emplace_back(ax.x(e.Furuime), ax.y(hi));
             }
             for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
-                if (isBlankValue(it->Sikenti))
+                if (isBlankValue(it->Sikenti) || !ax.shows(ax.x(it->Furuime)))
                     continue;
                 const double lo = GetRangeMin(it->Sikenti);
                 if (lo >= 0 && lo <= 100)
@@ -239,6 +261,7 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     }
 
     // 14. The canvas as it was.
+    cv.setPlotArea(plot0);
     cv.setFontSize(size0);
     cv.pen() = pen0;
     cv.brush() = brush0;
@@ -279,8 +302,8 @@ void DrawRyudoCurve(FDArray Data, PageCanvas &Canvas, const QRect &Rect, int Mod
                    Canvas.deviceCaps().logPixelsY);
 }
 
-void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth,
-                     const QColor &CurveColor)
+platform::Page RecordRyudoCurve(const FDArray &Data, const QRect &Rect, int Mode, int PenWidth,
+                                const QColor &CurveColor)
 {
     constexpr int kScreenDpi = 96;
     platform::Page page;
@@ -292,7 +315,14 @@ void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, 
     caps.physicalHeight = caps.vertRes = Rect.bottom() + 1;
     PageCanvas canvas(&page, caps, kScreenDpi);
     drawChart(Data, canvas, Rect, Mode, PenWidth, kScreenDpi, false, &CurveColor);
-    platform::PageRenderer::render(page, Painter, QPointF(0, 0), 1.0, 1.0);
+    return page;
+}
+
+void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth,
+                     const QColor &CurveColor)
+{
+    platform::PageRenderer::render(RecordRyudoCurve(Data, Rect, Mode, PenWidth, CurveColor), Painter,
+                                   QPointF(0, 0), 1.0, 1.0);
 }
 
 namespace {
@@ -376,8 +406,7 @@ void DrawDashedSegment(QPoint P1, QPoint P2, PageCanvas &Canvas, uint16_t Patter
         const double ey = clampTo(P1.y() + (k + 1) * t * uy, P1.y(), P2.y());
         if (std::trunc(sx) == std::trunc(ex) && std::trunc(sy) == std::trunc(ey))
             continue; // the piece that starts at P2 has no length
-        Canvas.moveTo(std::trunc(sx), std::trunc(sy));
-        Canvas.lineTo(std::trunc(ex), std::trunc(ey));
+        plotLine(Canvas, int(std::trunc(sx)), int(std::trunc(sy)), int(std::trunc(ex)), int(std::trunc(ey)));
     }
 }
 

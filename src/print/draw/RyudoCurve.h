@@ -17,7 +17,9 @@ class QPainter;
 // calls an entry point; Mode 0 draws a fresh chart, any other Mode adds a curve over the one already there.
 //
 // Values: a percentage ("95.3"), a range "lo_hi" (any "_" in the data makes the call draw a band), "-" or blank
-// for none. Values outside 0 to 100 are passed over. The band is filled in the colour of the setting GraphColor
+// for none. Values outside 0 to 100 are passed over, and so are the band's bounds at a sieve off the axis (one
+// listed coarser than the first or finer than the last). The grid, the sieve lines and the curves are recorded with
+// the chart's plot (the grid's frame) and cut at its edges. The band is filled in the colour of the setting GraphColor
 // (a colour number, 0x00BBGGRR), yellow when it is empty.
 namespace print {
 
@@ -44,6 +46,10 @@ void DrawRyudoCurve(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rec
 // drawn in CurveColor (the grid and the band in their own colours).
 void PaintRyudoCurve(const FDArray &Data, QPainter &Painter, const QRect &Rect, int Mode, int PenWidth,
                      const QColor &CurveColor = Qt::black);
+// The page PaintRyudoCurve records and replays: the chart at 96 units per inch on paper reaching Rect's right and
+// bottom edges.
+platform::Page RecordRyudoCurve(const FDArray &Data, const QRect &Rect, int Mode, int PenWidth,
+                                const QColor &CurveColor = Qt::black);
 // Makes the register windows' band charts (粒度規格 windows) draw through PaintRyudoCurve.
 void InstallRyudoCurveDrawer();
 // On the preview document: the rectangle in cm in the order top, left, right, bottom, without the page origin;
@@ -59,6 +65,7 @@ void DrawRyudoChart(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rec
 void DrawRyudoChartItiran(FDArray Data, platform::PageCanvas &Canvas, const QRect &Rect, int Mode, int PenWidth,
                           int DpiX, int DpiY);
 
+// Dashed curves in 1 mm pieces; a piece is cut at the canvas's plot area when one is set.
 void DrawDashedPolyline(const std::vector<QPoint> &Points, platform::PageCanvas &Canvas, uint16_t Pattern, int DpiX);
 void DrawDashedSegment(QPoint P1, QPoint P2, platform::PageCanvas &Canvas, uint16_t Pattern, int DpiX);
 bool IsPatternBitSet(int32_t Pattern, int32_t Bit);
