@@ -375,7 +375,7 @@ TEST_F(EveryWriter, ANameThatIsALinkOrAFolderIsNeverWrittenThrough)
 // The mark that a table of simulations was moved to files is written once, where none is, and never replaced, so
 // it is no writer of the registry (there is no old file to keep). Under each fault there is still no mark (the
 // table moves again at the next start, over files it finds newer), no temporary file, and a message with the
-// mark's path and the reason; on a sound disk the mark is written.
+// mark's path and the reason; a folder under its name is named too; on a sound disk the mark is written.
 TEST_F(EveryWriter, TheMoveMarkIsWrittenWholeOrNotAtAll)
 {
     const QString name = QStringLiteral("comfile9.txt");
@@ -400,6 +400,12 @@ TEST_F(EveryWriter, TheMoveMarkIsWrittenWholeOrNotAtAll)
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(mark))) << message.toStdString();
         EXPECT_TRUE(message.contains(fault.reason())) << message.toStdString();
     }
+    // A folder under the mark's name is no mark: the move is not taken as done, and the folder is named.
+    ASSERT_TRUE(QDir().mkpath(mark));
+    const Said refused = move();
+    EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(mark))) << refused.toStdString();
+    EXPECT_TRUE(QDir(mark).isEmpty());
+    ASSERT_TRUE(QDir().rmdir(mark));
     EXPECT_EQ(move(), QString());
     EXPECT_EQ(testenv::readFile(mark), kName.toUtf8() + "\r\n");
 }
