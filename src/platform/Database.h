@@ -200,8 +200,9 @@ public:
     // Makes folder a root folder for the Firebird engine (embedded or server) with conf as its firebird.conf: links
     // to the installed engine's files, its character-set module placed as a real file (the engine compares that
     // module's real path with the one its configuration names). engineRoot() is one such folder; a test's own
-    // server is another. False when no installed engine is found or the folder cannot be written.
-    static bool prepareEngineFolder(const QString &folder, const QByteArray &conf);
+    // server is another. False when no installed engine is found or the folder cannot be written; error (when
+    // given) then receives a Japanese message naming what could not be made and, for the configuration, why.
+    static bool prepareEngineFolder(const QString &folder, const QByteArray &conf, QString *error = nullptr);
 
 private:
     QString path_;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,11 +146,18 @@ void useUtf8FileNames()
 
 } // namespace
 
-bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf)
+bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf, QString *error)
 {
-    const QString installed = installedEngineFolder();
-    if (installed.isEmpty() || QDir(installed) == QDir(folder) || !QDir().mkpath(folder))
+    const auto refuse = [error](const QString &message) {
+        if (error)
+            *error = message;
         return false;
+    };
+    const QString installed = installedEngineFolder();
+    if (installed.isEmpty())
+        return refuse(QStringLiteral("Firebird のエンジンがインストールされていません。"));
+    if (QDir(installed) == QDir(folder) || !QDir().mkpath(folder))
+        return refuse(QStringLiteral("エンジンのフォルダー「%1」を用意できません。").arg(QDir::toNativeSeparators(folder)));
     const QFileInfoList entries =
         QDir(installed).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &e : entries) {
@@ -160,14 +168,14 @@ bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf
         const bool placed = name == QLatin1String("intl") ? prepareIntlFolder(e.absoluteFilePath(), target)
                                                           : placeLink(e.absoluteFilePath(), target);
         if (!placed)
-            return false;
+            return refuse(QStringLiteral("エンジンのファイル「%1」を用意できません。").arg(QDir::toNativeSeparators(target)));
     }
     // The mark that tells this folder from an installed engine's, should FIREBIRD name it when a program starts.
     const QString mark = folder + QStringLiteral("/.kobrant");
     if (!QFileInfo::exists(mark)) {
         QFile m(mark);
         if (!m.open(QIODevice::WriteOnly))
-            return false;
+            return refuse(QStringLiteral("「%1」を作成できません。").arg(QDir::toNativeSeparators(mark)));
     }
     const QString path = folder + QStringLiteral("/firebird.conf");
     QFile current(path);
@@ -175,7 +183,7 @@ bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf
         return true;
     // Through the program's one save path: a full disk must not leave an emptied configuration, which would start
     // the engine in a mode that keeps the files to one process.
-    return AtomicSaveFile::save(path, conf);
+    return AtomicSaveFile::save(path, conf, error);
 }
 
 namespace dbdetail {
@@ -186,8 +194,12 @@ const QString &engineRootPrepared()
 {
     static const QString root = [] {
         const QString r = engineRootFolder();
-        if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf)))
+        QString error;
+        if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf), &error)) {
+            // Before any window: the log is where this is told; every database still opens, one process to a file.
+            qWarning().noquote() << error;
             return QString();
+        }
         qputenv("FIREBIRD", QFile::encodeName(r));
         return r;
     }();

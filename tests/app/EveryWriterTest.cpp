@@ -17,7 +17,9 @@
 
 #include "RegisteredStart.h"
 #include "app/MixRecovery.h"
+#include "calc/marshall/MrsSimStore.h"
 #include "calc/marshall/TMRsSimData.h"
+#include "calc/marshall/TSIM2.h"
 #include "calc/mix/AtsuBackFile.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "core/KankyoSettei.h"
@@ -37,9 +39,13 @@
 #include "record/TIPData.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TAsfalt.h"
+#include "registers/TKongoubutsu.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TRyudokikaku.h"
 #include "settings/HaigoBackup.h"
+#include "settings/TPrintHaigorituXML.h"
 #include "settings/TKaisya.h"
 #include "support/HostileFiles.h"
 #include "support/SaveFaults.h"
@@ -157,6 +163,47 @@ const std::vector<Writer> &writers()
                  return fromBool(ok, file.errorString());
              });
          }},
+        {"second Marshall simulation file", {"calc/marshall/TSIM2.cpp"}, [] { return TSIM2::FileName(kName); },
+         [] {
+             return said([] {
+                 TSIM2 sim;
+                 sim.MrsSim2.ICount = round();
+                 sim.PutDataXML(kName);
+                 return Said();
+             });
+         }},
+        {"material register file (asphalt)", {"registers/TMaterialRegister.cpp"},
+         [] { return GetMixDataFolder() + QStringLiteral("ストアス") + QLatin1String(Asfalt().tableInfo().extension); },
+         [] {
+             return said([] {
+                 TAsfalt &a = Asfalt();
+                 a.Clear();
+                 a.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス");
+                 a.IAs.IAsKikaku.PrintName = round();
+                 a.XMLPutData(QStringLiteral("ストアス"));
+                 return Said();
+             });
+         }},
+        {"mixture product file", {"registers/TKongoubutsu.cpp"},
+         [] { return TKongoubutsu().FileOf(QStringLiteral("添加剤")); },
+         [] {
+             return said([] {
+                 TKongoubutsu k;
+                 k.IKongoubutsu.IKikaku.ZairyoName = QStringLiteral("添加剤");
+                 k.IKongoubutsu.IData.Sikenti[0] = round();
+                 return fromBool(k.PutData(QStringLiteral("添加剤")), QStringLiteral("not stored"));
+             });
+         }},
+        {"mix file converted from an old record", {"settings/TPrintHaigorituXML.cpp"},
+         [] { return GetMixDataFolder() + QStringLiteral("旧記録.XGoz"); },
+         [] {
+             return said([] {
+                 TPrintHaigorituXML &c = PrintHaigorituXML();
+                 c.PData.PrintMei1 = round();
+                 c.PutDataXML(QStringLiteral("旧記録"));
+                 return Said();
+             });
+         }},
         {"Marshall simulation file", {"calc/marshall/TMRsSimData.cpp"}, [] { return MrsSimFile::FileName(kName); },
          [] {
              return said([] {
@@ -203,10 +250,8 @@ const std::vector<Writer> &writers()
 // Sources whose saves another test walks: they need a database or a window, and go through the same save path.
 const QStringList kWalkedElsewhere = {
     "platform/AtomicSaveFile.cpp", "platform/XmlDocument.cpp", // the save path itself
-    "app/MixRecovery.cpp",             // RecoveryFilesAreOnlyTheProgramsOwnRegularFiles below
-    "settings/TPrintHaigorituXML.cpp", // the old-record converter, on the mix file's writer
-    "registers/TMaterialRegister.cpp", "registers/TKongoubutsu.cpp", "calc/marshall/TSIM2.cpp",
-    "calc/marshall/MrsSimStore.cpp", // stored under the database's row lock
+    "app/MixRecovery.cpp",           // RecoveryFilesAreOnlyTheProgramsOwnRegularFiles below
+    "calc/marshall/MrsSimStore.cpp", // TheMoveFlagIsWrittenWholeOrNotAtAll below: written once, never replaced
 };
 
 class EveryWriter : public ::testing::Test {
@@ -217,7 +262,12 @@ protected:
         QDir().mkpath(GetMixDataFolder());
         EnsureDataRootFolder();
     }
-    void TearDown() override { platform::SettingsBackend::takePendingNotices(); }
+    void TearDown() override
+    {
+        platform::SettingsBackend::takePendingNotices();
+        FreeMaterialRegisters();
+        FreePrintHaigorituXML();
+    }
 };
 
 // The sources that save a file: each is a writer of the registry or walked by another test.
@@ -320,6 +370,44 @@ TEST_F(EveryWriter, ANameThatIsALinkOrAFolderIsNeverWrittenThrough)
         ASSERT_TRUE(QFile::rename(theirs, path));
         platform::SettingsBackend::recheck();
     }
+}
+
+// The mark that a table of simulations was moved to files is written once, where none is, and never replaced, so
+// it is no writer of the registry (there is no old file to keep). Under each fault there is still no mark (the
+// table moves again at the next start, over files it finds newer), no temporary file, and a message with the
+// mark's path and the reason; a folder under its name is named too; on a sound disk the mark is written.
+TEST_F(EveryWriter, TheMoveMarkIsWrittenWholeOrNotAtAll)
+{
+    const QString name = QStringLiteral("comfile9.txt");
+    const QString mark = GetMixDataFolder() + name;
+    const auto move = [&name] {
+        return said([&name] {
+            mrssim::MoveTableToFiles(
+                name, [] { return QStringList{kName}; }, [](const QString &) { return true; }, [](const QString &) {});
+            return Said();
+        });
+    };
+    for (const savefaults::Fault &fault : savefaults::all()) {
+        SCOPED_TRACE(fault.what().toStdString());
+        Said message;
+        {
+            const savefaults::Injected injected(fault);
+            message = move();
+            EXPECT_GE(injected.failures(), 1) << "the mark is saved through the one save path";
+        }
+        EXPECT_FALSE(QFileInfo::exists(mark));
+        EXPECT_EQ(savefaults::temporaries(QFileInfo(mark).absolutePath()), QStringList());
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(mark))) << message.toStdString();
+        EXPECT_TRUE(message.contains(fault.reason())) << message.toStdString();
+    }
+    // A folder under the mark's name is no mark: the move is not taken as done, and the folder is named.
+    ASSERT_TRUE(QDir().mkpath(mark));
+    const Said refused = move();
+    EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(mark))) << refused.toStdString();
+    EXPECT_TRUE(QDir(mark).isEmpty());
+    ASSERT_TRUE(QDir().rmdir(mark));
+    EXPECT_EQ(move(), QString());
+    EXPECT_EQ(testenv::readFile(mark), kName.toUtf8() + "\r\n");
 }
 
 // Recovery files are only regular files of this program: a link put in their folder (to a user's mix file) is not

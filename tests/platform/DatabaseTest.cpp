@@ -21,6 +21,7 @@
 #include "platform/Cp932.h"
 #include "platform/Database.h"
 #include "support/HostileFiles.h"
+#include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -840,5 +841,36 @@ TEST(Database, FailuresAfterOpeningAreSaidInJapanese)
             EXPECT_TRUE(e.message().contains(QStringLiteral("\n\n詳細: "))) << e.message().toStdString();
         }
         Database::detachAll();
+    }
+}
+
+// The engine's configuration under a failing disk: the old firebird.conf stays byte-identical (an emptied one would
+// start the engine keeping each file to one process), no temporary file is left, and the message names the file
+// and the reason; once the disk is sound the new configuration is written.
+TEST(DatabaseEngine, AFailingWriteOfTheConfigurationKeepsTheOldOneAndSaysWhy)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("エンジン"));
+    const QString conf = folder + QStringLiteral("/firebird.conf");
+    QString error;
+    ASSERT_TRUE(Database::prepareEngineFolder(folder, "ServerMode = SuperClassic\n", &error)) << error.toStdString();
+    int round = 0;
+    for (const savefaults::Fault &fault : savefaults::all()) {
+        SCOPED_TRACE(fault.what().toStdString());
+        const QByteArray before = hostile::snapshot(conf);
+        const QByteArray changed = "ServerMode = SuperClassic\n# " + QByteArray::number(++round) + "\n";
+        error.clear();
+        bool prepared = true;
+        {
+            const savefaults::Injected injected(fault);
+            prepared = Database::prepareEngineFolder(folder, changed, &error);
+            EXPECT_GE(injected.failures(), 1) << "the configuration is saved through the one save path";
+        }
+        EXPECT_FALSE(prepared);
+        EXPECT_EQ(hostile::snapshot(conf), before);
+        EXPECT_EQ(savefaults::temporaries(folder), QStringList());
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(conf))) << error.toStdString();
+        EXPECT_TRUE(error.contains(fault.reason())) << error.toStdString();
+        ASSERT_TRUE(Database::prepareEngineFolder(folder, changed, &error)) << error.toStdString();
+        EXPECT_EQ(testenv::readFile(conf), changed);
     }
 }

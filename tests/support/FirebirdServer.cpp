@@ -66,8 +66,9 @@ QString FirebirdServer::start(const QString &folder)
                                 .arg(port_)
                                 .arg(security)
                                 .toUtf8();
-    if (!platform::Database::prepareEngineFolder(root, conf))
-        return QStringLiteral("the server's configuration folder could not be prepared");
+    QString error;
+    if (!platform::Database::prepareEngineFolder(root, conf, &error))
+        return QStringLiteral("the server's configuration folder could not be prepared: ") + error;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD"), root);
     env.insert(QStringLiteral("FIREBIRD_LOCK"), lock);

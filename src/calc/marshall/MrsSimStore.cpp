@@ -42,7 +42,9 @@ QStringList MoveTableToFiles(const QString &flagName, const std::function<QStrin
                              const std::function<void(const QString &)> &write)
 {
     const QString flag = GetMixDataFolder() + flagName;
-    if (QFileInfo::exists(flag))
+    // Only a file is the flag: a folder or anything else under its name would have kept the table from ever
+    // moving without a word; the save below refuses it and names it.
+    if (QFileInfo(flag).isFile())
         return {};
     const QStringList all = names();
     QStringList written;

@@ -28,7 +28,8 @@ QStringList FileNames(const QString &ext);
 // name that is a valid file name and has no file yet (exists) is written (write, which raises on failure); the
 // flag file, listing all names one per line, is written only after every file was, so an interrupted move is tried
 // again and deleting the flag never overwrites a newer file. Returns the names written; nothing when the flag
-// stands. Raises platform::CommandError when the flag cannot be written.
+// stands (a file, or a link to one). Raises platform::CommandError when the flag cannot be written, a folder or
+// anything else but a file standing under its name too.
 QStringList MoveTableToFiles(const QString &flagName, const std::function<QStringList()> &names,
                              const std::function<bool(const QString &)> &exists,
                              const std::function<void(const QString &)> &write);
