@@ -834,6 +834,17 @@ protected:
         return ran;
     }
 
+    // Closes the window, its entries dropped (a main window, which closing would end, is hidden).
+    static int closeDiscarding(QWidget *window, ClosingResponder &r)
+    {
+        r.discarding = true;
+        testscreen::pressCloseBox(window);
+        r.discarding = false;
+        if (window->isVisible() && qobject_cast<QMainWindow *>(window))
+            window->hide();
+        return int(platform::mrNone);
+    }
+
     // A window whose entries are what a command asks for: with an entry typed, Escape closes it at once.
     void checkQuery(QWidget *window, const QString &name)
     {
@@ -990,12 +1001,7 @@ protected:
                 if (entry.value() == entry.typed)
                     problems_ << QStringLiteral("%1: dropped at closing, %2 shows \"%3\" again at the next showing")
                                      .arg(name, entry.where(), entry.typed);
-                r.discarding = true;
-                testscreen::pressCloseBox(window);
-                r.discarding = false;
-                if (window->isVisible() && qobject_cast<QMainWindow *>(window))
-                    window->hide();
-                return int(platform::mrNone);
+                return closeDiscarding(window, r);
             });
         checkReplacing(window, name, r);
         checkEntryKinds(window, name, r);
@@ -1063,14 +1069,7 @@ protected:
     // キャンセル keeps the window and the entry; or, asking nothing, the window keeps the entry for its next showing.
     void checkEntryKinds(QWidget *window, const QString &name, ClosingResponder &r)
     {
-        const auto leave = [&] {
-            r.discarding = true;
-            testscreen::pressCloseBox(window);
-            r.discarding = false;
-            if (window->isVisible() && qobject_cast<QMainWindow *>(window))
-                window->hide();
-            return int(platform::mrNone);
-        };
+        const auto leave = [&] { return closeDiscarding(window, r); };
         for (const EntryKind &kind : entryKinds()) {
             const QString what = QLatin1String(kind.what);
             if (kEntryKindsNotAsked.count({name, what}))
