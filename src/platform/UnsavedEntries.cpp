@@ -57,17 +57,17 @@ bool UnsavedEntries::IsNotAnEntry(const QWidget *control)
     return false;
 }
 
-QList<UnsavedEntries::Entry> UnsavedEntries::entries() const
+QList<UnsavedEntries::Entry> UnsavedEntries::entries(bool restorable) const
 {
     QList<Entry> t;
     if (window_)
-        entriesOf(window_, t);
+        entriesOf(window_, t, restorable);
     if (panel_)
-        entriesOf(panel_, t);
+        entriesOf(panel_, t, restorable);
     return t;
 }
 
-void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t)
+void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t, bool restorable)
 {
     // Each control in the window's own order (its children are found in creation order), so that an entry moved
     // from one control to another still counts as a change.
@@ -98,14 +98,18 @@ void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t)
             // types into the title column.
             QStringList cells;
             const int firstCol = g->fixedColsEditable() ? 0 : g->fixedCols();
-            QVariantList restore{g->rowCount(), g->colCount(), firstCol};
+            QVariantList restore;
+            if (restorable)
+                restore << g->rowCount() << g->colCount() << firstCol;
             for (int r = g->fixedRows(); r < g->rowCount(); ++r)
                 for (int c = firstCol; c < g->colCount(); ++c) {
                     cells << g->cells(c, r);
-                    restore << g->cells(c, r);
+                    if (restorable)
+                        restore << g->cells(c, r);
                     if (g->hasCheckBox(c, r)) {
                         cells << (g->checkBoxState(c, r) ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
-                        restore << g->checkBoxState(c, r);
+                        if (restorable)
+                            restore << g->checkBoxState(c, r);
                     }
                 }
             t << Entry{g,
@@ -118,7 +122,7 @@ void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t)
 
 void UnsavedEntries::markSaved()
 {
-    saved_ = entries();
+    saved_ = entries(true);
     marked_ = true;
 }
 
@@ -130,11 +134,11 @@ void UnsavedEntries::markSaved(const QWidget *control)
                 return true;
         return false;
     };
-    for (const Entry &now : entries())
+    for (const Entry &now : entries(true))
         if (inside(now.control))
             for (Entry &saved : saved_)
                 if (saved.control == now.control)
-                    saved.value = now.value;
+                    saved = now;
 }
 
 bool UnsavedEntries::modified() const { return marked_ && entries() != saved_; }

@@ -70,8 +70,9 @@ private:
         bool operator==(const Entry &o) const { return control == o.control && value == o.value; }
     };
     static void restore(QWidget *control, const Entry &saved);
-    QList<Entry> entries() const;
-    static void entriesOf(const QWidget *root, QList<Entry> &out);
+    // The entries now; with what puts each back only when restorable (to be marked), as comparing needs none.
+    QList<Entry> entries(bool restorable = false) const;
+    static void entriesOf(const QWidget *root, QList<Entry> &out, bool restorable);
 
     QPointer<QWidget> window_;
     QPointer<QWidget> panel_;

@@ -103,7 +103,7 @@ TEST(Form, DroppedEntriesAreGoneAtTheNextShowingAndKeptOnesStay)
         form.grid->addCheckBox(2, 1, false);
         form.edit->setText(QStringLiteral("粗骨材"));
         const auto shows = [&](const QStringList &expected) {
-            const QStringList now{form.edit->text(), form.grid->cells(1, 1),
+            const QStringList now{form.edit->text(), form.grid->cells(1, 1), form.grid->cells(1, 2),
                                   QString::number(form.grid->rowCount()),
                                   form.grid->checkBoxState(2, 1) ? QStringLiteral("[x]") : QStringLiteral("[ ]"),
                                   tick->isChecked() ? QStringLiteral("ticked") : QStringLiteral("-"),
@@ -112,6 +112,11 @@ TEST(Form, DroppedEntriesAreGoneAtTheNextShowingAndKeptOnesStay)
         };
         ScriptedResponder r;
         r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
+            // What the window fills in from another window's store counts as stored, and is what a drop puts back.
+            count->setValue(3);
+            form.markEntrySaved(count);
+            form.grid->setCells(1, 2, QStringLiteral("2.70"));
+            form.markEntrySaved(form.grid);
             form.edit->setText(QStringLiteral("細骨材"));
             form.grid->setCells(1, 1, QStringLiteral("2.65"));
             form.grid->setRowCount(4);
@@ -126,10 +131,11 @@ TEST(Form, DroppedEntriesAreGoneAtTheNextShowingAndKeptOnesStay)
             r.answer(mrYes); // to close without saving the entries
         r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
             if (asks)
-                shows({QStringLiteral("粗骨材"), QString(), QStringLiteral("3"), QStringLiteral("[ ]"),
-                       QStringLiteral("-"), QStringLiteral("0"), QStringLiteral("A")});
+                shows({QStringLiteral("粗骨材"), QString(), QStringLiteral("2.70"), QStringLiteral("3"),
+                       QStringLiteral("[ ]"), QStringLiteral("-"), QStringLiteral("3"), QStringLiteral("A")});
             else
-                shows({QStringLiteral("細骨材"), QStringLiteral("2.65"), QStringLiteral("4"), QStringLiteral("[x]"),
+                shows({QStringLiteral("細骨材"), QStringLiteral("2.65"), QStringLiteral("2.70"), QStringLiteral("4"),
+                       QStringLiteral("[x]"),
                        QStringLiteral("ticked"), QStringLiteral("7"), QStringLiteral("B")});
             EXPECT_FALSE(form.entriesModified());
             w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
