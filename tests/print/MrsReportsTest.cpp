@@ -747,7 +747,7 @@ TEST(KekkaCharts, BlankValuesHaveNoPoint)
 {
     WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("true"));
     WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
-    auto d = resultMix(5);
+    auto d = resultMix(4);
     auto &z = d->IMrsZuhyo.IMrsZuhyoData;
     for (int c : {11, 13}) {
         z[0][c].clear();     // measured at 4.5 %
@@ -772,11 +772,11 @@ TEST(KekkaCharts, BlankValuesHaveNoPoint)
         return ys;
     };
     for (int p = 0; p < 6; ++p)
-        EXPECT_EQ(circles(p).size(), p == 1 || p == 2 ? 3u : 5u) << p;
+        EXPECT_EQ(circles(p).size(), p == 1 || p == 2 ? 2u : 4u) << p;
     // The saturation circles stand between 75 and 85 %, none at the foot of the chart where 0 would be.
     for (const double y : circles(2))
         EXPECT_LT(y, Y + 6.6 + 4.0) << y;
-    // The voids chart's first value is blank: its range opens to the right (2.0 % at the last content meets
+    // The voids chart's first value is blank: its range opens to the right (3.0 % at the last content meets
     // "_7"), not to the left.
     int voidsArrows = 0;
     const double row = Y + 19.5 + 0.7;

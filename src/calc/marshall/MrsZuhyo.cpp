@@ -86,13 +86,9 @@ bool samePoint(const QString &stored, const QString &now, const QString &mask)
     return platform::FormatFloat(mask, N(stored)) == platform::FormatFloat(mask, N(now));
 }
 
-QString maskOfCell(int cell)
-{
-    for (int g = 0; g < kMrsCharts; ++g)
-        if (kCells[g] == cell)
-            return QString::fromLatin1(kMasks[g]);
-    return cell == 10 ? QStringLiteral("0.000") : QStringLiteral("0.0");
-}
+// The asphalt contents (cell 0) and the theoretical densities (cell 10) compare to three decimals, finer than
+// either is written with.
+const QString kSharedMask = QStringLiteral("0.000");
 
 } // namespace
 
@@ -122,7 +118,7 @@ QStringList MrsZuhyoDropStaleCurves(TIPData &d)
         const std::array<QString, 17> now = measuredRow(d.IMrs.IMrsData[r]);
         const auto &row = z.IMrsZuhyoData[r];
         for (int cell : {0, 10})
-            if (!samePoint(row[cell].str(), now[size_t(cell)], maskOfCell(cell)))
+            if (!samePoint(row[cell].str(), now[size_t(cell)], kSharedMask))
                 shared = true;
         for (int g = 0; g < kMrsCharts; ++g)
             if (!samePoint(row[kCells[g]].str(), now[size_t(kCells[g])], QString::fromLatin1(kMasks[g])))
