@@ -11,6 +11,43 @@ namespace graph {
 
 GraphModel::GraphModel() = default;
 
+std::optional<double> GraphModel::PlottedValue(const QString &text)
+{
+    double v = 0;
+    if (text.trimmed().isEmpty() || !TryStrToFloat(text, v) || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+int GraphModel::SetPoints(const std::vector<PositionValue> &values)
+{
+    int n = 0;
+    for (size_t p = 0; p < values.size() && n < MaxPoints; ++p) {
+        const auto &[x, y] = values[p];
+        if (!x || !y)
+            continue;
+        PVal[n] = {*x, *y};
+        TVal[n] = PVal[n];
+        PointSource[n] = int(p);
+        ++n;
+    }
+    for (int i = n; i < MaxPoints; ++i) {
+        PVal[i] = {};
+        TVal[i] = {};
+        PointSource[i] = -1;
+    }
+    setDataCountValue(n);
+    return n;
+}
+
+int GraphModel::PointOf(int position) const
+{
+    for (int i = 0; i < fDataCount; ++i)
+        if (PointSource[i] == position)
+            return i;
+    return -1;
+}
+
 void GraphModel::SetRangesMetrics(int w0, int h0, const TRect &rt)
 {
     double minX = 1e12, maxX = -1e12, minY = 1e12, maxY = -1e12;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "graph/CurveFit.h"
@@ -46,6 +48,24 @@ public:
     QString MokuhyoKekka;                 // X where the curve meets the target, "0.0" (not kept by TMGraphEX)
 
     int DataCount() const { return fDataCount; }
+
+    // --- points from a record's values ---
+    // A value a chart plots as a record keeps it: the number of its text, or none when the text is blank or no
+    // number (nothing was measured there, or nothing could be computed). A chart has no point for a value it does
+    // not have: it is left out, never drawn at 0.
+    static std::optional<double> PlottedValue(const QString &text);
+    // The values of the positions a chart plots (an asphalt content of a series, a test point), each an (x, y)
+    // pair: a position whose x or y is missing has no point; the others become the points in their order, with
+    // PVal = TVal = (x, y), and DataCount their number (at most MaxPoints). Returns that number. Every owner that
+    // fills a chart from a record's texts goes through here, so no chart plots a blank as 0.
+    using PositionValue = std::pair<std::optional<double>, std::optional<double>>;
+    int SetPoints(const std::vector<PositionValue> &values);
+    // The position each point stands for: point i came from position PointSource[i] of the last SetPoints
+    // (point i from position i for an owner that sets the points itself), so that an owner writes a moved point
+    // back where it came from.
+    std::array<int, MaxPoints> PointSource{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    // The point of position p, or -1 when position p has none among the DataCount points.
+    int PointOf(int position) const;
     double MinX() const { return fMinX; }
     double MaxX() const { return fMaxX; }
     double MinY() const { return fMinY; }
@@ -107,7 +127,13 @@ public:
     double LeastSquaresValue(const std::array<double, 4> &c, double x) const;
 
 protected:
-    void setDataCountValue(int n) { fDataCount = std::clamp(n, 0, MaxPoints); }
+    void setDataCountValue(int n)
+    {
+        fDataCount = std::clamp(n, 0, MaxPoints);
+        dataCountChanged();
+    }
+    // A control shows as many markers as there are points.
+    virtual void dataCountChanged() {}
 
 private:
     void orderBand();

@@ -125,11 +125,9 @@ TCir *TMGraph::Marker(int index) const
     return index >= 0 && index < MaxPoints ? Cir[index] : nullptr;
 }
 
-void TMGraph::SetDataCount(int value)
-{
-    setDataCountValue(value);
-    updateMarkerVisibility();
-}
+void TMGraph::SetDataCount(int value) { setDataCountValue(value); }
+
+void TMGraph::dataCountChanged() { updateMarkerVisibility(); }
 
 void TMGraph::SetOverRange(bool value)
 {

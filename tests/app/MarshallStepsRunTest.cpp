@@ -6,7 +6,10 @@
 // density of that content.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <functional>
+#include <memory>
 #include <QPushButton>
 #include <QTest>
 
@@ -135,6 +138,193 @@ TEST(MarshallStepsRun, SeriesChartsLabMixAndTheSetContentTest) {
   EXPECT_EQ(standard.IJituMituHeikin.str(), QStringLiteral("2.421"));
   EXPECT_EQ(standard.IAnteidoHeikin.str(), QStringLiteral("10.62"));
   EXPECT_EQ(d.IMrs.ISitunaiZanAntei.str(), QStringLiteral("85.9"));
+  FreePrintHaigoritu();
+}
+
+// What the steps after the Marshall test show: whether the test goes on (and
+// why not), the chart window's ranges, common range, centre and reason, and the
+// laboratory mix's asphalt content and density.
+struct DownstreamFigures {
+  bool marshallGoesOn = false;
+  QString marshallReason;
+  QStringList charts;
+  QString labContent, labDensity;
+  bool operator==(const DownstreamFigures &) const = default;
+};
+
+void takeMarshall(QWidget *w, DownstreamFigures &out) {
+  auto *f = static_cast<TFormMrs *>(w);
+  out.marshallGoesOn = f->NextButton->isEnabled();
+  out.marshallReason = f->NextReason->text();
+}
+
+void takeCharts(QWidget *w, DownstreamFigures &out) {
+  auto *f = static_cast<TFormMrsZuhyo *>(w);
+  for (int col = 1; col < 3; ++col)
+    for (int row = 1; row < 8; ++row)
+      out.charts << f->Ad2->cells(col, row);
+  out.charts << f->Edit2->text() << f->NextReason->text()
+             << QString::number(f->NextButton->isEnabled());
+}
+
+void takeLabMix(QWidget *w, DownstreamFigures &out) {
+  auto *f = static_cast<TFormSitunai *>(w);
+  out.labContent = f->Edit1->text();
+  out.labDensity = f->Edit2->text();
+}
+
+// The steps from the Marshall test to the laboratory mix on the record as it
+// is: each step moves on while it can.
+DownstreamFigures runToLabMix() {
+  DownstreamFigures out;
+  StepsRunHost host(QStringLiteral("密粒度アスコン13"));
+  ScriptedResponder r;
+  r.answerAllWith(mrNo); // notices, and the question about saving at the end
+  r.window(QStringLiteral("TFormMrs"), [&](QWidget *w) {
+    takeMarshall(w, out);
+    if (!out.marshallGoesOn)
+      return int(mrCancel);
+    static_cast<TFormMrs *>(w)->NextButton->click();
+    return int(mrNone);
+  });
+  r.window(QStringLiteral("TFormMrsZuhyo"), [&](QWidget *w) {
+    takeCharts(w, out);
+    auto *f = static_cast<TFormMrsZuhyo *>(w);
+    if (!f->NextButton->isEnabled())
+      return int(mrCancel);
+    f->NextButton->click();
+    return int(mrNone);
+  });
+  r.window(QStringLiteral("TFormSitunai"), [&](QWidget *w) {
+    takeLabMix(w, out);
+    return int(mrCancel);
+  });
+  TDesignSteps(host, PrintHaigoritu()).Start(TDesignEntry::MrsSeijo);
+  return out;
+}
+
+// Designs charted and taken on to the laboratory mix; then an input upstream
+// changes (the specimens' dial readings, their masses, a theoretical density)
+// and the run goes back to the Marshall test and on again. Every figure after
+// it equals what a run of the same inputs never charted before gives, or the
+// Marshall test refuses as that run does. In the first case the stabilities
+// fall to 1.23 kN: the old curve of 9-10 kN must not keep the stability range
+// and a centre the laboratory mix would take.
+TEST(MarshallStepsRun, AResultChangedUpstreamIsSeenByEveryFigureAfterIt) {
+  const char *criteria[][7] = {
+      {"2.3_", "3_6", "70_85", "4.9_", "20_40", "", "75_"},
+      {"-", "3_5", "65_85", "7.35_", "", "", ""},
+  };
+  struct Case {
+    const char *label;
+    int design;
+    std::function<void(TIPData &)> change;
+  };
+  const auto dials = [](const char *reading) {
+    return [reading](TIPData &d) {
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          d.IMrs.IMrsData[i].IKyoSitaiData[j][6] =
+              QString::fromLatin1(reading);
+    };
+  };
+  const Case cases[] = {
+      {"dial readings of 50 (1.23 kN)", 0, dials("50")},
+      {"dial readings of 50, the second design", 1, dials("50")},
+      {"heavier specimens of 5.0 %", 1,
+       [](TIPData &d) {
+         for (int j = 0; j < 3; ++j)
+           d.IMrs.IMrsData[1].IKyoSitaiData[j][1] = QString::number(
+               d.IMrs.IMrsData[1].IKyoSitaiData[j][1].str().toDouble() + 6,
+               'f', 1);
+       }},
+      {"the theoretical density of 5.0 %", 0,
+       [](TIPData &d) { d.IRironMax.IRironSaidai[1] = QStringLiteral("2.512"); }},
+      {"a mass in water typed 1100.0", 0,
+       [](TIPData &d) {
+         d.IMrs.IMrsData[0].IKyoSitaiData[0][2] = QStringLiteral("1100.0");
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    FreePrintHaigoritu();
+    TIPData &d = fillMarshallRun();
+    for (int k = 0; k < 7; ++k)
+      d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(criteria[c.design][k]);
+    // Charted and taken on; from the laboratory mix back to the Marshall test
+    // with the input changed, and on again.
+    DownstreamFigures before, after;
+    std::unique_ptr<TIPData> changed;
+    {
+      StepsRunHost host(QStringLiteral("密粒度アスコン13"));
+      ScriptedResponder r;
+      r.answerAllWith(mrNo);
+      r.window(QStringLiteral("TFormMrs"), [&](QWidget *w) {
+        static_cast<TFormMrs *>(w)->NextButton->click();
+        return int(mrNone);
+      });
+      r.window(QStringLiteral("TFormMrsZuhyo"), [&](QWidget *w) {
+        takeCharts(w, before);
+        static_cast<TFormMrsZuhyo *>(w)->NextButton->click();
+        return int(mrNone);
+      });
+      r.window(QStringLiteral("TFormSitunai"), [&](QWidget *w) {
+        takeLabMix(w, before);
+        c.change(d); // what the Marshall window (or the step before it) would take
+        changed = std::make_unique<TIPData>(d);
+        static_cast<TFormSitunai *>(w)->BackButton->click();
+        return int(mrNone);
+      });
+      r.window(QStringLiteral("TFormMrsZuhyo"), [](QWidget *w) {
+        static_cast<TFormMrsZuhyo *>(w)->BackButton->click();
+        return int(mrNone);
+      });
+      r.window(QStringLiteral("TFormMrs"), [&](QWidget *w) {
+        takeMarshall(w, after);
+        if (!after.marshallGoesOn)
+          return int(mrCancel);
+        static_cast<TFormMrs *>(w)->NextButton->click();
+        return int(mrNone);
+      });
+      r.window(QStringLiteral("TFormMrsZuhyo"), [&](QWidget *w) {
+        takeCharts(w, after);
+        auto *f = static_cast<TFormMrsZuhyo *>(w);
+        if (!f->NextButton->isEnabled())
+          return int(mrCancel);
+        // The laboratory mix asks whether to take a centre that moved: yes.
+        r.answerAllWith(platform::mrYes);
+        f->NextButton->click();
+        return int(mrNone);
+      });
+      r.window(QStringLiteral("TFormSitunai"), [&](QWidget *w) {
+        r.answerAllWith(mrNo);
+        takeLabMix(w, after);
+        return int(mrCancel);
+      });
+      TDesignSteps(host, PrintHaigoritu()).Start(TDesignEntry::MrsSeijo);
+      // Asked exactly when the set content the laboratory mix had is no longer
+      // the centre.
+      const bool moved = !after.labContent.isEmpty() &&
+                         after.labContent != before.labContent;
+      EXPECT_EQ(r.texts().contains(QStringLiteral("設定アス量を中央値にしますか？")),
+                moved);
+    }
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(before.charts.isEmpty());
+    EXPECT_FALSE(before.labContent.isEmpty());
+    EXPECT_NE(after, before); // the change is one the figures show
+
+    // The same inputs, never charted.
+    d = *changed;
+    d.IMrsZuhyo = TIMrsZuhyo{};
+    d.ISitunai = TISitunai{};
+    const DownstreamFigures fresh = runToLabMix();
+    EXPECT_EQ(after.marshallGoesOn, fresh.marshallGoesOn);
+    EXPECT_EQ(after.marshallReason, fresh.marshallReason);
+    EXPECT_EQ(after.charts, fresh.charts);
+    EXPECT_EQ(after.labContent, fresh.labContent);
+    EXPECT_EQ(after.labDensity, fresh.labDensity);
+  }
   FreePrintHaigoritu();
 }
 

@@ -38,7 +38,8 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
         const char *label;
         bool keta;
         std::vector<TMrsRangeInput> ranges;
-        std::vector<std::pair<QString, QString>> rows; // "" "" for a property that takes no part
+        // "" "" for a property that takes no part; "none" "none" for one that takes part without a range
+        std::vector<std::pair<QString, QString>> rows;
         const char *lower, *upper, *box;
         bool forward;
         std::vector<const char *> named = {}; // the properties the reason names when there is no common range
@@ -60,19 +61,21 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
          {{"", 4.5, 5.5}, {" ", 4.5, 5.5}, {"_", 4.5, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
          "", "", "", true},
-        // No centre of a range that does not exist: no set content is taken from it.
+        // No range texts and no centre of a range that does not exist, beside the reason: no set content is
+        // taken from it.
         {"ranges that do not overlap", false,
          {{"2.3_", 4.5, 4.7}, {"3_6", 5.1, 5.5}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}},
          {{"4.50", "4.70"}, {"5.10", "5.50"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
-         "5.10", "4.70", "", false, {"空隙率", "実際密度"}},
+         "", "", "", false, {"空隙率", "実際密度"}},
+        // A property whose curve never enters its band has no range either: not 0.00 to 0.00.
         {"a curve that never enters its band leaves no common range", false,
          {{"2.3_", 0, 0}, {"3_6", 4.6, 5.4}, {"", 0, 0}, {"4.9_", 0, 0}, {"", 0, 0}, {"", 0, 0}},
-         {{"0.00", "0.00"}, {"4.60", "5.40"}, {"", ""}, {"0.00", "0.00"}, {"", ""}, {"", ""}},
-         "4.60", "5.40", "", false, {"実際密度", "安定度"}},
+         {{"none", "none"}, {"4.60", "5.40"}, {"", ""}, {"none", "none"}, {"", ""}, {"", ""}},
+         "", "", "", false, {"実際密度", "安定度"}},
         // Never the open ends ±1e12 or a centre of 0.0.
         {"no curve enters its band", false,
          {{"2.3_", 0, 0}, {"3_6", 0, 0}, {"70_85", 0, 0}, {"4.9_", 0, 0}, {"20_40", 0, 0}, {"", 0, 0}},
-         {{"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}, {"0.00", "0.00"}, {"", ""}},
+         {{"none", "none"}, {"none", "none"}, {"none", "none"}, {"none", "none"}, {"none", "none"}, {"", ""}},
          "", "", "", false, {"実際密度", "空隙率", "飽和度", "安定度", "フロー値"}},
     };
     for (const Case &c : cases) {
@@ -80,9 +83,10 @@ TEST(MarshallCommonRange, RangesAndTheirCentre)
         WriteSettingString(QStringLiteral("MrsKyotsuhaniketa"), c.keta ? QStringLiteral("true") : QStringLiteral("false"));
         const TMrsKyotsuHani k = MrsKyotsuHani(c.ranges);
         for (size_t i = 0; i < c.rows.size(); ++i) {
+            const bool none = c.rows[i].first == QLatin1String("none");
             EXPECT_EQ(k.rows[i].used, !c.rows[i].first.isEmpty()) << i;
-            EXPECT_EQ(k.rows[i].lower, c.rows[i].first) << i;
-            EXPECT_EQ(k.rows[i].upper, c.rows[i].second) << i;
+            EXPECT_EQ(k.rows[i].lower, none ? QString() : c.rows[i].first) << i;
+            EXPECT_EQ(k.rows[i].upper, none ? QString() : c.rows[i].second) << i;
         }
         EXPECT_EQ(k.lowerText, QString::fromLatin1(c.lower));
         EXPECT_EQ(k.upperText, QString::fromLatin1(c.upper));
@@ -109,10 +113,19 @@ TEST(MarshallChartTable, ColumnRecalculation)
          {"2.421", "2.9", "80.3", "10.63", "32", "0.33"}},
         {"density from the voids", 4, {"5.0", "2.493", "2.421", "3.0", "", "10.63", "32", ""}, "1.030",
          {"2.418", "3.0", "79.6", "10.63", "32", "0.33"}},
-        {"another row changes neither", 5, {"5.0", "2.493", "2.421", "3.0", "", "10.6", "0", ""}, "1.030",
-         {"2.421", "3.0", "79.7", "10.60", "0", "0.00"}},
+        // What cannot be computed stays blank, never 0: a blank has no point on the charts.
+        {"another row changes neither; a flow of 0 gives no S/F", 5,
+         {"5.0", "2.493", "2.421", "3.0", "", "10.6", "0", ""}, "1.030", {"2.421", "3.0", "79.7", "10.60", "0", ""}},
         {"no asphalt density: no saturation", 3, {"5.0", "2.493", "2.421", "", "", "10.63", "32", ""}, "",
-         {"2.421", "2.9", "0.0", "10.63", "32", "0.33"}},
+         {"2.421", "2.9", "", "10.63", "32", "0.33"}},
+        {"an asphalt density of 0: no saturation", 3, {"5.0", "2.493", "2.421", "", "", "10.63", "32", ""}, "0",
+         {"2.421", "2.9", "", "10.63", "32", "0.33"}},
+        {"no theoretical density: the voids stay as typed", 3, {"5.0", "", "2.421", "4.0", "", "10.63", "32", ""},
+         "1.030", {"2.421", "4.0", "74.7", "10.63", "32", "0.33"}},
+        {"blank voids, stability and flow stay blank", 5, {"5.0", "", "2.421", "", "", "", "", ""}, "1.030",
+         {"2.421", "", "", "", "", ""}},
+        {"no theoretical density: no density from the voids", 4, {"5.0", "", "", "3.0", "", "10.63", "32", ""},
+         "1.030", {"", "3.0", "", "10.63", "32", "0.33"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -284,12 +297,19 @@ TEST_F(MarshallCharts, NoteIsStoredLineByLineAndAnEmptyNoteStaysEmpty)
 TEST_F(MarshallCharts, NoCommonRangeKeepsTheStepFromGoingOnAndSaysWhy)
 {
     d().KonGouKikaku.Kikakuti2[1] = QStringLiteral("5.7_6.5"); // voids up to about 4.6 only
-    show([](TFormMrsZuhyo &f) {
+    show([this](TFormMrsZuhyo &f) {
         EXPECT_FALSE(f.NextButton->isEnabled());
         EXPECT_TRUE(f.BackButton->isEnabled());
         EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("共通範囲がありません")));
         EXPECT_EQ(f.NextButton->toolTip(), f.NextReason->text());
         EXPECT_TRUE(f.Label9->isHidden());
+        // No range text where there is no range: the common range row stays empty beside the empty centre.
+        EXPECT_EQ(f.Ad2->cells(1, 7), QString());
+        EXPECT_EQ(f.Ad2->cells(2, 7), QString());
+        EXPECT_EQ(f.Edit2->text(), QString());
+        f.CopyFromForm();
+        EXPECT_TRUE(d().IMrsZuhyo.IKyotsu[0].isEmpty());
+        EXPECT_TRUE(d().IMrsZuhyo.IKyotsu[1].isEmpty());
     });
 }
 
@@ -304,8 +324,11 @@ TEST_F(MarshallCharts, ACriterionNoContentMeetsIsNamedAndGivesNoSetContent)
         EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("安定度の曲線が基準値の範囲に入らない")))
             << f.NextReason->text().toStdString();
         EXPECT_TRUE(f.Edit2->text().isEmpty());
-        EXPECT_FALSE(f.Ad2->cells(1, 7).contains(QStringLiteral("1000000000000")));
-        EXPECT_FALSE(f.Ad2->cells(2, 7).contains(QStringLiteral("1000000000000")));
+        EXPECT_EQ(f.Ad2->cells(1, 7), QString());
+        EXPECT_EQ(f.Ad2->cells(2, 7), QString());
+        // Nor a range of the stability: not 0.00 to 0.00.
+        EXPECT_EQ(f.Ad2->cells(1, 4), QString());
+        EXPECT_EQ(f.Ad2->cells(2, 4), QString());
     });
     EXPECT_TRUE(d().IMrsZuhyo.ICenter.isEmpty());
 }
@@ -486,6 +509,160 @@ TEST_F(MarshallCharts, EnlargedChartMovesItsPointsBack)
     });
         });
     EXPECT_TRUE(r.allAnswered());
+}
+
+// What the window shows: both grids, the centre, whether it goes on and why not.
+QStringList shownFigures(TFormMrsZuhyo &f)
+{
+    QStringList out;
+    for (int col = 0; col < 11; ++col)
+        for (int row = 0; row < 8; ++row)
+            out << f.Ad1->cells(col, row);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 8; ++row)
+            out << f.Ad2->cells(col, row);
+    out << f.Edit2->text() << QString::number(f.NextButton->isEnabled()) << f.NextReason->text();
+    return out;
+}
+
+// Results changed after the charts were drawn and stored (a specimen's stability, a density, a theoretical
+// density, a content's voids): the curves kept for the old results are not used; the window draws through the
+// results as they are, says which curves it redrew, and every figure equals what a design never charted before
+// gives. A curve the user moved is kept while its results are unchanged.
+TEST_F(MarshallCharts, CurvesKeptForOtherResultsAreRedrawnFromTheResults)
+{
+    struct Case {
+        const char *label;
+        std::function<void(TIPData &)> move;   // a curve moved by the user, stored with the charts
+        std::function<void(TIPData &)> change; // the results changed afterwards
+        const char *redrawn;                   // the charts named, "" for none
+        bool asFresh;                          // every figure as for a design never charted
+    };
+    const auto moveVoids = [](TIPData &r) { r.IMrsZuhyo.IMrsZuhyoData[9 + 2][11] = QStringLiteral("4.0"); };
+    const Case cases[] = {
+        // The run: 力計の読み 50 gives 1.23 kN at every content; the old 9-10 kN curve is not used, so the
+        // stability (≥ 4.9 kN) has no range and there is no common range and no centre.
+        {"stabilities far below the criterion", {},
+         [](TIPData &r) {
+             for (int i = 0; i < 3; ++i)
+                 r.IMrs.IMrsData[i].IAnteidoHeikin = QStringLiteral("1.23");
+         },
+         "安定度", true},
+        {"a density of one content", {}, [](TIPData &r) { r.IMrs.IMrsData[1].IJituMituHeikin = QStringLiteral("2.430"); },
+         "実際密度", true},
+        // A changed theoretical density moves every chart (voids 4.5 → 4.7 with it).
+        {"the theoretical density of one content", {},
+         [](TIPData &r) {
+             r.IMrs.IMrsData[1].IRironMitudo = QStringLiteral("2.498");
+             r.IMrs.IMrsData[1].IKugekiritu = QStringLiteral("4.7");
+         },
+         "実際密度、空隙率、飽和度、安定度、フロー値、Ｓ／Ｆ", true},
+        {"a moved voids curve, its results unchanged", moveVoids, {}, "", false},
+        {"a moved voids curve, its results changed", moveVoids,
+         [](TIPData &r) { r.IMrs.IMrsData[2].IKugekiritu = QStringLiteral("3.2"); }, "空隙率", true},
+        {"a moved voids curve, another chart's results changed", moveVoids,
+         [](TIPData &r) { r.IMrs.IMrsData[2].IFllowHeikin = QStringLiteral("37"); }, "フロー値", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        FreePrintHaigoritu();
+        SetUp();
+        show([](TFormMrsZuhyo &f) { f.NextButton->click(); }); // drawn and stored
+        if (c.move)
+            c.move(d());
+        if (c.change)
+            c.change(d());
+        const auto before = std::make_unique<TIPData>(d());
+        QStringList shown;
+        QString said;
+        bool saidShown = false;
+        QString centre;
+        show([&](TFormMrsZuhyo &f) {
+            shown = shownFigures(f);
+            said = f.Label10->text();
+            saidShown = !f.Label10->isHidden();
+            centre = d().IMrsZuhyo.ICenter.str();
+            // The redrawn charts' curves run through their points.
+            for (int g = 0; g < kMrsCharts; ++g)
+                if (said.contains(MrsPropertyName(g)))
+                    for (int q = 0; q < f.MGraph[g]->DataCount(); ++q)
+                        EXPECT_DOUBLE_EQ(f.MGraph[g]->TVal[q].Y, f.MGraph[g]->PVal[q].Y) << g << "," << q;
+        });
+        EXPECT_EQ(saidShown, *c.redrawn != 0);
+        if (*c.redrawn)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.redrawn) + QStringLiteral("の曲線を今の結果から描き直しました")))
+                << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+
+        // The same results in a design whose charts were never drawn.
+        d() = *before;
+        d().IMrsZuhyo = TIMrsZuhyo{};
+        QStringList fresh;
+        QString freshCentre;
+        show([&](TFormMrsZuhyo &f) {
+            fresh = shownFigures(f);
+            freshCentre = d().IMrsZuhyo.ICenter.str();
+            EXPECT_TRUE(f.Label10->isHidden());
+        });
+        if (c.asFresh) {
+            EXPECT_EQ(shown, fresh);
+            EXPECT_EQ(centre, freshCentre);
+        } else {
+            // The moved voids curve still holds the voids in the band up to the last content.
+            EXPECT_NE(shown, fresh);
+            EXPECT_EQ(shown[88 + 2 * 8 + 2], QStringLiteral("5.50")); // Ad2 (2, 2), after Ad1's 11 × 8 cells
+        }
+    }
+}
+
+// A value left blank (voids and saturation of a content denser than its theoretical density, a content without a
+// specimen S/F) has no point on its chart: never one at 0. The other contents keep theirs, stored where they came
+// from, and a recalculation leaves what it cannot compute blank.
+TEST_F(MarshallCharts, BlankValuesHaveNoPoint)
+{
+    d().IMrs.IMrsData[1].IKugekiritu.clear();
+    d().IMrs.IMrsData[1].IHowado.clear();
+    show([](TFormMrsZuhyo &f) {
+        for (int g : {1, 2, 5}) {
+            const TMGraph &c = *f.MGraph[g];
+            ASSERT_EQ(c.DataCount(), 2) << g;
+            EXPECT_DOUBLE_EQ(c.PVal[0].X, 4.5) << g;
+            EXPECT_DOUBLE_EQ(c.PVal[1].X, 5.5) << g;
+            EXPECT_EQ(c.PointSource[1], 2) << g;
+            for (int q = 0; q < 2; ++q)
+                EXPECT_GT(c.PVal[q].Y, 0) << g;
+        }
+        EXPECT_EQ(f.MGraph[0]->DataCount(), 3);
+        EXPECT_EQ(f.Ad1->cells(3, 3), QString());
+        // The range diagram still marks every tested content.
+        QStringList texts;
+        for (const auto &op : f.Image1->Recorded().ops)
+            if (op.kind == platform::PageOp::Text)
+                texts << op.text;
+        for (const char *content : {"4.5", "5.0", "5.5"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(content))) << content;
+        f.NextButton->click();
+    });
+    const auto &z = d().IMrsZuhyo.IMrsZuhyoData;
+    EXPECT_EQ(z[1][11].str(), QString());      // measured voids of 5.0 %
+    EXPECT_EQ(z[9 + 1][11].str(), QString());  // its curve point
+    EXPECT_EQ(z[9 + 1][1].str(), QString());   // the voids chart's curve abscissa of 5.0 %
+    EXPECT_EQ(z[2][11].str(), QStringLiteral("3.0"));
+    EXPECT_EQ(z[9 + 2][11].str(), QStringLiteral("3.0"));
+    EXPECT_EQ(z[9 + 1][2].str(), QStringLiteral("5.500"));
+    EXPECT_EQ(z[9 + 2][1].str(), QString()); // the saturation chart's, blank as well
+    // Shown again: the same points, and the blank is no change of the results.
+    show([](TFormMrsZuhyo &f) {
+        EXPECT_EQ(f.MGraph[1]->DataCount(), 2);
+        EXPECT_TRUE(f.Label10->isHidden()) << f.Label10->text().toStdString();
+        // Enter in the column without voids: nothing is made up for them, and the charts keep no point there.
+        gridinput::enterText(*f.Ad1, 3, 4, QString());
+        EXPECT_EQ(f.Ad1->cells(3, 3), QString());
+        EXPECT_EQ(f.Ad1->cells(3, 4), QString());
+        EXPECT_EQ(f.MGraph[2]->DataCount(), 2);
+        EXPECT_EQ(f.MGraph[0]->DataCount(), 3);
+    });
 }
 
 TEST(MarshallYRangeDialog, ClosingStoresNothing)

@@ -163,12 +163,34 @@ TEST(MarshallBlock, ImpossibleSpecimensAreSaidAndNotWritten) {
        {{"6.30", "1180.5", "1190.0", "1182.0", "410", "28"}}, "供試体1の水中質量 1190.0 g", "", "", ""},
       {"an SSD mass below the mass in air", "2.512",
        {{"6.30", "1180.5", "690.2", "1170.0", "410", "28"}}, "供試体1の表乾質量 1170.0 g", "", "", ""},
-      // Voids −4.2 % and saturation 156.8 % are never written.
-      {"a theoretical density below the specimens'", "2.304",
-       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}}, "理論最大密度 2.304 が供試体の密度の平均 2.400",
-       "2.400", "", ""},
+      // Voids −4.2 % and saturation 156.8 % are never written: the specimen denser than the theoretical density
+      // is named with its masses (a mistyped mass as likely as a wrong theoretical density), and not kept.
+      {"a theoretical density below the specimen's", "2.304",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}},
+       "供試体1の密度が 2.400 g/cm3 になります（空中質量 1180.5 g、水中質量 690.2 g、表乾質量 1182.0 g）。"
+       "混合物の密度は理論最大密度 2.304 g/cm3 を超えません。",
+       "", "", ""},
       {"possible, though unusual: no voids at all", "2.400",
        {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}}, "", "2.400", "0.0", "100.0"},
+      // A mass in water typed 1100.0 for 700.0 passes the order of the masses but gives 11.881.
+      {"a mistyped mass in water, no theoretical density", "",
+       {{"6.30", "1200.0", "1100.0", "1201.0", "410", "28"}},
+       "供試体1の密度が 11.881 g/cm3 になります（空中質量 1200.0 g、水中質量 1100.0 g、表乾質量 1201.0 g）。"
+       "混合物の密度が 10 g/cm3 を超えることはありません。",
+       "", "", ""},
+      {"the same with a theoretical density", "2.512",
+       {{"6.30", "1200.0", "1100.0", "1201.0", "410", "28"}},
+       "供試体1の密度が 11.881 g/cm3 になります（空中質量 1200.0 g、水中質量 1100.0 g、表乾質量 1201.0 g）。"
+       "混合物の密度は理論最大密度 2.512 g/cm3 を超えません。",
+       "", "", ""},
+      {"a volume of 0.1 cm3", "",
+       {{"6.30", "1200.0", "1199.9", "1200.0", "410", "28"}}, "供試体1の密度が 12000.000 g/cm3", "", "", ""},
+      // The other specimens make the block's figures; the impossible one counts nowhere.
+      {"one mistyped specimen of three", "2.512",
+       {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"},
+        {"6.35", "1185.2", "1100.0", "1186.9", "395", "30"},
+        {"6.28", "1178.0", "688.5", "1179.6", "402", "27"}},
+       "供試体2の密度が 13.639 g/cm3", "2.400", "4.5", "70.0"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
@@ -179,8 +201,54 @@ TEST(MarshallBlock, ImpossibleSpecimensAreSaidAndNotWritten) {
     EXPECT_EQ(s(b->IJituMituHeikin), c.density);
     EXPECT_EQ(s(b->IKugekiritu), c.voids);
     EXPECT_EQ(s(b->IHowado), c.saturation);
-    for (const auto &v : b->IKyoSitaiData)
+    // No specimen keeps a density a mix cannot have, nor the volume it came from.
+    const double riron = QString::fromLatin1(c.riron).toDouble();
+    for (const auto &v : b->IKyoSitaiData) {
       EXPECT_FALSE(v[5].str() == QStringLiteral("0.999"));
+      if (v[5].isEmpty())
+        continue;
+      EXPECT_LE(v[5].str().toDouble(), riron > 0 ? riron : 10.0) << v[5].str().toStdString();
+      EXPECT_FALSE(v[4].isEmpty());
+    }
+  }
+}
+
+// The asphalt density A gives the asphalt volume, so the VMA and the saturation: without a possible A none of them
+// is written (never 0.0), the voids still are, and the computation says why. The caliper method's densities are
+// held to the same bounds as the masses'.
+TEST(MarshallBlock, AnImpossibleAsphaltDensityOrCaliperDensityIsSaid) {
+  struct Case {
+    const char *label;
+    double a;
+    bool caliper;
+    std::vector<Specimen> rows;
+    const char *said;
+    const char *asphaltVolume, *voids, *vma, *saturation;
+  };
+  const Case cases[] = {
+      {"A of 0", 0, false, {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}},
+       "アスファルトの密度 A が 0（空欄）", "", "4.5", "", ""},
+      {"A above any density", 103.0, false, {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}},
+       "アスファルトの密度 A が 103", "", "4.5", "", ""},
+      {"A possible", 1.030, false, {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}}, "", "10.5", "4.5",
+       "15.0", "70.0"},
+      // A thickness of 0.63 cm typed for 6.30: 1180.5 g in 51.1 cm3.
+      {"a caliper thickness a tenth of the specimen's", 1.030, true, {{"0.63", "1180.5", "", "", "410", "28"}},
+       "供試体1の密度が 23.102 g/cm3 になります（空中質量 1180.5 g、平均厚 0.63 cm、直径 10.16 cm）。", "", "",
+       "", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto b = blockOf("2.512", c.rows);
+    TMrs mrs = computer(0.0246);
+    mrs.AsMitu = c.a;
+    const QString why = mrs.Keisan(*b, c.caliper);
+    EXPECT_EQ(why.isEmpty(), !*c.said) << why.toStdString();
+    EXPECT_TRUE(why.contains(QString::fromUtf8(c.said))) << why.toStdString();
+    EXPECT_EQ(s(b->IAsYosekiRitu), c.asphaltVolume);
+    EXPECT_EQ(s(b->IKugekiritu), c.voids);
+    EXPECT_EQ(s(b->IKotuKangeki), c.vma);
+    EXPECT_EQ(s(b->IHowado), c.saturation);
   }
 }
 

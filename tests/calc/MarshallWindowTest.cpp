@@ -2,6 +2,8 @@
 // record (defaults, asphalt density, contents of the series), the specimen grid
 // and its headings by method, recomputing, the thickness check, the residual
 // stability of the set-content test, and the step buttons.
+#include <array>
+
 #include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
@@ -229,35 +231,72 @@ TEST_F(MarshallWindow, ABlockWithoutContentShowsNoSpecimens) {
 }
 
 // Specimens that cannot be: the window names the entry beside the greyed-out "次へ＞", shows no figure of it and the
-// record keeps none (voids −4.2 %, saturation 156.8 %, a density of 0.999 never reach a sheet).
+// record keeps none (voids −4.2 %, saturation 156.8 %, a density of 0.999 or 11.881, an asphalt volume of 0.0 from
+// an asphalt density of 0 never reach a sheet). Mending the entry lets the step go on.
 TEST_F(MarshallWindow, ImpossibleSpecimensAreSaidAndNotShown) {
   struct Case {
     const char *what;
-    const char *water; // of specimen 1 of the first block
-    const char *riron; // its theoretical density
+    std::array<const char *, 3> masses; // air, water, SSD of specimen 1 of the first block
+    const char *riron;                  // its theoretical density
+    const char *asphalt;                // the binder's density, which the window takes as A
     const char *said;
+    const char *mended = nullptr;       // the mass in water that mends it
+    const char *density = nullptr;      // specimen 1's density then
   };
   const Case cases[] = {
-      {"a mass in water of 0", "0", "2.512", "アスファルト量 4.5％：供試体1の水中質量 0 g"},
-      {"a theoretical density below the specimens'", "690.2", "2.300", "理論最大密度 2.300"},
+      {"a mass in water of 0", {"1180.5", "0", "1182.0"}, "2.512", "1.030",
+       "アスファルト量 4.5％：供試体1の水中質量 0 g", "690.2", "2.400"},
+      {"a theoretical density below the specimens'", {"1180.5", "690.2", "1182.0"}, "2.300", "1.030",
+       "アスファルト量 4.5％：供試体1の密度が 2.400 g/cm3 になります（空中質量 1180.5 g、水中質量 690.2 g、表乾質量 "
+       "1182.0 g）。混合物の密度は理論最大密度 2.300 g/cm3 を超えません。"},
+      // 1100.0 typed for 700.0: with a theoretical density and without one, the specimen and its masses are named.
+      {"a mistyped mass in water", {"1200.0", "1100.0", "1201.0"}, "2.512", "1.030",
+       "アスファルト量 4.5％：供試体1の密度が 11.881 g/cm3 になります（空中質量 1200.0 g、水中質量 1100.0 g、"
+       "表乾質量 1201.0 g）",
+       "700.0", "2.395"},
+      // (Mended, this fixture's design without material densities would be said next.)
+      {"a mistyped mass in water, no theoretical density", {"1200.0", "1100.0", "1201.0"}, "", "1.030",
+       "供試体1の密度が 11.881 g/cm3"},
+      {"a volume of 0.1 cm3", {"1200.0", "1199.9", "1200.0"}, "2.512", "1.030", "供試体1の密度が 12000.000 g/cm3",
+       "699.9", "2.400"},
+      {"no asphalt density A", {"1180.5", "690.2", "1182.0"}, "2.512", "", "アスファルトの密度 A が 0（空欄）"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    d().IMrs.IMrsData[0].IKyoSitaiData[0][2] = QString::fromLatin1(c.water);
-    d().IRironMax.IRironSaidai[0] = QString::fromLatin1(c.riron);
+    FreePrintHaigoritu();
+    SetUp();
+    TIPData &r = d();
+    for (int k = 0; k < 3; ++k)
+      r.IMrs.IMrsData[0].IKyoSitaiData[0][1 + k] = QString::fromLatin1(c.masses[size_t(k)]);
+    r.IRironMax.IRironSaidai[0] = QString::fromLatin1(c.riron);
+    r.AsData.Sikenti[0][8] = QString::fromLatin1(c.asphalt);
     show(0, [&](TFormMrs &f) {
       EXPECT_TRUE(f.NextReason->text().contains(QString::fromUtf8(c.said)))
           << f.NextReason->text().toStdString();
       EXPECT_FALSE(f.NextButton->isEnabled());
-      for (int r = 0; r < f.Ad2->rowCount(); ++r)
+      for (int row = 0; row < f.Ad2->rowCount(); ++row)
         for (int col = 0; col < f.Ad2->colCount(); ++col) {
-          const QString t = f.Ad2->cells(col, r);
-          EXPECT_FALSE(t == QStringLiteral("0.999") || t.startsWith(QStringLiteral("-4."))) << col << "," << r;
+          const QString t = f.Ad2->cells(col, row);
+          EXPECT_FALSE(t == QStringLiteral("0.999") || t == QStringLiteral("11.881") ||
+                       t.startsWith(QStringLiteral("-4.")))
+              << col << "," << row;
         }
+      // No asphalt volume, VMA or saturation without a possible A: blank, not 0.0.
+      for (int col : {9, 11, 12})
+        EXPECT_NE(f.Ad2->cells(col, mean(0)), QStringLiteral("0.0")) << col;
+      if (!c.mended)
+        return;
+      gridinput::enterText(*f.Ad2, 4, row(0, 0), QString::fromLatin1(c.mended));
+      EXPECT_TRUE(f.NextButton->isEnabled()) << f.NextReason->text().toStdString();
+      EXPECT_EQ(f.Ad2->cells(7, row(0, 0)), QString::fromLatin1(c.density));
     });
+    // What the window left in the record (it was closed, the entries dropped): no figure of them.
     const TIMrsData &b = d().IMrs.IMrsData[0];
     EXPECT_FALSE(b.IKugekiritu.str().startsWith(QLatin1Char('-')));
     EXPECT_TRUE(b.IHowado.isEmpty() || StrToFloatOrZero(b.IHowado.str()) <= 100);
+    EXPECT_NE(b.IAsYosekiRitu.str(), QStringLiteral("0.0"));
+    for (const auto &v : b.IKyoSitaiData)
+      EXPECT_LE(StrToFloatOrZero(v[5].str()), 2.512) << v[5].str().toStdString();
   }
 }
 

@@ -75,6 +75,38 @@ TEST(TMGraph, MarkersFollowTheCountAndSitOnThePoints)
         EXPECT_FALSE(s.chart->Marker(i)->isVisible());
 }
 
+// Points taken from a record's texts: a blank (or no number) has no point, the others keep their order and say which
+// position they came from, and the control shows a marker for each point only.
+TEST(TMGraph, ARecordsBlankValueHasNoPoint)
+{
+    OnScreen s;
+    using V = GraphModel::PositionValue;
+    const auto value = [](const char *t) { return GraphModel::PlottedValue(QString::fromUtf8(t)); };
+    EXPECT_EQ(value(""), std::nullopt);
+    EXPECT_EQ(value("  "), std::nullopt);
+    EXPECT_EQ(value("abc"), std::nullopt);
+    EXPECT_EQ(value("0"), std::optional<double>(0));
+    EXPECT_EQ(value("2.5"), std::optional<double>(2.5));
+    const std::vector<V> values = {{value("4.5"), value("97.0")}, {value("5.0"), value("")},
+                                   {value("5.5"), value("91.0")}, {value(""), value("88.0")},
+                                   {value("6.5"), value("0.0")}};
+    EXPECT_EQ(s.chart->SetPoints(values), 3);
+    EXPECT_EQ(s.chart->DataCount(), 3);
+    const double xs[] = {4.5, 5.5, 6.5}, ys[] = {97.0, 91.0, 0.0};
+    const int from[] = {0, 2, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(s.chart->PVal[i].X, xs[i]);
+        EXPECT_DOUBLE_EQ(s.chart->PVal[i].Y, ys[i]);
+        EXPECT_DOUBLE_EQ(s.chart->TVal[i].Y, ys[i]);
+        EXPECT_EQ(s.chart->PointSource[i], from[i]);
+        EXPECT_EQ(s.chart->PointOf(from[i]), i);
+    }
+    EXPECT_EQ(s.chart->PointOf(1), -1);
+    EXPECT_EQ(s.chart->PointOf(3), -1);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(s.chart->Marker(i)->isVisible(), i < 3) << i;
+}
+
 TEST(TMGraph, DraggingAMarkerMovesOnlyItsPoint)
 {
     OnScreen s;

@@ -740,6 +740,78 @@ TEST(KekkaRanges, OpenEndsAndTheHiddenSbyF)
     WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
 }
 
+// A value the chart window left blank (the voids and saturation of a content denser than its theoretical density)
+// has no point on the page's chart: the saturation curve never drops to 0 there. Nor does a blank count as meeting
+// a criterion at the first content (an open end).
+TEST(KekkaCharts, BlankValuesHaveNoPoint)
+{
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("true"));
+    WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
+    auto d = resultMix(4);
+    auto &z = d->IMrsZuhyo.IMrsZuhyoData;
+    for (int c : {11, 13}) {
+        z[0][c].clear();     // measured at 4.5 %
+        z[9 + 0][c].clear(); // its curve point
+        z[2][c].clear();     // and at 5.5 %
+        z[9 + 2][c].clear();
+    }
+    d->IMrsZuhyo.IKijun[1] = QStringLiteral("_7"); // a blank read as 0 would meet it
+    const double X = 3.0, Y = 2.5;
+    Doc doc;
+    print::PrintMrs(doc.S, *d, kMrsReportsFont, 3, 4, X, Y);
+    // The point circles of each chart (5 cm squares from X + 0.5, Y + 6.6, 5.25 cm apart, the second row 6 cm lower).
+    const auto circles = [&](int p) {
+        const double x1 = X + 0.5 + 5.25 * (p % 3), y1 = Y + 6.6 + (p < 3 ? 0 : 6);
+        std::vector<double> ys;
+        for (const auto &op : doc.ops())
+            if (op.kind == platform::PageOp::Ellipse) {
+                const double cx = (op.x(0) + op.x(1)) / 200, cy = (op.y(0) + op.y(1)) / 200;
+                if (cx > x1 && cx < x1 + 5 && cy > y1 && cy < y1 + 5)
+                    ys.push_back(cy);
+            }
+        return ys;
+    };
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(circles(p).size(), p == 1 || p == 2 ? 2u : 4u) << p;
+    // The saturation circles stand between 75 and 85 %, none at the foot of the chart where 0 would be.
+    for (const double y : circles(2))
+        EXPECT_LT(y, Y + 6.6 + 4.0) << y;
+    // The voids chart's first value is blank: its range opens to the right (3.0 % at the last content meets
+    // "_7"), not to the left.
+    int voidsArrows = 0;
+    const double row = Y + 19.5 + 0.7;
+    for (const auto &op : doc.ops())
+        if (op.kind == platform::PageOp::Polygon && std::abs(op.y(0) / 100 - row) < 0.01)
+            ++voidsArrows;
+    EXPECT_EQ(voidsArrows, 1);
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("false"));
+}
+
+// Ranges an older record stored where there was none (0.00 to 0.00 for a property whose curve never met its band,
+// a common range whose lower end lies above its upper end) print neither a bar nor a range text nor a centre.
+TEST(KekkaRanges, NoRangeTextWhereThereIsNoRange)
+{
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("false"));
+    WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
+    auto d = resultMix(5);
+    auto &Z = d->IMrsZuhyo;
+    Z.IRange[0][3] = QStringLiteral("0.00");
+    Z.IRange[1][3] = QStringLiteral("0.00");
+    Z.IKyotsu[0] = QStringLiteral("5.39");
+    Z.IKyotsu[1] = QStringLiteral("5.10");
+    const double X = 3.0, Y = 2.5;
+    Doc doc;
+    print::DrawMrsRanges(doc.S, *d, X, Y);
+    const double t = Y + 19.5;
+    EXPECT_EQ(doc.cell(X + 2.5, t + 2.1, X + 4.5, t + 2.8), QString()); // stability
+    EXPECT_TRUE(barsAt(doc, t + 2.1).empty());
+    EXPECT_EQ(doc.cell(X + 2.5, t + 4.2, X + 4.5, t + 4.9), QString()); // common range
+    EXPECT_TRUE(barsAt(doc, t + 4.2).empty());
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(doc.cell(X + 14, t + 0.7 * k, X + 16, t + 0.7 * (k + 1)), QString()) << k;
+    EXPECT_EQ(doc.cell(X + 2.5, t + 0.7, X + 4.5, t + 1.4), QStringLiteral("5.50～6.50")); // a range stays
+}
+
 TEST(KekkaRanges, LegendStaysBesideTheTableWithoutNotesAndClearOfItWithNotes)
 {
     const double X = 3.0, Y = 2.5;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QStringList>
+#include <optional>
 
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -48,6 +49,49 @@ bool MrsKijunHasBound(const QString &kijun)
     return !(GetRangeMax(kijun) == kOpen && GetRangeMin(kijun) == -kOpen);
 }
 
+namespace {
+
+// Measured row r as the Marshall block r gives it now: cells 0, 9, 10, 11, 13, 14, 15 copied, cell 16 the mean of
+// the specimens' S/F texts (empty when none has one).
+std::array<QString, 17> measuredRow(const TIMrsData &b)
+{
+    std::array<QString, 17> row;
+    row[0] = b.IAsRyo.str();
+    row[9] = b.IJituMituHeikin.str();
+    row[10] = b.IRironMitudo.str();
+    row[11] = b.IKugekiritu.str();
+    row[13] = b.IHowado.str();
+    row[14] = b.IAnteidoHeikin.str();
+    row[15] = b.IFllowHeikin.str();
+    double sum = 0;
+    int count = 0;
+    for (const auto &specimen : b.IKyoSitaiData)
+        if (!specimen[13].isEmpty()) {
+            sum += N(specimen[13]);
+            ++count;
+        }
+    if (count > 0)
+        row[16] = platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, sum / count));
+    return row;
+}
+
+constexpr int kMeasuredCells[] = {0, 9, 10, 11, 13, 14, 15, 16};
+
+// Whether a stored value and the value the results give now are the same point: both blank, or the same number in
+// the chart's stored format. A blank and 0 are the same here, as the charts once stored a blank value as 0.
+bool samePoint(const QString &stored, const QString &now, const QString &mask)
+{
+    if (stored.trimmed().isEmpty() && now.trimmed().isEmpty())
+        return true;
+    return platform::FormatFloat(mask, N(stored)) == platform::FormatFloat(mask, N(now));
+}
+
+// The asphalt contents (cell 0) and the theoretical densities (cell 10) compare to three decimals, finer than
+// either is written with.
+const QString kSharedMask = QStringLiteral("0.000");
+
+} // namespace
+
 int MrsZuhyoSetMeasured(TIPData &d)
 {
     TIMrsZuhyo &z = d.IMrsZuhyo;
@@ -55,30 +99,53 @@ int MrsZuhyoSetMeasured(TIPData &d)
         z.IKijun[k] = d.KonGouKikaku.Kikakuti2[k].str().left(8);
     int n = 0;
     for (int r = 0; r < 9; ++r) {
-        const TIMrsData &b = d.IMrs.IMrsData[r];
+        const std::array<QString, 17> now = measuredRow(d.IMrs.IMrsData[r]);
         auto &row = z.IMrsZuhyoData[r];
-        row[0] = b.IAsRyo;
-        row[9] = b.IJituMituHeikin;
-        row[10] = b.IRironMitudo;
-        row[11] = b.IKugekiritu;
-        row[13] = b.IHowado;
-        row[14] = b.IAnteidoHeikin;
-        row[15] = b.IFllowHeikin;
-        double sum = 0;
-        int count = 0;
-        for (const auto &specimen : b.IKyoSitaiData)
-            if (!specimen[13].isEmpty()) {
-                sum += N(specimen[13]);
-                ++count;
-            }
-        if (count > 0)
-            row[16] = platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, sum / count));
-        else
-            row[16].clear();
+        for (int cell : kMeasuredCells)
+            row[cell] = now[size_t(cell)];
         if (N(row[0]) > 0)
             ++n;
     }
     return n;
+}
+
+QStringList MrsZuhyoDropStaleCurves(TIPData &d)
+{
+    TIMrsZuhyo &z = d.IMrsZuhyo;
+    bool shared = false; // an asphalt content or a theoretical density moved: every chart's points moved
+    std::array<bool, kMrsCharts> stale{};
+    for (int r = 0; r < 9; ++r) {
+        const std::array<QString, 17> now = measuredRow(d.IMrs.IMrsData[r]);
+        const auto &row = z.IMrsZuhyoData[r];
+        for (int cell : {0, 10})
+            if (!samePoint(row[cell].str(), now[size_t(cell)], kSharedMask))
+                shared = true;
+        for (int g = 0; g < kMrsCharts; ++g)
+            if (!samePoint(row[kCells[g]].str(), now[size_t(kCells[g])], QString::fromLatin1(kMasks[g])))
+                stale[size_t(g)] = true;
+    }
+    QStringList dropped;
+    for (int g = 0; g < kMrsCharts; ++g) {
+        if (!shared && !stale[size_t(g)])
+            continue;
+        bool kept = false;
+        for (int q = 0; q < 9; ++q)
+            for (auto *cell : {&z.IMrsZuhyoData[9 + g][q], &z.IMrsZuhyoData[9 + q][kCells[g]]}) {
+                kept = kept || N(*cell) != 0;
+                cell->clear();
+            }
+        if (kept)
+            dropped << MrsPropertyName(g);
+    }
+    return dropped;
+}
+
+QString MrsZuhyoRedrawnText(const QStringList &charts)
+{
+    if (charts.isEmpty())
+        return {};
+    return QStringLiteral("マーシャル試験の結果が図表を描いたときと変わったため、%1の曲線を今の結果から描き直しました。")
+        .arg(charts.join(QStringLiteral("、")));
 }
 
 void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g)
@@ -96,19 +163,23 @@ void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
     const int cell = MrsZuhyoCell(g);
     MrsZuhyoYRange(chart, d, g);
     n = std::clamp(n, 0, 9);
-    for (int q = 0; q < n; ++q) {
-        const double x = N(z.IMrsZuhyoData[q][0]);
+    std::vector<graph::GraphModel::PositionValue> values;
+    for (int q = 0; q < n; ++q)
+        values.push_back({graph::GraphModel::PlottedValue(z.IMrsZuhyoData[q][0]),
+                          graph::GraphModel::PlottedValue(z.IMrsZuhyoData[q][cell])});
+    chart.SetPoints(values);
+    for (int i = 0; i < chart.DataCount(); ++i) {
+        const int q = chart.PointSource[size_t(i)];
         const double kept = N(z.IMrsZuhyoData[9 + g][q]);
-        chart.PVal[q].X = x;
-        chart.TVal[q].X = kept == 0 ? x : kept;
-        const double measured = N(z.IMrsZuhyoData[q][cell]);
+        if (kept != 0)
+            chart.TVal[i].X = kept;
+        const double measured = chart.PVal[i].Y;
         double c = N(z.IMrsZuhyoData[9 + q][cell]);
         if (g >= 3 && c < 0)
             c = measured;
         if (c == 0)
             c = measured;
-        chart.PVal[q].Y = measured;
-        chart.TVal[q].Y = c;
+        chart.TVal[i].Y = c;
     }
     if (n >= 1)
         chart.RangeY = {GetRangeMax(z.IKijun[g]), GetRangeMin(z.IKijun[g])};
@@ -116,24 +187,35 @@ void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
 
 std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb)
 {
-    const double P = N(column[0]), Dt = N(column[1]), S = N(column[5]), F = N(column[6]), Gb = N(gb);
-    double D = N(column[2]), V = N(column[3]);
-    if (row == 3 && Dt != 0)
-        V = RoundKeta(1, (1 - D / Dt) * 100);
-    else if (row == 4)
-        D = RoundKeta(3, (1 - V / 100) * Dt);
-    const double va = Gb == 0 ? 0 : RoundKeta(1, P * D / Gb);
-    const double vma = va + V;
-    double saturation = vma == 0 ? 0 : RoundKeta(1, va / vma * 100);
-    if (!std::isfinite(saturation))
-        saturation = 0;
+    using graph::GraphModel;
+    const auto P = GraphModel::PlottedValue(column[0]), Dt = GraphModel::PlottedValue(column[1]);
+    const auto S = GraphModel::PlottedValue(column[5]), F = GraphModel::PlottedValue(column[6]);
+    const auto Gb = GraphModel::PlottedValue(gb);
+    auto D = GraphModel::PlottedValue(column[2]), V = GraphModel::PlottedValue(column[3]);
+    // Without what the other is computed from, the typed value stays.
+    if (row == 3 && D && Dt && *Dt != 0)
+        V = RoundKeta(1, (1 - *D / *Dt) * 100);
+    else if (row == 4 && V && Dt && *Dt != 0)
+        D = RoundKeta(3, (1 - *V / 100) * *Dt);
+    // The asphalt volume needs the content, the density and an asphalt density above 0; the saturation that and
+    // the voids. What cannot be computed stays blank: a blank is no value, where 0 would be plotted as one.
+    std::optional<double> saturation;
+    if (P && D && Gb && *Gb > 0 && V) {
+        const double va = RoundKeta(1, *P * *D / *Gb);
+        const double vma = va + *V;
+        if (vma != 0 && std::isfinite(va / vma))
+            saturation = RoundKeta(1, va / vma * 100);
+    }
+    const auto text = [](const char *format, const std::optional<double> &v) {
+        return v ? platform::Format(QString::fromLatin1(format), *v) : QString();
+    };
     std::array<QString, 8> out = column;
-    out[2] = platform::Format(QStringLiteral("%1.3f"), D);
-    out[3] = platform::Format(QStringLiteral("%1.1f"), V);
-    out[4] = platform::Format(QStringLiteral("%1.1f"), saturation);
-    out[5] = platform::Format(QStringLiteral("%1.2f"), S);
-    out[6] = platform::Format(QStringLiteral("%1.0f"), F);
-    out[7] = F == 0 ? QStringLiteral("0.00") : platform::Format(QStringLiteral("%1.2f"), S / F);
+    out[2] = text("%1.3f", D);
+    out[3] = text("%1.1f", V);
+    out[4] = text("%1.1f", saturation);
+    out[5] = text("%1.2f", S);
+    out[6] = text("%1.0f", F);
+    out[7] = text("%1.2f", S && F && *F != 0 ? std::optional<double>(*S / *F) : std::nullopt);
     return out;
 }
 
@@ -149,13 +231,15 @@ TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges)
         if (!MrsKijunHasBound(in.kijun))
             continue;
         const double lo = rangeEnd(in.lower, keta), hi = rangeEnd(in.upper, keta);
-        k.rows[i] = {true, f2(lo), f2(hi)};
         k.anyCriterion = true;
-        // A curve that never enters its band has no range (both ends 0): no content meets that criterion.
+        // A curve that never enters its band has no range (both ends 0): no content meets that criterion, and its
+        // row shows no range rather than 0.00 to 0.00.
         if (in.lower == 0 && in.upper == 0) {
+            k.rows[i] = {true, QString(), QString()};
             outside << MrsPropertyName(int(i));
             continue;
         }
+        k.rows[i] = {true, f2(lo), f2(hi)};
         if (in.lower > k.lower && in.lower != 0) {
             k.lower = lo;
             lowerFrom = int(i);
@@ -178,13 +262,14 @@ TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges)
         k.why = QStringLiteral("%1の下限 %2 が%3の上限 %4 を上回るため、共通範囲がありません。")
                     .arg(MrsPropertyName(lowerFrom), f2(k.lower), MrsPropertyName(upperFrom), f2(k.upper));
     }
+    // Without a common range there are no ends to show (nor a centre): only the reason.
+    if (!k.forward)
+        return k;
     // The ends that a property found; never the open ends of no range at all.
     if (lowerFrom >= 0 && upperFrom >= 0) {
         k.lowerText = f2(k.lower);
         k.upperText = f2(k.upper);
     }
-    if (!k.forward)
-        return k;
     k.center = RoundKeta(2, (N(k.lowerText) + N(k.upperText)) / 2);
     const QString one = platform::Format(QStringLiteral("%1.1f"), RoundKeta(1, k.center));
     k.centerBox = one + QLatin1Char('(') + f2(k.center) + QLatin1Char(')');
@@ -203,7 +288,7 @@ TMrsKyotsuHani MrsKyotsuHani(const std::array<const graph::GraphModel *, kMrsCha
 
 void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
                          const std::array<const graph::GraphModel *, kMrsCharts> &charts,
-                         const std::array<QString, kMrsCharts> &kijun)
+                         const std::array<QString, kMrsCharts> &kijun, const std::vector<double> &contents)
 {
     const bool triangles = settingTrue("MrsKyotsuhaniHyouji");
     cv.fillRect(rt.Left, rt.Top, rt.Right, rt.Bottom);
@@ -213,13 +298,11 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
     const double H = rt.height() - h;
     const double r = H / 7;
 
-    const graph::GraphModel &first = *charts[0];
-    const int n0 = first.DataCount();
-    const double span = n0 > 0 ? first.PVal[n0 - 1].X - first.PVal[0].X : 0;
+    // Every row on the axis of the tested contents (a chart may lack a point where its value is blank).
+    const double first = contents.empty() ? 0 : contents.front();
+    const double span = contents.empty() ? 0 : contents.back() - first;
     const double s = W / (span + 0.4);
-    const auto pixel = [&](const graph::GraphModel &chart, double v) {
-        return double(graph::Trunc(w + (v - (chart.PVal[0].X - 0.2)) * s));
-    };
+    const auto pixel = [&](double v) { return double(graph::Trunc(w + (v - (first - 0.2)) * s)); };
 
     cv.rectangle(w, rt.Top, rt.Right, rt.Bottom - h);
     const platform::Brush brush = cv.brush();
@@ -246,8 +329,13 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
             UD = chart.RangeX[0];
         if (j == 6 || !MrsKijunHasBound(kijun[j]))
             continue;
+        // A curve that never enters its band has no range: no bar (not one at the content 0).
+        if (chart.RangeX[0] == 0 && chart.RangeX[1] == 0) {
+            closedLeft = closedRight = true;
+            continue;
+        }
         cv.setBrushColor(platform::colorFromNumber(colourSetting("GraphColorMrs")));
-        const double x1 = pixel(chart, chart.RangeX[1]), x2 = pixel(chart, chart.RangeX[0]);
+        const double x1 = pixel(chart.RangeX[1]), x2 = pixel(chart.RangeX[0]);
         cv.rectangle(x1, top, x2, bottom);
         if (triangles && chart.DataCount() > 0) {
             const auto outside = [&](double y) { return y > chart.RangeY[0] || y < chart.RangeY[1]; };
@@ -263,18 +351,20 @@ void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
         cv.brush() = brush;
     }
 
-    const graph::GraphModel &last = *charts[5];
-    for (int q = 0; q < last.DataCount(); ++q) {
-        const double x = pixel(last, last.PVal[q].X);
+    for (const double v : contents) {
+        const double x = pixel(v);
         cv.moveTo(x, rt.Top);
         cv.lineTo(x, rt.Bottom - h);
-        const QString label = platform::Format(QStringLiteral("%1.1f"), last.PVal[q].X);
+        const QString label = platform::Format(QStringLiteral("%1.1f"), v);
         cv.textOut(x - graph::Trunc(cv.textWidth(label) / 2.0), rt.Bottom - h, label);
     }
 
+    // The common bar only where the curve ranges overlap.
+    if (LD == -1e12 || UD == 1e12 || LD > UD)
+        return;
     const double top = rt.Top + graph::Trunc(r * 6), bottom = rt.Top + graph::Trunc(r * 7);
     cv.setBrushColor(platform::colorFromNumber(colourSetting("GraphColorMrsRange")));
-    const double x1 = pixel(last, LD), x2 = pixel(last, UD);
+    const double x1 = pixel(LD), x2 = pixel(UD);
     cv.rectangle(x1, top, x2, bottom);
     if (triangles) {
         if (!closedLeft)

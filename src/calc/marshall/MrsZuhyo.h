@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "graph/GraphTypes.h"
 
@@ -38,18 +39,31 @@ bool MrsKijunHasBound(const QString &kijun);
 // asphalt content is above 0: the points of the charts, taken from the first rows.
 int MrsZuhyoSetMeasured(TIPData &d);
 
+// The curves kept in the chart data table (the curve rows) were drawn through the measured points kept beside them
+// (the measured rows as the window last stored them). Before the measured rows are rebuilt from the Marshall blocks,
+// the kept curve of every chart whose points the blocks now give differently is dropped (its curve cells emptied),
+// so that the chart is drawn through its points as they are; a changed asphalt content or theoretical density moves
+// every chart. Values are compared in the chart's stored format, a blank and 0 alike (older files stored a blank
+// value as 0). Returns the names of the charts that had a curve kept and lost it.
+QStringList MrsZuhyoDropStaleCurves(TIPData &d);
+// The line the chart window shows after MrsZuhyoDropStaleCurves dropped these charts' curves; empty for none.
+QString MrsZuhyoRedrawnText(const QStringList &charts);
+
 // The manual Y range of chart g from the record (IMrsGraphYRangeCheck and the two texts).
 void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g);
 
-// Chart g from the chart data table: n points, PVal the measured values, TVal the curve points kept in the curve
-// rows (the measured value where none is kept; for stability, flow and S/F also where the kept one is negative),
-// the criterion band of IKijun[g], the manual Y range; OverRange is left to the caller (off).
+// Chart g from the chart data table: a point for each of the first n asphalt contents whose value is there (a blank
+// value gives no point: GraphModel::SetPoints; PointSource says which content each point is), PVal the measured
+// values, TVal the curve points kept in the curve rows (the measured value where none is kept; for stability, flow
+// and S/F also where the kept one is negative), the criterion band of IKijun[g], the manual Y range; OverRange is
+// left to the caller (off).
 void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n);
 
 // One asphalt content's column of the value grid (rows 0 content, 1 theoretical density, 2 density, 3 voids,
 // 4 saturation, 5 stability, 6 flow, 7 S/F) after an edit of `row`: row 3 recomputes the voids from the density,
-// row 4 the density from the voids; then the saturation and S/F follow, with gb the asphalt density. Rows 0 and 1
-// stay; what cannot be divided gives 0 ("0.00" for S/F).
+// row 4 the density from the voids (each stays as typed without what it is computed from); then the saturation
+// and S/F follow, with gb the asphalt density. Rows 0 and 1 stay. What cannot be computed (a blank it needs, an
+// asphalt density of 0, a division by 0) is left blank, never 0: a blank is no point on the charts.
 std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb);
 
 // The range of one property: its criterion and the range its curve found (RangeX[1] lower, RangeX[0] upper).
@@ -63,8 +77,9 @@ struct TMrsRangeInput {
 // showed: used false). Range ends are rounded to 0.05 with the setting MrsKyotsuhaniketa "true". With no property
 // the common range stays -1e12 .. 1e12, which is no range at all: its texts and the centre are then empty
 // (anyCriterion false), never the open ends or a centre of 0. A property whose curve never enters its band (range
-// 0 .. 0) leaves no common range: forward is false and why names it. So do ranges that do not overlap (why names
-// the two properties). Without a common range the centre is empty: no set asphalt content is taken from it.
+// 0 .. 0) has no range (its row's texts are empty) and leaves no common range: forward is false and why names it.
+// So do ranges that do not overlap (why names the two properties). Without a common range its texts and the centre
+// are empty, beside the reason: no range is shown where there is none, and no set content is taken from it.
 struct TMrsKyotsuHani {
     struct Row {
         bool used = false;
@@ -88,10 +103,11 @@ TMrsKyotsuHani MrsKyotsuHani(const std::vector<TMrsRangeInput> &ranges);
 TMrsKyotsuHani MrsKyotsuHani(const std::array<const graph::GraphModel *, kMrsCharts> &charts,
                              const std::array<QString, kMrsCharts> &kijun);
 
-// The range diagram of the six charts into rt: a row per property with the bar of its range (properties with a
-// bound only), the common row with the bar where all curve ranges overlap, the tested contents as vertical lines
-// labelled below, and with MrsKyotsuhaniHyouji "true" triangles at ends that stay open at the tested contents.
-// Colours from GraphColorMrs and GraphColorMrsRange; the canvas's brush colour is restored.
+// The range diagram of the six charts into rt over the tested asphalt contents (in order): a row per property
+// with the bar of its range (properties with a bound and a range only), the common row with the bar where the
+// curve ranges overlap (none where they do not), the contents as vertical lines labelled below, and with
+// MrsKyotsuhaniHyouji "true" triangles at ends that stay open at the tested contents. Colours from GraphColorMrs
+// and GraphColorMrsRange; the canvas's brush colour is restored.
 void DrawMrsRangeDiagram(platform::PageCanvas &cv, const graph::TRect &rt,
                          const std::array<const graph::GraphModel *, kMrsCharts> &charts,
-                         const std::array<QString, kMrsCharts> &kijun);
+                         const std::array<QString, kMrsCharts> &kijun, const std::vector<double> &contents);

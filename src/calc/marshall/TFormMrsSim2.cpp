@@ -542,7 +542,11 @@ void TFormMrsSim2::DrawKyotsuHani()
     for (int k = 0; k < kMrsCharts; ++k)
         kijun[size_t(k)] = d().KonGouKikaku.Kikakuti2[k].str();
     Image1->Clear();
-    DrawMrsRangeDiagram(Image1->Canvas(), Image1->ClipRect(), charts(), kijun);
+    // The simulation's graphs all plot every asphalt content of the series.
+    std::vector<double> contents;
+    for (int q = 0; q < MGraph[0]->DataCount(); ++q)
+        contents.push_back(MGraph[0]->PVal[size_t(q)].X);
+    DrawMrsRangeDiagram(Image1->Canvas(), Image1->ClipRect(), charts(), kijun, contents);
     Image1->update();
     // The graphs' values back into the value grid.
     const TMGraph &last = *MGraph[5];

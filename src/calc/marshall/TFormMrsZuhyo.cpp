@@ -1,6 +1,7 @@
 #include "calc/marshall/TFormMrsZuhyo.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -62,11 +63,11 @@ std::function<bool(const QString &)> &storedSimulationCheck()
 
 bool settingTrue(const char *name) { return ReadSettingString(QString::fromLatin1(name)) == QLatin1String("true"); }
 
-// A used value of the grid: blank counts 0, any other text must be a number.
-double gridNumber(const QString &text)
+// A used value of the grid: blank is no value (no point), any other text must be a number.
+std::optional<double> gridNumber(const QString &text)
 {
     if (text.trimmed().isEmpty())
-        return 0;
+        return std::nullopt;
     double v = 0;
     if (!TryStrToFloat(text, v))
         throw platform::CommandError(QStringLiteral("'%1' は浮動小数点数値として不正です").arg(text));
@@ -138,6 +139,10 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Label9->setWordWrap(true);
     Label9->setVisible(false);
     right->addWidget(Label9);
+    Label10 = Named<QLabel>("Label10", QString(), this);
+    Label10->setWordWrap(true);
+    Label10->setVisible(false);
+    right->addWidget(Label10);
     Image1 = new TChartPicture(this, QSize(300, 190));
     Image1->setObjectName(QStringLiteral("Image1"));
     right->addWidget(Image1);
@@ -232,6 +237,15 @@ std::array<const graph::GraphModel *, kMrsCharts> TFormMrsZuhyo::charts() const
     return c;
 }
 
+std::vector<double> TFormMrsZuhyo::contents() const
+{
+    std::vector<double> out;
+    for (int col = 2; col <= 10; ++col)
+        if (const auto v = graph::GraphModel::PlottedValue(Ad1->cells(col, 0)); v && *v > 0)
+            out.push_back(*v);
+    return out;
+}
+
 std::array<QString, kMrsCharts> TFormMrsZuhyo::gridCriteria() const
 {
     std::array<QString, kMrsCharts> k;
@@ -300,12 +314,16 @@ void TFormMrsZuhyo::showColumns(int n)
 void TFormMrsZuhyo::SetMrsData()
 {
     TIPData &data = d();
+    // A curve drawn for other results than the blocks give now is not used: the chart is drawn through its points.
+    if (const QString redrawn = MrsZuhyoRedrawnText(MrsZuhyoDropStaleCurves(data)); !redrawn.isEmpty()) {
+        Label10->setText(redrawn);
+        Label10->setVisible(true);
+    }
     const int n = MrsZuhyoSetMeasured(data);
     data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
     showColumns(n);
     for (int g = 0; g < kMrsCharts; ++g) {
         TMGraph &c = *MGraph[size_t(g)];
-        c.SetDataCount(n);
         MrsZuhyoFillChart(c, data, g, n);
         if (n >= 1)
             c.SetOverRange(false);
@@ -315,22 +333,21 @@ void TFormMrsZuhyo::SetMrsData()
 
 void TFormMrsZuhyo::SetData()
 {
+    // The columns of the tested contents, as the charts were filled from the record: a column without a
+    // theoretical density is still a tested content (its voids and saturation are blank, not the whole column).
+    int n = 0;
+    for (int col = 2; col <= 10; ++col)
+        if (StrToFloatOrZero(Ad1->cells(col, 0)) > 0)
+            ++n;
+    showColumns(n);
     for (int g = 0; g < kMrsCharts; ++g) {
         TMGraph &c = *MGraph[size_t(g)];
         MrsZuhyoYRange(c, d(), g);
-        for (int col = 2; col <= 10; ++col) {
-            Ad1->setColWidths(col, kValueColWidth);
-            if (Ad1->cells(col, 1).trimmed().isEmpty()) {
-                c.SetDataCount(col - 2);
-                for (int hidden = col; hidden <= 10; ++hidden)
-                    Ad1->setColWidths(hidden, 0);
-                break;
-            }
-        }
-        for (int j = 0; j < c.DataCount(); ++j) {
-            c.PVal[size_t(j)] = {gridNumber(Ad1->cells(j + 2, 0)), gridNumber(Ad1->cells(j + 2, gridRow(g)))};
-            c.TVal[size_t(j)] = c.PVal[size_t(j)];
-        }
+        // Every curve point back on its measured point; a blank value has none.
+        std::vector<graph::GraphModel::PositionValue> values;
+        for (int j = 0; j < n; ++j)
+            values.push_back({gridNumber(Ad1->cells(j + 2, 0)), gridNumber(Ad1->cells(j + 2, gridRow(g)))});
+        c.SetPoints(values);
         const QString kijun = Ad1->cells(1, gridRow(g));
         c.RangeY = {GetRangeMax(kijun), GetRangeMin(kijun)};
         drawChart(g, false);
@@ -376,7 +393,7 @@ void TFormMrsZuhyo::DisplayRangesGraph()
     for (int g = 0; g < kMrsCharts; ++g)
         kijun[size_t(g)] = d().IMrsZuhyo.IKijun[g].str();
     Image1->Clear();
-    DrawMrsRangeDiagram(Image1->Canvas(), Image1->ClipRect(), charts(), kijun);
+    DrawMrsRangeDiagram(Image1->Canvas(), Image1->ClipRect(), charts(), kijun, contents());
     Image1->update();
 }
 
@@ -411,9 +428,21 @@ void TFormMrsZuhyo::CopyFromForm()
         const int cell = MrsZuhyoCell(g);
         const QString mask = MrsZuhyoMask(g);
         for (int j = 0; j < 9; ++j) {
-            z.IMrsZuhyoData[9 + g][j] = platform::FormatFloat(QStringLiteral("0.000"), c.TVal[size_t(j)].X);
-            z.IMrsZuhyoData[9 + j][cell] = platform::FormatFloat(mask, c.TVal[size_t(j)].Y);
-            z.IMrsZuhyoData[j][cell] = platform::FormatFloat(mask, c.PVal[size_t(j)].Y);
+            // Each content's point where the chart has one; a tested content whose value is blank keeps it blank
+            // (no point, no curve point); the contents beyond the tested ones are written as 0.
+            const int i = c.PointOf(j);
+            const bool tested = StrToFloatOrZero(Ad1->cells(j + 2, 0)) > 0;
+            if (i < 0 && tested) {
+                z.IMrsZuhyoData[9 + g][j].clear();
+                z.IMrsZuhyoData[9 + j][cell].clear();
+                z.IMrsZuhyoData[j][cell].clear();
+                continue;
+            }
+            const graph::TDPoint curve = i < 0 ? graph::TDPoint{} : c.TVal[size_t(i)];
+            const graph::TDPoint measured = i < 0 ? graph::TDPoint{} : c.PVal[size_t(i)];
+            z.IMrsZuhyoData[9 + g][j] = platform::FormatFloat(QStringLiteral("0.000"), curve.X);
+            z.IMrsZuhyoData[9 + j][cell] = platform::FormatFloat(mask, curve.Y);
+            z.IMrsZuhyoData[j][cell] = platform::FormatFloat(mask, measured.Y);
         }
     }
     for (int j = 0; j < 9; ++j) {
@@ -443,6 +472,8 @@ void TFormMrsZuhyo::CopyFromForm()
 void TFormMrsZuhyo::FormShowData()
 {
     TIPData &data = d();
+    Label10->clear();
+    Label10->setVisible(false);
     const bool lag = settingTrue("MrsLineIsRag") || settingTrue("MrsLineIsRag2");
     for (int g = 0; g < kMrsCharts; ++g) {
         TMGraph &c = *MGraph[size_t(g)];
@@ -560,8 +591,9 @@ void TFormMrsZuhyo::GraphReset()
     density.GetSimulation();
     drawChart(0, false);
     for (int q = 0; q < density.DataCount(); ++q) {
-        Ad1->setCells(q + 2, 2, platform::FormatFloat(QStringLiteral("0.000"), density.PVal[size_t(q)].Y));
-        ReCalc(q + 2, 3);
+        const int col = density.PointSource[size_t(q)] + 2;
+        Ad1->setCells(col, 2, platform::FormatFloat(QStringLiteral("0.000"), density.PVal[size_t(q)].Y));
+        ReCalc(col, 3);
     }
     SetData();
     DisplayRanges();
@@ -578,8 +610,9 @@ void TFormMrsZuhyo::SimulationPreview(int g)
     c.SetSimulation();
     drawChart(g, false);
     for (int q = 0; q < c.DataCount(); ++q) {
-        Ad1->setCells(q + 2, gridRow(g), platform::FormatFloat(QStringLiteral("0.000"), c.PVal[size_t(q)].Y));
-        ReCalc(q + 2, g + 3);
+        const int col = c.PointSource[size_t(q)] + 2;
+        Ad1->setCells(col, gridRow(g), platform::FormatFloat(QStringLiteral("0.000"), c.PVal[size_t(q)].Y));
+        ReCalc(col, g + 3);
     }
     SetData();
     DisplayRanges();
@@ -604,21 +637,18 @@ void TFormMrsZuhyo::OpenZoom(int g)
     const int n = MrsZuhyoSetMeasured(data);
     data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
     showColumns(n);
-    z.SetDataCount(n);
     zoom->GIndex = g >= 1 && g <= 5 ? g : 0;
     zoom->Label1->setText(MrsPropertyName(g));
-    const TIMrsZuhyo &table = data.IMrsZuhyo;
-    const int cell = MrsZuhyoCell(g);
-    for (int q = 0; q < n; ++q) {
-        z.PVal[size_t(q)] = chart.PVal[size_t(q)];
-        z.TVal[size_t(q)] = chart.TVal[size_t(q)];
+    // An enlarged copy of the chart as it stands: its points (a content whose value is blank has none, as on the
+    // chart) and its curve points.
+    z.SetDataCount(chart.DataCount());
+    z.PVal = chart.PVal;
+    z.TVal = chart.TVal;
+    z.PointSource = chart.PointSource;
+    for (int q = 0; q < z.DataCount(); ++q)
         if (z.TVal[size_t(q)].X == 0)
             z.TVal[size_t(q)].X = z.PVal[size_t(q)].X;
-        const double measured = StrToFloatOrZero(table.IMrsZuhyoData[q][cell]);
-        const double kept = StrToFloatOrZero(table.IMrsZuhyoData[9 + q][cell]);
-        z.PVal[size_t(q)].Y = measured;
-        z.TVal[size_t(q)].Y = kept == 0 ? measured : kept;
-    }
+    const TIMrsZuhyo &table = data.IMrsZuhyo;
     z.MokuhyoKugekirituFlg = g == 1;
     z.MokuhyoKugekiritu = g == 1 ? StrToFloatOrZero(Edit3->text()) : 0;
     z.RangeY = {GetRangeMax(table.IKijun[g]), GetRangeMin(table.IKijun[g])};

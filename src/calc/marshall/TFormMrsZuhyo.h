@@ -28,6 +28,10 @@ class Grid;
 // content IMrsZuhyo.ICenter. Values can be edited (Enter recalculates the column) and curve points dragged or moved
 // in the enlarged chart; "次へ＞" is enabled only while the common range is not empty. "＜前へ" puts IMrsZuhyo back
 // as it was shown; closing the window keeps what was computed. The computation is MrsZuhyo.
+//
+// A curve kept in the record is used only while the points it was drawn through are the results as they are: a
+// chart whose results changed since (a specimen, a theoretical density, an asphalt content) is drawn through its
+// points again, and Label10 says so. A value left blank has no point on its chart.
 class TFormMrsZuhyo : public TDesignStepForm {
     Q_OBJECT
 public:
@@ -40,6 +44,7 @@ public:
     QLineEdit *Edit1 = nullptr;      // asphalt density Gb
     QLineEdit *Edit2 = nullptr;      // centre of the common range
     QLabel *Label9 = nullptr;        // says that the 規格 has no bounded criterion (no common range, no centre)
+    QLabel *Label10 = nullptr;       // says which curves were redrawn because the results changed under them
     QLineEdit *Edit3 = nullptr;      // target air voids
     QPlainTextEdit *Memo1 = nullptr; // "記事"
     QCheckBox *CheckBox1 = nullptr;  // "グラフの表示範囲を手動で設定する"
@@ -95,6 +100,8 @@ private:
     TIPData &d() const;
     std::array<const graph::GraphModel *, kMrsCharts> charts() const;
     std::array<QString, kMrsCharts> gridCriteria() const;
+    // The tested asphalt contents, in the order of the grid's columns.
+    std::vector<double> contents() const;
     void drawChart(int g, bool setKind);
     void showColumns(int n);
     void gridEnter();

@@ -7,6 +7,7 @@
 #include "calc/mix/TRironMaxCalc.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
+#include "platform/NumberInput.h"
 #include "platform/DelphiFormat.h"
 #include "record/TPrintHaigoritu.h"
 #include "core/NumberShorthands.h"
@@ -83,6 +84,31 @@ QString MrsSpecimenMassesImpossible(int specimen, const QString &air, const QStr
     return {};
 }
 
+QString MrsSpecimenDensityImpossible(int specimen, double density, double theoretical, const QString &entries)
+{
+    const double bound = platform::kDensity.max;
+    const bool aboveTheoretical = theoretical > 0 && density > theoretical;
+    if (!aboveTheoretical && density <= bound)
+        return {};
+    const QString head = QStringLiteral("供試体%1の密度が %2 g/cm3 になります（%3）。").arg(specimen).arg(mask("0.000", density), entries);
+    if (aboveTheoretical)
+        return head + QStringLiteral("混合物の密度は理論最大密度 %1 g/cm3 を超えません。"
+                                     "質量の入力か、理論最大密度（配合・密度）を見直してください。")
+                          .arg(mask("0.000", theoretical));
+    return head + QStringLiteral("混合物の密度が %1 g/cm3 を超えることはありません。質量の入力を見直してください。")
+                      .arg(platform::FloatToStr(bound));
+}
+
+QString MrsAsphaltDensityImpossible(double a)
+{
+    const double bound = platform::kDensity.max;
+    if (a > 0 && a <= bound)
+        return {};
+    return QStringLiteral("アスファルトの密度 A が %1 のため、アスファルト容積率・骨材間隙率・飽和度を求められません。"
+                          "A は 0 より大きく %2 g/cm3 以下の値です。アスファルトの密度（試験値）を確認してください。")
+        .arg(a == 0 ? QStringLiteral("0（空欄）") : platform::FloatToStr(a), platform::FloatToStr(bound));
+}
+
 QString MrsVoidsImpossible(double density, double theoretical, double voids)
 {
     if (voids >= 0)
@@ -129,7 +155,21 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
             positive(v[4], RoundKeta(1, N(v[3]) - N(v[2])), 1);
         }
         const double volume = N(v[4]);
-        positive(v[5], volume == 0 ? 0 : RoundKeta(3, N(v[1]) / volume), 3);
+        const double density = volume == 0 ? 0 : RoundKeta(3, N(v[1]) / volume);
+        // A density no mix can have comes from a mistyped entry: the specimen and its entries are named, and
+        // neither its volume nor its density is kept, so nothing computed from them reaches the means.
+        const QString entries =
+            nogisu ? QStringLiteral("空中質量 %1 g、平均厚 %2 cm、直径 %3 cm").arg(v[1].str(), v[0].str(), v[2].str())
+                   : QStringLiteral("空中質量 %1 g、水中質量 %2 g、表乾質量 %3 g").arg(v[1].str(), v[2].str(), v[3].str());
+        if (const QString w = MrsSpecimenDensityImpossible(specimen, density, N(b.IRironMitudo), entries);
+            density > 0 && !w.isEmpty()) {
+            if (why.isEmpty())
+                why = w;
+            v[4].clear();
+            v[5].clear();
+        } else {
+            positive(v[5], density, 3);
+        }
         if (N(v[5]) > 0) {
             sumDensity += N(v[5]);
             ++nDensity;
@@ -174,11 +214,17 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
         clearVolumetric(b, true);
         return why;
     }
-    b.IAsYosekiRitu = mask("0.0", AsMitu == 0 ? 0 : RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
+    // Without a possible asphalt density A there is no asphalt volume, so no VMA and no saturation; the voids do
+    // not need it.
+    const QString asphalt = MrsAsphaltDensityImpossible(AsMitu);
+    if (asphalt.isEmpty())
+        b.IAsYosekiRitu = mask("0.0", RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
+    else
+        b.IAsYosekiRitu.clear();
     const double riron = N(b.IRironMitudo);
     if (riron <= 0) {
         clearVolumetric(b, false);
-        return why;
+        return why.isEmpty() ? asphalt : why;
     }
     // Voids below 0 (a theoretical density below the specimens') and a saturation above 100 % are not written.
     const double voids = RoundKeta(1, (1 - N(b.IJituMituHeikin) / riron) * 100);
@@ -187,6 +233,11 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
         return why.isEmpty() ? v : why;
     }
     b.IKugekiritu = mask("0.0", voids);
+    if (!asphalt.isEmpty()) {
+        b.IKotuKangeki.clear();
+        b.IHowado.clear();
+        return why.isEmpty() ? asphalt : why;
+    }
     b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
     const double vma = N(b.IKotuKangeki);
     const double saturation = vma == 0 ? 0 : RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100);
@@ -231,6 +282,9 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
     TIMrs &m = d.IMrs;
     TMrs mrs;
     mrs.AsMitu = N(m.IAsHijyu);
+    // An impossible asphalt density is said once, for the whole test, ahead of any block's reason.
+    const QString asphalt = MrsAsphaltDensityImpossible(mrs.AsMitu);
+    bool asphaltUsed = false;
     mrs.AnteidoInput = m.IAnteidoKeisanFlg;
     for (int i = 0; i <= 12; ++i) {
         TIMrsData &block = m.IMrsData[i];
@@ -240,7 +294,9 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
                 block.IRironMitudo = d.IRironMax.IRironSaidai[i];
             else
                 block.IRironMitudo = mask("0.000", TMrs::GetRironSaidai(d, adopted, N(block.IAsRyo)));
-            if (const QString w = mrs.Keisan(block, m.INogisu); !w.isEmpty() && why.isEmpty())
+            if (const QString w = mrs.Keisan(block, m.INogisu); !asphalt.isEmpty() && w == asphalt)
+                asphaltUsed = true;
+            else if (!w.isEmpty() && why.isEmpty())
                 why = MrsBlockName(d, i) + QStringLiteral("：") + w;
             // Specimens of a content with no theoretical density because no mix can have it: the voids are left
             // empty, and the design entry that makes it impossible is said. (A block without a content is not
@@ -259,7 +315,7 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
     }
     m.ISitunaiZanAntei = residual(m.IMrsData[10], m.IMrsData[9]);
     m.IPlantZanAntei = residual(m.IMrsData[12], m.IMrsData[11]);
-    return why;
+    return asphaltUsed ? asphalt : why;
 }
 
 void MrsSByF(TIMrsData &b)

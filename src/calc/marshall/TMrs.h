@@ -26,8 +26,10 @@ public:
     // stability by those with a stability above 0; the mean flow by those with a flow above 0 (a negative flow is
     // neither summed nor counted). Needs IRironMitudo set; never touches ISByF or the specimens' S/F.
     // Figures no specimen can have are not written: a specimen whose masses cannot be (MrsSpecimenMassesImpossible)
-    // gets no volume or density, voids below 0 and a saturation above 100 % leave the volumetric values empty.
-    // Returns why, naming the first such entry; empty when every figure could be written.
+    // or whose density cannot be (MrsSpecimenDensityImpossible) gets no volume or density, an asphalt density A
+    // that cannot be (MrsAsphaltDensityImpossible) leaves the asphalt volume, VMA and saturation empty, voids below
+    // 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first such entry;
+    // empty when every figure could be written.
     QString Keisan(TIMrsData &block, bool nogisu) const;
 
     // The theoretical maximum density for asphalt content f (inner %), rounded to three decimals, by the mix's
@@ -53,6 +55,12 @@ QString MrsBlockName(const TIPData &d, int block);
 // The masses of specimen n (SSD method; not weighed while the SSD mass is empty): 0 < mass in water < mass in air
 // <= SSD mass.
 QString MrsSpecimenMassesImpossible(int specimen, const QString &air, const QString &water, const QString &ssd);
+// The density of specimen n (entries: its masses, or its mass and sizes, as the message names them): more than 0,
+// not above the theoretical maximum density when one is known (theoretical > 0; equal is a mix without voids), and
+// never above the largest density the program takes for any material (platform::kDensity.max).
+QString MrsSpecimenDensityImpossible(int specimen, double density, double theoretical, const QString &entries);
+// The asphalt density A of the asphalt volume: more than 0 and within the program's density bound.
+QString MrsAsphaltDensityImpossible(double a);
 // Air voids from the mean density and the theoretical maximum density: 0 or more.
 QString MrsVoidsImpossible(double density, double theoretical, double voids);
 // Saturation: 0 to 100 %.

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "calc/marshall/MrsZuhyo.h"
 #include "core/NumberText.h"
@@ -38,20 +39,22 @@ struct EndTests {
     int n;
     static bool hasKijun(const QString &k) { return !k.isEmpty() && k != QLatin1String("-"); }
     QString kijun(int p) const { return D.IMrsZuhyo.IKijun[p].str(); }
-    double value(int p, bool last) const
+    // The chart's value at the first (last) content; none where it is blank (the chart has no point there).
+    std::optional<double> value(int p, bool last) const
     {
         const auto &z = D.IMrsZuhyo.IMrsZuhyoData;
         if (p == 5)
-            return sbyfHidden() ? 0 : StrToFloatOrZero(z[last ? n - 1 : 0][16].str());
-        return StrToFloatOrZero(z[last ? 8 + n : 9][MrsZuhyoCell(p)].str());
+            return sbyfHidden() ? std::optional<double>(0)
+                                : graph::GraphModel::PlottedValue(z[last ? n - 1 : 0][16].str());
+        return graph::GraphModel::PlottedValue(z[last ? 8 + n : 9][MrsZuhyoCell(p)].str());
     }
     bool holds(int p, bool last) const
     {
         const QString k = kijun(p);
         if (!hasKijun(k))
             return false;
-        const double v = value(p, last);
-        return GetRangeMin(k) <= v && v <= GetRangeMax(k);
+        const std::optional<double> v = value(p, last);
+        return v && GetRangeMin(k) <= *v && *v <= GetRangeMax(k);
     }
     bool all(bool last) const
     {
@@ -247,6 +250,15 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     const int colourMrs = StrToIntOrZero(ReadSettingString(QStringLiteral("GraphColorMrs")));
     const int colourRange = StrToIntOrZero(ReadSettingString(QStringLiteral("GraphColorMrsRange")));
     auto blank = [](const QString &t) { return t.trimmed().isEmpty(); };
+    // A range from 0 to 0, or with its lower end above its upper end, is none (older records stored so a property
+    // whose curve never met its band, and a common range that did not exist): no bar and no text, as for a range
+    // not stored.
+    auto noRange = [&](const QString &lo, const QString &hi) {
+        if (blank(lo) || blank(hi))
+            return false;
+        const double l = StrToFloatOrZero(lo), h = StrToFloatOrZero(hi);
+        return (l == 0 && h == 0) || l > h;
+    };
     // Row i: the bar over lo..hi, clipped to the bar area, with open ends as arrow heads.
     auto bar = [&](int i, const QString &loText, const QString &hiText, bool openLo, bool openHi, int colour,
                    PenWeight pen) {
@@ -269,11 +281,12 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
         if (i == 5 && hide)
             continue;
         const QString lo = Z.IRange[0][i].str(), hi = Z.IRange[1][i].str();
-        if (blank(lo) || blank(hi))
+        if (blank(lo) || blank(hi) || noRange(lo, hi))
             continue;
         bar(i, lo, hi, ends.holds(i, false), ends.holds(i, true), colourMrs, PenWeight::Rule);
     }
-    const QString kLo = Z.IKyotsu[0].str(), kHi = Z.IKyotsu[1].str();
+    const bool kyotsu = !noRange(Z.IKyotsu[0].str(), Z.IKyotsu[1].str());
+    const QString kLo = kyotsu ? Z.IKyotsu[0].str() : QString(), kHi = kyotsu ? Z.IKyotsu[1].str() : QString();
     const bool allFirst = ends.all(false), allLast = ends.all(true);
     // Without a common range there is nothing to place (no zero-width bar at the value 0); the control draws every
     // bar with the thick rule.
@@ -336,6 +349,8 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
         const bool common = i == 6;
         const QString lo = common ? kLo : Z.IRange[0][i].str();
         const QString hi = common ? kHi : Z.IRange[1][i].str();
+        if (noRange(lo, hi))
+            continue;
         const bool openLo = kyotsuHyouji && (common ? allFirst : ends.holds(i, false));
         const bool openHi = kyotsuHyouji && (common ? allLast : ends.holds(i, true));
         const bool hasLo = !blank(lo) && !openLo, hasHi = !blank(hi) && !openHi;
