@@ -422,8 +422,7 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
     if (recycled) {
         sumFixed += recycledBinder(as, asOuter);
     } else if (colMod > 0) {
-        const double m = modifierShares(as);
-        set(colAs, RowSet, dosedText(numOnly(as) - m));
+        asphaltRest(as, modifierShares(as));
     } else {
         set(colAs, RowSet, fmt(asValue));
     }
@@ -494,7 +493,7 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
 {
     const double outerBase = 100 + asOuter;
     const auto toInner = [outerBase](double outer) { return float(RK(2, safeDiv(outer * 100, outerBase))); };
-    const double mi = modifierShares(as);
+    std::vector<BinderCol> parts = modifierShares(as);
     // Every recycled aggregate's share (its old asphalt included) and the old asphalt it brings in, outer and
     // inner: all of that old asphalt is binder already in the mix, as the new asphalt amount and the laboratory
     // mix count it.
@@ -525,15 +524,17 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
             set(colAdd, RowSet, F2(ai));
         }
     }
-    set(LastKubunCol(zkAsfalt), RowSet, dosedText(RK(DosedDecimals(d_), numOnly(as) - mi - oi - ai)));
+    // The old asphalt and the recycling additive as computed, then the dosed parts, which may take a residue.
+    parts.insert(parts.begin(), {{0, {oi, oi, false}}, {0, {ai, ai, false}}});
+    asphaltRest(as, parts);
 
     return aggregatePart;
 }
 
-double TRironMaxCalc::modifierShares(const QString &as)
+std::vector<TRironMaxCalc::BinderCol> TRironMaxCalc::modifierShares(const QString &as)
 {
     // Each modifier column by the mixing ratio of the modifier slot carrying its name (ModifierSlot).
-    double sum = 0;
+    std::vector<BinderCol> parts;
     unsigned taken = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         if (kind(c) != zkGom)
@@ -541,11 +542,25 @@ double TRironMaxCalc::modifierShares(const QString &as)
         const int slot = ModifierSlot(d_, cellAt(c, RowName), taken);
         if (slot >= 0)
             taken |= 1u << slot;
-        const double m = ModifierShare(d_, ModifierRate(d_, slot), numOnly(as)).inner;
-        set(c, RowSet, dosedText(m));
-        sum += m;
+        const double rate = ModifierRate(d_, slot);
+        const TDosedShare m = ModifierShare(d_, rate, numOnly(as));
+        set(c, RowSet, dosedText(m.inner));
+        parts.push_back({c, {m.inner, m.innerExact, rate > 0}});
     }
-    return sum;
+    return parts;
+}
+
+void TRironMaxCalc::asphaltRest(const QString &as, std::vector<BinderCol> parts)
+{
+    std::vector<TBinderPart> binder;
+    for (const BinderCol &p : parts)
+        binder.push_back(p.part);
+    const double whole = numOnly(as);
+    const TBinderRest rest = BinderRest(whole, whole, binder, DosedDecimals(d_));
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].col > 0 && binder[i].figure != parts[i].part.figure)
+            set(parts[i].col, RowSet, parts[i].twoDecimals ? F2(binder[i].figure) : dosedText(binder[i].figure));
+    set(LastKubunCol(zkAsfalt), RowSet, dosedText(rest.figure));
 }
 
 QString TRironMaxCalc::dosedText(double v) const { return DosedDecimals(d_) == 3 ? F3(v) : F2(v); }
@@ -599,18 +614,20 @@ void TRironMaxCalc::casePlain(const QString &as)
     const int colInner = lastInnerTenkaCol();
     const int colAs = LastKubunCol(zkAsfalt);
     bool lab = false;
-    double m = 0;
-    if (colMod > 0) {
-        m = modifierShares(as);
-        set(colAs, RowSet, dosedText(numOnly(as) - m));
-    }
+    std::vector<BinderCol> parts;
+    if (colMod > 0)
+        parts = modifierShares(as);
     if (colInner > 0) {
         // A laboratory-only additive is added on top: the asphalt keeps its share (less a modifier's).
         lab = hasShitsunaiInnerTenka();
-        const double t = DosedShare(d_, Z(d_.ITenkazairyoPer), numOnly(as), 2).inner;
-        set(colInner, RowSet, F2(t));
-        set(colAs, RowSet, dosedText(numOnly(as) - m - (lab ? 0 : t)));
+        const double rate = Z(d_.ITenkazairyoPer);
+        const TDosedShare t = DosedShare(d_, rate, numOnly(as), 2);
+        set(colInner, RowSet, F2(t.inner));
+        if (!lab)
+            parts.push_back({colInner, {t.inner, t.innerExact, rate > 0}, true});
     }
+    if (colMod > 0 || colInner > 0)
+        asphaltRest(as, parts);
     if (colMod == 0 && colInner == 0)
         set(colAs, RowSet, fmt(asValue));
 
