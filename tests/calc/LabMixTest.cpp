@@ -14,6 +14,7 @@
 #include "calc/mix/TRironMaxCalc.h"
 #include "calc/mix/TSinAsRyo.h"
 #include "calc/mix/TSitunai.h"
+#include "core/NumberText.h"
 #include "platform/Grid.h"
 #include "support/ScriptedResponder.h"
 
@@ -325,6 +326,7 @@ protected:
             d().IKotuhaigo.IGrid1[col][1] = QString::fromLatin1(st.ratio);
             d().IHijyuHosei.IGrid1[col + 1][0] = name;
             d().IHijyuHosei.IGrid1[col + 1][1] = QString::fromLatin1(st.ratio);
+            d().IHijyuHosei.IGrid1[col + 1][2] = QString::fromLatin1(st.m->density);
             ++col;
             addDensity(name, st.m->density);
         }
@@ -538,6 +540,85 @@ TEST_F(RealisticLabMix, AModifierHasOneFigureInEveryTableAndEveryColumnAddsUp)
             EXPECT_EQ(f2(binderOuter), f2(v(s.ISaiAsRyo[0])));
             EXPECT_EQ(f2(v(s.IGokei[1])), "100.00");
             EXPECT_EQ(f2(v(s.ISaiAsRyo[1])), f2(content.toDouble()));
+        }
+    }
+}
+
+// Binder parts dosed at rates that make up the whole asphalt (two modifiers at 50 % and 50 %, or 70 % and 30 %, with
+// two or three decimals): there is no new asphalt, whatever the rounding of their figures (parts of 2.09 + 2.09 of
+// an outer content of 4.17, 2.78 + 2.78 of 5.55), and the new asphalt amount, the theoretical maximum density and
+// the laboratory mix give the one answer 0 at every content, never a refusal in one and a figure in another. Each
+// modifier has one figure in every table and every column adds up to its content. The asphalt has no density
+// here, so that a rounding residue taken for asphalt would be refused for want of one.
+TEST_F(RealisticLabMix, BinderPartsMakingUpTheWholeAsphaltLeaveNoNewAsphaltInEveryTable)
+{
+    using namespace labmix;
+    const std::vector<Start> blend = {{&k6, "38.0"}, {&k7, "20.0"}, {&kCoarseSand, "36.0"}, {&kStoneDust, "6.0"}};
+    const struct {
+        RealisticMix mix;
+        bool threeDecimals;
+    } cases[] = {
+        {{"modifiers 50 % + 50 %", blend, "", false, false, "50", "50"}, false},
+        {{"modifiers 70 % + 30 %", blend, "", false, false, "70", "30"}, false},
+        {{"modifiers 50 % + 50 %, three decimals", blend, "", false, false, "50", "50"}, true},
+        {{"modifiers 50 % + 50 %, F/A 1.2", blend, "1.2", false, false, "50", "50"}, false},
+    };
+    const char *contents[] = {"4.0", "4.26", "4.5", "5.0", "5.55", "6.0", "7.3"};
+    const auto v = [](const auto &text) { return StrToFloatOrZero(QString(text)); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mix.label);
+        build(c.mix);
+        WriteSettingString(QStringLiteral("KaisituKetaCheck"), c.threeDecimals ? QStringLiteral("true") : QString());
+        const int dec = c.threeDecimals ? 3 : 2;
+        const auto text = [dec](double x) { return QString::number(x, 'f', dec).toStdString(); };
+        d().ISaiyoHijyu.IHijyu[0] = QStringLiteral("0"); // the asphalt
+        for (const char *content : contents) {
+            SCOPED_TRACE(content);
+            const double a = QString::fromLatin1(content).toDouble();
+            // The new asphalt amount with the content typed.
+            TSinAsRyoSheet sheet = TSinAsRyo::FromRecord(d());
+            for (int col = 1; col <= 9; ++col)
+                sheet.at(col, TSinAsRyo::RowAsUti).clear();
+            sheet.at(1, TSinAsRyo::RowAsUti) = QString::fromLatin1(content);
+            TSinAsRyo::Keisan(d(), sheet);
+            EXPECT_TRUE(sheet.impossible.isEmpty()) << sheet.impossible.toStdString();
+            const auto cell = [&sheet](int row) { return StrToFloatOrZero(sheet.at(1, row)); };
+            EXPECT_EQ(text(cell(TSinAsRyo::RowSinAs)), text(0));
+            EXPECT_FALSE(sheet.at(1, TSinAsRyo::RowSinAs).isEmpty());
+            EXPECT_EQ(text(cell(TSinAsRyo::RowKai1Soto) + cell(TSinAsRyo::RowKai2Soto)), text(cell(TSinAsRyo::RowAsSoto)));
+            EXPECT_EQ(text(cell(TSinAsRyo::RowKai1Uti) + cell(TSinAsRyo::RowKai2Uti)), text(a));
+
+            // The theoretical maximum density.
+            THijyuHosei adopted;
+            TSitunai::AdoptBlend(d(), adopted);
+            TRironMaxCalc calc(d(), adopted, false);
+            calc.ToZr();
+            calc.Calc(QString::fromLatin1(content));
+            EXPECT_TRUE(calc.Impossible().isEmpty()) << calc.Impossible().toStdString();
+            EXPECT_EQ(text(share(calc, d().AsKikaku.AsfaltName.str())), text(0));
+            EXPECT_EQ(text(share(calc, QStringLiteral("改質剤A"))), text(cell(TSinAsRyo::RowKai1Uti)));
+            EXPECT_EQ(text(share(calc, QStringLiteral("改質剤B"))), text(cell(TSinAsRyo::RowKai2Uti)));
+            EXPECT_FALSE(calc.Density().isEmpty());
+
+            // The laboratory mix at the same content.
+            const QString why = TSitunai::SetSyokiti(d(), a, adopted);
+            EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+            const TISitunai &s = d().ISitunai;
+            EXPECT_EQ(text(v(s.IAsfalt.Soto)), text(0));
+            EXPECT_EQ(text(v(s.IAsfalt.Uti)), text(0));
+            EXPECT_EQ(text(v(s.IKaisitu[0].Soto)), text(cell(TSinAsRyo::RowKai1Soto)));
+            EXPECT_EQ(text(v(s.IKaisitu[0].Uti)), text(cell(TSinAsRyo::RowKai1Uti)));
+            EXPECT_EQ(text(v(s.IKaisitu[1].Soto)), text(cell(TSinAsRyo::RowKai2Soto)));
+            EXPECT_EQ(text(v(s.IKaisitu[1].Uti)), text(cell(TSinAsRyo::RowKai2Uti)));
+            EXPECT_EQ(text(v(s.ISaiAsRyo[0])), text(cell(TSinAsRyo::RowAsSoto)));
+            EXPECT_EQ(text(v(s.ISaiAsRyo[1])), text(a));
+            // The mix as the theoretical maximum density shares it out. (A content of two decimals leaves the mix
+            // a few hundredths short of 100 there: the new aggregate that takes the residue keeps one decimal.)
+            double shares = 0;
+            for (int col = TRironMaxCalc::kFirstCol; col <= TRironMaxCalc::kLastCol; ++col)
+                shares += StrToFloatOrZero(calc.KeisanHyo(col, TRironMaxCalc::RowSet));
+            EXPECT_EQ(text(v(s.IGokei[1])), text(shares));
+            EXPECT_EQ(TSitunai::Table(d()).density.toStdString(), calc.Density().toStdString());
         }
     }
 }

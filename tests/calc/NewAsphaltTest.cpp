@@ -279,6 +279,8 @@ TEST_F(NewAsphalt, ImpossibleDesignsAreSaidAndNeverStored)
     };
     const Case cases[] = {
         {"old asphalt beyond the content", "100.0", "5.0", "3.5", "", "", "", "新アスファルト量が -1.63％"},
+        // The content as its field shows it, with its decimal.
+        {"old asphalt beyond a whole-number content", "100.0", "5.0", "4", "", "", "", "アスファルト量 4.0％ では新アスファルト量が -1.09％"},
         {"an old-asphalt content near 100 %", "30.0", "99.9", "5.0", "", "", "", "新アスファルト量が"},
         {"an aggregate of old asphalt only", "30.0", "100", "5.0", "", "", "", "旧アス含有量 100％"},
         {"a negative old-asphalt content", "30.0", "-5", "5.0", "", "", "", "旧アス含有量 -5％"},

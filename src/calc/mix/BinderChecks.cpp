@@ -1,5 +1,7 @@
 #include "calc/mix/BinderChecks.h"
 
+#include "calc/mix/BinderShares.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -76,5 +78,5 @@ QString NewAsphaltImpossible(double asInner, double newAsphalt)
     return QStringLiteral("アスファルト量 %1％ では新アスファルト量が %2％ になります。再生骨材の旧アスファルトと"
                           "再生添加剤、改質剤・添加材料だけでアスファルト量を超えています。アスファルト量を上げるか、"
                           "再生骨材の配合率・旧アス含有量、混入率を見直してください。")
-        .arg(num(asInner), platform::FormatFloat(QStringLiteral("0.00"), newAsphalt));
+        .arg(ContentText(asInner), platform::FormatFloat(QStringLiteral("0.00##"), newAsphalt));
 }

@@ -2,6 +2,8 @@
 
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
+#include "calc/mix/BlendGradation.h"
+#include "calc/mix/DensityChecks.h"
 
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
@@ -382,27 +384,66 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
             continue;
         if (kind(c) == zkAsfalt)
             return NewAsphaltImpossible(asInner, share);
-        return QStringLiteral("アスファルト量 %1％ では材料「%2」の配合率が %3％ になります。固定した材料と石粉、"
-                              "アスファルトの配合率だけで 100％ を超えています。固定した配合率を見直してください。")
-            .arg(platform::FloatToStr(asInner), cellAt(c, RowName), text);
+        return QStringLiteral("アスファルト量 %1％ では材料「%2」の配合率が %3％ になります。%4")
+            .arg(ContentText(asInner), cellAt(c, RowName), text, whyShareBelowZero());
     }
     // A material with a share adds its share to Σ share; without a density it adds nothing to ΣK, and the density
     // comes out far above any mix. A material without a share needs no density.
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const QString &share = cellAt(c, RowSet);
         const QString &density = cellAt(c, RowMitsudo);
-        if (numOnly(share) == 0 || numOnly(density) > 0)
+        if (numOnly(share) == 0 || DensityUsable(density))
             continue;
         const QString where = kind(c) == zkSaiseiTenkazai ? QStringLiteral("再生添加剤の試験値")
                                                           : QStringLiteral("「計算に用いる材料の密度」");
-        const QString what = density.trimmed().isEmpty()
-                                 ? QStringLiteral("密度がありません")
-                                 : QStringLiteral("密度「%1」は 0 より大きい数ではありません").arg(density);
-        return QStringLiteral("アスファルト量 %1％ で配合率 %2％ の材料「%3」の%4。密度のない材料があると理論最大密度は"
-                              "求まりません。%5で 0 より大きい密度を入れてください。")
-            .arg(platform::FloatToStr(asInner), share, cellAt(c, RowName), what, where);
+        return QStringLiteral("アスファルト量 %1％ で配合率 %2％ の%3。密度のない材料があると理論最大密度は"
+                              "求まりません。%4で 0 より大きい密度を入れてください。")
+            .arg(ContentText(asInner), share, DensityUnusable(cellAt(c, RowName), density), where);
     }
-    return {};
+    // Nor does a material of the blend that the density correction left without a share because it had no density.
+    return BlendDensityMissing(blendDensities(), QStringLiteral("理論最大密度"),
+                               QStringLiteral("「計算に用いる材料の密度」"));
+}
+
+QString TRironMaxCalc::whyShareBelowZero() const
+{
+    // What takes more than the whole: blend ratios that do not add up to 100, fixed ratios, or the stone dust of
+    // the F/A ratio and the set values beside the asphalt.
+    std::vector<QString> ratios;
+    bool anyFixed = false;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const int k = kind(c);
+        if (k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai || k == zkSaiseiKotsuzai) {
+            ratios.push_back(cellAt(c, RowGanSekifun));
+            anyFixed |= fixed(c);
+        }
+    }
+    if (const QString sum = RatiosNot100Reason(ratios); !sum.isEmpty())
+        return QStringLiteral("骨材の%1。「密度補正」で配合率を見直してください。").arg(sum);
+    if (anyFixed)
+        return QStringLiteral("固定した材料と石粉、アスファルトの配合率だけで 100％ を超えています。"
+                              "固定した配合率を見直してください。");
+    return QStringLiteral("石粉・顔料（F/A、設定値）とアスファルトの配合率だけで 100％ を超えています。"
+                          "F/A と顔料の設定値を見直してください。");
+}
+
+std::vector<TBlendDensity> TRironMaxCalc::blendDensities() const
+{
+    // The adopted blend with each material's ratio as entered (the correction may have made it 0) and its density
+    // used in calculation.
+    const std::vector<TBlendDensity> design = DesignBlend(d_);
+    std::vector<TBlendDensity> blend;
+    for (int i = 0; i < THijyuHosei::kSlots; ++i) {
+        const QString name = platform::Trim(adopted_.SaiyoHaigoritu[0][size_t(i)]);
+        if (name == kRironTotal)
+            break;
+        QString ratio = adopted_.SaiyoHaigoritu[1][size_t(i)];
+        for (const TBlendDensity &e : design)
+            if (e.name == name)
+                ratio = e.ratio;
+        blend.push_back({name, ratio, TSaiyoHijyu::GetHijyu(d_, name)});
+    }
+    return blend;
 }
 
 void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
@@ -422,8 +463,7 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
     if (recycled) {
         sumFixed += recycledBinder(as, asOuter);
     } else if (colMod > 0) {
-        const double m = modifierShares(as);
-        set(colAs, RowSet, dosedText(numOnly(as) - m));
+        asphaltRest(as, modifierShares(as));
     } else {
         set(colAs, RowSet, fmt(asValue));
     }
@@ -494,7 +534,7 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
 {
     const double outerBase = 100 + asOuter;
     const auto toInner = [outerBase](double outer) { return float(RK(2, safeDiv(outer * 100, outerBase))); };
-    const double mi = modifierShares(as);
+    std::vector<BinderCol> parts = modifierShares(as);
     // Every recycled aggregate's share (its old asphalt included) and the old asphalt it brings in, outer and
     // inner: all of that old asphalt is binder already in the mix, as the new asphalt amount and the laboratory
     // mix count it.
@@ -525,15 +565,17 @@ double TRironMaxCalc::recycledBinder(const QString &as, double asOuter)
             set(colAdd, RowSet, F2(ai));
         }
     }
-    set(LastKubunCol(zkAsfalt), RowSet, dosedText(RK(DosedDecimals(d_), numOnly(as) - mi - oi - ai)));
+    // The old asphalt and the recycling additive as computed, then the dosed parts, which may take a residue.
+    parts.insert(parts.begin(), {{0, {oi, oi, false}}, {0, {ai, ai, false}}});
+    asphaltRest(as, parts);
 
     return aggregatePart;
 }
 
-double TRironMaxCalc::modifierShares(const QString &as)
+std::vector<TRironMaxCalc::BinderCol> TRironMaxCalc::modifierShares(const QString &as)
 {
     // Each modifier column by the mixing ratio of the modifier slot carrying its name (ModifierSlot).
-    double sum = 0;
+    std::vector<BinderCol> parts;
     unsigned taken = 0;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         if (kind(c) != zkGom)
@@ -541,11 +583,25 @@ double TRironMaxCalc::modifierShares(const QString &as)
         const int slot = ModifierSlot(d_, cellAt(c, RowName), taken);
         if (slot >= 0)
             taken |= 1u << slot;
-        const double m = ModifierShare(d_, ModifierRate(d_, slot), numOnly(as)).inner;
-        set(c, RowSet, dosedText(m));
-        sum += m;
+        const double rate = ModifierRate(d_, slot);
+        const TDosedShare m = ModifierShare(d_, rate, numOnly(as));
+        set(c, RowSet, dosedText(m.inner));
+        parts.push_back({c, {m.inner, m.innerExact, rate > 0}});
     }
-    return sum;
+    return parts;
+}
+
+void TRironMaxCalc::asphaltRest(const QString &as, std::vector<BinderCol> parts)
+{
+    std::vector<TBinderPart> binder;
+    for (const BinderCol &p : parts)
+        binder.push_back(p.part);
+    const double whole = numOnly(as);
+    const TBinderRest rest = BinderRest(whole, whole, binder, DosedDecimals(d_));
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].col > 0 && binder[i].figure != parts[i].part.figure)
+            set(parts[i].col, RowSet, parts[i].twoDecimals ? F2(binder[i].figure) : dosedText(binder[i].figure));
+    set(LastKubunCol(zkAsfalt), RowSet, dosedText(rest.figure));
 }
 
 QString TRironMaxCalc::dosedText(double v) const { return DosedDecimals(d_) == 3 ? F3(v) : F2(v); }
@@ -599,18 +655,20 @@ void TRironMaxCalc::casePlain(const QString &as)
     const int colInner = lastInnerTenkaCol();
     const int colAs = LastKubunCol(zkAsfalt);
     bool lab = false;
-    double m = 0;
-    if (colMod > 0) {
-        m = modifierShares(as);
-        set(colAs, RowSet, dosedText(numOnly(as) - m));
-    }
+    std::vector<BinderCol> parts;
+    if (colMod > 0)
+        parts = modifierShares(as);
     if (colInner > 0) {
         // A laboratory-only additive is added on top: the asphalt keeps its share (less a modifier's).
         lab = hasShitsunaiInnerTenka();
-        const double t = DosedShare(d_, Z(d_.ITenkazairyoPer), numOnly(as), 2).inner;
-        set(colInner, RowSet, F2(t));
-        set(colAs, RowSet, dosedText(numOnly(as) - m - (lab ? 0 : t)));
+        const double rate = Z(d_.ITenkazairyoPer);
+        const TDosedShare t = DosedShare(d_, rate, numOnly(as), 2);
+        set(colInner, RowSet, F2(t.inner));
+        if (!lab)
+            parts.push_back({colInner, {t.inner, t.innerExact, rate > 0}, true});
     }
+    if (colMod > 0 || colInner > 0)
+        asphaltRest(as, parts);
     if (colMod == 0 && colInner == 0)
         set(colAs, RowSet, fmt(asValue));
 

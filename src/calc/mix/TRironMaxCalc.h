@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "calc/mix/BinderShares.h"
+#include "calc/mix/DensityChecks.h"
 #include "calc/mix/THijyuHosei.h"
 
 struct TIPData;
@@ -124,14 +126,29 @@ private:
     double recycledBinder(const QString &as, double asOuter);
     void caseRecycled(const QString &as, double asOuter);
     void casePlain(const QString &as);
+    // A part of the binder in the column col of the table, written with two decimals or those of the dosed parts.
+    struct BinderCol {
+        int col;
+        TBinderPart part;
+        bool twoDecimals = false;
+    };
     // Writes every modifier's share at asphalt content AS (the one figure every table shows, BinderShares.h) and
-    // returns their sum; 0 without a modifier.
-    double modifierShares(const QString &as);
+    // returns them as parts of the binder; none without a modifier.
+    std::vector<BinderCol> modifierShares(const QString &as);
+    // The asphalt's share at content AS: what the content leaves after the parts (BinderRest, the rule every table
+    // of the binder follows); a part that takes the rounding residue is written again. Below 0 when the parts
+    // exceed the content (impossibleShares then says so).
+    void asphaltRest(const QString &as, std::vector<BinderCol> parts);
     // A binder part's share as the table writes it: with the decimals of the dosed parts.
     QString dosedText(double v) const;
     void densityAndK();
     // The reason the shares of Calc cannot be, or empty.
     QString impossibleShares(double asInner) const;
+    // Why a material's share came out below 0, naming what to look at again: the adopted ratios that do not add up
+    // to 100, the fixed ratios, or the F/A ratio and the set values.
+    QString whyShareBelowZero() const;
+    // The materials of the adopted blend with their ratios as entered and their densities used in calculation.
+    std::vector<TBlendDensity> blendDensities() const;
 
     const TIPData &d_;
     THijyuHosei adopted_;

@@ -2,6 +2,7 @@
 
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
+#include "calc/mix/DensityChecks.h"
 
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -68,6 +69,8 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
         if (s.impossible.isEmpty())
             s.impossible = why;
     };
+    // The adopted ratios the old asphalt is taken from leave out no material for want of a density.
+    say(DesignDensityMissing(d, TDensityStage::Correction));
     // The old asphalt the recycled aggregates bring in, outer % of the aggregate. A content outside 0 to below
     // 100 % leaves no aggregate (or less than none) to hold it: there is no old asphalt to add.
     const QString oldWhy = OldAsphaltContentImpossible(d);
@@ -121,26 +124,54 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
         s.at(c, RowAsSoto) = fmt(dec, BinderOuter(d, a));
         const double b = Z(s.at(c, RowAsSoto));
 
-        // A modifier's outer amount follows its ratio; without a ratio it is the amount typed.
+        // A modifier's outer amount follows its ratio; without a ratio it is the amount typed. Its figures outer and
+        // inner as the binder's parts (BinderRest), the typed amount taken as it is.
+        struct Modifier {
+            bool present;
+            int rowSoto, rowUti;
+            TBinderPart outer, inner;
+        };
         const auto modifier = [&](bool present, double k, int rowSoto, int rowUti) {
+            Modifier m{present, rowSoto, rowUti, {}, {}};
+            if (!present) {
+                s.at(c, rowSoto).clear();
+                s.at(c, rowUti).clear();
+                return m;
+            }
             // With a ratio: the one figure of the modifier share every table shows.
             const TDosedShare share = ModifierShare(d, k, a);
             const double typed = StrToFloatNumOnly(s.at(c, rowSoto));
-            const double m = k > 0 ? share.outer : typed;
-            s.at(c, rowSoto) = present ? fmt(dec, m) : QString();
+            s.at(c, rowSoto) = fmt(dec, k > 0 ? share.outer : typed);
             const double mRead = Z(s.at(c, rowSoto));
-            s.at(c, rowUti) = present ? fmt(dec, k > 0 ? share.inner : mRead / (mRead + 100) * 100) : QString();
-            return mRead;
+            const double typedInner = mRead / (mRead + 100) * 100;
+            m.outer = {mRead, k > 0 ? share.outerExact : mRead, k > 0};
+            m.inner = {k > 0 ? share.inner : typedInner, k > 0 ? share.innerExact : typedInner, k > 0};
+            return m;
         };
-        const double m1 = modifier(mod1, k1, RowKai1Soto, RowKai1Uti);
-        const double m2 = modifier(mod2, k2, RowKai2Soto, RowKai2Uti);
-        // To the decimals of the outer content it is taken from (three when the modifiers have three): the old
-        // asphalt, the recycling additive, the new asphalt and the modifiers as printed add up to it.
-        const double sinAs = b - old - saiten - m1 - m2;
-        const QString sinAsWhy = NewAsphaltImpossible(a, RoundKeta(dec, sinAs));
+        Modifier mods[2] = {modifier(mod1, k1, RowKai1Soto, RowKai1Uti), modifier(mod2, k2, RowKai2Soto, RowKai2Uti)};
+        // The new asphalt: what the outer content leaves after the old asphalt, the recycling additive and the
+        // modifiers, to the decimals of the outer content it is taken from (three when the modifiers have three),
+        // by the rule of every binder table: the parts as printed add up to the content.
+        std::vector<TBinderPart> outerParts = {{old, old, false}, {saiten, saiten, false}};
+        std::vector<TBinderPart> innerParts;
+        for (const Modifier &m : mods)
+            if (m.present) {
+                outerParts.push_back(m.outer);
+                innerParts.push_back(m.inner);
+            }
+        const TBinderRest rest = BinderRest(b, a / (1 - a / 100), outerParts, dec);
+        BinderRest(a, a, innerParts, dec);
+        size_t k = 0; // the present modifiers' place among the inner parts, two places later among the outer ones
+        for (const Modifier &m : mods)
+            if (m.present) {
+                s.at(c, m.rowSoto) = fmt(dec, outerParts[k + 2].figure);
+                s.at(c, m.rowUti) = fmt(dec, innerParts[k].figure);
+                ++k;
+            }
+        const QString sinAsWhy = rest.possible ? QString() : NewAsphaltImpossible(a, rest.figure);
         if (!oldUnknown)
             say(sinAsWhy);
-        s.at(c, RowSinAs) = oldUnknown || !sinAsWhy.isEmpty() ? QString() : fmt(dec, sinAs);
+        s.at(c, RowSinAs) = oldUnknown || !sinAsWhy.isEmpty() ? QString() : fmt(dec, rest.figure);
     }
 
     const double k3 = Z(s.k3);

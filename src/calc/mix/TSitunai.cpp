@@ -167,16 +167,29 @@ QString TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
         binderO.add(outer);
         binderI.add(inner);
     };
-    // A part of the binder dosed as rate % of the asphalt content, outer and inner.
-    // The figures the theoretical maximum density and the new asphalt amount show too; the sums take the
-    // figures as printed, so the rows add up to the totals under them.
+    // The parts of the binder, outer and inner, as the content's split takes them (BinderRest): the old asphalt of
+    // the recycled aggregates and the recycling additive as computed, and the parts dosed on the asphalt, whose
+    // figures are those the theoretical maximum density and the new asphalt amount show too. A dosed part is
+    // written, and counted in the sums, once the split has given it any rounding residue, so that the rows add up
+    // to the totals under them.
+    std::vector<TBinderPart> outerParts, innerParts;
+    struct Dosed {
+        TIPalams *p;
+        QString mask;
+        size_t part;
+    };
+    std::vector<Dosed> dosedParts;
+    const auto givenPart = [&](const QString &outer, const QString &inner) {
+        outerParts.push_back({Z(outer), Z(outer), false});
+        innerParts.push_back({Z(inner), Z(inner), false});
+    };
     // A part of the binder dosed on the asphalt, with the decimals the other tables give it: a modifier's
     // (three with KaisituKetaCheck), or two for an additive material counted in the binder.
     const auto dosedAt = [&](TIPalams &p, double rate, int decimals, const QString &mask) {
         const TDosedShare share = DosedShare(d, rate, f, decimals);
-        p.Uti = platform::FormatFloat(mask, share.inner);
-        p.Soto = platform::FormatFloat(mask, share.outer);
-        addBinder(p.Soto, p.Uti);
+        dosedParts.push_back({&p, mask, outerParts.size()});
+        outerParts.push_back({share.outer, share.outerExact, rate > 0});
+        innerParts.push_back({share.inner, share.innerExact, rate > 0});
     };
     const auto dosed = [&](TIPalams &p, double rate) { dosedAt(p, rate, modDecimals, modMask); };
 
@@ -230,6 +243,7 @@ QString TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 mixI.add(p.ChusyutuUti);
                 binderO.add(p.ChusyutuSoto);
                 binderI.add(p.ChusyutuUti);
+                givenPart(p.ChusyutuSoto, p.ChusyutuUti);
                 break;
             }
             case zkSaiseiTenkazai: {
@@ -238,6 +252,7 @@ QString TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
                 s.ISaiten.Soto = Fix2(soto);
                 s.ISaiten.Uti = Fix2(utiwari(soto, setOuter));
                 addBinder(s.ISaiten.Soto, s.ISaiten.Uti);
+                givenPart(s.ISaiten.Soto, s.ISaiten.Uti);
                 break;
             }
             case zkGom: {
@@ -283,17 +298,24 @@ QString TSitunai::SetSyokiti(TIPData &d, double f, THijyuHosei &adopted)
         }
     }
 
-    // The asphalt takes what the other parts leave of the binder.
+    // The asphalt takes what the other parts leave of the binder, by the rule every table of the binder follows.
     const int colAs = calc.LastKubunCol(zkAsfalt);
     s.IAsfalt.Name = colAs > 0 ? T(R::RowName, colAs) : QString();
-    const double asInner = Z(T(R::RowSet, 1)) - binderI.sum;
-    const double asOuter = BinderOuter(d, f) - binderO.sum;
+    const double innerWhole = Z(T(R::RowSet, 1));
+    const TBinderRest outerRest = BinderRest(BinderOuter(d, f), f < 100 ? f / (1 - f / 100) : 0, outerParts, modDecimals);
+    const TBinderRest innerRest = BinderRest(innerWhole, innerWhole, innerParts, modDecimals);
     // The old asphalt and the dosed parts leave less than no new asphalt: no entry is kept.
-    if (const QString why = NewAsphaltImpossible(f, RoundKeta(DosedDecimals(d), std::min(asOuter, asInner)));
-        !why.isEmpty()) {
+    if (!outerRest.possible || !innerRest.possible) {
         Clear(s);
-        return why;
+        return NewAsphaltImpossible(f, !outerRest.possible ? outerRest.figure : innerRest.figure);
     }
+    for (const Dosed &p : dosedParts) {
+        p.p->Soto = platform::FormatFloat(p.mask, outerParts[p.part].figure);
+        p.p->Uti = platform::FormatFloat(p.mask, innerParts[p.part].figure);
+        addBinder(p.p->Soto, p.p->Uti);
+    }
+    const double asOuter = outerRest.figure;
+    const double asInner = innerRest.figure;
     const bool noModifier = d.KaisituKikaku[0].kaisituName.isEmpty() && d.KaisituKikaku[1].kaisituName.isEmpty();
     if (KaisituKetaCheck(d)) {
         s.IAsfalt.Soto = Fix3(asOuter);
