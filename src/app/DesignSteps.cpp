@@ -12,6 +12,7 @@
 #include "calc/TDesignStepForm.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TFormMrsZuhyo.h"
+#include "calc/mix/DensityChecks.h"
 #include "calc/mix/TFormHijyuhosei.h"
 #include "calc/mix/TFormKotuHaigo.h"
 #include "calc/mix/TFormMokuhyoryudo.h"
@@ -147,6 +148,7 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
         TDesignStepForm *window = windowOf(windows, step);
         if (!window)
             break;
+        window->SetDesignRefusal(designRefusal(step));
         beforeShow(windows, step);
         const int result = window->showModal();
         if (result == platform::mrOk) {
@@ -268,6 +270,22 @@ QString TDesignSteps::saveQuestion() const
     else
         text += QStringLiteral("はい：これらの結果を含めて配合データを保存します。\n");
     return text + QStringLiteral("いいえ：このデータ入力の結果を捨て、保存されている配合データに戻します。");
+}
+
+QString TDesignSteps::designRefusal(Step step) const
+{
+    switch (step) {
+    case Step::Mokuhyoryudo:
+    case Step::KotuHaigo:
+    case Step::Hijyuhosei: // checks its own table
+    case Step::Saiyohijyu: // checks the densities it adopts
+        return {};
+    case Step::SaiTenkaryo:
+    case Step::SinAsRyo:
+        return DesignDensityMissing(d_, TDensityStage::Correction);
+    default:
+        return DesignDensityMissing(d_, TDensityStage::Adopted);
+    }
 }
 
 void TDesignSteps::beforeShow(TDesignStepWindows &w, Step step)

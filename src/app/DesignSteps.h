@@ -53,14 +53,15 @@ enum class TDesignEntry {
     HotBinRyudo, // "ホットビン粒度": from the site mix test
 };
 
-// The design steps: leads the user through the calculation windows of a mix design, one modal window after
-// another. OK on a window goes on to the next step, Retry back one step, anything else ends the run; steps that do
-// not apply to the mix (recycled aggregate, recycling agent, Marshall series, F/A ratio) are skipped both ways.
-// After an OK the step's results are copied from the mix design record into the summary-sheet grids, and so after
-// a window closed with its entries kept ("残す", which also ends the run); a window closed with "破棄" leaves the
-// record as it found it. A run that passed its start checks ends with the question whether to save the mix, which
-// names the steps whose results the run stored, and those left with "＜前へ" after their commands had changed the
-// record: Yes writes the mix file, No reloads it and so drops what the run changed.
+// The design steps: leads the user through the calculation windows of a mix design, one modal window after another.
+// OK on a window goes on to the next step, Retry back one step, anything else ends the run; steps that do not apply
+// to the mix (recycled aggregate, recycling agent, Marshall series, F/A ratio) are skipped both ways. After an OK the
+// step's results are copied from the mix design record into the summary-sheet grids, and so after a window closed
+// with its entries kept ("残す", which also ends the run); a window closed with "破棄" leaves the record as it found
+// it. From the density correction on, a step whose design has a material of the blend without a usable density keeps
+// "次へ＞" greyed out and names the material. A run that passed its start checks ends with the question whether to
+// save the mix, which names the steps whose results the run stored, and those left with "＜前へ" after their commands
+// had changed the record: Yes writes the mix file, No reloads it and so drops what the run changed.
 class TDesignSteps {
 public:
     TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
@@ -114,6 +115,9 @@ private:
     void noteStored(Step step);
     void noteLeftInRecord(Step step);
     QString saveQuestion() const;
+    // Why the design cannot go on from a step after the density correction: a material of the blend without a
+    // usable density (DensityChecks.h), as the step sees the densities; empty for the steps that check their own.
+    QString designRefusal(Step step) const;
     void beforeShow(TDesignStepWindows &windows, Step step);
     int afterOk(TDesignStepWindows &windows, Step step, int current);
     int afterRetry(Step step, int current);

@@ -54,10 +54,19 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
 
 void TDesignStepForm::SetNextAllowed(bool allowed, const QString &whyNot)
 {
-    NextButton->setEnabled(allowed);
-    const QString why = allowed ? QString() : whyNot;
+    nextAllowed_ = allowed;
+    whyNotNext_ = allowed ? QString() : whyNot;
+    const bool refused = !designRefusal_.isEmpty();
+    NextButton->setEnabled(allowed && !refused);
+    const QString why = refused ? designRefusal_ : whyNotNext_;
     NextReason->setText(why);
     NextButton->setToolTip(why);
+}
+
+void TDesignStepForm::SetDesignRefusal(const QString &why)
+{
+    designRefusal_ = why;
+    SetNextAllowed(nextAllowed_, whyNotNext_);
 }
 
 TIPData &TDesignStepForm::mixData()

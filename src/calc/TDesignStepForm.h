@@ -38,6 +38,10 @@ public:
     // Enables "次へ＞", or greys it out and says why (beside the buttons and as the button's tooltip), so a step
     // never just refuses to go on.
     void SetNextAllowed(bool allowed, const QString &whyNot = {});
+    // Why the design as a whole cannot go on from this step, whatever the window computes (the design steps say it
+    // for the steps whose inputs an earlier step left unusable); empty for none. While it is set, "次へ＞" stays
+    // greyed out with this reason, before any of the window's own.
+    void SetDesignRefusal(const QString &why);
 
     // Whether the record differs from what it was once the window's showing had filled the window: its commands,
     // or what it stored, changed the record. A window left with "＜前へ" keeps such changes in the record.
@@ -79,6 +83,9 @@ private:
     bool refusesLikeNext() const;
 
     bool entriesKept_ = false;
+    bool nextAllowed_ = true; // the window's own answer, as last given to SetNextAllowed
+    QString whyNotNext_;
+    QString designRefusal_;
     // The record as the window found it when it was shown (put back by "破棄"), and as it was once the showing had
     // filled the window (what changedMix compares with).
     TMixRecordSnapshot foundAtShowing_;

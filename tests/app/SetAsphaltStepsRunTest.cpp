@@ -70,12 +70,14 @@ protected:
         d.MainRyudo.kikakuti[17] = QStringLiteral("4_8");
         const char *names[] = {"石粉", "砕砂", "6号砕石"};
         const char *ratios[] = {"5.0", "40.0", "55.0"};
+        const char *corrected[] = {"2.700", "2.600", "2.650"}; // the densities the correction took
         d.IHijyuHosei.IHosei = 1;
         for (int i = 0; i < 3; ++i) {
             d.IKotuhaigo.IGrid1[i][0] = QString::fromUtf8(names[i]);
             d.IKotuhaigo.IGrid1[i][1] = QString::fromLatin1(ratios[i]);
             d.IHijyuHosei.IGrid1[i + 1][0] = QString::fromUtf8(names[i]);
             d.IHijyuHosei.IGrid1[i + 1][1] = QString::fromLatin1(ratios[i]);
+            d.IHijyuHosei.IGrid1[i + 1][2] = QString::fromLatin1(corrected[i]);
         }
         d.IHijyuHosei.IGrid1[4][0] = QStringLiteral("合計");
         d.IHijyuHosei.IGrid1[4][1] = QStringLiteral("100.0");

@@ -52,8 +52,11 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
         d.MainRyudo.kikakuti[s] = s == 8 ? QStringLiteral("100") : s == 11 ? QStringLiteral("35_50")
                                                                           : QStringLiteral("4_8");
     d.SinkotuKikaku[0].SinkotuName = QStringLiteral("粗目砂");
+    d.SinkotuData[0].Sikenti[0] = QStringLiteral("2.600");
+    d.SinkotuData[0].Sikenti[3] = QStringLiteral("1.0");
     d.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
     d.SaikotuData[0].Sikenti[0] = QStringLiteral("5.0");
+    d.SaikotuData[0].Sikenti[2] = QStringLiteral("2.450");
     for (int s : {8, 11, 17}) {
         d.SinkotuData[0].Ryudo[s] = QStringLiteral("100");
         d.SaikotuData[0].Ryudo[s] = QStringLiteral("100");
@@ -100,10 +103,9 @@ TEST(SiteStepsRun, RecycledMixFromDataInputToTheFinalTable)
     });
     r.window(QStringLiteral("TFormGenbaHaigoHyo2"), [](QWidget *w) {
         auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
-        // 1B, 2B, the recycled aggregate (20 with the old asphalt of the lab mix outside: none here, as the
-        // materials have no densities and the density correction adopts ratios of 0), the asphalt.
+        // 1B, 2B, the recycled aggregate (its 20 with the old asphalt the lab mix gives it outside), the asphalt.
         EXPECT_EQ(f->Ad1->cells(0, 7), QStringLiteral("再生骨材13-0"));
-        EXPECT_EQ(f->Ad1->cells(2, 7), QStringLiteral("20.00"));
+        EXPECT_EQ(f->Ad1->cells(2, 7), QStringLiteral("21.33"));
         EXPECT_EQ(f->Ad1->cells(3, 10), QStringLiteral("100.00"));
         EXPECT_EQ(f->Ad1->cells(4, 10), QStringLiteral("1000.00"));
         f->NextButton->click();

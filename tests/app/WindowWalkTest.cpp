@@ -497,6 +497,15 @@ TEST_P(WindowWalk, StepWindowsOfADesignRun)
         main->ComboBox1Click();
     }
     ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
+    // The stone dust and the pigment of the blend have no density in the mix file: the laboratory enters their
+    // test values, without which the density correction and every step after it refuse to go on.
+    TIPData &mix = PrintHaigoritu().PData;
+    for (int j = 0; j < 2; ++j)
+        if (!mix.IsikoKikaku[j].ISikoName.isEmpty() && mix.ISikoData[j].Sikenti[0].isEmpty())
+            mix.ISikoData[j].Sikenti[0] = QStringLiteral("2.700");
+    for (int j = 0; j < 3; ++j)
+        if (!mix.GanryoKikaku[j].GanryoName.isEmpty() && mix.GanryoData[j].Sikenti[0].isEmpty())
+            mix.GanryoData[j].Sikenti[0] = QStringLiteral("5.100");
     QStringList shownByDriver;
     WalkResponder r([&](QWidget *w) {
         const QString name = QString::fromLatin1(w->metaObject()->className());

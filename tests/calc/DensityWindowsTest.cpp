@@ -1,5 +1,7 @@
 // The windows of the density steps: the density correction, the densities used in calculation and the theoretical
 // maximum density with its set-value dialog, driven through their named controls.
+#include <memory>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +9,12 @@
 #include <QRadioButton>
 
 #include "StepWindowSupport.h"
+#include "calc/mix/DensityChecks.h"
 #include "calc/mix/TFormHijyuhosei.h"
 #include "calc/mix/TFormSaiyohijyu.h"
 #include "calc/mix/TfGanryouPerSetForm.h"
+#include "calc/mix/TSinAsRyo.h"
+#include "calc/mix/TSitunai.h"
 #include "calc/mix/TfNewRironMax2.h"
 #include "platform/Cp932.h"
 #include "platform/Grid.h"
@@ -118,8 +123,16 @@ TEST_F(DensityCorrectionWindow, CorrectsShowsTheGradationAndAdopts)
             // "する" is stored at once.
             f.RadioGroup1->button(0)->click();
             EXPECT_EQ(testenv::fieldValue(d().IHijyuHosei.IHosei), 0);
-            // A value typed into the table is adopted as typed.
+            // A value typed into the table is adopted as typed, once the corrected ratios add up to 100 again: the
+            // total follows every entry, and "次へ＞" waits meanwhile.
+            EXPECT_EQ(row(f.Ad1, 4), (QStringList{"5.1", "9.7", "43.7", "41.5", "100.0"}));
             f.Ad1->setCells(4, 4, QStringLiteral("41.0"));
+            EXPECT_EQ(f.Ad1->cells(5, 4), QStringLiteral("99.5"));
+            EXPECT_FALSE(f.NextButton->isEnabled());
+            EXPECT_EQ(f.NextReason->text(), QStringLiteral("補正後の配合率の合計が100%ではありません（合計 99.5%）"));
+            f.Ad1->setCells(3, 4, QStringLiteral("44.2"));
+            EXPECT_EQ(f.Ad1->cells(5, 4), QStringLiteral("100.0"));
+            EXPECT_TRUE(f.NextButton->isEnabled());
             f.NextButton->click();
         },
         "TFormHijyuhosei");
@@ -129,6 +142,7 @@ TEST_F(DensityCorrectionWindow, CorrectsShowsTheGradationAndAdopts)
     EXPECT_EQ(h.IGrid1[0][1].str(), QStringLiteral("①配合比"));
     EXPECT_EQ(h.IGrid1[5][0].str(), QStringLiteral("合計"));
     EXPECT_EQ(h.IGrid1[4][4].str(), QStringLiteral("41.0"));
+    EXPECT_EQ(h.IGrid1[3][4].str(), QStringLiteral("44.2"));
     EXPECT_EQ(h.IGrid1[6][0].str(), QString());
     const THijyuHosei &a = HijyuHosei();
     EXPECT_EQ(a.SaiyoHaigoritu[0][3], QStringLiteral("7号砕石"));
@@ -157,6 +171,167 @@ TEST_F(DensityCorrectionWindow, BackAndCloseStoreNothingAndABadRatioIsAMessage)
     EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("「粗目砂」の配合率「1O.0」が数値ではありません")));
     EXPECT_TRUE(r.shown()[2].text.contains(QStringLiteral("密度補正の計算ができていません")));
     EXPECT_EQ(d().IHijyuHosei.IGrid1[0][0].str(), QString());
+}
+
+// A material of the blend without a usable density is named and stops the step, correcting or not: the density
+// correction would give it a corrected ratio of 0 and scale the others up (the recycled aggregate of a report went
+// from 30.0 to 37.3 %), and no later step could tell. A density typed into the table computes the correction again.
+TEST_F(DensityCorrectionWindow, AMaterialWithoutADensityIsNamedNotDropped)
+{
+    const struct {
+        const char *what;
+        const char *density; // 7号砕石's apparent density
+        const char *said;
+    } cases[] = {
+        {"blank", "", "骨材配合率 41.0％ の材料「7号砕石」の密度がありません"},
+        {"0", "0", "骨材配合率 41.0％ の材料「7号砕石」の密度「0」は 0 より大きい数ではありません"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        d().SinkotuData[5].Sikenti[0] = QString::fromLatin1(c.density);
+        d().SinkotuData[5].Sikenti[1].clear();
+        TFormHijyuhosei form;
+        show<TFormHijyuhosei>(
+            form,
+            [&](TFormHijyuhosei &f) {
+                for (const int choice : {0, 1}) { // "する", "しない"
+                    f.RadioGroup1->button(choice)->click();
+                    EXPECT_EQ(f.Ad1->cells(4, 4), QStringLiteral("0.0"));
+                    EXPECT_FALSE(f.NextButton->isEnabled());
+                    EXPECT_TRUE(f.NextReason->text().startsWith(QString::fromUtf8(c.said))) << f.NextReason->text().toStdString();
+                    EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("この表の②密度"))) << f.NextReason->text().toStdString();
+                }
+                // The density entered in the table: the correction as with any density.
+                f.Ad1->setCells(4, 2, QStringLiteral("2.700"));
+                EXPECT_EQ(f.Ad1->cells(4, 3), QStringLiteral("110.7"));
+                EXPECT_EQ(row(f.Ad1, 4), (QStringList{"5.1", "9.8", "43.5", "41.6", "100.0"}));
+                EXPECT_TRUE(f.NextButton->isEnabled()) << f.NextReason->text().toStdString();
+                CloseDiscarding(f.CloseButton);
+            },
+            "TFormHijyuhosei");
+        EXPECT_EQ(d().IHijyuHosei.IGrid1[0][0].str(), QString()); // nothing stored
+    }
+}
+
+// A ratio typed into ①配合比 is totalled at once, and the table refuses ratios that do not add up to 100 as the blend
+// window does: a 90 typed where 10.0 stood gave 合計 100.0 and ratios of 180 % to the later steps.
+TEST_F(DensityCorrectionWindow, TypedRatiosAreTotalledAndRefusedUnlessTheyMake100)
+{
+    TFormHijyuhosei form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *) {
+        TFormHijyuhosei &f = form;
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        f.Ad1->setCells(2, 1, QStringLiteral("90"));
+        EXPECT_EQ(f.Ad1->cells(5, 1), QStringLiteral("180.0"));
+        EXPECT_EQ(f.Ad1->cells(2, 3), QStringLiteral("234.0")); // 90 × 2.600
+        EXPECT_EQ(row(f.Ad1, 4), (QStringList{"2.8", "49.4", "24.4", "23.4", "100.0"}));
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_EQ(f.NextReason->text(), QStringLiteral("①配合比の配合率の合計が100%ではありません（合計 180%）"));
+        // Refused however the step is left for the next one.
+        f.RadioGroup1->button(1)->click();
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        // Two typed ratios that make 100 again are adopted as typed.
+        f.Ad1->setCells(3, 1, QStringLiteral("4.0"));
+        EXPECT_EQ(f.Ad1->cells(5, 1), QStringLiteral("140.0"));
+        f.Ad1->setCells(2, 1, QStringLiteral("50.0"));
+        EXPECT_EQ(f.Ad1->cells(5, 1), QStringLiteral("100.0"));
+        EXPECT_TRUE(f.NextButton->isEnabled()) << f.NextReason->text().toStdString();
+        f.NextButton->click();
+        return mrNone;
+    });
+    EXPECT_EQ(form.showModal(), mrOk);
+    EXPECT_EQ(d().IHijyuHosei.IGrid1[2][1].str(), QStringLiteral("50.0"));
+    EXPECT_EQ(d().IHijyuHosei.IGrid1[5][1].str(), QStringLiteral("100.0"));
+    EXPECT_EQ(HijyuHosei().SaiyoHaigoritu[1][1], QStringLiteral("50.0"));
+    EXPECT_EQ(HijyuHosei().SaiyoHaigoritu[1][2], QStringLiteral("4.0"));
+}
+
+// A design as the density correction left it when it dropped a material without a density (補正後 0.0, the other
+// scaled up to 100): every later step names the material and refuses, whatever its own figures would be — the new
+// asphalt amount from the stored correction, the densities used in calculation, the theoretical maximum density
+// and the laboratory mix from the densities used, through the one check of DensityChecks.h.
+class DroppedMaterial : public StepWindowTest {
+protected:
+    void SetUp() override
+    {
+        StepWindowTest::SetUp();
+        WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+        d().KongoubutuName = kDensityWindowsMix;
+        d().AsKikaku.AsfaltName = QStringLiteral("ストアス");
+        d().AsData.Sikenti[0][8] = QStringLiteral("1.030");
+        d().SinkotuKikaku[4].SinkotuName = QStringLiteral("A");
+        d().SinkotuData[4].Sikenti[0] = QStringLiteral("2.650");
+        d().SinkotuKikaku[5].SinkotuName = QStringLiteral("B");
+        const char *table[4][5] = {{"材料名", "①配合比", "②密度", "[①×②]", "補正後"},
+                                   {"A", "60.0", "2.650", "159.0", "100.0"},
+                                   {"B", "40.0", "", "0.0", "0.0"},
+                                   {"合計", "100.0", "", "159.0", "100.0"}};
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 5; ++r)
+                d().IHijyuHosei.IGrid1[c][r] = QString::fromUtf8(table[c][r]);
+        d().IHijyuHosei.IHosei = 0;
+        d().IKotuhaigo.IGrid1[0][0] = QStringLiteral("A");
+        d().IKotuhaigo.IGrid1[0][1] = QStringLiteral("60.0");
+        d().IKotuhaigo.IGrid1[1][0] = QStringLiteral("B");
+        d().IKotuhaigo.IGrid1[1][1] = QStringLiteral("40.0");
+        const char *names[] = {"ストアス", "A", "B"};
+        const char *densities[] = {"1.030", "2.650", ""};
+        for (int i = 0; i < 3; ++i) {
+            d().ISaiyoHijyu.IZairyoName[i] = QString::fromUtf8(names[i]);
+            d().ISaiyoHijyu.IHijyu[i] = QString::fromLatin1(densities[i]);
+        }
+        d().ISinAsRyo.ISaiAsUti[0] = QStringLiteral("5.0");
+        d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+        HijyuHosei().FromRecord(d());
+    }
+    static constexpr const char *kSaid = "骨材配合率 40.0％ の材料「B」の密度がありません";
+};
+
+TEST_F(DroppedMaterial, EveryLaterStepNamesItAndRefuses)
+{
+    const QString said = QString::fromUtf8(kSaid);
+    // The one check, as the steps before and after the densities used in calculation make it.
+    EXPECT_TRUE(DesignDensityMissing(d(), TDensityStage::Correction).startsWith(said));
+    EXPECT_TRUE(DesignDensityMissing(d(), TDensityStage::Adopted).startsWith(said));
+
+    TSinAsRyoSheet sheet = TSinAsRyo::FromRecord(d());
+    TSinAsRyo::Keisan(d(), sheet);
+    EXPECT_TRUE(sheet.impossible.startsWith(said)) << sheet.impossible.toStdString();
+    EXPECT_TRUE(sheet.impossible.contains(QStringLiteral("「密度補正」の②密度"))) << sheet.impossible.toStdString();
+
+    TRironMaxCalc calc(d(), HijyuHosei(), false);
+    calc.ToZr();
+    calc.Calc(QStringLiteral("5.0"));
+    EXPECT_TRUE(calc.Impossible().contains(said)) << calc.Impossible().toStdString();
+    EXPECT_EQ(calc.Density(), QString());
+
+    THijyuHosei adopted;
+    EXPECT_TRUE(TSitunai::SetSyokiti(d(), 5.0, adopted).contains(said));
+    EXPECT_TRUE(d().ISitunai.IGokei[1].isEmpty());
+
+    for (const char *windowClass : {"TFormSaiyohijyu", "TfNewRironMax2"}) {
+        SCOPED_TRACE(windowClass);
+        std::unique_ptr<TDesignStepForm> form;
+        if (QString::fromLatin1(windowClass) == QStringLiteral("TFormSaiyohijyu"))
+            form = std::make_unique<TFormSaiyohijyu>();
+        else
+            form = std::make_unique<TfNewRironMax2>();
+        ScriptedResponder r;
+        r.window(QString::fromLatin1(windowClass), [&](QWidget *) {
+            EXPECT_FALSE(form->NextButton->isEnabled());
+            EXPECT_TRUE(form->NextReason->text().contains(said)) << form->NextReason->text().toStdString();
+            form->NextButton->click(); // greyed out: nothing happens
+            EXPECT_TRUE(form->isVisible());
+            return mrCancel;
+        });
+        EXPECT_EQ(form->showModal(), mrCancel);
+    }
+    // With the density entered, the design goes on.
+    d().ISaiyoHijyu.IHijyu[2] = QStringLiteral("2.700");
+    d().IHijyuHosei.IGrid1[2][2] = QStringLiteral("2.700");
+    EXPECT_TRUE(DesignDensityMissing(d(), TDensityStage::Adopted).isEmpty());
+    EXPECT_TRUE(DesignDensityMissing(d(), TDensityStage::Correction).isEmpty());
 }
 
 class DensitiesWindow : public StepWindowTest {

@@ -326,6 +326,7 @@ protected:
             d().IKotuhaigo.IGrid1[col][1] = QString::fromLatin1(st.ratio);
             d().IHijyuHosei.IGrid1[col + 1][0] = name;
             d().IHijyuHosei.IGrid1[col + 1][1] = QString::fromLatin1(st.ratio);
+            d().IHijyuHosei.IGrid1[col + 1][2] = QString::fromLatin1(st.m->density);
             ++col;
             addDensity(name, st.m->density);
         }

@@ -335,6 +335,51 @@ TEST(TheoreticalDensity, AMaterialWithAShareNeedsADensity)
     }
 }
 
+// A share below 0 is said with what made it so: adopted ratios that do not add up to 100 (typed into a later table)
+// are not called fixed ratios when nothing is fixed; fixed ratios that leave too little still are.
+TEST(TheoreticalDensity, AShareBelowZeroSaysWhatTakesMoreThanTheWhole)
+{
+    const struct {
+        const char *label;
+        bool fixed;
+        const char *said;
+        const char *notSaid;
+    } cases[] = {
+        {"ratios of 240 %, none fixed", false, "骨材の配合率の合計が100%ではありません（合計 240%）。「密度補正」で", "固定"},
+        {"the same with A fixed", true, "骨材の配合率の合計が100%ではありません（合計 240%）", "固定した配合率を見直"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+        TheoreticalDensityMix m;
+        m.asphalt();
+        m.sinkotu(4, QStringLiteral("A"), QStringLiteral("80"), QStringLiteral("2.650"));
+        m.sinkotu(5, QStringLiteral("B"), QStringLiteral("80"), QStringLiteral("2.700"));
+        m.sinkotu(6, QStringLiteral("C"), QStringLiteral("80"), QStringLiteral("2.600"));
+        m.endBlend();
+        m.d->IRironMax.IKoteiCheck[0] = c.fixed;
+        TRironMaxCalc calc(*m.d, m.adopted, false);
+        calc.ToZr();
+        calc.Calc(QStringLiteral("5.0"));
+        EXPECT_TRUE(calc.Impossible().contains(QStringLiteral("アスファルト量 5.0％ では材料「"))) << calc.Impossible().toStdString();
+        EXPECT_TRUE(calc.Impossible().contains(QString::fromUtf8(c.said))) << calc.Impossible().toStdString();
+        EXPECT_FALSE(calc.Impossible().contains(QString::fromUtf8(c.notSaid))) << calc.Impossible().toStdString();
+    }
+    // Fixed ratios that leave the free ones less than nothing, the blend adding up to 100.
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+    TheoreticalDensityMix m;
+    m.asphalt();
+    m.sinkotu(4, QStringLiteral("A"), QStringLiteral("99"), QStringLiteral("2.650"));
+    m.sinkotu(5, QStringLiteral("B"), QStringLiteral("1"), QStringLiteral("2.700"));
+    m.endBlend();
+    m.d->IRironMax.IKoteiCheck[0] = true; // A, entry 1
+    TRironMaxCalc calc(*m.d, m.adopted, false);
+    calc.ToZr();
+    calc.Calc(QStringLiteral("5.0"));
+    EXPECT_TRUE(calc.Impossible().contains(QStringLiteral("材料「B」の配合率が"))) << calc.Impossible().toStdString();
+    EXPECT_TRUE(calc.Impossible().contains(QStringLiteral("固定した配合率を見直してください"))) << calc.Impossible().toStdString();
+}
+
 TEST(TheoreticalDensity, MaterialListFromTheRecord)
 {
     WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QString());
@@ -346,7 +391,8 @@ TEST(TheoreticalDensity, MaterialListFromTheRecord)
     m.d->KaisituKikaku[0].kaisituName = QStringLiteral("改質材");
     m.isiko(1, QStringLiteral("石粉"), QStringLiteral("4"), QStringLiteral("2.700"));
     m.sinkotu(4, QStringLiteral("A"), QStringLiteral("33"), QStringLiteral("2.650"));
-    m.blend(QStringLiteral(" B "), QStringLiteral("33"));
+    // A name that the blend holds with spaces: the material list trims it. At 0 % it needs no density.
+    m.blend(QStringLiteral(" B "), QStringLiteral("0"));
     m.saikotu(1, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
     m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
     m.d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
@@ -384,6 +430,15 @@ TEST(TheoreticalDensity, MaterialListFromTheRecord)
     // A material without density: no K, its share still counted.
     EXPECT_EQ(calc.KeisanHyo(7, TRironMaxCalc::RowSetK), QString());
     EXPECT_FALSE(calc.KeisanHyo(7, TRironMaxCalc::RowSet).isEmpty());
+
+    // With a ratio the blend gives it, the material without a density gives no table: it is named, not dropped.
+    m.adopted.SaiyoHaigoritu[1][2] = QStringLiteral("33");
+    TRironMaxCalc withRatio(*m.d, m.adopted, false);
+    withRatio.ToZr();
+    withRatio.Calc(QStringLiteral("5.0"));
+    EXPECT_TRUE(withRatio.Impossible().contains(QStringLiteral("骨材配合率 33％ の材料「B」の密度がありません")))
+        << withRatio.Impossible().toStdString();
+    EXPECT_EQ(withRatio.Density(), QString());
 }
 
 TEST(TheoreticalDensity, MoreThanTwelveMaterialsAreRefused)

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include "calc/mix/BlendGradation.h"
 #include "calc/mix/TKotuHaigo.h"
@@ -91,6 +92,7 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
     bottom->addStretch();
     body()->addLayout(bottom);
 
+    platform::OnCommand(Ad1, &QTableWidget::cellChanged, this, [this](int row, int col) { tableEdited(col, row); });
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     platform::OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { RadioGroup1Click(index); });
 }
@@ -108,12 +110,14 @@ void TFormHijyuhosei::showEvent(QShowEvent *event)
         Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
         HoseiKeisan();
         RefreshGoseiRyudo();
+        checkNext();
         ShowWholePage();
     });
 }
 
 void TFormHijyuhosei::SetHoseiTitle()
 {
+    const QScopedValueRollback<bool> writing(filling_, true);
     const THijyuHosei::Column titles = THijyuHosei::Titles();
     for (int r = 0; r < THijyuHosei::kRows; ++r)
         Ad1->setCells(0, r, titles[size_t(r)]);
@@ -121,6 +125,7 @@ void TFormHijyuhosei::SetHoseiTitle()
 
 void TFormHijyuhosei::ClearHoseiGrid()
 {
+    const QScopedValueRollback<bool> writing(filling_, true);
     Ad1->clearAll();
     Ad1->setColCount(THijyuHosei::kSlots);
 }
@@ -128,8 +133,12 @@ void TFormHijyuhosei::ClearHoseiGrid()
 void TFormHijyuhosei::HoseiKeisan()
 {
     const TIPData &d = mixData();
-    const THijyuHosei::Table table =
-        THijyuHosei::HoseiTable(d, THijyuHosei::BlendOf(d), {CheckBox1->isChecked(), THijyuHosei::MethodSetting()});
+    showTable(THijyuHosei::HoseiTable(d, THijyuHosei::BlendOf(d), {CheckBox1->isChecked(), THijyuHosei::MethodSetting()}));
+}
+
+void TFormHijyuhosei::showTable(const THijyuHosei::Table &table)
+{
+    const QScopedValueRollback<bool> writing(filling_, true);
     Ad1->setColCount(std::max(int(table.size()), 2));
     for (int c = 0; c < int(table.size()); ++c)
         for (int r = 0; r < THijyuHosei::kRows; ++r)
@@ -137,6 +146,25 @@ void TFormHijyuhosei::HoseiKeisan()
     // The material names and values show whole in this platform's font.
     Ad1->widenColsToTexts();
     FitGridToCells(Ad1);
+}
+
+void TFormHijyuhosei::tableEdited(int col, int row)
+{
+    if (filling_ || col < 1 || row < 1)
+        return;
+    THijyuHosei::Table table = HoseiGrid();
+    if (table.size() < 3)
+        return;
+    THijyuHosei::Recompute(mixData(), table, row, CheckBox1->isChecked());
+    showTable(table);
+    RefreshGoseiRyudo();
+    checkNext();
+}
+
+void TFormHijyuhosei::checkNext()
+{
+    const QString why = THijyuHosei::Refusal(HoseiGrid(), RadioGroup1->itemIndex() == 0);
+    SetNextAllowed(why.isEmpty(), why);
 }
 
 THijyuHosei::Table TFormHijyuhosei::HoseiGrid() const
@@ -158,12 +186,14 @@ void TFormHijyuhosei::CheckBox1Click()
     RadioGroup1->setItemIndex(mixData().IHijyuHosei.IHosei == kCorrect ? 0 : 1);
     HoseiKeisan();
     RefreshGoseiRyudo();
+    checkNext();
 }
 
 void TFormHijyuhosei::RadioGroup1Click(int index)
 {
     mixData().IHijyuHosei.IHosei = index;
     RefreshGoseiRyudo();
+    checkNext();
 }
 
 void TFormHijyuhosei::RefreshGoseiRyudo()
@@ -240,6 +270,8 @@ bool TFormHijyuhosei::SaveStep()
         complete = complete || table[c][THijyuHosei::NameRow] == QStringLiteral("合計");
     if (!complete)
         throw platform::CommandError(QStringLiteral("密度補正の計算ができていません。\n骨材配合率を確認してください。"));
+    if (const QString why = THijyuHosei::Refusal(table, RadioGroup1->itemIndex() == 0); !why.isEmpty())
+        throw platform::CommandError(why);
     SaveHosei();
     HijyuHosei().Adopt(table, RadioGroup1->itemIndex() == 0);
     return true;

@@ -16,7 +16,10 @@ class Grid;
 // of the materials (THijyuHosei), in the table Ad1; the combined gradation with the corrected ratios against the
 // target in Ad2 and the chart Image1. "密度補正を" chooses whether the corrected ratios are adopted (stored into the
 // record at once), "見掛密度を使用する" whether every new aggregate takes its apparent density (recalculates).
-// "次へ＞" stores the table into IHijyuHosei and hands the adopted ratios to the later steps through HijyuHosei();
+// An entry typed (or pasted, or deleted) into the table computes again what follows from it (THijyuHosei::Recompute),
+// totals included. "次へ＞" waits, greyed out with the reason beside it, while the ratios as entered (or, correcting,
+// the corrected ones) do not add up to 100 or a material with a ratio has no density (THijyuHosei::Refusal); it
+// stores the table into IHijyuHosei and hands the adopted ratios to the later steps through HijyuHosei().
 // "＜前へ" and "閉じる" store nothing more.
 class TFormHijyuhosei : public TDesignStepForm {
     Q_OBJECT
@@ -49,6 +52,14 @@ protected:
 private:
     void CheckBox1Click();
     void RadioGroup1Click(int index);
+    // A cell of the table changed by the user: what follows from it, the gradation and "次へ＞".
+    void tableEdited(int col, int row);
+    // Writes the table into Ad1 (nothing of it counts as an entry of the user).
+    void showTable(const THijyuHosei::Table &table);
+    // "次へ＞" allowed or refused as the table stands.
+    void checkNext();
+
+    bool filling_ = false; // the window itself is writing Ad1
 
     std::vector<int> sieves_;
     std::vector<TGradationCurve> curves_;

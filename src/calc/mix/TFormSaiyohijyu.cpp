@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "calc/StepGrid.h"
+#include "calc/mix/DensityChecks.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
@@ -134,6 +135,22 @@ void TFormSaiyohijyu::AdoptHijyu()
     const int rule = std::max(RadioGroup1->itemIndex(), 0);
     fillRows(TSaiyoHijyu::AdoptHijyu(mixData(), rule));
     setColumn2Title();
+    const QString why = densityMissing();
+    SetNextAllowed(why.isEmpty(), why);
+}
+
+QString TFormSaiyohijyu::densityMissing() const
+{
+    // The blend of the design with the densities the list adopts (the last row of a name counts, as GetHijyu
+    // reads the stored list).
+    std::vector<TBlendDensity> blend = DesignBlend(mixData());
+    for (TBlendDensity &m : blend) {
+        m.density.clear();
+        for (int r = kFirstRow; r < Ad1->rowCount(); ++r)
+            if (Ad1->cells(0, r) == m.name)
+                m.density = Ad1->cells(4, r).trimmed();
+    }
+    return BlendDensityMissing(blend, QStringLiteral("理論最大密度"), QStringLiteral("材料の試験値"));
 }
 
 void TFormSaiyohijyu::setColumn2Title()
@@ -160,6 +177,8 @@ void TFormSaiyohijyu::SaveHyo()
 
 bool TFormSaiyohijyu::SaveStep()
 {
+    if (const QString why = densityMissing(); !why.isEmpty())
+        throw platform::CommandError(why);
     SaveHyo();
     return true;
 }

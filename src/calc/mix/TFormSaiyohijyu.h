@@ -13,8 +13,9 @@ class Grid;
 // "計算に用いる材料の密度": step 6 of the design steps. Lists every material of the mix with the density the
 // calculations use; for new aggregates the density follows the rule chosen for absorptions above 1.5 %
 // (RadioGroup1). Each showing rebuilds the list from the current material data; only the rule persists from the
-// record. "次へ＞" stores the list into ISaiyoHijyu (refused with a message when there are more than 12 materials);
-// "＜前へ" and "閉じる" store nothing.
+// record. "次へ＞" waits, greyed out with the reason beside it, while a material of the blend with a ratio gets no
+// density (DensityChecks.h); it stores the list into ISaiyoHijyu (refused with a message when there are more than 12
+// materials). "＜前へ" and "閉じる" store nothing.
 class TFormSaiyohijyu : public TDesignStepForm {
     Q_OBJECT
 public:
@@ -43,4 +44,6 @@ private:
     void setRuleTexts();
     void setColumn2Title();
     void fillRows(const std::vector<TSaiyoHijyuRow> &rows);
+    // Why a material of the blend gets no density from the list as it stands; empty when every one does.
+    QString densityMissing() const;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "calc/mix/BlendGradation.h"
+#include "calc/mix/DensityChecks.h"
 #include "calc/mix/TKotuHaigo.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
@@ -202,16 +204,62 @@ THijyuHosei::Table THijyuHosei::HoseiTable(const TIPData &d, const std::vector<B
         table[size_t(c++)][DensityRow] = densityOf(d, s, blend, options);
     }
 
-    double products = 0;
-    for (c = 1; c <= n; ++c) {
-        Column &m = table[size_t(c)];
-        const double p = StrToFloatOrZero(m[RatioRow]) * StrToFloatOrZero(m[DensityRow]);
-        m[ProductRow] = oneDecimal(p);
-        products += RoundKeta(1, p);
-    }
-    sum[ProductRow] = oneDecimal(products);
-    CorrectRatios(d, table, options.mikake);
+    Recompute(d, table, RatioRow, options.mikake);
     return table;
+}
+
+void THijyuHosei::Recompute(const TIPData &d, Table &table, int fromRow, bool mikake)
+{
+    if (table.size() < 2)
+        return;
+    const size_t last = table.size() - 1;
+    Column &sum = table[last];
+    sum[NameRow] = kTotal;
+    double ratios = 0;
+    for (size_t c = 1; c < last; ++c)
+        ratios += StrToFloatOrZero(table[c][RatioRow]);
+    sum[RatioRow] = oneDecimal(ratios);
+    if (fromRow <= ProductRow) {
+        // Σ of the products rounded to the tenths they show: of the products as computed, or as typed.
+        double products = 0;
+        for (size_t c = 1; c < last; ++c) {
+            Column &m = table[c];
+            double p = StrToFloatOrZero(m[ProductRow]);
+            if (fromRow <= DensityRow) {
+                p = StrToFloatOrZero(m[RatioRow]) * StrToFloatOrZero(m[DensityRow]);
+                m[ProductRow] = oneDecimal(p);
+            }
+            products += RoundKeta(1, p);
+        }
+        sum[ProductRow] = oneDecimal(products);
+        CorrectRatios(d, table, mikake);
+        return;
+    }
+    double corrected = 0;
+    for (size_t c = 1; c < last; ++c)
+        corrected += StrToFloatOrZero(table[c][CorrectedRow]);
+    sum[CorrectedRow] = oneDecimal(corrected);
+}
+
+QString THijyuHosei::Refusal(const Table &table, bool correct)
+{
+    std::vector<QString> ratios, corrected;
+    std::vector<TBlendDensity> densities;
+    for (size_t c = 1; c + 1 < table.size(); ++c) {
+        const Column &m = table[c];
+        ratios.push_back(m[RatioRow]);
+        corrected.push_back(m[CorrectedRow]);
+        densities.push_back({m[NameRow], m[RatioRow], m[DensityRow]});
+    }
+    if (const QString why = RatiosNot100Reason(ratios); !why.isEmpty())
+        return QStringLiteral("①配合比の") + why;
+    if (const QString why = BlendDensityMissing(densities, QStringLiteral("密度補正後の配合率"),
+                                                QStringLiteral("材料の試験値か、この表の②密度"));
+        !why.isEmpty())
+        return why;
+    if (const QString why = RatiosNot100Reason(corrected); correct && !why.isEmpty())
+        return QStringLiteral("補正後の") + why;
+    return {};
 }
 
 void THijyuHosei::CorrectRatios(const TIPData &d, Table &table, bool mikake)

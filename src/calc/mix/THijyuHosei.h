@@ -57,6 +57,15 @@ public:
     // The corrected ratios (row 4) of a table whose rows 0..3 are given, as the table's last step does; the
     // candidates for the rounding difference are the new aggregates (1..7 with mikake, else 4..7).
     static void CorrectRatios(const TIPData &d, Table &table, bool mikake);
+    // What follows from an entry typed into row fromRow of the table: the rows after it computed again from the
+    // table as it stands (a ratio or a density: the products and the corrected ratios; a product: the corrected
+    // ratios) and every total, so that no figure shows what an entry no longer says. A corrected ratio typed stays
+    // as typed. Texts that are not numbers count 0.
+    static void Recompute(const TIPData &d, Table &table, int fromRow, bool mikake);
+    // Why the table cannot be adopted, for the window to say beside its greyed-out "次へ＞": the ratios as entered
+    // do not add up to 100 (as the blend window refuses them), nor, when correct, the corrected ones; a material
+    // with a ratio has no density (DensityChecks.h). Empty when it can.
+    static QString Refusal(const Table &table, bool correct);
 
     // The density of new aggregate slot j (0..6) for the correction: the apparent density as stored when its
     // absorption is below 1.5 % or when mikake, else (1.5 % itself included) the mean of the apparent and

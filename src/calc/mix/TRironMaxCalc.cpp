@@ -2,6 +2,8 @@
 
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
+#include "calc/mix/BlendGradation.h"
+#include "calc/mix/DensityChecks.h"
 
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
@@ -382,27 +384,66 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
             continue;
         if (kind(c) == zkAsfalt)
             return NewAsphaltImpossible(asInner, share);
-        return QStringLiteral("アスファルト量 %1％ では材料「%2」の配合率が %3％ になります。固定した材料と石粉、"
-                              "アスファルトの配合率だけで 100％ を超えています。固定した配合率を見直してください。")
-            .arg(platform::FloatToStr(asInner), cellAt(c, RowName), text);
+        return QStringLiteral("アスファルト量 %1％ では材料「%2」の配合率が %3％ になります。%4")
+            .arg(ContentText(asInner), cellAt(c, RowName), text, whyShareBelowZero());
     }
     // A material with a share adds its share to Σ share; without a density it adds nothing to ΣK, and the density
     // comes out far above any mix. A material without a share needs no density.
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const QString &share = cellAt(c, RowSet);
         const QString &density = cellAt(c, RowMitsudo);
-        if (numOnly(share) == 0 || numOnly(density) > 0)
+        if (numOnly(share) == 0 || DensityUsable(density))
             continue;
         const QString where = kind(c) == zkSaiseiTenkazai ? QStringLiteral("再生添加剤の試験値")
                                                           : QStringLiteral("「計算に用いる材料の密度」");
-        const QString what = density.trimmed().isEmpty()
-                                 ? QStringLiteral("密度がありません")
-                                 : QStringLiteral("密度「%1」は 0 より大きい数ではありません").arg(density);
-        return QStringLiteral("アスファルト量 %1％ で配合率 %2％ の材料「%3」の%4。密度のない材料があると理論最大密度は"
-                              "求まりません。%5で 0 より大きい密度を入れてください。")
-            .arg(platform::FloatToStr(asInner), share, cellAt(c, RowName), what, where);
+        return QStringLiteral("アスファルト量 %1％ で配合率 %2％ の%3。密度のない材料があると理論最大密度は"
+                              "求まりません。%4で 0 より大きい密度を入れてください。")
+            .arg(ContentText(asInner), share, DensityUnusable(cellAt(c, RowName), density), where);
     }
-    return {};
+    // Nor does a material of the blend that the density correction left without a share because it had no density.
+    return BlendDensityMissing(blendDensities(), QStringLiteral("理論最大密度"),
+                               QStringLiteral("「計算に用いる材料の密度」"));
+}
+
+QString TRironMaxCalc::whyShareBelowZero() const
+{
+    // What takes more than the whole: blend ratios that do not add up to 100, fixed ratios, or the stone dust of
+    // the F/A ratio and the set values beside the asphalt.
+    std::vector<QString> ratios;
+    bool anyFixed = false;
+    for (int c = kFirstCol; c <= kLastCol; ++c) {
+        const int k = kind(c);
+        if (k == zkIShiko || k == zkGanryo || k == zkShinKotsuzai || k == zkSaiseiKotsuzai) {
+            ratios.push_back(cellAt(c, RowGanSekifun));
+            anyFixed |= fixed(c);
+        }
+    }
+    if (const QString sum = RatiosNot100Reason(ratios); !sum.isEmpty())
+        return QStringLiteral("骨材の%1。「密度補正」で配合率を見直してください。").arg(sum);
+    if (anyFixed)
+        return QStringLiteral("固定した材料と石粉、アスファルトの配合率だけで 100％ を超えています。"
+                              "固定した配合率を見直してください。");
+    return QStringLiteral("石粉・顔料（F/A、設定値）とアスファルトの配合率だけで 100％ を超えています。"
+                          "F/A と顔料の設定値を見直してください。");
+}
+
+std::vector<TBlendDensity> TRironMaxCalc::blendDensities() const
+{
+    // The adopted blend with each material's ratio as entered (the correction may have made it 0) and its density
+    // used in calculation.
+    const std::vector<TBlendDensity> design = DesignBlend(d_);
+    std::vector<TBlendDensity> blend;
+    for (int i = 0; i < THijyuHosei::kSlots; ++i) {
+        const QString name = platform::Trim(adopted_.SaiyoHaigoritu[0][size_t(i)]);
+        if (name == kRironTotal)
+            break;
+        QString ratio = adopted_.SaiyoHaigoritu[1][size_t(i)];
+        for (const TBlendDensity &e : design)
+            if (e.name == name)
+                ratio = e.ratio;
+        blend.push_back({name, ratio, TSaiyoHijyu::GetHijyu(d_, name)});
+    }
+    return blend;
 }
 
 void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "calc/mix/BinderShares.h"
+#include "calc/mix/DensityChecks.h"
 #include "calc/mix/THijyuHosei.h"
 
 struct TIPData;
@@ -143,6 +144,11 @@ private:
     void densityAndK();
     // The reason the shares of Calc cannot be, or empty.
     QString impossibleShares(double asInner) const;
+    // Why a material's share came out below 0, naming what to look at again: the adopted ratios that do not add up
+    // to 100, the fixed ratios, or the F/A ratio and the set values.
+    QString whyShareBelowZero() const;
+    // The materials of the adopted blend with their ratios as entered and their densities used in calculation.
+    std::vector<TBlendDensity> blendDensities() const;
 
     const TIPData &d_;
     THijyuHosei adopted_;

@@ -2,6 +2,7 @@
 
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
+#include "calc/mix/DensityChecks.h"
 
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -68,6 +69,8 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
         if (s.impossible.isEmpty())
             s.impossible = why;
     };
+    // The adopted ratios the old asphalt is taken from leave out no material for want of a density.
+    say(DesignDensityMissing(d, TDensityStage::Correction));
     // The old asphalt the recycled aggregates bring in, outer % of the aggregate. A content outside 0 to below
     // 100 % leaves no aggregate (or less than none) to hold it: there is no old asphalt to add.
     const QString oldWhy = OldAsphaltContentImpossible(d);

@@ -31,9 +31,10 @@ struct TSinAsRyoSheet {
 // written; the sheet says why instead (TSinAsRyoSheet::impossible, from the checks of BinderChecks.h): a content
 // below 0 or of 100 % or more leaves its column's derived cells empty; an old-asphalt content outside 0 to below
 // 100 % leaves the old asphalt, the recycling additive and the new asphalt empty; a new asphalt below 0 (the old
-// asphalt, the additive and the dosed parts exceed the content) leaves that cell empty. The new asphalt is what the
-// content leaves after its parts by the rule of every binder table (BinderRest): parts that make up the whole
-// content give 0, whatever the rounding of their figures.
+// asphalt, the additive and the dosed parts exceed the content) leaves that cell empty. A material of the stored
+// density correction with a ratio and no density (DensityChecks.h) is said too. The new asphalt is what the content
+// leaves after its parts by the rule of every binder table (BinderRest): parts that make up the whole content give
+// 0, whatever the rounding of their figures.
 class TSinAsRyo {
 public:
     enum Row {
