@@ -1,7 +1,8 @@
 // The blend window's "自動計算": the key-sieve iteration with its check, the fit as a whole that takes over when the
 // iteration's blend leaves the band or lies farther from the target, and the presses repeated until nothing changes
 // (dense-graded 13 of four and six materials, a start already in the band, seven materials with the window showing
-// no decimals, and a set of generated everyday blends).
+// no decimals, and a set of generated everyday blends), and the refusals, whose cause is checked by pressing again
+// with each suspect material freed and, failing that, by finding the sieves that cannot be met together.
 #include <benchmark/benchmark.h>
 
 #include "BlendCases.h"
@@ -76,6 +77,26 @@ void BlendAutoCalcSevenMaterialsNoDecimals(benchmark::State &state)
                           0));
 }
 BENCHMARK(BlendAutoCalcSevenMaterialsNoDecimals)->Unit(benchmark::kMicrosecond);
+
+// A refusal that names a material: the stone dust fixed at 12 % keeps 75 μm above its band; unfixing it helps.
+void BlendAutoCalcRefusalNamingAMaterial(benchmark::State &state)
+{
+    TBlendAutoCalc::Input in = input({{&dust, "12"}, {&sand, "30"}, {&k6, "40"}, {&k7, "18"}});
+    in.iteration.aggregates[0].fixed = true;
+    run(state, in);
+}
+BENCHMARK(BlendAutoCalcRefusalNamingAMaterial)->Unit(benchmark::kMicrosecond);
+
+// A refusal that names sieves: six materials, no one of which is to blame, and bands at 2.36 mm and 600 μm that
+// contradict each other (no material passes more at 600 μm than at 2.36 mm).
+void BlendAutoCalcRefusalNamingSieves(benchmark::State &state)
+{
+    TBlendAutoCalc::Input in = input({{&dust, "4"}, {&sand, "22"}, {&fine, "12"}, {&k6, "38"}, {&k7, "12"}, {&k7b, "12"}});
+    in.bands[3] = QStringLiteral("25_27");
+    in.bands[4] = QStringLiteral("28_30");
+    run(state, in);
+}
+BENCHMARK(BlendAutoCalcRefusalNamingSieves)->Unit(benchmark::kMicrosecond);
 
 // Forty everyday starts of the generated set, one after the other.
 void BlendAutoCalcFortyGeneratedStarts(benchmark::State &state)

@@ -5,7 +5,9 @@
 // the window, and a generated set of everyday starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "BlendCases.h"
 #include "LabMaterials.h"
@@ -319,6 +321,154 @@ TEST(BlendAutoCalc, ARefusalPrintsTheMissWithTheDecimalsThatShowIt)
     EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("19.0mmふるい"))) << calc.Refusal().toStdString();
     EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("99.96%"))) << calc.Refusal().toStdString();
     EXPECT_FALSE(calc.Refusal().contains(QStringLiteral("100.0%"))) << calc.Refusal().toStdString();
+}
+
+// What a refusal says about its cause, read back from its text: the material it names (-1 none) and the sieves it
+// says cannot be met together (empty none).
+struct SaidCause {
+    int material = -1;
+    std::vector<int> sieves;
+    bool anyBlend = false; // "どの配合率でも": no blend of these materials at all
+};
+SaidCause causeSaid(const TBlendAutoCalc::Input &in, const QString &refusal)
+{
+    SaidCause c;
+    const auto &aggr = in.iteration.aggregates;
+    for (size_t q = 0; q < aggr.size(); ++q) {
+        const QString quoted = QStringLiteral("「") + aggr[q].name + QStringLiteral("」");
+        if (refusal.contains(quoted + QStringLiteral("を配合率")) || refusal.contains(quoted + QStringLiteral("（")))
+            c.material = int(q);
+    }
+    const int at = refusal.indexOf(QStringLiteral("ふるいの粒度範囲（"));
+    if (at >= 0 && refusal.contains(QStringLiteral("同時には満たせません"))) {
+        const QStringList listed = refusal.mid(refusal.lastIndexOf(QLatin1Char('\n'), at) + 1,
+                                               at - refusal.lastIndexOf(QLatin1Char('\n'), at) - 1)
+                                       .split(QStringLiteral("、"));
+        for (size_t s = 0; s < in.iteration.sieves.size(); ++s) {
+            const QString label = in.iteration.sieves[s];
+            const QString text = label + (label.endsWith(QStringLiteral("μ")) ? QStringLiteral("m") : QStringLiteral("mm"));
+            if (listed.contains(text))
+                c.sieves.push_back(int(s));
+        }
+        c.anyBlend = refusal.contains(QStringLiteral("どの配合率でも"));
+    }
+    return c;
+}
+
+// The input with material q freed: unfixed when fixed, else given no ratio (so that it may go down to 0 %).
+TBlendAutoCalc::Input freed(TBlendAutoCalc::Input in, size_t q)
+{
+    auto &a = in.iteration.aggregates[q];
+    if (a.fixed)
+        a.fixed = false;
+    else
+        a.ratio = QStringLiteral("0");
+    return in;
+}
+
+// A refusal names a material only where freeing that material gives a blend in the band; otherwise it names sieves
+// whose bands no blend on the user's terms meets together (the bands of those sieves alone still refuse), and then
+// freeing any one material does not help. Each claim is checked by pressing again on the changed input.
+void expectTheCauseSaidHolds(const TBlendAutoCalc::Input &in, const TBlendAutoCalc &calc)
+{
+    const QString &refusal = calc.Refusal();
+    if (refusal.isEmpty() || !refusal.contains(QStringLiteral("ふるい")))
+        return;
+    SCOPED_TRACE(refusal.toStdString());
+    const SaidCause said = causeSaid(in, refusal);
+    if (said.material >= 0) {
+        EXPECT_TRUE(TBlendAutoCalc(freed(in, size_t(said.material))).Refusal().isEmpty())
+            << "freeing the material named gives no blend in the band";
+        return;
+    }
+    if (said.sieves.empty())
+        return; // a blend meets the band before rounding only: no material, no sieves named
+    for (size_t q = 0; q < in.iteration.aggregates.size(); ++q)
+        EXPECT_FALSE(TBlendAutoCalc(freed(in, q)).Refusal().isEmpty())
+            << "freeing " << in.iteration.aggregates[q].name.toStdString() << " gives a blend in the band";
+    TBlendAutoCalc::Input only = in;
+    for (size_t s = 0; s < only.bands.size(); ++s)
+        if (std::find(said.sieves.begin(), said.sieves.end(), int(s)) == said.sieves.end())
+            only.bands[s].clear();
+    if (said.anyBlend)
+        for (auto &a : only.iteration.aggregates) {
+            a.fixed = false;
+            a.ratio = QStringLiteral("0");
+        }
+    EXPECT_FALSE(TBlendAutoCalc(only).Refusal().isEmpty()) << "the sieves named can be met together";
+}
+
+// A coarse aggregate and a filler: the 75 μm band caps the filler at about a fifth, which leaves the 9.5 mm band out
+// of reach whatever the ratios; neither material is to blame, the two sieves are.
+TEST(BlendAutoCalc, ARefusalWithNoMaterialToBlameNamesTheSievesThatCannotBeMetTogether)
+{
+    TBlendAutoCalc::Input in;
+    in.iteration.mixName = QStringLiteral("密粒度アスコン13");
+    in.iteration.sieves = {"13.2", "9.5", "4.75", "2.36", "600μ", "75μ"};
+    in.iteration.targets = {"96.5", "35.0", "32.0", "12.5", "10.5", "14.5"};
+    in.bands = {"93_100", "26_44", "24_40", "7_18", "1_20", "12_17"};
+    in.iteration.aggregates = {{QStringLiteral("5号砕石"), false, "80.0", {"90", "5", "2", "1", "1", "0.5"}},
+                               {QStringLiteral("石粉"), false, "20.0", {"", "", "", "", "100", "80"}}};
+    const TBlendAutoCalc calc(in);
+    ASSERT_FALSE(calc.Refusal().isEmpty());
+    EXPECT_FALSE(calc.Refusal().contains(QStringLiteral("「"))) << calc.Refusal().toStdString();
+    const SaidCause said = causeSaid(in, calc.Refusal());
+    // The 75 μm band and one of the coarser bands the filler's cap leaves out of reach (9.5 mm, or 4.75 mm, which
+    // the filler passes wholly too), none to spare: the nearest blend is said at one of them.
+    ASSERT_EQ(said.sieves.size(), 2u) << calc.Refusal().toStdString();
+    EXPECT_EQ(said.sieves[1], 5);
+    EXPECT_TRUE(said.anyBlend) << calc.Refusal().toStdString();
+    EXPECT_TRUE(calc.Refusal().contains(QStringLiteral("最も近い配合で") + in.iteration.sieves[size_t(said.sieves[0])]) ||
+                calc.Refusal().contains(QStringLiteral("最も近い配合で75μm")))
+        << calc.Refusal().toStdString();
+    expectTheCauseSaidHolds(in, calc);
+    for (const int left : said.sieves) {
+        TBlendAutoCalc::Input one = in;
+        for (size_t s = 0; s < one.bands.size(); ++s)
+            if (int(s) != left)
+                one.bands[s].clear();
+        EXPECT_TRUE(TBlendAutoCalc(one).Refusal().isEmpty()) << "the band at " << in.iteration.sieves[size_t(left)].toStdString();
+    }
+}
+
+// Starts of the generated set whose bands are made narrower at one to three sieves, away from the blend known to
+// meet them: every refusal that says a cause says a true one.
+TEST(BlendAutoCalc, RefusalsOfGeneratedInfeasibleBandsNameAMaterialOnlyWhereFreeingItHelps)
+{
+    std::mt19937 rng(20250307);
+    int refused = 0, named = 0, sieves = 0;
+    for (const bc::Generated &g : bc::Generate(40, 20250307)) {
+        TBlendAutoCalc::Input in = bc::InputOf(*g.mix, g.start, g.decimals);
+        const std::vector<double> shown = bc::Shown(in, g.witness);
+        const int narrowed = 1 + int(rng() % 3);
+        for (int k = 0; k < narrowed; ++k) {
+            const size_t s = rng() % in.bands.size();
+            const int width = 2 + int(rng() % 8);
+            // A band beside the witness's value, above or below it.
+            const double v = shown[s];
+            const bool above = (rng() % 2 == 0 && v + 1 + width <= 100) || v - 1 - width < 0;
+            const double lo = above ? std::floor(v) + 1 : std::floor(v) - 1 - width;
+            in.bands[s] = QStringLiteral("%1_%2").arg(lo).arg(lo + width);
+        }
+        std::string label = std::string(g.mix->name) + ", " + std::to_string(g.decimals) + " decimals:";
+        for (size_t q = 0; q < g.start.size(); ++q)
+            label += " " + g.start[q].ratio.toStdString() + (g.start[q].fixed ? "(固定)" : "");
+        for (const QString &b : in.bands)
+            label += " " + b.toStdString();
+        SCOPED_TRACE(label);
+        const TBlendAutoCalc calc(in);
+        if (calc.Refusal().isEmpty())
+            continue;
+        ++refused;
+        const SaidCause said = causeSaid(in, calc.Refusal());
+        named += said.material >= 0 ? 1 : 0;
+        sieves += said.sieves.empty() ? 0 : 1;
+        expectTheCauseSaidHolds(in, calc);
+    }
+    // Refusals of both kinds were met.
+    EXPECT_GT(refused, 15);
+    EXPECT_GT(named, 0);
+    EXPECT_GT(sieves, 0);
 }
 
 // Random starts of the generated set, in the band and out of it, at every decimals mode of the window: what comes

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QStringList>
+
 #include "calc/mix/BlendGradation.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -134,6 +136,72 @@ TBlendAutoCalc::TBlendAutoCalc(const Input &input)
     }
 }
 
+TBlendAutoCalc::TBlendAutoCalc(const Input &input, FirstPressOnly)
+    : in_(input), explains_(false), iteration_(input.iteration),
+      fit_(autoPassing(input), autoSieves(input), autoDecimals(input))
+{
+    const std::vector<QString> start = autoRatiosOf(in_.iteration.aggregates);
+    const Press p = press(start, iteration_);
+    ratios_ = p.ratios;
+    source_ = p.source;
+    if (p.refused)
+        refusal_ = QStringLiteral("refused");
+}
+
+bool TBlendAutoCalc::freeingHelps(size_t q) const
+{
+    Input freed = in_;
+    TBlendIteration::Aggregate &a = freed.iteration.aggregates[q];
+    if (a.fixed)
+        a.fixed = false;
+    else
+        a.ratio = QStringLiteral("0");
+    return TBlendAutoCalc(freed, FirstPressOnly{}).Refusal().isEmpty();
+}
+
+TBlendAutoCalc::Problem TBlendAutoCalc::blame(const TBlendFit::Terms &terms, const Given &given,
+                                              const TBlendFit::Miss &miss) const
+{
+    Problem p{miss.sieve, miss.value, -1, {}, false};
+    // The materials held by the user's terms, most suspect first: the fit's suspect, then by how far each one's
+    // ratio pulls the sieve to the side it misses.
+    const size_t n = given.kept.size();
+    const auto &sv = in_.bands;
+    const QString band = miss.sieve < int(sv.size()) ? sv[size_t(miss.sieve)].trimmed() : QString();
+    const bool low = miss.value < GetRangeMin(band);
+    const double bound = low ? GetRangeMin(band) : GetRangeMax(band);
+    const std::vector<std::vector<double>> passing = autoPassing(in_);
+    std::vector<std::pair<double, size_t>> suspects;
+    for (size_t q = 0; q < n; ++q) {
+        if (!terms.fixed[q] && terms.least[q] <= 0)
+            continue; // free down to 0 already
+        const double pass = passing[q][size_t(miss.sieve)];
+        const double pull = given.kept[q] * (low ? bound - pass : pass - bound);
+        suspects.push_back({int(q) == miss.material ? 1e300 : pull, q});
+    }
+    std::stable_sort(suspects.begin(), suspects.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[pull, q] : suspects)
+        if (freeingHelps(q)) {
+            p.material = int(q);
+            return p;
+        }
+    TBlendFit::Miss nearest = miss;
+    p.conflict = fit_.ConflictingSieves(terms, &nearest);
+    if (!p.conflict.empty()) {
+        // How near a blend comes to those bands: at one of them.
+        p.sieve = nearest.sieve;
+        p.value = nearest.value;
+        TBlendFit::Terms anyBlend = terms;
+        anyBlend.fixed.assign(n, false);
+        anyBlend.least.assign(n, 0);
+        std::vector<bool> kept(in_.iteration.sieves.size(), false);
+        for (const int s : p.conflict)
+            kept[size_t(s)] = true;
+        p.noBlendAtAll = !fit_.BandsMet(anyBlend, kept);
+    }
+    return p;
+}
+
 std::vector<double> TBlendAutoCalc::kept(const std::vector<QString> &ratios) const
 {
     std::vector<double> r;
@@ -263,7 +331,8 @@ void TBlendAutoCalc::weighFits(std::vector<Candidate> &candidates, const Given &
         weigh(candidates, given, texts, Source::Fit, &problem);
     }
     if (fitted.empty())
-        problem = {miss.sieve, miss.value, miss.material};
+        problem = explains_ && miss.beforeRounding ? blame(terms, given, miss)
+                                                   : Problem{miss.sieve, miss.value, -1, {}, false};
 }
 
 TBlendAutoCalc::Press TBlendAutoCalc::press(const std::vector<QString> &start, const TBlendIteration &iteration) const
@@ -376,6 +445,26 @@ QString TBlendAutoCalc::explain(const Problem &p) const
         if (largest >= 0)
             why += QStringLiteral("（固定した骨材%1の配合率%2%を見直してください。）").arg(name(largest), autoPct(given[size_t(largest)], decimals));
         why += missedNow();
+    } else if (p.sieve >= 0 && !p.conflict.empty()) {
+        // No one material holds the band out: the bands that cannot be met together, and how near the nearest
+        // blend comes.
+        QStringList sieves, bands;
+        for (const int s : p.conflict) {
+            sieves << autoSieveText(in_.iteration.sieves[size_t(s)]);
+            bands << FormatKikakuRange(s < int(in_.bands.size()) ? in_.bands[size_t(s)] : QString()) + QStringLiteral("%");
+        }
+        const QString bandText = p.sieve < int(in_.bands.size()) ? in_.bands[size_t(p.sieve)] : QString();
+        const QString which = QStringLiteral("%1ふるいの粒度範囲（%2）").arg(sieves.join(QStringLiteral("、")),
+                                                                           bands.join(QStringLiteral("、")));
+        const QString nearest = QStringLiteral("（最も近い配合で%1ふるいの合成粒度が%2%）")
+                                    .arg(autoSieveText(in_.iteration.sieves[size_t(p.sieve)]),
+                                         autoPctAgainst(p.value, decimals, bandText));
+        why = p.noBlendAtAll
+                  ? QStringLiteral("%1は、これらの骨材ではどの配合率でも同時には満たせません%2。骨材か粒度範囲を見直してください。")
+                        .arg(which, nearest)
+                  : QStringLiteral("%1は、固定した配合率と、配合率のある骨材にそれぞれ残す配合率のままでは同時には満たせません%2。"
+                                   "どの骨材も、ひとつだけ固定を外すか0%にするのでは足りません。")
+                        .arg(which, nearest);
     } else if (p.sieve >= 0) {
         const QString sieve = autoSieveText(in_.iteration.sieves[size_t(p.sieve)]);
         const QString bandText = p.sieve < int(in_.bands.size()) ? in_.bands[size_t(p.sieve)] : QString();

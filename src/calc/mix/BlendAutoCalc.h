@@ -6,20 +6,26 @@
 #include "calc/mix/BlendFit.h"
 #include "calc/mix/BlendIteration.h"
 
-// What the blend window's "自動計算" hands back: the blend nearest the target gradation, as the window shows it,
-// of those that meet the user's terms — every material the user gave a ratio keeps one (1 % or, when the user gave
-// less, that much), fixed ratios stay, the ratios add up to 100 and the combined gradation, as the window computes
-// and shows it, lies in the band of every sieve. The blends weighed are the user's own, the key-sieve iteration's
-// (TBlendIteration) and those of the fit as a whole (TBlendFit); on equal distance the user's blend stays, and then
-// the iteration's is taken. The distance is Σ |shown − target| over the sieves whose target is a number.
+// What the blend window's "自動計算" hands back: a blend near the target gradation, as the window shows it, of those
+// that meet the user's terms — every material the user gave a ratio keeps one (1 % or, when the user gave less,
+// that much), fixed ratios stay, the ratios add up to 100 and the combined gradation, as the window computes and
+// shows it, lies in the band of every sieve. The blends weighed are the user's own, the key-sieve iteration's
+// (TBlendIteration) and those of the fit as a whole (TBlendFit); of them the nearest is taken (on equal distance
+// the user's blend stays, and then the iteration's). The distance is Σ |shown − target| over the sieves whose target
+// is a number.
 //
 // Ratios are those the window keeps: rounded to its decimals (a fixed 6.3 % counts 6 % when the window shows none),
 // the fitted ones in tenths of a percent (whole percents with no decimals; finer only where a fixed ratio needs it),
-// and the blend taken is then moved on the grid the window shows: no move of one shown step (1, 0.1, 0.01 or
-// 0.001 %) between two free materials, each keeping its least ratio, gives a blend in the band nearer the target.
-// The button gives what pressing it until nothing changes would give, so that a second press on its result changes
-// nothing, and from a blend already in the band it never gives one farther from the target. When no ratios meet
-// the band on those terms, nothing changes and Refusal() says which material keeps which sieve out of it.
+// and the blend taken is then moved on the grid the window shows while one shown step (1, 0.1, 0.01 or 0.001 %)
+// between two free materials, each keeping its least ratio, gives a blend in the band nearer the target. The search
+// is local: no single such step improves the blend handed back, which is not proven the nearest of all blends on
+// that grid. The button gives what pressing it until nothing changes would give, so that a second press on its
+// result changes nothing, and from a blend already in the band it never gives one farther from the target.
+//
+// When no ratios meet the band on those terms, nothing changes and Refusal() says why. It names a material only
+// where freeing it (unfixing a fixed one, letting one kept at its least ratio down to 0 %) has been checked, by
+// pressing again with it freed, to give a blend in the band; where no one material's freeing does, it names the
+// sieves whose bands cannot be met together, and says whether any blend of these materials could meet them.
 class TBlendAutoCalc {
 public:
     // Where the ratios come from: the iteration, the fit, or the user (Kept: unchanged, refused or already the
@@ -53,8 +59,17 @@ private:
         // ratios leave nothing to move (or exceed 100), -3 when the fit did not end.
         int sieve = -1;
         double value = 0; // its combined passing
+        // The material whose least or fixed ratio keeps the band out: freeing it (unfixed, or let down to 0 %) has
+        // been found to give a blend in the band. -1 when none has.
         int material = -1;
+        // When no one material's freeing helps: sieves whose bands cannot be met together on the user's terms
+        // (TBlendFit::ConflictingSieves), and whether no blend of these materials at all meets them.
+        std::vector<int> conflict;
+        bool noBlendAtAll = false;
     };
+    // A press from the user's ratios, nothing more, its refusal unexplained: whether freeing a material helps.
+    struct FirstPressOnly {};
+    TBlendAutoCalc(const Input &input, FirstPressOnly);
     // One press of the button from the ratio texts start.
     struct Press {
         std::vector<QString> ratios;
@@ -81,6 +96,12 @@ private:
                Problem *problem) const;
     // Adds the fitted blends; problem says why there are none.
     void weighFits(std::vector<Candidate> &candidates, const Given &given, Problem &problem) const;
+    // Why the band cannot be met where even the fit before rounding leaves it: the first material (the fit's
+    // suspect first, then the others by how far their ratios pull the sieve out) whose freeing is found, by
+    // pressing again with it freed, to give a blend in the band; else the sieves that cannot be met together.
+    Problem blame(const TBlendFit::Terms &terms, const Given &given, const TBlendFit::Miss &miss) const;
+    // Whether a press with material q freed (unfixed when fixed, else let down to 0 %) finds a blend in the band.
+    bool freeingHelps(size_t q) const;
     // The user's terms of a press, in units of scale per percent (0: a tenth of a percent, a whole percent with no
     // decimals shown, finer where a fixed ratio needs it); false (with the problem) when the fixed and least ratios
     // leave nothing to fit.
@@ -96,6 +117,7 @@ private:
     QString explain(const Problem &p) const;
 
     Input in_;
+    bool explains_ = true; // a refusal names its cause, checked (not in the presses that check it)
     TBlendIteration iteration_;
     TBlendFit fit_;
     std::vector<QString> ratios_;

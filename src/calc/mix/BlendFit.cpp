@@ -245,7 +245,8 @@ void TBlendFit::sieveRows(TLinearProgram &lp, size_t s, const std::vector<int> &
 }
 
 std::vector<double> TBlendFit::relaxed(const Terms &terms, const std::vector<double> &marginLo,
-                                       const std::vector<double> &marginHi, std::vector<double> &overBy) const
+                                       const std::vector<double> &marginHi, std::vector<double> &overBy,
+                                       const std::vector<bool> *kept) const
 {
     const int nM = int(passing_.size());
     const int nS = int(sieves_.size());
@@ -271,8 +272,9 @@ std::vector<double> TBlendFit::relaxed(const Terms &terms, const std::vector<dou
     lp.AddRow(sum, TLinearProgram::Sense::Equal, rest);
     std::vector<int> below(size_t(nS), -1), above(size_t(nS), -1);
     for (int s = 0; s < nS; ++s)
-        sieveRows(lp, size_t(s), y, base[size_t(s)], rest, marginLo[size_t(s)], marginHi[size_t(s)], below[size_t(s)],
-                  above[size_t(s)]);
+        if (kept == nullptr || (*kept)[size_t(s)])
+            sieveRows(lp, size_t(s), y, base[size_t(s)], rest, marginLo[size_t(s)], marginHi[size_t(s)],
+                      below[size_t(s)], above[size_t(s)]);
     for (int q = 0; q < nM; ++q) {
         if (y[size_t(q)] < 0)
             continue;
@@ -353,7 +355,7 @@ TBlendFit::Miss TBlendFit::missOf(const Terms &terms, const std::vector<double> 
             }
         }
     // The value as computed (to a ten-thousandth): the message prints it with the decimals that show how far it misses.
-    return {worst, RoundKeta(4, g), culprit};
+    return {worst, RoundKeta(4, g), culprit, true};
 }
 
 bool TBlendFit::fitAtMargins(Search &search, Miss &miss) const
@@ -415,6 +417,43 @@ TBlendFit::Miss TBlendFit::roundingMiss(const std::vector<long long> &nearest, l
             miss = {int(s), shown[s], -1};
         }
     return miss;
+}
+
+bool TBlendFit::BandsMet(const Terms &terms, const std::vector<bool> &kept) const
+{
+    const size_t nS = sieves_.size();
+    const std::vector<double> widened(nS, -shownUnit(decimals_) / 2);
+    std::vector<double> overBy;
+    const std::vector<double> r = relaxed(terms, widened, widened, overBy, &kept);
+    return r.empty() || !missesBand(overBy);
+}
+
+std::vector<int> TBlendFit::ConflictingSieves(const Terms &terms, Miss *nearest) const
+{
+    std::vector<bool> kept(sieves_.size(), false);
+    for (size_t s = 0; s < sieves_.size(); ++s)
+        kept[s] = sieves_[s].lo > -kOpen || sieves_[s].hi < kOpen;
+    if (BandsMet(terms, kept))
+        return {};
+    for (size_t s = 0; s < kept.size(); ++s) {
+        if (!kept[s])
+            continue;
+        kept[s] = false;
+        if (BandsMet(terms, kept))
+            kept[s] = true; // needed: without it the others can be met
+    }
+    std::vector<int> conflict;
+    for (size_t s = 0; s < kept.size(); ++s)
+        if (kept[s])
+            conflict.push_back(int(s));
+    if (nearest != nullptr) {
+        const std::vector<double> widened(sieves_.size(), -shownUnit(decimals_) / 2);
+        std::vector<double> overBy;
+        const std::vector<double> r = relaxed(terms, widened, widened, overBy, &kept);
+        if (!r.empty() && missesBand(overBy))
+            *nearest = missOf(terms, r, overBy);
+    }
+    return conflict;
 }
 
 std::vector<long long> TBlendFit::Nearest(const Terms &terms, const std::vector<long long> &start) const

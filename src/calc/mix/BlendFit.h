@@ -15,7 +15,7 @@ class TLinearProgram;
 // comes as close to the target gradation (where none is given, the band's centre) as it can, staying near the
 // user's ratios where the gradation does not decide; its ratios are then rounded to the step and moved, one step
 // between two free materials at a time, until the gradation as shown lies in the band, and further while that
-// brings the shown gradation nearer the target.
+// brings the shown gradation nearer the target: a local search, which ends where no single move improves.
 class TBlendFit {
 public:
     static constexpr double kOpen = 1e11; // an open side of a band
@@ -38,13 +38,15 @@ public:
     };
 
     // Why no blend was found: the sieve the nearest relaxed fit leaves its band at, its combined passing there and
-    // the material holding it out (-1 none); or, when the blend meets the band only before its rounding, the sieve
-    // the nearest rounded blend misses by most, its shown value there and no material; sieve −3 when no programme
-    // ended.
+    // the material that pulls it out most (-1 none), beforeRounding set; or, when the blend meets the band only
+    // before its rounding, the sieve the nearest rounded blend misses by most, its shown value there and no
+    // material; sieve −3 when no programme ended. The material is a suspect, not a finding: whether freeing it lets a
+    // blend meet the band is for the caller to check (TBlendAutoCalc re-solves with it freed).
     struct Miss {
         int sieve = -1;
         double value = 0;
         int material = -1;
+        bool beforeRounding = false;
     };
 
     // passing: per material, per sieve (blank tops already filled); decimals: those the window shows.
@@ -62,6 +64,16 @@ public:
     std::vector<std::vector<long long>> Candidates(const Terms &terms, const std::vector<long long> *start,
                                                    Miss &miss) const;
 
+    // Whether a blend on the terms meets the bands of the sieves marked in kept before its rounding (the relaxed fit,
+    // each band widened by half a shown unit, leaves none of them); true too when no programme ended, so that a
+    // caller never takes a failure of the arithmetic for bands that cannot be met.
+    bool BandsMet(const Terms &terms, const std::vector<bool> &kept) const;
+    // Sieves whose bands no blend on the terms meets together even before rounding, none of them to spare: left out
+    // one at a time, from the coarsest, each stays only when the others alone can then be met. Empty when every
+    // band can be met before rounding. nearest (when given) receives where the nearest blend to those bands alone
+    // leaves one of them, as Candidates says a miss.
+    std::vector<int> ConflictingSieves(const Terms &terms, Miss *nearest = nullptr) const;
+
     // The blend start (units per material on the terms, adding up to the total) moved, one step between two free
     // materials at a time, while that brings its shown gradation nearer the band and then nearer the target: a
     // blend that no single move of one step between two free materials, each keeping its least ratio, improves.
@@ -76,8 +88,10 @@ private:
     double outsideAt(size_t s, double shown) const;
     // The relaxed fit with the band narrowed by marginLo / marginHi at each sieve (negative: widened): the ratios
     // in percent, and per sieve by how much the band had to be left (overBy). Empty when the programme did not end.
+    // kept (when given): the sieves whose bands count; the others are left free.
     std::vector<double> relaxed(const Terms &terms, const std::vector<double> &marginLo,
-                                const std::vector<double> &marginHi, std::vector<double> &overBy) const;
+                                const std::vector<double> &marginHi, std::vector<double> &overBy,
+                                const std::vector<bool> *kept = nullptr) const;
     // The rows of sieve s in the relaxed fit: its band, narrowed by the margins, with a variable for leaving it on
     // each side (below, above: −1 for a side no free material can cross), and its aim. y: the variable of each
     // free material (−1 for a fixed one); base: the combined passing of the fixed and least ratios; rest: the
