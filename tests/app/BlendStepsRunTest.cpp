@@ -19,7 +19,6 @@
 #include "calc/mix/TFormSaiyohijyu.h"
 #include "calc/mix/TFormSinAsRyo.h"
 #include "calc/mix/THijyuHosei.h"
-#include "calc/mix/DensityChecks.h"
 #include "calc/mix/TRironMaxCalc.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "calc/mix/TSinAsRyo.h"
@@ -408,10 +407,6 @@ TEST(DensityStepsRun, EveryFigureFollowsAnUpstreamChangeOrTheStepRefuses)
             d.SinkotuData[4].Sikenti[1].clear();
             const RunResult run = runDesign(host, design, {}, true);
             EXPECT_TRUE(run.refused.contains(QStringLiteral("の材料「6号砕石」の密度がありません"))) << run.refused.toStdString();
-            // The steps from the theoretical maximum density on, entered later on the record as it stands, refuse
-            // too: the density the material's test values now give is none.
-            EXPECT_TRUE(DesignDensityMissing(d, TDensityStage::Adopted).contains(QStringLiteral("の材料「6号砕石」の密度がありません")))
-                << DesignDensityMissing(d, TDensityStage::Adopted).toStdString();
         }
         FreePrintHaigoritu();
     }

@@ -68,16 +68,7 @@ QString DesignDensityMissing(const TIPData &d, TDensityStage stage)
             return {};
         return BlendDensityMissing(blend, QStringLiteral("密度補正後の配合率"), QStringLiteral("材料の試験値か「密度補正」の②密度"));
     }
-    // The density stored when the densities were adopted, and the one the material's test values give now: a step
-    // entered later on a mix whose material has lost its density refuses as the densities' step would.
-    const std::vector<TSaiyoHijyuRow> now = TSaiyoHijyu::AdoptHijyu(d, d.ISaiyoHijyu.IJoken);
-    for (TBlendDensity &m : blend) {
+    for (TBlendDensity &m : blend)
         m.density = TSaiyoHijyu::GetHijyu(d, m.name);
-        if (!DensityUsable(m.density))
-            continue;
-        for (const TSaiyoHijyuRow &row : now)
-            if (row.name == m.name)
-                m.density = row.hijyu.trimmed();
-    }
     return BlendDensityMissing(blend, QStringLiteral("理論最大密度"), QStringLiteral("「計算に用いる材料の密度」"));
 }

@@ -37,8 +37,6 @@ std::vector<TBlendDensity> DesignBlend(const TIPData &d, bool *fromCorrection = 
 
 // The check on the design as the steps after the density correction see it, from the record: before the densities
 // used in calculation are adopted, the densities of the stored correction table (nothing to check when none is
-// stored); from the theoretical maximum density on, the densities used in calculation (ISaiyoHijyu) and those the
-// materials' test values give now under the stored rule, so that a material that has lost its density since is
-// named too.
+// stored); from the theoretical maximum density on, the densities used in calculation (ISaiyoHijyu).
 enum class TDensityStage { Correction, Adopted };
 QString DesignDensityMissing(const TIPData &d, TDensityStage stage);
