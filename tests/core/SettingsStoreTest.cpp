@@ -257,8 +257,12 @@ TEST(SettingsStore, AStoreThatCannotBeOpenedIsKeptAsItIsToldOnceAndNeverWrittenO
         EXPECT_EQ(hostile::snapshot(path), before);
         EXPECT_EQ(QFileInfo(path).dir().entryList({QStringLiteral("settings.unreadable-*")}, QDir::AllEntries),
                   QStringList());
-        EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QString());
+        // The run goes on with what it wrote, held in memory: a location typed in the settings window is used.
+        EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QStringLiteral("false"));
+        EXPECT_EQ(ReadSettingString(QStringLiteral("VALUE2")), QStringLiteral("true"));
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QString());
         EXPECT_TRUE(platform::SettingsBackend::takeNotices().isEmpty()) << "told once";
+        EXPECT_EQ(hostile::snapshot(path), before);
     }
 }
 
@@ -330,8 +334,10 @@ TEST(SettingsStore, TheUserIsToldOnceAfterTheCommandWhenSettingsCannotBeReadOrWr
         EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Warning);
         EXPECT_TRUE(r.texts().at(0).contains(path)) << r.texts().at(0).toStdString();
         EXPECT_TRUE(r.texts().at(0).contains(c.phrase)) << r.texts().at(0).toStdString();
+        EXPECT_EQ(ReadSettingString(QStringLiteral("CalendarLastSet")), QStringLiteral("2")) << "held for the run";
         EXPECT_TRUE(platform::RunCommand([] { WriteSettingString(QStringLiteral("CalendarLastSet"), "9"); }));
         EXPECT_EQ(r.texts().size(), 1) << "the next command tells nothing more";
+        EXPECT_EQ(ReadSettingString(QStringLiteral("calendarlastset")), QStringLiteral("9"));
     }
 }
 
@@ -453,3 +459,4 @@ TEST(SettingsStore, AFolderThatCannotBeWrittenIsSaidToBeSo)
     EXPECT_TRUE(notices[0].contains(said)) << notices[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/settings.json")));
 }
+
