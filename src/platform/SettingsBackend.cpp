@@ -325,8 +325,9 @@ bool update(const QString &path, const std::function<void(QJsonObject &)> &chang
     QString error;
     cache() = Cached{};
     // A settings file may be a link a user made to a file kept elsewhere: that file is replaced, the link stays.
+    // It holds the password of a database server (DBPassword): no other account may read it.
     if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error,
-                              AtomicSaveFile::Links::FollowToRegularFile)) {
+                              AtomicSaveFile::Links::FollowToRegularFile, AtomicSaveFile::Access::OwnerOnly)) {
         const QString folder = QFileInfo(path).absolutePath();
         const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
         const QString notWritable = writable ? QString() : folderNotWritable(folder, errno);

@@ -460,3 +460,29 @@ TEST(SettingsStore, AFolderThatCannotBeWrittenIsSaidToBeSo)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/settings.json")));
 }
 
+// The settings file holds the password of a database server (DBPassword) in clear: it is its owner's alone, a file
+// made by the store and one left readable by all (by an older version, or by hand) at its next write alike, and the
+// file a link leads to as well.
+TEST(SettingsStore, TheFileIsItsOwnersAloneForItHoldsAPassword)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    const QString path = platform::SettingsBackend::filePath();
+    WriteSettingString(QStringLiteral("DBPassword"), QStringLiteral("masterkey"));
+    EXPECT_EQ(modeOf(path), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    WriteSettingString(QStringLiteral("DBUser"), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(modeOf(path), 0600u);
+
+    const QString kept = testenv::makeFolder(QStringLiteral("dotfiles")) + QStringLiteral("/kobrant.json");
+    ASSERT_TRUE(QFile::rename(path, kept));
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(kept, path));
+    platform::SettingsBackend::recheck();
+    WriteSettingString(QStringLiteral("DBPassword"), QStringLiteral("another"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(modeOf(kept), 0600u);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("DBPassword")), QStringLiteral("another"));
+}
