@@ -597,11 +597,11 @@ void TfSetEnvironment::N3Click()
         };
         QString error;
         QStringList skipped;
-        const bool done =
-            HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error, &skipped);
+        int copied = 0;
+        const bool done = HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error,
+                                         &skipped, &copied);
         if (!skipped.isEmpty())
-            Dialogs::warning(QStringLiteral("次のものは引き継ぎませんでした（ほかのファイルは引き継ぎました）。\n\n") +
-                             skipped.join(QLatin1Char('\n')));
+            Dialogs::listBox(platform::Shown::Warning, HandOverSkippedHeading(copied), skipped);
         if (!done)
             Dialogs::error(error);
     }
