@@ -113,7 +113,7 @@ void TfSetEnvironment::buildDataPage(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
     Label1 = platform::Named(new QLabel(QStringLiteral("ベストロアデータディレクトリ"), page), "Label1");
-    Label2 = platform::Named(new QLabel(page), "Label2");
+    Label2 = platform::Named(new platform::PathLabel(page), "Label2");
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(Label1);
     v->addWidget(Label2);
@@ -346,6 +346,7 @@ QWidget *TfSetEnvironment::buildOther()
     picture->addWidget(new QLabel(QStringLiteral("オープニング画面"), page));
     Edit3 = new QLineEdit(page);
     Edit3->setObjectName(QStringLiteral("Edit3"));
+    platform::MakePathBox(Edit3);
     picture->addWidget(Edit3);
     Button7 = button("Button7", QStringLiteral("参照"), page);
     picture->addWidget(Button7);
