@@ -50,10 +50,8 @@ TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(par
     Edit4 = makeEdit("Edit4");
     Edit5 = makeEdit("Edit5");
     Edit6 = makeEdit("Edit6");
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1 = platform::Named(new platform::PathLabel(this), "Label1");
+    Label2 = platform::Named(new platform::PathLabel(this), "Label2");
 
     // One group per seal: the choose button and the path, the three numbers, the reset button.
     auto group = [&](const QString &caption, QPushButton *choose, QLabel *path, QLineEdit *size, QLineEdit *right,

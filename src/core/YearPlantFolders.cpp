@@ -329,7 +329,8 @@ QString ClaimFailure(const platform::DatabaseFileClaim &claim, platform::Databas
 // database engine has open on either side (see DatabaseFileClaim: the program's own attachments are ended first),
 // a file that cannot be read or written. Nothing waits on what stands under a name. False with error only when the
 // target folder cannot be made.
-bool copyPlantFolder(const QString &source, const QString &target, QStringList &skipped, QString *error)
+bool copyPlantFolder(const QString &source, const QString &target, QStringList &skipped, int &copied,
+                     QString *error)
 {
     if (!QDir().mkpath(target)) {
         setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
@@ -367,6 +368,8 @@ bool copyPlantFolder(const QString &source, const QString &target, QStringList &
             QString why;
             if (claimed && !copyRegularFile(from, to, why))
                 skip(from, why);
+            else if (claimed)
+                ++copied;
             break;
         }
         }
@@ -378,12 +381,15 @@ bool copyPlantFolder(const QString &source, const QString &target, QStringList &
 
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &, const QStringList &)> &confirmReplace, QString *error,
-                    QStringList *skipped)
+                    QStringList *skipped, int *copied)
 {
     QStringList notCopied;
+    int copiedFiles = 0;
     const auto finish = [&](bool done) {
         if (skipped)
             *skipped = notCopied;
+        if (copied)
+            *copied = copiedFiles;
         return done;
     };
     if (!IsValidFolderName(fromYear) || !IsValidFolderName(toYear)) {
@@ -415,8 +421,15 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
         const QStringList replaced = FilesReplacedByCopy(source, target);
         if (!replaced.isEmpty() && !(confirmReplace && confirmReplace(plant, replaced)))
             continue;
-        if (!copyPlantFolder(source, target, notCopied, error))
+        if (!copyPlantFolder(source, target, notCopied, copiedFiles, error))
             return finish(false);
     }
     return finish(true);
+}
+
+QString HandOverSkippedHeading(int copied)
+{
+    if (copied == 0)
+        return QStringLiteral("何も引き継ぎませんでした。次のものを引き継げませんでした。");
+    return QStringLiteral("次のものは引き継ぎませんでした（ほかの%1個のファイルは引き継ぎました）。").arg(copied);
 }

@@ -83,7 +83,13 @@ QStringList FilesReplacedByCopy(const QString &source, const QString &target);
 // (this program's own attachments are ended first; another copy of the program, or isql-fb, holds it), a file that
 // cannot be read or written. Nothing waits on what stands under a name. Stops with false and a Japanese message in
 // error only when the hand-over cannot be done at all: an unknown or refused year or plant name, the same year on
-// both sides, a plant folder that cannot be made. Plants handed over before stay handed over.
+// both sides, a plant folder that cannot be made. Plants handed over before stay handed over. copied (when given)
+// receives how many files were copied, so that what is said of the skipped ones tells whether anything was handed
+// over at all (HandOverSkippedHeading).
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &plant, const QStringList &replaced)> &confirmReplace,
-                    QString *error, QStringList *skipped = nullptr);
+                    QString *error, QStringList *skipped = nullptr, int *copied = nullptr);
+
+// The heading of the list of what a hand-over left where it was: that nothing was handed over (copied 0), or that
+// the other files were.
+QString HandOverSkippedHeading(int copied);

@@ -99,6 +99,23 @@ QString notRegular(const QString &fileName, const struct stat &st)
         .arg(shown(fileName));
 }
 
+// Why the regular file target, as stat() found it, may not be replaced by this account ("" when it may): a file
+// nobody may write (made read-only on purpose, as chmod 444 or a file manager's setting does; the super-user included,
+// who may write anything), or one this account may not write (another member's file in a folder shared by all).
+QString readOnlyProblem(const QString &fileName, const QString &target, const struct stat &st)
+{
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return QStringLiteral("「%1」は読み取り専用のため、保存できません（ファイルはそのまま残しました）。\n"
+                              "保存するには、このファイルの読み取り専用を解除してください。")
+            .arg(shown(fileName));
+    if (::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM))
+        return QStringLiteral("「%1」に書き込む権限がないため、保存できません（ファイルはそのまま残しました）。\n"
+                              "ファイルの持ち主に書き込みの権限を確かめてください。")
+            .arg(shown(fileName));
+    return {};
+}
+
 int retried(int (*call)(int), int fd)
 {
     int result;
@@ -167,8 +184,8 @@ bool syncFolderOf(const QString &fileName)
     return result == 0 || error == EINVAL || error == EROFS;
 }
 
-AtomicSaveFile::AtomicSaveFile(const QString &fileName, Links links)
-    : fileName_(fileName), target_(fileName), links_(links)
+AtomicSaveFile::AtomicSaveFile(const QString &fileName, Links links, Access access)
+    : fileName_(fileName), target_(fileName), links_(links), access_(access)
 {
 }
 
@@ -223,14 +240,24 @@ bool AtomicSaveFile::open()
         if (!resolved.isEmpty())
             target_ = resolved;
     }
+    if (replacing) {
+        if (const QString problem = readOnlyProblem(fileName_, target_, old); !problem.isEmpty()) {
+            fail(problem);
+            return false;
+        }
+    }
     removeDeadTemporaries(target_);
+    const bool ownerOnly = access_ == Access::OwnerOnly;
 
     const QByteArray folder = QFile::encodeName(QFileInfo(target_).absolutePath()) + '/' + temporaryPrefix(target_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray random =
             QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kRandomDigits, '0');
         const QByteArray path = folder + random + kTemporarySuffix;
-        const int fd = systemCalls().open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Open to the owner alone until it is given the mode it keeps: no other account opens it meanwhile and
+        // reads what it holds later (a file that replaces a closed one, or holds a password).
+        const int fd = systemCalls().open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                          replacing || ownerOnly ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -254,12 +281,24 @@ bool AtomicSaveFile::open()
         return false;
     }
     if (replacing) {
-        // The new file is open to the same accounts as the one it replaces, no more.
-        ::fchmod(fd_, old.st_mode & 07777);
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
-            // Another owner or group is kept as far as this account may give it; the new file is this account's else.
+        // The group and the owner are given each on its own: an account that is no super-user may give its file to
+        // a group of its own (the group the laboratory shares) but never to another owner, and a change of both at
+        // once would fail whole and leave the file to this account's group, closed to the owner's colleagues.
+        struct stat made {};
+        if (::fstat(fd_, &made) == 0) {
+            if (made.st_gid != old.st_gid && ::fchown(fd_, uid_t(-1), old.st_gid) != 0) {
+                // Not a group of this account: the file is its primary group's.
+            }
+            if (made.st_uid != old.st_uid && ::fchown(fd_, old.st_uid, gid_t(-1)) != 0) {
+                // Only the super-user gives a file away: it is this account's file.
+            }
         }
     }
+    // The mode after the owner: a change of owner takes the set-id bits away.
+    if (ownerOnly)
+        ::fchmod(fd_, S_IRUSR | S_IWUSR);
+    else if (replacing)
+        ::fchmod(fd_, old.st_mode & 07777); // open to the same accounts as the file it replaces, no more
     return true;
 }
 
@@ -347,9 +386,10 @@ bool AtomicSaveFile::commit()
 
 void AtomicSaveFile::cancel() { removeTemporary(); }
 
-bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QString *error, Links links)
+bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QString *error, Links links,
+                          Access access)
 {
-    AtomicSaveFile out(fileName, links);
+    AtomicSaveFile out(fileName, links, access);
     const bool saved = out.open() && out.write(bytes) && out.commit();
     if (!saved) {
         out.cancel();

@@ -22,6 +22,12 @@ namespace platform {
 // made to a regular file elsewhere (Links::FollowToRegularFile): then the file it leads to is replaced, in its own
 // folder, and the link stays.
 //
+// The new file is open to the same accounts as the one it replaces: it keeps that file's mode and group (the group
+// a laboratory's accounts share, whenever this account belongs to it; its owner only where this account may give
+// files away, as the super-user may). A file that holds a password (the settings store, Access::OwnerOnly) is made
+// readable by its owner alone, whatever the file it replaces allowed. A file that is read-only (no write
+// permission for anyone, or none for this account) is not replaced: the save is refused with a message naming it.
+//
 // A save interrupted for good (the program killed) leaves its temporary file; the next save of the same name
 // removes it, unless a running copy of the program is still writing it (each writer holds a lock on its temporary
 // file until it is renamed).
@@ -41,14 +47,19 @@ public:
         FollowToRegularFile // a link to a regular file is followed and that file replaced (the settings store)
     };
 
-    explicit AtomicSaveFile(const QString &fileName, Links links = Links::Refuse);
+    enum class Access {
+        AsReplaced, // the mode, group (and owner where it may be given) of the file replaced; a new file as created
+        OwnerOnly   // readable and writable by its owner alone (0600): the file holds a password
+    };
+
+    explicit AtomicSaveFile(const QString &fileName, Links links = Links::Refuse, Access access = Access::AsReplaced);
     // Drops what was written unless it was committed.
     ~AtomicSaveFile();
     AtomicSaveFile(const AtomicSaveFile &) = delete;
     AtomicSaveFile &operator=(const AtomicSaveFile &) = delete;
 
     // Checks what stands under the name and creates the temporary file. False when the name may not be replaced
-    // or the folder cannot be written.
+    // (not a regular file, or read-only) or the folder cannot be written.
     bool open();
     // Appends bytes, writing until all are written; a failure is kept and makes commit() fail.
     bool write(const QByteArray &bytes);
@@ -67,7 +78,7 @@ public:
 
     // open(), write(bytes) and commit() in one call; error (when given) receives errorString().
     static bool save(const QString &fileName, const QByteArray &bytes, QString *error = nullptr,
-                     Links links = Links::Refuse);
+                     Links links = Links::Refuse, Access access = Access::AsReplaced);
 
     // How many saves have synced their folder since the program started: lets a test see that a save went
     // through here.
@@ -97,6 +108,7 @@ private:
     QString fileName_; // as the caller named it, for messages
     QString target_;   // what is replaced: fileName_, or where its link leads
     Links links_;
+    Access access_;
     QString temporary_;
     int fd_ = -1;
     int lockFd_ = -1; // a second descriptor of the temporary file, holding its lock up to the rename

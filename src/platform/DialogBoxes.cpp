@@ -3,14 +3,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <utility>
 
 #include "platform/Dialogs.h"
@@ -52,10 +61,175 @@ void keepOnScreen(QWidget *window)
         window->move(left, top);
 }
 
+// The Japanese texts of the standard buttons.
+const std::pair<QMessageBox::StandardButton, const char *> kButtonTexts[] = {
+    {QMessageBox::Yes, "はい(&Y)"},     {QMessageBox::No, "いいえ(&N)"},  {QMessageBox::Cancel, "キャンセル"},
+    {QMessageBox::Retry, "再試行(&R)"}, {QMessageBox::Abort, "中止(&A)"}, {QMessageBox::Ignore, "無視(&I)"},
+};
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+// The modal result of a standard button; that of a box closed without a button for anything else.
+int resultOf(int button, Buttons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    case QMessageBox::Retry: return mrRetry;
+    case QMessageBox::Abort: return mrAbort;
+    case QMessageBox::Ignore: return mrIgnore;
+    case QMessageBox::Cancel: return mrCancel;
+    default: return buttons == Buttons::YesNo ? mrNo : mrCancel;
+    }
+}
+
+// The list of a scrolling box, as large as its lines ask, up to what the screen gives it.
+class BoxList : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize hint;
+    QSize sizeHint() const override { return hint.isValid() ? hint : QPlainTextEdit::sizeHint(); }
+};
+
+// A box whose text a message box cannot show on the screen (a list of files a command could not handle, however
+// long): the heading that says what happened above, the rest in a list that scrolls, its buttons below, the whole
+// no larger than the screen's available area. The list can be selected and copied.
+class ScrollingBox : public QDialog {
+public:
+    ScrollingBox(const Shown &shown, const QString &heading, const QString &body, QWidget *parent)
+        : QDialog(parent), buttons_(shown.buttons)
+    {
+        setObjectName(QStringLiteral("ScrollingBox"));
+        setWindowTitle(shown.caption);
+        auto *grid = new QGridLayout(this);
+        const QStyle::StandardPixmap pixmap = shown.kind == Shown::Warning    ? QStyle::SP_MessageBoxWarning
+                                              : shown.kind == Shown::Error    ? QStyle::SP_MessageBoxCritical
+                                              : shown.kind == Shown::Question ? QStyle::SP_MessageBoxQuestion
+                                                                              : QStyle::SP_MessageBoxInformation;
+        const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        auto *icon = new QLabel(this);
+        icon->setPixmap(style()->standardIcon(pixmap, nullptr, this).pixmap(iconSize, iconSize));
+        grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+        auto *head = new QLabel(heading, this);
+        head->setObjectName(QStringLiteral("Heading"));
+        head->setWordWrap(true);
+        head->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(head, 0, 1);
+        list_ = new BoxList(this);
+        list_->setObjectName(QStringLiteral("Items"));
+        list_->setReadOnly(true);
+        list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        list_->setPlainText(body);
+        grid->addWidget(list_, 1, 1);
+        grid->setRowStretch(1, 1);
+        auto *box = new QDialogButtonBox(this);
+        box->setObjectName(QStringLiteral("Buttons"));
+        const QMessageBox::StandardButtons wanted = standardButtons(shown.buttons);
+        for (const QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
+                                                    QMessageBox::Retry, QMessageBox::Abort, QMessageBox::Ignore,
+                                                    QMessageBox::Cancel})
+            if (wanted.testFlag(b))
+                box->addButton(QDialogButtonBox::StandardButton(int(b)));
+        for (const auto &[button, text] : kButtonTexts)
+            if (QPushButton *shownButton = box->button(QDialogButtonBox::StandardButton(int(button))))
+                shownButton->setText(QString::fromUtf8(text));
+        const QDialogButtonBox::StandardButton inOrder[] = {QDialogButtonBox::Yes, QDialogButtonBox::No,
+                                                            QDialogButtonBox::Cancel};
+        for (qsizetype i = 0; i < shown.buttonTexts.size() && i < 3; ++i)
+            if (QPushButton *shownButton = box->button(inOrder[i]))
+                shownButton->setText(shown.buttonTexts[i]);
+        grid->addWidget(box, 2, 0, 1, 2);
+        QObject::connect(box, &QDialogButtonBox::clicked, this,
+                         [this, box](QAbstractButton *b) { done(resultOf(int(box->standardButton(b)), buttons_)); });
+        if (const QList<QAbstractButton *> all = box->buttons(); !all.isEmpty())
+            if (auto *first = qobject_cast<QPushButton *>(all.first()))
+                first->setDefault(true);
+        fitToScreen(body);
+    }
+
+    // The result of the button pressed; that of a box closed without a button (Esc, the close box) else.
+    int answer(int exec) const { return exec == QDialog::Rejected ? resultOf(-1, buttons_) : exec; }
+
+private:
+    // As wide as the longest line asks, within a readable width, and as tall as the lines ask, within the room the
+    // screen gives the box with its frame: a longer list scrolls.
+    void fitToScreen(const QString &body)
+    {
+        const QSize room = RoomOnScreen(this);
+        const QFontMetrics fm(list_->font());
+        const int chrome = 2 * list_->frameWidth() + 2 * int(std::ceil(list_->document()->documentMargin())) +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) + 4;
+        const QStringList lines = body.split(QLatin1Char('\n'));
+        int longest = 0;
+        for (const QString &line : lines)
+            longest = qMax(longest, fm.horizontalAdvance(line));
+        const int width = qBound(360, longest + chrome, qMax(360, qMin(720, room.width() * 3 / 4)));
+        const int textWidth = qMax(1, width - chrome);
+        int rows = 0;
+        for (const QString &line : lines)
+            rows += qMax(1, int(std::ceil(double(fm.horizontalAdvance(line)) / textWidth)));
+        list_->hint = QSize(width, rows * fm.lineSpacing() + chrome);
+        resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+    }
+
+    Buttons buttons_;
+    BoxList *list_ = nullptr;
+};
+
+// Whether text is too long for a message box on the screen of parent: it would stand taller than the room there.
+bool tooTallForABox(const QString &text, const QWidget *parent)
+{
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QSize room = screen->availableGeometry().size().shrunkBy(kWindowFrameAllowance);
+    const QFontMetrics fm(QApplication::font("QMessageLabel"));
+    const QRect needed = fm.boundingRect(QRect(0, 0, qMax(200, room.width() / 2), 1 << 20),
+                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+    // The icon, margins and the row of buttons take the rest of a message box's height.
+    constexpr int kBoxChrome = 120;
+    return needed.height() + kBoxChrome > room.height();
+}
+
+// Runs a scrolling box: shown modal first, as execModal does, so that it is kept on the screen.
+int execScrolling(const Shown &shown, const QString &heading, const QString &body)
+{
+    ScrollingBox box(shown, heading, body, QApplication::activeWindow());
+    box.setAttribute(Qt::WA_ShowModal, true);
+    box.show();
+    keepOnScreen(&box);
+    return box.answer(box.exec());
+}
+
 class WidgetBoxes : public DialogPresenter {
 public:
     int showBox(const Shown &shown) override
     {
+        // A list below its heading, or any text too tall for a message box, scrolls in a box that fits the screen.
+        if (!shown.items.isEmpty()) {
+            const QString body = shown.items.join(QLatin1Char('\n'));
+            QString heading = shown.text;
+            if (heading.endsWith(body))
+                heading.chop(body.size());
+            return execScrolling(shown, heading.trimmed(), body);
+        }
+        if (tooTallForABox(shown.text, QApplication::activeWindow())) {
+            const qsizetype paragraph = shown.text.indexOf(QStringLiteral("\n\n"));
+            const qsizetype cut = paragraph >= 0 ? paragraph : shown.text.indexOf(QLatin1Char('\n'));
+            return execScrolling(shown, shown.text.left(cut).trimmed(), shown.text.mid(cut).trimmed());
+        }
         QMessageBox::Icon icon = QMessageBox::Information;
         switch (shown.kind) {
         case Shown::Warning: icon = QMessageBox::Warning; break;
@@ -63,21 +237,8 @@ public:
         case Shown::Question: icon = QMessageBox::Question; break;
         default: break;
         }
-        QMessageBox::StandardButtons sb = QMessageBox::Ok;
-        switch (shown.buttons) {
-        case Buttons::Ok: sb = QMessageBox::Ok; break;
-        case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-        case Buttons::RetryCancel: sb = QMessageBox::Retry | QMessageBox::Cancel; break;
-        case Buttons::AbortRetryIgnore: sb = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
-        }
-        QMessageBox box(icon, shown.caption, shown.text, sb, QApplication::activeWindow());
-        static const std::pair<QMessageBox::StandardButton, const char *> kTexts[] = {
-            {QMessageBox::Yes, "はい(&Y)"},     {QMessageBox::No, "いいえ(&N)"},  {QMessageBox::Cancel, "キャンセル"},
-            {QMessageBox::Retry, "再試行(&R)"}, {QMessageBox::Abort, "中止(&A)"}, {QMessageBox::Ignore, "無視(&I)"},
-        };
-        for (const auto &[button, text] : kTexts) {
+        QMessageBox box(icon, shown.caption, shown.text, standardButtons(shown.buttons), QApplication::activeWindow());
+        for (const auto &[button, text] : kButtonTexts) {
             if (QAbstractButton *shownButton = box.button(button))
                 shownButton->setText(QString::fromUtf8(text));
         }
@@ -85,15 +246,7 @@ public:
         for (qsizetype i = 0; i < shown.buttonTexts.size() && i < 3; ++i)
             if (QAbstractButton *shownButton = box.button(inOrder[i]))
                 shownButton->setText(shown.buttonTexts[i]);
-        switch (box.exec()) {
-        case QMessageBox::Ok: return mrOk;
-        case QMessageBox::Yes: return mrYes;
-        case QMessageBox::No: return mrNo;
-        case QMessageBox::Retry: return mrRetry;
-        case QMessageBox::Abort: return mrAbort;
-        case QMessageBox::Ignore: return mrIgnore;
-        default: return shown.buttons == Buttons::YesNo ? mrNo : mrCancel;
-        }
+        return resultOf(box.exec(), shown.buttons);
     }
 
     bool inputQuery(const QString &caption, const QString &prompt, QString &value) override

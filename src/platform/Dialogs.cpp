@@ -13,10 +13,11 @@ bool g_ending = false;
 int closedAnswer(Buttons buttons) { return buttons == Buttons::YesNo ? mrNo : mrCancel; }
 
 int showBox(Shown::Kind kind, const QString &text, const QString &caption, Buttons buttons,
-            const QStringList &buttonTexts = {})
+            const QStringList &buttonTexts = {}, const QStringList &items = {})
 {
     Shown shown;
     shown.buttonTexts = buttonTexts;
+    shown.items = items;
     shown.kind = kind;
     shown.text = text;
     shown.caption = caption.isEmpty() ? Dialogs::applicationTitle() : caption;
@@ -42,6 +43,12 @@ QString Dialogs::applicationTitle()
 void Dialogs::information(const QString &text, const QString &caption) { showBox(Shown::Information, text, caption, Buttons::Ok); }
 void Dialogs::warning(const QString &text, const QString &caption) { showBox(Shown::Warning, text, caption, Buttons::Ok); }
 void Dialogs::error(const QString &text, const QString &caption) { showBox(Shown::Error, text, caption, Buttons::Ok); }
+
+void Dialogs::listBox(Shown::Kind kind, const QString &heading, const QStringList &items, const QString &caption)
+{
+    showBox(kind, items.isEmpty() ? heading : heading + QStringLiteral("\n\n") + items.join(QLatin1Char('\n')), caption,
+            Buttons::Ok, {}, items);
+}
 
 int Dialogs::question(const QString &text, const QString &caption, Buttons buttons)
 {

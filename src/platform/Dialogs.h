@@ -35,6 +35,8 @@ struct Shown {
     Buttons buttons = Buttons::Ok;
     // Own texts of the buttons in their order (a choice box); empty for the standard texts.
     QStringList buttonTexts;
+    // What a list box lists (Dialogs::listBox): text is then its heading, a blank line and these, one a line.
+    QStringList items;
 };
 
 // Answers boxes and modal windows instead of a person. A test installs one; the application never does.
@@ -79,6 +81,12 @@ public:
     static void information(const QString &text, const QString &caption = {});
     static void warning(const QString &text, const QString &caption = {});
     static void error(const QString &text, const QString &caption = {});
+
+    // A box that lists files (or other things) below a heading that says what happened: kind Information,
+    // Warning or Error. However long the list, the box fits the screen and its list scrolls. A responder sees the
+    // heading, a blank line and the items, one a line, as the text, and the items in Shown::items.
+    static void listBox(Shown::Kind kind, const QString &heading, const QStringList &items,
+                        const QString &caption = {});
 
     // A question box with the given buttons; returns the modal result of the button pressed (mrCancel, or mrNo
     // for Yes/No, when the box is closed without a button).

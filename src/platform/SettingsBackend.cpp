@@ -96,8 +96,52 @@ void noteUnusable(const QString &path, const QString &reason)
         return;
     t.reported << path;
     t.notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\n%2\nファイルはそのまま残し、"
-                                "この実行中の設定は保存しません。")
+                                "この実行中は初めての起動と同じ設定で動きます。変えた設定はこの実行中だけ使い、"
+                                "保存しません。")
                      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The values this run writes that the store does not hold: those of a store that cannot be read (the program then
+// runs on the defaults, which the callers write on first use) or whose write could not be saved. They hold for the
+// rest of the run, over what the file says, so that a location typed in the settings window is used although it
+// cannot be kept; a write of the same name that is saved later lets go of it.
+struct Held {
+    QString path;
+    QJsonObject values;
+};
+Held &held()
+{
+    static Held h;
+    return h;
+}
+
+// The key of name in values in any spelling, or "" when values hold no such name.
+QString keyOf(const QJsonObject &values, const QString &name)
+{
+    if (values.contains(name))
+        return name;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.key();
+    return {};
+}
+
+void hold(const QString &path, const QString &name, const QString &value)
+{
+    Held &h = held();
+    if (h.path != path)
+        h = Held{path, {}};
+    const QString key = keyOf(h.values, name);
+    h.values.insert(key.isEmpty() ? name : key, value);
+}
+
+void letGo(const QString &path, const QString &name)
+{
+    Held &h = held();
+    if (h.path != path)
+        return;
+    for (QString key = keyOf(h.values, name); !key.isEmpty(); key = keyOf(h.values, name))
+        h.values.remove(key);
 }
 
 // Moves the store at path, which holds no settings the program can read, aside under a name that says so,
@@ -255,38 +299,40 @@ void noteWriteFailure(const QString &path, const QString &reason)
 
 // Applies change to the store as it is on disk now, under the write lock, and replaces the file. The store read
 // again under the lock keeps what other copies of the program wrote meanwhile; an unusable store is not written.
-void update(const QString &path, const std::function<void(QJsonObject &)> &change)
+// False when the change is not in the file.
+bool update(const QString &path, const std::function<void(QJsonObject &)> &change)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         noteWriteFailure(path, QStringLiteral("フォルダー %1 を作れません。")
                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
-        return;
+        return false;
     }
     const WriteLock lock(path);
     if (!lock.held()) {
         QJsonObject unused;
         if (readStore(path, unused, Locking::NotHeld) != Store::Unusable) // an unusable store has said already that nothing is saved
             noteWriteFailure(path, lock.errorString());
-        return;
+        return false;
     }
     QJsonObject values;
     const Store store = readStore(path, values, Locking::Held);
     if (store == Store::Unusable)
-        return; // reported as unreadable, which says that nothing is saved
+        return false; // reported as unreadable, which says that nothing is saved
     const QJsonObject before = values;
     change(values);
     if (store == Store::Read && values == before)
-        return; // the file holds it already (another copy wrote the same, or the store was only to exist)
+        return true; // the file holds it already (another copy wrote the same, or the store was only to exist)
     QString error;
     cache() = Cached{};
     // A settings file may be a link a user made to a file kept elsewhere: that file is replaced, the link stays.
+    // It holds the password of a database server (DBPassword): no other account may read it.
     if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error,
-                              AtomicSaveFile::Links::FollowToRegularFile)) {
+                              AtomicSaveFile::Links::FollowToRegularFile, AtomicSaveFile::Access::OwnerOnly)) {
         const QString folder = QFileInfo(path).absolutePath();
         const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
         const QString notWritable = writable ? QString() : folderNotWritable(folder, errno);
         noteWriteFailure(path, notWritable.isEmpty() ? error : notWritable);
-        return;
+        return false;
     }
     troubles().writeFailureTold.clear();
     // Under the lock no other copy replaces the file between the rename and this look at it.
@@ -294,17 +340,14 @@ void update(const QString &path, const std::function<void(QJsonObject &)> &chang
     c.path = path;
     c.stamp = stampOf(path);
     c.values = values;
+    return true;
 }
 
 // The stored spelling of name, or name itself when no value of that name exists.
 QString storedKey(const QJsonObject &values, const QString &name)
 {
-    if (values.contains(name))
-        return name;
-    for (auto it = values.begin(); it != values.end(); ++it)
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.key();
-    return name;
+    const QString key = keyOf(values, name);
+    return key.isEmpty() ? name : key;
 }
 
 } // namespace
@@ -333,6 +376,9 @@ QStringList SettingsBackend::takePendingNotices() { return std::exchange(trouble
 QString SettingsBackend::read(const QString &name)
 {
     const QString path = filePath();
+    if (const Held &h = held(); h.path == path && !h.values.isEmpty())
+        if (const QString key = keyOf(h.values, name); !key.isEmpty())
+            return h.values.value(key).toString();
     const Stamp stamp = stampOf(path);
     if (!stamp.exists && nothingAt(path)) {
         update(path, [](QJsonObject &) {}); // the first read leaves an empty store behind, as opening the key did
@@ -346,7 +392,10 @@ QString SettingsBackend::read(const QString &name)
 void SettingsBackend::write(const QString &name, const QString &value)
 {
     const QString path = filePath();
-    update(path, [&](QJsonObject &values) { values.insert(storedKey(values, name), value); });
+    if (update(path, [&](QJsonObject &values) { values.insert(storedKey(values, name), value); }))
+        letGo(path, name);
+    else
+        hold(path, name, value);
     Freshness &f = freshness();
     ++f.generation;
     f.nextLook = {};

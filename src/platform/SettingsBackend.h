@@ -28,7 +28,8 @@ public:
     //   lock, as "<name>.unreadable-<date>-<time>.json" and the program goes on with an empty store (or, when it
     //   cannot be moved or the lock cannot be had, as below);
     // - one that cannot be opened or read (no permission, owned by another user, a folder, a pipe or a link that
-    //   leads nowhere under its name) is left exactly as it is: reads give "" and no write replaces it.
+    //   leads nowhere under its name) is left exactly as it is and no write replaces it: the program runs on the
+    //   defaults, and what this run writes is held in memory for the rest of the run (read back as written).
     // Each such store is reported once. Returns the messages not yet returned, reading the store first; the
     // program shows them at start-up.
     static QStringList takeNotices();
@@ -36,7 +37,8 @@ public:
     static QStringList takePendingNotices();
 
     // Stores value under name, replacing an earlier value of the same name in any spelling. A write that cannot
-    // be saved (disk full, a folder that cannot be written) is reported once, until a write succeeds again.
+    // be saved (disk full, a folder that cannot be written, a store that cannot be read) is reported once, until a
+    // write succeeds again; its value is held in memory, and read back, for the rest of the run.
     static void write(const QString &name, const QString &value);
 
     // For hot code that keeps a setting in memory: a count that moves whenever the stored values may have changed.

@@ -27,6 +27,7 @@ TfHaigoBackUpForm::TfHaigoBackUpForm(QWidget *parent) : platform::Form(parent)
     Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("バックアップ保存先"));
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit1->setEnabled(false);
+    platform::MakePathBox(Edit1);
     Label2 = NewControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("バックアップのファイル名"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
     Label4 = NewControl<QLabel>(

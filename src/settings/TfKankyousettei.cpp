@@ -205,6 +205,8 @@ QWidget *TfKankyousettei::buildLocations()
     lists->addWidget(Button16);
     v->addLayout(lists);
     v->addStretch();
+    for (QLineEdit *path : {Edit1, Edit2, Edit15, Edit3})
+        platform::MakePathBox(path);
     return page;
 }
 

@@ -15,6 +15,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 #include "RegisteredStart.h"
 #include "app/MixRecovery.h"
 #include "calc/marshall/MrsSimStore.h"
@@ -29,6 +31,7 @@
 #include "labtests/HuruiKiji.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/CommandGuard.h"
+#include "platform/Database.h"
 #include "platform/SettingsBackend.h"
 #include "platform/SystemErrorText.h"
 #include "platform/print/PageDocument.h"
@@ -48,6 +51,7 @@
 #include "settings/TPrintHaigorituXML.h"
 #include "settings/TKaisya.h"
 #include "support/HostileFiles.h"
+#include "support/OtherAccount.h"
 #include "support/SaveFaults.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
@@ -79,6 +83,8 @@ struct Writer {
     std::function<QString()> path;
     std::function<Said()> write;
     bool followsLink = false; // the settings store: a link to a regular file is written through, the link kept
+    // A copy (a backup, a hand-over) is open to the accounts its original is open to: the file it copies.
+    std::function<QString()> original = {};
 };
 
 // A counter that makes each write differ from the one before.
@@ -224,7 +230,8 @@ const std::vector<Writer> &writers()
                                  source, HaigoBackup::TargetPath(testenv::root() + QStringLiteral("/backup"), QStringLiteral("控え")),
                                  error),
                              error);
-         }},
+         },
+         false, [] { return testenv::root() + QStringLiteral("/source.FDB"); }},
         {"year hand-over copy", {"core/YearPlantFolders.cpp"},
          [] { return GetDataRootFolder() + QStringLiteral("/2025/本社/規格1.K02"); },
          [] {
@@ -235,7 +242,8 @@ const std::vector<Writer> &writers()
              const bool done = HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")},
                                               [](const QString &, const QStringList &) { return true; }, &error, &skipped);
              return done ? skipped.join(QLatin1Char('\n')) : error;
-         }},
+         },
+         false, handOverSource},
         {"PDF export", {"platform/print/PdfExport.cpp"}, [] { return testenv::root() + QStringLiteral("/総括表.pdf"); },
          [] {
              platform::PageDocument doc;
@@ -370,6 +378,114 @@ TEST_F(EveryWriter, ANameThatIsALinkOrAFolderIsNeverWrittenThrough)
         ASSERT_TRUE(QFile::rename(theirs, path));
         platform::SettingsBackend::recheck();
     }
+}
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// The mode a writer's file keeps over one of mode `before`: that of the file it replaces, that of the original it
+// copies, or the owner's alone for the settings, which hold a password.
+mode_t keptMode(const Writer &w, mode_t before)
+{
+    if (w.followsLink)
+        return 0600;
+    return w.original ? modeOf(w.original()) : before;
+}
+
+} // namespace
+
+// Each writer over its file made read-only (chmod 444): refused with a message naming the file, the file as it
+// was; over a file of mode 0640 the new file keeps that mode (a copy its original's, the settings the owner's
+// alone).
+TEST_F(EveryWriter, AReadOnlyFileIsNotReplacedAndTheModeIsKept)
+{
+    for (const Writer &w : writers()) {
+        SCOPED_TRACE(w.what);
+        ASSERT_EQ(w.write(), QString()) << "written on a sound disk";
+        const QString path = w.path();
+        const QByteArray file = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+        const QByteArray before = hostile::snapshot(path);
+        const Said message = w.write();
+        EXPECT_EQ(hostile::snapshot(path), before);
+        EXPECT_EQ(savefaults::temporaries(QFileInfo(path).absolutePath()), QStringList());
+        EXPECT_TRUE(message.contains(QStringLiteral("「%1」は読み取り専用のため").arg(QDir::toNativeSeparators(path))))
+            << message.toStdString();
+
+        ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+        EXPECT_EQ(w.write(), QString());
+        EXPECT_EQ(modeOf(path), keptMode(w, 0640)) << std::oct << modeOf(path);
+        platform::SettingsBackend::recheck();
+    }
+}
+
+// Writers that read a database before they save (the register's table list): the test's database engine was
+// started by the test's own account, and its lock files are where another account may not go. The colleague's
+// walk below leaves them out; they save through the same save path as the others, and each is walked for the
+// read-only file and the mode above.
+const QStringList kReadADatabaseFirst = {"混合物の規格 (.K02)", "粒度規格 (.K01)", "second Marshall simulation file",
+                                         "material register file (asphalt)"};
+
+// Two members of a laboratory share the data folders through a group. Each writer run by one of them (an account
+// that is no super-user, in the group) over a file of the other, shared with the group: the new file stays in the
+// group with its mode, so the owner and the colleagues go on using it. (Run as root, the test process plays the
+// colleague for the writes.)
+TEST_F(EveryWriter, AColleaguesSaveKeepsTheFileInTheSharedGroup)
+{
+    if (!otheraccount::available())
+        GTEST_SKIP() << "needs root to play two accounts";
+    constexpr uid_t kOwner = 4101;
+    constexpr gid_t kLab = 4100;
+    // Written first as the owner: the databases the registers read are attached, as in the colleague's program.
+    for (const Writer &w : writers())
+        ASSERT_EQ(w.write(), QString()) << w.what;
+    // Every folder open to the colleague; every file the writers read or replace shared with the group (the
+    // settings are the colleague's own, as each account has its own).
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0777), 0);
+    QDirIterator it(testenv::root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        const QByteArray name = QFile::encodeName(entry);
+        if (it.fileInfo().isDir())
+            ASSERT_EQ(::chmod(name.constData(), 0777), 0);
+        else
+            ASSERT_EQ(::chown(name.constData(), kOwner, kLab) == 0 && ::chmod(name.constData(), 0660) == 0, true)
+                << entry.toStdString();
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(platform::SettingsBackend::filePath()).constData(), otheraccount::kNobody, kLab),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(platform::SettingsBackend::filePath()).constData(), 0600), 0);
+
+    QStringList said;
+    {
+        const otheraccount::Become colleague(otheraccount::kNobody, otheraccount::kNoGroup, {kLab});
+        ASSERT_TRUE(colleague.done());
+        for (const Writer &w : writers())
+            said << (kReadADatabaseFirst.contains(QString::fromUtf8(w.what)) ? QString() : w.write());
+    }
+    ASSERT_EQ(said.size(), qsizetype(writers().size()));
+    QStringList leftOut;
+    for (size_t i = 0; i < writers().size(); ++i) {
+        const Writer &w = writers()[i];
+        SCOPED_TRACE(w.what);
+        if (kReadADatabaseFirst.contains(QString::fromUtf8(w.what))) {
+            leftOut << QString::fromUtf8(w.what);
+            continue;
+        }
+        EXPECT_EQ(said[qsizetype(i)], QString()) << said[qsizetype(i)].toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(w.path()).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, otheraccount::kNobody) << "not written by the colleague";
+        EXPECT_EQ(st.st_gid, kLab) << "the file left the group its owner reads it through";
+        EXPECT_EQ(st.st_mode & 07777, keptMode(w, 0660)) << std::oct << (st.st_mode & 07777);
+    }
+    EXPECT_EQ(leftOut, kReadADatabaseFirst) << "a writer left out is no writer of the registry";
 }
 
 // The mark that a table of simulations was moved to files is written once, where none is, and never replaced, so

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -142,6 +143,15 @@ const FailureCase kCases[] = {
              pressSave(w);
              WriteSettingString(QStringLiteral("HaigoDataPath09"), stored);
          }
+     },
+     QStringLiteral("合材データ「既存配合」を保存できませんでした。")},
+    {"SaveOverAReadOnlyMixFile",
+     [](TfrmEditTallomere &w) {
+         // Made read-only by its owner: the save neither replaces it nor passes it by in silence.
+         const QByteArray file = QFile::encodeName(GetMixDataFolder() + kMainWindowFailuresMix + QStringLiteral(".XGoz"));
+         ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+         pressSave(w);
+         ASSERT_EQ(::chmod(file.constData(), 0644), 0);
      },
      QStringLiteral("合材データ「既存配合」を保存できませんでした。")},
     {"DamagedMixFileChosenFromTheList",

@@ -355,8 +355,11 @@ protected:
         translator_ = InstallQtTranslations(*qApp);
         // The gradation charts of the step windows, drawn as the program draws them.
         print::InstallRyudoCurveDrawer();
-        folder_ = testenv::makeFolder(QStringLiteral("mixdata"));
+        // The data folders lie as deep as a laboratory's do, so that the boxes and labels that show them are
+        // walked with a path longer than they are wide.
+        folder_ = testenv::makeFolder(QStringLiteral("home/Documents/KOBRANT/2025年度/第二プラント（アスファルト合材）/配合設計"));
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder_);
+        WriteSettingString(QStringLiteral("qx09passdata"), folder_);
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder_ + QStringLiteral("/標準配合.XGoz")));
         nameTheModifiersAsALaboratoryDoes(folder_ + QStringLiteral("/標準配合.XGoz"));

@@ -1,6 +1,7 @@
 // The data selection window: year and plant folders, their selection, creation, deletion and hand-over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <fcntl.h>
@@ -28,6 +29,7 @@
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "support/SaveFaults.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -585,6 +587,64 @@ TEST_F(DataSelection, HandOverCopiesTheRegularFilesAndSaysWhatItLeftWithoutWaiti
                      QFileInfo(to + QLatin1Char('/') + QLatin1String(name)).isSymLink())
             << name;
     EXPECT_GE(platform::AtomicSaveFile::folderSyncs() - syncsBefore, 2u); // each copy renamed in, its folder synced
+}
+
+// What a hand-over could not copy is listed below a heading that says what happened: nothing handed over (a full
+// disk refusing every file of a plant of 30 mixes and 12 specifications), or the others handed over (a pipe beside
+// one mix). The list goes to the list box, which scrolls whatever its length.
+TEST_F(DataSelection, HandOverSaysWhetherAnythingWasHandedOverAboveWhatItLeft)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const QString &from)> fill;
+        bool fullDisk;
+        QString heading;
+        int listed;
+    };
+    const Case cases[] = {
+        {"a full disk",
+         [](const QString &from) {
+             for (int i = 1; i <= 30; ++i)
+                 testenv::writeFile(from + QStringLiteral("/配合%1.XGoz").arg(i), "mix");
+             for (int i = 1; i <= 12; ++i)
+                 testenv::writeFile(from + QStringLiteral("/規格%1.K02").arg(i), "spec");
+         },
+         true, QStringLiteral("何も引き継ぎませんでした。次のものを引き継げませんでした。"), 42},
+        {"a pipe beside a mix",
+         [](const QString &from) {
+             testenv::writeFile(from + QStringLiteral("/配合.XGoz"), "mix");
+             ASSERT_EQ(::mkfifo(QFile::encodeName(from + QStringLiteral("/pipe")).constData(), 0644), 0);
+         },
+         false, QStringLiteral("次のものは引き継ぎませんでした（ほかの1個のファイルは引き継ぎました）。"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString year = c.fullDisk ? QStringLiteral("2023") : QStringLiteral("2024");
+        makeFolder(year, QStringLiteral("本社"));
+        makeFolder(QStringLiteral("2025"), QStringLiteral("支店"));
+        WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
+        c.fill(folderOf(year, QStringLiteral("本社")));
+        ScriptedResponder r;
+        show(r, [&] {
+            r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, year));
+            r.answer(platform::mrOk); // what was left
+            click(years(), QStringLiteral("2025"));
+            if (c.fullDisk) {
+                const savefaults::Injected full({savefaults::Call::Write, ENOSPC});
+                menu("N3")->trigger();
+            } else {
+                menu("N3")->trigger();
+            }
+            button("Button4")->click();
+        });
+        EXPECT_TRUE(r.allAnswered());
+        const auto box = std::find_if(r.shown().begin(), r.shown().end(),
+                                      [](const platform::Shown &s) { return s.kind == platform::Shown::Warning; });
+        ASSERT_NE(box, r.shown().end());
+        EXPECT_TRUE(box->text.startsWith(c.heading + QStringLiteral("\n\n"))) << box->text.toStdString();
+        EXPECT_EQ(box->items.size(), c.listed) << box->items.join(QLatin1Char('\n')).toStdString();
+        QDir(folderOf(QStringLiteral("2025"), QStringLiteral("本社"))).removeRecursively();
+    }
 }
 
 // A database another program has open (here isql-fb with the program's engine settings, as a second copy of the

@@ -257,8 +257,12 @@ TEST(SettingsStore, AStoreThatCannotBeOpenedIsKeptAsItIsToldOnceAndNeverWrittenO
         EXPECT_EQ(hostile::snapshot(path), before);
         EXPECT_EQ(QFileInfo(path).dir().entryList({QStringLiteral("settings.unreadable-*")}, QDir::AllEntries),
                   QStringList());
-        EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QString());
+        // The run goes on with what it wrote, held in memory: a location typed in the settings window is used.
+        EXPECT_EQ(ReadSettingString(QStringLiteral("value1")), QStringLiteral("false"));
+        EXPECT_EQ(ReadSettingString(QStringLiteral("VALUE2")), QStringLiteral("true"));
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), QString());
         EXPECT_TRUE(platform::SettingsBackend::takeNotices().isEmpty()) << "told once";
+        EXPECT_EQ(hostile::snapshot(path), before);
     }
 }
 
@@ -330,8 +334,10 @@ TEST(SettingsStore, TheUserIsToldOnceAfterTheCommandWhenSettingsCannotBeReadOrWr
         EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Warning);
         EXPECT_TRUE(r.texts().at(0).contains(path)) << r.texts().at(0).toStdString();
         EXPECT_TRUE(r.texts().at(0).contains(c.phrase)) << r.texts().at(0).toStdString();
+        EXPECT_EQ(ReadSettingString(QStringLiteral("CalendarLastSet")), QStringLiteral("2")) << "held for the run";
         EXPECT_TRUE(platform::RunCommand([] { WriteSettingString(QStringLiteral("CalendarLastSet"), "9"); }));
         EXPECT_EQ(r.texts().size(), 1) << "the next command tells nothing more";
+        EXPECT_EQ(ReadSettingString(QStringLiteral("calendarlastset")), QStringLiteral("9"));
     }
 }
 
@@ -452,4 +458,31 @@ TEST(SettingsStore, AFolderThatCannotBeWrittenIsSaidToBeSo)
     const QString said = QStringLiteral("フォルダー %1 に書き込めません（書き込みの権限がありません）。").arg(folder);
     EXPECT_TRUE(notices[0].contains(said)) << notices[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/settings.json")));
+}
+
+// The settings file holds the password of a database server (DBPassword) in clear: it is its owner's alone, a file
+// made by the store and one left readable by all (by an older version, or by hand) at its next write alike, and the
+// file a link leads to as well.
+TEST(SettingsStore, TheFileIsItsOwnersAloneForItHoldsAPassword)
+{
+    const auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    const QString path = platform::SettingsBackend::filePath();
+    WriteSettingString(QStringLiteral("DBPassword"), QStringLiteral("masterkey"));
+    EXPECT_EQ(modeOf(path), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    WriteSettingString(QStringLiteral("DBUser"), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(modeOf(path), 0600u);
+
+    const QString kept = testenv::makeFolder(QStringLiteral("dotfiles")) + QStringLiteral("/kobrant.json");
+    ASSERT_TRUE(QFile::rename(path, kept));
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(kept, path));
+    platform::SettingsBackend::recheck();
+    WriteSettingString(QStringLiteral("DBPassword"), QStringLiteral("another"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(modeOf(kept), 0600u);
+    EXPECT_EQ(ReadSettingString(QStringLiteral("DBPassword")), QStringLiteral("another"));
 }

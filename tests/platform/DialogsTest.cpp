@@ -2,12 +2,20 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestScreen.h"
 
 using namespace platform;
 
@@ -145,4 +153,69 @@ TEST(Dialogs, UnderTestABoxNobodyAnswersFailsTheTestAtOnce)
 {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(platform::Dialogs::yesNo(QStringLiteral("保存しますか？"))),
                             "a box nobody in the test answers: 保存しますか？");
+}
+
+// The real box of a long list of files (what a hand-over on a full disk left: 30 mixes, 2 databases and 12
+// specifications, each with its reason on a line of its own), on a laptop's screen: the box fits the screen with
+// its frame, its heading says what happened, the list scrolls, and OK lies on the screen. A long text given as one
+// does the same.
+TEST(Dialogs, ABoxOfALongListFitsTheScreenAndItsListScrolls)
+{
+    platform::InstallDialogBoxes();
+    testscreen::setSize(QSize(1366, 768));
+    const QString heading = QStringLiteral("何も引き継ぎませんでした。次のものを引き継げませんでした。");
+    QStringList items;
+    const auto left = [&](const QString &name) {
+        items << QStringLiteral("「/home/yamada/Documents/KOBRANT/2024/本社/%1」 「/home/yamada/Documents/KOBRANT/2025/本社/%1」"
+                                "に書き込めません。\n詳細: ディスクの空きが足りません。")
+                     .arg(name);
+    };
+    for (int i = 1; i <= 30; ++i)
+        left(QStringLiteral("配合%1.XGoz").arg(i));
+    left(QStringLiteral("QX09.FDB"));
+    left(QStringLiteral("HAIGOUQX09.FDB"));
+    for (int i = 1; i <= 12; ++i)
+        left(QStringLiteral("規格%1.K02").arg(i));
+
+    const std::function<void()> shows[] = {
+        [&] { Dialogs::listBox(Shown::Warning, heading, items); },
+        [&] { Dialogs::warning(heading + QStringLiteral("\n\n") + items.join(QLatin1Char('\n'))); },
+    };
+    for (const auto &show : shows) {
+        QStringList seen;
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            person.stop();
+            seen << testscreen::FitProblems(box);
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("Heading"));
+            const auto *list = box->findChild<QPlainTextEdit *>(QStringLiteral("Items"));
+            auto *buttons = box->findChild<QDialogButtonBox *>(QStringLiteral("Buttons"));
+            QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (!label || !list || !ok) {
+                seen << QStringLiteral("no heading, list or OK in %1").arg(QString::fromLatin1(box->metaObject()->className()));
+                box->close();
+                return;
+            }
+            if (label->text() != heading)
+                seen << QStringLiteral("heading: ") + label->text();
+            if (list->verticalScrollBar()->maximum() <= 0)
+                seen << QStringLiteral("the list does not scroll");
+            if (!list->toPlainText().contains(QStringLiteral("規格12.K02")))
+                seen << QStringLiteral("the list lacks its last file");
+            const QRect okOnBox(ok->mapTo(box, QPoint(0, 0)), ok->size());
+            if (!ok->isVisible() || !box->rect().contains(okOnBox))
+                seen << QStringLiteral("OK lies outside the box");
+            ok->click();
+        });
+        person.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        show();
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+    }
+    testscreen::restore();
 }

@@ -9,7 +9,12 @@
 #include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "support/HostileFiles.h"
+#include "support/OtherAccount.h"
+#include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -135,4 +140,105 @@ TEST(FileAccess, EverySaveReplacesTheFileWholeAndSyncsItsFolder)
     EXPECT_FALSE(AtomicSaveFile::save(folderInPlace, "second", &error));
     EXPECT_TRUE(QFileInfo(folderInPlace).isDir());
     EXPECT_EQ(testenv::readFile(path), saved);
+}
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+} // namespace
+
+// A save gives the new file the mode of the one it replaces, no more and no less; a file that holds a password is
+// its owner's alone, whatever the file it replaces allowed; a file nobody may write (read-only on purpose) is not
+// replaced, even by the super-user, and the message names it.
+TEST(FileAccess, ASaveKeepsTheModeOfTheFileItReplacesAndReplacesNoReadOnlyFile)
+{
+    using Access = AtomicSaveFile::Access;
+    struct Case {
+        const char *what;
+        mode_t before; // 0: no file yet
+        Access access;
+        mode_t after; // 0: refused, the file left as it was
+    };
+    const Case cases[] = {
+        {"shared with the group", 0660, Access::AsReplaced, 0660},
+        {"the owner's alone", 0600, Access::AsReplaced, 0600},
+        {"readable by all", 0644, Access::AsReplaced, 0644},
+        {"read-only for all", 0444, Access::AsReplaced, 0},
+        {"read-only for its owner", 0400, Access::AsReplaced, 0},
+        {"a password over a file readable by all", 0644, Access::OwnerOnly, 0600},
+        {"a password in a new file", 0, Access::OwnerOnly, 0600},
+        {"a read-only file of passwords", 0444, Access::OwnerOnly, 0},
+    };
+    const QString folder = testenv::makeFolder(QStringLiteral("modes"));
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder + QStringLiteral("/配合%1.XGoz").arg(++n);
+        if (c.before) {
+            testenv::writeFile(path, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.before), 0);
+        }
+        QString error;
+        const bool saved = AtomicSaveFile::save(path, "new", &error, AtomicSaveFile::Links::Refuse, c.access);
+        EXPECT_EQ(saved, c.after != 0) << error.toStdString();
+        EXPECT_EQ(savefaults::temporaries(folder), QStringList());
+        if (c.after) {
+            EXPECT_EQ(testenv::readFile(path), QByteArray("new"));
+            EXPECT_EQ(modeOf(path), c.after) << std::oct << modeOf(path);
+        } else {
+            EXPECT_EQ(testenv::readFile(path), QByteArray("old"));
+            EXPECT_EQ(modeOf(path), c.before);
+            EXPECT_TRUE(error.contains(QStringLiteral("「%1」は読み取り専用のため").arg(path))) << error.toStdString();
+        }
+    }
+}
+
+// Two members of a laboratory share a folder and a group. A save by one over the other's file keeps the file in
+// the group, with its mode, so that its owner and the colleagues go on using it (an account that is no super-user
+// may give its file to its own groups, never to another owner); a file the saver may not write (another member's,
+// readable only) is not replaced through the folder the two share.
+TEST(FileAccess, ASaveByAColleagueKeepsTheSharedGroupAndReplacesNoFileItMayNotWrite)
+{
+    if (!otheraccount::available())
+        GTEST_SKIP() << "needs root to play two accounts";
+    constexpr uid_t kOwner = 4101;
+    constexpr gid_t kLab = 4100;
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    const QString folder = testenv::makeFolder(QStringLiteral("lab"));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kOwner, kLab), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QString shared = folder + QStringLiteral("/共有.XGoz");
+    const QString own = folder + QStringLiteral("/持ち主だけ.XGoz");
+    for (const auto &[path, mode] : {std::pair{shared, mode_t(0660)}, std::pair{own, mode_t(0644)}}) {
+        testenv::writeFile(path, "old");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOwner, kLab), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    }
+
+    const QStringList said = otheraccount::run(
+        [&] {
+            QString sharedError, ownError;
+            AtomicSaveFile::save(shared, "colleague's", &sharedError);
+            AtomicSaveFile::save(own, "colleague's", &ownError);
+            return QStringList{sharedError, ownError};
+        },
+        otheraccount::kNobody, otheraccount::kNoGroup, {kLab});
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], QString());
+    EXPECT_EQ(testenv::readFile(shared), QByteArray("colleague's"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
+    EXPECT_EQ(st.st_gid, kLab) << "the file left the group its owner reads it through";
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+
+    EXPECT_TRUE(said[1].contains(QStringLiteral("「%1」に書き込む権限がないため").arg(own))) << said[1].toStdString();
+    EXPECT_EQ(testenv::readFile(own), QByteArray("old"));
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(savefaults::temporaries(folder), QStringList());
 }

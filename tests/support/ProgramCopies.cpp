@@ -80,10 +80,15 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
 {
     const QString sync = testenv::root() + QStringLiteral("/program-copies");
     EXPECT_TRUE(QDir().mkpath(sync));
+    // A copy run as another user makes its own temporary folders where that user may: the temporary folder of the
+    // tests (TMPDIR) may be one only its owner writes.
+    const QString temporary = sync + QStringLiteral("/tmp");
     if (!runAs.isEmpty()) {
-        EXPECT_TRUE(QFile::setPermissions(sync, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                    QFileDevice::WriteOther | QFileDevice::ExeOther));
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        EXPECT_TRUE(QDir().mkpath(temporary));
+        EXPECT_TRUE(QFile::setPermissions(sync, open));
+        EXPECT_TRUE(QFile::setPermissions(temporary, open));
     }
     QFile::remove(goFile(sync, round));
     QJsonObject values;
@@ -101,6 +106,8 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
                                 {QStringLiteral("round"), round}};
         env.insert(QString::fromLatin1(kCopyVariable),
                    QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
+        if (!runAs.isEmpty())
+            env.insert(QStringLiteral("TMPDIR"), temporary);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         const QStringList test{QCoreApplication::applicationFilePath(),

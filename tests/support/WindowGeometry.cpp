@@ -169,8 +169,17 @@ void checkGrid(const QString &where, platform::Grid *g, const QStringList &scrol
     }
 }
 
+// A box of paths (platform::MakePathBox) may hold a path longer than it is: it then shows the path's end, and
+// the whole path is its tip.
+bool showsEndAndTipsWhole(const QLineEdit *edit)
+{
+    return edit && !edit->text().isEmpty() && edit->toolTip() == edit->text() &&
+           edit->cursorPosition() == edit->text().size();
+}
+
 // The text a box holds shows whole: a line edit's text within its contents and text margins, the text of a combo
-// box within its edit field, every item of a list within the list's viewport beside its check box.
+// box within its edit field, every item of a list within the list's viewport beside its check box. A path in a box
+// of paths shows its end and is the box's tip.
 void checkBoxTexts(const QString &where, QWidget *w, QStringList &problems)
 {
     const auto report = [&](const QString &text, int needs, int has) {
@@ -189,7 +198,7 @@ void checkBoxTexts(const QString &where, QWidget *w, QStringList &problems)
         const QMargins margins = edit->textMargins();
         const int has = contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
         const int needs = edit->fontMetrics().horizontalAdvance(edit->text());
-        if (needs > has)
+        if (needs > has && !showsEndAndTipsWhole(edit))
             report(edit->text(), needs, has);
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
         if (box->currentText().isEmpty())
@@ -203,7 +212,7 @@ void checkBoxTexts(const QString &where, QWidget *w, QStringList &problems)
         const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
         const int has = field.width() - 2 * kLineEditMargin;
         const int needs = box->fontMetrics().horizontalAdvance(box->currentText());
-        if (needs > has)
+        if (needs > has && !showsEndAndTipsWhole(box->lineEdit()))
             report(box->currentText(), needs, has);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
         // The viewport as the list lays it out: the frame and a vertical scroll bar when its items need one.
@@ -267,6 +276,9 @@ void checkCutTexts(const QString &where, QWidget *w, QStringList &problems)
         problems << QStringLiteral("%1: %2 cuts \"%3\": needs %4 pixels, has %5").arg(where, nameOf(w), text).arg(needs).arg(has);
     };
     if (auto *label = qobject_cast<QLabel *>(w)) {
+        // A path label shows the end of a path longer than itself, and the whole path as its tip.
+        if (label->inherits("platform::PathLabel"))
+            return;
         if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             return;

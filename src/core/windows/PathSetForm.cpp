@@ -11,6 +11,7 @@
 #include "core/YearPlantFolders.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/CommandGuard.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
 using platform::Dialogs;
@@ -49,6 +50,7 @@ TPathSetForm::TPathSetForm(const TPathSetLayout &layout, const std::vector<Row> 
         const int r = grid->rowCount();
         grid->addWidget(new QLabel(row.caption, group), r, 0);
         auto *folder = box(QStringLiteral("ComboBox%1").arg(i + 2), group);
+        platform::MakePathBox(folder);
         grid->addWidget(folder, r, 1);
         auto *reg = new QPushButton(QStringLiteral("登録"), group);
         reg->setObjectName(QString::fromLatin1(row.buttonName));

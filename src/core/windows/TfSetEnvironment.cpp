@@ -113,7 +113,7 @@ void TfSetEnvironment::buildDataPage(QWidget *page)
 {
     auto *v = new QVBoxLayout(page);
     Label1 = platform::Named(new QLabel(QStringLiteral("ベストロアデータディレクトリ"), page), "Label1");
-    Label2 = platform::Named(new QLabel(page), "Label2");
+    Label2 = platform::Named(new platform::PathLabel(page), "Label2");
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(Label1);
     v->addWidget(Label2);
@@ -346,6 +346,7 @@ QWidget *TfSetEnvironment::buildOther()
     picture->addWidget(new QLabel(QStringLiteral("オープニング画面"), page));
     Edit3 = new QLineEdit(page);
     Edit3->setObjectName(QStringLiteral("Edit3"));
+    platform::MakePathBox(Edit3);
     picture->addWidget(Edit3);
     Button7 = button("Button7", QStringLiteral("参照"), page);
     picture->addWidget(Button7);
@@ -597,11 +598,11 @@ void TfSetEnvironment::N3Click()
         };
         QString error;
         QStringList skipped;
-        const bool done =
-            HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error, &skipped);
+        int copied = 0;
+        const bool done = HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error,
+                                         &skipped, &copied);
         if (!skipped.isEmpty())
-            Dialogs::warning(QStringLiteral("次のものは引き継ぎませんでした（ほかのファイルは引き継ぎました）。\n\n") +
-                             skipped.join(QLatin1Char('\n')));
+            Dialogs::listBox(platform::Shown::Warning, HandOverSkippedHeading(copied), skipped);
         if (!done)
             Dialogs::error(error);
     }

@@ -104,6 +104,8 @@ Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
     g2->addWidget(Edit5, 1);
     g2->addWidget(Button3);
     v->addWidget(GroupBox2);
+    for (QLineEdit *folder : {Edit1, Edit6, Edit5})
+        platform::MakePathBox(folder);
 
     auto *rounding = platform::Named(new QGroupBox(QStringLiteral("計算数値の丸め方"), this), "GroupBox3");
     auto *g3 = new QVBoxLayout(rounding);
