@@ -190,11 +190,14 @@ public:
     static void attachInBackground(const QString &path, const DatabaseLogin &login = {});
 
     // The private configuration folder of the embedded engine, prepared on first use: a firebird.conf that sets
-    // the shared server mode, and links to the engine's other files (plugins, character sets, messages) in the
-    // installed engine's folder. The environment variable FIREBIRD points there before the client library is first
-    // used, so the program sets the engine's mode itself and no system file is edited. The folder is
+    // the shared server mode, links to the engine's other files (plugins, character sets, messages) in the
+    // installed engine's folder, and the engine's working folders "lock" (its lock and trace files) and "tmp" (its
+    // temporary files). The environment variables FIREBIRD, FIREBIRD_LOCK and FIREBIRD_TMP point there before the
+    // client library is first used, so the program sets the engine's mode and folders itself, works for an account
+    // outside the engine's group, and no system file or folder is used or edited. The folder is
     // KOBRANT_FIREBIRD_ROOT when that is set, else kobrant/firebird in the user's cache folder. Running isql-fb
-    // with FIREBIRD set to this folder lets it use the files while the program has them open.
+    // with FIREBIRD set to this folder and FIREBIRD_LOCK to its "lock" folder lets it use the files while the
+    // program has them open (the shared mode needs one lock table for every process on a file).
     static QString engineRoot();
 
     // Makes folder a root folder for the Firebird engine (embedded or server) with conf as its firebird.conf: links
