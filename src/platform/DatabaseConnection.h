@@ -28,8 +28,9 @@ private:
     bool locked_ = false;
 };
 
-// The key under which the attachment of path under login is kept.
+// The key under which the attachment of path under login is kept, and the path of a key.
 QString keyOf(const QString &path, const DatabaseLogin &login);
+QString pathOfKey(const QString &key);
 // The attachment kept under key, or nullptr.
 Firebird::IAttachment *findKept(const QString &key);
 // Keeps att under key; the kept attachments own it from now on.

@@ -188,6 +188,26 @@ void refuseUnusableFile(const QString &path)
     throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + detail);
 }
 
+FileIdentity identityOf(const QString &path)
+{
+    struct stat st {};
+    if (!isLocalPath(path) || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+[[noreturn]] void raiseMovedFile(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString what = somethingAt(path)
+                             ? QStringLiteral("データベースのファイル「%1」は、プログラムが開いた後で別のファイルに置き換えられました。")
+                             : QStringLiteral("データベースのファイル「%1」がありません。プログラムが開いた後で、ファイルまたはその"
+                                              "フォルダが削除されたか移動されました。");
+    throw DatabaseError(what.arg(shown) +
+                        QStringLiteral("この操作は行われていません（何も保存されていません）。\n"
+                                       "データフォルダとファイルを確かめてから、もう一度行ってください。"));
+}
+
 bool isMissingFile(const IStatus *status)
 {
     static const QStringList missingTexts{QStringLiteral("No such file or directory"),
