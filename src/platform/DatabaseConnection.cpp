@@ -187,6 +187,23 @@ void forgetKept(const QString &key)
 
 void keepAttachment(const QString &key, IAttachment *att) { g_kept.push_back({key, att}); }
 
+bool dropKept(const QString &key)
+{
+    Kept *k = findKeptEntry(key);
+    if (!k)
+        return false;
+    endReading(*k);
+    unnoteAttachment(k->attachment); // as before a detach: 中止 must never reach an attachment that is gone
+    Status status;
+    try {
+        k->attachment->dropDatabase(&status); // releases the attachment when it succeeds
+    } catch (const FbException &) {
+        return false;
+    }
+    g_kept.remove_if([&key](const Kept &e) { return e.key == key; });
+    return true;
+}
+
 } // namespace dbdetail
 
 namespace {
@@ -542,6 +559,7 @@ void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
             refuseWhenMoved(session, true);
             own->commit(&status);
             own.p = nullptr;
+            schemaChanged(session.key);
         }
     } catch (const FbException &e) {
         raise(e, db.path());

@@ -37,5 +37,10 @@ Firebird::IAttachment *findKept(const QString &key);
 void keepAttachment(const QString &key, Firebird::IAttachment *att);
 // Ends and forgets the attachment kept under key, if there is one.
 void forgetKept(const QString &key);
+// Drops the database of the attachment kept under key (the file is removed by its engine) and forgets the
+// attachment; false, the attachment still kept, when the engine refuses (another attachment has the file open).
+bool dropKept(const QString &key);
+// Told after a schema change on the attachment kept under key was committed (see Database::MakingStep::Filled).
+void schemaChanged(const QString &key);
 
 } // namespace platform::dbdetail

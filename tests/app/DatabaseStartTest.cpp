@@ -40,6 +40,7 @@
 #include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "app/DataLocationSetup.h"
 #include "RegisteredStart.h"
 
 namespace {
@@ -367,6 +368,56 @@ TEST_P(SharedFolderStart, EveryCopyMakesOrFindsTheDatabasesAndGoesOnToTheFirstPl
 
 INSTANTIATE_TEST_SUITE_P(Copies, SharedFolderStart, ::testing::Values(2, 4),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
+
+// A file of ours that lacks a table at the start (a making of an older version cut short, an older version's file)
+// is completed, and one without a single table is made again, each said in one line; the next start finds it whole
+// and says nothing.
+TEST(StartOfIncompleteFiles, WhatAFileLacksIsMadeAndSaidInOneLine)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    setLocations(folder, testenv::makeFolder(QStringLiteral("backup")));
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    platform::Database::detachAll();
+    const QString haigou = GetFileDBNameHaigou();
+    const QString whole = testenv::root() + QStringLiteral("/whole.FDB");
+    ASSERT_TRUE(QFile::copy(haigou, whole));
+    struct Case {
+        const char *what;
+        bool noTable; // else the whole file without one table
+        QString says;
+    };
+    const Case cases[] = {
+        {"one table missing", false, QStringLiteral("に足りなかった表と項目（表 1、項目 0）を作成しました。")},
+        {"no table", true, QStringLiteral("は作成の途中で終わっていて表が一つもなかったため、作り直しました。")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Made under another name: a new file of the program's name is a whole one.
+        const QString older = testenv::root() + QStringLiteral("/older.FDB");
+        if (c.noTable)
+            platform::Database::create(older);
+        else
+            ASSERT_TRUE(QFile::copy(whole, older));
+        if (!c.noTable) {
+            platform::Database file(older);
+            platform::Query q(file);
+            q.setSql(QStringLiteral("drop table GHSIM"));
+            q.execSql();
+        }
+        platform::Database::detachAll();
+        ASSERT_EQ(std::rename(QFile::encodeName(older).constData(), QFile::encodeName(haigou).constData()), 0);
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            EXPECT_TRUE(SetUpDatabasesAtStartup());
+            EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データベースのファイル「%1」").arg(haigou) + c.says});
+        }
+        ScriptedResponder again;
+        EXPECT_TRUE(SetUpDatabasesAtStartup());
+        EXPECT_EQ(again.texts(), QStringList());
+    }
+}
 
 // The start by an ordinary account (not the super-user, not in the database engine's group) on a machine whose
 // engine folder of the system is the engine's group's only, as the Debian packages leave /tmp/firebird: the program
