@@ -20,6 +20,7 @@
 #include "core/TdekiDm.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
+#include "support/OrdinaryAccount.h"
 #include "support/ProgramCopies.h"
 #include "platform/SystemErrorText.h"
 #include "support/SaveFaults.h"
@@ -754,7 +755,16 @@ TEST_F(TdekiDmTest, AMakingCutShortAtAnyStageIsMadeWholeAtTheNextStart)
         testenv::makeFolder(QStringLiteral("cut/") + QLatin1String(stage.role));
     }
     WriteSettingString(QStringLiteral("HaigoDataPath09"), base);
-    for (const QString &output : programcopies::run(roles, {QStringLiteral("HaigoDataPath09")}))
+    // As a user of the program, with an engine folder of the test's own: what the engine leaves of a killed program
+    // (its monitoring files) stays in the test's folder.
+    QStringList folders{base};
+    for (const QString &role : roles)
+        folders << base + QLatin1Char('/') + role;
+    const QString engine = testenv::root() + QStringLiteral("/engine");
+    QStringList runAs = ordinaryaccount::runAs(engine, folders, {}, nullptr);
+    if (runAs.isEmpty()) // no other account to be had: as this one
+        runAs = {QStringLiteral("env"), QStringLiteral("KOBRANT_FIREBIRD_ROOT=") + engine};
+    for (const QString &output : programcopies::run(roles, {QStringLiteral("HaigoDataPath09")}, 0, runAs))
         EXPECT_FALSE(output.contains(QStringLiteral("NOT CUT"))) << output.toStdString();
     // The first start makes its file for real; the others, whose making is the same, copy that one.
     const QString whole = testenv::root() + QStringLiteral("/whole.FDB");
