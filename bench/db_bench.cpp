@@ -9,6 +9,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/DatabaseSetup.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Database.h"
@@ -59,6 +60,28 @@ void BM_FullChecksOfBothDatabasesAttachingAnew(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FullChecksOfBothDatabasesAttachingAnew)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The look at both files for what they lack of a whole one, which every start runs (TdekiDm::CheckWhole): one read
+// of the catalogue's columns each when nothing is missing.
+void BM_WholenessCheckOfBothDatabases(benchmark::State &state)
+{
+    files();
+    for (auto _ : state) {
+        dekiDm().CheckWhole();
+        dekiDm().CheckWholeHaigou();
+    }
+}
+BENCHMARK(BM_WholenessCheckOfBothDatabases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What the start runs on both files before any window reaches them (OpenDatabases: the files, their kind, the look
+// above).
+void BM_OpenDatabasesAtStart(benchmark::State &state)
+{
+    files();
+    for (auto _ : state)
+        OpenDatabases();
+}
+BENCHMARK(BM_OpenDatabasesAtStart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The check one table-owning object runs in its constructor.
 void BM_OneTableCheck(benchmark::State &state)

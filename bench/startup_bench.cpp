@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -186,6 +187,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("KOBRANT_BENCH_BARE_WINDOW"))
         return bareMainWindow(argc, argv);
     QCoreApplication app(argc, argv);
+    // The temporary home holds the database engine's folder, lock files included: it goes after the engine has shut
+    // down at the program's end (a handler registered before the engine's first use runs after the engine's own).
+    std::atexit([] { delete g_root; });
     prepare();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -208,6 +212,5 @@ int main(int argc, char **argv)
         std::printf("to the end of the program: median %.0f ms; of the bare window: median %.0f ms; ratio %.1f\n",
                     programEnd, bareEnd, programEnd / bareEnd);
     }
-    delete g_root;
     return 0;
 }

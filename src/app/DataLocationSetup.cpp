@@ -57,13 +57,19 @@ bool SetUpDatabasesAtStartup()
 {
     for (;;) {
         QString failure;
+        // What a file lacked of a whole one (a making cut short, an older version's file) is made at every start and
+        // said in a line, also when the other file then fails.
+        QStringList said;
         try {
             SetUpDataLocations();
-            OpenDatabases();
-            return true;
+            OpenDatabases(&said);
         } catch (const platform::DatabaseError &e) {
             failure = e.message();
         }
+        for (const QString &line : said)
+            platform::Dialogs::information(line);
+        if (failure.isEmpty())
+            return true;
         if (platform::Dialogs::isEnding())
             return false;
         const QString backups = GetBackupFolder();

@@ -11,7 +11,8 @@
 void SetUpDataLocations();
 
 // The start-up's own handler of the databases, run by the main window's creation: SetUpDataLocations, then both
-// files opened as the objects that own their tables are about to open them (OpenDatabases). A location that cannot
+// files opened as the objects that own their tables are about to open them (OpenDatabases), what either lacks of a
+// whole file (tables, columns) made and said in an information box of one line. A location that cannot
 // be set up or a database that cannot be opened - damaged, cut short, not a file, the other database's file, not
 // readable, a server that does not answer - is said in one message that names the file and what is wrong, says
 // what to do (replace it with the backup that "バックアップを作成" made, or choose other data folders in 各種設定)

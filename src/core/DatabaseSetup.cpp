@@ -44,11 +44,17 @@ void CreateDatabasesAndTables(const QStringList &extraQualityTables)
     }
 }
 
-void OpenDatabases()
+void OpenDatabases(QStringList *said)
 {
     TdekiDm &dm = dekiDm();
+    const auto tell = [said](const QString &line) {
+        if (said && !line.isEmpty())
+            *said << line;
+    };
     dm.CheckFileDB();
     dm.GetTableList();
+    tell(dm.CheckWhole());
     dm.CheckFileDBHaigou();
     dm.GetTableListHaigou();
+    tell(dm.CheckWholeHaigou());
 }

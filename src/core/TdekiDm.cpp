@@ -1,5 +1,6 @@
 #include "core/TdekiDm.h"
 
+#include <array>
 #include <functional>
 
 #include <QDir>
@@ -59,15 +60,19 @@ constexpr int kTableSlots = 151;
 QStringList g_tableList;
 QStringList g_fieldList;
 
+void makeWhole(const DbDef &db, platform::Database &file, bool making);
+
 void checkFile(const DbDef &db)
 {
     const QString path = db.path();
     const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
     // The file is made at its own path even when it was looked for in the network folder. Whatever stands at the
     // path already is never replaced, also when another copy of the program has just made the file: that one is
-    // used (a statement then says what is wrong with anything that is no database).
+    // used (a statement then says what is wrong with anything that is no database). A new file takes its name only
+    // with every table and column of a whole file made in it.
     if (platform::Database::isServerPath(path) || network.isEmpty() || !CheckFileDBExists(network, db.kind))
-        platform::Database::createIfMissing(path, DBLoginFromSettings());
+        platform::Database::createIfMissing(path, DBLoginFromSettings(),
+                                            [&db](platform::Database &made) { makeWhole(db, made, true); });
 }
 
 void readTableList(const DbDef &db)
@@ -85,7 +90,7 @@ void readTableList(const DbDef &db)
 
 // The row keys and generators of the tables among tables that have any (see schema::UpgradeRowKeys); tables
 // exist in the file.
-void upgradeRowKeys(const DbDef &db, const QStringList &tables)
+void upgradeRowKeys(const DbDef &db, const QStringList &tables, const QString &path)
 {
     QStringList keyed;
     for (const schema::RowKey &k : db.rowKeys())
@@ -93,9 +98,11 @@ void upgradeRowKeys(const DbDef &db, const QStringList &tables)
             keyed << QLatin1String(k.table);
     if (keyed.isEmpty())
         return;
-    platform::Database file(db.path(), DBLoginFromSettings());
+    platform::Database file(path, DBLoginFromSettings());
     schema::UpgradeRowKeys(file, db.rowKeys(), keyed);
 }
+
+void upgradeRowKeys(const DbDef &db, const QStringList &tables) { upgradeRowKeys(db, tables, db.path()); }
 
 void readFieldList(const DbDef &db, const QString &table)
 {
@@ -128,9 +135,9 @@ QHash<QString, QStringList> readAllFields(TDBConnection &c)
 
 // Whether the catalogue holds table now, or its column when one is named: what another copy of the program may
 // have made meanwhile.
-bool inCatalogue(const DbDef &db, const QString &table, const QString &column = {})
+bool inCatalogue(const QString &path, const QString &table, const QString &column = {})
 {
-    auto c = CreateDBConnection(db.path());
+    auto c = CreateDBConnection(path);
     if (column.isEmpty()) {
         c->Query.setSql(QStringLiteral("select 1 as N from rdb$relations where rdb$relation_name = :A"));
     } else {
@@ -146,14 +153,13 @@ bool inCatalogue(const DbDef &db, const QString &table, const QString &column = 
 // Runs a schema change that makes table (or its column) on c. Two copies of the program that start at the same
 // moment make the same tables and columns; where the schema lock cannot keep them apart (a server's file), the one
 // that comes second finds them made when its change fails, and that is success.
-void makeInCatalogue(const DbDef &db, TDBConnection &c, const QStringList &sql, const QString &table,
-                     const QString &column = {})
+void makeInCatalogue(TDBConnection &c, const QStringList &sql, const QString &table, const QString &column = {})
 {
     try {
         c.Query.setSql(sql);
         c.Query.execSql();
     } catch (const platform::DatabaseError &) {
-        if (!inCatalogue(db, table, column))
+        if (!inCatalogue(c.Conn.path(), table, column))
             throw;
     }
 }
@@ -161,9 +167,9 @@ void makeInCatalogue(const DbDef &db, TDBConnection &c, const QStringList &sql, 
 // Runs work under the schema lock of db's file: copies of the program that start together make its tables and
 // columns one after the other, and each finds what another made before it (platform::Database::withSchemaLock),
 // where the engine would have them wait for each other.
-void underSchemaLock(const DbDef &db, const std::function<void()> &work)
+void underSchemaLock(const QString &path, const std::function<void()> &work)
 {
-    platform::Database file(db.path(), DBLoginFromSettings());
+    platform::Database file(path, DBLoginFromSettings());
     file.withSchemaLock(work);
 }
 
@@ -184,9 +190,9 @@ void makeTable(const DbDef &db, const QString &table, TDBConnection *c = nullptr
         return;
     std::unique_ptr<TDBConnection> own;
     TDBConnection &connection = given(c, own, db);
-    underSchemaLock(db, [&] {
-        if (!inCatalogue(db, table))
-            makeInCatalogue(db, connection, schema::CreateText(*t), table);
+    underSchemaLock(db.path(), [&] {
+        if (!inCatalogue(db.path(), table))
+            makeInCatalogue(connection, schema::CreateText(*t), table);
     });
 }
 
@@ -211,10 +217,10 @@ void fieldAnyMake(const DbDef &db, const QString &table, TDBConnection *c = null
         return;
     std::unique_ptr<TDBConnection> own;
     TDBConnection &connection = given(c, own, db);
-    underSchemaLock(db, [&] {
+    underSchemaLock(db.path(), [&] {
         readFieldList(db, table);
         for (const auto &[name, type] : missing())
-            makeInCatalogue(db, connection, schema::AlterText(table, name, type), table, name);
+            makeInCatalogue(connection, schema::AlterText(table, name, type), table, name);
     });
 }
 
@@ -237,7 +243,7 @@ void checkTablesAll(const DbDef &db)
         return names;
     };
     if (!missing().isEmpty()) {
-        underSchemaLock(db, [&] {
+        underSchemaLock(db.path(), [&] {
             readTableList(db); // another copy may have made them before the lock was had
             QList<QStringList> creates;
             for (const QString &name : missing())
@@ -273,7 +279,148 @@ void checkFieldsAll(const DbDef &db)
     FreeDBConnection(c);
 }
 
+// What a file of db lacks of a whole one: the tables of its slots (every table the program makes, the later
+// versions' ones made at start-up included) and, of the tables it holds, the columns of their upgrade lists (a
+// table made whole holds its CREATE text's). fields: the file's tables with their columns.
+struct Lack {
+    QStringList tables;
+    QList<std::array<QString, 3>> columns; // table, column, type
+    bool none() const { return tables.isEmpty() && columns.isEmpty(); }
+};
+
+Lack lackOf(const DbDef &db, const QHash<QString, QStringList> &fields)
+{
+    Lack lack;
+    QSet<QString> seen;
+    for (int i = 0; i < kTableSlots; ++i) {
+        const QString name = db.slot(i);
+        const schema::Table *t = schema::FindTable(db.tables(), name);
+        if (!t || seen.contains(name))
+            continue;
+        seen.insert(name);
+        const auto present = fields.constFind(name);
+        if (present == fields.constEnd()) {
+            lack.tables << name;
+            continue;
+        }
+        for (const schema::UpgradeColumn &u : schema::UpgradeList(*t)) {
+            const QString column = QLatin1String(u.name), type = schema::ColumnTypeOfCode(QLatin1String(u.code));
+            if (!type.isEmpty() && !present->contains(column)) // exact, letter case included
+                lack.columns.append({name, column, type});
+        }
+    }
+    return lack;
+}
+
+// Runs statements in one transaction on c. On a server's file, which has no schema lock, another copy of the
+// program may have made some of the same tables or columns meanwhile: where the transaction fails there, they are
+// run one by one, each made by another taken as made. A local file's copies take turns under the schema lock, so a
+// failure there is the file's or the disk's, and said as it is.
+void makeTogether(TDBConnection &c, const QList<QStringList> &statements, const QList<std::array<QString, 2>> &made)
+{
+    if (statements.isEmpty())
+        return;
+    try {
+        c.Query.execSqlTogether(statements);
+    } catch (const platform::DatabaseError &) {
+        if (!platform::Database::isServerPath(c.Conn.path()))
+            throw;
+        for (qsizetype i = 0; i < statements.size(); ++i)
+            makeInCatalogue(c, statements[i], made[i][0], made[i][1]);
+    }
+}
+
+// How many tables and columns a completion made.
+struct Made {
+    int tables = 0;
+    int columns = 0;
+};
+
+// Makes what file (a file of db) lacks of a whole one (lackOf), with the row keys of its tables, and checks that
+// it then holds every table and column; raises platform::DatabaseError when it cannot make them. One look at the
+// catalogue when nothing is missing (fields, when given, is that look already taken). making: the file is new
+// (its row keys are made whatever it held).
+Made makeWhole(const DbDef &db, platform::Database &file, bool making, QHash<QString, QStringList> fields)
+{
+    const QString path = file.path();
+    auto c = CreateDBConnection(path);
+    if (fields.isEmpty())
+        fields = readAllFields(*c);
+    refuseOtherKind(db, fields.keys());
+    Lack lack = lackOf(db, fields);
+    Made made;
+    if (!lack.none()) {
+        // Made by one copy of the program after the other; the catalogue is read again under the lock.
+        underSchemaLock(path, [&] {
+            lack = lackOf(db, readAllFields(*c));
+            QList<QStringList> creates;
+            QList<std::array<QString, 2>> tables;
+            for (const QString &name : lack.tables) {
+                creates << schema::CreateText(*schema::FindTable(db.tables(), name));
+                tables.append({name, QString()});
+            }
+            makeTogether(*c, creates, tables);
+            made.tables = int(lack.tables.size());
+            if (!lack.tables.isEmpty()) // a table made whole may still lack a column of its upgrade list
+                lack = lackOf(db, readAllFields(*c));
+            QList<QStringList> alters;
+            QList<std::array<QString, 2>> columns;
+            for (const auto &[table, column, type] : lack.columns) {
+                alters << schema::AlterText(table, column, type);
+                columns.append({table, column});
+            }
+            makeTogether(*c, alters, columns);
+            made.columns = int(lack.columns.size());
+        });
+    }
+    if (!making && made.tables == 0 && made.columns == 0)
+        return made;
+    fields = readAllFields(*c);
+    upgradeRowKeys(db, fields.keys(), path);
+    if (const Lack left = lackOf(db, fields); !left.none()) {
+        QStringList names = left.tables;
+        for (const auto &[table, column, type] : left.columns)
+            names << table + QLatin1Char('.') + column;
+        throw platform::DatabaseError(
+            QStringLiteral("データベースのファイル「%1」の表と項目をすべては作成できませんでした（%2%3がありません）。")
+                .arg(QDir::toNativeSeparators(db.path()), names.mid(0, 3).join(QStringLiteral("、")),
+                     names.size() > 3 ? QStringLiteral("など") : QString()));
+    }
+    return made;
+}
+
+void makeWhole(const DbDef &db, platform::Database &file, bool making) { makeWhole(db, file, making, {}); }
+
+QString checkWhole(const DbDef &db)
+{
+    const QString path = db.path();
+    const QString shown = QDir::toNativeSeparators(path);
+    const platform::DatabaseLogin login = DBLoginFromSettings();
+    QHash<QString, QStringList> fields;
+    {
+        auto c = CreateDBConnection(path);
+        fields = readAllFields(*c);
+    }
+    // A file without a single table never held a row: made again whole (its making may have been cut short before
+    // its database was set up as a new one is).
+    if (fields.isEmpty() &&
+        platform::Database::makeAgain(path, login, [&db](platform::Database &made) { makeWhole(db, made, true); }))
+        return QStringLiteral("データベースのファイル「%1」は作成の途中で終わっていて表が一つもなかったため、作り直しました。")
+            .arg(shown);
+    platform::Database file(path, login);
+    const Made made = makeWhole(db, file, false, fields);
+    if (made.tables == 0 && made.columns == 0)
+        return {};
+    return QStringLiteral("データベースのファイル「%1」に足りなかった表と項目（表 %2、項目 %3）を作成しました。")
+        .arg(shown)
+        .arg(made.tables)
+        .arg(made.columns);
+}
+
 } // namespace
+
+QString TdekiDm::CheckWhole() { return checkWhole(kQuality); }
+QString TdekiDm::CheckWholeHaigou() { return checkWhole(kHaigou); }
 
 void TdekiDm::CheckFileDB() { checkFile(kQuality); }
 void TdekiDm::CheckFileDBHaigou() { checkFile(kHaigou); }

@@ -18,11 +18,20 @@ class TdekiDm {
 public:
     // Creates the database file when it is missing: looked for in the network folder HaigoDataPath09F when that is
     // set, else at the file's own path; created (dialect 3, page size 16384, default character set SJIS_0208) at
-    // the file's own path. A file on a server ("host:path") is looked for on the server itself, by attaching, and
+    // the file's own path, whole: it takes its name only with every table and column CheckWhole looks for made in it
+    // (see platform::Database::createIfMissing). A file on a server ("host:path") is looked for on the server itself, by attaching, and
     // created there only when the server says it is not there. Raises platform::DatabaseError when the server
     // cannot be asked or the creation fails; an existing file is never replaced.
     void CheckFileDB();
     void CheckFileDBHaigou();
+
+    // Makes what the database file lacks of a whole one - the tables of its slots, the columns of their upgrade
+    // lists, the row keys - and checks that it then holds them all; a file that holds no table at all (a making cut
+    // short before its first table) is made again instead, unless it is in use. One look at the catalogue when
+    // nothing is missing, so the start runs it every time. Returns the line that tells the user what was made ("" when
+    // nothing was missing). Refuses the other database's file, as GetTableList does. Raises platform::DatabaseError.
+    QString CheckWhole();
+    QString CheckWholeHaigou();
 
     // Fills the table-name list with the user tables of the database (names without trailing blanks).
     void GetTableList();

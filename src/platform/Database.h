@@ -107,13 +107,26 @@ public:
     static void create(const QString &path, const DatabaseLogin &login = {});
 
     // Creates the database file as create() does unless something stands at path already; returns whether this call
-    // made it. A local file is made whole under a hidden name beside path and then moved into place without
-    // replacing anything, so another copy of the program never attaches to a file half made, and of several copies
-    // making the same file at once one makes it and the others find it made (false). Raises DatabaseError when the
-    // file cannot be made; the hidden file is then removed, and a file made shorter than its pages (a disk that
-    // filled up) is never placed, so the next call makes it again. A making holds a lock file beside its hidden file
-    // while it runs; each call first removes what makings of the same name by copies that have ended left behind.
-    static bool createIfMissing(const QString &path, const DatabaseLogin &login = {});
+    // made it. complete, when given, fills the new file (its tables ...) through the Database it is given and raises
+    // DatabaseError when it cannot; the file counts as made only when it has done so. A local file is made and
+    // filled under a hidden name beside path, checked, and only then moved into place without replacing anything,
+    // so that no file half made ever stands under the name (for a later start, or another copy of the program), and
+    // of several copies making the same file at once one makes it and the others find it made (false). Raises
+    // DatabaseError when the file cannot be made; the hidden file is then removed, and a file made shorter than its
+    // pages (a disk that filled up) is never placed, so the next call makes it again. A making holds a lock file
+    // beside its hidden file while it runs; each call first removes what makings of the same name by copies that
+    // have ended (or were killed) left behind. On a server, where nothing can be made under another name, a file
+    // that cannot be filled is dropped again; one cut short all the same is left for the caller to complete.
+    static bool createIfMissing(const QString &path, const DatabaseLogin &login = {},
+                                const std::function<void(Database &made)> &complete = {});
+
+    // Makes the database at path again, as createIfMissing makes a missing one, when it holds no table of its own
+    // (what a making cut short before its first table leaves; such a file never held anyone's row); returns whether
+    // it did. The file is removed only while no engine has it open: locally under a claim (DatabaseFileClaim), on a
+    // server by dropping it, which the server refuses while another attachment has it. false, and nothing changed,
+    // for a file that holds a table or is in use. Raises DatabaseError when the file cannot be read, removed or made.
+    static bool makeAgain(const QString &path, const DatabaseLogin &login,
+                          const std::function<void(Database &made)> &complete);
 
     // Runs work as one transaction on this file: every statement of every Query on the same file and account that
     // work runs on this thread goes into it, selects included (so they see work's own writes), and it is committed
@@ -135,6 +148,8 @@ public:
     // the making's lock file ("<hidden file>.lock").
     enum class MakingStep {
         LockFileMade, // the lock file is made, not yet locked
+        Made,         // the hidden file is made, not yet filled
+        Filled,       // a schema change of the filling committed (runs on the thread of the statement)
         Written       // the hidden file is whole, not yet checked or placed
     };
     static void setMakingPause(std::function<void(MakingStep step, const QString &lockFile)> pause);
@@ -190,11 +205,14 @@ public:
     static void attachInBackground(const QString &path, const DatabaseLogin &login = {});
 
     // The private configuration folder of the embedded engine, prepared on first use: a firebird.conf that sets
-    // the shared server mode, and links to the engine's other files (plugins, character sets, messages) in the
-    // installed engine's folder. The environment variable FIREBIRD points there before the client library is first
-    // used, so the program sets the engine's mode itself and no system file is edited. The folder is
+    // the shared server mode, links to the engine's other files (plugins, character sets, messages) in the
+    // installed engine's folder, and the engine's working folders "lock" (its lock and trace files) and "tmp" (its
+    // temporary files). The environment variables FIREBIRD, FIREBIRD_LOCK and FIREBIRD_TMP point there before the
+    // client library is first used, so the program sets the engine's mode and folders itself, works for an account
+    // outside the engine's group, and no system file or folder is used or edited. The folder is
     // KOBRANT_FIREBIRD_ROOT when that is set, else kobrant/firebird in the user's cache folder. Running isql-fb
-    // with FIREBIRD set to this folder lets it use the files while the program has them open.
+    // with FIREBIRD set to this folder and FIREBIRD_LOCK to its "lock" folder lets it use the files while the
+    // program has them open (the shared mode needs one lock table for every process on a file).
     static QString engineRoot();
 
     // Makes folder a root folder for the Firebird engine (embedded or server) with conf as its firebird.conf: links

@@ -31,9 +31,13 @@ namespace {
 // share one read-only read-committed transaction instead (preparingTransaction), so each still sees everything committed
 // before it runs, as a transaction of its own did.
 struct Kept {
-    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a) {}
+    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a), file(identityOf(pathOfKey(key))) {}
     QString key;
     IAttachment *attachment;
+    // The local file the engine opened at the attach, to tell whether the path still names it.
+    FileIdentity file;
+    // Found no longer under its path and said so: the next statement attaches afresh, without a word.
+    bool moved = false;
     ITransaction *reading = nullptr;
     // The transaction of Database::inTransaction while its work runs, and the thread that runs it: statements of
     // that thread on this attachment join it.
@@ -41,6 +45,11 @@ struct Kept {
     std::thread::id togetherThread;
 };
 std::list<Kept> g_kept; // a list: a statement holds on to its entry while others may be added
+
+// Whether the path of k no longer names the file the engine opened at the attach: the file or its folder was
+// removed, or another file was put in its place. The engine keeps a removed file open, so a statement would still
+// succeed on it and whatever it stored would go with the file when the program ends.
+bool movedAway(const Kept &k) { return k.file.known && identityOf(pathOfKey(k.key)) != k.file; }
 
 } // namespace
 
@@ -70,6 +79,8 @@ ConnectionLock::~ConnectionLock()
 }
 
 QString keyOf(const QString &path, const DatabaseLogin &login) { return login.userName + QLatin1Char('\n') + path; }
+
+QString pathOfKey(const QString &key) { return key.mid(key.indexOf(QLatin1Char('\n')) + 1); }
 
 } // namespace dbdetail
 
@@ -176,6 +187,23 @@ void forgetKept(const QString &key)
 
 void keepAttachment(const QString &key, IAttachment *att) { g_kept.push_back({key, att}); }
 
+bool dropKept(const QString &key)
+{
+    Kept *k = findKeptEntry(key);
+    if (!k)
+        return false;
+    endReading(*k);
+    unnoteAttachment(k->attachment); // as before a detach: 中止 must never reach an attachment that is gone
+    Status status;
+    try {
+        k->attachment->dropDatabase(&status); // releases the attachment when it succeeds
+    } catch (const FbException &) {
+        return false;
+    }
+    g_kept.remove_if([&key](const Kept &e) { return e.key == key; });
+    return true;
+}
+
 } // namespace dbdetail
 
 namespace {
@@ -195,9 +223,31 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
     }
 }
 
-// The kept attachment of the file and account, attaching first when there is none.
+// Refuses the statement about to run on k, or the commit about to end one, when its file is no longer under its
+// path (see movedAway). The attachment is ended at once when no transaction of a statement is open on it, else at
+// the next statement, so that the next statement attaches to whatever stands under the path then, or says that
+// nothing does; the open transaction is rolled back by its statement.
+void refuseWhenMoved(Kept &k, bool transactionOpen)
+{
+    if (!movedAway(k))
+        return;
+    k.moved = true;
+    const QString path = pathOfKey(k.key);
+    if (!transactionOpen && !k.together)
+        forgetKept(k.key);
+    raiseMovedFile(path);
+}
+
+// The kept attachment of the file and account, attaching first when there is none. Every statement reaches its
+// attachment here, and a kept one is used only while its path still names the file it opened.
 IAttachment *keptAttachment(const QString &key, const QString &path, const DatabaseLogin &login)
 {
+    if (Kept *k = findKeptEntry(key)) {
+        if (k->moved && !k->together)
+            forgetKept(key); // refused once already: the path is attached afresh
+        else
+            refuseWhenMoved(*k, false);
+    }
     IAttachment *att = findKept(key);
     if (!att) {
         att = attach(path, login);
@@ -501,12 +551,15 @@ void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
             }
             tra = own.get();
         }
-        IAttachment *att = findKeptEntry(keyOf(db.path(), db.login()))->attachment;
+        Kept &session = *findKeptEntry(keyOf(db.path(), db.login()));
+        IAttachment *att = session.attachment;
         for (const QByteArray &text : texts)
             att->execute(&status, tra, 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
         if (own.get()) {
+            refuseWhenMoved(session, true);
             own->commit(&status);
             own.p = nullptr;
+            schemaChanged(session.key);
         }
     } catch (const FbException &e) {
         raise(e, db.path());
@@ -582,6 +635,9 @@ void Query::runStatement(const QByteArray &text, const std::vector<const Value *
             stmt->execute(&status, tra, inMeta.get(), in, nullptr, nullptr);
         }
         if (own.get()) {
+            // What the statement wrote goes to the file under the path, or nowhere.
+            if (type != isc_info_sql_stmt_select)
+                refuseWhenMoved(*session, true);
             own->commit(&status);
             own.p = nullptr; // committed and released
         }
@@ -653,6 +709,8 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
                 work();
                 leave();
                 runCall(path_, Doing::Finishing, [&] {
+                    if (Kept *k = findKeptEntry(key_))
+                        refuseWhenMoved(*k, true);
                     noteAttachment(findKept(key_));
                     tra->commit(&status);
                     tra.p = nullptr;

@@ -28,13 +28,19 @@ private:
     bool locked_ = false;
 };
 
-// The key under which the attachment of path under login is kept.
+// The key under which the attachment of path under login is kept, and the path of a key.
 QString keyOf(const QString &path, const DatabaseLogin &login);
+QString pathOfKey(const QString &key);
 // The attachment kept under key, or nullptr.
 Firebird::IAttachment *findKept(const QString &key);
 // Keeps att under key; the kept attachments own it from now on.
 void keepAttachment(const QString &key, Firebird::IAttachment *att);
 // Ends and forgets the attachment kept under key, if there is one.
 void forgetKept(const QString &key);
+// Drops the database of the attachment kept under key (the file is removed by its engine) and forgets the
+// attachment; false, the attachment still kept, when the engine refuses (another attachment has the file open).
+bool dropKept(const QString &key);
+// Told after a schema change on the attachment kept under key was committed (see Database::MakingStep::Filled).
+void schemaChanged(const QString &key);
 
 } // namespace platform::dbdetail

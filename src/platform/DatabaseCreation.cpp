@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include "platform/Database.h"
 #include "platform/DatabaseCall.h"
+#include "platform/DatabaseFileClaim.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
@@ -47,7 +49,23 @@ void pauseAt(Database::MakingStep step, const QString &lockFile)
     if (makingPause())
         makingPause()(step, lockFile);
 }
+
+// The hidden file a local making completes at the moment, and its lock file; guarded by the connection lock, which
+// the making holds throughout.
+struct Completing {
+    QString key;
+    QString lockFile;
+};
+Completing g_completing;
 } // namespace
+
+namespace dbdetail {
+void schemaChanged(const QString &key)
+{
+    if (!g_completing.key.isEmpty() && key == g_completing.key)
+        pauseAt(Database::MakingStep::Filled, g_completing.lockFile);
+}
+} // namespace dbdetail
 
 void Database::setCreationSource(std::function<QString(const QString &path)> source)
 {
@@ -229,21 +247,65 @@ void createOnEngine(const QString &path, const QString &shownPath, const Databas
 
 } // namespace
 
-bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
+namespace {
+
+// Runs complete on the file just made at path (under its hidden name for a local making).
+void completeMade(const QString &path, const DatabaseLogin &login,
+                  const std::function<void(Database &made)> &complete)
+{
+    if (!complete)
+        return;
+    Database made(path, login);
+    complete(made);
+}
+
+// Whether the database at path holds no table of its own: it never held a row of anyone's.
+bool holdsNoTable(const QString &path, const DatabaseLogin &login)
+{
+    Database db(path, login);
+    Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from rdb$relations where coalesce(rdb$system_flag, 0) = 0"));
+    q.open();
+    return q.fieldInteger(QStringLiteral("N")) == 0;
+}
+
+// Makes a database on a server whole: made, completed, and dropped again when it cannot be completed, so that no
+// file half made is left under the name (the server's file system is out of reach: nothing can be made under
+// another name there). A making cut short all the same (the program ended, the connection broke) is completed by
+// the next start.
+bool createOnServer(const QString &path, const DatabaseLogin &login,
+                    const std::function<void(Database &made)> &complete)
+{
+    if (Database::exists(path, login))
+        return false;
+    try {
+        runCall(path, Doing::Writing, [&] { createOnEngine(path, path, login); });
+    } catch (const DatabaseError &) {
+        if (Database::exists(path, login)) // made by another copy meanwhile
+            return false;
+        throw;
+    }
+    try {
+        completeMade(path, login, complete);
+    } catch (...) {
+        try {
+            runCall(path, Doing::Writing, [&] { dropKept(keyOf(path, login)); });
+        } catch (const DatabaseError &) {
+            // stopped, or the server gone: the next start completes the file; the making's own failure is said
+        }
+        throw;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
+                               const std::function<void(Database &made)> &complete)
 {
     ConnectionLock lock;
-    if (!isLocalPath(path)) {
-        if (exists(path, login))
-            return false;
-        try {
-            runCall(path, Doing::Writing, [&] { createOnEngine(path, path, login); });
-        } catch (const DatabaseError &) {
-            if (exists(path, login)) // made by another copy meanwhile
-                return false;
-            throw;
-        }
-        return true;
-    }
+    if (!isLocalPath(path))
+        return createOnServer(path, login, complete);
     enginePath(path); // refuses a path the engine cannot use before anything is made
     // What makings of this file by copies that have ended left behind goes first, also when the file is there.
     removeDeadMakings(path);
@@ -255,14 +317,25 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
     const MakingLock making(path);
     const QString temporary = making.temporary();
     const QString prepared = creationSource() ? creationSource()(path) : QString();
+    const QString key = keyOf(temporary, login);
     try {
         if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
             QFile::remove(temporary); // a copy that failed part way
             createOnEngine(temporary, path, login);
-            forgetKept(keyOf(temporary, login)); // the file is attached again under its own name
         }
+        pauseAt(MakingStep::Made, making.lockFile());
+        g_completing = {key, making.lockFile()};
+        const auto done = qScopeGuard([] { g_completing = {}; });
+        completeMade(temporary, login, complete);
+        forgetKept(key); // the engine writes what it holds; the file is attached again under its own name
+    } catch (const DatabaseError &e) {
+        forgetKept(key);
+        ::unlink(QFile::encodeName(temporary).constData());
+        // Said of the file the user knows: the hidden name is the making's own.
+        throw DatabaseError(QString(e.message()).replace(QDir::toNativeSeparators(temporary), QDir::toNativeSeparators(path)),
+                            e.conflict());
     } catch (...) {
-        forgetKept(keyOf(temporary, login));
+        forgetKept(key);
         ::unlink(QFile::encodeName(temporary).constData());
         throw;
     }
@@ -283,6 +356,35 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login)
     }
     throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2")
                             .arg(QDir::toNativeSeparators(path), systemErrorText(error)));
+}
+
+bool Database::makeAgain(const QString &path, const DatabaseLogin &login,
+                         const std::function<void(Database &made)> &complete)
+{
+    ConnectionLock lock;
+    enginePath(path); // a path the engine cannot use is refused before anything else
+    if (!holdsNoTable(path, login))
+        return false;
+    if (!isLocalPath(path)) {
+        // Dropped only when no other attachment has it (the engine refuses the drop then): one in use is left.
+        bool dropped = false;
+        runCall(path, Doing::Writing, [&] { dropped = dropKept(keyOf(path, login)); });
+        return dropped && createOnServer(path, login, complete);
+    }
+    forgetKept(keyOf(path, login));
+    {
+        // Removed only while no engine has it open, this program's and other copies' included; under the claim none
+        // can open it.
+        DatabaseFileClaim claim;
+        if (claim.claim(path) != DatabaseFileClaim::Claimed)
+            return false;
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作り直せませんでした。\n%2")
+                                    .arg(QDir::toNativeSeparators(path), systemErrorText(errno)));
+    }
+    // Another copy that starts at this moment may make it too; of the two, one places its file (see createIfMissing).
+    createIfMissing(path, login, complete);
+    return true;
 }
 
 void Database::create(const QString &path, const DatabaseLogin &login)

@@ -188,8 +188,19 @@ bool Database::prepareEngineFolder(const QString &folder, const QByteArray &conf
 
 namespace dbdetail {
 
-// Prepared once, before the client library reads its configuration (at its first use). When the root cannot be
-// prepared, the engine keeps its installed configuration: the program still works, one process to a file.
+namespace {
+// Why the engine's root could not be prepared ("" when it was), for the message of a failure it causes later.
+QString g_rootProblem;
+} // namespace
+
+// Prepared once, before the client library reads its configuration (at its first use). The engine keeps its lock
+// files (and the trace's, which it keeps beside them) in the lock folder its environment names, and its temporary
+// files in the temporary one; left to itself it uses a folder of the system (the Debian packages make /tmp/firebird
+// for the engine's group only), which an ordinary account cannot use. Both are folders of the root, named to the
+// engine before its first use, so that nothing of the system's set-up is used or changed, and every copy of the
+// program of the account (and isql-fb started with the same variables) shares the one lock table the shared mode
+// needs. When the root cannot be prepared, the engine keeps its installed configuration and folders: the program
+// still works where those serve, one process to a file, and a failure they cause is said with the reason.
 const QString &engineRootPrepared()
 {
     static const QString root = [] {
@@ -198,13 +209,42 @@ const QString &engineRootPrepared()
         if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf), &error)) {
             // Before any window: the log is where this is told; every database still opens, one process to a file.
             qWarning().noquote() << error;
+            g_rootProblem = error;
             return QString();
         }
+        const QString lock = r + QStringLiteral("/lock"), temporary = r + QStringLiteral("/tmp");
+        // A folder that cannot be made is named by the engine's failure at the first attach, and said as the
+        // engine's (see raiseFileFailure); nothing falls back to the system's folders.
+        QDir().mkpath(lock);
+        QDir().mkpath(temporary);
         qputenv("FIREBIRD", QFile::encodeName(r));
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+        qputenv("FIREBIRD_TMP", QFile::encodeName(temporary));
         return r;
     }();
     return root;
 }
+
+QStringList engineWorkFolders()
+{
+    engineRootPrepared();
+    QStringList folders;
+    for (const char *variable : {"FIREBIRD_LOCK", "FIREBIRD_TMP"})
+        if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty())
+            folders << QDir::cleanPath(folder);
+    // The engine's own lock folder, where none was named to it (the root could not be prepared).
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        folders << QStringLiteral("/tmp/firebird");
+    return folders;
+}
+
+QString engineRootProblem()
+{
+    engineRootPrepared();
+    return g_rootProblem;
+}
+
+QString engineRootShown() { return QDir::toNativeSeparators(engineRootFolder()); }
 
 IMaster *master()
 {

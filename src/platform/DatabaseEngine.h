@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <firebird/Interface.h>
 
@@ -34,6 +35,12 @@ Firebird::IMaster *master();
 Firebird::IProvider *dispatcher();
 // The private root folder of the embedded engine, prepared once ("" when it could not be).
 const QString &engineRootPrepared();
+// The folders the embedded engine works in besides the database files: its lock folder (lock and trace files) and
+// its temporary folder, in the root; the system's lock folder when the root could not be prepared.
+QStringList engineWorkFolders();
+// Why the root could not be prepared ("" when it was), and the root as the user is shown it.
+QString engineRootProblem();
+QString engineRootShown();
 
 // A status vector that throws FbException on error and is disposed of with its scope.
 struct Status : Firebird::ThrowStatusWrapper {

@@ -91,14 +91,25 @@ const QString &unusableFileAdvice()
     return advice;
 }
 
-// Whether the engine said that it cannot use the folder of its lock files (its own working folder, not the
-// database's): the account cannot write there.
-bool lockFolderRefused(const IStatus *status)
+// The engine's own working folder (its lock or temporary folder, not the database's) that a failure is about, or ""
+// when it is about none: the engine names a file or folder in it (the account cannot write there, the folder is
+// missing), or says that it cannot use the folder of its lock files.
+QString engineFolderRefused(const IStatus *status)
 {
-    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2))
+    const QStringList folders = engineWorkFolders();
+    for (const intptr_t *v = status->getErrors(); *v != isc_arg_end; v += (*v == isc_arg_cstring ? 3 : 2)) {
         if (v[0] == isc_arg_gds && v[1] == isc_lock_dir_access)
-            return true;
-    return false;
+            return folders.value(0);
+        if (v[0] != isc_arg_string && v[0] != isc_arg_cstring)
+            continue;
+        const QString named = QDir::cleanPath(QFile::decodeName(
+            v[0] == isc_arg_cstring ? QByteArray(reinterpret_cast<const char *>(v[2]), int(v[1]))
+                                    : QByteArray(reinterpret_cast<const char *>(v[1]))));
+        for (const QString &folder : folders)
+            if (named == folder || named.startsWith(folder + QLatin1Char('/')))
+                return folder;
+    }
+    return {};
 }
 
 } // namespace
@@ -140,12 +151,19 @@ void refuseUnusableFile(const QString &path)
                                : QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shown);
     QString reason;
     const int error = systemErrorOf(e.getStatus());
-    if (lockFolderRefused(e.getStatus())) {
-        throw DatabaseError(message +
-                            QStringLiteral("\nデータベースのエンジンが、ロック用のフォルダーに書き込めません"
-                                           "（データベースのファイルではなく、エンジンの作業用のフォルダーの問題です）。\n"
-                                           "詳細に示すフォルダーの権限を確かめてください。\n\n詳細: ") +
-                            detail);
+    if (const QString folder = engineFolderRefused(e.getStatus()); !folder.isEmpty()) {
+        // The engine's working folder, never the data folder or the file: said as such, with the engine's folder
+        // the user can look at, and why the program's own could not be used when it could not.
+        const QString rootProblem = engineRootProblem();
+        throw DatabaseError(
+            message +
+            QStringLiteral("\nデータベースのエンジンが作業用のフォルダー「%1」を使えません"
+                           "（データフォルダやデータベースのファイルではなく、エンジンのフォルダーの問題です）。\n")
+                .arg(QDir::toNativeSeparators(folder)) +
+            (rootProblem.isEmpty() ? QString() : rootProblem + QLatin1Char('\n')) +
+            QStringLiteral("エンジンのフォルダー「%1」が書き込めるか（権限とディスクの空き）を確かめてください。\n\n詳細: ")
+                .arg(engineRootShown()) +
+            detail);
     }
     if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
         // The disk itself failed: said on a line of its own, and no file is to be replaced by a backup.
@@ -168,6 +186,26 @@ void refuseUnusableFile(const QString &path)
     if (!reason.isEmpty())
         message += reason + QStringLiteral("フォルダ（ネットワークのフォルダなら接続）を確かめるか、保存場所を設定し直してください。");
     throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + detail);
+}
+
+FileIdentity identityOf(const QString &path)
+{
+    struct stat st {};
+    if (!isLocalPath(path) || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+[[noreturn]] void raiseMovedFile(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString what = somethingAt(path)
+                             ? QStringLiteral("データベースのファイル「%1」は、プログラムが開いた後で別のファイルに置き換えられました。")
+                             : QStringLiteral("データベースのファイル「%1」がありません。プログラムが開いた後で、ファイルまたはその"
+                                              "フォルダが削除されたか移動されました。");
+    throw DatabaseError(what.arg(shown) +
+                        QStringLiteral("この操作は行われていません（何も保存されていません）。\n"
+                                       "データフォルダとファイルを確かめてから、もう一度行ってください。"));
 }
 
 bool isMissingFile(const IStatus *status)

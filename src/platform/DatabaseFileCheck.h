@@ -25,6 +25,19 @@ void refuseUnusableFile(const QString &path);
 // reaches the files through here, so every such message reads alike.
 [[noreturn]] void raiseFileFailure(const Firebird::FbException &e, const QString &path, bool creating);
 
+// Which file a local path names: its device and inode ("known" false for a server path or nothing under the path).
+struct FileIdentity {
+    bool known = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+FileIdentity identityOf(const QString &path);
+
+// Refuses a statement on the database at path whose file was removed or replaced after the engine opened it, said
+// in Japanese naming the file: nothing of the statement is stored.
+[[noreturn]] void raiseMovedFile(const QString &path);
+
 // Whether a failed attach says that the database file is not there: the open failed with "no such file". The
 // embedded engine gives the system's error number; a server sends its system's text instead (a Linux server's,
 // or a Windows server's for a missing file or folder).

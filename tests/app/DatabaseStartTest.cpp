@@ -36,8 +36,12 @@
 #include "platform/Dialogs.h"
 #include "platform/UnsavedEntries.h"
 #include "support/HostileFiles.h"
+#include "support/OrdinaryAccount.h"
 #include "support/ProgramCopies.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "app/DataLocationSetup.h"
+#include "RegisteredStart.h"
 
 namespace {
 
@@ -118,10 +122,6 @@ struct Case {
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.file << ", " << (*c.what ? c.what : "whole"); }
 
-// The user the start runs as when a file must be unreadable: the super-user reads every file, so then the start
-// runs as nobody.
-constexpr uid_t kNobody = 65534;
-
 class UnusableDatabaseStart : public ::testing::TestWithParam<Case> {};
 
 // The settings a started copy takes from the test: where the databases and the backups are.
@@ -174,19 +174,14 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
         ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0200), 0);
         phrase = QStringLiteral("読み取りの権限がありません");
         if (::geteuid() == 0) {
-            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-                GTEST_SKIP() << "the super-user reads every file, and setpriv is not here to start as another user";
-            // The start as nobody: the files it may use open to it, its engine's lock files in a folder of its own.
-            const QString locks = testenv::makeFolder(QStringLiteral("locks"));
-            ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
-            for (const QString &open : {folder, backups, locks})
-                ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+            // The super-user reads every file: the start as nobody, the files it may use open to it.
+            QString why;
+            runAs = ordinaryaccount::runAs(testenv::root() + QStringLiteral("/engine"), {folder, backups}, {}, &why);
+            if (runAs.isEmpty())
+                GTEST_SKIP() << why.toStdString();
             const QString other =
                 folder + (isQuality ? QStringLiteral("/HAIGOUQX09.FDB") : QStringLiteral("/QX09.FDB"));
             ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0666), 0);
-            runAs = {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kNobody),
-                     QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups"), QStringLiteral("env"),
-                     QStringLiteral("FIREBIRD_LOCK=") + locks};
         }
     } else if (!what.isEmpty()) {
         std::vector<hostile::Entry> entries = hostile::entries();
@@ -373,3 +368,163 @@ TEST_P(SharedFolderStart, EveryCopyMakesOrFindsTheDatabasesAndGoesOnToTheFirstPl
 
 INSTANTIATE_TEST_SUITE_P(Copies, SharedFolderStart, ::testing::Values(2, 4),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
+
+// A file of ours that lacks a table at the start (a making of an older version cut short, an older version's file)
+// is completed, and one without a single table is made again, each said in one line; the next start finds it whole
+// and says nothing.
+TEST(StartOfIncompleteFiles, WhatAFileLacksIsMadeAndSaidInOneLine)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    setLocations(folder, testenv::makeFolder(QStringLiteral("backup")));
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    platform::Database::detachAll();
+    const QString haigou = GetFileDBNameHaigou();
+    const QString whole = testenv::root() + QStringLiteral("/whole.FDB");
+    ASSERT_TRUE(QFile::copy(haigou, whole));
+    struct Case {
+        const char *what;
+        bool noTable; // else the whole file without one table
+        QString says;
+    };
+    const Case cases[] = {
+        {"one table missing", false, QStringLiteral("に足りなかった表と項目（表 1、項目 0）を作成しました。")},
+        {"no table", true, QStringLiteral("は作成の途中で終わっていて表が一つもなかったため、作り直しました。")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Made under another name: a new file of the program's name is a whole one.
+        const QString older = testenv::root() + QStringLiteral("/older.FDB");
+        if (c.noTable)
+            platform::Database::create(older);
+        else
+            ASSERT_TRUE(QFile::copy(whole, older));
+        if (!c.noTable) {
+            platform::Database file(older);
+            platform::Query q(file);
+            q.setSql(QStringLiteral("drop table GHSIM"));
+            q.execSql();
+        }
+        platform::Database::detachAll();
+        ASSERT_EQ(std::rename(QFile::encodeName(older).constData(), QFile::encodeName(haigou).constData()), 0);
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            EXPECT_TRUE(SetUpDatabasesAtStartup());
+            EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データベースのファイル「%1」").arg(haigou) + c.says});
+        }
+        ScriptedResponder again;
+        EXPECT_TRUE(SetUpDatabasesAtStartup());
+        EXPECT_EQ(again.texts(), QStringList());
+    }
+}
+
+// The start by an ordinary account (not the super-user, not in the database engine's group) on a machine whose
+// engine folder of the system is the engine's group's only, as the Debian packages leave /tmp/firebird: the program
+// makes both databases and stores the first plant, its engine's lock and temporary files in its own engine folder,
+// nothing in the system's. The system's folder is named to the started copy by the variables the engine reads
+// (FIREBIRD_LOCK, FIREBIRD_TMP), as if it were the engine's default: the program must set its own over them. With
+// the engine's own folder unusable (its lock folder not writable), the start says that the engine's folder is at
+// fault, naming it, not the data folder.
+TEST(OrdinaryAccountStart, MakesTheDatabasesAndStoresWithTheEngineInAFolderOfItsOwn)
+{
+    // Beside the backup folder: the prepared pair, and the data and engine folders of the copy whose engine folder
+    // cannot be used.
+    const auto besideBackups = [](const QString &name) {
+        return QFileInfo(ReadSettingString(QStringLiteral("qx09backpassdata"))).dir().filePath(name);
+    };
+    if (const auto copy = programcopies::thisCopy()) {
+        // New database files are copies of the pair the test prepared where this account can read them.
+        const QString prepared = besideBackups(QStringLiteral("prepared"));
+        platform::Database::setCreationSource(
+            [prepared](const QString &path) { return prepared + QLatin1Char('/') + QFileInfo(path).fileName(); });
+        if (copy->role == QLatin1String("locked")) {
+            // Before the engine's first use, which reads it.
+            qputenv("KOBRANT_FIREBIRD_ROOT", QFile::encodeName(besideBackups(QStringLiteral("engine-locked"))));
+            setLocations(besideBackups(QStringLiteral("data-locked")), ReadSettingString(QStringLiteral("qx09backpassdata")));
+        }
+        qputenv("KOBRANT_QUIT_WHEN_SHOWN", "1");
+        std::vector<platform::Shown> shown;
+        int code = -1;
+        {
+            ScriptedResponder user;
+            user.answerAllWith(platform::mrOk); // a question (各種設定を開きますか) is thus declined
+            if (copy->role == QLatin1String("start"))
+                user.window(QStringLiteral("TfFormPlant"), registeredstart::registerFirstPlant);
+            code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
+            shown = user.shown();
+        }
+        for (const platform::Shown &b : shown)
+            if (b.kind != platform::Shown::Window)
+                std::printf("BOX %d %s\n", int(b.kind),
+                            QString(b.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+        std::printf("ENDED %d\n", code);
+        return;
+    }
+    const QString backups = testenv::makeFolder(QStringLiteral("backup"));
+    const QString prepared = testenv::makeFolder(QStringLiteral("prepared"));
+    setLocations(prepared, backups);
+    dekiDm().CheckFileDB();
+    dekiDm().CheckFileDBHaigou();
+    platform::Database::detachAll();
+    for (const QString &name : {QStringLiteral("QX09.FDB"), QStringLiteral("HAIGOUQX09.FDB")})
+        ASSERT_EQ(::chmod(QFile::encodeName(prepared + QLatin1Char('/') + name).constData(), 0644), 0);
+    // The system's engine folder: the engine's group's only, the account in neither.
+    const QString system = testenv::makeFolder(QStringLiteral("system-firebird"));
+    ASSERT_EQ(::chmod(QFile::encodeName(system).constData(), ordinaryaccount::switchesAccount() ? 0770 : 0), 0);
+    const QString data = testenv::root() + QStringLiteral("/data"), locked = testenv::root() + QStringLiteral("/data-locked");
+    const QString lockedEngine = testenv::root() + QStringLiteral("/engine-locked");
+    QString why;
+    const QStringList runAs =
+        ordinaryaccount::runAs(testenv::root() + QStringLiteral("/engine"), {data, locked, backups, lockedEngine},
+                               {QStringLiteral("FIREBIRD_LOCK=") + system, QStringLiteral("FIREBIRD_TMP=") + system}, &why);
+    if (runAs.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(QDir().mkpath(lockedEngine + QStringLiteral("/lock")));
+    ASSERT_EQ(::chmod(QFile::encodeName(lockedEngine + QStringLiteral("/lock")).constData(),
+                      ordinaryaccount::switchesAccount() ? 0755 : 0500), 0);
+    setLocations(data, backups);
+    const QStringList outputs = programcopies::run({QStringLiteral("start"), QStringLiteral("locked")}, kLocations, 0, runAs);
+    ::chmod(QFile::encodeName(lockedEngine + QStringLiteral("/lock")).constData(), 0755); // for the removal
+    ASSERT_EQ(outputs.size(), 2);
+
+    // Started: both files made, the first plant stored, by that account.
+    EXPECT_TRUE(outputs[0].contains(QStringLiteral("ENDED 0"))) << outputs[0].toStdString();
+    for (const Box &b : boxesIn(outputs[0]))
+        EXPECT_EQ(b.kind, int(platform::Shown::Information)) << b.text.toStdString();
+    for (const QString &name : {QStringLiteral("QX09.FDB"), QStringLiteral("HAIGOUQX09.FDB")}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(data + QLatin1Char('/') + name).constData(), &st), 0) << name.toStdString();
+        EXPECT_EQ(st.st_uid, ordinaryaccount::accountId()) << name.toStdString();
+    }
+    {
+        platform::Database quality(data + QStringLiteral("/QX09.FDB"));
+        platform::Query q(quality);
+        q.setSql(QStringLiteral("select count(*) as N from PLANT where PLANTMEI = :A"));
+        q.setString(QStringLiteral("A"), registeredstart::kPlant);
+        q.open();
+        EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 1);
+        platform::Database::detachAll();
+    }
+
+    // The engine's folder unusable: said as the engine's, naming it; nothing made in the data folder.
+    EXPECT_TRUE(outputs[1].contains(QStringLiteral("ENDED 0"))) << outputs[1].toStdString();
+    const QList<Box> boxes = boxesIn(outputs[1]);
+    const auto offer = std::find_if(boxes.begin(), boxes.end(), [](const Box &b) {
+        return b.text.contains(QStringLiteral("各種設定を開きますか"));
+    });
+    ASSERT_NE(offer, boxes.end()) << outputs[1].toStdString();
+    EXPECT_TRUE(offer->text.contains(
+        QStringLiteral("データベースのエンジンが作業用のフォルダー「%1/lock」を使えません").arg(lockedEngine)))
+        << offer->text.toStdString();
+    EXPECT_TRUE(offer->text.contains(QStringLiteral("エンジンのフォルダー「%1」").arg(lockedEngine)))
+        << offer->text.toStdString();
+    EXPECT_TRUE(offer->text.startsWith(QStringLiteral("データベースのファイル「%1/QX09.FDB」を").arg(locked)))
+        << offer->text.toStdString();
+    EXPECT_FALSE(offer->text.contains(QStringLiteral("ファイルに書き込めません"))) << offer->text.toStdString();
+    EXPECT_EQ(entriesOf(locked), QStringList());
+
+    // Nothing of the engine's in the system's folder.
+    ::chmod(QFile::encodeName(system).constData(), 0700);
+    EXPECT_EQ(entriesOf(system), QStringList());
+}

@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cstdio>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -16,7 +20,10 @@
 #include "core/TdekiDm.h"
 #include "core/schema/HaigouSchema.h"
 #include "core/schema/QualitySchema.h"
+#include "support/OrdinaryAccount.h"
 #include "support/ProgramCopies.h"
+#include "platform/SystemErrorText.h"
+#include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
 
 using platform::DatabaseError;
@@ -104,6 +111,16 @@ protected:
     {
         dekiDm().CheckAll();
         dekiDm().CheckAllHaigou();
+    }
+
+    // Both database files without a table, as an older version made them (the program makes its files whole), for
+    // the checks that bring such files up to the schema.
+    static void emptyFiles(bool quality = true, bool haigou = true)
+    {
+        if (quality)
+            platform::Database::create(GetFileDBName());
+        if (haigou)
+            platform::Database::create(GetFileDBNameHaigou());
     }
 
     QString folder;
@@ -225,8 +242,7 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
         {true, "SAISEIKOTUZAIHAIGOU", {"ZAIRYONAME", "RYUDONAME", "DATA", "KIKAKU"}, {{"SHIKENBI", "Timestamp"}}},
         {true, "SINKOTUZAIHAIGOU", {"ZAIRYONAME", "SHIKENBI", "DATA"}, {{"RYUDONAME", "VARCHAR(128)"}, {"KUBUN", "INTEGER"}}},
     };
-    dekiDm().CheckFileDB();
-    dekiDm().CheckFileDBHaigou();
+    emptyFiles();
     for (Case c : cases) {
         SCOPED_TRACE(c.table.toStdString());
         if (c.table == QLatin1String("KOBRANTTORIMATOME")) {
@@ -268,7 +284,7 @@ TEST_F(TdekiDmTest, OlderTablesGainTheirMissingColumns)
 
 TEST_F(TdekiDmTest, AppendedBlobColumnsStillHoldRecordsByteForByte)
 {
-    dekiDm().CheckFileDBHaigou();
+    emptyFiles(false, true);
     execOn(GetFileDBNameHaigou(), {"Create Table REKISEIZAIHAIGOU (ZAIRYONAME VARCHAR(128), SHIKENBI Timestamp)"});
     dekiDm().GetTableListHaigou();
     dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("REKISEIZAIHAIGOU")); // DATA and KIKAKU as text blobs
@@ -296,8 +312,7 @@ TEST_F(TdekiDmTest, AppendedBlobColumnsStillHoldRecordsByteForByte)
 
 TEST_F(TdekiDmTest, TableChecksCompareExactNamesAndMakeOnlyKnownTables)
 {
-    dekiDm().CheckFileDB();
-    dekiDm().CheckFileDBHaigou();
+    emptyFiles();
     execOn(GetFileDBName(), {"Create Table \"Plant\" (X INTEGER)"});
     dekiDm().GetTableList();
     dekiDm().CheckTableAndOneMake(QStringLiteral("PLANT")); // "Plant" is another table
@@ -347,7 +362,7 @@ TEST_F(TdekiDmTest, TableListsOfBothDatabases)
 
 TEST_F(TdekiDmTest, TheFullColumnCheckOfTheMixDatabaseStopsAtSlot9)
 {
-    dekiDm().CheckFileDBHaigou();
+    emptyFiles(false, true);
     execOn(GetFileDBNameHaigou(), {"Create Table HAIGOUDATA (KONGOUBUTUNAME VARCHAR(128))"});
     dekiDm().GetTableListHaigou();
     dekiDm().CheckTableAndMakeHaigou();
@@ -374,7 +389,7 @@ TEST_F(TdekiDmTest, CreationIsReportedAndNeverReplacesAFile)
 
 TEST_F(TdekiDmTest, AFailingStatementRaisesFirebirdsMessageAndFreesTheConnection)
 {
-    dekiDm().CheckFileDB();
+    emptyFiles(true, false);
     dekiDm().GetTableList();
     // PLANT is missing, so the column check appends to a table that does not exist.
     try {
@@ -615,8 +630,7 @@ protected:
     {
         if (what == QLatin1String("folder"))
             return;
-        dekiDm().CheckFileDB();
-        dekiDm().CheckFileDBHaigou();
+        emptyFiles();
         if (what == QLatin1String("columns"))
             execOn(GetFileDBName(), {QStringLiteral("Create Table %1 (KOJIMEI VARCHAR(128), KOUSYUMEI VARCHAR(128))")
                                          .arg(QLatin1String(kOlderTable))});
@@ -672,3 +686,158 @@ INSTANTIATE_TEST_SUITE_P(Copies, SchemaRace,
                          [](const ::testing::TestParamInfo<RaceCase> &info) {
                              return std::string(info.param.what) + std::to_string(info.param.copies);
                          });
+
+namespace {
+
+// Everything in folder, hidden entries included, by name.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The start of the mix-design database, as OpenDatabases runs it: the file made when missing, its kind confirmed,
+// what it lacks made; returns the line said.
+QString startHaigou()
+{
+    dekiDm().CheckFileDBHaigou();
+    dekiDm().GetTableListHaigou();
+    return dekiDm().CheckWholeHaigou();
+}
+
+// Whether the mix-design file at path holds exactly the tables and columns of a new one.
+void expectWholeHaigou(const QString &path)
+{
+    const Catalogue cat = readCatalogue(path);
+    int tables = 0;
+    for (int i = 0; i <= 150; ++i)
+        if (const schema::Table *t = schema::FindTable(schema::HaigouTables(), TdekiDm::TableMeiHaigou(i))) {
+            ++tables;
+            EXPECT_EQ(cat.value(QLatin1String(t->name)), createdColumns(*t)) << t->name;
+        }
+    EXPECT_EQ(cat.size(), tables);
+}
+
+struct CutStage {
+    const char *role;
+    platform::Database::MakingStep step;
+};
+constexpr CutStage kCutStages[] = {{"made", platform::Database::MakingStep::Made},
+                                   {"filled", platform::Database::MakingStep::Filled},
+                                   {"written", platform::Database::MakingStep::Written}};
+
+} // namespace
+
+// The program killed while it makes a database file, at each stage of the making - the file made, its first tables
+// made, the file whole before it takes its name: nothing stands under the name, and the next start makes the file
+// whole and removes what the killed making left. A file an older version left under the name lacking a table and a
+// column is completed at the next start, said in one line; a whole one is only read.
+TEST_F(TdekiDmTest, AMakingCutShortAtAnyStageIsMadeWholeAtTheNextStart)
+{
+    if (const auto copy = programcopies::thisCopy()) {
+        const QString folder = ReadSettingString(QStringLiteral("HaigoDataPath09")) + QLatin1Char('/') + copy->role;
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+        for (const CutStage &stage : kCutStages)
+            if (copy->role == QLatin1String(stage.role))
+                platform::Database::setMakingPause([step = stage.step](platform::Database::MakingStep at, const QString &) {
+                    if (at == step) {
+                        std::fflush(stdout);
+                        ::_exit(0); // killed: nothing of the making runs on
+                    }
+                });
+        dekiDm().CheckFileDBHaigou();
+        std::printf("NOT CUT\n");
+        return;
+    }
+    const QString base = testenv::makeFolder(QStringLiteral("cut"));
+    QStringList roles;
+    for (const CutStage &stage : kCutStages) {
+        roles << QLatin1String(stage.role);
+        testenv::makeFolder(QStringLiteral("cut/") + QLatin1String(stage.role));
+    }
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), base);
+    // As a user of the program, with an engine folder of the test's own: what the engine leaves of a killed program
+    // (its monitoring files) stays in the test's folder.
+    QStringList folders{base};
+    for (const QString &role : roles)
+        folders << base + QLatin1Char('/') + role;
+    const QString engine = testenv::root() + QStringLiteral("/engine");
+    QStringList runAs = ordinaryaccount::runAs(engine, folders, {}, nullptr);
+    if (runAs.isEmpty()) // no other account to be had: as this one
+        runAs = {QStringLiteral("env"), QStringLiteral("KOBRANT_FIREBIRD_ROOT=") + engine};
+    for (const QString &output : programcopies::run(roles, {QStringLiteral("HaigoDataPath09")}, 0, runAs))
+        EXPECT_FALSE(output.contains(QStringLiteral("NOT CUT"))) << output.toStdString();
+    // The first start makes its file for real; the others, whose making is the same, copy that one.
+    const QString whole = testenv::root() + QStringLiteral("/whole.FDB");
+    const auto unset = qScopeGuard([] { platform::Database::setCreationSource({}); });
+    for (const QString &role : roles) {
+        SCOPED_TRACE(role.toStdString());
+        const QString folder = base + QLatin1Char('/') + role;
+        const QStringList left = entriesIn(folder);
+        EXPECT_FALSE(left.contains(QStringLiteral("HAIGOUQX09.FDB"))) << left.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(left.isEmpty()) << "the killed making left its hidden file";
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+        EXPECT_EQ(startHaigou(), QString()); // made new, whole: nothing to say
+        EXPECT_EQ(entriesIn(folder), QStringList{QStringLiteral("HAIGOUQX09.FDB")});
+        expectWholeHaigou(GetFileDBNameHaigou());
+        if (!QFileInfo::exists(whole)) {
+            platform::Database::detachAll();
+            ASSERT_TRUE(QFile::copy(GetFileDBNameHaigou(), whole));
+            platform::Database::setCreationSource([whole](const QString &) { return whole; });
+        }
+    }
+
+    // A file of an older version, lacking a table and a column.
+    const QString older = testenv::makeFolder(QStringLiteral("older"));
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), older);
+    ASSERT_TRUE(QFile::copy(whole, GetFileDBNameHaigou()));
+    execOn(GetFileDBNameHaigou(), {QStringLiteral("drop table GHSIM")});
+    execOn(GetFileDBNameHaigou(), {QStringLiteral("alter table REKISEIZAIHAIGOU drop KIKAKU")});
+    EXPECT_EQ(startHaigou(), QStringLiteral("データベースのファイル「%1」に足りなかった表と項目（表 1、項目 1）を作成しました。")
+                                 .arg(QDir::toNativeSeparators(GetFileDBNameHaigou())));
+    EXPECT_EQ(startHaigou(), QString());
+    EXPECT_EQ(readCatalogue(GetFileDBNameHaigou()).size(), 17);
+}
+
+// A disk that fills up while the tables of a new file are made: the making is said with the reason, nothing stands
+// under the name and nothing of the making is left; once there is room, the next start makes the file whole. Skipped
+// where the machine does not allow mounting a small file system.
+TEST_F(TdekiDmTest, AMakingOnADiskThatFillsUpWhileItsTablesAreMadeIsMadeWholeOnceThereIsRoom)
+{
+    const QString disk = testenv::root() + QStringLiteral("/small-disk");
+    savefaults::SmallDisk small(disk, 8192);
+    if (!small.mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a small file system";
+    // Room for a new file without tables (3.0 MB), not for its tables (3.8 MB the whole file).
+    struct statvfs fs {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(disk).constData(), &fs), 0);
+    const qint64 room = 3100 * 1024;
+    {
+        QFile filler(disk + QStringLiteral("/.filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const qint64 size = qint64(fs.f_bavail) * qint64(fs.f_frsize) - room;
+        ASSERT_EQ(filler.write(QByteArray(int(size), 'f')), size);
+    }
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), disk);
+    bool made = false;
+    platform::Database::setMakingPause([&made](platform::Database::MakingStep step, const QString &) {
+        made = made || step == platform::Database::MakingStep::Made;
+    });
+    const auto unset = qScopeGuard([] { platform::Database::setMakingPause({}); });
+    try {
+        dekiDm().CheckFileDBHaigou();
+        ADD_FAILURE() << "made on a full disk";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("「%1」").arg(QDir::toNativeSeparators(GetFileDBNameHaigou()))))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ディスクの空き"))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(made) << "the disk filled up before the tables were made";
+    platform::Database::detachAll();
+    EXPECT_EQ(entriesIn(disk), QStringList{QStringLiteral(".filler")}) << "nothing under the name, nothing left";
+
+    ASSERT_TRUE(QFile::remove(disk + QStringLiteral("/.filler")));
+    EXPECT_EQ(startHaigou(), QString());
+    expectWholeHaigou(GetFileDBNameHaigou());
+    EXPECT_EQ(entriesIn(disk), QStringList{QStringLiteral("HAIGOUQX09.FDB")});
+    platform::Database::detachAll();
+}

@@ -16,6 +16,7 @@
 
 #include "platform/Database.h"
 #include "platform/SystemErrorText.h"
+#include "support/FirebirdServer.h"
 #include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
 
@@ -39,6 +40,24 @@ qint64 relations(const QString &path)
     q.setSql(QStringLiteral("select count(*) as N from rdb$relations"));
     q.open();
     return q.fieldInteger(QStringLiteral("N"));
+}
+
+// How many tables of its own the database holds.
+qint64 ownTables(const QString &path, const platform::DatabaseLogin &login = {})
+{
+    Database db(path, login);
+    Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from rdb$relations where rdb$system_flag = 0"));
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+// The filling of a new file in these tests: one table.
+void fillWithATable(Database &made)
+{
+    Query q(made);
+    q.setSql(QStringLiteral("Create Table T (N INTEGER)"));
+    q.execSql();
 }
 
 } // namespace
@@ -206,4 +225,51 @@ TEST(DatabaseCreation, AMadeFileShorterThanItsPagesIsNeverPlaced)
     EXPECT_TRUE(Database::createIfMissing(path));
     EXPECT_GT(relations(path), 0);
     Database::detachAll();
+}
+
+// A file without a table of its own (a making cut short before its first table, on a folder or a server) is made
+// again whole, but only while no engine has it open, and never a file that holds a table.
+TEST(DatabaseCreation, AFileWithoutATableIsMadeAgainUnlessItIsInUseOrHoldsATable)
+{
+    const QString path = testenv::makeFolder(QStringLiteral("db")) + QStringLiteral("/QX09.FDB");
+    Database::create(path);
+    Database::detachAll();
+    {
+        // Another attachment (another copy of the program, isql-fb) has it open.
+        Database other(path, {QStringLiteral("OTHER"), QString()});
+        Query q(other);
+        q.setSql(QStringLiteral("select 1 as N from rdb$database"));
+        q.open();
+        EXPECT_FALSE(Database::makeAgain(path, {}, fillWithATable));
+        EXPECT_EQ(ownTables(path), 0);
+        Database::detachAll();
+    }
+    EXPECT_TRUE(Database::makeAgain(path, {}, fillWithATable));
+    EXPECT_EQ(ownTables(path), 1);
+    EXPECT_FALSE(Database::makeAgain(path, {}, fillWithATable));
+    EXPECT_EQ(entriesOf(QFileInfo(path).path()), QStringList{QStringLiteral("QX09.FDB")});
+    Database::detachAll();
+}
+
+// On a server, where nothing can be made under another name, a new file that cannot be filled is dropped again:
+// nothing stands under the name for a later start to take as made. Skipped without a server.
+TEST(DatabaseCreation, OnAServerAFileThatCannotBeFilledIsDroppedAgain)
+{
+    FirebirdServer server;
+    const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
+    if (!why.isEmpty())
+        GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
+    const platform::DatabaseLogin login{server.user(), server.password()};
+    const QString path = server.serverFolder() + QStringLiteral("/QX09.FDB");
+    try {
+        Database::createIfMissing(path, login, [](Database &made) {
+            fillWithATable(made);
+            throw DatabaseError(QStringLiteral("the disk filled up"));
+        });
+        ADD_FAILURE() << "made whole";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("the disk filled up"));
+    }
+    EXPECT_EQ(entriesOf(server.dataFolder()), QStringList()); // the test's server is on this machine
+    server.stop();
 }

@@ -874,3 +874,75 @@ TEST(DatabaseEngine, AFailingWriteOfTheConfigurationKeepsTheOldOneAndSaysWhy)
         EXPECT_EQ(testenv::readFile(conf), changed);
     }
 }
+
+// The engine keeps a file open after it is removed, and goes on writing into it: a store after the data folder was
+// removed, or the file replaced by another, under the running program would succeed on a file that is no more, and
+// go with it. Every statement and every commit looks first whether the path still names the file the attachment
+// opened: a store is refused with a message naming the file, nothing is stored, and the next statement takes what
+// stands under the path then (says that nothing does, or uses the file put there).
+TEST(Database, AStoreIntoAFileRemovedOrReplacedUnderTheProgramIsRefused)
+{
+    const QString made = newDatabase(QStringLiteral("made"));
+    Database::detachAll();
+    struct Case {
+        const char *what;
+        bool replace;       // another database put in its place, else the data folder removed
+        bool inTransaction; // between the statements of a transaction and its commit, else between commands
+    };
+    for (const Case c : {Case{"folder removed between commands", false, false},
+                         Case{"file replaced between commands", true, false},
+                         Case{"folder removed before the commit", false, true},
+                         Case{"file replaced before the commit", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const QString folder = testenv::makeFolder(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString path = folder + QStringLiteral("/T.FDB"), other = testenv::root() + QStringLiteral("/other.FDB");
+        ASSERT_TRUE(QFile::copy(made, path));
+        QFile::remove(other);
+        ASSERT_TRUE(QFile::copy(made, other));
+        Database db(path);
+        const auto store = [&db](const QString &name) {
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (NAME) values (:A)"));
+            q.setString(QStringLiteral("A"), name);
+            q.execSql();
+        };
+        store(QStringLiteral("before")); // attached, and kept
+        const auto pullAway = [&] {
+            if (c.replace)
+                ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+            else
+                ASSERT_TRUE(QDir(folder).removeRecursively());
+        };
+        QString refused;
+        try {
+            if (c.inTransaction) {
+                db.inTransaction({QStringLiteral("T")}, [&] {
+                    store(QStringLiteral("lost"));
+                    pullAway();
+                });
+            } else {
+                pullAway();
+                store(QStringLiteral("lost"));
+            }
+        } catch (const DatabaseError &e) {
+            refused = e.message();
+        }
+        EXPECT_TRUE(refused.startsWith(QStringLiteral("データベースのファイル「%1」").arg(QDir::toNativeSeparators(path))))
+            << refused.toStdString();
+        EXPECT_TRUE(refused.contains(c.replace ? QStringLiteral("別のファイルに置き換えられました")
+                                               : QStringLiteral("削除されたか移動されました")))
+            << refused.toStdString();
+        EXPECT_TRUE(refused.contains(QStringLiteral("何も保存されていません"))) << refused.toStdString();
+        // The next statement: on the file put in the place, which holds nothing of the refused store; or refused
+        // for the missing file, as any statement on a missing file is.
+        if (c.replace) {
+            store(QStringLiteral("after"));
+            EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T where NAME = 'lost'")), 0);
+            EXPECT_EQ(scalar(path, QStringLiteral("select count(*) as N from T where NAME = 'after'")), 1);
+        } else {
+            EXPECT_THROW(store(QStringLiteral("after")), DatabaseError);
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
+        Database::detachAll();
+    }
+}
