@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/CommandCancelled.h"
+#include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsBackend.h"
@@ -65,6 +66,8 @@ bool RunCommand(const std::function<void()> &command)
         }
     }
     showSettingsNotices();
+    // A 中止 pressed during the command refused its later database calls; the next command calls again.
+    Database::commandEnded();
     return ranThrough;
 }
 

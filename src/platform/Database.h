@@ -58,16 +58,35 @@ struct Value {
 
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString &message, bool conflict = false);
+    // What went wrong, judged by the engine's status codes (never by its English text), for callers that act on it:
+    // the start-up, for one, offers to replace a file by its backup only when the file itself is damaged.
+    enum class Kind {
+        Other,          // anything not below: a statement refused, a location not set, a name that cannot be ...
+        NoAnswer,       // the server did not answer in time (halted, its machine hanging, a cable pulled)
+        Refused,        // no database server takes connections at the address (connection refused)
+        UnknownServer,  // the server's name is not known to the network
+        Login,          // the server refused the account: user name or password wrong
+        Missing,        // the database file is not there (on the server or on this machine)
+        CannotWrite,    // the engine may not write the file or make it in its folder (permissions, read-only)
+        TooLong,        // the path is longer than the system lets a file be named
+        Disk,           // the disk is full or failed
+        ConnectionLost, // the connection broke during the call
+        Stopped,        // 中止 (or no answer within the answer time-out) ended the call; nothing of it was done
+        MaybeStored,    // 中止 cut a commit whose answer never came: the data may have been stored
+        Damaged,        // the file itself is damaged or no database of ours: a backup can replace it
+        Conflict        // another transaction changed or holds the same rows: running it again may succeed
+    };
+    explicit DatabaseError(const QString &message, Kind kind = Kind::Other);
     QString message() const { return message_; }
+    Kind kind() const { return kind_; }
     // Whether the engine refused the statement because another transaction changed or holds the same rows (an
     // update conflict, a deadlock, a lock wait that timed out): the same work may succeed when run again. A row
     // refused because its key is stored already is no conflict: the message says that the data exists.
-    bool conflict() const { return conflict_; }
+    bool conflict() const { return kind_ == Kind::Conflict; }
 
 private:
     QString message_;
-    bool conflict_ = false;
+    Kind kind_ = Kind::Other;
 };
 
 // The account a connection names. The embedded engine checks no password; a Firebird server does. Empty parts are
@@ -171,6 +190,12 @@ public:
     // DatabaseError with this text; the windows that choose a folder refuse it with the same words.
     static QString localPathProblem(const QString &path);
 
+    // Why a local database file cannot be made or used at path for the length of its path, as a Japanese sentence
+    // naming it ("" when the length stands in no way): the system names no file by a path longer than PATH_MAX
+    // bytes, nor by a name longer than NAME_MAX, and making a file (createIfMissing) names a hidden file and its
+    // lock file beside it, longer than the file's own name. The windows that choose a folder refuse it with it.
+    static QString pathLengthProblem(const QString &path);
+
     // Runs work while no other copy of the program runs work under the schema lock of the same local file, so that
     // the schema changes that copies starting together would make at once (tables, columns, keys), and that the
     // engine makes them wait for each other over for a long time, are made by one copy after the other; each looks
@@ -187,11 +212,20 @@ public:
     // on the engine, cutting the connection when the engine cannot take the cancel (a server that does not answer),
     // and the statement raises DatabaseError saying so; nothing of it is committed. A call without an answer within
     // answerTimeout (120 s, above the lock time-out of a transaction) is ended the same way, its connection taken
-    // for dead; connecting to a server gives up after 10 s. Tests shorten the times.
-    static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout);
+    // for dead; connecting to a server gives up after connectTimeout (10 s; whole seconds). Tests shorten the times.
+    static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout,
+                             std::chrono::seconds connectTimeout = std::chrono::seconds(10));
+
+    // After 中止 (or no answer within the answer time-out) the main thread's other database calls of the same command
+    // are refused with the same DatabaseError, so that a command that looks again after a failure does not wait for
+    // the same server once more; the command ends when the event loop runs again, or when the command guard calls
+    // this at the end of a command. Calls that only put away (a rollback, a detach) still run.
+    static void commandEnded();
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
-    // replaced or removed (and between tests).
+    // replaced or removed (and between tests). On the main thread each detach is a call as a statement is: one that
+    // does not answer shows the box, whose 中止 cuts the connection (a connection cut ends the attachment too); the
+    // other attachments to the same server are then cut without waiting. Raises nothing: every attachment is ended.
     static void detachAll();
     // How many attachments the process keeps.
     static int keptAttachments();

@@ -1,17 +1,21 @@
 #include "platform/DatabaseCall.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/Database.h"
 #include "platform/DatabaseEngine.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/Dialogs.h"
 
 // The calls of the main thread run on one thread of the layer's own, so that the main thread can show what it
@@ -28,6 +32,7 @@ std::atomic<Clock::duration> g_beforeBox{std::chrono::milliseconds(2000)};
 // Longer than the lock time-out of a transaction (kLockTimeoutSeconds), so a call that waits for another program's
 // lock is never taken for a dead connection.
 std::atomic<Clock::duration> g_answerTimeout{std::chrono::seconds(120)};
+std::atomic<int> g_connectTimeout{kConnectTimeoutSeconds};
 // How long a cancel raised on the engine has to end the call before the connection is cut: an engine that runs
 // ends its operation at once; a server that does not answer cannot take the cancel.
 constexpr auto kCancelGrace = std::chrono::milliseconds(500);
@@ -40,6 +45,9 @@ struct Call {
     std::exception_ptr failure;
     std::atomic<bool> done{false}; // set under the worker's mutex
     std::atomic<bool> stopping{false};
+    std::atomic<bool> committing{false};
+    // What the call does now, as its box and its stop say: a statement that has to connect first connects.
+    std::atomic<Doing> doing{Doing::Reading};
     std::mutex noteMutex;
     IAttachment *attachment = nullptr; // guarded by noteMutex
 };
@@ -127,44 +135,60 @@ bool isMainThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// The server a server path names ("host", "host/port", the host of a URL); "" for a local path.
-QString serverOf(const QString &path)
-{
-    if (isLocalPath(path))
-        return {};
-    const qsizetype scheme = path.indexOf(QStringLiteral("://"));
-    if (scheme >= 0)
-        return path.mid(scheme + 3).section(QLatin1Char('/'), 0, 0);
-    return path.left(path.indexOf(QLatin1Char(':')));
-}
-
-// The database file as the user knows it, and where it is.
-QString placeOf(const QString &path)
-{
-    const QString server = serverOf(path);
-    const QString file = server.isEmpty() || path.contains(QStringLiteral("://"))
-                             ? QDir::toNativeSeparators(path)
-                             : path.mid(path.indexOf(QLatin1Char(':')) + 1);
-    return server.isEmpty() ? QStringLiteral("データベース「%1」").arg(file)
-                            : QStringLiteral("サーバー「%1」のデータベース「%2」").arg(server, file);
-}
-
 QString doingText(Doing doing)
 {
     switch (doing) {
     case Doing::Connecting: return QStringLiteral("接続");
+    case Doing::Creating: return QStringLiteral("ファイルの作成");
     case Doing::Reading: return QStringLiteral("データの読み込み");
     case Doing::Writing: return QStringLiteral("データの書き込み");
     case Doing::Finishing: return QStringLiteral("書き込みの確定");
+    case Doing::Ending: return QStringLiteral("処理の後始末");
+    case Doing::Disconnecting: return QStringLiteral("接続の終了");
     }
     return {};
 }
 
+// Whether a call puts away what earlier calls left: it runs after 中止 too.
+bool putsAway(Doing doing) { return doing == Doing::Ending || doing == Doing::Disconnecting; }
+
 QString boxText(const QString &path, Doing doing)
 {
-    return QStringLiteral("%1の%2をしています。応答を待っています…\n\n待たずにやめるには「中止」を押してください。"
-                          "この操作は行われず、これまでに保存したデータはそのままです。")
-        .arg(placeOf(path), doingText(doing));
+    const QString waiting = QStringLiteral("%1の%2をしています。応答を待っています…\n\n").arg(placeOf(path), doingText(doing));
+    if (putsAway(doing))
+        return waiting + QStringLiteral("待たずに接続を切るには「中止」を押してください。これまでに保存したデータはそのままです。");
+    return waiting + QStringLiteral("待たずにやめるには「中止」を押してください。この操作は行われず、これまでに保存したデータは"
+                                    "そのままです。");
+}
+
+// What a call that was stopped (by 中止, or for no answer within the answer time-out) did, in the words of its
+// message after what stopped it.
+QString whatStopped(Doing doing, bool committing)
+{
+    if (committing)
+        return QStringLiteral("書き込みの確定の答えを待つ間に接続を切ったため、保存されたかどうかは分かりません。"
+                              "もう一度保存する前に、保存されているかどうかを確かめてください。それより前に保存したデータは"
+                              "そのままです。");
+    if (putsAway(doing))
+        return QStringLiteral("接続は切りました。これまでに保存したデータはそのままです。");
+    if (doing == Doing::Creating)
+        return QStringLiteral("作成は終わっていません。これまでに保存したデータはそのままです。");
+    return QStringLiteral("この操作は行われていません。これまでに保存したデータはそのままです。");
+}
+
+// The error of a stop of the main thread's calls, which refuses the calls that follow until the command ends.
+std::optional<DatabaseError> g_stopped;
+
+void forgetStop() { g_stopped.reset(); }
+
+[[noreturn]] void refuseAfterStop(const DatabaseError &error)
+{
+    if (!g_stopped) {
+        g_stopped = error;
+        // The command ends when the event loop runs again; the command guard may say so before (commandEnded).
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { forgetStop(); });
+    }
+    throw error;
 }
 
 void cancelOn(Call &call, int kind)
@@ -200,8 +224,11 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
         work();
         return;
     }
+    if (g_stopped && !putsAway(doing))
+        throw *g_stopped;
     Call call;
     call.work = work;
+    call.doing = doing;
     call.caller = std::this_thread::get_id();
     g_waiting = true;
     struct Waiting {
@@ -212,7 +239,7 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     worker().start(call);
     bool stopped = false, timedOut = false;
     if (!worker().waitUntil(call, start + g_beforeBox.load())) {
-        const int answer = Dialogs::waitBox(boxText(path, doing), [&] {
+        const int answer = Dialogs::waitBox(boxText(path, call.doing), [&] {
             if (worker().done(call))
                 return true;
             timedOut = Clock::now() >= timeOut;
@@ -227,23 +254,120 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     worker().wait(call);
     if (!call.failure)
         return; // done, also when it ended well just as it was stopped
+    const DatabaseError::Kind kind = call.committing ? DatabaseError::Kind::MaybeStored : DatabaseError::Kind::Stopped;
+    doing = call.doing;
     if (stopped)
-        throw DatabaseError(QStringLiteral("%1の%2を中止しました。この操作は行われていません。これまでに保存したデータは"
-                                           "そのままです。")
-                                .arg(placeOf(path), doingText(doing)));
+        refuseAfterStop(DatabaseError(
+            QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + whatStopped(doing, call.committing),
+            kind));
     if (timedOut) {
         const QString server = serverOf(path);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_answerTimeout.load()).count();
-        throw DatabaseError(
+        refuseAfterStop(DatabaseError(
             (server.isEmpty() ? QStringLiteral("%1が %2 秒応答しなかったため、%3をやめました。").arg(placeOf(path))
                               : QStringLiteral("サーバー「%1」が %2 秒応答しなかったため、接続を切り、%3をやめました。")
                                     .arg(server))
-                .arg(seconds)
-                .arg(doingText(doing)) +
-            QStringLiteral("この操作は行われていません。これまでに保存したデータはそのままです。"
-                           "ネットワークとサーバーを確かめてから、もう一度行ってください。"));
+                    .arg(seconds)
+                    .arg(doingText(doing)) +
+                whatStopped(doing, call.committing) +
+                QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
+            kind));
     }
     std::rethrow_exception(call.failure);
+}
+
+namespace {
+
+// A connect running on a thread of its own, which the call that waits for it may abandon.
+struct Connecting {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;      // guarded by mutex
+    bool abandoned = false; // guarded by mutex
+    IAttachment *attachment = nullptr;
+    std::exception_ptr failure;
+};
+
+void detachAbandoned(IAttachment *att)
+{
+    Status status;
+    try {
+        att->detach(&status);
+    } catch (const FbException &) {
+        att->release(); // the connection is gone: only the handle remains
+    }
+}
+
+} // namespace
+
+IAttachment *connectStoppably(const QString &path, const QByteArray &file, const QByteArray &dpb, bool creating,
+                              const QString &lead)
+{
+    IProvider *provider = dispatcher();
+    // Owns all it uses: an abandoned connect runs on after the call that began it has ended.
+    auto engineCall = [provider, file, dpb, creating]() -> IAttachment * {
+        Status status;
+        const auto *parameters = reinterpret_cast<const unsigned char *>(dpb.constData());
+        return creating ? provider->createDatabase(&status, file.constData(), unsigned(dpb.size()), parameters)
+                        : provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()), parameters);
+    };
+    const Clock::time_point start = Clock::now();
+    try {
+        if (!t_call)
+            return engineCall();
+        refuseWhenStopping();
+        const Doing before = t_call->doing.exchange(creating ? Doing::Creating : Doing::Connecting);
+        auto state = std::make_shared<Connecting>();
+        std::thread([state, engineCall] {
+            IAttachment *att = nullptr;
+            std::exception_ptr failure;
+            try {
+                att = engineCall();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            std::unique_lock lock(state->mutex);
+            if (state->abandoned) {
+                lock.unlock();
+                if (att)
+                    detachAbandoned(att); // nobody takes it: the call that wanted it was stopped
+                return;
+            }
+            state->attachment = att;
+            state->failure = failure;
+            state->done = true;
+            state->ended.notify_all();
+        }).detach();
+        std::unique_lock lock(state->mutex);
+        // The stop is looked at a hundred times a second: it sets a flag of the call, which has no way to wake this
+        // wait, and a tenth of the cancel's grace is soon enough.
+        while (!state->done) {
+            if (t_call->stopping) {
+                state->abandoned = true;
+                throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
+            }
+            state->ended.wait_for(lock, std::chrono::milliseconds(10));
+        }
+        if (state->failure)
+            std::rethrow_exception(state->failure);
+        t_call->doing = before;
+        return state->attachment;
+    } catch (const FbException &e) {
+        // The client library reports a server that never answered within the connect time-out as a refusal; one
+        // that took the time-out is said as no answer.
+        if (carries(e.getStatus(), {isc_connect_reject}) &&
+            Clock::now() - start >= std::chrono::seconds(g_connectTimeout.load()) - std::chrono::milliseconds(500))
+            throw noAnswerError(path, lead, detailOf(e.getStatus()));
+        throw;
+    }
+}
+
+int connectTimeoutSeconds() { return g_connectTimeout; }
+
+void noteCommitting(bool committing)
+{
+    if (t_call)
+        t_call->committing = committing;
 }
 
 void noteAttachment(IAttachment *att)
@@ -279,8 +403,16 @@ bool onMainThread() { return t_call || isMainThread(); }
 
 } // namespace platform::dbdetail
 
-void platform::Database::setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout)
+void platform::Database::commandEnded()
 {
+    if (dbdetail::isMainThread())
+        dbdetail::forgetStop();
+}
+
+void platform::Database::setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout,
+                                      std::chrono::seconds connectTimeout)
+{
+    dbdetail::g_connectTimeout = int(std::max<std::chrono::seconds::rep>(1, connectTimeout.count()));
     dbdetail::g_beforeBox = std::chrono::duration_cast<Clock::duration>(beforeBox);
     dbdetail::g_answerTimeout = std::chrono::duration_cast<Clock::duration>(answerTimeout);
 }

@@ -10,19 +10,42 @@
 // answering never freezes the program.
 namespace platform::dbdetail {
 
-// What a call is doing, as the box that waits for it and the failure that ends it say.
-enum class Doing { Connecting, Reading, Writing, Finishing };
+// What a call is doing, as the box that waits for it and the failure that ends it say. Ending and Disconnecting
+// put away what earlier calls left (a rollback, the end of a reading transaction, a detach): they still run after
+// 中止, which refuses the other calls of the command (see runCall).
+enum class Doing { Connecting, Creating, Reading, Writing, Finishing, Ending, Disconnecting };
 
 // Runs work, a call of the layer on the database at path. On the program's main thread work runs on the layer's
 // own thread, as if on the main thread (callerThread, onMainThread) and under the connection lock the main thread
 // holds, while the main thread waits: when work has not ended within the wait before the box, the dialog service
 // shows a modal box that names the server (or the file) and what is being done, with 中止. 中止, or no answer
 // within the answer time-out, cancels the operation running on the attachment work noted (noteAttachment): the
-// engine is asked to raise a cancel, and when that does not end work at once the connection is cut. work's failure
-// then becomes a DatabaseError that says the command was stopped (or the server did not answer); nothing of the
-// call is committed, and what was committed before stays. Work that ended well all the same counts as done. On
-// another thread, and for a call within a call, work runs at once.
+// engine is asked to raise a cancel, and when that does not end work at once the connection is cut; a connection
+// still being made is abandoned (connectStoppably). work's failure then becomes a DatabaseError that says the
+// command was stopped (or the server did not answer; Kind::Stopped): nothing of the call is committed, and what was
+// committed before stays - but a commit cut before its answer came may have been made (Kind::MaybeStored, see
+// noteCommitting). Work that ended well all the same counts as done. After 中止 the other calls of the main thread
+// are refused with the same error until the command ends (the event loop runs again, or the command guard says so,
+// Database::commandEnded), so that a command that looks again after a failure does not wait for the same server
+// once more; the calls that put away (Doing::Ending, Doing::Disconnecting) still run. On another thread, and for a
+// call within a call, work runs at once.
 void runCall(const QString &path, Doing doing, const std::function<void()> &work);
+
+// Attaches to the database (creating: creates it) that the engine is given as file, with the parameters dpb. Within
+// a call of the main thread the engine works on a thread of its own, so that 中止 ends the call at once: the connect
+// is abandoned, and the attachment, should it still come, is detached then. A connect to a server that found no
+// answer within the connect time-out raises DatabaseError (Kind::NoAnswer) with lead ("…を開けませんでした。"),
+// since the client library reports it as a refusal; any other failure raises FbException as the engine does.
+Firebird::IAttachment *connectStoppably(const QString &path, const QByteArray &file, const QByteArray &dpb,
+                                        bool creating, const QString &lead);
+
+// How long connecting to a server waits for it to answer before it fails (Database::setWaitTimes; the engine's
+// default is minutes), in whole seconds.
+int connectTimeoutSeconds();
+
+// Says whether the running call of this thread is committing now (between the commit's start and its answer), so
+// that a stop that cuts it says that the data may have been stored.
+void noteCommitting(bool committing);
 
 // The attachment the running call of this thread uses from now on, for its 中止; an attachment is unnoted before it
 // is released, so that 中止 never reaches one that is gone. Nothing outside a call.

@@ -13,6 +13,7 @@
 #include "platform/Cp932.h"
 #include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
 #include "platform/DatabaseValues.h"
 
@@ -145,13 +146,33 @@ void settlePending()
     }
 }
 
-void detachKept()
+// Ends the attachment of k, its reading transaction first, noted for 中止 all along: a detach that a server does not
+// answer is then cut, which ends the attachment as well. The handle is held until it is unnoted, so that a stop
+// never reaches a handle the detach has freed. cut: the connection is cut first (its server did not answer).
+void releaseStoppably(Kept &k, bool cut)
 {
-    settlePending();
-    std::list<Kept> kept;
-    kept.swap(g_kept);
-    for (Kept &k : kept)
-        releaseKept(k);
+    IAttachment *att = k.attachment;
+    att->addRef();
+    noteAttachment(att);
+    if (cut) {
+        Status status;
+        try {
+            att->cancelOperation(&status, fb_cancel_abort);
+        } catch (const FbException &) {
+        }
+    }
+    endReading(k);
+    Status status;
+    try {
+        att->detach(&status);
+    } catch (const FbException &) {
+        att->release(); // the connection is gone: only the handle remains
+    }
+    unnoteAttachment(att);
+    att->release();
+    // A detach whose connection was cut reports success (the client library takes a broken connection for a
+    // detach done): a stop says so all the same, and the other attachments of the server are cut too.
+    refuseWhenStopping();
 }
 
 Kept *findKeptEntry(const QString &key)
@@ -216,8 +237,8 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, false);
-        return dispatcher()->attachDatabase(&status, file.constData(), unsigned(dpb.size()),
-                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+        return connectStoppably(path, file, dpb, false,
+                                QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shownPath(path)));
     } catch (const FbException &e) {
         raiseFileFailure(e, path, false);
     }
@@ -288,7 +309,32 @@ void Database::open()
 void Database::detachAll()
 {
     ConnectionLock lock;
-    detachKept();
+    const auto pathOf = [](const QString &key) { return key.section(QLatin1Char('\n'), 1); };
+    if (!g_pending.empty()) {
+        try {
+            runCall(pathOf(g_pending.front().key), Doing::Disconnecting, [] { settlePending(); });
+        } catch (const DatabaseError &) {
+            // what was still attaching is taken by the next statement
+        }
+    }
+    // One call per attachment, so that the box names the server that does not answer; after 中止 the others of
+    // that server are cut at once rather than waited for in turn.
+    QStringList cutServers;
+    while (!g_kept.empty()) {
+        Kept k = g_kept.front();
+        g_kept.pop_front();
+        const QString path = pathOf(k.key), server = serverOf(path);
+        const bool cut = !server.isEmpty() && cutServers.contains(server);
+        try {
+            runCall(path, Doing::Disconnecting, [&k, cut] { releaseStoppably(k, cut); });
+        } catch (const DatabaseError &) {
+            // stopped: the connection was cut, which ends the attachment too
+            if (!server.isEmpty())
+                cutServers << server;
+        } catch (const FbException &) {
+            // the connection was gone before: nothing is left to end
+        }
+    }
 }
 
 int Database::keptAttachments()
@@ -348,7 +394,7 @@ struct RollbackUnlessCommitted {
         if (!tra.get())
             return;
         try {
-            runCall(db.path(), Doing::Finishing, [this] {
+            runCall(db.path(), Doing::Ending, [this] {
                 noteAttachment(findKept(keyOf(db.path(), db.login())));
                 Status rb;
                 try {
@@ -403,7 +449,7 @@ void endReadingOf(const QString &key)
     }
     try {
         ConnectionLock lock;
-        runCall(key.section(QLatin1Char('\n'), 1), Doing::Finishing, [&key] {
+        runCall(key.section(QLatin1Char('\n'), 1), Doing::Ending, [&key] {
             for (Kept &k : g_kept)
                 if (k.key == key) {
                     noteAttachment(k.attachment);
@@ -638,8 +684,10 @@ void Query::runStatement(const QByteArray &text, const std::vector<const Value *
             // What the statement wrote goes to the file under the path, or nowhere.
             if (type != isc_info_sql_stmt_select)
                 refuseWhenMoved(*session, true);
+            noteCommitting(true); // a stop from now on may cut a commit the engine has made
             own->commit(&status);
             own.p = nullptr; // committed and released
+            noteCommitting(false);
         }
     } catch (const FbException &e) {
         close();
@@ -712,8 +760,10 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
                     if (Kept *k = findKeptEntry(key_))
                         refuseWhenMoved(*k, true);
                     noteAttachment(findKept(key_));
+                    noteCommitting(true);
                     tra->commit(&status);
                     tra.p = nullptr;
+                    noteCommitting(false);
                 });
                 return;
             } catch (const FbException &e) {

@@ -19,6 +19,7 @@
 #include "platform/DatabaseFileClaim.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
@@ -235,8 +236,9 @@ void createOnEngine(const QString &path, const QString &shownPath, const Databas
     Status status;
     try {
         const QByteArray dpb = buildDpb(status, path, login, true);
-        IAttachment *att = dispatcher()->createDatabase(&status, enginePath(path).constData(), unsigned(dpb.size()),
-                                                        reinterpret_cast<const unsigned char *>(dpb.constData()));
+        IAttachment *att = connectStoppably(path, enginePath(path), dpb, true,
+                                            QStringLiteral("データベースのファイル「%1」を作成できませんでした。")
+                                                .arg(dbdetail::shownPath(shownPath)));
         const QString key = keyOf(path, login);
         forgetKept(key); // an attachment kept from before belongs to a file that is no more
         keepAttachment(key, att);
@@ -279,7 +281,7 @@ bool createOnServer(const QString &path, const DatabaseLogin &login,
     if (Database::exists(path, login))
         return false;
     try {
-        runCall(path, Doing::Writing, [&] { createOnEngine(path, path, login); });
+        runCall(path, Doing::Creating, [&] { createOnEngine(path, path, login); });
     } catch (const DatabaseError &) {
         if (Database::exists(path, login)) // made by another copy meanwhile
             return false;
@@ -321,7 +323,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
     try {
         if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
             QFile::remove(temporary); // a copy that failed part way
-            createOnEngine(temporary, path, login);
+            runCall(path, Doing::Creating, [&] { createOnEngine(temporary, path, login); });
         }
         pauseAt(MakingStep::Made, making.lockFile());
         g_completing = {key, making.lockFile()};
@@ -406,10 +408,8 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
     try {
         runCall(path, Doing::Connecting, [&] {
             const QByteArray dpb = buildDpb(status, path, login, false);
-            IAttachment *att = dispatcher()->attachDatabase(&status, enginePath(path).constData(),
-                                                            unsigned(dpb.size()),
-                                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
-            keepAttachment(key, att);
+            keepAttachment(key, connectStoppably(path, enginePath(path), dpb, false,
+                                                 QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shownPath(path))));
         });
         return true;
     } catch (const FbException &e) {

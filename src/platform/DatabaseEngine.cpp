@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include "platform/AtomicSaveFile.h"
+#include "platform/DatabaseCall.h"
 #include "platform/IcuLookup.h"
 
 // The engine's set-up: its private root folder (configuration and links to the installed engine's files), the
@@ -309,7 +310,7 @@ QByteArray buildDpb(ThrowStatusWrapper &status, const QString &path, const Datab
     if (isLocalPath(path))
         dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
     else
-        dpb->insertInt(&status, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
+        dpb->insertInt(&status, isc_dpb_connect_timeout, connectTimeoutSeconds());
     if (creating) {
         dpb->insertInt(&status, isc_dpb_sql_dialect, kDialect);
         dpb->insertInt(&status, isc_dpb_page_size, kPageSize);

@@ -25,7 +25,8 @@ constexpr int kPageSize = 16384;
 // of them and still ends a wait on a program that hangs. The schema lock waits as long.
 constexpr int kLockTimeoutSeconds = 30;
 
-// How long connecting to a server waits for it to answer before it fails (the engine's default is minutes).
+// How long connecting to a server waits for it to answer before it fails, unless set otherwise
+// (Database::setWaitTimes, connectTimeoutSeconds); the engine's default is minutes.
 constexpr int kConnectTimeoutSeconds = 10;
 
 // The client library's master interface, with the engine's private root folder, the ICU lookup and UTF-8 file names

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "platform/DatabaseEngine.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/RegularFile.h"
 #include "platform/System.h"
 #include "platform/SystemErrorText.h"
@@ -140,13 +141,14 @@ void refuseUnusableFile(const QString &path)
                             QStringLiteral("\nデータベースのファイルを開けませんでした。") + unusableFileAdvice());
     }
     if (const QString problem = damagedFileProblem(path); !problem.isEmpty())
-        throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + damagedFileAdvice());
+        throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + damagedFileAdvice(),
+                            DatabaseError::Kind::Damaged);
 }
 
 [[noreturn]] void raiseFileFailure(const FbException &e, const QString &path, bool creating)
 {
-    const QString detail = engineText(e.getStatus());
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString detail = shownEngineText(e.getStatus());
+    const QString shown = shownPath(path);
     QString message = creating ? QStringLiteral("データベースのファイル「%1」を作成できませんでした。").arg(shown)
                                : QStringLiteral("データベースのファイル「%1」を開けませんでした。").arg(shown);
     QString reason;
@@ -165,11 +167,14 @@ void refuseUnusableFile(const QString &path)
                 .arg(engineRootShown()) +
             detail);
     }
+    // The server, the account, a file the engine may not write, a path too long ...: said as what happened.
+    raiseKnownFailure(e.getStatus(), path, message);
     if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
         // The disk itself failed: said on a line of its own, and no file is to be replaced by a backup.
         throw DatabaseError(message + QLatin1Char('\n') + systemErrorText(error) +
-                            QStringLiteral("\nディスクの空きと状態（ネットワークのフォルダなら接続）を確かめてください。\n\n詳細: ") +
-                            detail);
+                                QStringLiteral("\nディスクの空きと状態（ネットワークのフォルダなら接続）を確かめてください。\n\n詳細: ") +
+                                detail,
+                            error == EROFS ? DatabaseError::Kind::CannotWrite : DatabaseError::Kind::Disk);
     }
     if (isLocalPath(path)) {
         const QFileInfo file(path);
@@ -185,7 +190,7 @@ void refuseUnusableFile(const QString &path)
     }
     if (!reason.isEmpty())
         message += reason + QStringLiteral("フォルダ（ネットワークのフォルダなら接続）を確かめるか、保存場所を設定し直してください。");
-    throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + detail);
+    throw DatabaseError(message + QStringLiteral("\n\n詳細: ") + detail, failureKind(e.getStatus(), !isLocalPath(path)));
 }
 
 FileIdentity identityOf(const QString &path)

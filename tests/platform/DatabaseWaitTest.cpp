@@ -2,28 +2,136 @@
 // holds a table reserved, so a transaction on it waits for the engine's lock. The box shows after the (shortened)
 // wait, modal: keys typed into the window meanwhile, through the window system, land nowhere. 中止 cancels the wait
 // on the engine and the command ends with its message; with the other program gone, the same work goes through.
+//
+// A connection being made when 中止 is pressed (a server that takes the connection and never answers): the command
+// ends at once, the window going on meanwhile; the same for the existence check and the making of a file on a
+// server, and for the detaching of every attachment with the server halted. Every failure of reaching a database
+// is said as what happened, with the engine's text only as the detail.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
+#include "platform/SettingsBackend.h"
+#include "support/FirebirdServer.h"
+#include "support/ProgramCopies.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
+using platform::DatabaseError;
 using platform::Query;
+using Kind = platform::DatabaseError::Kind;
 
 namespace {
+
+// A listener on 127.0.0.1 that takes connections and never answers them, as a server that is halted, or whose
+// machine hangs, does: the system completes the connections in its queue, and nothing is ever read or sent.
+class SilentListener {
+public:
+    explicit SilentListener(int port = 0)
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(quint16(port));
+        socklen_t len = sizeof a;
+        if (::bind(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+            port_ = ntohs(a.sin_port);
+    }
+    ~SilentListener() { ::close(fd_); }
+    SilentListener(const SilentListener &) = delete;
+    SilentListener &operator=(const SilentListener &) = delete;
+    int port() const { return port_; }
+    QString path() const { return QStringLiteral("127.0.0.1/%1:/data/QX09.FDB").arg(port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+const platform::DatabaseLogin kLogin{QStringLiteral("SYSDBA"), QStringLiteral("masterkey")};
+
+// A select on the database at path, which attaches first: the first statement of a command on a file.
+void readOn(const QString &path, const platform::DatabaseLogin &login = kLogin)
+{
+    Database db(path, login);
+    Query q(db);
+    q.setSql(QStringLiteral("select 1 as N from rdb$database"));
+    q.open();
+}
+
+// The failure work ends with (fails the test when it ends well).
+DatabaseError failureOf(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const DatabaseError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no failure";
+    return DatabaseError(QString());
+}
+
+const char *kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Other: return "Other";
+    case Kind::NoAnswer: return "NoAnswer";
+    case Kind::Refused: return "Refused";
+    case Kind::UnknownServer: return "UnknownServer";
+    case Kind::Login: return "Login";
+    case Kind::Missing: return "Missing";
+    case Kind::CannotWrite: return "CannotWrite";
+    case Kind::TooLong: return "TooLong";
+    case Kind::Disk: return "Disk";
+    case Kind::ConnectionLost: return "ConnectionLost";
+    case Kind::Stopped: return "Stopped";
+    case Kind::MaybeStored: return "MaybeStored";
+    case Kind::Damaged: return "Damaged";
+    case Kind::Conflict: return "Conflict";
+    }
+    return "?";
+}
+
+// A failure said as what happened: the kind, the words that say it, the engine's text only after "詳細: ", and the
+// advice to put a backup in place only for a file that is damaged.
+void expectSaid(const DatabaseError &e, Kind kind, const QString &says)
+{
+    const QString m = e.message();
+    EXPECT_STREQ(kindName(e.kind()), kindName(kind)) << m.toStdString();
+    EXPECT_TRUE(m.contains(says)) << m.toStdString();
+    const QString said = m.section(QStringLiteral("\n\n詳細: "), 0, 0);
+    for (const char *english : {"Your user name", "connection rejected", "Unable to complete", "I/O error", "no permission"})
+        EXPECT_FALSE(said.contains(QLatin1String(english))) << m.toStdString();
+    EXPECT_EQ(said.contains(QStringLiteral("バックアップ")), kind == Kind::Damaged) << m.toStdString();
+}
 
 // isql-fb on path, in the engine's shared mode, holding table reserved for writing in a transaction left open.
 // Returns once the reservation is held.
@@ -122,4 +230,337 @@ TEST(DatabaseWait, TheRealBoxTakesTheInputAndItsStopEndsTheWaitOnTheEngine)
         ran = true;
     });
     EXPECT_TRUE(ran);
+}
+
+// 中止 while the connection of a statement is being made, the server taking the connection and never answering: the
+// command ends within a moment of 中止 (not at the connect time-out), and the window goes on processing its events
+// all the while, the short wait before the box apart.
+TEST(DatabaseWait, StopWhileConnectingEndsTheCommandAtOnceAndTheWindowGoesOn)
+{
+    using namespace std::chrono_literals;
+    SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
+    platform::InstallDialogBoxes();
+    Database::setWaitTimes(200ms, 60s);
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0, longestGap = 0;
+    QTimer ticking(&window); // the window's own work, which must not stop
+    QObject::connect(&ticking, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+    });
+    ticking.start(10);
+    qint64 stoppedAt = -1, saidAt = -1;
+    QString waitText, message;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QAbstractButton *stop = box->button(QMessageBox::Abort)) {
+            if (clock.elapsed() - lastTick > 100)
+                return; // looked at while the window's work had not yet come round
+            waitText = box->text();
+            stoppedAt = clock.elapsed();
+            stop->click();
+        } else if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+            if (saidAt < 0)
+                saidAt = clock.elapsed();
+            message = box->text();
+            ok->click();
+        }
+    });
+    person.start(20);
+
+    lastTick = clock.elapsed();
+    EXPECT_FALSE(platform::RunCommand([&] { readOn(listener.path()); }));
+    const qint64 ended = clock.elapsed();
+    person.stop();
+    ticking.stop();
+    ASSERT_GE(stoppedAt, 0) << "no box with 中止";
+    EXPECT_LT(saidAt - stoppedAt, 1000) << "the command ended " << saidAt - stoppedAt << " ms after 中止";
+    EXPECT_LT(ended, 5000);
+    EXPECT_LT(longestGap, 1000) << "the window processed no event for " << longestGap << " ms";
+    const QString place = QStringLiteral("サーバー「127.0.0.1/%1」のデータベース「/data/QX09.FDB」").arg(listener.port());
+    EXPECT_TRUE(waitText.startsWith(place + QStringLiteral("の接続をしています。"))) << waitText.toStdString();
+    EXPECT_TRUE(message.startsWith(place + QStringLiteral("の接続を中止しました。この操作は行われていません。")))
+        << message.toStdString();
+    EXPECT_EQ(Database::keptAttachments(), 0);
+}
+
+// Every failure of reaching a database, said as what happened: the kind, its words, the engine's text only as the
+// detail, and the advice of a backup only for a damaged file. 中止 ends a statement's connect, the existence check
+// and the making of a file on a server at once; within the same command the calls after it are refused at once
+// with the same words, rather than waiting for the server again; the next command calls again.
+TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
+{
+    using namespace std::chrono_literals;
+    SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
+    const QString silent = QStringLiteral("サーバー「127.0.0.1/%1」").arg(listener.port());
+    const QString damaged = testenv::makeFolder(QStringLiteral("db")) + QStringLiteral("/QX09.FDB");
+    testenv::writeFile(damaged, QByteArray(64 * 1024, 'x'));
+    const struct {
+        const char *what;
+        std::function<void()> work;
+        bool stop; // 中止 pressed on the box
+        Kind kind;
+        QString says;
+    } cases[] = {
+        {"no answer within the connect time-out", [&] { readOn(listener.path()); }, false, Kind::NoAnswer,
+         silent + QStringLiteral("から 1 秒待っても応答がありませんでした。")},
+        {"connection refused",
+         [] { readOn(QStringLiteral("127.0.0.1/%1:/data/QX09.FDB").arg(testenv::freeLoopbackPort())); }, false,
+         Kind::Refused, QStringLiteral("に接続できませんでした（接続を断られたか、サーバーに届きません）。")},
+        {"server name unknown", [] { readOn(QStringLiteral("kobrant-no-such-host.invalid:/data/QX09.FDB")); }, false,
+         Kind::UnknownServer, QStringLiteral("サーバー「kobrant-no-such-host.invalid」が見つかりません")},
+        {"a damaged file", [&] { readOn(damaged, {}); }, false, Kind::Damaged,
+         QStringLiteral("バックアップのファイルで置き換えるか")},
+        {"中止 while a statement connects", [&] { readOn(listener.path()); }, true, Kind::Stopped,
+         silent + QStringLiteral("のデータベース「/data/QX09.FDB」の接続を中止しました。")},
+        {"中止 while the existence is asked", [&] { Database::exists(listener.path(), kLogin); }, true, Kind::Stopped,
+         silent + QStringLiteral("のデータベース「/data/QX09.FDB」の接続を中止しました。")},
+        {"中止 while a file is to be made on the server", [&] { Database::create(listener.path(), kLogin); }, true,
+         Kind::Stopped, silent + QStringLiteral("のデータベース「/data/QX09.FDB」の")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Database::setWaitTimes(c.stop ? 100ms : 10min, 10min, 1s);
+        ScriptedResponder r;
+        if (c.stop)
+            r.answer(platform::mrAbort);
+        QElapsedTimer clock;
+        clock.start();
+        const DatabaseError e = failureOf(c.work);
+        EXPECT_LT(clock.elapsed(), c.stop ? 1000 : 3000);
+        expectSaid(e, c.kind, c.says);
+        EXPECT_TRUE(r.allAnswered());
+        if (!c.stop)
+            continue;
+        // Within the command, the calls that follow are refused at once with the same words; the next command
+        // calls again (and is stopped again, here).
+        clock.restart();
+        const DatabaseError again = failureOf([&] { readOn(listener.path()); });
+        EXPECT_LT(clock.elapsed(), 50);
+        EXPECT_EQ(again.message(), e.message());
+        Database::commandEnded();
+        r.answer(platform::mrAbort);
+        expectSaid(failureOf([&] { readOn(listener.path()); }), Kind::Stopped, QStringLiteral("の接続を中止しました。"));
+        Database::commandEnded();
+    }
+    EXPECT_EQ(Database::keptAttachments(), 0);
+}
+
+namespace {
+
+void insert(const QString &path, const platform::DatabaseLogin &login, int n)
+{
+    Database db(path, login);
+    Query q(db);
+    q.setSql(QStringLiteral("insert into T (N) values (:A)"));
+    q.setInteger(QStringLiteral("A"), n);
+    q.execSql();
+}
+
+qint64 countOn(const QString &path, const platform::DatabaseLogin &login, const QString &select)
+{
+    QCoreApplication::processEvents(); // a select sees what is committed since the last command
+    Database db(path, login);
+    Query q(db);
+    q.setSql(select);
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+} // namespace
+
+// On the suite's own Firebird server (one start for all, which costs seconds):
+// - Its refusals said as what happened: a wrong password, a file missing on the server (which the existence check
+//   takes for missing, not for a failure).
+// - Halted (SIGSTOP), as a hanging machine leaves it: detaching every attachment is a call as any other, the box
+//   naming the server; 中止 cuts the connection, the other attachment to the same server is cut without a second
+//   wait, and every attachment is ended. 中止 while connecting to the halted server ends the command at once; when
+//   the server goes on, the connection made meanwhile is dropped as it arrives, and the next call makes its own.
+// - Gone (its machine crashed), with something at its address that never answers: 中止 while a store connects
+//   again says at once that the store was stopped, not that the file could not be opened.
+TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
+{
+    using namespace std::chrono_literals;
+    FirebirdServer server;
+    const QString folder = testenv::makeFolder(QStringLiteral("server"));
+    const QString why = server.start(folder);
+    if (!why.isEmpty())
+        GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
+    const platform::DatabaseLogin login{server.user(), server.password()};
+    const QString host = server.serverFolder().section(QLatin1Char(':'), 0, 0);
+    const QString path = server.serverFolder() + QStringLiteral("/T.FDB");
+    const QString other = server.serverFolder() + QStringLiteral("/U.FDB");
+    // Two databases of the server: copies of its security database, whole and closed, with a table made through
+    // this program's own engine (making a database through the server costs seconds).
+    const QString made = server.dataFolder() + QStringLiteral("/T.FDB");
+    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/security3.fdb"), made));
+    {
+        Database db(made, {QStringLiteral("SYSDBA"), QString()});
+        Query q(db);
+        q.setSql(QStringLiteral("create table T (N integer)"));
+        q.execSql();
+        q.setSql(QStringLiteral("grant all on T to user %1").arg(login.userName));
+        q.execSql();
+    }
+    Database::detachAll();
+    ASSERT_TRUE(QFile::copy(made, server.dataFolder() + QStringLiteral("/U.FDB")));
+
+    {
+        SCOPED_TRACE("refusals");
+        const platform::DatabaseLogin wrong{login.userName, login.password + QStringLiteral("x")};
+        const QString missing = server.serverFolder() + QStringLiteral("/NONE.FDB");
+        expectSaid(failureOf([&] { readOn(path, wrong); }), Kind::Login,
+                   QStringLiteral("サーバー「%1」がユーザー名とパスワードを受け付けませんでした。").arg(host));
+        expectSaid(failureOf([&] { Database::exists(path, wrong); }), Kind::Login,
+                   QStringLiteral("ユーザー名とパスワードを受け付けませんでした。"));
+        expectSaid(failureOf([&] { readOn(missing, login); }), Kind::Missing,
+                   QStringLiteral("サーバー「%1」にこのデータベースのファイルがありません。").arg(host));
+        EXPECT_FALSE(Database::exists(missing, login));
+    }
+
+    const QString place = QStringLiteral("サーバー「%1」のデータベース「%2/").arg(host, server.dataFolder());
+    insert(path, login, 1);
+    readOn(other, login);
+    ASSERT_EQ(Database::keptAttachments(), 2);
+    Database::setWaitTimes(200ms, 10min);
+    {
+        SCOPED_TRACE("halted");
+        const auto halted = server.halt();
+        ScriptedResponder r;
+        r.answer(platform::mrAbort);
+        QElapsedTimer clock;
+        clock.start();
+        Database::detachAll();
+        EXPECT_LT(clock.elapsed(), 2000);
+        ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r.shown().front().kind, platform::Shown::Wait);
+        EXPECT_TRUE(r.shown().front().text.startsWith(place + QStringLiteral("T.FDB」の接続の終了をしています。")))
+            << r.shown().front().text.toStdString();
+        EXPECT_EQ(Database::keptAttachments(), 0);
+        Database::commandEnded();
+
+        r.answer(platform::mrAbort);
+        clock.restart();
+        expectSaid(failureOf([&] { insert(path, login, 2); }), Kind::Stopped,
+                   place + QStringLiteral("T.FDB」の接続を中止しました。"));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(r.allAnswered());
+        Database::commandEnded();
+    }
+    {
+        SCOPED_TRACE("commit cut");
+        // The server halts after the writes of a transaction, before its commit: 中止 cuts the commit, whose answer
+        // never comes. The server may have taken it (it does when it goes on: the commit waits in its connection),
+        // and the message says so.
+        Database::setWaitTimes(10min, 10min);
+        readOn(path, login); // connected again, the server having gone on
+        Database::setWaitTimes(200ms, 10min);
+        std::optional<FirebirdServer::Halt> halted;
+        ScriptedResponder r;
+        r.answer(platform::mrAbort);
+        Database db(path, login);
+        const DatabaseError e = failureOf([&] {
+            db.inTransaction({QStringLiteral("T")}, [&] {
+                Query q(db);
+                q.setSql(QStringLiteral("insert into T (N) values (5)"));
+                q.execSql();
+                halted.emplace(server.processId());
+            });
+        });
+        expectSaid(e, Kind::MaybeStored, place + QStringLiteral("T.FDB」の書き込みの確定を中止しました。"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("保存されたかどうかは分かりません。もう一度保存する前に、保存されて"
+                                                        "いるかどうかを確かめてください。")))
+            << e.message().toStdString();
+        EXPECT_TRUE(r.allAnswered());
+        Database::commandEnded();
+    }
+    {
+        SCOPED_TRACE("going on");
+        // The server answers the connection it was asked for before 中止: it is detached as it arrives, and the
+        // attachments cut meanwhile end on the server as it finds them gone.
+        Database::setWaitTimes(10min, 10min);
+        insert(path, login, 3);
+        EXPECT_EQ(Database::keptAttachments(), 1);
+        const QString ours = QStringLiteral("select count(*) as N from mon$attachments where mon$system_flag = 0");
+        QElapsedTimer clock;
+        clock.start();
+        qint64 count = countOn(path, login, ours);
+        while (count != 1 && clock.elapsed() < 5000) {
+            QThread::msleep(20);
+            count = countOn(path, login, ours);
+        }
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(countOn(path, login, QStringLiteral("select count(*) as N from T where N in (1, 2, 3)")),
+                  2); // 1 and 3, never 2
+    }
+    {
+        SCOPED_TRACE("crashed");
+        server.crash();
+        SilentListener impostor(server.port());
+        ASSERT_EQ(impostor.port(), server.port());
+        Database::setWaitTimes(100ms, 10min);
+        ScriptedResponder r;
+        r.answer(platform::mrAbort);
+        QElapsedTimer clock;
+        clock.start();
+        const DatabaseError e = failureOf([&] { insert(path, login, 4); });
+        EXPECT_LT(clock.elapsed(), 1500);
+        expectSaid(e, Kind::Stopped, place + QStringLiteral("T.FDB」の接続を中止しました。この操作は行われていません。"));
+        EXPECT_FALSE(e.message().contains(QStringLiteral("開けませんでした"))) << e.message().toStdString();
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
+// A database file the engine may not write (read-only to the account that runs the program): said as such, without
+// the advice of a backup. The super-user writes every file, so then the check runs as nobody in a copy of the test.
+TEST(DatabaseFailures, AFileTheEngineMayNotWriteIsSaidAsSuch)
+{
+    const QString setting = QStringLiteral("TestReadOnlyDatabase");
+    if (programcopies::thisCopy()) {
+        const DatabaseError e = failureOf([&] { readOn(platform::SettingsBackend::read(setting), {}); });
+        std::printf("KIND %s\nMESSAGE %s\n", kindName(e.kind()),
+                    e.message().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+        return;
+    }
+    const QString folder = testenv::makeFolder(QStringLiteral("db"));
+    const QString file = folder + QStringLiteral("/QX09.FDB");
+    Database::create(file);
+    Database::detachAll();
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    const QString says = QStringLiteral("データベースのエンジンがこのファイルに書き込めません");
+    if (::geteuid() != 0) {
+        expectSaid(failureOf([&] { readOn(file, {}); }), Kind::CannotWrite, says);
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "the super-user writes every file, and setpriv is not here to start as another user";
+    // As nobody: the way to the file open to it, its engine's lock files in a folder of its own.
+    const QString locks = testenv::makeFolder(QStringLiteral("locks"));
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locks).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    platform::SettingsBackend::write(setting, file);
+    constexpr uid_t kNobody = 65534;
+    const QString output =
+        programcopies::run({QStringLiteral("reader")}, {setting}, 0,
+                           {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kNobody),
+                            QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups"),
+                            QStringLiteral("env"), QStringLiteral("FIREBIRD_LOCK=") + locks})
+            .value(0);
+    const QString kind = output.section(QStringLiteral("KIND "), 1).section(QLatin1Char('\n'), 0, 0);
+    const QString message =
+        output.section(QStringLiteral("MESSAGE "), 1).section(QLatin1Char('\n'), 0, 0).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    EXPECT_EQ(kind, QLatin1String("CannotWrite")) << output.toStdString();
+    expectSaid(DatabaseError(message, kind == QLatin1String("CannotWrite") ? Kind::CannotWrite : Kind::Other),
+               Kind::CannotWrite, says);
 }

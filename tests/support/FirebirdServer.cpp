@@ -124,6 +124,15 @@ void FirebirdServer::stop()
     process_.reset();
 }
 
+void FirebirdServer::crash()
+{
+    if (!process_)
+        return;
+    ::kill(pid_t(process_->processId()), SIGKILL);
+    process_->waitForFinished(10000);
+    process_.reset();
+}
+
 FirebirdServer::Halt::Halt(qint64 pid) : pid_(pid)
 {
     if (pid_ > 0)

@@ -29,7 +29,14 @@ public:
     private:
         qint64 pid_;
     };
-    Halt halt() const { return Halt(process_ ? process_->processId() : 0); }
+    Halt halt() const { return Halt(processId()); }
+    // The server's process (0 when it does not run): std::optional<Halt>::emplace(processId()) halts it from a
+    // moment the test chooses.
+    qint64 processId() const { return process_ ? process_->processId() : 0; }
+    // Ends the server at once (SIGKILL), as a crash of its machine does: the process's attachments to it are left
+    // as they are, their connections broken. The port is free afterwards.
+    void crash();
+    int port() const { return port_; }
 
     // A folder of the server's machine as a server path names it.
     QString serverFolder() const { return QStringLiteral("127.0.0.1/%1:%2").arg(port_).arg(data_); }
