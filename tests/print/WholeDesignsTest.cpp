@@ -56,6 +56,7 @@ protected:
             mixtest::namesAtFieldLength(*d);
         if (GetParam().decimals >= 0)
             mixtest::storedWithDecimals(*d, GetParam().decimals);
+        mixtest::fillIndoorMix(*d);
     }
     void TearDown() override
     {
