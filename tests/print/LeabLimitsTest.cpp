@@ -129,6 +129,37 @@ TEST(LeabParagraphs, LongNamesKeepEveryParagraphAtOneSize)
     }
 }
 
+// Both methods' pages at the edges of the room the LEAB print window's offset boxes take stay on the paper.
+TEST(LeabShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
+{
+    WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
+    const auto d = leabDesign(true);
+    const print::leab::TLeabPageSets sets = print::leab::DefaultLeabPageSets();
+    for (const int method : {0, 1}) {
+        const print::ShiftRoom room = print::leab::TfLeabPrintSet::LeabShiftRoom(method);
+        const auto pagesAt = [&](int right, int down) {
+            platform::TplPrev pl;
+            print::DocumentSurface S(pl);
+            pl.SetMargins(0, 0);
+            print::CmOriginX = print::leab::TfLeabPrintSet::OriginX(QString::number(right));
+            print::CmOriginY = print::leab::TfLeabPrintSet::OriginY(QString::number(down));
+            pl.BeginDoc();
+            TLeabPageContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), QImage()};
+            const auto &pages = method == 0 ? sets.First : sets.Second;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                if (p > 0)
+                    S.newPage();
+                pages[p](S, ctx);
+            }
+            pl.EndDoc();
+            return pl.Document();
+        };
+        SCOPED_TRACE(method);
+        EXPECT_PAGES_READ_RIGHT(pagesAt(room.maxRight, room.maxDown));
+        EXPECT_PAGES_READ_RIGHT(pagesAt(room.minRight, room.minDown));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, LeabLimits,
                          ::testing::Values(LeabCase{"firstMethodWithResults", false, true},
                                            LeabCase{"firstMethodWithoutResults", false, false},
