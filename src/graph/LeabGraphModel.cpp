@@ -1,8 +1,10 @@
 #include "graph/LeabGraphModel.h"
 
 #include <cmath>
+#include <optional>
 
 #include "graph/ChartCanvas.h"
+#include "graph/GraphModel.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
@@ -63,14 +65,50 @@ void LeabGraphModel::DataClear()
         p = {};
 }
 
+namespace {
+
+// The value of a point's texts, or none when either is blank or no number.
+std::optional<TDPoint> PointValue(const TSPoint &p)
+{
+    const std::optional<double> x = GraphModel::PlottedValue(p.X), y = GraphModel::PlottedValue(p.Y);
+    if (!x || !y)
+        return std::nullopt;
+    return TDPoint{*x, *y};
+}
+
+} // namespace
+
 void LeabGraphModel::ResetShownPoints()
 {
     for (int i = 0; i < MaxPoints; ++i) {
         PData[i] = FormData[i];
         PData2[i] = FormData2[i];
-        PT[i] = {GetXPixel(StrToFloatNumOnly(PData[i].X)), GetYPixel(StrToFloatNumOnly(PData[i].Y))};
-        PT2[i] = {GetXPixel(StrToFloatNumOnly(PData2[i].X)), GetYPixel(StrToFloatNumOnly(PData2[i].Y))};
     }
+    placePoints();
+}
+
+void LeabGraphModel::placePoints()
+{
+    const auto place = [&](const std::array<TSPoint, MaxPoints> &shown, std::array<TPoint, MaxPoints> &pixels,
+                           std::array<bool, MaxPoints> &has) {
+        for (int i = 0; i < MaxPoints; ++i) {
+            const std::optional<TDPoint> v = i < fDataCount ? PointValue(shown[i]) : std::nullopt;
+            has[i] = v.has_value();
+            pixels[i] = v ? TPoint{GetXPixel(v->X), GetYPixel(v->Y)} : TPoint{};
+        }
+    };
+    place(PData, PT, fHas);
+    place(PData2, PT2, fHas2);
+}
+
+std::array<TPoint, LeabGraphModel::MaxPoints> LeabGraphModel::PlottedPixels(int series, int &n) const
+{
+    std::array<TPoint, MaxPoints> out{};
+    n = 0;
+    for (int i = 0; i < fDataCount; ++i)
+        if (HasPoint(series, i))
+            out[size_t(n++)] = (series == 2 ? PT2 : PT)[size_t(i)];
+    return out;
 }
 
 QString LeabGraphModel::XGridLabel(double v) const
@@ -98,6 +136,8 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     };
+    fHas.fill(false);
+    fHas2.fill(false);
     fDataCount = MaxPoints;
     for (int i = 0; i < MaxPoints; ++i) {
         if (FormData[i].X.isEmpty() && FormData[i].Y.isEmpty()) {
@@ -109,8 +149,10 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
                 longestX = p->X;
             if (p->Y.size() > longestY.size())
                 longestY = p->Y;
-            widen(StrToFloatNumOnly(p->X), XMin, XMax);
-            widen(StrToFloatNumOnly(p->Y), YMin, YMax);
+            if (const std::optional<TDPoint> v = PointValue(*p)) {
+                widen(v->X, XMin, XMax);
+                widen(v->Y, YMin, YMax);
+            }
         }
     }
     for (int k = 0; k < 2; ++k) {
@@ -144,19 +186,17 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
     XW = (rct.Right - OfX) / (XMax - XMin);
     YW = (OfY - rct.Top) / (YMax - YMin);
 
-    const auto place = [&](std::array<TSPoint, MaxPoints> &shown, const std::array<TSPoint, MaxPoints> &entered,
-                           std::array<TPoint, MaxPoints> &pixels) {
-        for (int i = 0; i < fDataCount; ++i) {
-            if (shown[i].X.isEmpty() || shown[i].Y.isEmpty())
-                shown[i] = entered[i];
-            pixels[i] = {GetXPixel(StrToFloatOrZero(shown[i].X)), GetYPixel(StrToFloatOrZero(shown[i].Y))};
-        }
-    };
-    place(PData, FormData, PT);
+    // A shown point not yet placed (or half placed) starts at its entered value.
+    for (int i = 0; i < fDataCount; ++i) {
+        if (PData[i].X.isEmpty() || PData[i].Y.isEmpty())
+            PData[i] = FormData[i];
+        if (PData2[i].X.isEmpty() || PData2[i].Y.isEmpty())
+            PData2[i] = FormData2[i];
+    }
+    placePoints();
     if (AtsuCheck && (!KData[0].Y.isEmpty() || !KData[1].Y.isEmpty()))
         KData[2].Y = platform::FormatFloat(QStringLiteral("0.00"),
                                  RoundKeta(2, (StrToFloatOrZero(KData[0].Y) + StrToFloatOrZero(KData[1].Y)) / 2));
-    place(PData2, FormData2, PT2);
     extremePoints();
     return true;
 }
@@ -164,9 +204,11 @@ bool LeabGraphModel::SetScale(ChartCanvas &cv, const TRect &rct)
 void LeabGraphModel::extremePoints()
 {
     double maxCol = -1e12, minCol = 1e12;
-    for (const auto *series : {&PT, &PT2})
+    for (int series : {1, 2})
         for (int i = 0; i < fDataCount; ++i) {
-            const TPoint &p = (*series)[i];
+            if (!HasPoint(series, i))
+                continue;
+            const TPoint &p = (series == 2 ? PT2 : PT)[size_t(i)];
             if (p.X > maxCol) {
                 maxCol = p.X;
                 KoutenMaxX = p.X;
@@ -233,9 +275,11 @@ LeabGraphModel::CurvePass LeabGraphModel::RunCurve(const std::array<TPoint, MaxP
 bool LeabGraphModel::GetKouten(int steps)
 {
     const int R = GetYPixel(StrToFloatOrZero(KData[0].Y));
-    if (fDataCount <= 1)
+    int n = 0;
+    const std::array<TPoint, MaxPoints> pts = PlottedPixels(1, n);
+    if (n <= 1)
         return lastFound1 = false;
-    const CurvePass pass = RunCurve(PT, fDataCount, steps, R);
+    const CurvePass pass = RunCurve(pts, n, steps, R);
     // A record at column 0 is the start value of the match, not a point of the curve.
     const bool found = pass.recorded && pass.match.X != 0;
     if (found) {
@@ -251,9 +295,11 @@ bool LeabGraphModel::GetKouten(int steps)
 bool LeabGraphModel::GetKouten2(int steps)
 {
     const int R = GetYPixel(StrToFloatOrZero(KData[1].Y));
-    if (fDataCount <= 1)
+    int n = 0;
+    const std::array<TPoint, MaxPoints> pts = PlottedPixels(2, n);
+    if (n <= 1)
         return lastFound2 = false;
-    const CurvePass pass = RunCurve(PT2, fDataCount, steps, R);
+    const CurvePass pass = RunCurve(pts, n, steps, R);
     const bool found = pass.recorded && pass.match.X != 0;
     if (found) {
         KoutenX2 = pass.match.X;
@@ -286,7 +332,8 @@ int LeabGraphModel::MaxPointX() const
 {
     int m = -5000;
     for (int i = 0; i < fDataCount; ++i)
-        m = std::max(m, PT[i].X);
+        if (fHas[size_t(i)])
+            m = std::max(m, PT[i].X);
     return m > 0 ? m : 0;
 }
 
@@ -294,7 +341,8 @@ int LeabGraphModel::MinPointX() const
 {
     int m = 5000;
     for (int i = 0; i < fDataCount; ++i)
-        m = std::min(m, PT[i].X);
+        if (fHas[size_t(i)])
+            m = std::min(m, PT[i].X);
     return m > 0 ? m : 0;
 }
 

@@ -21,8 +21,10 @@ struct TSPoint {
 // scaling from the entered texts, the value/pixel mapping, the smooth curves in pixels, the search where a curve
 // meets a limit row and the set amounts derived from it.
 //
-// Two series of up to ten points share one pair of axes; series 1 decides the number of points. The scale comes
-// from the entered points (FormData, FormData2) and the limits only, never from dragged points (PData, PData2).
+// Two series of up to ten points share one pair of axes; series 1 decides the number of positions. A position of
+// a series whose X or Y is blank (or no number, GraphModel::PlottedValue) has no point: no marker, no place in
+// the curve, and it does not widen the axes (never a point at 0). The scale comes from the entered points
+// (FormData, FormData2) and the limits only, never from dragged points (PData, PData2).
 class LeabGraphModel {
 public:
     static constexpr int MaxPoints = 10;
@@ -63,6 +65,13 @@ public:
     std::function<void()> OnSetteiryoChange, OnSetteiryoChange2, OnKagenChange, OnJyogenChange;
 
     int DataCount() const { return fDataCount; }
+    // Whether position i (below DataCount) of series 1 or 2 has a point, as of the last SetScale.
+    bool HasPoint(int series, int i) const
+    {
+        return i >= 0 && i < fDataCount && (series == 2 ? fHas2 : fHas)[size_t(i)];
+    }
+    // The pixel points of a series that has them, in position order; n their number.
+    std::array<TPoint, MaxPoints> PlottedPixels(int series, int &n) const;
 
     // Empties every entered, shown and limit text.
     void DataClear();
@@ -124,7 +133,10 @@ protected:
 private:
     void extremePoints();
 
+    void placePoints();
+
     double FSetteiryo = 0, FSetteiryo2 = 0, FKagen = 0, Fjyougen = 0;
+    std::array<bool, MaxPoints> fHas{}, fHas2{};
     bool FSetteiryoFound = false, FSetteiryo2Found = false;
     int fDataCount = 0;
 };

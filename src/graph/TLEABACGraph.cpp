@@ -1,12 +1,14 @@
 #include "graph/TLEABACGraph.h"
 
 #include <algorithm>
+#include <optional>
 #include <QMouseEvent>
 #include <QPainter>
 #include <climits>
 #include <cmath>
 
 #include "graph/AxisLadder.h"
+#include "graph/GraphModel.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/CommandGuard.h"
@@ -82,8 +84,8 @@ TCir *TLEABACGraph::Marker(int series, int index) const
 void TLEABACGraph::updateMarkerVisibility()
 {
     for (int i = 0; i < MaxPoints; ++i) {
-        Cir[i]->setVisible(i < DataCount());
-        Cir2[i]->setVisible(i < DataCount());
+        Cir[i]->setVisible(HasPoint(1, i));
+        Cir2[i]->setVisible(HasPoint(2, i));
     }
 }
 
@@ -155,8 +157,8 @@ void TLEABACGraph::drawChart(ChartCanvas &cv, const TRect &rct, bool page)
         cv.FillRect(rct);
     }
     const bool scaled = SetScale(cv, rct);
-    if (!page && DataCount() > 0)
-        updateMarkerVisibility();
+    if (!page)
+        updateMarkerVisibility(); // a position without a point has no marker
     if (!scaled || DataCount() == 0)
         return;
 
@@ -307,8 +309,11 @@ void TLEABACGraph::drawGrid(ChartCanvas &cv, const TRect &rct, bool page)
     if (!page) {
         // The entered points of series 1, where a dragged marker started.
         for (int i = 0; i < DataCount(); ++i) {
-            const int c = GetXPixel(StrToFloatOrZero(FormData[i].X));
-            const int r = GetYPixel(StrToFloatOrZero(FormData[i].Y));
+            const std::optional<double> x = GraphModel::PlottedValue(FormData[i].X);
+            const std::optional<double> y = GraphModel::PlottedValue(FormData[i].Y);
+            if (!x || !y)
+                continue;
+            const int c = GetXPixel(*x), r = GetYPixel(*y);
             cv.Ellipse({c - 5, r - 5, c + 5, r + 5});
         }
     }
@@ -327,7 +332,9 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     cv.SetPenColor(Qt::black);
     cv.SetPenWidth(page ? 3 : 1);
     cv.SetPenStyle(Qt::SolidLine);
-    const CurvePass first = RunCurve(PT, n, 100, GetYPixel(StrToFloatOrZero(KData[2].Y)));
+    int n1 = 0, n2 = 0;
+    const std::array<TPoint, MaxPoints> pts1 = PlottedPixels(1, n1), pts2 = PlottedPixels(2, n2);
+    const CurvePass first = RunCurve(pts1, n1, 100, GetYPixel(StrToFloatOrZero(KData[2].Y)));
     drawPass(first);
     if (first.recorded) {
         KoutenX = first.match.X;
@@ -350,25 +357,27 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     if (page) {
         cv.SetBrushColor(Qt::white);
         cv.SetPenColor(Qt::red);
-        for (int i = 0; i < n; ++i)
-            cv.Ellipse({PT[i].X - 8, PT[i].Y - 8, PT[i].X + 9, PT[i].Y + 9});
+        for (int i = 0; i < n1; ++i)
+            cv.Ellipse({pts1[i].X - 8, pts1[i].Y - 8, pts1[i].X + 9, pts1[i].Y + 9});
     } else {
         for (int i = 0; i < n; ++i)
-            Cir[i]->move(PT[i].X - 5, PT[i].Y - 5);
+            if (HasPoint(1, i))
+                Cir[i]->move(PT[i].X - 5, PT[i].Y - 5);
     }
 
     // Series 2, no match.
     cv.SetPenColor(Qt::black);
     cv.SetPenWidth(page ? 3 : 1);
-    drawPass(RunCurve(PT2, n, 100, INT32_MIN));
+    drawPass(RunCurve(pts2, n2, 100, INT32_MIN));
     if (page) {
         cv.SetBrushColor(Qt::white);
         cv.SetPenColor(Qt::blue);
-        for (int i = 0; i < n; ++i)
-            cv.Ellipse({PT2[i].X - 8, PT2[i].Y - 8, PT2[i].X + 9, PT2[i].Y + 9});
+        for (int i = 0; i < n2; ++i)
+            cv.Ellipse({pts2[i].X - 8, pts2[i].Y - 8, pts2[i].X + 9, pts2[i].Y + 9});
     } else {
         for (int i = 0; i < n; ++i) {
-            Cir2[i]->move(PT2[i].X - 5, PT2[i].Y - 5);
+            if (HasPoint(2, i))
+                Cir2[i]->move(PT2[i].X - 5, PT2[i].Y - 5);
             Cir2[i]->raise();
             Cir[i]->raise();
         }

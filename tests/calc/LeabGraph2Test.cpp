@@ -1,5 +1,8 @@
 // The compaction-temperature graph of the second LEAB method: the rolling-temperature text, and the points between
 // the record and the chart through "今の試験結果をグラフ化", a drag and "グラフ初期化".
+#include <algorithm>
+#include <vector>
+
 #include "StepWindowSupport.h"
 #include "calc/leab/LeabGraph2.h"
 #include "core/SettingsStore.h"
@@ -101,6 +104,70 @@ TEST_F(LeabGraph2, DraggedPointsStayUntilReset)
     Results(m, {"100.8", "100.1", "99.4", "99.2", "98.5"});
     LeabGraphTakeResults(m, g, QStringLiteral("1.0"));
     EXPECT_EQ(m.AtaiY[2].str(), QStringLiteral("99.400")); // no longer dragged: follows the result
+}
+
+// A series whose result is blank is no point: the others are the points in order, a drag is kept for the series
+// its point stands for, and nothing is placed at 0.
+TEST_F(LeabGraph2, ABlankResultHasNoPointAndADragGoesToItsOwnSeries)
+{
+    struct Case {
+        const char *name;
+        std::array<const char *, 5> degrees;
+        const char *blankOndo; // a temperature result left blank at this series ("" none)
+        std::vector<int> series; // the series of each point
+    };
+    const Case cases[] = {
+        {"a blank degree in the middle", {"100.8", "100.3", "", "99.2", "98.5"}, "", {0, 1, 3, 4}},
+        {"a blank first degree", {"", "100.3", "99.8", "99.2", "98.5"}, "", {1, 2, 3, 4}},
+        {"a blank temperature", {"100.8", "100.3", "99.8", "99.2", "98.5"}, "1", {0, 2, 3, 4}},
+        {"two blank degrees", {"100.8", "", "99.8", "", "98.5"}, "", {0, 2, 4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TMGraphEX g;
+        g.resize(400, 300);
+        TIMrsLEAB2 m{};
+        Results(m, c.degrees);
+        if (*c.blankOndo)
+            m.IMrsKekkaTsujyoOndo[QString::fromLatin1(c.blankOndo).toInt()] = QString();
+        LeabGraphTakeResults(m, g, QStringLiteral("0.5"));
+        ASSERT_EQ(g.DataCount(), int(c.series.size()));
+        for (size_t i = 0; i < c.series.size(); ++i) {
+            const int k = c.series[i];
+            EXPECT_EQ(g.PointSource[i], k);
+            EXPECT_DOUBLE_EQ(g.PVal[i].X, m.IMrsKekkaTsujyoOndo[k].str().toDouble());
+            EXPECT_DOUBLE_EQ(g.PVal[i].Y, QString::fromLatin1(c.degrees[size_t(k)]).toDouble());
+        }
+        // The blank results stay blank in the chart's record, not "0.000".
+        for (int k = 0; k < 5; ++k)
+            if (std::find(c.series.begin(), c.series.end(), k) == c.series.end())
+                EXPECT_TRUE(m.AtaiY[k].isEmpty() || m.AtaiX[k].isEmpty()) << k;
+        // The axis stands on the degrees there are.
+        g.SetRanges(g.Canvas(), g.ClipRect());
+        EXPECT_GT(g.MinY(), 90);
+
+        // Dragging the third point: its own series keeps the place, through a refresh and a save.
+        const int k = c.series[2];
+        g.TVal[2] = {g.TVal[2].X + 1.4, 100.2};
+        LeabGraphRelease(m, g);
+        EXPECT_EQ(m.MoveAtaiY[k].str(), QStringLiteral("100.200"));
+        for (int other = 0; other < 5; ++other)
+            if (other != k)
+                EXPECT_NE(m.MoveAtaiY[other].str(), QStringLiteral("100.200")) << other;
+        LeabGraphTakeResults(m, g, QStringLiteral("0.5"));
+        EXPECT_DOUBLE_EQ(g.PVal[2].Y, 100.2);
+        LeabGraphSavePoints(m, g);
+        EXPECT_EQ(m.MoveAtaiY[k].str(), QStringLiteral("100.200"));
+        for (int s = 0; s < 5; ++s)
+            if (std::find(c.series.begin(), c.series.end(), s) == c.series.end())
+                EXPECT_TRUE(m.MoveAtaiY[s].isEmpty()) << s;
+        TIMrsLEAB2 reopened = m;
+        TMGraphEX g2;
+        LeabGraphPrepare(g2, reopened);
+        LeabGraphLoad(g2, reopened);
+        ASSERT_EQ(g2.DataCount(), int(c.series.size()));
+        EXPECT_DOUBLE_EQ(g2.PVal[2].Y, 100.2);
+    }
 }
 
 TEST_F(LeabGraph2, RollingRangeIsEmptyWithoutAnIntervalInsideTheBand)

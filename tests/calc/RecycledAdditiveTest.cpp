@@ -9,6 +9,7 @@
 #include "calc/mix/TSaitenkaryo.h"
 #include "core/SettingsStore.h"
 #include "graph/ChartCanvas.h"
+#include "graph/GraphModel.h"
 #include "platform/CommandGuard.h"
 #include "platform/print/TplPrev.h"
 #include "record/TIPData.h"
@@ -311,6 +312,70 @@ TEST(RecycledAdditiveCurve, ReadOffOfTheCoefficientMethods)
         SCOPED_TRACE(c.name);
         WriteSettingString(QStringLiteral("MrsLineIsRag2"), QString::fromUtf8(c.lagrange));
         EXPECT_EQ(TSaitenkaryo::CurveAmount(c.s, c.atais, c.f1f, QStringLiteral("前回")), QString::fromUtf8(c.expected));
+    }
+}
+
+// A row left blank is no point of any method's chart, wherever it stands: the points, the axes and the amount
+// stand on the rows that have both values, as if the blank row were not there.
+TEST(RecycledAdditiveCurve, ABlankRowHasNoPointAndTheAmountComesFromTheOthers)
+{
+    struct Case {
+        const char *name;
+        TISaitenkaryo s;
+        std::vector<int> rows;  // the row of each point
+        TISaitenkaryo without; // the same points with no blank row
+    };
+    const Case cases[] = {
+        {"a blank row between", block({{"2", "0.3"}, {"", ""}, {"5", "0.5"}, {"10", "0.7"}}, "0.6"), {0, 2, 3},
+         block({{"2", "0.3"}, {"5", "0.5"}, {"10", "0.7"}}, "0.6")},
+        {"a coefficient left blank", block({{"2", "0.3"}, {"4", ""}, {"5", "0.5"}, {"10", "0.7"}}, "0.6"),
+         {0, 2, 3}, block({{"2", "0.3"}, {"5", "0.5"}, {"10", "0.7"}}, "0.6")},
+        {"an amount left blank", block({{"2", "0.3"}, {"", "0.9"}, {"5", "0.5"}, {"10", "0.7"}}, "0.6"),
+         {0, 2, 3}, block({{"2", "0.3"}, {"5", "0.5"}, {"10", "0.7"}}, "0.6")},
+        {"the last row after a gap", block({{"2", "0.3"}, {"5", "0.5"}, {"", ""}, {"", ""}, {"10", "0.7"}}, "0.6"),
+         {0, 1, 4}, block({{"2", "0.3"}, {"5", "0.5"}, {"10", "0.7"}}, "0.6")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        graph::GraphModel g;
+        ASSERT_EQ(TSaitenkaryo::FillCurve(g, c.s), int(c.rows.size()));
+        ASSERT_EQ(g.DataCount(), int(c.rows.size()));
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(g.PointSource[i], c.rows[i]) << i;
+            EXPECT_GT(g.PVal[i].X, 0) << i;
+            EXPECT_GT(g.TVal[i].Y, 0) << i;
+        }
+        // The amount axis starts near the smallest amount there is, not at 0.
+        g.SetRangesMetrics(30, 20, kWindowChart);
+        EXPECT_GT(g.MinX(), 1.5);
+        const QString amount = TSaitenkaryo::CurveAmount(c.s, 0, true, QStringLiteral("前回"));
+        EXPECT_EQ(amount, TSaitenkaryo::CurveAmount(c.without, 0, true, QStringLiteral("前回")));
+        EXPECT_NE(amount, QStringLiteral("前回"));
+    }
+
+    // Fewer than two rows with both values: no curve, and no amount rather than the one read off before.
+    for (const TISaitenkaryo &s : {block({{"0", "0.3"}, {"5", ""}, {"", "0.7"}}, "0.6"),
+                                   block({{"", ""}, {"", ""}, {"", ""}}, "0.6")})
+        EXPECT_EQ(TSaitenkaryo::CurveAmount(s, 0, true, QStringLiteral("前回")), QString());
+
+    // The design-penetration line, too, stands on the rows with both values.
+    struct Line {
+        const char *name;
+        TISaitenkaryo s;
+        const char *amount;
+    };
+    const Line lines[] = {
+        {"a blank first row", block({{"", ""}, {"0", "20"}, {"10", "80"}}, "60"), "7.9"},
+        {"a penetration without its amount", block({{"0", "20"}, {"", "45"}, {"10", "80"}}, "60"), "7.9"},
+        {"a blank row among three", block({{"0", "20"}, {"", ""}, {"5", "45"}, {"10", "90"}}, "60"), "7.1"},
+    };
+    for (const Line &l : lines) {
+        SCOPED_TRACE(l.name);
+        TISaitenkaryo s = l.s;
+        EXPECT_EQ(TSaitenkaryo::Compute(s, false), TSaitenkaryo::LineStatus::Ok);
+        EXPECT_EQ(s.ISaiSeiTenkaRyo.str(), QString::fromUtf8(l.amount));
+        for (const TSaitenkaryo::Point &p : TSaitenkaryo::ComputeLine(l.s, false).points)
+            EXPECT_GT(p.penetration, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graph/TCir.h"
 #include "graph/TLEABACGraph.h"
@@ -63,14 +65,14 @@ TEST(LeabGraph, ScalingFromTheEnteredTexts)
              series(g.FormData2, {{"10", "0.2"}, {"20", "0.4"}});
          },
          2, 0, 30, 0, 1},
-        {"an empty series 2 point counts as 0", [](LeabGraphModel &g) { series(g.FormData, {{"112", "91"}}); }, 1,
-         0, 120, 0, 92},
-        {"a point with only Y counts; the first empty one ends the series",
+        {"an empty series 2 point has no point: the axes stand on series 1",
+         [](LeabGraphModel &g) { series(g.FormData, {{"112", "91"}}); }, 1, 100, 120, 90, 92},
+        {"a point with only Y has no point; the first empty one ends the series",
          [](LeabGraphModel &g) {
              series(g.FormData, {{"112", "91"}, {"", "95"}, {"", ""}, {"130", "99"}});
              series(g.FormData2, {{"112", "91"}, {"112", "95"}});
          },
-         2, 0, 120, 90, 96},
+         2, 100, 120, 90, 96},
         {"the limits widen the range",
          [](LeabGraphModel &g) {
              series(g.FormData, {{"112", "91"}, {"130", "95"}});
@@ -242,6 +244,51 @@ TEST(LeabGraph, TwoPointsAndOnePoint)
     one.PrintDrawGraph(cv1, kPage);
     EXPECT_FALSE(one.SetteiryoFound());
     EXPECT_EQ(cv1.count(RecordingCanvas::Op::Ellipse, QColor(Qt::white)), 2); // both circles still drawn
+}
+
+TEST(LeabGraph, ABlankValueHasNoPointAndDoesNotStretchTheAxes)
+{
+    struct Case {
+        const char *what;
+        std::initializer_list<std::pair<const char *, const char *>> first, second;
+        int red, blue; // the circles of each series on paper
+        std::vector<int> missing; // positions of series 1 without a point
+    };
+    const Case cases[] = {
+        {"a blank degree of series 1", {{"110", "92.0"}, {"120", ""}, {"150", "99.0"}},
+         {{"110", "91.0"}, {"120", "94.0"}, {"150", "98.0"}}, 2, 3, {1}},
+        {"a blank temperature of series 1", {{"110", "92.0"}, {"", "95.0"}, {"150", "99.0"}},
+         {{"110", "91.0"}, {"120", "94.0"}, {"150", "98.0"}}, 2, 3, {1}},
+        {"a blank degree of series 2", {{"110", "92.0"}, {"120", "95.0"}, {"150", "99.0"}},
+         {{"110", "91.0"}, {"120", "abc"}, {"150", "98.0"}}, 3, 2, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TLEABACGraph g;
+        fillLeab(g);
+        series(g.FormData, c.first);
+        series(g.FormData2, c.second);
+        RecordingCanvas cv(true);
+        g.PrintDrawGraph(cv, kPage);
+        ASSERT_EQ(g.DataCount(), 3);
+        // The axes stand on the values there are: nothing pulls them down to 0.
+        EXPECT_EQ(g.XMin, 100);
+        EXPECT_EQ(g.YMin, 90);
+        EXPECT_EQ(cv.count(RecordingCanvas::Op::Ellipse, QColor(Qt::white)), c.red + c.blue);
+        for (int i = 0; i < 3; ++i) {
+            const bool missing = std::find(c.missing.begin(), c.missing.end(), i) != c.missing.end();
+            EXPECT_EQ(g.HasPoint(1, i), !missing) << i;
+        }
+        int n = 0;
+        const auto pts = g.PlottedPixels(1, n);
+        EXPECT_EQ(n, c.red);
+        for (int i = 0; i < n; ++i)
+            EXPECT_LT(pts[size_t(i)].Y, g.OfY) << i; // every point of series 1 above the X axis
+        // The curve of series 1 meets the lower limit 96 between the points there are.
+        EXPECT_TRUE(g.SetteiryoFound());
+        EXPECT_GT(g.Setteiryo(), 120);
+        EXPECT_LT(g.Setteiryo(), 150);
+    }
 }
 
 TEST(LeabGraph, DraggingAMarkerMovesOnlyItsOwnSeriesAndDoubleClickRestores)

@@ -191,6 +191,46 @@ TEST(LeabGraphFigure, ThePointCountComesFromTheTemperatureBlocks)
     EXPECT_EQ(doc.count(platform::PageOp::Ellipse), 3);
 }
 
+TEST(LeabGraphFigure, ABlankResultHasNoPointAndTheAxisDoesNotReachDownToIt)
+{
+    struct Case {
+        const char *name;
+        int series;           // the series whose result is blank
+        bool degree;          // its compaction degree (else its temperature) is blank
+        const char *moveY;    // what a chart kept for it (older files kept "0.000")
+    };
+    const Case cases[] = {
+        {"a blank compaction degree", 2, true, ""},
+        {"a blank compaction degree with a place kept at 0", 2, true, "0.000"},
+        {"a blank temperature", 0, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = leabtest::leabMix();
+        TIMrsLEAB2 &m = d->IMrsLEAB2;
+        (c.degree ? m.IMrsKekkaTsujyoShimekatamedo : m.IMrsKekkaTsujyoOndo)[c.series] = QString();
+        m.MoveAtaiX[c.series] = *c.moveY ? u("0.000") : QString();
+        m.MoveAtaiY[c.series] = u(c.moveY);
+        auto shown = std::make_unique<TIMrsLEAB2>(m);
+        LeabFigurePoints(*shown);
+        EXPECT_TRUE(shown->AtaiX[c.series].isEmpty());
+        EXPECT_TRUE(shown->AtaiY[c.series].isEmpty());
+        TMGraphEX g;
+        LeabFigureChart(g, *shown, false);
+        ASSERT_EQ(g.DataCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NE(g.PointSource[size_t(i)], c.series) << i;
+            EXPECT_GT(g.PVal[size_t(i)].X, 0) << i;
+            EXPECT_GT(g.PVal[size_t(i)].Y, 90) << i;
+        }
+
+        Document doc;
+        TLeabPageContext ctx{*d, u("ＭＳ ゴシック"), QImage()};
+        EXPECT_EQ(DrawMrsZuhyo(doc.S, ctx, 2.8, 10.5), QString());
+        EXPECT_EQ(doc.count(platform::PageOp::Ellipse), 4);
+    }
+}
+
 TEST(LeabGraphFigure, AChartThatCannotBeDrawnIsSaidInItsPlace)
 {
     auto d = leabtest::leabMix();

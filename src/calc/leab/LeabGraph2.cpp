@@ -1,5 +1,8 @@
 #include "calc/leab/LeabGraph2.h"
 
+#include <optional>
+#include <vector>
+
 #include "calc/leab/LeabMarshall.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -21,16 +24,27 @@ bool Placed(const TIMrsLEAB2 &m, int k) { return !m.MoveAtaiX[k].isEmpty() && !m
 // and a dragged one keeps its place through any number of refreshes, a save and a reopening.
 bool Dragged(const TIMrsLEAB2 &m, int k) { return Placed(m, k) && F3(N(m.MoveAtaiY[k])) != F3(N(m.AtaiY[k])); }
 
-void SetPoint(TMGraph &g, int k, double x, double y)
+// A value of the chart as a record keeps it, or none for a blank (or no number).
+std::optional<double> Value(const QString &text) { return graph::GraphModel::PlottedValue(text); }
+
+// The temperature of series k when it has one above 0: only such a series is a point of the chart.
+std::optional<double> Temperature(const QString &text)
 {
-    g.PVal[k] = {x, y};
-    g.TVal[k] = g.PVal[k];
+    const std::optional<double> t = Value(text);
+    return t && *t > 0 ? t : std::nullopt;
+}
+
+// A result as the chart takes it, "0.000"; a blank result stays blank (it has no point, not one at 0).
+QString Taken(const QString &result)
+{
+    const std::optional<double> v = Value(result);
+    return v ? F3(*v) : QString();
 }
 
 void TakeResult(TIMrsLEAB2 &m, int k)
 {
-    m.AtaiX[k] = F3(N(m.IMrsKekkaTsujyoOndo[k]));
-    m.AtaiY[k] = F3(N(m.IMrsKekkaTsujyoShimekatamedo[k]));
+    m.AtaiX[k] = Taken(m.IMrsKekkaTsujyoOndo[k].str());
+    m.AtaiY[k] = Taken(m.IMrsKekkaTsujyoShimekatamedo[k].str());
 }
 
 void PrepareAndLoad(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance)
@@ -53,11 +67,6 @@ QString LeabRollingRange(double a, double b)
 
 int LeabGraphPrepare(TMGraph &g, const TIMrsLEAB2 &m)
 {
-    int n = 0;
-    for (int k = 0; k < 5; ++k)
-        if (N(m.AtaiX[k]) > 0)
-            ++n;
-    g.SetDataCount(n);
     g.SetOverRange(false);
     g.LagCheck = false;
     g.DrawMode = 1;
@@ -65,8 +74,10 @@ int LeabGraphPrepare(TMGraph &g, const TIMrsLEAB2 &m)
     g.RangeYSet = {105, 95};
     const QString band = LeabShimekatameRange(m.IShimekatameMokuhyo);
     const double lower = GetRangeMin(band), upper = GetRangeMax(band);
-    for (int k = 0; k < n; ++k)
-        SetPoint(g, k, N(m.AtaiX[k]), lower > 0 ? lower : (k + 1) / 10.0);
+    std::vector<graph::GraphModel::PositionValue> series;
+    for (int k = 0; k < 5; ++k)
+        series.push_back({Temperature(m.AtaiX[k].str()), lower > 0 ? lower : (k + 1) / 10.0});
+    const int n = g.SetPoints(series);
     g.RangeY = {upper, lower};
     g.Kind = ReadSettingString(QStringLiteral("MrsLineIsRag2")) == QLatin1String("true") ? 3 : 2;
     return n;
@@ -76,12 +87,18 @@ void LeabGraphLoad(TMGraph &g, const TIMrsLEAB2 &m)
 {
     g.RangeYSetCheck = false;
     g.RangeYSet = {0, 0};
-    for (int k = 0; k < g.DataCount() && k < 5; ++k) {
-        if (Dragged(m, k))
-            SetPoint(g, k, N(m.MoveAtaiX[k]), N(m.MoveAtaiY[k]));
+    // A series is a point when it has a temperature and a compaction degree; a dragged one stands where it was
+    // dragged. A blank degree has no point (it would pull the curve and the axis down to 0).
+    std::vector<graph::GraphModel::PositionValue> series;
+    for (int k = 0; k < 5; ++k) {
+        if (!Temperature(m.AtaiX[k].str()) || !Value(m.AtaiY[k].str()))
+            series.push_back({});
+        else if (Dragged(m, k))
+            series.push_back({Value(m.MoveAtaiX[k].str()), Value(m.MoveAtaiY[k].str())});
         else
-            SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
+            series.push_back({Value(m.AtaiX[k].str()), Value(m.AtaiY[k].str())});
     }
+    g.SetPoints(series);
     const QString band = LeabShimekatameRange(m.IShimekatameMokuhyo);
     g.RangeY = {GetRangeMax(band), GetRangeMin(band)};
 }
@@ -98,20 +115,18 @@ QString LeabGraphRollingRange(const TMGraph &g)
 void LeabGraphTakeResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance)
 {
     for (int k = 0; k < 5; ++k) {
-        // A release keeps the chart in MoveAtaiX/MoveAtaiY already; a chart moved otherwise is taken here.
-        if (k < g.DataCount() && F3(g.PVal[k].Y) != F3(N(Dragged(m, k) ? m.MoveAtaiY[k] : m.AtaiY[k]))) {
-            m.MoveAtaiX[k] = F3(g.TVal[k].X);
-            m.MoveAtaiY[k] = F3(g.PVal[k].Y);
+        // A release keeps the chart in MoveAtaiX/MoveAtaiY already; a chart moved otherwise is taken here, from
+        // the point that stands for series k.
+        const int i = g.PointOf(k);
+        if (i >= 0 && F3(g.PVal[i].Y) != F3(N(Dragged(m, k) ? m.MoveAtaiY[k] : m.AtaiY[k]))) {
+            m.MoveAtaiX[k] = F3(g.TVal[i].X);
+            m.MoveAtaiY[k] = F3(g.PVal[i].Y);
         }
         if (!Dragged(m, k)) {
             m.MoveAtaiX[k].clear();
             m.MoveAtaiY[k].clear();
         }
         TakeResult(m, k);
-        if (Dragged(m, k))
-            SetPoint(g, k, N(m.MoveAtaiX[k]), N(m.MoveAtaiY[k]));
-        else
-            SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
     }
     PrepareAndLoad(m, g, tolerance);
 }
@@ -122,7 +137,6 @@ void LeabGraphResetToResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance
         TakeResult(m, k);
         m.MoveAtaiX[k] = m.AtaiX[k];
         m.MoveAtaiY[k] = m.AtaiY[k];
-        SetPoint(g, k, N(m.AtaiX[k]), N(m.AtaiY[k]));
     }
     PrepareAndLoad(m, g, tolerance);
 }
@@ -138,11 +152,14 @@ void LeabGraphForgetDrags(TIMrsLEAB2 &m, TMGraph &g)
 
 void LeabGraphRelease(TIMrsLEAB2 &m, TMGraph &g)
 {
-    for (int k = 0; k < g.DataCount() && k < 5; ++k) {
-        g.TVal[k].X = g.PVal[k].X;
-        g.PVal[k].Y = g.TVal[k].Y;
-        m.MoveAtaiX[k] = F3(g.TVal[k].X);
-        m.MoveAtaiY[k] = F3(g.PVal[k].Y);
+    for (int i = 0; i < g.DataCount(); ++i) {
+        const int k = g.PointSource[size_t(i)];
+        if (k < 0 || k >= 5)
+            continue;
+        g.TVal[i].X = g.PVal[i].X;
+        g.PVal[i].Y = g.TVal[i].Y;
+        m.MoveAtaiX[k] = F3(g.TVal[i].X);
+        m.MoveAtaiY[k] = F3(g.PVal[i].Y);
     }
 }
 
@@ -151,7 +168,9 @@ void LeabGraphSavePoints(TIMrsLEAB2 &m, const TMGraph &g)
     for (int k = 0; k < 5; ++k) {
         m.AtaiX[k] = m.IMrsKekkaTsujyoOndo[k].str();
         m.AtaiY[k] = m.IMrsKekkaTsujyoShimekatamedo[k].str();
-        m.MoveAtaiX[k] = F3(g.TVal[k].X);
-        m.MoveAtaiY[k] = F3(g.TVal[k].Y);
+        // A series without a point has no place on the chart to keep.
+        const int i = g.PointOf(k);
+        m.MoveAtaiX[k] = i >= 0 ? F3(g.TVal[size_t(i)].X) : QString();
+        m.MoveAtaiY[k] = i >= 0 ? F3(g.TVal[size_t(i)].Y) : QString();
     }
 }

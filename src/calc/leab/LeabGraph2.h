@@ -10,21 +10,24 @@ struct TIMrsLEAB2;
 // taken, MoveAtaiX/MoveAtaiY as shown and dragged), so the window and the print draw the same graph. These
 // functions move values between the record and the chart; the window draws and writes the rolling range.
 //
-// A point text that is not a number reads 0 (a hand-edited file cannot crash the graph).
+// A series is a point of the chart only when it has a temperature above 0 and a compaction degree: a blank (or a
+// text that is no number) has no point, never one at 0, so the curve and the axes stand on the values there are.
+// The chart's points are those series in order; PointSource says which series each point is.
 
 // The rolling-temperature text of the interval ends a and b: each end, when the setting MrsKyotsuhaniketa is
 // "true", first to a multiple of 0.05 (132.49 → 132.5), then a whole number rounded half away from zero; the
 // smaller first ("133_140"; 132.49 without the setting gives "132").
 QString LeabRollingRange(double a, double b);
 
-// Prepares the chart for the record's points: the count of points with a temperature above 0, no over-range, no
-// Lagrange check, dragging moves the point, the fixed Y range off (105, 95); each point at its temperature and,
+// Prepares the chart for the record's points: a point for each series with a temperature above 0, no over-range,
+// no Lagrange check, dragging moves the point, the fixed Y range off (105, 95); each point at its temperature and,
 // until its data are loaded, at the band's lower bound (or (k + 1) ÷ 10 when that is not above 0); the band;
-// Kind 3 when MrsLineIsRag2 is "true", else 2. Returns the count.
+// Kind 3 when MrsLineIsRag2 is "true", else 2. Returns the number of points.
 int LeabGraphPrepare(TMGraph &g, const TIMrsLEAB2 &m);
 
-// Loads the record's points into the chart's data and handles, and the band of the tolerance: a dragged point
-// (MoveAtaiY placed away from the value last taken, AtaiY) at MoveAtaiX/MoveAtaiY, every other at AtaiX/AtaiY.
+// Loads the record's points into the chart's data and handles, and the band of the tolerance: a point for each
+// series with a temperature above 0 and a compaction degree (AtaiX/AtaiY); a dragged point (MoveAtaiY placed away
+// from the value last taken, AtaiY) at MoveAtaiX/MoveAtaiY, every other at AtaiX/AtaiY.
 void LeabGraphLoad(TMGraph &g, const TIMrsLEAB2 &m);
 
 // The optimal initial rolling temperature the chart reports (LeabRollingRange of RangeX); empty when the chart
@@ -32,7 +35,7 @@ void LeabGraphLoad(TMGraph &g, const TIMrsLEAB2 &m);
 QString LeabGraphRollingRange(const TMGraph &g);
 
 // "今の試験結果をグラフ化" after the results table of the record has been rebuilt: every series takes its new
-// result into AtaiX/AtaiY; a point the user dragged keeps its place in MoveAtaiX/MoveAtaiY and on the chart, however
+// result into AtaiX/AtaiY ("0.000", a blank result stays blank); a point the user dragged keeps its place in MoveAtaiX/MoveAtaiY and on the chart, however
 // often this runs, until "グラフ初期化" or LeabGraphForgetDrags; the other points follow the results. The tolerance
 // text becomes IShimekatameMokuhyo. Then prepares and loads the chart.
 void LeabGraphTakeResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance);
@@ -45,9 +48,9 @@ void LeabGraphResetToResults(TIMrsLEAB2 &m, TMGraph &g, const QString &tolerance
 void LeabGraphForgetDrags(TIMrsLEAB2 &m, TMGraph &g);
 
 // After a drag (the mouse released on the chart): each handle returns to its temperature, each point takes the
-// dragged compaction degree, and the record keeps both as MoveAtaiX/MoveAtaiY.
+// dragged compaction degree, and the record keeps both as MoveAtaiX/MoveAtaiY of the series the point stands for.
 void LeabGraphRelease(TIMrsLEAB2 &m, TMGraph &g);
 
-// The points kept by a save: AtaiX/AtaiY the results table as shown, MoveAtaiX/MoveAtaiY the chart's handles
-// (all five).
+// The points kept by a save: AtaiX/AtaiY the results table as shown, MoveAtaiX/MoveAtaiY the chart's handle of
+// each series (blank for a series without a point).
 void LeabGraphSavePoints(TIMrsLEAB2 &m, const TMGraph &g);

@@ -312,10 +312,17 @@ void TfLeabSimForm2::GraphInit()
 
 void TfLeabSimForm2::GraphResults(const std::array<QString, 5> &degrees)
 {
-    for (int k = 0; k < graph::GraphModel::MaxPoints; ++k)
-        MGraph1->PVal[k].Y = MGraph1->TVal[k].Y = 0;
-    for (int k = 0; k < 5; ++k)
-        MGraph1->PVal[k].Y = MGraph1->TVal[k].Y = StrToFloatOrZero(degrees[k]);
+    // Each series' point (laid by GraphInit at its temperature) takes the degree of its series; a series without a
+    // degree has no point, not one at 0.
+    std::vector<graph::GraphModel::PositionValue> series;
+    for (int k = 0; k < 5; ++k) {
+        const int i = MGraph1->PointOf(k);
+        if (i < 0)
+            series.push_back({});
+        else
+            series.push_back({MGraph1->PVal[size_t(i)].X, graph::GraphModel::PlottedValue(degrees[size_t(k)])});
+    }
+    MGraph1->SetPoints(series);
     MGraph1->SetRangesLong(MGraph1->Canvas(), MGraph1->ClipRect());
     MGraph1->DrawLinesLong(MGraph1->Canvas(), MGraph1->ClipRect());
     DisplayRanges();

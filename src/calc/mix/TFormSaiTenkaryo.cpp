@@ -208,8 +208,10 @@ void TFormSaiTenkaryo::MakeGraph(bool F1F)
     s.ISekkei = Edit5->text();
 
     TMGraph &g = *MGraph1;
-    const int count = TSaitenkaryo::FillCurve(g, s);
-    g.SetDataCount(count);
+    // Rows left blank have no point; with fewer than two points there is no curve, so no amount either (not the
+    // one read off before).
+    if (TSaitenkaryo::FillCurve(g, s) < 2)
+        g.MokuhyoKekka.clear();
     g.SetOverRange(false);
     g.MokuhyoKugekiritu = StrToFloatOrZero(Edit5->text());
     try {

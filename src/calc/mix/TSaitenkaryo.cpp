@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -150,10 +151,7 @@ void Store(TISaitenkaryo &s, const TSaitenkaryo::Line &line)
 }
 
 // The chart control's model without a window, for the read-off of methods 1 and 2.
-class CurveModel : public graph::GraphModel {
-public:
-    void SetDataCount(int n) { setDataCountValue(n); }
-};
+class CurveModel : public graph::GraphModel {};
 
 } // namespace
 
@@ -166,33 +164,33 @@ double TSaitenkaryo::ChartY(double penetration)
 TSaitenkaryo::Line TSaitenkaryo::ComputeLine(const TISaitenkaryo &s, bool editflg)
 {
     Line line;
-    double a[5], p[5];
     int xmax = 0;
+    // The points are the rows with an amount and a penetration above 0 (the log axis has no place for 0 or less);
+    // a row left blank is no point, wherever it stands.
+    std::vector<Point> rows;
     for (int i = 0; i < 5; ++i) {
-        a[i] = StrToFloatOrZero(s.ITenkaryo[i]);
-        p[i] = StrToFloatOrZero(s.ISinNyudo[i]);
-        xmax = std::max(xmax, int(std::clamp(std::trunc(1.33 * a[i]), -1e9, 1e9)));
-        if (p[i] > 0)
-            ++line.n;
+        const std::optional<double> a = graph::GraphModel::PlottedValue(s.ITenkaryo[i].str());
+        const std::optional<double> p = graph::GraphModel::PlottedValue(s.ISinNyudo[i].str());
+        if (a)
+            xmax = std::max(xmax, int(std::clamp(std::trunc(1.33 * *a), -1e9, 1e9)));
+        if (a && p && *p > 0)
+            rows.push_back({*a, *p, 0, ChartY(*p)});
     }
     line.XMax = xmax < 10 ? 13 : xmax;
-    const auto point = [&](int i) {
-        return Point{a[i], p[i], a[i] / line.XMax, ChartY(p[i])};
-    };
+    for (Point &pt : rows)
+        pt.x = pt.amount / line.XMax;
+    line.n = int(rows.size());
     if (line.n < 2)
         return line;
 
-    // Two points fix the line: entries 1 and 2 (1 and 3 when the second is empty); with three or more, the
-    // smallest amount and the middle of the two largest.
+    // Two points fix the line: the two there are; with three or more, the smallest amount and the middle of the
+    // two largest.
     Point first, second;
+    line.points = rows;
     if (line.n == 2) {
-        const int other = (p[1] == 0 && p[0] != 0) ? 2 : 1;
-        line.points = {point(0), point(other)};
         first = line.points[0];
         second = line.points[1];
     } else {
-        for (int i = 0; i < line.n; ++i)
-            line.points.push_back(point(i));
         std::stable_sort(line.points.begin(), line.points.end(),
                          [](const Point &l, const Point &r) { return l.amount < r.amount; });
         first = line.points.front();
@@ -324,21 +322,14 @@ int TSaitenkaryo::FillCurve(graph::GraphModel &g, const TISaitenkaryo &s)
     g.LagCheck = true;
     g.DrawMode = 1;
     g.MokuhyoKugekirituFlg = true;
-    for (int i = 0; i < 9; ++i) {
-        g.PVal[size_t(i)] = {};
-        g.TVal[size_t(i)] = {};
-    }
-    int count = 0;
-    for (const auto &v : s.ISinNyudo)
-        if (!v.isEmpty())
-            ++count;
     g.RangeYSetCheck = false;
     g.RangeYSet = {0, 0};
-    for (int i = 0; i < 5; ++i) {
-        const graph::TDPoint p{StrToFloatOrZero(s.ITenkaryo[i]), StrToFloatOrZero(s.ISinNyudo[i])};
-        g.PVal[size_t(i)] = p;
-        g.TVal[size_t(i)] = p;
-    }
+    // A row with both values is a point, in the typed order; a row left blank (or half blank) has none.
+    std::vector<graph::GraphModel::PositionValue> rows;
+    for (int i = 0; i < 5; ++i)
+        rows.push_back({graph::GraphModel::PlottedValue(s.ITenkaryo[i].str()),
+                        graph::GraphModel::PlottedValue(s.ISinNyudo[i].str())});
+    const int count = g.SetPoints(rows);
     const double design = StrToFloatOrZero(s.ISekkei);
     g.RangeY = {design, design};
     g.Kind = ReadSettingString(QStringLiteral("MrsLineIsRag2")) == QLatin1String("true") ? 3 : 2;
@@ -349,7 +340,8 @@ int TSaitenkaryo::FillCurve(graph::GraphModel &g, const TISaitenkaryo &s)
 QString TSaitenkaryo::CurveAmount(const TISaitenkaryo &s, double atais, bool f1f, const QString &previous)
 {
     CurveModel model;
-    model.SetDataCount(FillCurve(model, s));
+    if (FillCurve(model, s) < 2)
+        return QString(); // no curve through fewer than two points, so no amount
     const graph::GraphModel::Curve curve = model.ComputeCurve(model.SelectedCurve(), {0, 0, 340, 273},
                                                               graph::GraphModel::TargetRule::Additive, atais, f1f);
     return curve.crossing > 0 ? OneDecimal(curve.crossing) : previous;

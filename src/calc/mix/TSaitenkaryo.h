@@ -48,8 +48,8 @@ public:
     // The method-0 line of a block, worked out once for the computation and the drawing.
     struct Line {
         int XMax = 13;             // the amount axis runs from 0 to XMax
-        int n = 0;                 // entries with a penetration above 0
-        std::vector<Point> points; // the entries used, sorted by amount when n >= 3 (typed order is kept in the record)
+        int n = 0;                 // rows with an amount and a penetration above 0; a blank row is no point
+        std::vector<Point> points; // those rows, sorted by amount when n >= 3 (typed order is kept in the record)
         bool hasDesign = false;    // yd was read
         double yd = 0;             // chart level of the design penetration
         double m = 0, b = 0;       // y = m·x + b
@@ -86,12 +86,14 @@ public:
     static void DrawGraph(platform::TplPrev &pl, const graph::TRect &rct, int mode, bool editflg);
 
     // Methods 1 and 2: the chart control's settings for block s (points, design coefficient as the target, the
-    // Lagrange or least-squares curve). Returns the number of points in use, which the caller gives the control
-    // as its DataCount.
+    // Lagrange or least-squares curve). The points are the rows with both values, in the typed order (a blank
+    // value has no point, never one at 0; PointSource says which row each point is); their number is the
+    // control's DataCount and is returned.
     static int FillCurve(graph::GraphModel &g, const TISaitenkaryo &s);
     // Methods 1 and 2 without a chart: the amount (or ratio) "0.0" at which the curve first reaches the design
     // coefficient between the first and the last point; with the least-squares curve, atais > 0 and !f1f, atais
-    // itself (a hand-typed amount kept). previous when the curve gives nothing above 0.
+    // itself (a hand-typed amount kept). previous when the curve gives nothing above 0; empty when fewer than two
+    // rows have both values (no curve, so no amount).
     static QString CurveAmount(const TISaitenkaryo &s, double atais, bool f1f, const QString &previous);
 
     // Empties the five points, the design value, the amount and the zero-point value of d; the method is kept.

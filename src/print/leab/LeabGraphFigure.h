@@ -15,12 +15,11 @@ namespace print::leab {
 struct TLeabPageContext;
 
 // The points as the window's chart holds them, put into AtaiX/AtaiY of m (a copy of the record; printing never
-// changes the record): a point the chart placed (MoveAtaiX and MoveAtaiY both set) keeps that place; every other
-// point takes its test result (temperature and compaction degree of the results table) as "0.000".
+// changes the record): a series without a temperature block above 0, or whose result has no temperature or no
+// compaction degree, has no point (both blank, never "0.000"); a point the chart placed (MoveAtaiX and MoveAtaiY
+// both set) keeps that place; every other point takes its test result (temperature and compaction degree of the
+// results table) as "0.000".
 void LeabFigurePoints(TIMrsLEAB2 &m);
-
-// The number of points: the temperature blocks whose temperature is above 0 (a text that is no number counts 0).
-int LeabFigurePointCount(const TIMrsLEAB2 &m);
 
 // Loads figure 2 into g from m (the record's second LEAB part) and the mix chart's over-range flag: points,
 // band of the tolerance and options as the window's chart has them.

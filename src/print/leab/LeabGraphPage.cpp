@@ -1,11 +1,13 @@
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "calc/leab/LeabGraph2.h"
 #include "calc/leab/LeabPrinting.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
+#include "graph/GraphModel.h"
 #include "graph/TMGraphEX.h"
 #include "platform/DelphiFormat.h"
 #include "platform/print/PageTypes.h"
@@ -126,29 +128,25 @@ void Table2(CmSurface &PL, const TIMrsLEAB2 &m)
 void LeabFigurePoints(TIMrsLEAB2 &m)
 {
     for (int i = 0; i < 5; ++i) {
-        if (!m.MoveAtaiX[i].isEmpty() && !m.MoveAtaiY[i].isEmpty()) {
+        const std::optional<double> ondo = graph::GraphModel::PlottedValue(m.IMrsKekkaTsujyoOndo[i].str());
+        const std::optional<double> degree = graph::GraphModel::PlottedValue(m.IMrsKekkaTsujyoShimekatamedo[i].str());
+        if (StrToFloatOrZero(m.IMrsDataTsujyou[i].IOndo.str()) <= 0 || !ondo || !degree) {
+            // No temperature block or no result: no point (a place the chart kept for it is no result either).
+            m.AtaiX[i].clear();
+            m.AtaiY[i].clear();
+        } else if (!m.MoveAtaiX[i].isEmpty() && !m.MoveAtaiY[i].isEmpty()) {
             m.AtaiX[i] = m.MoveAtaiX[i];
             m.AtaiY[i] = m.MoveAtaiY[i];
         } else {
-            m.AtaiX[i] = F3(StrToFloatOrZero(m.IMrsKekkaTsujyoOndo[i].str()));
-            m.AtaiY[i] = F3(StrToFloatOrZero(m.IMrsKekkaTsujyoShimekatamedo[i].str()));
+            m.AtaiX[i] = F3(*ondo);
+            m.AtaiY[i] = F3(*degree);
         }
     }
-}
-
-int LeabFigurePointCount(const TIMrsLEAB2 &m)
-{
-    int n = 0;
-    for (const TIMrsDataLEAB &b : m.IMrsDataTsujyou)
-        if (StrToFloatOrZero(b.IOndo.str()) > 0)
-            ++n;
-    return n;
 }
 
 void LeabFigureChart(TMGraph &g, const TIMrsLEAB2 &m, bool overRange)
 {
     LeabGraphPrepare(g, m);
-    g.SetDataCount(LeabFigurePointCount(m));
     LeabGraphLoad(g, m);
     g.SetOverRange(overRange);
 }

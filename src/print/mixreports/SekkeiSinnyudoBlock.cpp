@@ -81,11 +81,7 @@ void PrintSekkeiSinnyudo(CmSurface &S, const TIPData &D, const QString &Fontmei,
         b.size(9);
         OnChartCanvas(S, X + 1.5, Y + 4.7, X + 14.5, Y + 10, [&](graph::ChartCanvas &cv, const graph::TRect &rct) {
             TMGraph g;
-            TSaitenkaryo::FillCurve(g, s);
-            int points = 0; // the figure shows as many points as additive amounts are given
-            for (const auto &v : s.ITenkaryo)
-                points += !v.str().isEmpty();
-            g.SetDataCount(points);
+            TSaitenkaryo::FillCurve(g, s); // the rows with both values, no point for a blank
             g.SetOverRange(false);
             try {
                 g.SetRanges(cv, rct);
