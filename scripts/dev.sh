@@ -32,8 +32,25 @@ configure_and_build() {
   cmake --build "$dir" -j "$jobs" "$@"
 }
 
+# The tests' temporary folders go to a memory file system where the machine has one with room: the database
+# engine syncs every page it writes, and on a virtual machine's disk those syncs, not the tests, take most of the
+# time. The folder is open to every account as /tmp is, since some tests run parts as an ordinary account.
+# KOBRANT_TEST_TMPDIR names another parent folder; an empty value keeps TMPDIR as it is.
+test_tmpdir() {
+  local parent="${KOBRANT_TEST_TMPDIR-/dev/shm}"
+  [ -n "$parent" ] && [ -d "$parent" ] && [ -w "$parent" ] || return 0
+  local free_kb
+  free_kb="$(df -Pk "$parent" 2>/dev/null | awk 'NR == 2 { print $4 }')"
+  [ -n "$free_kb" ] && [ "$free_kb" -ge 2097152 ] || return 0
+  tests_tmp="$(mktemp -d "$parent/kobrant-tests.XXXXXX")"
+  chmod 1777 "$tests_tmp"
+  trap 'rm -rf "$tests_tmp"' EXIT
+  export TMPDIR="$tests_tmp"
+}
+
 run_tests() {
   export QT_QPA_PLATFORM=offscreen
+  test_tmpdir
   cd "$1"
   ctest --output-on-failure -j "$jobs" --timeout 600
 }
