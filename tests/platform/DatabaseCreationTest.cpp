@@ -16,7 +16,6 @@
 
 #include "platform/Database.h"
 #include "platform/SystemErrorText.h"
-#include "support/FirebirdServer.h"
 #include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
 
@@ -43,9 +42,9 @@ qint64 relations(const QString &path)
 }
 
 // How many tables of its own the database holds.
-qint64 ownTables(const QString &path, const platform::DatabaseLogin &login = {})
+qint64 ownTables(const QString &path)
 {
-    Database db(path, login);
+    Database db(path);
     Query q(db);
     q.setSql(QStringLiteral("select count(*) as N from rdb$relations where rdb$system_flag = 0"));
     q.open();
@@ -249,27 +248,4 @@ TEST(DatabaseCreation, AFileWithoutATableIsMadeAgainUnlessItIsInUseOrHoldsATable
     EXPECT_FALSE(Database::makeAgain(path, {}, fillWithATable));
     EXPECT_EQ(entriesOf(QFileInfo(path).path()), QStringList{QStringLiteral("QX09.FDB")});
     Database::detachAll();
-}
-
-// On a server, where nothing can be made under another name, a new file that cannot be filled is dropped again:
-// nothing stands under the name for a later start to take as made. Skipped without a server.
-TEST(DatabaseCreation, OnAServerAFileThatCannotBeFilledIsDroppedAgain)
-{
-    FirebirdServer server;
-    const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
-    if (!why.isEmpty())
-        GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
-    const platform::DatabaseLogin login{server.user(), server.password()};
-    const QString path = server.serverFolder() + QStringLiteral("/QX09.FDB");
-    try {
-        Database::createIfMissing(path, login, [](Database &made) {
-            fillWithATable(made);
-            throw DatabaseError(QStringLiteral("the disk filled up"));
-        });
-        ADD_FAILURE() << "made whole";
-    } catch (const DatabaseError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("the disk filled up"));
-    }
-    EXPECT_EQ(entriesOf(server.dataFolder()), QStringList()); // the test's server is on this machine
-    server.stop();
 }

@@ -47,6 +47,13 @@ protected:
 
 TEST_F(ServerDatabase, RegisterAndMixRecordRoundTripsAndTheFilesAreFoundAgain)
 {
+    // A making on the server whose filling fails is dropped again (nothing can be made under another name there):
+    // nothing is left that a later start would take for the file.
+    EXPECT_THROW(platform::Database::createIfMissing(GetFileDBName(), DBLoginFromSettings(),
+                                                     [](platform::Database &) {
+                                                         throw platform::DatabaseError(QStringLiteral("the disk is full"));
+                                                     }),
+                 platform::DatabaseError);
     // Neither file is there: the probe on the server says so, and both are created there.
     EXPECT_FALSE(DBFileExists(GetFileDBName()));
     Simei().sokuteisya = QStringLiteral("検査①太郎");
