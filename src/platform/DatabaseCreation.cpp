@@ -335,7 +335,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
         ::unlink(QFile::encodeName(temporary).constData());
         // Said of the file the user knows: the hidden name is the making's own.
         throw DatabaseError(QString(e.message()).replace(QDir::toNativeSeparators(temporary), QDir::toNativeSeparators(path)),
-                            e.conflict());
+                            e.kind());
     } catch (...) {
         forgetKept(key);
         ::unlink(QFile::encodeName(temporary).constData());
