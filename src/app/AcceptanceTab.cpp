@@ -406,6 +406,8 @@ void TAcceptanceTab::BitBtn5Click()
     const QString name = w_.ComboBox1->currentText();
     MakeGozaiHantei(name);
     auto settings = std::make_unique<print::Tfprinterset>(&w_);
+    // The sheets are centred by the portrait margins: no larger one keeps them on the paper.
+    settings->SetMarginRoom(print::GokakuLargestMarginX(), print::GokakuLargestMarginY());
     for (;;) {
         const int result = settings->showModal();
         if (result == platform::mrOk) {

@@ -11,6 +11,16 @@ void ChartCanvas::PlotLine(int x1, int y1, int x2, int y2)
     Line(x1, y1, x2, y2);
 }
 
+void ChartCanvas::PlotPoint(const TRect &r)
+{
+    if (HasPlotArea()) {
+        const TRect &a = PlotArea();
+        if (r.Left < a.Left || r.Top < a.Top || r.Right > a.Right || r.Bottom > a.Bottom)
+            return;
+    }
+    Ellipse(r);
+}
+
 bool ChartCanvas::ClipToArea(const TRect &a, int &x1, int &y1, int &x2, int &y2)
 {
     // Liang-Barsky: the parameters t0..t1 of the segment that lie on the inner side of all four edges.

@@ -46,6 +46,10 @@ public:
     // A line of the plot: the part of it that lies in the plot area, nothing when it misses the area; the whole line
     // when no area is set.
     void PlotLine(int x1, int y1, int x2, int y2);
+    // A point of the plot (its marker, the ellipse in r): drawn when it stands whole inside the plot area (or no area
+    // is set); a point on or past the area's edge (a value at the bottom of a scale cut at 0, beyond a fixed range)
+    // is left out, as a line is cut there, rather than half drawn over the frame and the labels.
+    void PlotPoint(const TRect &r);
     // The part of the line x1,y1-x2,y2 inside the closed rectangle area, written back into the ends; false when the
     // line misses the area. The one clipping of chart lines: PlotLine and the charts that draw on a page's canvas
     // directly (the gradation charts) keep their lines inside their plot through it.

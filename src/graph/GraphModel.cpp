@@ -1,5 +1,6 @@
 #include "graph/GraphModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/SettingsStore.h"
@@ -48,7 +49,7 @@ int GraphModel::PointOf(int position) const
     return -1;
 }
 
-void GraphModel::SetRangesMetrics(int w0, int h0, const TRect &rt)
+void GraphModel::SetRangesMetrics(int w0, int h0, const TRect &rt, int markerRadius)
 {
     double minX = 1e12, maxX = -1e12, minY = 1e12, maxY = -1e12;
     for (int i = 0; i < fDataCount; ++i) {
@@ -66,8 +67,12 @@ void GraphModel::SetRangesMetrics(int w0, int h0, const TRect &rt)
         fMinX = XMin;
         fMaxX = XMax;
     } else {
-        fMinX = minX - 0.2;
-        fMaxX = maxX + 0.2;
+        double pad = 0.2;
+        const double width = rt.Right - rt.Left - w0, room = markerRadius + 1.0;
+        if (markerRadius > 0 && maxX >= minX && width > 2 * room)
+            pad = std::max(pad, room * (maxX - minX) / (width - 2 * room));
+        fMinX = minX - pad;
+        fMaxX = maxX + pad;
     }
     // Equal fixed X limits would divide by zero; the scale is then 0 and everything sits on the Y axis.
     fDX = fMaxX != fMinX ? (rt.Right - rt.Left - w0) / (fMaxX - fMinX) : 0;

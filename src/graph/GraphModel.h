@@ -74,7 +74,9 @@ public:
     double DY() const { return fDY; }
 
     // Axis ranges and scales for rectangle rt with label margin w0 and bottom margin h0 (pixels of the canvas).
-    void SetRangesMetrics(int w0, int h0, const TRect &rt);
+    // Unless fixed, the X range reaches 0.2 past the outermost points, or further where the points' circles (of
+    // radius markerRadius pixels) would not stand whole inside the plot (a span of tens, as temperatures have).
+    void SetRangesMetrics(int w0, int h0, const TRect &rt, int markerRadius = 0);
 
     // Pixel offset of x from the left edge of the plot area; pixel row of y counted from rt.Bottom.
     int GetXPixel(double x) const { return Trunc((x - fMinX) * fDX); }

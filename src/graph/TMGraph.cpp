@@ -234,12 +234,14 @@ QString TMGraph::marginText(Member member) const
 
 void TMGraph::SetRanges(ChartCanvas &cv, const TRect &rt)
 {
-    SetRangesMetrics(cv.TextWidth(marginText(Member::Plain)), cv.TextHeight(QStringLiteral("0")), rt);
+    SetRangesMetrics(cv.TextWidth(marginText(Member::Plain)), cv.TextHeight(QStringLiteral("0")), rt,
+                     Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0));
 }
 
 void TMGraph::SetRangesLong(ChartCanvas &cv, const TRect &rt)
 {
-    SetRangesMetrics(cv.TextWidth(marginText(Member::Long)), cv.TextHeight(QStringLiteral("0")), rt);
+    SetRangesMetrics(cv.TextWidth(marginText(Member::Long)), cv.TextHeight(QStringLiteral("0")), rt,
+                     Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0));
 }
 
 double TMGraph::PX(ChartCanvas &cv, int X)
@@ -543,7 +545,7 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
     cv.SetBrushColor(circleFill);
     for (int i = 0; i < DataCount(); ++i) {
         const int cx = px(PVal[i].X), cy = py(PVal[i].Y);
-        cv.Ellipse({cx - r, cy - r, cx + r, cy + r});
+        cv.PlotPoint({cx - r, cy - r, cx + r, cy + r});
     }
     cv.SetBrushColor(brushBefore);
 }
@@ -606,7 +608,7 @@ void TMGraph::drawCrossLine(ChartCanvas &cv, const TRect &rt, const QString &mar
     const int R = Trunc(cv.TextWidth(QStringLiteral("0")) / 2.0);
     const int x1 = px(p1.X), y1 = py(p1.Y);
     cv.SetBrushColor(Qt::blue);
-    cv.Ellipse({x1 - R, y1 - R, x1 + R, y1 + R});
+    cv.PlotPoint({x1 - R, y1 - R, x1 + R, y1 + R});
     cv.SetBrushColor(Qt::white);
 
     if (CrossStr.isEmpty())

@@ -44,6 +44,7 @@
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
+#include "print/acceptance/GokakuSheets.h"
 #include "print/preview/Tfprinterset.h"
 
 namespace {
@@ -853,8 +854,11 @@ void TfAddShikengamen::GridKeyDown(platform::Grid &g, int key)
 
 print::Tfprinterset &TfAddShikengamen::PrinterSet()
 {
-    if (!printerSet_)
+    if (!printerSet_) {
         printerSet_ = std::make_unique<print::Tfprinterset>();
+        // The sheets are centred by the portrait margins (TestSheetOrigin): no larger one keeps them on the paper.
+        printerSet_->SetMarginRoom(print::GokakuLargestMarginX(), print::GokakuLargestMarginY());
+    }
     return *printerSet_;
 }
 

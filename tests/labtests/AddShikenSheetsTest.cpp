@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "labtests/AddShikenSheets.h"
+#include "print/acceptance/GokakuSheets.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/PlDraw.h"
 #include "support/Dates.h"
@@ -232,4 +233,51 @@ TEST(AddShikenSheets, EntriesAtTheirFieldsLengthKeepToTheirCells)
         EXPECT_LE(origin->x(1), Sheet::ux(7.9f));
         EXPECT_TRUE(s.has("2024年04月08日"));
     }
+}
+
+// The three sheets placed by the portrait margins of "印刷設定" (TestSheetOrigin), at the largest margins the
+// window takes for them (52 mm right, 60 mm down), at none and at the least: every drawing stays on the paper, and
+// at the largest a sheet reaches within a millimetre of the paper's right and bottom edges (the room is no smaller
+// than it needs to be).
+TEST(AddShikenSheets, EverySheetStaysOnThePaperAtTheMarginsTheSettingsTake)
+{
+    TTanniyouseki unit{};
+    TSuriheri abrasion{};
+    TAnteisei soundness{};
+    soundness.KoujiID = QStringLiteral("K1");
+    const std::function<void(platform::TplPrev &)> sheets[] = {
+        [&](platform::TplPrev &PL) { TanniYousekiSheet(PL, kFont, unit, true, true); },
+        [&](platform::TplPrev &PL) { SuriheriSheet(PL, kFont, abrasion, true); },
+        [&](platform::TplPrev &PL) {
+            AnteiForm(PL, kFont, true);
+            AnteiData(PL, kFont, soundness);
+        },
+    };
+    const int right = print::GokakuLargestMarginX(), down = print::GokakuLargestMarginY();
+    double reachRight = 0, reachDown = 0; // the farthest a drawing reaches at the largest margins (paper units)
+    for (const auto &sheet : sheets) {
+        for (const auto &[r, d] : {std::pair{right, down}, std::pair{0, 0}, std::pair{-100, -100}}) {
+            print::CmOriginX = print::GokakuOriginX(r);
+            print::CmOriginY = print::GokakuOriginY(d);
+            platform::TplPrev PL;
+            PL.SetPaperNumber(9);
+            PL.SetMargins(0, 0);
+            PL.BeginDoc();
+            sheet(PL);
+            PL.EndDoc();
+            SCOPED_TRACE(r);
+            EXPECT_PAGES_READ_RIGHT(PL.Document());
+            if (r != right)
+                continue;
+            for (const platform::Page &page : PL.Document().pages)
+                for (const PageOp &op : page.ops)
+                    if (op.kind != PageOp::Text && op.kind != PageOp::TextRect)
+                        for (const QPointF &p : op.points) {
+                            reachRight = std::max(reachRight, p.x() + page.origin.x());
+                            reachDown = std::max(reachDown, p.y() + page.origin.y());
+                        }
+        }
+    }
+    EXPECT_GT(reachRight, 2100 - 10);
+    EXPECT_GT(reachDown, 2970 - 10);
 }

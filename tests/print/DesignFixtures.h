@@ -340,6 +340,59 @@ inline void storedWithDecimals(TIPData &d, int decimals)
     redo(d.ISinAsRyo.ISaitenSoto);
 }
 
+// The indoor mix table of the summary sheet as the main window fills it from the materials of the design, in its
+// order: the asphalt amounts (再アス量, 新アス量, 旧アス量 for a recycled mix), the modifiers, the recycling additive,
+// the new and recycled aggregates, stone dusts, pigments and additive materials, as many as its fifteen rows hold.
+// Each row carries its own figures (aggregates their blend ratio), so that two drawn in one place never read as one.
+inline void fillIndoorMix(TIPData &d)
+{
+    const bool recycled = !d.SaikotuKikaku[0].SaikotuName.isEmpty() || !d.SaikotuKikaku[1].SaikotuName.isEmpty();
+    struct Row {
+        QString name;
+        bool aggregate;
+    };
+    std::vector<Row> rows;
+    const auto add = [&rows](const QString &name, bool aggregate) {
+        if (!name.isEmpty())
+            rows.push_back({name, aggregate});
+    };
+    if (recycled)
+        add(QStringLiteral("再アス量"), false);
+    if (!d.AsKikaku.AsfaltName.isEmpty())
+        add(QStringLiteral("新アス量"), false);
+    if (recycled)
+        add(QStringLiteral("旧アス量"), false);
+    for (const auto &k : d.KaisituKikaku)
+        add(k.kaisituName.str(), false);
+    add(d.SaiseiTenkaKikaku.TenkaName.str(), false);
+    for (const auto &k : d.SinkotuKikaku)
+        add(k.SinkotuName.str(), true);
+    for (const auto &k : d.SaikotuKikaku)
+        add(k.SaikotuName.str(), true);
+    for (const auto &k : d.IsikoKikaku)
+        add(k.ISikoName.str(), true);
+    for (const auto &k : d.GanryoKikaku)
+        add(k.GanryoName.str(), true);
+    for (const auto &k : d.TenkaZairyouKikaku)
+        add(k.ZairyoName.str(), false);
+    auto &t = d.ISitunaihaigo;
+    for (int i = 0; i < 15; ++i) {
+        t.ZairyoName[i].clear();
+        t.Kotuzaihi[i].clear();
+        t.Zenhaigo[i].clear();
+    }
+    for (size_t i = 0; i < rows.size() && i < 15; ++i) {
+        const int r = int(i);
+        t.ZairyoName[r] = rows[i].name;
+        if (rows[i].aggregate) {
+            t.Kotuzaihi[r] = QString::number(4.7 + 3.1 * r, 'f', 1);
+            t.Zenhaigo[r] = QString::number((4.7 + 3.1 * r) * 0.95, 'f', 1);
+        } else {
+            t.Zenhaigo[r] = QString::number(0.3 + 0.55 * r, 'f', 2);
+        }
+    }
+}
+
 // A gradation specification: the series positions (0 = 106.0 mm … 17 = 75 μm) it lists and their bands.
 using SieveBand = std::vector<std::pair<int, const char *>>;
 

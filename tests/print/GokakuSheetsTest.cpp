@@ -1,5 +1,5 @@
 // The two acceptance sheets of a recycled mix on the preview control, at the margins a laboratory can set: the
-// settings window's defaults and none at all. Every page passes the page check; the calculation sheet's note on
+// settings window's defaults, none at all, the largest the window takes (52 and 60 mm) and the least. Every page passes the page check; the calculation sheet's note on
 // the handbook stays on the paper, just above the frame where there is room for it.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,9 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
         int right, down; // mm, as the settings window's boxes hold them
         bool noteAbove;  // the note stands above the frame
     };
-    for (const Case c : {Case{20, 10, true}, Case{0, 0, false}}) {
+    const int largestRight = print::GokakuLargestMarginX(), largestDown = print::GokakuLargestMarginY();
+    for (const Case c : {Case{20, 10, true}, Case{0, 0, false}, Case{largestRight, largestDown, true},
+                         Case{-100, -100, false}}) {
         FakePrinters printers;
         print::CmOriginX2 = print::GokakuOriginX(c.right);
         print::CmOriginY2 = print::GokakuOriginY(c.down);
@@ -68,6 +70,7 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
         prev.EndDoc();
         const platform::PageDocument &doc = prev.Document();
         ASSERT_EQ(doc.pages.size(), 2u);
+        SCOPED_TRACE(c.right);
         EXPECT_PAGES_READ_RIGHT(doc);
 
         // The note lies above the frame's top rule or below its bottom one, never inside.

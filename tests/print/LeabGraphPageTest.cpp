@@ -85,7 +85,8 @@ TEST(LeabGraphPage, TheToleranceGivesTheTargetInTheSentenceAndUnderTheCompaction
         const QString range = u(c.range);
         const QString sentence = u("Tulvoについては、締固め温度118～140℃の範囲で締固め度の目標値") +
                                  QString(range).replace(u("～"), u("％～")) + u("％を");
-        EXPECT_NE(S.text(sentence), nullptr) << c.tolerance;
+        // One paragraph, its lines as the font's widths break them.
+        EXPECT_EQ(S.textsIn(2, 2, 19, 3.5f).join(QString()), sentence + u("満足することが確認できた。")) << c.tolerance;
         // The criteria row: the range under 締固め度 (column 3), "-" under the six others, inset 0.2.
         const double w = 17.0 / 8, r = 5.5 / 13;
         const auto criteria = S.at(SurfaceOp::Text, float(2 + 3 * w + 0.2), float(4 + 7 * r));

@@ -7,6 +7,7 @@
 #include "LeabPrintFixture.h"
 #include "calc/leab/LeabPrinting.h"
 #include "core/SettingsStore.h"
+#include "platform/Cp932.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CmSurface.h"
 #include "print/draw/PlDraw.h"
@@ -100,6 +101,62 @@ TEST_P(LeabLimits, EveryPageReadsRightAndAnUnsetNameReadsAsTheWindowShowsIt)
                          t.contains(QStringLiteral("()")) || t.contains(QStringLiteral("。については")))
                 << t.toStdString();
         }
+    }
+}
+
+// A trade name of twenty characters and the mix's print names at their fields' length: every paragraph that names
+// them keeps one size (the name wraps or the paragraph shrinks as a whole), and the second method's chart keeps its
+// points inside its plot; the pages with running text of both methods.
+TEST(LeabParagraphs, LongNamesKeepEveryParagraphAtOneSize)
+{
+    WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
+    const auto d = leabDesign(true);
+    const auto longest = [](const QString &head) {
+        QString s = head;
+        while (platform::cp932::encode(s + QStringLiteral("１")).size() <= 128)
+            s += QStringLiteral("１");
+        return s;
+    };
+    d->PrintMei1 = longest(QStringLiteral("再生密粒度アスファルト混合物"));
+    d->PrintMei2 = longest(QStringLiteral("（改質Ⅱ型）"));
+    for (const QString &name : {QStringLiteral("フォームドアスファルト混合物ＬＥＡＢ改良型２０"),
+                                QStringLiteral("Tulvo-Foamed-Asphalt-Mixture-2024")}) {
+        WriteSettingString(QStringLiteral("LNameSet"), name);
+        const std::vector<TLeabPage> pages = {print::leab::PrintNo1, print::leab::PrintMrs,
+                                              print::leab::PrintNo1Leab2, print::leab::PrintMrsGraph};
+        const platform::PageDocument doc = printMethod(*d, pages);
+        EXPECT_PAGES_READ_RIGHT(doc);
+    }
+}
+
+// Both methods' pages at the edges of the room the LEAB print window's offset boxes take stay on the paper.
+TEST(LeabShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
+{
+    WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
+    const auto d = leabDesign(true);
+    const print::leab::TLeabPageSets sets = print::leab::DefaultLeabPageSets();
+    for (const int method : {0, 1}) {
+        const print::ShiftRoom room = print::leab::TfLeabPrintSet::LeabShiftRoom(method);
+        const auto pagesAt = [&](int right, int down) {
+            platform::TplPrev pl;
+            print::DocumentSurface S(pl);
+            pl.SetMargins(0, 0);
+            print::CmOriginX = print::leab::TfLeabPrintSet::OriginX(QString::number(right));
+            print::CmOriginY = print::leab::TfLeabPrintSet::OriginY(QString::number(down));
+            pl.BeginDoc();
+            TLeabPageContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), QImage()};
+            const auto &pages = method == 0 ? sets.First : sets.Second;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                if (p > 0)
+                    S.newPage();
+                pages[p](S, ctx);
+            }
+            pl.EndDoc();
+            return pl.Document();
+        };
+        SCOPED_TRACE(method);
+        EXPECT_PAGES_READ_RIGHT(pagesAt(room.maxRight, room.maxDown));
+        EXPECT_PAGES_READ_RIGHT(pagesAt(room.minRight, room.minDown));
     }
 }
 

@@ -276,10 +276,16 @@ TEST_F(LeabSheetsTest, ResultsPageTextAndTables)
         m().IMrsKekkaLeabOndo[i] = QString::fromUtf8(std::array{"150", "", "130", "", "110"}[size_t(i)]);
     m().IMrsKekkaSyosai[1] = QStringLiteral("96_");
     const auto S = draw(-1);
-    EXPECT_EQ(S->textsIn(2, 3, 19, 4.5f),
-              QStringList({"３.配合試験（マーシャル試験）結果",
-                           "　　配合試験結果を表－１、図－２に示す。Tulvoについては、締固め温度110～150℃の範囲で",
-                           "　 締固め度の目標値96以上％を満足することが確認できた。"}));
+    // The heading, then one paragraph (its lines as the font's widths break them, each further line indented).
+    QStringList lines = S->textsIn(2, 3, 19, 5.5f);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("３.配合試験（マーシャル試験）結果"));
+    for (int i = 1; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("　 "))) << lines[i].toStdString();
+        lines[i] = lines[i].mid(2);
+    }
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("　　配合試験結果を表－１、図－２に示す。Tulvoについては、締固め温度"
+                                                    "110～150℃の範囲で締固め度の目標値96以上％を満足することが確認できた。"));
     EXPECT_TRUE(S->text(QStringLiteral("表－１　Tulvoの配合試験結果")));
 
     // Third result of each mixture: temperature centred, the other values right-aligned 0.2 cm from the rule.

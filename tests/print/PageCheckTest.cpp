@@ -48,10 +48,23 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
         std::function<void(PageCanvas &)> draw;
         const char *finding; // nullptr: the page is clean
     } cases[] = {
-        {"two texts side by side",
+        {"two labels a digit apart",
          [](PageCanvas &cv) {
              cv.textOut(100, 100, QStringLiteral("19.0"));
-             cv.textOut(100 + cv.textWidth(QStringLiteral("19.0")) + 5, 100, QStringLiteral("26.5"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("19.00")), 100, QStringLiteral("26.5"));
+         },
+         nullptr},
+        {"two labels half a millimetre apart read as one",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("26.5"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("26.5")) + 5, 100, QStringLiteral("37.5"));
+         },
+         "labels touch"},
+        {"two labels on rows of their own",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("26.5"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("26.5")) + 5, 100 + cv.textHeight(QStringLiteral("3")),
+                        QStringLiteral("37.5"));
          },
          nullptr},
         {"two labels run together",
@@ -205,6 +218,61 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.setPlotArea(QRectF(100, 100, 400, 300));
              cv.moveTo(100, 100);
              cv.lineTo(100, 400);
+         },
+         nullptr},
+        {"a chart's point on its plot's frame",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.ellipse(490, 300, 510, 320);
+         },
+         "a point of a chart leaves its plot"},
+        {"a chart's point inside its plot",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.ellipse(470, 300, 490, 320);
+         },
+         nullptr},
+        {"a circle of a legend beside a plot",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(100, 100, 400, 300));
+             cv.setPlotArea({});
+             cv.ellipse(20, 300, 40, 320);
+         },
+         nullptr},
+        {"a paragraph whose second line is set smaller",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 1800, 140, QString(46, QChar(0x3042)), TextLayout::LeftCentre);
+             cv.setFontSize(9);
+             cv.textRect(100, 140, 1800, 180, QString(20, QChar(0x3044)), TextLayout::LeftCentre);
+         },
+         "a paragraph changes its size"},
+        {"a paragraph whose first line is squeezed",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 1800, 140, QString(60, QChar(0x3042)), TextLayout::Justify);
+             cv.textRect(100, 140, 1800, 180, QString(20, QChar(0x3044)), TextLayout::LeftCentre);
+         },
+         "a paragraph changes its size"},
+        {"a paragraph of one size",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 1800, 140, QString(46, QChar(0x3042)), TextLayout::LeftCentre);
+             cv.textRect(100, 140, 1800, 180, QString(20, QChar(0x3044)), TextLayout::LeftCentre);
+         },
+         nullptr},
+        {"a heading over a line of another size",
+         [](PageCanvas &cv) {
+             cv.setFontSize(11);
+             cv.textRect(100, 100, 1800, 140, QStringLiteral("４．温度管理範囲"), TextLayout::LeftCentre);
+             cv.setFontSize(10);
+             cv.textRect(100, 140, 1800, 180, QString(46, QChar(0x3044)), TextLayout::LeftCentre);
+         },
+         nullptr},
+        {"two rows of a table with a rule between",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 1800, 140, QString(46, QChar(0x3042)), TextLayout::LeftCentre);
+             cv.moveTo(100, 140);
+             cv.lineTo(1800, 140);
+             cv.setFontSize(9);
+             cv.textRect(100, 140, 1800, 180, QString(20, QChar(0x3044)), TextLayout::LeftCentre);
          },
          nullptr},
         {"a rule beyond the paper's edge",

@@ -12,6 +12,9 @@
 
 #include "core/SettingsStore.h"
 #include "print/draw/CmSurface.h"
+#include "print/acceptance/GokakuSheets.h"
+#include "print/frame/PageFrame.h"
+#include "print/frame/TPrintSettei.h"
 #include "print/frame/TFormPrint.h"
 #include "print/leab/TfLeabPrintSet.h"
 #include "record/TPrintHaigoritu.h"
@@ -387,11 +390,17 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
 
     // Offsets in millimetres may have decimals; the shifts of the test prints, the copies, the font sizes and the
     // page are whole numbers; a box the print cannot do without refuses the empty text too. An offset or a shift
-    // goes either way; copies, font sizes and pages are more than zero.
-    const hostile::Field number = hostile::kSigned;
+    // goes either way, an offset as far as the pages stay on the paper; copies, font sizes and pages are more than
+    // zero.
     const hostile::Field shift{.sign = platform::NumberSign::Any, .emptyTaken = false, .integer = true};
     const hostile::Field count = hostile::kWholePositive;
     const hostile::Field needed{.sign = platform::NumberSign::Positive, .emptyTaken = false, .integer = true};
+    // An offset within the room the document's pages leave on the paper.
+    const print::ShiftRoom room = print::DocumentShiftRoom(PrintHaigoritu().PData);
+    const print::ShiftRoom leabRoom = TfLeabPrintSet::LeabShiftRoom(leab.GGG);
+    const auto within = [](int least, int largest) {
+        return hostile::Field{.sign = platform::NumberSign::Any, .max = double(largest), .min = double(least)};
+    };
     const struct {
         QWidget *window;
         QLineEdit *box;
@@ -399,8 +408,8 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
         const char *before;
         hostile::Field field;
     } boxes[] = {
-        {&form, form.Edit1, "オフセット（右へ）", "0", number},
-        {&form, form.Edit2, "オフセット（下へ）", "0", number},
+        {&form, form.Edit1, "オフセット（右へ）", "0", within(room.minRight, room.maxRight)},
+        {&form, form.Edit2, "オフセット（下へ）", "0", within(room.minDown, room.maxDown)},
         {&form, form.Edit3, "印刷部数", "1", needed},
         {&form, form.Edit4, "会社名ﾌｫﾝﾄｻｲｽﾞ", "13", needed},
         {&form, form.Edit5, "住所等ﾌｫﾝﾄｻｲｽﾞ", "10", needed},
@@ -408,8 +417,8 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
         {&shifts, shifts.Edit2, "横印刷（下へ）", "10", shift},
         {&shifts, shifts.Edit5, "縦印刷（右へ）", "20", shift},
         {&shifts, shifts.Edit6, "縦印刷（下へ）", "10", shift},
-        {&leab, leab.Edit1, "オフセット（右へ）", "20", number},
-        {&leab, leab.Edit2, "オフセット（下へ）", "20", number},
+        {&leab, leab.Edit1, "オフセット（右へ）", "20", within(leabRoom.minRight, leabRoom.maxRight)},
+        {&leab, leab.Edit2, "オフセット（下へ）", "20", within(leabRoom.minDown, leabRoom.maxDown)},
         {&prev, prev.Edit3, "印刷部数", "1", count},
         {&pages, pages.Edit1, "ページ", "1", count},
     };
@@ -451,4 +460,74 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
         EXPECT_TRUE(r.allAnswered()) << what;
     }
     EXPECT_EQ(shifts.Edit1->text(), QStringLiteral("15")) << "the box shows the shift the prints read";
+}
+
+// The offset and margin boxes of the three print windows take a shift as far as every page they print stays on the
+// paper: the edge of the room is taken, one millimetre beyond it is refused with a message that names the room, and
+// a shift stored beyond it is shown (and printed) at its edge.
+TEST_F(PrintNumberFields, ShiftBoxesTakeNoShiftThatPutsThePagesOffThePaper)
+{
+    TPrintSettei settings;
+    settings.Data.OFFX = 60;
+    settings.Data.OFFY = -40;
+    settings.PutData();
+    WriteSettingString(QStringLiteral("LEABPRINTX"), QStringLiteral("0"));
+    WriteSettingString(QStringLiteral("hin_YohakuX2"), QStringLiteral("100"));
+    TFormPrint form;
+    TfLeabPrintSet first, second;
+    second.GGG = 1;
+    Tfprinterset margins;
+    margins.SetMarginRoom(print::GokakuLargestMarginX(), print::GokakuLargestMarginY());
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+
+    const print::ShiftRoom room = print::DocumentShiftRoom(PrintHaigoritu().PData);
+    const print::ShiftRoom leab[2] = {TfLeabPrintSet::LeabShiftRoom(0), TfLeabPrintSet::LeabShiftRoom(1)};
+    EXPECT_EQ(room.maxRight, 5); // the 18 cm frames end at 20.5 cm
+    EXPECT_EQ(room.minRight, -15);
+    EXPECT_EQ(leab[1].minRight, 15); // the second method's frame begins 1.5 cm left of the origin
+    EXPECT_EQ(print::GokakuLargestMarginX(), 52);
+    EXPECT_EQ(print::GokakuLargestMarginY(), 60);
+    const struct {
+        QWidget *window;
+        QLineEdit *box;
+        const char *name;
+        int least, largest;
+        const char *shown; // what the box shows of the stored shift
+    } boxes[] = {
+        {&form, form.Edit1, "オフセット（右へ）", room.minRight, room.maxRight, "5"},
+        {&form, form.Edit2, "オフセット（下へ）", room.minDown, room.maxDown, "-10"},
+        {&first, first.Edit1, "オフセット（右へ）", leab[0].minRight, leab[0].maxRight, "5"},
+        {&second, second.Edit1, "オフセット（右へ）", leab[1].minRight, leab[1].maxRight, "15"},
+        {&second, second.Edit2, "オフセット（下へ）", leab[1].minDown, leab[1].maxDown, "20"},
+        {&margins, margins.Edit5, "縦印刷（右へ）", -100, 52, "52"},
+        {&margins, margins.Edit6, "縦印刷（下へ）", -100, 60, "10"},
+    };
+    for (const auto &b : boxes) {
+        const std::string what = b.name;
+        bringUp(b.window);
+        EXPECT_EQ(b.box->text(), QString::fromUtf8(b.shown)) << what;
+        const auto type = [&](int mm) {
+            const size_t shownBefore = r.shown().size();
+            b.box->setText(QStringLiteral("0"));
+            hostile::typeInto(b.box, QString::number(mm));
+            QTest::keyClick(b.box, Qt::Key_Tab);
+            return r.shown().size() > shownBefore ? r.shown().back().text : QString();
+        };
+        EXPECT_EQ(type(b.largest), QString()) << what;
+        EXPECT_EQ(b.box->text(), QString::number(b.largest)) << what;
+        if (b.largest < 100) {
+            const QString refused = type(b.largest + 1);
+            EXPECT_TRUE(refused.contains(QStringLiteral("「%1」が「%2」").arg(QString::fromUtf8(b.name)).arg(b.largest + 1)))
+                << what << ": " << refused.toStdString();
+            EXPECT_TRUE(refused.contains(QStringLiteral("%1～%2mm").arg(b.least).arg(b.largest)))
+                << what << ": " << refused.toStdString();
+            double kept = 0;
+            EXPECT_TRUE(platform::ReadNumberText(b.box->text(), kept) && kept >= b.least && kept <= b.largest)
+                << what << ": " << b.box->text().toStdString();
+        }
+        if (b.least > -100) {
+            EXPECT_FALSE(type(b.least - 1).isEmpty()) << what;
+        }
+    }
 }

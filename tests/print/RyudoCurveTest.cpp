@@ -252,6 +252,36 @@ TEST(RyudoChartLabels, StandWholeInsideThePictureApart)
     }
 }
 
+// The charts of the printed sheets over the coarse bands, where 53, 37.5, 31.5 and 26.5 crowd the log axis: on no
+// row do two sieve labels come nearer than the page check lets labels stand ("26.5" and "37.5" 0.6 mm apart read as
+// "26.537.5"); a label that has no room is left out, its sieve line stays.
+TEST(RyudoChartLabels, CloseSievesNeverRunTogether)
+{
+    const std::vector<std::pair<int, const char *>> bands[] = {
+        {{4, "100"}, {5, "90_100"}, {7, "70_90"}, {8, ""}, {9, ""}, {11, "30_50"}, {12, "20_40"}, {14, "10_25"},
+         {16, "5_15"}, {17, "3_10"}, {18, "2_7"}},
+        {{4, "100"}, {5, "95_100"}, {6, "90_100"}, {7, "70_90"}, {8, "60_80"}, {9, "50_70"}, {11, "30_50"},
+         {12, "20_40"}, {14, "10_25"}, {18, "2_7"}},
+        {{5, "100"}, {6, "95_100"}, {7, "80_100"}, {8, "60_85"}, {11, "30_55"}, {12, "20_40"}, {18, "2_7"}},
+    };
+    const QSize charts[] = {{1000, 500}, {1000, 600}, {1000, 800}, {1200, 600}, {1450, 800}, {1550, 600}};
+    for (const auto &band : bands) {
+        for (const QSize &size : charts) {
+            Page page;
+            page.paperSize = QSizeF(2100, 2970);
+            PageCanvas cv{&page, DeviceCaps{254, 254, 0, 0, 0, 0, 0, 0}, 254};
+            FDArray d;
+            for (size_t i = 0; i < band.size(); ++i)
+                d[i] = {band[i].first, QString::fromLatin1(band[i].second)};
+            DrawRyudoChart(d, cv, QRect(QPoint(100, 100), size), 0, 1, 254, 254);
+            const QStringList findings = testenv::checkPage(page);
+            EXPECT_TRUE(findings.isEmpty()) << size.width() << " x " << size.height() << ", from sieve "
+                                            << band.front().first << ":\n"
+                                            << findings.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // The register windows' band chart: once installed, the drawer paints a band's fill (yellow without a GraphColor)
 // into the window's picture; before, the picture stays blank.
 TEST(RyudoCurveDrawer, PaintsTheBandIntoTheWindowPicture)

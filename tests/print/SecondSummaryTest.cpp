@@ -298,8 +298,7 @@ TEST(SecondSummary, MixDesignColumnsOnTheControl)
                 return int(std::lround((op->x1 - 4.4f) / w));
         return -1;
     };
-    // Both modifiers, a stone dust and a pigment: the pigment follows the stone dust (the printed document puts it
-    // on the stone dust's column).
+    // Both modifiers, a stone dust and a pigment: the pigment follows the stone dust on both outputs.
     auto d = emptyRecord();
     d->KaisituKikaku[0].kaisituName = QStringLiteral("K1");
     d->KaisituKikaku[1].kaisituName = QStringLiteral("K2");
@@ -319,7 +318,7 @@ TEST(SecondSummary, MixDesignColumnsOnTheControl)
     const struct {
         const char16_t *label;
         int onControl, onDocument;
-    } cases[] = {{u"新アス", 0, 0}, {u"旧アス量", -1, 1}, {u"石灰石粉", 5, 5}, {u"ベンガラ", 6, 5}, {u"細砂P", -1, 7}};
+    } cases[] = {{u"新アス", 0, 0}, {u"旧アス量", -1, 1}, {u"石灰石粉", 5, 5}, {u"ベンガラ", 6, 6}, {u"細砂P", -1, 7}};
     for (const auto &c : cases) {
         const QString label = QString::fromUtf16(c.label);
         EXPECT_EQ(labelColumn(control, label), c.onControl) << label.toStdString();

@@ -113,7 +113,7 @@ TEST_F(TFormPrintTest, SavingStoresTheRowTheSelectionAndTheOptions)
     {
         TFormPrint w;
         w.FormShow();
-        w.Edit1->setText(QStringLiteral("7"));
+        w.Edit1->setText(QStringLiteral("4"));
         w.Edit2->setText(QStringLiteral("abc"));
         w.ComboBox2->setEditText(QStringLiteral("存在しないフォント"));
         box(w, 2)->setChecked(false);
@@ -132,13 +132,13 @@ TEST_F(TFormPrintTest, SavingStoresTheRowTheSelectionAndTheOptions)
 
     TPrintSettei row;
     row.GetData();
-    EXPECT_DOUBLE_EQ(row.Data.OFFX, 7);
+    EXPECT_DOUBLE_EQ(row.Data.OFFX, 4);
     EXPECT_DOUBLE_EQ(row.Data.OFFY, 0);
     EXPECT_EQ(row.Data.FtName.str(), QStringLiteral("存在しないフォント"));
 
     TFormPrint again;
     again.FormShow();
-    EXPECT_EQ(again.Edit1->text(), QStringLiteral("7"));
+    EXPECT_EQ(again.Edit1->text(), QStringLiteral("4"));
     EXPECT_EQ(again.ComboBox2->currentText(), QStringLiteral("ＭＳ　ゴシック")) << "a font not installed";
     EXPECT_FALSE(box(again, 2)->isChecked());
     EXPECT_TRUE(box(again, 31)->isChecked());

@@ -18,6 +18,7 @@
 #include "print/marshall/MrsSheets.h"
 #include "print/mixreports/MixReportsRegistration.h"
 #include "print/preview/TFormPrev.h"
+#include "print/frame/PageFrame.h"
 #include "print/preview/TPrevX.h"
 #include "print/second/PreviewDriver.h"
 #include "print/summary/SummaryRegistration.h"
@@ -56,6 +57,7 @@ protected:
             mixtest::namesAtFieldLength(*d);
         if (GetParam().decimals >= 0)
             mixtest::storedWithDecimals(*d, GetParam().decimals);
+        mixtest::fillIndoorMix(*d);
     }
     void TearDown() override
     {
@@ -94,6 +96,63 @@ TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
     print::MakePreview(form, formPrev, false);
     ASSERT_GE(formPrev.PrevX1->Document().pages.size(), 10u);
     EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+}
+
+// The offsets at the edges of the room the print window's boxes take: every page of both report sets stays on the
+// paper, for the largest design with the quality tests (the summary sheet's page number lowest on the paper) and
+// for one without.
+TEST(DocumentShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
+{
+    testenv::useDataFolder();
+    print::RegisterSummarySheets();
+    print::RegisterMixReports();
+    print::RegisterMrsReports();
+    WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
+    WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+    const auto document = [](const TIPData &d, double right, double down) {
+        platform::TplPrev PL;
+        QImage Glyph;
+        print::PrintRequest req;
+        for (auto &c : req.Check)
+            c = true;
+        req.Mokuji = true;
+        req.OffsetRight = right;
+        req.OffsetDown = down;
+        print::MakePrintDocument(PL, print::PrintContext{d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
+        return PL.Document();
+    };
+    auto quality = mixtest::largestMix();
+    mixtest::namesAtFieldLength(*quality);
+    mixtest::fillIndoorMix(*quality);
+    quality->IHinsituSeinouSikenCheck = true;
+    quality->IWheelTrackingSikenCheck = true;
+    quality->IWheelTracking_Kikaku = QStringLiteral("3000");
+    quality->IWheelTracking_DoutekiAnteido = QStringLiteral("5200");
+    auto plain = mixtest::realisticRecycledMix();
+    mixtest::fillIndoorMix(*plain);
+    for (const TIPData *d : {quality.get(), plain.get()}) {
+        const print::ShiftRoom room = print::DocumentShiftRoom(*d);
+        SCOPED_TRACE(d->KongoubutuName.str().toStdString());
+        EXPECT_PAGES_READ_RIGHT(document(*d, room.maxRight, room.maxDown));
+        if (d == quality.get())
+            EXPECT_PAGES_READ_RIGHT(document(*d, room.minRight, room.minDown));
+    }
+
+    // The preview control places its pages as the printed document does.
+    FakePrinters printers;
+    PrintHaigoritu().PData = *quality;
+    const print::ShiftRoom room = print::DocumentShiftRoom(*quality);
+    TFormPrint form;
+    print::TFormPrev formPrev;
+    for (int b = 1; b <= 18; ++b)
+        form.CheckBoxN(b)->setChecked(true);
+    form.Edit1->setText(QString::number(room.maxRight));
+    form.Edit2->setText(QString::number(room.maxDown));
+    print::MakePreview(form, formPrev, false);
+    EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+    print::ClearReportRoutines();
+    print::MrsReportBlocks() = {};
+    FreePrintHaigoritu();
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,

@@ -53,6 +53,7 @@ struct Field {
     bool emptyTaken = true;    // false for a field that needs a value
     bool integer = false;      // whole numbers only: '１２．５' and ' 9.0' are refused too
     double max = platform::kNumberLimit; // the largest the quantity can be: '１２．５' is refused by a density
+    double min = -platform::kNumberLimit; // the least a number typed can be (an offset's room on the paper)
 };
 
 // A field of any number (a correction, a difference, an offset, a range), one of no less than zero (a mass, a
@@ -79,6 +80,8 @@ inline bool takes(const Typed &t, const Field &field)
     if (t.zero && field.sign == platform::NumberSign::Positive)
         return false;
     if (t.taken && keptNumber(QString::fromUtf8(t.kept)) > field.max)
+        return false;
+    if (t.taken && *t.text && keptNumber(QString::fromUtf8(t.kept)) < field.min)
         return false;
     return t.taken;
 }

@@ -315,6 +315,25 @@ bool segmentCrosses(QPointF a, QPointF b, const QRectF &r)
 // ground stops at its letters.
 QStringList chartLinesOnTexts(const Page &page, const QString &name, double gap)
 {
+    // The ink of every text, measured once.
+    struct Ink {
+        size_t drawn;
+        QRectF ink;
+        bool opaque;
+    };
+    std::vector<Ink> inks;
+    for (size_t t = 0; t < page.ops.size(); ++t) {
+        const PageOp &op = page.ops[t];
+        if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
+            op.fontHeight <= 0)
+            continue;
+        const QRectF box = textBox(op);
+        if (box.isEmpty())
+            continue;
+        const QRectF ink = inkBox(op, box).adjusted(gap, gap, -gap, -gap);
+        if (!ink.isEmpty())
+            inks.push_back({t, ink, op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear});
+    }
     QStringList findings;
     const double unit = page.unitsPerInchX / 254.0;
     for (size_t l = 0; l < page.ops.size(); ++l) {
@@ -326,21 +345,15 @@ QStringList chartLinesOnTexts(const Page &page, const QString &name, double gap)
             const QPointF a = line.points[i - 1], b = line.points[i];
             if (std::abs(a.x() - b.x()) <= 0.5 * unit || std::abs(a.y() - b.y()) <= 0.5 * unit)
                 continue;
-            for (size_t t = 0; t < page.ops.size(); ++t) {
-                const PageOp &op = page.ops[t];
-                if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
-                    op.fontHeight <= 0)
+            const QRectF span = QRectF(a, b).normalized();
+            for (const Ink &t : inks) {
+                if (t.opaque && l < t.drawn)
                     continue;
-                if (op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear && l < t)
-                    continue;
-                const QRectF box = textBox(op);
-                if (box.isEmpty())
-                    continue;
-                const QRectF ink = inkBox(op, box).adjusted(gap, gap, -gap, -gap);
-                if (ink.isEmpty() || !segmentCrosses(a, b, ink))
+                if (span.right() < t.ink.left() || span.left() > t.ink.right() || span.bottom() < t.ink.top() ||
+                    span.top() > t.ink.bottom() || !segmentCrosses(a, b, t.ink))
                     continue;
                 findings << name + QStringLiteral("a chart's line %1 crosses the text ").arg(pointsText({a, b})) +
-                                describe(op, ink);
+                                describe(page.ops[t.drawn], t.ink);
             }
         }
     }
@@ -365,9 +378,98 @@ QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &p
             findings << name + QStringLiteral("%1 leaves its chart's plot %2: ")
                                    .arg(QLatin1String(kindName(op.kind)), rectText(op.plot.normalized())) +
                             pointsText(points);
+        // A chart's point (its marker) stands whole inside the plot: one on the frame is half cut off by it.
+        if (op.kind == PageOp::Ellipse && !op.plot.isEmpty() &&
+            std::any_of(points.begin(), points.end(),
+                        [&](QPointF p) { return !op.plot.normalized().adjusted(-1, -1, 1, 1).contains(p); }))
+            findings << name + QStringLiteral("a point of a chart leaves its plot %1: ").arg(rectText(op.plot.normalized())) +
+                            pointsText(points);
         if (!paper.isEmpty() && outside(paper))
             findings << name + QStringLiteral("%1 leaves the paper: ").arg(QLatin1String(kindName(op.kind))) +
                             pointsText(points);
+    }
+    return findings;
+}
+
+// A label: a text drawn at a point, with no cell (a chart's scale and sieve labels), upright.
+bool isLabel(const PageOp &op) { return op.kind == PageOp::Text && op.cell.isEmpty() && op.font.escapement == 0; }
+
+// Whether two labels of one size on one line stand nearer each other than a quarter of their em (p and q their
+// inks): with no blank between them, "26.5" and "37.5" read as "26.537.5". (A raised digit, smaller than its unit,
+// belongs beside it.)
+bool labelsTouch(const PageOp &a, const QRectF &p, const PageOp &b, const QRectF &q)
+{
+    if (std::abs(em(a) - em(b)) > 0.2 * std::max(em(a), em(b)))
+        return false;
+    const double shared = std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top());
+    if (shared < 0.5 * std::min(p.height(), q.height()))
+        return false;
+    const double gap = std::max(q.left() - p.right(), p.left() - q.right());
+    return gap < 0.25 * std::min(em(a), em(b));
+}
+
+// The size of a text's glyphs: across, its em narrowed by its font's width scale and, for a text squeezed into its
+// cell, by the squeeze; up, its em. (A glyph lowered to its cell's height is the cell check's matter.)
+std::pair<double, double> glyphSize(const PageOp &op, const QRectF &cell)
+{
+    double across = op.fontHeight * op.font.widthScale;
+    if (op.kind == PageOp::TextRect && op.layout == TextLayout::Justify) {
+        const double natural = metrics::width(op.font, op.fontHeight, op.text);
+        if (natural > cell.width() && natural > 0)
+            across *= cell.width() / natural;
+    }
+    return {across, op.fontHeight};
+}
+
+// The lines of a paragraph: texts in cells of one measure (the same left and right edges, at least twenty ems wide),
+// each under the one before (beginning within one and a quarter of its height below its top) with no ruling between
+// them, the upper one running to the end of its measure, so that its sentence goes on below. Their glyphs are of one
+// size: a line set smaller or squeezed because a long name fell into it changes the size in mid-sentence.
+QStringList paragraphSizes(const Page &page, const QString &name, const std::vector<Ruling> &rulings)
+{
+    struct Line {
+        const PageOp *op;
+        QRectF cell;
+        double across, up, width;
+    };
+    const double tol = page.unitsPerInchX / 254.0 * 3; // 0.3 mm
+    std::vector<Line> lines;
+    for (const PageOp &op : page.ops) {
+        if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
+            op.fontHeight <= 0 || op.font.escapement != 0 || op.layout == TextLayout::JustifyVertical)
+            continue;
+        const QRectF cell = cellOf(op);
+        if (cell.isEmpty() || cell.width() < 20 * em(op))
+            continue;
+        const auto [across, up] = glyphSize(op, cell);
+        const double natural = metrics::width(op.font, op.fontHeight, op.text);
+        lines.push_back({&op, cell, across, up, std::min(natural, cell.width())});
+    }
+    QStringList findings;
+    for (const Line &a : lines) {
+        if (a.width < 0.85 * a.cell.width())
+            continue;
+        for (const Line &b : lines) {
+            if (&a == &b || std::abs(a.cell.left() - b.cell.left()) > tol ||
+                std::abs(a.cell.right() - b.cell.right()) > tol)
+                continue;
+            const double below = b.cell.top() - a.cell.top();
+            if (below < 0.5 * a.cell.height() || below > 1.25 * a.cell.height())
+                continue;
+            const double y1 = a.cell.center().y(), y2 = b.cell.center().y();
+            const bool ruled = std::any_of(rulings.begin(), rulings.end(), [&](const Ruling &r) {
+                return r.horizontal() && r.a.y() > y1 && r.a.y() < y2 &&
+                       std::max(r.a.x(), r.b.x()) > a.cell.left() && std::min(r.a.x(), r.b.x()) < a.cell.right();
+            });
+            if (ruled)
+                continue;
+            const auto differ = [](double p, double q) { return std::abs(p - q) > 0.04 * std::max(p, q); };
+            if (differ(a.across, b.across) || differ(a.up, b.up))
+                findings << name + QStringLiteral("a paragraph changes its size: ") + describe(*a.op, a.cell) +
+                                QStringLiteral(" (%1 high, %2 wide)").arg(a.up, 0, 'f', 1).arg(a.across, 0, 'f', 1) +
+                                QStringLiteral(" and then ") + describe(*b.op, b.cell) +
+                                QStringLiteral(" (%1 high, %2 wide)").arg(b.up, 0, 'f', 1).arg(b.across, 0, 'f', 1);
+        }
     }
     return findings;
 }
@@ -427,6 +529,7 @@ QStringList checkPage(const Page &page, int pageNumber)
     struct Shown {
         const PageOp *op;
         QRectF box, core;
+        QRectF labelInk; // the ink of a label (isLabel), empty for other texts
     };
     std::vector<Shown> texts;
     for (const PageOp &op : page.ops) {
@@ -442,7 +545,7 @@ QStringList checkPage(const Page &page, int pageNumber)
             continue;
         const double e = em(op);
         const QRectF core = glyphs(box, e);
-        texts.push_back({&op, box, core});
+        texts.push_back({&op, box, core, isLabel(op) ? inkBox(op, box) : QRectF()});
 
         if (!paper.adjusted(-1, -1, 1, 1).contains(core))
             findings << name + QStringLiteral("text leaves the paper: ") + describe(op, box);
@@ -463,22 +566,25 @@ QStringList checkPage(const Page &page, int pageNumber)
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Shown &a = texts[i], &b = texts[j];
+            const bool labels = !a.labelInk.isEmpty() && !b.labelInk.isEmpty();
             const QRectF both = a.core.intersected(b.core);
-            if (both.isEmpty())
-                continue;
-            // A raised unit digit may lean on its letters by a side bearing.
-            const double tol = 0.05 * std::min(em(*a.op), em(*b.op));
-            if (both.width() <= 0.15 * std::max(em(*a.op), em(*b.op)) || both.height() <= tol)
-                continue;
-            // A raised digit set into the blank left for it inside a unit.
-            if (inBlank(*a.op, a.box, both) || inBlank(*b.op, b.box, both))
+            if (both.isEmpty() && !(labels && a.box.adjusted(-em(*a.op), 0, em(*a.op), 0).intersects(b.box)))
                 continue;
             // The same text drawn twice in one place reads as one.
             if (a.op->text == b.op->text && std::abs(a.box.left() - b.box.left()) <= 1 &&
                 std::abs(a.box.top() - b.box.top()) <= 1)
                 continue;
-            findings << name + QStringLiteral("texts overlap: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
-                            describe(*b.op, b.box);
+            // A raised unit digit may lean on its letters by a side bearing, and a raised digit may be set into the
+            // blank left for it inside a unit.
+            const bool overlap = !both.isEmpty() && both.width() > 0.15 * std::max(em(*a.op), em(*b.op)) &&
+                                 both.height() > 0.05 * std::min(em(*a.op), em(*b.op)) &&
+                                 !inBlank(*a.op, a.box, both) && !inBlank(*b.op, b.box, both);
+            if (overlap)
+                findings << name + QStringLiteral("texts overlap: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
+                                describe(*b.op, b.box);
+            else if (labels && labelsTouch(*a.op, a.labelInk, *b.op, b.labelInk))
+                findings << name + QStringLiteral("labels touch: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
+                                describe(*b.op, b.box);
         }
     }
 
@@ -492,6 +598,7 @@ QStringList checkPage(const Page &page, int pageNumber)
 
     findings << chartLinesOnTexts(page, name, gap);
     findings << shapesLeaving(page, name, paper);
+    findings << paragraphSizes(page, name, rulings);
 
     for (const PageOp &op : page.ops) {
         if (op.kind == PageOp::Line && op.pattern != PenStyle::Solid && op.pen.style != PenStyle::Solid)

@@ -14,8 +14,12 @@
 //     raised digit set into it overlaps nothing);
 //   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
 //     for a text) nor the paper;
-//   - no line of a chart's plot (its grid, curves, range and target lines, recorded with the plot) leaves that
-//     plot, and no line, frame, fill or picture leaves the paper;
+//   - no line or point of a chart's plot (its grid, curves, range and target lines and its points, recorded with
+//     the plot) leaves that plot, and no line, frame, fill or picture leaves the paper;
+//   - no two labels (texts drawn at a point, a chart's scale and sieve labels) stand on one line nearer each other
+//     than a quarter of their em, where they read as one;
+//   - the lines of a paragraph (texts in cells of one wide measure, one under the other with no ruling between,
+//     the upper running to the end of its measure) keep one size: none set smaller or squeezed in mid-sentence;
 //   - no ruling passes through or touches the ink of a text: the glyphs' own outlines, measured in the drawn font,
 //     against every axis-parallel line and rectangle edge with its pen's width (the page frame among them);
 //   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;

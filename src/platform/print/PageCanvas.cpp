@@ -71,7 +71,10 @@ void PageCanvas::frameRect(double x1, double y1, double x2, double y2)
 
 void PageCanvas::fillRect(double x1, double y1, double x2, double y2) { add(PageOp::FillRect, {{x1, y1}, {x2, y2}}); }
 
-void PageCanvas::ellipse(double x1, double y1, double x2, double y2) { add(PageOp::Ellipse, {{x1, y1}, {x2, y2}}); }
+void PageCanvas::ellipse(double x1, double y1, double x2, double y2)
+{
+    add(PageOp::Ellipse, {{x1, y1}, {x2, y2}}).plot = plotArea_;
+}
 
 void PageCanvas::polygon(const std::vector<QPointF> &points)
 {

@@ -63,8 +63,9 @@ public:
     // (PageOp::cell), so the page tells whether a text stays inside its cell.
     void setTextCell(const QRectF &cell) { textCell_ = cell; }
     QRectF textCell() const { return textCell_; }
-    // The plot area of the chart whose lines are drawn next (an empty rectangle: none); the lines and polylines
-    // record it (PageOp::plot), so the page tells whether a chart's lines stay inside its plot.
+    // The plot area of the chart whose lines are drawn next (an empty rectangle: none); the lines, polylines and
+    // ellipses (a chart's points) record it (PageOp::plot), so the page tells whether a chart's lines and points
+    // stay inside its plot.
     void setPlotArea(const QRectF &plot) { plotArea_ = plot; }
     QRectF plotArea() const { return plotArea_; }
 

@@ -93,8 +93,9 @@ struct PageOp {
     PenStyle pattern = PenStyle::Solid;
     // Text: the cell (two corners) its drawer laid it out in, when it had one; empty otherwise.
     QRectF cell;
-    // Line, Polyline: the plot area of the chart the line belongs to, when it is drawn as part of a chart's plot
-    // (its grid, curves, range and target lines); empty otherwise. Such a line stays inside that area.
+    // Line, Polyline, Ellipse: the plot area of the chart the line or point belongs to, when it is drawn as part of
+    // a chart's plot (its grid, curves, range and target lines, its points); empty otherwise. Such a line or point
+    // stays inside that area.
     QRectF plot;
 
     double x(int i) const { return i < int(points.size()) ? points[i].x() : 0.0; }

@@ -174,8 +174,23 @@ void legend(PageCanvas &cv, const TGokakuSheetData &d, int k, const QString &sym
 
 } // namespace
 
-float GokakuOriginX(int N) { return N < 1 ? 0.0f : float(-(Tfprinterset::PrintGetXY(N, 15.8, 21.0) + N / 10.0)); }
-float GokakuOriginY(int M) { return M < 1 ? 0.0f : float(-(Tfprinterset::PrintGetXY(M, 23.7, 29.7) + M / 10.0)); }
+namespace {
+constexpr double kPaperWidth = 21.0, kPaperHeight = 29.7;
+// The shift (PrintGetXY(N) + N/10 = (paper - sheet) / 2 + N / 20) puts the sheet's far edge on the paper's for
+// N = 10 · (paper - sheet).
+int largestMargin(double paper, double sheet) { return int(std::floor(10 * (paper - sheet) + 1e-6)); }
+} // namespace
+
+float GokakuOriginX(int N)
+{
+    return N < 1 ? 0.0f : float(-(Tfprinterset::PrintGetXY(N, kGokakuSheetWidth, kPaperWidth) + N / 10.0));
+}
+float GokakuOriginY(int M)
+{
+    return M < 1 ? 0.0f : float(-(Tfprinterset::PrintGetXY(M, kGokakuSheetHeight, kPaperHeight) + M / 10.0));
+}
+int GokakuLargestMarginX() { return largestMargin(kPaperWidth, kGokakuSheetWidth); }
+int GokakuLargestMarginY() { return largestMargin(kPaperHeight, kGokakuSheetHeight); }
 
 void PrintGokakuhanteitiForm(TPrevX &prev, const QString &FontName, const TGokakuSheetData &d)
 {

@@ -70,11 +70,12 @@ struct SieveLabel {
     bool shown = false;
 };
 
-// The labels on their two rows so that none touches another or runs past the chart (left .. right); the upper row
-// starts at upperLeft (the lower row as well when lowerToo). The rows alternate from one sieve to the next, but the coarse end of the log axis crowds
-// its sieves: a label that would touch its neighbour on its row takes the other row when that is free there, and
-// is left out otherwise (its sieve line stays). The coarsest and the finest sieve are labelled first, then the
-// others from the fine end, whose labels stand apart. Labels arrive coarsest first.
+// The labels on their two rows so that none comes nearer another than gap or runs past the chart (left .. right);
+// the upper row starts at upperLeft (the lower row as well when lowerToo). The rows alternate from one sieve to the
+// next, but the coarse end of the log axis crowds its sieves: a label that would come too near its neighbour on its
+// row takes the other row when that is free there, and is left out otherwise (its sieve line stays). The coarsest
+// and the finest sieve are labelled first, then the others from the fine end, whose labels stand apart. Labels
+// arrive coarsest first.
 void placeSieveLabels(std::vector<SieveLabel> &labels, int left, int right, int upperLeft, bool lowerToo, int gap)
 {
     std::vector<std::pair<int, int>> rows[2]; // taken spans of the upper and the lower row
@@ -213,8 +214,9 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
         // The upper row begins after the percentage label "0", which reaches down into it.
         // On the list sheet the labels are smaller than the percentages, and "0" reaches the lower row as well.
         const int zeroBottom = ax.Y1 + (h - h / 2);
+        // Two labels on a row stand a digit's width apart: closer, "26.5" and "37.5" read as "26.537.5".
         placeSieveLabels(labels, L, R, ax.X0, zeroBottom > ax.Y1 + rowH + (list ? 1 : 0),
-                         std::max(1, cv.textWidth(QStringLiteral("0")) / 3));
+                         std::max(1, cv.textWidth(QStringLiteral("0"))));
         for (const SieveLabel &l : labels)
             if (l.shown)
                 cv.textOut(l.left, (l.lower ? ax.Y1 + rowH : ax.Y1) + (list ? 1 : 0), l.text);

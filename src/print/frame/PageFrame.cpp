@@ -25,4 +25,11 @@ void DrawPageNumber(CmSurface &S, int number, double Y1, double Y2)
     S.textCellFit(QStringLiteral("〔%1〕").arg(number), 1, 2.5f, float(Y1), 20.5f, float(Y2), 0);
 }
 
+ShiftRoom DocumentShiftRoom(const TIPData &D)
+{
+    const bool quality = D.IHinsituSeinouSikenCheck;
+    const double bottom = PageNumbersOn() ? (quality ? 29.55 : 28.35) : (quality ? 29.11 : 28.0);
+    return ShiftRoomOf(1.5, 1.0, 20.5, bottom);
+}
+
 } // namespace print

@@ -1,5 +1,6 @@
 #pragma once
 #include "print/draw/CmSurface.h"
+#include "print/preview/ShiftRoom.h"
 
 struct TIPData;
 
@@ -15,5 +16,11 @@ void DrawPageFrame(CmSurface &S, double X2, double Bottom = 27.95);
 bool PageNumbersOn();
 // "〔" + number + "〕" centred in x 2.5 to 20.5, y Y1 to Y2, at the current font.
 void DrawPageNumber(CmSurface &S, int number, double Y1, double Y2);
+
+// The offsets the printed document of D takes (both report sets draw its pages at the same place): its drawings
+// reach from 1.5 cm (the indirect tensile sheet) to 20.5 cm (the wide frames) across, and from 1.0 cm (the summary
+// sheet's title) down to the page numbers (28.35 cm, or 29.55 cm under the summary sheet's quality tests) or, with
+// none printed, the quality tests' table (29.11 cm) or the frames (28.0 cm).
+ShiftRoom DocumentShiftRoom(const TIPData &D);
 
 } // namespace print

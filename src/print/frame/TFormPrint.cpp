@@ -23,6 +23,7 @@
 #include "platform/NumberField.h"
 #include "platform/ScrollPage.h"
 #include "platform/print/Printers.h"
+#include "print/frame/PageFrame.h"
 #include "print/frame/PrintDriver.h"
 #include "print/frame/RecordCounts.h"
 #include "print/frame/TFormSplash.h"
@@ -144,9 +145,15 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     g1->addWidget(new QLabel(QStringLiteral("mm"), GroupBox1), 1, 3);
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
-    // The offsets are millimetres (empty: none).
-    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"), platform::kPageShiftMm);
-    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"), platform::kPageShiftMm);
+    // The offsets are millimetres (empty: none), as far as every page of the document stays on the paper.
+    print::SetShiftField(Edit1, QStringLiteral("オフセット（右へ）"), [this] {
+        const print::ShiftRoom room = shiftRoom();
+        return std::pair{room.minRight, room.maxRight};
+    });
+    print::SetShiftField(Edit2, QStringLiteral("オフセット（下へ）"), [this] {
+        const print::ShiftRoom room = shiftRoom();
+        return std::pair{room.minDown, room.maxDown};
+    });
     layout->addWidget(GroupBox1);
 
     GroupBox2 = new QGroupBox(QStringLiteral("プリンタの設定"), this);
@@ -194,8 +201,11 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
         if (o.savedOnClick) {
             // Stored the moment it is ticked.
             platform::UnsavedEntries::NotAnEntry(box);
-            platform::OnCommand(box, &QCheckBox::clicked, this, [o](bool checked) {
+            platform::OnCommand(box, &QCheckBox::clicked, this, [this, o](bool checked) {
                 WriteSettingString(QLatin1String(o.setting), QLatin1String(checked ? o.on : o.off));
+                // The page numbers take room at the foot of the pages.
+                if (o.box == 29)
+                    applyShiftRoom();
             });
         }
     }
@@ -283,8 +293,10 @@ void TFormPrint::fillPrinters()
 void TFormPrint::CopyToForm()
 {
     const TIPrintSettei &s = PrintSettei().Data;
-    Edit1->setText(platform::FormatFloat(QStringLiteral("0"), s.OFFX));
-    Edit2->setText(platform::FormatFloat(QStringLiteral("0"), s.OFFY));
+    // An offset stored beyond the room of this document is shown (and printed) at the room's edge.
+    const print::ShiftRoom room = shiftRoom();
+    Edit1->setText(platform::FormatFloat(QStringLiteral("0"), room.right(s.OFFX)));
+    Edit2->setText(platform::FormatFloat(QStringLiteral("0"), room.down(s.OFFY)));
     fillPrinters();
     fillFonts();
     const QString font = s.FtName.str();
@@ -298,6 +310,17 @@ void TFormPrint::CopyToForm()
     const QString printer = s.PtName.str();
     ComboBox1->setCurrentIndex(printer.isEmpty() ? -1 : ComboBox1->findText(printer, Qt::MatchExactly));
     ComboBox1->setEditText(printer);
+}
+
+print::ShiftRoom TFormPrint::shiftRoom() const { return print::DocumentShiftRoom(PrintHaigoritu().PData); }
+
+void TFormPrint::applyShiftRoom()
+{
+    const print::ShiftRoom room = shiftRoom();
+    UpDown1->SetMin(room.minRight);
+    UpDown1->SetMax(room.maxRight);
+    UpDown2->SetMin(room.minDown);
+    UpDown2->SetMax(room.maxDown);
 }
 
 void TFormPrint::CopyFromForm()
@@ -338,6 +361,7 @@ void TFormPrint::FormShow()
         return;
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
+    applyShiftRoom();
     try {
         PrintSettei().Clear();
         PrintSettei().GetData();
@@ -424,8 +448,9 @@ void TFormPrint::MakePreviewPL(bool progflg)
     print::PrintRequest req;
     req.Check = Checks();
     req.Mokuji = checks_[30]->isChecked();
-    req.OffsetRight = StrToFloatOrZero(Edit1->text());
-    req.OffsetDown = StrToFloatOrZero(Edit2->text());
+    const print::ShiftRoom room = shiftRoom();
+    req.OffsetRight = room.right(StrToFloatOrZero(Edit1->text()));
+    req.OffsetDown = room.down(StrToFloatOrZero(Edit2->text()));
     const print::PrintContext ctx{PrintHaigoritu().PData, Fontmei, RG};
     print::MakePrintDocument(PL1, ctx, Glyph, req, [&splash, progflg](int step) {
         if (progflg)

@@ -1,4 +1,5 @@
 #pragma once
+#include "print/preview/ShiftRoom.h"
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -78,6 +79,10 @@ protected:
 private:
     void fillFonts();
     void fillPrinters();
+    // The offsets the document of the open record takes now (they follow the page numbers' option): the up-downs
+    // step within them, and the offsets the pages are drawn with are held within them.
+    print::ShiftRoom shiftRoom() const;
+    void applyShiftRoom();
     void writeDateAndSizes();
     void closeAfterPrinting();
 

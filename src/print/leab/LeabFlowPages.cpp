@@ -1,10 +1,12 @@
 #include <QStringList>
+#include <iterator>
 
 #include "calc/leab/LeabPrinting.h"
 #include "core/SettingsStore.h"
 #include "platform/print/PageTypes.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CmSurface.h"
+#include "print/draw/Paragraph.h"
 #include "print/leab/LeabFlowText.h"
 #include "print/leab/LeabPages.h"
 #include "record/TIPData.h"
@@ -82,8 +84,13 @@ void PrintNo1(CmSurface &PL, TLeabPageContext &Ctx)
          11.7},
         {QStringLiteral("　所定の品質を保てる温度範囲を決定する。"), 11.5, 12.2},
     };
-    for (const Line &l : lines)
-        Text(PL, l.text, 0, 2, l.y1, 19, l.y2);
+    // The overview's sentences with the trade name are one paragraph: a long name wraps it onto a fourth line
+    // rather than setting one line smaller.
+    for (int i = 0; i < int(std::size(lines)); ++i)
+        if (i < 1 || i > 3)
+            Text(PL, lines[i].text, 0, 2, lines[i].y1, 19, lines[i].y2);
+    DrawParagraph(PL, {lines[1].text, lines[2].text, lines[3].text}, QStringLiteral("　"), 2, 19, float(lines[1].y1),
+                  float(lines[1].y2 - lines[1].y1), float(lines[2].y1 - lines[1].y1), 4, kParagraphMinPoints);
 
     const FixedBox boxes[] = {
         {13.2, 14.5, 13.9, 13.7, QStringLiteral("通常の加熱アスファルト混合物の配合設"),
@@ -108,8 +115,12 @@ void PrintNo1(CmSurface &PL, TLeabPageContext &Ctx)
     for (int i = 0; i < 5; ++i) {
         const FixedBox &b = boxes[i];
         PL.frameRect(2.2f, float(b.top), 9.1f, float(b.bottom));
+        // The two lines of a box at one size: the one at which both fit the box.
+        const double boxPoints = PL.fontSize();
+        PL.setFontSize(CommonLineSize(PL, {b.line1, b.line2}, ParagraphMeasure(2.4f, 8.9f), 5));
         Text(PL, b.line1, 0, 2.4, b.top, 8.9, b.line1Bottom);
         Text(PL, b.line2, 0, 2.4, b.line2Top, 8.9, b.bottom);
+        PL.setFontSize(boxPoints);
         if (i < 4) {
             const double from = b.bottom + 0.1, to = boxes[i + 1].top - 0.1;
             PL.line(5.65f, float(from), 5.65f, float(to));
@@ -132,14 +143,21 @@ namespace {
 
 constexpr double kLine = 0.35; // the line pitch of the text blocks
 
-// A text block of the editable page from y: its printed lines (LeabKeptLines), one a row of 0.35 cm, left-aligned
-// at size 10. Returns the y below its last line.
+// A text block of the editable page from y: its printed lines (LeabKeptLines), one a row of 0.35 cm, left-aligned,
+// all at one size: 10 points, or the size at which its longest line fits (not below kParagraphMinPoints); a line
+// longer even then goes on in the next row. Returns the y below its last line.
 double DrawBlock(CmSurface &PL, const QStringList &lines, double y)
 {
     Size(PL, 10);
-    for (int i = 0; i < lines.size(); ++i)
-        Text(PL, lines[i], 0, 2.5, y + kLine * i, 19, y + kLine * (i + 1));
-    return y + kLine * lines.size();
+    const double width = ParagraphMeasure(2.5f, 19);
+    Size(PL, CommonLineSize(PL, lines, width, kParagraphMinPoints));
+    QStringList rows;
+    for (const QString &line : lines)
+        rows << (PL.textWidth(line) > width ? BreakParagraph(PL, line, QString(), width) : QStringList{line});
+    for (int i = 0; i < rows.size(); ++i)
+        Text(PL, rows[i], 0, 2.5, y + kLine * i, 19, y + kLine * (i + 1));
+    Size(PL, 10);
+    return y + kLine * rows.size();
 }
 
 // The lines of one box or side note, centred one under the other in x1..x2 of the box from top, h high.
@@ -149,7 +167,9 @@ void DrawFlowLines(CmSurface &PL, const QStringList &lines, double x1, double x2
     if (n == 0)
         return;
     const TLeabFlowLines l = LeabFlowLineLayout(n, h);
+    // The lines of a box at one size: the layout's, or the one at which the widest line fits.
     Size(PL, l.points);
+    Size(PL, CommonLineSize(PL, lines, ParagraphMeasure(float(x1), float(x2)), 5));
     for (int j = 0; j < n; ++j)
         PL.textCell(lines[j], 1, float(x1), float(top + l.inset + j * l.lineHeight), float(x2),
                     float(top + l.inset + (j + 1) * l.lineHeight), 0);

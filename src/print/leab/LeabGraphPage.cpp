@@ -12,6 +12,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/print/PageTypes.h"
 #include "print/draw/CmSurface.h"
+#include "print/draw/Paragraph.h"
 #include "print/leab/LeabGraphFigure.h"
 #include "print/leab/LeabPages.h"
 #include "print/mixreports/BlockDraw.h"
@@ -204,12 +205,13 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
     PL.setFontSize(11);
     GraphText(PL, QStringLiteral("３．配合設計（マーシャル試験）結果"), 0, 2, 1, 19, 1.5);
     GraphText(PL, QStringLiteral("　配合試験結果を表－1、図－2に示す。"), 0, 2, 1.5, 19, 2);
-    GraphText(PL,
-         name + QStringLiteral("については、締固め温度") + FormatKikakuRange(m.IFirstTenatsuOndo.str()) +
-             QStringLiteral("℃の範囲で締固め度の目標値") + F1(band.lo) + QStringLiteral("％～") + F1(band.hi) +
-             QStringLiteral("％を"),
-         0, 2, 2, 19, 2.5);
-    GraphText(PL, QStringLiteral("満足することが確認できた。"), 0, 2, 2.5, 19, 3);
+    // One paragraph: a long trade name wraps it onto a further line rather than setting its first line smaller.
+    DrawParagraph(PL,
+                  {name + QStringLiteral("については、締固め温度") + FormatKikakuRange(m.IFirstTenatsuOndo.str()) +
+                       QStringLiteral("℃の範囲で締固め度の目標値") + F1(band.lo) + QStringLiteral("％～") +
+                       F1(band.hi) + QStringLiteral("％を"),
+                   QStringLiteral("満足することが確認できた。")},
+                  QString(), 2, 19, 2, 0.5f, 0.5f, 3, kParagraphMinPoints);
 
     GraphText(PL, QStringLiteral("表－1　") + name + QStringLiteral("の配合試験結果"), 1, 2, 3.5, 19, 3.9);
     Table1(PL, m, name, band);
@@ -226,11 +228,12 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
 
     PL.setFontSize(10);
     GraphText(PL, QStringLiteral("４．温度管理範囲(推奨値)"), 0, 2, 20.2, 19, 20.6);
-    GraphText(PL,
-         QStringLiteral("　以上の試験結果をもとに、　") + Ctx.Data.PrintMei1.str() + Ctx.Data.PrintMei2.str() +
-             QStringLiteral("(T)") + QStringLiteral("　の温度管理範囲は"),
-         0, 2, 20.6, 19, 21);
-    GraphText(PL, QStringLiteral("表－２のようになる。"), 0, 2, 21, 19, 21.4);
+    // One paragraph: a long mix name wraps it onto further lines (up to the table's caption).
+    DrawParagraph(PL,
+                  {QStringLiteral("　以上の試験結果をもとに、　") + Ctx.Data.PrintMei1.str() + Ctx.Data.PrintMei2.str() +
+                       QStringLiteral("(T)") + QStringLiteral("　の温度管理範囲は"),
+                   QStringLiteral("表－２のようになる。")},
+                  QString(), 2, 19, 20.6f, 0.4f, 0.4f, 3, kParagraphMinPoints);
 
     Table2(PL, m);
 }

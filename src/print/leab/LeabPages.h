@@ -14,6 +14,10 @@ class CmSurface;
 // leaves the font name Fontmei. The pages read the mix record and never change it.
 namespace print::leab {
 
+// The smallest size a paragraph of the LEAB pages is set at to keep within its lines (a long trade or mix name);
+// below it the paragraph takes further lines.
+constexpr double kParagraphMinPoints = 8;
+
 struct TLeabPageContext {
     const TIPData &Data; // the mix record, reloaded from the LEAB result file before printing
     QString Fontmei;     // the font of every page

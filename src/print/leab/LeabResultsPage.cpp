@@ -10,6 +10,7 @@
 #include "graph/TLEABACGraph.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/CmSurface.h"
+#include "print/draw/Paragraph.h"
 #include "print/leab/LeabPages.h"
 #include "print/mixreports/BlockDraw.h"
 #include "record/TIPData.h"
@@ -62,14 +63,14 @@ void chapter3(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
 {
     PL.setFontSize(11);
     leabResultsPageText(PL, QStringLiteral("３.配合試験（マーシャル試験）結果"), 0, 2, 3, 19, 3.5f);
-    leabResultsPageText(PL,
-         QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname + QStringLiteral("については、締固め温度") +
-             LeabOndoRange(m) + QStringLiteral("の範囲で"),
-         0, 2, 3.5f, 19, 4);
-    leabResultsPageText(PL,
-         QStringLiteral("　 締固め度の目標値") + FormatKikakuRange(m.IMrsKekkaSyosai[1].str()) +
-             QStringLiteral("％を満足することが確認できた。"),
-         0, 2, 4, 19, 4.5f);
+    // One paragraph: a long trade name wraps it onto a further line (up to the table's caption) rather than setting
+    // its first line smaller.
+    DrawParagraph(PL,
+                  {QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname +
+                       QStringLiteral("については、締固め温度") + LeabOndoRange(m) + QStringLiteral("の範囲で"),
+                   QStringLiteral("　 締固め度の目標値") + FormatKikakuRange(m.IMrsKekkaSyosai[1].str()) +
+                       QStringLiteral("％を満足することが確認できた。")},
+                  QStringLiteral("　 "), 2, 19, 3.5f, 0.5f, 0.5f, 4, kParagraphMinPoints);
 }
 
 void table1(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
@@ -166,12 +167,12 @@ void chapter4(CmSurface &PL, const TIPData &d, const QString &lname)
     const TIMrsLEAB &m = d.IMrsLEAB;
     PL.setFontSize(10);
     leabResultsPageText(PL, QStringLiteral("４.温度管理範囲（推奨値）"), 0, 2, 21, 19, 21.5f);
-    leabResultsPageText(PL,
-         QStringLiteral("　　以上の試験結果をもとに、「") + d.PrintMei1.str() + d.PrintMei2.str() +
-             QStringLiteral("【施工性改善型アスファルト混"),
-         0, 2, 21.5f, 19, 21.9f);
-    leabResultsPageText(PL, QStringLiteral("　 合物】（") + lname + QStringLiteral("）」の温度管理範囲は表－２のようになる。"), 0, 2,
-         21.9f, 19, 22.3f);
+    // One paragraph: a long mix or trade name wraps it onto further lines (up to the table's caption).
+    DrawParagraph(PL,
+                  {QStringLiteral("　　以上の試験結果をもとに、「") + d.PrintMei1.str() + d.PrintMei2.str() +
+                       QStringLiteral("【施工性改善型アスファルト混"),
+                   QStringLiteral("　 合物】（") + lname + QStringLiteral("）」の温度管理範囲は表－２のようになる。")},
+                  QStringLiteral("　 "), 2, 19, 21.5f, 0.4f, 0.4f, 4, kParagraphMinPoints);
     PL.setFontSize(11);
     leabResultsPageText(PL, QStringLiteral("表－２　温度管理範囲（推奨値）"), 1, 4.3f, 23.1f, 16, 23.6f);
 

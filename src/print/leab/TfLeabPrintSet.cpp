@@ -121,9 +121,16 @@ TfLeabPrintSet::TfLeabPrintSet(QWidget *parent) : platform::Form(parent)
     };
     offsetRow(0, Label3, "Label3", QStringLiteral("右へ"), Edit1, "Edit1", UpDown1, "UpDown1", Label5, "Label5");
     offsetRow(1, Label4, "Label4", QStringLiteral("下へ"), Edit2, "Edit2", UpDown2, "UpDown2", Label6, "Label6");
-    // The offsets are millimetres, stored as typed: only a number is taken (empty: none).
-    platform::SetNumberField(Edit1, QStringLiteral("オフセット（右へ）"), platform::kPageShiftMm);
-    platform::SetNumberField(Edit2, QStringLiteral("オフセット（下へ）"), platform::kPageShiftMm);
+    // The offsets are millimetres, stored as typed: only a number is taken (empty: none), as far as every page of
+    // the method stays on the paper.
+    SetShiftField(Edit1, QStringLiteral("オフセット（右へ）"), [this] {
+        const ShiftRoom room = LeabShiftRoom(GGG);
+        return std::pair{room.minRight, room.maxRight};
+    });
+    SetShiftField(Edit2, QStringLiteral("オフセット（下へ）"), [this] {
+        const ShiftRoom room = LeabShiftRoom(GGG);
+        return std::pair{room.minDown, room.maxDown};
+    });
     og->setColumnStretch(4, 1);
     layout->addWidget(GroupBox1);
 
@@ -187,16 +194,22 @@ void TfLeabPrintSet::CopyToForm()
 {
     const TIPrintSettei &row = LeabPrintSettei->Data;
     // The offsets of this window's own settings replace those of the stored row.
-    const auto offset = [](const QString &name, QLineEdit *edit) {
+    // One stored beyond the room of the method's pages is shown (and printed) at the room's edge.
+    applyShiftRoom();
+    const ShiftRoom room = LeabShiftRoom(GGG);
+    const auto offset = [](const QString &name, QLineEdit *edit, int least, int largest) {
         QString value = ReadSettingString(name);
         if (value.isEmpty()) {
             value = QStringLiteral("20");
             WriteSettingString(name, value);
         }
+        double mm = 0;
+        if (platform::ReadNumberText(value, mm) && (mm < least || mm > largest))
+            value = QString::number(mm < least ? least : largest);
         edit->setText(value);
     };
-    offset(kOffsetX, Edit1);
-    offset(kOffsetY, Edit2);
+    offset(kOffsetX, Edit1, room.minRight, room.maxRight);
+    offset(kOffsetY, Edit2, room.minDown, room.maxDown);
 
     // The font: the one last used for these pages, else the row's, else the default; each only when installed,
     // so that the box always shows the font the pages will be drawn in.
@@ -247,6 +260,20 @@ void TfLeabPrintSet::Button3Click()
     setModalResult(platform::mrOk);
 }
 
+ShiftRoom TfLeabPrintSet::LeabShiftRoom(int GGG)
+{
+    return GGG == 0 ? ShiftRoomOf(-0.5, 1.0, 17.0, 24.7) : ShiftRoomOf(-1.5, -1.2, 17.5, 26.0);
+}
+
+void TfLeabPrintSet::applyShiftRoom()
+{
+    const ShiftRoom room = LeabShiftRoom(GGG);
+    UpDown1->SetMin(room.minRight);
+    UpDown1->SetMax(room.maxRight);
+    UpDown2->SetMin(room.minDown);
+    UpDown2->SetMax(room.maxDown);
+}
+
 float TfLeabPrintSet::OriginX(const QString &offsetX) { return float(2.5 - StrToFloatOrZero(offsetX) / 10); }
 float TfLeabPrintSet::OriginY(const QString &offsetY) { return float(2.0 - StrToFloatOrZero(offsetY) / 10); }
 
@@ -268,8 +295,9 @@ void TfLeabPrintSet::makePreview(const std::vector<TLeabPage> &pages)
     PL1.BeginDoc();
     PL1.SetFontName(Fontmei);
     PL1.SetFontSize(8);
-    CmOriginX = OriginX(Edit1->text());
-    CmOriginY = OriginY(Edit2->text());
+    const ShiftRoom room = LeabShiftRoom(GGG);
+    CmOriginX = float(2.5 - room.right(StrToFloatOrZero(Edit1->text())) / 10);
+    CmOriginY = float(2.0 - room.down(StrToFloatOrZero(Edit2->text())) / 10);
 
     DocumentSurface S(PL1);
     TLeabPageContext Ctx{d, Fontmei, Glyph, RCheck()};

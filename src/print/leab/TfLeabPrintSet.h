@@ -1,4 +1,5 @@
 #pragma once
+#include "print/preview/ShiftRoom.h"
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -83,12 +84,19 @@ public:
     // The page origin of the offset edits (mm, text that is no number counts 0): 2.5 − X / 10 and 2.0 − Y / 10 cm.
     static float OriginX(const QString &offsetX);
     static float OriginY(const QString &offsetY);
+    // The offsets the pages of the method GGG take before a drawing leaves the paper (the pages are drawn from the
+    // paper's corner less the origin: at no offset the first method's reach from -0.5 to 17.0 cm across and 1.0 to
+    // 24.7 cm down, the second method's framed pages from -1.5 to 17.5 cm and -1.2 to 26.0 cm). The offset boxes
+    // take no more, and the pages are drawn with the offsets held within them.
+    static ShiftRoom LeabShiftRoom(int GGG);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void makePreview(const std::vector<TLeabPage> &pages);
+    // The up-downs step within the room of the method GGG.
+    void applyShiftRoom();
     void storeSettings();
 
     std::unique_ptr<TPrintSettei> LeabPrintSettei;

@@ -8,6 +8,7 @@
 #include "core/WholeSettings.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
+#include "print/draw/Paragraph.h"
 #include "print/mixreports/BlockDraw.h"
 #include "record/TIPData.h"
 
@@ -267,7 +268,10 @@ void PrintSetteiAsSitunai(CmSurface &S, const TIPData &D, const QString &Fontmei
     // before the box's rule.
     const bool under = S.target() == CmSurface::Target::PreviewControl;
     const double noteTop = under ? G + 0.8 : G + 0.3, noteRight = under ? 15.5 : 10.9;
-    b.text(QStringLiteral("[注] 再生骨材中の網掛部分は、骨材中の旧アス分を示す。"), 0, 1, noteTop, noteRight, noteTop + 0.4);
+    // The two lines of the note at one size: the one at which both fit.
+    const QString first = QStringLiteral("[注] 再生骨材中の網掛部分は、骨材中の旧アス分を示す。");
+    b.size(CommonLineSize(S, {first, note}, ParagraphMeasure(1, float(noteRight)), 5));
+    b.text(first, 0, 1, noteTop, noteRight, noteTop + 0.4);
     b.text(note, 0, 1, noteTop + 0.4, noteRight, noteTop + 0.8);
     b.size(10);
     b.pen(PenWeight::Thin);

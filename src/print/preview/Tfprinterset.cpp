@@ -20,6 +20,7 @@
 #include "platform/Fonts.h"
 #include "platform/NumberField.h"
 #include "platform/print/Printers.h"
+#include "print/preview/ShiftRoom.h"
 #include "print/preview/TUpDown.h"
 
 using platform::Printers;
@@ -83,8 +84,16 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     const std::pair<QLineEdit *, const char *> shifts[] = {
         {Edit1, "横印刷（右へ）"}, {Edit2, "横印刷（下へ）"}, {Edit5, "縦印刷（右へ）"},
         {Edit6, "縦印刷（下へ）"}, {Edit3, "拡大率（横）"},   {Edit4, "拡大率（縦）"}};
+    marginRoom_[0] = marginRoom_[1] = int(platform::kPageShiftMm.max);
     for (const auto &[box, name] : shifts) {
         const bool zoom = box == Edit3 || box == Edit4;
+        if (box == Edit5 || box == Edit6) {
+            // A portrait margin as far as the caller's sheets stay on the paper.
+            const int *largest = &marginRoom_[box == Edit5 ? 0 : 1];
+            SetShiftField(box, QString::fromUtf8(name),
+                          [largest] { return std::pair{int(platform::kPageShiftMm.min), *largest}; }, true, true);
+            continue;
+        }
         platform::SetNumberField(box, QString::fromUtf8(name),
                                  {.required = true,
                                   .integer = true,
@@ -172,6 +181,14 @@ void Tfprinterset::enablePortraitShift()
 }
 
 double Tfprinterset::PrintGetXY(double N1, double N2, double M) { return ((M - N1 / 10) - N2) / 2; }
+
+void Tfprinterset::SetMarginRoom(int maxRight, int maxDown)
+{
+    marginRoom_[0] = maxRight;
+    marginRoom_[1] = maxDown;
+    UpDown5->SetMax(maxRight);
+    UpDown6->SetMax(maxDown);
+}
 
 void Tfprinterset::CheckReg()
 {

@@ -40,6 +40,11 @@ public:
     // Half of the room left on a paper side of M cm by content N2 cm wide after a shift of N1 mm.
     static double PrintGetXY(double N1, double N2, double M);
 
+    // The largest portrait margins (the "右へ" and "下へ" boxes of 縦印刷, mm) at which the caller's sheets stay on
+    // the paper: the boxes refuse more, naming these, and their up-downs stop there (a stored larger one is shown
+    // as this). Until a caller says, the boxes take their whole range.
+    void SetMarginRoom(int maxRight, int maxDown);
+
     // Writes the defaults of the values that are absent.
     static void CheckReg();
     // Writes the ten values from the controls.
@@ -55,6 +60,7 @@ private:
 
     QRadioButton *offsetPrint_;
     QRadioButton *marginPrint_;
+    int marginRoom_[2]; // the largest portrait margins right and down
 };
 
 } // namespace print

@@ -1,5 +1,7 @@
 #include "print/second/PreviewDriver.h"
 
+#include "print/frame/PageFrame.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -49,8 +51,10 @@ void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
     // The pages lie where the printed document puts them: its page origin is 2.5 − right / 10 and 2.0 − down / 10
     // cm, counted from the document's margin of 25 mm and 20 mm; the control's canvas routines count from the
     // paper's corner, so they take that origin less the margin.
-    const double originX = 2.5 - StrToFloatOrZero(Form.Edit1->text()) / 10;
-    const double originY = 2.0 - StrToFloatOrZero(Form.Edit2->text()) / 10;
+    // The offsets as far as every page stays on the paper.
+    const ShiftRoom room = DocumentShiftRoom(PrintHaigoritu().PData);
+    const double originX = 2.5 - room.right(StrToFloatOrZero(Form.Edit1->text())) / 10;
+    const double originY = 2.0 - room.down(StrToFloatOrZero(Form.Edit2->text())) / 10;
     CmOriginX = float(originX - kDocumentMarginX);
     CmOriginY = float(originY - kDocumentMarginY);
 

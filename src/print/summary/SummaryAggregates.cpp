@@ -21,6 +21,9 @@ bool smallPrint() { return nendoNanseki() || isTrue("HaigouKeijyouPrint"); }
 bool nendoNanseki(const SummaryPage &P) { return !P.OnControl() && nendoNanseki(); }
 bool smallPrint(const SummaryPage &P) { return !P.OnControl() && smallPrint(); }
 
+// The print name of an aggregate row stands in the row-label column (x 2.5 to 4.4), clear of its rules.
+constexpr float kNameLeft = 2.55f, kNameRight = 4.35f;
+
 // The sieve heads of a gradation table: size labels from column `first`, a line at each column's left edge from
 // lineTop to bottom, "mm" under the first shown sieve and "μm" under the first of 1 mm or less.
 void drawSieveHeads(SummaryPage &P, int first, float s, float labelY1, float labelY2, float unitY1, float unitY2,
@@ -173,7 +176,7 @@ void DrawSinkotuValues(SummaryPage &P)
         P.fontSize(control ? 8 : small ? 5 : 7.5);
         P.text(control ? a.Nonyusya.str() : BreakPrintMei(a.Nonyusya.str()), 0, x(1), y1, x(2), y2);
         P.fontSize(8);
-        P.text(a.PrintName.str(), 1, 2.55f, y1, 4.45f, y2);
+        P.name(a.PrintName.str(), kNameLeft, y1, kNameRight, y2);
         const QString name = a.SinkotuName.str();
         const QString values[8] = {t.Sikenti[0].str(), t.Sikenti[1].str(), t.Sikenti[3].str(),
                                    control ? t.Sikenti[4].str() : GetAnteido(name, t.Hiduke),
@@ -277,10 +280,7 @@ void DrawSaikotuValues(SummaryPage &P)
         const auto &t = D.SaikotuData[n];
         const float y1 = 16.548f + 0.368f * float(n), y2 = y1 + 0.368f;
         P.fontSize(8);
-        if (P.OnControl())
-            P.text(a.PrintName.str(), 1, 2.55f, y1, 4.45f, y2);
-        else
-            P.text(a.PrintName.str(), 1, 2.6f, y1, 4.4f, y2);
+        P.name(a.PrintName.str(), kNameLeft, y1, kNameRight, y2);
         P.text(a.Santi.str(), 0, x(0), y1, x(1), y2);
         P.text(a.Nonyusya.str(), 0, x(1), y1, x(2), y2);
         for (int j = 2; j < 6; ++j)

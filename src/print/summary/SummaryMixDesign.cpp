@@ -1,5 +1,7 @@
 #include "print/summary/SummaryMixDesign.h"
 
+#include <array>
+
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
@@ -13,14 +15,59 @@ namespace print {
 
 namespace {
 
-const float kW = 15.1f / 17.0f; // material grid column
-
-float mx(int c) { return 4.4f + float(c) * kW; }
-
 // The sieve grid: N columns from x 5.9.
 float sieveWidth(const SummaryPage &P) { return 13.6f / float(P.SieveColumns()); }
 
 bool asSettei(const SummaryPage &P) { return P.Form == SummaryForm::AsSettei; }
+
+// The five material groups under their headings: the asphalt group (new asphalt, modifiers, recycling additive,
+// old asphalt, additive materials), stone dust with the pigments, fine, coarse and recycled aggregates.
+constexpr int kGroups = 5;
+constexpr int kMaterialColumns = 16; // the seventeenth is the total
+
+int headingOf(int group) { return group <= 5 ? 0 : group <= 7 ? 1 : group - 6; }
+
+// The span of each heading in a layout, which makes the columns where the groups start.
+std::array<int, kGroups> spansOf(char layout)
+{
+    switch (layout) {
+    case 'A': return {5, 2, 3, 4, 2};
+    case 'B': return {4, 4, 2, 4, 2};
+    default: return {4, 3, 3, 4, 2};
+    }
+}
+
+// The spans that give each group a column per material: a group with more materials than its span takes the free
+// columns of the groups after it, nearest first, then of those before it; the asphalt group never gives up its
+// span, the others keep one column for their heading. Materials beyond the sixteen columns widen the grid.
+std::array<int, kGroups> spansFor(const std::array<int, kGroups> &counts, char layout)
+{
+    std::array<int, kGroups> span = spansOf(layout), least{};
+    for (int g = 0; g < kGroups; ++g)
+        least[g] = g == 0 ? span[g] : std::max(counts[g], 1);
+    int grown = -1;
+    for (int g = 0; g < kGroups; ++g)
+        if (counts[g] > span[g]) {
+            span[g] = counts[g];
+            grown = grown < 0 ? g : grown;
+        }
+    if (grown < 0)
+        return span;
+    int excess = -kMaterialColumns;
+    for (int w : span)
+        excess += w;
+    std::vector<int> donors;
+    for (int g = grown + 1; g < kGroups; ++g)
+        donors.push_back(g);
+    for (int g = grown - 1; g >= 0; --g)
+        donors.push_back(g);
+    for (int g : donors) {
+        const int take = std::max(0, std::min(excess, span[g] - least[g]));
+        span[g] -= take;
+        excess -= take;
+    }
+    return span;
+}
 
 } // namespace
 
@@ -31,11 +78,11 @@ char MixDesignLayout(const TIPData &D)
     return CountGanryo(D) == 3 ? 'B' : 'C';
 }
 
-std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl)
+MixDesignGrid MixDesignGridOf(const TIPData &D, bool OnControl)
 {
-    std::vector<MixDesignColumn> out;
+    // The materials by group, in the order the groups find them; their columns come once all are known.
+    std::vector<MixDesignColumn> found;
     const auto &S = D.ISitunaihaigo;
-    const char layout = MixDesignLayout(D);
     auto name = [&](int i) { return S.ZairyoName[i].str(); };
     // The rows the asphalt and aggregate groups look at: all of them, or on the control those before the first
     // empty name.
@@ -44,14 +91,12 @@ std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl)
         for (int i = 0; i < 15 && listed == 15; ++i)
             if (name(i).isEmpty())
                 listed = i;
-    auto add = [&](int column, const QString &label, int mode, int row, int group, float inset = 0) {
-        if (column <= 16)
-            out.push_back({column, label, mode, inset, row, group});
+    auto add = [&](const QString &label, int mode, int row, int group, float inset = 0) {
+        found.push_back({0, label, mode, inset, row, group});
     };
-    int n = 0;
     for (int i = 0; i < listed; ++i)
         if (name(i) == QStringLiteral("新アス量"))
-            add(n++, QStringLiteral("新アス"), 1, i, 1);
+            add(QStringLiteral("新アス"), 1, i, 1);
     for (int i = 0; i < listed; ++i) {
         const QString z = name(i);
         if (z.isEmpty())
@@ -62,14 +107,14 @@ std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl)
             if (z == D.KaisituKikaku[m].kaisituName.str())
                 label = D.KaisituKikaku[m].PrintName.str(), match = true;
         if (match)
-            add(n++, label, 0, i, 2);
+            add(label, 0, i, 2);
     }
     for (int i = 0; i < listed; ++i)
         if (!name(i).isEmpty() && name(i) == D.SaiseiTenkaKikaku.TenkaName.str())
-            add(n++, D.SaiseiTenkaKikaku.PrintName.str(), 0, i, 3);
+            add(D.SaiseiTenkaKikaku.PrintName.str(), 0, i, 3);
     for (int i = 0; i < listed; ++i)
         if (name(i) == QStringLiteral("旧アス量"))
-            add(n++, QStringLiteral("旧アス量"), 1, i, 4);
+            add(QStringLiteral("旧アス量"), 1, i, 4);
     for (int i = 0; i < 15; ++i) {
         const QString z = name(i);
         if (z.isEmpty())
@@ -80,35 +125,56 @@ std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl)
             if (z == t.ZairyoName.str())
                 label = t.PrintName.str(), match = true;
         if (match)
-            add(n++, label, 1, i, 5);
+            add(label, 1, i, 5);
     }
-    n = 0;
-    const int dustStart = layout == 'A' ? 5 : 4;
     for (const auto &s : D.IsikoKikaku)
         for (int i = 0; i < 15; ++i)
             if (!s.ISikoName.isEmpty() && name(i) == s.ISikoName.str())
-                add(dustStart + n++, s.PrintName.str(), 0, i, 6);
+                add(s.PrintName.str(), 0, i, 6);
+    // The pigments follow the stone dusts under the same heading.
     for (int i = 0; i < 15; ++i)
         for (const auto &g : D.GanryoKikaku)
             if (!g.GanryoName.isEmpty() && name(i) == g.GanryoName.str())
-                add((OnControl ? dustStart : 4) + n++, g.PrintName.str(), 0, i, 7);
-    n = 0;
-    const int fineStart = layout == 'B' ? 8 : 7;
+                add(g.PrintName.str(), 0, i, 7);
     for (int slot = 0; slot < 3; ++slot)
         for (int i = 0; i < listed; ++i)
             if (!D.SinkotuKikaku[slot].SinkotuName.isEmpty() && name(i) == D.SinkotuKikaku[slot].SinkotuName.str())
-                add(fineStart + n++, D.SinkotuKikaku[slot].PrintName.str(), 0, i, 8);
-    n = 0;
+                add(D.SinkotuKikaku[slot].PrintName.str(), 0, i, 8);
     for (int slot = 3; slot < 7; ++slot)
         for (int i = 0; i < listed; ++i)
             if (!D.SinkotuKikaku[slot].SinkotuName.isEmpty() && name(i) == D.SinkotuKikaku[slot].SinkotuName.str())
-                add(10 + n++, D.SinkotuKikaku[slot].PrintName.str(), 0, i, 9);
-    n = 0;
+                add(D.SinkotuKikaku[slot].PrintName.str(), 0, i, 9);
     for (const auto &r : D.SaikotuKikaku)
         for (int i = 0; i < listed; ++i)
             if (!r.SaikotuName.isEmpty() && name(i) == r.SaikotuName.str())
-                add(14 + n++, r.PrintName.str(), 0, i, 10, OnControl ? 0.0f : 0.05f);
-    return out;
+                add(r.PrintName.str(), 0, i, 10, OnControl ? 0.0f : 0.05f);
+
+    std::array<int, kGroups> counts{};
+    for (const MixDesignColumn &c : found)
+        ++counts[size_t(headingOf(c.group))];
+    const std::array<int, kGroups> span = spansFor(counts, MixDesignLayout(D));
+    MixDesignGrid grid;
+    static const char16_t *const names[kGroups] = {u"瀝青材", u"石粉", u"細骨材", u"粗骨材", u"再生骨材"};
+    std::array<int, kGroups> start{};
+    int column = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        start[size_t(g)] = column;
+        grid.groups.push_back({QString::fromUtf16(names[g]), column, column + span[size_t(g)] - 1});
+        column += span[size_t(g)];
+    }
+    grid.groups.push_back({QStringLiteral("合計"), column, column});
+    grid.columns = column + 1;
+    std::array<int, kGroups> next = start;
+    for (MixDesignColumn &c : found) {
+        c.column = next[size_t(headingOf(c.group))]++;
+        grid.materials.push_back(c);
+    }
+    return grid;
+}
+
+std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl)
+{
+    return MixDesignGridOf(D, OnControl).materials;
 }
 
 void DrawMixDesignFrame(SummaryPage &P)
@@ -131,26 +197,15 @@ void DrawMixDesignFrame(SummaryPage &P)
         for (int i = 0; i <= 5; ++i)
             P.line(4.4f, 20.596f + float(i) * (1.84f / 6), 19.5f, 20.596f + float(i) * (1.84f / 6));
     }
-    for (int c = 0; c <= 17; ++c)
-        P.line(mx(c), 18.02f, mx(c), st ? 19.492f : 19.124f);
+    const MixDesignGrid grid = MixDesignGridOf(P.D, P.OnControl());
+    for (int c = 0; c <= grid.columns; ++c)
+        P.line(grid.x(c), 18.02f, grid.x(c), st ? 19.492f : 19.124f);
 
     // Group header row.
-    const char layout = MixDesignLayout(P.D);
-    struct Group {
-        const char16_t *name;
-        int from, to;
-    };
-    const Group groupsA[6] = {{u"瀝青材", 0, 4}, {u"石粉", 5, 6}, {u"細骨材", 7, 9}, {u"粗骨材", 10, 13},
-                              {u"再生骨材", 14, 15}, {u"合計", 16, 16}};
-    const Group groupsB[6] = {{u"瀝青材", 0, 3}, {u"石粉", 4, 7}, {u"細骨材", 8, 9}, {u"粗骨材", 10, 13},
-                              {u"再生骨材", 14, 15}, {u"合計", 16, 16}};
-    const Group groupsC[6] = {{u"瀝青材", 0, 3}, {u"石粉", 4, 6}, {u"細骨材", 7, 9}, {u"粗骨材", 10, 13},
-                              {u"再生骨材", 14, 15}, {u"合計", 16, 16}};
-    const Group *groups = layout == 'A' ? groupsA : layout == 'B' ? groupsB : groupsC;
     P.fontSize(9);
-    for (int g = 0; g < 6; ++g) {
-        P.rect(mx(groups[g].from), 17.652f, mx(groups[g].to + 1), 18.02f);
-        P.text(QString::fromUtf16(groups[g].name), 1, mx(groups[g].from), 17.652f, mx(groups[g].to + 1), 18.02f);
+    for (const MixDesignGroup &g : grid.groups) {
+        P.rect(grid.x(g.from), 17.652f, grid.x(g.to + 1), 18.02f);
+        P.text(g.name, 1, grid.x(g.from), 17.652f, grid.x(g.to + 1), 18.02f);
     }
 
     P.pen(3);
@@ -215,43 +270,46 @@ void DrawMixDesignValues(SummaryPage &P)
     const TIPData &D = P.D;
     const bool st = asSettei(P);
     const auto &S = D.ISitunaihaigo;
+    const MixDesignGrid grid = MixDesignGridOf(D, P.OnControl());
     double s1 = 0, s2 = 0, s3 = 0;
     bool asDrawn = false;
     auto drawAsContent = [&] {
         const QString mask = RCheck(D) ? QStringLiteral("0.00") : QStringLiteral("0.0");
-        const float right = MixDesignLayout(D) == 'A' ? 8.74118f : 7.85294f;
+        // In the asphalt heading, from its third column to 0.1 cm before its end.
+        const MixDesignGroup &asphalt = grid.groups.front();
+        const float left = grid.x(asphalt.from + 2), right = grid.x(asphalt.to + 1) - 0.1f;
         P.fontSize(7);
         P.S.setFontStyle(platform::fsBold);
-        P.text(QStringLiteral("As= ") + platform::FormatFloat(mask, s2) + QStringLiteral("%"), 2, 6.17647f, 17.652f,
-               right, 18.02f);
+        P.text(QStringLiteral("As= ") + platform::FormatFloat(mask, s2) + QStringLiteral("%"), 2, left, 17.652f, right,
+               18.02f);
         P.S.setFontStyle(0);
         asDrawn = true;
     };
-    for (const MixDesignColumn &c : MixDesignColumns(D, P.OnControl())) {
+    for (const MixDesignColumn &c : grid.materials) {
         if (c.group > 4 && !asDrawn)
             drawAsContent();
-        const float x = mx(c.column);
+        const float x = grid.x(c.column), w = grid.width();
         P.fontSize(7);
-        P.text(c.label, c.mode, x + c.inset, 18.05f, x + kW - c.inset, 18.35f);
+        P.text(c.label, c.mode, x + c.inset, 18.05f, x + w - c.inset, 18.35f);
         P.fontSize(8);
         const QString a = S.Kotuzaihi[c.row].str(), z = S.Zenhaigo[c.row].str();
-        P.number(a, x, 18.425f, x + kW, 18.725f);
-        P.number(z, x, st ? 19.124f : 18.8f, x + kW, st ? 19.492f : 19.1f);
+        P.number(a, x, 18.425f, x + w, 18.725f);
+        P.number(z, x, st ? 19.124f : 18.8f, x + w, st ? 19.492f : 19.1f);
         s1 += StrToFloatOrZero(a);
         s2 += StrToFloatOrZero(z);
         if (st) {
             if (c.group <= 2) {
-                P.number(a, x, 18.725f, x + kW, 19.093f);
+                P.number(a, x, 18.725f, x + w, 19.093f);
             } else if (c.group >= 5) {
                 const QString decided = GetSetASHaigoRitu(D, S.ZairyoName[c.row].str());
-                P.number(decided, x, 18.725f, x + kW, 19.124f);
+                P.number(decided, x, 18.725f, x + w, 19.124f);
                 s3 += StrToFloatOrZero(decided);
             }
         }
     }
     if (!asDrawn)
         drawAsContent();
-    const float tx = mx(16);
+    const float tx = grid.x(grid.groups.back().from);
     // The control draws the whole table in 8 point.
     const double small = P.OnControl() ? 8 : 7.5;
     P.fontSize(P.OnControl() ? 8 : 7.3);

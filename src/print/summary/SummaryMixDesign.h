@@ -26,12 +26,31 @@ struct MixDesignColumn {
     int row = 0;
     int group = 0;
 };
-// The material columns in drawing order. Groups that run past the room their header leaves are placed by their
-// starting columns as laid down (columns beyond 16 are dropped, so nothing is drawn right of the frame).
-// OnControl gives the columns of the sheet on the preview control: there the indoor mix ends at its first empty
-// name for the asphalt and aggregate groups (additive materials, stone dusts and pigments are still looked for in
-// every row), the pigments follow the stone dusts from the stone-dust group's first column, and the recycled
-// aggregates' labels use the whole column.
+// A heading of the group row over the material columns: its name and its first and last grid column.
+struct MixDesignGroup {
+    QString name;
+    int from = 0, to = 0;
+};
+// The material grid of the indoor mix table: its columns from x 4.4 to 19.5 (the last one the total), the headings
+// 瀝青材, 石粉, 細骨材, 粗骨材, 再生骨材 and 合計 over them, and the material columns in drawing order.
+//
+// Every material has a column of its own under its group's heading. The headings stand where the layout ('A', 'B',
+// 'C') puts them as long as each group's materials fit its span; a group with more materials widens into the
+// columns its neighbours leave free (those after it first, then those before it), so no material is ever drawn in
+// another's column; the asphalt group keeps at least its span, which its "As=" cell needs. Only when the materials
+// outnumber the sixteen columns does the grid take more, narrower columns.
+struct MixDesignGrid {
+    int columns = 17;
+    std::vector<MixDesignGroup> groups;
+    std::vector<MixDesignColumn> materials;
+    float width() const { return 15.1f / float(columns); }
+    float x(int column) const { return 4.4f + float(column) * width(); }
+};
+// OnControl gives the grid of the sheet on the preview control: there the indoor mix ends at its first empty name
+// for the asphalt and aggregate groups (additive materials, stone dusts and pigments are still looked for in every
+// row) and the recycled aggregates' labels use the whole column.
+MixDesignGrid MixDesignGridOf(const TIPData &D, bool OnControl = false);
+// The material columns of MixDesignGridOf, in drawing order.
 std::vector<MixDesignColumn> MixDesignColumns(const TIPData &D, bool OnControl = false);
 
 void DrawMixDesignFrame(SummaryPage &P);

@@ -26,6 +26,14 @@ void SummaryPage::colored(const QString &s, int color, int mode, float x1, float
     S.setFontColor(kSummaryBlack);
 }
 
+void SummaryPage::name(const QString &s, float x1, float y1, float x2, float y2)
+{
+    const double points = S.fontSize();
+    S.setFontSize(S.shrinkFont(s, double(x2 - x1)));
+    text(s, 1, x1, y1, x2, y2);
+    S.setFontSize(points);
+}
+
 void SummaryPage::spec(const QString &range, float x1, float y1, float x2, float y2)
 {
     const SpecCell c = SpecCellOf(range);

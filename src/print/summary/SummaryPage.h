@@ -40,6 +40,10 @@ struct SummaryPage {
     void text(const QString &s, int mode, float x1, float y1, float x2, float y2);
     // A text in the given colour; the colour is black again afterwards.
     void colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2);
+    // The print name of a material in the row-label column x1..x2 of its row, centred: at the size in force when
+    // it fits, else at the size at which it fits (not below 5 points, squeezed below that), so that a long name
+    // never runs over the column's rules. The size in force is kept.
+    void name(const QString &s, float x1, float y1, float x2, float y2);
     // A 規格 cell by the 規格-cell rule, centred.
     void spec(const QString &range, float x1, float y1, float x2, float y2);
     // A number with its decimal point at the middle of the cell.

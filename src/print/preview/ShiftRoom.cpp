@@ -1,0 +1,62 @@
+#include "print/preview/ShiftRoom.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "platform/NumberField.h"
+#include "platform/NumberInput.h"
+
+namespace print {
+
+namespace {
+
+// The whole millimetres within cm, rounded towards zero less a hair, so that a drawing at the edge stays on.
+int inwards(double cm) { return int(cm >= 0 ? std::floor(cm * 10 + 1e-6) : std::ceil(cm * 10 - 1e-6)); }
+
+platform::NumberRule ruleOf(bool integer, bool required)
+{
+    platform::NumberRule rule = platform::kPageShiftMm;
+    rule.integer = integer;
+    rule.required = required;
+    return rule;
+}
+
+} // namespace
+
+ShiftRoom ShiftRoomOf(double left, double top, double right, double bottom, double paperWidth, double paperHeight)
+{
+    const int limit = int(platform::kPageShiftMm.max);
+    ShiftRoom room;
+    room.minRight = std::clamp(-inwards(left), -limit, limit);
+    room.maxRight = std::clamp(inwards(paperWidth - right), -limit, limit);
+    room.minDown = std::clamp(-inwards(top), -limit, limit);
+    room.maxDown = std::clamp(inwards(paperHeight - bottom), -limit, limit);
+    return room;
+}
+
+QString ShiftRefusal(const QString &name, const QString &text, int minMm, int maxMm, bool integer, bool required)
+{
+    const platform::NumberRule rule = ruleOf(integer, required);
+    if (const QString why = platform::NumberRefusal(name, text, rule); !why.isEmpty())
+        return why;
+    double mm = 0;
+    if (!platform::ReadNumberText(text, mm) || (mm >= minMm && mm <= maxMm))
+        return QString();
+    return QStringLiteral("「%1」が「%2」では、印刷が用紙からはみ出します。\n用紙に収まるのは%3～%4mmです。")
+        .arg(name, platform::ValueForMessage(text))
+        .arg(minMm)
+        .arg(maxMm);
+}
+
+void SetShiftField(QLineEdit *box, const QString &name, ShiftLimits limits, bool integer, bool required)
+{
+    platform::SetCheckedField(box, [=](QString &text) {
+        const auto [least, largest] = limits();
+        const QString why = ShiftRefusal(name, text, least, largest, integer, required);
+        if (why.isEmpty())
+            text = platform::NumberFieldText(text, ruleOf(integer, required));
+        return why;
+    });
+}
+
+} // namespace print
