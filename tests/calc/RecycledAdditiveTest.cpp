@@ -181,8 +181,19 @@ TEST(RecycledAdditiveChart, FrameOfTheWindowPicture)
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(t.contains(QString::number(i))) << i;
     EXPECT_FALSE(t.contains(QStringLiteral("13")));
-    for (const char *v : {"10", "20", "100", "150", "200", "250", "0", "針", "入", "度", "(1/10mm)"})
+    for (const char *v : {"10", "20", "100", "200", "250", "0", "針", "入", "度", "(1/10mm)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(v))) << v;
+    // No penetration label runs into a letter of the caption left of it: "150", level with "針" and as wide as the
+    // room between, is left out.
+    EXPECT_FALSE(t.contains(QStringLiteral("150")));
+    for (const auto &letter : cv.of('T')) {
+        if (letter.text != QStringLiteral("針") && letter.text != QStringLiteral("入") && letter.text != QStringLiteral("度"))
+            continue;
+        for (const auto &o : cv.of('T'))
+            if (o.x1 < 34 && o.text.toInt() >= 10 && o.y1 < letter.y1 + 12 && letter.y1 < o.y1 + 12) {
+                EXPECT_GE(o.x1, letter.x1 + 7 * int(letter.text.size()) + 3) << o.text.toStdString();
+            }
+    }
     // The log axis crowds 60 to 100 into 40 pixels: a label that would touch another (12 pixels high) is left out,
     // "100" and the fine end keep theirs.
     std::vector<int> tops;
@@ -197,7 +208,7 @@ TEST(RecycledAdditiveChart, FrameOfTheWindowPicture)
     // 24 penetration grid lines (20..250) and 12 amount grid lines.
     EXPECT_EQ(cv.of('L').size(), 24u + 12u);
     // The penetration labels go on a clear brush, the amount labels on the solid one.
-    const QStringList clearLabels = {"20", "30", "40", "50", "60", "70", "80", "90", "100", "150", "200", "250"};
+    const QStringList clearLabels = {"20", "30", "40", "50", "60", "70", "80", "90", "100", "200", "250"};
     for (const auto &o : cv.of('T'))
         EXPECT_EQ(o.clear, clearLabels.contains(o.text)) << o.text.toStdString();
 }

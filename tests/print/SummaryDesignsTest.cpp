@@ -240,6 +240,32 @@ TEST(SummaryDesigns, TheSheetOfEachAsphaltGroupCombinationReadsRight)
         }
 }
 
+// The most materials a new-material mix lists (seven aggregates, two stone dusts, three pigments): more than the
+// sixteen columns hold at the layout's spans, so the grid takes narrower columns; each keeps its own, on all three
+// forms.
+TEST(SummaryDesigns, TheMostMaterialsNarrowTheGridAndEachKeepsItsColumn)
+{
+    auto d = designWith({0, false, 0, 3, 2, false});
+    const char *more[5][2] = {{"粗砂", "粗砂"}, {"細砂", "細砂"}, {"7号砕石", "7号"}, {"5号砕石", "5号"}, {"4号砕石", "4号"}};
+    const int aggregateSlots[5] = {2, 3, 4, 5, 6};
+    for (int i = 0; i < 5; ++i) {
+        auto &k = d->SinkotuKikaku[aggregateSlots[i]];
+        k = d->SinkotuKikaku[0];
+        k.SinkotuName = u(more[i][0]);
+        k.PrintName = u(more[i][1]);
+        k.kubun = aggregateSlots[i] < 3 ? 1 : 0;
+    }
+    mixtest::fillIndoorMix(*d);
+    const MixDesignGrid grid = MixDesignGridOf(*d);
+    EXPECT_GT(grid.columns, 17);
+    expectOwnColumns(*d, false, QStringLiteral("the most materials"));
+    expectOwnColumns(*d, true, QStringLiteral("the most materials"));
+    for (const SheetForm form : {SheetForm::Document, SheetForm::AsSettei, SheetForm::Control}) {
+        const QStringList findings = findingsOfSheet(*d, form);
+        EXPECT_TRUE(findings.isEmpty()) << formName(form) << "\n" << findings.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // Every name the sheet prints at its field's length in every row that prints one: all seven new aggregates (three
 // fine, four coarse), both recycled aggregates, both modifiers and stone dusts, the recycling additive, three
 // pigments and three additive materials, origin and supplier included.

@@ -88,10 +88,20 @@ void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
     cv.Rectangle({g.XL, g.YT, g.XR, g.YB});
 
     const int titleX = RoundPx(g.Left + 0.01 * g.W);
-    t.out(titleX, RoundPx(g.Bottom - 0.8 * g.H), QStringLiteral("針"));
-    t.out(titleX, RoundPx(g.Bottom - 0.6 * g.H), QStringLiteral("入"));
-    t.out(titleX, RoundPx(g.Bottom - 0.4 * g.H), QStringLiteral("度"));
-    t.out(titleX, RoundPx(g.Bottom - 0.99 * g.H), QStringLiteral("(1/10mm)"));
+    // The axis caption, whose letters the scale labels keep clear of.
+    struct Caption {
+        int left, top, right, bottom;
+    };
+    std::vector<Caption> captions;
+    const auto caption = [&](double fromBottom, const QString &text) {
+        const int top = RoundPx(g.Bottom - fromBottom * g.H);
+        t.out(titleX, top, text);
+        captions.push_back({titleX, top, titleX + cv.TextWidth(text), top + cv.TextHeight(text)});
+    };
+    caption(0.8, QStringLiteral("針"));
+    caption(0.6, QStringLiteral("入"));
+    caption(0.4, QStringLiteral("度"));
+    caption(0.99, QStringLiteral("(1/10mm)"));
 
     const QString axis = QStringLiteral("添加量（質量部：旧アス１００質量部に対して）％");
     t.out(RoundPx(g.Left + (g.W - cv.TextWidth(axis)) / 2.0), RoundPx(g.Bottom - 0.08 * g.H), axis);
@@ -106,8 +116,9 @@ void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
         const int y = g.Y(TSaitenkaryo::ChartY(v));
         cv.Line(g.X(0), y, g.X(1), y);
     }
-    // The log axis crowds its labels below 100: one that would touch a label already set is left out (its line
-    // stays). "10" and "100" are set first, then the others from the bottom up.
+    // The log axis crowds its labels below 100: one that would touch a label already set, or come within a quarter
+    // of an em of a letter of the caption (a small chart's wide "150" beside "針"), is left out (its line stays).
+    // "10" and "100" are set first, then the others from the bottom up.
     struct Label {
         int value, top, height;
     };
@@ -117,13 +128,18 @@ void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
         labels.push_back({v, g.Y(TSaitenkaryo::ChartY(v) + cv.TextHeight(label) / 2.0 / plotH), cv.TextHeight(label)});
     }
     std::vector<std::pair<int, int>> taken{{tenTop, tenTop + cv.TextHeight(ten)}};
+    const int clear = cv.TextWidth(QStringLiteral("0")) / 2; // a quarter of an em: closer, they read as one
     const auto place = [&](const Label &l) {
         for (const auto &[a, b] : taken)
             if (l.top < b && a < l.top + l.height)
                 return;
-        taken.push_back({l.top, l.top + l.height});
         const QString label = QString::number(l.value);
-        t.out(g.X(-0.01) - cv.TextWidth(label), l.top, label);
+        const int left = g.X(-0.01) - cv.TextWidth(label);
+        for (const Caption &c : captions)
+            if (l.top < c.bottom && c.top < l.top + l.height && left < c.right + clear)
+                return;
+        taken.push_back({l.top, l.top + l.height});
+        t.out(left, l.top, label);
     };
     for (const Label &l : labels)
         if (l.value == 100)
