@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +39,18 @@ QString quoteCell(const QString &text)
 
 bool toNumber(const QString &text, double *value) { return ReadNumberText(text, *value); }
 
+// Values as a message lists them: the first few quoted, "…" for the rest.
+QString QuotedValues(const QStringList &values)
+{
+    constexpr int kListed = 5;
+    QString text;
+    for (int i = 0; i < values.size() && i < kListed; ++i)
+        text += QStringLiteral("「%1」").arg(ValueForMessage(values[i], 20));
+    if (values.size() > kListed)
+        text += QStringLiteral("…");
+    return text;
+}
+
 } // namespace
 
 // Draws title cells, per-cell fonts and line breaks, and lets Enter in a cell editor reach the grid.
@@ -66,9 +79,12 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        if (const auto *line = qobject_cast<const QLineEdit *>(editor); line && grid_->cellCheck_) {
+        if (const auto *line = qobject_cast<const QLineEdit *>(editor)) {
             QString text = line->text();
-            const QString why = grid_->checkCellText(index.column(), index.row(), text);
+            // The text the cell holds, given back (an edit undone, a cell opened and left): nothing changes.
+            if (text == index.data(Qt::DisplayRole).toString())
+                return;
+            const QString why = grid_->entryRefusal(index.column(), index.row(), text);
             if (!why.isEmpty()) {
                 grid_->refusal_ = why; // the cell keeps its text
                 return;
@@ -76,6 +92,8 @@ public:
             model->setData(index, text, Qt::EditRole);
             return;
         }
+        if (!grid_->mayChange(index.column(), index.row()))
+            return;
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
@@ -652,12 +670,32 @@ bool Grid::canEditCell(int col, int row) const
 
 bool Grid::isEntryCell(int col, int row) const
 {
-    if (!isInside(col, row) || readOnlyCols_.contains(col))
+    if (!isInside(col, row) || readOnlyCols_.contains(col) || isColumnHidden(col) || isRowHidden(row))
         return false;
     if (isFixedCell(col, row) && !(fixedColsEditable_ && row >= fixedRows_))
         return false;
     const QTableWidgetItem *it = itemAt(col, row);
-    return !(it && it->data(RoleReadOnly).toBool());
+    if (it && it->data(RoleReadOnly).toBool())
+        return false;
+    return !entryCells_ || entryCells_(col, row);
+}
+
+QString Grid::entryRefusal(int col, int row, QString &text) const
+{
+    if (!mayChange(col, row))
+        return QStringLiteral("「%1」は変更できません。").arg(cellName(col, row));
+    return checkCellText(col, row, text);
+}
+
+bool Grid::endEdit()
+{
+    QWidget *editor = editor_;
+    if (!editor || state() != EditingState)
+        return true;
+    commitData(editor);
+    const bool refused = !refusal_.isEmpty();
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !refused;
 }
 
 void Grid::setAdvanceOnEnter(bool on) { advanceOnEnter_ = on; }
@@ -862,7 +900,7 @@ void Grid::copySelectionToClipboard() const { QApplication::clipboard()->setText
 void Grid::cutSelectionToClipboard()
 {
     copySelectionToClipboard();
-    deleteSelection();
+    emptySelection(QStringLiteral("コピーしましたが、消去しませんでした"));
 }
 
 QList<QStringList> Grid::parseTabText(const QString &text)
@@ -922,13 +960,13 @@ QList<QStringList> Grid::parseTabText(const QString &text)
 
 void Grid::pasteTextAt(int col, int row, const QString &text)
 {
-    QString refusal;
-    int refused = 0;
-    pasteBlock(col, row, text, refusal, refused);
-    tellPasteRefused(refusal, refused);
+    LeftOut out;
+    pasteBlock(col, row, text, out);
+    tellPasteLeftOut(out);
+    tellEdited(out);
 }
 
-void Grid::pasteBlock(int col, int row, const QString &text, QString &refusal, int &refused)
+void Grid::pasteBlock(int col, int row, const QString &text, LeftOut &out, bool titlesCount)
 {
     // A number grid keeps numbers in half width, however they came to the clipboard.
     const QList<QStringList> block = parseTabText(IsNumberEntry(this) ? HalfWidthNumberText(text) : text);
@@ -936,31 +974,59 @@ void Grid::pasteBlock(int col, int row, const QString &text, QString &refusal, i
         for (int j = 0; j < block[i].size(); ++j) {
             const int c = col + j;
             const int r = row + i;
-            // Only an entry cell takes a pasted value: titles and read-only cells keep theirs, whatever the
-            // selection spans (Ctrl+A takes the titles in).
-            if (!isEntryCell(c, r))
-                continue;
             QString value = block[i][j];
-            const QString why = checkCellText(c, r, value);
-            if (!why.isEmpty()) {
-                if (refused++ == 0)
-                    refusal = why;
+            // A value that would leave the cell as it is was not left out, wherever it falls.
+            const bool lost = !value.isEmpty() && value != cells(c, r);
+            if (!isInside(c, r) || isColumnHidden(c) || isRowHidden(r)) {
+                if (lost)
+                    out.beyond << value;
                 continue;
             }
+            if (!mayChange(c, r)) {
+                // Only an entry cell takes a pasted value: titles, computed and read-only cells keep theirs.
+                if (lost && (titlesCount || !isFixedCell(c, r)))
+                    out.kept << value;
+                continue;
+            }
+            const QString why = checkCellText(c, r, value);
+            if (!why.isEmpty()) {
+                if (out.refused.isEmpty())
+                    out.refusal = why;
+                out.refused << block[i][j];
+                continue;
+            }
+            if (value != cells(c, r) && out.firstChanged.x() < 0)
+                out.firstChanged = QPoint(c, r);
             setCells(c, r, value);
         }
 }
 
-void Grid::tellPasteRefused(const QString &refusal, int refused)
+void Grid::tellEdited(const LeftOut &out)
 {
-    if (refused == 0)
-        return;
-    QString text = refusal;
-    if (refused > 1)
-        text += QStringLiteral("\n（入力できない%1個の値は貼り付けませんでした。）").arg(refused);
-    else
-        text += QStringLiteral("\n（この値は貼り付けませんでした。）");
-    Dialogs::warning(text);
+    if (out.firstChanged.x() >= 0)
+        emit editingDone(out.firstChanged.x(), out.firstChanged.y());
+}
+
+void Grid::tellPasteLeftOut(const LeftOut &out)
+{
+    QStringList lines;
+    if (!out.refusal.isEmpty()) {
+        lines << out.refusal;
+        if (out.refused.size() > 1)
+            lines << QStringLiteral("（入力できない%1個の値は貼り付けませんでした。）").arg(out.refused.size());
+        else
+            lines << QStringLiteral("（この値は貼り付けませんでした。）");
+    }
+    if (!out.kept.isEmpty())
+        lines << QStringLiteral("変更できないセル（見出しや計算した値など）にあたる%1個の値（%2）は貼り付けませんでした。")
+                     .arg(out.kept.size())
+                     .arg(QuotedValues(out.kept));
+    if (!out.beyond.isEmpty())
+        lines << QStringLiteral("表からはみ出す%1個の値（%2）は貼り付けませんでした。")
+                     .arg(out.beyond.size())
+                     .arg(QuotedValues(out.beyond));
+    if (!lines.isEmpty())
+        Dialogs::warning(lines.join(QLatin1Char('\n')));
 }
 
 void Grid::pasteFromClipboard()
@@ -984,12 +1050,12 @@ void Grid::pasteSelectionFromClipboard()
         pasteTextAt(s.left, s.top, text);
         return;
     }
-    QString refusal;
-    int refused = 0;
+    LeftOut out;
     for (int c = s.left; c <= s.right; ++c)
         for (int r = s.top; r <= s.bottom; ++r)
-            pasteBlock(c, r, text, refusal, refused);
-    tellPasteRefused(refusal, refused);
+            pasteBlock(c, r, text, out, false);
+    tellPasteLeftOut(out);
+    tellEdited(out);
 }
 
 // --- number cells -------------------------------------------------------------------------------------------
@@ -1040,11 +1106,44 @@ QString Grid::cellName(int col, int row) const
     return name.isEmpty() ? QStringLiteral("%1列%2行のセル").arg(col).arg(row) : name;
 }
 
-void Grid::deleteSelection()
+void Grid::deleteSelection() { emptySelection(QStringLiteral("消去しませんでした")); }
+
+void Grid::emptySelection(const QString &leftAs)
 {
     const GridRect s = selection();
-    if (!s.isEmpty())
-        clearRect(qMax(s.left, fixedCols_), qMax(s.top, fixedRows_), s.right, s.bottom);
+    if (s.isEmpty())
+        return;
+    LeftOut out;
+    for (int c = qMax(s.left, 0); c <= qMin(s.right, colCount() - 1); ++c)
+        for (int r = qMax(s.top, 0); r <= qMin(s.bottom, rowCount() - 1); ++r) {
+            // Titles are never emptied, nor counted (Ctrl+A takes them into the selection), nor hidden cells.
+            if ((isFixedCell(c, r) && !mayChange(c, r)) || isColumnHidden(c) || isRowHidden(r))
+                continue;
+            const QString was = cells(c, r);
+            if (was.isEmpty())
+                continue;
+            QString text;
+            const QString why = entryRefusal(c, r, text);
+            if (!why.isEmpty()) {
+                out.kept << was;
+                if (out.refusal.isEmpty() && mayChange(c, r))
+                    out.refusal = why; // a cell that wants a value
+                continue;
+            }
+            if (out.firstChanged.x() < 0)
+                out.firstChanged = QPoint(c, r);
+            setCells(c, r, text);
+        }
+    if (!out.kept.isEmpty()) {
+        QStringList lines;
+        if (!out.refusal.isEmpty())
+            lines << out.refusal;
+        lines << QStringLiteral("変更できないセルの%1個の値（%2）は%3。")
+                     .arg(out.kept.size())
+                     .arg(QuotedValues(out.kept), leftAs);
+        Dialogs::warning(lines.join(QLatin1Char('\n')));
+    }
+    tellEdited(out);
 }
 
 // --- sorting and updates ------------------------------------------------------------------------------------
@@ -1287,6 +1386,10 @@ void Grid::updateGeometries()
     QTableWidget::updateGeometries();
     placeTitleRows();
 }
+
+void Grid::dragEnterEvent(QDragEnterEvent *event) { event->ignore(); }
+void Grid::dragMoveEvent(QDragMoveEvent *event) { event->ignore(); }
+void Grid::dropEvent(QDropEvent *event) { event->ignore(); }
 
 QTableView *Grid::makeTitleView(const QString &name)
 {

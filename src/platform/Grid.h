@@ -8,6 +8,9 @@
 
 #include "platform/NumberInput.h"
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
 
 namespace platform {
@@ -34,6 +37,10 @@ struct GridRect {
 // cell is selected; with editing off (and range selection on) the mouse and Shift+arrows select a range.
 // With the clipboard keys on, Ctrl+C / Ctrl+X copy / cut the selection as tab-separated text, Ctrl+V pastes (a single
 // value into every selected cell, a block once at the selection) and Delete empties the selection.
+//
+// Every way the user changes a cell (typing and the cell editor's own undo, cut and paste, Ctrl+V and the pop-up
+// paste, Delete, Ctrl+X) goes through the one rule of that cell: mayChange (the grid takes entries, the cell is an
+// entry cell) and entryRefusal (the text fits the cell's check). The grid takes no drops.
 //
 // The title rows and columns stay in place while the other cells scroll.
 //
@@ -137,8 +144,15 @@ public:
     QRect cellRect(int col, int row) const;
 
     // --- editing and navigation -----------------------------------------------------------------------------
+    using CellTest = std::function<bool(int col, int row)>;
     bool editing() const { return editing_; }
     void setEditing(bool on);
+    // An entry grid takes the user's entries whatever its mode: one that switches editing on as a key is typed and
+    // off again at a click or the end of an edit, so that a range can be selected, copied and pasted. A grid whose
+    // editing is off and that is no entry grid shows what the program writes and takes no entry by any way.
+    void setEntryGrid(bool on) { entryGrid_ = on; }
+    bool entryGrid() const { return entryGrid_; }
+    bool takesEntries() const { return editing_ || entryGrid_; }
     bool rangeSelect() const { return rangeSelect_; }
     void setRangeSelect(bool on);
     // Whole-row selection: a click or a range selects entire rows.
@@ -150,10 +164,25 @@ public:
     // Lets a click on a title column's cell (below the title rows) edit it in place, with editing on.
     void setFixedColsEditable(bool on) { fixedColsEditable_ = on; }
     bool fixedColsEditable() const { return fixedColsEditable_; }
+    // The cells that hold the user's entries, where the layout decides (the others hold what the program writes:
+    // names, computed values, a "-" for not applicable); every cell by default. Titles, hidden cells, read-only
+    // columns and read-only cells never do.
+    void setEntryCells(CellTest isEntry) { entryCells_ = std::move(isEntry); }
     bool canEditCell(int col, int row) const;
     // Whether (col, row) holds an entry of the user's, typed in editing mode or pasted: not a title (a title
-    // column made editable excepted), not in a read-only column, not a read-only cell.
+    // column made editable excepted), not hidden, not in a read-only column, not a read-only cell, among the entry
+    // cells.
     bool isEntryCell(int col, int row) const;
+    // The one rule of a cell for every way the user changes it. Whether the user may change (col, row) at all: the
+    // grid takes entries and the cell is an entry cell.
+    bool mayChange(int col, int row) const { return takesEntries() && isEntryCell(col, row); }
+    // Why the user may not write text into (col, row): empty when the cell takes it, text then rewritten into the
+    // form the cell keeps (the check of setCellCheck / setNumberCells); a cell that takes no change says so.
+    QString entryRefusal(int col, int row, QString &text) const;
+    // Ends an open in-place edit as Enter would, through the cell's rule: false (after the message, the cell as it
+    // was) when its text was refused. A command that reads the cells of a grid being edited calls it first (through
+    // CheckNumberFields), so that it never reads a text the cell refuses.
+    bool endEdit();
     bool isEditingCell() const { return state() == EditingState; }
 
     bool advanceOnEnter() const { return advanceOnEnter_; }
@@ -188,14 +217,17 @@ public:
     QString selectionText() const;
     void copySelectionToClipboard() const;
     void cutSelectionToClipboard();
-    // Pastes the clipboard's block with its top-left cell at (col, row); cells beyond the grid, and cells that hold
-    // no entry (isEntryCell: titles, read-only cells), are left as they are.
+    // Pastes the clipboard's block with its top-left cell at (col, row), each value through its cell's rule. What
+    // cannot be taken is left out and named in one warning: values beyond the grid (or on hidden rows and columns),
+    // values on cells the user may not change (titles, computed cells), texts a cell refuses.
     void pasteTextAt(int col, int row, const QString &text);
     void pasteFromClipboard();          // at the current cell
     // One copied value goes into every selected cell (column by column, row by row within a column); a block of
     // several cells lands once, its top-left cell at the selection's top-left cell.
     void pasteSelectionFromClipboard();
-    void deleteSelection();             // empties the selected cells
+    // Empties the selected cells the user may change (a cell whose rule refuses the empty text keeps its text);
+    // when a selected cell holding a text keeps it, one warning says so. Cut does the same after copying.
+    void deleteSelection();
     static QList<QStringList> parseTabText(const QString &text);
 
     // --- checked cells --------------------------------------------------------------------------------------
@@ -213,7 +245,6 @@ public:
     // are refused, "-5" where the rule wants no sign) and keeps the number in half width. The name of a cell in the
     // messages is what cellName gives, by default its row's title and its column's title ("2.36 質量(g)"). The rule
     // is one for every number cell (platform::kNonNegative) or one per cell (a function of the column and row).
-    using CellTest = std::function<bool(int col, int row)>;
     using CellName = std::function<QString(int col, int row)>;
     class CellRule {
     public:
@@ -257,7 +288,8 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void gridEnter();
     void gridExit();
-    // An in-place edit of (col, row) ended (committed or cancelled).
+    // An in-place edit of (col, row) ended (committed or cancelled), or a paste, a Delete or a cut changed cells
+    // ((col, row) the first of them): what a window does after an entry (its sums, its chart) follows every path.
     void editingDone(int col, int row);
     // The user ticked or unticked a check box.
     void checkBoxClick(int col, int row, bool checked);
@@ -274,6 +306,11 @@ protected:
     void updateGeometries() override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A text dropped on the grid would bypass its cells' rule: drops are refused (a text dropped into an open cell
+    // editor is the editor's, checked as typing is).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend class GridDelegate;
@@ -288,10 +325,22 @@ private:
     void advance();
     void toggleCheckBox(int col, int row);
     void editorEnterPressed(QWidget *editor, Qt::KeyboardModifiers modifiers);
-    // Pastes text's block at (col, row), skipping the texts number cells refuse (the first refusal and the count
-    // of them kept for the one message tellPasteRefused shows).
-    void pasteBlock(int col, int row, const QString &text, QString &refusal, int &refused);
-    static void tellPasteRefused(const QString &refusal, int refused);
+    // What a paste, a Delete or a cut left out, for the one message it shows.
+    struct LeftOut {
+        QStringList beyond;  // values beyond the grid or on hidden cells
+        QStringList kept;    // values on cells the user may not change, or the texts those cells kept
+        QStringList refused; // texts a cell's check refused
+        QString refusal;     // the first refusal
+        QPoint firstChanged{-1, -1};
+    };
+    // Pastes text's block at (col, row) through each cell's rule, noting what it left out. titlesCount: whether a
+    // value on a title cell counts as left out (not for one value filling a selection that took the titles in).
+    void pasteBlock(int col, int row, const QString &text, LeftOut &out, bool titlesCount = true);
+    // After a paste, a Delete or a cut: editingDone for the first cell it changed, if any.
+    void tellEdited(const LeftOut &out);
+    static void tellPasteLeftOut(const LeftOut &out);
+    // Empties the selection through the rule; LEFTAS ends the message on the cells kept ("消去しませんでした").
+    void emptySelection(const QString &leftAs);
     void onFocusChanged(QWidget *old, QWidget *now);
     void placeTitleRows();
     void makeTitleViews();
@@ -320,6 +369,8 @@ private:
     AdvanceDirection advanceDirection_ = AdvanceDirection::LeftRight;
     bool clipboardKeys_ = true;
     bool fixedColsEditable_ = false;
+    bool entryGrid_ = false;
+    CellTest entryCells_;
     bool showAllCells_ = false;
     QSet<int> readOnlyCols_;
     QHash<int, Qt::Alignment> colAlignment_;

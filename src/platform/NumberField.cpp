@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/Dialogs.h"
+#include "platform/Grid.h"
 #include "platform/NumberEntry.h"
 
 namespace platform {
@@ -115,6 +116,10 @@ bool CheckNumberFields(QWidget *window)
         return true;
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         if (NumberFieldWatch *watch = watchOf(box); watch && !watch->check())
+            return false;
+    // A cell being typed into ends as Enter would end it, through its rule.
+    for (Grid *grid : window->findChildren<Grid *>())
+        if (!grid->endEdit())
             return false;
     return true;
 }

@@ -28,9 +28,10 @@ void SetCheckedField(QLineEdit *box, FieldCheck check);
 // Whether SetNumberField made BOX a number field.
 bool IsNumberField(const QLineEdit *box);
 
-// Checks, as leaving them would, the number fields under WINDOW that the user changed: a command run from a menu
-// or a shortcut takes the focus from no box, so commands that store or print call this first. False (after the
-// message, the refused box back at its text before) when one was refused.
+// Checks, as leaving them would, the number fields under WINDOW that the user changed, and ends the edit of a grid
+// cell being typed into through the cell's rule (Grid::endEdit): a command run from a menu or a shortcut takes the
+// focus from no box or cell, so commands that store or print call this first. False (after the message, the refused
+// box or cell back at its text before) when one was refused.
 bool CheckNumberFields(QWidget *window);
 
 } // namespace platform

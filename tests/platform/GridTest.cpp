@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "support/GridInput.h"
+#include "support/ScriptedResponder.h"
 #include "platform/Grid.h"
+#include "platform/GridClipboardMenu.h"
+#include "platform/NumberField.h"
 
 using platform::Grid;
 using platform::GridRect;
@@ -15,11 +21,13 @@ using namespace gridinput;
 
 namespace {
 
-// A 5 x 5 grid with one title row and column, shown and focused, as a window's grid is.
+// A 5 x 5 grid with one title row and column, shown and focused, as a window's grid is; an entry grid, which the
+// user pastes into, deletes and cuts from in its selecting mode.
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        g.setEntryGrid(true);
         g.setColCount(5);
         g.setRowCount(5);
         g.resize(400, 200);
@@ -320,6 +328,8 @@ TEST_F(GridTest, ABlockPastedOnASelectionLandsOnceAtItsTopLeft)
 
 TEST_F(GridTest, ABlockPastesAtTheCurrentCellAndStopsAtTheEdge)
 {
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
     QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\tf\r\n"));
     g.setCurrentCell(3, 4);
     g.pasteFromClipboard();
@@ -327,6 +337,11 @@ TEST_F(GridTest, ABlockPastesAtTheCurrentCellAndStopsAtTheEdge)
     EXPECT_EQ(g.cells(4, 4), QStringLiteral("b"));
     EXPECT_EQ(g.colCount(), 5);
     EXPECT_EQ(g.rowCount(), 5);
+    // What fell beyond the grid is named, not dropped without a word.
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].kind, platform::Shown::Warning);
+    EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("表からはみ出す4個の値（「c」「d」「e」「f」）")))
+        << r.shown()[0].text.toStdString();
 }
 
 TEST_F(GridTest, PastingWritesOnlyEntryCellsWhateverTheSelectionSpans)
@@ -343,6 +358,8 @@ TEST_F(GridTest, PastingWritesOnlyEntryCellsWhateverTheSelectionSpans)
                  {"a block at the corner", false, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
         fill();
         g.setRangeSelect(true);
         g.setFixedColsEditable(c.titleColumnEditable);
@@ -365,6 +382,13 @@ TEST_F(GridTest, PastingWritesOnlyEntryCellsWhateverTheSelectionSpans)
                 const QString was = QStringLiteral("%1%2").arg(QChar('A' + col)).arg(row);
                 EXPECT_EQ(g.cells(col, row), entry ? QStringLiteral("x") : was) << col << "," << row;
             }
+        // One value filling a selection leaves the titles Ctrl+A took in without a word, but names the other cells
+        // it could not fill; a block names every value it left out.
+        ASSERT_EQ(r.shown().size(), 1u);
+        const int keptCells = c.block ? 3 : 5; // the block: three titles; one value: column 3 and (2, 2)
+        EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("変更できないセル（見出しや計算した値など）にあたる%1個の値")
+                                                   .arg(keptCells)))
+            << r.shown()[0].text.toStdString();
         g.setColEditable(3, true);
         g.setReadOnly(2, 2, false);
     }
@@ -730,4 +754,216 @@ TEST_F(GridTest, TitleColumnsAndTheirCornerStayInPlaceToo)
         ASSERT_EQ(clicks.count(), 1) << c.via;
         EXPECT_EQ(clicks.at(0), (QList<QVariant>{c.clickCol, c.clickRow})) << c.via;
     }
+}
+
+namespace {
+
+// The ways a person changes a cell, and the kinds of cell there are.
+enum class EditPath { Type, PasteKeys, PasteMenu, Delete, CutKeys, CutMenu, Undo, Drop };
+const std::pair<EditPath, const char *> kEditPaths[] = {
+    {EditPath::Type, "typing"},   {EditPath::PasteKeys, "Ctrl+V"}, {EditPath::PasteMenu, "pop-up paste"},
+    {EditPath::Delete, "Delete"}, {EditPath::CutKeys, "Ctrl+X"},   {EditPath::CutMenu, "pop-up cut"},
+    {EditPath::Undo, "undo in the cell editor"}, {EditPath::Drop, "a drop"}};
+
+struct CellKind {
+    const char *name;
+    int col, row;
+    const char *text;  // what the program wrote there
+    bool changeable;   // by the user
+    bool takesLetters; // "abc" as well as "12.5"
+};
+
+// Applies one path to (col, row) of g with text (for typing and pasting); the boxes are answered by the caller.
+void applyPath(Grid &g, EditPath path, int col, int row, const QString &text)
+{
+    const auto select = [&] { g.setSelection(GridRect{col, row, col, row}); };
+    const auto menuItem = [&](int i) { g.popupMenu()->actions().at(i)->trigger(); };
+    switch (path) {
+    case EditPath::Type:
+        g.setCurrentCell(col, row);
+        type(g, QStringLiteral("x"));
+        key(g, Qt::Key_Backspace);
+        type(g, text);
+        key(g, Qt::Key_Return);
+        break;
+    case EditPath::PasteKeys:
+        QApplication::clipboard()->setText(text);
+        select();
+        key(g, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case EditPath::PasteMenu:
+        QApplication::clipboard()->setText(text);
+        select();
+        menuItem(2);
+        break;
+    case EditPath::Delete:
+        select();
+        key(g, Qt::Key_Delete);
+        break;
+    case EditPath::CutKeys:
+        select();
+        key(g, Qt::Key_X, Qt::ControlModifier);
+        break;
+    case EditPath::CutMenu:
+        select();
+        menuItem(1);
+        break;
+    case EditPath::Undo:
+        // A text typed and taken back: Enter ends the edit with the text the cell held.
+        g.setCurrentCell(col, row);
+        type(g, QStringLiteral("5"));
+        key(g, Qt::Key_Z, Qt::ControlModifier);
+        key(g, Qt::Key_Return);
+        break;
+    case EditPath::Drop: {
+        // The cell data another grid's drag would carry.
+        QMimeData *data = g.model()->mimeData({g.model()->index(2, 2)});
+        data->setText(text);
+        QDropEvent drop(QPointF(g.cellRect(col, row).center()), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &drop);
+        delete data;
+        break;
+    }
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Every way a person changes a cell goes through that cell's one rule: titles, computed cells and a "-" for not
+// applicable never change, a number cell takes only a number, a text cell any text; what a paste, a Delete or a cut
+// leaves is said in one warning, a drop is refused, and an edit given back (undone) leaves even a "-" the program
+// wrote into a number cell without a word. A grid that takes no entries changes by no path.
+TEST_F(GridTest, EveryEditPathGoesThroughTheCellsRule)
+{
+    // Column 1 and 4 numbers, column 2 texts, column 3 computed; (4, 1) a "-" the window made read-only.
+    g.setEditing(true);
+    platform::AddGridClipboardMenu(&g, {QStringLiteral("menu"), QStringLiteral("copy"), QStringLiteral("cut"),
+                                        QStringLiteral("paste"), {}});
+    g.setNumberCells([](int col, int) { return col == 1 || col == 4; }, {}, platform::kNonNegative);
+    g.setEntryCells([](int col, int) { return col != 3; });
+    g.setReadOnly(4, 1, true);
+    const CellKind kinds[] = {
+        {"title", 0, 2, "A2", false, false},         {"computed", 3, 2, "0.951", false, false},
+        {"\"-\" cell", 4, 1, "-", false, false},      {"number", 1, 2, "2.0", true, false},
+        {"number holding \"-\"", 4, 2, "-", true, false}, {"text", 2, 2, "C2", true, true},
+    };
+    for (const bool entries : {true, false}) {
+        g.setEditing(entries);
+        g.setEntryGrid(entries);
+        for (const CellKind &k : kinds)
+            for (const auto &[path, pathName] : kEditPaths)
+                for (const QString &text : {QStringLiteral("abc"), QStringLiteral("12.5")}) {
+                    const bool typed = path == EditPath::Type || path == EditPath::PasteKeys || path == EditPath::PasteMenu;
+                    if (!typed && text == QStringLiteral("12.5"))
+                        continue; // one run is enough for the paths that take no text
+                    // A title cell can be neither made current nor selected: a block pasted over it is the way
+                    // to reach it (a paste at the cell), and a drop.
+                    const bool fixed = g.isFixedCell(k.col, k.row);
+                    if (fixed && path != EditPath::PasteKeys && path != EditPath::Drop)
+                        continue;
+                    SCOPED_TRACE(std::string(entries ? "entry grid, " : "grid taking no entries, ") + k.name + ", "
+                                 + pathName + ", '" + text.toStdString() + "'");
+                    fill();
+                    g.setCells(k.col, k.row, QString::fromUtf8(k.text));
+                    ScriptedResponder r;
+                    r.answerAllWith(platform::mrOk);
+                    if (fixed && path == EditPath::PasteKeys)
+                        g.pasteTextAt(k.col, k.row, text);
+                    else
+                        applyPath(g, path, k.col, k.row, text);
+                    const bool changeable = entries && k.changeable;
+                    QString expected = QString::fromUtf8(k.text);
+                    int warnings = 0;
+                    if (typed) {
+                        if (changeable && (k.takesLetters || text != QStringLiteral("abc")))
+                            expected = text;
+                        else if (changeable || path != EditPath::Type)
+                            warnings = 1;
+                    } else if (path == EditPath::Delete || path == EditPath::CutKeys || path == EditPath::CutMenu) {
+                        if (changeable)
+                            expected.clear();
+                        else
+                            warnings = 1;
+                    }
+                    EXPECT_EQ(g.cells(k.col, k.row), expected);
+                    EXPECT_EQ(int(r.shown().size()), warnings) << r.texts().join(QLatin1Char('|')).toStdString();
+                    for (const auto &shown : r.shown())
+                        EXPECT_EQ(shown.kind, platform::Shown::Warning);
+                    EXPECT_FALSE(g.isEditingCell());
+                }
+    }
+}
+
+// A block pasted where it does not fit whole pastes what fits and names what it left out: the values beyond the
+// last row or column, on a hidden row, on cells that take no change, and the texts a cell refuses.
+TEST_F(GridTest, APasteThatCannotBeTakenWholeNamesWhatItLeftOut)
+{
+    g.setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
+    g.setEntryCells([](int col, int) { return col != 3; });
+    struct Case {
+        const char *name;
+        int col, row;
+        const char *block;
+        std::vector<std::pair<QPoint, const char *>> cells; // after the paste
+        const char *told;                                   // a part of the one warning (null: none)
+    };
+    const Case cases[] = {
+        {"rows beyond the last", 1, 3, "1\n2\n3\n", {{{1, 3}, "1"}, {{1, 4}, "2"}},
+         "表からはみ出す1個の値（「3」）は貼り付けませんでした。"},
+        {"a hidden row", 2, 2, "a\nb\nc\n", {{{2, 2}, "a"}, {{2, 3}, "C3"}, {{2, 4}, "c"}},
+         "表からはみ出す1個の値（「b」）"},
+        {"a computed column", 2, 1, "x\ty\tz\n", {{{2, 1}, "x"}, {{3, 1}, "D1"}, {{4, 1}, "z"}},
+         "変更できないセル（見出しや計算した値など）にあたる1個の値（「y」）"},
+        {"a refused number", 1, 1, "abc\t1.5\n2\txyz\n", {{{1, 1}, "B1"}, {{2, 1}, "1.5"}, {{1, 2}, "2"}, {{2, 2}, "xyz"}},
+         "「abc」は数値ではありません。"},
+        {"the same value over a title", 0, 0, "A0\tB0\n", {{{0, 0}, "A0"}}, nullptr},
+        {"everything fits", 1, 1, "1\t2\n", {{{1, 1}, "1"}, {{2, 1}, "2"}}, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fill();
+        g.setRowHeights(3, std::string(c.name) == "a hidden row" ? 0 : 24);
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        g.pasteTextAt(c.col, c.row, QString::fromUtf8(c.block));
+        for (const auto &[cell, text] : c.cells)
+            EXPECT_EQ(g.cells(cell.x(), cell.y()), QString::fromUtf8(text)) << cell.x() << "," << cell.y();
+        if (!c.told) {
+            EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].kind, platform::Shown::Warning);
+        EXPECT_TRUE(r.shown()[0].text.contains(QString::fromUtf8(c.told))) << r.shown()[0].text.toStdString();
+    }
+    g.setRowHeights(3, 24);
+}
+
+// A command run from a menu while a cell is being typed into ends the edit through the cell's rule first, so it
+// never reads a text the cell refuses.
+TEST(GridCommands, ACommandEndsAnOpenEditThroughTheRule)
+{
+    QWidget window;
+    auto *grid = new Grid(&window);
+    grid->setEditing(true);
+    grid->setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
+    grid->setCells(1, 1, QStringLiteral("2.0"));
+    window.show();
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    type(*grid, QStringLiteral("abc"));
+    ASSERT_TRUE(grid->isEditingCell());
+    EXPECT_EQ(grid->cells(1, 1), QStringLiteral("abc")); // what has been typed so far
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    EXPECT_FALSE(platform::CheckNumberFields(&window));
+    EXPECT_EQ(grid->cells(1, 1), QStringLiteral("2.0"));
+    EXPECT_FALSE(grid->isEditingCell());
+    ASSERT_EQ(r.shown().size(), 1u);
+    grid->setCurrentCell(1, 1);
+    type(*grid, QStringLiteral("7.5"));
+    EXPECT_TRUE(platform::CheckNumberFields(&window));
+    EXPECT_EQ(grid->cells(1, 1), QStringLiteral("7.5"));
+    EXPECT_EQ(r.shown().size(), 1u);
 }

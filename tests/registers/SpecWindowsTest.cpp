@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -220,4 +221,30 @@ TEST_F(SpecWindowsTest, GradationWindowReadsTypedRangesAndRefusesTextsThatAreNoB
     EXPECT_EQ(reg.RK.kikakuti[11].str(), QStringLiteral("35_50"));
     EXPECT_EQ(reg.RK.kikakuti[12].str(), QStringLiteral("-"));
     EXPECT_EQ(reg.RK.kikakuti[13].str(), QStringLiteral("18_30"));
+}
+
+// A block pasted on the last sieves takes the rows there are and says what it left out, with Ctrl+V as with the
+// pop-up menu's paste; a band refused is named.
+TEST_F(SpecWindowsTest, GradationWindowPastesWhatFitsAndNamesWhatItLeftOut)
+{
+    HaigoRyudoKikaku().CheckDataFile();
+    TFormEditRyudoKikaku window;
+    window.show();
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    const int last = window.Ad1->rowCount() - 1; // 75μ
+    QApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n"));
+    window.Ad1->setSelection(platform::GridRect{1, last, 1, last});
+    gridinput::key(*window.Ad1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.Ad1->cells(1, last), QStringLiteral("1"));
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("表からはみ出す2個の値（「2」「3」）は貼り付けませんでした。")))
+        << r.texts()[0].toStdString();
+
+    QApplication::clipboard()->setText(QStringLiteral("abc\n0-5\n"));
+    window.Ad1->setSelection(platform::GridRect{1, last - 1, 1, last - 1});
+    gridinput::key(*window.Ad1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.Ad1->cells(1, last), QStringLiteral("0_5"));
+    ASSERT_EQ(r.texts().size(), 2);
+    EXPECT_TRUE(r.texts()[1].contains(QStringLiteral("「150μの規格値」"))) << r.texts()[1].toStdString();
 }

@@ -65,6 +65,8 @@ void UseRangeField(QLineEdit *box, const QString &name)
 
 void UseEntryGridModes(platform::Grid *grid)
 {
+    // It takes entries in both modes: pasted, deleted or cut while selecting, typed while editing.
+    grid->setEntryGrid(true);
     auto selecting = [grid] {
         grid->setEditing(false);
         grid->setRangeSelect(true);

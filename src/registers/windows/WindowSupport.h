@@ -16,7 +16,8 @@ class QWidget;
 using platform::RunCommand;
 
 // The data-entry grid modes of the register windows: a click or the end of an edit switches to range selection
-// without editing, any key to editing without range selection; entering the grid switches the input method off.
+// without editing, any key to editing without range selection; it takes entries in both (platform::Grid::
+// setEntryGrid); entering the grid switches the input method off.
 void UseEntryGridModes(platform::Grid *grid);
 
 // The band column COL of a 粒度規格 grid (a sieve label in column 0 of each row): what the user types or pastes is
