@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/MixChecks.h"
+#include "core/RangeText.h"
 #include "core/Sieves.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
@@ -120,6 +121,44 @@ TSummaryGrids::TSummaryGrids(QWidget *parent)
                          });
         grids_[i] = g;
     }
+    SetCellRules();
+}
+
+void TSummaryGrids::SetCellRules()
+{
+    // The grids the user types into hold entries in these cells only; the others (the 規格値 title of a row,
+    // cells no copy reads) keep what the program writes. A grid that is not typed into takes nothing at all.
+    const auto named = [this](int n) {
+        platform::Grid *g = Ad(n);
+        return [g](int col, int row) {
+            const QString rowName = g->cells(0, row).simplified();
+            const QString colName = g->cells(col, 0).simplified();
+            return QStringList{rowName.isEmpty() ? QStringLiteral("%1行目").arg(row) : rowName,
+                               colName.isEmpty() ? QStringLiteral("%1列目").arg(col + 1) : colName}
+                .join(QLatin1Char(' '));
+        };
+    };
+    // The aggregate grids: the 規格値 row holds bands ('95-100' kept as "95_100", "-" for not applicable) from
+    // column 1; a material row its name, origin and supplier as texts and numbers from column 3 (the sieve columns
+    // percentages passing).
+    for (int n : {7, 8}) {
+        platform::Grid *g = Ad(n);
+        const int firstSieve = n == 7 ? 8 : 5;
+        g->setEntryCells([](int col, int row) { return !(row == 1 && col == 0); });
+        g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
+            return col >= firstSieve ? platform::kPercent : platform::kNonNegative;
+        });
+        g->setCellCheck([g, numbers = g->cellCheck()](int col, int row, QString &text) {
+            if (row == 1)
+                return ReadKikakuRangeInput(g->cellName(col, row), text);
+            return numbers(col, row, text);
+        });
+    }
+    // The hot-bin gradation and the extraction test: percentages passing (and the asphalt content); the site mix
+    // table: shares and masses.
+    Ad(13)->setNumberCells([](int, int) { return true; }, named(13), platform::kPercent);
+    Ad(14)->setNumberCells([](int, int) { return true; }, named(14), platform::kNonNegative);
+    Ad(15)->setNumberCells([](int, int) { return true; }, named(15), platform::kPercent);
 }
 
 platform::Grid *TSummaryGrids::Ad(int n) const

@@ -79,5 +79,9 @@ public:
     static int FitWidth(const platform::Grid *g, int extra);
 
 private:
+    // What the user may type or paste where: titles, computed values and the grids not typed into take nothing, a
+    // number cell only a number, a 規格値 cell only a band.
+    void SetCellRules();
+
     std::array<platform::Grid *, kGridCount> grids_{};
 };

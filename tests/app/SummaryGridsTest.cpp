@@ -4,6 +4,7 @@
 
 #include "app/TSummaryGrids.h"
 #include "platform/Grid.h"
+#include "support/ScriptedResponder.h"
 
 namespace {
 
@@ -175,5 +176,58 @@ TEST(SummaryGrids, ValuesStayWholeWhenTheTitlesAreSetAgain)
         platform::Grid *g = s.g.Ad(c.grid);
         EXPECT_EQ(g->cells(c.col, c.row), QString::fromUtf8(c.text)) << c.grid;
         EXPECT_GE(g->colWidths(c.col), g->textWidthNeeded(c.col)) << c.text << " in Ad" << c.grid;
+    }
+}
+
+// What each kind of cell of the summary sheet takes, by paste as by every other path (the platform grid's one rule):
+// titles (also the 規格値 title of a grid without title columns), the grids not typed into (material values picked
+// from the registers, computed results, the mixture 規格 with its "-") nothing; a 規格値 band of the recycled
+// aggregates a band; the numbers of the hot bins, the site mix table and the extraction test a number; a material's
+// name any text.
+TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
+{
+    Grids s;
+    s.g.SetRyudoTitle(bands({{7, "100"}, {8, "95_100"}, {18, "3_9"}}), false);
+    enum Takes { Nothing, Band, Number, Text };
+    const struct {
+        int grid, col, row;
+        const char *what;
+        Takes takes;
+    } cells[] = {
+        {12, 0, 2, "室内 (title)", Nothing},        {12, 2, 2, "実密度 室内 (computed)", Nothing},
+        {12, 2, 1, "実密度 規格値 (\"-\")", Nothing}, {1, 1, 3, "asphalt 針入度", Nothing},
+        {5, 3, 2, "fine aggregate 見密度", Nothing}, {11, 1, 2, "combined gradation", Nothing},
+        {10, 1, 1, "mix table", Nothing},          {17, 1, 1, "acceptance", Nothing},
+        {7, 0, 1, "規格値 (title in a normal cell)", Nothing},
+        {7, 3, 1, "recycled 規格値 旧A含有", Band}, {7, 8, 1, "recycled 規格値 26.5", Band},
+        {7, 3, 2, "recycled 旧A含有", Number},      {8, 6, 3, "stone dust 300μ", Number},
+        {13, 1, 1, "hot bin", Number},             {14, 2, 4, "site mix 計質量", Number},
+        {15, 1, 1, "extraction アス量", Number},    {7, 0, 2, "recycled name", Text},
+    };
+    const struct {
+        const char *pasted;
+        const char *band, *number, *text; // what each kind then holds (null: refused, the cell as it was)
+    } texts[] = {
+        {"abc", nullptr, nullptr, "abc"},
+        {"１２．５", "12.5", "12.5", "１２．５"},
+        {"95-100", "95_100", nullptr, "95-100"},
+        {"150", "150", nullptr, "150"}, // no percentage passing or share: refused where the rule is a percentage
+    };
+    for (const auto &c : cells) {
+        platform::Grid *g = s.g.Ad(c.grid);
+        for (const auto &t : texts) {
+            SCOPED_TRACE(std::string("Ad") + std::to_string(c.grid) + " " + c.what + " '" + t.pasted + "'");
+            g->setCells(c.col, c.row, QStringLiteral("7"));
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            g->pasteTextAt(c.col, c.row, QString::fromUtf8(t.pasted));
+            const char *kept = c.takes == Band ? t.band : c.takes == Number ? t.number : c.takes == Text ? t.text : nullptr;
+            if (c.takes == Number && std::string(t.pasted) == "150" && c.grid == 14)
+                kept = "150"; // a mass
+            if (c.takes == Number && std::string(t.pasted) == "150" && c.grid == 7)
+                kept = "150"; // 旧A含有 is no percentage passing
+            EXPECT_EQ(g->cells(c.col, c.row), kept ? QString::fromUtf8(kept) : QStringLiteral("7"));
+            EXPECT_EQ(r.shown().size(), kept ? 0u : 1u) << r.texts().join(QLatin1Char('|')).toStdString();
+        }
     }
 }

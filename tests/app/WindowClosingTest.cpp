@@ -128,6 +128,7 @@ const std::map<QString, QString> kClosingNoEntries = {
     {"TfDefGozaiSentakuForm", "a list to pick a product from"},
     {"TfPlantBetuDataForm", "a list to pick a plant's data from"},
     {"TfCyokinSetForm", "one bin to pick: closing leaves the setting as it is"},
+    {"TfrmEditRyudoRage", "a stored range to look at: its identifier picks one, its cells take no typing nor paste"},
     {"TfDataItiran", "a list to pick a test from"},
     {"TfDataItiranMitsudo", "a list to pick a density test from"},
     {"TfDatayomikomi", "a list to pick a stored sheet from"},
@@ -164,18 +165,6 @@ struct ChangedEntry {
     std::function<QString(QWidget *)> read;
 };
 const std::map<QString, ChangedEntry> kChangedEntries = {
-    // The range's cells take no typing: a value pasted into the first (another than it shows: a window hidden with
-    // its range dropped may still show it).
-    {"TfrmEditRyudoRage",
-     {[](QWidget *w) {
-          auto *grid = w->findChild<platform::Grid *>(QStringLiteral("Ad1"));
-          QGuiApplication::clipboard()->setText(grid->cells(1, 1) == QStringLiteral("55") ? QStringLiteral("56")
-                                                                                         : QStringLiteral("55"));
-          grid->setFocus();
-          grid->setCurrentCell(1, 1);
-          gridinput::key(*grid, Qt::Key_V, Qt::ControlModifier);
-      },
-      [](QWidget *w) { return w->findChild<platform::Grid *>(QStringLiteral("Ad1"))->cells(1, 1); }}},
     // The print order of the tests: the first moved down.
     {"TfSikenCyusyutu",
      {[](QWidget *w) {
@@ -671,7 +660,6 @@ const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> &replac
         {"TfEditGozaiDef", {{"product", listPick("ComboBox1")}}},
         {"TfSiryoutouroku", {{"sample", listPick("ComboBox1")}}},
         {"TfrmEditHotbinHaigoritu", {{"number", numberTyped("Edit1")}}},
-        {"TfrmEditRyudoRage", {{"number", numberTyped("Edit1")}}},
         {"TfNewHuruiwakesiken", {{"sample", listPick("ComboBox2")}, {"day", listPick("ComboBox3")},
                                  {"number", listPick("ComboBox6")}}},
         {"TfHuruiwakeSikenSim", {{"number", spinPick("UpDown1")}}},
@@ -1201,7 +1189,6 @@ protected:
         {"TFormMrsZuhyo", "the chart step keeps its \"閉じる\" hidden: the steps end from the other windows"},
         {"Tfkankyouset", "its one button, \"ＯＫ\", stores the folders"},
         {"TfrmEditHotbinHaigoritu", "its one button stores the ratios"},
-        {"TfrmEditRyudoRage", "its one button stores the range"},
         {"TfHotbinHenkan", "its one button, \"転　記\", hands the table over"},
         {"TfGenbaKetaSet", "its one button, \"OK\", stores the decimals"},
         {"TFormRangeYSet", "its one button, \"設定\", stores the ranges"},

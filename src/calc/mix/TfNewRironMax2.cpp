@@ -86,6 +86,9 @@ TfNewRironMax2::TfNewRironMax2(QWidget *parent)
     Ad1->setFixedCols(0);
     Ad1->setFixedRows(0);
     Ad1->setEditing(true);
+    // Every cell is a title or computed (the table is computed again at the end of each edit): what the user
+    // enters is the F/A box and the check boxes, never a cell's text.
+    Ad1->setEntryCells([](int, int) { return false; });
     UseStepGrid(Ad1);
     SetTitle();
     body()->addWidget(Ad1);
