@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberInput.h"
 #include "platform/SettingsBackend.h"
 
 namespace platform {
@@ -46,6 +47,18 @@ void showSettingsNotices()
     }
 }
 
+// A number that a record field could hold only rounded during the command is named once, after it.
+void showRoundedNumbers()
+{
+    const QString message = TakeRoundedNumbersMessage();
+    if (message.isEmpty())
+        return;
+    try {
+        Dialogs::information(message);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 bool RunCommand(const std::function<void()> &command)
@@ -53,6 +66,7 @@ bool RunCommand(const std::function<void()> &command)
     // Settings kept in memory look at the file again: another copy of the program may have changed it.
     SettingsBackend::recheck();
     bool ranThrough = false;
+    const RoundedNumbersWatch rounding;
     try {
         command();
         ranThrough = true;
@@ -68,6 +82,11 @@ bool RunCommand(const std::function<void()> &command)
     showSettingsNotices();
     // A 中止 pressed during the command refused its later database calls; the next command calls again.
     Database::commandEnded();
+    // A command that failed stored nothing: what it would have rounded is not told.
+    if (ranThrough)
+        showRoundedNumbers();
+    else
+        TakeRoundedNumbersMessage();
     return ranThrough;
 }
 

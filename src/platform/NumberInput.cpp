@@ -143,7 +143,178 @@ QString NumberFieldText(const QString &text, NumberRule rule)
     int whole = 0;
     if (rule.integer && ReadWholeNumber(text, whole))
         return QString::number(whole);
-    return HalfWidthNumberText(text);
+    return PlainNumberText(HalfWidthNumberText(text));
+}
+
+namespace {
+
+// A number as its decimal digits: the value is 0.DIGITS x 10^POINT (POINT digits before the decimal point), with
+// DECIMALS digits after the point as written.
+struct DecimalDigits {
+    bool negative = false;
+    QString digits; // no leading zeros; empty for zero
+    int point = 0;
+    int decimals = 0;
+
+    // The digits of a number text (typed, or with an exponent as the program may write one); false for no number.
+    bool read(const QString &text)
+    {
+        static const QRegularExpression re(
+            QStringLiteral("^ *([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,4}))? *$"));
+        const QRegularExpressionMatch m = re.match(HalfWidthNumberText(text));
+        if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0)
+            return false;
+        negative = m.captured(1) == QLatin1String("-");
+        digits = m.captured(2) + m.captured(3);
+        point = int(m.capturedLength(2)) + (m.capturedLength(4) > 0 ? m.captured(4).toInt() : 0);
+        decimals = std::max(0, int(digits.size()) - point);
+        while (!digits.isEmpty() && digits.front() == QLatin1Char('0')) {
+            digits.remove(0, 1);
+            --point;
+        }
+        return true;
+    }
+
+    bool isZero() const { return digits.isEmpty(); }
+
+    // Keeps the first KEEP digits, rounding half away from zero on the next one.
+    void roundTo(int keep)
+    {
+        if (keep >= digits.size())
+            return;
+        if (keep < 0) {
+            digits.clear();
+            return;
+        }
+        const bool up = digits.at(keep) >= QLatin1Char('5');
+        digits.truncate(keep);
+        if (up) {
+            int i = int(digits.size()) - 1;
+            for (; i >= 0 && digits.at(i) == QLatin1Char('9'); --i)
+                digits[i] = QLatin1Char('0');
+            if (i >= 0) {
+                digits[i] = QChar(digits.at(i).unicode() + 1);
+            } else {
+                digits.prepend(QLatin1Char('1'));
+                ++point;
+            }
+        }
+        while (!digits.isEmpty() && digits.back() == QLatin1Char('0'))
+            digits.chop(1);
+        if (digits.isEmpty())
+            point = 0;
+    }
+
+    QChar digitAt(int position) const // position 0 is the first digit after the decimal point
+    {
+        const int i = point + position;
+        return i >= 0 && i < digits.size() ? digits.at(i) : QLatin1Char('0');
+    }
+
+    // The number written with D decimals and no exponent.
+    QString fixed(int d) const
+    {
+        QString whole;
+        for (int i = 0; i < point; ++i)
+            whole += i < digits.size() ? digits.at(i) : QLatin1Char('0');
+        if (whole.isEmpty())
+            whole = QStringLiteral("0");
+        QString fraction;
+        for (int k = 0; k < d; ++k)
+            fraction += digitAt(k);
+        const bool zero = !(whole + fraction).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        return (negative && !zero ? QStringLiteral("-") : QString()) + whole
+               + (d > 0 ? QLatin1Char('.') + fraction : QString());
+    }
+
+    // The number written with its first SIGNIFICANT digits and an exponent: "1.2346E8".
+    QString scientific() const
+    {
+        QString mantissa = digits.left(1);
+        if (digits.size() > 1)
+            mantissa += QLatin1Char('.') + digits.mid(1);
+        return (negative ? QStringLiteral("-") : QString()) + mantissa + QLatin1Char('E') + QString::number(point - 1);
+    }
+};
+
+} // namespace
+
+QString PlainNumberText(const QString &text)
+{
+    if (!IsTypedNumberText(text))
+        return text;
+    DecimalDigits n;
+    return n.read(text) ? n.fixed(n.decimals) : text;
+}
+
+QString FitNumberText(const QString &text, int maxChars, bool *rounded)
+{
+    double value = 0;
+    DecimalDigits n;
+    if (!ReadNumberText(text, value) || !n.read(text))
+        return {};
+    QString kept = n.fixed(n.decimals);
+    if (kept.size() > maxChars) {
+        kept.clear();
+        // Fewer decimals, as long as the number keeps a digit; else fewer significant digits with an exponent.
+        for (int d = n.decimals - 1; d >= 0 && kept.isNull(); --d) {
+            DecimalDigits r = n;
+            r.roundTo(r.point + d);
+            const QString t = r.fixed(d);
+            if (t.size() <= maxChars && (!r.isZero() || n.isZero()))
+                kept = t;
+        }
+        for (int significant = int(n.digits.size()); significant >= 1 && kept.isNull(); --significant) {
+            DecimalDigits r = n;
+            r.roundTo(significant);
+            const QString t = r.scientific();
+            if (t.size() <= maxChars)
+                kept = t;
+        }
+        if (kept.isNull())
+            return {};
+    }
+    if (rounded) {
+        double keptValue = 0;
+        *rounded = !ReadNumberText(kept, keptValue) || keptValue != value;
+    }
+    return kept;
+}
+
+namespace {
+
+thread_local int roundingWatches = 0;
+thread_local QList<std::pair<QString, QString>> roundedNumbers;
+
+} // namespace
+
+RoundedNumbersWatch::RoundedNumbersWatch() { ++roundingWatches; }
+
+RoundedNumbersWatch::~RoundedNumbersWatch()
+{
+    if (--roundingWatches == 0)
+        roundedNumbers.clear();
+}
+
+void NoteRoundedNumber(const QString &text, const QString &kept)
+{
+    const std::pair<QString, QString> note{text.trimmed(), kept};
+    if (roundingWatches > 0 && !roundedNumbers.contains(note))
+        roundedNumbers.append(note);
+}
+
+QString TakeRoundedNumbersMessage()
+{
+    if (roundedNumbers.isEmpty())
+        return {};
+    QStringList lines{QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めて記録しました。")};
+    constexpr int kListed = 10;
+    for (int i = 0; i < roundedNumbers.size() && i < kListed; ++i)
+        lines << QStringLiteral("「%1」→「%2」").arg(ValueForMessage(roundedNumbers[i].first), roundedNumbers[i].second);
+    if (roundedNumbers.size() > kListed)
+        lines << QStringLiteral("ほか%1件").arg(roundedNumbers.size() - kListed);
+    roundedNumbers.clear();
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace platform

@@ -67,9 +67,38 @@ bool ReadWholeNumber(const QString &s, int &value);
 // the field does not take; the range of the quantity, when the text lies beyond it); empty when the field takes it.
 QString NumberRefusal(const QString &name, const QString &text, NumberRule rule = {});
 
-// The text a number field keeps of TEXT it takes: in half width, and a whole number of an integer field as its
-// plain decimal text ("02", " 2", "+2" → "2"), so that every reader of the field's text reads the same number.
+// The text a number field keeps of TEXT it takes: its plain text (PlainNumberText: "0000000050" → "50", " 9.0" →
+// "9.0"), and a whole number of an integer field as its plain decimal text ("02", " 2", "+2" → "2"), so that every
+// reader of the field's text, and every record field it is stored in, reads the same number.
 QString NumberFieldText(const QString &text, NumberRule rule = {});
+
+// The plain text of a number the user typed: in half width, without blanks, a "+" sign, leading zeros or a point
+// without decimals; the decimals as typed, so that what a field keeps is the number it took and no reader of a
+// fixed-width field finds its digits pushed out: "0000000050" → "50", "+5" → "5", " 9.0" → "9.0", ".5" → "0.5",
+// "-0" → "0", "5." → "5". A text that is no typed number text (IsTypedNumberText) comes back as it is.
+QString PlainNumberText(const QString &text);
+
+// A number text as a text field of MAXCHARS characters holds it: its plain text when that fits; else rounded
+// (half away from zero) to the decimals that fit ("12.3456789" in 8: "12.34568"), or, when not even the whole
+// number fits, to the significant digits that fit with an exponent ("123456789" in 8: "1.2346E8"); never cut, so
+// the field always reads as the number, or the nearest number it can hold. A null text when TEXT is no number text
+// (ReadNumberText) or no number fits. *rounded (when given) says whether the number had to change.
+QString FitNumberText(const QString &text, int maxChars, bool *rounded = nullptr);
+
+// While one lives (the command guard keeps one for each command), a number that a record field could hold only
+// rounded (FitNumberText, from ShortStr) is noted, so that the user is told, when the command ends, what was stored
+// in place of what (TakeRoundedNumbersMessage). Outside every command nothing is noted.
+class RoundedNumbersWatch {
+public:
+    RoundedNumbersWatch();
+    ~RoundedNumbersWatch();
+    RoundedNumbersWatch(const RoundedNumbersWatch &) = delete;
+    RoundedNumbersWatch &operator=(const RoundedNumbersWatch &) = delete;
+};
+// The message naming each number noted since it was last called, each once ("" when none); the notes are dropped.
+QString TakeRoundedNumbersMessage();
+// Notes that the number TEXT was stored as KEPT (while a RoundedNumbersWatch lives).
+void NoteRoundedNumber(const QString &text, const QString &kept);
 
 // A value as a message quotes it: cut to its first maxChars characters (never inside a surrogate pair) with "…"
 // after them when it is longer, so that a damaged file's value of any length gives a message that fits a box.

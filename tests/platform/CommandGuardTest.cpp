@@ -9,6 +9,7 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
+#include "platform/ShortStr.h"
 #include "support/ScriptedResponder.h"
 
 using namespace platform;
@@ -73,4 +74,38 @@ TEST(CommandGuard, TheApplicationCatchesWhatEscapesAnEventHandler)
     QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&target, QEvent::User);
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("イベント処理で失敗しました。")});
+}
+
+// A number that a record field holds only rounded is named once, after the command that stored it; a command that
+// failed stored nothing and says nothing of it, nor does anything outside a command.
+TEST(CommandGuard, ANumberStoredRoundedIsToldOnceAfterTheCommand)
+{
+    ShortStr<8> field;
+    {
+        ScriptedResponder r;
+        r.answerAllWith(mrOk);
+        EXPECT_TRUE(RunCommand([&] {
+            field = QStringLiteral("12.3456789");
+            field = QStringLiteral("12.3456789");
+            field = QStringLiteral("0000000050"); // the same number in its plain form: nothing to tell
+        }));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].kind, Shown::Information);
+        EXPECT_EQ(r.shown()[0].text, QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めて記録しました。\n"
+                                                   "「12.3456789」→「12.34568」"));
+    }
+    {
+        ScriptedResponder r;
+        r.answerAllWith(mrOk);
+        EXPECT_FALSE(RunCommand([&] {
+            field = QStringLiteral("3.14159265");
+            throw std::runtime_error("保存できませんでした。");
+        }));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].kind, Shown::Error);
+        field = QStringLiteral("2.71828182845");
+        EXPECT_TRUE(RunCommand([] {}));
+        EXPECT_EQ(r.shown().size(), 1u);
+    }
+    EXPECT_EQ(field.str(), QStringLiteral("2.718282"));
 }

@@ -25,7 +25,7 @@ struct Typed {
 };
 const Typed kHostile[] = {
     {"abc", false, ""},   {"1,05", false, ""}, {"", true, ""}, {"１２．５", true, "12.5"},
-    {" 9.0", true, " 9.0"}, {"-3.3", true, "-3.3"}, {"1.2.3", false, ""}, {"9.0kg", false, ""},
+    {" 9.0", true, "9.0"}, {"-3.3", true, "-3.3"}, {"1.2.3", false, ""}, {"9.0kg", false, ""},
     {"99999999999999999999", false, ""},
 };
 
@@ -247,7 +247,47 @@ TEST_F(NumberFieldTest, AWholeNumberIsKeptAsItsPlainNumber)
         EXPECT_EQ(box->text(), QString::fromUtf8(kept)) << text;
         EXPECT_TRUE(r.shown().empty()) << text;
     }
-    EXPECT_EQ(platform::NumberFieldText(QStringLiteral(" 9.0"), {}), QStringLiteral(" 9.0")) << "a number is kept as typed";
+    EXPECT_EQ(platform::NumberFieldText(QStringLiteral(" 9.0"), {}), QStringLiteral("9.0"))
+        << "a number is kept as its plain text, with the decimals typed";
+}
+
+// What a number field keeps of a number typed: the number, in its plain form, the decimals as typed.
+TEST(NumberText, AFieldKeepsThePlainNumber)
+{
+    const std::pair<const char *, const char *> typed[] = {
+        {"0000000050", "50"}, {"+5", "5"},      {" 9.0", "9.0"},     {"007.50", "7.50"},  {".5", "0.5"},
+        {"5.", "5"},          {"-0", "0"},      {"-0.00", "0.00"},   {"－００１２．５", "-12.5"}, {"0", "0"},
+        {"  ", "  "},         {"abc", "abc"}, // no number: as it is (the field refuses it)
+    };
+    for (const auto &[text, kept] : typed)
+        EXPECT_EQ(platform::NumberFieldText(QString::fromUtf8(text)), QString::fromUtf8(kept)) << text;
+}
+
+// A number in a field of N characters: its plain text when it fits, else rounded, and said so; never cut.
+TEST(NumberText, FittingANumberRoundsOnlyWhatDoesNotFit)
+{
+    struct Case {
+        const char *text;
+        int width;
+        const char *kept; // null: no number
+        bool rounded;
+    };
+    const Case cases[] = {
+        {"0000000050", 8, "50", false},       {"12.3456789", 8, "12.34568", true}, {"12.3400000", 8, "12.34000", false},
+        {"1.745", 4, "1.75", true},           {"-1.745", 5, "-1.75", true},        {"999999999", 8, "1E9", true},
+        {"2.5e1", 3, "25", false},            {"1E-3", 5, "0.001", false},          {"abc", 8, nullptr, false},
+        {"2024/04/01", 8, nullptr, false},    {"12.3456789", 16, "12.3456789", false},
+    };
+    for (const Case &c : cases) {
+        bool rounded = !c.rounded;
+        const QString kept = platform::FitNumberText(QString::fromUtf8(c.text), c.width, &rounded);
+        if (!c.kept) {
+            EXPECT_TRUE(kept.isNull()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(kept, QString::fromUtf8(c.kept)) << c.text;
+        EXPECT_EQ(rounded, c.rounded) << c.text;
+    }
 }
 
 namespace {

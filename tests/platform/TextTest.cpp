@@ -35,6 +35,30 @@ TEST(ShortStr, CutsAtCapacityButNeverInsideADoubleByteCharacter)
     EXPECT_EQ(s3.str(), QStringLiteral("ｱｲｳ")) << "half-width kana are one byte";
 }
 
+// A number longer than its field is kept as the number, never cut into another: its plain text when that fits,
+// else rounded to what the field holds. Texts that are no numbers are cut as before.
+TEST(ShortStr, ANumberLongerThanItsFieldIsKeptAsTheNumberNeverCut)
+{
+    struct Case {
+        const char *text;
+        const char *kept; // in a field of 8
+    };
+    const Case cases[] = {
+        {"0000000050", "50"},         // not "00000000", which reads 0
+        {"12.3456789", "12.34568"},   // not "12.34567"
+        {"+0000012.5", "12.5"},       {"   9.0    ", "9.0"},
+        {"99.9999999", "100.0000"},   {"-1.23456789", "-1.23457"},
+        {"123456789", "1.2346E8"},    {"-0.000001234", "-1.23E-6"},
+        {"１２．３４５６７８９", "12.34568"}, // full width, two bytes a character
+        {"12.5", "12.5"},             {"2024/04/01", "2024/04/"}, // no number: cut
+        {"ABCDEFGHIJ", "ABCDEFGH"},  {"1,234,567.8", "1,234,56"},
+    };
+    for (const Case &c : cases) {
+        ShortStr<8> s(QString::fromUtf8(c.text));
+        EXPECT_EQ(s.str(), QString::fromUtf8(c.kept)) << c.text;
+    }
+}
+
 TEST(ShortStr, IsPackedAndReadsADamagedLengthAsCapacity)
 {
     static_assert(sizeof(ShortStr<16>) == 17);

@@ -500,7 +500,7 @@ TEST(LeabReadRules, MarshallFile)
              setText(at(root, {"通常試験結果", "結果温度", "データ1", "温度"}), u("温度が十六バイトを超える"));
          },
          [](const R &a, const R &, const R &) {
-             EXPECT_EQ(a.IMrsDataTsujyou[0].IKyoSitaiData[0][7].str(), u("12345678"));
+             EXPECT_EQ(a.IMrsDataTsujyou[0].IKyoSitaiData[0][7].str(), u("1.235E11")); // a number: rounded, not cut
              EXPECT_EQ(a.IMrsDataTsujyou[0].IKyoSitaiData[1][7].str(), u("試験値あ"));
              EXPECT_EQ(a.IShikenbi.str(), u("x").repeated(32));
              EXPECT_EQ(a.IMrsKekkaTsujyoOndo[0].str(), u("温度が十六バイト"));

@@ -288,12 +288,13 @@ TEST(MixDataSection, GroupsAreReadByPosition)
     readSection(*d, "<骨材配合率の設定><骨材名><K1/><K2/><K3/><K4/></骨材名></骨材配合率の設定>");
     EXPECT_TRUE(d->IKotuhaigo.IGrid1[3][0].isEmpty());
 
-    // Texts are cut to the field: 40 characters into a name of 32, 10 into a gradation of 8.
+    // Texts are cut to the field: 40 characters into a name of 32; a number of 10 digits into a gradation of 8 is
+    // kept as the number, rounded to what 8 characters hold.
     readSection(*d, QStringLiteral("<骨材配合率の設定><骨材名><K1>%1</K1></骨材名><合成粒度><F19.0>1234567890"
                                    "</F19.0></合成粒度></骨材配合率の設定>")
                         .arg(QString(40, 'x')));
     EXPECT_EQ(d->IKotuhaigo.IGrid1[0][0].str(), QString(32, 'x'));
-    EXPECT_EQ(d->IKotuhaigo.IGrid2[0][0].str(), "12345678");
+    EXPECT_EQ(d->IKotuhaigo.IGrid2[0][0].str(), "1.2346E9");
 }
 
 TEST(MixDataSection, RowGroupsReadAsManyRowsAsChildren)

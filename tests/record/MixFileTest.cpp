@@ -419,3 +419,39 @@ TEST_F(MixFile, AListingOfAMissingFolderIsEmpty)
     EXPECT_TRUE(all.isEmpty());
     EXPECT_TRUE(HaigoDataFolder().endsWith(QStringLiteral("無い/")));
 }
+
+// A number longer than its field (typed, computed or read) is stored as the number, in its plain form or rounded to
+// what the field holds, and a mix saved and opened again reads that number: never a number cut into another
+// ("0000000050" is no 0, "12.3456789" no 12.34567).
+TEST_F(MixFile, NumbersLongerThanTheirFieldsRoundTripAsTheNumber)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    auto d = mixFileNewRecord();
+    d->ISinAsRyo.IKonnyuRitu1 = QStringLiteral("0000000050");                 // 8 bytes
+    d->ISinAsRyo.IKonnyuRitu2 = QStringLiteral("12.3456789");                 // 8 bytes
+    d->IWheelTracking_DoutekiAnteido = QStringLiteral("+0001234.56");         // 7 bytes
+    d->AtsuKeisu = QStringLiteral("0.123456789012345678");                    // 16 bytes
+    d->ITenkazairyoPer = QStringLiteral("1.5");                               // fits: as it is
+    d->IMrsseijo.Situnai[0] = QStringLiteral("１２．３４５６７８９");           // full width, 8 bytes
+    const std::pair<QString, QString> expected[] = {
+        {d->ISinAsRyo.IKonnyuRitu1.str(), QStringLiteral("50")},
+        {d->ISinAsRyo.IKonnyuRitu2.str(), QStringLiteral("12.34568")},
+        {d->IWheelTracking_DoutekiAnteido.str(), QStringLiteral("1234.56")},
+        {d->AtsuKeisu.str(), QStringLiteral("0.12345678901235")},
+        {d->ITenkazairyoPer.str(), QStringLiteral("1.5")},
+        {d->IMrsseijo.Situnai[0].str(), QStringLiteral("12.34568")},
+    };
+    for (const auto &[stored, kept] : expected)
+        EXPECT_EQ(stored, kept);
+
+    ph.PData = *d;
+    ph.PutDataXML(QStringLiteral("桁数"));
+    ph.PData = *mixFileNewRecord();
+    ph.GetDataXML(QStringLiteral("桁数"));
+    EXPECT_EQ(ph.PData.ISinAsRyo.IKonnyuRitu1.str(), QStringLiteral("50"));
+    EXPECT_EQ(ph.PData.ISinAsRyo.IKonnyuRitu2.str(), QStringLiteral("12.34568"));
+    EXPECT_EQ(ph.PData.IWheelTracking_DoutekiAnteido.str(), QStringLiteral("1234.56"));
+    EXPECT_EQ(ph.PData.AtsuKeisu.str(), QStringLiteral("0.12345678901235"));
+    EXPECT_EQ(ph.PData.ITenkazairyoPer.str(), QStringLiteral("1.5"));
+    EXPECT_EQ(ph.PData.IMrsseijo.Situnai[0].str(), QStringLiteral("12.34568"));
+}

@@ -136,7 +136,7 @@ TEST_F(RegisterTest, NewAggregateFileRebuildsTheKikakuGradation)
             s.TAll.ISinkotuKikaku.Ryudo[i] = QStringLiteral("90_100");
         s.TAll.ISinkotuData.Hiduke = day(date);
         s.TAll.ISinkotuData.Ryudo[10] = QStringLiteral("98.5");
-        s.TAll.ISinkotuData.Ryudo[11] = QStringLiteral("12.34567"); // cut to 6 bytes
+        s.TAll.ISinkotuData.Ryudo[11] = QStringLiteral("12.34567"); // 6 bytes: the number rounded, never cut
         s.TAll.ISinkotuData.Ryudo[17] = QStringLiteral("0.5");
         s.TAll.ISinkotuData2.Nanseki = QStringLiteral("0.8");
         s.XMLPutData(QStringLiteral("5号砕石"));
@@ -152,7 +152,7 @@ TEST_F(RegisterTest, NewAggregateFileRebuildsTheKikakuGradation)
     EXPECT_EQ(childNames(x::child(spec, "粒度")), (QStringList{"F4.75", "F2.36"}));
     const QDomElement test = root.lastChildElement("試験値");
     EXPECT_EQ(childNames(x::child(test, "粒度")), (QStringList{"F4.75", "F2.36", "F0.075"}));
-    EXPECT_EQ(x::text(x::child(x::child(test, "粒度"), "F2.36")), QStringLiteral("12.345"));
+    EXPECT_EQ(x::text(x::child(x::child(test, "粒度"), "F2.36")), QStringLiteral("12.346"));
     EXPECT_EQ(childNames(test).mid(2), (QStringList{"見掛密度", "表乾密度", "かさ密度", "吸水率", "安定性損失", "ロス減量",
                                                     "細長扁平", "粘土塊量", "軟石量"}));
 

@@ -131,7 +131,7 @@ TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldRefusesALongName
     EXPECT_EQ(r.texts().last(), QStringLiteral("規格名を選択してください。"));
 
     // A name longer than the record's 32 bytes would be cut into another 規格's name: the store refuses it, nothing
-    // stored. A long band is cut to 16 bytes.
+    // stored. A band of one long number is kept as the number, rounded to what its 16 bytes hold.
     const QString longName = QStringLiteral("粒度規格の名前がとても長い場合の例です");
     reg.RK.RyudoKikakuName = longName;
     EXPECT_THROW(reg.PutData(longName, 0), StoredNameError);
@@ -141,7 +141,7 @@ TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldRefusesALongName
     EXPECT_TRUE(reg.PutData(QStringLiteral("B"), 0));
     reg.Clear();
     reg.GetData(QStringLiteral("B"));
-    EXPECT_EQ(reg.RK.kikakuti[0].str(), QStringLiteral("1234567890123456"));
+    EXPECT_EQ(reg.RK.kikakuti[0].str(), QStringLiteral("1.23456789012E19"));
 }
 
 TEST_F(RyudokikakuTest, GetDataOfAMissingOrEmptyNameLeavesTheRecordAndAShortBlobFillsItsLength)

@@ -122,9 +122,12 @@ TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
         cell(w->Ad2, 1, r, QString::number(r));
     cell(w->Ad3, 1, 1, QStringLiteral("0.1"));
     cell(w->Ad3, 1, 2, QStringLiteral("0.2"));
-    ScriptedResponder none;
+    // The one value longer than its field is stored rounded, and the user is told so.
+    ScriptedResponder told;
+    told.answer(platform::mrOk);
     save(QStringLiteral(" 6号 "), QStringLiteral("2024/04/01"), 1);
-    EXPECT_TRUE(none.shown().empty()) << none.texts().join('|').toStdString();
+    EXPECT_EQ(told.texts(), QStringList{QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めて記録しました。\n"
+                                                       "「97.45678」→「97.457」")});
 
     const auto &rec = stored(QStringLiteral("6号"), QStringLiteral("2024/04/01"), 1);
     const QStringList bands = TRyudokikaku::BuiltInBands(kSinkotuDense13);
@@ -133,7 +136,7 @@ TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
     EXPECT_EQ(rec.ISinkotuKikaku.RKName.str(), kSinkotuDense13);
     EXPECT_EQ(testenv::fieldValue(rec.ISinkotuKikaku.kubun), 1);
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k19_0].str(), QStringLiteral("100"));
-    EXPECT_EQ(rec.ISinkotuData.Ryudo[k13_2].str(), QStringLiteral("97.456")); // cut to 6 bytes
+    EXPECT_EQ(rec.ISinkotuData.Ryudo[k13_2].str(), QStringLiteral("97.457")); // rounded to 6 bytes, not cut
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k0_075].str(), QStringLiteral("5.2"));
     EXPECT_EQ(rec.ISinkotuData.Ryudo[k4_75].str(), QString());
     EXPECT_EQ(rec.ISinkotuData.Sikenti[2].str(), QStringLiteral("3"));

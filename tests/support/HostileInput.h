@@ -34,7 +34,7 @@ struct Typed {
 
 inline constexpr Typed kTexts[] = {
     {"abc", false, ""},   {"1,05", false, ""},          {"", true, ""},
-    {"１２．５", true, "12.5"}, {" 9.0", true, " 9.0"},        {"-5", true, "-5", true},
+    {"１２．５", true, "12.5"}, {" 9.0", true, "9.0"},        {"-5", true, "-5", true},
     {"－５", true, "-5", true}, {"−5", true, "-5", true},      {"0", true, "0", false, true},
     {"2.5e1", false, ""}, {"1E-3", false, ""},            {"99999999999999999999", false, ""},
 };
