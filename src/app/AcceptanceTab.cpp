@@ -403,7 +403,7 @@ void TAcceptanceTab::BitBtn5Click()
     WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), trueFalse(CheckBox20->isChecked()));
     GozaiPlant().GetDefaultPlantData();
     // The sheets print what the open mix gives, never a record left by another product or a declined update.
-    const QString name = w_.ComboBox1->currentText();
+    const QString name = w_.mixNameBoxText();
     MakeGozaiHantei(name);
     auto settings = std::make_unique<print::Tfprinterset>(&w_);
     // The sheets are centred by the portrait margins: no larger one keeps them on the paper.

@@ -10,7 +10,7 @@ public:
     virtual ~TMixViewHost() = default;
     // The window the selection window is shown over.
     virtual QWidget *viewOwner() = 0;
-    // The text of the mix-name box; setting it chooses nothing.
+    // The mix name of the mix-name box, as stored (without the blanks at its ends); setting it chooses nothing.
     virtual QString mixNameBoxText() const = 0;
     virtual void setMixNameBoxText(const QString &name) = 0;
     virtual void SetTitle() = 0;

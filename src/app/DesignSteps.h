@@ -22,7 +22,7 @@ public:
     virtual QWidget *stepOwner() = 0;
     // Grid AdN of the summary sheet.
     virtual platform::Grid *Ad(int n) const = 0;
-    // The text of the mix-name box.
+    // The mix name of the mix-name box, as stored (without the blanks at its ends).
     virtual QString mixNameBoxText() const = 0;
     // The four indirect-tensile boxes: coefficient, its range, mixing and compaction temperature ranges.
     virtual std::array<QString, 4> atsuBoxTexts() const = 0;

@@ -15,10 +15,13 @@
 
 #include "app/AggregateSelection.h"
 #include "app/MaterialPicking.h"
+#include "app/MixRecordChecks.h"
 #include "app/TApplicationWindows.h"
 #include "app/TplOpenDialog.h"
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
@@ -618,7 +621,18 @@ void TFormSiyouZairyoSentaku::BitBtn3Click()
 {
     TPrintHaigoritu &mix = PrintHaigoritu();
     TIPData &d = mix.PData;
-    const QString name = ComboBox1->currentText();
+    // The mix is named as every stored name is: without the blanks at its ends (the box then shows it so), and
+    // only with a name its file and record can hold. A mix without a name yet is named when it is saved.
+    const QString name = StoredNameOf(ComboBox1->currentText());
+    if (!name.isEmpty()) {
+        const QString refusal = IsValidDataFileName(name) ? MixNameStoreRefusal(name) : RefusedMixNameMessage();
+        if (!refusal.isEmpty()) {
+            platform::Dialogs::warning(refusal);
+            return;
+        }
+    }
+    if (name != ComboBox1->currentText())
+        ComboBox1->setEditText(name);
     if (mix.FlgGetDataXML(name)) {
         // An existing mix: its file replaces whatever the window has chosen.
         mix.DataClear();

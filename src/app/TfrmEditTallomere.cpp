@@ -50,6 +50,7 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/TdekiDm.h"
 #include "platform/CommandGuard.h"
@@ -322,9 +323,9 @@ QWidget *TfrmEditTallomere::buildHeader()
     platform::OnCommand(check, &QPushButton::clicked, this, &TfrmEditTallomere::Button36Click);
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, &TfrmEditTallomere::BitBtn3Click);
     platform::OnCommand(Button32, &QPushButton::clicked, this,
-                        [this] { TfLEABMrsSetForm::Open(this, ComboBox1->currentText()); });
+                        [this] { TfLEABMrsSetForm::Open(this, mixNameBoxText()); });
     platform::OnCommand(Button33, &QPushButton::clicked, this,
-                        [this] { TfLeabMrsSetForm2::Open(this, ComboBox1->currentText()); });
+                        [this] { TfLeabMrsSetForm2::Open(this, mixNameBoxText()); });
     return panel;
 }
 
@@ -1005,12 +1006,13 @@ void TfrmEditTallomere::CopyGozaiToDB()
 {
     if (!DataCheck())
         return;
+    showMixNameAsStored();
     copyFormInto(PrintMixData());
 }
 
 void TfrmEditTallomere::copyFormInto(TIPData &d)
 {
-    d.KongoubutuName = ComboBox1->currentText();
+    d.KongoubutuName = mixNameBoxText();
     d.PrintMei1 = Edit1->text();
     d.PrintMei2 = Edit2->text();
     d.Sakuseibi = Edit3->text();
@@ -1120,7 +1122,7 @@ bool TfrmEditTallomere::confirmClose(const QString &opening)
         return true;
     // The one question every window asks before changed entries are dropped, naming the mix 保存 would store and,
     // for a pick, the mix that would take its place.
-    const QString name = ComboBox1->currentText();
+    const QString name = mixNameBoxText();
     QString text = platform::UnsavedEntries::SaveQuestion(name.isEmpty() ? QStringLiteral("新しい配合データ") : name);
     if (!opening.isEmpty())
         text = QStringLiteral("混合物「%1」を開きます。\n").arg(opening) + text;
@@ -1159,7 +1161,7 @@ int TfrmEditTallomere::askOverwrite(const QString &name)
 
 // --- checks --------------------------------------------------------------------------------------------------------
 
-bool TfrmEditTallomere::DataCheck() { return DataCheck(ComboBox1->currentText()); }
+bool TfrmEditTallomere::DataCheck() { return DataCheck(mixNameBoxText()); }
 
 bool TfrmEditTallomere::DataCheck(const QString &mixName)
 {
@@ -1191,13 +1193,19 @@ int TfrmEditTallomere::GetDefNo() const
 void TfrmEditTallomere::SetCaption(const QString &colon)
 {
     const QString plant = platform::cp932::decode(platform::cp932::cutBytes(platform::cp932::encode(PrintMixData().Plant.PlantName), 32));
-    setWindowTitle(QStringLiteral("総括表") + colon + plant + QStringLiteral(":") + ComboBox1->currentText() +
+    setWindowTitle(QStringLiteral("総括表") + colon + plant + QStringLiteral(":") + mixNameBoxText() +
                    QStringLiteral(".Goz"));
 }
 
 void TfrmEditTallomere::setMixNameBox(const QString &name)
 {
     ComboBox1->setEditText(name);
+}
+
+void TfrmEditTallomere::showMixNameAsStored()
+{
+    if (const QString stored = mixNameBoxText(); ComboBox1->currentText() != stored)
+        setMixNameBox(stored);
 }
 
 bool TfrmEditTallomere::refuseFileName(const QString &name)
@@ -1364,8 +1372,10 @@ bool TfrmEditTallomere::refusesSave(const QString &mixName)
 
 void TfrmEditTallomere::BitBtn2Click()
 {
-    if (refusesSave(ComboBox1->currentText()))
+    if (refusesSave(mixNameBoxText()))
         return;
+    // The file is named as the box then shows it.
+    showMixNameAsStored();
     copyFormInto(PrintMixData());
     if (!mayWriteMixFile(PrintMixData().KongoubutuName))
         return;
@@ -1381,6 +1391,13 @@ void TfrmEditTallomere::C1Click()
         return;
     if (name.isEmpty())
         return;
+    // The name as stored, without the blanks at its ends; blanks alone are no name.
+    name = StoredNameOf(name);
+    if (name.isEmpty()) {
+        beep();
+        Dialogs::warning(QStringLiteral("混合物名を入力して下さい"));
+        return;
+    }
     // A name that cannot be a mix file, or be stored, is refused before anything changes.
     if (refuseFileName(name))
         return;
@@ -1422,7 +1439,7 @@ void TfrmEditTallomere::C1Click()
 
 void TfrmEditTallomere::D2Click()
 {
-    const QString name = ComboBox1->currentText();
+    const QString name = mixNameBoxText();
     if (name.isEmpty())
         return;
     // Only a plain mix name of the data folder is deleted.
@@ -1638,7 +1655,7 @@ void TfrmEditTallomere::chooseRyudoKikaku(const QString &name)
 
 QString TfrmEditTallomere::kaisituSeijyoName() const { return Edit20->text(); }
 void TfrmEditTallomere::setKaisituSeijyoName(const QString &name) { Edit20->setText(name); }
-QString TfrmEditTallomere::mixNameBoxText() const { return ComboBox1->currentText(); }
+QString TfrmEditTallomere::mixNameBoxText() const { return StoredNameOf(ComboBox1->currentText()); }
 void TfrmEditTallomere::setMixNameBoxText(const QString &name) { ComboBox1->setEditText(name); }
 QString TfrmEditTallomere::plantBoxText() const { return ComboBox2->currentText(); }
 void TfrmEditTallomere::setPlantBoxText(const QString &name) { ComboBox2->setEditText(name); }

@@ -180,6 +180,8 @@ public:
     QString kaisituSeijyoName() const override;
     void setKaisituSeijyoName(const QString &name) override;
     QWidget *viewOwner() override { return this; }
+    // The mix name of the box as it is stored and named in files, checks and titles: without the blanks at its
+    // ends (StoredNameOf).
     QString mixNameBoxText() const override;
     void setMixNameBoxText(const QString &name) override;
     QString plantBoxText() const override;
@@ -260,6 +262,8 @@ private:
     void copyTestsToForm(const TIPData &d);
     void copyTestsFromForm(TIPData &d);
     void setMixNameBox(const QString &name);
+    // The mix-name box shows the name as stored (mixNameBoxText), without the blanks typed at its ends.
+    void showMixNameAsStored();
     bool refuseFileName(const QString &name);
     // Clears the record and loads the mix file of name; when that fails the record and the name box are put back
     // and the error passes on, saying which mix could not be opened.

@@ -18,8 +18,41 @@ QString CharactersOutsideCp932(const QString &text)
     return outside;
 }
 
+namespace {
+
+// The blanks a name loses at its ends.
+bool IsEndBlank(QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x3000; }
+
+} // namespace
+
+QString StoredNameOf(const QString &typed)
+{
+    qsizetype first = 0;
+    qsizetype last = typed.size();
+    while (first < last && IsEndBlank(typed.at(first)))
+        ++first;
+    while (last > first && IsEndBlank(typed.at(last - 1)))
+        --last;
+    return typed.mid(first, last - first);
+}
+
+bool HasControlCharacter(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString ControlCharacterRefusal(const QString &what, const QString &name)
+{
+    return HasControlCharacter(name) ? QStringLiteral("%1にタブや改行などの制御文字は使えません。").arg(what) : QString();
+}
+
 QString StoredNameRefusal(const QString &what, const QString &name, int maxBytes)
 {
+    if (const QString refusal = ControlCharacterRefusal(what, name); !refusal.isEmpty())
+        return refusal;
     if (const QString outside = CharactersOutsideCp932(name); !outside.isEmpty()) {
         QStringList shown;
         for (const char32_t c : outside.toUcs4())
@@ -44,6 +77,23 @@ bool CheckStoredName(const QString &what, const QString &name, int maxBytes)
         return true;
     platform::Dialogs::warning(refusal);
     return false;
+}
+
+QString TypedNameRefusal(const QString &what, const QString &typed, int maxBytes)
+{
+    const QString name = StoredNameOf(typed);
+    if (name.isEmpty())
+        return QStringLiteral("%1を入力してください。").arg(what);
+    return StoredNameRefusal(what, name, maxBytes);
+}
+
+QString CheckTypedName(const QString &what, const QString &typed, int maxBytes)
+{
+    if (const QString refusal = TypedNameRefusal(what, typed, maxBytes); !refusal.isEmpty()) {
+        platform::Dialogs::warning(refusal);
+        return QString();
+    }
+    return StoredNameOf(typed);
 }
 
 void RequireStoredName(const QString &what, const QString &name, int maxBytes)

@@ -18,7 +18,7 @@ TKaishitsuSeijo::TKaishitsuSeijo(QObject *owner) : QObject(owner)
 
 QString TKaishitsuSeijo::StoredName(const QString &Name)
 {
-    return platform::ShortStr<128>(platform::Trim(Name)).str();
+    return platform::ShortStr<128>(StoredNameOf(Name)).str();
 }
 
 void TKaishitsuSeijo::Clear() { Seijyo = TISeijyo{}; }
@@ -45,7 +45,7 @@ bool TKaishitsuSeijo::GetData(const QString &Name)
 
 bool TKaishitsuSeijo::PutData(const QString &Name)
 {
-    RequireStoredName(QStringLiteral("データ名"), platform::Trim(Name), decltype(TISeijyo::kikakuName)::capacity);
+    RequireStoredName(QStringLiteral("データ名"), StoredNameOf(Name), decltype(TISeijyo::kikakuName)::capacity);
     const QString key = StoredName(Name);
     if (key.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("データ名を選択してください。"));

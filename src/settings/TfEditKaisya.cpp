@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/StoredName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -207,6 +208,15 @@ void TfEditKaisya::BitBtn2Click()
 {
     if (!platform::CheckNumberFields(this))
         return;
+    // The names are stored as every name is: without the blanks at their ends, which the boxes then show, and
+    // never with a tab or a line feed, which would break the lines of the cover sheets.
+    const std::pair<QLineEdit *, QString> names[] = {{Edit1, QStringLiteral("会社名")},
+                                                     {Edit2, QStringLiteral("事業所名")}};
+    for (const auto &[box, what] : names)
+        if (const QString refusal = ControlCharacterRefusal(what, StoredNameOf(box->text())); !refusal.isEmpty()) {
+            platform::Dialogs::warning(refusal);
+            return;
+        }
     // Something under the company file's name that is no company file (another program's XML, a damaged file) is
     // replaced only when the user says so: the save writes the whole file.
     if (!platform::nothingAt(TKaisya::FilePath())) {
@@ -215,6 +225,9 @@ void TfEditKaisya::BitBtn2Click()
             !platform::Dialogs::yesNo(stored.errorString() + QStringLiteral("\n会社情報のファイルで置き換えますか？")))
             return;
     }
+    for (const auto &[box, what] : names)
+        if (const QString stored = StoredNameOf(box->text()); stored != box->text())
+            box->setText(stored);
     CopyFromForm(*kaisya_);
     if (!kaisya_->PutData()) {
         platform::Dialogs::error(QStringLiteral("会社情報のファイルを保存できません。\n") + kaisya_->errorString());

@@ -25,6 +25,7 @@
 #include "platform/Random.h"
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
+#include "support/HostileNames.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
@@ -415,6 +416,49 @@ TEST_F(LeabWindows, SimulationWindowDrivesTheOpenTestOnly)
     sim->BitBtn3->click();
     EXPECT_EQ(r.shown().back().text, QStringLiteral("LEABマーシャル試験の画面が開いていません。"));
     EXPECT_TRUE(r.allAnswered());
+}
+
+// The simulation's name keeps the one rule of stored names: blanks alone and a tab or a line end in it are refused
+// with a message and write no file; blanks at its ends are no part of it, so the file is named as the box then
+// shows it, and the same name with other blanks is that simulation, which another one asks before replacing.
+TEST_F(LeabWindows, SimulationNamesAreStoredAsTheBoxShowsThem)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            f.BitBtn4->click();
+            TfLEABSIMForm *sim = TfLEABSIMForm::Instance();
+            const QStringList before = LeabSimFileNames();
+            for (const QString &typed : hostilenames::Refused()) {
+                SCOPED_TRACE(typed.toStdString());
+                const std::size_t shown = r.shown().size();
+                sim->ComboBox1->setEditText(typed);
+                sim->BitBtn4->click(); // 登録
+                EXPECT_GT(r.shown().size(), shown) << "refused without a word";
+                EXPECT_EQ(LeabSimFileNames(), before);
+            }
+            bool first = true;
+            for (const auto &[typed, stored] : hostilenames::PaddedNames()) {
+                SCOPED_TRACE(typed.toStdString());
+                const std::size_t shown = r.shown().size();
+                sim->ComboBox1->setEditText(typed);
+                sim->BitBtn4->click();
+                EXPECT_TRUE(LeabSimFileNames().contains(stored));
+                EXPECT_EQ(LeabSimFileNames().size(), before.size() + 1);
+                if (first) {
+                    EXPECT_EQ(sim->ComboBox1->currentText(), stored);
+                    // Another simulation from here on.
+                    sim->N1->trigger();
+                } else {
+                    ASSERT_GT(r.shown().size(), shown);
+                    EXPECT_EQ(r.shown().back().text,
+                              QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(stored));
+                }
+                first = false;
+            }
+        },
+        r);
 }
 
 // A LEAB file that is damaged or of another kind is said, naming it, and the window opens on an empty record with

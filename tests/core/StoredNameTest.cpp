@@ -44,3 +44,36 @@ TEST(StoredName, RefusesCharactersOutsideCp932AndNamesLongerThanTheirField)
         }
     }
 }
+
+// The one rule of every stored name: the blanks at its ends, half-width and full-width, are not part of it; blanks
+// alone are no name; a tab or a line feed inside it is refused, as are characters the code page lacks.
+TEST(StoredName, BlanksAtTheEndsAreDroppedAndBlankOrControlNamesRefused)
+{
+    const struct {
+        const char *typed;
+        const char *stored;  // the name as stored
+        const char *refusal; // "" when it can be stored
+    } cases[] = {
+        {"MIX9 ", "MIX9", ""},
+        {"P2\u3000", "P2", ""},
+        {"\u3000 P2 \u3000", "P2", ""},
+        {"\tP3\r\n", "P3", ""}, // a cell pasted with its line end
+        {"密粒 13\u3000改", "密粒 13\u3000改", ""}, // blanks inside are part of the name
+        {"   ", "", "プラント名を入力してください。"},
+        {"\u3000", "", "プラント名を入力してください。"},
+        {"", "", "プラント名を入力してください。"},
+        {"P\t2", "P\t2", "プラント名にタブや改行などの制御文字は使えません。"},
+        {"P\n2", "P\n2", "プラント名にタブや改行などの制御文字は使えません。"},
+        {"P\x7f" "2", "P\x7f" "2", "プラント名にタブや改行などの制御文字は使えません。"},
+        {"P\u00852", "P\u00852", "プラント名にタブや改行などの制御文字は使えません。"},
+        {" 😀P ", "😀P", "プラント名に保存できない文字があります: 「😀」\nこの文字を使わない名前にしてください。"},
+        {" abcde ", "abcde", "プラント名が長すぎます。半角4文字（全角2文字）までで入力してください（いまは半角5文字分）。"},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(StoredNameOf(typed), QString::fromUtf8(c.stored)) << c.typed;
+        const int maxBytes = QString::fromUtf8(c.typed).contains(QLatin1String("abcde")) ? 4 : 32;
+        EXPECT_EQ(TypedNameRefusal(QStringLiteral("プラント名"), typed, maxBytes), QString::fromUtf8(c.refusal))
+            << c.typed;
+    }
+}

@@ -1,6 +1,6 @@
-// The names that do not survive the conversion to CP932 or do not fit their field, run through the store of every
-// register that keys its rows by a name and through the project store, as a window, a file import or a converter
-// hands them over: each store refuses them itself, so that no record replaces another.
+// The names that do not survive the conversion to CP932, do not fit their field or hold a control character, run
+// through the store of every register that keys its rows by a name and through the project store, as a window, a
+// file import or a converter hands them over: each store refuses them itself, so that no record replaces another.
 #include <functional>
 
 #include <QLineEdit>
@@ -197,6 +197,9 @@ TEST_F(StoredNames, EveryStoreRefusesANameOutsideCp932OrLongerThanItsFieldAndNoR
             {QStringLiteral("𠮷田"), QStringLiteral("「𠮷」")}, // a common surname character outside the code page
             {QStringLiteral("森鷗外"), QStringLiteral("「鷗」")},  // a rare kanji outside it
             {QString(s.maxBytes + 1, QLatin1Char('a')), QStringLiteral("半角%1文字").arg(s.maxBytes)},
+            // A tab or a line end a paste brings into a name would break every line and title that shows it.
+            {QStringLiteral("検査\t%1").arg(n), QStringLiteral("制御文字")},
+            {QStringLiteral("検査\n%1").arg(n), QStringLiteral("制御文字")},
         };
         for (const auto &r : refused) {
             SCOPED_TRACE(r.name.toStdString());
@@ -222,6 +225,7 @@ TEST_F(StoredNames, TheProjectWindowShowsTheRefusalOfACodeOrNameOutsideCp932)
         {QStringLiteral("K😀"), QStringLiteral("A工事"), QStringLiteral("工事IDに保存できない文字があります: 「😀」")},
         {QStringLiteral("K2"), QStringLiteral("𠮷田工事"),
          QStringLiteral("工事名に保存できない文字があります: 「𠮷」")},
+        {QStringLiteral("K3"), QStringLiteral("A\t工事"), QStringLiteral("工事名にタブや改行などの制御文字は使えません。")},
     };
     PutKouji(QStringLiteral("K0"), QStringLiteral("既存の工事"));
     for (const auto &c : cases) {

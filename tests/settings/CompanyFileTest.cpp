@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
 #include "settings/CompanyFile.h"
@@ -19,6 +20,7 @@
 
 #include "support/HostileFiles.h"
 #include "support/HostileInput.h"
+#include "support/HostileNames.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -360,4 +362,42 @@ TEST_F(CompanyFileTest, TheWindowReplacesAForeignFileOnlyWhenTheUserSaysSo)
     QTest::mouseClick(w.BitBtn2, Qt::LeftButton); // a company file now: saved without a question
     EXPECT_EQ(r.texts().size(), 3);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// The company's and the office's names are stored as every name is: without the blanks at their ends, which the
+// boxes then show; a tab or a line end in them (a paste brings one) is refused and nothing is written. Blanks alone
+// are an empty name, as the first file has.
+TEST_F(CompanyFileTest, CompanyNamesAreStoredWithoutTheBlanksAtTheirEndsAndNeverWithAControlCharacter)
+{
+    TfEditKaisya w;
+    w.show();
+    for (QLineEdit *box : {w.Edit1, w.Edit2})
+        for (const QString &name : hostilenames::Refused()) {
+            if (StoredNameOf(name).isEmpty())
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            const QByteArray before = readAll(file);
+            box->setText(name);
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            w.BitBtn2->click();
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_TRUE(r.shown().front().text.contains(QStringLiteral("制御文字"))) << r.shown().front().text.toStdString();
+            EXPECT_EQ(readAll(file), before);
+            box->clear();
+        }
+    for (const auto &[typed, stored] : hostilenames::PaddedNames()) {
+        SCOPED_TRACE(typed.toStdString());
+        w.Edit1->setText(typed);
+        w.Edit2->setText(typed);
+        ScriptedResponder r;
+        w.BitBtn2->click();
+        EXPECT_TRUE(r.shown().empty());
+        TKaisya read;
+        ASSERT_TRUE(read.GetData());
+        EXPECT_EQ(read.Kaisyamei, stored);
+        EXPECT_EQ(read.Jigyosyo, stored);
+        EXPECT_EQ(w.Edit1->text(), stored);
+        EXPECT_FALSE(w.entriesModified());
+    }
 }

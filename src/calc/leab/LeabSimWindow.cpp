@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/CommandGuard.h"
@@ -204,11 +205,9 @@ void LeabSimWindow::SaveSim()
     // "登録" from the menu takes the focus from no box: a box being typed is checked before anything is stored.
     if (!platform::CheckNumberFields(this))
         return;
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+    const QString name = NameToStore();
+    if (name.isEmpty())
         return;
-    }
     CopyFromForm();
     if (!PutXMLData(name))
         return;
@@ -222,10 +221,15 @@ bool LeabSimWindow::StoreBeforeRun()
     if (!platform::CheckNumberFields(this))
         return false;
     WriteSettingString(kScatterSetting, Edit2->text());
-    CopyFromForm();
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty())
+    // A run without a name stores no settings; a name is stored as every name is.
+    if (StoredNameOf(ComboBox1->currentText()).isEmpty()) {
+        CopyFromForm();
         return true;
+    }
+    const QString name = NameToStore();
+    if (name.isEmpty())
+        return false;
+    CopyFromForm();
     if (!PutXMLData(name))
         return false;
     PrintMixData().IMrs.ISimName = name;
@@ -248,7 +252,17 @@ void LeabSimWindow::ShowCount(const QString &count)
     UpDown1->setValue(StrToIntOrZero(count));
 }
 
-QString LeabSimWindow::CurrentName() const { return ComboBox1->currentText(); }
+QString LeabSimWindow::CurrentName() const { return StoredNameOf(ComboBox1->currentText()); }
+
+QString LeabSimWindow::NameToStore()
+{
+    const QString name = CheckTypedName(QStringLiteral("シミュレーション名"), ComboBox1->currentText(),
+                                        platform::ShortStr<128>::capacity);
+    // The box shows the name the file is given.
+    if (!name.isEmpty() && name != ComboBox1->currentText())
+        ShowName(name);
+    return name;
+}
 
 QString LeabSimWindow::CountText() const { return Edit1->text(); }
 

@@ -150,6 +150,9 @@ protected:
 private:
     QScrollArea *page_ = nullptr;
     QString CurrentName() const;
+    // The name of ComboBox1 as it is stored (StoredNameOf), shown so in the box; empty, after saying why, when it
+    // cannot be stored.
+    QString NameToStore();
     QString CountText() const;
     void ShowName(const QString &name);
     QString shownFor_; // the mix the window was last set up for

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -113,6 +114,7 @@ void TfLEABSIMForm::MakeAd()
 void TfLEABSIMForm::FormClear()
 {
     ClearNameAndCount();
+    fileName_.clear();
     Ad1->clearRect(2, 1, 8, 10);
     CheckBox1->setChecked(false);
     CheckBox2->setChecked(false);
@@ -129,8 +131,10 @@ void TfLEABSIMForm::CopyToForm() { SimToForm(PrintMixData().IMrsSIMLEAB, kColumn
 void TfLEABSIMForm::XMLGetData(const QString &Name)
 {
     TIMrsSIMLEAB &s = PrintMixData().IMrsSIMLEAB;
-    if (LeabSimXMLGetData(s, Name)) // a file that cannot be read raises, the record unchanged
+    if (LeabSimXMLGetData(s, Name)) { // a file that cannot be read raises, the record unchanged
+        fileName_ = Name;
         return;
+    }
     // Deriving needs the asphalt content of the open LEAB Marshall window; without one the record stays.
     if (TfLEABMrsSetForm *m = TfLEABMrsSetForm::Current())
         LeabSimFromMrsSim(s, Name, m->Edit1->text());
@@ -140,16 +144,26 @@ void TfLEABSIMForm::SetUpFor(const QString &mix) { SetUpShared(PrintMixData().IM
 
 bool TfLEABSIMForm::PutXMLData(const QString &name)
 {
-    if (LeabSimPutXMLData(PrintMixData().IMrsSIMLEAB, name))
-        return true;
-    platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
-    return false;
+    const QString path = LeabSimFilePath(name);
+    if (path.isEmpty()) {
+        platform::Dialogs::warning(QStringLiteral("シミュレーション名に使えない文字が含まれています。"));
+        return false;
+    }
+    // The simulation the window holds is saved again silently; another one's file only after a question.
+    if (name != fileName_ && QFile::exists(path) &&
+        !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
+        return false;
+    if (!LeabSimPutXMLData(PrintMixData().IMrsSIMLEAB, name))
+        return false;
+    fileName_ = name;
+    return true;
 }
 
 void TfLEABSIMForm::DeleteSim(const QString &name)
 {
     PrintMixData().IMrsSIMLEAB.SimName = name;
-    DeleteFileAsked(LeabSimFilePath(name));
+    if (DeleteFileAsked(LeabSimFilePath(name)) && name == fileName_)
+        fileName_.clear();
 }
 
 void TfLEABSIMForm::Execute()

@@ -44,4 +44,6 @@ private:
     TfLEABMrsSetForm *marshall();
     void CheckRows(bool normal, bool on);
     void NamesToLeabRows();
+
+    QString fileName_; // the simulation whose file the window holds: saving it again needs no question
 };

@@ -23,6 +23,7 @@
 #include "calc/leab/TfLeabSimForm2.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
 #include "graph/TMGraphEX.h"
@@ -761,11 +762,12 @@ void TfLeabMrsSetForm2::MakeMemo()
 void TfLeabMrsSetForm2::SaveOverview(bool ask)
 {
     FromFormGaiyo();
-    QString name = ComboBox1->currentText();
-    if (name.isEmpty()) {
+    // Named as every stored name is: without the blanks at its ends, the box showing the name the file takes.
+    QString name = StoredNameOf(ComboBox1->currentText());
+    if (name.isEmpty())
         name = QStringLiteral("標準");
+    if (name != ComboBox1->currentText())
         ComboBox1->setEditText(name);
-    }
     const QString path = MixFile(name, kLeabOverviewExtension);
     if (path.isEmpty()) {
         platform::Dialogs::warning(QStringLiteral("「%1」はデータ名として使用できません。").arg(name));
@@ -780,7 +782,8 @@ void TfLeabMrsSetForm2::SaveOverview(bool ask)
 
 void TfLeabMrsSetForm2::ResetOverview()
 {
-    const QString name = ComboBox1->currentText().isEmpty() ? QStringLiteral("標準") : ComboBox1->currentText();
+    const QString typed = StoredNameOf(ComboBox1->currentText());
+    const QString name = typed.isEmpty() ? QStringLiteral("標準") : typed;
     if (!platform::Dialogs::yesNo(
             QStringLiteral("概要をすべて初期値に戻し、「%1」に保存します。よろしいですか？").arg(name)))
         return;

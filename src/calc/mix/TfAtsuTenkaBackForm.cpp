@@ -18,6 +18,7 @@
 #include "calc/mix/AtsuBackFile.h"
 #include "calc/mix/AtsuKeisan.h"
 #include "core/FileNames.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -366,12 +367,15 @@ bool TfAtsuTenkaBackForm::S1Click()
     // "保存" from the menu takes the focus from no box: the amount being typed is checked here.
     if (!platform::CheckNumberFields(this))
         return false;
-    const QString name = ComboBox1->currentText();
+    // Named as every stored name is: without the blanks at its ends; blanks alone are no name.
+    const QString name = StoredNameOf(ComboBox1->currentText());
     if (name.isEmpty()) {
         QApplication::beep();
         Dialogs::warning(QStringLiteral("データ名を入力してください"));
         return false;
     }
+    if (name != ComboBox1->currentText())
+        ComboBox1->setEditText(name);
     return saveAs(name);
 }
 

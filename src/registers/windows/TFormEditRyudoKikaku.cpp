@@ -214,8 +214,10 @@ void TFormEditRyudoKikaku::BitBtn1Click()
             HaigoRyudoKikaku().XMLPutData(name);
     });
     // A declined overwrite, an empty name or a failed save keeps the window open: OK means registered.
-    if (ran && stored)
+    if (ran && stored) {
+        ShowStoredName(ComboBox1, name);
         setModalResult(platform::mrOk);
+    }
 }
 
 void TFormEditRyudoKikaku::N1Click()

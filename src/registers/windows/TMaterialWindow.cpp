@@ -312,6 +312,7 @@ bool TMaterialWindow::Save()
         registerPutData(name, dateForStore());
         registerXMLPutData(name);
         afterSave();
+        ShowStoredName(ComboBox1, name);
         loadedName_ = name;
         loadedDate_ = dateForStore();
         markEntriesSaved();

@@ -759,6 +759,7 @@ void TfEditGozaiDef::BitBtn1Click()
         for (int i = 0; i < order.size(); ++i)
             def.PutData2(order.at(i), i);
     });
+    ShowStoredName(ComboBox1, name);
     markEntriesSaved();
 }
 

@@ -310,6 +310,7 @@ void TfFormPlant::Register()
     // A declined overwrite or a failed save keeps the window open: OK means registered.
     if (!ran || !stored)
         return;
+    ShowStoredName(ComboBox1, name);
     if (madeStandard) {
         CheckBox1->setChecked(true);
         platform::Dialogs::information(

@@ -145,7 +145,7 @@ void TfKaisituseijyo::CopyToForm()
 void TfKaisituseijyo::CopyFromForm()
 {
     TISeijyo &s = KaishitsuSeijo->Seijyo;
-    s.kikakuName = platform::Trim(ComboBox1->currentText());
+    s.kikakuName = RegisterName(ComboBox1->currentText());
     for (int i = 0; i < 15; ++i) {
         s.Sikenti[i] = platform::Trim(Ad1->cells(1, i + 1));
         s.Kikakuti[i] = platform::Trim(Ad1->cells(2, i + 1));
@@ -175,7 +175,7 @@ bool TfKaisituseijyo::Save()
     return true;
 }
 
-QString TfKaisituseijyo::entriesTitle() const { return platform::Trim(ComboBox1->currentText()); }
+QString TfKaisituseijyo::entriesTitle() const { return RegisterName(ComboBox1->currentText()); }
 
 void TfKaisituseijyo::SaveAndClose()
 {

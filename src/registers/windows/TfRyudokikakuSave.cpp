@@ -205,6 +205,7 @@ void TfRyudokikakuSave::BitBtn2Click()
     CopyToDB();
     HinkanRyudoKikaku().PutData2(name);
     loadedName_ = name;
+    ShowStoredName(ComboBox1, name);
     markEntriesSaved();
     ShowRegisterSaveNotice();
 }

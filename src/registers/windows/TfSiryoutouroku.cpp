@@ -200,6 +200,7 @@ void TfSiryoutouroku::Save()
             TourokuSiryou().MoveToEndOfNarabi(name);
         })) {
         loadedName_ = name;
+        ShowStoredName(ComboBox1, name);
         markEntriesSaved();
         fmeta()->showModal();
     }

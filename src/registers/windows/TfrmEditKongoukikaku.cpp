@@ -186,8 +186,10 @@ void TfrmEditKongoukikaku::Button1Click()
             Kongoukikaku().XMLPutData(name);
     });
     // An empty name or a failed save keeps the window open: OK means registered.
-    if (ran && stored)
+    if (ran && stored) {
+        ShowStoredName(ComboBox1, name);
         setModalResult(platform::mrOk);
+    }
 }
 
 void TfrmEditKongoukikaku::N1Click()

@@ -93,6 +93,7 @@ void Tfsimei::Register()
     Simei().sokuteisya = name;
     if (RunCommand([] { Simei().PutData(); })) {
         registered_ = Simei().sokuteisya;
+        ShowStoredName(ComboBox1, name);
         markEntriesSaved();
         fmeta()->showModal();
     }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <exception>
 
+#include <QComboBox>
 #include <QDate>
-#include <QLocale>
+#include <QSignalBlocker>
 
+#include "core/DateText.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"

@@ -7,6 +7,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -51,9 +52,13 @@ QString LongDayNameOf(const QString &dateText);
 bool CheckFileNameShown(const QString &name);
 
 // A name typed into a register window in the one form it is compared, stored and made a file name in: without the
-// blanks at its ends (platform::Trim; a full-width space is part of the name). "ASP1 " is the record ASP1, so one
-// record stays one row and one file.
+// blanks at its ends, half-width and full-width (StoredNameOf, the one rule of stored names). "ASP1 " and "ASP1　"
+// are the record ASP1, so one record stays one row and one file.
 QString RegisterName(const QString &typed);
+
+// After a register window stored its entries under name: the name box shows the name as stored (without the
+// blanks typed at its ends), changing nothing else.
+void ShowStoredName(QComboBox *box, const QString &name);
 
 // Before a register window stores its entries under name: when name is registered (among registered, compared in
 // the form above) and is not the record the window loaded (loaded), asks "「name」は既に登録されています。上書き

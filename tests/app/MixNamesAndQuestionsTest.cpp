@@ -1,0 +1,179 @@
+// The main window keeps the one rule of stored names for the mix's name on every path that names a mix file, shows
+// the plant it stores, and asks nothing where nothing was changed, in itself and in the LEAB windows it opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "RegisteredStart.h"
+#include "app/TFormSiyouZairyoSentaku.h"
+#include "calc/leab/TfLEABMrsSetForm.h"
+#include "calc/leab/TfLEABSIMForm.h"
+#include "calc/leab/TfLeabMrsSetForm2.h"
+#include "calc/leab/TfLeabSimForm2.h"
+#include "core/DataFolders.h"
+#include "core/FileNames.h"
+#include "core/StoredName.h"
+#include "core/windows/DropDownComboBox.h"
+#include "platform/Dialogs.h"
+#include "platform/UnsavedEntries.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TPlant.h"
+#include "registers/windows/TfFormPlant.h"
+#include "support/HostileNames.h"
+#include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const QString kMix = QStringLiteral("標準配合");
+
+class MixNamesAndQuestions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = registeredstart::start();
+        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")), GetMixDataFolder() + kMix +
+                                                                                          QStringLiteral(".XGoz")));
+    }
+    void TearDown() override
+    {
+        appWindows().FreeAll();
+        delete TfLEABSIMForm::Instance();
+        delete TfLeabSimForm2::Instance();
+    }
+
+    void openMix(const QString &name)
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w->ComboBox1->setEditText(name);
+        w->ComboBox1Click();
+        ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), name);
+        ASSERT_FALSE(w->IsModified());
+    }
+    // The mix files of the data folder.
+    static QStringList mixFiles()
+    {
+        QStringList files = QDir(GetMixDataFolder()).entryList({QStringLiteral("*.XGoz")}, QDir::Files, QDir::Name);
+        files.removeAll(kMix + QStringLiteral(".XGoz"));
+        return files;
+    }
+    // The modal window of class, run as the program runs it, with act on it; then left (Escape, its entries
+    // dropped).
+    template <class W> static std::function<int(QWidget *)> leaving(std::function<void(W &)> act)
+    {
+        return [act](QWidget *window) {
+            act(*static_cast<W *>(window));
+            return int(platform::mrNone);
+        };
+    }
+
+    TfrmEditTallomere *w = nullptr;
+};
+
+// One way of naming the mix that a save then writes.
+struct MixNaming {
+    const char *what;
+    // Names the mix typed and stores it (the boxes answered by r, set to answer OK to all else).
+    std::function<void(TfrmEditTallomere &, const QString &typed, ScriptedResponder &r)> name;
+    bool blankRefused; // a blank name is refused (else the mix is left without a name, for a later save to name)
+    bool opensExisting = false; // the name of an existing mix opens that mix
+};
+
+const MixNaming kNamings[] = {
+    {"保存",
+     [](TfrmEditTallomere &w, const QString &typed, ScriptedResponder &) {
+         w.ComboBox1->setEditText(typed);
+         w.BitBtn2->click();
+     },
+     true},
+    {"名前を変えて保存",
+     [](TfrmEditTallomere &w, const QString &typed, ScriptedResponder &r) {
+         r.answer(platform::mrOk, typed);
+         w.findChild<QAction *>(QStringLiteral("C1"))->trigger();
+     },
+     true},
+    {"骨材の選択, 次へ, then 保存",
+     [](TfrmEditTallomere &w, const QString &typed, ScriptedResponder &r) {
+         r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [&](QWidget *window) {
+             auto &s = *static_cast<TFormSiyouZairyoSentaku *>(window);
+             s.ComboBox1->setEditText(typed);
+             s.BitBtn3->click(); // 次へ
+             if (!s.isVisible())
+                 return int(platform::mrNone);
+             // Refused: left with the choices dropped.
+             r.discard();
+             s.BitBtn2->click();
+             return int(platform::mrNone);
+         });
+         w.BitBtn3->click();
+         if (!w.mixNameBoxText().isEmpty())
+             w.BitBtn2->click();
+     },
+     false, true},
+};
+
+} // namespace
+
+// Every path that names the mix file: a name of blanks alone, or with a tab or a line end in it, is refused with a
+// message and writes no file; blanks at a name's ends are no part of it, so the file is named as the box then shows
+// the name, and the same name with other blanks is that file, which another mix asks before replacing.
+TEST_F(MixNamesAndQuestions, TheMixFileIsNamedAsTheBoxShowsTheName)
+{
+    for (const MixNaming &n : kNamings) {
+        SCOPED_TRACE(n.what);
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            w->U1Click();
+        }
+        for (const QString &typed : hostilenames::Refused()) {
+            if (StoredNameOf(typed).isEmpty() && !n.blankRefused)
+                continue;
+            SCOPED_TRACE(typed.toStdString());
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            n.name(*w, typed, r);
+            EXPECT_FALSE(r.texts().isEmpty()) << "refused without a word";
+            EXPECT_EQ(mixFiles(), QStringList());
+        }
+        bool first = true;
+        for (const auto &[typed, stored] : hostilenames::PaddedNames()) {
+            SCOPED_TRACE(typed.toStdString());
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            if (!first) {
+                // Another mix, named as the file written: it is that file, which the save asks before it replaces
+                // (or which the selection opens).
+                w->U1Click();
+                n.name(*w, typed, r);
+                if (n.opensExisting) {
+                    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), stored);
+                    EXPECT_EQ(w->ComboBox1->currentText(), stored);
+                    EXPECT_EQ(mixFiles(), QStringList{stored + QStringLiteral(".XGoz")});
+                    continue;
+                }
+                EXPECT_TRUE(r.texts().join(QLatin1Char('\n')).contains(QStringLiteral("上書きしますか？")))
+                    << r.texts().join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(mixFiles(), QStringList{stored + QStringLiteral(".XGoz")});
+                continue;
+            }
+            n.name(*w, typed, r);
+            EXPECT_EQ(mixFiles(), QStringList{stored + QStringLiteral(".XGoz")}) << r.texts().join('|').toStdString();
+            EXPECT_EQ(w->ComboBox1->currentText(), stored);
+            EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), stored);
+            EXPECT_FALSE(w->IsModified());
+            first = false;
+        }
+        QFile::remove(GetMixDataFolder() + QStringLiteral("N1.XGoz"));
+    }
+}
