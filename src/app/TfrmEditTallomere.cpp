@@ -1538,11 +1538,9 @@ void TfrmEditTallomere::N1Click()
 
 void TfrmEditTallomere::P1Click()
 {
-    TfFormPlant *window = appWindows().fFormPlant();
-    if (!window || window->showModal() != platform::mrOk || Plant().Rslt.ZName.isEmpty())
-        return;
-    loadPlantIntoRecord(Plant().Rslt.ZName);
-    SetCaption(QStringLiteral(":"));
+    // The same as the button "プラント": the plant registered becomes the mix's, in the record, the plant box and the
+    // caption alike, so that what a save writes is the plant the window shows.
+    MaterialPicking::PickPlant(*this);
 }
 
 // --- design steps -------------------------------------------------------------------------------------------------

@@ -177,3 +177,27 @@ TEST_F(MixNamesAndQuestions, TheMixFileIsNamedAsTheBoxShowsTheName)
         QFile::remove(GetMixDataFolder() + QStringLiteral("N1.XGoz"));
     }
 }
+
+// A plant registered from the data menu becomes the mix's plant everywhere at once: the plant box, the caption and
+// what a save writes name the same plant.
+TEST_F(MixNamesAndQuestions, APlantRegisteredFromTheMenuIsThePlantShownAndSaved)
+{
+    openMix(kMix);
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    r.window(QStringLiteral("TfFormPlant"), [](QWidget *window) {
+        auto &p = *static_cast<TfFormPlant *>(window);
+        p.ComboBox1->setEditText(QStringLiteral("P2"));
+        p.BitBtn1->click(); // 登録
+        return int(platform::mrNone);
+    });
+    w->findChild<QAction *>(QStringLiteral("P1"))->trigger();
+    EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), QStringLiteral("P2"));
+    EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("P2"));
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("P2"))) << w->windowTitle().toStdString();
+    w->BitBtn2->click();
+    PrintHaigoritu().DataClear();
+    PrintHaigoritu().GetDataXML(kMix);
+    EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), QStringLiteral("P2"));
+    EXPECT_EQ(PrintHaigoritu().PData.Plantmei.str(), QStringLiteral("P2"));
+}
