@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 #include "platform/DateTime.h"
@@ -9,3 +10,6 @@
 QString FormatDateWareki(platform::TDateTime d);
 // The same without the day: "2024年(令和6年)4月".
 QString FormatMonthWareki(platform::TDateTime d);
+
+// The weekday of d in Japanese ("月曜日" … "日曜日"), whatever the language of the desktop; "" for an invalid date.
+QString JapaneseDayName(const QDate &d);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLocale>
+
 #include "core/DateText.h"
 #include "core/SystemInfo.h"
 #include "core/XmlNode.h"
@@ -118,4 +121,15 @@ TEST(SystemInfo, TextWidthScalesTheFontAndLeavesItSo)
     font.setPointSize(10);
     canvas.setFont(font);
     EXPECT_EQ(GetFontSizeFit(canvas, QStringLiteral("anything"), 0.1), 10);
+}
+
+// The weekday beside a date is Japanese whatever the language of the desktop or of the process.
+TEST(DateText, WeekdaysAreJapaneseWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(JapaneseDayName(QDate(2024, 5, 1)), QStringLiteral("水曜日"));
+    EXPECT_EQ(JapaneseDayName(QDate(2024, 4, 7)), QStringLiteral("日曜日"));
+    EXPECT_EQ(JapaneseDayName(QDate()), QString());
+    QLocale::setDefault(before);
 }

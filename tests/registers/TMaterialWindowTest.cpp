@@ -77,10 +77,14 @@ TEST_F(MaterialWindowTest, ChoosingANameLoadsItsNewestTestAndTheDateListHoldsAll
 
     menu(w.get(), "NewItem");
     EXPECT_EQ(w->Ad1->cells(1, 1), QString());
+    // The weekday is Japanese, on a desktop in another language too.
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("A")));
+    QLocale::setDefault(locale);
     EXPECT_EQ(w->dateText(), QStringLiteral("2024/05/01"));
     EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("63"));
-    EXPECT_EQ(w->Label6->text(), QLocale::system().dayName(3, QLocale::LongFormat)); // a Wednesday
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("水曜日")); // a Wednesday
 
     EXPECT_EQ(dropDown(w->ComboBox2), (QStringList{QStringLiteral("2024/05/01"), QStringLiteral("2024/04/01")}));
     ASSERT_TRUE(choose(w->ComboBox2, QStringLiteral("2024/04/01")));
@@ -169,7 +173,7 @@ TEST_F(MaterialWindowTest, WeekdayFollowsTheTypedDate)
     w->show();
     EXPECT_EQ(w->Label6->text(), QString());
     type(w->ComboBox2, QStringLiteral("2024/04/01"));
-    EXPECT_EQ(w->Label6->text(), QLocale::system().dayName(1, QLocale::LongFormat));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("月曜日"));
     type(w->ComboBox2, QStringLiteral("2024/02/30"));
     EXPECT_EQ(w->Label6->text(), QString());
 }

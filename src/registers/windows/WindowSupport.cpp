@@ -98,11 +98,18 @@ QString LongDayNameOf(const QString &dateText)
 {
     if (!IsDateStr(dateText))
         return {};
-    const QDate d = platform::toQDate(StrToDateOrZero(dateText));
-    return QLocale::system().dayName(d.dayOfWeek(), QLocale::LongFormat);
+    return JapaneseDayName(platform::toQDate(StrToDateOrZero(dateText)));
 }
 
-QString RegisterName(const QString &typed) { return platform::Trim(typed); }
+QString RegisterName(const QString &typed) { return StoredNameOf(typed); }
+
+void ShowStoredName(QComboBox *box, const QString &name)
+{
+    if (box && box->currentText() != name) {
+        const QSignalBlocker quiet(box);
+        box->setEditText(name);
+    }
+}
 
 bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered)
 {

@@ -44,7 +44,8 @@ platform::NumberRule AsphaltPropertyRule(int row);
 // a cell, where it is typed (platform::SetCheckedField).
 void UseRangeField(QLineEdit *box, const QString &name);
 
-// The long weekday name of a date text ("月曜日" …, in the system's locale); "" when the text is not a date.
+// The long weekday name of a date text ("月曜日" …, in Japanese whatever the desktop's language); "" when the text is
+// not a date.
 QString LongDayNameOf(const QString &dateText);
 
 // A name typed by the user that becomes a file name of the data folder: true when usable, else the refusal is
