@@ -257,7 +257,7 @@ QString TDesignSteps::saveQuestion() const
     };
     const QStringList stored = titlesOf(stored_);
     const QStringList left = titlesOf(leftInRecord_);
-    QString text = QStringLiteral("材料名") + d_.KongoubutuName.str() + QStringLiteral("を保存しますか？\n");
+    QString text = QStringLiteral("混合物「%1」を保存しますか？\n").arg(d_.KongoubutuName.str());
     if (stored.isEmpty())
         text += QStringLiteral("このデータ入力で確定した画面はありません。\n");
     else

@@ -209,7 +209,7 @@ TEST_F(AcceptanceTabTest, TheTabShowsTheValuesAfterADesignRunAndItsSave)
         ASSERT_TRUE(tabTexts().value(0).isEmpty());
         ScriptedResponder r;
         r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *) { return platform::mrCancel; });
-        r.answer(platform::mrYes); // 材料名密粒度13を保存しますか？
+        r.answer(platform::mrYes); // 混合物「密粒度13」を保存しますか？
         if (c.answer != platform::mrNone)
             r.answer(c.answer);
         w->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click();

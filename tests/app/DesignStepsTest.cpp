@@ -32,7 +32,7 @@ using platform::mrYes;
 namespace {
 
 const QString kMix = QStringLiteral("密粒度試験");
-const QString kSaveQuestion = QStringLiteral("材料名密粒度試験を保存しますか？");
+const QString kSaveQuestion = QStringLiteral("混合物「密粒度試験」を保存しますか？");
 
 // The first line of each text: the question itself, without what it goes on to name.
 QStringList firstLines(const QStringList &texts)

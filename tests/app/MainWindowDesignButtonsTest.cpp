@@ -147,7 +147,7 @@ TEST_F(MainWindowDesignButtons, DataInputRunsTheStepsOnTheOpenMix)
     r.answer(platform::mrNo);
     press(w, "BitBtn4");
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("材料名密粒度13を保存しますか？\n"
+    EXPECT_EQ(r.texts(), QStringList{QStringLiteral("混合物「密粒度13」を保存しますか？\n"
                                                     "このデータ入力で確定した画面: 「目標粒度の設定」\n"
                                                     "はい：これらの結果を含めて配合データを保存します。\n"
                                                     "いいえ：このデータ入力の結果を捨て、保存されている配合データに戻します。")});

@@ -238,7 +238,7 @@ TEST(StepWindowClosing, TheMarshallTestAsksAboutItsEntriesAndKeepsThemWhenTold)
         ASSERT_EQ(r.texts().size(), expected.size() + 1);
         EXPECT_EQ(r.texts().mid(0, expected.size()), expected);
         const QString save = r.texts().last();
-        EXPECT_TRUE(save.startsWith(QStringLiteral("材料名密粒度アスコン13を保存しますか？\n") +
+        EXPECT_TRUE(save.startsWith(QStringLiteral("混合物「密粒度アスコン13」を保存しますか？\n") +
                                     QString::fromUtf8(c.stored) + QLatin1Char('\n')))
             << save.toStdString();
         // No to the save question reloads a mix that has a file; this one has none, so the record shows what the
