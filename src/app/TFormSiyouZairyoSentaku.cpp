@@ -349,9 +349,9 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidg
     platform::OnCommand(ComboBox3, &TDropDownComboBox::chosen, this, [this] { ComboBox3Click(); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     setButtonModalResult(BitBtn2, platform::mrCancel);
-    // Every choice is written into the mix design record at once, and the name typed is what "次へ" is to open:
-    // closing drops nothing chosen and asks nothing.
-    setClosingAsks(false);
+    // The choices reach the mix only through "次へ": "閉じる", Escape and the close box drop them (the caller puts
+    // the record back), so they ask first, and "保存" of the question goes on as "次へ" does.
+    setSaveOnClosing([this] { BitBtn3Click(); });
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 
     setClientSize(592, 650);
@@ -532,6 +532,9 @@ void TFormSiyouZairyoSentaku::ComboBox1DropDown()
 
 void TFormSiyouZairyoSentaku::ComboBox1Click()
 {
+    // The mix picked takes the place of the choices made: they are asked about first.
+    if (!mayReplaceEntries(ComboBox1, ComboBox1->textBeforeChoice()))
+        return;
     // The record is not cleared first: the file's sections replace what the window has chosen.
     PrintHaigoritu().GetDataXML(ComboBox1->currentText());
     CopyToForm();
@@ -613,6 +616,8 @@ void TFormSiyouZairyoSentaku::Button3Click()
 
 void TFormSiyouZairyoSentaku::BitBtn1Click()
 {
+    if (!mayReplaceEntries())
+        return;
     PrintHaigoritu().DataClear();
     FormClear();
 }

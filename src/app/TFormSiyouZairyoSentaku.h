@@ -15,7 +15,9 @@ class TMixViewHost;
 // the name or starts a new mix from the chosen 規格 and hands the result to the main window.
 //
 // Created for one opening with the main window as owner. Tag 0 (start-up): the record is cleared when the window
-// shows; tag 1 ("骨材の選択" of the main window): the open mix is shown and edited. Nothing is undone by "閉じる".
+// shows; tag 1 ("骨材の選択" of the main window): the open mix is shown and edited. The choices count only with
+// "次へ": "閉じる", Escape, the close box, "すべて消去" and a mix picked by its name ask before they drop them, "保存"
+// going on as "次へ".
 class TFormSiyouZairyoSentaku : public platform::Form {
     Q_OBJECT
 public:

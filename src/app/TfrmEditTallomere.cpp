@@ -740,14 +740,29 @@ void TfrmEditTallomere::FormShow()
     MakeXMLKonGoubutsuKikaku();
 }
 
-void TfrmEditTallomere::FormActivate()
+void TfrmEditTallomere::keepingUnchanged(const std::function<void()> &show)
 {
-    // The boxes put back here are defaults, not the user's changes: a mix unchanged before stays unchanged.
+    // Before the first showing there is no mix on the screen to keep.
+    if (!formShown_ || !savedImage_) {
+        show();
+        return;
+    }
     const bool modified = IsModified();
     const auto keep = qScopeGuard([this, modified] {
         if (!modified)
             markSaved();
     });
+    show();
+}
+
+void TfrmEditTallomere::FormActivate()
+{
+    // The boxes put back here are defaults, not the user's changes: a mix unchanged before stays unchanged.
+    keepingUnchanged([this] { putBackDefaults(); });
+}
+
+void TfrmEditTallomere::putBackDefaults()
+{
     if (ComboBox3->currentText().trimmed().isEmpty()) {
         HaigoRyudoKikaku().GetData(QString::fromUtf8(kHyoujyunKikakuName));
         ComboBox3->setEditText(HaigoRyudoKikaku().RK.RyudoKikakuName);
@@ -1058,6 +1073,7 @@ QByteArray TfrmEditTallomere::shownImage()
 void TfrmEditTallomere::markSaved()
 {
     savedImage_ = shownImage();
+    savedAtsu_ = atsuBoxTexts();
     savedName_ = PrintMixData().KongoubutuName;
     // Not while the program ends at a signal: a command it cuts short (a design step run whose save question the
     // ending answers No, reading the mix file back) leaves the changes kept a moment before where they are.
@@ -1563,7 +1579,16 @@ void TfrmEditTallomere::Button23Click() { TMainWindowStepsHost::Start(*this, TDe
 void TfrmEditTallomere::Button24Click() { TMainWindowStepsHost::Start(*this, TDesignEntry::HotBinRyudo); }
 void TfrmEditTallomere::Button36Click() { MarshallResultCheck(PrintMixData()); }
 
-void TfrmEditTallomere::Button37Click() { showAtsuValues(*this, AtsuretsuLastValues()); }
+void TfrmEditTallomere::Button37Click()
+{
+    // The values last stored replace the four boxes: values typed since the mix was opened or saved are asked about
+    // first, as any command that drops entries asks.
+    const TAtsuretsuValues values = AtsuretsuLastValues();
+    const std::array<QString, 4> shown = atsuBoxTexts();
+    if (shown != values && shown != savedAtsu_ && !confirmClose())
+        return;
+    showAtsuValues(*this, values);
+}
 void TfrmEditTallomere::Button38Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Ippan)); }
 void TfrmEditTallomere::Button39Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::IppanKanreiti)); }
 void TfrmEditTallomere::Button40Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Kanreiti)); }
@@ -1609,7 +1634,12 @@ void TfrmEditTallomere::XML1Click() { OptionsMenu::RunXmlConversion(this); }
 void TfrmEditTallomere::N13Click() { OptionsMenu::StorePlantFolderTick(*N13); }
 void TfrmEditTallomere::N16Click() { OptionsMenu::ShowSealWindow(); }
 void TfrmEditTallomere::V2Click() { OptionsMenu::ShowVersionWindow(this); }
-void TfrmEditTallomere::PageControl1Change() { SetHaigoHyoTitle(); }
+// The titles of the mix tables follow the materials: written again on turning to a tab, they are no change of the
+// user's, and a mix unchanged before stays unchanged (closing asks nothing).
+void TfrmEditTallomere::PageControl1Change()
+{
+    keepingUnchanged([this] { SetHaigoHyoTitle(); });
+}
 void TfrmEditTallomere::CheckKaisyaHyoHou() { OptionsMenu::CheckKaisyaHyoHou(); }
 void TfrmEditTallomere::kaisyaJyoHoPut() { OptionsMenu::kaisyaJyoHoPut(); }
 

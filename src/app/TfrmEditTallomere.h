@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -291,6 +292,11 @@ private:
     // Copies the boxes and grids of the window into d (what CopyGozaiToDB does after its checks).
     void copyFormInto(TIPData &d);
     void loadPlantIntoRecord(const QString &name);
+    // Runs show, which shows defaults or titles rather than a change of the user's: a mix unchanged before stays
+    // unchanged.
+    void keepingUnchanged(const std::function<void()> &show);
+    // The empty 粒度規格 and plant boxes given their defaults (FormActivate).
+    void putBackDefaults();
 
     std::unique_ptr<TSummaryGrids> grids_;
     TAcceptanceTab *acceptance_ = nullptr;
@@ -302,6 +308,8 @@ private:
     std::optional<QByteArray> savedImage_;
     // The name of the mix as it was last opened, saved or begun.
     QString savedName_;
+    // The four boxes of the group "圧裂係数" as they were then.
+    std::array<QString, 4> savedAtsu_;
     TMixFileStamp fileStamp_;
     TMixRecovery recovery_;
 };

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "platform/CommandGuard.h"
@@ -88,7 +89,7 @@ void Form::reject() { done(mrCancel); }
 
 void Form::addOwnedWindow(Form *window)
 {
-    if (!window || window == this)
+    if (!window || window == this || ownedWindows_.contains(window))
         return;
     window->owningWindow_ = this;
     ownedWindows_ << window;
@@ -140,6 +141,14 @@ void Form::setSaveOnClosing(std::function<void()> save) { saveOnClosing_ = std::
 
 void Form::setClosingAsks(bool asks) { closingAsks_ = asks; }
 
+void Form::keepingUnchanged(const std::function<void()> &show)
+{
+    const bool unchanged = !entriesModified();
+    show();
+    if (unchanged)
+        markEntriesSaved();
+}
+
 bool Form::mayClose()
 {
     if (!closingAsks_)
@@ -167,20 +176,30 @@ bool Form::replacingDropsEntries(const QWidget *pick) const
         return false;
     if (!entries_.isMarked())
         return true;
-    QList<const QWidget *> keys{pick};
+    QList<const QWidget *> keys;
+    if (pick)
+        keys << pick;
     for (const QPointer<QWidget> &key : recordKeys_)
-        keys << key.data();
-    return entries_.modifiedApartFrom(keys);
+        if (key)
+            keys << key.data();
+    // Without keys every entry counts, those a window keeps apart from its controls (a logo) too.
+    return keys.isEmpty() || entries_.modifiedApartFrom(keys);
 }
 
 bool Form::mayDropEntries(bool replacing, const QWidget *pick)
 {
     if (replacing ? !replacingDropsEntries(pick) : !entriesModified())
         return true;
+    // One question at a time: a command that comes while it stands (the box the question took the focus from
+    // reporting the text it shows again as a pick of its own) neither asks a second one nor goes on.
+    if (asking_)
+        return false;
+    const QScopedValueRollback asking(asking_, true);
     const QString title = entriesTitle();
+    // The box names the window whose entries it asks about.
     if (!saveOnClosing_)
-        return UnsavedEntries::ConfirmDiscard(title);
-    switch (UnsavedEntries::AskSave(title)) {
+        return UnsavedEntries::ConfirmDiscard(title, windowTitle());
+    switch (UnsavedEntries::AskSave(title, windowTitle())) {
     case mrYes:
         saveOnClosing_();
         return !entriesModified();
@@ -204,6 +223,9 @@ bool Form::mayReplacePick(QWidget *box, const std::function<void()> &showBefore,
     // Nothing to ask: the box is left alone.
     if (!isVisible() || Dialogs::isEnding() || !replacingDropsEntries(box))
         return true;
+    // A pick made while the question about another stands is none of the user's: it goes nowhere.
+    if (asking_)
+        return false;
     {
         const QSignalBlocker quiet(box);
         showBefore();
@@ -223,11 +245,13 @@ bool Form::mayReplaceEntries(QComboBox *box, const QString &before)
         return !isVisible() || Dialogs::isEnding() || (mayDropEntries(true, box) && isVisible());
     const int pickIndex = box->currentIndex();
     const QString pick = box->currentText();
+    // The item chosen goes with the text shown: a box that shows one text with another item chosen reports the
+    // text as a pick of its own when it loses the focus (to the question, or later).
     const auto show = [box](int index, const QString &text) {
+        if (index >= 0 || !box->isEditable())
+            box->setCurrentIndex(index);
         if (box->isEditable())
             box->setEditText(text);
-        else
-            box->setCurrentIndex(index);
     };
     return mayReplacePick(
         box, [&] { show(box->findText(before), before); }, [&] { show(pickIndex, pick); });

@@ -69,7 +69,8 @@ public:
     // The same for a pick in a box that can be typed into and does not note its text before a pick: the text it held
     // when the entries were last shown or stored counts as before.
     bool mayReplaceEntries(QComboBox *box);
-    // The record the entries belong to, named in the question ("" for none).
+    // The record the entries belong to, named in the question ("" for none); the question's box bears the
+    // window's title.
     virtual QString entriesTitle() const { return {}; }
     // The boxes that pick the record shown (its name, its date, its number): a change of them alone drops nothing
     // when another record is shown, so it asks nothing there (closing still asks about a name typed). The box of a
@@ -109,6 +110,9 @@ protected:
     // Runs, inside the command guard, before the window ends with mrCancel; true when it may close. The default
     // asks about changed entries as above. A program ending at a signal asks nothing.
     virtual bool mayClose();
+    // Runs show, which shows what the entries give rather than an entry of the user's (results computed from them
+    // on turning to a page, titles): entries unchanged before stay unchanged, so that closing asks nothing.
+    void keepingUnchanged(const std::function<void()> &show);
     // Shows the entries as last shown or stored again (the user chose to drop the changes).
     void restoreEntries() { entries_.restoreSaved(); }
 
@@ -129,6 +133,8 @@ private:
     UnsavedEntries entries_{this};
     std::function<void()> saveOnClosing_;
     bool closingAsks_ = true;
+    // While the question about changed entries stands.
+    bool asking_ = false;
     QList<QPointer<QWidget>> recordKeys_;
 };
 

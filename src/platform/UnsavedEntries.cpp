@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
@@ -69,8 +70,7 @@ QList<UnsavedEntries::Entry> UnsavedEntries::entries(bool restorable) const
 
 void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t, bool restorable)
 {
-    // Each control in the window's own order (its children are found in creation order), so that an entry moved
-    // from one control to another still counts as a change.
+    // Each control with its own entry, so that an entry moved from one control to another counts as a change.
     for (const QWidget *w : root->findChildren<QWidget *>()) {
         if (!isEntry(w, root))
             continue;
@@ -141,7 +141,25 @@ void UnsavedEntries::markSaved(const QWidget *control)
                     saved = now;
 }
 
-bool UnsavedEntries::modified() const { return marked_ && entries() != saved_; }
+bool UnsavedEntries::sameEntries(const QList<Entry> &a, const QList<Entry> &b)
+{
+    // Compared control by control: a control that moves among the window's children (a window building a page as
+    // it is first shown) changes the order in which they are found, but no entry.
+    if (a.size() != b.size())
+        return false;
+    QHash<const QWidget *, const QString *> values;
+    values.reserve(a.size());
+    for (const Entry &e : a)
+        values.insert(e.control, &e.value);
+    for (const Entry &e : b) {
+        const auto found = values.constFind(e.control);
+        if (found == values.cend() || **found != e.value)
+            return false;
+    }
+    return true;
+}
+
+bool UnsavedEntries::modified() const { return marked_ && !sameEntries(entries(), saved_); }
 
 bool UnsavedEntries::modifiedApartFrom(const QList<const QWidget *> &keys) const
 {
@@ -161,7 +179,7 @@ bool UnsavedEntries::modifiedApartFrom(const QList<const QWidget *> &keys) const
         list.removeIf([&apartControls](const Entry &e) { return apartControls.contains(e.control); });
         return list;
     };
-    return apart(now) != apart(saved_);
+    return !sameEntries(apart(now), apart(saved_));
 }
 
 void UnsavedEntries::restoreSaved()
@@ -240,12 +258,15 @@ QString UnsavedEntries::SaveQuestion(const QString &what)
     return LossText(what) + QStringLiteral("\n保存しますか？");
 }
 
-bool UnsavedEntries::ConfirmDiscard(const QString &what) { return Dialogs::yesNo(DiscardQuestion(what)); }
+bool UnsavedEntries::ConfirmDiscard(const QString &what, const QString &caption)
+{
+    return Dialogs::yesNo(DiscardQuestion(what), caption);
+}
 
-int UnsavedEntries::AskSave(const QString &what)
+int UnsavedEntries::AskSave(const QString &what, const QString &caption)
 {
     return Dialogs::choice(SaveQuestion(what),
-                           {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")});
+                           {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")}, caption);
 }
 
 } // namespace platform

@@ -51,11 +51,12 @@ public:
     // その内容は失われます。", naming the record when what is given ("「ASP1」に入力・変更した内容が…").
     static QString LossText(const QString &what = {});
     // The question for a window without a save of its own to offer: LossText + "保存せずに続けますか？", はい / いいえ;
-    // true (Yes) when the entries may be dropped.
-    static bool ConfirmDiscard(const QString &what = {});
+    // true (Yes) when the entries may be dropped. caption: the box's title (the window asking; the application's
+    // when empty).
+    static bool ConfirmDiscard(const QString &what = {}, const QString &caption = {});
     // The same for a window that can store its entries: LossText + "保存しますか？", "保存" / "破棄" / "キャンセル".
     // mrYes, mrNo or mrCancel.
-    static int AskSave(const QString &what = {});
+    static int AskSave(const QString &what = {}, const QString &caption = {});
     // The texts of the two questions, as shown.
     static QString DiscardQuestion(const QString &what = {});
     static QString SaveQuestion(const QString &what = {});
@@ -70,6 +71,8 @@ private:
         bool operator==(const Entry &o) const { return control == o.control && value == o.value; }
     };
     static void restore(QWidget *control, const Entry &saved);
+    // Whether a and b hold the same entry for each control, in whatever order.
+    static bool sameEntries(const QList<Entry> &a, const QList<Entry> &b);
     // The entries now; with what puts each back only when restorable (to be marked), as comparing needs none.
     QList<Entry> entries(bool restorable = false) const;
     static void entriesOf(const QWidget *root, QList<Entry> &out, bool restorable);

@@ -200,6 +200,9 @@ void TfEditKaisya::CopyFromForm(TKaisya &k)
 
 void TfEditKaisya::BitBtn1Click()
 {
+    // The emptied window takes the place of the entries: changed ones are asked about first.
+    if (!mayReplaceEntries())
+        return;
     kaisya_->Clear();
     CopytoForm(*kaisya_);
 }

@@ -15,7 +15,7 @@ class Grid;
 
 // "会社・プラント情報": edits the company file PLANT.XML of the mix data folder (TKaisya). Each showing reloads
 // the file; "保存" writes the whole file, the plant data of the hidden tab included, and keeps the window open;
-// "初期化" empties the window only; "閉じる", Escape and the close box ask before unsaved entries (the logo
+// "初期化" empties the window only; "初期化", "閉じる", Escape and the close box ask before unsaved entries (the logo
 // included) are dropped. Created at start-up and kept.
 class TfEditKaisya : public platform::Form {
     Q_OBJECT

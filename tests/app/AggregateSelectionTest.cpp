@@ -40,6 +40,7 @@
 #include "registers/windows/TFormTenkazai.h"
 #include "registers/windows/TFormTenkazairyo.h"
 #include "support/PackedField.h"
+#include "platform/UnsavedEntries.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestScreen.h"
@@ -362,11 +363,14 @@ TEST_F(SelectionWindowTest, KikakuPicksWriteTheRecordAtOnce)
     EXPECT_EQ(d.KonGouKikaku.KikakuName.str(), QStringLiteral("別規格"));
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), kSpec);
 
-    // "すべて消去" resets the plant and both 規格 as well as the materials.
+    // "すべて消去" resets the plant and both 規格 as well as the materials, once the choices it drops are let go.
     d.Plant.PlantName = QStringLiteral("他プラント");
     d.AsKikaku.AsfaltName = QStringLiteral("ストアス");
     box(&win, 4)->setEditText(QStringLiteral("ストアス:2024/04/01"));
+    ScriptedResponder r;
+    r.discard();
     press(&win, QStringLiteral("BitBtn1"));
+    EXPECT_EQ(r.texts(), QStringList{platform::UnsavedEntries::SaveQuestion()});
     EXPECT_EQ(d.Plant.PlantName.str(), kAggregateSelectionPlant);
     EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), QStringLiteral("[0]標準"));
     EXPECT_EQ(d.KonGouKikaku.KikakuName.str(), QStringLiteral("[0]標準"));
@@ -406,11 +410,17 @@ TEST_F(SelectionWindowTest, NextOnAnExistingMixTakesTheFileAndCloseKeepsTheSlots
     putAsfalt(QStringLiteral("選んだアス"), QStringLiteral("千葉"));
     WriteSettingString(QStringLiteral("FormKotuSentakuShow"), QStringLiteral("true"));
 
-    // "閉じる": the slot picked stays in the record, the check box is not saved.
+    // "閉じる" asks before the choices are dropped; dropped, the window leaves the record to its caller, which puts
+    // it back (the slot picked is still in it here), and the check box is not saved.
     TFormSiyouZairyoSentaku &first = open();
     ASSERT_TRUE(choose(box(&first, 4), line(QStringLiteral("選んだアス"))));
     first.CheckBox1->setChecked(false);
-    press(&first, QStringLiteral("BitBtn2"));
+    {
+        ScriptedResponder r;
+        r.discard();
+        press(&first, QStringLiteral("BitBtn2"));
+        EXPECT_EQ(r.texts(), QStringList{platform::UnsavedEntries::SaveQuestion()});
+    }
     EXPECT_EQ(first.result(), platform::mrCancel);
     EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("選んだアス"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("FormKotuSentakuShow")), QStringLiteral("true"));
@@ -614,6 +624,8 @@ TEST_F(SelectionWithMainWindowTest, TheMainWindowsButtonStartsANewMixOrOpensAnEx
         r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [&c](QWidget *window) {
             press(window, QStringLiteral("DelButton15"));
             EXPECT_TRUE(PData().SaikotuKikaku[0].SaikotuName.isEmpty());
+            // Asked before the choice is dropped: 破棄.
+            ScriptedResponder::installed()->discard();
             c.close(window);
             EXPECT_FALSE(window->isVisible());
             return int(platform::mrNone);

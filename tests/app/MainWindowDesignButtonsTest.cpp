@@ -106,8 +106,16 @@ TEST_F(MainWindowDesignButtons, PresetsAndTheLastValuesFillTheIndirectTensileBox
     EXPECT_EQ(boxes(w), (QStringList{"0.95", "0.80_1.10", "152_158", "142_148"}));
     press(w, "Button40");
     EXPECT_EQ(boxes(w), (QStringList{"0.55", "0.50_0.60", "142_148", "132_138"}));
+    // The last values replace values not stored: asked first, キャンセル keeps them, 破棄 replaces them.
+    ScriptedResponder r;
+    r.answer(platform::mrCancel);
+    press(w, "Button37");
+    EXPECT_EQ(boxes(w), (QStringList{"0.55", "0.50_0.60", "142_148", "132_138"}));
+    r.answer(platform::mrNo);
     press(w, "Button37");
     EXPECT_EQ(boxes(w), (QStringList{"0.70", "0.60_0.80", "147_153", ""}));
+    EXPECT_EQ(r.texts().size(), 2);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MainWindowDesignButtons, BackDataWindowNamesTheBackDataOnOk)

@@ -201,3 +201,87 @@ TEST_F(MixNamesAndQuestions, APlantRegisteredFromTheMenuIsThePlantShownAndSaved)
     EXPECT_EQ(PrintHaigoritu().PData.Plant.PlantName.str(), QStringLiteral("P2"));
     EXPECT_EQ(PrintHaigoritu().PData.Plantmei.str(), QStringLiteral("P2"));
 }
+
+// Nothing asks where nothing was changed: the open mix with each tab looked at, and the LEAB windows with each tab
+// looked at and their simulation opened and closed, close at once. A simulation window left open ends with its
+// window. Changed, a LEAB window's question bears its title and offers its save.
+TEST_F(MixNamesAndQuestions, NothingAsksWhereNothingWasChanged)
+{
+    openMix(kMix);
+    const auto lookAtEveryPage = [](QWidget *window) {
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+            if (tabs->window() == window)
+                for (int page = 0; page < tabs->count(); ++page)
+                    if (tabs->isTabEnabled(page) && tabs->isTabVisible(page))
+                        tabs->setCurrentIndex(page);
+    };
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrCancel);
+        lookAtEveryPage(w);
+        EXPECT_FALSE(w->IsModified());
+        w->findChild<QAction *>(QStringLiteral("C2"))->trigger(); // ファイル→閉じる
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(r.texts(), QStringList());
+        w->show();
+    }
+    // The LEAB tests of the mix, as a laboratory keeps them (the second method needs the plant density they hold).
+    for (const char *extension : {".XGol", ".XGL2"})
+        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("leab/LEAB配合") + QLatin1String(extension)),
+                                GetMixDataFolder() + kMix + QLatin1String(extension)));
+    const struct {
+        const char *windowClass;
+        QPushButton *TfrmEditTallomere::*button;
+        std::function<platform::Form *()> simulation;
+    } leab[] = {
+        {"TfLEABMrsSetForm", &TfrmEditTallomere::Button32, [] { return TfLEABSIMForm::Instance(); }},
+        {"TfLeabMrsSetForm2", &TfrmEditTallomere::Button33, [] { return TfLeabSimForm2::Instance(); }},
+    };
+    for (const auto &l : leab) {
+        SCOPED_TRACE(l.windowClass);
+        // Unchanged: every page, the simulation shown and closed, then 閉じる: nothing asked.
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        QStringList asked;
+        r.window(QString::fromLatin1(l.windowClass), [&](QWidget *window) {
+            auto &m = *static_cast<LeabMrsForm *>(window);
+            lookAtEveryPage(&m);
+            m.BitBtn4->click(); // シミュレーション
+            platform::Form *sim = l.simulation();
+            EXPECT_TRUE(sim->isVisible());
+            sim->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click(); // its 閉じる
+            const qsizetype before = r.shown().size();
+            m.BitBtn3->click(); // 閉じる
+            for (std::size_t i = before; i < r.shown().size(); ++i)
+                asked << r.shown()[i].text;
+            EXPECT_FALSE(m.isVisible());
+            return int(platform::mrNone);
+        });
+        (w->*l.button)->click();
+        EXPECT_EQ(asked, QStringList());
+
+        // Changed, with the simulation left open: the question names the window and offers its save; dropping the
+        // change closes the window and the simulation with it.
+        ScriptedResponder changed;
+        changed.answerAllWith(platform::mrOk);
+        changed.window(QString::fromLatin1(l.windowClass), [&](QWidget *window) {
+            auto &m = *static_cast<LeabMrsForm *>(window);
+            m.BitBtn4->click();
+            platform::Form *sim = l.simulation();
+            EXPECT_TRUE(sim->isVisible());
+            m.Edit7->setText(m.Edit7->text() + QStringLiteral("変更"));
+            changed.discard();
+            m.BitBtn3->click();
+            EXPECT_FALSE(m.isVisible());
+            EXPECT_FALSE(sim->isVisible()) << "the simulation outlived its window";
+            return int(platform::mrNone);
+        });
+        (w->*l.button)->click();
+        const auto question = std::find_if(changed.shown().begin(), changed.shown().end(),
+                                           [](const platform::Shown &s) { return s.kind == platform::Shown::Question; });
+        ASSERT_NE(question, changed.shown().end());
+        EXPECT_TRUE(question->caption.startsWith(QStringLiteral("LEABマーシャル試験"))) << question->caption.toStdString();
+        EXPECT_EQ(question->buttonTexts,
+                  (QStringList{QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")}));
+    }
+}

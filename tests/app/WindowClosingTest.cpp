@@ -154,7 +154,6 @@ const std::map<QString, QString> kClosingQueries = {
     {"TfSentakuDeleteForm", "the tests to delete"},
     {"TfHuruiGouseiRyudoSet", "a combined gradation to pick"},
     {"TfHotbinKoujiNameIkatsuHenkou", "the new project name of many tests"},
-    {"TFormSiyouZairyoSentaku", "the mix to open (every material chosen is in the mix at once)"},
     {"TFormPrev", "the page and zoom of a preview"},
     {"TfPrevgamen", "the page and zoom of a preview"},
 };
@@ -165,6 +164,14 @@ struct ChangedEntry {
     std::function<QString(QWidget *)> read;
 };
 const std::map<QString, ChangedEntry> kChangedEntries = {
+    // The mix's name is what a pick of another mix replaces: a material's box typed into instead.
+    {"TFormSiyouZairyoSentaku",
+     {[](QWidget *w) {
+          auto *box = w->findChild<QComboBox *>(QStringLiteral("ComboBox4"));
+          box->setFocus();
+          QTest::keyClicks(box->lineEdit(), QStringLiteral("12"));
+      },
+      [](QWidget *w) { return w->findChild<QComboBox *>(QStringLiteral("ComboBox4"))->currentText(); }}},
     // The print order of the tests: the first moved down.
     {"TfSikenCyusyutu",
      {[](QWidget *w) {
@@ -428,6 +435,18 @@ TypedEntry onAnyPage(QWidget *window, const std::function<TypedEntry()> &attempt
     return entry;
 }
 
+// Every page of the window's tabs looked at in turn, as a person does before leaving it: showing a page is no entry.
+void lookAtEveryPage(QWidget *window)
+{
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        if (tabs->window() == window && tabs->isVisible())
+            for (int page = 0; page < tabs->count(); ++page)
+                if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+                    tabs->setCurrentIndex(page);
+                    QCoreApplication::processEvents();
+                }
+}
+
 // The first check box of the page shown ticked or cleared (with radios, else the first radio button not chosen
 // chosen).
 TypedEntry tickShown(QWidget *window, bool radios)
@@ -638,8 +657,50 @@ PickMaker rowPick(const char *list)
     };
 }
 
-// The picks that show another record in each window, beside its menu commands "新規…" that every window is tried
-// with. Each is made with an entry typed: it asks first, and キャンセル keeps the entry and the pick where it was.
+// A button that empties the window or shows other values in place of the entries ("初期化", "すべて消去"), pressed.
+PickMaker commandButton(const char *button)
+{
+    return [button](QWidget *w) {
+        auto *b = w->findChild<QPushButton *>(QLatin1String(button));
+        if (!b)
+            return ReplacingPick{};
+        ReplacingPick pick{b, QString()};
+        b->click();
+        return pick;
+    };
+}
+
+// The tab that holds w turned to, as a person turns to it before typing there.
+void turnToPageOf(QWidget *w)
+{
+    for (QWidget *page = w; page && page->parentWidget(); page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+            if (const int index = tabs->indexOf(page); index >= 0)
+                tabs->setCurrentIndex(index);
+}
+
+// A box typed into ("12" added to what it shows), then the button pressed that fills it with other values: the
+// box is what the question is about and what キャンセル must keep.
+PickMaker typedThenPressed(const char *box, const char *button)
+{
+    return [box, button](QWidget *w) {
+        auto *e = w->findChild<QLineEdit *>(QLatin1String(box));
+        auto *b = w->findChild<QPushButton *>(QLatin1String(button));
+        if (!e || !b)
+            return ReplacingPick{};
+        turnToPageOf(e);
+        e->setFocus();
+        e->end(false);
+        QTest::keyClicks(e, QStringLiteral("12"));
+        ReplacingPick pick{e, e->text()};
+        QTest::mouseClick(b, Qt::LeftButton);
+        return pick;
+    };
+}
+
+// The picks and commands that show another record, or other values, in each window, beside its menu commands
+// "新規…" that every window is tried with. Each is made with an entry typed: it asks first, and キャンセル keeps the
+// entry and the pick where it was.
 const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> &replacingPicks()
 {
     static const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> picks = {
@@ -670,6 +731,9 @@ const std::map<QString, std::vector<std::pair<const char *, PickMaker>>> &replac
         {"TfAtsuTenkaBackForm", {{"name", listPick("ComboBox1")}}},
         {"TFormSimulation", {{"simulation", listPick("ComboBox1")}}},
         {"TFormGHSimulation", {{"simulation", listPick("ComboBox1")}}},
+        {"TfEditKaisya", {{"初期化", commandButton("BitBtn1")}}},
+        {"TFormSiyouZairyoSentaku", {{"mix", listPick("ComboBox1")}, {"すべて消去", commandButton("BitBtn1")}}},
+        {"TfrmEditTallomere", {{"入力値再取得", typedThenPressed("Edit54", "Button37")}}},
     };
     return picks;
 }
@@ -877,7 +941,8 @@ protected:
                     texts << b->text();
             qWarning().noquote() << "WIN" << name << window->windowTitle() << texts.join('/');
         }
-        // Unchanged, the close box closes the window at once; with values handed over, it asks first.
+        // Unchanged, every page looked at, the close box closes the window at once; with values handed over, it
+        // asks first.
         if (const auto modeless = modeless_.find(window);
             modeless != modeless_.end() && modeless->second.handsOverEntries) {
             ASSERT_TRUE(shown(window, r, [&] {
@@ -891,6 +956,7 @@ protected:
             })) << "did not open";
         } else
         ASSERT_TRUE(shown(window, r, [&] {
+            lookAtEveryPage(window);
             testscreen::pressCloseBox(window);
             if (window->isVisible() && !qobject_cast<QMainWindow *>(window))
                 problems_ << name + QStringLiteral(": unchanged, the close box did not close it");
@@ -1161,10 +1227,10 @@ protected:
                     const int asked = r.questions.size();
                     const ReplacingPick pick = make(window);
                     if (!pick.control) {
-                        problems_ << QStringLiteral("%1: no %2 to pick").arg(name, QLatin1String(what));
+                        problems_ << QStringLiteral("%1: no %2 to pick").arg(name, QString::fromUtf8(what));
                         continue;
                     }
-                    expectAsked(QStringLiteral("picking another ") + QLatin1String(what), asked, pick);
+                    expectAsked(QStringLiteral("picking another ") + QString::fromUtf8(what), asked, pick);
                 }
             r.discarding = true;
             testscreen::pressCloseBox(window);

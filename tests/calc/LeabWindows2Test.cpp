@@ -180,15 +180,15 @@ TEST_F(LeabWindows2, NewTestFromTheMixFileWithFiveTemperatures)
 
             f.CheckBox1->click();
             EXPECT_EQ(f.Ad4->cells(0, 2), QStringLiteral("締固め温度"));
-            r.answer(platform::mrYes); // "新規" over the entries changed asks first
-            f.N1->trigger();           // the entries are gone from the window, not yet from any file
-            r.answer(platform::mrYes);
+            r.answer(platform::mrNo); // "新規" over the entries changed asks first: 破棄
+            f.N1->trigger();          // the entries are gone from the window, not yet from any file
+            r.answer(platform::mrNo);
             f.BitBtn3->click();
             EXPECT_FALSE(f.isVisible());
         },
         r);
     EXPECT_EQ(ReadSettingString(QStringLiteral("LEABSimekatame")), QStringLiteral("True"));
-    EXPECT_EQ(r.texts().back(), platform::UnsavedEntries::DiscardQuestion());
+    EXPECT_EQ(r.texts().back(), platform::UnsavedEntries::SaveQuestion());
     EXPECT_TRUE(r.allAnswered());
 }
 
@@ -529,15 +529,19 @@ TEST_F(LeabWindows2, ClosingWithUnsavedEntriesAsks)
     open(
         [&](TfLeabMrsSetForm2 &f) {
             f.Ad1->setCells(3, 4, QStringLiteral("1210.0"));
-            r.answer(platform::mrNo);
+            r.answer(platform::mrCancel);
             f.BitBtn3->click();
             EXPECT_TRUE(f.isVisible());
-            r.answer(platform::mrYes);
+            r.answer(platform::mrNo); // 破棄
             f.C1->trigger();
             EXPECT_FALSE(f.isVisible());
         },
         r);
-    EXPECT_EQ(r.texts(), QStringList(2, platform::UnsavedEntries::DiscardQuestion()));
+    // The question offers the window's save, under the window's title.
+    EXPECT_EQ(r.texts(), QStringList(2, platform::UnsavedEntries::SaveQuestion()));
+    EXPECT_EQ(r.shown().back().caption, QStringLiteral("LEABマーシャル試験２"));
+    EXPECT_EQ(r.shown().back().buttonTexts,
+              (QStringList{QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")}));
 }
 
 TEST_F(LeabWindows2, SimulatedSpecimensComeBackComputed)

@@ -106,8 +106,12 @@ void LeabMrsForm::finishPages(int width, int height)
             Edit6->setText(calendar.selectedText());
     });
     OnCommand(BitBtn2, &QPushButton::clicked, this, [this] { Save(); });
+    // Leaving with unsaved entries offers the window's own save ("保　存"), which marks what it writes.
+    setSaveOnClosing([this] { Save(); });
     OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { Print(); });
-    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { ShowSimulation(); });
+    // Showing the simulation, or another page, computes the results from the specimens shown: where nothing was
+    // changed, the window shows what is stored still, and closing has nothing to ask about.
+    OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { keepingUnchanged([this] { ShowSimulation(); }); });
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { close(); });
     OnCommand(C1, &QAction::triggered, this, [this] { close(); });
     OnCommand(N1, &QAction::triggered, this, [this] {
@@ -119,7 +123,7 @@ void LeabMrsForm::finishPages(int width, int height)
     });
     OnCommand(D1, &QAction::triggered, this, [this] { Delete(); });
     OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] { RefreshTable(); });
-    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTable(); });
+    OnCommand(PageControl1, &QTabWidget::currentChanged, this, [this] { keepingUnchanged([this] { RefreshTable(); }); });
 }
 
 QString LeabMrsForm::mixName() { return PrintHaigoritu().PData.KongoubutuName; }

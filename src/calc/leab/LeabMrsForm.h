@@ -76,6 +76,7 @@ protected:
     virtual void recordToForm() = 0;
     virtual void Save() = 0;
     virtual void Print() = 0;
+    // Shows the simulation window beside this one (showSimulationWindow), its results computed first.
     virtual void ShowSimulation() = 0;
     virtual void Delete() = 0;
 
@@ -100,6 +101,13 @@ protected:
             throw platform::CommandCancelled();
         }
         leabwindow::WarnReports(reports);
+    }
+    // The simulation window W shown for this window: it ends with it (a simulation left open would run on a
+    // window that is gone).
+    template <class W> void showSimulationWindow()
+    {
+        W::ShowFor(this);
+        addOwnedWindow(W::Instance());
     }
     // Whether Edit2 holds a plant actual density; otherwise says so.
     bool plantDensityEntered() const;

@@ -402,7 +402,7 @@ void TfLEABMrsSetForm::ShowSimulation()
 {
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
     recompute();
-    TfLEABSIMForm::ShowFor(this);
+    showSimulationWindow<TfLEABSIMForm>();
 }
 
 void TfLEABMrsSetForm::Simulation()

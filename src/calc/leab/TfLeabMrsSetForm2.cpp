@@ -243,6 +243,13 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
     // buttons stays above the tabs.
     PageControl1->addTab(platform::NewScrollPage(this, detail, QStringLiteral("ScrollBox2")), QStringLiteral("詳細"));
     finishPages(1092, 787);
+    // The test and the overview are stored apart: leaving offers the save of each that changed.
+    setSaveOnClosing([this] {
+        if (testPrint() != savedTest_)
+            Save();
+        if (overviewPrint() != savedOverview_)
+            SaveOverview(true);
+    });
     platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"), platform::kMixTemperature);
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
@@ -665,7 +672,7 @@ void TfLeabMrsSetForm2::ShowSimulation()
     SetOndo(StrToFloatOrZero(Edit11->text()));
     recompute();
     Leab2().IShimekatameMokuhyo = Edit5->text();
-    TfLeabSimForm2::ShowFor(this);
+    showSimulationWindow<TfLeabSimForm2>();
 }
 
 void TfLeabMrsSetForm2::Simulation()

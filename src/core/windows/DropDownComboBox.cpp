@@ -21,6 +21,10 @@ void TDropDownComboBox::setItemsKeepingText(const QStringList &items)
     const QString text = currentText();
     clear();
     addItems(items);
+    // The item of the text is the one chosen (none when the list lacks it): a box that shows one text with
+    // another item chosen reports the text as a pick of its own when it loses the focus - to its own list
+    // dropping down, or to a question.
+    setCurrentIndex(findText(text));
     setEditText(text);
 }
 

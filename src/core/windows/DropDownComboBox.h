@@ -8,7 +8,7 @@ class TDropDownComboBox : public QComboBox {
 public:
     explicit TDropDownComboBox(QWidget *parent = nullptr);
 
-    // Replaces the items, keeping the typed text.
+    // Replaces the items, keeping the typed text (its item chosen, when the list holds it).
     void setItemsKeepingText(const QStringList &items);
 
     void showPopup() override;
