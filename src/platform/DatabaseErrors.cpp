@@ -269,9 +269,12 @@ void raiseKnownFailure(const IStatus *status, const QString &path, const QString
                                 "ファイルです）。ファイルとフォルダの権限を確かめるか、保存場所を設定し直してください。");
         break;
     case Kind::TooLong:
-        reason = QStringLiteral("パス（フォルダとファイルの名前）が長すぎます（%1 バイト）。もっと短いパスのフォルダを"
-                                "選んでください。")
-                     .arg(QFile::encodeName(path).size());
+        // A local file is said by the length its folder may have (the making names longer files beside it).
+        reason = Database::pathLengthProblem(path);
+        if (reason.isEmpty())
+            reason = QStringLiteral("パス（フォルダとファイルの名前）が長すぎます（%1 バイト）。もっと短いパスのフォルダを"
+                                    "選んでください。")
+                         .arg(QFile::encodeName(path).size());
         break;
     case Kind::Damaged:
         reason = QStringLiteral("ファイルが壊れているか、データベースのファイルではありません。バックアップのファイルで"

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include "platform/Database.h"
+#include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 
 // The schema lock: a byte-range lock of a local database file that copies of the program take turns under.
@@ -43,11 +44,18 @@ int takeSchemaLock(const QString &path)
     range.l_start = kSchemaLockByte;
     range.l_len = 1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLockTimeoutSeconds);
-    // Asked again and again rather than waited for: a copy that hangs holding it never holds this one for ever.
+    // Asked again and again rather than waited for: a copy that hangs holding it never holds this one for ever, and
+    // 中止 of the box that shows meanwhile ends the wait.
     for (int wait = 1; ::fcntl(fd, F_OFD_SETLK, &range) != 0; wait = std::min(wait * 2, 50)) {
         if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
             ::close(fd);
             return -1;
+        }
+        try {
+            refuseWhenStopping();
+        } catch (...) {
+            ::close(fd);
+            throw;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     }
@@ -64,8 +72,9 @@ void Database::withSchemaLock(const std::function<void()> &work)
     }
     std::lock_guard<std::recursive_mutex> thread(g_schemaMutex);
     SchemaLock &held = g_schemaLocks[path_];
+    // Another copy may hold the lock for a while: waited for as a call, with the box and its 中止.
     if (held.depth == 0)
-        held.fd = takeSchemaLock(path_);
+        runCall(path_, Doing::Writing, [&] { held.fd = takeSchemaLock(path_); });
     ++held.depth;
     const auto release = qScopeGuard([this] {
         SchemaLock &lock = g_schemaLocks[path_];

@@ -131,6 +131,7 @@ void expectSaid(const DatabaseError &e, Kind kind, const QString &says)
     for (const char *english : {"Your user name", "connection rejected", "Unable to complete", "I/O error", "no permission"})
         EXPECT_FALSE(said.contains(QLatin1String(english))) << m.toStdString();
     EXPECT_EQ(said.contains(QStringLiteral("バックアップ")), kind == Kind::Damaged) << m.toStdString();
+    EXPECT_LT(m.size(), 1000) << "a long path is shown by its beginning and its end, whole";
 }
 
 // isql-fb on path, in the engine's shared mode, holding table reserved for writing in a transaction left open.
@@ -305,6 +306,7 @@ TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
     const QString silent = QStringLiteral("サーバー「127.0.0.1/%1」").arg(listener.port());
     const QString damaged = testenv::makeFolder(QStringLiteral("db")) + QStringLiteral("/QX09.FDB");
     testenv::writeFile(damaged, QByteArray(64 * 1024, 'x'));
+    const QString tooLong = testenv::makeFolderOfLength(4060);
     const struct {
         const char *what;
         std::function<void()> work;
@@ -319,6 +321,8 @@ TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
          Kind::Refused, QStringLiteral("に接続できませんでした（接続を断られたか、サーバーに届きません）。")},
         {"server name unknown", [] { readOn(QStringLiteral("kobrant-no-such-host.invalid:/data/QX09.FDB")); }, false,
          Kind::UnknownServer, QStringLiteral("サーバー「kobrant-no-such-host.invalid」が見つかりません")},
+        {"a path too long", [&] { Database::create(tooLong + QStringLiteral("/QX09.FDB")); }, false, Kind::TooLong,
+         QStringLiteral("はパス（フォルダの名前）が長すぎるため（4060 バイト）")},
         {"a damaged file", [&] { readOn(damaged, {}); }, false, Kind::Damaged,
          QStringLiteral("バックアップのファイルで置き換えるか")},
         {"中止 while a statement connects", [&] { readOn(listener.path()); }, true, Kind::Stopped,

@@ -45,6 +45,8 @@ void resetForTest()
     QDir::setCurrent(r);
     // A database call slowed by a loaded machine shows no wait box no test expects; a test of the box shortens it.
     platform::Database::setWaitTimes(std::chrono::minutes(10), std::chrono::minutes(10));
+    // Each test is a command of its own: a 中止 of the previous one refuses none of its database calls.
+    platform::Database::commandEnded();
 }
 
 QString root() { return g_root ? g_root->path() : QString(); }
@@ -54,6 +56,16 @@ QString documents() { return home() + QStringLiteral("/Documents"); }
 QString makeFolder(const QString &name)
 {
     const QString path = root() + QLatin1Char('/') + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+QString makeFolderOfLength(int bytes)
+{
+    QString path = root() + QStringLiteral("/長い");
+    while (bytes - QFile::encodeName(path).size() > 202)
+        path += QLatin1Char('/') + QString(200, QLatin1Char('a'));
+    path += QLatin1Char('/') + QString(bytes - QFile::encodeName(path).size() - 1, QLatin1Char('b'));
     QDir().mkpath(path);
     return path;
 }

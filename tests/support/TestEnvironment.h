@@ -15,6 +15,9 @@ QString home();
 QString documents();
 // A fresh empty folder under the root, for a test's data or database files.
 QString makeFolder(const QString &name);
+// A fresh empty folder under the root whose path is exactly bytes long (in the file system's encoding), made of
+// names the system allows (200 bytes at most each): for paths too long for what is made in them.
+QString makeFolderOfLength(int bytes);
 
 // Points both database locations (qx09passdata, HaigoDataPath09) at the folder "data" under the root and returns
 // it: for a test that reaches the databases (the mix design record checks its table when it is first made). A test
