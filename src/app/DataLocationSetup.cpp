@@ -60,11 +60,13 @@ bool SetUpDatabasesAtStartup()
         // What a file lacked of a whole one (a making cut short, an older version's file) is made at every start and
         // said in a line, also when the other file then fails.
         QStringList said;
+        bool damaged = false;
         try {
             SetUpDataLocations();
             OpenDatabases(&said);
         } catch (const platform::DatabaseError &e) {
             failure = e.message();
+            damaged = e.kind() == platform::DatabaseError::Kind::Damaged;
         }
         for (const QString &line : said)
             platform::Dialogs::information(line);
@@ -72,12 +74,16 @@ bool SetUpDatabasesAtStartup()
             return true;
         if (platform::Dialogs::isEnding())
             return false;
+        // The backup is offered only for a file that is itself damaged: for a server that does not answer, a wrong
+        // password or a folder that cannot be used, the database is whole, and an older copy would replace it.
         const QString backups = GetBackupFolder();
         const QString advice =
-            QStringLiteral("「ファイル → バックアップを作成」で作ったバックアップ") +
-            (backups.isEmpty() ? QString() : QStringLiteral("（%1）").arg(QDir::toNativeSeparators(backups))) +
-            QStringLiteral("があれば、そのファイルで置き換えてください。または、「オプション → 環境設定」の各種設定で"
-                           "別のデータフォルダを選んでください。");
+            damaged ? QStringLiteral("「ファイル → バックアップを作成」で作ったバックアップ") +
+                          (backups.isEmpty() ? QString() : QStringLiteral("（%1）").arg(QDir::toNativeSeparators(backups))) +
+                          QStringLiteral("があれば、そのファイルで置き換えてください。または、「オプション → 環境設定」の"
+                                         "各種設定で別のデータフォルダを選んでください。")
+                    : QStringLiteral("上のことを確かめてから、もう一度起動してください。または、「オプション → 環境設定」の"
+                                     "各種設定で別のデータフォルダを選んでください。");
         const int answer = platform::Dialogs::question(
             failure + QStringLiteral("\n\n") + advice +
                 QStringLiteral("\n\n各種設定を開きますか？「いいえ」を選ぶとプログラムを終わります。"),
@@ -113,6 +119,7 @@ void SetUpDataLocations()
                                              !storedDatabaseThere("qx09passdata", GetFileDBName);
         if (act) {
             const QString docs = documentsFolder();
+            RefuseUnusableDatabaseFolder(docs, dbkQuality);
             announce(docs);
             WriteSettingString(QStringLiteral("qx09passdata"), docs);
             Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
@@ -134,6 +141,7 @@ void SetUpDataLocations()
             act = ReadSettingString(QStringLiteral("HaigoDataPath09")).isEmpty();
         if (act) {
             const QString docs = documentsFolder();
+            RefuseUnusableDatabaseFolder(docs, dbkHaigou);
             announce(docs);
             WriteSettingString(QStringLiteral("HaigoDataPath09"), docs);
             Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
@@ -158,6 +166,7 @@ void SetUpDataLocations()
 
     // D. A quality-control database missing at the stored location: both databases are brought up to date.
     if (QualityDatabaseMissing()) {
+        RefuseUnusableDatabaseFolders();
         Dialogs::information(QStringLiteral("品質管理のデータベースのファイルがありません。作成します。"));
         CreateDatabasesAndTables();
     }

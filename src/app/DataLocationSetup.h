@@ -15,8 +15,9 @@ void SetUpDataLocations();
 // whole file (tables, columns) made and said in an information box of one line. A location that cannot
 // be set up or a database that cannot be opened - damaged, cut short, not a file, the other database's file, not
 // readable, a server that does not answer - is said in one message that names the file and what is wrong, says
-// what to do (replace it with the backup that "バックアップを作成" made, or choose other data folders in 各種設定)
-// and offers 各種設定; after it closes with OK all this runs again. Returns false when the user declines (or the
+// what to do (for a damaged file only, replace it with the backup that "バックアップを作成" made; else look into
+// what the message says; or choose other data folders in 各種設定) and offers 各種設定; after it closes with OK
+// all this runs again. A folder that cannot hold a database file is refused so before its making is announced. Returns false when the user declines (or the
 // program is ending): the program then ends before any other window reaches the files.
 bool SetUpDatabasesAtStartup();
 

@@ -102,7 +102,30 @@ QString DatabaseFolderProblem(const QString &folder, int kind)
         return problem;
     if (platform::Database::isServerPath(folder))
         return {};
-    if (!folder.trimmed().isEmpty() && QFileInfo(withDelimiter(folder) + DBFileNameOfKind(kind)).isFile())
+    const QString file = withDelimiter(folder) + DBFileNameOfKind(kind);
+    if (!folder.trimmed().isEmpty() && QFileInfo(file).isFile())
         return {};
+    if (const QString problem = platform::Database::pathLengthProblem(file); !folder.trimmed().isEmpty() && !problem.isEmpty())
+        return problem;
     return platform::FolderProblem(folder);
+}
+
+void RefuseUnusableDatabaseFolder(const QString &folder, int kind)
+{
+    const QString problem = DatabaseFolderProblem(folder, kind);
+    if (problem.isEmpty())
+        return;
+    throw platform::DatabaseError(QStringLiteral("%1のデータベースのファイル「%2」を作成できません。")
+                                      .arg(kind == dbkQuality ? QStringLiteral("品質管理") : QStringLiteral("配合設計"),
+                                           DBFileNameOfKind(kind)) +
+                                  problem);
+}
+
+void RefuseUnusableDatabaseFolders()
+{
+    for (const auto &[setting, kind] : {std::pair{"qx09passdata", dbkQuality}, std::pair{"HaigoDataPath09", dbkHaigou}}) {
+        const QString folder = ReadSettingString(QString::fromLatin1(setting));
+        if (!folder.trimmed().isEmpty())
+            RefuseUnusableDatabaseFolder(folder, kind);
+    }
 }

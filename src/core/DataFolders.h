@@ -38,7 +38,16 @@ QString DBFileNameOfKind(int kind);
 bool CheckFileDBExists(const QString &folder, int kind);
 
 // Why folder cannot hold the database file of kind, as Japanese sentences naming the folder ("" when it can): the
-// folder must exist and, unless the file is there already, take a new file (platform::FolderProblem). A folder on
-// a database server ("host:folder") is the server's to judge. A local folder whose path holds ":" can never hold
-// one (platform::Database::localPathProblem says why).
+// folder must exist and, unless the file is there already, take a new file (platform::FolderProblem) under a path
+// the system can name (platform::Database::pathLengthProblem). A folder on a database server ("host:folder") is
+// the server's to judge. A local folder whose path holds ":" can never hold one
+// (platform::Database::localPathProblem says why).
 QString DatabaseFolderProblem(const QString &folder, int kind);
+
+// Raises platform::DatabaseError saying why, when folder cannot hold the database file of kind
+// (DatabaseFolderProblem). Asked before the making of a database file there is announced, so that nothing says a
+// file will be made where it cannot be.
+void RefuseUnusableDatabaseFolder(const QString &folder, int kind);
+// The same for both databases, in the folders their location settings name (a setting not set is said when its
+// path is made): for the makings that make both files.
+void RefuseUnusableDatabaseFolders();

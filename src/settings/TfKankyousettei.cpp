@@ -549,10 +549,12 @@ void TfKankyousettei::createMissingDatabases()
     // mix-design database always gets the built-in 規格.
     const bool haigouMissing = HaigouDatabaseMissing();
     if (QualityDatabaseMissing()) {
+        RefuseUnusableDatabaseFolders();
         Dialogs::information(QStringLiteral("品質管理09のデータベースのファイルがありません。作成します。"));
         CreateDatabasesAndTables(kExtraQualityTables);
     }
     if (haigouMissing) {
+        RefuseUnusableDatabaseFolder(ReadSettingString(QStringLiteral("HaigoDataPath09")), dbkHaigou);
         Dialogs::information(QStringLiteral("dide09のデータベースのファイルを作成します。"));
         TdekiDm &dm = dekiDm();
         dm.CheckFileDBHaigou();

@@ -3,7 +3,7 @@
 //
 // Over a database file that cannot be used: for each of the two database files, whatever may stand under its name
 // instead of a whole database. The start never ends by a signal: it shows one message that names the file, says what
-// is wrong and what to do (the backup that バックアップを作成 made, other data folders in 各種設定), and, declined,
+// is wrong and what to do (the backup that バックアップを作成 made for a damaged file, other data folders in 各種設定), and, declined,
 // ends cleanly before any window reaches the files; no file is changed, removed or added. Taken, the offer of
 // 各種設定 leads to another folder, with which the start goes on.
 //
@@ -215,9 +215,16 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
         EXPECT_EQ(boxes.first().kind, int(platform::Shown::Question));
         EXPECT_TRUE(text.contains(QStringLiteral("「%1」").arg(QDir::toNativeSeparators(target)))) << text.toStdString();
         EXPECT_TRUE(text.contains(phrase)) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("「ファイル → バックアップを作成」で作ったバックアップ（%1）")
-                                      .arg(QDir::toNativeSeparators(backups))))
+        // The backup is offered for a file that is itself damaged, never for one that is whole but cannot be
+        // reached (a folder or a link in its place, no permission, the other database's file).
+        const bool damaged = what == QLatin1String("empty file") || what == QLatin1String("database cut to half") ||
+                             what == QLatin1String("header overwritten");
+        EXPECT_EQ(text.contains(QStringLiteral("「ファイル → バックアップを作成」で作ったバックアップ（%1）")
+                                    .arg(QDir::toNativeSeparators(backups))),
+                  damaged)
             << text.toStdString();
+        if (!damaged)
+            EXPECT_FALSE(text.contains(QStringLiteral("バックアップ"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("各種設定で別のデータフォルダを選んでください。"))) << text.toStdString();
     }
     if (what.isEmpty())

@@ -23,6 +23,7 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/UnsavedEntries.h"
@@ -123,6 +124,56 @@ TEST_F(MainWindowTest, StartUpKeepsTheUsersDatabasesWhenTheNetworkFolderLacksThe
         EXPECT_EQ(ReadSettingString(QStringLiteral("qx09passdata")), docs);
         EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), docs);
         EXPECT_TRUE(QDir(net).entryList(QDir::Files).isEmpty());
+        appWindows().FreeAll();
+    }
+}
+
+// A start whose quality-control folder cannot hold its database: the reason is said in the one question of the
+// start (with the offer of 各種設定), before anything says that the file will be made, and nothing is made. The
+// advice to put the backup in place is given only for a file that is itself damaged.
+TEST_F(MainWindowTest, AFolderThatCannotHoldTheDatabaseIsRefusedBeforeItsMakingIsAnnounced)
+{
+    startRegistered();
+    appWindows().FreeAll();
+    platform::Database::detachAll();
+    // A folder path of 4,060 bytes: too long for the hidden files a making names beside the database file.
+    const QString tooLong = testenv::makeFolderOfLength(4060);
+    ASSERT_EQ(QFile::encodeName(tooLong).size(), 4060);
+    ASSERT_TRUE(QFileInfo(tooLong).isDir());
+    const QString colon = testenv::makeFolder(QStringLiteral("データ:2024"));
+    const QString file = testenv::root() + QStringLiteral("/データ.txt");
+    testenv::writeFile(file, "text");
+    const QString damaged = testenv::makeFolder(QStringLiteral("damaged"));
+    testenv::writeFile(damaged + QStringLiteral("/QX09.FDB"), QByteArray(64 * 1024, 'x'));
+    const struct {
+        const char *what;
+        QString folder;
+        QString says;
+    } cases[] = {
+        {"a folder whose name holds a colon", colon, QStringLiteral("の名前に「:」（コロン）が含まれているため")},
+        {"a file where the folder should be", file, QStringLiteral("はフォルダではなくファイルです。")},
+        {"a folder path too long", tooLong, QStringLiteral("はパス（フォルダの名前）が長すぎるため（4060 バイト）")},
+        {"a damaged file", damaged, QStringLiteral("はデータベースのファイルではないか、ファイルの先頭が壊れています。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettingString(QStringLiteral("qx09passdata"), c.folder);
+        const QStringList before = QDir(c.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ScriptedResponder r;
+        r.answer(platform::mrNo); // 各種設定を開きますか: no, the program ends
+        appWindows().CreateAtStartup();
+        EXPECT_TRUE(appWindows().frmEditTallomere()->closeRequested());
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
+        const QString text = r.shown().front().text;
+        EXPECT_EQ(r.shown().front().kind, platform::Shown::Question);
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("各種設定で別のデータフォルダを選んでください。"))) << text.toStdString();
+        const bool damagedFile = c.folder == damaged;
+        EXPECT_EQ(text.contains(QStringLiteral("バックアップ")), damagedFile) << text.toStdString();
+        EXPECT_LT(text.size(), 1000) << "a long path is shown by its beginning and its end";
+        if (QFileInfo(c.folder).isDir())
+            EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         appWindows().FreeAll();
     }
 }

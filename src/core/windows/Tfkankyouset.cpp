@@ -372,6 +372,7 @@ void Tfkankyouset::Button2Click()
 
     // Either database missing in the chosen place: both are made there (an existing one is only brought up to date).
     if (QualityDatabaseMissing() || HaigouDatabaseMissing()) {
+        RefuseUnusableDatabaseFolders();
         Dialogs::information(QStringLiteral("データベースのファイルがありません。作成します。"));
         CreateDatabasesAndTables(kExtraQualityTables);
     }
