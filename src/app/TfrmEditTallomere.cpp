@@ -189,12 +189,14 @@ void TfrmEditTallomere::buildUi()
         platform::OnCommand(a, &QAction::triggered, this, slot);
         return a;
     };
+    // Each item's letter is its own in the menu (Alt+F and the letter runs it): the second open and the save under
+    // a new name take letters of their own where the closing and the first open have "C" and "O".
     U1 = action(file, "U1", QStringLiteral("新規作成(&U)"), &TfrmEditTallomere::U1Click);
     O3 = action(file, "O3", QStringLiteral("全ての合材データを開く(&O)"), &TfrmEditTallomere::O3Click);
-    O4 = action(file, "O4", QStringLiteral("選択中のプラントの合材データを開く(&O)"), &TfrmEditTallomere::O4Click);
+    O4 = action(file, "O4", QStringLiteral("選択中のプラントの合材データを開く(&L)"), &TfrmEditTallomere::O4Click);
     file->addSeparator();
     S2 = action(file, "S2", QStringLiteral("保存(&S)"), &TfrmEditTallomere::BitBtn2Click);
-    C1 = action(file, "C1", QStringLiteral("名前を変えて保存(&C)"), &TfrmEditTallomere::C1Click);
+    C1 = action(file, "C1", QStringLiteral("名前を変えて保存(&A)"), &TfrmEditTallomere::C1Click);
     file->addSeparator();
     D2 = action(file, "D2", QStringLiteral("合材削除(&D)"), &TfrmEditTallomere::D2Click);
     file->addSeparator();
@@ -1768,7 +1770,7 @@ void TfrmEditTallomere::addMaterialMenuItems(QMenu *data, QAction *before)
         QPushButton *button;
     } items[] = {
         {"A1", "アスファルト(&A)", Button4}, {"K1", "改質材(&K)", Button6},   {"T1", "再生用添加剤(&T)", Button10},
-        {"T2", "石粉(&T)", Button18},       {"G1", "顔料(&G)", Button20},     {"S1", "細骨材(&S)", Button12},
+        {"T2", "石粉(&F)", Button18},       {"G1", "顔料(&G)", Button20},     {"S1", "細骨材(&S)", Button12},
         {"L1", "粗骨材(&L)", Button14},     {"R2", "再生骨材(&R)", Button16}, {"Z1", "添加材料(&Z)", Button8},
     };
     for (const auto &i : items) {

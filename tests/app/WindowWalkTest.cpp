@@ -85,6 +85,7 @@
 #include "settings/TfXMLConvert.h"
 #include "settings/TfverForm.h"
 #include "app/TfTourokumeta.h"
+#include "support/MenuAccelerators.h"
 #include "support/TestEnvironment.h"
 #include "support/TestScreen.h"
 #include "support/WindowGeometry.h"
@@ -402,7 +403,7 @@ protected:
             window->resize(window->screen()->availableGeometry().size().shrunkBy(testscreen::kWindowFrame));
         problems_ << WindowGeometryProblems(window, scrolling == kScrollingGrids.end() ? QStringList()
                                                                                         : scrolling->second)
-                  << testscreen::FitProblems(window) << chartsOutOfView(window);
+                  << testscreen::FitProblems(window) << chartsOutOfView(window) << MenuAcceleratorProblems(window);
     }
     // Opens the window as the program opens it (a dialog modally through the dialog service, which keeps it on the
     // screen; the main window shown), walks it and closes it again.
