@@ -51,12 +51,10 @@ void switchDataFolder(TSettingsCommandHost &window, const QString &folder)
     // the quality-control database just below.
     const bool newHaigou = !QFileInfo::exists(GetFileDBNameHaigou());
     if (!QFileInfo::exists(GetFileDBName())) {
-        RefuseUnusableDatabaseFolders();
         Dialogs::information(QStringLiteral("データベースのファイルがありません。作成します。"));
         CreateDatabasesAndTables();
     }
     if (!QFileInfo::exists(GetFileDBNameHaigou())) {
-        RefuseUnusableDatabaseFolder(folder, dbkHaigou);
         Dialogs::information(QStringLiteral("配合設計のデータベースのファイルを作成します。"));
         window.CheckFileDBHaigou();
         TdekiDm &dm = dekiDm();

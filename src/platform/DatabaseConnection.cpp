@@ -331,8 +331,6 @@ void Database::detachAll()
             // stopped: the connection was cut, which ends the attachment too
             if (!server.isEmpty())
                 cutServers << server;
-        } catch (const FbException &) {
-            // the connection was gone before: nothing is left to end
         }
     }
 }

@@ -439,6 +439,29 @@ TEST_F(OptionsMenuTest, SettingsCommandWithPlantFoldersSwitchesToTheChosenFolder
         EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), before);
     }
     {
+        // A plant folder whose name holds ":" (made outside the program) cannot hold the databases: refused with
+        // the reason before anything says that they will be made, and nothing is stored; the window stays.
+        const QString before = ReadSettingString(QStringLiteral("HaigoDataPath09"));
+        ASSERT_TRUE(QDir().mkpath(year + QStringLiteral("/第三:工場")));
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfSetEnvironment"), [](QWidget *window) {
+            auto *plants = window->findChild<QListWidget *>(QStringLiteral("ListBox2"));
+            plants->setCurrentItem(plants->findItems(QStringLiteral("第三:工場"), Qt::MatchExactly).value(0));
+            window->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+            return platform::mrCancel; // left as it stands, after the refusal
+        });
+        r.answer(platform::mrOk);
+        w->O2Click();
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_EQ(r.shown().size(), 2u) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(r.shown().at(1).kind, platform::Shown::Warning);
+        EXPECT_TRUE(r.shown().at(1).text.contains(QStringLiteral("第三:工場」の名前に「:」（コロン）が含まれているため")))
+            << r.shown().at(1).text.toStdString();
+        EXPECT_EQ(ReadSettingString(QStringLiteral("HaigoDataPath09")), before);
+        EXPECT_TRUE(QDir(year + QStringLiteral("/第三:工場")).isEmpty());
+        ASSERT_TRUE(QDir(year + QStringLiteral("/第三:工場")).removeRecursively());
+    }
+    {
         ScriptedResponder r;
         r.window(QStringLiteral("TfSetEnvironment"), choose);
         r.answer(platform::mrOk).answer(platform::mrOk);

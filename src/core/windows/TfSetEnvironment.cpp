@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "core/DataFolders.h"
 #include "core/KankyoSettei.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -528,6 +529,14 @@ void TfSetEnvironment::Button3Click()
         Dialogs::warning(QStringLiteral("プラントが選択されていません。\nプラントを作成して選択してください。"),
                          kCaution);
         return;
+    }
+    // A plant folder that cannot hold the databases (a ":" in its path, a path too long ...) is refused with its
+    // reason before anything is stored: the locations in use stay, and nothing says that a file will be made there.
+    for (const int kind : {dbkQuality, dbkHaigou}) {
+        if (const QString problem = DatabaseFolderProblem(selection_.plantFolder, kind); !problem.isEmpty()) {
+            Dialogs::warning(problem, kCaution);
+            return;
+        }
     }
     StoreSelection(selection_);
     // Label2 shows the folder just stored, which the opener takes up.
