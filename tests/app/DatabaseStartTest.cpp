@@ -223,8 +223,9 @@ TEST_P(UnusableDatabaseStart, SaysWhatIsWrongOnceAndEndsCleanly)
                                     .arg(QDir::toNativeSeparators(backups))),
                   damaged)
             << text.toStdString();
-        if (!damaged)
+        if (!damaged) {
             EXPECT_FALSE(text.contains(QStringLiteral("バックアップ"))) << text.toStdString();
+        }
         EXPECT_TRUE(text.contains(QStringLiteral("各種設定で別のデータフォルダを選んでください。"))) << text.toStdString();
     }
     if (what.isEmpty())

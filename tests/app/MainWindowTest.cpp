@@ -172,8 +172,9 @@ TEST_F(MainWindowTest, AFolderThatCannotHoldTheDatabaseIsRefusedBeforeItsMakingI
         const bool damagedFile = c.folder == damaged;
         EXPECT_EQ(text.contains(QStringLiteral("バックアップ")), damagedFile) << text.toStdString();
         EXPECT_LT(text.size(), 1000) << "a long path is shown by its beginning and its end";
-        if (QFileInfo(c.folder).isDir())
+        if (QFileInfo(c.folder).isDir()) {
             EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        }
         appWindows().FreeAll();
     }
 }

@@ -226,8 +226,9 @@ TEST_F(OptionsMenuTest, SealWindowTakesOnlySizesAndPlacesOnThePage)
             QTest::keyClick(b.box, Qt::Key_Tab);
             EXPECT_EQ(b.box->text(), QString::fromUtf8(b.before)) << b.name;
             EXPECT_EQ(r.shown().size(), shown + 1) << b.name;
-            if (r.shown().size() > shown)
+            if (r.shown().size() > shown) {
                 EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「%1」").arg(name))) << b.name;
+            }
         }
         hostile::typeInto(seal->Edit1, QStringLiteral("-5"));
         seal->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click(); // 設定: the typed size is checked first

@@ -139,9 +139,11 @@ TEST_F(LeabGraph2, ABlankResultHasNoPointAndADragGoesToItsOwnSeries)
             EXPECT_DOUBLE_EQ(g.PVal[i].Y, QString::fromLatin1(c.degrees[size_t(k)]).toDouble());
         }
         // The blank results stay blank in the chart's record, not "0.000".
-        for (int k = 0; k < 5; ++k)
-            if (std::find(c.series.begin(), c.series.end(), k) == c.series.end())
+        for (int k = 0; k < 5; ++k) {
+            if (std::find(c.series.begin(), c.series.end(), k) == c.series.end()) {
                 EXPECT_TRUE(m.AtaiY[k].isEmpty() || m.AtaiX[k].isEmpty()) << k;
+            }
+        }
         // The axis stands on the degrees there are.
         g.SetRanges(g.Canvas(), g.ClipRect());
         EXPECT_GT(g.MinY(), 90);
@@ -151,16 +153,20 @@ TEST_F(LeabGraph2, ABlankResultHasNoPointAndADragGoesToItsOwnSeries)
         g.TVal[2] = {g.TVal[2].X + 1.4, 100.2};
         LeabGraphRelease(m, g);
         EXPECT_EQ(m.MoveAtaiY[k].str(), QStringLiteral("100.200"));
-        for (int other = 0; other < 5; ++other)
-            if (other != k)
+        for (int other = 0; other < 5; ++other) {
+            if (other != k) {
                 EXPECT_NE(m.MoveAtaiY[other].str(), QStringLiteral("100.200")) << other;
+            }
+        }
         LeabGraphTakeResults(m, g, QStringLiteral("0.5"));
         EXPECT_DOUBLE_EQ(g.PVal[2].Y, 100.2);
         LeabGraphSavePoints(m, g);
         EXPECT_EQ(m.MoveAtaiY[k].str(), QStringLiteral("100.200"));
-        for (int s = 0; s < 5; ++s)
-            if (std::find(c.series.begin(), c.series.end(), s) == c.series.end())
+        for (int s = 0; s < 5; ++s) {
+            if (std::find(c.series.begin(), c.series.end(), s) == c.series.end()) {
                 EXPECT_TRUE(m.MoveAtaiY[s].isEmpty()) << s;
+            }
+        }
         TIMrsLEAB2 reopened = m;
         TMGraphEX g2;
         LeabGraphPrepare(g2, reopened);

@@ -583,17 +583,20 @@ TEST_F(MarshallCharts, CurvesKeptForOtherResultsAreRedrawnFromTheResults)
             saidShown = !f.Label10->isHidden();
             centre = d().IMrsZuhyo.ICenter.str();
             // The redrawn charts' curves run through their points.
-            for (int g = 0; g < kMrsCharts; ++g)
-                if (said.contains(MrsPropertyName(g)))
-                    for (int q = 0; q < f.MGraph[g]->DataCount(); ++q)
-                        EXPECT_DOUBLE_EQ(f.MGraph[g]->TVal[q].Y, f.MGraph[g]->PVal[q].Y) << g << "," << q;
+            for (int g = 0; g < kMrsCharts; ++g) {
+                if (!said.contains(MrsPropertyName(g)))
+                    continue;
+                for (int q = 0; q < f.MGraph[g]->DataCount(); ++q)
+                    EXPECT_DOUBLE_EQ(f.MGraph[g]->TVal[q].Y, f.MGraph[g]->PVal[q].Y) << g << "," << q;
+            }
         });
         EXPECT_EQ(saidShown, *c.redrawn != 0);
-        if (*c.redrawn)
+        if (*c.redrawn) {
             EXPECT_TRUE(said.contains(QString::fromUtf8(c.redrawn) + QStringLiteral("の曲線を今の結果から描き直しました")))
                 << said.toStdString();
-        else
+        } else {
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        }
 
         // The same results in a design whose charts were never drawn.
         d() = *before;

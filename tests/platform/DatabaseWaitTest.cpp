@@ -36,6 +36,7 @@
 #include "platform/DialogBoxes.h"
 #include "platform/SettingsBackend.h"
 #include "support/FirebirdServer.h"
+#include "support/OrdinaryAccount.h"
 #include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
@@ -527,9 +528,7 @@ TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
 
 // A database file the engine may not write (read-only to the account that runs the program): said as such, without
 // the advice of a backup. The super-user writes every file, so then the check runs as nobody in a copy of the test.
-// Disabled until the rest of the call-worker work is merged: with the engine kept in the program's own folders the
-// copy run as nobody needs the folder set-up that work brings.
-TEST(DatabaseFailures, DISABLED_AFileTheEngineMayNotWriteIsSaidAsSuch)
+TEST(DatabaseFailures, AFileTheEngineMayNotWriteIsSaidAsSuch)
 {
     const QString setting = QStringLiteral("TestReadOnlyDatabase");
     if (programcopies::thisCopy()) {
@@ -548,21 +547,15 @@ TEST(DatabaseFailures, DISABLED_AFileTheEngineMayNotWriteIsSaidAsSuch)
         expectSaid(failureOf([&] { readOn(file, {}); }), Kind::CannotWrite, says);
         return;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-        GTEST_SKIP() << "the super-user writes every file, and setpriv is not here to start as another user";
-    // As nobody: the way to the file open to it, its engine's lock files in a folder of its own.
-    const QString locks = testenv::makeFolder(QStringLiteral("locks"));
-    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(locks).constData(), 0777), 0);
+    // As nobody: the way to the file open to it, its engine working in a folder of its own.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    QString why;
+    const QStringList runAs =
+        ordinaryaccount::runAs(testenv::makeFolder(QStringLiteral("engine")), {}, {}, &why);
+    if (runAs.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     platform::SettingsBackend::write(setting, file);
-    constexpr uid_t kNobody = 65534;
-    const QString output =
-        programcopies::run({QStringLiteral("reader")}, {setting}, 0,
-                           {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kNobody),
-                            QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups"),
-                            QStringLiteral("env"), QStringLiteral("FIREBIRD_LOCK=") + locks})
-            .value(0);
+    const QString output = programcopies::run({QStringLiteral("reader")}, {setting}, 0, runAs).value(0);
     const QString kind = output.section(QStringLiteral("KIND "), 1).section(QLatin1Char('\n'), 0, 0);
     const QString message =
         output.section(QStringLiteral("MESSAGE "), 1).section(QLatin1Char('\n'), 0, 0).replace(QStringLiteral("\\n"), QStringLiteral("\n"));

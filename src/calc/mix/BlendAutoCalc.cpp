@@ -246,7 +246,7 @@ bool TBlendAutoCalc::termsOf(const Given &given, TBlendFit::Terms &terms, Proble
         anyFree |= !fixed;
     }
     if (!anyFree || leastSum > terms.Total()) {
-        problem = {-2, fixedSum, -1};
+        problem = {-2, fixedSum, -1, {}, false};
         return false;
     }
     return true;
@@ -266,7 +266,7 @@ bool TBlendAutoCalc::sound(const std::vector<double> &r, const Given &given, Pro
     const auto &aggr = in_.iteration.aggregates;
     const auto fail = [problem](int sieve, double value, int material) {
         if (problem != nullptr)
-            *problem = {sieve, value, material};
+            *problem = {sieve, value, material, {}, false};
         return false;
     };
     qint64 sum = 0;
