@@ -333,8 +333,11 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
     } catch (const DatabaseError &e) {
         forgetKept(key);
         ::unlink(QFile::encodeName(temporary).constData());
-        // Said of the file the user knows: the hidden name is the making's own.
-        throw DatabaseError(QString(e.message()).replace(QDir::toNativeSeparators(temporary), QDir::toNativeSeparators(path)),
+        // Said of the file the user knows: the hidden name is the making's own. A long path is said by its
+        // beginning and its end, so the hidden file's own name is put back as well.
+        throw DatabaseError(QString(e.message())
+                                .replace(QDir::toNativeSeparators(temporary), QDir::toNativeSeparators(path))
+                                .replace(QFileInfo(temporary).fileName(), QFileInfo(path).fileName()),
                             e.kind());
     } catch (...) {
         forgetKept(key);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +24,12 @@ TfHaigoBackUpForm::TfHaigoBackUpForm(QWidget *parent) : platform::Form(parent)
     setObjectName(QStringLiteral("fHaigoBackUpForm"));
     setWindowTitle(QStringLiteral("バックアップ保存"));
     auto *g = new QGridLayout(this);
-    Label3 = NewControl<QLabel>(this, QStringLiteral("Label3"));
+    Label3 = NewControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("試験データの保存先"));
+    // The database's path: a long one shows its end, whole as the tip, and never widens the window.
+    Label5 = platform::Named(new platform::PathLabel(this), "Label5");
+    auto *source = new QHBoxLayout;
+    source->addWidget(Label3);
+    source->addWidget(Label5, 1);
     Label1 = NewControl<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("バックアップ保存先"));
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit1->setEnabled(false);
@@ -37,7 +43,7 @@ TfHaigoBackUpForm::TfHaigoBackUpForm(QWidget *parent) : platform::Form(parent)
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("バックアップ\n保存"));
     Button2->setMinimumHeight(48);
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("閉じる"));
-    g->addWidget(Label3, 0, 0, 1, 2);
+    g->addLayout(source, 0, 0, 1, 2);
     g->addWidget(Label1, 1, 0, 1, 2);
     g->addWidget(Edit1, 2, 0);
     g->addWidget(Label2, 3, 0); // beside the button, which spans the rows of both edits
@@ -62,7 +68,7 @@ void TfHaigoBackUpForm::FormShow()
 {
     Edit1->setText(GetBackupFolder());
     Edit2->setText(HaigoBackup::DefaultName(platform::now()));
-    Label3->setText(QStringLiteral("試験データの保存先 ") + GetFileDBNameHaigou());
+    Label5->setText(GetFileDBNameHaigou());
 }
 
 void TfHaigoBackUpForm::Button2Click()

@@ -20,7 +20,8 @@ public:
     // The copy.
     void Button2Click();
 
-    QLabel *Label3; // 試験データの保存先 …
+    QLabel *Label3; // 試験データの保存先
+    QLabel *Label5; // the mix-design database's path
     QLabel *Label1;
     QLineEdit *Edit1; // backup folder (informs only)
     QLabel *Label2;

@@ -527,7 +527,11 @@ TEST(OrdinaryAccountStart, MakesTheDatabasesAndStoresWithTheEngineInAFolderOfIts
         << offer->text.toStdString();
     EXPECT_TRUE(offer->text.contains(QStringLiteral("エンジンのフォルダー「%1」").arg(lockedEngine)))
         << offer->text.toStdString();
-    EXPECT_TRUE(offer->text.startsWith(QStringLiteral("データベースのファイル「%1/QX09.FDB」を").arg(locked)))
+    // The file the user knows, not the hidden one of its making (its folder's path maybe shortened around "…").
+    const QString named = offer->text.section(QStringLiteral("」を"), 0, 0);
+    EXPECT_TRUE(named.startsWith(QStringLiteral("データベースのファイル「")) &&
+                named.endsWith(QStringLiteral("/data-locked/QX09.FDB")) &&
+                (named.contains(locked) || named.contains(QStringLiteral("…"))))
         << offer->text.toStdString();
     EXPECT_FALSE(offer->text.contains(QStringLiteral("ファイルに書き込めません"))) << offer->text.toStdString();
     EXPECT_EQ(entriesOf(locked), QStringList());

@@ -1,5 +1,7 @@
 #pragma once
 #include "SpecRegisterTestSupport.h"
+#include "core/TdekiDm.h"
+#include "registers/MaterialRegisters.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TGozaiDef.h"
@@ -43,4 +45,21 @@ protected:
         SpecRegisterTest::TearDown();
     }
     int notices = 0;
+};
+
+// The register windows over both databases: the material registers fresh, both files whole.
+class RegisterWindowsTest : public GozaiRegisterTest {
+protected:
+    void SetUp() override
+    {
+        GozaiRegisterTest::SetUp();
+        FreeMaterialRegisters();
+        dekiDm().CheckFileDB();
+        dekiDm().CheckFileDBHaigou();
+    }
+    void TearDown() override
+    {
+        FreeMaterialRegisters();
+        GozaiRegisterTest::TearDown();
+    }
 };

@@ -90,21 +90,7 @@ void keyPick(TDropDownComboBox *box, const QString &item)
     QTest::keyClick(box, Qt::Key_Up);
 }
 
-class OnePick : public GozaiRegisterTest {
-protected:
-    void SetUp() override
-    {
-        GozaiRegisterTest::SetUp();
-        FreeMaterialRegisters();
-        dekiDm().CheckFileDB();
-        dekiDm().CheckFileDBHaigou();
-    }
-    void TearDown() override
-    {
-        FreeMaterialRegisters();
-        GozaiRegisterTest::TearDown();
-    }
-};
+using OnePick = RegisterWindowsTest;
 
 // A window with two records registered, one of them shown, a value of it changed.
 struct PickWindow {

@@ -24,21 +24,7 @@
 
 namespace {
 
-class StoredNameWindows : public GozaiRegisterTest {
-protected:
-    void SetUp() override
-    {
-        GozaiRegisterTest::SetUp();
-        FreeMaterialRegisters();
-        dekiDm().CheckFileDB();
-        dekiDm().CheckFileDBHaigou();
-    }
-    void TearDown() override
-    {
-        FreeMaterialRegisters();
-        GozaiRegisterTest::TearDown();
-    }
-};
+using StoredNameWindows = RegisterWindowsTest;
 
 // One window: how a name is typed and stored there, and the rows that stores add to.
 struct WindowCase {

@@ -94,7 +94,7 @@ TEST_F(HaigoBackupTest, WindowProposesANameAndCopiesTheDatabaseThatRestores)
 {
     EXPECT_FALSE(window.Edit1->isEnabled());
     EXPECT_EQ(window.Edit1->text(), backups);
-    EXPECT_EQ(window.Label3->text(), QStringLiteral("試験データの保存先 ") + GetFileDBNameHaigou());
+    EXPECT_EQ(window.Label5->text(), GetFileDBNameHaigou());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^配合設計\\d{4}-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d$"))
                     .match(window.Edit2->text())
                     .hasMatch())

@@ -75,6 +75,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("KOBRANT_FIREBIRD_ROOT"))
         qputenv("KOBRANT_FIREBIRD_ROOT", QFile::encodeName(testenv::besideTestProgram(QStringLiteral("firebird-root"))));
+    // The tests' own connections that name no account (files made or looked into beside the program's) act as the
+    // program's account, SYSDBA: the embedded engine gives that account to the super-user only, and the files the
+    // program makes belong to it.
+    if (qEnvironmentVariableIsEmpty("ISC_USER"))
+        qputenv("ISC_USER", "SYSDBA");
     testenv::resetForTest(); // before QApplication, so Qt never sees the real home
     ::testing::InitGoogleTest(&argc, argv);
     platform::GuardedApplication app(argc, argv);

@@ -161,7 +161,7 @@ void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
         markEntriesSaved();
     });
     OnCommand(D1, &QAction::triggered, this, [this] {
-        const QString name = ComboBox1->currentText();
+        const QString name = RegisterName(ComboBox1->currentText());
         if (!name.isEmpty())
             DeleteSim(name);
     });
@@ -256,12 +256,8 @@ QString LeabSimWindow::CurrentName() const { return StoredNameOf(ComboBox1->curr
 
 QString LeabSimWindow::NameToStore()
 {
-    const QString name = CheckTypedName(QStringLiteral("シミュレーション名"), ComboBox1->currentText(),
-                                        platform::ShortStr<128>::capacity);
     // The box shows the name the file is given.
-    if (!name.isEmpty() && name != ComboBox1->currentText())
-        ShowName(name);
-    return name;
+    return TakeTypedName(ComboBox1, QStringLiteral("シミュレーション名"), platform::ShortStr<128>::capacity);
 }
 
 QString LeabSimWindow::CountText() const { return Edit1->text(); }

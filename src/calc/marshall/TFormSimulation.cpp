@@ -266,6 +266,7 @@ void TFormSimulation::FormShowData()
     if (s.ISimName2.isEmpty())
         s.ISimName2 = PrintMixData().KongoubutuName.str();
     XMLGetData(s.ISimName2.str());
+    loadedName_ = s.ISimName2.str();
     const int kind = testKind();
     if (kind >= 0 && kind <= 2)
         for (int i = 0; i < 13; ++i)
@@ -302,21 +303,32 @@ void TFormSimulation::BitBtn2Click()
         Ad1->setCheckBoxState(0, row, false);
 }
 
+QString TFormSimulation::NameToStore()
+{
+    return TakeTypedName(ComboBox1, QStringLiteral("シミュレーション名"), platform::ShortStr<128>::capacity);
+}
+
+bool TFormSimulation::MayStoreUnder(const QString &name) const
+{
+    return MayStoreOverOther(name, loadedName_, MrsSimFile::Names());
+}
+
 void TFormSimulation::BitBtn3Click()
 {
+    // A run that would compute nothing sound is refused before the settings are stored or a specimen changes.
+    const QString name = NameToStore();
+    if (name.isEmpty())
+        return;
     CopyFromForm();
     TIPData &d = PrintMixData();
-    const QString name = ComboBox1->currentText();
-    // A run that would compute nothing sound is refused before the settings are stored or a specimen changes.
-    if (name.isEmpty()) {
-        Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
-        return;
-    }
     if (const QString problem = MrsSimInputProblem(sim()); !problem.isEmpty()) {
         Dialogs::warning(problem);
         return;
     }
+    if (!MayStoreUnder(name))
+        return;
     PutXMLData(name);
+    loadedName_ = name;
     d.IMrs.ISimName = sim().ISimName2.str().left(32);
     if (sim().ISimName2.isEmpty() || !FormMrs)
         return;
@@ -360,14 +372,15 @@ void TFormSimulation::BitBtn3Click()
 
 void TFormSimulation::BitBtn4Click()
 {
-    const QString name = ComboBox1->currentText();
-    if (name.isEmpty()) {
-        Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+    const QString name = NameToStore();
+    if (name.isEmpty())
         return;
-    }
+    if (!MayStoreUnder(name))
+        return;
     CopyFromForm();
     PrintMixData().IMrs.ISimName = name.left(32);
     PutXMLData(name);
+    loadedName_ = name;
     ComboBox1DropDown();
     markEntriesSaved();
 }
@@ -381,7 +394,7 @@ void TFormSimulation::N1Click()
 
 void TFormSimulation::D1Click()
 {
-    const QString name = ComboBox1->currentText();
+    const QString name = RegisterName(ComboBox1->currentText());
     if (name.isEmpty())
         return;
     sim().ISimName2 = name;
@@ -399,6 +412,7 @@ void TFormSimulation::ComboBox1DropDown()
 void TFormSimulation::ComboBox1Select()
 {
     XMLGetData(ComboBox1->currentText());
+    loadedName_ = ComboBox1->currentText();
     CopyToForm();
     markEntriesSaved();
 }

@@ -54,6 +54,10 @@ public:
     void BitBtn2Click(); // "すべて外す"
     void BitBtn3Click(); // "実行"
     void BitBtn4Click(); // "登録"
+    // The typed simulation name as it is stored and names its file, the box showing it so; null when refused.
+    QString NameToStore();
+    // Before the settings are stored under name: storing over another stored simulation than the one shown asks.
+    bool MayStoreUnder(const QString &name) const;
     void N1Click();      // "新規作成(&N)"
     void D1Click();      // "削除(&D)"
     void ComboBox1DropDown();
@@ -65,5 +69,6 @@ protected:
 
 private:
     int testKind() const;
+    QString loadedName_; // the stored simulation the window shows (or its default name)
     bool nogisu() const;
 };

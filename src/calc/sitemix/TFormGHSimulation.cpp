@@ -134,6 +134,7 @@ void TFormGHSimulation::FormShow()
     if (d.IGenbaHaigo.ISimName.isEmpty())
         d.IGenbaHaigo.ISimName = d.KongoubutuName.str();
     GHSimulation->GetData(d.IGenbaHaigo.ISimName.str());
+    loadedName_ = d.IGenbaHaigo.ISimName.str();
     CopyDataToForm();
 }
 
@@ -215,6 +216,7 @@ void TFormGHSimulation::ComboBox1Click()
         return;
     GHSimulation->IGHSimDataClear();
     GHSimulation->GetData(text);
+    loadedName_ = text;
     CopyDataToForm();
     markEntriesSaved();
 }
@@ -227,13 +229,24 @@ std::array<bool, 6> TFormGHSimulation::Ticked() const
     return t;
 }
 
+QString TFormGHSimulation::NameToStore()
+{
+    return TakeTypedName(ComboBox1, QStringLiteral("シミュレーション名"),
+                         decltype(TIGHSimData::ISimName)::capacity);
+}
+
+bool TFormGHSimulation::MayStoreUnder(const QString &name) const
+{
+    QStringList names;
+    GHSimulation->MakeList(names);
+    return MayStoreOverOther(name, loadedName_, names);
+}
+
 void TFormGHSimulation::BitBtn3Click()
 {
-    const QString text = ComboBox1->currentText();
-    if (text.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+    const QString text = NameToStore();
+    if (text.isEmpty())
         return;
-    }
     // A run with nothing to compute is refused before anything is stored or written over the site mix table.
     if (GenbaHaigoSiken) {
         CopyFromForm();
@@ -243,8 +256,11 @@ void TFormGHSimulation::BitBtn3Click()
             return;
         }
     }
+    if (!MayStoreUnder(text))
+        return;
     CopyFromForm();
     GHSimulation->PutData(text);
+    loadedName_ = text;
     markEntriesSaved();
     PrintMixData().IGenbaHaigo.ISimName = GHSimulation->IGHSImData.ISimName.str();
     if (GenbaHaigoSiken)
@@ -253,19 +269,20 @@ void TFormGHSimulation::BitBtn3Click()
 
 void TFormGHSimulation::BitBtn4Click()
 {
-    const QString text = ComboBox1->currentText();
-    if (text.isEmpty()) {
-        platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
+    const QString text = NameToStore();
+    if (text.isEmpty())
         return;
-    }
+    if (!MayStoreUnder(text))
+        return;
     CopyFromForm();
     GHSimulation->PutData(text);
+    loadedName_ = text;
     markEntriesSaved();
 }
 
 void TFormGHSimulation::D1Click()
 {
-    const QString text = ComboBox1->currentText();
+    const QString text = RegisterName(ComboBox1->currentText());
     if (!text.isEmpty())
         GHSimulation->DelData(text);
 }

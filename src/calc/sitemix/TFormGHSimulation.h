@@ -54,10 +54,17 @@ public:
     void ComboBox1Click();
     void BitBtn3Click();
     void BitBtn4Click();
+    // The typed simulation name as it is stored and keys its row, the box showing it so; null when refused.
+    QString NameToStore();
+    // Before the settings are stored under name: storing over another stored simulation than the one shown asks.
+    bool MayStoreUnder(const QString &name) const;
     void D1Click();
     // The bins whose box in row 0 is ticked.
     std::array<bool, 6> Ticked() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QString loadedName_; // the stored simulation the window shows (or its default name)
 };

@@ -111,6 +111,14 @@ void ShowStoredName(QComboBox *box, const QString &name)
     }
 }
 
+QString TakeTypedName(QComboBox *box, const QString &what, int maxBytes)
+{
+    const QString name = CheckTypedName(what, box->currentText(), maxBytes);
+    if (!name.isEmpty())
+        ShowStoredName(box, name);
+    return name;
+}
+
 bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered)
 {
     const QString stored = RegisterName(name);

@@ -61,6 +61,11 @@ QString RegisterName(const QString &typed);
 // blanks typed at its ends), changing nothing else.
 void ShowStoredName(QComboBox *box, const QString &name);
 
+// The name typed into box (what the user calls it, e.g. "シミュレーション名") as it is stored, under the one rule of
+// stored names in a field of maxBytes CP932 bytes; the box then shows it so. A null string, the refusal shown,
+// when it cannot be stored (blank, a control character, too long, characters CP932 lacks).
+QString TakeTypedName(QComboBox *box, const QString &what, int maxBytes);
+
 // Before a register window stores its entries under name: when name is registered (among registered, compared in
 // the form above) and is not the record the window loaded (loaded), asks "「name」は既に登録されています。上書き
 // しますか？"; true when the save may go on. Storing the loaded record again asks nothing.

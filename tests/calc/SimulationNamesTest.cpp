@@ -1,0 +1,141 @@
+// The settings of the Marshall and site mix simulations are stored under a typed name (a file of the data folder, a
+// row of GHSIM): the one rule of stored names holds there as in the registers.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "StepWindowSupport.h"
+#include "calc/marshall/TFormSimulation.h"
+#include "calc/marshall/TMRsSimData.h"
+#include "calc/sitemix/TFormGHSimulation.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "support/HostileNames.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+class SimulationNames : public StepWindowTest {};
+
+// One window: shown for the mix, its name box, the names stored, and what one of them holds (the count, or the
+// first bin's name) to see whether a store replaced it.
+struct SimWindow {
+    const char *window;
+    std::function<std::unique_ptr<platform::Form>()> open;
+    std::function<QComboBox *(platform::Form &)> box;
+    std::function<QStringList()> stored;
+    std::function<void(platform::Form &, const QString &)> mark; // a value typed that the store keeps
+    std::function<QString(const QString &name)> markOf;          // that value as stored under name
+};
+
+std::vector<SimWindow> windows()
+{
+    return {
+        {"TFormSimulation",
+         [] {
+             auto w = std::make_unique<TFormSimulation>();
+             w->FormShowData();
+             return std::unique_ptr<platform::Form>(std::move(w));
+         },
+         [](platform::Form &w) { return static_cast<TFormSimulation &>(w).ComboBox1; },
+         [] { return MrsSimFile::Names(); },
+         [](platform::Form &w, const QString &v) { static_cast<TFormSimulation &>(w).Edit1->setText(v); },
+         [](const QString &name) {
+             TISimData s{};
+             MrsSimFile().read(name, s);
+             return s.ICount.str();
+         }},
+        {"TFormGHSimulation",
+         [] {
+             auto w = std::make_unique<TFormGHSimulation>();
+             w->FormShow();
+             return std::unique_ptr<platform::Form>(std::move(w));
+         },
+         [](platform::Form &w) { return static_cast<TFormGHSimulation &>(w).ComboBox1; },
+         [] {
+             QStringList names;
+             TGHSimulation().MakeList(names);
+             return names;
+         },
+         [](platform::Form &w, const QString &v) { static_cast<TFormGHSimulation &>(w).Ad1->setCells(1, 2, v); },
+         [](const QString &name) {
+             TGHSimulation s;
+             s.GetData(name);
+             return s.IGHSImData.IBin[0].Ryudo[0].str();
+         }},
+    };
+}
+
+void store(platform::Form &w) { w.findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click(); }
+
+TEST_F(SimulationNames, TypedNamesAreStoredUnderTheOneRuleAndAnotherIsReplacedOnlyAfterTheQuestion)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    for (const SimWindow &sw : windows()) {
+        SCOPED_TRACE(sw.window);
+        const std::unique_ptr<platform::Form> w = sw.open();
+        QComboBox *box = sw.box(*w);
+        const QStringList before = sw.stored();
+        for (const QString &name : hostilenames::Refused()) {
+            SCOPED_TRACE(name.toStdString());
+            ScriptedResponder r;
+            r.answer(platform::mrOk);
+            box->setEditText(name);
+            store(*w);
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts().at(0).startsWith(QStringLiteral("シミュレーション名"))) << r.texts().at(0).toStdString();
+            EXPECT_EQ(sw.stored(), before) << "a refused name stores nothing";
+        }
+        for (const hostilenames::Padded &p : hostilenames::PaddedNames()) {
+            SCOPED_TRACE(p.typed.toStdString());
+            ScriptedResponder r;
+            box->setEditText(p.typed);
+            store(*w);
+            EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(box->currentText(), p.stored);
+            EXPECT_EQ(sw.stored(), QStringList(before) << p.stored);
+        }
+
+        // Another stored simulation's name typed over the one shown: replacing it asks; いいえ keeps it.
+        {
+            ScriptedResponder r;
+            box->setEditText(QStringLiteral("S2"));
+            sw.mark(*w, QStringLiteral("2"));
+            store(*w); // a new name: nothing to ask
+            EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
+        }
+        const QString kept = sw.markOf(QStringLiteral("N1"));
+        {
+            ScriptedResponder r;
+            r.answer(platform::mrNo);
+            box->setEditText(QStringLiteral("N1 "));
+            sw.mark(*w, QStringLiteral("4"));
+            store(*w);
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「N1」"))) << r.texts().at(0).toStdString();
+            EXPECT_EQ(sw.markOf(QStringLiteral("N1")), kept);
+            EXPECT_TRUE(r.allAnswered());
+        }
+        {
+            ScriptedResponder r;
+            r.answer(platform::mrYes);
+            store(*w);
+            EXPECT_EQ(sw.markOf(QStringLiteral("N1")), QStringLiteral("4"));
+            EXPECT_TRUE(r.allAnswered());
+        }
+        {
+            ScriptedResponder r; // the simulation shown is stored again without a question
+            sw.mark(*w, QStringLiteral("5"));
+            store(*w);
+            EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(sw.markOf(QStringLiteral("N1")), QStringLiteral("5"));
+            EXPECT_EQ(sw.markOf(QStringLiteral("S2")), QStringLiteral("2"));
+        }
+    }
+}
+
+} // namespace
