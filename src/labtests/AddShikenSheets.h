@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "labtests/AddShikenRecords.h"
+#include "labtests/TestSheetPage.h"
 
 namespace platform {
 class TplPrev;
@@ -15,6 +16,9 @@ class TplPrev;
 // PrintKoujimei is the setting hinkan_printkoujimei being "True": the header box then starts at 1.9 cm with the
 // label "工事名"; otherwise at 2.5 cm, and the project name stands above it without a label. A test date of 0 is
 // not printed; dates print "yyyy年mm月dd日".
+
+// Where each sheet's drawings reach (sheet cm, A4 portrait): the frame holds them all.
+inline constexpr TestSheetExtent kAddShikenSheetExtent{0, 0, 15.8, 23.7};
 
 // "粗骨材の単位容積質量及び実積率試験" (Kind 0) or "細骨材の…" (any other Kind); LabState prints the four laboratory
 // conditions in the 記事 row.

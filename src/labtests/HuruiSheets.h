@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "labtests/TestSheetPage.h"
 #include "labtests/TlHuruiData.h"
 
 namespace print {
@@ -24,6 +25,10 @@ void HuruiReportData(print::CmSurface &T, const QString &FontName, const QString
 int HuruiReportRows(const QStringList &Bands);
 double HuruiReportRowHeight(int Rows);
 
+// Where the report's drawings reach (sheet cm, A4 portrait): its 15.8 × 23.7 cm frame holds everything, the most
+// rows and the longest entries included.
+inline constexpr TestSheetExtent kHuruiReportExtent{0, 0, 15.8, 23.7};
+
 // The list sheet "材料のフルイ分け試験一覧表" (A4 landscape, frame 23.0 × 13.7 cm): the header with PrintName and
 // Sikensya of D, the notes box with Notes (the first 16 lines: the box holds no more), and the chart's place.
 void HuruiListForm(print::CmSurface &T, const QString &FontName, const TlHuruiData &D, const QStringList &Notes);
@@ -31,6 +36,8 @@ void HuruiListForm(print::CmSurface &T, const QString &FontName, const TlHuruiDa
 // (HuruiListCurve), in the chart rectangle of the output.
 void HuruiListBand(print::CmSurface &T, const QStringList &Bands);
 void HuruiListCurve(print::CmSurface &T, const QStringList &Bands, const QString &Averages);
+// Where the list sheet's drawings reach (sheet cm, A4 landscape): its frame, whatever the notes and curves.
+inline constexpr TestSheetExtent kHuruiListExtent{0, 0, 23.0, 13.7, true};
 
 // The font of the sieve sheets: the setting hin_prnfont2, "ＭＳ ゴシック" when it is empty.
 QString HuruiSheetFontName();

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "labtests/TItiranData.h"
+#include "labtests/TestSheetPage.h"
 
 struct TMOVData;
 
@@ -34,6 +35,12 @@ struct TItiranShift {
 
 // The shift in the boxes Edit5 and Edit6 of the print settings window; a box without a whole number counts 0.
 TItiranShift ItiranShiftOf(const print::Tfprinterset &settings);
+
+// Where the drawings of the sheet reach, in sheet cm (the page origin at 0, which the shift -20 mm each way gives),
+// on A4 landscape: the frame, 24.7 × 15.8 cm on the register's and the window's sheet, 16.4 cm high on the
+// combined one (ItiranGPrintForm), whatever the record holds.
+inline constexpr TestSheetExtent kItiranExtent{0, 0, 24.7, 15.8, true};
+inline constexpr TestSheetExtent kItiranCombinedExtent{0, 0, 24.7, 16.4, true};
 
 void ItiranPrintForm(print::CmSurface &S, const QString &FontName, const TItiranData &D, TItiranShift Shift);
 void ItiranPrintData(print::CmSurface &S, const QString &FontName, const TItiranData &D, TItiranShift Shift);

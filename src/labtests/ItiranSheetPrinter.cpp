@@ -5,6 +5,7 @@
 
 #include "labtests/ItiranPrint.h"
 #include "labtests/TKotuzaiItiran.h"
+#include "labtests/TestSheetRun.h"
 #include "labtests/TfkotuzaiSikenItiranHyou.h"
 #include "print/draw/CmSurface.h"
 #include "print/draw/CvDraw.h"
@@ -31,7 +32,11 @@ void fillRecord(TItiranData &d, const TItiranSheetValues &v)
 
 class SheetPrinter : public TItiranSheetPrinter {
 public:
-    explicit SheetPrinter(QWidget *owner) : owner_(owner), settings_(std::make_unique<print::Tfprinterset>()) {}
+    explicit SheetPrinter(QWidget *owner) : owner_(owner), settings_(std::make_unique<print::Tfprinterset>())
+    {
+        // The sheet is placed by the portrait boxes alone: ItiranPrintForm replaces the origin the landscape ones give.
+        SetTestSheetRooms(*settings_, {{kItiranExtent, TestSheetPlacement::Shifted}});
+    }
 
     int ShowPrintSettings() override { return settings_->showModal(); }
     int PrintPosition() const override { return settings_->PrintPosition(); }

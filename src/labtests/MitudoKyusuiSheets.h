@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "labtests/TMitudoKyusui.h"
+#include "labtests/TestSheetPage.h"
 
 namespace print {
 class CmSurface;
@@ -21,6 +22,9 @@ class CmSurface;
 // titled as a specific-gravity test), SeirekiHyouki (date form).
 enum class MitudoSheetLayout { Coarse, Fine1, Fine2 };
 MitudoSheetLayout MitudoKyusuiLayout(const QString &Kotuzai, bool Document);
+// Where the sheet's drawings reach (sheet cm, A4 portrait): its 15.8 × 23.7 cm frame, in every layout and with
+// the longest entries.
+inline constexpr TestSheetExtent kMitudoKyusuiExtent{0, 0, 15.8, 23.7};
 
 void MitudoKyusuiForm(print::CmSurface &S, const QString &FontName, const QString &Kotuzai);
 // The values as the record stores them, except that the preview document writes the masses cut (not rounded) to

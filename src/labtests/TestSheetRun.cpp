@@ -112,9 +112,23 @@ void RunTestSheetTwin(QWidget *Owner, print::Tfprinterset &Settings, int Orienta
     FinishTestSheetTwin(window, mode);
 }
 
-print::Tfprinterset &KeptPrinterSet(std::unique_ptr<print::Tfprinterset> &Kept)
+void SetTestSheetRooms(print::Tfprinterset &Settings, std::initializer_list<TestSheetUse> Sheets)
 {
-    if (!Kept)
+    TestSheetRooms rooms;
+    for (const auto &[extent, how] : Sheets) {
+        const TestSheetRooms sheet = TestSheetRoomsOf(extent, how);
+        rooms.landscape = print::CommonRoom(rooms.landscape, sheet.landscape);
+        rooms.portrait = print::CommonRoom(rooms.portrait, sheet.portrait);
+    }
+    Settings.SetShiftRooms(rooms.landscape, rooms.portrait);
+}
+
+print::Tfprinterset &KeptPrinterSet(std::unique_ptr<print::Tfprinterset> &Kept,
+                                    std::initializer_list<TestSheetUse> Sheets)
+{
+    if (!Kept) {
         Kept = std::make_unique<print::Tfprinterset>();
+        SetTestSheetRooms(*Kept, Sheets);
+    }
     return *Kept;
 }

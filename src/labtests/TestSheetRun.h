@@ -1,7 +1,11 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+
+#include "labtests/TestSheetPage.h"
 
 #include "platform/print/TplPrev.h"
 
@@ -47,5 +51,12 @@ void RunTestSheetDocument(int mode, platform::TPrinterOrientation Orientation, c
 void RunTestSheetTwin(QWidget *Owner, print::Tfprinterset &Settings, int Orientation, const QString &Title, int mode,
                       const std::function<void(print::TPrevX &PrevX, const QString &FontName)> &Draw);
 
-// "印刷設定" of a window: made at its first use and kept in Kept, so that its boxes stay between prints.
-print::Tfprinterset &KeptPrinterSet(std::unique_ptr<print::Tfprinterset> &Kept);
+// Makes the boxes of Settings take only the shifts at which every sheet of Sheets, placed as the caller's print
+// runs place it, stays on the paper (TestSheetRoomsOf): a shift beyond is refused, and a stored one is shown and
+// printed at the room's edge.
+using TestSheetUse = std::pair<TestSheetExtent, TestSheetPlacement>;
+void SetTestSheetRooms(print::Tfprinterset &Settings, std::initializer_list<TestSheetUse> Sheets);
+// "印刷設定" of a window: made at its first use with the rooms of Sheets (SetTestSheetRooms) and kept in Kept, so
+// that its boxes stay between prints.
+print::Tfprinterset &KeptPrinterSet(std::unique_ptr<print::Tfprinterset> &Kept,
+                                    std::initializer_list<TestSheetUse> Sheets);

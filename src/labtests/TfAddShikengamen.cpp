@@ -33,6 +33,7 @@
 #include "labtests/HuruiSheets.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TestSheetPage.h"
+#include "labtests/TestSheetRun.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -44,7 +45,6 @@
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
-#include "print/acceptance/GokakuSheets.h"
 #include "print/preview/Tfprinterset.h"
 
 namespace {
@@ -856,8 +856,8 @@ print::Tfprinterset &TfAddShikengamen::PrinterSet()
 {
     if (!printerSet_) {
         printerSet_ = std::make_unique<print::Tfprinterset>();
-        // The sheets are centred by the portrait margins (TestSheetOrigin): no larger one keeps them on the paper.
-        printerSet_->SetMarginRoom(print::GokakuLargestMarginX(), print::GokakuLargestMarginY());
+        // The sheets are placed by TestSheetOrigin: centred by the portrait margins or moved by the landscape shifts.
+        SetTestSheetRooms(*printerSet_, {{kAddShikenSheetExtent, TestSheetPlacement::TestSheet}});
     }
     return *printerSet_;
 }

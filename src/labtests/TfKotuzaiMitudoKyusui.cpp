@@ -865,7 +865,10 @@ int ShowKotuzaiMitudoKyusui(TfKotuzaiMitudoKyusui &window, const QString &code, 
 
 // --- printing -------------------------------------------------------------------------------------------------------
 
-print::Tfprinterset &TfKotuzaiMitudoKyusui::PrinterSet() { return KeptPrinterSet(printerSet_); }
+print::Tfprinterset &TfKotuzaiMitudoKyusui::PrinterSet()
+{
+    return KeptPrinterSet(printerSet_, {{kMitudoKyusuiExtent, TestSheetPlacement::TestSheet}});
+}
 
 void TfKotuzaiMitudoKyusui::BitBtn1Click()
 {

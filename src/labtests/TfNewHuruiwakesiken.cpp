@@ -970,7 +970,15 @@ void TfNewHuruiwakesiken::KankyouClick() { EditTestDataFolders(this); }
 
 // --- printing -------------------------------------------------------------------------------------------------------
 
-print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet() { return KeptPrinterSet(printerSet_); }
+print::Tfprinterset &TfNewHuruiwakesiken::PrinterSet()
+{
+    // The report and the list: the document runs shift them by the portrait boxes, the twin runs place them by
+    // TestSheetOrigin.
+    return KeptPrinterSet(printerSet_, {{kHuruiReportExtent, TestSheetPlacement::Shifted},
+                                        {kHuruiReportExtent, TestSheetPlacement::TestSheet},
+                                        {kHuruiListExtent, TestSheetPlacement::Shifted},
+                                        {kHuruiListExtent, TestSheetPlacement::TestSheet}});
+}
 
 void TfNewHuruiwakesiken::BitBtn4Click()
 {

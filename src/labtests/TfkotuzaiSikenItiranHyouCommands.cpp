@@ -15,7 +15,10 @@
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TfCalender.h"
 #include "labtests/AddShikenPickLists.h"
+#include "labtests/HuruiSheets.h"
+#include "labtests/ItiranPrint.h"
 #include "labtests/ItiranTakeOver.h"
+#include "labtests/MitudoKyusuiSheets.h"
 #include "labtests/TAddShiken.h"
 #include "labtests/THurui.h"
 #include "labtests/TKotuzaiItiran.h"
@@ -590,9 +593,12 @@ void TfkotuzaiSikenItiranHyou::SelectDeleteClick()
 
 print::Tfprinterset &TfkotuzaiSikenItiranHyou::PrinterSet()
 {
-    if (!printerSet_)
-        printerSet_ = std::make_unique<print::Tfprinterset>();
-    return *printerSet_;
+    // The list sheet (shifted on the document, placed by ItiranLandscapeOrigin on the control) and, printed
+    // together with it, the sieve report (shifted) and the density sheets (TestSheetOrigin).
+    return KeptPrinterSet(printerSet_, {{kItiranCombinedExtent, TestSheetPlacement::Shifted},
+                                        {kItiranCombinedExtent, TestSheetPlacement::ItiranLandscape},
+                                        {kHuruiReportExtent, TestSheetPlacement::Shifted},
+                                        {kMitudoKyusuiExtent, TestSheetPlacement::TestSheet}});
 }
 
 void TfkotuzaiSikenItiranHyou::PrintClick(bool All)

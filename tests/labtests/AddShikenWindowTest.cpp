@@ -1,4 +1,5 @@
 #include "AddShikenTestSupport.h"
+#include "SheetRoomCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -555,6 +556,33 @@ protected:
         });
     }
 };
+
+// The shift boxes take what keeps the three sheets on the paper, each printed by its tab's button through
+// "印刷設定": centred by the portrait margins up to 52 mm right and 60 mm down (a margin below 1 leaves the sheet
+// at the corner), moved by the landscape shifts of "オフセット印刷" from the corner up to the same.
+TEST_F(AddShikenPrint, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
+{
+    const auto printEveryTab = [this] {
+        for (const int position : {1, 0})
+            for (const auto &[tab, button] : {std::pair{0, "BitBtn1"}, {1, "BitBtn6"}, {2, "BitBtn9"}}) {
+                w->PageControl1->setCurrentIndex(tab);
+                ScriptedResponder r;
+                r.window("print::Tfprinterset", [position](QWidget *window) {
+                    static_cast<print::Tfprinterset *>(window)->SetPrintPosition(position);
+                    click(window, "Button2"); // 印 刷
+                    return platform::mrNone;
+                });
+                find<QPushButton>(button)->click();
+                EXPECT_TRUE(r.allAnswered());
+            }
+    };
+    sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(w->PrinterSet(),
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -100, 52},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -100, 60},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+                                                   printEveryTab);
+}
 
 TEST_F(AddShikenPrint, EachTabPrintsTheTestItShowsEvenUnsaved)
 {

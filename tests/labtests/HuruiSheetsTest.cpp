@@ -8,6 +8,7 @@
 #include "HuruiTestSupport.h"
 #include "SheetOps.h"
 #include "SheetPrintScript.h"
+#include "SheetRoomCheck.h"
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/HuruiKiji.h"
 #include "labtests/HuruiSheets.h"
@@ -564,6 +565,32 @@ TEST_F(HuruiListSheet, ListPrintOfATestNotStoredSaysSoAndPrintsNothing)
                                       QStringLiteral("データを上書き保存しますか？"),
                                       QStringLiteral("データを保存していないため、一覧表の印刷を中止しました。")}));
     EXPECT_TRUE(printers.jobs.empty());
+}
+
+// The shift boxes take what keeps the report and the list on the paper, in every run that prints them: the document
+// runs shift both by the portrait boxes (2 cm from the corner at 0), the twin runs place them by the portrait
+// margins (余白印刷) or the landscape shifts (オフセット印刷). The report's 15.8 × 23.7 cm frame binds the portrait
+// boxes (the list leaves more room on its landscape page), either sheet's left and top edge the least.
+TEST_F(HuruiListSheet, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
+{
+    tick({"2024/04/01:1", "2024/04/01:2"});
+    print::Tfprinterset &settings = w->PrinterSet();
+    sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(
+        settings,
+        {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -20, 32},
+         {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -20, 40},
+         {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
+         {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+        [&] {
+            settings.SetPrintPosition(1);
+            w->MakePrevPL(1, 2, QString());
+            w->MakePrev2PL(1, QString());
+            w->MakePrev(1, 2, QString());
+            w->MakePrev2(1, QString());
+            settings.SetPrintPosition(0);
+            w->MakePrev(1, 2, QString());
+            w->MakePrev2(1, QString());
+        });
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "registers/windows/SinkotuItiranPrint.h"
 #include "registers/windows/TFormSelectSikensya.h"
 #include "registers/windows/TFormSinkotu.h"
+#include "SheetRoomCheck.h"
+#include "print/preview/Tfprinterset.h"
 #include "support/FakePrinters.h"
 #include "support/PdfPreview.h"
 #include "support/ScriptedResponder.h"
@@ -97,6 +99,46 @@ TEST_F(ItiranSheetPrinterTest, PrintFromTheNewAggregateWindowPreviewsWritesPdfAn
     for (const char *s : {"アスファルト混合物の骨材試験一覧表", "スクリーニングス", "岩手県", "山田", "細骨材", "2.700",
                           "53.0", "75μ"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+// The register's sheet is shifted by the portrait boxes: a margin stored beyond what keeps its 24.7 × 15.8 cm frame
+// on the landscape page is shown and printed at that edge (30 mm right, 32 mm down), where the frame meets the
+// paper's right and bottom edges and nothing leaves the paper (the page check of every finished document).
+TEST_F(ItiranSheetPrinterTest, AMarginStoredBeyondTheRoomPrintsAtItsEdge)
+{
+    WriteSettingString(QStringLiteral("hin_YohakuX2"), QStringLiteral("100"));
+    WriteSettingString(QStringLiteral("hin_YohakuY2"), QStringLiteral("100"));
+    TFormSinkotu w;
+    w.show();
+    w.ComboBox1->lineEdit()->setText(QStringLiteral("スクリーニングス"));
+    w.RadioGroup1->setItemIndex(1);
+    w.Ad1->setCells(1, 1, QStringLiteral("100"));
+
+    FakePrinters printers;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormSelectSikensya"), [](QWidget *window) {
+        static_cast<TFormSelectSikensya *>(window)->ComboBox1->setEditText(QStringLiteral("山田"));
+        click(window, "BitBtn1");
+        return platform::mrNone;
+    });
+    QStringList shown;
+    r.window(QStringLiteral("print::Tfprinterset"), [&shown](QWidget *window) {
+        const auto *settings = static_cast<print::Tfprinterset *>(window);
+        shown << settings->Edit5->text() << settings->Edit6->text();
+        click(window, "Button2"); // 印 刷
+        return platform::mrNone;
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *window) {
+        click(window, "Button4"); // 閉じる
+        return platform::mrNone;
+    });
+    w.BitBtn2->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(shown, (QStringList{"30", "32"}));
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const sheet_test::PaperGaps gaps = sheet_test::paperGaps(printers);
+    EXPECT_LT(gaps.right, 1.0);
+    EXPECT_LT(gaps.bottom, 1.0);
 }
 
 } // namespace

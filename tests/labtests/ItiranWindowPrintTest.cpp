@@ -13,6 +13,7 @@
 
 #include "ItiranTestSupport.h"
 #include "SheetOps.h"
+#include "SheetRoomCheck.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/ItiranPrint.h"
@@ -542,6 +543,27 @@ TEST_F(ItiranWindowPrint, EachDocumentPreviewsToPdf)
         const QString info = RunTool(QStringLiteral("pdfinfo"), {pdfs[k]});
         EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << k << info.toStdString();
     }
+}
+
+// The shift boxes take what keeps every sheet the window prints on the paper: the combined list sheet (16.4 cm
+// high) shifted by the portrait boxes binds them, with the sieve report printed together with it; the landscape
+// boxes place the list on the control (either print position) and the density sheets of "オフセット印刷".
+TEST_F(ItiranWindowPrint, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
+{
+    makeCombined();
+    print::Tfprinterset &settings = w->PrinterSet();
+    sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(settings,
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -20, 30},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -20, 26},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 50},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 40}},
+                                                   [&] {
+                                                       for (const int position : {1, 0}) {
+                                                           settings.SetPrintPosition(position);
+                                                           w->MakePreviewPLAll(1);
+                                                           w->MakePreview(1);
+                                                       }
+                                                   });
 }
 
 TEST_F(ItiranWindowPrint, ThePageRecordingPreviewPrintsAndPreviewsTheListSheet)

@@ -7,6 +7,7 @@
 #include "MitudoKyusuiTestSupport.h"
 #include "SheetOps.h"
 #include "SheetPrintScript.h"
+#include "SheetRoomCheck.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/SettingsStore.h"
 #include "labtests/MitudoKyusuiSheets.h"
@@ -500,6 +501,26 @@ TEST_F(DensityPrintRun, TheMenuItemsRunThePrintToo)
 TEST_F(DensityPrintRun, AFailingDatabasePrintsNothing)
 {
     sheet_test::ExpectAFailingDatabasePrintsNothing(w->BitBtn1);
+}
+
+// The shift boxes take what keeps the sheets of every kind on the paper: both runs place the 15.8 × 23.7 cm sheet by
+// TestSheetOrigin, centred by the portrait margins (a margin below 1 leaves it at the corner) or moved by the
+// landscape shifts.
+TEST_F(DensityPrintRun, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
+{
+    print::Tfprinterset &settings = w->PrinterSet();
+    sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(settings,
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -100, 52},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -100, 60},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+                                                   [&] {
+                                                       for (const int position : {1, 0}) {
+                                                           settings.SetPrintPosition(position);
+                                                           w->MakePrev2(1, 2, QString());
+                                                           w->MakePrev(1, 2, QString());
+                                                       }
+                                                   });
 }
 
 TEST_F(DensityPrintRun, TheControlTwinRunPrintsTheSamePages)

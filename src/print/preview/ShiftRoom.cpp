@@ -34,6 +34,12 @@ ShiftRoom ShiftRoomOf(double left, double top, double right, double bottom, doub
     return room;
 }
 
+ShiftRoom CommonRoom(const ShiftRoom &a, const ShiftRoom &b)
+{
+    return {std::max(a.minRight, b.minRight), std::min(a.maxRight, b.maxRight), std::max(a.minDown, b.minDown),
+            std::min(a.maxDown, b.maxDown)};
+}
+
 QString ShiftRefusal(const QString &name, const QString &text, int minMm, int maxMm, bool integer, bool required)
 {
     const platform::NumberRule rule = ruleOf(integer, required);

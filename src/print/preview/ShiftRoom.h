@@ -20,6 +20,9 @@ struct ShiftRoom {
     double down(double mm) const { return std::clamp(mm, double(minDown), double(maxDown)); }
 };
 
+// The shifts both rooms take: what keeps two documents on the paper that the same boxes move.
+ShiftRoom CommonRoom(const ShiftRoom &a, const ShiftRoom &b);
+
 // The room of pages whose drawings reach from left to right and from top to bottom (paper cm) when unshifted, on
 // paper of the given size (A4 portrait by default), within the boxes' ±100 mm: whole millimetres, rounded inwards.
 ShiftRoom ShiftRoomOf(double left, double top, double right, double bottom, double paperWidth = 21.0,

@@ -84,22 +84,25 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     const std::pair<QLineEdit *, const char *> shifts[] = {
         {Edit1, "横印刷（右へ）"}, {Edit2, "横印刷（下へ）"}, {Edit5, "縦印刷（右へ）"},
         {Edit6, "縦印刷（下へ）"}, {Edit3, "拡大率（横）"},   {Edit4, "拡大率（縦）"}};
-    marginRoom_[0] = marginRoom_[1] = int(platform::kPageShiftMm.max);
     for (const auto &[box, name] : shifts) {
-        const bool zoom = box == Edit3 || box == Edit4;
-        if (box == Edit5 || box == Edit6) {
-            // A portrait margin as far as the caller's sheets stay on the paper.
-            const int *largest = &marginRoom_[box == Edit5 ? 0 : 1];
-            SetShiftField(box, QString::fromUtf8(name),
-                          [largest] { return std::pair{int(platform::kPageShiftMm.min), *largest}; }, true, true);
+        if (box == Edit3 || box == Edit4) {
+            platform::SetNumberField(box, QString::fromUtf8(name),
+                                     {.required = true,
+                                      .integer = true,
+                                      .sign = platform::NumberSign::Positive,
+                                      .min = 1.0,
+                                      .max = 300.0});
             continue;
         }
-        platform::SetNumberField(box, QString::fromUtf8(name),
-                                 {.required = true,
-                                  .integer = true,
-                                  .sign = zoom ? platform::NumberSign::Positive : platform::NumberSign::Any,
-                                  .min = zoom ? 1.0 : platform::kPageShiftMm.min,
-                                  .max = zoom ? 300.0 : platform::kPageShiftMm.max});
+        // A shift as far as the caller's sheets stay on the paper.
+        const ShiftRoom *room = box == Edit1 || box == Edit2 ? &landscapeRoom_ : &marginRoom_;
+        const bool right = box == Edit1 || box == Edit5;
+        SetShiftField(box, QString::fromUtf8(name),
+                      [room, right] {
+                          return right ? std::pair{room->minRight, room->maxRight}
+                                       : std::pair{room->minDown, room->maxDown};
+                      },
+                      true, true);
     }
 
     RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
@@ -184,10 +187,23 @@ double Tfprinterset::PrintGetXY(double N1, double N2, double M) { return ((M - N
 
 void Tfprinterset::SetMarginRoom(int maxRight, int maxDown)
 {
-    marginRoom_[0] = maxRight;
-    marginRoom_[1] = maxDown;
-    UpDown5->SetMax(maxRight);
-    UpDown6->SetMax(maxDown);
+    ShiftRoom portrait;
+    portrait.maxRight = maxRight;
+    portrait.maxDown = maxDown;
+    SetShiftRooms(landscapeRoom_, portrait);
+}
+
+void Tfprinterset::SetShiftRooms(const ShiftRoom &landscape, const ShiftRoom &portrait)
+{
+    landscapeRoom_ = landscape;
+    marginRoom_ = portrait;
+    const std::pair<TUpDown *, std::pair<int, int>> limits[] = {
+        {UpDown1, {landscape.minRight, landscape.maxRight}}, {UpDown2, {landscape.minDown, landscape.maxDown}},
+        {UpDown5, {portrait.minRight, portrait.maxRight}},   {UpDown6, {portrait.minDown, portrait.maxDown}}};
+    for (const auto &[upDown, range] : limits) {
+        upDown->SetMin(range.first);
+        upDown->SetMax(range.second);
+    }
 }
 
 void Tfprinterset::CheckReg()

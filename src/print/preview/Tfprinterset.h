@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Form.h"
+#include "print/preview/ShiftRoom.h"
 
 class QComboBox;
 class QGroupBox;
@@ -44,6 +45,10 @@ public:
     // the paper: the boxes refuse more, naming these, and their up-downs stop there (a stored larger one is shown
     // as this). Until a caller says, the boxes take their whole range.
     void SetMarginRoom(int maxRight, int maxDown);
+    // The same for both groups: the landscape shifts (横印刷: Edit1, Edit2) and the portrait margins (縦印刷:
+    // Edit5, Edit6) take only the shifts of their room, least and largest; a stored shift beyond is shown (and
+    // read by the prints) at the room's edge.
+    void SetShiftRooms(const ShiftRoom &landscape, const ShiftRoom &portrait);
 
     // Writes the defaults of the values that are absent.
     static void CheckReg();
@@ -60,7 +65,8 @@ private:
 
     QRadioButton *offsetPrint_;
     QRadioButton *marginPrint_;
-    int marginRoom_[2]; // the largest portrait margins right and down
+    ShiftRoom landscapeRoom_; // what the landscape shifts take
+    ShiftRoom marginRoom_;    // what the portrait margins take
 };
 
 } // namespace print
