@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@ struct SimWindow {
     std::function<QStringList()> stored;
     std::function<void(platform::Form &, const QString &)> mark; // a value typed that the store keeps
     std::function<QString(const QString &name)> markOf;          // that value as stored under name
+    const char *fresh;                                           // the action of "新規作成"
 };
 
 std::vector<SimWindow> windows()
@@ -48,7 +50,8 @@ std::vector<SimWindow> windows()
              TISimData s{};
              MrsSimFile().read(name, s);
              return s.ICount.str();
-         }},
+         },
+         "N1"},
         {"TFormGHSimulation",
          [] {
              auto w = std::make_unique<TFormGHSimulation>();
@@ -66,7 +69,8 @@ std::vector<SimWindow> windows()
              TGHSimulation s;
              s.GetData(name);
              return s.IGHSImData.IBin[0].Ryudo[0].str();
-         }},
+         },
+         "N2"},
     };
 }
 
@@ -134,6 +138,19 @@ TEST_F(SimulationNames, TypedNamesAreStoredUnderTheOneRuleAndAnotherIsReplacedOn
             EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(sw.markOf(QStringLiteral("N1")), QStringLiteral("5"));
             EXPECT_EQ(sw.markOf(QStringLiteral("S2")), QStringLiteral("2"));
+        }
+        {
+            // New settings in place of the simulation shown: storing them under its name asks too.
+            ScriptedResponder r;
+            r.answer(platform::mrNo);
+            w->findChild<QAction *>(QString::fromLatin1(sw.fresh))->trigger();
+            box->setEditText(QStringLiteral("N1"));
+            sw.mark(*w, QStringLiteral("6"));
+            store(*w);
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「N1」"))) << r.texts().at(0).toStdString();
+            EXPECT_EQ(sw.markOf(QStringLiteral("N1")), QStringLiteral("5"));
+            EXPECT_TRUE(r.allAnswered());
         }
     }
 }

@@ -389,6 +389,7 @@ void TFormSimulation::N1Click()
 {
     TMrs::ISimDataClear(PrintMixData());
     FormClear();
+    loadedName_.clear(); // new settings: storing them over any stored simulation asks
     markEntriesSaved();
 }
 

@@ -100,6 +100,7 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
             return;
         MakeAd();
         FormClear();
+        loadedName_.clear(); // new settings: storing them over any stored simulation asks
         markEntriesSaved();
     });
     // Leaving with changed settings offers the store of "登録".
