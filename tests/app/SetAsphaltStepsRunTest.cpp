@@ -17,6 +17,7 @@
 #include "calc/mix/TFormSinAsRyo.h"
 #include "calc/mix/TFormSitunai.h"
 #include "calc/mix/THijyuHosei.h"
+#include "calc/mix/TfNewRironMax2.h"
 #include "calc/mix/TfSetAsKotuHaigoUnit.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
@@ -282,6 +283,132 @@ TEST_F(SetAsphaltStepsRun, DiscardDropsWhatTheLabMixComputedIntoTheRecord)
         ASSERT_FALSE(afterCharts.isEmpty());
         EXPECT_TRUE(afterCharts == QByteArray(reinterpret_cast<const char *>(&d()), int(sizeof(TIPData))));
         EXPECT_EQ(d().ISitunai.IAsRyo.str(), QString::fromLatin1(c.stored));
+    }
+}
+
+// One F/A, one answer: each F/A goes through the theoretical maximum density, the blend at the set asphalt content
+// and the laboratory mix, and gets a figure in all three or, in all three, a refusal that names the same cause
+// beside the greyed-out "次へ＞". A refused step stores nothing, "閉じる" → "残す" included; the two later steps refuse
+// an F/A the record holds (a record of an older program) as the first step refuses it typed.
+TEST_F(SetAsphaltStepsRun, EveryFaRatioGetsOneAnswerFromTheThreeSteps)
+{
+    WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+    // The stone dust gives at most what the asphalt leaves of the mixture at 5.0 %: 95 %, F/A 19.
+    const auto cause = [](const char *fa, const char *filler) {
+        return QStringLiteral("5.0％ で F/A %1 の石粉・顔料（「石粉」）は %2％ になり、アスファルト 5.0％ と合わせて"
+                              " 100％ を超えます。この配合で満たせる F/A は 19.00 までです。")
+            .arg(QString::fromLatin1(fa), QString::fromLatin1(filler));
+    };
+    const struct {
+        const char *fa;
+        QString cause; // empty: a figure in all three
+    } cases[] = {
+        {"0", {}}, // no F/A: the blend step is left out of the run, the others take the ordinary blend
+        {"1.2", {}},
+        {"10", {}},
+        {"19", {}}, // all the aggregate stone dust
+        {"19.01", cause("19.01", "95.1")},
+        {"20", cause("20", "100.0")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fa);
+        FreePrintHaigoritu();
+        FillMix();
+        // The theoretical maximum density at the set content alone, and gradations that make a curve.
+        d().ISinAsRyo.ISaiAsUti[0] = QStringLiteral("5.0");
+        d().ISinAsRyo.ISaiAsUti[1].clear();
+        d().ISinAsRyo.ISaiAsUti[2].clear();
+        d().IMrsZuhyo.ICenter = QStringLiteral("5.0");
+        d().SinkotuData[0].Ryudo[8] = QStringLiteral("100");
+        d().SinkotuData[0].Ryudo[17] = QStringLiteral("10");
+        d().SinkotuData[3].Ryudo[8] = QStringLiteral("100");
+        d().SinkotuData[3].Ryudo[17] = QStringLiteral("1");
+        d().ISikoData[0].Ryudo[17] = QStringLiteral("80");
+        const QString fa = QString::fromLatin1(c.fa);
+        const bool figure = c.cause.isEmpty();
+        ScriptedResponder r;
+        // A refused step: "閉じる" → "残す" is refused with the reason and the window stays; then it is left discarding.
+        // A window with nothing changed since its showing just closes.
+        const auto refusedThenLeft = [&r](TDesignStepForm *f) {
+            if (!f->entriesModified()) {
+                f->CloseButton->click();
+                return;
+            }
+            r.answer(mrYes); // 残す
+            r.answer(platform::mrOk);
+            f->CloseButton->click();
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(r.texts().last().contains(f->NextReason->text())) << r.texts().last().toStdString();
+            CloseDiscarding(f->CloseButton);
+        };
+        const auto answered = [&](TDesignStepForm *f, const QString &figureText) {
+            EXPECT_EQ(f->NextButton->isEnabled(), figure) << f->NextReason->text().toStdString();
+            if (figure) {
+                EXPECT_FALSE(figureText.isEmpty());
+                EXPECT_TRUE(f->NextReason->text().isEmpty()) << f->NextReason->text().toStdString();
+                f->NextButton->click();
+            } else {
+                EXPECT_TRUE(figureText.isEmpty()) << figureText.toStdString();
+                EXPECT_TRUE(f->NextReason->text().contains(c.cause)) << f->NextReason->text().toStdString();
+                refusedThenLeft(f);
+            }
+        };
+
+        r.window(QStringLiteral("TfNewRironMax2"), [&](QWidget *w) {
+            auto *f = static_cast<TfNewRironMax2 *>(w);
+            f->Edit1->setText(fa);
+            answered(f, f->Ad1->cells(4, 15)); // the density of the one content
+            return mrNone;
+        });
+        TfNewRironMax2 tmd;
+        tmd.showModal();
+        // What the step keeps: an F/A above 0 it takes; none for 0; never one it refused.
+        EXPECT_EQ(d().IRironMax.IFbyA.str(), figure && fa != QStringLiteral("0") ? fa : QString());
+
+        if (!figure)
+            d().IRironMax.IFbyA = fa;
+        QString dustRatio;
+        if (!d().IRironMax.IFbyA.isEmpty()) {
+            r.window(QStringLiteral("TfSetAsKotuHaigoUnit"), [&](QWidget *w) {
+                auto *f = static_cast<TfSetAsKotuHaigoUnit *>(w);
+                QString ratios;
+                for (int col = 1; col < f->Ad1->colCount(); ++col) {
+                    const QString ratio = f->Ad1->cells(col, 1);
+                    ratios += ratio;
+                    if (ratio.isEmpty())
+                        continue;
+                    EXPECT_GE(ratio.toDouble(), 0) << ratio.toStdString();
+                    EXPECT_LE(ratio.toDouble(), 100) << ratio.toStdString();
+                }
+                for (int row = 1; row < f->Ad2->rowCount(); ++row) {
+                    const QString passing = f->Ad2->cells(1, row);
+                    if (passing != QStringLiteral("-") && !passing.isEmpty()) {
+                        EXPECT_GE(passing.toDouble(), 0) << passing.toStdString();
+                        EXPECT_LE(passing.toDouble(), 100) << passing.toStdString();
+                    }
+                }
+                dustRatio = f->Ad1->cells(1, 1);
+                answered(f, ratios);
+                return mrNone;
+            });
+            TfSetAsKotuHaigoUnit blend;
+            blend.showModal();
+            for (const auto &row : d().ISetASKotuhaigo.IGrid1)
+                EXPECT_EQ(row[1].isEmpty(), !figure) << row[0].str().toStdString();
+        }
+
+        r.window(QStringLiteral("TFormSitunai"), [&](QWidget *w) {
+            auto *f = static_cast<TFormSitunai *>(w);
+            // The stone dust's ratio is the one the blend step stored (or the ordinary one without F/A).
+            if (figure)
+                EXPECT_EQ(f->Ad1->cells(2, 1), dustRatio.isEmpty() ? QStringLiteral("5.0") : dustRatio);
+            answered(f, f->Edit2->text());
+            return mrNone;
+        });
+        TFormSitunai lab;
+        lab.showModal();
+        EXPECT_EQ(d().ISitunai.IGokei[1].isEmpty(), !figure);
+        EXPECT_TRUE(r.allAnswered());
     }
 }
 

@@ -82,6 +82,44 @@ TEST_F(SetAsBlend, FaReadjustment)
     }
 }
 
+// A readjustment no mix can have gives no ratio and says why, naming the F/A or the material: filler beyond what
+// the asphalt and the fixed aggregates leave, no set content. An F/A of 0 is no F/A, as the theoretical maximum density takes it.
+TEST_F(SetAsBlend, ImpossibleReadjustmentsGiveNoRatio)
+{
+    struct Case {
+        const char *what;
+        const char *fa;
+        const char *center;
+        std::initializer_list<std::pair<const char *, const char *>> blend;
+        int fixedSlot;
+        const char *said; // "" with no F/A: nothing given, nothing said
+    };
+    const Case cases[] = {
+        {"the filler of F/A 20 beside 5 % of asphalt", "20", "5.0", {{"石粉", "5.0"}, {"砕砂", "95.0"}}, 0,
+         "設定アス量 5.0％ で F/A 20 の石粉・顔料（「石粉」）は 100.0％ になり"},
+        {"the same with a fixed aggregate", "15", "5.0", {{"石粉", "5.0"}, {"A", "30.0"}, {"B", "65.0"}}, 1,
+         "・固定した材料 30.0％ と合わせて 100％ を超えます。この配合で満たせる F/A は 13.00 までです"},
+        {"no set content", "1.2", "", {{"石粉", "5.0"}, {"砕砂", "95.0"}}, 0, "設定アス量 0％"},
+        {"F/A 0", "0", "5.0", {{"石粉", "5.0"}, {"砕砂", "95.0"}}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FreePrintHaigoritu();
+        base();
+        d().IMrsZuhyo.ICenter = QString::fromLatin1(c.center);
+        d().IRironMax.IFbyA = QString::fromLatin1(c.fa);
+        blend(c.blend);
+        if (c.fixedSlot > 0) {
+            d().IRironMax.IZairyoName[c.fixedSlot] = QStringLiteral("A");
+            d().IRironMax.IKoteiCheck[c.fixedSlot - 1] = true;
+        }
+        QString why;
+        EXPECT_TRUE(TSetAsKotuHaigo::SaiKeisan(PrintHaigoritu().PData, &why).empty());
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.said))) << why.toStdString();
+        EXPECT_EQ(why.isEmpty(), !*c.said) << why.toStdString();
+    }
+}
+
 int setAsBlendShow(TfSetAsKotuHaigoUnit &form, const std::function<void(TfSetAsKotuHaigoUnit &)> &act)
 {
     ScriptedResponder r;
@@ -144,6 +182,44 @@ TEST_F(SetAsBlend, WindowReadjustsOnTheFirstVisitAndStoresItsOwnTable)
         CloseDiscarding(f.CloseButton);
     });
     EXPECT_EQ(d().ISetASKotuhaigo.IGrid1[0][1].str(), QStringLiteral("7.0"));
+}
+
+// The first visit's "再計算" with an F/A the set content cannot meet writes no ratio, greys out "次へ＞" with the
+// reason, and nothing is stored; ratios typed over it are refused outside 0 to 100 % as the combined gradation is.
+TEST_F(SetAsBlend, WindowRefusesAnFaTheSetContentCannotMeet)
+{
+    WriteSettingString(QStringLiteral("value2"), QStringLiteral("1"));
+    d().MainRyudo.kikakuti[17] = QStringLiteral("4_8");
+    d().SinkotuKikaku[0].SinkotuName = QStringLiteral("砕砂");
+    d().SinkotuData[0].Ryudo[17] = QStringLiteral("10");
+    d().ISikoData[0].Ryudo[17] = QStringLiteral("80");
+    blend({{"石粉", "5.0"}, {"砕砂", "95.0"}});
+    d().IRironMax.IFbyA = QStringLiteral("20");
+    TfSetAsKotuHaigoUnit form;
+    setAsBlendShow(form, [](TfSetAsKotuHaigoUnit &f) {
+        EXPECT_TRUE(f.Ad1->cells(1, 1).isEmpty() || f.Ad1->cells(1, 1).toDouble() == 0) << f.Ad1->cells(1, 1).toStdString();
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("F/A 20 の石粉・顔料（「石粉」）は 100.0％")))
+            << f.NextReason->text().toStdString();
+        // With an F/A it can meet, ratios outside 0 to 100 % are refused by name, then the sum.
+        PrintHaigoritu().PData.IRironMax.IFbyA = QStringLiteral("1.2");
+        f.Ad1->setCells(1, 1, QStringLiteral("116.2"));
+        f.Ad1->setCells(2, 1, QStringLiteral("-16.2"));
+        f.CheckGokei();
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("材料「石粉」の配合率が 116.2％ になります")))
+            << f.NextReason->text().toStdString();
+        f.Ad1->setCells(1, 1, QStringLiteral("6.3"));
+        f.Ad1->setCells(2, 1, QStringLiteral("93.7"));
+        f.CheckGokei();
+        EXPECT_TRUE(f.NextButton->isEnabled()) << f.NextReason->text().toStdString();
+        PrintHaigoritu().PData.IRironMax.IFbyA = QStringLiteral("20");
+        f.CheckGokei();
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        CloseDiscarding(f.CloseButton);
+    });
+    for (const auto &row : d().ISetASKotuhaigo.IGrid1)
+        EXPECT_TRUE(row[1].isEmpty());
 }
 
 } // namespace

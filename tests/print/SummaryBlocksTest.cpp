@@ -130,6 +130,41 @@ TEST(SummaryMixDesign, SetAsphaltContentFormShowsTheDecidedRow)
     EXPECT_EQ(s.text(QStringLiteral("AS= 5.4 %")), nullptr);
 }
 
+// A blend at the set asphalt content that no mix can have, as a record stored by an older program may hold it
+// (ratios below 0 and above 100 that add up to 100, passing above 100 %), prints none of its figures: no decided
+// ratio, no decided total, no laboratory gradation. The same record with a blend a mix can have prints them.
+TEST(SummaryMixDesign, SetAsphaltContentFormPrintsNoImpossibleBlend)
+{
+    for (const bool impossible : {true, false}) {
+        SCOPED_TRACE(impossible ? "impossible" : "possible");
+        auto d = emptyRecord();
+        TIPData &D = *d;
+        D.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+        D.SinkotuKikaku[3].SinkotuName = QStringLiteral("7号砕石");
+        D.MainRyudo.kikakuti[17] = QStringLiteral("4_8");
+        row(D, 0, QStringLiteral("石粉"));
+        D.ISitunaihaigo.Kotuzaihi[0] = QStringLiteral("4.0");
+        row(D, 1, QStringLiteral("7号砕石"));
+        D.ISitunaihaigo.Kotuzaihi[1] = QStringLiteral("96.0");
+        D.ISetASKotuhaigo.IGrid1[0][0] = QStringLiteral("石粉");
+        D.ISetASKotuhaigo.IGrid1[0][1] = impossible ? QStringLiteral("116.2") : QStringLiteral("6.2");
+        D.ISetASKotuhaigo.IGrid1[1][0] = QStringLiteral("7号砕石");
+        D.ISetASKotuhaigo.IGrid1[1][1] = impossible ? QStringLiteral("-16.2") : QStringLiteral("93.8");
+        D.ISetASKotuhaigo.IGrid2[0][0] = impossible ? QStringLiteral("113.6") : QStringLiteral("77.3");
+        Sheet s;
+        PrintTallomereForm2AsSettei(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+        QStringList printed;
+        for (const auto &op : s.ops())
+            printed << op.text;
+        for (const char *figure : {"116", "-16", "113", "6", "93", "77"}) {
+            const bool expected = !impossible && QByteArray(figure) != "116" && QByteArray(figure) != "-16" &&
+                                  QByteArray(figure) != "113";
+            EXPECT_EQ(printed.contains(QString::fromLatin1(figure)), expected) << figure;
+        }
+        EXPECT_TRUE(printed.contains(QStringLiteral("96"))); // the provisional ratio prints either way
+    }
+}
+
 TEST(SummaryMarshall, ThreeLayouts)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/BlendAutoCalc.h"
+#include "calc/mix/BlendChecks.h"
 #include "calc/mix/BlendIteration.h"
 #include "calc/mix/BlendSolver.h"
 #include "calc/mix/TKotuHaigo.h"
@@ -272,13 +273,34 @@ void TBlendStepForm::DrawGraph()
     Image1->setPixmap(GradationChartPicture(Image1->size(), curves_));
 }
 
+QString TBlendStepForm::WhyNotNext() const
+{
+    // First what the window's own step says of the design, then a ratio or a combined passing no blend can have,
+    // then the sum.
+    QString why = blendRefusal();
+    std::vector<QString> ratios;
+    std::vector<TBlendRatio> named;
+    for (int c = 1; c < Ad1->colCount(); ++c)
+        if (Ad1->colWidths(c) > 0) {
+            ratios.push_back(Ad1->cells(c, kRatioRow));
+            named.push_back({Ad1->cells(c, kNameRow), Ad1->cells(c, kRatioRow)});
+        }
+    if (why.isEmpty()) {
+        std::vector<QString> labels, combined;
+        for (int r = 1; r < Ad2->rowCount(); ++r) {
+            labels.push_back(Ad2->cells(0, r));
+            combined.push_back(Ad2->cells(1, r));
+        }
+        why = BlendOutsideWhole(named, labels, combined);
+    }
+    if (why.isEmpty())
+        why = RatiosNot100Reason(ratios);
+    return why;
+}
+
 void TBlendStepForm::CheckGokei()
 {
-    std::vector<QString> ratios;
-    for (int c = 1; c < Ad1->colCount(); ++c)
-        if (Ad1->colWidths(c) > 0)
-            ratios.push_back(Ad1->cells(c, kRatioRow));
-    const QString why = RatiosNot100Reason(ratios);
+    const QString why = WhyNotNext();
     SetNextAllowed(why.isEmpty(), why);
 }
 

@@ -21,7 +21,7 @@ class Grid;
 // content (TfSetAsKotuHaigoUnit). The grid Ad1 holds one column per material (row 0 name, row 1 ratio, rows 2..
 // passing at the listed sieves), Ad2 the combined and target gradation, Image1 the gradation chart. The ratios are
 // edited through "↑" / "↓", the paired arrows above the columns and "補完(&I)"; "次へ＞" is enabled exactly while
-// they add up to 100. Each window names the table of the mix record it works on and the decimals it uses.
+// they add up to 100, each of them and each combined passing within 0 to 100 %. Each window names the table of the mix record it works on and the decimals it uses.
 class TBlendStepForm : public TDesignStepForm {
     Q_OBJECT
 public:
@@ -35,8 +35,12 @@ public:
     // The combined gradation into Ad2 and every ratio cell rewritten with the decimals' mask.
     void CalcGoseiRyudo();
     void DrawGraph();
-    // "次へ＞" enabled exactly when the ratios add up to 100.
+    // "次へ＞" enabled exactly when WhyNotNext has nothing to say, else greyed out with its reason.
     void CheckGokei();
+    // Why the blend in the grids cannot be stored: the window's own refusal of the design (blendRefusal), a ratio
+    // or a combined passing outside 0 to 100 % (BlendChecks.h), or ratios that do not add up to 100; empty when
+    // it can.
+    QString WhyNotNext() const;
     // Both grids and the fixed ticks into the window's table of the mix record.
     void SaveData();
     // The up or down arrow beside the ratio of column col (1..9): 0.1 moves between it and the last other ticked
@@ -67,6 +71,8 @@ protected:
 
     // The table of the mix record the window shows and stores.
     virtual TIKotuhaigo &table() const = 0;
+    // Why the design gives the window no blend to store, whatever its grids hold; empty by default.
+    virtual QString blendRefusal() const { return {}; }
     // What the window shows besides the grids when DispGrid fills them.
     virtual void dispExtras() {}
     // The column of buttons beside the chart, below "↑" / "↓".

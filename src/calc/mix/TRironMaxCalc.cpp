@@ -2,6 +2,7 @@
 
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
+#include "calc/mix/BlendChecks.h"
 #include "calc/mix/BlendGradation.h"
 #include "calc/mix/DensityChecks.h"
 
@@ -297,6 +298,10 @@ void TRironMaxCalc::Calc(const QString &as)
     cell(1, RowSet) = as;
     cell(1, RowSetK) = as;
     const float fa = float(RK(2, Z(d_.IRironMax.IFbyA)));
+    faAsked_ = 0;
+    faFiller_ = 0;
+    faFixed_ = 0;
+    faFillers_.clear();
 
     // The new aggregates normalised to 100 without stone dust and recycled material.
     float sumNew = 0;
@@ -377,15 +382,18 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
                                DosedRatesImpossible(d_, ModifierRate(d_, 0), ModifierRate(d_, 1), Z(d_.ITenkazairyoPer))})
         if (!why.isEmpty())
             return why;
+    // An F/A whose filler leaves the new aggregates less than nothing is said as such, before any share it
+    // makes negative.
+    if (const QString why = FaRatioUnmet(faAsked_, QStringLiteral("アスファルト量"), asInner, faFiller_, faFixed_,
+                                           faFillers_);
+        !why.isEmpty())
+        return why;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const QString &text = cellAt(c, RowSet);
-        const double share = numOnly(text);
-        if (text.isEmpty() || share >= 0)
-            continue;
-        if (kind(c) == zkAsfalt)
-            return NewAsphaltImpossible(asInner, share);
-        return QStringLiteral("アスファルト量 %1％ では材料「%2」の配合率が %3％ になります。%4")
-            .arg(ContentText(asInner), cellAt(c, RowName), text, whyShareBelowZero());
+        if (kind(c) == zkAsfalt && !text.isEmpty() && numOnly(text) < 0)
+            return NewAsphaltImpossible(asInner, numOnly(text));
+        if (const QString why = RatioOutsideWhole(cellAt(c, RowName), text); !why.isEmpty())
+            return QStringLiteral("アスファルト量 %1％ では%2。%3").arg(ContentText(asInner), why, whyShareBelowZero());
     }
     // A material with a share adds its share to Σ share; without a density it adds nothing to ΣK, and the density
     // comes out far above any mix. A material without a share needs no density.
@@ -418,13 +426,7 @@ QString TRironMaxCalc::whyShareBelowZero() const
             anyFixed |= fixed(c);
         }
     }
-    if (const QString sum = RatiosNot100Reason(ratios); !sum.isEmpty())
-        return QStringLiteral("骨材の%1。「密度補正」で配合率を見直してください。").arg(sum);
-    if (anyFixed)
-        return QStringLiteral("固定した材料と石粉、アスファルトの配合率だけで 100％ を超えています。"
-                              "固定した配合率を見直してください。");
-    return QStringLiteral("石粉・顔料（F/A、設定値）とアスファルトの配合率だけで 100％ を超えています。"
-                          "F/A と顔料の設定値を見直してください。");
+    return ShareBelowZeroCause(ratios, anyFixed);
 }
 
 std::vector<TBlendDensity> TRironMaxCalc::blendDensities() const
@@ -468,6 +470,9 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
         set(colAs, RowSet, fmt(asValue));
     }
     const float dust = float(RK(1, asValue * fa));
+    faAsked_ = RK(2, double(fa)); // the F/A as typed, not its single-precision neighbour
+    faFiller_ = dust;
+    faFixed_ = sumFixed;
 
     const auto isFine = [this](int c) { return kind(c) == zkIShiko || kind(c) == zkGanryo; };
     float sumFine = 0;
@@ -476,6 +481,7 @@ void TRironMaxCalc::caseFA(const QString &as, float fa, double asOuter)
     for (int c = kFirstCol; c <= kLastCol; ++c)
         if (isFine(c) && !fixed(c)) {
             const float v = float(numOnly(cellAt(c, RowGanSekifun)));
+            faFillers_.push_back(cellAt(c, RowName));
             sumFine += v;
             if (v > largest) {
                 largest = v;

@@ -68,8 +68,8 @@ public:
     // CommandError with a message, the list left empty.
     void ToZr();
     // The table for asphalt content as (inner %): shares in row "Set%", K in row "SetK", ΣK and density. Shares
-    // no mix can have (BinderChecks.h: the content, an old-asphalt content, the dosed rates; or a share below 0,
-    // the new asphalt's above all) or a material with a share and no density above 0 give no table: rows "Set%"
+    // no mix can have (BinderChecks.h: the content, an old-asphalt content, the dosed rates; BlendChecks.h: an F/A
+    // whose filler leaves no room, a share outside 0 to 100 %; the new asphalt below 0) or a material with a share and no density above 0 give no table: rows "Set%"
     // and "SetK", ΣK and the density stay empty and Impossible() says why. A material without a share needs no
     // density.
     void Calc(const QString &as);
@@ -158,6 +158,13 @@ private:
     std::vector<TZairyo> zr_;
     std::vector<int> cols_; // ZR index of column kFirstCol + i
     double sumNewFree_ = 0; // Σ blend ratio of the unfixed new aggregates
+    // With F/A, what the last Calc asked of the blend: the F/A, the filler share, the share of the materials it left
+    // fixed (the recycled aggregates' included) and the unfixed fillers, which take the filler share
+    // (BlendChecks.h).
+    double faAsked_ = 0;
+    double faFiller_ = 0;
+    double faFixed_ = 0;
+    std::vector<QString> faFillers_;
     std::array<std::array<QString, kRowCount>, kColCount> hyo_;
     QString impossible_;
 };

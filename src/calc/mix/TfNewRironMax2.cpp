@@ -103,10 +103,7 @@ TfNewRironMax2::TfNewRironMax2(QWidget *parent)
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     platform::OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     platform::OnCommand(Ad1, &platform::Grid::checkBoxClick, this, [this] { Button1Click(); });
-    platform::OnCommand(Ad1, &platform::Grid::editingDone, this, [this] {
-        storeLead(FaRule::PositiveNumber);
-        RecomputeAll();
-    });
+    platform::OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { storeAndRecompute(FaRule::PositiveNumber); });
 }
 
 void TfNewRironMax2::showEvent(QShowEvent *event)
@@ -243,16 +240,49 @@ void TfNewRironMax2::storeLead(FaRule rule)
             d.IRironMax.IKoteiCheck[p] = Ad1->checkBoxState(0, p + kNewRironMax2FirstRow + 1);
 }
 
+QString TfNewRironMax2::refusalWith(const QString &fa) const
+{
+    TIPData &d = mixData();
+    const QString stored = d.IRironMax.IFbyA.str();
+    d.IRironMax.IFbyA = fa;
+    TRironMaxCalc calc(d, adopted_, CheckBox2->isChecked());
+    calc.ToZr();
+    QString why;
+    for (int i = 0; i < kPairs && why.isEmpty(); ++i)
+        if (const QString as = d.ISinAsRyo.ISaiAsUti[i].str(); !as.isEmpty()) {
+            calc.Calc(as);
+            why = calc.Impossible();
+        }
+    d.IRironMax.IFbyA = stored;
+    return why;
+}
+
+void TfNewRironMax2::storeAndRecompute(FaRule rule)
+{
+    TIPData &d = mixData();
+    const QString before = d.IRironMax.IFbyA.str();
+    storeLead(rule);
+    RecomputeAll();
+    const QString typed = d.IRironMax.IFbyA.str();
+    if (impossible_.isEmpty() || typed == before)
+        return;
+    // An F/A the table refuses stays in the box, its reason beside the greyed-out "次へ＞", but not in the record:
+    // the record keeps the F/A it had (or none, when that one is refused too), so that no way out of the window
+    // ("閉じる", "＜前へ") takes the refused one along. A table refused whatever the F/A keeps the F/A typed.
+    if (refusalWith(before).isEmpty())
+        d.IRironMax.IFbyA = before;
+    else if (refusalWith(QString()).isEmpty())
+        d.IRironMax.IFbyA.clear();
+}
+
 void TfNewRironMax2::Button1Click()
 {
-    storeLead(FaRule::PositiveNumber);
-    RecomputeAll();
+    storeAndRecompute(FaRule::PositiveNumber);
 }
 
 void TfNewRironMax2::Edit1Change()
 {
-    storeLead(FaRule::AsTyped);
-    RecomputeAll();
+    storeAndRecompute(FaRule::AsTyped);
 }
 
 void TfNewRironMax2::Button4Click()

@@ -16,7 +16,8 @@ class Grid;
 // "理論最大密度の計算": step 7 of the design steps. The theoretical maximum density table of the mix for every asphalt
 // content of the design (TRironMaxCalc), one column pair per content slot. The F/A box, the fixed ticks of the
 // grid's left column, the material names, "顔料切り捨て" and "顔料設定" (with its set-value dialog) are stored into
-// the record as soon as they change and recompute the table; "次へ＞" stores the whole table into IRironMax.
+// the record as soon as they change and recompute the table (an F/A the table refuses only once the table takes
+// it); "次へ＞" stores the whole table into IRironMax.
 // Created at start-up and again for each run of the design steps.
 class TfNewRironMax2 : public TDesignStepForm {
     Q_OBJECT
@@ -59,6 +60,10 @@ protected:
 private:
     enum class FaRule { PositiveNumber, AsTyped };
     void storeLead(FaRule rule);
+    // storeLead, then RecomputeAll; an F/A that the table refuses is not kept in the record.
+    void storeAndRecompute(FaRule rule);
+    // Why the table is refused with F/A fa in place of the record's (the first content refused); empty when none.
+    QString refusalWith(const QString &fa) const;
     void setFaBox(const QString &text);
     void Edit1Change();
     void CheckBox1Click();

@@ -70,6 +70,7 @@ void TfSetAsKotuHaigoUnit::Button4Click()
 
 void TfSetAsKotuHaigoUnit::Button5Click()
 {
+    // A readjustment no mix can have writes no ratio: the reason stands beside the greyed-out "次へ＞" instead.
     for (const TSetAsKotuHaigo::Ratio &r : TSetAsKotuHaigo::SaiKeisan(mixData()))
         for (int c = 1; c < Ad1->colCount(); ++c)
             if (Ad1->cells(c, 0) == r.name)
@@ -77,8 +78,19 @@ void TfSetAsKotuHaigoUnit::Button5Click()
     recalc();
 }
 
+QString TfSetAsKotuHaigoUnit::blendRefusal() const
+{
+    // Whatever ratios the grid holds, a design whose readjustment no mix can have has no blend at the set content.
+    QString why;
+    TSetAsKotuHaigo::SaiKeisan(mixData(), &why);
+    return why;
+}
+
 bool TfSetAsKotuHaigoUnit::SaveStep()
 {
+    // Nothing no mix can have is stored, by "次へ＞" or by "残す".
+    if (const QString why = WhyNotNext(); !why.isEmpty())
+        throw platform::CommandError(why);
     SaveData();
     return true;
 }

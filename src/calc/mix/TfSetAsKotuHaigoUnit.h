@@ -8,7 +8,9 @@ class QPushButton;
 // decimals of the setting value2 and the order and sieve options of the ordinary blend. "再計算" readjusts the
 // ordinary blend ratios by F/A at the set asphalt content (TSetAsKotuHaigo::SaiKeisan), and does so by itself when
 // the table has no ratio yet. Showing it fills the set asphalt content from the centre of the common range when
-// it is empty. "次へ＞" stores both grids and the fixed ticks; "＜前へ" and "閉じる" store nothing.
+// it is empty. An F/A the set content cannot meet, or a readjustment that would give a ratio outside 0 to 100 %, is
+// said beside the greyed-out "次へ＞" and writes no ratio. "次へ＞" stores both grids and the fixed ticks, never a
+// blend "次へ＞" refuses; "＜前へ" and "閉じる" store nothing.
 class TfSetAsKotuHaigoUnit : public TBlendStepForm {
     Q_OBJECT
 public:
@@ -31,4 +33,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool SaveStep() override;
     TIKotuhaigo &table() const override;
+    // Why the readjustment gives no ratios (TSetAsKotuHaigo::SaiKeisan): an F/A the set content cannot meet, or a
+    // ratio it would make outside 0 to 100 %.
+    QString blendRefusal() const override;
 };

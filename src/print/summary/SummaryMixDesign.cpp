@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/mix/TSetAsKotuHaigo.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
@@ -269,6 +270,9 @@ void DrawMixDesignValues(SummaryPage &P)
 {
     const TIPData &D = P.D;
     const bool st = asSettei(P);
+    // A blend at the set content that no mix can have (a record of an older program) prints none of its figures:
+    // its decided ratios and its combined gradation stay blank.
+    const bool decided = st && TSetAsKotuHaigo::StoredImpossible(D).isEmpty();
     const auto &S = D.ISitunaihaigo;
     const MixDesignGrid grid = MixDesignGridOf(D, P.OnControl());
     double s1 = 0, s2 = 0, s3 = 0;
@@ -300,10 +304,10 @@ void DrawMixDesignValues(SummaryPage &P)
         if (st) {
             if (c.group <= 2) {
                 P.number(a, x, 18.725f, x + w, 19.093f);
-            } else if (c.group >= 5) {
-                const QString decided = GetSetASHaigoRitu(D, S.ZairyoName[c.row].str());
-                P.number(decided, x, 18.725f, x + w, 19.124f);
-                s3 += StrToFloatOrZero(decided);
+            } else if (c.group >= 5 && decided) {
+                const QString ratio = GetSetASHaigoRitu(D, S.ZairyoName[c.row].str());
+                P.number(ratio, x, 18.725f, x + w, 19.124f);
+                s3 += StrToFloatOrZero(ratio);
             }
         }
     }
@@ -339,7 +343,7 @@ void DrawMixDesignValues(SummaryPage &P)
             P.spec(D.MainRyudo.kikakuti[j].str(), x1, 19.55f, x2, 19.85f);
         QString indoor;
         if (st)
-            indoor = D.ISetASKotuhaigo.IGrid2[0][k].str();
+            indoor = decided ? D.ISetASKotuhaigo.IGrid2[0][k].str() : QString();
         else if (sums)
             indoor = A[k + 1] >= A[k] ? QStringLiteral("-") : platform::FormatFloat(QStringLiteral("0.0"), A[k]);
         else
