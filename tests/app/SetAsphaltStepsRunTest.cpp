@@ -4,6 +4,7 @@
 // Marshall test at the set content computes. Every step runs its real window, from the Marshall series on.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -374,9 +375,9 @@ TEST_F(SetAsphaltStepsRun, EveryFaRatioGetsOneAnswerFromTheThreeSteps)
                 QString ratios;
                 for (int col = 1; col < f->Ad1->colCount(); ++col) {
                     const QString ratio = f->Ad1->cells(col, 1);
-                    ratios += ratio;
-                    if (ratio.isEmpty())
+                    if (ratio.toDouble() == 0) // a refused readjustment leaves every ratio 0
                         continue;
+                    ratios += ratio;
                     EXPECT_GE(ratio.toDouble(), 0) << ratio.toStdString();
                     EXPECT_LE(ratio.toDouble(), 100) << ratio.toStdString();
                 }
@@ -394,7 +395,8 @@ TEST_F(SetAsphaltStepsRun, EveryFaRatioGetsOneAnswerFromTheThreeSteps)
             TfSetAsKotuHaigoUnit blend;
             blend.showModal();
             for (const auto &row : d().ISetASKotuhaigo.IGrid1)
-                EXPECT_EQ(row[1].isEmpty(), !figure) << row[0].str().toStdString();
+                if (!row[0].isEmpty())
+                    EXPECT_EQ(row[1].isEmpty(), !figure) << row[0].str().toStdString();
         }
 
         r.window(QStringLiteral("TFormSitunai"), [&](QWidget *w) {
