@@ -272,6 +272,11 @@ IProvider *dispatcher()
             vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
             fb_shut_confirmation, nullptr);
         std::atexit([] {
+            // A call left to the engine, or a connect abandoned, would hold the end for as long as the engine
+            // does not answer: the files are then left as a program that was killed leaves them, what was stored
+            // committed.
+            if (abandonedWork())
+                return;
             Database::detachAll();
             ThrowStatusWrapper status(master()->getStatus());
             try {
