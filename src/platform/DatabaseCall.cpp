@@ -235,7 +235,8 @@ void forgetStop() { g_stopped.reset(); }
 void cancelOn(Call &call, int kind)
 {
     std::lock_guard lock(call.noteMutex);
-    if (!call.attachment)
+    // A call that has ended may have let its attachment go since (a cancel runs on a thread of its own, maybe late).
+    if (!call.attachment || call.done)
         return;
     Status status;
     try {
