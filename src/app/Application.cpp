@@ -72,6 +72,9 @@ int RunApplication(QApplication &app)
         auto *main = qobject_cast<TfrmEditTallomere *>(windows.windowOf(QStringLiteral("TfrmEditTallomere")));
         if (main)
             main->WriteRecovery();
+        // Whatever still waits (a database call the engine does not answer is left to it within half a second),
+        // the program ends within the time a session's end gives it.
+        platform::EndWithin(std::chrono::milliseconds(4500));
         platform::Dialogs::setEnding();
         for (int i = 0; i < 50 && QApplication::activeModalWidget(); ++i)
             QApplication::activeModalWidget()->close();

@@ -25,6 +25,15 @@ void announce(const QString &folder)
     platform::Dialogs::information(folder + QStringLiteral("が初期保存場所です。"));
 }
 
+// Says that the database file of kind is made in folder, only when it is: a file already there (left by a run under
+// another account, or as the super-user with this account's home) is opened as it is, and whatever keeps it from
+// being opened is said then, without a word of making first.
+void announceMaking(const QString &folder, int kind)
+{
+    if (!CheckFileDBExists(folder, kind))
+        platform::Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+}
+
 QString documentsFolder()
 {
     QString folder = platform::documentsFolder();
@@ -122,7 +131,7 @@ void SetUpDataLocations()
             RefuseUnusableDatabaseFolder(docs, dbkQuality);
             announce(docs);
             WriteSettingString(QStringLiteral("qx09passdata"), docs);
-            Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+            announceMaking(docs, dbkQuality);
             dm.CheckFileDB();
             dm.GetTableList();
             dm.CheckTableAndMake();
@@ -144,7 +153,7 @@ void SetUpDataLocations()
             RefuseUnusableDatabaseFolder(docs, dbkHaigou);
             announce(docs);
             WriteSettingString(QStringLiteral("HaigoDataPath09"), docs);
-            Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+            announceMaking(docs, dbkHaigou);
             dm.CheckFileDBHaigou();
             dm.GetTableListHaigou();
             dm.CheckTableAndMakeHaigou();

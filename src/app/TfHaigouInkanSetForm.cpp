@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "platform/DialogBoxes.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -137,7 +138,7 @@ QString TfHaigouInkanSetForm::choosePicture()
                        QStringLiteral("画像ファイル (*.bmp *.BMP *.jpg *.jpeg *.png *.gif);;すべてのファイル (*)"));
     dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::prepareFileDialog(dialog);
     if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty())
         return {};
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();

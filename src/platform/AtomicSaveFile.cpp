@@ -16,6 +16,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,17 @@ QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 QString failure(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("「%1」に書き込めません。\n詳細: %2").arg(shown(fileName), reason);
+}
+
+// Why a file of group gid, open to that group, is not replaced by an account outside the group.
+QString foreignGroupReason(gid_t gid)
+{
+    const group *g = ::getgrgid(gid);
+    const QString name = g && g->gr_name && *g->gr_name ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
+    return QStringLiteral("このファイルはグループ「%1」の人が使うファイルですが、このアカウントはグループ「%1」に属していない"
+                          "ため、保存するとグループ「%1」の人が開けなくなり、このアカウントのグループの人が開けるようになります。"
+                          "ファイルはそのままです。グループ「%1」に属するアカウントで保存するか、別の名前で保存してください。")
+        .arg(name);
 }
 
 // The longest part of a name kept in its temporary file's name: with the dot, the random part and ".tmp" the name
@@ -286,8 +298,13 @@ bool AtomicSaveFile::open()
         // once would fail whole and leave the file to this account's group, closed to the owner's colleagues.
         struct stat made {};
         if (::fstat(fd_, &made) == 0) {
-            if (made.st_gid != old.st_gid && ::fchown(fd_, uid_t(-1), old.st_gid) != 0) {
-                // Not a group of this account: the file is its primary group's.
+            if (made.st_gid != old.st_gid && ::fchown(fd_, uid_t(-1), old.st_gid) != 0 && !ownerOnly &&
+                (old.st_mode & S_IRWXG) != 0) {
+                // Not a group of this account: the new file would be this account's group's, shut to the group that
+                // shares the file and open to another. The file stays as it is.
+                removeTemporary();
+                fail(failure(fileName_, foreignGroupReason(old.st_gid)));
+                return false;
             }
             if (made.st_uid != old.st_uid && ::fchown(fd_, old.st_uid, gid_t(-1)) != 0) {
                 // Only the super-user gives a file away: it is this account's file.

@@ -210,7 +210,8 @@ public:
     // has not ended within beforeBox (2 s) shows a modal box naming the server (or the file) and what is being done,
     // with 中止 (Dialogs::waitBox), so that no key typed meanwhile lands in the window. 中止 cancels the operation
     // on the engine, cutting the connection when the engine cannot take the cancel (a server that does not answer),
-    // and the statement raises DatabaseError saying so; nothing of it is committed. A call without an answer within
+    // and leaving the call to the engine when even that does not end it (stallEngineCalls), and the statement
+    // raises DatabaseError saying so; nothing of it is committed. A call without an answer within
     // answerTimeout (120 s, above the lock time-out of a transaction) is ended the same way, its connection taken
     // for dead; connecting to a server gives up after connectTimeout (10 s; whole seconds). Tests shorten the times.
     static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout,
@@ -221,6 +222,13 @@ public:
     // the same server once more; the command ends when the event loop runs again, or when the command guard calls
     // this at the end of a command. Calls that only put away (a rollback, a detach) still run.
     static void commandEnded();
+
+    // A call that a stop (中止, no answer within the answer time-out, the program ending) has not ended within half
+    // a second is left to the engine: the main thread goes on at once, the attachments of its file are forgotten
+    // without being ended (the next statement attaches afresh), and the next call runs on a new thread of the
+    // layer. For tests: stall(true) makes every engine call of a main-thread call wait before it starts, as on an
+    // engine that does not answer; a call left meanwhile never runs.
+    static void stallEngineCalls(bool stall);
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
     // replaced or removed (and between tests). On the main thread each detach is a call as a statement is: one that

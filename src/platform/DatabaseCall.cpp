@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "platform/Database.h"
+#include "platform/DatabaseAccountMark.h"
+#include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/Dialogs.h"
@@ -35,9 +37,14 @@ std::atomic<Clock::duration> g_answerTimeout{std::chrono::seconds(120)};
 std::atomic<int> g_connectTimeout{kConnectTimeoutSeconds};
 // How long a cancel raised on the engine has to end the call before the connection is cut: an engine that runs
 // ends its operation at once; a server that does not answer cannot take the cancel.
-constexpr auto kCancelGrace = std::chrono::milliseconds(500);
+// Twice this is the most a stop waits before the call is abandoned: 中止 returns control within half a second.
+constexpr auto kCancelGrace = std::chrono::milliseconds(200);
 // How long the two threads look for each other's turn before they sleep.
 constexpr auto kSpin = std::chrono::microseconds(200);
+
+// Where the layer's thread is in a call: running the layer's own code, inside a call of the engine, or left to the
+// engine for good (abandoned) while inside one.
+enum class Where { Ours, InEngine, Abandoned };
 
 struct Call {
     std::function<void()> work;
@@ -46,6 +53,7 @@ struct Call {
     std::atomic<bool> done{false}; // set under the worker's mutex
     std::atomic<bool> stopping{false};
     std::atomic<bool> committing{false};
+    std::atomic<Where> where{Where::Ours};
     // What the call does now, as its box and its stop say: a statement that has to connect first connects.
     std::atomic<Doing> doing{Doing::Reading};
     std::mutex noteMutex;
@@ -54,19 +62,44 @@ struct Call {
 
 thread_local Call *t_call = nullptr;
 std::atomic<bool> g_waiting{false};
+// Calls left to the engine and connects abandoned that have not ended: the engine is not shut down at the end.
+std::atomic<int> g_abandoned{0};
 
-// The layer's own thread: runs one call at a time for the main thread. Made once and never ended (the process ends
-// it), so no call is ever abandoned half run.
+// For tests: every engine call of a call for the main thread waits before it starts, as on an engine that does
+// not answer, until the stall ends.
+struct Stall {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool on = false; // guarded by mutex
+};
+// Never destroyed: a thread left to the engine may wait on it when the process ends.
+Stall &stall()
+{
+    static Stall *s = new Stall;
+    return *s;
+}
+
+// A thread whose call was abandoned never comes back to the layer's code: what it would touch (the statement, the
+// values, the kept attachments) belongs to the main thread again, which has gone on.
+[[noreturn]] void parkForever()
+{
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+// The layer's own thread: runs one call at a time for the main thread. A thread whose call was abandoned is left
+// to the engine, and the next call runs on a new one (see replaceWorker).
 class Worker {
 public:
     Worker()
     {
         std::thread([this] { loop(); }).detach();
     }
-    void start(Call &call)
+    void start(const std::shared_ptr<Call> &call)
     {
         std::lock_guard lock(mutex_);
-        job_ = &call;
+        job_ = call;
+        hasJob_ = true;
         wake_.notify_all();
     }
     // Whether call is done by deadline. Most calls take well under a millisecond: they are looked at a few times
@@ -95,17 +128,18 @@ private:
     void loop()
     {
         for (;;) {
-            Call *call = nullptr;
+            std::shared_ptr<Call> call;
             {
                 // The next call of a command follows at once, mostly: looked for a while before sleeping.
                 const Clock::time_point spinEnd = Clock::now() + kSpin;
-                while (!job_.load() && Clock::now() < spinEnd)
+                while (!hasJob_.load() && Clock::now() < spinEnd)
                     std::this_thread::yield();
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return job_.load() != nullptr; });
-                call = job_.exchange(nullptr);
+                wake_.wait(lock, [this] { return hasJob_.load(); });
+                call = std::exchange(job_, nullptr);
+                hasJob_ = false;
             }
-            t_call = call;
+            t_call = call.get();
             try {
                 call->work();
             } catch (...) {
@@ -120,14 +154,21 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_, ended_;
-    std::atomic<Call *> job_{nullptr};
+    std::shared_ptr<Call> job_; // guarded by mutex_
+    std::atomic<bool> hasJob_{false};
 };
+
+std::atomic<Worker *> g_worker{nullptr};
 
 Worker &worker()
 {
-    static Worker *w = new Worker; // never destroyed: its thread may still wait when the process ends
-    return *w;
+    if (!g_worker.load())
+        g_worker = new Worker; // never destroyed: its thread may still wait when the process ends
+    return *g_worker.load();
 }
+
+// The worker's thread is left to the engine: the next call runs on a new thread.
+void replaceWorker() { g_worker = new Worker; }
 
 bool isMainThread()
 {
@@ -194,7 +235,8 @@ void forgetStop() { g_stopped.reset(); }
 void cancelOn(Call &call, int kind)
 {
     std::lock_guard lock(call.noteMutex);
-    if (!call.attachment)
+    // A call that has ended may have let its attachment go since (a cancel runs on a thread of its own, maybe late).
+    if (!call.attachment || call.done)
         return;
     Status status;
     try {
@@ -204,16 +246,38 @@ void cancelOn(Call &call, int kind)
     }
 }
 
-// Ends the running call: a cancel raised on the engine, and when that does not end it at once, the connection cut
-// (the operation and its transaction then end on the engine's side as the connection does). Returns when the call
-// has ended.
-void stop(Call &call)
+// Asks the engine to cancel on a thread of its own: an engine that does not answer may not answer that either.
+void cancelAside(const std::shared_ptr<Call> &call, int kind)
 {
-    call.stopping = true;
-    cancelOn(call, fb_cancel_raise);
-    if (!worker().waitUntil(call, Clock::now() + kCancelGrace))
-        cancelOn(call, fb_cancel_abort);
-    worker().wait(call);
+    std::thread([call, kind] { cancelOn(*call, kind); }).detach();
+}
+
+// Ends the running call within kStopLimit whatever the engine does: a cancel raised on the engine, and when that
+// does not end it at once, the connection cut (the operation and its transaction then end on the engine's side as
+// the connection does); a call that has not ended then is abandoned (see abandon). Returns whether it was.
+bool stop(const QString &path, const std::shared_ptr<Call> &call)
+{
+    call->stopping = true;
+    const Clock::time_point start = Clock::now();
+    cancelAside(call, fb_cancel_raise);
+    if (worker().waitUntil(*call, start + kCancelGrace))
+        return false;
+    cancelAside(call, fb_cancel_abort);
+    if (worker().waitUntil(*call, start + 2 * kCancelGrace))
+        return false;
+    // Left to the engine only while inside one of its calls: between them the layer's thread runs its own code for
+    // a moment (a connect being made ends at once on the stop).
+    for (;;) {
+        Where inEngine = Where::InEngine;
+        if (call->where.compare_exchange_strong(inEngine, Where::Abandoned))
+            break;
+        if (worker().waitUntil(*call, Clock::now() + std::chrono::milliseconds(1)))
+            return false;
+    }
+    ++g_abandoned;
+    replaceWorker();
+    abandonAttachmentsOf(path);
+    return true;
 }
 
 } // namespace
@@ -226,7 +290,8 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     }
     if (g_stopped && !putsAway(doing))
         throw *g_stopped;
-    Call call;
+    const auto held = std::make_shared<Call>();
+    Call &call = *held;
     call.work = work;
     call.doing = doing;
     call.caller = std::this_thread::get_id();
@@ -236,8 +301,8 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     } waiting;
     const Clock::time_point start = Clock::now();
     const Clock::time_point timeOut = start + g_answerTimeout.load();
-    worker().start(call);
-    bool stopped = false, timedOut = false;
+    worker().start(held);
+    bool stopped = false, timedOut = false, abandoned = false;
     if (!worker().waitUntil(call, start + g_beforeBox.load())) {
         const int answer = Dialogs::waitBox(boxText(path, call.doing), [&] {
             if (worker().done(call))
@@ -245,21 +310,27 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
             timedOut = Clock::now() >= timeOut;
             return timedOut;
         });
-        stopped = answer == mrAbort;
+        // A program that is ending (a termination signal) waits for nothing.
+        stopped = answer == mrAbort || Dialogs::isEnding();
         if (!stopped && !timedOut && !worker().done(call)) // no box was shown, or it was answered without 中止
             timedOut = !worker().waitUntil(call, timeOut);
         if (stopped || timedOut)
-            stop(call);
+            abandoned = stop(path, held);
     }
-    worker().wait(call);
-    if (!call.failure)
+    if (!abandoned)
+        worker().wait(call);
+    if (!abandoned && !call.failure)
         return; // done, also when it ended well just as it was stopped
     const DatabaseError::Kind kind = call.committing ? DatabaseError::Kind::MaybeStored : DatabaseError::Kind::Stopped;
     doing = call.doing;
+    // A call left to the engine: its connection is not used again, and the next command connects afresh.
+    const QString left = abandoned ? QStringLiteral("データベースのエンジンが答えないため、この処理を待たずに接続を捨てました"
+                                                    "（次の操作は新しい接続で行います）。")
+                                   : QString();
     if (stopped)
-        refuseAfterStop(DatabaseError(
-            QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + whatStopped(doing, call.committing),
-            kind));
+        refuseAfterStop(DatabaseError(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + left +
+                                          whatStopped(doing, call.committing),
+                                      kind));
     if (timedOut) {
         const QString server = serverOf(path);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_answerTimeout.load()).count();
@@ -269,7 +340,7 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
                                     .arg(server))
                     .arg(seconds)
                     .arg(doingText(doing)) +
-                whatStopped(doing, call.committing) +
+                left + whatStopped(doing, call.committing) +
                 QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
             kind));
     }
@@ -312,9 +383,18 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
                         : provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()), parameters);
     };
     const Clock::time_point start = Clock::now();
+    // Another account's program using the file is refused before the engine opens it; a file made here is marked
+    // as soon as it is there.
+    if (!creating)
+        markAccountUse(path);
+    const auto marked = [&path, creating](IAttachment *att) {
+        if (creating)
+            markAccountUse(path);
+        return att;
+    };
     try {
         if (!t_call)
-            return engineCall();
+            return marked(engineCall());
         refuseWhenStopping();
         const Doing before = t_call->doing.exchange(creating ? Doing::Creating : Doing::Connecting);
         auto state = std::make_shared<Connecting>();
@@ -331,6 +411,7 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
                 lock.unlock();
                 if (att)
                     detachAbandoned(att); // nobody takes it: the call that wanted it was stopped
+                --g_abandoned;
                 return;
             }
             state->attachment = att;
@@ -344,6 +425,7 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
         while (!state->done) {
             if (t_call->stopping) {
                 state->abandoned = true;
+                ++g_abandoned;
                 throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
             }
             state->ended.wait_for(lock, std::chrono::milliseconds(10));
@@ -351,7 +433,7 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
         if (state->failure)
             std::rethrow_exception(state->failure);
         t_call->doing = before;
-        return state->attachment;
+        return marked(state->attachment);
     } catch (const FbException &e) {
         // The client library reports a server that never answered within the connect time-out as a refusal; one
         // that took the time-out is said as no answer.
@@ -393,6 +475,32 @@ void refuseWhenStopping()
         throw DatabaseError(QStringLiteral("中止しました。"));
 }
 
+void enteringEngine()
+{
+    if (!t_call)
+        return;
+    t_call->where = Where::InEngine;
+    Stall &s = stall();
+    std::unique_lock lock(s.mutex);
+    if (!s.on)
+        return;
+    s.ended.wait(lock, [&s] { return !s.on; });
+    lock.unlock();
+    if (t_call->where == Where::Abandoned)
+        parkForever(); // the engine that stalled never answered this call
+}
+
+void leftEngine()
+{
+    if (!t_call)
+        return;
+    Where inEngine = Where::InEngine;
+    if (!t_call->where.compare_exchange_strong(inEngine, Where::Ours) && inEngine == Where::Abandoned)
+        parkForever();
+}
+
+bool abandonedWork() { return g_abandoned > 0; }
+
 bool inCall() { return t_call != nullptr; }
 
 bool callWaiting() { return g_waiting; }
@@ -415,4 +523,14 @@ void platform::Database::setWaitTimes(std::chrono::milliseconds beforeBox, std::
     dbdetail::g_connectTimeout = int(std::max<std::chrono::seconds::rep>(1, connectTimeout.count()));
     dbdetail::g_beforeBox = std::chrono::duration_cast<Clock::duration>(beforeBox);
     dbdetail::g_answerTimeout = std::chrono::duration_cast<Clock::duration>(answerTimeout);
+}
+
+void platform::Database::stallEngineCalls(bool on)
+{
+    dbdetail::Stall &s = dbdetail::stall();
+    {
+        std::lock_guard lock(s.mutex);
+        s.on = on;
+    }
+    s.ended.notify_all();
 }

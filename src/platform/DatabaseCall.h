@@ -56,6 +56,10 @@ void unnoteAttachment(Firebird::IAttachment *att);
 // attach to a server that does not answer would wait for the connect time-out).
 void refuseWhenStopping();
 
+// Whether a call left to the engine, or a connect abandoned, has not ended: the engine cannot then be shut down at
+// the program's end (it would wait for them), nor its attachments detached.
+bool abandonedWork();
+
 // Whether this thread is the layer's own thread running a call for the main thread.
 bool inCall();
 // Whether the main thread waits for a call (the event loop of the box may run other code of the main thread).

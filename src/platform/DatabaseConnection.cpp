@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "platform/Cp932.h"
+#include "platform/DatabaseAccountMark.h"
 #include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
@@ -175,6 +176,21 @@ void releaseStoppably(Kept &k, bool cut)
     refuseWhenStopping();
 }
 
+// The files of attachments left to the engine (abandonAttachmentsOf): the engine may still write them.
+QList<FileIdentity> g_abandonedFiles;
+
+// Ends the marks of the local files no attachment of the process uses any more (see markAccountUse), so that
+// another account's program may use them.
+void releaseUnusedMarks()
+{
+    QList<FileIdentity> inUse = g_abandonedFiles;
+    for (const Kept &k : g_kept)
+        inUse << k.file;
+    for (const Pending &p : g_pending)
+        inUse << identityOf(pathOfKey(p.key));
+    keepAccountMarksOf(inUse);
+}
+
 Kept *findKeptEntry(const QString &key)
 {
     settlePending();
@@ -201,12 +217,27 @@ void forgetKept(const QString &key)
         if (it->key == key) {
             releaseKept(*it);
             g_kept.erase(it);
+            releaseUnusedMarks();
             return;
         }
     }
 }
 
 void keepAttachment(const QString &key, IAttachment *att) { g_kept.push_back({key, att}); }
+
+void abandonAttachmentsOf(const QString &path)
+{
+    // Not settled first: a pending attach of the file may be what the engine does not answer.
+    for (auto it = g_kept.begin(); it != g_kept.end();) {
+        if (pathOfKey(it->key) != path) {
+            ++it;
+            continue;
+        }
+        // Its handles stay with the engine, unreleased: releasing them would wait for it.
+        g_abandonedFiles << it->file;
+        it = g_kept.erase(it);
+    }
+}
 
 bool dropKept(const QString &key)
 {
@@ -222,6 +253,7 @@ bool dropKept(const QString &key)
         return false;
     }
     g_kept.remove_if([&key](const Kept &e) { return e.key == key; });
+    releaseUnusedMarks();
     return true;
 }
 
@@ -333,6 +365,7 @@ void Database::detachAll()
                 cutServers << server;
         }
     }
+    releaseUnusedMarks();
 }
 
 int Database::keptAttachments()
@@ -363,7 +396,10 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
     try {
         Status status;
         dpb = buildDpb(status, path, login, false);
+        markAccountUse(path); // refused: the statement that needs the file attaches and says why it cannot
     } catch (const FbException &) {
+        return;
+    } catch (const DatabaseError &) {
         return;
     }
     auto attach = [provider, file, dpb]() -> IAttachment * {
@@ -393,7 +429,12 @@ struct RollbackUnlessCommitted {
             return;
         try {
             runCall(db.path(), Doing::Ending, [this] {
-                noteAttachment(findKept(keyOf(db.path(), db.login())));
+                IAttachment *att = findKept(keyOf(db.path(), db.login()));
+                if (!att) {
+                    tra.p = nullptr; // its attachment was left to the engine, the transaction with it
+                    return;
+                }
+                noteAttachment(att);
                 Status rb;
                 try {
                     tra->rollback(&rb);

@@ -40,6 +40,9 @@ void forgetKept(const QString &key);
 // Drops the database of the attachment kept under key (the file is removed by its engine) and forgets the
 // attachment; false, the attachment still kept, when the engine refuses (another attachment has the file open).
 bool dropKept(const QString &key);
+// Forgets every attachment kept for path without ending it: a call on it was left to the engine, which may never
+// answer again (see runCall). The next statement on path attaches afresh.
+void abandonAttachmentsOf(const QString &path);
 // Told after a schema change on the attachment kept under key was committed (see Database::MakingStep::Filled).
 void schemaChanged(const QString &key);
 

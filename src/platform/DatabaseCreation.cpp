@@ -117,6 +117,9 @@ public:
                     continue;
                 return; // a folder that cannot be written: the making fails and says so
             }
+            // Readable by every account (it holds nothing): a copy of another account of the group sharing the
+            // folder must open it to tell whether the making is over, and remove what a dead one left.
+            ::fchmod(fd, 0644);
             pauseAt(Database::MakingStep::LockFileMade, QFile::decodeName(lock));
             if (lockNewTemporary(fd, lock)) {
                 fd_ = fd;

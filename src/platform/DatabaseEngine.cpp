@@ -271,15 +271,24 @@ IProvider *dispatcher()
         fb_shutdown_callback(
             vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
             fb_shut_confirmation, nullptr);
-        std::atexit([] {
-            Database::detachAll();
-            ThrowStatusWrapper status(master()->getStatus());
-            try {
-                dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
-            } catch (const FbException &) {
-            }
-            status.dispose();
-        });
+        on_exit(
+            [](const int exitStatus, void *) {
+                // A call left to the engine, or a connect abandoned, would hold the end for as long as the engine
+                // does not answer (the client library's own end waits for them too): the process ends here, with its
+                // status, and the files are left as a program that was killed leaves them, what was stored committed.
+                if (abandonedWork()) {
+                    std::fflush(nullptr);
+                    ::_exit(exitStatus);
+                }
+                Database::detachAll();
+                ThrowStatusWrapper status(master()->getStatus());
+                try {
+                    dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
+                } catch (const FbException &) {
+                }
+                status.dispose();
+            },
+            nullptr);
         return d;
     }();
     return p;

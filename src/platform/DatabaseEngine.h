@@ -43,12 +43,29 @@ QStringList engineWorkFolders();
 QString engineRootProblem();
 QString engineRootShown();
 
+// Told before and after every call of the engine made with a Status, for the stop of a call for the main thread
+// (see runCall): only a call inside the engine is left to it when it does not end, and a thread so left never comes
+// back to the layer's code (leftEngine does not return on it).
+void enteringEngine();
+void leftEngine();
+
 // A status vector that throws FbException on error and is disposed of with its scope.
 struct Status : Firebird::ThrowStatusWrapper {
     Status() : ThrowStatusWrapper(master()->getStatus()) {}
     ~Status() { dispose(); }
     Status(const Status &) = delete;
     Status &operator=(const Status &) = delete;
+    // Called by the interfaces' wrappers around each call of the engine made with this status.
+    static void clearException(Status *status)
+    {
+        enteringEngine();
+        status->ThrowStatusWrapper::clearException();
+    }
+    static void checkException(Status *status)
+    {
+        leftEngine();
+        ThrowStatusWrapper::checkException(status);
+    }
 };
 
 // Owns one reference of a Firebird interface; release() for reference-counted objects, dispose() for the rest.

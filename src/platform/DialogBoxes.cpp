@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -330,7 +334,30 @@ private:
     }
 };
 
+// The file list of a file dialog with its dates in the program's locale: the list itself gives them in the
+// session's (QLocale::system()), which may be any language.
+class JapaneseDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+            if (const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel()))
+                return QLocale(QLocale::Japanese, QLocale::Japan)
+                    .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/MM/dd HH:mm"));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 } // namespace
+
+void prepareFileDialog(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseDates(&dialog));
+}
 
 void InstallDialogBoxes()
 {

@@ -1,6 +1,7 @@
 #include "platform/TerminationSignals.h"
 
 #include <csignal>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,6 +50,14 @@ void OnTerminationSignal(std::function<void()> onSignal)
     struct sigaction hangUp {};
     if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
         sigaction(SIGHUP, &action, nullptr);
+}
+
+void EndWithin(std::chrono::milliseconds limit)
+{
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
+        ::_exit(0);
+    }).detach();
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -10,5 +11,10 @@ namespace platform {
 // when installed after, so onSignal is called either way. A hang-up ignored when the program started (nohup) stays
 // ignored. Call once the event loop's application object exists; a later call replaces onSignal.
 void OnTerminationSignal(std::function<void()> onSignal);
+
+// Ends the process limit from now at the latest, whatever it is waiting for then (a database engine that does not
+// answer, a window system that has gone): for a program ending at a termination signal, once what must be kept is
+// written. The exit code is 0, as for an end that came in time.
+void EndWithin(std::chrono::milliseconds limit);
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/DialogBoxes.h"
 #include "core/StoredName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -246,7 +247,7 @@ void TfEditKaisya::Button1Click()
     QFileDialog dialog(this, QStringLiteral("ファイルを開く"), QString(), QStringLiteral("ビットマップ (*.bmp *.BMP)"));
     dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::prepareFileDialog(dialog);
     if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().constFirst();

@@ -179,6 +179,26 @@ TEST_F(MainWindowTest, AFolderThatCannotHoldTheDatabaseIsRefusedBeforeItsMakingI
     }
 }
 
+// A first run (no settings) whose Documents folder already holds a database file it cannot use (left by a run under
+// another account, or as the super-user with this home): what is wrong with the file is said, and nothing says
+// first that the file will be made.
+TEST_F(MainWindowTest, AFirstRunSaysWhatIsWrongWithAFileAlreadyThereWithoutAnnouncingItsMaking)
+{
+    const QString docs = platform::documentsFolder();
+    testenv::writeFile(docs + QStringLiteral("/QX09.FDB"), QByteArray(64 * 1024, 'x'));
+    ScriptedResponder r;
+    r.answer(platform::mrOk); // 初期保存場所
+    r.answer(platform::mrNo); // 各種設定を開きますか: no, the program ends
+    appWindows().CreateAtStartup();
+    EXPECT_TRUE(appWindows().frmEditTallomere()->closeRequested());
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(r.shown().size(), 2u) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.texts().at(0), docs + QStringLiteral("が初期保存場所です。"));
+    EXPECT_TRUE(r.texts().at(1).contains(QStringLiteral("はデータベースのファイルではないか、ファイルの先頭が壊れています。")))
+        << r.texts().at(1).toStdString();
+    appWindows().FreeAll();
+}
+
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
 {
     const QString docs = platform::documentsFolder();

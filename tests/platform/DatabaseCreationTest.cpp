@@ -12,10 +12,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Database.h"
 #include "platform/SystemErrorText.h"
+#include "support/OtherAccount.h"
 #include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
 
@@ -247,5 +249,35 @@ TEST(DatabaseCreation, AFileWithoutATableIsMadeAgainUnlessItIsInUseOrHoldsATable
     EXPECT_EQ(ownTables(path), 1);
     EXPECT_FALSE(Database::makeAgain(path, {}, fillWithATable));
     EXPECT_EQ(entriesOf(QFileInfo(path).path()), QStringList{QStringLiteral("QX09.FDB")});
+    Database::detachAll();
+}
+
+// Another account of the group sharing the folder tells a making that runs from one left by a program that was
+// killed: it may open the making's lock file, which is held while the making runs (and free once it is dead, when
+// that account's start removes what the making left).
+TEST(DatabaseCreation, AnotherAccountTellsARunningMakingByItsLock)
+{
+    if (!otheraccount::available())
+        GTEST_SKIP() << "needs root to play two accounts";
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    const QString folder = testenv::makeFolder(QStringLiteral("lab"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    QStringList seen;
+    Database::setMakingPause([&](Database::MakingStep step, const QString &lockFile) {
+        if (step != Database::MakingStep::Made)
+            return;
+        seen = otheraccount::run([lockFile] {
+            const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return QStringList{QStringLiteral("not opened")};
+            const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            ::close(fd);
+            return QStringList{held ? QStringLiteral("held") : QStringLiteral("free")};
+        });
+    });
+    const auto unset = qScopeGuard([] { Database::setMakingPause({}); });
+    EXPECT_TRUE(Database::createIfMissing(path));
+    EXPECT_EQ(seen, QStringList{QStringLiteral("held")});
     Database::detachAll();
 }

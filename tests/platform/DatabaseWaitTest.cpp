@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -562,4 +564,41 @@ TEST(DatabaseFailures, AFileTheEngineMayNotWriteIsSaidAsSuch)
     EXPECT_EQ(kind, QLatin1String("CannotWrite")) << output.toStdString();
     expectSaid(DatabaseError(message, kind == QLatin1String("CannotWrite") ? Kind::CannotWrite : Kind::Other),
                Kind::CannotWrite, says);
+}
+
+// 中止 while a connection to a server that never answers is being made: the connect is abandoned, and the program's
+// end does not wait for it (the connect time-out, 10 s).
+TEST(DatabaseWait, AnAbandonedConnectDoesNotHoldTheEnd)
+{
+    if (qEnvironmentVariableIsSet("KOBRANT_TEST_ABANDONING_COPY")) {
+        using namespace std::chrono_literals;
+        SilentListener listener;
+        ASSERT_NE(listener.port(), 0);
+        Database::setWaitTimes(100ms, 60s, 10s);
+        ScriptedResponder r;
+        r.answer(platform::mrAbort);
+        EXPECT_THROW(readOn(listener.path()), DatabaseError);
+        std::printf("STOPPED\n");
+        std::fflush(stdout);
+        std::exit(0); // as the program ends: the exit handlers run, the engine's included
+    }
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KOBRANT_TEST_ABANDONING_COPY"), QStringLiteral("1"));
+    copy.setProcessEnvironment(env);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=DatabaseWait.AnAbandonedConnectDoesNotHoldTheEnd")});
+    ASSERT_TRUE(copy.waitForStarted(10000));
+    QByteArray said;
+    const QDeadlineTimer deadline(30000);
+    while (!said.contains("STOPPED") && !deadline.hasExpired() && copy.state() == QProcess::Running)
+        if (copy.waitForReadyRead(100))
+            said += copy.readAll();
+    ASSERT_TRUE(said.contains("STOPPED")) << said.toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(copy.waitForFinished(10000));
+    EXPECT_LT(clock.elapsed(), 3000) << "the end waited for the abandoned connect";
+    EXPECT_EQ(copy.exitCode(), 0) << (said + copy.readAll()).toStdString();
 }

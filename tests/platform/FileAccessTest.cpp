@@ -242,3 +242,46 @@ TEST(FileAccess, ASaveByAColleagueKeepsTheSharedGroupAndReplacesNoFileItMayNotWr
     EXPECT_EQ(st.st_uid, kOwner);
     EXPECT_EQ(savefaults::temporaries(folder), QStringList());
 }
+
+// An account outside the group of a file the group shares (it may write the file through other permissions, or it
+// is its owner) cannot give its new file that group: the save is refused with a message naming the file and the
+// group, and the file stays as it was, the group's. A file not open to its group is saved as before: no group
+// loses or gains anything.
+TEST(FileAccess, ASaveByAnAccountOutsideTheFilesGroupKeepsTheFileAndSaysSo)
+{
+    if (!otheraccount::available())
+        GTEST_SKIP() << "needs root to play two accounts";
+    constexpr gid_t kLab = 4100, kOther = 4200;
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    const QString folder = testenv::makeFolder(QStringLiteral("lab"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const QString shared = folder + QStringLiteral("/共有.XGoz");
+    const QString closed = folder + QStringLiteral("/自分だけ.XGoz");
+    for (const auto &[path, mode] : {std::pair{shared, mode_t(0666)}, std::pair{closed, mode_t(0606)}}) {
+        testenv::writeFile(path, "old");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), otheraccount::kNobody, kLab), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    }
+    const QStringList said = otheraccount::run(
+        [&] {
+            QString sharedError, closedError;
+            AtomicSaveFile::save(shared, "outsider's", &sharedError);
+            AtomicSaveFile::save(closed, "outsider's", &closedError);
+            return QStringList{sharedError, closedError};
+        },
+        otheraccount::kNobody, kOther, {});
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("「%1」に書き込めません。").arg(shared))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("グループ「%1」に属していない").arg(kLab))) << said[0].toStdString();
+    EXPECT_EQ(testenv::readFile(shared), QByteArray("old"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
+    EXPECT_EQ(st.st_gid, kLab);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+
+    EXPECT_EQ(said[1], QString());
+    EXPECT_EQ(testenv::readFile(closed), QByteArray("outsider's"));
+    ASSERT_EQ(::stat(QFile::encodeName(closed).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0606u);
+    EXPECT_EQ(savefaults::temporaries(folder), QStringList());
+}

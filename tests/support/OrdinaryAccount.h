@@ -21,4 +21,10 @@ bool switchesAccount();
 // The account the copies run as.
 unsigned accountId();
 
+// As runAs, for copies run as member (0, 1, ...) of a laboratory's group: accounts of their own whose only group
+// is groupId(). Only the super-user can take them: elsewhere empty, with the reason in why.
+QStringList runAsMember(int member, const QString &engineFolder, const QStringList &environment, QString *why);
+unsigned memberId(int member);
+unsigned groupId();
+
 } // namespace ordinaryaccount

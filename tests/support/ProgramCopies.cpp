@@ -78,12 +78,21 @@ std::optional<Copy> thisCopy()
 
 QStringList run(const QStringList &roles, const QStringList &settings, int round, const QStringList &runAs)
 {
+    return runEach(roles, settings, round, [&runAs](const QString &) { return runAs; });
+}
+
+QStringList runEach(const QStringList &roles, const QStringList &settings, int round,
+                    const std::function<QStringList(const QString &role)> &runAsOf)
+{
+    bool switching = false;
+    for (const QString &role : roles)
+        switching = switching || !runAsOf(role).isEmpty();
     const QString sync = testenv::root() + QStringLiteral("/program-copies");
     EXPECT_TRUE(QDir().mkpath(sync));
     // A copy run as another user makes its own temporary folders where that user may: the temporary folder of the
     // tests (TMPDIR) may be one only its owner writes.
     const QString temporary = sync + QStringLiteral("/tmp");
-    if (!runAs.isEmpty()) {
+    if (switching) {
         const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         EXPECT_TRUE(QDir().mkpath(temporary));
@@ -106,8 +115,9 @@ QStringList run(const QStringList &roles, const QStringList &settings, int round
                                 {QStringLiteral("round"), round}};
         env.insert(QString::fromLatin1(kCopyVariable),
                    QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)));
-        if (!runAs.isEmpty())
+        if (switching)
             env.insert(QStringLiteral("TMPDIR"), temporary);
+        const QStringList runAs = runAsOf(role);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         const QStringList test{QCoreApplication::applicationFilePath(),

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -38,6 +39,9 @@ std::optional<Copy> thisCopy();
 // failure or a signal fails the test (what it wrote in the message). runAs, when given, is a program with its
 // arguments that starts each copy (setpriv, to run it as another user, who may then tell its readiness too).
 QStringList run(const QStringList &roles, const QStringList &settings, int round = 0, const QStringList &runAs = {});
+// As run, each copy started by the program and arguments runAs gives for its role (several accounts).
+QStringList runEach(const QStringList &roles, const QStringList &settings, int round,
+                    const std::function<QStringList(const QString &role)> &runAs);
 
 // Within a copy, for copies that take turns: tell(mark) lets the other copies know that mark is reached;
 // waitFor(mark) waits until one of them has told it (false after a minute without).

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "platform/DialogBoxes.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 
@@ -20,7 +21,7 @@ int fromQColor(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() 
 
 bool runFileDialog(QFileDialog &dialog, QString &file)
 {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::prepareFileDialog(dialog);
     if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty())
         return false;
     const QString chosen = dialog.selectedFiles().constFirst();

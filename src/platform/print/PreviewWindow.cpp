@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/DialogBoxes.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
@@ -102,6 +103,7 @@ void PreviewWindow::askAndSavePdf()
     for (QChar bad : QStringLiteral("\\/:*?\"<>|"))
         name.replace(bad, QLatin1Char('_'));
     QFileDialog dialog(this, QStringLiteral("PDF保存"), documentsFolder(), QStringLiteral("PDF (*.pdf)"));
+    prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(name + QStringLiteral(".pdf"));

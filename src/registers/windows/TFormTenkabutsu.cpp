@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "platform/DialogBoxes.h"
 #include "core/DataFolders.h"
 #include "core/NumberText.h"
 #include "platform/Controls.h"
@@ -273,7 +274,7 @@ void TFormTenkabutsu::OpenClick()
                        QStringLiteral("添加物ファイル (*.XTen)"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    platform::prepareFileDialog(dialog);
     if (platform::Dialogs::execModal(&dialog) != platform::mrOk || dialog.selectedFiles().isEmpty() ||
         !mayReplaceEntries())
         return;

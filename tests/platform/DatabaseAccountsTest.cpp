@@ -1,0 +1,143 @@
+// Two ordinary accounts of one group (a laboratory's members) using one local database file at once: every store a
+// copy was told it made is in the file afterwards, and every store that was not made was refused with a message
+// naming the file and the other account, flat out and at a person's pace. Each account's engine keeps its locks in
+// a folder of its own, as on a laboratory's machine.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "platform/Database.h"
+#include "support/OrdinaryAccount.h"
+#include "support/ProgramCopies.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::DatabaseError;
+using platform::Query;
+
+namespace {
+
+const platform::DatabaseLogin kMemberLogin{QStringLiteral("SYSDBA"), QStringLiteral("masterkey")};
+constexpr char kFileVariable[] = "KOBRANT_TEST_SHARED_DATABASE";
+
+// In a copy: attempts stores of its role, pause ms apart, keeping the file attached as the program does, and says
+// each one's outcome: "STORED <role> <n>", "REFUSED <message>" or "FAILED <message>".
+void storeAsMember(const QString &role, int attempts, int pauseMs)
+{
+    const QString path = qEnvironmentVariable(kFileVariable);
+    Database db(path, kMemberLogin);
+    for (int n = 0; n < attempts; ++n) {
+        try {
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (WHO, N) values (:W, :N)"));
+            q.setString(QStringLiteral("W"), role);
+            q.setInteger(QStringLiteral("N"), n);
+            q.execSql();
+            std::printf("STORED %s %d\n", qPrintable(role), n);
+        } catch (const DatabaseError &e) {
+            const bool refused = e.message().contains(QStringLiteral("のプログラムが使っています"));
+            std::printf("%s %s\n", refused ? "REFUSED" : "FAILED",
+                        e.message().replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8().constData());
+        }
+        std::fflush(stdout);
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    Database::detachAll();
+}
+
+struct StoreRound {
+    const char *name;
+    int attempts;
+    int pauseMs;
+};
+
+} // namespace
+
+TEST(DatabaseAccounts, TwoAccountsOfOneGroupNeverLoseAStore)
+{
+    static const StoreRound rounds[] = {{"flat out", 300, 0}, {"a person's pace", 12, 40}};
+    if (const auto copy = programcopies::thisCopy()) {
+        const StoreRound &r = rounds[copy->round];
+        return storeAsMember(copy->role, r.attempts, r.pauseMs);
+    }
+    // The laboratory's folder: the group's, new files in it the group's, the file the group's to write.
+    const QString folder = testenv::makeFolder(QStringLiteral("lab"));
+    const QString path = folder + QStringLiteral("/HAIGOUQX09.FDB");
+    Database::create(path, kMemberLogin);
+    {
+        Database db(path, kMemberLogin);
+        Query q(db);
+        q.setSql(QStringLiteral("create table T (WHO varchar(8), N integer)"));
+        q.execSql();
+    }
+    Database::detachAll();
+    QString why;
+    const QStringList roles{QStringLiteral("A"), QStringLiteral("B")};
+    QList<QStringList> runAs;
+    for (int member = 0; member < 2; ++member)
+        runAs << ordinaryaccount::runAsMember(member, testenv::makeFolder(QStringLiteral("engine-%1").arg(member)),
+                                              {QString::fromLatin1(kFileVariable) + QLatin1Char('=') + path}, &why);
+    if (runAs.first().isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    for (const QString &p : {folder, path}) {
+        ASSERT_EQ(::chown(QFile::encodeName(p).constData(), 0, ordinaryaccount::groupId()), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), p == folder ? 02770 : 0660), 0);
+    }
+
+    std::set<std::pair<QString, int>> told;
+    for (int round = 0; round < int(std::size(rounds)); ++round) {
+        SCOPED_TRACE(rounds[round].name);
+        const QStringList outputs = programcopies::runEach(roles, {}, round, [&](const QString &role) {
+            return runAs.at(int(roles.indexOf(role)));
+        });
+        int stored = 0, refused = 0;
+        for (int i = 0; i < outputs.size(); ++i) {
+            const QString other = QString::number(ordinaryaccount::memberId(1 - i));
+            for (const QString &line : outputs.at(i).split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String("STORED "))) {
+                    told.insert({line.section(QLatin1Char(' '), 1, 1) + QString::number(round),
+                                 line.section(QLatin1Char(' '), 2, 2).toInt()});
+                    ++stored;
+                } else if (line.startsWith(QLatin1String("REFUSED "))) {
+                    ++refused;
+                    EXPECT_TRUE(line.contains(QStringLiteral("「%1」").arg(path))) << line.toStdString();
+                    EXPECT_TRUE(line.contains(QStringLiteral("アカウント「%1」").arg(other))) << line.toStdString();
+                } else {
+                    EXPECT_FALSE(line.startsWith(QLatin1String("FAILED"))) << line.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(stored + refused, 2 * rounds[round].attempts) << outputs.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(stored, 0);
+        // Rows of this round carry its number, so the next round's file check tells them apart.
+        if (round + 1 < int(std::size(rounds))) {
+            Database db(path, kMemberLogin);
+            Query q(db);
+            q.setSql(QStringLiteral("update T set WHO = WHO || '%1' where char_length(WHO) = 1").arg(round));
+            q.execSql();
+            Database::detachAll();
+        }
+    }
+    Database db(path, kMemberLogin);
+    Query q(db);
+    q.setSql(QStringLiteral("select WHO, N from T"));
+    q.open();
+    std::set<std::pair<QString, int>> found;
+    for (; !q.eof(); q.next()) {
+        QString who = q.fieldString(QStringLiteral("WHO")).trimmed();
+        if (who.size() == 1)
+            who += QString::number(int(std::size(rounds)) - 1);
+        found.insert({who, int(q.fieldInteger(QStringLiteral("N")))});
+    }
+    for (const auto &[who, n] : told)
+        EXPECT_TRUE(found.count({who, n})) << "told stored and lost: " << who.toStdString() << ' ' << n;
+    EXPECT_EQ(found.size(), told.size());
+}
