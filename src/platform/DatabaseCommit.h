@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+#include <firebird/Interface.h>
+
+#include "platform/Database.h"
+#include "platform/DatabaseEngine.h"
+
+// What the database layer (platform/Database*.cpp) makes sure of when it ends a writing transaction: that the file
+// it writes is still the one under its path on a server, and what a commit whose answer never came says.
+namespace platform::dbdetail {
+
+// Commits tra, which wrote into the database at path, and lets it go. A commit whose connection broke before its
+// answer came may have been made by the server: DatabaseError then says so (Kind::MaybeStored, see
+// raiseCommitFailure), and tra is left for its rollback. Runs the test hook of Database::setCommitHook first.
+void commitWriting(Ref<Firebird::ITransaction> &tra, const QString &path);
+
+// Remembers the account statements on the server database at path use under key, for the look of
+// serverFileChange at that file (which attaches to it afresh).
+void noteServerLogin(const QString &key, const DatabaseLogin &login);
+
+// What became of the server database at path since att, an attachment kept under key, attached to it: "" while the
+// path still leads to the database att has open; else a Japanese sentence naming the file that says it is no
+// longer there (removed, moved) or is another file. Found by attaching to the path afresh and looking for att among
+// the attachments of what it opens (the server keeps a removed or replaced file open for att, so att itself cannot
+// tell). On the program's main thread the look is made once per command and file; a look that cannot be made (the
+// server does not answer, refuses the account) raises DatabaseError as an attach does.
+QString serverFileChange(const QString &key, const QString &path, Firebird::IAttachment *att);
+
+} // namespace platform::dbdetail
