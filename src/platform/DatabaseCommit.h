@@ -20,11 +20,13 @@ void commitWriting(Ref<Firebird::ITransaction> &tra, const QString &path);
 void noteServerLogin(const QString &key, const DatabaseLogin &login);
 
 // What became of the server database at path since att, an attachment kept under key, attached to it: "" while the
-// path still leads to the database att has open; else a Japanese sentence naming the file that says it is no
-// longer there (removed, moved) or is another file. Found by attaching to the path afresh and looking for att among
-// the attachments of what it opens (the server keeps a removed or replaced file open for att, so att itself cannot
-// tell). On the program's main thread the look is made once per command and file; a look that cannot be made (the
-// server does not answer, refuses the account) raises DatabaseError as an attach does.
+// file under the path is the one att has open; else a Japanese sentence naming the file that says it is no longer
+// there (removed, moved) or is another file (an older copy moved over it). The server keeps a removed or replaced
+// file open under its name for every attachment, so neither att nor a fresh attachment can tell: the server's
+// statistics service reads the header page of the file under the path, and its creation, next attachment number
+// and next transaction are compared with att's own (a file that is att's is as far on or further). On the
+// program's main thread the look is made once per command and file. A server that does not answer raises
+// DatabaseError as a statement does; a service the account may not use makes no look ("").
 QString serverFileChange(const QString &key, const QString &path, Firebird::IAttachment *att);
 
 } // namespace platform::dbdetail

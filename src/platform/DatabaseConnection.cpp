@@ -252,7 +252,8 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
 void refuseWhenMoved(Kept &k, bool transactionOpen)
 {
     const QString path = pathOfKey(k.key);
-    // A server's file is looked at only before a write is committed: att cannot tell, and a fresh attach costs.
+    // A server's file is looked at only before a write is committed: the attachment cannot tell, and the look
+    // through the server's service costs a connection.
     const QString serverChange = transactionOpen && !isLocalPath(path) ? serverFileChange(k.key, path, k.attachment)
                                                                        : QString();
     if (!movedAway(k) && serverChange.isEmpty())
