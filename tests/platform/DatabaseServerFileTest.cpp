@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,13 +16,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
-#include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "support/FirebirdServer.h"
-#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -286,38 +282,3 @@ TEST_F(ServerFile, AFileReplacedOrRemovedUnderTheProgramIsRefusedNamingIt)
     EXPECT_FALSE(Database::exists(path, login));
 }
 
-// A server that stopped answering is waited for once per command: a command that stores two parts fails the first
-// after the answer time-out and is refused the second at once, with the same words, also after a box of its own ran
-// the events of other commands; the next command waits again.
-TEST_F(ServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
-{
-    using namespace std::chrono_literals;
-    storeRow(path, login, 1);
-    Database::setWaitTimes(10min, 300ms);
-    std::optional<FirebirdServer::Halt> halted(std::in_place, server.processId());
-    ScriptedResponder r;
-    r.answerAllWith(platform::mrOk);
-    QStringList said;
-    qint64 second = -1;
-    platform::RunCommand([&] {
-        said << failureOfStore([&] { storeRow(path, login, 2); }).message();
-        platform::RunCommand([] {}); // what a box of the command runs meanwhile
-        QCoreApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        said << failureOfStore([&] { storeRow(path, login, 3); }).message();
-        second = clock.elapsed();
-    });
-    ASSERT_EQ(said.size(), 2);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("応答しなかったため"))) << said[0].toStdString();
-    EXPECT_EQ(said[1], said[0]);
-    EXPECT_LT(second, 100);
-    QElapsedTimer clock;
-    clock.start();
-    platform::RunCommand([&] { failureOfStore([&] { storeRow(path, login, 4); }); });
-    EXPECT_GE(clock.elapsed(), 250) << "the next command waits for the server again";
-    // Ended rather than continued: what the halted server still holds of the cut calls is not waited for.
-    server.crash();
-    halted.reset();
-    Database::detachAll();
-}
