@@ -55,16 +55,20 @@ T *named(QWidget *parent, const char *name, T *w)
     return w;
 }
 
-// Runs a store of the quality-control database; a failure is reported (never passed as success). True when it ran.
+// Runs a store of the quality-control database; a failure is reported (never passed as success). False when the
+// failure ends the command (the server cannot be reached): the command stores nothing more and says nothing more.
 template <class Fn>
 bool reportingStore(const QString &what, Fn fn)
 {
     try {
         fn();
         return true;
+    } catch (const platform::DatabaseError &e) {
+        Dialogs::error(what + QStringLiteral("\n") + e.message());
+        return !e.endsCommand(); // the server cannot be reached: the other parts are not tried (said once)
     } catch (const std::exception &e) {
         Dialogs::error(what + QStringLiteral("\n") + QString::fromUtf8(e.what()));
-        return false;
+        return true;
     }
 }
 
@@ -265,12 +269,14 @@ void TAcceptanceTab::SaveGozaiHantei(const QString &Name)
     fill(true);
     const QString spec = PData().MainRyudo.RyudoKikakuName.str();
     if (!spec.isEmpty()) {
-        reportingStore(QStringLiteral("品質管理の粒度規格を保存できませんでした。"), [&] {
+        const bool goOn = reportingStore(QStringLiteral("品質管理の粒度規格を保存できませんでした。"), [&] {
             TRyudoKikaku &k = HinkanRyudoKikaku();
             k.kikakuti = MixRyudoBands(PData());
             k.PutData2(spec);
             k.GetData2(spec);
         });
+        if (!goOn)
+            return;
     }
     showValues();
     reportingStore(QStringLiteral("品質管理の合材データを保存できませんでした。"), [] { GozaiDef().PutData(); });

@@ -60,6 +60,27 @@ bool storedDatabaseThere(const char *setting, QString (*path)())
     return !ReadSettingString(QString::fromLatin1(setting)).trimmed().isEmpty() && DBFileExists(path());
 }
 
+// A database file the program used before and does not find now is not made anew without a word: its data may be
+// elsewhere (the file or its folder removed, moved or renamed, the server's folder changed). The user is asked;
+// いいえ raises the missing file as the start's failure, whose question offers 各種設定.
+void askBeforeMakingUsedDatabaseAgain()
+{
+    const QString missing = MissingUsedDatabase();
+    if (missing.isEmpty())
+        return;
+    const QString said =
+        QStringLiteral("データベースのファイル「%1」がありません。このファイルは前に使っていたものです。ファイルまたはその"
+                       "フォルダが削除、移動されたか名前が変わったか、サーバーのフォルダが変わった可能性があります。")
+            .arg(QDir::toNativeSeparators(missing));
+    const int answer = platform::Dialogs::question(
+        said + QStringLiteral("\n\n新しい空のデータベースを作成しますか？（前のデータは入りません）\n"
+                              "「いいえ」を選ぶと作成しません。"),
+        {}, platform::Buttons::YesNo);
+    if (answer != platform::mrYes || platform::Dialogs::isEnding())
+        throw platform::DatabaseError(said, platform::DatabaseError::Kind::Missing);
+    ForgetUsedDatabase(missing);
+}
+
 } // namespace
 
 bool SetUpDatabasesAtStartup()
@@ -71,8 +92,10 @@ bool SetUpDatabasesAtStartup()
         QStringList said;
         bool damaged = false;
         try {
+            askBeforeMakingUsedDatabaseAgain();
             SetUpDataLocations();
             OpenDatabases(&said);
+            RememberUsedDatabases();
         } catch (const platform::DatabaseError &e) {
             failure = e.message();
             damaged = e.kind() == platform::DatabaseError::Kind::Damaged;

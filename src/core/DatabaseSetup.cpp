@@ -7,7 +7,52 @@
 
 namespace {
 QString networkFolder() { return ReadSettingString(QStringLiteral("HaigoDataPath09F")); }
+
+const QString kUsedDatabases = QStringLiteral("UsedDatabaseFiles");
+
+QStringList usedDatabases()
+{
+    return ReadSettingString(kUsedDatabases).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Both database files of the settings now; a location not set names none.
+QStringList currentDatabases()
+{
+    QStringList paths;
+    if (!ReadSettingString(QStringLiteral("qx09passdata")).trimmed().isEmpty())
+        paths << GetFileDBName();
+    if (!ReadSettingString(QStringLiteral("HaigoDataPath09")).trimmed().isEmpty())
+        paths << GetFileDBNameHaigou();
+    return paths;
+}
 } // namespace
+
+void RememberUsedDatabases()
+{
+    QStringList used = usedDatabases();
+    const int before = int(used.size());
+    for (const QString &path : currentDatabases())
+        if (!used.contains(path))
+            used << path;
+    if (used.size() != before)
+        WriteSettingString(kUsedDatabases, used.join(QLatin1Char('\n')));
+}
+
+QString MissingUsedDatabase()
+{
+    const QStringList used = usedDatabases();
+    for (const QString &path : currentDatabases())
+        if (used.contains(path) && !DBFileExists(path))
+            return path;
+    return {};
+}
+
+void ForgetUsedDatabase(const QString &path)
+{
+    QStringList used = usedDatabases();
+    if (used.removeAll(path) > 0)
+        WriteSettingString(kUsedDatabases, used.join(QLatin1Char('\n')));
+}
 
 bool QualityDatabaseMissing()
 {

@@ -19,3 +19,13 @@ void CreateDatabasesAndTables(const QStringList &extraQualityTables);
 // platform::DatabaseError naming the file that cannot be used. For the start-up, before any window reaches the
 // files; run at every start.
 void OpenDatabases(QStringList *said = nullptr);
+
+// The databases the program has used: their paths are kept in the setting "UsedDatabaseFiles" (one a line), so that
+// a start that finds one of them missing asks before it makes an empty one in its place (a file removed or moved,
+// a server folder renamed: the data may still be elsewhere). RememberUsedDatabases notes both files of the settings
+// now (after they opened); MissingUsedDatabase returns the path of the first of them that was used before and is
+// not there now ("" when none; raises platform::DatabaseError when a server cannot be asked); ForgetUsedDatabase
+// drops path from the list (the user chose to make it anew).
+void RememberUsedDatabases();
+QString MissingUsedDatabase();
+void ForgetUsedDatabase(const QString &path);

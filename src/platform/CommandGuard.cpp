@@ -65,6 +65,7 @@ bool RunCommand(const std::function<void()> &command)
 {
     // Settings kept in memory look at the file again: another copy of the program may have changed it.
     SettingsBackend::recheck();
+    Database::commandBegun();
     bool ranThrough = false;
     const RoundedNumbersWatch rounding;
     try {

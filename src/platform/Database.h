@@ -83,6 +83,13 @@ public:
     // update conflict, a deadlock, a lock wait that timed out): the same work may succeed when run again. A row
     // refused because its key is stored already is no conflict: the message says that the data exists.
     bool conflict() const { return kind_ == Kind::Conflict; }
+    // Whether the failure ends the command's other database calls (see Database::commandEnded): 中止, a server that
+    // did not answer or whose connection broke. A command that stores several parts stops at it, said once.
+    bool endsCommand() const
+    {
+        return kind_ == Kind::Stopped || kind_ == Kind::MaybeStored || kind_ == Kind::NoAnswer ||
+               kind_ == Kind::ConnectionLost;
+    }
 
 private:
     QString message_;
@@ -162,6 +169,11 @@ public:
     // building the full schema in each would cost most of their time; a copy of one built once costs little.
     static void setCreationSource(std::function<QString(const QString &path)> source);
 
+    // For test programs: hook(path) runs on the thread of the call just before each commit of a transaction that
+    // wrote into the database at path is sent, so that a test can cut the connection while the commit travels
+    // (nullptr for none).
+    static void setCommitHook(std::function<void(const QString &path)> hook);
+
     // For test programs: the moments of a local making at which another copy of the program may look at the folder,
     // so that a test can act as that copy there. pause(step, lockFile) runs on the making's thread, lockFile naming
     // the making's lock file ("<hidden file>.lock").
@@ -217,10 +229,14 @@ public:
     static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout,
                              std::chrono::seconds connectTimeout = std::chrono::seconds(10));
 
-    // After 中止 (or no answer within the answer time-out) the main thread's other database calls of the same command
-    // are refused with the same DatabaseError, so that a command that looks again after a failure does not wait for
-    // the same server once more; the command ends when the event loop runs again, or when the command guard calls
-    // this at the end of a command. Calls that only put away (a rollback, a detach) still run.
+    // After 中止 (or no answer within the answer time-out), and after a server that gave no answer or whose connection
+    // broke, the main thread's other database calls of the same command are refused with the same DatabaseError, so
+    // that a command that stores several parts, or looks again after a failure, does not wait for the same server
+    // once more. The command guard calls commandBegun at the start of each command and commandEnded at its end; a
+    // command run within another (the events of a box the outer one shows) ends no stop of the outer one. Outside
+    // any command the stop ends when the event loop runs again (or at commandEnded). Calls that only put away (a
+    // rollback, a detach) still run.
+    static void commandBegun();
     static void commandEnded();
 
     // A call that a stop (中止, no answer within the answer time-out, the program ending) has not ended within half

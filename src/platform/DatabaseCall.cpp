@@ -207,9 +207,7 @@ QString boxText(const QString &path, Doing doing)
 QString whatStopped(Doing doing, bool committing)
 {
     if (committing)
-        return QStringLiteral("書き込みの確定の答えを待つ間に接続を切ったため、保存されたかどうかは分かりません。"
-                              "もう一度保存する前に、保存されているかどうかを確かめてください。それより前に保存したデータは"
-                              "そのままです。");
+        return maybeStoredText(true);
     if (putsAway(doing))
         return QStringLiteral("接続は切りました。これまでに保存したデータはそのままです。");
     if (doing == Doing::Creating)
@@ -219,6 +217,10 @@ QString whatStopped(Doing doing, bool committing)
 
 // The error of a stop of the main thread's calls, which refuses the calls that follow until the command ends.
 std::optional<DatabaseError> g_stopped;
+// How many commands of the command guard the main thread runs within each other now (a box of a command runs the
+// events of other commands within it), and the depth of the one a stop ended.
+int g_commandDepth = 0;
+int g_stopDepth = 0;
 
 void forgetStop() { g_stopped.reset(); }
 
@@ -226,10 +228,32 @@ void forgetStop() { g_stopped.reset(); }
 {
     if (!g_stopped) {
         g_stopped = error;
-        // The command ends when the event loop runs again; the command guard may say so before (commandEnded).
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { forgetStop(); });
+        g_stopDepth = g_commandDepth;
+        // Outside the command guard the command ends when the event loop runs again; within it, when the command
+        // ends (commandEnded), not when a box it shows on the way runs the event loop.
+        if (g_commandDepth == 0)
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                if (g_stopDepth == 0)
+                    forgetStop();
+            });
     }
     throw error;
+}
+
+// Whether a failure of a call on the server at path says that the server cannot be reached now (no answer, the
+// connection broken): the command's other calls to it would wait and fail the same way.
+bool serverUnreachable(const QString &path, const std::exception_ptr &failure)
+{
+    if (serverOf(path).isEmpty())
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DatabaseError &e) {
+        return e.kind() == DatabaseError::Kind::NoAnswer || e.kind() == DatabaseError::Kind::ConnectionLost ||
+               e.kind() == DatabaseError::Kind::MaybeStored;
+    } catch (...) {
+        return false;
+    }
 }
 
 void cancelOn(Call &call, int kind)
@@ -343,6 +367,14 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
                 left + whatStopped(doing, call.committing) +
                 QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
             kind));
+    }
+    // One command waits for a server that cannot be reached once: its later calls are refused with the same words.
+    if (!putsAway(doing) && serverUnreachable(path, call.failure)) {
+        try {
+            std::rethrow_exception(call.failure);
+        } catch (const DatabaseError &e) {
+            refuseAfterStop(e);
+        }
     }
     std::rethrow_exception(call.failure);
 }
@@ -511,9 +543,19 @@ bool onMainThread() { return t_call || isMainThread(); }
 
 } // namespace platform::dbdetail
 
-void platform::Database::commandEnded()
+void platform::Database::commandBegun()
 {
     if (dbdetail::isMainThread())
+        ++dbdetail::g_commandDepth;
+}
+
+void platform::Database::commandEnded()
+{
+    if (!dbdetail::isMainThread())
+        return;
+    if (dbdetail::g_commandDepth > 0)
+        --dbdetail::g_commandDepth;
+    if (dbdetail::g_commandDepth == 0 || dbdetail::g_commandDepth < dbdetail::g_stopDepth)
         dbdetail::forgetStop();
 }
 

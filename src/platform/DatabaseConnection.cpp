@@ -13,6 +13,7 @@
 #include "platform/Cp932.h"
 #include "platform/DatabaseAccountMark.h"
 #include "platform/DatabaseCall.h"
+#include "platform/DatabaseCommit.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
@@ -282,12 +283,18 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
 // nothing does; the open transaction is rolled back by its statement.
 void refuseWhenMoved(Kept &k, bool transactionOpen)
 {
-    if (!movedAway(k))
+    const QString path = pathOfKey(k.key);
+    // A server's file is looked at only before a write is committed: the attachment cannot tell, and the look
+    // through the server's service costs a connection.
+    const QString serverChange = transactionOpen && !isLocalPath(path) ? serverFileChange(k.key, path, k.attachment)
+                                                                       : QString();
+    if (!movedAway(k) && serverChange.isEmpty())
         return;
     k.moved = true;
-    const QString path = pathOfKey(k.key);
     if (!transactionOpen && !k.together)
         forgetKept(k.key);
+    if (!serverChange.isEmpty())
+        raiseMovedServerFile(serverChange);
     raiseMovedFile(path);
 }
 
@@ -328,6 +335,8 @@ bool attachmentLost(IAttachment *att)
 Database::Database(const QString &path, const DatabaseLogin &login)
     : path_(path), login_(login), key_(keyOf(path, login))
 {
+    if (!isLocalPath(path_))
+        noteServerLogin(key_, login_);
 }
 
 Database::~Database() = default;
@@ -642,8 +651,7 @@ void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
             att->execute(&status, tra, 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
         if (own.get()) {
             refuseWhenMoved(session, true);
-            own->commit(&status);
-            own.p = nullptr;
+            commitWriting(own, db.path());
             schemaChanged(session.key);
         }
     } catch (const FbException &e) {
@@ -723,10 +731,7 @@ void Query::runStatement(const QByteArray &text, const std::vector<const Value *
             // What the statement wrote goes to the file under the path, or nowhere.
             if (type != isc_info_sql_stmt_select)
                 refuseWhenMoved(*session, true);
-            noteCommitting(true); // a stop from now on may cut a commit the engine has made
-            own->commit(&status);
-            own.p = nullptr; // committed and released
-            noteCommitting(false);
+            commitWriting(own, db_.path());
         }
     } catch (const FbException &e) {
         close();
@@ -799,10 +804,7 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
                     if (Kept *k = findKeptEntry(key_))
                         refuseWhenMoved(*k, true);
                     noteAttachment(findKept(key_));
-                    noteCommitting(true);
-                    tra->commit(&status);
-                    tra.p = nullptr;
-                    noteCommitting(false);
+                    commitWriting(tra, path_);
                 });
                 return;
             } catch (const FbException &e) {

@@ -15,6 +15,7 @@
 #include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
+#include "platform/SettingsBackend.h"
 
 // The translation of the engine's failures into DatabaseError: what went wrong said in the user's terms, judged by
 // the engine's status codes; the engine's own text follows only as the detail.
@@ -251,9 +252,13 @@ void raiseKnownFailure(const IStatus *status, const QString &path, const QString
                      .arg(server.section(QLatin1Char('/'), 0, 0));
         break;
     case Kind::Login:
+        // The settings window has no field for the account (the original program's has none either): the advice
+        // names the file where the program reads them, which the user can put right.
         reason = QStringLiteral("サーバー「%1」がユーザー名とパスワードを受け付けませんでした。ユーザー名かパスワードが違います。"
-                                "設定の DBUserName と DBPassword を確かめてください。")
-                     .arg(server);
+                                "サーバーのユーザー名とパスワードは、設定ファイル「%2」の \"DBUserName\" と "
+                                "\"DBPassword\" の値です。プログラムを終わってから、このファイルをテキストエディターで開いて"
+                                "直してください。")
+                     .arg(server, shownPath(SettingsBackend::filePath()));
         break;
     case Kind::Missing:
         if (server.isEmpty())
@@ -364,6 +369,24 @@ bool isCatalogueDuplicate(const IStatus *status)
             message = QStringLiteral("データベース「%1」の処理に失敗しました。").arg(file);
     }
     throw DatabaseError(message + detailOf(status), kind);
+}
+
+QString maybeStoredText(bool cut)
+{
+    return (cut ? QStringLiteral("書き込みの確定の答えを待つ間に接続を切ったため、")
+                : QStringLiteral("書き込みの確定の答えを待つ間に接続が切れたため、")) +
+           QStringLiteral("保存されたかどうかは分かりません。もう一度保存する前に、保存されているかどうかを確かめてください。"
+                          "それより前に保存したデータはそのままです。");
+}
+
+[[noreturn]] void raiseCommitFailure(const FbException &e, const QString &path)
+{
+    const IStatus *status = e.getStatus();
+    if (failureKind(status, !isLocalPath(path)) != DatabaseError::Kind::ConnectionLost)
+        raise(e, path);
+    throw DatabaseError(QStringLiteral("%1との接続が切れました。").arg(placeOf(path)) + maybeStoredText(false) +
+                            QStringLiteral("ネットワークとサーバーを確かめてください。") + detailOf(status),
+                        DatabaseError::Kind::MaybeStored);
 }
 
 } // namespace dbdetail

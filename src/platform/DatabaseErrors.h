@@ -35,6 +35,16 @@ void raiseKnownFailure(const Firebird::IStatus *status, const QString &path, con
 // which the client library reports as a refusal.
 DatabaseError noAnswerError(const QString &path, const QString &lead, const QString &detail);
 
+// What a commit whose answer never came says of the data: the server may have stored it, so it is to be looked for
+// before it is stored again (a second store of a new row would add a second one). cut: the program cut the
+// connection (中止, no answer in time); else the connection broke.
+QString maybeStoredText(bool cut);
+
+// Raises DatabaseError for a commit on the database at path that failed: when the connection broke before the
+// commit's answer came (Kind::ConnectionLost), the commit may have reached the server and been made, and the error
+// says so (Kind::MaybeStored, maybeStoredText), never that nothing was done; any other failure as raise() says it.
+[[noreturn]] void raiseCommitFailure(const Firebird::FbException &e, const QString &path);
+
 // The engine's text as a message shows it: any name in it too long to read in a box shortened as shownPath does.
 QString shownEngineText(const Firebird::IStatus *status);
 // The engine's text as the detail of a message: a blank line, "詳細: " and shownEngineText.

@@ -1,5 +1,6 @@
 #include "platform/DatabaseFileCheck.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -167,6 +168,17 @@ void refuseUnusableFile(const QString &path)
                 .arg(engineRootShown()) +
             detail);
     }
+    // A file to be made on a server in a folder that is not there: the folder is what is missing.
+    if (creating && !isLocalPath(path) && failureKind(e.getStatus(), true) == DatabaseError::Kind::Missing) {
+        const QString file = path.mid(path.indexOf(QLatin1Char(':')) + 1);
+        const qsizetype slash = std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
+        throw DatabaseError(message +
+                                QStringLiteral("サーバー「%1」にフォルダ「%2」がありません。サーバーのフォルダを確かめるか、"
+                                               "保存場所を設定し直してください。\n\n詳細: ")
+                                    .arg(serverOf(path), slash > 0 ? file.left(slash) : file) +
+                                detail,
+                            DatabaseError::Kind::Missing);
+    }
     // The server, the account, a file the engine may not write, a path too long ...: said as what happened.
     raiseKnownFailure(e.getStatus(), path, message);
     if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
@@ -211,6 +223,12 @@ FileIdentity identityOf(const QString &path)
     throw DatabaseError(what.arg(shown) +
                         QStringLiteral("この操作は行われていません（何も保存されていません）。\n"
                                        "データフォルダとファイルを確かめてから、もう一度行ってください。"));
+}
+
+[[noreturn]] void raiseMovedServerFile(const QString &change)
+{
+    throw DatabaseError(change + QStringLiteral("この操作は行われていません（何も保存されていません）。\n"
+                                                "サーバーのフォルダとファイルを確かめてから、もう一度行ってください。"));
 }
 
 bool isMissingFile(const IStatus *status)

@@ -37,6 +37,8 @@ FileIdentity identityOf(const QString &path);
 // Refuses a statement on the database at path whose file was removed or replaced after the engine opened it, said
 // in Japanese naming the file: nothing of the statement is stored.
 [[noreturn]] void raiseMovedFile(const QString &path);
+// The same for a server's file, what became of it said by change (serverFileChange).
+[[noreturn]] void raiseMovedServerFile(const QString &change);
 
 // Whether a failed attach says that the database file is not there: the open failed with "no such file". The
 // embedded engine gives the system's error number; a server sends its system's text instead (a Linux server's,

@@ -347,8 +347,16 @@ TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
         EXPECT_LT(clock.elapsed(), c.stop ? 1000 : 3000);
         expectSaid(e, c.kind, c.says);
         EXPECT_TRUE(r.allAnswered());
-        if (!c.stop)
+        if (c.kind == Kind::NoAnswer) {
+            // A server that did not answer is not waited for again within the command.
+            clock.restart();
+            EXPECT_EQ(failureOf([&] { readOn(listener.path()); }).message(), e.message());
+            EXPECT_LT(clock.elapsed(), 50);
+        }
+        if (!c.stop) {
+            Database::commandEnded();
             continue;
+        }
         // Within the command, the calls that follow are refused at once with the same words; the next command
         // calls again (and is stopped again, here).
         clock.restart();
@@ -407,20 +415,9 @@ TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
     const QString host = server.serverFolder().section(QLatin1Char(':'), 0, 0);
     const QString path = server.serverFolder() + QStringLiteral("/T.FDB");
     const QString other = server.serverFolder() + QStringLiteral("/U.FDB");
-    // Two databases of the server: copies of its security database, whole and closed, with a table made through
-    // this program's own engine (making a database through the server costs seconds).
-    const QString made = server.dataFolder() + QStringLiteral("/T.FDB");
-    ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/security3.fdb"), made));
-    {
-        Database db(made, {QStringLiteral("SYSDBA"), QString()});
-        Query q(db);
-        q.setSql(QStringLiteral("create table T (N integer)"));
-        q.execSql();
-        q.setSql(QStringLiteral("grant all on T to user %1").arg(login.userName));
-        q.execSql();
-    }
-    Database::detachAll();
-    ASSERT_TRUE(QFile::copy(made, server.dataFolder() + QStringLiteral("/U.FDB")));
+    // Two databases of the server, each with a table T.
+    ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("T.FDB")));
+    ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("U.FDB")));
 
     {
         SCOPED_TRACE("refusals");

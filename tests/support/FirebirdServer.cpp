@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
@@ -54,6 +55,7 @@ QString FirebirdServer::start(const QString &folder)
     const QString root = folder + QStringLiteral("/root");
     const QString lock = folder + QStringLiteral("/lock");
     const QString security = folder + QStringLiteral("/security3.fdb");
+    security_ = security;
     data_ = folder + QStringLiteral("/data");
     QDir().mkpath(lock);
     QDir().mkpath(data_);
@@ -143,4 +145,23 @@ FirebirdServer::Halt::~Halt()
 {
     if (pid_ > 0)
         ::kill(pid_t(pid_), SIGCONT);
+}
+
+bool FirebirdServer::makeDatabaseWithTable(const QString &name) const
+{
+    const QString made = data_ + QLatin1Char('/') + name;
+    if (!QFile::copy(security_, made))
+        return false;
+    try {
+        platform::Database db(made, {QStringLiteral("SYSDBA"), QString()});
+        platform::Query q(db);
+        q.setSql(QStringLiteral("create table T (N integer)"));
+        q.execSql();
+        q.setSql(QStringLiteral("grant all on T to user %1").arg(user_));
+        q.execSql();
+    } catch (const platform::DatabaseError &) {
+        return false;
+    }
+    platform::Database::detachAll();
+    return true;
 }

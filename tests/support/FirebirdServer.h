@@ -38,6 +38,11 @@ public:
     void crash();
     int port() const { return port_; }
 
+    // Makes the database name in the data folder, whole and closed: a copy of the server's security database with a
+    // table T (N integer) that the account of the run may write, made through this program's own engine (making a
+    // database through the server costs seconds). False when it cannot be made.
+    bool makeDatabaseWithTable(const QString &name) const;
+
     // A folder of the server's machine as a server path names it.
     QString serverFolder() const { return QStringLiteral("127.0.0.1/%1:%2").arg(port_).arg(data_); }
     const QString &dataFolder() const { return data_; }
@@ -47,5 +52,5 @@ public:
 private:
     std::unique_ptr<QProcess> process_;
     int port_ = 0;
-    QString data_, user_, password_;
+    QString data_, user_, password_, security_;
 };

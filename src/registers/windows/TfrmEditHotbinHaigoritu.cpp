@@ -9,6 +9,7 @@
 
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
+#include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
 #include "registers/THotBinHaigoritu.h"
@@ -82,7 +83,15 @@ void TfrmEditHotbinHaigoritu::Button1Click()
     set_->LoadByID(idOfEdit1());
     for (int k = 0; k < 14; ++k)
         set_->HData[k] = StrToFloatNumOnly(Ad1->cells(k + 1, 1));
-    set_->PutData();
+    try {
+        set_->PutData();
+    } catch (const platform::DatabaseError &e) {
+        // A new set that may have been stored shows the number it took, so that 保存 again looks that row up and
+        // replaces it rather than adding a second one.
+        if (e.kind() == platform::DatabaseError::Kind::MaybeStored)
+            Edit1->setText(QString::number(set_->ID()));
+        throw;
+    }
     Edit1->setText(QString::number(set_->ID()));
     markEntriesSaved();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/CommandGuard.h"
+#include "platform/Database.h"
 #include "platform/Grid.h"
 
 TfrmEditRyudoRage::TfrmEditRyudoRage(QWidget *parent) : platform::Form(parent)
@@ -81,6 +82,17 @@ void TfrmEditRyudoRage::Button1Click()
     RyudoRange.LoadByID(identifier());
     for (int k = 0; k < 20; ++k)
         RyudoRange.RData[size_t(k)] = Ad1->cells(k + 1, 1);
-    RyudoRange.PutData();
+    try {
+        RyudoRange.PutData();
+    } catch (const platform::DatabaseError &e) {
+        // A new range that may have been stored shows the number it took, so that 保存 again looks that row up and
+        // replaces it rather than adding a second one.
+        if (e.kind() == platform::DatabaseError::Kind::MaybeStored) {
+            showing_ = true;
+            Edit1->setText(QString::number(RyudoRange.ID()));
+            showing_ = false;
+        }
+        throw;
+    }
     markEntriesSaved();
 }

@@ -1,0 +1,284 @@
+// The stores of a running program into a database on the suite's own Firebird server, with the faults a server
+// meets: the connection cut after a commit was sent (a relay between the program and the server passes the commit
+// on and drops its answer), and the database file removed or replaced on the server while the program has it open.
+// Each is said as what happened, and nothing is told stored that is not.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "platform/Database.h"
+#include "support/FirebirdServer.h"
+#include "support/TestEnvironment.h"
+
+using platform::Database;
+using platform::DatabaseError;
+using platform::Query;
+using Kind = platform::DatabaseError::Kind;
+
+namespace {
+
+// A relay on 127.0.0.1 between the program and a server: what one side sends goes to the other, until cut() is
+// asked for. Then the next request of the program is passed to the server, whose answer is waited for, read and
+// dropped, and both connections of that request are closed: the server did what it was asked and the program
+// never hears of it, as when a cable is pulled while the answer travels.
+class CuttingRelay {
+public:
+    explicit CuttingRelay(int serverPort) : serverPort_(serverPort)
+    {
+        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(listen_, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && ::listen(listen_, 16) == 0 &&
+            ::getsockname(listen_, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+            port_ = ntohs(a.sin_port);
+        threads_.emplace_back([this] { acceptLoop(); });
+    }
+    ~CuttingRelay()
+    {
+        stop_ = true;
+        for (std::thread &t : threads_)
+            t.join();
+        ::close(listen_);
+    }
+    CuttingRelay(const CuttingRelay &) = delete;
+    CuttingRelay &operator=(const CuttingRelay &) = delete;
+    int port() const { return port_; }
+    void cut() { cut_ = true; }
+    // Whether a cut asked for has been made.
+    bool cutMade() const { return cutMade_; }
+
+private:
+    static bool sendAll(int fd, const char *data, ssize_t n)
+    {
+        while (n > 0) {
+            const ssize_t w = ::send(fd, data, size_t(n), MSG_NOSIGNAL);
+            if (w <= 0)
+                return false;
+            data += w;
+            n -= w;
+        }
+        return true;
+    }
+    void acceptLoop()
+    {
+        while (!stop_) {
+            pollfd p{listen_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const int client = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                continue;
+            const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            a.sin_port = htons(quint16(serverPort_));
+            if (::connect(server, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+                ::close(client);
+                ::close(server);
+                continue;
+            }
+            threads_.emplace_back([this, client, server] { pump(client, server); });
+        }
+    }
+    void pump(int client, int server)
+    {
+        char buffer[65536];
+        while (!stop_) {
+            pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+            if (::poll(p, 2, 20) <= 0)
+                continue;
+            if (p[0].revents) {
+                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                const bool cutting = cut_.exchange(false);
+                if (!sendAll(server, buffer, n))
+                    break;
+                if (cutting) {
+                    // The answer is waited for, so the server has done what it was asked, and then dropped.
+                    pollfd s{server, POLLIN, 0};
+                    if (::poll(&s, 1, 10000) > 0)
+                        (void)::recv(server, buffer, sizeof buffer, 0);
+                    while (::poll(&s, 1, 200) > 0 && ::recv(server, buffer, sizeof buffer, 0) > 0) {
+                    }
+                    cutMade_ = true;
+                    break;
+                }
+            }
+            if (p[1].revents) {
+                const ssize_t n = ::recv(server, buffer, sizeof buffer, 0);
+                if (n <= 0 || !sendAll(client, buffer, n))
+                    break;
+            }
+        }
+        ::close(client);
+        ::close(server);
+    }
+
+    int serverPort_ = 0;
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false}, cut_{false}, cutMade_{false};
+    std::vector<std::thread> threads_; // only the accepting thread adds, before the destructor joins
+};
+
+void storeRow(const QString &path, const platform::DatabaseLogin &login, int n)
+{
+    Database db(path, login);
+    Query q(db);
+    q.setSql(QStringLiteral("insert into T (N) values (:A)"));
+    q.setInteger(QStringLiteral("A"), n);
+    q.execSql();
+}
+
+qint64 rowsWith(const QString &path, const platform::DatabaseLogin &login, int n)
+{
+    QCoreApplication::processEvents(); // a select sees what is committed since the last command
+    Database db(path, login);
+    Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from T where N = :A"));
+    q.setInteger(QStringLiteral("A"), n);
+    q.open();
+    return q.fieldInteger(QStringLiteral("N"));
+}
+
+DatabaseError failureOfStore(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const DatabaseError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no failure";
+    return DatabaseError(QString());
+}
+
+// The suite's server with a database T.FDB holding a table T (N integer) that the server's account may write, and
+// a copy of it made before anything was stored, OLDER.FDB.
+class ServerFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testenv::makeFolder(QStringLiteral("server"));
+        const QString why = server.start(folder);
+        if (!why.isEmpty())
+            GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
+        login = {server.user(), server.password()};
+        file = server.dataFolder() + QStringLiteral("/T.FDB");
+        path = server.serverFolder() + QStringLiteral("/T.FDB");
+        ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("T.FDB")));
+        older = server.dataFolder() + QStringLiteral("/OLDER.FDB");
+        ASSERT_TRUE(QFile::copy(file, older));
+    }
+    void TearDown() override
+    {
+        Database::setCommitHook(nullptr);
+        Database::setWaitTimes(std::chrono::minutes(10), std::chrono::minutes(10));
+        Database::commandEnded();
+        server.stop();
+    }
+
+    FirebirdServer server;
+    QString folder, file, path, older;
+    platform::DatabaseLogin login;
+};
+
+} // namespace
+
+// The connection cut after a commit was sent, for a statement's own commit and for a transaction's: the server
+// stored the row, and the failure says that it may have been stored and to look before storing again, never that
+// nothing was done. The next store of the command is refused at once with the same words; the next command reaches
+// the server again.
+TEST_F(ServerFile, ACommitCutAfterItWasSentIsSaidAsMaybeStored)
+{
+    CuttingRelay relay(server.port());
+    ASSERT_NE(relay.port(), 0);
+    const QString relayed =
+        QStringLiteral("127.0.0.1/%1:%2/T.FDB").arg(relay.port()).arg(server.dataFolder());
+    struct Case {
+        const char *what;
+        std::function<void(int n)> store;
+    };
+    const Case cases[] = {
+        {"a statement", [&](int n) { storeRow(relayed, login, n); }},
+        {"a transaction",
+         [&](int n) {
+             Database db(relayed, login);
+             db.inTransaction({QStringLiteral("T")}, [&] {
+                 Query q(db);
+                 q.setSql(QStringLiteral("insert into T (N) values (:A)"));
+                 q.setInteger(QStringLiteral("A"), n);
+                 q.execSql();
+             });
+         }},
+    };
+    int n = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        storeRow(relayed, login, 1); // attached through the relay
+        Database::setCommitHook([&](const QString &) { relay.cut(); });
+        const DatabaseError e = failureOfStore([&] { c.store(n); });
+        Database::setCommitHook(nullptr);
+        EXPECT_TRUE(relay.cutMade());
+        const QString m = e.message();
+        EXPECT_EQ(e.kind(), Kind::MaybeStored) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("保存されたかどうかは分かりません。もう一度保存する前に、保存されているかどうかを"
+                                              "確かめてください。")))
+            << m.toStdString();
+        EXPECT_FALSE(m.section(QStringLiteral("詳細: "), 0, 0).contains(QStringLiteral("もう一度行ってください")))
+            << m.toStdString();
+        // The same command stores nothing more and waits for nothing more.
+        const DatabaseError again = failureOfStore([&] { storeRow(relayed, login, 99); });
+        EXPECT_EQ(again.message(), m);
+        Database::commandEnded();
+        EXPECT_EQ(rowsWith(path, login, n), 1) << "the server stored it";
+        EXPECT_EQ(rowsWith(path, login, 99), 0);
+    }
+}
+
+TEST_F(ServerFile, AFileReplacedOrRemovedUnderTheProgramIsRefusedNamingIt)
+{
+    storeRow(path, login, 1);
+    // Replaced by its older copy: the store is refused, naming the file, and nothing of it is anywhere; the next
+    // store goes into the file that stands there now.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(older, file));
+    QCoreApplication::processEvents(); // another command
+    DatabaseError e = failureOfStore([&] { storeRow(path, login, 2); });
+    EXPECT_TRUE(e.message().contains(QStringLiteral("別のファイルに置き換えられました"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("T.FDB"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("何も保存されていません"))) << e.message().toStdString();
+    QCoreApplication::processEvents();
+    storeRow(path, login, 3);
+    EXPECT_EQ(rowsWith(path, login, 1), 0);
+    EXPECT_EQ(rowsWith(path, login, 2), 0);
+    EXPECT_EQ(rowsWith(path, login, 3), 1);
+
+    // Removed: refused, naming it; the next store finds it missing.
+    ASSERT_TRUE(QFile::remove(file));
+    QCoreApplication::processEvents();
+    e = failureOfStore([&] { storeRow(path, login, 4); });
+    EXPECT_TRUE(e.message().contains(QStringLiteral("T.FDB」のファイルがありません"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("何も保存されていません"))) << e.message().toStdString();
+    QCoreApplication::processEvents();
+    e = failureOfStore([&] { storeRow(path, login, 5); });
+    EXPECT_EQ(e.kind(), Kind::Missing) << e.message().toStdString();
+    EXPECT_FALSE(Database::exists(path, login));
+}
+
