@@ -25,18 +25,26 @@ bool openUpper(double v) { return v >= kRangeNoUpper; }
 
 } // namespace
 
-double MrsSimDraw(const QString &r)
+bool MrsSimBounds(const QString &r, double &lo, double &hi)
 {
     if (r.trimmed().isEmpty())
-        return 0;
-    double lo = GetRangeMin(r);
-    double hi = GetRangeMax(r);
+        return false;
+    lo = GetRangeMin(r);
+    hi = GetRangeMax(r);
     if (openLower(lo) && openUpper(hi))
-        return 0;
+        return false;
     if (openLower(lo))
         lo = hi;
     if (openUpper(hi))
         hi = lo;
+    return true;
+}
+
+double MrsSimDraw(const QString &r)
+{
+    double lo = 0, hi = 0;
+    if (!MrsSimBounds(r, lo, hi))
+        return 0;
     return platform::Random() * (hi - lo) + lo;
 }
 
@@ -72,29 +80,6 @@ QString MrsSimInputProblem(const TISimData &sim)
            missing.join(QStringLiteral("、")) + QStringLiteral("\n入力済みの試験値は変更していません。");
 }
 
-namespace {
-
-// The bounds a range text draws between, as MrsSimDraw reads it: a plain number is both, an open side takes the
-// other bound. False for an empty text or one open on both sides.
-bool drawBounds(const QString &r, double &lo, double &hi)
-{
-    if (r.trimmed().isEmpty())
-        return false;
-    lo = GetRangeMin(r);
-    hi = GetRangeMax(r);
-    if (openLower(lo) && openUpper(hi))
-        return false;
-    if (openLower(lo))
-        lo = hi;
-    if (openUpper(hi))
-        hi = lo;
-    if (lo > hi)
-        std::swap(lo, hi);
-    return true;
-}
-
-} // namespace
-
 double MrsSimTheoretical(const TIPData &d, const TISimData &sim, const THijyuHosei &adopted, int r)
 {
     if (r >= 0 && r <= 8)
@@ -113,7 +98,7 @@ QString MrsSimSettingsProblem(const TIPData &d, const TISimData &sim, const THij
         return problem;
     const QString scatter = densityScatter.isEmpty() ? QStringLiteral("-0.010_0.010") : densityScatter;
     double dLo = 0, dHi = 0;
-    if (!drawBounds(scatter, dLo, dHi))
+    if (!MrsSimBounds(scatter, dLo, dHi))
         return QStringLiteral("実際密度のばらつき「%1」は範囲として読めません。「-0.010_0.010」のように入力してください。")
             .arg(scatter);
     const bool caliper = d.IMrs.INogisu;
@@ -126,9 +111,13 @@ QString MrsSimSettingsProblem(const TIPData &d, const TISimData &sim, const THij
             continue; // named by the run as a block whose theoretical density cannot be computed
         QString why = VolumetricRules::Density(QStringLiteral("理論最大密度"), riron);
         double vLo = 0, vHi = 0, kLo = 0, kHi = 0, wLo = 0, wHi = 0;
-        drawBounds(sim.IKugeki_R[r].str(), vLo, vHi);
-        drawBounds(sim.IKuchu_R[r].str(), kLo, kHi);
-        const bool water = drawBounds(sim.IKyusui_R[r].str(), wLo, wHi);
+        MrsSimBounds(sim.IKugeki_R[r].str(), vLo, vHi);
+        MrsSimBounds(sim.IKuchu_R[r].str(), kLo, kHi);
+        const bool water = MrsSimBounds(sim.IKyusui_R[r].str(), wLo, wHi);
+        // A range typed high to low draws between the same two bounds.
+        for (auto [a, b] : {std::pair{&vLo, &vHi}, std::pair{&kLo, &kHi}, std::pair{&wLo, &wHi}})
+            if (*a > *b)
+                std::swap(*a, *b);
         if (why.isEmpty())
             why = VolumetricRules::Range(QStringLiteral("空隙率"), vLo, vHi, 0, false, 100, true);
         if (why.isEmpty())

@@ -60,6 +60,8 @@ QStringList MrsSimRangesMissed(const TIMrsData &b, const TISimData &sim, int r);
 
 // A draw from range text r as described above.
 double MrsSimDraw(const QString &r);
+// The bounds MrsSimDraw draws between (lower as typed first); false for an empty text or one open on both sides.
+bool MrsSimBounds(const QString &r, double &lo, double &hi);
 
 // The specimens per block of a count text: a count that is not a number or below 1 is 1, above 6 is 6.
 int MrsSimCount(const QString &count);

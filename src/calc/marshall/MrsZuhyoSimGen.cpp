@@ -57,26 +57,6 @@ double thickness(const TISimData2 &sim, int p, const Sim2GenInput &in, double vo
 
 } // namespace
 
-namespace {
-
-// The bounds a range text draws between (MrsSimDraw): false for an empty text or one open on both sides.
-bool bounds(const QString &r, double &lo, double &hi)
-{
-    if (r.trimmed().isEmpty())
-        return false;
-    lo = GetRangeMin(r);
-    hi = GetRangeMax(r);
-    if (lo <= kRangeNoLower && hi >= kRangeNoUpper)
-        return false;
-    if (lo <= kRangeNoLower)
-        lo = hi;
-    if (hi >= kRangeNoUpper)
-        hi = lo;
-    return true;
-}
-
-} // namespace
-
 QString Sim2RunProblem(const TIPData &d, const TISimData2 &sim, const Sim2GenInput &in, bool fixedMeans)
 {
     for (int p = 0; p < 13; ++p) {
@@ -86,7 +66,7 @@ QString Sim2RunProblem(const TIPData &d, const TISimData2 &sim, const Sim2GenInp
         const double riron = N(d.IMrs.IMrsData[p].IRironMitudo);
         double lo = 0, hi = 0;
         QString why;
-        if (!bounds(S(sim.IKuchu_R[p]), lo, hi)) {
+        if (!MrsSimBounds(S(sim.IKuchu_R[p]), lo, hi)) {
             if (fixedMeans || !sim.IKuchu_R[p].isEmpty())
                 why = QStringLiteral("空中質量の範囲を入力してください。");
             else if (riron <= 0)
@@ -98,12 +78,12 @@ QString Sim2RunProblem(const TIPData &d, const TISimData2 &sim, const Sim2GenInp
         }
         if (why.isEmpty()) {
             if (in.caliper) {
-                if (!bounds(S(sim.IChokkei_R[p]), lo, hi))
+                if (!MrsSimBounds(S(sim.IChokkei_R[p]), lo, hi))
                     why = QStringLiteral("直径の範囲を入力してください。");
                 else
                     why = VolumetricRules::Positive(QStringLiteral("直径の範囲の下限"), std::min(lo, hi),
                                                     QStringLiteral("cm"));
-            } else if (!bounds(S(sim.IKyusui_R[p]), lo, hi)) {
+            } else if (!MrsSimBounds(S(sim.IKyusui_R[p]), lo, hi)) {
                 why = QStringLiteral("表乾との差の範囲を入力してください。");
             } else {
                 why = VolumetricRules::MassRanges(1, std::min(lo, hi));
