@@ -162,6 +162,39 @@ TEST(BlendSolver, NegativeExactSolutionHandsOverToTheRanking)
     EXPECT_EQ(d.GoseiRyudo, ranking.GoseiRyudo);
 }
 
+// A target the free aggregates cannot meet, or fixed ratios past 100 %, are said before any ratio is taken: no
+// ratio below 0 or above 100 leaves the blend windows.
+TEST(BlendSolver, RatiosOutsideAHundredPercentAreNamed)
+{
+    const std::vector<QString> names = {QStringLiteral("6号"), QStringLiteral("7号"), QStringLiteral("石粉")};
+    THaigoKeisanData fixed = mix({{100, 100, 100, 90}, {100, 30, 10, 2}, {100, 100, 80, 10}});
+    fixed.Kotei[0] = true;
+    fixed.Haigoritu[0] = 120;
+    EXPECT_TRUE(BlendRatiosImpossible(fixed, 3, names, true).contains(QStringLiteral("「6号」の配合率 120.0")));
+    fixed.Haigoritu[0] = 60;
+    fixed.Kotei[1] = true;
+    fixed.Haigoritu[1] = 45;
+    EXPECT_TRUE(BlendRatiosImpossible(fixed, 3, names, true).contains(QStringLiteral("合計が 105.0")));
+    fixed.Haigoritu[1] = 40;
+    EXPECT_EQ(BlendRatiosImpossible(fixed, 3, names, true), QString());
+
+    // Whatever the solvers make of a target above everything the aggregates pass, what they hand back is either a
+    // blend or named.
+    for (double target : {90.0, 150.0, -20.0}) {
+        THaigoKeisanData d = mix({{100, 30, 10, 2}, {100, 100, 80, 10}});
+        d.MokuhyoRyudo[2] = target;
+        d.MokuhyoRyudo[3] = 8;
+        HaigorituKeisan(2, kBlendSolverSieves, 1, kKey, d);
+        NormalizeBlendRatios(d, 1);
+        const bool outside = d.Haigoritu[0] < 0 || d.Haigoritu[0] > 100 || d.Haigoritu[1] < 0 || d.Haigoritu[1] > 100;
+        EXPECT_EQ(BlendRatiosImpossible(d, 2, names, false).isEmpty(), !outside) << target;
+    }
+    THaigoKeisanData d = mix({{100, 30, 10, 2}, {100, 100, 80, 10}});
+    d.Haigoritu[0] = 333.3;
+    d.Haigoritu[1] = -233.3;
+    EXPECT_TRUE(BlendRatiosImpossible(d, 2, names, false).contains(QStringLiteral("「6号」の配合率が 333.3")));
+}
+
 TEST(BlendSolver, SingularSystemLeavesTheFreeRatiosForTheClosingStep)
 {
     // Both free aggregates pass the same at the 2.36 sieve: no blend of them can be solved for.

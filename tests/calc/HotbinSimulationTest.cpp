@@ -627,6 +627,26 @@ INSTANTIATE_TEST_SUITE_P(
         RealPlant{"overlapping ranges", {"1番", "2番", "3番"}, {"5_20", "2.5_13", "0_2.5"}, "1", false, {}, "2番"}),
     [](const auto &info) { return "Case" + std::to_string(info.index); });
 
+// A blend ratio outside 0 .. 100 % (99999 gave bin totals below 0) is refused before anything is calculated.
+TEST(HotbinInput, RatiosOutsideAHundredPercentAreRefused)
+{
+    for (const char *ratio : {"99999", "100.1", "-1"}) {
+        THotSim s;
+        s.Clear();
+        FillDense20(s);
+        SetBins(s, {"1番", "2番", "3番", "4番"}, {"13_25", "5_13", "2.5_5", "0_2.5"}, "1");
+        SetBinColumns(s, QStringLiteral("25"));
+        s.InputNames[2] = QStringLiteral("材料X");
+        s.Ad[15].setCells(2, 1, QString::fromLatin1(ratio));
+        EXPECT_FALSE(s.Calculate()) << ratio;
+        EXPECT_TRUE(s.Problem.contains(QStringLiteral("材料X"))) << ratio << ": " << s.Problem.toStdString();
+        EXPECT_TRUE(s.Problem.contains(QStringLiteral("「%1」").arg(QString::fromLatin1(ratio)))) << ratio;
+        for (int c = 1; c < s.Ad[19].colCount(); ++c)
+            for (int r = 2; r < s.Ad[19].rowCount(); ++r)
+                EXPECT_TRUE(s.Ad[19].empty(c, r)) << ratio;
+    }
+}
+
 // Passings entered for the simulation, refused before anything is calculated, naming the material and the sieve.
 TEST(HotbinInput, UnsoundPassingsAreRefused)
 {

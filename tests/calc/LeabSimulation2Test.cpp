@@ -116,18 +116,25 @@ TEST(LeabSimulation2, RefusesWhatItCannotDraw)
         EXPECT_EQ(f.m.IMrsDataTsujyou[0].IKyoSitaiData[0][1].str(), QStringLiteral("1190.5")) << c.what;
     }
 
-    // Without a theoretical density: voids 0.0, VMA the asphalt volume, saturation 100.0.
+    // Without a theoretical density there are no voids to draw against (they used to come out 0.0 with a
+    // saturation of 100.0, figures no specimen has): the series is refused, naming what is missing.
     platform::SetRandSeed(7);
     Sim2Fixture f("1");
     f.m.IRironMax = QString();
     f.sim.ICheck[2] = true;
-    EXPECT_TRUE(LeabSimulation2(f.sim, f.m, 1, QString()).isEmpty());
-    const TIMrsDataLEAB &g = f.sim.IMrsData[2];
-    EXPECT_EQ(g.IKugekiritu.str(), QStringLiteral("0.0"));
-    EXPECT_EQ(g.IKotuKangeki.str(), g.IAsYosekiRitu.str());
-    EXPECT_EQ(g.IHowado.str(), QStringLiteral("100.0"));
-    EXPECT_EQ(g.IKyoSitaiData[0][5].str(), g.IJituMituHeikin.str()); // one specimen: the mean itself
-    EXPECT_EQ(g.IKyoSitaiData[0][6].str(), g.IKyoSitaiData[0][7].str()); // ring factor 1: reading = stability
+    const QStringList reports = LeabSimulation2(f.sim, f.m, 1, QString());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("理論最大密度"))) << reports[0].toStdString();
+    EXPECT_TRUE(f.sim.IMrsData[2].IJituMituHeikin.isEmpty());
+
+    // One specimen: the mean itself; ring factor 1: reading = stability.
+    platform::SetRandSeed(7);
+    Sim2Fixture one("1");
+    one.sim.ICheck[2] = true;
+    EXPECT_TRUE(LeabSimulation2(one.sim, one.m, 1, QString()).isEmpty());
+    const TIMrsDataLEAB &g = one.sim.IMrsData[2];
+    EXPECT_EQ(g.IKyoSitaiData[0][5].str(), g.IJituMituHeikin.str());
+    EXPECT_EQ(g.IKyoSitaiData[0][6].str(), g.IKyoSitaiData[0][7].str());
 }
 
 class LeabSim2File : public StepWindowTest {};

@@ -67,13 +67,16 @@ protected:
     // density 2.400 (to the rounding of the density), ring reading 130 and flows 30.
     static void EnterSeries(TfLeabMrsSetForm2 &f, int i, double degree)
     {
-        const QString air = QString::number(std::round(2.4 * degree / 100 * 515.2 * 10) / 10, 'f', 1);
+        const double mass = std::round(2.4 * degree / 100 * 515.2 * 10) / 10;
+        const QString air = QString::number(mass, 'f', 1);
+        // The SSD mass at or above the mass in air, the mass in water below it, 515.2 apart.
+        const double ssd = mass + 2.0;
         for (int j = 0; j < 3; ++j) {
             const int r = 6 * i + 4 + j;
             f.Ad1->setCells(2, r, QStringLiteral("6.35"));
             f.Ad1->setCells(3, r, air);
-            f.Ad1->setCells(4, r, QStringLiteral("700.1"));
-            f.Ad1->setCells(5, r, QStringLiteral("1215.3"));
+            f.Ad1->setCells(4, r, QString::number(ssd - 515.2, 'f', 1));
+            f.Ad1->setCells(5, r, QString::number(ssd, 'f', 1));
             f.Ad1->setCells(13, r, QStringLiteral("130"));
             f.Ad1->setCells(15, r, QStringLiteral("30"));
         }

@@ -75,6 +75,35 @@ protected:
     }
 };
 
+// A theoretical density below the specimens' (the Marshall test refuses it by name too): the window names the
+// specimen at Enter, shows no voids or saturation, and saving is refused with the same reason; nothing is stored.
+TEST_F(LeabWindows, ImpossibleSpecimensAreNamedAndNeitherShownNorSaved)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EnterSpecimens(f);
+            f.Edit2->setText(QStringLiteral("2.400"));
+            f.Ad1->setCells(8, 9, QStringLiteral("2.300"));
+            r.answerAllWith(platform::mrOk);
+            gridinput::enterText(*f.Ad1, 15, 6, QStringLiteral("32"));
+            ASSERT_FALSE(r.shown().empty());
+            EXPECT_EQ(r.shown().back().caption, QStringLiteral("入力値の確認"));
+            EXPECT_TRUE(r.shown().back().text.startsWith(QStringLiteral("通常試験1：供試体1の密度が 2.349")))
+                << r.shown().back().text.toStdString();
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("理論最大密度 2.300")));
+            for (int c = 9; c <= 12; ++c)
+                EXPECT_FALSE(f.Ad1->cells(c, 9).startsWith(QLatin1Char('-'))) << c;
+            EXPECT_TRUE(d().IMrsLEAB.IMrsDataTsujyou[0].IKugekiritu.isEmpty());
+            EXPECT_TRUE(d().IMrsLEAB.IMrsDataTsujyou[0].IHowado.isEmpty());
+
+            f.BitBtn2->click();
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("保存できません"))) << r.shown().back().text.toStdString();
+            EXPECT_FALSE(QFile::exists(leabFile()));
+        },
+        r);
+}
+
 TEST_F(LeabWindows, RefusesWithoutAMix)
 {
     d().KongoubutuName = QString();

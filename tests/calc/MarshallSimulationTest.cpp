@@ -300,6 +300,8 @@ TEST_F(MrsSimGeneration, RecomputedBlocksLieInTheirRangesOrAreReported)
                     sim = TISimData{};
                     d().IMrs.INogisu = caliper;
                     d().IMrs.IRikikei[1] = QStringLiteral("0.0246");
+                    // Block 3 drawn against the theoretical density of its content (5.0 %).
+                    d().IRironMax.IRironSaidai[3] = QStringLiteral("2.493");
                     for (int b : blocks)
                         SetRanges(sim, b, b == 9 ? "5.4" : "5.0", "0.98_1.02", "1180_1200",
                                   caliper ? "10.14_10.18" : "0.5_1.5", v, "8_11", "20_44");
@@ -376,6 +378,9 @@ TEST_F(MrsSimGeneration, AnUnreachableStabilityGivesUpAtOnceInEveryBlock)
         MrsSimResult r;
         const auto runWith = [&](int passes) {
             SetUp();
+            // Every block of the series drawn against a theoretical density (5.0 %).
+            for (int b = 3; b <= 8; ++b)
+                d().IRironMax.IRironSaidai[b] = QStringLiteral("2.493");
             in.maxPasses = passes;
             platform::SetRandSeed(5);
             r = MrsSimulation(d(), sim, adopted, in);
@@ -794,7 +799,8 @@ TEST_F(Sim2Generation, RunDrawsAroundTheChartValues)
             SCOPED_TRACE(testing::Message() << "caliper=" << caliper << " seed=" << seed);
             SetUp();
             gen.caliper = caliper;
-            s2.MrsSim2.IKuchu_R[0].clear(); // the automatic range
+            s2.MrsSim2.IKuchu_R[0].clear(); // the automatic range, from the block's theoretical density
+            d().IMrs.IMrsData[0].IRironMitudo = QStringLiteral("2.512");
             for (int j = 0; j < 6; ++j)
                 d().IMrs.IMrsData[0].IKyoSitaiData[j][1] = QStringLiteral("1");
             platform::SetRandSeed(seed);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "calc/VolumetricRules.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
@@ -40,8 +41,10 @@ struct BlockInputs {
     QString IAsRyo, IAsMitsudo, IRironMax;
 };
 
-void KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
+QString KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
 {
+    QString why;
+    const double riron = N(m.IRironMax);
     int n = 0, densities = 0, stabilities = 0, flows = 0;
     double densitySum = 0, stabilitySum = 0, flowSum = 0;
     for (int j = 0; j < 5; ++j) {
@@ -52,13 +55,29 @@ void KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
             continue;
         }
         ++n;
-        const double volume = RoundKeta(1, N(V(b, j, 4)) - N(V(b, j, 3)));
+        // Masses or a density no specimen can have are named and give no volume or density, so nothing computed
+        // from them reaches the means; the same rules as the Marshall test's.
+        const QString masses =
+            VolumetricRules::SpecimenMasses(j + 1, V(b, j, 2).str(), V(b, j, 3).str(), V(b, j, 4).str());
+        const double volume = masses.isEmpty() ? RoundKeta(1, N(V(b, j, 4)) - N(V(b, j, 3))) : 0;
         if (volume > 0)
             V(b, j, 5) = LeabFixed(volume, 1);
         else
             V(b, j, 5).clear();
+        if (!masses.isEmpty() && why.isEmpty())
+            why = masses;
         const double storedVolume = N(V(b, j, 5));
-        const double density = storedVolume != 0 ? RoundKeta(3, N(V(b, j, 2)) / storedVolume) : 0;
+        double density = storedVolume != 0 ? RoundKeta(3, N(V(b, j, 2)) / storedVolume) : 0;
+        if (const QString w = VolumetricRules::SpecimenDensity(
+                j + 1, density, riron,
+                QStringLiteral("空中質量 %1 g、水中質量 %2 g、表乾質量 %3 g")
+                    .arg(V(b, j, 2).str(), V(b, j, 3).str(), V(b, j, 4).str()));
+            density > 0 && !w.isEmpty()) {
+            if (why.isEmpty())
+                why = w;
+            V(b, j, 5).clear();
+            density = 0;
+        }
         if (density > 0) {
             V(b, j, 6) = LeabFixed(density, 3);
             densitySum += N(V(b, j, 6));
@@ -86,7 +105,7 @@ void KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
         b.IAnteidoHeikin.clear();
         b.IFllowHeikin.clear();
         clearVolumetrics(b);
-        return;
+        return why;
     }
     if (stabilitySum != 0 && stabilities > 0)
         b.IAnteidoHeikin = LeabFixed(stabilitySum / stabilities, 2);
@@ -101,47 +120,66 @@ void KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
     if (densities == 0) {
         b.IJituMituHeikin.clear();
         clearVolumetrics(b);
-        return;
+        return why;
     }
     b.IJituMituHeikin = LeabFixed(densitySum / densities, 3);
     const double mean = N(b.IJituMituHeikin);
     const double asMitsudo = N(m.IAsMitsudo);
     b.IAsYosekiRitu = LeabFixed(asMitsudo != 0 ? N(m.IAsRyo) * mean / asMitsudo : 0, 1);
 
-    const double riron = N(m.IRironMax);
     if (riron <= 0) {
         b.IKugekiritu.clear();
         b.IKotuKangeki.clear();
         b.IHowado.clear();
-        return;
+        return why;
     }
-    b.IKugekiritu = LeabFixed((1 - mean / riron) * 100, 1);
+    // Voids below 0 and a saturation above 100 % are not written.
+    const double voids = RoundKeta(1, (1 - mean / riron) * 100);
+    if (const QString v = VolumetricRules::Voids(mean, riron, voids); !v.isEmpty()) {
+        b.IKugekiritu.clear();
+        b.IKotuKangeki.clear();
+        b.IHowado.clear();
+        return why.isEmpty() ? v : why;
+    }
+    b.IKugekiritu = LeabFixed(voids, 1);
     b.IKotuKangeki = LeabFixed(N(b.IAsYosekiRitu) + N(b.IKugekiritu), 1);
     const double vma = N(b.IKotuKangeki);
+    const double saturation = vma != 0 ? RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100) : 0;
+    if (const QString h = VolumetricRules::Saturation(saturation); !h.isEmpty()) {
+        b.IHowado.clear();
+        return why.isEmpty() ? h : why;
+    }
     if (vma != 0)
-        b.IHowado = LeabFixed(N(b.IAsYosekiRitu) / vma * 100, 1);
+        b.IHowado = LeabFixed(saturation, 1);
     else
         b.IHowado.clear();
+    return why;
 }
 
 } // namespace
 
-void LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB &m, double keisu)
+QString LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB &m, double keisu)
 {
-    KeisanBlock(b, {m.IAsRyo.str(), m.IAsMitsudo.str(), m.IRironMax.str()}, keisu);
+    return KeisanBlock(b, {m.IAsRyo.str(), m.IAsMitsudo.str(), m.IRironMax.str()}, keisu);
 }
 
-void LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB2 &m, double keisu)
+QString LeabKeisan(TIMrsDataLEAB &b, const TIMrsLEAB2 &m, double keisu)
 {
-    KeisanBlock(b, {m.IAsRyo.str(), m.IAsMitsudo.str(), m.IRironMax.str()}, keisu);
+    return KeisanBlock(b, {m.IAsRyo.str(), m.IAsMitsudo.str(), m.IRironMax.str()}, keisu);
 }
 
-void LeabShikenBlocks(TIMrsLEAB &m, double keisu)
+QString LeabShikenBlocks(TIMrsLEAB &m, double keisu)
 {
+    QString why;
+    const auto keep = [&why](const QString &block, const QString &w) {
+        if (why.isEmpty() && !w.isEmpty())
+            why = block + QStringLiteral("：") + w;
+    };
     for (int i = 0; i < 5; ++i) {
-        LeabKeisan(m.IMrsDataTsujyou[i], m, keisu);
-        LeabKeisan(m.IMrsDataINLeab[i], m, keisu);
+        keep(QStringLiteral("通常試験%1").arg(i + 1), LeabKeisan(m.IMrsDataTsujyou[i], m, keisu));
+        keep(QStringLiteral("ＬＥＡＢ%1").arg(i + 1), LeabKeisan(m.IMrsDataINLeab[i], m, keisu));
     }
+    return why;
 }
 
 QString LeabShimekatameRange(const QString &target)
@@ -181,10 +219,30 @@ void LeabKekka(TIMrsLEAB &m, const QString &anteido, const QString &fllow)
 QString LeabKugekiritu(const QString &p, const QString &t, const QString &c)
 {
     const double theoretical = N(t);
-    if (c.trimmed().isEmpty() || theoretical <= 0)
+    if (c.trimmed().isEmpty() || theoretical <= 0 || !LeabKugekirituImpossible(p, t, c).isEmpty())
         return {};
     const double d = RoundKeta(4, N(p) * N(c) / 100);
     return LeabFixed((1 - d / theoretical) * 100, 1);
+}
+
+QString LeabKugekirituImpossible(const QString &p, const QString &t, const QString &c)
+{
+    if (c.trimmed().isEmpty())
+        return {};
+    if (const QString why = VolumetricRules::Density(QStringLiteral("理論最大密度"), N(t)); !why.isEmpty())
+        return why;
+    if (const QString why = VolumetricRules::Density(QStringLiteral("プラントの実際密度"), N(p)); !why.isEmpty())
+        return why;
+    const double degree = N(c);
+    if (degree <= 0)
+        return QStringLiteral("締固め度 %1％ はありえない値です。0 より大きい値で入力してください。").arg(c.trimmed());
+    const double d = RoundKeta(4, N(p) * degree / 100);
+    const double voids = RoundKeta(1, (1 - d / N(t)) * 100);
+    if (voids < 0)
+        return QStringLiteral("締固め度 %1％ では密度が %2 g/cm3 になり、理論最大密度 %3 を超えて空隙率が %4％ "
+                              "になります。締固め度を見直してください。")
+            .arg(c.trimmed(), LeabFixed(d, 3), LeabFixed(N(t), 3), LeabFixed(voids, 1));
+    return {};
 }
 
 QString LeabMixElement(const QString &GName, const QStringList &path)

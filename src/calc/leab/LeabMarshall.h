@@ -22,12 +22,17 @@ QString LeabFixed(double x, int n);
 // with a stability above 0, the mean flow by those with a flow above 0. The asphalt volume needs the record's
 // asphalt content and density (0.0 without a density); air voids, voids in mineral aggregate and saturation need
 // its theoretical density IRironMax. ISByF and IRironMitudo are not touched; IKyoJitumituHeikin is emptied.
-void LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB &m, double keisu);
+// Figures no specimen can have are not written, by the rules of VolumetricRules that the Marshall test keeps:
+// masses that cannot be give no volume, a density above the theoretical density (or the program's bound) none,
+// voids below 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first
+// such specimen; empty when every figure could be written.
+QString LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB &m, double keisu);
 // The same block computation for the second method, whose record holds the same three inputs.
-void LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB2 &m, double keisu);
+QString LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB2 &m, double keisu);
 
-// Every block of both mixtures (five normal, five LEAB) by LeabKeisan with the ring factor keisu.
-void LeabShikenBlocks(TIMrsLEAB &m, double keisu);
+// Every block of both mixtures (five normal, five LEAB) by LeabKeisan with the ring factor keisu. Returns the first
+// block's reason, prefixed with the block's name ("通常試験2：", "ＬＥＡＢ1："); empty when none.
+QString LeabShikenBlocks(TIMrsLEAB &m, double keisu);
 
 // The compaction-degree range for a target x (the text of the target box): 100 − x "_" 100 + x, each "0.0"
 // (x = 2.5 gives "97.5_102.5", an empty or non-numeric target "100.0_100.0").
@@ -46,6 +51,10 @@ void LeabKekka(TIMrsLEAB &m, const QString &anteido, const QString &fllow);
 // density t: the density D = p × c ÷ 100 rounded to 4 decimals, then (1 − D ÷ t) × 100 as "0.0". Empty when c is
 // empty or t is not above 0 (p = 2.400, t = 2.500, c = 98.0 give "5.9").
 QString LeabKugekiritu(const QString &p, const QString &t, const QString &c);
+// Why the air voids of degree c cannot be (an absent or impossible density, a degree not above 0, a density above
+// the theoretical one, so voids below 0), in Japanese; empty when they can or c is empty. LeabKugekiritu is empty
+// then too.
+QString LeabKugekirituImpossible(const QString &p, const QString &t, const QString &c);
 
 // Readers of single elements of the mix file GName (".XGoz" in the data folder): the text of the element at the
 // given path under the root "配合設計書"; empty when the name is empty or not a file name, the file is missing or

@@ -50,10 +50,13 @@ void LeabSetOndo2(TIMrsLEAB2 &m, const QString &ondoMaxText, double ondo)
         m.IMrsDataTsujyou[i].IOndo = LeabSeriesOndo(ondo, i);
 }
 
-void LeabShikenSeries2(TIMrsLEAB2 &m, double keisu)
+QString LeabShikenSeries2(TIMrsLEAB2 &m, double keisu)
 {
-    for (TIMrsDataLEAB &series : m.IMrsDataTsujyou)
-        LeabKeisan(series, m, keisu);
+    QString why;
+    for (int i = 0; i < 5; ++i)
+        if (const QString w = LeabKeisan(m.IMrsDataTsujyou[i], m, keisu); why.isEmpty() && !w.isEmpty())
+            why = QStringLiteral("ＬＥＡＢ%1：").arg(i + 1) + w;
+    return why;
 }
 
 void LeabKekka2(TIMrsLEAB2 &m, const QString &anteido, const QString &fllow)

@@ -26,8 +26,9 @@ QString LeabSeriesOndo(double ondo, int i);
 // gives the five series ondo, ondo − 10, … ondo − 40. Typed temperatures are never overwritten.
 void LeabSetOndo2(TIMrsLEAB2 &m, const QString &ondoMaxText, double ondo);
 
-// The five series in place with the ring factor keisu (LeabKeisan on each).
-void LeabShikenSeries2(TIMrsLEAB2 &m, double keisu);
+// The five series in place with the ring factor keisu (LeabKeisan on each). Returns the first series' reason,
+// prefixed "ＬＥＡＢ1：" …; empty when every figure could be written.
+QString LeabShikenSeries2(TIMrsLEAB2 &m, double keisu);
 
 // The results table of the record from its series: per series its temperature, compaction degree against
 // IPlantMitsudo (empty without a positive plant density), mean density, air voids, saturation, mean stability and

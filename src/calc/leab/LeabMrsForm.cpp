@@ -153,6 +153,14 @@ void LeabMrsForm::recompute()
 {
     Shiken(mixName());
     recordToForm();
+    if (!impossible_.isEmpty())
+        platform::Dialogs::warning(impossible_, QStringLiteral("入力値の確認"));
+}
+
+void LeabMrsForm::refuseImpossible() const
+{
+    if (!impossible_.isEmpty())
+        throw platform::CommandError(impossible_ + QStringLiteral("\n入力を直すまで保存できません。"));
 }
 
 bool LeabMrsForm::deleteTest(const QString &path)

@@ -116,8 +116,13 @@ protected:
     void RefreshTable();
     // The results of Ad3 emptied (titles and series names stay).
     void clearResults();
-    // Computes the open mix from the specimens and shows the record.
+    // Computes the open mix from the specimens and shows the record; an entry no specimen can have is said.
     void recompute();
+    // Why the last Shiken left figures out (an entry no specimen can have, named with its block and specimen);
+    // empty when every figure could be computed. Saving is refused while it holds a reason.
+    QString impossible_;
+    // Throws the reason of the last Shiken as a command error (so nothing is stored); nothing when there is none.
+    void refuseImpossible() const;
     // "削除": deletes the test file at path after the question and empties the window; false when nothing was
     // deleted.
     bool deleteTest(const QString &path);

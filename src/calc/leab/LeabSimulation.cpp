@@ -1,9 +1,11 @@
 #include "calc/leab/LeabSimulation.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QFileInfo>
 
+#include "calc/VolumetricRules.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimFile.h"
 #include "core/NumberText.h"
@@ -48,7 +50,6 @@ namespace {
 
 bool ClosedRange(const QString &r, double &lo, double &hi) { return LeabSimClosedRange(r, lo, hi); }
 
-QString boundText(double v, bool open) { return platform::FloatToStr(v) + (open ? QStringLiteral(" 未満") : QStringLiteral(" 以下")); }
 double Uniform(double lo, double hi) { return LeabSimDraw(lo, hi); }
 
 const QString kDefaultScatter = QStringLiteral("-0.005_0.005");
@@ -221,27 +222,6 @@ QString LeabSimMissing(const TIMrsLEAB &m)
                           "ＬＥＡＢマーシャル試験の理論最大密度を入力してください。");
 }
 
-QString LeabSimRangesImpossible(const QString &name, double lo, double hi, double min, bool minOpen, double max,
-                                bool maxOpen)
-{
-    const auto below = [&](double v) { return minOpen ? v <= min : v < min; };
-    const auto above = [&](double v) { return maxOpen ? v >= max : v > max; };
-    if (!below(lo) && !below(hi) && !above(lo) && !above(hi))
-        return {};
-    return QStringLiteral("%1の範囲 %2_%3 はありえない値を含みます。%4 より%5、%6の範囲で入力してください。")
-        .arg(name, platform::FloatToStr(lo), platform::FloatToStr(hi), platform::FloatToStr(min),
-             minOpen ? QStringLiteral("大きく") : QStringLiteral("以上で"), boundText(max, maxOpen));
-}
-
-QString LeabSimMassRangesImpossible(double kLo, double wLo)
-{
-    if (kLo <= 0)
-        return QStringLiteral("空中質量の範囲は 0 より大きい値で入力してください。");
-    if (wLo < 0)
-        return QStringLiteral("表乾との差の範囲は 0 以上で入力してください（表乾質量は空中質量を下回りません）。");
-    return {};
-}
-
 QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, const QString &scatterText,
                            SimRunControl *control)
 {
@@ -275,9 +255,16 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
             sim.IMrsData[b] = TIMrsDataLEAB{};
             continue;
         }
-        if (const QString why = LeabSimRangesImpossible(QStringLiteral("空隙率"), lo, hi, 0, false, 100, true)
-                                    + LeabSimMassRangesImpossible(kLo, wLo);
-            !why.isEmpty()) {
+        const double riron = N(m.IRironMax);
+        QString why = VolumetricRules::Range(QStringLiteral("空隙率"), lo, hi, 0, false, 100, true);
+        if (why.isEmpty())
+            why = VolumetricRules::MassRanges(kLo, wLo);
+        // The specimens scatter around means from T × (100 − voids) ÷ 100: none may fall to 0 or rise above T.
+        if (why.isEmpty())
+            why = VolumetricRules::ScatterBand(QStringLiteral("実際密度のばらつき"), dLo, dHi,
+                                               riron * (100 - std::max(lo, hi)) / 100,
+                                               riron * (100 - std::min(lo, hi)) / 100, riron);
+        if (!why.isEmpty()) {
             reports << who + why;
             sim.IMrsData[b] = TIMrsDataLEAB{};
             continue;

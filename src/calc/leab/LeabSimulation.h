@@ -38,13 +38,12 @@ QString LeabSimMissing(const TIMrsLEAB &m);
 
 // --- shared by both methods' simulations ---
 
-// The checks of a simulation's settings: a range lo_hi of the quantity called name must lie within min .. max
-// (each end open or not); the mass in air must be above 0 and the water taken up by the surface-dry specimen 0 or
-// more. Each returns why not, in Japanese, or empty. A block whose settings fail is left out and reported, so that
-// no figure it would give (voids above 100 %, a density below 0) is drawn or copied to the test.
-QString LeabSimRangesImpossible(const QString &name, double lo, double hi, double min, bool minOpen, double max,
-                                bool maxOpen);
-QString LeabSimMassRangesImpossible(double kLo, double wLo);
+// The settings of a block are checked before anything of it is drawn, by the rules of VolumetricRules: voids (or
+// compaction degrees) within what a specimen can have, masses above 0 with the SSD mass not below the mass in air,
+// the density scatter (実際密度のばらつき) keeping every specimen density above 0 and not above the theoretical
+// density, and, for the second method, the plant density and the theoretical density present. A block whose
+// settings fail is left out and reported, so that no figure it would give (voids above 100 %, a density below 0) is
+// drawn or copied to the test.
 
 // Whether a range text can be drawn from (both bounds given, or a single value), with its bounds.
 bool LeabSimClosedRange(const QString &range, double &lo, double &hi);

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "calc/VolumetricRules.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimFile.h"
 #include "calc/leab/LeabSimulation.h"
@@ -27,19 +28,22 @@ using shorthand::E;
 
 // The compaction degrees drawn from cLo .. cHi give densities P × d / 100 of the plant density P: above 0, and
 // never above the theoretical maximum density (voids below 0, a saturation above 100 %). Why not, or empty.
+// The plant density and the theoretical density must both be there and possible: a plant density of 0 would give
+// specimens without a density (thicknesses in metres, masses in water below 0), no theoretical density voids that
+// mean nothing.
 QString compactionImpossible(const TIMrsLEAB2 &m, double cLo, double cHi)
 {
     const double plant = N(m.IPlantMitsudo), riron = N(m.IRironMax);
-    if (riron > 0 && plant >= riron)
+    if (const QString why = VolumetricRules::Density(QStringLiteral("プラントの実際密度"), plant); !why.isEmpty())
+        return why;
+    if (const QString why = VolumetricRules::Density(QStringLiteral("理論最大密度"), riron); !why.isEmpty())
+        return why;
+    if (plant >= riron)
         return QStringLiteral("プラントの実際密度 %1 が理論最大密度 %2 以上で、空隙率が負になります。"
                               "理論最大密度かプラントの実際密度を見直してください。")
             .arg(m.IPlantMitsudo.str(), m.IRironMax.str());
-    if (riron > 0 && plant > 0)
-        return LeabSimRangesImpossible(QStringLiteral("締固め度"), cLo, cHi, 0, true,
-                                       std::floor(riron / plant * 1000) / 10, false);
-    if (cLo <= 0 || cHi <= 0)
-        return QStringLiteral("締固め度の範囲は 0 より大きい値で入力してください。");
-    return {};
+    return VolumetricRules::Range(QStringLiteral("締固め度"), cLo, cHi, 0, true, std::floor(riron / plant * 1000) / 10,
+                                  false);
 }
 
 struct SecondGroup {
@@ -96,8 +100,15 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
             sim.IMrsData[i] = TIMrsDataLEAB{};
             continue;
         }
-        if (const QString why = compactionImpossible(m, cLo, cHi) + LeabSimMassRangesImpossible(r.kLo, r.wLo);
-            !why.isEmpty()) {
+        QString why = compactionImpossible(m, cLo, cHi);
+        if (why.isEmpty())
+            why = VolumetricRules::MassRanges(r.kLo, r.wLo);
+        if (why.isEmpty()) {
+            const double plant = N(m.IPlantMitsudo);
+            why = VolumetricRules::ScatterBand(QStringLiteral("実際密度のばらつき"), r.dLo, r.dHi, plant * cLo / 100,
+                                               plant * cHi / 100, N(m.IRironMax));
+        }
+        if (!why.isEmpty()) {
             reports << who + why;
             sim.IMrsData[i] = TIMrsDataLEAB{};
             continue;
@@ -106,9 +117,9 @@ QStringList LeabSimulation2(TIMrsSIMLEAB2 &sim, const TIMrsLEAB2 &m, double keis
         blk.IRironMitudo = m.IRironMax.str();
         const double density = N(m.IPlantMitsudo) * LeabSimDraw(cLo, cHi) / 100;
         blk.IJituMituHeikin = LeabFixed(density, 3);
-        // Voids from the unrounded density; without a theoretical density there are none to speak of.
+        // Voids from the unrounded density.
         const double riron = N(m.IRironMax);
-        blk.IKugekiritu = LeabFixed(riron > 0 ? (1 - density / riron) * 100 : 0, 1);
+        blk.IKugekiritu = LeabFixed((1 - density / riron) * 100, 1);
         const double asMitsudo = N(m.IAsMitsudo);
         blk.IAsYosekiRitu = LeabFixed(asMitsudo != 0 ? N(m.IAsRyo) * N(blk.IJituMituHeikin) / asMitsudo : 0, 1);
         blk.IKotuKangeki = LeabFixed(N(blk.IAsYosekiRitu) + N(blk.IKugekiritu), 1);

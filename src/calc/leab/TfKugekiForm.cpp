@@ -6,6 +6,7 @@
 
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
+#include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -73,11 +74,18 @@ void TfKugekiForm::MakeAd()
 
 void TfKugekiForm::Keisan()
 {
+    QStringList refused;
     for (int r = 1; r <= 10; ++r) {
         const QString c = Ad1->cells(1, r);
-        if (!c.trimmed().isEmpty())
-            Ad1->setCells(2, r, LeabKugekiritu(P_, T_, c));
+        if (c.trimmed().isEmpty())
+            continue;
+        Ad1->setCells(2, r, LeabKugekiritu(P_, T_, c));
+        // Without a theoretical density the caller says so when transferring; any other reason is said here.
+        if (const QString why = LeabKugekirituImpossible(P_, T_, c); !why.isEmpty() && StrToFloatOrZero(T_) > 0)
+            refused << Ad1->cells(0, r) + QStringLiteral("：") + why;
     }
+    if (!refused.isEmpty())
+        platform::Dialogs::warning(refused.join(QLatin1Char('\n')), QStringLiteral("空隙率算出"));
 }
 
 void TfKugekiForm::showEvent(QShowEvent *event)

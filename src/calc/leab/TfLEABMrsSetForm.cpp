@@ -303,7 +303,7 @@ void TfLEABMrsSetForm::Shiken(const QString &GName)
         leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, true);
         leabwindow::GridToBlock(m.IMrsDataINLeab[i], *Ad2, i, true);
     }
-    LeabShikenBlocks(m, Keisu);
+    impossible_ = LeabShikenBlocks(m, Keisu);
 }
 
 void TfLEABMrsSetForm::KekkaToForm()
@@ -377,6 +377,7 @@ void TfLEABMrsSetForm::Save()
     if (!plantDensityEntered())
         return;
     Shiken(GName);
+    refuseImpossible();
     CopySikenkekkatoForm();
     FromSikenkekkatoDB();
     PrintHaigoritu().PutDataXMLLEAB(GName);
@@ -394,6 +395,10 @@ void TfLEABMrsSetForm::Print()
 {
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
     PrintHaigoritu().GetDataXMLLEAB(mixName());
+    // A saved test whose entries give figures no specimen can have (a file of an earlier version) is not printed.
+    TIMrsLEAB saved = Leab();
+    if (const QString why = LeabShikenBlocks(saved, Keisu); !why.isEmpty())
+        throw platform::CommandError(why + QStringLiteral("\n保存された試験を直すまで印刷できません。"));
     if (LeabPrinter())
         LeabPrinter()(this, TLeabMethod::First);
 }

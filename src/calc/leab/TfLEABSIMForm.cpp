@@ -14,6 +14,7 @@
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
+#include "core/NumberText.h"
 #include "core/windows/CommonDialogs.h"
 #include "graph/TLEABACGraph.h"
 #include "platform/CommandGuard.h"
@@ -259,6 +260,8 @@ void TfLEABSIMForm::KugekiSanshutsu()
             Ad1->setCells(6, r, voids);
     }
     if (!notComputed.isEmpty())
-        platform::Dialogs::warning(QStringLiteral("理論最大密度がないため空隙率を算出できず、転記しませんでした：\n") +
+        platform::Dialogs::warning((StrToFloatOrZero(m->Ad1->cells(8, 9)) > 0
+                                        ? QStringLiteral("空隙率を算出できない締固め度のため、転記しませんでした：\n")
+                                        : QStringLiteral("理論最大密度がないため空隙率を算出できず、転記しませんでした：\n")) +
                                    notComputed.join(QStringLiteral("、")));
 }

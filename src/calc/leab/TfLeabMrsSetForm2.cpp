@@ -513,7 +513,7 @@ void TfLeabMrsSetForm2::Shiken(const QString &GName)
     Keisu = mixKeisu(GName);
     for (int i = 0; i < 5; ++i)
         leabwindow::GridToBlock(m.IMrsDataTsujyou[i], *Ad1, i, true);
-    LeabShikenSeries2(m, Keisu);
+    impossible_ = LeabShikenSeries2(m, Keisu);
     ThicknessCheck();
 }
 
@@ -633,6 +633,7 @@ void TfLeabMrsSetForm2::Save()
             return;
         // The results saved are those of the specimens saved.
         Shiken(GName);
+        refuseImpossible();
         KekkaToForm();
         CopySikenKekkaToForm();
         FromSikenkekkatoDB();
@@ -661,6 +662,10 @@ void TfLeabMrsSetForm2::Print()
         const TIMrsLEAB2 &shown;
         ~Restore() { m = shown; }
     } restore{m, shown};
+    // A saved test whose entries give figures no specimen can have (a file of an earlier version) is not printed.
+    TIMrsLEAB2 saved = m;
+    if (const QString why = LeabShikenSeries2(saved, Keisu); !why.isEmpty())
+        throw platform::CommandError(why + QStringLiteral("\n保存された試験を直すまで印刷できません。"));
     if (LeabPrinter())
         LeabPrinter()(this, TLeabMethod::Second);
 }

@@ -1,5 +1,7 @@
 #include "calc/marshall/MrsSimulation.h"
 
+#include "calc/VolumetricRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,18 +25,26 @@ bool openUpper(double v) { return v >= kRangeNoUpper; }
 
 } // namespace
 
-double MrsSimDraw(const QString &r)
+bool MrsSimBounds(const QString &r, double &lo, double &hi)
 {
     if (r.trimmed().isEmpty())
-        return 0;
-    double lo = GetRangeMin(r);
-    double hi = GetRangeMax(r);
+        return false;
+    lo = GetRangeMin(r);
+    hi = GetRangeMax(r);
     if (openLower(lo) && openUpper(hi))
-        return 0;
+        return false;
     if (openLower(lo))
         lo = hi;
     if (openUpper(hi))
         hi = lo;
+    return true;
+}
+
+double MrsSimDraw(const QString &r)
+{
+    double lo = 0, hi = 0;
+    if (!MrsSimBounds(r, lo, hi))
+        return 0;
     return platform::Random() * (hi - lo) + lo;
 }
 
@@ -68,6 +78,60 @@ QString MrsSimInputProblem(const TISimData &sim)
         return QString();
     return QStringLiteral("空中質量範囲または空隙率の範囲が入力されていない試験があるため、実行できません：\n") +
            missing.join(QStringLiteral("、")) + QStringLiteral("\n入力済みの試験値は変更していません。");
+}
+
+double MrsSimTheoretical(const TIPData &d, const TISimData &sim, const THijyuHosei &adopted, int r)
+{
+    if (r >= 0 && r <= 8)
+        return N(d.IRironMax.IRironSaidai[r]);
+    try {
+        return TMrs::GetRironSaidai(d, adopted, N(sim.ISaiAsRyo[std::clamp(r, 0, 12)]));
+    } catch (const std::exception &) {
+        return -1; // cannot be computed: the run leaves the block out and names it
+    }
+}
+
+QString MrsSimSettingsProblem(const TIPData &d, const TISimData &sim, const THijyuHosei &adopted,
+                              const QString &densityScatter)
+{
+    if (const QString problem = MrsSimInputProblem(sim); !problem.isEmpty())
+        return problem;
+    const QString scatter = densityScatter.isEmpty() ? QStringLiteral("-0.010_0.010") : densityScatter;
+    double dLo = 0, dHi = 0;
+    if (!MrsSimBounds(scatter, dLo, dHi))
+        return QStringLiteral("実際密度のばらつき「%1」は範囲として読めません。「-0.010_0.010」のように入力してください。")
+            .arg(scatter);
+    const bool caliper = d.IMrs.INogisu;
+    for (int r = 0; r <= 12; ++r) {
+        if (!sim.ICheck[r])
+            continue;
+        const QString who = QStringLiteral("試験 %1：").arg(MrsSimBlockLabel(r));
+        const double riron = MrsSimTheoretical(d, sim, adopted, r);
+        if (riron < 0)
+            continue; // named by the run as a block whose theoretical density cannot be computed
+        QString why = VolumetricRules::Density(QStringLiteral("理論最大密度"), riron);
+        double vLo = 0, vHi = 0, kLo = 0, kHi = 0, wLo = 0, wHi = 0;
+        MrsSimBounds(sim.IKugeki_R[r].str(), vLo, vHi);
+        MrsSimBounds(sim.IKuchu_R[r].str(), kLo, kHi);
+        const bool water = MrsSimBounds(sim.IKyusui_R[r].str(), wLo, wHi);
+        // A range typed high to low draws between the same two bounds.
+        for (auto [a, b] : {std::pair{&vLo, &vHi}, std::pair{&kLo, &kHi}, std::pair{&wLo, &wHi}})
+            if (*a > *b)
+                std::swap(*a, *b);
+        if (why.isEmpty())
+            why = VolumetricRules::Range(QStringLiteral("空隙率"), vLo, vHi, 0, false, 100, true);
+        if (why.isEmpty())
+            why = caliper ? VolumetricRules::MassRanges(kLo, 0)
+                          : VolumetricRules::MassRanges(kLo, water ? wLo : 0);
+        if (why.isEmpty() && caliper)
+            why = VolumetricRules::Positive(QStringLiteral("直径の範囲の下限"), water ? wLo : 0, QStringLiteral("cm"));
+        if (why.isEmpty())
+            why = VolumetricRules::ScatterBand(QStringLiteral("実際密度のばらつき"), dLo, dHi,
+                                               riron * (100 - vHi) / 100, riron * (100 - vLo) / 100, riron);
+        if (!why.isEmpty())
+            return who + why + QStringLiteral("\n入力済みの試験値は変更していません。");
+    }
+    return {};
 }
 
 int MrsSimCount(const QString &count) { return std::clamp(StrToIntOrZero(count), 1, 6); }
@@ -106,6 +170,10 @@ QStringList MrsSimRangesMissed(const TIMrsData &b, const TISimData &sim, int r)
 MrsSimResult MrsSimulation(TIPData &d, const TISimData &sim, const THijyuHosei &adopted, const MrsSimInput &in)
 {
     MrsSimResult result;
+    // Settings that would draw a figure no specimen can have refuse the whole run before a block is touched.
+    result.refused = MrsSimSettingsProblem(d, sim, adopted, in.densityScatter);
+    if (!result.refused.isEmpty())
+        return result;
     TIMrs &m = d.IMrs;
     const int n = MrsSimCount(sim.ICount.str());
     const QString scatter = in.densityScatter.isEmpty() ? QStringLiteral("-0.010_0.010") : in.densityScatter;

@@ -49,6 +49,8 @@ struct MrsSimResult {
     bool cancelled = false;
     // The attempts the run's searches made, over all its blocks.
     long attempts = 0;
+    // Why the run was refused before anything was drawn (MrsSimSettingsProblem); empty when it ran.
+    QString refused;
 };
 
 // What of block r, as the Marshall computation gave it, lies outside the ranges of the settings it was drawn in:
@@ -58,6 +60,8 @@ QStringList MrsSimRangesMissed(const TIMrsData &b, const TISimData &sim, int r);
 
 // A draw from range text r as described above.
 double MrsSimDraw(const QString &r);
+// The bounds MrsSimDraw draws between (lower as typed first); false for an empty text or one open on both sides.
+bool MrsSimBounds(const QString &r, double &lo, double &hi);
 
 // The specimens per block of a count text: a count that is not a number or below 1 is 1, above 6 is 6.
 int MrsSimCount(const QString &count);
@@ -69,6 +73,17 @@ QString MrsSimBlockLabel(int block);
 // range of the specimen mass in air or of the air voids, from which every other value is drawn (an empty range
 // draws 0 and would put zeros over what was entered). Empty when the run has work to do.
 QString MrsSimInputProblem(const TISimData &sim);
+
+// Every setting of a run checked up front, with the rules of VolumetricRules: MrsSimInputProblem, then for each
+// ticked block a theoretical maximum density (blocks 0..8 from the theoretical-density step, 9..12 computed for the
+// block's asphalt content), air voids within 0 .. 100 %, masses above 0 with the SSD mass not below the mass in air
+// (a diameter above 0 by caliper), and the density scatter densityScatter ("" reads "-0.010_0.010") keeping every
+// specimen density above 0 and not above the theoretical density. The first problem in Japanese, naming the block
+// and the setting; empty when the run may go.
+QString MrsSimSettingsProblem(const TIPData &d, const TISimData &sim, const THijyuHosei &adopted,
+                              const QString &densityScatter);
+// The theoretical maximum density of block r the run draws against; −1 when it cannot be computed.
+double MrsSimTheoretical(const TIPData &d, const TISimData &sim, const THijyuHosei &adopted, int r);
 
 // Generates the ticked blocks 0..12 of sim into d.IMrs (adopted: the adopted blend of the theoretical maximum
 // density of blocks 9..12).

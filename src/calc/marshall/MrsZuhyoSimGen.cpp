@@ -1,13 +1,16 @@
 #include "calc/marshall/MrsZuhyoSimGen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "calc/VolumetricRules.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TSIM2.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
 #include "record/TPrintHaigoritu.h"
@@ -54,8 +57,58 @@ double thickness(const TISimData2 &sim, int p, const Sim2GenInput &in, double vo
 
 } // namespace
 
+QString Sim2RunProblem(const TIPData &d, const TISimData2 &sim, const Sim2GenInput &in, bool fixedMeans)
+{
+    for (int p = 0; p < 13; ++p) {
+        if (!in.ticked[p])
+            continue;
+        const QString who = QStringLiteral("試験 %1：").arg(MrsSimBlockLabel(p));
+        const double riron = N(d.IMrs.IMrsData[p].IRironMitudo);
+        double lo = 0, hi = 0;
+        QString why;
+        if (!MrsSimBounds(S(sim.IKuchu_R[p]), lo, hi)) {
+            if (fixedMeans || !sim.IKuchu_R[p].isEmpty())
+                why = QStringLiteral("空中質量の範囲を入力してください。");
+            else if (riron <= 0)
+                why = QStringLiteral("空中質量の範囲が空欄で、理論最大密度がまだ記録にないため、空中質量の範囲を"
+                                     "求められません。空中質量の範囲を入力するか、マーシャル試験で理論最大密度を"
+                                     "求めてから実行してください。");
+        } else {
+            why = VolumetricRules::MassRanges(std::min(lo, hi), 0);
+        }
+        if (why.isEmpty()) {
+            if (in.caliper) {
+                if (!MrsSimBounds(S(sim.IChokkei_R[p]), lo, hi))
+                    why = QStringLiteral("直径の範囲を入力してください。");
+                else
+                    why = VolumetricRules::Positive(QStringLiteral("直径の範囲の下限"), std::min(lo, hi),
+                                                    QStringLiteral("cm"));
+            } else if (!MrsSimBounds(S(sim.IKyusui_R[p]), lo, hi)) {
+                why = QStringLiteral("表乾との差の範囲を入力してください。");
+            } else {
+                why = VolumetricRules::MassRanges(1, std::min(lo, hi));
+            }
+        }
+        const double g = sim.IG_Jitumitu[p], sc = std::fabs(N(sim.IJitumitu_R[p]));
+        if (why.isEmpty())
+            why = VolumetricRules::Density(QStringLiteral("図表の実際密度"), g);
+        if (why.isEmpty())
+            why = VolumetricRules::NotAboveTheoretical(QStringLiteral("図表の実際密度"), g, riron);
+        if (why.isEmpty())
+            why = VolumetricRules::ScatterBand(QStringLiteral("実際密度のばらつき"), -sc, sc, g, g, riron);
+        if (why.isEmpty())
+            why = VolumetricRules::Range(QStringLiteral("図表の空隙率"), sim.IG_Kugeki[p], sim.IG_Kugeki[p], 0, false,
+                                         100, true);
+        if (!why.isEmpty())
+            return who + why;
+    }
+    return {};
+}
+
 QStringList Sim2Run(TIPData &d, TISimData2 &sim, const Sim2GenInput &in)
 {
+    if (const QString why = Sim2RunProblem(d, sim, in, false); !why.isEmpty())
+        throw platform::CommandError(why);
     QStringList gaveUp;
     const int n = MrsSimCount(in.count);
     double r[13];
@@ -63,6 +116,10 @@ QStringList Sim2Run(TIPData &d, TISimData2 &sim, const Sim2GenInput &in)
         r[p] = radius(sim, p, in);
         const float a = float(r[p] * r[p] * std::numbers::pi);
         if (!sim.IKuchu_R[p].isEmpty())
+            continue;
+        // Without a theoretical density in the record there is no mass to derive: the range stays empty (a ticked
+        // block was refused above), never "0_0".
+        if (StrToFloatNumOnly(S(d.IMrs.IMrsData[p].IRironMitudo)) <= 0)
             continue;
         // No mass range typed: the masses a specimen of 6.35 cm ± the thickness scatter has at the chart density.
         const double t = StrToFloatNumOnly(S(sim.IAtuSa_R[p]));
@@ -199,6 +256,8 @@ bool fixAnteido(double g, double s, double B, bool twoDecimals, int n, QString (
 
 QStringList Sim2RunFixedMeans(TIPData &d, const TISimData2 &sim, const Sim2GenInput &in)
 {
+    if (const QString why = Sim2RunProblem(d, sim, in, true); !why.isEmpty())
+        throw platform::CommandError(why);
     QStringList gaveUp;
     const int n = MrsSimCount(in.count);
     double area[13];

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QString>
 #include <QStringList>
 
 struct TIPData;
@@ -21,6 +22,14 @@ struct Sim2GenInput {
     bool dialTwoDecimals = false; // "力計を少数台2位で求める" (fixed means only)
     bool atsusaKotei = false;  // setting MrsSimAtsusaKeisanKotei "True": thickness 6.35 ± the scatter
 };
+
+// The settings of the ticked blocks checked before either generation draws anything, by the rules of
+// VolumetricRules: a mass-in-air range above 0 (or, for "実行", an empty one with the block's theoretical density in
+// the record to derive it from), an SSD difference of 0 or more (or a diameter above 0 by caliper), a chart density
+// above 0 and not above the theoretical density, a density scatter keeping every specimen density above 0 and not
+// above it, chart voids within 0 .. 100 %. The first problem in Japanese, naming the block; empty when both may run.
+// Both generations raise it as a platform::CommandError before touching the record.
+QString Sim2RunProblem(const TIPData &d, const TISimData2 &sim, const Sim2GenInput &in, bool fixedMeans);
 
 // "実行": the mass-in-air range of every block whose range is empty is filled in from the chart density (written
 // into sim), then every ticked block is drawn around its chart values; in the caliper method the density mean is

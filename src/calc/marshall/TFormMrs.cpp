@@ -601,6 +601,8 @@ MrsSimResult TFormMrs::Simulation() {
   in.control = progress.control();
   const TIMrs before = d().IMrs;
   MrsSimResult result = MrsSimulation(d(), MRsSimData().MrsSim, HijyuHosei(), in);
+  if (!result.refused.isEmpty())
+    throw platform::CommandError(result.refused);
   if (result.cancelled) {
     d().IMrs = before;
     throw platform::CommandCancelled();

@@ -18,7 +18,9 @@
 #include "calc/marshall/TFormMrs.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/marshall/TMrs.h"
+#include "calc/mix/THijyuHosei.h"
 #include "core/NumberText.h"
+#include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -321,7 +323,9 @@ void TFormSimulation::BitBtn3Click()
         return;
     CopyFromForm();
     TIPData &d = PrintMixData();
-    if (const QString problem = MrsSimInputProblem(sim()); !problem.isEmpty()) {
+    if (const QString problem = MrsSimSettingsProblem(
+            d, sim(), HijyuHosei(), ReadSettingString(QStringLiteral("Mrs_Jitumitubaratuki")));
+        !problem.isEmpty()) {
         Dialogs::warning(problem);
         return;
     }

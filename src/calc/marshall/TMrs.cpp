@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/VolumetricRules.h"
 #include "calc/mix/TRironMaxCalc.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -69,62 +70,6 @@ QString MrsFixed(double x, int decimals)
     return platform::FormatFloat(GetKetaFormat(std::clamp(7 - integerDigits, 0, decimals)), x);
 }
 
-QString MrsSpecimenMassesImpossible(int specimen, const QString &air, const QString &water, const QString &ssd)
-{
-    if (ssd.isEmpty())
-        return {}; // not weighed yet: no volume is formed
-    const double a = N(air), w = N(water), s = N(ssd);
-    if (!(w > 0 && w < a))
-        return QStringLiteral("供試体%1の水中質量 %2 g では密度を求められません。水中質量は 0 より大きく空中質量 %3 g "
-                              "より小さい値です。")
-            .arg(specimen)
-            .arg(water.isEmpty() ? QStringLiteral("（空欄）") : water, air);
-    if (s < a)
-        return QStringLiteral("供試体%1の表乾質量 %2 g が空中質量 %3 g より小さくなっています。").arg(specimen).arg(ssd, air);
-    return {};
-}
-
-QString MrsSpecimenDensityImpossible(int specimen, double density, double theoretical, const QString &entries)
-{
-    const double bound = platform::kDensity.max;
-    const bool aboveTheoretical = theoretical > 0 && density > theoretical;
-    if (!aboveTheoretical && density <= bound)
-        return {};
-    const QString head = QStringLiteral("供試体%1の密度が %2 g/cm3 になります（%3）。").arg(specimen).arg(mask("0.000", density), entries);
-    if (aboveTheoretical)
-        return head + QStringLiteral("混合物の密度は理論最大密度 %1 g/cm3 を超えません。"
-                                     "質量の入力か、理論最大密度（配合・密度）を見直してください。")
-                          .arg(mask("0.000", theoretical));
-    return head + QStringLiteral("混合物の密度が %1 g/cm3 を超えることはありません。質量の入力を見直してください。")
-                      .arg(platform::FloatToStr(bound));
-}
-
-QString MrsAsphaltDensityImpossible(double a)
-{
-    const double bound = platform::kDensity.max;
-    if (a > 0 && a <= bound)
-        return {};
-    return QStringLiteral("アスファルトの密度 A が %1 のため、アスファルト容積率・骨材間隙率・飽和度を求められません。"
-                          "A は 0 より大きく %2 g/cm3 以下の値です。アスファルトの密度（試験値）を確認してください。")
-        .arg(a == 0 ? QStringLiteral("0（空欄）") : platform::FloatToStr(a), platform::FloatToStr(bound));
-}
-
-QString MrsVoidsImpossible(double density, double theoretical, double voids)
-{
-    if (voids >= 0)
-        return {};
-    return QStringLiteral("理論最大密度 %1 が供試体の密度の平均 %2 より小さく、空隙率が %3％ になります。"
-                          "理論最大密度（配合・密度）か供試体の質量を見直してください。")
-        .arg(mask("0.000", theoretical), mask("0.000", density), mask("0.0", voids));
-}
-
-QString MrsSaturationImpossible(double saturation)
-{
-    if (saturation >= 0 && saturation <= 100)
-        return {};
-    return QStringLiteral("飽和度が %1％ になります。アスファルトの密度と空隙率を見直してください。").arg(mask("0.0", saturation));
-}
-
 QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
 {
     QString why;
@@ -145,7 +90,7 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
                 v[2] = QStringLiteral("10.16");
             v[3] = mask("0.00", area(N(v[2])));
             v[4] = mask("0.0", RoundKeta(1, N(v[0]) * N(v[3])));
-        } else if (const QString masses = MrsSpecimenMassesImpossible(specimen, v[1].str(), v[2].str(), v[3].str());
+        } else if (const QString masses = VolumetricRules::SpecimenMasses(specimen, v[1].str(), v[2].str(), v[3].str());
                    !masses.isEmpty()) {
             // Masses no specimen can have give no volume, so no density that would count in the mean.
             if (why.isEmpty())
@@ -161,7 +106,7 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
         const QString entries =
             nogisu ? QStringLiteral("空中質量 %1 g、平均厚 %2 cm、直径 %3 cm").arg(v[1].str(), v[0].str(), v[2].str())
                    : QStringLiteral("空中質量 %1 g、水中質量 %2 g、表乾質量 %3 g").arg(v[1].str(), v[2].str(), v[3].str());
-        if (const QString w = MrsSpecimenDensityImpossible(specimen, density, N(b.IRironMitudo), entries);
+        if (const QString w = VolumetricRules::SpecimenDensity(specimen, density, N(b.IRironMitudo), entries);
             density > 0 && !w.isEmpty()) {
             if (why.isEmpty())
                 why = w;
@@ -216,7 +161,7 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
     }
     // Without a possible asphalt density A there is no asphalt volume, so no VMA and no saturation; the voids do
     // not need it.
-    const QString asphalt = MrsAsphaltDensityImpossible(AsMitu);
+    const QString asphalt = VolumetricRules::AsphaltDensity(AsMitu);
     if (asphalt.isEmpty())
         b.IAsYosekiRitu = mask("0.0", RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
     else
@@ -228,7 +173,7 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
     }
     // Voids below 0 (a theoretical density below the specimens') and a saturation above 100 % are not written.
     const double voids = RoundKeta(1, (1 - N(b.IJituMituHeikin) / riron) * 100);
-    if (const QString v = MrsVoidsImpossible(N(b.IJituMituHeikin), riron, voids); !v.isEmpty()) {
+    if (const QString v = VolumetricRules::Voids(N(b.IJituMituHeikin), riron, voids); !v.isEmpty()) {
         clearVolumetric(b, false);
         return why.isEmpty() ? v : why;
     }
@@ -241,7 +186,7 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
     b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
     const double vma = N(b.IKotuKangeki);
     const double saturation = vma == 0 ? 0 : RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100);
-    if (const QString h = MrsSaturationImpossible(saturation); !h.isEmpty()) {
+    if (const QString h = VolumetricRules::Saturation(saturation); !h.isEmpty()) {
         b.IHowado.clear();
         return why.isEmpty() ? h : why;
     }
@@ -283,7 +228,7 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
     TMrs mrs;
     mrs.AsMitu = N(m.IAsHijyu);
     // An impossible asphalt density is said once, for the whole test, ahead of any block's reason.
-    const QString asphalt = MrsAsphaltDensityImpossible(mrs.AsMitu);
+    const QString asphalt = VolumetricRules::AsphaltDensity(mrs.AsMitu);
     bool asphaltUsed = false;
     mrs.AnteidoInput = m.IAnteidoKeisanFlg;
     for (int i = 0; i <= 12; ++i) {

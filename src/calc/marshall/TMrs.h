@@ -25,9 +25,9 @@ public:
     // emptied and it counts nowhere. The mean density divides by the specimens that have a density; the mean
     // stability by those with a stability above 0; the mean flow by those with a flow above 0 (a negative flow is
     // neither summed nor counted). Needs IRironMitudo set; never touches ISByF or the specimens' S/F.
-    // Figures no specimen can have are not written: a specimen whose masses cannot be (MrsSpecimenMassesImpossible)
-    // or whose density cannot be (MrsSpecimenDensityImpossible) gets no volume or density, an asphalt density A
-    // that cannot be (MrsAsphaltDensityImpossible) leaves the asphalt volume, VMA and saturation empty, voids below
+    // Figures no specimen can have are not written: a specimen whose masses cannot be (VolumetricRules::SpecimenMasses)
+    // or whose density cannot be (VolumetricRules::SpecimenDensity) gets no volume or density, an asphalt density A
+    // that cannot be (VolumetricRules::AsphaltDensity) leaves the asphalt volume, VMA and saturation empty, voids below
     // 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first such entry;
     // empty when every figure could be written.
     QString Keisan(TIMrsData &block, bool nogisu) const;
@@ -50,21 +50,6 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted);
 // How a message names Marshall block i: "アスファルト量 5.0％" for the blocks 0..8 of the series, the test's name
 // for 9..12.
 QString MrsBlockName(const TIPData &d, int block);
-
-// The physical checks of the Marshall computation; each empty when the figure can be, else a Japanese reason.
-// The masses of specimen n (SSD method; not weighed while the SSD mass is empty): 0 < mass in water < mass in air
-// <= SSD mass.
-QString MrsSpecimenMassesImpossible(int specimen, const QString &air, const QString &water, const QString &ssd);
-// The density of specimen n (entries: its masses, or its mass and sizes, as the message names them): more than 0,
-// not above the theoretical maximum density when one is known (theoretical > 0; equal is a mix without voids), and
-// never above the largest density the program takes for any material (platform::kDensity.max).
-QString MrsSpecimenDensityImpossible(int specimen, double density, double theoretical, const QString &entries);
-// The asphalt density A of the asphalt volume: more than 0 and within the program's density bound.
-QString MrsAsphaltDensityImpossible(double a);
-// Air voids from the mean density and the theoretical maximum density: 0 or more.
-QString MrsVoidsImpossible(double density, double theoretical, double voids);
-// Saturation: 0 to 100 %.
-QString MrsSaturationImpossible(double saturation);
 
 // The specimen S/F (stability / flow, "0.00") of each specimen with a stability and a flow above 0, and the block's
 // mean ISByF; empty where there is none.

@@ -474,3 +474,35 @@ int KeySieveOf(const std::vector<QString> &labels, int sieveCount)
     }
     return key;
 }
+
+QString BlendRatiosImpossible(const THaigoKeisanData &data, int aggrCount, const std::vector<QString> &names,
+                              bool fixedOnly)
+{
+    const int n = std::clamp(aggrCount, 0, 11);
+    const auto name = [&names](int i) {
+        return size_t(i) < names.size() && !names[size_t(i)].isEmpty() ? names[size_t(i)] : QString::number(i + 1);
+    };
+    // Rounding leaves a ratio a hair outside; only a visible step counts.
+    constexpr double kEps = 1e-9;
+    double fixedSum = 0;
+    for (int i = 0; i < n; ++i) {
+        const double r = data.Haigoritu[size_t(i)];
+        if (fixedOnly && !data.Kotei[size_t(i)])
+            continue;
+        if (r < -kEps || r > 100 + kEps) {
+            const QString text = QString::number(RoundKeta(1, r), 'f', 1);
+            if (fixedOnly)
+                return QStringLiteral("固定した「%1」の配合率 %2 ％はありえない値です。配合率は 0～100 ％です。")
+                    .arg(name(i), text);
+            return QStringLiteral("目標粒度を満たす配合率を求められません（「%1」の配合率が %2 ％になります）。"
+                                  "固定する配合率か目標粒度を見直してください。配合率は変更していません。")
+                .arg(name(i), text);
+        }
+        if (data.Kotei[size_t(i)])
+            fixedSum += r;
+    }
+    if (fixedOnly && fixedSum > 100 + 1e-6)
+        return QStringLiteral("固定した配合率の合計が %1 ％で 100 ％を超えています。固定する配合率を見直してください。")
+            .arg(QString::number(RoundKeta(1, fixedSum), 'f', 1));
+    return {};
+}

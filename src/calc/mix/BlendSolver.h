@@ -87,6 +87,13 @@ std::array<int, 11> FinenessRanks(const THaigoKeisanData &data, int aggrCount);
 // when all are fixed).
 void NormalizeBlendRatios(THaigoKeisanData &data, int decimals);
 
+// Why the ratios of slots 0 .. aggrCount−1 cannot be a blend, in Japanese, naming the slot by names[i] (its number
+// when names has none): a ratio below 0 or above 100 %, or, with fixedOnly, fixed ratios that alone pass 100 %.
+// Asked before a solver runs (fixedOnly: what the user fixed) and after it (every ratio: a target the free ratios
+// cannot meet comes out as a ratio outside 0 .. 100); empty when the ratios can be taken.
+QString BlendRatiosImpossible(const THaigoKeisanData &data, int aggrCount, const std::vector<QString> &names,
+                              bool fixedOnly);
+
 // KeySieve from the sieve labels of the listed positions, coarsest first: 1 + the position of the last "2.36" or
 // "4.75" among positions 0 .. SieveCount−2 (the finest listed sieve is never the key); 0 when there is none.
 int KeySieveOf(const std::vector<QString> &labels, int sieveCount);

@@ -436,11 +436,23 @@ void TBlendStepForm::runSolver()
         platform::Dialogs::warning(QStringLiteral("自動計算出来ませんでした。"));
         return;
     }
+    std::vector<QString> names;
+    for (int slot = 0; slot < aggrCount; ++slot)
+        names.push_back(slot + 1 < Ad1->colCount() ? Ad1->cells(slot + 1, kNameRow) : QString());
+    // Ratios no blend can have are neither solved from nor shown: the table keeps what it had.
+    if (const QString why = BlendRatiosImpossible(data, aggrCount, names, true); !why.isEmpty()) {
+        platform::Dialogs::warning(why);
+        return;
+    }
     if (aggrCount - ticked == 2)
         HaigorituKeisan(aggrCount, sieveCount, dec.decimals, keySieve, data);
     else
         HaigorituKeisan2(aggrCount, sieveCount, dec.decimals, keySieve, data);
     NormalizeBlendRatios(data, dec.decimals);
+    if (const QString why = BlendRatiosImpossible(data, aggrCount, names, false); !why.isEmpty()) {
+        platform::Dialogs::warning(why);
+        return;
+    }
 
     for (int slot = 0; slot < 11; ++slot)
         Ad1->setCells(slot + 1, kRatioRow,

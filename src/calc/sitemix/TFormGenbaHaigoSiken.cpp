@@ -604,7 +604,19 @@ void TFormGenbaHaigoSiken::BitBtn5Click()
     std::vector<QString> labels;
     for (int j = 0; j < n; ++j)
         labels.push_back(Ad2->cells(0, j + 2));
+    std::vector<QString> names;
+    for (int c : columns)
+        names.push_back(Ad1->cells(c, kNameRow));
+    // Ratios no blend can have are neither solved from nor taken: the table keeps what it had.
+    if (const QString why = BlendRatiosImpossible(data, int(columns.size()), names, true); !why.isEmpty()) {
+        platform::Dialogs::warning(why);
+        return;
+    }
     sitemix::HaigorituKeisanGenba(int(columns.size()), n, data, sitemix::GenbaKeySieve(labels), o.Decimals);
+    if (const QString why = BlendRatiosImpossible(data, int(columns.size()), names, false); !why.isEmpty()) {
+        platform::Dialogs::warning(why);
+        return;
+    }
     for (size_t m = 0; m < columns.size(); ++m)
         Ad1->setCells(columns[m], kRatioRow, platform::FormatFloat(QStringLiteral("0.0"), data.Haigoritu[m]));
     Recalculate();

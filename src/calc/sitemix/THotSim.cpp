@@ -264,8 +264,11 @@ QString THotSim::InputProblem() const
             continue;
         const QString name = InputNames[size_t(c)].isEmpty() ? kKindTitles[c - 1] : InputNames[size_t(c)];
         double v = 0;
-        if (!TryStrToFloat(in.cells(c, 1).trimmed(), v) || v < 0)
-            return QStringLiteral("材料「%1」の配合率「%2」が正しくありません。").arg(name, in.cells(c, 1));
+        // A blend ratio is a share of the mix: 0 to 100 %; beyond it the masses and the bin totals leave what a
+        // plant can hold (a ratio of 99999 gives bin totals below 0).
+        if (!TryStrToFloat(in.cells(c, 1).trimmed(), v) || v < 0 || v > 100)
+            return QStringLiteral("材料「%1」の配合率「%2」が正しくありません。配合率は 0～100 ％です。")
+                .arg(name, in.cells(c, 1));
         int lastRow = 0;
         for (int r = in.lastRow(); r >= 2 && lastRow == 0; --r)
             if (!in.empty(c, r))

@@ -1,0 +1,146 @@
+#include "calc/VolumetricRules.h"
+
+#include <algorithm>
+
+#include "core/NumberShorthands.h"
+#include "core/NumberText.h"
+#include "platform/DelphiFormat.h"
+#include "platform/NumberInput.h"
+
+namespace {
+
+using shorthand::N;
+using shorthand::mask;
+
+QString boundText(double v, bool open)
+{
+    return platform::FloatToStr(v) + (open ? QStringLiteral(" 未満") : QStringLiteral(" 以下"));
+}
+
+QString densityText(double d) { return mask("0.000", d); }
+
+} // namespace
+
+QString VolumetricRules::SpecimenMasses(int specimen, const QString &air, const QString &water, const QString &ssd)
+{
+    if (ssd.isEmpty())
+        return {}; // not weighed yet: no volume is formed
+    const double a = N(air), w = N(water), s = N(ssd);
+    if (!(w > 0 && w < a))
+        return QStringLiteral("供試体%1の水中質量 %2 g では密度を求められません。水中質量は 0 より大きく空中質量 %3 g "
+                              "より小さい値です。")
+            .arg(specimen)
+            .arg(water.isEmpty() ? QStringLiteral("（空欄）") : water, air);
+    if (s < a)
+        return QStringLiteral("供試体%1の表乾質量 %2 g が空中質量 %3 g より小さくなっています。").arg(specimen).arg(ssd, air);
+    return {};
+}
+
+QString VolumetricRules::SpecimenDensity(int specimen, double density, double theoretical, const QString &entries)
+{
+    const double bound = platform::kDensity.max;
+    const bool aboveTheoretical = theoretical > 0 && density > theoretical;
+    if (!aboveTheoretical && density <= bound)
+        return {};
+    const QString head =
+        QStringLiteral("供試体%1の密度が %2 g/cm3 になります（%3）。").arg(specimen).arg(densityText(density), entries);
+    if (aboveTheoretical)
+        return head + QStringLiteral("混合物の密度は理論最大密度 %1 g/cm3 を超えません。"
+                                     "質量の入力か、理論最大密度（配合・密度）を見直してください。")
+                          .arg(densityText(theoretical));
+    return head + QStringLiteral("混合物の密度が %1 g/cm3 を超えることはありません。質量の入力を見直してください。")
+                      .arg(platform::FloatToStr(bound));
+}
+
+QString VolumetricRules::AsphaltDensity(double a)
+{
+    const double bound = platform::kDensity.max;
+    if (a > 0 && a <= bound)
+        return {};
+    return QStringLiteral("アスファルトの密度 A が %1 のため、アスファルト容積率・骨材間隙率・飽和度を求められません。"
+                          "A は 0 より大きく %2 g/cm3 以下の値です。アスファルトの密度（試験値）を確認してください。")
+        .arg(a == 0 ? QStringLiteral("0（空欄）") : platform::FloatToStr(a), platform::FloatToStr(bound));
+}
+
+QString VolumetricRules::Voids(double density, double theoretical, double voids)
+{
+    if (voids >= 0)
+        return {};
+    return QStringLiteral("理論最大密度 %1 が供試体の密度の平均 %2 より小さく、空隙率が %3％ になります。"
+                          "理論最大密度（配合・密度）か供試体の質量を見直してください。")
+        .arg(densityText(theoretical), densityText(density), mask("0.0", voids));
+}
+
+QString VolumetricRules::Saturation(double saturation)
+{
+    if (saturation >= 0 && saturation <= 100)
+        return {};
+    return QStringLiteral("飽和度が %1％ になります。アスファルトの密度と空隙率を見直してください。").arg(mask("0.0", saturation));
+}
+
+QString VolumetricRules::Density(const QString &name, double density)
+{
+    const double bound = platform::kDensity.max;
+    if (density > 0 && density <= bound)
+        return {};
+    if (density == 0)
+        return QStringLiteral("%1が入力されていません（0 または空欄）。%1を入力してください。").arg(name);
+    return QStringLiteral("%1 %2 g/cm3 はありえない値です。0 より大きく %3 g/cm3 以下で入力してください。")
+        .arg(name, platform::FloatToStr(density), platform::FloatToStr(bound));
+}
+
+QString VolumetricRules::NotAboveTheoretical(const QString &name, double density, double theoretical)
+{
+    if (theoretical <= 0 || density <= theoretical)
+        return {};
+    return QStringLiteral("%1 %2 が理論最大密度 %3 を超えており、空隙率が負になります。"
+                          "理論最大密度か%1を見直してください。")
+        .arg(name, densityText(density), densityText(theoretical));
+}
+
+QString VolumetricRules::Range(const QString &name, double lo, double hi, double min, bool minOpen, double max,
+                               bool maxOpen)
+{
+    const auto below = [&](double v) { return minOpen ? v <= min : v < min; };
+    const auto above = [&](double v) { return maxOpen ? v >= max : v > max; };
+    if (!below(lo) && !below(hi) && !above(lo) && !above(hi))
+        return {};
+    return QStringLiteral("%1の範囲 %2_%3 はありえない値を含みます。%4 より%5、%6の範囲で入力してください。")
+        .arg(name, platform::FloatToStr(lo), platform::FloatToStr(hi), platform::FloatToStr(min),
+             minOpen ? QStringLiteral("大きく") : QStringLiteral("以上で"), boundText(max, maxOpen));
+}
+
+QString VolumetricRules::MassRanges(double airLo, double waterLo)
+{
+    if (airLo <= 0)
+        return QStringLiteral("空中質量の範囲は 0 より大きい値で入力してください。");
+    if (waterLo < 0)
+        return QStringLiteral("表乾との差の範囲は 0 以上で入力してください（表乾質量は空中質量を下回りません）。");
+    return {};
+}
+
+QString VolumetricRules::ScatterBand(const QString &name, double dLo, double dHi, double meanLo, double meanHi,
+                                     double theoretical)
+{
+    const double lowest = meanLo + std::min(dLo, dHi);
+    const double highest = meanHi + std::max(dLo, dHi);
+    if (lowest > 0 && highest <= platform::kDensity.max && (theoretical <= 0 || highest <= theoretical + 1e-9))
+        return {};
+    QString why = QStringLiteral("%1 %2_%3 では供試体の密度が %4～%5 g/cm3 になり、")
+                      .arg(name, platform::FloatToStr(dLo), platform::FloatToStr(dHi), densityText(lowest),
+                           densityText(highest));
+    if (lowest <= 0)
+        why += QStringLiteral("0 以下の密度ができます。");
+    else if (theoretical > 0 && highest > theoretical)
+        why += QStringLiteral("理論最大密度 %1 を超えて空隙率が負になります。").arg(densityText(theoretical));
+    else
+        why += QStringLiteral("ありえない密度ができます。");
+    return why + QStringLiteral("%1の範囲を狭めてください。").arg(name);
+}
+
+QString VolumetricRules::Positive(const QString &name, double value, const QString &unit)
+{
+    if (value > 0)
+        return {};
+    return QStringLiteral("%1が %2 %3 になります。%1は 0 より大きい値です。").arg(name, platform::FloatToStr(value), unit);
+}
