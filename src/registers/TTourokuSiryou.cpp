@@ -274,63 +274,54 @@ void closeGapAt(platform::Query &q, qsizetype position)
     q.execSql();
 }
 
+// The list order with Name moved to (or added at) its end when toEnd, else without Name, renumbered from 0: one
+// transaction on one connection, a few statements, so that the order of thousands of samples is not rewritten row
+// by row for each name saved or deleted.
+void changeNarabiOf(const QString &Name, bool toEnd)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    WriteRows(*db, QStringLiteral("GOUZAINARABI"), [&] {
+        const StoredNarabi order = readNarabi(q);
+        const qsizetype at = order.names.indexOf(Name);
+        if (!order.numbered) {
+            QStringList names = order.names;
+            names.removeAll(Name);
+            if (toEnd)
+                names << Name;
+            rewriteNarabi(q, names);
+            return;
+        }
+        if (toEnd ? at >= 0 && at == order.names.size() - 1 : at < 0)
+            return;
+        if (at >= 0) {
+            q.setSql(toEnd ? QStringLiteral("update GOUZAINARABI set SortID=-1 where NAME=:A")
+                           : QStringLiteral("delete from GOUZAINARABI where NAME=:A"));
+            q.setString(QStringLiteral("A"), Name);
+            q.execSql();
+            closeGapAt(q, at);
+        }
+        if (toEnd) {
+            // Name stands last: moved there (from the -1 that kept it out of the shift), or added.
+            q.setSql(at >= 0 ? QStringLiteral("update GOUZAINARABI set SortID=:B where NAME=:A")
+                             : QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
+            q.setString(QStringLiteral("A"), Name);
+            q.setInteger(QStringLiteral("B"), at >= 0 ? order.names.size() - 1 : order.names.size());
+            q.execSql();
+        }
+    });
+    FreeDBConnection(db);
+}
+
 } // namespace
 
 void TTourokuSiryou::MoveToEndOfNarabi(const QString &Name)
 {
     RequireStoredName(QStringLiteral("名前"), Name, VarcharBytes(128));
-    // One transaction on one connection, a few statements: the order of thousands of samples is not rewritten row
-    // by row for each name saved.
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    WriteRows(*db, QStringLiteral("GOUZAINARABI"), [&] {
-        const StoredNarabi order = readNarabi(q);
-        const qsizetype at = order.names.indexOf(Name);
-        if (!order.numbered) {
-            QStringList names = order.names;
-            names.removeAll(Name);
-            names << Name;
-            rewriteNarabi(q, names);
-            return;
-        }
-        if (at >= 0 && at == order.names.size() - 1)
-            return;
-        if (at >= 0) {
-            closeGapAt(q, at);
-            q.setSql(QStringLiteral("update GOUZAINARABI set SortID=:B where NAME=:A"));
-            q.setInteger(QStringLiteral("B"), order.names.size() - 1);
-        } else {
-            q.setSql(QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
-            q.setInteger(QStringLiteral("B"), order.names.size());
-        }
-        q.setString(QStringLiteral("A"), Name);
-        q.execSql();
-    });
-    FreeDBConnection(db);
+    changeNarabiOf(Name, true);
 }
 
-void TTourokuSiryou::RemoveFromNarabi(const QString &Name)
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    WriteRows(*db, QStringLiteral("GOUZAINARABI"), [&] {
-        const StoredNarabi order = readNarabi(q);
-        const qsizetype at = order.names.indexOf(Name);
-        if (!order.numbered) {
-            QStringList names = order.names;
-            names.removeAll(Name);
-            rewriteNarabi(q, names);
-            return;
-        }
-        if (at < 0)
-            return;
-        q.setSql(QStringLiteral("delete from GOUZAINARABI where NAME=:A"));
-        q.setString(QStringLiteral("A"), Name);
-        q.execSql();
-        closeGapAt(q, at);
-    });
-    FreeDBConnection(db);
-}
+void TTourokuSiryou::RemoveFromNarabi(const QString &Name) { changeNarabiOf(Name, false); }
 
 namespace {
 std::unique_ptr<TTourokuSiryou> &siryouInstance()
