@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/DBConnection.h"
@@ -59,10 +60,18 @@ bool readPlantRow(platform::Query &q, const QString &table, const QString &name,
 // Every plant of PLANT, read in one query, in the order of the name list (by name; of rows sharing a name, one),
 // each read over a copy of base as plantFromRow reads it. The standard plant and the standard flags are found from
 // this, so that their time grows with the plants, not with their square.
-std::vector<TIPlant> allPlants(platform::Query &q, const TIPlant &base = TIPlant{}, bool blobOnly = false)
+// With flaggedOnly, only the plants whose column HYOUJYUN flags them standard (as the blob flags them wherever the
+// program stored them): one row, read instead of all.
+std::vector<TIPlant> allPlants(platform::Query &q, const TIPlant &base = TIPlant{}, bool blobOnly = false,
+                               bool flaggedOnly = false)
 {
     std::vector<TIPlant> plants;
-    q.setSql(QStringLiteral("select * from PLANT order by PLANTMEI"));
+    if (flaggedOnly) {
+        q.setSql(QStringLiteral("select * from PLANT where HYOUJYUN=:S order by PLANTMEI"));
+        q.setString(QStringLiteral("S"), kStandard);
+    } else {
+        q.setSql(QStringLiteral("select * from PLANT order by PLANTMEI"));
+    }
     q.open();
     QString last;
     for (; !q.eof(); q.next()) {
@@ -228,23 +237,30 @@ bool TPlant::GetDataFlg(const QString &S)
     return found;
 }
 
-void TPlant::GetDefaultPlantData()
+namespace {
+
+// The standard plant read over base (standardOf), nullopt without plants. The flagged rows are read first; all
+// plants only when none of them is flagged in its blob too.
+std::optional<TIPlant> standardPlant(const TIPlant &base, bool blobOnly)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const std::vector<TIPlant> plants = allPlants(db->Query, PlantData);
+    std::vector<TIPlant> plants = allPlants(db->Query, base, blobOnly, true);
+    if (std::none_of(plants.begin(), plants.end(), isStandard))
+        plants = allPlants(db->Query, base, blobOnly);
     FreeDBConnection(db);
-    if (const TIPlant *standard = standardOf(plants))
+    const TIPlant *standard = standardOf(plants);
+    return standard ? std::optional<TIPlant>(*standard) : std::nullopt;
+}
+
+} // namespace
+
+void TPlant::GetDefaultPlantData()
+{
+    if (const std::optional<TIPlant> standard = standardPlant(PlantData, false))
         PlantData = *standard;
 }
 
-TIPlant TPlant::GetDefaultPlantData2()
-{
-    auto db = CreateDBConnection(GetFileDBName());
-    const std::vector<TIPlant> plants = allPlants(db->Query, TIPlant{}, true);
-    FreeDBConnection(db);
-    const TIPlant *standard = standardOf(plants);
-    return standard ? *standard : TIPlant{};
-}
+TIPlant TPlant::GetDefaultPlantData2() { return standardPlant(TIPlant{}, true).value_or(TIPlant{}); }
 
 bool TPlant::PutData(const QString &Name, bool *madeStandard)
 {
