@@ -26,6 +26,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "RegisterScaleFill.h"
 #include "registers/TPlant.h"
 
 namespace {
@@ -65,6 +66,9 @@ void prepare()
     Plant().PlantData.PlantName = QStringLiteral("第一プラント");
     Plant().PlantData.Hyojun = QStringLiteral("cbChecked");
     Plant().PutData2();
+    // KOBRANT_BENCH_PLANTS=n registers n plants instead (the last in name order standard), for the start of a larger laboratory.
+    if (const int plants = qEnvironmentVariableIntValue("KOBRANT_BENCH_PLANTS"); plants > 1)
+        scalefill::fillPlants(plants, plants - 1);
 }
 
 long long steadyNow()

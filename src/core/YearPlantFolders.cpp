@@ -18,6 +18,8 @@
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "platform/AtomicSaveFile.h"
+#include "platform/CommandCancelled.h"
+#include "platform/LongWork.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFileClaim.h"
 #include "platform/RegularFile.h"
@@ -294,14 +296,27 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why)
 
 } // namespace
 
-QStringList FilesReplacedByCopy(const QString &source, const QString &target)
+namespace {
+
+// The regular files of entries (of source) whose counterpart already exists below target.
+QStringList filesReplaced(const QList<HandOverEntry> &entries, const QString &target)
 {
     QStringList replaced;
-    for (const HandOverEntry &e : handOverEntries(source))
+    for (const HandOverEntry &e : entries)
         if (e.kind == HandOverEntry::File && !platform::nothingAt(join(target, e.relative)))
             replaced << e.relative;
     std::sort(replaced.begin(), replaced.end());
     return replaced;
+}
+
+// The steps of the progress of one plant's hand-over.
+constexpr qint64 kStepsPerPlant = 1000;
+
+} // namespace
+
+QStringList FilesReplacedByCopy(const QString &source, const QString &target)
+{
+    return filesReplaced(handOverEntries(source), target);
 }
 
 namespace {
@@ -329,8 +344,9 @@ QString ClaimFailure(const platform::DatabaseFileClaim &claim, platform::Databas
 // database engine has open on either side (see DatabaseFileClaim: the program's own attachments are ended first),
 // a file that cannot be read or written. Nothing waits on what stands under a name. False with error only when the
 // target folder cannot be made.
-bool copyPlantFolder(const QString &source, const QString &target, QStringList &skipped, int &copied,
-                     QString *error)
+// entries are source's (handOverEntries); work steps from done to done + kStepsPerPlant along them.
+bool copyPlantFolder(const QString &source, const QString &target, const QList<HandOverEntry> &entries,
+                     QStringList &skipped, int &copied, QString *error, platform::LongWork &work, qint64 done)
 {
     if (!QDir().mkpath(target)) {
         setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
@@ -340,7 +356,11 @@ bool copyPlantFolder(const QString &source, const QString &target, QStringList &
     const auto skip = [&](const QString &path, const QString &why) {
         skipped << QStringLiteral("「%1」 %2").arg(QDir::toNativeSeparators(path), why);
     };
-    for (const HandOverEntry &e : handOverEntries(source)) {
+    // Each save looks through its folder once for a whole plant, not once per file.
+    const platform::AtomicSaveBatch batch;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        work.step(done + i * kStepsPerPlant / entries.size());
+        const HandOverEntry &e = entries[i];
         const QString from = join(source, e.relative);
         const QString to = join(target, e.relative);
         switch (e.kind) {
@@ -381,10 +401,12 @@ bool copyPlantFolder(const QString &source, const QString &target, QStringList &
 
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &, const QStringList &)> &confirmReplace, QString *error,
-                    QStringList *skipped, int *copied)
+                    QStringList *skipped, int *copied, bool *stopped)
 {
     QStringList notCopied;
     int copiedFiles = 0;
+    if (stopped)
+        *stopped = false;
     const auto finish = [&](bool done) {
         if (skipped)
             *skipped = notCopied;
@@ -407,22 +429,32 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
         return finish(false);
     }
     const QString toFolder = join(root, toYear);
-    for (const QString &plant : plants) {
-        if (!IsValidFolderName(plant)) {
-            setError(error, FolderNameError());
-            return finish(false);
+    platform::LongWork work(QStringLiteral("プラントのデータを引き継いでいます"), plants.size() * kStepsPerPlant);
+    try {
+        for (qsizetype p = 0; p < plants.size(); ++p) {
+            const QString &plant = plants[p];
+            if (!IsValidFolderName(plant)) {
+                setError(error, FolderNameError());
+                return finish(false);
+            }
+            const QString source = join(fromFolder, plant);
+            const QString target = join(toFolder, plant);
+            if (!QFileInfo(source).isDir()) {
+                setError(error, QStringLiteral("引き継ぐプラント「%1」がありません。").arg(plant));
+                return finish(false);
+            }
+            const QList<HandOverEntry> entries = handOverEntries(source);
+            const QStringList replaced = filesReplaced(entries, target);
+            if (!replaced.isEmpty() && !(confirmReplace && confirmReplace(plant, replaced)))
+                continue;
+            if (!copyPlantFolder(source, target, entries, notCopied, copiedFiles, error, work, p * kStepsPerPlant))
+                return finish(false);
         }
-        const QString source = join(fromFolder, plant);
-        const QString target = join(toFolder, plant);
-        if (!QFileInfo(source).isDir()) {
-            setError(error, QStringLiteral("引き継ぐプラント「%1」がありません。").arg(plant));
-            return finish(false);
-        }
-        const QStringList replaced = FilesReplacedByCopy(source, target);
-        if (!replaced.isEmpty() && !(confirmReplace && confirmReplace(plant, replaced)))
-            continue;
-        if (!copyPlantFolder(source, target, notCopied, copiedFiles, error))
-            return finish(false);
+    } catch (const platform::CommandCancelled &) {
+        // 中止: what was copied stays (each file whole, replaced by a rename), the rest is as it was.
+        if (!stopped)
+            throw;
+        *stopped = true;
     }
     return finish(true);
 }
@@ -432,4 +464,11 @@ QString HandOverSkippedHeading(int copied)
     if (copied == 0)
         return QStringLiteral("何も引き継ぎませんでした。次のものを引き継げませんでした。");
     return QStringLiteral("次のものは引き継ぎませんでした（ほかの%1個のファイルは引き継ぎました）。").arg(copied);
+}
+
+QString HandOverDoneMessage(const QString &year, int copied, bool stopped)
+{
+    if (stopped)
+        return QStringLiteral("引継ぎを中止しました。中止までに %1 個のファイルを年度「%2」へ引き継ぎました。").arg(copied).arg(year);
+    return QStringLiteral("引継ぎが終わりました。%1 個のファイルを年度「%2」へ引き継ぎました。").arg(copied).arg(year);
 }

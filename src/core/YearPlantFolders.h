@@ -85,10 +85,15 @@ QStringList FilesReplacedByCopy(const QString &source, const QString &target);
 // error only when the hand-over cannot be done at all: an unknown or refused year or plant name, the same year on
 // both sides, a plant folder that cannot be made. Plants handed over before stay handed over. copied (when given)
 // receives how many files were copied, so that what is said of the skipped ones tells whether anything was handed
-// over at all (HandOverSkippedHeading).
+// over at all (HandOverSkippedHeading). A long hand-over shows its progress with 中止 (platform::LongWork); 中止
+// stops it between two files, what was copied staying copied: with stopped given it is set and the hand-over returns
+// true, else CommandCancelled passes to the caller.
 bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStringList &plants,
                     const std::function<bool(const QString &plant, const QStringList &replaced)> &confirmReplace,
-                    QString *error, QStringList *skipped = nullptr, int *copied = nullptr);
+                    QString *error, QStringList *skipped = nullptr, int *copied = nullptr, bool *stopped = nullptr);
+
+// What a finished hand-over says: how many files it handed over into year, and that it was stopped when it was.
+QString HandOverDoneMessage(const QString &year, int copied, bool stopped);
 
 // The heading of the list of what a hand-over left where it was: that nothing was handed over (copied 0), or that
 // the other files were.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 
 #include "platform/SystemErrorText.h"
@@ -67,28 +68,64 @@ QByteArray temporaryPrefix(const QString &target)
     return '.' + name + '.';
 }
 
-// Removes the temporary files of target's saves that no running copy of the program is writing: a save killed
-// before its rename left them. A writer holds a lock on its temporary file from its creation to its rename, so a
-// file whose lock can be had is a dead copy's. A file system without locks keeps them (nothing can be told).
+// Removes the temporary file name of folder when no running copy of the program is writing it: a save killed before
+// its rename left it. A writer holds a lock on its temporary file from its creation to its rename, so a file whose
+// lock can be had is a dead copy's. A file system without locks keeps them (nothing can be told).
+void removeIfDead(const QByteArray &folder, const QByteArray &name)
+{
+    const QByteArray path = folder + '/' + name;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && lockStillNamed(fd, path))
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
+// The names of a folder that may be temporary files, by the prefix of the target they were saves of, read once for
+// a batch of saves (AtomicSaveBatch).
+using TemporaryNames = QHash<QByteArray, QList<QByteArray>>;
+thread_local QHash<QByteArray, TemporaryNames> *g_batchFolders = nullptr;
+
+TemporaryNames readTemporaryNames(const QByteArray &folder)
+{
+    TemporaryNames names;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    const qsizetype tail = kRandomDigits + kTemporarySuffix.size();
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() > tail + 1 && name.startsWith('.') && name.endsWith(kTemporarySuffix))
+            names[name.left(name.size() - tail)] << name;
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Removes the temporary files of target's saves that no running copy of the program is writing (removeIfDead).
 void removeDeadTemporaries(const QString &target)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     const QByteArray prefix = temporaryPrefix(target);
+    if (g_batchFolders) {
+        // In a batch the folder is read once: thousands of files saved into one folder stay linear.
+        auto known = g_batchFolders->find(folder);
+        if (known == g_batchFolders->end())
+            known = g_batchFolders->insert(folder, readTemporaryNames(folder));
+        for (const QByteArray &name : known->take(prefix))
+            if (isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
+                removeIfDead(folder, name);
+        return;
+    }
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
-            continue;
-        const QByteArray path = folder + '/' + name;
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat opened {};
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && lockStillNamed(fd, path))
-            ::unlink(path.constData());
-        ::close(fd);
+        if (isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
+            removeIfDead(folder, name);
     }
     ::closedir(dir);
 }
@@ -417,5 +454,21 @@ bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QStr
 }
 
 quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
+
+AtomicSaveBatch::AtomicSaveBatch()
+{
+    if (!g_batchFolders) {
+        g_batchFolders = new QHash<QByteArray, TemporaryNames>;
+        owner_ = true;
+    }
+}
+
+AtomicSaveBatch::~AtomicSaveBatch()
+{
+    if (owner_) {
+        delete g_batchFolders;
+        g_batchFolders = nullptr;
+    }
+}
 
 } // namespace platform

@@ -1,13 +1,17 @@
 #include "platform/CommandGuard.h"
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <stdexcept>
+
+#include <QProgressDialog>
 
 #include "platform/CommandCancelled.h"
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
+#include "platform/LongWork.h"
 #include "platform/NumberInput.h"
 #include "platform/SettingsBackend.h"
 
@@ -58,6 +62,55 @@ void showRoundedNumbers()
     } catch (...) {
     }
 }
+
+// The wait cursor and the progress box of a long piece of work (LongWork), while a display is there.
+class LongWorkWidgets : public LongWorkView {
+public:
+    ~LongWorkWidgets() override
+    {
+        if (cursor_)
+            QApplication::restoreOverrideCursor();
+    }
+    void showWaitCursor() override
+    {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || cursor_)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        cursor_ = true;
+        keepResponsive();
+    }
+    bool showProgress(const QString &what, qint64 done, qint64 total) override
+    {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return true;
+        if (!box_) {
+            box_ = std::make_unique<QProgressDialog>(what, QStringLiteral("中止"), 0, 1000,
+                                                     QApplication::activeWindow());
+            box_->setObjectName(QStringLiteral("LongWorkProgress"));
+            box_->setWindowTitle(Dialogs::applicationTitle());
+            box_->setWindowModality(Qt::ApplicationModal);
+            box_->setMinimumDuration(0);
+            box_->setAutoReset(false);
+            box_->setAutoClose(false);
+            box_->show();
+        }
+        if (done >= 0 && total > 0)
+            box_->setValue(int(done * 1000 / total));
+        keepResponsive();
+        return !box_->wasCanceled();
+    }
+    void keepResponsive() override { QCoreApplication::processEvents(); }
+
+private:
+    std::unique_ptr<QProgressDialog> box_;
+    bool cursor_ = false;
+};
+
+// Every long piece of work of every command shows through the widgets above.
+const bool g_longWorkViews = [] {
+    LongWork::setViewFactory([] { return std::make_unique<LongWorkWidgets>(); });
+    return true;
+}();
 
 } // namespace
 

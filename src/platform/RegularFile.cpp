@@ -84,6 +84,21 @@ QString regularFileProblem(const QString &path)
     return error;
 }
 
+bool openRegularFile(const QString &path, QFile &file, QString &error)
+{
+    error.clear();
+    struct stat st {};
+    const int fd = openRegular(path, st, error);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = openFailure(path, EIO);
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
 {
     bytes.clear();

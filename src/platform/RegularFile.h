@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace platform {
 
 // Reading the files the program keeps (mix, LEAB, material and company files, the settings store) from a folder
@@ -17,6 +19,10 @@ constexpr qint64 kMaxReadBytes = 64 * 1024 * 1024;
 // /dev/zero too), a link that leads nowhere, a file larger than maxBytes. False then, with error set to a
 // Japanese message that names the file and says what is wrong; bytes is left empty.
 bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes = kMaxReadBytes);
+
+// Opens path for reading into file when it is a regular file (without waiting on a named pipe), for a reader that
+// reads it piece by piece; false with error said as readRegularFile says it otherwise.
+bool openRegularFile(const QString &path, QFile &file, QString &error);
 
 // Why path cannot be read as a regular file, said as readRegularFile says it ("" when it is a regular file that can
 // be opened for reading): for what another program opens by its name (a database file), checked before that

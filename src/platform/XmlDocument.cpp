@@ -5,6 +5,8 @@
 #include "platform/RegularFile.h"
 
 #include <QDomNode>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -29,46 +31,61 @@ bool isShiftJisName(const QString &name)
     return names.contains(name.toLower());
 }
 
-QString decodeUtf16(const QByteArray &bytes, bool bigEndian)
+// How a file's bytes hold its text: the decoding, the length of the byte-order mark and the encoding it is kept in.
+struct ByteForm {
+    enum Decoding { Utf16LE, Utf16BE, Utf8, ShiftJis } decoding = Utf8;
+    int markLength = 0;
+    XmlEncoding encoding = XmlEncoding::Utf8;
+};
+
+// The form of a file from its first bytes (the declaration must lie within them).
+ByteForm byteForm(const QByteArray &head)
 {
-    QStringDecoder decoder(bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE);
-    return decoder.decode(bytes);
+    if (head.startsWith("\xFF\xFE"))
+        return {ByteForm::Utf16LE, 2, XmlEncoding::Utf16};
+    if (head.startsWith("\xFE\xFF"))
+        return {ByteForm::Utf16BE, 2, XmlEncoding::Utf16};
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return {ByteForm::Utf8, 3, XmlEncoding::Utf8};
+    // UTF-16 without a mark: "<" followed or preceded by a zero byte.
+    if (head.size() >= 2 && head[0] != 0 && head[1] == 0)
+        return {ByteForm::Utf16LE, 0, XmlEncoding::Utf16};
+    if (head.size() >= 2 && head[0] == 0 && head[1] != 0)
+        return {ByteForm::Utf16BE, 0, XmlEncoding::Utf16};
+    const QString declared = declaredEncoding(head);
+    if (isShiftJisName(declared))
+        return {ByteForm::ShiftJis, 0, XmlEncoding::ShiftJis};
+    // A file declared "UTF-16" that holds single bytes was not written as declared; its bytes read as UTF-8 and
+    // it is saved back as UTF-16, as its declaration says.
+    return {ByteForm::Utf8, 0,
+            declared.compare(QStringLiteral("UTF-16"), Qt::CaseInsensitive) == 0 ? XmlEncoding::Utf16
+                                                                                 : XmlEncoding::Utf8};
+}
+
+// A decoder of the form that keeps a character cut between two pieces of the file (none for Shift_JIS).
+QStringDecoder decoderFor(const ByteForm &form)
+{
+    switch (form.decoding) {
+    case ByteForm::Utf16LE:
+        return QStringDecoder(QStringDecoder::Utf16LE);
+    case ByteForm::Utf16BE:
+        return QStringDecoder(QStringDecoder::Utf16BE);
+    case ByteForm::Utf8:
+    case ByteForm::ShiftJis:
+        break;
+    }
+    return QStringDecoder(QStringDecoder::Utf8);
 }
 
 // Decodes a file's bytes into text and tells the encoding it was stored in.
 QString decodeXmlBytes(const QByteArray &bytes, XmlEncoding *encoding)
 {
-    if (bytes.startsWith("\xFF\xFE")) {
-        *encoding = XmlEncoding::Utf16;
-        return decodeUtf16(bytes.mid(2), false);
-    }
-    if (bytes.startsWith("\xFE\xFF")) {
-        *encoding = XmlEncoding::Utf16;
-        return decodeUtf16(bytes.mid(2), true);
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        *encoding = XmlEncoding::Utf8;
-        return QString::fromUtf8(bytes.mid(3));
-    }
-    // UTF-16 without a mark: "<" followed or preceded by a zero byte.
-    if (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0) {
-        *encoding = XmlEncoding::Utf16;
-        return decodeUtf16(bytes, false);
-    }
-    if (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0) {
-        *encoding = XmlEncoding::Utf16;
-        return decodeUtf16(bytes, true);
-    }
-    const QString declared = declaredEncoding(bytes);
-    if (isShiftJisName(declared)) {
-        *encoding = XmlEncoding::ShiftJis;
+    const ByteForm form = byteForm(bytes);
+    *encoding = form.encoding;
+    if (form.decoding == ByteForm::ShiftJis)
         return cp932::decode(bytes);
-    }
-    // A file declared "UTF-16" that holds single bytes was not written as declared; its bytes read as UTF-8 and
-    // it is saved back as UTF-16, as its declaration says.
-    *encoding = declared.compare(QStringLiteral("UTF-16"), Qt::CaseInsensitive) == 0 ? XmlEncoding::Utf16
-                                                                                     : XmlEncoding::Utf8;
-    return QString::fromUtf8(bytes);
+    QStringDecoder decoder = decoderFor(form);
+    return decoder.decode(bytes.mid(form.markLength));
 }
 
 // The deepest nesting of elements in text, counted without parsing: start tags open a level, end tags close one;
@@ -338,6 +355,91 @@ void setText(QDomElement element, const QString &value)
         element.removeChild(element.firstChild());
     if (!value.isEmpty())
         element.appendChild(element.ownerDocument().createTextNode(xmlSafe(value)));
+}
+
+std::optional<QString> readText(const QString &fileName, const QStringList &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file;
+    QString error;
+    if (!openRegularFile(fileName, file, error))
+        throw XmlError(error);
+    const auto fail = [&](const QString &why) { return XmlError(QStringLiteral("%1: %2").arg(fileName, why)); };
+    if (file.size() > kMaxReadBytes)
+        throw fail(QStringLiteral("ファイルが大きすぎるため読み込めません。"));
+    // The declaration, and so the encoding, lies in the first bytes.
+    constexpr qint64 kPiece = 16 * 1024;
+    QByteArray bytes = file.read(kPiece);
+    const ByteForm form = byteForm(bytes);
+    qint64 readSoFar = bytes.size();
+    QStringDecoder decoder = decoderFor(form);
+    QXmlStreamReader reader;
+    const auto feed = [&](const QByteArray &piece, bool first) {
+        // Shift_JIS has no decoder that keeps a cut character: such files (few and small) are read whole.
+        if (form.decoding == ByteForm::ShiftJis) {
+            QByteArray all = piece + file.readAll();
+            readSoFar += all.size() - piece.size();
+            reader.addData(cp932::decode(all));
+            return;
+        }
+        // Text added as a string is taken as decoded already: a declaration naming another encoding is passed over.
+        reader.addData(QString(decoder.decode(first ? piece.mid(form.markLength) : piece)));
+    };
+    feed(bytes, true);
+    const qsizetype wanted = path.size();
+    qsizetype matched = 0;
+    int depth = 0;
+    QString text;
+    bool inTarget = false;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                throw fail(QStringLiteral("XML の形式が正しくありません (%1 行 %2 桁): %3")
+                               .arg(reader.lineNumber())
+                               .arg(reader.columnNumber())
+                               .arg(reader.errorString()));
+            const QByteArray piece = file.read(kPiece);
+            if (piece.isEmpty()) {
+                if (file.error() != QFileDevice::NoError)
+                    throw fail(file.errorString());
+                throw fail(QStringLiteral("XML の形式が正しくありません: ファイルが途中で終わっています。"));
+            }
+            readSoFar += piece.size();
+            if (readSoFar > kMaxReadBytes)
+                throw fail(QStringLiteral("ファイルが大きすぎるため読み込めません。"));
+            feed(piece, false);
+            continue;
+        }
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > kMaxXmlNesting)
+                throw fail(QStringLiteral("XML の形式が正しくありません: 要素の入れ子が %1 段を超えています。")
+                               .arg(kMaxXmlNesting));
+            if (depth == matched + 1 && !inTarget) {
+                if (reader.name() != path[matched]) {
+                    // Only the first element of the name is looked into, as child() finds it; the root has one name.
+                    if (depth == 1)
+                        return std::nullopt;
+                    continue;
+                }
+                if (++matched == wanted)
+                    inTarget = true;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (inTarget && depth == wanted) {
+                // As parsing a document drops a text of blanks only.
+                return text.trimmed().isEmpty() ? QString() : text;
+            }
+            if (depth == matched && !inTarget)
+                return std::nullopt;
+            --depth;
+        } else if (token == QXmlStreamReader::Characters && inTarget && depth == wanted) {
+            text += reader.text();
+        } else if (token == QXmlStreamReader::EndDocument) {
+            return std::nullopt;
+        }
+    }
 }
 
 } // namespace xml

@@ -4,6 +4,9 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include <stdexcept>
 
@@ -121,6 +124,14 @@ QString text(const QDomElement &element);
 // that XML 1.0 cannot hold (control characters other than tab, line feed and carriage return, unpaired
 // surrogates, U+FFFE, U+FFFF) are left out, so that a stray control character never makes the file unreadable.
 void setText(QDomElement element, const QString &value);
+
+// The text of one element of a file, read as a stream that stops at that element's end, so that a large file is
+// read only as far as it must be (a mix file's plant name for a list). path names the root element, then each
+// element below as child() finds it: the first child of that name of the one before. nullopt when the root has
+// another name or an element of the path is missing. The file is read as load() reads it (encodings, regular file,
+// size and nesting bounds), and the text is what text() gives of the loaded element. Raises XmlError naming the file
+// when it cannot be read or is not well-formed as far as it is read; what lies after the element is not looked at.
+std::optional<QString> readText(const QString &fileName, const QStringList &path);
 
 } // namespace xml
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
+#include "platform/LongWork.h"
 #include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
@@ -401,10 +402,15 @@ void TPrintHaigoritu::MakeXMLList(QStringList &SL)
 void TPrintHaigoritu::MakeXMLListPlantBetsu(const QString &PlName, QStringList &SL)
 {
     SL.clear();
-    for (const QString &name : ListNamesWithExtension(UpdateHaigoDataFolder(), QStringLiteral(".XGoz"))) {
+    const QString folder = UpdateHaigoDataFolder();
+    const QStringList names = ListNamesWithExtension(folder, QStringLiteral(".XGoz"));
+    // Each file is read only as far as its plant's name, and not again while it stays as it was.
+    platform::LongWork work(QStringLiteral("合材データを調べています"), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        work.step(i);
         try {
-            if (XMLPlantCheck(name, PlName))
-                SL << name;
+            if (MixFilePlantName(folder + names[i] + QStringLiteral(".XGoz")) == PlName)
+                SL << names[i];
         } catch (const platform::XmlError &) {
             // A file that cannot be read names no plant; the rest of the folder is still listed.
         }
@@ -419,15 +425,7 @@ bool TPrintHaigoritu::XMLPlantCheck(const QString &GName2, const QString &PlName
     const QString file = MixFilePath(GName2);
     if (platform::nothingAt(file))
         return false;
-    platform::XmlDocument doc;
-    doc.loadOrThrow(file);
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QStringLiteral("配合設計書"))
-        return false;
-    const QDomElement plant = platform::xml::child(root, QStringLiteral("プラント情報"));
-    if (plant.isNull())
-        return false;
-    return GetChildText(plant, QStringLiteral("プラント名")) == PlName;
+    return MixFilePlantName(file) == PlName;
 }
 
 void TPrintHaigoritu::GaiyoList(QStringList &SL)

@@ -1,6 +1,8 @@
 #include "registers/TPlant.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/DBConnection.h"
@@ -29,8 +31,21 @@ bool hasTable(platform::Query &q, const QString &table)
     return !q.eof();
 }
 
-// Reads the row of name in table on q: the columns first, then the blob over the whole record (the blob decides every
-// field it holds). False, into untouched, when there is no such row.
+// Copies the current row of q into into: the columns first, then the blob over the whole record (the blob decides
+// every field it holds). Only the blob when blobOnly.
+void plantFromRow(const platform::Query &q, TIPlant &into, bool blobOnly = false)
+{
+    if (!blobOnly) {
+        into.PlantName = q.fieldString(QStringLiteral("PLANTMEI"));
+        into.Batch = q.fieldString(QStringLiteral("BATCH"));
+        into.Rikikei = q.fieldString(QStringLiteral("RIKIKEI"));
+        into.Hyojun = q.fieldString(QStringLiteral("HYOUJYUN"));
+        into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
+    }
+    q.fieldRecord(QStringLiteral("DATA"), into);
+}
+
+// Reads the row of name in table on q into into. False, into untouched, when there is no such row.
 bool readPlantRow(platform::Query &q, const QString &table, const QString &name, TIPlant &into)
 {
     q.setSql(QStringLiteral("select * from %1 where PLANTMEI=:A").arg(table));
@@ -38,24 +53,46 @@ bool readPlantRow(platform::Query &q, const QString &table, const QString &name,
     q.open();
     if (q.eof())
         return false;
-    into.PlantName = q.fieldString(QStringLiteral("PLANTMEI"));
-    into.Batch = q.fieldString(QStringLiteral("BATCH"));
-    into.Rikikei = q.fieldString(QStringLiteral("RIKIKEI"));
-    into.Hyojun = q.fieldString(QStringLiteral("HYOUJYUN"));
-    into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
-    q.fieldRecord(QStringLiteral("DATA"), into);
+    plantFromRow(q, into);
     return true;
 }
 
-// The plant names of PLANT, in the order the database returns them.
-QStringList plantNames(platform::Query &q)
+// Every plant of PLANT, read in one query, in the order of the name list (by name; of rows sharing a name, one),
+// each read over a copy of base as plantFromRow reads it. The standard plant and the standard flags are found from
+// this, so that their time grows with the plants, not with their square.
+// With flaggedOnly, only the plants whose column HYOUJYUN flags them standard (as the blob flags them wherever the
+// program stored them): one row, read instead of all.
+std::vector<TIPlant> allPlants(platform::Query &q, const TIPlant &base = TIPlant{}, bool blobOnly = false,
+                               bool flaggedOnly = false)
 {
-    QStringList list;
-    q.setSql(QStringLiteral("select distinct PLANTMEI from PLANT"));
+    std::vector<TIPlant> plants;
+    if (flaggedOnly) {
+        q.setSql(QStringLiteral("select * from PLANT where HYOUJYUN=:S order by PLANTMEI"));
+        q.setString(QStringLiteral("S"), kStandard);
+    } else {
+        q.setSql(QStringLiteral("select * from PLANT order by PLANTMEI"));
+    }
     q.open();
-    for (; !q.eof(); q.next())
-        list << q.fieldString(QStringLiteral("PLANTMEI"));
-    return list;
+    QString last;
+    for (; !q.eof(); q.next()) {
+        const QString name = q.fieldString(QStringLiteral("PLANTMEI"));
+        if (!plants.empty() && name == last)
+            continue;
+        last = name;
+        TIPlant p = base;
+        plantFromRow(q, p, blobOnly);
+        plants.push_back(p);
+    }
+    return plants;
+}
+
+// The standard plant of the list: the first flagged one, else the last one; nullptr for no plants.
+const TIPlant *standardOf(const std::vector<TIPlant> &plants)
+{
+    for (const TIPlant &p : plants)
+        if (isStandard(p))
+            return &p;
+    return plants.empty() ? nullptr : &plants.back();
 }
 
 bool plantStored(platform::Query &q, const QString &name)
@@ -95,12 +132,7 @@ void writePlant(platform::Query &q, const TIPlant &p, bool exists)
 // registered becomes the standard plant (returns true then). Only the rows whose flag changes are written.
 bool keepOneStandard(platform::Query &q, const QString &registered)
 {
-    std::vector<TIPlant> plants;
-    for (const QString &name : plantNames(q)) {
-        TIPlant p{};
-        if (readPlantRow(q, QStringLiteral("PLANT"), name, p))
-            plants.push_back(p);
-    }
+    std::vector<TIPlant> plants = allPlants(q);
     QString standard;
     for (const TIPlant &p : plants)
         if (p.PlantName.str() == registered && isStandard(p))
@@ -205,35 +237,30 @@ bool TPlant::GetDataFlg(const QString &S)
     return found;
 }
 
-void TPlant::GetDefaultPlantData()
+namespace {
+
+// The standard plant read over base (standardOf), nullopt without plants. The flagged rows are read first; all
+// plants only when none of them is flagged in its blob too.
+std::optional<TIPlant> standardPlant(const TIPlant &base, bool blobOnly)
 {
-    for (const QString &name : names()) {
-        readRow(QStringLiteral("PLANT"), name, PlantData);
-        if (isStandard(PlantData))
-            break;
-    }
+    auto db = CreateDBConnection(GetFileDBName());
+    std::vector<TIPlant> plants = allPlants(db->Query, base, blobOnly, true);
+    if (std::none_of(plants.begin(), plants.end(), isStandard))
+        plants = allPlants(db->Query, base, blobOnly);
+    FreeDBConnection(db);
+    const TIPlant *standard = standardOf(plants);
+    return standard ? std::optional<TIPlant>(*standard) : std::nullopt;
 }
 
-TIPlant TPlant::GetDefaultPlantData2()
+} // namespace
+
+void TPlant::GetDefaultPlantData()
 {
-    const QStringList list = names();
-    TIPlant plant{};
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    for (const QString &name : list) {
-        q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
-        q.setString(QStringLiteral("A"), name);
-        q.open();
-        if (q.eof())
-            continue;
-        plant = TIPlant{};
-        q.fieldRecord(QStringLiteral("DATA"), plant);
-        if (isStandard(plant))
-            break;
-    }
-    FreeDBConnection(db);
-    return plant;
+    if (const std::optional<TIPlant> standard = standardPlant(PlantData, false))
+        PlantData = *standard;
 }
+
+TIPlant TPlant::GetDefaultPlantData2() { return standardPlant(TIPlant{}, true).value_or(TIPlant{}); }
 
 bool TPlant::PutData(const QString &Name, bool *madeStandard)
 {
@@ -288,23 +315,25 @@ void TPlant::DelData()
 
 int TPlant::HyoujyunCount()
 {
-    int count = 0;
-    for (const QString &name : names()) {
-        readRow(QStringLiteral("PLANT"), name, PlantData);
-        if (isStandard(PlantData))
-            ++count;
-    }
-    return count;
+    auto db = CreateDBConnection(GetFileDBName());
+    const std::vector<TIPlant> plants = allPlants(db->Query, PlantData);
+    FreeDBConnection(db);
+    // PlantData is left with the last plant, as reading them one by one into it left it.
+    if (!plants.empty())
+        PlantData = plants.back();
+    return int(std::count_if(plants.begin(), plants.end(), isStandard));
 }
 
 bool TPlant::HyoujyunCheck(int) { return HyoujyunCount() == 0; }
 
 QString TPlant::FirstHyoujyunName()
 {
-    TIPlant plant{};
-    for (const QString &name : names())
-        if (readRow(QStringLiteral("PLANT"), name, plant) && isStandard(plant))
-            return name;
+    auto db = CreateDBConnection(GetFileDBName());
+    const std::vector<TIPlant> plants = allPlants(db->Query);
+    FreeDBConnection(db);
+    for (const TIPlant &p : plants)
+        if (isStandard(p))
+            return p.PlantName.str();
     return {};
 }
 

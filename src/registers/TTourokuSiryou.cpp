@@ -1,5 +1,7 @@
 #include "registers/TTourokuSiryou.h"
 
+#include <QSet>
+
 #include <memory>
 
 #include "core/DBConnection.h"
@@ -225,29 +227,101 @@ void TTourokuSiryou::ChangeNarabi(const std::function<void()> &work)
     FreeDBConnection(db);
 }
 
-void TTourokuSiryou::MoveToEndOfNarabi(const QString &Name)
+namespace {
+
+// The list order as stored: the names by SortID, and whether their SortIDs are already 0, 1, 2 … with no name twice
+// (then moving or removing one name changes the others by a single shift instead of a rewrite).
+struct StoredNarabi {
+    QStringList names;
+    bool numbered = true;
+};
+
+StoredNarabi readNarabi(platform::Query &q)
 {
-    ChangeNarabi([&] {
-        QStringList order;
-        MakeListNarabi(order);
-        order.removeAll(Name);
-        order << Name;
-        for (int i = 0; i < order.size(); ++i)
-            PutData2(order.at(i), i);
-    });
+    StoredNarabi order;
+    q.setSql(QStringLiteral("select NAME, SortID from GOUZAINARABI order by SortID"));
+    q.open();
+    QSet<QString> seen;
+    for (; !q.eof(); q.next()) {
+        const QString name = q.fieldString(QStringLiteral("NAME"));
+        if (q.fieldIsNull(QStringLiteral("SortID")) || q.fieldInteger(QStringLiteral("SortID")) != order.names.size() ||
+            seen.contains(name))
+            order.numbered = false;
+        seen.insert(name);
+        order.names << name;
+    }
+    return order;
 }
 
-void TTourokuSiryou::RemoveFromNarabi(const QString &Name)
+// Replaces the whole list order by names, numbered from 0.
+void rewriteNarabi(platform::Query &q, const QStringList &names)
 {
-    ChangeNarabi([&] {
-        QStringList order;
-        MakeListNarabi(order);
-        DeleteGouzaiNarabi();
-        order.removeAll(Name);
-        for (int i = 0; i < order.size(); ++i)
-            PutData2(order.at(i), i);
-    });
+    q.setSql(QStringLiteral("delete from GOUZAINARABI"));
+    q.execSql();
+    for (int i = 0; i < names.size(); ++i) {
+        q.setSql(QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
+        q.setString(QStringLiteral("A"), names.at(i));
+        q.setInteger(QStringLiteral("B"), i);
+        q.execSql();
+    }
 }
+
+// Closes the gap a name leaves at position: every later name moves up by one.
+void closeGapAt(platform::Query &q, qsizetype position)
+{
+    q.setSql(QStringLiteral("update GOUZAINARABI set SortID=SortID-1 where SortID>:P"));
+    q.setInteger(QStringLiteral("P"), position);
+    q.execSql();
+}
+
+// The list order with Name moved to (or added at) its end when toEnd, else without Name, renumbered from 0: one
+// transaction on one connection, a few statements, so that the order of thousands of samples is not rewritten row
+// by row for each name saved or deleted.
+void changeNarabiOf(const QString &Name, bool toEnd)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    WriteRows(*db, QStringLiteral("GOUZAINARABI"), [&] {
+        const StoredNarabi order = readNarabi(q);
+        const qsizetype at = order.names.indexOf(Name);
+        if (!order.numbered) {
+            QStringList names = order.names;
+            names.removeAll(Name);
+            if (toEnd)
+                names << Name;
+            rewriteNarabi(q, names);
+            return;
+        }
+        if (toEnd ? at >= 0 && at == order.names.size() - 1 : at < 0)
+            return;
+        if (at >= 0) {
+            q.setSql(toEnd ? QStringLiteral("update GOUZAINARABI set SortID=-1 where NAME=:A")
+                           : QStringLiteral("delete from GOUZAINARABI where NAME=:A"));
+            q.setString(QStringLiteral("A"), Name);
+            q.execSql();
+            closeGapAt(q, at);
+        }
+        if (toEnd) {
+            // Name stands last: moved there (from the -1 that kept it out of the shift), or added.
+            q.setSql(at >= 0 ? QStringLiteral("update GOUZAINARABI set SortID=:B where NAME=:A")
+                             : QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
+            q.setString(QStringLiteral("A"), Name);
+            q.setInteger(QStringLiteral("B"), at >= 0 ? order.names.size() - 1 : order.names.size());
+            q.execSql();
+        }
+    });
+    FreeDBConnection(db);
+}
+
+} // namespace
+
+void TTourokuSiryou::MoveToEndOfNarabi(const QString &Name)
+{
+    RequireStoredName(QStringLiteral("名前"), Name, VarcharBytes(128));
+    changeNarabiOf(Name, true);
+}
+
+void TTourokuSiryou::RemoveFromNarabi(const QString &Name) { changeNarabiOf(Name, false); }
 
 namespace {
 std::unique_ptr<TTourokuSiryou> &siryouInstance()

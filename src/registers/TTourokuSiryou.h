@@ -68,8 +68,10 @@ public:
     void PutData2(const QString &S, int ID);
 
     // The list order after saving Name: the present order with Name moved (or added) at the end, renumbered from 0.
+    // One transaction on one connection; an order already numbered 0, 1, 2 … changes by a shift of the names after
+    // Name, any other is rewritten once. StoredNameError for a name that cannot be stored, nothing changed.
     void MoveToEndOfNarabi(const QString &Name);
-    // The list order without Name, renumbered from 0.
+    // The list order without Name, renumbered from 0, the same way.
     void RemoveFromNarabi(const QString &Name);
     // Runs work, which reads and rewrites the list order, as one transaction that the engine serialises with every
     // other change of the order (WriteRows): another PC's change between the reading and the writing is not lost.

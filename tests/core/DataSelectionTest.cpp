@@ -452,12 +452,16 @@ TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
         // 本社 exists in 2025 with a file of the same name: asked, and kept on No.
         r.window(QStringLiteral("TfSelectHandOverPlant"), pick({QStringLiteral("本社"), QStringLiteral("支店")}, "2024"));
         r.answer(platform::mrNo);
+        r.answer(platform::mrOk); // what was done
         menu("N3")->trigger();
         EXPECT_EQ(texts(plants()), (QStringList{"支店", "本社"}));
+        EXPECT_EQ(r.texts().constLast(), QStringLiteral("引継ぎが終わりました。1 個のファイルを年度「2025」へ引き継ぎました。"));
         // Asked again, and replaced on Yes.
         r.window(QStringLiteral("TfSelectHandOverPlant"), pick({QStringLiteral("本社")}, "2024"));
         r.answer(platform::mrYes);
+        r.answer(platform::mrOk);
         menu("N3")->trigger();
+        EXPECT_EQ(r.texts().constLast(), QStringLiteral("引継ぎが終わりました。2 個のファイルを年度「2025」へ引き継ぎました。"));
         // The year itself as source is refused.
         r.window(QStringLiteral("TfSelectHandOverPlant"), [](QWidget *window) {
             auto *dialog = static_cast<TfSelectHandOverPlant *>(window);
@@ -520,6 +524,7 @@ TEST_F(DataSelection, HandOverOntoTheDatabaseInUseKeepsWhatIsEnteredAfterwards)
     show(r, [&] {
         r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, QStringLiteral("2024")));
         r.answer(platform::mrYes); // 上書きしますか？
+        r.answer(platform::mrOk);  // what was done
         menu("N3")->trigger();
         button("Button4")->click();
     });
@@ -560,6 +565,7 @@ TEST_F(DataSelection, HandOverCopiesTheRegularFilesAndSaysWhatItLeftWithoutWaiti
     show(r, [&] {
         r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, QStringLiteral("2024")));
         r.answer(platform::mrOk); // what was left
+        r.answer(platform::mrOk); // what was done
         menu("N3")->trigger();
         button("Button4")->click();
     });
@@ -569,7 +575,8 @@ TEST_F(DataSelection, HandOverCopiesTheRegularFilesAndSaysWhatItLeftWithoutWaiti
     for (const platform::Shown &shown : r.shown())
         if (shown.kind != platform::Shown::Window)
             boxes << shown.text;
-    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.back(), QStringLiteral("引継ぎが終わりました。2 個のファイルを年度「2025」へ引き継ぎました。"));
     const QString said = boxes.front();
     EXPECT_TRUE(said.startsWith(QStringLiteral("次のものは引き継ぎませんでした"))) << said.toStdString();
     for (const QString &left : {QStringLiteral("「%1/pipe」 名前付きパイプです。").arg(from),
@@ -628,6 +635,7 @@ TEST_F(DataSelection, HandOverSaysWhetherAnythingWasHandedOverAboveWhatItLeft)
         show(r, [&] {
             r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, year));
             r.answer(platform::mrOk); // what was left
+            r.answer(platform::mrOk); // what was done
             click(years(), QStringLiteral("2025"));
             if (c.fullDisk) {
                 const savefaults::Injected full({savefaults::Call::Write, ENOSPC});

@@ -123,13 +123,18 @@ TEST_F(SiryouTest, WindowSavesInListOrderAndDeletes)
         window.Edit1->setText(QStringLiteral("別の印刷名"));
         window.N2->trigger(); // no row matches: C stays registered and in the order
         fill(QStringLiteral("B"), QStringLiteral("石粉"), -1);
+        window.N2->trigger(); // answered No: nothing deleted
+        EXPECT_EQ(order(), (QStringList{"B", "C", "A"}));
+        EXPECT_EQ(window.ComboBox1->currentText(), QStringLiteral("B"));
         window.N2->trigger();
         EXPECT_TRUE(window.ComboBox1->currentText().isEmpty());
         return platform::mrCancel;
     });
-    r.answer(platform::mrOk).answer(platform::mrOk);
+    r.answer(platform::mrOk).answer(platform::mrOk).answer(platform::mrYes).answer(platform::mrNo).answer(platform::mrYes);
     window.showModal();
-    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("区分を選択してください。"), QStringLiteral("試料名を選択してください。")}));
+    EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("区分を選択してください。"), QStringLiteral("試料名を選択してください。"),
+                                      QStringLiteral("試料名「C」を削除しますか？"), QStringLiteral("試料名「B」を削除しますか？"),
+                                      QStringLiteral("試料名「B」を削除しますか？")}));
     EXPECT_EQ(order(), (QStringList{"C", "A"}));
     EXPECT_FALSE(TourokuSiryou().GetData2(QStringLiteral("B")));
     EXPECT_TRUE(TourokuSiryou().GetData2(QStringLiteral("C")));

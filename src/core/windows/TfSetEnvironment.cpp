@@ -608,12 +608,15 @@ void TfSetEnvironment::N3Click()
         QString error;
         QStringList skipped;
         int copied = 0;
+        bool stopped = false;
         const bool done = HandOverPlants(dialog->handOverYear(), year, dialog->selectedPlants(), confirm, &error,
-                                         &skipped, &copied);
+                                         &skipped, &copied, &stopped);
         if (!skipped.isEmpty())
             Dialogs::listBox(platform::Shown::Warning, HandOverSkippedHeading(copied), skipped);
         if (!done)
             Dialogs::error(error);
+        else
+            Dialogs::information(HandOverDoneMessage(year, copied, stopped));
     }
     if (!year.isEmpty())
         listPlants(GetDataRootFolder() + QDir::separator() + year);

@@ -214,6 +214,8 @@ void TfSiryoutouroku::Delete()
         platform::Dialogs::information(QStringLiteral("試料名を選択してください。"));
         return;
     }
+    if (!platform::Dialogs::yesNo(QStringLiteral("試料名「%1」を削除しますか？").arg(name)))
+        return;
     // The name leaves the list order only with its row: a name whose print name or category differs from the
     // stored row stays registered, and so stays in the order.
     if (!RunCommand([&] {

@@ -1,0 +1,181 @@
+// A laboratory's years: the commands that touch every mix file, plant or sample, at 1 ×, 10 × and 100 × a small
+// laboratory (100 mix files, 10 plants, 50 samples). The mix list of one plant is timed as the first drop-down reads
+// it (every file changed since it was last listed) and as every later one does; the standard plant as the start and
+// 新規作成 look it up; a plant registered as the plant window stores it; a sample saved and deleted in 試料名の登録;
+// the list sort of the report-style lists.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "RegisterScaleFill.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/TPlant.h"
+#include "registers/TTourokuSiryou.h"
+#include "registers/windows/ListViewSort.h"
+
+namespace {
+
+QTemporaryDir &root()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Both databases, made once.
+void databases()
+{
+    static const bool made = [] {
+        qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(root().path() + QStringLiteral("/settings.json")));
+        WriteSettingString(QStringLiteral("qx09passdata"), root().path());
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), root().path());
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
+        return true;
+    }();
+    (void)made;
+}
+
+// A mix folder of count files (a tenth of them of the plant listed), made once per size; the data folder set to it.
+QString mixFolder(int count)
+{
+    databases();
+    const QString folder = root().path() + QStringLiteral("/mix%1").arg(count);
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
+        TPrintHaigoritu &ph = PrintHaigoritu();
+        for (int i = 0; i < count; ++i) {
+            ph.PData.Plant.PlantName = i % 10 == 0 ? QStringLiteral("第1プラント") : QStringLiteral("第%1プラント").arg(i % 7 + 2);
+            ph.PutDataXML(QStringLiteral("配合%1").arg(i, 5, 10, QLatin1Char('0')));
+        }
+    }
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
+    return folder;
+}
+
+// Gives every file of folder a new modification time, so that the list reads them all again.
+void touchAll(const QString &folder)
+{
+    static long stamp = 1000000000;
+    ++stamp;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        const struct timespec times[2] = {{stamp, 0}, {stamp, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(folder + QLatin1Char('/') + name).constData(), times, 0);
+    }
+}
+
+void BM_MixListOfPlantFirst(benchmark::State &state)
+{
+    const QString folder = mixFolder(int(state.range(0)));
+    QStringList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        touchAll(folder);
+        state.ResumeTiming();
+        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+    }
+    if (list.size() != state.range(0) / 10)
+        state.SkipWithError("wrong list");
+}
+BENCHMARK(BM_MixListOfPlantFirst)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly();
+
+void BM_MixListOfPlantAgain(benchmark::State &state)
+{
+    mixFolder(int(state.range(0)));
+    QStringList list;
+    for (auto _ : state)
+        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+}
+BENCHMARK(BM_MixListOfPlantAgain)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+void BM_StandardPlantAtStart(benchmark::State &state)
+{
+    databases();
+    const int count = int(state.range(0));
+    scalefill::fillPlants(count, count - 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Plant().GetDefaultPlantData2());
+        Plant().GetDefaultPlantData();
+    }
+}
+BENCHMARK(BM_StandardPlantAtStart)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+void BM_RegisterPlant(benchmark::State &state)
+{
+    databases();
+    const int count = int(state.range(0));
+    scalefill::fillPlants(count, count - 1);
+    for (auto _ : state) {
+        TPlant &p = Plant();
+        p.Clear();
+        p.PlantData.PlantName = QStringLiteral("新しいプラント");
+        p.PutData(QStringLiteral("新しいプラント"));
+        state.PauseTiming();
+        p.DelData();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegisterPlant)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+void BM_SampleSaved(benchmark::State &state)
+{
+    databases();
+    QStringList names = scalefill::fillSampleOrder(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state)
+        TourokuSiryou().MoveToEndOfNarabi(names.at(i++ % names.size()));
+}
+BENCHMARK(BM_SampleSaved)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+void BM_SampleDeleted(benchmark::State &state)
+{
+    databases();
+    QStringList names = scalefill::fillSampleOrder(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        const QString name = names.at(i++ % names.size());
+        TourokuSiryou().RemoveFromNarabi(name);
+        state.PauseTiming();
+        TourokuSiryou().MoveToEndOfNarabi(name);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SampleDeleted)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+void BM_ListSort(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QTreeWidget list;
+    list.setColumnCount(2);
+    for (int i = 0; i < count; ++i)
+        new QTreeWidgetItem(&list, {QStringLiteral("試料%1").arg((i * 7919) % count), QString::number(i)});
+    TListViewSort sort;
+    for (auto _ : state)
+        sort.ColumnClick(&list, 0);
+}
+BENCHMARK(BM_ListSort)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FreePlant();
+    FreeTourokuSiryou();
+    FreePrintHaigoritu();
+    return 0;
+}
