@@ -137,26 +137,32 @@ TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAndOneTypedIsKeptOrReplac
   EXPECT_EQ(d().IMrs.IAsHijyu.str(), QStringLiteral("1.111"));
   // The density typed is kept at the next showing, or replaced when the user
   // takes the materials' one.
+  // The question comes as the window shows, before it is seen.
   ScriptedResponder r;
+  r.answer(mrNo);
   show(
       0,
       [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.111")); },
-      &r, [](ScriptedResponder &more) { more.answer(mrNo); });
+      &r);
   ASSERT_FALSE(r.shown().empty());
   EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("1.111")));
   EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("1.025")));
+  r.answer(mrYes);
   show(
       0,
       [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.025")); },
-      &r, [](ScriptedResponder &more) { more.answer(mrYes); });
-  EXPECT_TRUE(r.allAnswered());
+      &r);
 
-  // Recycled aggregate: the blended binder's values when it has a density.
+  // Recycled aggregate: the blended binder's values when it has a density
+  // (asked again, as the stored 1.025 differs).
   d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
   d().AsData.Sikenti[1][8] = QStringLiteral("1.041");
-  show(0, [](TFormMrs &f) {
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.041"));
-  });
+  r.answer(mrYes);
+  show(
+      0,
+      [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.041")); },
+      &r);
+  EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MarshallWindow, ThicknessOutsideTheToleranceIsPaintedRed) {
