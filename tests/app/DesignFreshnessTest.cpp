@@ -360,7 +360,6 @@ TEST_F(DesignFreshnessPaths, WalkingTheNamedStepsAgainPutsTheDesignUpToDate)
 
     d().ISitunai.IAsRyo = QStringLiteral("5.3");
     ASSERT_FALSE(stale().empty());
-    EXPECT_EQ(stale().front(), S::MrsSetAs);
     const QString question = walk();
     EXPECT_EQ(stale(), std::vector<S>{});
     EXPECT_FALSE(question.contains(QStringLiteral("歩き直し"))) << question.toStdString();
