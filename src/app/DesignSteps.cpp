@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/AtsuretsuPresets.h"
+#include "app/DesignFreshness.h"
 #include "app/MixRecordChecks.h"
 #include "app/TDesignStepWindows.h"
 #include "app/TSummaryGrids.h"
@@ -45,10 +46,7 @@ constexpr int kLabSeries = 9;      // Marshall series 0 to 8: the asphalt conten
 constexpr int kSetAsSeries = 9;    // the standard lab test at the set asphalt content
 constexpr int kPlantSeries = 11;   // the plant test
 
-bool isFaSetting()
-{
-    return ReadSettingString(QStringLiteral("HaigouFASaiKeisan")) == QStringLiteral("True");
-}
+bool isFaSetting() { return TDesignFreshness::FaSetting(); }
 
 bool isBlank(const QString &s)
 {
@@ -138,6 +136,8 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
     if (!startChecks())
         return;
     host_.CopyGozaiToDB();
+    if (!entryChecks(entry))
+        return;
 
     const int last = int(steps_.size());
     int current = entry;
@@ -151,13 +151,18 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
         window->SetDesignRefusal(designRefusal(step));
         beforeShow(windows, step);
         const int result = window->showModal();
+        // The stamp is taken once the driver's own copies after the step are made: its results then stand on the
+        // inputs the step was given.
         if (result == platform::mrOk) {
             noteStored(step);
             current = afterOk(windows, step, current);
+            mix_.Stamps.stamp(d_, step);
         } else if (result == platform::mrRetry) {
             // Left back with what its commands computed still in the record: a save writes it too.
-            if (window->changedMix())
+            if (window->changedMix()) {
                 noteLeftInRecord(step);
+                mix_.Stamps.stamp(d_, step);
+            }
             current = current == 1 ? 0 : afterRetry(step, current);
         } else {
             // Closed, its entries kept in the record: the summary sheet shows them as after "次へ＞", and the run
@@ -165,6 +170,7 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             if (result == platform::mrCancel && window->entriesKept()) {
                 noteStored(step);
                 afterOk(windows, step, current);
+                mix_.Stamps.stamp(d_, step);
             }
             current = 0;
         }
@@ -172,6 +178,20 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             host_.MarshallCheck();
     }
     askSave();
+}
+
+bool TDesignSteps::entryChecks(int entry)
+{
+    if (entry <= 1 || entry > int(steps_.size()))
+        return true;
+    const std::vector<Step> stale = TDesignFreshness(d_, mix_.Stamps, withSetAs_).outOfDateBefore(steps_[entry - 1]);
+    if (stale.empty())
+        return true;
+    QApplication::beep();
+    return Dialogs::yesNo(QStringLiteral("次の段階の結果は、入力が変わった後に計算し直されていません。\n%1\n"
+                                         "この段階からの計算はそれらの古い結果を使います。\n"
+                                         "「データ入力」から歩き直さずに続けますか？")
+                              .arg(TDesignFreshness::Names(stale)));
 }
 
 int TDesignSteps::stepNumber(Step step) const
@@ -206,30 +226,6 @@ TDesignStepForm *TDesignSteps::windowOf(TDesignStepWindows &w, Step step) const
     return nullptr;
 }
 
-QString TDesignSteps::stepTitle(Step step)
-{
-    switch (step) {
-    case Step::Mokuhyoryudo: return QStringLiteral("目標粒度の設定");
-    case Step::KotuHaigo: return QStringLiteral("骨材配合率の設定");
-    case Step::Hijyuhosei: return QStringLiteral("比重補正");
-    case Step::SaiTenkaryo: return QStringLiteral("再生添加量の計算");
-    case Step::SinAsRyo: return QStringLiteral("新アスファルト量の計算");
-    case Step::Saiyohijyu: return QStringLiteral("計算に用いる材料の密度");
-    case Step::RironMax: return QStringLiteral("理論最大密度の計算");
-    case Step::Mrs: return QStringLiteral("マーシャル安定度試験");
-    case Step::MrsZuhyo: return QStringLiteral("マーシャル試験結果図表");
-    case Step::SetAsKotuHaigo: return QStringLiteral("設定AS量における骨材配合率の設定");
-    case Step::Situnai: return QStringLiteral("設定アスファルト量における室内配合");
-    case Step::MrsSetAs: return QStringLiteral("設定アスファルト量のマーシャル安定度試験");
-    case Step::GenbaHaigoSiken: return QStringLiteral("現場配合試験");
-    case Step::GenbaHaigoHyo: return QStringLiteral("現場配合表");
-    case Step::SikenneriChusyutu: return QStringLiteral("試験練り混合物の抽出試験");
-    case Step::MrsPlant: return QStringLiteral("試験練りのマーシャル安定度試験");
-    case Step::SaisyuGenbaHaigoHyo: return QStringLiteral("最終現場配合表");
-    }
-    return {};
-}
-
 void TDesignSteps::noteStored(Step step)
 {
     leftInRecord_.erase(std::remove(leftInRecord_.begin(), leftInRecord_.end(), step), leftInRecord_.end());
@@ -252,7 +248,7 @@ QString TDesignSteps::saveQuestion() const
         QStringList titles;
         for (Step step : steps_)
             if (std::find(which.begin(), which.end(), step) != which.end())
-                titles << QStringLiteral("「") + stepTitle(step) + QStringLiteral("」");
+                titles << QStringLiteral("「") + TDesignFreshness::Title(step) + QStringLiteral("」");
         return titles;
     };
     const QStringList stored = titlesOf(stored_);
@@ -265,6 +261,9 @@ QString TDesignSteps::saveQuestion() const
     if (!left.isEmpty())
         text += QStringLiteral("「＜前へ」で戻った画面で計算した結果: ") + left.join(QStringLiteral("、")) +
                 QLatin1Char('\n');
+    if (const TDesignFreshness freshness(d_, mix_.Stamps, withSetAs_); !freshness.outOfDate().empty())
+        text += QStringLiteral("入力が変わった後に計算し直されていない画面（歩き直しが要ります）:\n") +
+                TDesignFreshness::Names(freshness.outOfDate()) + QLatin1Char('\n');
     if (stored.isEmpty() && left.isEmpty())
         text += QStringLiteral("はい：配合データを保存します。\n");
     else
@@ -392,23 +391,14 @@ int TDesignSteps::afterRetry(Step step, int current)
 
 // --- conditions -------------------------------------------------------------------------------------------------
 
-int TDesignSteps::labSeriesCount() const
-{
-    int n = 0;
-    for (int i = 0; i < kLabSeries; ++i)
-        n += isBlank(d_.IMrs.IMrsData[i].IAsRyo) ? 0 : 1;
-    return n;
-}
+int TDesignSteps::labSeriesCount() const { return TDesignFreshness::LabSeriesCount(d_); }
 
 bool TDesignSteps::recycled() const
 {
     return RCheck(d_);
 }
 
-bool TDesignSteps::agent() const
-{
-    return recycled() && (!d_.SaiseiTenkaKikaku.TenkaName.isEmpty() || !d_.AtsuKeisu.isEmpty());
-}
+bool TDesignSteps::agent() const { return TDesignFreshness::StepApplies(d_, Step::SaiTenkaryo, withSetAs_); }
 
 bool TDesignSteps::faRatio() const
 {

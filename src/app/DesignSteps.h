@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "record/DesignStamps.h"
+
 class QWidget;
 class TDesignStepForm;
 class TDesignStepWindows;
@@ -61,7 +63,9 @@ enum class TDesignEntry {
 // it. From the density correction on, a step whose design has a material of the blend without a usable density keeps
 // "次へ＞" greyed out and names the material. A run that passed its start checks ends with the question whether to
 // save the mix, which names the steps whose results the run stored, and those left with "＜前へ" after their commands
-// had changed the record: Yes writes the mix file, No reloads it and so drops what the run changed.
+// had changed the record: Yes writes the mix file, No reloads it and so drops what the run changed. Each step's
+// results carry the stamp of the inputs they were computed from (TDesignStamps); the save question also names the
+// steps that are out of date (TDesignFreshness) and a run entered after the first step asks before it uses them.
 class TDesignSteps {
 public:
     TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
@@ -88,32 +92,16 @@ public:
     static void FillSaiyoHaigoritu(const TIPData &d, THijyuHosei &h);
 
 private:
-    enum class Step {
-        Mokuhyoryudo,
-        KotuHaigo,
-        Hijyuhosei,
-        SaiTenkaryo,
-        SinAsRyo,
-        Saiyohijyu,
-        RironMax,
-        Mrs,
-        MrsZuhyo,
-        SetAsKotuHaigo,
-        Situnai,
-        MrsSetAs,
-        GenbaHaigoSiken,
-        GenbaHaigoHyo,
-        SikenneriChusyutu,
-        MrsPlant,
-        SaisyuGenbaHaigoHyo,
-    };
+    using Step = TDesignStep;
 
     void run(TDesignStepWindows &windows, int entry, bool withSetAs);
     bool startChecks();
     TDesignStepForm *windowOf(TDesignStepWindows &windows, Step step) const;
-    static QString stepTitle(Step step);
     void noteStored(Step step);
     void noteLeftInRecord(Step step);
+    // A run entered after the first step uses the results before it: out of date, they are named and the user
+    // chooses whether to go on.
+    bool entryChecks(int entry);
     QString saveQuestion() const;
     // Why the design cannot go on from a step after the density correction: a material of the blend without a
     // usable density (DensityChecks.h), as the step sees the densities; empty for the steps that check their own.

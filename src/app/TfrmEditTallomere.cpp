@@ -33,6 +33,7 @@
 #include "app/AtsuretsuPresets.h"
 #include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
+#include "app/DesignFreshness.h"
 #include "app/MaterialPicking.h"
 #include "app/MainWindowStepsHost.h"
 #include "app/MarshallCheck.h"
@@ -1239,12 +1240,14 @@ void TfrmEditTallomere::openMix(const QString &name)
 {
     // The mix open so far stays, on the screen and in the record, when the file cannot be read.
     const TIPData before = PrintMixData();
+    const TDesignStamps stampsBefore = PrintHaigoritu().Stamps;
     const QString shownBefore = PrintMixData().KongoubutuName;
     try {
         PrintHaigoritu().DataClear();
         PrintHaigoritu().GetDataXML(name);
     } catch (...) {
         PrintMixData() = before;
+        PrintHaigoritu().Stamps = stampsBefore;
         setMixNameBox(shownBefore);
         platform::RethrowAs(QStringLiteral("合材データ「%1」を開けませんでした。").arg(name));
     }
@@ -1395,6 +1398,8 @@ void TfrmEditTallomere::BitBtn2Click()
     // The file is named as the box then shows it.
     showMixNameAsStored();
     copyFormInto(PrintMixData());
+    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("保存")))
+        return;
     if (!mayWriteMixFile(PrintMixData().KongoubutuName))
         return;
     saveMix(PrintMixData().KongoubutuName);
@@ -1426,6 +1431,8 @@ void TfrmEditTallomere::C1Click()
     }
     // Checked as 保存 checks the mix, under the new name: a refused check saves nothing.
     if (refusesSave(name))
+        return;
+    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("保存")))
         return;
     if (!mayWriteMixFile(name))
         return;
@@ -1481,6 +1488,9 @@ void TfrmEditTallomere::BitBtn1Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
+    // One document shows one state of the design: steps whose inputs changed since they were computed are named.
+    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("印刷")))
+        return;
     if (TFormPrint *print = appWindows().FormPrint())
         print->show();
 }

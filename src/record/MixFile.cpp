@@ -10,6 +10,7 @@
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
+#include "record/DesignStamps.h"
 #include "record/MixDataSection.h"
 #include "record/MixFileError.h"
 #include "record/MixMaterialSections.h"
@@ -44,18 +45,22 @@ bool IsValidMixName(const QString &GName) { return IsValidDataFileName(GName); }
 
 QString MixFilePath(const QString &GName) { return UpdateHaigoDataFolder() + GName + kExtension; }
 
-void WriteMixFile(const TIPData &data, const QString &path)
+void WriteMixFile(const TIPData &data, const QString &path, const TDesignStamps *stamps)
 {
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
     WriteMixDocument(data, doc);
+    if (stamps)
+        stamps->SaveToXML(doc.documentElement());
     doc.saveOrThrow(path);
 }
 
-void ReadMixFile(TIPData &data, const QString &path)
+void ReadMixFile(TIPData &data, const QString &path, TDesignStamps *stamps)
 {
     platform::XmlDocument doc;
     doc.loadOrThrow(path);
     ReadMixDocument(data, doc);
+    if (stamps)
+        stamps->LoadFromXML(doc.documentElement());
 }
 
 void WriteMixDocument(const TIPData &data, platform::XmlDocument &doc)

@@ -7,6 +7,7 @@ namespace platform {
 class XmlDocument;
 }
 struct TIPData;
+class TDesignStamps;
 
 // The mix file (".XGoz"): one XML document per mix design, named after the mix and kept in the mix data folder.
 // UTF-16 LE with a byte-order mark, root "配合設計書", the four header elements, then the sections in a fixed
@@ -27,10 +28,12 @@ QString MixFilePath(const QString &GName);
 
 // Writes the record as a mix file at path, in any folder, replacing an existing file atomically (the one save path
 // of every file); raises platform::XmlError naming the file when it cannot be written, the file then as it was.
-void WriteMixFile(const TIPData &data, const QString &path);
+// With stamps, the design's stamps go into the file beside the record (TDesignStamps).
+void WriteMixFile(const TIPData &data, const QString &path, const TDesignStamps *stamps = nullptr);
 // Reads the mix file at path into the record as ReadMixDocument does; raises platform::XmlError when the file cannot
 // be read or is no XML, MixFileError when it is no mix file.
-void ReadMixFile(TIPData &data, const QString &path);
+// With stamps, they become the file's (none when it has none).
+void ReadMixFile(TIPData &data, const QString &path, TDesignStamps *stamps = nullptr);
 
 // The plant a mix file names (the text of "プラント名" in its "プラント情報"), read only as far as that element; "" when
 // the file names none or is no mix file. Raises platform::XmlError naming the file when it cannot be read or is not

@@ -146,6 +146,7 @@ TPrintHaigoritu::~TPrintHaigoritu() = default;
 void TPrintHaigoritu::DataClear()
 {
     TIPData &d = PData;
+    Stamps.clear();
 
     TPlant &plant = Plant();
     plant.Clear();
@@ -374,7 +375,7 @@ void TPrintHaigoritu::PutDataXML(const QString &GName)
     UpdateHaigoDataFolder();
     if (!IsValidMixName(GName))
         throw MixFileError(QStringLiteral("「%1」はデータ名として使用できません。").arg(GName));
-    WriteMixFile(PData, MixFilePath(GName));
+    WriteMixFile(PData, MixFilePath(GName), &Stamps);
 }
 
 void TPrintHaigoritu::GetDataXML(const QString &GName)
@@ -385,7 +386,10 @@ void TPrintHaigoritu::GetDataXML(const QString &GName)
     const QString file = MixFilePath(GName);
     if (platform::nothingAt(file))
         return;
-    ReadMixFile(PData, file);
+    TDesignStamps stamps;
+    ReadMixFile(PData, file, &stamps);
+    Stamps = stamps;
+    Stamps.adoptUnstamped(PData);
 }
 
 bool TPrintHaigoritu::FlgGetDataXML(const QString &GName)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "record/DesignStamps.h"
 #include "record/TIPData.h"
 
 // The one mix design object: it owns the mix design record PData, clears it to a new mix design, and writes,
@@ -20,6 +21,9 @@ public:
     ~TPrintHaigoritu() override;
 
     TIPData PData{};
+    // The stamps of the inputs each step's results in PData were computed from; cleared with the record, written
+    // and read with the mix file.
+    TDesignStamps Stamps;
 
     // Resets PData to a new mix design: the standard plant, the "[0]標準" gradation and 混合物規格
     // (registered first when missing), empty material slots, the company information of the settings and the
@@ -35,7 +39,8 @@ public:
     // Writes PData as the mix file of GName, replacing an existing one (atomically).
     void PutDataXML(const QString &GName);
     // Reads the mix file of GName into PData, section by section; nothing happens when GName is empty or the file
-    // does not exist. Callers clear the record first.
+    // does not exist. Callers clear the record first. The stamps become the file's; steps it has results but no
+    // stamps of (a file of a program that keeps none) take the inputs as read.
     void GetDataXML(const QString &GName);
     // Whether the mix file of GName exists; False for an empty GName.
     bool FlgGetDataXML(const QString &GName);

@@ -102,7 +102,9 @@ protected:
     // Marshall series and an F/A ratio.
     void setMix(bool recycled, bool agent, int series, bool fbyA = false)
     {
+        // A new design: nothing of the one before, its steps' stamps included.
         d() = TIPData{};
+        mix->Stamps.clear();
         d().Plant.PlantName = QStringLiteral("第一プラント");
         d().AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
         d().SinkotuKikaku[0].SinkotuName = QStringLiteral("6号砕石");

@@ -16,6 +16,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
+#include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/Grid.h"
 #include "record/TPrintHaigoritu.h"

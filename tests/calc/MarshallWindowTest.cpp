@@ -21,6 +21,7 @@
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
+using platform::mrNo;
 using platform::mrNone;
 using platform::mrOk;
 using platform::mrRetry;
@@ -120,7 +121,7 @@ TEST_F(MarshallWindow, ShowingFillsDefaultsAndComputesTheSeries) {
   EXPECT_EQ(d().ISimData.ISaiAsRyo[1].str(), QStringLiteral("5.0"));
 }
 
-TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAtEveryShowing) {
+TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAndOneTypedIsKeptOrReplacedWhenAsked) {
   // With a modifier: (1 − 10 / 100) × 1.030 + 10 / 100 × 0.980 = 1.025.
   d().KaisituKikaku[0].kaisituName = QStringLiteral("改質材A");
   d().KaiSituData[0].Sikenti[5] = QStringLiteral("0.980");
@@ -134,16 +135,34 @@ TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAtEveryShowing) {
     f.NextButton->click();
   });
   EXPECT_EQ(d().IMrs.IAsHijyu.str(), QStringLiteral("1.111"));
-  show(0, [](TFormMrs &f) {
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.025"));
-  });
+  // The density typed is kept at the next showing, or replaced when the user
+  // takes the materials' one.
+  // The question comes as the window shows, before it is seen.
+  ScriptedResponder r;
+  r.answer(mrNo);
+  show(
+      0,
+      [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.111")); },
+      &r);
+  ASSERT_FALSE(r.shown().empty());
+  EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("1.111")));
+  EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("1.025")));
+  r.answer(mrYes);
+  show(
+      0,
+      [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.025")); },
+      &r);
 
-  // Recycled aggregate: the blended binder's values when it has a density.
+  // Recycled aggregate: the blended binder's values when it has a density
+  // (asked again, as the stored 1.025 differs).
   d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
   d().AsData.Sikenti[1][8] = QStringLiteral("1.041");
-  show(0, [](TFormMrs &f) {
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.041"));
-  });
+  r.answer(mrYes);
+  show(
+      0,
+      [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.041")); },
+      &r);
+  EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MarshallWindow, ThicknessOutsideTheToleranceIsPaintedRed) {

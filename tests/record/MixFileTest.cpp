@@ -164,7 +164,9 @@ TEST_F(MixFile, WritesTheDocumentInItsStoredForm)
         "データ名", "印刷名1",  "印刷名2",  "作成年月日", "粒度規格", "混合物規格", "プラント情報", "アスファルト",
         "改質剤1",  "改質剤2",  "改質剤3",  "再生添加剤", "添加材料1", "添加材料2", "添加材料3",   "石粉1",
         "石粉2",    "顔料1",    "顔料2",    "顔料3",      "新骨材1",   "新骨材2",   "新骨材3",     "新骨材4",
-        "新骨材5",  "新骨材6",  "新骨材7",  "再生骨材1",  "再生骨材2", "配合データ"};
+        "新骨材5",  "新骨材6",  "新骨材7",  "再生骨材1",  "再生骨材2", "配合データ",
+        // The design's stamps, last, in an element of their own that the record's readers do not look at.
+        "計算入力控え"};
     EXPECT_EQ(mixFileChildNames(root), order);
 
     // Only the sieves with a band are written, the pan as "F受皿".

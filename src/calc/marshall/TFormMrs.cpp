@@ -708,6 +708,21 @@ void TFormMrs::DeleteStabilityAndFlow() {
   CopyToForm();
 }
 
+QString TFormMrs::KeptAsphaltDensity(const QString &stored,
+                                     const QString &fromMaterials) {
+  const QString kept = stored.trimmed();
+  if (kept.isEmpty() || fromMaterials.trimmed().isEmpty() ||
+      StrToFloatOrZero(kept) == StrToFloatOrZero(fromMaterials))
+    return fromMaterials;
+  const bool replace = platform::Dialogs::yesNo(
+      QStringLiteral("マーシャル試験のアスファルトの密度は %1 g/cm3 です。\n"
+                     "材料の試験値から求めた密度は %2 g/cm3 です。\n"
+                     "%2 に置き換えますか？\n"
+                     "いいえ：%1 のまま計算します。")
+          .arg(kept, fromMaterials));
+  return replace ? fromMaterials : kept;
+}
+
 void TFormMrs::FormShowData() {
   TIPData &data = d();
   TIMrs &m = data.IMrs;
@@ -717,9 +732,13 @@ void TFormMrs::FormShowData() {
   MakeAd();
 
   const auto &as = data.AsData.Sikenti;
+  // The binder's density as the materials give it; a different one stored
+  // (typed here, or taken from the materials before they changed) is kept
+  // unless the user takes the materials' one.
+  QString fromMaterials;
   if (RCheck(data)) {
     const bool blended = !as[1][8].isEmpty();
-    m.IAsHijyu = blended ? as[1][8] : as[0][8];
+    fromMaterials = blended ? as[1][8].str() : as[0][8].str();
     m.IKongoOndo = blended ? as[1][9] : as[0][9];
     m.ISimekatameOndo = blended ? as[1][10] : as[0][10];
   } else {
@@ -732,15 +751,16 @@ void TFormMrs::FormShowData() {
       const double d2 = StrToFloatOrZero(data.KaiSituData[1].Sikenti[5]);
       const double mixed =
           (1 - (r1 + r2) / 100) * dA + r1 / 100 * d1 + r2 / 100 * d2;
-      m.IAsHijyu =
+      fromMaterials =
           platform::FormatFloat(QStringLiteral("0.000"), RoundKeta(3, mixed));
     } else {
-      m.IAsHijyu = as[0][8];
+      fromMaterials = as[0][8].str();
     }
     m.IKongoOndo = as[1][9].isEmpty() ? as[0][9] : as[1][9];
     m.ISimekatameOndo = as[1][10].isEmpty() ? as[0][10] : as[1][10];
   }
 
+  m.IAsHijyu = KeptAsphaltDensity(m.IAsHijyu.str(), fromMaterials);
   if (m.IRikikei[0].isEmpty())
     m.IRikikei[0] = data.Plant.Rikikei.str().left(8);
   if (m.IRikikei[1].isEmpty())

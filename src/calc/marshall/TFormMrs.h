@@ -122,6 +122,11 @@ public:
   void FormClear();
   // What showing the window does.
   void FormShowData();
+  // The asphalt density the test computes with at a showing: the one of the
+  // materials (fromMaterials); a different one stored (typed in this window)
+  // is kept unless the user, asked, takes the materials' one.
+  static QString KeptAsphaltDensity(const QString &stored,
+                                    const QString &fromMaterials);
 
   void BitBtn4Click(); // "再計算"
   void BitBtn5Click(); // "印刷"

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include <QString>
+
+#include "record/DesignStamps.h"
+
+struct TIPData;
+class TPrintHaigoritu;
+
+// The one judge of which steps of a mix design are out of date. A step is out of date when it applies to the
+// design, holds results, and the inputs it reads are no longer those its stamp was taken from, or when a step
+// before it is out of date (it was computed from results that a fresh walk would change). Steps without a stamp
+// (never walked here, or results typed in before stamps were kept) are not judged.
+class TDesignFreshness {
+public:
+    // withSetAs: the design runs the blend step at the set asphalt content (the F/A setting).
+    TDesignFreshness(const TIPData &d, const TDesignStamps &stamps, bool withSetAs);
+    // The open mix design as the step driver would run it now.
+    explicit TDesignFreshness(const TPrintHaigoritu &mix);
+
+    // The steps out of date, in their order.
+    const std::vector<TDesignStep> &outOfDate() const { return stale_; }
+    // Those before step (what a run entered at step would use without walking them).
+    std::vector<TDesignStep> outOfDateBefore(TDesignStep step) const;
+    bool isOutOfDate(TDesignStep step) const;
+
+    // Whether the driver shows step for the design (the recycling agent only with one, the chart with three
+    // Marshall series, the set-asphalt blend with F/A and its setting, the extraction with recycled aggregate).
+    static bool StepApplies(const TIPData &d, TDesignStep step, bool withSetAs);
+    // The number of Marshall series with an asphalt content.
+    static int LabSeriesCount(const TIPData &d);
+    // Whether the F/A setting asks for the blend at the set asphalt content.
+    static bool FaSetting();
+    // The step's title as its window and the messages name it.
+    static QString Title(TDesignStep step);
+    // One line "・title" per step.
+    static QString Names(const std::vector<TDesignStep> &steps);
+
+    // Before action ("印刷", "保存") uses the open mix: true at once when nothing is out of date, else the user is
+    // asked, the steps named, whether to go on with figures that a fresh walk would change.
+    static bool ConfirmUse(const TPrintHaigoritu &mix, const QString &action);
+
+private:
+    std::vector<TDesignStep> stale_;
+};

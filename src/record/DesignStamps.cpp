@@ -1,0 +1,279 @@
+#include "record/DesignStamps.h"
+
+#include <cstring>
+
+#include <QCryptographicHash>
+
+#include "core/XmlNode.h"
+#include "platform/XmlDocument.h"
+#include "record/MixFile.h"
+#include "record/TIPData.h"
+
+const QString TDesignStamps::kElement = QStringLiteral("計算入力控え");
+
+namespace {
+
+const char *const kKeys[kDesignStepCount] = {
+    "Mokuhyoryudo", "KotuHaigo",       "Hijyuhosei",        "SaiTenkaryo", "SinAsRyo",
+    "Saiyohijyu",   "RironMax",        "Mrs",               "MrsZuhyo",    "SetAsKotuHaigo",
+    "Situnai",      "MrsSetAs",        "GenbaHaigoSiken",   "GenbaHaigoHyo", "SikenneriChusyutu",
+    "MrsPlant",     "SaisyuGenbaHaigoHyo",
+};
+
+// The bytes of packed record parts, fed one after another.
+class Feed {
+public:
+    template <typename T>
+    void add(const T &part)
+    {
+        hash_.addData(QByteArrayView(reinterpret_cast<const char *>(&part), qsizetype(sizeof(T))));
+    }
+    // A material's test record without its test date (its first field): a re-test with the same values is the
+    // same input.
+    template <typename T>
+    void addTests(const T &data)
+    {
+        constexpr size_t skip = sizeof(data.Hiduke);
+        hash_.addData(QByteArrayView(reinterpret_cast<const char *>(&data) + skip, qsizetype(sizeof(T) - skip)));
+    }
+    QString result() const { return QString::fromLatin1(hash_.result().toHex()); }
+
+private:
+    QCryptographicHash hash_{QCryptographicHash::Sha1};
+};
+
+// The materials as the blend reads them: each slot's name and gradation.
+void addMaterialGradations(Feed &f, const TIPData &d)
+{
+    f.add(d.AsKikaku.AsfaltName);
+    for (int i = 0; i < 3; ++i)
+        f.add(d.KaisituKikaku[i].kaisituName);
+    f.add(d.SaiseiTenkaKikaku.TenkaName);
+    for (int i = 0; i < 3; ++i)
+        f.add(d.TenkaZairyouKikaku[i].ZairyoName);
+    for (int i = 0; i < 2; ++i) {
+        f.add(d.SaikotuKikaku[i].SaikotuName);
+        f.add(d.SaikotuData[i].Ryudo);
+    }
+    for (int i = 0; i < 7; ++i) {
+        f.add(d.SinkotuKikaku[i].SinkotuName);
+        f.add(d.SinkotuData[i].Ryudo);
+    }
+    for (int i = 0; i < 2; ++i) {
+        f.add(d.IsikoKikaku[i].ISikoName);
+        f.add(d.ISikoData[i].Ryudo);
+    }
+    for (int i = 0; i < 3; ++i) {
+        f.add(d.GanryoKikaku[i].GanryoName);
+        f.add(d.GanryoData[i].Ryudo);
+    }
+}
+
+// The materials' test values (densities, absorptions, the asphalt's and additives' properties) and how the
+// additives count.
+void addMaterialTests(Feed &f, const TIPData &d)
+{
+    f.addTests(d.AsData);
+    for (int i = 0; i < 3; ++i)
+        f.addTests(d.KaiSituData[i]);
+    f.addTests(d.SaiseiTenkaData);
+    for (int i = 0; i < 3; ++i) {
+        f.addTests(d.TenkaZairyouData[i]);
+        f.add(d.TenkaZairyouKikakuData[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+        f.addTests(d.SaikotuData[i]);
+    for (int i = 0; i < 7; ++i)
+        f.addTests(d.SinkotuData[i]);
+    for (int i = 0; i < 2; ++i)
+        f.addTests(d.ISikoData[i]);
+    for (int i = 0; i < 3; ++i)
+        f.addTests(d.GanryoData[i]);
+}
+
+// The 規格 and settings of the mix that the calculations from the density correction on read.
+void addSpecifications(Feed &f, const TIPData &d)
+{
+    f.add(d.KonGouKikaku);
+    f.add(d.ISinnyudoKikaku);
+    f.add(d.AtsuKeisu);
+    f.add(d.IMokuhyoKugekiritu);
+}
+
+void addMarshallSeries(Feed &f, const TIMrs &m, int from, int to)
+{
+    for (int s = from; s <= to; ++s)
+        f.add(m.IMrsData[s]);
+}
+
+// The stored results of step, as the steps after it read them.
+void addResults(Feed &f, const TIPData &d, TDesignStep step)
+{
+    const TIMrs &m = d.IMrs;
+    switch (step) {
+    case TDesignStep::Mokuhyoryudo: f.add(d.IMokuhyoRyudo); break;
+    case TDesignStep::KotuHaigo: f.add(d.IKotuhaigo); break;
+    case TDesignStep::Hijyuhosei: f.add(d.IHijyuHosei); break;
+    case TDesignStep::SaiTenkaryo: f.add(d.ISaitenkaryo); break;
+    case TDesignStep::SinAsRyo: f.add(d.ISinAsRyo); break;
+    case TDesignStep::Saiyohijyu: f.add(d.ISaiyoHijyu); break;
+    case TDesignStep::RironMax: f.add(d.IRironMax); break;
+    case TDesignStep::Mrs:
+        f.add(m.IKongoNendo);
+        f.add(m.ISimekatameNendo);
+        f.add(m.IKongoOndo);
+        f.add(m.ISimekatameOndo);
+        f.add(m.ISimekatameKaisu);
+        f.add(m.IAsHijyu);
+        f.add(m.IRikikei[0]);
+        addMarshallSeries(f, m, 0, 8);
+        break;
+    case TDesignStep::MrsZuhyo:
+        f.add(d.IMrsZuhyo);
+        f.add(d.IMrsGraphYRangeMax);
+        f.add(d.IMrsGraphYRangeMin);
+        f.add(d.IMrsGraphYRangeCheck);
+        break;
+    case TDesignStep::SetAsKotuHaigo: f.add(d.ISetASKotuhaigo); break;
+    case TDesignStep::Situnai: f.add(d.ISitunai); break;
+    case TDesignStep::MrsSetAs:
+        addMarshallSeries(f, m, 9, 10);
+        f.add(m.ISitunaiZanAntei);
+        break;
+    case TDesignStep::GenbaHaigoSiken: f.add(d.IGenbaHaigo); break;
+    case TDesignStep::GenbaHaigoHyo:
+        f.add(d.IGenbaHaigoHyo[0]);
+        f.add(d.IKeiryoJun);
+        break;
+    case TDesignStep::SikenneriChusyutu: f.add(d.ISikenNeriChuSyutu); break;
+    case TDesignStep::MrsPlant:
+        f.add(m.IRikikei[1]);
+        addMarshallSeries(f, m, 11, 12);
+        f.add(m.IPlantZanAntei);
+        break;
+    case TDesignStep::SaisyuGenbaHaigoHyo: f.add(d.IGenbaHaigoHyo[1]); break;
+    }
+}
+
+template <typename T, size_t N>
+bool anyText(const T (&values)[N])
+{
+    for (const T &v : values)
+        if (!v.str().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool marshallTested(const TIMrsData &s) { return !s.IJituMituHeikin.str().trimmed().isEmpty(); }
+
+} // namespace
+
+std::unique_ptr<TIPData> MixRecordAsFileKeepsIt(const TIPData &d)
+{
+    platform::XmlDocument doc(platform::XmlEncoding::Utf16);
+    WriteMixDocument(d, doc);
+    auto kept = std::make_unique<TIPData>();
+    ReadMixDocument(*kept, doc);
+    return kept;
+}
+
+QString DesignStepInputFingerprint(const TIPData &d, TDesignStep step)
+{
+    // The target reads the gradation 規格 only, the blend the materials' gradations too; the density correction and
+    // every step after it the materials' test values and the mixture 規格; the Marshall tests and the site mix the
+    // plant (its load-ring factor, bins and batch).
+    Feed f;
+    f.add(d.MainRyudo);
+    if (step >= TDesignStep::KotuHaigo)
+        addMaterialGradations(f, d);
+    if (step >= TDesignStep::Hijyuhosei) {
+        addMaterialTests(f, d);
+        addSpecifications(f, d);
+    }
+    if (step >= TDesignStep::Mrs)
+        f.add(d.Plant);
+    for (int s = 0; s < int(step); ++s)
+        addResults(f, d, TDesignStep(s));
+    return f.result();
+}
+
+bool DesignStepHasResults(const TIPData &d, TDesignStep step)
+{
+    switch (step) {
+    case TDesignStep::Mokuhyoryudo: return anyText(d.IMokuhyoRyudo.MokuhyoRyudo);
+    case TDesignStep::KotuHaigo: return anyText(d.IKotuhaigo.IGrid2[0]);
+    case TDesignStep::Hijyuhosei:
+        for (const auto &row : d.IHijyuHosei.IGrid1)
+            if (anyText(row))
+                return true;
+        return false;
+    case TDesignStep::SaiTenkaryo:
+        return !d.ISaitenkaryo.ISaiSeiTenkaRyo.str().trimmed().isEmpty() ||
+               !d.ISaitenkaryo.ISekkei.str().trimmed().isEmpty();
+    case TDesignStep::SinAsRyo: return anyText(d.ISinAsRyo.ISaiAsUti);
+    case TDesignStep::Saiyohijyu: return anyText(d.ISaiyoHijyu.IHijyu);
+    case TDesignStep::RironMax: return anyText(d.IRironMax.IRironSaidai);
+    case TDesignStep::Mrs:
+        for (int s = 0; s < 9; ++s)
+            if (marshallTested(d.IMrs.IMrsData[s]))
+                return true;
+        return false;
+    case TDesignStep::MrsZuhyo: return !d.IMrsZuhyo.ICenter.str().trimmed().isEmpty() || anyText(d.IMrsZuhyo.IKyotsu);
+    case TDesignStep::SetAsKotuHaigo: return anyText(d.ISetASKotuhaigo.IGrid2[0]);
+    case TDesignStep::Situnai: return !d.ISitunai.IAsRyo.str().trimmed().isEmpty();
+    case TDesignStep::MrsSetAs: return marshallTested(d.IMrs.IMrsData[9]) || marshallTested(d.IMrs.IMrsData[10]);
+    case TDesignStep::GenbaHaigoSiken: return anyText(d.IGenbaHaigo.IGosei);
+    case TDesignStep::GenbaHaigoHyo:
+        for (const auto &row : d.IGenbaHaigoHyo[0].IRow)
+            if (!row.IName.str().trimmed().isEmpty())
+                return true;
+        return false;
+    case TDesignStep::SikenneriChusyutu: return !d.ISikenNeriChuSyutu.IAsRyo.str().trimmed().isEmpty();
+    case TDesignStep::MrsPlant: return marshallTested(d.IMrs.IMrsData[11]) || marshallTested(d.IMrs.IMrsData[12]);
+    case TDesignStep::SaisyuGenbaHaigoHyo:
+        for (const auto &row : d.IGenbaHaigoHyo[1].IRow)
+            if (!row.IName.str().trimmed().isEmpty())
+                return true;
+        return false;
+    }
+    return false;
+}
+
+void TDesignStamps::stamp(const TIPData &d, TDesignStep step)
+{
+    const auto kept = MixRecordAsFileKeepsIt(d);
+    stampKept(*kept, step);
+}
+
+void TDesignStamps::stampKept(const TIPData &kept, TDesignStep step)
+{
+    stamps_[size_t(step)] = DesignStepHasResults(kept, step) ? DesignStepInputFingerprint(kept, step) : QString();
+}
+
+void TDesignStamps::adoptUnstamped(const TIPData &d)
+{
+    const auto kept = MixRecordAsFileKeepsIt(d);
+    for (int s = 0; s < kDesignStepCount; ++s)
+        if (stamps_[size_t(s)].isEmpty())
+            stampKept(*kept, TDesignStep(s));
+}
+
+void TDesignStamps::SaveToXML(QDomElement root) const
+{
+    for (QDomElement old = root.firstChildElement(kElement); !old.isNull(); old = root.firstChildElement(kElement))
+        root.removeChild(old);
+    QDomElement e = GetOrAddChild(root, kElement);
+    for (int s = 0; s < kDesignStepCount; ++s)
+        if (!stamps_[size_t(s)].isEmpty())
+            AddChildText(e, QString::fromLatin1(kKeys[s]), stamps_[size_t(s)]);
+}
+
+void TDesignStamps::LoadFromXML(const QDomElement &root)
+{
+    clear();
+    const QDomElement e = root.firstChildElement(kElement);
+    if (e.isNull())
+        return;
+    for (int s = 0; s < kDesignStepCount; ++s)
+        stamps_[size_t(s)] = GetChildText(e, QString::fromLatin1(kKeys[s])).trimmed();
+}
