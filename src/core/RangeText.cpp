@@ -73,6 +73,15 @@ QString ReadKikakuRangeInput(const QString &name, QString &text)
                     .arg(-platform::kNumberLimit, 0, 'f', 0)
                     .arg(platform::kNumberLimit, 0, 'f', 0);
         }
+        // A band is written low to high: "100_95" is a slip of the hand, and a reader that took it either way
+        // would show and chart a band the user never meant.
+        if (const qsizetype sep = kept.indexOf(kSep); sep > 0 && sep < kept.size() - 1) {
+            const double lo = StrToFloatOrZero(kept.left(sep)), hi = StrToFloatOrZero(kept.mid(sep + 1));
+            if (lo > hi)
+                return QStringLiteral("「%1」の「%2」は下限が上限より大きくなっています。\n"
+                                      "範囲は「%3_%4」のように下限から上限の順に入力してください。")
+                    .arg(name, platform::ValueForMessage(text), kept.mid(sep + 1), kept.left(sep));
+        }
         text = kept;
         return {};
     }
