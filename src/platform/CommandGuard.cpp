@@ -86,7 +86,7 @@ bool RunCommand(const std::function<void()> &command)
     if (ranThrough)
         showRoundedNumbers();
     else
-        TakeRoundedNumbersMessage();
+        ForgetRoundedNumbers();
     return ranThrough;
 }
 
