@@ -4,6 +4,7 @@
 #include "MaterialWindowTestSupport.h"
 
 #include <QDirIterator>
+#include <algorithm>
 #include <QRegularExpression>
 #include <functional>
 #include <memory>
@@ -101,7 +102,10 @@ TEST_F(MaterialNames, PaddedNamesAreOneRecordInEveryMaterialRegister)
             r.answerAllWith(platform::mrYes);
             typeAndSave(*w, typed);
             EXPECT_EQ(w->nameText(), stored) << "the box shows the name stored";
-            EXPECT_EQ(first, r.shown().empty()) << "storing over the one record asks, a first store does not";
+            const auto questions = std::count_if(r.shown().begin(), r.shown().end(), [](const platform::Shown &s) {
+                return s.kind == platform::Shown::Question;
+            });
+            EXPECT_EQ(questions, first ? 0 : 1) << "storing over the one record asks, a first store does not";
             first = false;
         }
         menu(w.get(), "NewItem");
@@ -131,23 +135,25 @@ TEST_F(MaterialNames, TextsBesideTheNameAreRefusedNotCutInEveryMaterialRegister)
     };
     for (const auto &m : MaterialWindows()) {
         SCOPED_TRACE(m.windowClass);
-        auto w = m.make();
-        w->show();
         for (const auto &c : cases) {
             SCOPED_TRACE(c.text.toStdString());
+            auto w = m.make();
+            w->show();
             ScriptedResponder r;
             r.answerAllWith(platform::mrOk);
             typeAndSave(*w, QStringLiteral("M1"), c.box == 1 ? c.text : QStringLiteral("印"),
                         c.box == 2 ? c.text : QString(), c.box == 3 ? c.text : QString());
             ASSERT_EQ(r.shown().size(), 1u);
             EXPECT_TRUE(r.shown().front().text.contains(QString::fromUtf8(c.named))) << r.shown().front().text.toStdString();
-            menu(w.get(), "NewItem");
             EXPECT_TRUE(dropDown(w->ComboBox1).isEmpty());
         }
         // The same texts padded are kept without their blanks.
+        auto w = m.make();
+        w->show();
         ScriptedResponder r;
         r.answerAllWith(platform::mrYes);
         typeAndSave(*w, QStringLiteral("M1"), QStringLiteral("\u3000印刷 "), QStringLiteral(" 産地"), QStringLiteral("納入\u3000"));
+        menu(w.get(), "NewItem");
         ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("M1")));
         EXPECT_EQ(w->Edit1->text(), QStringLiteral("印刷"));
         EXPECT_EQ(w->Edit2->text(), QStringLiteral("産地"));
