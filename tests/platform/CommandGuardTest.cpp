@@ -118,7 +118,7 @@ TEST(CommandGuard, ARoundingIsToldAfterTheCommandThatCausedItOnly)
     ScriptedResponder r;
     r.answerAllWith(mrOk);
     for (int click = 0; click < 3; ++click)
-        EXPECT_TRUE(RunCommand([&] { field = QStringLiteral("12.3456789"); }));
+        EXPECT_TRUE(RunCommand([&] { field = QStringLiteral("45.6789012"); }));
     EXPECT_EQ(r.shown().size(), 1u);
     EXPECT_TRUE(RunCommand([&] { field = QStringLiteral("98.7654321"); }));
     ASSERT_EQ(r.shown().size(), 2u);
