@@ -6,6 +6,8 @@
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "core/StoredName.h"
+#include "core/windows/EntryFields.h"
+#include "platform/Controls.h"
 #include "record/TIPData.h"
 
 int KotuzaiCount(const TIPData &d)
@@ -44,7 +46,21 @@ QString MixNameStoreRefusal(const QString &mixName)
     return StoredNameRefusal(QStringLiteral("混合物名"), mixName, decltype(TIPData::KongoubutuName)::capacity);
 }
 
-TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d)
+namespace {
+constexpr int kPrintNameBytes = decltype(TIPData::PrintMei1)::capacity;
+static_assert(decltype(TIPData::PrintMei2)::capacity == kPrintNameBytes);
+QString printNameTitle(int i) { return QStringLiteral("印刷名%1").arg(i + 1); }
+} // namespace
+
+QLineEdit *NewPrintNameBox(QWidget *parent, const char *objectName, const QString &name)
+{
+    auto *box = platform::NewControl<QLineEdit>(parent, QString::fromLatin1(objectName));
+    SetEntryField(box, EntryKind::PrintName, name, kPrintNameBytes);
+    return box;
+}
+
+TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d,
+                             const QStringList &printNames)
 {
     TDataCheckResult r;
     if (mixName.isEmpty()) {
@@ -58,6 +74,15 @@ TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, c
     } else if (const QString refusal = MixNameStoreRefusal(mixName); !refusal.isEmpty()) {
         r.ok = false;
         r.warnings << refusal;
+    }
+    // A print name longer than its field is refused, never stored cut; a tab or a line end never printed.
+    for (int i = 0; i < printNames.size(); ++i) {
+        QString text = printNames[i];
+        if (const QString why = EntryRefusal(EntryKind::PrintName, printNameTitle(i), text, kPrintNameBytes);
+            !why.isEmpty()) {
+            r.ok = false;
+            r.warnings << why;
+        }
     }
     if (!sakuseibi.isEmpty() && !QDate::fromString(sakuseibi, QStringLiteral("yyyy/M/d")).isValid()) {
         r.ok = false;

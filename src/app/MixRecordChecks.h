@@ -5,6 +5,8 @@
 #include "record/MixMaterialChecks.h"
 
 struct TIPData;
+class QLineEdit;
+class QWidget;
 
 // The checks and queries of the open mix design that the calculation windows, the reports and the commands call
 // back. A slot is named when the name of its 規格 record is not empty (blanks count as a name).
@@ -25,4 +27,10 @@ struct TDataCheckResult {
     bool ok = true;
     QStringList warnings;
 };
-TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d);
+// printNames are the texts of the boxes 印刷名1 and 印刷名2, checked as print names of their record fields.
+TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, const TIPData &d,
+                             const QStringList &printNames = {});
+
+// A box of the mix's print name NAME (the control called objectName, 印刷名1 or 印刷名2): a print name of the
+// record's field, checked where it is typed.
+QLineEdit *NewPrintNameBox(QWidget *parent, const char *objectName, const QString &name);

@@ -260,8 +260,8 @@ QWidget *TfrmEditTallomere::buildHeader()
     g->setContentsMargins(0, 0, 0, 0);
     ComboBox1 = editTallomereMakeCombo(panel, "ComboBox1");
     ComboBox1->setMinimumWidth(300);
-    Edit1 = NewControl<QLineEdit>(panel, "Edit1");
-    Edit2 = NewControl<QLineEdit>(panel, "Edit2");
+    Edit1 = NewPrintNameBox(panel, "Edit1", QStringLiteral("印刷名1"));
+    Edit2 = NewPrintNameBox(panel, "Edit2", QStringLiteral("印刷名2"));
     Edit3 = NewControl<QLineEdit>(panel, "Edit3");
     ComboBox2 = editTallomereMakeCombo(panel, "ComboBox2");
     ComboBox3 = editTallomereMakeCombo(panel, "ComboBox3");
@@ -1184,7 +1184,7 @@ bool TfrmEditTallomere::DataCheck() { return DataCheck(mixNameBoxText()); }
 
 bool TfrmEditTallomere::DataCheck(const QString &mixName)
 {
-    const TDataCheckResult r = DataCheckOf(mixName, Edit3->text(), PrintMixData());
+    const TDataCheckResult r = DataCheckOf(mixName, Edit3->text(), PrintMixData(), {Edit1->text(), Edit2->text()});
     for (const QString &w : r.warnings) {
         beep();
         Dialogs::warning(w);

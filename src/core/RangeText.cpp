@@ -13,6 +13,8 @@
 namespace {
 const QString kSep = QStringLiteral("_");
 
+QString readRangeInput(const QString &name, QString &text, bool ordered);
+
 bool isNoRange(const QString &s) { return s.isEmpty() || s == QLatin1String("-"); }
 
 // The range as the readers take it: a band kept as typed before bands were kept with "_" ('95-100', '95～100',
@@ -31,11 +33,16 @@ QString keptRange(const QString &s)
     if (isNoRange(s) || s.contains(kSep) || plainNumber())
         return s;
     QString t = s;
-    return ReadKikakuRangeInput(QString(), t).isEmpty() ? t : s;
+    return readRangeInput(QString(), t, false).isEmpty() ? t : s;
 }
 } // namespace
 
-QString ReadKikakuRangeInput(const QString &name, QString &text)
+QString ReadKikakuRangeInput(const QString &name, QString &text) { return readRangeInput(name, text, true); }
+
+namespace {
+// The reading of a typed band; ordered: a band whose bounds stand high to low is refused (a 規格's band), else
+// taken as written (a bin's sizes, written coarse to fine, and bands stored before the order was asked for).
+QString readRangeInput(const QString &name, QString &text, bool ordered)
 {
     QString t = platform::HalfWidthNumberText(text).trimmed();
     if (t.isEmpty() || t == QLatin1String("-")) {
@@ -73,6 +80,15 @@ QString ReadKikakuRangeInput(const QString &name, QString &text)
                     .arg(-platform::kNumberLimit, 0, 'f', 0)
                     .arg(platform::kNumberLimit, 0, 'f', 0);
         }
+        // A band is written low to high: "100_95" is a slip of the hand, and a reader that took it either way
+        // would show and chart a band the user never meant.
+        if (const qsizetype sep = kept.indexOf(kSep); ordered && sep > 0 && sep < kept.size() - 1) {
+            const double lo = StrToFloatOrZero(kept.left(sep)), hi = StrToFloatOrZero(kept.mid(sep + 1));
+            if (lo > hi)
+                return QStringLiteral("「%1」の「%2」は下限が上限より大きくなっています。\n"
+                                      "範囲は「%3_%4」のように下限から上限の順に入力してください。")
+                    .arg(name, platform::ValueForMessage(text), kept.mid(sep + 1), kept.left(sep));
+        }
         text = kept;
         return {};
     }
@@ -82,6 +98,7 @@ QString ReadKikakuRangeInput(const QString &name, QString &text)
                           "規格値のないふるいは「-」です。")
         .arg(name, text);
 }
+} // namespace
 
 bool ReadBinSizeRange(const QString &text, double &lo, double &hi)
 {
@@ -108,7 +125,7 @@ QString ReadBinSizeRangeInput(const QString &name, QString &text)
 {
     QString t = text;
     double lo = 0, hi = 0;
-    if (ReadKikakuRangeInput(name, t).isEmpty() && (isNoRange(t) || ReadBinSizeRange(t, lo, hi))) {
+    if (readRangeInput(name, t, false).isEmpty() && (isNoRange(t) || ReadBinSizeRange(t, lo, hi))) {
         text = t;
         return {};
     }

@@ -23,7 +23,8 @@ bool IsInKikakuRange(const QString &range, const QString &value);
 // Reads a band typed by the user into a range cell called NAME and rewrites TEXT into the form the system keeps:
 // two numbers with "-", "－", "～", "〜", "~" or "_" between them are a range ('95-100', '９５－１００', '95～100' →
 // "95_100"); 'lo_', 'lo以上' → "lo_"; '_hi', 'hi以下' → "_hi"; a single number stays a number; a lone "-" (not
-// applicable) and the empty text stay as they are; digits are kept in half width, blanks around them dropped.
+// applicable) and the empty text stay as they are; digits are kept in half width, blanks around them dropped. A
+// band whose lower bound is above its upper ('100_90', '100-95') is refused: bands are written low to high.
 // Returns the Japanese message saying how to write a range when TEXT is none of these (TEXT then unchanged),
 // empty when it was read.
 QString ReadKikakuRangeInput(const QString &name, QString &text);

@@ -140,7 +140,7 @@ bool RunCommand(const std::function<void()> &command)
     if (ranThrough)
         showRoundedNumbers();
     else
-        TakeRoundedNumbersMessage();
+        ForgetRoundedNumbers();
     return ranThrough;
 }
 

@@ -98,6 +98,17 @@ void SetCheckedField(QLineEdit *box, FieldCheck check)
     new NumberFieldWatch(box, std::move(check));
 }
 
+void SetCheckedTextField(QLineEdit *box, FieldCheck check)
+{
+    if (!box)
+        return;
+    if (NumberFieldWatch *watch = watchOf(box)) {
+        watch->setCheck(std::move(check));
+        return;
+    }
+    new NumberFieldWatch(box, std::move(check));
+}
+
 void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)
 {
     SetCheckedField(box, [name, rule](QString &text) {

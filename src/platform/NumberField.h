@@ -25,6 +25,10 @@ using FieldCheck = std::function<QString(QString &text)>;
 // number-or-range field. A text CHECK rewrites is shown as rewritten.
 void SetCheckedField(QLineEdit *box, FieldCheck check);
 
+// The same for a box of text (a name, a print name, an address): checked as SetCheckedField checks, the input
+// method left as the window sets it.
+void SetCheckedTextField(QLineEdit *box, FieldCheck check);
+
 // Whether SetNumberField made BOX a number field.
 bool IsNumberField(const QLineEdit *box);
 

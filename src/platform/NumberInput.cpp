@@ -285,6 +285,11 @@ namespace {
 
 thread_local int roundingWatches = 0;
 thread_local QList<std::pair<QString, QString>> roundedNumbers;
+// The roundings already told. A window copies its boxes into the record at many commands (a click on a grid, a
+// step, a save), and each copy rounds the same number again: it is told after the command that first rounded it,
+// not at every command after, until a number of another text is rounded there. The oldest are forgotten first.
+thread_local QList<std::pair<QString, QString>> toldNumbers;
+constexpr qsizetype kToldKept = 256;
 
 } // namespace
 
@@ -299,20 +304,26 @@ RoundedNumbersWatch::~RoundedNumbersWatch()
 void NoteRoundedNumber(const QString &text, const QString &kept)
 {
     const std::pair<QString, QString> note{text.trimmed(), kept};
-    if (roundingWatches > 0 && !roundedNumbers.contains(note))
+    if (roundingWatches > 0 && !roundedNumbers.contains(note) && !toldNumbers.contains(note))
         roundedNumbers.append(note);
 }
+
+void ForgetRoundedNumbers() { roundedNumbers.clear(); }
 
 QString TakeRoundedNumbersMessage()
 {
     if (roundedNumbers.isEmpty())
         return {};
-    QStringList lines{QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めて記録しました。")};
+    // Said of the record the window keeps, which a later save stores: nothing may have been written yet.
+    QStringList lines{QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めた値で扱います。")};
     constexpr int kListed = 10;
     for (int i = 0; i < roundedNumbers.size() && i < kListed; ++i)
         lines << QStringLiteral("「%1」→「%2」").arg(ValueForMessage(roundedNumbers[i].first), roundedNumbers[i].second);
     if (roundedNumbers.size() > kListed)
         lines << QStringLiteral("ほか%1件").arg(roundedNumbers.size() - kListed);
+    toldNumbers.append(roundedNumbers);
+    if (toldNumbers.size() > kToldKept)
+        toldNumbers.remove(0, toldNumbers.size() - kToldKept);
     roundedNumbers.clear();
     return lines.join(QLatin1Char('\n'));
 }

@@ -95,8 +95,11 @@ public:
     RoundedNumbersWatch(const RoundedNumbersWatch &) = delete;
     RoundedNumbersWatch &operator=(const RoundedNumbersWatch &) = delete;
 };
-// The message naming each number noted since it was last called, each once ("" when none); the notes are dropped.
+// The message naming each number noted since it was last called, each once ("" when none); the notes are dropped,
+// and a number so told is not noted again (the same text rounded to the same number) at later commands.
 QString TakeRoundedNumbersMessage();
+// Drops the notes untold (a command that failed stored nothing).
+void ForgetRoundedNumbers();
 // Notes that the number TEXT was stored as KEPT (while a RoundedNumbersWatch lives).
 void NoteRoundedNumber(const QString &text, const QString &kept);
 

@@ -114,6 +114,10 @@ void TMaterialRegister::getData(const QString &S, const QString &DStr, std::opti
 
 void TMaterialRegister::putData(const QString &S, const QString &DStr, bool showNotice)
 {
+    // The record is keyed by its name as stored, whatever path filled it (a window, a mix file, a converter): the
+    // blanks at its ends, half-width or full-width, are no part of it, so " ASP1　" is the row of ASP1, never a
+    // second one.
+    recordName() = StoredNameOf(recordName().str());
     if (info_.guard == TMaterialTableInfo::Guard::Record) {
         if (recordName().isEmpty())
             return platform::Dialogs::information(kNoName);
@@ -127,7 +131,7 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
     }
     // A name the code page or the record cannot hold would be stored as another material's name.
     if (!S.isEmpty())
-        RequireStoredName(QStringLiteral("材料名"), S, platform::ShortStr<32>::capacity);
+        RequireStoredName(QStringLiteral("材料名"), StoredNameOf(S), platform::ShortStr<32>::capacity);
     // A date text that is not a date is refused before anything is written.
     testDay(DStr);
 
@@ -264,8 +268,10 @@ bool TMaterialRegister::hinkanZairyouCheck(const QString &S)
     return q.eof();
 }
 
-void TMaterialRegister::xmlPutData(const QString &ZairyoName)
+void TMaterialRegister::xmlPutData(const QString &typedName)
 {
+    // The file is named as the record's row is keyed: the name as stored.
+    const QString ZairyoName = StoredNameOf(typedName);
     if (ZairyoName.isEmpty() || !info_.extension)
         return;
     const QString refusal = CheckMaterialFileName(ZairyoName);

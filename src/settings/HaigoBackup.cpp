@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/EntryKinds.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
@@ -52,14 +53,16 @@ QString DefaultName(platform::TDateTime now)
     return QStringLiteral("配合設計") + platform::FormatDateTime(QStringLiteral("yyyy-mm-dd-hh-nn-ss"), now);
 }
 
-QString NameError(const QString &name)
+QString NameError(const QString &typed)
 {
+    // A name first as every name: without the blanks at its ends, never blank, no control character.
+    QString name = typed;
+    if (const QString why = EntryRefusal(EntryKind::Name, QStringLiteral("ファイル名"), name); !why.isEmpty())
+        return why;
     for (const QChar c : name) {
-        if (kRefused.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (kRefused.contains(c))
             return QStringLiteral("ファイル名には \\/:,;*?\"<>|. の文字は使用できません。");
     }
-    if (name.isEmpty())
-        return QStringLiteral("ファイル名を入力してください。");
     return {};
 }
 

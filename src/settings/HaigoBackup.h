@@ -11,9 +11,10 @@ namespace HaigoBackup {
 // "配合設計" followed by the date and time of now as yyyy-mm-dd-hh-nn-ss (never holds a full stop).
 QString DefaultName(platform::TDateTime now);
 
-// The message refusing name as the name of a backup file: it holds one of \ / : , ; * ? " < > | . or a control
-// character ("ファイル名には … の文字は使用できません。"), or it is empty ("ファイル名を入力してください。");
-// "" when the name is fit.
+// The message refusing name as the name of a backup file: a name as every name (the blanks at its ends no part
+// of it: blanks alone are no name, "ファイル名を入力してください。", and a control character is refused with its
+// own message), then one of \ / : , ; * ? " < > | . ("ファイル名には … の文字は使用できません。"); "" when the
+// name, without the blanks at its ends, is fit.
 QString NameError(const QString &name);
 
 // folder + separator + name + ".FDB".

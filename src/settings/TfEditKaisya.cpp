@@ -15,6 +15,7 @@
 
 #include "platform/DialogBoxes.h"
 #include "core/StoredName.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -80,6 +81,9 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     Edit4 = NewControl<QLineEdit>(company, "Edit4");
     Edit5 = NewControl<QLineEdit>(company, "Edit5");
     Edit6 = NewControl<QLineEdit>(company, "Edit6");
+    for (const auto &[box, what] : {std::pair{Edit1, "会社名"}, {Edit2, "事業所名"}, {Edit3, "住所１"},
+                                    {Edit4, "住所２"}, {Edit5, "電話番号"}, {Edit6, "FAX番号"}})
+        SetEntryField(box, EntryKind::FreeText, QString::fromUtf8(what));
     cf->addRow(QStringLiteral("会社名"), Edit1);
     cf->addRow(QStringLiteral("事業所名"), Edit2);
     cf->addRow(QStringLiteral("住所１"), Edit3);
@@ -212,15 +216,15 @@ void TfEditKaisya::BitBtn2Click()
 {
     if (!platform::CheckNumberFields(this))
         return;
-    // The names are stored as every name is: without the blanks at their ends, which the boxes then show, and
-    // never with a tab or a line feed, which would break the lines of the cover sheets.
-    const std::pair<QLineEdit *, QString> names[] = {{Edit1, QStringLiteral("会社名")},
-                                                     {Edit2, QStringLiteral("事業所名")}};
-    for (const auto &[box, what] : names)
-        if (const QString refusal = ControlCharacterRefusal(what, StoredNameOf(box->text())); !refusal.isEmpty()) {
-            platform::Dialogs::warning(refusal);
-            return;
-        }
+    // The names and the address lines are stored as every such text is: without the blanks at their ends, which
+    // the boxes then show, and never with a tab or a line feed, which would break the lines of the cover sheets.
+    if (!TakeEntries({{Edit1, EntryKind::FreeText, QStringLiteral("会社名")},
+                      {Edit2, EntryKind::FreeText, QStringLiteral("事業所名")},
+                      {Edit3, EntryKind::FreeText, QStringLiteral("住所１")},
+                      {Edit4, EntryKind::FreeText, QStringLiteral("住所２")},
+                      {Edit5, EntryKind::FreeText, QStringLiteral("電話番号")},
+                      {Edit6, EntryKind::FreeText, QStringLiteral("FAX番号")}}))
+        return;
     // Something under the company file's name that is no company file (another program's XML, a damaged file) is
     // replaced only when the user says so: the save writes the whole file.
     if (!platform::nothingAt(TKaisya::FilePath())) {
@@ -229,9 +233,6 @@ void TfEditKaisya::BitBtn2Click()
             !platform::Dialogs::yesNo(stored.errorString() + QStringLiteral("\n会社情報のファイルで置き換えますか？")))
             return;
     }
-    for (const auto &[box, what] : names)
-        if (const QString stored = StoredNameOf(box->text()); stored != box->text())
-            box->setText(stored);
     CopyFromForm(*kaisya_);
     if (!kaisya_->PutData()) {
         platform::Dialogs::error(QStringLiteral("会社情報のファイルを保存できません。\n") + kaisya_->errorString());

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -73,8 +74,9 @@ void TfHaigoBackUpForm::FormShow()
 
 void TfHaigoBackUpForm::Button2Click()
 {
-    const QString name = Edit2->text();
-    const QString refused = HaigoBackup::NameError(name);
+    // "　bk1　" is the backup bk1: the file takes the name without the blanks at its ends.
+    const QString name = StoredNameOf(Edit2->text());
+    const QString refused = HaigoBackup::NameError(Edit2->text());
     if (!refused.isEmpty()) {
         if (!name.isEmpty())
             Dialogs::beep();

@@ -480,6 +480,8 @@ TEST_F(MrsSimWindow, PrintMenuPrintsTheSimulationSheetOfWhatTheWindowShows)
 
 TEST_F(MrsSimWindow, RunGeneratesIntoTheMarshallWindowAndSavesTheFile)
 {
+    // The program's one simulation record may hold what a test before this one in the process left in it.
+    MRsSimData().MrsSim = TISimData{};
     d().KongoubutuName = QStringLiteral("密粒度13");
     TFormMrs mrs;
     mrs.Count = 0;

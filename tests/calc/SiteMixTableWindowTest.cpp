@@ -8,11 +8,13 @@
 
 #include "StepWindowSupport.h"
 #include "calc/marshall/TFormMrs.h"
+#include "calc/sitemix/HaigoHyoGrid.h"
 #include "calc/sitemix/TFormGenbaHaigoHyo2.h"
 #include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
 #include "calc/sitemix/TfGenbaKetaSet.h"
 #include "core/windows/RadioGroup.h"
 #include "platform/Grid.h"
+#include "support/GridInput.h"
 #include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
 
@@ -154,6 +156,73 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
     });
     EXPECT_EQ(form->showModal(), mrCancel);
     EXPECT_EQ(testenv::fieldValue(d().IGenbaHaigoHyo[0].IRuikeiSaiseiNomi), 1);
+}
+
+// The hostile table through typing and paste in both site mix tables: a share (配合(B) of the asphalt) takes a
+// percentage, a weighing order a position from 1; every other text is refused where it is typed or pasted, with a
+// message, and the cell keeps what it held.
+TEST_F(SiteMixTableWindows, ShareAndOrderCellsFollowTheirKindsWhetherTypedOrPasted)
+{
+    const struct {
+        const char *text;
+        bool share; // taken in 配合(B)
+        bool order; // taken in 計量順
+    } texts[] = {{"abc", false, false},  {"1e5", false, false}, {"-7", false, false}, {"123456789012", false, false},
+                 {"1,05", false, false}, {"0", true, false},    {"3", true, true},    {"１２．５", true, false}};
+    const auto walk = [&](platform::Grid *ad1, platform::Grid *ad2, int shareRow) {
+        const struct {
+            platform::Grid *grid;
+            int col, row;
+            bool order;
+        } cells[] = {{ad1, 2, shareRow, false}, {ad2, 0, 1, true}};
+        for (const auto &c : cells)
+            for (const auto &t : texts) {
+                const QString text = QString::fromUtf8(t.text);
+                const bool taken = c.order ? t.order : t.share;
+                SCOPED_TRACE(text.toStdString() + (c.order ? " order" : " share"));
+                for (const bool paste : {false, true}) {
+                    c.grid->setCells(c.col, c.row, QStringLiteral("1"));
+                    ScriptedResponder told;
+                    told.answerAllWith(mrOk);
+                    if (paste) {
+                        c.grid->pasteTextAt(c.col, c.row, text);
+                    } else {
+                        c.grid->setEditing(true);
+                        c.grid->setCurrentCell(c.col, c.row);
+                        gridinput::sendKey(c.grid, Qt::Key_A, Qt::NoModifier, text);
+                        c.grid->endEdit();
+                    }
+                    // A text refused never lands (a paste says so at once; an edit says it once its editor has
+                    // closed); the window may recompute the cell after either.
+                    if (!taken) {
+                        if (paste)
+                            EXPECT_FALSE(told.shown().empty());
+                        EXPECT_NE(c.grid->cells(c.col, c.row), text) << (paste ? "pasted" : "typed");
+                    }
+                }
+            }
+    };
+    {
+        QWidget owner;
+        auto *mrs = new TFormMrs(&owner);
+        Q_UNUSED(mrs);
+        auto *form = new TFormGenbaHaigoHyo2(&owner);
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormGenbaHaigoHyo2"), [&](QWidget *w) {
+            auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
+            walk(f->Ad1, f->Ad2, rowOf(f->Ad1, QStringLiteral("ストアス")));
+            return mrCancel;
+        });
+        form->showModal();
+    }
+    TFormSaisyuGenbaHaigoHyo2 final;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormSaisyuGenbaHaigoHyo2"), [&](QWidget *w) {
+        auto *f = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w);
+        walk(f->Ad1, f->Ad2, sitemix::kHaigoHyoFirstRow);
+        return mrCancel;
+    });
+    final.showModal();
 }
 
 TEST_F(SiteMixTableWindows, RecycledMixShowsItsMixtureRule)

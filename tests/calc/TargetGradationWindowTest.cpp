@@ -10,6 +10,7 @@
 #include "platform/Grid.h"
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
+#include "platform/UnsavedEntries.h"
 #include "support/ScriptedResponder.h"
 
 using platform::mrCancel;
@@ -119,7 +120,14 @@ TEST_F(TargetGradationWindow, DefaultsRestoreMediansAndCloseStoresNothing)
     TFormMokuhyoryudo form;
     const int result = show(form, [this](TFormMokuhyoryudo &f) {
         f.Ad1->setCells(3, 2, QStringLiteral("90"));
+        // The target typed is dropped only when the user says so: asked once, naming what is lost.
+        ScriptedResponder asked;
+        asked.answer(platform::mrNo);
         f.Button1->click();
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("90"));
+        asked.answer(platform::mrYes);
+        f.Button1->click();
+        EXPECT_EQ(asked.texts(), (QStringList(2, platform::UnsavedEntries::DiscardQuestion(QStringLiteral("目標粒度")))));
         EXPECT_EQ(column(f, 3), (QStringList{"100.0", "97.5", "62.5", "6.0"}));
         EXPECT_EQ(layers.back().points.at(2), (TRyudoFDEntry{11, "62.5"}));
         CloseDiscarding(f.CloseButton);

@@ -91,7 +91,7 @@ TEST(CommandGuard, ANumberStoredRoundedIsToldOnceAfterTheCommand)
         }));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.shown()[0].kind, Shown::Information);
-        EXPECT_EQ(r.shown()[0].text, QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めて記録しました。\n"
+        EXPECT_EQ(r.shown()[0].text, QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めた値で扱います。\n"
                                                    "「12.3456789」→「12.34568」"));
     }
     {
@@ -108,4 +108,19 @@ TEST(CommandGuard, ANumberStoredRoundedIsToldOnceAfterTheCommand)
         EXPECT_EQ(r.shown().size(), 1u);
     }
     EXPECT_EQ(field.str(), QStringLiteral("2.718282"));
+}
+
+// A window copies its boxes into the record at many commands; the number it rounds is told after the first of them,
+// not again at every click after it, and a number of another text rounded later is told in its turn.
+TEST(CommandGuard, ARoundingIsToldAfterTheCommandThatCausedItOnly)
+{
+    ShortStr<8> field;
+    ScriptedResponder r;
+    r.answerAllWith(mrOk);
+    for (int click = 0; click < 3; ++click)
+        EXPECT_TRUE(RunCommand([&] { field = QStringLiteral("45.6789012"); }));
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(RunCommand([&] { field = QStringLiteral("98.7654321"); }));
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_TRUE(r.shown()[1].text.endsWith(QStringLiteral("「98.7654321」→「98.76543」"))) << r.shown()[1].text.toStdString();
 }

@@ -125,12 +125,23 @@ TEST_F(MaterialWindowTest, StoringOverAnotherTestAsksAndANameIsStoredWithoutBlan
     EXPECT_FALSE(QFile::exists(filePath(QStringLiteral("ASP3 .Z01")))) << "one file, named without the blank";
 }
 
-TEST_F(MaterialWindowTest, LongTextsAreCutToTheirFieldsInBytes)
+// A print name longer than its field is refused with a message and nothing is stored, never stored cut; a text of
+// a grid cell is kept to its field in bytes.
+TEST_F(MaterialWindowTest, LongPrintNamesAreRefusedAndCellTextsKeptToTheirFieldsInBytes)
 {
     w->show();
     type(w->ComboBox1, QStringLiteral("B"));
     type(w->Edit1, QStringLiteral("あいうえおかきくけこさしすせそたちつてと"));
     cell(w->Ad1, 3, 2, QStringLiteral("一二三四五六七八九十"));
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        press(w.get(), "BitBtn1");
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(r.shown().front().text.startsWith(QStringLiteral("印刷名が長すぎます"))) << r.shown().front().text.toStdString();
+        EXPECT_EQ(rowsOf(QStringLiteral("B")), 0);
+    }
+    type(w->Edit1, QStringLiteral("あいうえおかきくけこさしすせそた"));
     press(w.get(), "BitBtn1");
     menu(w.get(), "NewItem");
     ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("B")));

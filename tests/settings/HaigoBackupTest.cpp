@@ -84,10 +84,14 @@ TEST(HaigoBackup, NamesAndTheirRefusals)
     const std::pair<const char *, bool> cases[] = {
         {"配合.bak", false}, {"a\\b", false}, {"a/b", false}, {"a:b", false}, {"a,b", false}, {"a;b", false},
         {"a*b", false},     {"a?b", false},  {"a\"b", false}, {"a<b", false}, {"a>b", false}, {"a|b", false},
-        {"a\tb", false},    {"配合設計 春", true}, {"..", false}};
+        {"配合設計 春", true}, {"..", false}, {"\u3000bk1\u3000", true}};
     for (const auto &[name, fit] : cases)
         EXPECT_EQ(HaigoBackup::NameError(QString::fromUtf8(name)), fit ? QString() : refused) << name;
     EXPECT_EQ(HaigoBackup::NameError(QString()), QStringLiteral("ファイル名を入力してください。"));
+    EXPECT_EQ(HaigoBackup::NameError(QStringLiteral("\u3000 ")), QStringLiteral("ファイル名を入力してください。"));
+    // A control character is refused for what it is, not as a character of the file system's list.
+    for (const QString name : {QStringLiteral("a\tb"), QStringLiteral("\u3000bk\t1\u3000")})
+        EXPECT_TRUE(HaigoBackup::NameError(name).contains(QStringLiteral("制御文字"))) << name.toStdString();
 }
 
 TEST_F(HaigoBackupTest, WindowProposesANameAndCopiesTheDatabaseThatRestores)

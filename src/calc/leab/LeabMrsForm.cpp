@@ -15,6 +15,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
+#include "core/windows/EntryFields.h"
 #include "core/windows/TfCalender.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -65,7 +66,10 @@ void LeabMrsForm::addDateAndTester(int col)
     header_->addWidget(BitBtn5, 0, col);
     header_->addWidget(Edit6, 0, col + 1);
     Edit7 = LabelledEdit(top_, header_, 1, col, "Edit7", QStringLiteral("試験者名"));
+    SetEntryField(Edit7, EntryKind::FreeText, QStringLiteral("試験者名"));
 }
+
+bool LeabMrsForm::testerTaken() { return TakeEntries({{Edit7, EntryKind::FreeText, QStringLiteral("試験者名")}}); }
 
 void LeabMrsForm::addActionButtons(const int (&places)[4][2])
 {

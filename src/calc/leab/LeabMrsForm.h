@@ -64,6 +64,9 @@ protected:
     QWidget *headerPanel() const { return top_; }
     // BitBtn5 "試験日" and Edit6 in row 0 from column col, Edit7 "試験者名" in row 1.
     void addDateAndTester(int col);
+    // The tester's name as a save takes it (a one-line text, shown on the sheets): false after the message when
+    // refused.
+    bool testerTaken();
     // The four action buttons at their (row, column) places: BitBtn4, BitBtn2, BitBtn1, BitBtn3.
     void addActionButtons(const int (&places)[4][2]);
     // Ends the header and makes PageControl1 (empty) below it.

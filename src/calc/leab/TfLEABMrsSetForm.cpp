@@ -368,6 +368,8 @@ void TfLEABMrsSetForm::Edit5Change()
 
 void TfLEABMrsSetForm::Save()
 {
+    if (!testerTaken())
+        return;
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());
     const QString GName = mixName();
     if (GName.isEmpty())

@@ -620,6 +620,8 @@ void TfLeabMrsSetForm2::CheckBox2Click()
 
 void TfLeabMrsSetForm2::Save()
 {
+    if (!testerTaken())
+        return;
     const QString GName = mixName();
     if (!GName.isEmpty()) {
         clearResults();

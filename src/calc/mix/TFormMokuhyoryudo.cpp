@@ -9,6 +9,7 @@
 #include "core/Sieves.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "record/TPrintHaigoritu.h"
 
 namespace {
@@ -116,6 +117,10 @@ void TFormMokuhyoryudo::FormShowData()
 
 void TFormMokuhyoryudo::Button1Click()
 {
+    // The medians take the place of the targets: what was typed since they were shown is dropped only when the
+    // user says so.
+    if (isVisible() && entriesModified() && !platform::UnsavedEntries::ConfirmDiscard(QStringLiteral("目標粒度")))
+        return;
     for (int r = 1; r <= int(sieves_.size()); ++r)
         Ad1->setCells(kMokuhyoryudoTargetCol, r, Ad1->cells(kMedianCol, r));
     DrawGraph();

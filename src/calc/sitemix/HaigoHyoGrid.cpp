@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QColor>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
@@ -41,6 +42,16 @@ void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platfo
     ad2->setEditing(true);
     ad2->setColWidths(0, 50);
     ad2->setFixedWidth(60);
+    // What the user types, pastes, deletes or cuts in the material rows goes through the kinds of the columns:
+    // ① to ③ shares in percent, ④ and ⑤ masses in kilograms; the order column holds weighing positions.
+    ad1->setNumberCells([](int col, int row) { return col >= 1 && row >= kHaigoHyoFirstRow; },
+                        [ad1](int col, int row) {
+                            return ad1->cells(0, row).simplified() + QLatin1Char(' ') + ad1->cells(col, 1).simplified();
+                        },
+                        [](int col, int) { return RuleOf(col <= 3 ? EntryKind::Percent : EntryKind::Mass).number; });
+    ad2->setNumberCells([](int, int row) { return row >= 1; },
+                        [](int, int row) { return QStringLiteral("計量順（%1行目）").arg(row); },
+                        RuleOf(EntryKind::OrderNumber).number);
     grids->addWidget(ad1, 1);
     grids->addWidget(ad2);
     layout->addLayout(grids, 1);

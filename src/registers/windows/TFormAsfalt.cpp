@@ -85,7 +85,7 @@ void TFormAsfalt::CopyToForm()
 void TFormAsfalt::CopyFromForm()
 {
     auto &rec = Asfalt().IAs;
-    rec.IAsKikaku.AsfaltName = platform::Trim(nameText());
+    rec.IAsKikaku.AsfaltName = nameForStore();
     rec.IAsKikaku.PrintName = platform::Trim(Edit1->text());
     rec.IAsKikaku.Santi = platform::Trim(Edit2->text());
     rec.IAsKikaku.Nonyusya = platform::Trim(Edit3->text());

@@ -71,7 +71,7 @@ void TFormGanryo::CopyToForm()
 void TFormGanryo::CopyFromForm()
 {
     auto &rec = Ganryo().TAll;
-    rec.IGanKikaku.GanryoName = nameText();
+    rec.IGanKikaku.GanryoName = nameForStore();
     rec.IGanKikaku.PrintName = Edit1->text();
     rec.IGanKikaku.Santi = Edit2->text();
     rec.IGanKikaku.Nonyusya = Edit3->text();

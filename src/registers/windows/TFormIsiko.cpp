@@ -73,7 +73,7 @@ void TFormIsiko::CopyToForm()
 void TFormIsiko::CopyFromForm()
 {
     auto &rec = Isiko().TAll;
-    rec.IIsikikaku.ISikoName = nameText();
+    rec.IIsikikaku.ISikoName = nameForStore();
     rec.IIsikikaku.PrintName = Edit1->text();
     rec.IIsikikaku.Santi = Edit2->text();
     rec.IIsikikaku.Nonyusya = Edit3->text();

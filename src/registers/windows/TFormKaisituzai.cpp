@@ -112,7 +112,7 @@ void TFormKaisituzai::CopyToForm()
 void TFormKaisituzai::CopyFromForm()
 {
     auto &rec = Kaisituzai().IKai;
-    rec.IKaikikaku.kaisituName = platform::Trim(nameText());
+    rec.IKaikikaku.kaisituName = nameForStore();
     rec.IKaikikaku.PrintName = platform::Trim(Edit1->text());
     rec.IKaikikaku.Santi = platform::Trim(Edit2->text());
     rec.IKaikikaku.Nonyusya = platform::Trim(Edit3->text());

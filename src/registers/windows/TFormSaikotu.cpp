@@ -183,7 +183,7 @@ void TFormSaikotu::CopyFromForm()
 {
     TSaiseikotuzai &reg = Saiseikotuzai();
     auto &rec = reg.TAll;
-    rec.ISaikotuKikaku.SaikotuName = trimmed(nameText());
+    rec.ISaikotuKikaku.SaikotuName = nameForStore();
     rec.ISaikotuKikaku.PrintName = trimmed(Edit1->text());
     rec.ISaikotuKikaku.Santi = trimmed(Edit2->text());
     rec.ISaikotuKikaku.Nonyusya = trimmed(Edit3->text());

@@ -214,7 +214,7 @@ void TFormSinkotu::CopyFromForm()
 {
     auto &rec = Sinkotuzai().TAll;
     auto &k = rec.ISinkotuKikaku;
-    k.SinkotuName = platform::Trim(nameText());
+    k.SinkotuName = nameForStore();
     k.PrintName = Edit1->text();
     k.Santi = Edit2->text();
     k.Nonyusya = Edit3->text();

@@ -85,7 +85,7 @@ void TFormTenkazai::CopyToForm()
 void TFormTenkazai::CopyFromForm()
 {
     auto &rec = Tenkazai().TAll;
-    rec.ITenKikaku.TenkaName = platform::Trim(nameText());
+    rec.ITenKikaku.TenkaName = nameForStore();
     rec.ITenKikaku.PrintName = platform::Trim(Edit1->text());
     rec.ITenKikaku.Santi = platform::Trim(Edit2->text());
     rec.ITenKikaku.Nonyusya = platform::Trim(Edit3->text());

@@ -132,7 +132,7 @@ void TFormTenkazairyo::CopyToForm()
 void TFormTenkazairyo::CopyFromForm()
 {
     auto &rec = TenkaZairyo().DAll;
-    rec.ITenkaZairyoKikaku.ZairyoName = nameText();
+    rec.ITenkaZairyoKikaku.ZairyoName = nameForStore();
     rec.ITenkaZairyoKikaku.PrintName = Edit1->text();
     rec.ITenkaZairyoKikaku.Santi = Edit2->text();
     rec.ITenkaZairyoKikaku.Nonyusya = Edit3->text();

@@ -25,6 +25,7 @@
 #include "registers/records/MaterialRecords.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/WindowSupport.h"
+#include "core/windows/EntryFields.h"
 
 using platform::NewControl;
 
@@ -105,6 +106,11 @@ TMaterialWindow::TMaterialWindow(const QString &objectName, const QString &capti
     ComboBox2 = placed(NewControl<TDropDownComboBox>(this, "ComboBox2"), x1, 138, 110);
     Label6 = placed(NewControl<QLabel>(this, "Label6", QString()), x1 + 118, 142);
     Label6->setMinimumWidth(80);
+    // The texts beside the name are stored in record fields of the name's size: a print name printed on the sheets,
+    // the origin and the supplier shown in lists, each one line.
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), kMaterialNameBytes);
+    SetEntryField(Edit2, EntryKind::FreeText, QStringLiteral("産地"), kMaterialNameBytes);
+    SetEntryField(Edit3, EntryKind::FreeText, QStringLiteral("納入者"), kMaterialNameBytes);
 
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -284,6 +290,12 @@ bool TMaterialWindow::Save()
     // The name is the key of the material's rows and the name in its record: one the record or the code page
     // cannot hold would be stored as another material's name.
     if (!CheckStoredName(QStringLiteral("材料名"), name, kMaterialNameBytes))
+        return false;
+    // The texts stored beside the name follow their kinds whether typed, pasted or loaded: never cut, never with a
+    // tab or a line end.
+    if (!TakeEntries({{Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), kMaterialNameBytes},
+                      {Edit2, EntryKind::FreeText, QStringLiteral("産地"), kMaterialNameBytes},
+                      {Edit3, EntryKind::FreeText, QStringLiteral("納入者"), kMaterialNameBytes}}))
         return false;
     const QString date = dateText();
     if (!IsDateStr(date)) {

@@ -48,8 +48,12 @@
 #include "registers/windows/TfRyudokikakuSave.h"
 #include "registers/windows/TfSikenCyusyutu.h"
 #include "registers/windows/WindowSupport.h"
+#include "core/windows/EntryFields.h"
 
 namespace {
+
+// The print name is stored in the product's record field (the column holds as much).
+constexpr int kProductPrintNameBytes = decltype(TGouzaiD::PrintName)::capacity;
 
 const QString kWindowName = QStringLiteral("合材データ登録");
 const QColor kMoneyGreen(192, 220, 192);
@@ -149,6 +153,7 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     ComboBox1 = platform::NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(260);
     Edit1 = platform::NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), kProductPrintNameBytes);
     ComboBox2 = platform::NewControl<TDropDownComboBox>(this, QStringLiteral("ComboBox2"));
     ComboBox3 = platform::NewControl<QComboBox>(this, QStringLiteral("ComboBox3"));
     ComboBox3->setEditable(true);
@@ -732,6 +737,9 @@ void TfEditGozaiDef::BitBtn1Click()
     // The name in the one form it is compared and stored in: "ASP13 " is the product ASP13.
     const QString name = RegisterName(ComboBox1->currentText());
     if (!CheckStoredName(QStringLiteral("合材名"), name, decltype(TGouzaiD::GozaiName)::capacity))
+        return;
+    // The print name is printed on every sheet of the product: refused when longer than its field, never cut.
+    if (!TakeEntries({{Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), kProductPrintNameBytes}}))
         return;
     CopyToDB();
     TGozaiDef &def = GozaiDef();

@@ -2,6 +2,7 @@
 #include "registers/windows/TfFormPlant.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/WindowSupport.h"
+#include "core/EntryKinds.h"
 
 namespace {
 const QString kStandard = QString::fromLatin1(kPlantStandardFlag);
@@ -76,7 +78,11 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Ad1->setMinimumSize(310, 180);
     UseEntryGridModes(Ad1);
     // A bin's size range is read where it is typed, as the hot-bin simulation reads it ('0-2.36' kept as "0_2.36").
+    // A bin's name titles the site mix tables' columns: one line, without blanks at its ends, of its field's size.
     Ad1->setCellCheck([this](int col, int row, QString &text) {
+        if (col == 1)
+            return EntryRefusal(EntryKind::PrintName, QStringLiteral("計量順%1のビン名").arg(row), text,
+                                std::remove_reference_t<decltype(TIPlant::BinName[0][0])>::capacity);
         if (col != 2)
             return QString();
         const QString bin = Ad1->cells(1, row).trimmed();
@@ -216,7 +222,7 @@ void TfFormPlant::CopyToForm()
     p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 6; ++j)
-            p.BinName[i][j] = Ad1->cells(i + 1, j + 1);
+            p.BinName[i][j] = i == 0 ? StoredNameOf(Ad1->cells(i + 1, j + 1)) : Ad1->cells(i + 1, j + 1);
     p.Hyojun = CheckBox1->isChecked() ? kStandard : QStringLiteral("UnChecked");
     if (const int k = tickedCyokin(); k > 0)
         p.Cyokin = QString::number(k);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "core/DateText.h"
+#include "core/EntryKinds.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -27,7 +28,7 @@ void UseRangeCells(platform::Grid *grid, int col)
     grid->setCellCheck([grid, col](int c, int row, QString &text) {
         if (c != col)
             return QString();
-        return ReadKikakuRangeInput(QStringLiteral("%1の規格値").arg(grid->cells(0, row).simplified()), text);
+        return PercentBandRefusal(QStringLiteral("%1の規格値").arg(grid->cells(0, row).simplified()), text);
     });
 }
 

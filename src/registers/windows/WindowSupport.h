@@ -23,7 +23,8 @@ void UseEntryGridModes(platform::Grid *grid);
 
 // The band column COL of a 粒度規格 grid (a sieve label in column 0 of each row): what the user types or pastes is
 // read as a range (ReadKikakuRangeInput: '95-100', '９５－１００', '95～100' are kept as "95_100") and a text that is
-// no band is refused with the message saying how to write one.
+// no band is refused with the message saying how to write one; the bands are of percentages passing, so a bound
+// beyond 0 to 100 is refused too (PercentBandRefusal).
 void UseRangeCells(platform::Grid *grid, int col);
 
 // The cells of a grid that hold a number or a range: where isRange says, what the user types or pastes is read as
