@@ -577,10 +577,10 @@ TEST_F(AddShikenPrint, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
             }
     };
     sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(w->PrinterSet(),
-                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -100, 52},
-                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -100, 60},
-                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
-                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -51, 51},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -59, 59},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 1, 51},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 1, 59}},
                                                    printEveryTab);
 }
 

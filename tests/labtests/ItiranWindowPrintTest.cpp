@@ -553,10 +553,10 @@ TEST_F(ItiranWindowPrint, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
     makeCombined();
     print::Tfprinterset &settings = w->PrinterSet();
     sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(settings,
-                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -20, 30},
-                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -20, 26},
-                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 50},
-                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 40}},
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -19, 29},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -19, 25},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 1, 49},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 1, 39}},
                                                    [&] {
                                                        for (const int position : {1, 0}) {
                                                            settings.SetPrintPosition(position);

@@ -15,7 +15,7 @@
 //   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
 //     for a text) nor the paper;
 //   - no line or point of a chart's plot (its grid, curves, range and target lines and its points, recorded with
-//     the plot) leaves that plot, and no line, frame, fill or picture leaves the paper;
+//     the plot) leaves that plot, and no line, frame, fill or picture leaves the paper, its stroke's ink included;
 //   - no two labels (texts drawn at a point, a chart's scale and sieve labels) stand on one line nearer each other
 //     than a quarter of their em, where they read as one;
 //   - the lines of a paragraph (texts in cells of one wide measure, one under the other with no ruling between,
@@ -40,6 +40,14 @@ QStringList checkPages(const platform::PageDocument &doc);
 std::map<platform::PenStyle, int> rulingStyles(const platform::Page &page);
 // The same over all pages.
 std::map<platform::PenStyle, int> rulingStyles(const platform::PageDocument &doc);
+
+// The least room (mm) the ink of the lines, frames, fills and pictures of every page leaves to each edge of the
+// paper (texts aside), their strokes' half widths counted; addPaperGaps takes in another document's pages.
+struct PaperGaps {
+    double left = 1e9, top = 1e9, right = 1e9, bottom = 1e9;
+};
+PaperGaps paperGaps(const platform::PageDocument &doc);
+void addPaperGaps(PaperGaps &gaps, const platform::PageDocument &doc);
 
 // The box a text operation covers on its page (canvas units), without the line's leading.
 QRectF textBox(const platform::PageOp &op);
