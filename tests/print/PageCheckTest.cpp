@@ -507,8 +507,9 @@ TEST(PageCheck, LeabLegendCirclesStandBeforeTheirNamesInTheChartsColours)
             EXPECT_EQ(before->pen.color, colour) << what;
             const QRectF r = QRectF(before->points[0], before->points[1]).normalized();
             EXPECT_TRUE(r.center().y() > box.top() && r.center().y() < box.bottom()) << what;
-            if (box == leabBox)
+            if (box == leabBox) {
                 EXPECT_GE(r.left(), normalBox.right()) << what << ": the red circle stands clear of 通常混合物";
+            }
         }
     }
 }
