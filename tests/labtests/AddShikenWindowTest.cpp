@@ -617,7 +617,7 @@ TEST_F(AddShikenPrint, EachTabPrintsTheTestItShowsEvenUnsaved)
         EXPECT_TRUE(drawn(doc.pages[0], QString::fromUtf8(c.value)));
         EXPECT_TRUE(drawn(doc.pages[0], "2024年04月08日"));
         EXPECT_FLOAT_EQ(print::CmOriginX, -3.6f); // "余白印刷" 20 mm
-        EXPECT_FLOAT_EQ(print::CmOriginY, 0.0f);
+        EXPECT_FLOAT_EQ(print::CmOriginY, -3.0f); // 0 mm down: centred like any other margin
         EXPECT_EQ(rows(c.tab == 0 ? "TANNIYOUSEKISITSURYOU" : c.tab == 1 ? "SURIHERISIKEN" : "KOTUZAIANTEISEI"), 0);
     }
     // Closed with "閉じる": nothing is built.

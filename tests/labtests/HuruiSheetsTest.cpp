@@ -341,7 +341,7 @@ TEST(TestSheetOriginTest, OffsetAndMarginPrint)
     settings.Edit6->setText(QStringLiteral("0"));
     o = TestSheetOrigin(settings);
     EXPECT_NEAR(o.x(), -3.6, 1e-5);
-    EXPECT_EQ(o.y(), 0.0);
+    EXPECT_NEAR(o.y(), -3.0, 1e-5); // a margin of 0 centres the sheet like any other
 }
 
 // --- the print runs of the sieve-test window ---------------------------------------------------------------------------

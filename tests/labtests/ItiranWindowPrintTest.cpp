@@ -496,9 +496,10 @@ TEST_F(ItiranWindowPrint, TheDensitySheetsLieWhereTheirOwnPrintPutsThem)
     };
     const Case cases[] = {
         {"offsets 10 and 5 mm", 0, {"10", "5", "20", "20"}, {-1.0, -0.5}},
-        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, 0}},
-        {"margins 0: not moved", 1, {"10", "5", "0", "0"}, {0, 0}},
-        {"margin 1 mm", 1, {"0", "0", "1", "0"}, {-2.65, 0}},
+        // A margin of 0 centres the sheet like any other.
+        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, -3.0}},
+        {"margins 0: centred", 1, {"10", "5", "0", "0"}, {-2.6, -3.0}},
+        {"margin 1 mm", 1, {"0", "0", "1", "0"}, {-2.65, -3.0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -441,7 +441,7 @@ TEST_F(DensityPrintRun, OriginFontAndTitleFollowTheSettings)
     };
     const Case cases[] = {
         {"offsets 10 and 5 mm", 0, {"10", "5", "20", "20"}, {-1.0, -0.5}, "", "", "骨材の密度及び吸水率試験"},
-        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, 0}, "", "True", "骨材の比重及び吸水率試験"},
+        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, -3.0}, "", "True", "骨材の比重及び吸水率試験"},
         {"a font of the settings", 0, {"", "", "", ""}, {0, 0}, "IPAGothic", "", "骨材の密度及び吸水率試験"},
     };
     for (const Case &c : cases) {

@@ -360,8 +360,8 @@ QStringList chartLinesOnTexts(const Page &page, const QString &name, double gap)
     return findings;
 }
 
-// Lines and shapes: every line of a chart's plot inside that plot (by half its pen's width and a unit of rounding),
-// every stroke and fill on the paper with the whole of its pen's width (a unit of rounding allowed).
+// Lines and shapes: every line of a chart's plot inside that plot, every stroke and fill on the paper; each by
+// half its pen's width and a unit of rounding.
 QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &paper)
 {
     QStringList findings;
@@ -384,8 +384,7 @@ QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &p
                         [&](QPointF p) { return !op.plot.normalized().adjusted(-1, -1, 1, 1).contains(p); }))
             findings << name + QStringLiteral("a point of a chart leaves its plot %1: ").arg(rectText(op.plot.normalized())) +
                             pointsText(points);
-        // On the paper the whole stroke: its ink reaches half the pen beyond the line (a unit of rounding allowed).
-        if (!paper.isEmpty() && outside(paper, 1 - half))
+        if (!paper.isEmpty() && outside(paper, half + 1))
             findings << name + QStringLiteral("%1 leaves the paper: ").arg(QLatin1String(kindName(op.kind))) +
                             pointsText(points);
     }

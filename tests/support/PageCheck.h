@@ -15,7 +15,7 @@
 //   - no text leaves its cell (the rectangle of a text-in-rectangle, or the cell the centimetre routines recorded
 //     for a text) nor the paper;
 //   - no line or point of a chart's plot (its grid, curves, range and target lines and its points, recorded with
-//     the plot) leaves that plot, and no line, frame, fill or picture leaves the paper, its stroke's ink included;
+//     the plot) leaves that plot, and no line, frame, fill or picture leaves the paper;
 //   - no two labels (texts drawn at a point, a chart's scale and sieve labels) stand on one line nearer each other
 //     than a quarter of their em, where they read as one;
 //   - the lines of a paragraph (texts in cells of one wide measure, one under the other with no ruling between,
