@@ -412,8 +412,8 @@ void TAcceptanceTab::BitBtn5Click()
     const QString name = w_.mixNameBoxText();
     MakeGozaiHantei(name);
     auto settings = std::make_unique<print::Tfprinterset>(&w_);
-    // The sheets are centred by the portrait margins: no larger one keeps them on the paper.
-    settings->SetMarginRoom(print::GokakuLargestMarginX(), print::GokakuLargestMarginY());
+    // The sheets are centred by the portrait margins: no other one keeps them on the paper.
+    settings->SetShiftRooms(print::ShiftRoom{}, print::GokakuMarginRoom());
     for (;;) {
         const int result = settings->showModal();
         if (result == platform::mrOk) {

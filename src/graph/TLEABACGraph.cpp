@@ -28,6 +28,8 @@ constexpr int kMaxGridLines = 2000;
 
 } // namespace
 
+QColor TLEABACGraph::SeriesColor(int series) { return series == 1 ? QColor(Qt::red) : QColor(Qt::blue); }
+
 TLEABACGraph::TLEABACGraph(QWidget *parent) : QWidget(parent)
 {
     resize(121, 20);
@@ -38,7 +40,7 @@ TLEABACGraph::TLEABACGraph(QWidget *parent) : QWidget(parent)
             m->Tag = i;
             m->setObjectName(QStringLiteral("%1%2").arg(s == 0 ? "Cir" : "Cir2_").arg(i));
             m->resize(10, 10);
-            m->setPenColor(s == 0 ? Qt::red : Qt::blue);
+            m->setPenColor(SeriesColor(s + 1));
             m->setBrushColor(Qt::white);
             m->hide();
             platform::OnCommand(m, &TCir::mousePressed, this, &TLEABACGraph::onMarkerPressed);
@@ -356,7 +358,7 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     const QColor brushBefore = cv.BrushColor();
     if (page) {
         cv.SetBrushColor(Qt::white);
-        cv.SetPenColor(Qt::red);
+        cv.SetPenColor(SeriesColor(1));
         for (int i = 0; i < n1; ++i)
             cv.Ellipse({pts1[i].X - 8, pts1[i].Y - 8, pts1[i].X + 9, pts1[i].Y + 9});
     } else {
@@ -371,7 +373,7 @@ void TLEABACGraph::drawLines(ChartCanvas &cv, const TRect &rct, bool page)
     drawPass(RunCurve(pts2, n2, 100, INT32_MIN));
     if (page) {
         cv.SetBrushColor(Qt::white);
-        cv.SetPenColor(Qt::blue);
+        cv.SetPenColor(SeriesColor(2));
         for (int i = 0; i < n2; ++i)
             cv.Ellipse({pts2[i].X - 8, pts2[i].Y - 8, pts2[i].X + 9, pts2[i].Y + 9});
     } else {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -44,6 +45,10 @@ public:
     void PrintDrawGraph(graph::ChartCanvas &Cvs, const graph::TRect &Rct);
     // The same on the current page of the preview document, Rct in its units (0.1 mm).
     void PrintDrawGraph(platform::TplPrev &Cvs, const graph::TRect &Rct);
+
+    // The colour of a series' markers (1: the LEAB mixture, red; 2: the usual mixture, blue), on screen and on
+    // paper; a legend keys its names by these.
+    static QColor SeriesColor(int series);
 
     static double GetYSa(double A, double B);
     static double GetXSa(double A, double B);

@@ -232,15 +232,17 @@ QStringList remarkLines(const TItiranData &D)
     return lines;
 }
 
-// The remarks: the lines ended by the first eight TABs. Up to seven lie 0.5 cm apart under the title; eight are
-// set closer so that the last stays inside the box too.
-void drawRemarks(CmSurface &S, const TItiranData &D)
+// The remarks: the lines ended by the first eight TABs, 0.5 cm apart under the title (clear of the rule that
+// closes the title's box where it has one); as many as the box does not hold so are set closer, so that the last
+// stays inside the box too.
+void drawRemarks(CmSurface &S, const TItiranData &D, bool boxedTitle)
 {
     S.setFontSize(10);
     const QStringList lines = remarkLines(D);
-    const float pitch = lines.size() <= 7 ? 0.5f : 3.5f / 8;
+    const float top = boxedTitle ? 12.05f : 12.0f, foot = 15.5f;
+    const float pitch = lines.isEmpty() ? 0.5f : std::min(0.5f, (foot - top) / float(lines.size()));
     for (int k = 0; k < lines.size(); ++k)
-        itiranPrintText(S, lines[k], 0, 18.1f, 12 + pitch * float(k), 23.5f, 12 + pitch * float(k + 1));
+        itiranPrintText(S, lines[k], 0, 18.1f, top + pitch * float(k), 23.5f, top + pitch * float(k + 1));
 }
 
 // The combined sheet's remarks box at the bottom left holds four lines of 0.5 cm under its title; more lines are
@@ -499,7 +501,7 @@ void drawValues(CmSurface &S, const TItiranData &D, const Form &f)
     if (f.kind == Form::Combined)
         drawCombinedRemarks(S, D);
     else
-        drawRemarks(S, D);
+        drawRemarks(S, D, f.windowLike());
     drawCreationMonth(S, D, f);
     drawShapeAndClay(S, D);
 }

@@ -37,8 +37,8 @@ namespace {
 // The page origin (cm) of a sheet shifted by the portrait boxes.
 QPointF shiftedOrigin(int mx, int my) { return {-(mx + 20) / 10.0, -(my + 20) / 10.0}; }
 
-// The least and largest box values in ±100 mm at which the sheet's drawings from Near to Far (cm) lie within Paper
-// when Origin(value) is the page origin of that axis; {0, 0} when none does.
+// The least and largest box values in ±100 mm at which the sheet's drawings from Near to Far (cm), their strokes'
+// ink included, lie within Paper when Origin(value) is the page origin of that axis; {0, 0} when none does.
 std::pair<int, int> boxRange(double Near, double Far, double Paper, const std::function<double(int)> &Origin)
 {
     constexpr double hair = 1e-6;
@@ -46,7 +46,7 @@ std::pair<int, int> boxRange(double Near, double Far, double Paper, const std::f
     int least = limit + 1, largest = -limit - 1;
     for (int v = -limit; v <= limit; ++v) {
         const double o = Origin(v);
-        if (Near - o >= -hair && Far - o <= Paper + hair) {
+        if (Near - print::kStrokeReachCm - o >= -hair && Far + print::kStrokeReachCm - o <= Paper + hair) {
             least = std::min(least, v);
             largest = std::max(largest, v);
         }

@@ -467,7 +467,10 @@ TEST_F(AcceptanceTabTest, WithoutAPrinterTheSheetsPreviewAndWritePdfButDoNotPrin
 
 TEST(AcceptanceSheets, ThePageOriginCentresTheSheetInsideTheMargins)
 {
-    EXPECT_FLOAT_EQ(print::GokakuOriginX(0), 0);
+    // A margin of 0 centres the sheet too: no jump from the corner at 1 mm.
+    EXPECT_NEAR(print::GokakuOriginX(0), -2.6, 1e-6);
+    EXPECT_NEAR(print::GokakuOriginY(0), -3.0, 1e-6);
+    EXPECT_NEAR(print::GokakuOriginX(-52), 0, 1e-6);
     EXPECT_NEAR(print::GokakuOriginX(20), -3.6, 1e-6);
     EXPECT_NEAR(print::GokakuOriginY(10), -3.5, 1e-6);
     EXPECT_NEAR(print::GokakuOriginX(1), -2.65, 1e-6);

@@ -236,7 +236,7 @@ TEST(AddShikenSheets, EntriesAtTheirFieldsLengthKeepToTheirCells)
 }
 
 // The three sheets placed by the portrait margins of "印刷設定" (TestSheetOrigin), at the largest margins the
-// window takes for them (52 mm right, 60 mm down), at none and at the least: every drawing stays on the paper, and
+// window takes for them (51 mm right, 59 mm down), at none and at the least: every drawing stays on the paper, and
 // at the largest a sheet reaches within a millimetre of the paper's right and bottom edges (the room is no smaller
 // than it needs to be).
 TEST(AddShikenSheets, EverySheetStaysOnThePaperAtTheMarginsTheSettingsTake)
@@ -256,7 +256,7 @@ TEST(AddShikenSheets, EverySheetStaysOnThePaperAtTheMarginsTheSettingsTake)
     const int right = print::GokakuLargestMarginX(), down = print::GokakuLargestMarginY();
     double reachRight = 0, reachDown = 0; // the farthest a drawing reaches at the largest margins (paper units)
     for (const auto &sheet : sheets) {
-        for (const auto &[r, d] : {std::pair{right, down}, std::pair{0, 0}, std::pair{-100, -100}}) {
+        for (const auto &[r, d] : {std::pair{right, down}, std::pair{0, 0}, std::pair{-right, -down}}) {
             print::CmOriginX = print::GokakuOriginX(r);
             print::CmOriginY = print::GokakuOriginY(d);
             platform::TplPrev PL;

@@ -577,10 +577,10 @@ TEST_F(AddShikenPrint, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
             }
     };
     sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(w->PrinterSet(),
-                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -100, 52},
-                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -100, 60},
-                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
-                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -51, 51},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -59, 59},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 1, 51},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 1, 59}},
                                                    printEveryTab);
 }
 
@@ -617,7 +617,7 @@ TEST_F(AddShikenPrint, EachTabPrintsTheTestItShowsEvenUnsaved)
         EXPECT_TRUE(drawn(doc.pages[0], QString::fromUtf8(c.value)));
         EXPECT_TRUE(drawn(doc.pages[0], "2024年04月08日"));
         EXPECT_FLOAT_EQ(print::CmOriginX, -3.6f); // "余白印刷" 20 mm
-        EXPECT_FLOAT_EQ(print::CmOriginY, 0.0f);
+        EXPECT_FLOAT_EQ(print::CmOriginY, -3.0f); // 0 mm down: centred like any other margin
         EXPECT_EQ(rows(c.tab == 0 ? "TANNIYOUSEKISITSURYOU" : c.tab == 1 ? "SURIHERISIKEN" : "KOTUZAIANTEISEI"), 0);
     }
     // Closed with "閉じる": nothing is built.

@@ -341,7 +341,7 @@ TEST(TestSheetOriginTest, OffsetAndMarginPrint)
     settings.Edit6->setText(QStringLiteral("0"));
     o = TestSheetOrigin(settings);
     EXPECT_NEAR(o.x(), -3.6, 1e-5);
-    EXPECT_EQ(o.y(), 0.0);
+    EXPECT_NEAR(o.y(), -3.0, 1e-5); // a margin of 0 centres the sheet like any other
 }
 
 // --- the print runs of the sieve-test window ---------------------------------------------------------------------------
@@ -577,10 +577,10 @@ TEST_F(HuruiListSheet, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
     print::Tfprinterset &settings = w->PrinterSet();
     sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(
         settings,
-        {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -20, 32},
-         {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -20, 40},
-         {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
-         {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+        {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -19, 31},
+         {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -19, 39},
+         {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 1, 51},
+         {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 1, 59}},
         [&] {
             settings.SetPrintPosition(1);
             w->MakePrevPL(1, 2, QString());

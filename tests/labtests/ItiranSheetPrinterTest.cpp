@@ -102,7 +102,7 @@ TEST_F(ItiranSheetPrinterTest, PrintFromTheNewAggregateWindowPreviewsWritesPdfAn
 }
 
 // The register's sheet is shifted by the portrait boxes: a margin stored beyond what keeps its 24.7 × 15.8 cm frame
-// on the landscape page is shown and printed at that edge (30 mm right, 32 mm down), where the frame meets the
+// on the landscape page is shown and printed at that edge (29 mm right, 31 mm down), where the frame meets the
 // paper's right and bottom edges and nothing leaves the paper (the page check of every finished document).
 TEST_F(ItiranSheetPrinterTest, AMarginStoredBeyondTheRoomPrintsAtItsEdge)
 {
@@ -134,9 +134,9 @@ TEST_F(ItiranSheetPrinterTest, AMarginStoredBeyondTheRoomPrintsAtItsEdge)
     });
     w.BitBtn2->click();
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(shown, (QStringList{"30", "32"}));
+    EXPECT_EQ(shown, (QStringList{"29", "31"}));
     ASSERT_EQ(printers.jobs.size(), 1u);
-    const sheet_test::PaperGaps gaps = sheet_test::paperGaps(printers);
+    const testenv::PaperGaps gaps = sheet_test::paperGaps(printers);
     EXPECT_LT(gaps.right, 1.0);
     EXPECT_LT(gaps.bottom, 1.0);
 }

@@ -496,9 +496,10 @@ TEST_F(ItiranWindowPrint, TheDensitySheetsLieWhereTheirOwnPrintPutsThem)
     };
     const Case cases[] = {
         {"offsets 10 and 5 mm", 0, {"10", "5", "20", "20"}, {-1.0, -0.5}},
-        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, 0}},
-        {"margins 0: not moved", 1, {"10", "5", "0", "0"}, {0, 0}},
-        {"margin 1 mm", 1, {"0", "0", "1", "0"}, {-2.65, 0}},
+        // A margin of 0 centres the sheet like any other.
+        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, -3.0}},
+        {"margins 0: centred", 1, {"10", "5", "0", "0"}, {-2.6, -3.0}},
+        {"margin 1 mm", 1, {"0", "0", "1", "0"}, {-2.65, -3.0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -553,10 +554,10 @@ TEST_F(ItiranWindowPrint, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
     makeCombined();
     print::Tfprinterset &settings = w->PrinterSet();
     sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(settings,
-                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -20, 30},
-                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -20, 26},
-                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 50},
-                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 40}},
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -19, 29},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -19, 25},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 1, 49},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 1, 39}},
                                                    [&] {
                                                        for (const int position : {1, 0}) {
                                                            settings.SetPrintPosition(position);

@@ -441,7 +441,7 @@ TEST_F(DensityPrintRun, OriginFontAndTitleFollowTheSettings)
     };
     const Case cases[] = {
         {"offsets 10 and 5 mm", 0, {"10", "5", "20", "20"}, {-1.0, -0.5}, "", "", "骨材の密度及び吸水率試験"},
-        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, 0}, "", "True", "骨材の比重及び吸水率試験"},
+        {"margins 20 and 0 mm", 1, {"10", "5", "20", "0"}, {-3.6, -3.0}, "", "True", "骨材の比重及び吸水率試験"},
         {"a font of the settings", 0, {"", "", "", ""}, {0, 0}, "IPAGothic", "", "骨材の密度及び吸水率試験"},
     };
     for (const Case &c : cases) {
@@ -510,10 +510,10 @@ TEST_F(DensityPrintRun, TheShiftBoxesTakeWhatKeepsTheSheetsOnThePaper)
 {
     print::Tfprinterset &settings = w->PrinterSet();
     sheet_test::ExpectBoxesKeepTheSheetsOnThePaper(settings,
-                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -100, 52},
-                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -100, 60},
-                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 0, 52},
-                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 0, 60}},
+                                                   {{"Edit5", "縦印刷（右へ）", "hin_YohakuX2", -51, 51},
+                                                    {"Edit6", "縦印刷（下へ）", "hin_YohakuY2", -59, 59},
+                                                    {"Edit1", "横印刷（右へ）", "hin_YokoYohakuX2", 1, 51},
+                                                    {"Edit2", "横印刷（下へ）", "hin_YokoYohakuY2", 1, 59}},
                                                    [&] {
                                                        for (const int position : {1, 0}) {
                                                            settings.SetPrintPosition(position);

@@ -38,27 +38,11 @@ inline QStringList printedFindings(const FakePrinters &printers)
 }
 
 // The least room (mm) the drawings of every printed page leave to each edge of the paper, texts aside.
-struct PaperGaps {
-    double left = 1e9, top = 1e9, right = 1e9, bottom = 1e9;
-};
-inline PaperGaps paperGaps(const FakePrinters &printers)
+inline testenv::PaperGaps paperGaps(const FakePrinters &printers)
 {
-    PaperGaps g;
+    testenv::PaperGaps g;
     for (const FakePrinters::Job &job : printers.jobs)
-        for (const platform::Page &page : job.document.pages) {
-            const QRectF paper(-page.origin, page.paperSize);
-            const double mm = (paper.width() > paper.height() ? 297.0 : 210.0) / paper.width();
-            for (const platform::PageOp &op : page.ops) {
-                if (op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect)
-                    continue;
-                for (const QPointF &p : op.points) {
-                    g.left = std::min(g.left, (p.x() - paper.left()) * mm);
-                    g.top = std::min(g.top, (p.y() - paper.top()) * mm);
-                    g.right = std::min(g.right, (paper.right() - p.x()) * mm);
-                    g.bottom = std::min(g.bottom, (paper.bottom() - p.y()) * mm);
-                }
-            }
-        }
+        testenv::addPaperGaps(g, job.document);
     return g;
 }
 
@@ -123,7 +107,7 @@ inline void ExpectBoxesKeepTheSheetsOnThePaper(print::Tfprinterset &settings, st
         EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
         // The room is no smaller than it needs to be: at its edge a drawing comes within a millimetre of the
         // paper's edge it moves to.
-        const PaperGaps gaps = paperGaps(printers);
+        const testenv::PaperGaps gaps = paperGaps(printers);
         if (tight) {
             EXPECT_LT(largest ? std::min(gaps.right, gaps.bottom) : std::min(gaps.left, gaps.top), 1.0);
         }

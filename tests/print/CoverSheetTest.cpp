@@ -188,3 +188,59 @@ TEST_F(CoverSheetTest, SealsFromTheirSettingsAndNothingForAMissingFile)
             EXPECT_NEAR(std::abs(op.x(1) - op.x(0)), 150, 1);
         }
 }
+
+// The remarks at their stored length (255 bytes): many short lines are set closer and smaller, and what does not
+// fit even so ends with a line that counts the lines left out; a long line is squeezed into the frame. Nothing runs
+// over the company block below (its logo and name), over the stamp box, or over the frame's foot.
+TEST_F(CoverSheetTest, RemarksAtTheirStoredLengthStayAboveWhatFollows)
+{
+    QString thirty, many;
+    for (int i = 1; i <= 30; ++i)
+        thirty += QStringLiteral("第%1行\r\n").arg(i); // 231 bytes
+    for (int i = 0; i < 85; ++i)
+        many += QStringLiteral("%1\r\n").arg(i % 10); // 255 bytes
+    const QString one = QString(127, QChar(0x3042)); // 254 bytes
+    const struct {
+        const char *what;
+        QString remarks;
+        bool company, stamp;
+        double foot; // cm
+    } cases[] = {
+        {"30 short lines, no company file", thirty, false, false, 27.85},
+        {"30 short lines under the stamp box", thirty, false, true, 25.35},
+        {"85 lines above the company block", many, true, false, 22.9},
+        {"one long line", one, true, true, 22.9},
+    };
+    WriteSettingString(QStringLiteral("Haigo_Printbikou"), QStringLiteral("on"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).remove(QStringLiteral("PLANT.XML"));
+        if (c.company)
+            writePlant("<会社名>道路舗装株式会社</会社名><事業所名>工場</事業所名>");
+        WriteSettingString(QStringLiteral("StampBox"), c.stamp ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        D->IExtraSpace2 = c.remarks;
+        ASSERT_EQ(D->IExtraSpace2.str(), c.remarks) << "the remarks fit their field";
+        draw();
+        QStringList lines = c.remarks.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        QStringList drawn;
+        for (const auto &op : PL.Document().pages[0].ops) {
+            if (op.kind != platform::PageOp::TextRect || std::abs(std::min(op.x(0), op.x(1)) - 300) > 1 ||
+                std::min(op.y(0), op.y(1)) < 1499)
+                continue;
+            drawn << op.text;
+            const QRectF box = testenv::textBox(op);
+            EXPECT_LE(box.bottom(), (c.foot - 2.0) * 100 + 1) << op.text.toStdString();
+            EXPECT_LE(box.right(), 1700) << op.text.toStdString();
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        if (drawn.size() == lines.size()) {
+            EXPECT_EQ(drawn, lines);
+        } else {
+            const int shown = int(drawn.size()) - 1;
+            EXPECT_EQ(drawn.mid(0, shown), lines.mid(0, shown));
+            EXPECT_EQ(drawn.last(), QStringLiteral("（以下%1行省略）").arg(lines.size() - shown));
+        }
+    }
+}

@@ -53,8 +53,8 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
         bool noteAbove;  // the note stands above the frame
     };
     const int largestRight = print::GokakuLargestMarginX(), largestDown = print::GokakuLargestMarginY();
-    for (const Case c : {Case{20, 10, true}, Case{0, 0, false}, Case{largestRight, largestDown, true},
-                         Case{-100, -100, false}}) {
+    for (const Case c : {Case{20, 10, true}, Case{0, 0, true}, Case{largestRight, largestDown, true},
+                         Case{-largestRight, -largestDown, false}}) {
         FakePrinters printers;
         print::CmOriginX2 = print::GokakuOriginX(c.right);
         print::CmOriginY2 = print::GokakuOriginY(c.down);

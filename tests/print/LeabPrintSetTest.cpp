@@ -116,10 +116,11 @@ TEST_F(LeabPrintSetTest, OffsetsMoveThePageOrigin)
         const char *x, *y;
         float originX, originY;
     };
-    // Within the room of the first method's pages (5 to 40 mm right, -10 to 50 mm down) the offset moves the origin
-    // as it says; one beyond is held at the room's edge, where the pages still stand on the paper.
-    const Case cases[] = {{"20", "20", 0.5f, 0.0f}, {"5", "-10", 2.0f, 3.0f}, {"40", "50", -1.5f, -3.0f},
-                          {"0", "0", 2.0f, 2.0f},   {"-10", "60", 2.0f, -3.0f}, {"abc", "", 2.0f, 2.0f}};
+    // Within the room of the first method's pages (6 to 39 mm right, -9 to 49 mm down: the frames' strokes on the
+    // paper) the offset moves the origin as it says; one beyond is held at the room's edge, where the pages still
+    // stand on the paper.
+    const Case cases[] = {{"20", "20", 0.5f, 0.0f}, {"6", "-9", 1.9f, 2.9f}, {"39", "49", -1.4f, -2.9f},
+                          {"0", "0", 1.9f, 2.0f},   {"-10", "60", 1.9f, -2.9f}, {"abc", "", 1.9f, 2.0f}};
     print::leab::LeabPageSets().First = {[](print::CmSurface &PL, print::leab::TLeabPageContext &) {
         PL.frameRect(3.5f, 3, 19.5f, 26); // on the paper at every offset of the table
     }};

@@ -299,10 +299,17 @@ TEST_F(LeabSheetsTest, ResultsPageTextAndTables)
     EXPECT_FLOAT_EQ(cell(11.25f, 9.8f)[0]->x2, 13.175f);
     EXPECT_EQ(S->textsIn(7, 11, 15.5f, 12), QStringList({"110～150", "96以上", "4.90以上", "20～40"}));
 
-    // Legend markers beside the chart's series names.
-    EXPECT_EQ(S->at(SurfaceOp::Circle, 7.75f, 12.45f).size(), 1u);
-    EXPECT_EQ(S->at(SurfaceOp::Circle, 11.35f, 12.45f).size(), 1u);
-    EXPECT_TRUE(S->text(QStringLiteral("通常混合物　　　　　施工性改善(Tulvo)")));
+    // Legend markers just before the chart's series names, the names right-aligned at the chart's right.
+    const SurfaceOp *normal = nullptr; // the legend's, not the table's heading
+    for (const SurfaceOp *t : S->texts(QStringLiteral("通常混合物")))
+        if (t->y1 == 12.4f)
+            normal = t;
+    const SurfaceOp *leabName = S->text(QStringLiteral("施工性改善(Tulvo)"));
+    ASSERT_TRUE(normal && leabName);
+    EXPECT_EQ(normal->mode, 0);
+    EXPECT_NEAR(leabName->x1 + S->textWidth(leabName->text), 15.2f, 0.001f);
+    EXPECT_EQ(S->at(SurfaceOp::Circle, normal->x1 - 0.35f, 12.45f).size(), 1u);
+    EXPECT_EQ(S->at(SurfaceOp::Circle, leabName->x1 - 0.35f, 12.45f).size(), 1u);
 
     // Chapter 4 and table 2.
     EXPECT_EQ(S->textsIn(2, 21.5f, 19, 22.3f),

@@ -153,10 +153,11 @@ TEST(MrsSheets, ShiftKeepsTheFrameOnThePaper) {
     bool wide;
     double left, top, right, bottom; // the frame on the paper (cm)
   } cases[] = {
-      {nullptr, nullptr, true, 3.0, 2.7, 21.0, 29.7},  // default shift, wide list: cut to the paper
-      {nullptr, nullptr, false, 4.0, 2.7, 21.0, 29.7}, // default shift, narrow list: 1.5 cm of the 2 cm
-      {"5", "3", true, 3.0, 2.3, 21.0, 29.3},          // a small shift kept as entered
-      {"-40", "-30", false, 0.0, 0.0, 17.0, 27.0},     // far up and left: the frame stops at the paper's corner
+      // default shift, wide list: cut to the paper, the frame's stroke on it
+      {nullptr, nullptr, true, 2.98, 2.68, 20.98, 29.68},
+      {nullptr, nullptr, false, 3.98, 2.68, 20.98, 29.68}, // default shift, narrow list: 1.48 cm of the 2 cm
+      {"5", "3", true, 2.98, 2.3, 20.98, 29.3},          // a small shift kept as entered
+      {"-40", "-30", false, 0.02, 0.02, 17.02, 27.02},   // far up and left: the frame stops at the paper's corner
   };
   for (const auto &c : cases) {
     WriteSettingString(QStringLiteral("hin_YohakuX2"), c.x ? QString::fromLatin1(c.x) : QString());

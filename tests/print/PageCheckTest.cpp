@@ -442,15 +442,27 @@ TEST(PageCheck, GradationLabelsOfTheFullSieveAxisNeverRunTogether)
     }
 }
 
-// The legend of the LEAB results page is right-aligned: with a six-character trade name its circles move with the
-// names instead of standing on them.
-TEST(PageCheck, LeabLegendCirclesFollowTheNames)
+// The legend of the LEAB results page keys the chart's two series: each circle stands just before its own name as
+// the name is drawn, in the colour the chart draws that series in (the LEAB mixture red, the usual mixture blue),
+// whatever the trade name's length: a long one sets the legend smaller, one too long for the smallest size is cut
+// with "…", and nothing leaves the legend's place right of the chart's left edge.
+TEST(PageCheck, LeabLegendCirclesStandBeforeTheirNamesInTheChartsColours)
 {
     WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("data")));
     auto d = std::make_unique<TIPData>();
     leabprint::FillLeabTest(*d);
-    for (const QString &name : {QStringLiteral("Tulvo"), QStringLiteral("ＬＥＡＢ改良"), QStringLiteral("ＬＥＡＢ改良型")}) {
-        WriteSettingString(QStringLiteral("LNameSet"), name);
+    const QString fourteen = QStringLiteral("ＬＥＡＢ改良型アスファルト材"), seventeen = fourteen + QStringLiteral("ＸＹＺ");
+    const struct {
+        QString name;
+        bool whole; // the name printed whole
+    } cases[] = {{QStringLiteral("Tulvo"), true},
+                 {fourteen, true},
+                 {seventeen, true},
+                 {seventeen.repeated(2), true},
+                 {seventeen.repeated(6), false}};
+    for (const auto &c : cases) {
+        const std::string what = std::to_string(c.name.size()) + " characters";
+        WriteSettingString(QStringLiteral("LNameSet"), c.name);
         TplPrev PL;
         PL.SetMargins(0, 0); // unit (0, 0) on the paper's corner: the sheet stands where the print driver puts it
         PL.BeginDoc();
@@ -460,30 +472,45 @@ TEST(PageCheck, LeabLegendCirclesFollowTheNames)
         leab::PrintMrs(S, ctx);
         PL.EndDoc();
         const Page &page = PL.Document().pages.at(0);
-        const PageOp *legend = nullptr;
-        for (const PageOp &op : page.ops)
-            if (op.kind == PageOp::TextRect && op.text.startsWith(QStringLiteral("通常混合物")))
-                legend = &op;
-        ASSERT_TRUE(legend) << name.toStdString();
-        const QRectF box = testenv::textBox(*legend);
-        const auto widthOf = [&](const char *s) {
-            return textmetrics::width(legend->font, legend->fontHeight, QString::fromUtf8(s));
-        };
-        int circles = 0;
+        const PageOp *normal = nullptr, *leabName = nullptr;
         for (const PageOp &op : page.ops) {
-            if (op.kind != PageOp::Ellipse || op.y(0) < box.top() - 30 || op.y(1) > box.bottom() + 30)
+            if (op.kind != PageOp::TextRect)
                 continue;
-            ++circles;
-            const QRectF c = QRectF(op.points[0], op.points[1]).normalized();
-            // Each circle stands clear of the text: before it, or in the blanks between the two names.
-            const double blanksLeft = box.left() + widthOf("通常混合物");
-            const double blanksRight = box.left() + widthOf("通常混合物　　　　　");
-            const bool before = c.right() <= box.left() + 1;
-            const bool between = c.left() >= blanksLeft && c.right() <= blanksRight;
-            EXPECT_TRUE(before || between) << name.toStdString() << " circle at " << c.left() << ".." << c.right()
-                                           << ", text from " << box.left();
+            if (op.text == QStringLiteral("通常混合物"))
+                normal = &op;
+            if (op.text.startsWith(QStringLiteral("施工性改善(")))
+                leabName = &op;
         }
-        EXPECT_EQ(circles, 2) << name.toStdString();
+        ASSERT_TRUE(normal && leabName) << what;
+        if (c.whole)
+            EXPECT_EQ(leabName->text, QStringLiteral("施工性改善(") + c.name + QStringLiteral(")")) << what;
+        else
+            EXPECT_TRUE(leabName->text.endsWith(QStringLiteral("…)"))) << what;
+        const QRectF normalBox = testenv::textBox(*normal), leabBox = testenv::textBox(*leabName);
+        EXPECT_LE(normalBox.right(), leabBox.left()) << what;
+        EXPECT_GE(normalBox.left(), 400) << what << ": the legend stays right of the chart's left edge";
+        EXPECT_LE(leabBox.right(), 1525) << what;
+        std::vector<const PageOp *> circles;
+        for (const PageOp &op : page.ops)
+            if (op.kind == PageOp::Ellipse && op.y(0) >= normalBox.top() - 30 && op.y(1) <= normalBox.bottom() + 30)
+                circles.push_back(&op);
+        ASSERT_EQ(circles.size(), 2u) << what;
+        for (const auto &[box, colour] : {std::pair{normalBox, QColor(Qt::blue)}, std::pair{leabBox, QColor(Qt::red)}}) {
+            // The circle nearest before this name: right of the other name, within 2 mm of this one.
+            const PageOp *before = nullptr;
+            for (const PageOp *circle : circles) {
+                const QRectF r = QRectF(circle->points[0], circle->points[1]).normalized();
+                if (r.right() <= box.left() && box.left() - r.right() <= 20)
+                    before = circle;
+            }
+            ASSERT_TRUE(before) << what << ": no circle just before the name at " << box.left();
+            EXPECT_EQ(before->pen.color, colour) << what;
+            const QRectF r = QRectF(before->points[0], before->points[1]).normalized();
+            EXPECT_TRUE(r.center().y() > box.top() && r.center().y() < box.bottom()) << what;
+            if (box == leabBox) {
+                EXPECT_GE(r.left(), normalBox.right()) << what << ": the red circle stands clear of 通常混合物";
+            }
+        }
     }
 }
 

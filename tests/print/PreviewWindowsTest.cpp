@@ -395,8 +395,8 @@ TEST_F(PrintNumberFields, BoxesRefuseWhatIsNoNumberAndCommandsStoreOnlyNumbers)
     const hostile::Field shift{.sign = platform::NumberSign::Any, .emptyTaken = false, .integer = true};
     const hostile::Field count = hostile::kWholePositive;
     const hostile::Field needed{.sign = platform::NumberSign::Positive, .emptyTaken = false, .integer = true};
-    // An offset within the room the document's pages leave on the paper.
-    const print::ShiftRoom room = print::DocumentShiftRoom(PrintHaigoritu().PData);
+    // An offset within the room the pages of both report sets leave on the paper.
+    const print::ShiftRoom room = print::PrintShiftRoom(PrintHaigoritu().PData);
     const print::ShiftRoom leabRoom = TfLeabPrintSet::LeabShiftRoom(leab.GGG);
     const auto within = [](int least, int largest) {
         return hostile::Field{.sign = platform::NumberSign::Any, .max = double(largest), .min = double(least)};
@@ -477,17 +477,19 @@ TEST_F(PrintNumberFields, ShiftBoxesTakeNoShiftThatPutsThePagesOffThePaper)
     TfLeabPrintSet first, second;
     second.GGG = 1;
     Tfprinterset margins;
-    margins.SetMarginRoom(print::GokakuLargestMarginX(), print::GokakuLargestMarginY());
+    margins.SetShiftRooms(print::ShiftRoom{}, print::GokakuMarginRoom());
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
 
-    const print::ShiftRoom room = print::DocumentShiftRoom(PrintHaigoritu().PData);
+    const print::ShiftRoom room = print::PrintShiftRoom(PrintHaigoritu().PData);
     const print::ShiftRoom leab[2] = {TfLeabPrintSet::LeabShiftRoom(0), TfLeabPrintSet::LeabShiftRoom(1)};
-    EXPECT_EQ(room.maxRight, 5); // the 18 cm frames end at 20.5 cm
-    EXPECT_EQ(room.minRight, -15);
-    EXPECT_EQ(leab[1].minRight, 15); // the second method's frame begins 1.5 cm left of the origin
-    EXPECT_EQ(print::GokakuLargestMarginX(), 52);
-    EXPECT_EQ(print::GokakuLargestMarginY(), 60);
+    // The frames' strokes reach half the pen beyond their lines, and stay on the paper too.
+    EXPECT_EQ(room.maxRight, 4); // the 18 cm frames end at 20.5 cm
+    EXPECT_EQ(room.minRight, -14);
+    EXPECT_EQ(room.maxDown, 6); // the preview control's Marshall stability result list is framed down to 29.0 cm
+    EXPECT_EQ(leab[1].minRight, 16); // the second method's frame begins 1.5 cm left of the origin
+    EXPECT_EQ(print::GokakuLargestMarginX(), 51);
+    EXPECT_EQ(print::GokakuLargestMarginY(), 59);
     const struct {
         QWidget *window;
         QLineEdit *box;
@@ -495,13 +497,13 @@ TEST_F(PrintNumberFields, ShiftBoxesTakeNoShiftThatPutsThePagesOffThePaper)
         int least, largest;
         const char *shown; // what the box shows of the stored shift
     } boxes[] = {
-        {&form, form.Edit1, "オフセット（右へ）", room.minRight, room.maxRight, "5"},
-        {&form, form.Edit2, "オフセット（下へ）", room.minDown, room.maxDown, "-10"},
-        {&first, first.Edit1, "オフセット（右へ）", leab[0].minRight, leab[0].maxRight, "5"},
-        {&second, second.Edit1, "オフセット（右へ）", leab[1].minRight, leab[1].maxRight, "15"},
+        {&form, form.Edit1, "オフセット（右へ）", room.minRight, room.maxRight, "4"},
+        {&form, form.Edit2, "オフセット（下へ）", room.minDown, room.maxDown, "-9"},
+        {&first, first.Edit1, "オフセット（右へ）", leab[0].minRight, leab[0].maxRight, "6"},
+        {&second, second.Edit1, "オフセット（右へ）", leab[1].minRight, leab[1].maxRight, "16"},
         {&second, second.Edit2, "オフセット（下へ）", leab[1].minDown, leab[1].maxDown, "20"},
-        {&margins, margins.Edit5, "縦印刷（右へ）", -100, 52, "52"},
-        {&margins, margins.Edit6, "縦印刷（下へ）", -100, 60, "10"},
+        {&margins, margins.Edit5, "縦印刷（右へ）", -51, 51, "51"},
+        {&margins, margins.Edit6, "縦印刷（下へ）", -59, 59, "10"},
     };
     for (const auto &b : boxes) {
         const std::string what = b.name;

@@ -184,9 +184,10 @@ TEST_F(SecondSetTest, PagesLieWhereThePrintedDocumentPutsThem)
     const struct {
         const char *right, *down;
         double left, top;
-    } cases[] = {{"0", "0", 2.5, 2.0},     {"5", "0", 3.0, 2.0}, {"abc", "abc", 2.5, 2.0}, {"0", "5", 2.5, 2.5},
-                 // Beyond the room the document's pages leave on the paper (5 mm right): held at its edge.
-                 {"10", "0", 3.0, 2.0}};
+    } cases[] = {{"0", "0", 2.5, 2.0},     {"4", "0", 2.9, 2.0}, {"abc", "abc", 2.5, 2.0}, {"0", "5", 2.5, 2.5},
+                 // Beyond the room the pages leave on the paper (4 mm right, the frames' strokes on it): held at
+                 // its edge.
+                 {"10", "0", 2.9, 2.0}};
     for (const auto &c : cases) {
         drive({3}, QLatin1String(c.right), QLatin1String(c.down));
         const auto frames = framesOn(pages(), 1);

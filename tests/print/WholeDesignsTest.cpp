@@ -133,23 +133,139 @@ TEST(DocumentShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
     for (const TIPData *d : {quality.get(), plain.get()}) {
         const print::ShiftRoom room = print::DocumentShiftRoom(*d);
         SCOPED_TRACE(d->KongoubutuName.str().toStdString());
-        EXPECT_PAGES_READ_RIGHT(document(*d, room.maxRight, room.maxDown));
+        const platform::PageDocument far = document(*d, room.maxRight, room.maxDown);
+        EXPECT_PAGES_READ_RIGHT(far);
+        // No smaller than it needs to be: at the room's far edges the frames' ink comes within a millimetre.
+        EXPECT_LT(testenv::paperGaps(far).right, 1.0);
         if (d == quality.get())
             EXPECT_PAGES_READ_RIGHT(document(*d, room.minRight, room.minDown));
     }
 
-    // The preview control places its pages as the printed document does.
+    print::ClearReportRoutines();
+    print::MrsReportBlocks() = {};
+}
+
+// The pages built on the preview control have their own room: at the edges of what the print window's offset
+// boxes take (the room both report sets leave), with the page numbers on and off, every page stays on the paper,
+// strokes included (the Marshall stability result list, framed down to 29.0 cm, and the summary sheet's quality
+// tests lowest); where the control's pages set the edge, a drawing comes within a millimetre of the paper's edge.
+TEST(DocumentShifts, ThePreviewControlsPagesStayOnThePaperAtTheEdgesOfTheirRoom)
+{
+    testenv::useDataFolder();
+    print::RegisterSummarySheets();
+    print::RegisterMixReports();
+    print::RegisterMrsReports();
+    WriteSettingString(QStringLiteral("HaigouFASaiKeisan"), QStringLiteral("True"));
+    auto quality = mixtest::largestMix();
+    mixtest::namesAtFieldLength(*quality);
+    mixtest::fillIndoorMix(*quality);
+    quality->IHinsituSeinouSikenCheck = true;
+    quality->IWheelTrackingSikenCheck = true;
+    auto plain = mixtest::realisticRecycledMix();
+    mixtest::fillIndoorMix(*plain);
     FakePrinters printers;
-    PrintHaigoritu().PData = *quality;
-    const print::ShiftRoom room = print::DocumentShiftRoom(*quality);
-    TFormPrint form;
-    print::TFormPrev formPrev;
-    for (int b = 1; b <= 18; ++b)
-        form.CheckBoxN(b)->setChecked(true);
-    form.Edit1->setText(QString::number(room.maxRight));
-    form.Edit2->setText(QString::number(room.maxDown));
-    print::MakePreview(form, formPrev, false);
-    EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+    const struct {
+        const TIPData *d;
+        const char *numbers;
+        bool largest;
+    } cases[] = {{quality.get(), "False", false}, {quality.get(), "False", true}, {plain.get(), "True", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.d->KongoubutuName.str().toStdString() + (c.largest ? " largest" : " least") +
+                     " page numbers " + c.numbers);
+        WriteSettingString(QStringLiteral("PrintPageCountMake"), QString::fromLatin1(c.numbers));
+        PrintHaigoritu().PData = *c.d;
+        const print::ShiftRoom room = print::PrintShiftRoom(*c.d), own = print::PreviewShiftRoom(*c.d);
+        TFormPrint form;
+        print::TFormPrev formPrev;
+        for (int b = 1; b <= 18; ++b)
+            form.CheckBoxN(b)->setChecked(true);
+        form.Edit1->setText(QString::number(c.largest ? room.maxRight : room.minRight));
+        form.Edit2->setText(QString::number(c.largest ? room.maxDown : room.minDown));
+        print::MakePreview(form, formPrev, false);
+        const platform::PageDocument &doc = formPrev.PrevX1->Document();
+        ASSERT_GE(doc.pages.size(), 10u);
+        EXPECT_PAGES_READ_RIGHT(doc);
+        const testenv::PaperGaps gaps = testenv::paperGaps(doc);
+        if (c.largest ? room.maxRight == own.maxRight : room.minRight == own.minRight) {
+            EXPECT_LT(c.largest ? gaps.right : gaps.left, 1.0);
+        }
+        if (c.largest ? room.maxDown == own.maxDown : room.minDown == own.minDown) {
+            EXPECT_LT(c.largest ? gaps.bottom : gaps.top, 1.0);
+        }
+    }
+    // The list's frame binds the room below whatever the first set's page numbers leave.
+    EXPECT_EQ(print::PrintShiftRoom(*plain).maxDown, 6);
+    print::ClearReportRoutines();
+    print::MrsReportBlocks() = {};
+    FreePrintHaigoritu();
+}
+
+// The hot-bin page with the most sieves a specification lists: its two tables grow with the sieves and the chart
+// with its axis titles and legend takes what the page frame leaves below them, on both report sets: every page
+// reads right, and nothing but the page number stands on or below the frame's foot.
+TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
+{
+    testenv::useDataFolder();
+    print::RegisterSummarySheets();
+    print::RegisterMixReports();
+    print::RegisterMrsReports();
+    WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
+    const mixtest::SieveBand all = {{0, "100"},    {1, "100"},    {2, "100"},    {3, "100"},   {4, "100"},
+                                    {5, "100"},    {6, "100"},    {7, "95_100"}, {8, "75_90"}, {9, "60_80"},
+                                    {10, "40_60"}, {11, "30_45"}, {12, "20_35"}, {13, "15_28"}, {14, "12_24"},
+                                    {15, "10_20"}, {16, "6_14"},  {17, "4_8"}};
+    // The page's ops below the page frame's foot, the page number aside.
+    const auto belowTheFrame = [](const platform::Page &page) {
+        const platform::PageOp *frame = nullptr;
+        const auto area = [](const platform::PageOp &op) {
+            const QRectF r = QRectF(op.points[0], op.points[1]).normalized();
+            return r.width() * r.height();
+        };
+        for (const platform::PageOp &op : page.ops)
+            if (op.kind == platform::PageOp::Rectangle && (!frame || area(op) > area(*frame)))
+                frame = &op;
+        QStringList below;
+        if (!frame)
+            return below;
+        const double foot = std::max(frame->points[0].y(), frame->points[1].y());
+        for (const platform::PageOp &op : page.ops) {
+            if (&op == frame || op.points.empty() ||
+                (op.text.startsWith(QStringLiteral("〔")) && op.text.endsWith(QStringLiteral("〕"))))
+                continue;
+            const bool text = op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect;
+            const double bottom = text ? testenv::textBox(op).bottom()
+                                       : std::max_element(op.points.begin(), op.points.end(), [](QPointF a, QPointF b) {
+                                             return a.y() < b.y();
+                                         })->y();
+            if (bottom > foot + 1) // a rule drawn along the frame's foot is no drawing below it
+                below << (text ? op.text : QStringLiteral("a drawing at %1").arg(bottom));
+        }
+        return below;
+    };
+    for (const int sieves : {14, 16, 18}) {
+        SCOPED_TRACE(std::to_string(sieves) + " sieves");
+        auto d = mixtest::realisticRecycledMix();
+        mixtest::setBand(*d, mixtest::SieveBand(all.end() - sieves, all.end()));
+        mixtest::fillIndoorMix(*d);
+        platform::TplPrev PL;
+        QImage Glyph;
+        print::PrintRequest req;
+        req.Check[13] = true;
+        print::MakePrintDocument(PL, print::PrintContext{*d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
+        EXPECT_PAGES_READ_RIGHT(PL.Document());
+        for (const platform::Page &page : PL.Document().pages)
+            EXPECT_EQ(belowTheFrame(page).join(QLatin1Char('|')).toStdString(), "");
+
+        FakePrinters printers;
+        PrintHaigoritu().PData = *d;
+        TFormPrint form;
+        print::TFormPrev formPrev;
+        form.CheckBoxN(14)->setChecked(true);
+        print::MakePreview(form, formPrev, false);
+        EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+        for (const platform::Page &page : formPrev.PrevX1->Document().pages)
+            EXPECT_EQ(belowTheFrame(page).join(QLatin1Char('|')).toStdString(), "");
+    }
     print::ClearReportRoutines();
     print::MrsReportBlocks() = {};
     FreePrintHaigoritu();

@@ -369,12 +369,12 @@ QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &p
         const std::vector<QPointF> points = shapePoints(op);
         if (points.empty())
             continue;
-        const double reach = (op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0) + 1.0;
-        const auto outside = [&](const QRectF &area) {
+        const double half = op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0;
+        const auto outside = [&](const QRectF &area, double reach) {
             const QRectF room = area.normalized().adjusted(-reach, -reach, reach, reach);
             return std::any_of(points.begin(), points.end(), [&](QPointF p) { return !room.contains(p); });
         };
-        if ((op.kind == PageOp::Line || op.kind == PageOp::Polyline) && !op.plot.isEmpty() && outside(op.plot))
+        if ((op.kind == PageOp::Line || op.kind == PageOp::Polyline) && !op.plot.isEmpty() && outside(op.plot, half + 1))
             findings << name + QStringLiteral("%1 leaves its chart's plot %2: ")
                                    .arg(QLatin1String(kindName(op.kind)), rectText(op.plot.normalized())) +
                             pointsText(points);
@@ -384,7 +384,7 @@ QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &p
                         [&](QPointF p) { return !op.plot.normalized().adjusted(-1, -1, 1, 1).contains(p); }))
             findings << name + QStringLiteral("a point of a chart leaves its plot %1: ").arg(rectText(op.plot.normalized())) +
                             pointsText(points);
-        if (!paper.isEmpty() && outside(paper))
+        if (!paper.isEmpty() && outside(paper, half + 1))
             findings << name + QStringLiteral("%1 leaves the paper: ").arg(QLatin1String(kindName(op.kind))) +
                             pointsText(points);
     }
@@ -638,6 +638,32 @@ QStringList checkPages(const platform::PageDocument &doc)
     for (size_t i = 0; i < doc.pages.size(); ++i)
         findings << checkPage(doc.pages[i], int(i) + 1);
     return findings;
+}
+
+void addPaperGaps(PaperGaps &g, const platform::PageDocument &doc)
+{
+    for (const Page &page : doc.pages) {
+        const QRectF paper(-page.origin, page.paperSize);
+        if (paper.isEmpty())
+            continue;
+        const double mm = (paper.width() > paper.height() ? 297.0 : 210.0) / paper.width();
+        for (const PageOp &op : page.ops) {
+            const double half = op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0;
+            for (const QPointF &p : shapePoints(op)) {
+                g.left = std::min(g.left, (p.x() - half - paper.left()) * mm);
+                g.top = std::min(g.top, (p.y() - half - paper.top()) * mm);
+                g.right = std::min(g.right, (paper.right() - p.x() - half) * mm);
+                g.bottom = std::min(g.bottom, (paper.bottom() - p.y() - half) * mm);
+            }
+        }
+    }
+}
+
+PaperGaps paperGaps(const platform::PageDocument &doc)
+{
+    PaperGaps g;
+    addPaperGaps(g, doc);
+    return g;
 }
 
 std::map<PenStyle, int> rulingStyles(const Page &page)

@@ -41,6 +41,14 @@ std::map<platform::PenStyle, int> rulingStyles(const platform::Page &page);
 // The same over all pages.
 std::map<platform::PenStyle, int> rulingStyles(const platform::PageDocument &doc);
 
+// The least room (mm) the ink of the lines, frames, fills and pictures of every page leaves to each edge of the
+// paper (texts aside), their strokes' half widths counted; addPaperGaps takes in another document's pages.
+struct PaperGaps {
+    double left = 1e9, top = 1e9, right = 1e9, bottom = 1e9;
+};
+PaperGaps paperGaps(const platform::PageDocument &doc);
+void addPaperGaps(PaperGaps &gaps, const platform::PageDocument &doc);
+
 // The box a text operation covers on its page (canvas units), without the line's leading.
 QRectF textBox(const platform::PageOp &op);
 

@@ -1,11 +1,14 @@
 #include "print/acceptance/GokakuSheets.h"
 
+#include "print/preview/ShiftRoom.h"
+
 #include <cmath>
 
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
 #include "print/draw/CellText.h"
 #include "print/draw/CvDraw.h"
+#include "print/preview/ShiftRoom.h"
 #include "print/preview/TPrevX.h"
 #include "print/preview/Tfprinterset.h"
 
@@ -177,20 +180,26 @@ void legend(PageCanvas &cv, const TGokakuSheetData &d, int k, const QString &sym
 namespace {
 constexpr double kPaperWidth = 21.0, kPaperHeight = 29.7;
 // The shift (PrintGetXY(N) + N/10 = (paper - sheet) / 2 + N / 20) puts the sheet's far edge on the paper's for
-// N = 10 · (paper - sheet).
-int largestMargin(double paper, double sheet) { return int(std::floor(10 * (paper - sheet) + 1e-6)); }
+// N = 10 · (paper - sheet); its frame's stroke reaches half the pen beyond.
+int largestMargin(double paper, double sheet)
+{
+    return int(std::floor(10 * (paper - sheet - 2 * kStrokeReachCm) + 1e-6));
+}
 } // namespace
 
-float GokakuOriginX(int N)
-{
-    return N < 1 ? 0.0f : float(-(Tfprinterset::PrintGetXY(N, kGokakuSheetWidth, kPaperWidth) + N / 10.0));
-}
+// A margin of 0 centres the sheet like any other (the corner would put the frame's stroke half off the paper, and
+// the sheet would jump to the middle at 1 mm); a negative one moves it towards the corner.
+float GokakuOriginX(int N) { return float(-(Tfprinterset::PrintGetXY(N, kGokakuSheetWidth, kPaperWidth) + N / 10.0)); }
 float GokakuOriginY(int M)
 {
-    return M < 1 ? 0.0f : float(-(Tfprinterset::PrintGetXY(M, kGokakuSheetHeight, kPaperHeight) + M / 10.0));
+    return float(-(Tfprinterset::PrintGetXY(M, kGokakuSheetHeight, kPaperHeight) + M / 10.0));
 }
 int GokakuLargestMarginX() { return largestMargin(kPaperWidth, kGokakuSheetWidth); }
 int GokakuLargestMarginY() { return largestMargin(kPaperHeight, kGokakuSheetHeight); }
+ShiftRoom GokakuMarginRoom()
+{
+    return {-GokakuLargestMarginX(), GokakuLargestMarginX(), -GokakuLargestMarginY(), GokakuLargestMarginY()};
+}
 
 void PrintGokakuhanteitiForm(TPrevX &prev, const QString &FontName, const TGokakuSheetData &d)
 {

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "calc/acceptance/GokakuHantei.h"
+#include "print/preview/ShiftRoom.h"
 
 namespace print {
 class TPrevX;
@@ -32,14 +33,16 @@ void PrintGokakuhanteitiData(TPrevX &prev, const QString &FontName, const TGokak
 void PrintKeisanHyoForm(TPrevX &prev, const QString &FontName, const TGokakuSheetData &data);
 void PrintKeisanHyoData(TPrevX &prev, const QString &FontName, const TGokakuSheetData &data);
 
-// The page origin of the second set for portrait margins of N mm right and M mm down (0 for a margin below 1): the
-// sheet of kGokakuSheetWidth × kGokakuSheetHeight cm is centred in the room the margin leaves on A4.
+// The page origin of the second set for portrait margins of N mm right and M mm down: the sheet of
+// kGokakuSheetWidth × kGokakuSheetHeight cm is centred in the room the margin leaves on A4 (at 0 in the middle of
+// the paper, at -10 · (paper - sheet) in its corner).
 constexpr double kGokakuSheetWidth = 15.8, kGokakuSheetHeight = 23.7;
 float GokakuOriginX(int N);
 float GokakuOriginY(int M);
-// The largest margins (mm) at which a sheet placed so stays on the paper (52 and 60): "印刷設定" takes no more for
-// the sheets that are placed by these origins.
+// The largest margins (mm) at which a sheet placed so stays on the paper, its frame's stroke included (51 and 59);
+// the least are their negatives. "印刷設定" takes no other margins for the sheets placed by these origins.
 int GokakuLargestMarginX();
 int GokakuLargestMarginY();
+ShiftRoom GokakuMarginRoom();
 
 } // namespace print

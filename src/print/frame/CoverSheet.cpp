@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "core/DataFolders.h"
 #include "core/DateText.h"
@@ -204,13 +206,13 @@ KagamiStyle styleOf(const CmSurface &S, const TIPData &D)
 }
 
 // The mixture name: one line of 1 cm, or two of 0.5 cm when the second print name is there; the suffix follows the
-// last line, and both lines take the size at which the first fits 7.1 cm.
+// last line, and both lines take the size at which each fits 7.1 cm.
 void drawKongoubutuMei(CmSurface &S, const TIPData &D, const QString &suffix)
 {
     const QString mei1 = D.PrintMei1.str();
     const QString mei2 = D.PrintMei2.str();
     if (!mei2.isEmpty()) {
-        S.setFontSize(S.shrinkFont(mei1, 7.1));
+        S.setFontSize(std::min(S.shrinkFont(mei1, 7.1), S.shrinkFont(mei2 + suffix, 7.1)));
         S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
         S.textCell(mei2 + suffix, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
     } else {
@@ -241,8 +243,10 @@ void drawKaisya(CmSurface &S, const PlantInfo &plant, const QImage &Glyph, const
 }
 
 // The remarks, a line at each carriage return (a line feed after it belongs to the break); a last line without a
-// final break is drawn too, so no typed text is lost.
-void drawBikou(CmSurface &S, const QString &remarks)
+// final break is drawn too. They stand from 17.0 cm down to Foot, within the frame, a line every 0.5 cm; more lines
+// than that holds are set closer and smaller (down to 0.3 cm and 6/10 of the size), and what does not fit even so
+// ends with a line that says how many lines are left out, so that nothing runs over what follows below.
+void drawBikou(CmSurface &S, const QString &remarks, double Foot)
 {
     QStringList lines = remarks.split(QLatin1Char('\r'));
     for (QString &line : lines)
@@ -250,20 +254,37 @@ void drawBikou(CmSurface &S, const QString &remarks)
             line.remove(0, 1); // the line feed of a CR LF pair
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the break that ends the last line
+    if (lines.isEmpty())
+        return;
+    constexpr double top = 17.0, pitch = 0.5, closest = 0.3;
+    const int room = std::max(1, int(std::floor((Foot - top) / closest + 1e-6)));
+    if (lines.size() > room) {
+        const qsizetype left = lines.size() - (room - 1);
+        lines = lines.mid(0, room - 1);
+        lines << QStringLiteral("（以下%1行省略）").arg(left);
+    }
+    const double step = std::min(pitch, (Foot - top) / double(lines.size()));
+    const double size = S.fontSize();
+    if (step < pitch)
+        S.setFontSize(std::max(1.0, std::floor(size * step / pitch)));
     for (int i = 0; i < lines.size(); ++i)
-        S.textCellFit(lines[i], 0, 5.5f, 17.0f + 0.5f * float(i), 20.5f, 17.5f + 0.5f * float(i), 0);
+        S.textCellFit(lines[i], 0, 5.5f, float(top + step * i), 19.3f, float(top + step * (i + 1)), 0);
+    S.setFontSize(size);
 }
+
+bool stampBoxOn() { return ReadSettingString("StampBox") == QLatin1String("TRUE"); }
+bool ghsBoxOn(bool ghs) { return ghs && ReadSettingString("HaigouGHS") == QLatin1String("True"); }
 
 // The reporter's stamp box (StampBox "TRUE") and, with ghs, the GHS label box with its pictograms, left of the
 // stamp box when both are drawn.
 void drawStampAndGhs(CmSurface &S, bool ghs)
 {
-    const bool stamp = ReadSettingString("StampBox") == QLatin1String("TRUE");
+    const bool stamp = stampBoxOn();
     if (stamp) {
         S.boxText(QStringLiteral("報告者"), 1, 17.5f, 25.45f, 19.5f, 25.95f, 0);
         S.frameRect(17.5f, 25.95f, 19.5f, 27.95f);
     }
-    if (ghs && ReadSettingString("HaigouGHS") == QLatin1String("True")) {
+    if (ghsBoxOn(ghs)) {
         const float x1 = stamp ? 14.0f : 16.3f;
         const float x2 = stamp ? 17.5f : 19.5f;
         S.boxText(QStringLiteral("GHSラベル"), 1, x1, 25.45f, x2, 25.95f, 0);
@@ -323,8 +344,15 @@ void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &
     if (ReadSettingString("VerSionVisible") == QLatin1String("true"))
         S.textCellFit(QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, 27.95f, 19.5f, 28.45f, 0);
 
-    if (ReadSettingString("Haigo_Printbikou") == QLatin1String("on"))
-        drawBikou(S, D.IExtraSpace2.str());
+    if (ReadSettingString("Haigo_Printbikou") == QLatin1String("on")) {
+        // The remarks end above the company block (its logo and name) when it prints, else above the stamp and GHS
+        // boxes, else a millimetre above the frame's foot.
+        const bool company = (!Glyph.isNull() && Glyph.width() * Glyph.height() > 0) || !plant.KaisyaMei.isEmpty() ||
+                             !plant.JigyosyoMei.isEmpty() || !plant.Jyusyo1.isEmpty() || !plant.Jyusyo2.isEmpty() ||
+                             !plant.Tel.isEmpty() || !plant.Fax.isEmpty();
+        const bool boxes = stampBoxOn() || ghsBoxOn(style.TeisyutuAndGhs);
+        drawBikou(S, D.IExtraSpace2.str(), company ? std::min(double(style.LogoY), 23.0) - 0.1 : boxes ? 25.35 : 27.85);
+    }
 
     drawStampAndGhs(S, style.TeisyutuAndGhs);
 }

@@ -32,4 +32,11 @@ ShiftRoom DocumentShiftRoom(const TIPData &D)
     return ShiftRoomOf(1.5, 1.0, 20.5, bottom);
 }
 
+ShiftRoom PreviewShiftRoom(const TIPData &D)
+{
+    return ShiftRoomOf(2.5, 2.0, 20.5, D.IHinsituSeinouSikenCheck ? 29.11 : 29.0);
+}
+
+ShiftRoom PrintShiftRoom(const TIPData &D) { return CommonRoom(DocumentShiftRoom(D), PreviewShiftRoom(D)); }
+
 } // namespace print

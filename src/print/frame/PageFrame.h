@@ -22,5 +22,12 @@ void DrawPageNumber(CmSurface &S, int number, double Y1, double Y2);
 // sheet's title) down to the page numbers (28.35 cm, or 29.55 cm under the summary sheet's quality tests) or, with
 // none printed, the quality tests' table (29.11 cm) or the frames (28.0 cm).
 ShiftRoom DocumentShiftRoom(const TIPData &D);
+// The offsets the pages of D built on the preview control take (the second report set: no page numbers, no
+// indirect tensile sheet): its drawings reach from 2.5 cm to 20.5 cm (the frames, the wide ones) across, and from
+// 2.0 cm (the frames' top) down to the frame of the Marshall stability result list (29.0 cm) or the summary sheet's
+// quality tests (29.11 cm).
+ShiftRoom PreviewShiftRoom(const TIPData &D);
+// What the offset boxes of the print settings window take: both report sets move their pages by them.
+ShiftRoom PrintShiftRoom(const TIPData &D);
 
 } // namespace print

@@ -312,7 +312,7 @@ void TFormPrint::CopyToForm()
     ComboBox1->setEditText(printer);
 }
 
-print::ShiftRoom TFormPrint::shiftRoom() const { return print::DocumentShiftRoom(PrintHaigoritu().PData); }
+print::ShiftRoom TFormPrint::shiftRoom() const { return print::PrintShiftRoom(PrintHaigoritu().PData); }
 
 void TFormPrint::applyShiftRoom()
 {

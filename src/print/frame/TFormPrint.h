@@ -79,8 +79,8 @@ protected:
 private:
     void fillFonts();
     void fillPrinters();
-    // The offsets the document of the open record takes now (they follow the page numbers' option): the up-downs
-    // step within them, and the offsets the pages are drawn with are held within them.
+    // The offsets the documents of the open record take now (both report sets; they follow the page numbers'
+    // option): the up-downs step within them, and the offsets the pages are drawn with are held within them.
     print::ShiftRoom shiftRoom() const;
     void applyShiftRoom();
     void writeDateAndSizes();

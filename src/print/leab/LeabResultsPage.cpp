@@ -142,20 +142,26 @@ void figure2(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
         OnChartCanvas(PL, 4.5, 13, 15.5, 18.5,
                       [&](graph::ChartCanvas &cv, const graph::TRect &rt) { chart.PrintDrawGraph(cv, rt); });
     }
+    // The legend, right-aligned at the chart's right: each name with its circle just before it, in the colour the
+    // chart draws that series in. A long trade name sets the legend smaller, down to the smallest size, and beyond
+    // that is cut with "…"; the circles follow the names as they are drawn.
     PL.setFontSize(10);
-    const auto legend = [](const QString &name) {
-        return QStringLiteral("通常混合物　　　　　施工性改善(") + name + QStringLiteral(")");
-    };
-    const QString shown = legend(lname);
-    leabResultsPageText(PL, shown, 2, 4.5f, 12.4f, 15.2f, 12.7f);
-    // The legend is right-aligned, so its names move left as the trade name grows: each circle keeps its place
-    // before its name, where it stands for the usual name "Tulvo".
-    const float shift = float(PL.textWidthScaled(legend(QStringLiteral("Tulvo")), 1.0) -
-                              PL.textWidthScaled(shown, 1.0));
+    const QString normal = QStringLiteral("通常混合物"), blanks = QStringLiteral("　　　　　");
+    const auto leabName = [](const QString &name) { return QStringLiteral("施工性改善(") + name + QStringLiteral(")"); };
+    constexpr double left = 4.5, right = 15.2, room = right - left - 0.1;
+    PL.setFontSize(PL.shrinkFont(normal + blanks + leabName(lname), room));
+    QString leab = leabName(lname);
+    for (qsizetype n = lname.size(); n > 0 && PL.textWidth(normal + blanks + leab) > room; --n)
+        leab = leabName(lname.left(n - 1) + QStringLiteral("…"));
+    const double leabAt = right - PL.textWidth(leab);
+    const double normalAt = leabAt - PL.textWidth(normal + blanks);
+    constexpr double beforeName = 0.25; // the circle's centre before its name: its radius and a small gap
+    leabResultsPageText(PL, normal, 0, float(normalAt), 12.4f, float(leabAt - 2 * beforeName), 12.7f);
+    leabResultsPageText(PL, leab, 0, float(leabAt), 12.4f, float(right + 0.1), 12.7f);
     PL.setPenWidths(4, 8);
-    // The chart draws the LEAB mixture (series 1) in red and the normal mixture (series 2) in blue.
-    marker(PL, 7.85f + shift, 12.55f, Qt::blue);
-    marker(PL, 11.45f + shift, 12.55f, Qt::red);
+    marker(PL, float(normalAt - beforeName), 12.55f, TLEABACGraph::SeriesColor(2));
+    marker(PL, float(leabAt - beforeName), 12.55f, TLEABACGraph::SeriesColor(1));
+    PL.setFontSize(10);
     leabResultsPageText(PL, QStringLiteral("締固め温度（℃）"), 1, 5.5f, 18.5f, 15.5f, 19);
     leabResultsPageText(PL, QStringLiteral("締固め度（％）"), 1, 3.8f, 14, 4.5f, 17.5f, 1);
     PL.setFontSize(11);

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/PlDraw.h"
+#include "print/preview/ShiftRoom.h"
 #include "print/preview/Tfprinterset.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -46,14 +47,16 @@ std::optional<QRectF> sheetFrame(const TIPData &d, TMrsSheet sheet)
     }
 }
 
-// The shift of the print settings (cm), cut to what keeps the sheet's frame on the A4 paper: the default shift
-// of 20 mm right and 10 mm down would push the list sheet's wide columns and its foot past the paper's edges.
+// The shift of the print settings (cm), cut to what keeps the sheet's frame on the A4 paper, its stroke included:
+// the default shift of 20 mm right and 10 mm down would push the list sheet's wide columns and its foot past the
+// paper's edges.
 QPointF shiftOnPaper(const TIPData &d, TMrsSheet sheet, QPointF shift)
 {
     constexpr double kPaperWidth = 21.0, kPaperHeight = 29.7;
     if (const auto frame = sheetFrame(d, sheet)) {
-        shift.setX(std::clamp(shift.x(), -frame->left(), kPaperWidth - frame->right()));
-        shift.setY(std::clamp(shift.y(), -frame->top(), kPaperHeight - frame->bottom()));
+        const QRectF ink = frame->adjusted(-kStrokeReachCm, -kStrokeReachCm, kStrokeReachCm, kStrokeReachCm);
+        shift.setX(std::clamp(shift.x(), -ink.left(), kPaperWidth - ink.right()));
+        shift.setY(std::clamp(shift.y(), -ink.top(), kPaperHeight - ink.bottom()));
     }
     return shift;
 }

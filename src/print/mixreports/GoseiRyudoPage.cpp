@@ -24,8 +24,11 @@ void RecordGoseiRyudoPage(TPrevX &PrevX, const TIPData &D, const QString &FontNa
     PrevX.SetTitle(QStringLiteral("骨材配合率"));
     PrevX.SetZoomScale(60);
     const QString font = FontName.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : FontName;
-    CmOriginX = float(2.5 - ShiftXmm / 10.0);
-    CmOriginY = float(2.0 - ShiftYmm / 10.0);
+    // The control's canvas counts from the paper's corner: unshifted, the frame stands 2.5 cm and 2.0 cm from it
+    // (the shift held within the room that keeps the page on the paper).
+    const ShiftRoom room = GoseiRyudoPageRoom();
+    CmOriginX = float(-room.right(ShiftXmm) / 10.0);
+    CmOriginY = float(-room.down(ShiftYmm) / 10.0);
     CvInitFromPrinter();
     PrevX.BeginDoc();
     PrevXSurface surface(PrevX);
@@ -39,9 +42,12 @@ void RecordGoseiRyudoPage(TPrevX &PrevX, const TIPData &D, const QString &FontNa
     PrevX.EndDoc();
 }
 
+ShiftRoom GoseiRyudoPageRoom() { return ShiftRoomOf(2.5, 2.0, 19.5, 27.95); }
+
 void PrintBlendGoseiRyudo(QWidget *Parent, const TIPData &D, TBlendPrintKind Kind)
 {
     auto settings = std::make_unique<Tfprinterset>(Parent);
+    settings->SetShiftRooms(ShiftRoom{}, GoseiRyudoPageRoom());
     for (;;) {
         const int result = settings->showModal();
         if (result != platform::mrOk && result != platform::mrYes)

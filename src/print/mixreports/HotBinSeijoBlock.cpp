@@ -1,5 +1,7 @@
 #include "print/mixreports/HotBinSeijoBlock.h"
 
+#include <algorithm>
+
 #include "core/NumberText.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
@@ -10,6 +12,9 @@
 namespace print {
 
 namespace {
+
+// The lowest the block draws (page cm): its legend's row ends a millimetre above the page frame's foot (27.95).
+constexpr double kHotBinFrameFoot = 27.85;
 
 QString binName(const TIPData &D, const QString &name)
 {
@@ -82,21 +87,26 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     b.text(QStringLiteral("目 標\\\\粒 度"), 1, 14.5, 2.0 + T, 16.0, 3.2 + T);
 
     // Figure texts and legend. On the preview control the chart, its axis title and the legend stand 0.5 cm lower
-    // and each legend line is one styled rule.
+    // and each legend line is one styled rule. The chart is 7 cm high where the page has room; the tables of many
+    // sieves, or a block placed low, leave less above the page frame's foot, and the chart takes what is left, its
+    // axis titles and legend kept with it inside the frame.
     const bool control = S.target() == CmSurface::Target::PreviewControl;
     const double F = 2 * T;
     const double L = F + (control ? 0.5 : 0.0);
-    b.text(QStringLiteral("粒　度　　通過質量百分率"), 1, 0.9, 4.5 + F, 1.6, 8.5 + F, 1);
-    b.text(QStringLiteral("(％)"), 1, 0.5, 8.5 + F, 2.0, 9.0 + F);
+    const double C = std::clamp(kHotBinFrameFoot - (Y + 5.1 + L), 1.0, 7.0); // the chart's height
+    const double scale = C / 7.0;
+    b.text(QStringLiteral("粒　度　　通過質量百分率"), 1, 0.9, 4.5 + F, 1.6, 4.5 + F + 4.0 * scale, 1);
+    b.text(QStringLiteral("(％)"), 1, 0.5, 4.5 + F + 4.0 * scale, 2.0, 5.0 + F + 4.0 * scale);
     b.text(RCheck(D) ? QStringLiteral("[注]合成粒度は、再生骨材の配合率を一定として試算により求めた。") : QString(), 1,
            1.6, 2.0 + F, 11.6, 2.4 + F);
-    b.text(QStringLiteral("ふるい目（mm）"), 1, 8.0, 10.9 + L, 10.5, 11.3 + L);
+    const double foot = 3.4 + L + C; // the chart's bottom, below which its sieve title and legend follow
+    b.text(QStringLiteral("ふるい目（mm）"), 1, 8.0, foot + 0.5, 10.5, foot + 0.9);
     b.text(QStringLiteral("図－") + QString::number(N3) + QStringLiteral("　合成粒度曲線図"), 1, 2.0, 2.6 + F, 16.3,
            3.0 + F);
-    b.text(QStringLiteral("合成粒度"), 1, 3.0, 11.7 + L, 5.0, 12.1 + L);
-    b.text(QStringLiteral("目標粒度"), 1, 7.0, 11.7 + L, 9.0, 12.1 + L);
-    b.text(QStringLiteral("粒度規格"), 1, 11.0, 11.7 + L, 13.0, 12.1 + L);
-    const double ly = 11.9 + L;
+    b.text(QStringLiteral("合成粒度"), 1, 3.0, foot + 1.3, 5.0, foot + 1.7);
+    b.text(QStringLiteral("目標粒度"), 1, 7.0, foot + 1.3, 9.0, foot + 1.7);
+    b.text(QStringLiteral("粒度規格"), 1, 11.0, foot + 1.3, 13.0, foot + 1.7);
+    const double ly = foot + 1.5;
     if (control) {
         b.pen(PenWeight::Rule);
         const std::pair<platform::PenStyle, double> legend[] = {
@@ -158,7 +168,7 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     std::vector<int> chartSieves;
     for (int s = 1; s <= 18; ++s)
         chartSieves.push_back(s);
-    DrawGradationSeries(S, D, chartSieves, X + 2.0, Y + 3.4 + L, X + 16.3, Y + 10.4 + L,
+    DrawGradationSeries(S, D, chartSieves, X + 2.0, Y + 3.4 + L, X + 16.3, Y + foot,
                         [&](int kind, int r, int p) -> QString {
                             if (D.IRyudoJyogai && D.MainRyudo.kikakuti[r].str() == QLatin1String("-"))
                                 return QStringLiteral("-");

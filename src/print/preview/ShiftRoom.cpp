@@ -10,8 +10,9 @@ namespace print {
 
 namespace {
 
-// The whole millimetres within cm, rounded towards zero less a hair, so that a drawing at the edge stays on.
-int inwards(double cm) { return int(cm >= 0 ? std::floor(cm * 10 + 1e-6) : std::ceil(cm * 10 - 1e-6)); }
+// The whole millimetres of the room cm leaves, rounded down (a hair allowed), so that a drawing at the edge stays
+// on: a room of -0.52 cm (the drawing beyond the edge) asks a shift of 6 mm, one of 0.48 cm takes 4 mm.
+int inwards(double cm) { return int(std::floor(cm * 10 + 1e-6)); }
 
 platform::NumberRule ruleOf(bool integer, bool required)
 {
@@ -26,6 +27,10 @@ platform::NumberRule ruleOf(bool integer, bool required)
 ShiftRoom ShiftRoomOf(double left, double top, double right, double bottom, double paperWidth, double paperHeight)
 {
     const int limit = int(platform::kPageShiftMm.max);
+    left -= kStrokeReachCm;
+    top -= kStrokeReachCm;
+    right += kStrokeReachCm;
+    bottom += kStrokeReachCm;
     ShiftRoom room;
     room.minRight = std::clamp(-inwards(left), -limit, limit);
     room.maxRight = std::clamp(inwards(paperWidth - right), -limit, limit);

@@ -23,8 +23,14 @@ struct ShiftRoom {
 // The shifts both rooms take: what keeps two documents on the paper that the same boxes move.
 ShiftRoom CommonRoom(const ShiftRoom &a, const ShiftRoom &b);
 
-// The room of pages whose drawings reach from left to right and from top to bottom (paper cm) when unshifted, on
-// paper of the given size (A4 portrait by default), within the boxes' ±100 mm: whole millimetres, rounded inwards.
+// How far a stroke's ink reaches beyond the line it is drawn on (cm): half the widest pen the pages draw with, the
+// frame pen (0.3 mm on the printed document, a screen pixel of about 0.26 mm on the preview control). A frame at a
+// room's edge keeps its whole stroke on the paper.
+inline constexpr double kStrokeReachCm = 0.02;
+
+// The room of pages whose drawings reach from left to right and from top to bottom (paper cm, the lines drawn, their
+// strokes' ink added here) when unshifted, on paper of the given size (A4 portrait by default), within the boxes'
+// ±100 mm: whole millimetres, rounded inwards.
 ShiftRoom ShiftRoomOf(double left, double top, double right, double bottom, double paperWidth = 21.0,
                       double paperHeight = 29.7);
 

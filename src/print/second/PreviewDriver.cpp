@@ -51,8 +51,8 @@ void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
     // The pages lie where the printed document puts them: its page origin is 2.5 − right / 10 and 2.0 − down / 10
     // cm, counted from the document's margin of 25 mm and 20 mm; the control's canvas routines count from the
     // paper's corner, so they take that origin less the margin.
-    // The offsets as far as every page stays on the paper.
-    const ShiftRoom room = DocumentShiftRoom(PrintHaigoritu().PData);
+    // The offsets as far as every page of both report sets stays on the paper (the window's boxes take no more).
+    const ShiftRoom room = PrintShiftRoom(PrintHaigoritu().PData);
     const double originX = 2.5 - room.right(StrToFloatOrZero(Form.Edit1->text())) / 10;
     const double originY = 2.0 - room.down(StrToFloatOrZero(Form.Edit2->text())) / 10;
     CmOriginX = float(originX - kDocumentMarginX);
