@@ -19,6 +19,7 @@
 #include <QFile>
 
 #include "platform/Database.h"
+#include "support/DatabaseFailure.h"
 #include "support/FirebirdServer.h"
 #include "support/TestEnvironment.h"
 
@@ -157,17 +158,6 @@ qint64 rowsWith(const QString &path, const platform::DatabaseLogin &login, int n
     return q.fieldInteger(QStringLiteral("N"));
 }
 
-DatabaseError failureOfStore(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const DatabaseError &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return DatabaseError(QString());
-}
-
 // The suite's server with a database T.FDB holding a table T (N integer) that the server's account may write, and
 // a copy of it made before anything was stored, OLDER.FDB.
 class ServerFile : public ::testing::Test {
@@ -233,7 +223,7 @@ TEST_F(ServerFile, ACommitCutAfterItWasSentIsSaidAsMaybeStored)
         ++n;
         storeRow(relayed, login, 1); // attached through the relay
         Database::setCommitHook([&](const QString &) { relay.cut(); });
-        const DatabaseError e = failureOfStore([&] { c.store(n); });
+        const DatabaseError e = testenv::databaseFailureOf([&] { c.store(n); });
         Database::setCommitHook(nullptr);
         EXPECT_TRUE(relay.cutMade());
         const QString m = e.message();
@@ -244,7 +234,7 @@ TEST_F(ServerFile, ACommitCutAfterItWasSentIsSaidAsMaybeStored)
         EXPECT_FALSE(m.section(QStringLiteral("詳細: "), 0, 0).contains(QStringLiteral("もう一度行ってください")))
             << m.toStdString();
         // The same command stores nothing more and waits for nothing more.
-        const DatabaseError again = failureOfStore([&] { storeRow(relayed, login, 99); });
+        const DatabaseError again = testenv::databaseFailureOf([&] { storeRow(relayed, login, 99); });
         EXPECT_EQ(again.message(), m);
         Database::commandEnded();
         EXPECT_EQ(rowsWith(path, login, n), 1) << "the server stored it";
@@ -260,7 +250,7 @@ TEST_F(ServerFile, AFileReplacedOrRemovedUnderTheProgramIsRefusedNamingIt)
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QFile::rename(older, file));
     QCoreApplication::processEvents(); // another command
-    DatabaseError e = failureOfStore([&] { storeRow(path, login, 2); });
+    DatabaseError e = testenv::databaseFailureOf([&] { storeRow(path, login, 2); });
     EXPECT_TRUE(e.message().contains(QStringLiteral("別のファイルに置き換えられました"))) << e.message().toStdString();
     EXPECT_TRUE(e.message().contains(QStringLiteral("T.FDB"))) << e.message().toStdString();
     EXPECT_TRUE(e.message().contains(QStringLiteral("何も保存されていません"))) << e.message().toStdString();
@@ -273,11 +263,11 @@ TEST_F(ServerFile, AFileReplacedOrRemovedUnderTheProgramIsRefusedNamingIt)
     // Removed: refused, naming it; the next store finds it missing.
     ASSERT_TRUE(QFile::remove(file));
     QCoreApplication::processEvents();
-    e = failureOfStore([&] { storeRow(path, login, 4); });
+    e = testenv::databaseFailureOf([&] { storeRow(path, login, 4); });
     EXPECT_TRUE(e.message().contains(QStringLiteral("T.FDB」のファイルがありません"))) << e.message().toStdString();
     EXPECT_TRUE(e.message().contains(QStringLiteral("何も保存されていません"))) << e.message().toStdString();
     QCoreApplication::processEvents();
-    e = failureOfStore([&] { storeRow(path, login, 5); });
+    e = testenv::databaseFailureOf([&] { storeRow(path, login, 5); });
     EXPECT_EQ(e.kind(), Kind::Missing) << e.message().toStdString();
     EXPECT_FALSE(Database::exists(path, login));
 }

@@ -37,6 +37,7 @@
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "platform/SettingsBackend.h"
+#include "support/DatabaseFailure.h"
 #include "support/FirebirdServer.h"
 #include "support/OrdinaryAccount.h"
 #include "support/ProgramCopies.h"
@@ -88,18 +89,6 @@ void readOn(const QString &path, const platform::DatabaseLogin &login = kLogin)
     Query q(db);
     q.setSql(QStringLiteral("select 1 as N from rdb$database"));
     q.open();
-}
-
-// The failure work ends with (fails the test when it ends well).
-DatabaseError failureOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const DatabaseError &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return DatabaseError(QString());
 }
 
 const char *kindName(Kind kind)
@@ -343,14 +332,14 @@ TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
             r.answer(platform::mrAbort);
         QElapsedTimer clock;
         clock.start();
-        const DatabaseError e = failureOf(c.work);
+        const DatabaseError e = testenv::databaseFailureOf(c.work);
         EXPECT_LT(clock.elapsed(), c.stop ? 1000 : 3000);
         expectSaid(e, c.kind, c.says);
         EXPECT_TRUE(r.allAnswered());
         if (c.kind == Kind::NoAnswer) {
             // A server that did not answer is not waited for again within the command.
             clock.restart();
-            EXPECT_EQ(failureOf([&] { readOn(listener.path()); }).message(), e.message());
+            EXPECT_EQ(testenv::databaseFailureOf([&] { readOn(listener.path()); }).message(), e.message());
             EXPECT_LT(clock.elapsed(), 50);
         }
         if (!c.stop) {
@@ -360,12 +349,12 @@ TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
         // Within the command, the calls that follow are refused at once with the same words; the next command
         // calls again (and is stopped again, here).
         clock.restart();
-        const DatabaseError again = failureOf([&] { readOn(listener.path()); });
+        const DatabaseError again = testenv::databaseFailureOf([&] { readOn(listener.path()); });
         EXPECT_LT(clock.elapsed(), 50);
         EXPECT_EQ(again.message(), e.message());
         Database::commandEnded();
         r.answer(platform::mrAbort);
-        expectSaid(failureOf([&] { readOn(listener.path()); }), Kind::Stopped, QStringLiteral("の接続を中止しました。"));
+        expectSaid(testenv::databaseFailureOf([&] { readOn(listener.path()); }), Kind::Stopped, QStringLiteral("の接続を中止しました。"));
         Database::commandEnded();
     }
     EXPECT_EQ(Database::keptAttachments(), 0);
@@ -423,11 +412,11 @@ TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
         SCOPED_TRACE("refusals");
         const platform::DatabaseLogin wrong{login.userName, login.password + QStringLiteral("x")};
         const QString missing = server.serverFolder() + QStringLiteral("/NONE.FDB");
-        expectSaid(failureOf([&] { readOn(path, wrong); }), Kind::Login,
+        expectSaid(testenv::databaseFailureOf([&] { readOn(path, wrong); }), Kind::Login,
                    QStringLiteral("サーバー「%1」がユーザー名とパスワードを受け付けませんでした。").arg(host));
-        expectSaid(failureOf([&] { Database::exists(path, wrong); }), Kind::Login,
+        expectSaid(testenv::databaseFailureOf([&] { Database::exists(path, wrong); }), Kind::Login,
                    QStringLiteral("ユーザー名とパスワードを受け付けませんでした。"));
-        expectSaid(failureOf([&] { readOn(missing, login); }), Kind::Missing,
+        expectSaid(testenv::databaseFailureOf([&] { readOn(missing, login); }), Kind::Missing,
                    QStringLiteral("サーバー「%1」にこのデータベースのファイルがありません。").arg(host));
         EXPECT_FALSE(Database::exists(missing, login));
     }
@@ -455,7 +444,7 @@ TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
 
         r.answer(platform::mrAbort);
         clock.restart();
-        expectSaid(failureOf([&] { insert(path, login, 2); }), Kind::Stopped,
+        expectSaid(testenv::databaseFailureOf([&] { insert(path, login, 2); }), Kind::Stopped,
                    place + QStringLiteral("T.FDB」の接続を中止しました。"));
         EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_TRUE(r.allAnswered());
@@ -473,7 +462,7 @@ TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
         ScriptedResponder r;
         r.answer(platform::mrAbort);
         Database db(path, login);
-        const DatabaseError e = failureOf([&] {
+        const DatabaseError e = testenv::databaseFailureOf([&] {
             db.inTransaction({QStringLiteral("T")}, [&] {
                 Query q(db);
                 q.setSql(QStringLiteral("insert into T (N) values (5)"));
@@ -517,7 +506,7 @@ TEST(DatabaseWaitServer, RefusalsHaltsAndACrashAreSaidAndLeftAtOnce)
         r.answer(platform::mrAbort);
         QElapsedTimer clock;
         clock.start();
-        const DatabaseError e = failureOf([&] { insert(path, login, 4); });
+        const DatabaseError e = testenv::databaseFailureOf([&] { insert(path, login, 4); });
         EXPECT_LT(clock.elapsed(), 1500);
         expectSaid(e, Kind::Stopped, place + QStringLiteral("T.FDB」の接続を中止しました。この操作は行われていません。"));
         EXPECT_FALSE(e.message().contains(QStringLiteral("開けませんでした"))) << e.message().toStdString();
@@ -531,7 +520,7 @@ TEST(DatabaseFailures, AFileTheEngineMayNotWriteIsSaidAsSuch)
 {
     const QString setting = QStringLiteral("TestReadOnlyDatabase");
     if (programcopies::thisCopy()) {
-        const DatabaseError e = failureOf([&] { readOn(platform::SettingsBackend::read(setting), {}); });
+        const DatabaseError e = testenv::databaseFailureOf([&] { readOn(platform::SettingsBackend::read(setting), {}); });
         std::printf("KIND %s\nMESSAGE %s\n", kindName(e.kind()),
                     e.message().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
         return;
@@ -543,7 +532,7 @@ TEST(DatabaseFailures, AFileTheEngineMayNotWriteIsSaidAsSuch)
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
     const QString says = QStringLiteral("データベースのエンジンがこのファイルに書き込めません");
     if (::geteuid() != 0) {
-        expectSaid(failureOf([&] { readOn(file, {}); }), Kind::CannotWrite, says);
+        expectSaid(testenv::databaseFailureOf([&] { readOn(file, {}); }), Kind::CannotWrite, says);
         return;
     }
     // As nobody: the way to the file open to it, its engine working in a folder of its own.
