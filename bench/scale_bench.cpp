@@ -2,7 +2,7 @@
 // laboratory (100 mix files, 10 plants, 50 samples). The mix list of one plant is timed as the first drop-down reads
 // it (every file changed since it was last listed) and as every later one does; the standard plant as the start and
 // 新規作成 look it up; a plant registered as the plant window stores it; a sample saved and deleted in 試料名の登録;
-// the list sort of the report-style lists.
+// the list sort of the report-style lists; a plant's hand-over to the next year (100 / 1,000 / 10,000 files).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "RegisterScaleFill.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "core/YearPlantFolders.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "registers/TTourokuSiryou.h"
@@ -164,10 +165,45 @@ void BM_ListSort(benchmark::State &state)
 }
 BENCHMARK(BM_ListSort)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 
+// A plant of count files in the year 2024 of the data root (files of 16 KB: what is timed is the walk and the atomic
+// saves, which grow with the files; the bytes copied grow with their size alike), handed over into a new year at
+// each run.
+void BM_HandOver(benchmark::State &state)
+{
+    databases();
+    const int count = int(state.range(0));
+    const QString from = GetDataRootFolder() + QStringLiteral("/2024/本社%1").arg(count);
+    if (!QDir(from).exists()) {
+        QDir().mkpath(from);
+        const QByteArray content(16 * 1024, 'x');
+        for (int i = 0; i < count; ++i) {
+            QFile f(from + QStringLiteral("/配合%1.XGoz").arg(i, 5, 10, QLatin1Char('0')));
+            if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+                state.SkipWithError("cannot make the plant's files");
+        }
+    }
+    int round = 0;
+    for (auto _ : state) {
+        const QString toYear = QStringLiteral("h%1_%2").arg(count).arg(round++);
+        QString error;
+        int copied = 0;
+        if (!HandOverPlants(QStringLiteral("2024"), toYear, {QStringLiteral("本社%1").arg(count)}, {}, &error, nullptr,
+                            &copied) ||
+            copied != count)
+            state.SkipWithError("the hand-over did not copy every file");
+        state.PauseTiming();
+        QDir(GetDataRootFolder() + QLatin1Char('/') + toYear).removeRecursively();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HandOver)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The data root lies under the Documents folder of HOME: a home of the benchmark's own keeps it off the account's.
+    qputenv("HOME", QFile::encodeName(root().path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
