@@ -1,7 +1,5 @@
 #include "print/acceptance/GokakuSheets.h"
 
-#include "print/preview/ShiftRoom.h"
-
 #include <cmath>
 
 #include "core/NumberText.h"
