@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/MixChecks.h"
+#include "core/EntryKinds.h"
 #include "core/RangeText.h"
 #include "core/Sieves.h"
 #include "platform/Fonts.h"
@@ -148,9 +149,13 @@ void TSummaryGrids::SetCellRules()
         g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
             return col >= firstSieve ? platform::kPercent : platform::kNonNegative;
         });
-        g->setCellCheck([g, numbers = g->cellCheck()](int col, int row, QString &text) {
+        // A 規格値 of a percentage (passing a sieve; the recycled aggregate's old asphalt content and washing loss)
+        // is a band within 0 to 100; the others a band of any values.
+        const auto percent = [n, firstSieve](int col) { return col >= firstSieve || (n == 7 && (col == 3 || col == 6)); };
+        g->setCellCheck([g, percent, numbers = g->cellCheck()](int col, int row, QString &text) {
             if (row == 1)
-                return ReadKikakuRangeInput(g->cellName(col, row), text);
+                return percent(col) ? PercentBandRefusal(g->cellName(col, row), text)
+                                    : ReadKikakuRangeInput(g->cellName(col, row), text);
             return numbers(col, row, text);
         });
     }
