@@ -149,13 +149,12 @@ void TSummaryGrids::SetCellRules()
         g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
             return col >= firstSieve ? platform::kPercent : platform::kNonNegative;
         });
-        // A 規格値 of a percentage (passing a sieve; the recycled aggregate's old asphalt content and washing loss)
-        // is a band within 0 to 100; the others a band of any values.
-        const auto percent = [n, firstSieve](int col) { return col >= firstSieve || (n == 7 && (col == 3 || col == 6)); };
-        g->setCellCheck([g, percent, numbers = g->cellCheck()](int col, int row, QString &text) {
+        // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
+        // values below it; of the other values ordered.
+        g->setCellCheck([g, firstSieve, numbers = g->cellCheck()](int col, int row, QString &text) {
             if (row == 1)
-                return percent(col) ? PercentBandRefusal(g->cellName(col, row), text)
-                                    : ReadKikakuRangeInput(g->cellName(col, row), text);
+                return col >= firstSieve ? PercentBandRefusal(g->cellName(col, row), text)
+                                         : ReadKikakuRangeInput(g->cellName(col, row), text);
             return numbers(col, row, text);
         });
     }
