@@ -22,6 +22,17 @@ bool sameName(const QString &stored, const QString &name)
     return !name.isEmpty() && stored.trimmed() == name;
 }
 
+// Each entry from..n-1 named name is taken out by take(i), which moves the entries after it up one place.
+template <class NameAt, class Take> void takeOut(int from, int n, const QString &name, NameAt nameAt, Take take)
+{
+    for (int i = from; i < n;) {
+        if (sameName(nameAt(i), name))
+            take(i);
+        else
+            ++i;
+    }
+}
+
 // Entry i of an array of n taken out: the entries after it move up one, the last is emptied.
 template <class T> void removeAt(T *a, int n, int i)
 {
@@ -42,11 +53,7 @@ void removeFlagAt(platform::StoredFlag *a, int n, int i)
 // slots' column indexes (1-based, 0 for none) follow the columns that move.
 void forgetInBlend(TIKotuhaigo &k, const QString &name)
 {
-    for (int c = 0; c < 9;) {
-        if (!sameName(k.IGrid1[c][0].str(), name)) {
-            ++c;
-            continue;
-        }
+    takeOut(0, 9, name, [&k](int c) { return k.IGrid1[c][0].str(); }, [&k](int c) {
         for (int m = c; m + 1 < 9; ++m)
             for (int r = 0; r < 21; ++r)
                 k.IGrid1[m][r] = k.IGrid1[m + 1][r];
@@ -63,38 +70,30 @@ void forgetInBlend(TIKotuhaigo &k, const QString &name)
             k.IIsikoIndex[s] = follow(k.IIsikoIndex[s]);
         }
         k.IGanryoIndex = follow(k.IGanryoIndex);
-    }
+    });
 }
 
 // The density correction: column 0 its titles, then one column per material and the 合計 column.
 void forgetInDensityCorrection(TIHijyuHosei &h, const QString &name)
 {
-    for (int c = 1; c < 11;) {
-        if (!sameName(h.IGrid1[c][0].str(), name)) {
-            ++c;
-            continue;
-        }
+    takeOut(1, 11, name, [&h](int c) { return h.IGrid1[c][0].str(); }, [&h](int c) {
         for (int m = c; m + 1 < 11; ++m)
             for (int r = 0; r < 5; ++r)
                 h.IGrid1[m][r] = h.IGrid1[m + 1][r];
         for (auto &cell : h.IGrid1[10])
             cell.clear();
-    }
+    });
 }
 
 void forgetInAdoptedDensities(TISaiyoHijyu &h, const QString &name)
 {
-    for (int i = 0; i < 12;) {
-        if (!sameName(h.IZairyoName[i].str(), name)) {
-            ++i;
-            continue;
-        }
+    takeOut(0, 12, name, [&h](int i) { return h.IZairyoName[i].str(); }, [&h](int i) {
         removeAt(h.IZairyoName, 12, i);
         removeAt(h.IMikakeHijyu, 12, i);
         removeAt(h.IHyokanHijyu, 12, i);
         removeAt(h.IKyusuiritu, 12, i);
         removeAt(h.IHijyu, 12, i);
-    }
+    });
 }
 
 // The theoretical maximum density: row 0 the asphalt, the shares without the asphalt and the fixed-share flags
@@ -108,11 +107,7 @@ void forgetInTmd(TIRironMax &t, const QString &name)
             t.IK[c][0].clear();
         }
     }
-    for (int r = 1; r < 11;) {
-        if (!sameName(t.IZairyoName[r].str(), name)) {
-            ++r;
-            continue;
-        }
+    takeOut(1, 11, name, [&t](int r) { return t.IZairyoName[r].str(); }, [&t](int r) {
         removeAt(t.IZairyoName, 11, r);
         removeAt(t.IKHaigorituInIsiko, 11, r - 1);
         removeAt(t.IKHaigorituNotIsiko, 11, r - 1);
@@ -121,7 +116,7 @@ void forgetInTmd(TIRironMax &t, const QString &name)
             removeAt(t.IHaigoritu[c], 11, r);
             removeAt(t.IK[c], 11, r);
         }
-    }
+    });
 }
 
 // The lab mix keeps one entry per slot: the entries of the material are emptied where they stand.
@@ -151,28 +146,20 @@ void forgetInLabMix(TISitunai &s, const QString &name)
 void forgetInSummaryCopies(TIPData &d, const QString &name)
 {
     auto &lab = d.ISitunaihaigo;
-    for (int i = 0; i < 15;) {
-        if (!sameName(lab.ZairyoName[i].str(), name)) {
-            ++i;
-            continue;
-        }
+    takeOut(0, 15, name, [&lab](int i) { return lab.ZairyoName[i].str(); }, [&lab](int i) {
         removeAt(lab.ZairyoName, 15, i);
         removeAt(lab.Kotuzaihi, 15, i);
         removeAt(lab.Zenhaigo, 15, i);
-    }
+    });
     auto &site = d.IGenbaHaigoSiken;
-    for (int i = 0; i < 19;) {
-        if (!sameName(site.BinName[i].str(), name)) {
-            ++i;
-            continue;
-        }
+    takeOut(0, 19, name, [&site](int i) { return site.BinName[i].str(); }, [&site](int i) {
         removeAt(site.BinName, 19, i);
         removeAt(site.KotuzaiA, 19, i);
         removeAt(site.KotuzaiB, 19, i);
         removeAt(site.Zenhaigo, 19, i);
         removeAt(site.Keijuryo, 19, i);
         removeAt(site.Kijuryo, 19, i);
-    }
+    });
 }
 
 // The site mix tables: their rows carry the weighing order by place, so a row of the material is emptied where it
