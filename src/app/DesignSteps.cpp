@@ -161,11 +161,11 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             current = afterOk(windows, step, current);
             mix_.Stamps.stamp(d_, step);
         } else if (result == platform::mrRetry) {
-            // Left back with what its commands computed still in the record: a save writes it too.
-            if (window->changedMix()) {
+            // Left back with what its commands computed still in the record: a save writes it too. Its results are
+            // not confirmed (a window stores part of them only on "次へ＞"): the step keeps the stamp it had, so it
+            // is computed again or named like any step out of date.
+            if (window->changedMix())
                 noteLeftInRecord(step);
-                mix_.Stamps.stamp(d_, step);
-            }
             current = current == 1 ? 0 : afterRetry(step, current);
         } else {
             // Closed, its entries kept in the record: the summary sheet shows them as after "次へ＞", and the run

@@ -316,7 +316,13 @@ bool DesignStepHasResults(const TIPData &d, TDesignStep step)
             if (marshallTested(d.IMrs.IMrsData[s]))
                 return true;
         return false;
-    case TDesignStep::MrsZuhyo: return !d.IMrsZuhyo.ICenter.str().trimmed().isEmpty() || anyText(d.IMrsZuhyo.IKyotsu);
+    case TDesignStep::MrsZuhyo: {
+        // The chart's table counts too: a showing left with "＜前へ" may leave it without its common range.
+        bool table = false;
+        for (const auto &row : d.IMrsZuhyo.IMrsZuhyoData)
+            table = table || !row[0].str().trimmed().isEmpty();
+        return table || !d.IMrsZuhyo.ICenter.str().trimmed().isEmpty() || anyText(d.IMrsZuhyo.IKyotsu);
+    }
     case TDesignStep::SetAsKotuHaigo: return anyText(d.ISetASKotuhaigo.IGrid2[0]);
     case TDesignStep::Situnai: return !d.ISitunai.IAsRyo.str().trimmed().isEmpty();
     case TDesignStep::MrsSetAs: return marshallTested(d.IMrs.IMrsData[9]) || marshallTested(d.IMrs.IMrsData[10]);
