@@ -297,10 +297,8 @@ QString MixTotalsNote(const TIPData &d)
         .arg(totals.join(QLatin1Char('\n')), why.join(QLatin1Char('\n')));
 }
 
-bool ConfirmPrint(const TPrintHaigoritu &mix)
+bool ConfirmTotals(const TPrintHaigoritu &mix)
 {
-    if (!TDesignFreshness::ConfirmUse(mix, QStringLiteral("印刷")))
-        return false;
     const QString note = MixTotalsNote(mix.PData);
     if (note.isEmpty())
         return true;

@@ -39,8 +39,8 @@ template <class Write> bool ChangeSlots(TIPData &d, Write &&write)
 // materials the design no longer uses. "" when both total 100 or the rows are still empty (a design not walked).
 QString MixTotalsNote(const TIPData &d);
 
-// Before 印刷: the out-of-date steps are named (TDesignFreshness::ConfirmUse), then, when the 配合 rows of the
-// summary do not total 100, the user is told why and asked whether to print anyway. false: print nothing.
-bool ConfirmPrint(const TPrintHaigoritu &mix);
+// Before 印刷, once the out-of-date steps are computed again or named: when the 配合 rows of the summary do not
+// total 100, the user is told why and asked whether to print anyway. false: print nothing.
+bool ConfirmTotals(const TPrintHaigoritu &mix);
 
 } // namespace MaterialResults

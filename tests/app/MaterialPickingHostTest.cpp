@@ -323,7 +323,7 @@ TEST_F(MaterialLeavingDesign, PrintingSaysWhyTheTotalsAreNot100AndPrintsNothingU
     for (const int answer : {platform::mrNo, platform::mrYes}) {
         ScriptedResponder r;
         r.answer(answer);
-        EXPECT_EQ(MaterialResults::ConfirmPrint(PrintHaigoritu()), answer == platform::mrYes);
+        EXPECT_EQ(MaterialResults::ConfirmTotals(PrintHaigoritu()), answer == platform::mrYes);
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_TRUE(r.shown().front().text.contains(QStringLiteral("【配合設計】の合計が 100 ％ になりません")));
         EXPECT_TRUE(r.shown().front().text.contains(QStringLiteral("このまま印刷しますか？")));
