@@ -327,8 +327,10 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     const Clock::time_point timeOut = start + g_answerTimeout.load();
     worker().start(held);
     bool stopped = false, timedOut = false, abandoned = false;
-    if (!worker().waitUntil(call, start + g_beforeBox.load())) {
-        const int answer = Dialogs::waitBox(boxText(path, call.doing), [&] {
+    // An answer time-out shorter than the wait before the box ends the call without a box.
+    if (!worker().waitUntil(call, std::min(start + g_beforeBox.load(), timeOut))) {
+        timedOut = Clock::now() >= timeOut;
+        const int answer = timedOut ? mrNone : Dialogs::waitBox(boxText(path, call.doing), [&] {
             if (worker().done(call))
                 return true;
             timedOut = Clock::now() >= timeOut;
@@ -474,6 +476,51 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
             throw noAnswerError(path, lead, detailOf(e.getStatus()));
         throw;
     }
+}
+
+void runAside(const std::function<void()> &work)
+{
+    if (!t_call) {
+        work();
+        return;
+    }
+    refuseWhenStopping();
+    struct Aside {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;      // guarded by mutex
+        bool abandoned = false; // guarded by mutex
+        std::exception_ptr failure;
+    };
+    auto state = std::make_shared<Aside>();
+    std::thread([state, work] {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(state->mutex);
+        if (state->abandoned) {
+            --g_abandoned;
+            return;
+        }
+        state->failure = failure;
+        state->done = true;
+        state->ended.notify_all();
+    }).detach();
+    std::unique_lock lock(state->mutex);
+    // Looked at as often as a connect being made looks at the stop (connectStoppably).
+    while (!state->done) {
+        if (t_call->stopping) {
+            state->abandoned = true;
+            ++g_abandoned;
+            throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
+        }
+        state->ended.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    if (state->failure)
+        std::rethrow_exception(state->failure);
 }
 
 int connectTimeoutSeconds() { return g_connectTimeout; }

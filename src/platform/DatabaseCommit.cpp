@@ -1,6 +1,7 @@
 #include "platform/DatabaseCommit.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <mutex>
 
@@ -26,7 +27,8 @@ namespace platform {
 namespace {
 
 std::mutex g_mutex;
-std::function<void(const QString &path)> g_commitHook; // guarded by g_mutex
+std::function<void(const QString &path)> g_commitHook;    // guarded by g_mutex
+std::function<void(const QString &path)> g_committedHook; // guarded by g_mutex
 QHash<QString, DatabaseLogin> g_serverLogins;          // guarded by g_mutex
 // The files looked at by serverFileChange in the main thread's command running now (until its event loop runs).
 QSet<QString> g_lookedAt; // guarded by g_mutex
@@ -147,20 +149,23 @@ Header headerOnServer(const QString &path, const DatabaseLogin &login, bool &fou
 
 } // namespace
 
-void Database::setCommitHook(std::function<void(const QString &path)> hook)
+void Database::setCommitHook(std::function<void(const QString &path)> hook,
+                             std::function<void(const QString &path)> committed)
 {
     std::lock_guard lock(g_mutex);
     g_commitHook = std::move(hook);
+    g_committedHook = std::move(committed);
 }
 
 namespace dbdetail {
 
 void commitWriting(Ref<ITransaction> &tra, const QString &path)
 {
-    std::function<void(const QString &)> hook;
+    std::function<void(const QString &)> hook, committed;
     {
         std::lock_guard lock(g_mutex);
         hook = g_commitHook;
+        committed = g_committedHook;
     }
     if (hook)
         hook(path);
@@ -173,6 +178,8 @@ void commitWriting(Ref<ITransaction> &tra, const QString &path)
     }
     tra.p = nullptr; // committed and released
     noteCommitting(false);
+    if (committed)
+        committed(path);
 }
 
 void noteServerLogin(const QString &key, const DatabaseLogin &login)
@@ -209,7 +216,18 @@ QString serverFileChange(const QString &key, const QString &path, IAttachment *a
     Header there;
     bool found = false;
     try {
-        there = headerOnServer(path, login, found);
+        // The service connection takes no cancel: a stop of the call leaves the look to run out on its own, and
+        // the call ends at once, its transaction rolled back as after any stopped statement.
+        struct Look {
+            Header header;
+            bool found = false;
+        };
+        const auto look = std::make_shared<Look>();
+        runAside([look, path, login] { look->header = headerOnServer(path, login, look->found); });
+        there = look->header;
+        found = look->found;
+    } catch (const DatabaseError &) {
+        throw; // stopped
     } catch (const std::runtime_error &) {
         return {};
     } catch (const FbException &e) {
