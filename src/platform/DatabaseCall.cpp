@@ -383,15 +383,37 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
 
 namespace {
 
-// A connect running on a thread of its own, which the call that waits for it may abandon.
-struct Connecting {
+// Work of a call running on a thread of its own, which the call that waits for it may abandon.
+struct Aside {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;      // guarded by mutex
     bool abandoned = false; // guarded by mutex
-    IAttachment *attachment = nullptr;
     std::exception_ptr failure;
 };
+
+// A connect running on a thread of its own.
+struct Connecting : Aside {
+    IAttachment *attachment = nullptr;
+};
+
+// Waits within the running call for aside to end, and raises its failure. A stop of the call abandons it (counted
+// until it ends) and raises DatabaseError (Kind::Stopped). The stop is looked at a hundred times a second: it sets a
+// flag of the call, which has no way to wake this wait, and a tenth of the cancel's grace is soon enough.
+void awaitAside(Aside &aside)
+{
+    std::unique_lock lock(aside.mutex);
+    while (!aside.done) {
+        if (t_call->stopping) {
+            aside.abandoned = true;
+            ++g_abandoned;
+            throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
+        }
+        aside.ended.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    if (aside.failure)
+        std::rethrow_exception(aside.failure);
+}
 
 void detachAbandoned(IAttachment *att)
 {
@@ -453,19 +475,7 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
             state->done = true;
             state->ended.notify_all();
         }).detach();
-        std::unique_lock lock(state->mutex);
-        // The stop is looked at a hundred times a second: it sets a flag of the call, which has no way to wake this
-        // wait, and a tenth of the cancel's grace is soon enough.
-        while (!state->done) {
-            if (t_call->stopping) {
-                state->abandoned = true;
-                ++g_abandoned;
-                throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
-            }
-            state->ended.wait_for(lock, std::chrono::milliseconds(10));
-        }
-        if (state->failure)
-            std::rethrow_exception(state->failure);
+        awaitAside(*state);
         t_call->doing = before;
         return marked(state->attachment);
     } catch (const FbException &e) {
@@ -485,13 +495,6 @@ void runAside(const std::function<void()> &work)
         return;
     }
     refuseWhenStopping();
-    struct Aside {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool done = false;      // guarded by mutex
-        bool abandoned = false; // guarded by mutex
-        std::exception_ptr failure;
-    };
     auto state = std::make_shared<Aside>();
     std::thread([state, work] {
         std::exception_ptr failure;
@@ -509,18 +512,7 @@ void runAside(const std::function<void()> &work)
         state->done = true;
         state->ended.notify_all();
     }).detach();
-    std::unique_lock lock(state->mutex);
-    // Looked at as often as a connect being made looks at the stop (connectStoppably).
-    while (!state->done) {
-        if (t_call->stopping) {
-            state->abandoned = true;
-            ++g_abandoned;
-            throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
-        }
-        state->ended.wait_for(lock, std::chrono::milliseconds(10));
-    }
-    if (state->failure)
-        std::rethrow_exception(state->failure);
+    awaitAside(*state);
 }
 
 int connectTimeoutSeconds() { return g_connectTimeout; }

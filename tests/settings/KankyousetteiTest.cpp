@@ -72,6 +72,13 @@ protected:
         w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
         return w;
     }
+    // The locations in use hold both databases, so that 登録 finds nothing to make.
+    static void useDatabasesInPlace()
+    {
+        testenv::useDataFolder();
+        dekiDm().CheckFileDB();
+        dekiDm().CheckFileDBHaigou();
+    }
     // 登録, every notice answered.
     void save()
     {
@@ -124,10 +131,7 @@ TEST_F(KankyousetteiTest, FirstShowingWritesAndShowsTheDefaults)
 
 TEST_F(KankyousetteiTest, CheckBoxesFollowTheirOwnLiteralsAndCouplings)
 {
-    // The locations in use hold both databases, so that 登録 finds nothing to make.
-    testenv::useDataFolder();
-    dekiDm().CheckFileDB();
-    dekiDm().CheckFileDBHaigou();
+    useDatabasesInPlace();
     store("MrsLineIsRag", QStringLiteral("true"));
     store("MrsLineIsRag2", QStringLiteral("true"));
     store("KagamiMonthHide", QStringLiteral("FULLDATE"));
@@ -300,9 +304,7 @@ TEST_F(KankyousetteiTest, ImportChangesExactlyTheLinesTheFileHolds)
 // original program reads) never carries the password.
 TEST_F(KankyousetteiTest, TheServerAccountIsSetHereWithThePasswordMasked)
 {
-    testenv::useDataFolder();
-    dekiDm().CheckFileDB();
-    dekiDm().CheckFileDBHaigou();
+    useDatabasesInPlace();
     store("DBUserName", QStringLiteral("LAB"));
     store("DBPassword", QStringLiteral("old-secret"));
     TfKankyousettei &w = shown();
