@@ -171,10 +171,8 @@ public:
 
     // For test programs: hook(path) runs on the thread of the call just before each commit of a transaction that
     // wrote into the database at path is sent, so that a test can cut the connection while the commit travels
-    // (nullptr for none). committed(path), when given, runs just after such a commit was made, before it is told
-    // done: one that throws a DatabaseError plays a commit whose answer never came, on any database.
-    static void setCommitHook(std::function<void(const QString &path)> hook,
-                              std::function<void(const QString &path)> committed = nullptr);
+    // (nullptr for none).
+    static void setCommitHook(std::function<void(const QString &path)> hook);
 
     // For test programs: the moments of a local making at which another copy of the program may look at the folder,
     // so that a test can act as that copy there. pause(step, lockFile) runs on the making's thread, lockFile naming

@@ -27,8 +27,7 @@ namespace platform {
 namespace {
 
 std::mutex g_mutex;
-std::function<void(const QString &path)> g_commitHook;    // guarded by g_mutex
-std::function<void(const QString &path)> g_committedHook; // guarded by g_mutex
+std::function<void(const QString &path)> g_commitHook; // guarded by g_mutex
 QHash<QString, DatabaseLogin> g_serverLogins;          // guarded by g_mutex
 // The files looked at by serverFileChange in the main thread's command running now (until its event loop runs).
 QSet<QString> g_lookedAt; // guarded by g_mutex
@@ -149,26 +148,34 @@ Header headerOnServer(const QString &path, const DatabaseLogin &login, bool &fou
 
 } // namespace
 
-void Database::setCommitHook(std::function<void(const QString &path)> hook,
-                             std::function<void(const QString &path)> committed)
+void Database::setCommitHook(std::function<void(const QString &path)> hook)
 {
     std::lock_guard lock(g_mutex);
     g_commitHook = std::move(hook);
-    g_committedHook = std::move(committed);
 }
 
 namespace dbdetail {
 
 void commitWriting(Ref<ITransaction> &tra, const QString &path)
 {
-    std::function<void(const QString &)> hook, committed;
+    std::function<void(const QString &)> hook;
     {
         std::lock_guard lock(g_mutex);
         hook = g_commitHook;
-        committed = g_committedHook;
     }
-    if (hook)
-        hook(path);
+    if (hook) {
+        try {
+            hook(path);
+        } catch (const DatabaseError &e) {
+            if (e.kind() != DatabaseError::Kind::MaybeStored)
+                throw;
+            // A test playing a commit whose answer never came, on any database: made, then said so.
+            Status status;
+            tra->commit(&status);
+            tra.p = nullptr;
+            throw;
+        }
+    }
     noteCommitting(true); // a stop from now on may cut a commit the engine has made
     Status status;
     try {
@@ -178,8 +185,6 @@ void commitWriting(Ref<ITransaction> &tra, const QString &path)
     }
     tra.p = nullptr; // committed and released
     noteCommitting(false);
-    if (committed)
-        committed(path);
 }
 
 void noteServerLogin(const QString &key, const DatabaseLogin &login)

@@ -12,7 +12,9 @@ namespace platform::dbdetail {
 
 // Commits tra, which wrote into the database at path, and lets it go. A commit whose connection broke before its
 // answer came may have been made by the server: DatabaseError then says so (Kind::MaybeStored, see
-// raiseCommitFailure), and tra is left for its rollback. Runs the test hook of Database::setCommitHook first.
+// raiseCommitFailure), and tra is left for its rollback. Runs the test hook of Database::setCommitHook first: a hook
+// that throws DatabaseError of Kind::MaybeStored has the commit made before its error goes on (a commit whose
+// answer never came, played on any database); any other throw leaves the commit unmade.
 void commitWriting(Ref<Firebird::ITransaction> &tra, const QString &path);
 
 // Remembers the account statements on the server database at path use under key, for the look of

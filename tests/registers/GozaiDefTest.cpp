@@ -220,22 +220,20 @@ TEST_F(GozaiDefTest, HotBinRatioSets)
 
 namespace {
 
-// One new row typed into Window, a register window that numbers every new row, and stored while its commit's answer
-// is lost: made, the commit was made before the answer was lost; else it never was. Returns the number the window
-// showed after the failure, which it says once as possibly stored; 保存 again then stores the row once.
+// One new row typed into Window, a register window of table that numbers every new row, and stored while its
+// commit's answer is lost: made, the commit was made before the answer was lost; else it never was (the row the
+// commit made is taken away again). Returns the number the window showed after the failure, which it says once as
+// possibly stored; 保存 again then stores the row.
 template <class Window>
-QString saveAgainAfterTheAnswerWasLost(Window &w, const QString &typed, bool made)
+QString saveAgainAfterTheAnswerWasLost(Window &w, const QString &table, const QString &typed, bool made)
 {
     w.Edit1->setText(QStringLiteral("7")); // no row has it: a new row
     w.Ad1->setCells(1, 1, typed);
-    const auto lost = [](const QString &) {
+    // A hook that raises the kind "may have been stored" has the commit made first.
+    platform::Database::setCommitHook([](const QString &) {
         throw platform::DatabaseError(QStringLiteral("接続が切れました。保存されたかどうかは分かりません。"),
                                       platform::DatabaseError::Kind::MaybeStored);
-    };
-    if (made)
-        platform::Database::setCommitHook(nullptr, lost);
-    else
-        platform::Database::setCommitHook(lost);
+    });
     QString shown;
     {
         ScriptedResponder r;
@@ -246,6 +244,12 @@ QString saveAgainAfterTheAnswerWasLost(Window &w, const QString &typed, bool mad
         EXPECT_TRUE(r.texts().value(0).contains(QStringLiteral("保存されたかどうかは分かりません")))
             << r.texts().value(0).toStdString();
         shown = w.Edit1->text();
+    }
+    if (!made) {
+        platform::Database db(GetFileDBName());
+        platform::Query q(db);
+        q.setSql(QStringLiteral("delete from %1").arg(table));
+        q.execSql();
     }
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
@@ -269,7 +273,7 @@ TEST_F(GozaiDefTest, ANumberedRowWhoseCommitAnswerWasLostIsOneRowWhenSavedAgain)
             execQuality(QStringLiteral("delete from %1").arg(QLatin1String(table)));
         {
             TfrmEditHotbinHaigoritu w;
-            const QString shown = saveAgainAfterTheAnswerWasLost(w, QStringLiteral("30.5"), made);
+            const QString shown = saveAgainAfterTheAnswerWasLost(w, QStringLiteral("HOTBINHAIGORITU"), QStringLiteral("30.5"), made);
             EXPECT_NE(shown, QStringLiteral("7"));
             EXPECT_EQ(quality(QStringLiteral("select count(*) from HOTBINHAIGORITU")), QStringLiteral("1"));
             THotBinHaigoritu set;
@@ -281,7 +285,7 @@ TEST_F(GozaiDefTest, ANumberedRowWhoseCommitAnswerWasLostIsOneRowWhenSavedAgain)
         }
         {
             TfrmEditRyudoRage w;
-            const QString shown = saveAgainAfterTheAnswerWasLost(w, QStringLiteral("0_5"), made);
+            const QString shown = saveAgainAfterTheAnswerWasLost(w, QStringLiteral("RYUDORANGE"), QStringLiteral("0_5"), made);
             EXPECT_NE(shown, QStringLiteral("7"));
             EXPECT_EQ(quality(QStringLiteral("select count(*) from RYUDORANGE")), QStringLiteral("1"));
             const QString id = quality(QStringLiteral("select ID from RYUDORANGE"));
