@@ -267,6 +267,18 @@ TEST_F(GozaiDefTest, ANumberedRowWhoseCommitAnswerWasLostIsOneRowWhenSavedAgain)
 {
     GozaiDef();           // makes HOTBINHAIGORITU
     HinkanRyudoKikaku(); // makes RYUDORANGE
+    // A first store through each window brings what its numbering uses up to date, so that the commit played with
+    // below is the row's own.
+    {
+        TfrmEditHotbinHaigoritu w;
+        w.Edit1->setText(QStringLiteral("1"));
+        w.Button1Click();
+    }
+    {
+        TfrmEditRyudoRage w;
+        w.Edit1->setText(QStringLiteral("1"));
+        w.Button1Click();
+    }
     for (const bool made : {true, false}) {
         SCOPED_TRACE(made ? "made" : "not made");
         for (const char *table : {"HOTBINHAIGORITU", "RYUDORANGE"})
