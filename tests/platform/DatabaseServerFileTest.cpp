@@ -316,7 +316,8 @@ TEST_F(ServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
         const QString relayed = QStringLiteral("127.0.0.1/%1:%2/T.FDB").arg(relay.port()).arg(server.dataFolder());
         storeRow(relayed, login, 1); // attached through the relay, the file looked at
         QCoreApplication::processEvents(); // the next command looks again
-        Database::setWaitTimes(100ms, 10min, 10s);
+        // The box comes while the look waits (the statement before it answers at once).
+        Database::setWaitTimes(1s, 10min, 10s);
         relay.holdNewConnections();
         ScriptedResponder r;
         r.answer(platform::mrAbort); // the box of the store
@@ -325,6 +326,7 @@ TEST_F(ServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
         qint64 second = -1;
         const QStringList said = twoParts([&](int n) { storeRow(relayed, login, n); }, 2, second);
         EXPECT_LT(clock.elapsed(), 5000) << "the look's own connect time-out is not waited for";
+        Database::setWaitTimes(10min, 10min);
         ASSERT_EQ(said.size(), 2);
         EXPECT_TRUE(said[0].contains(QStringLiteral("を中止しました。"))) << said[0].toStdString();
         EXPECT_TRUE(said[0].contains(QStringLiteral("この操作は行われていません"))) << said[0].toStdString();
