@@ -90,7 +90,7 @@ bool SetUpDatabasesAtStartup()
         // What a file lacked of a whole one (a making cut short, an older version's file) is made at every start and
         // said in a line, also when the other file then fails.
         QStringList said;
-        bool damaged = false;
+        bool damaged = false, accountRefused = false;
         try {
             askBeforeMakingUsedDatabaseAgain();
             SetUpDataLocations();
@@ -99,6 +99,7 @@ bool SetUpDatabasesAtStartup()
         } catch (const platform::DatabaseError &e) {
             failure = e.message();
             damaged = e.kind() == platform::DatabaseError::Kind::Damaged;
+            accountRefused = e.kind() == platform::DatabaseError::Kind::Login;
         }
         for (const QString &line : said)
             platform::Dialogs::information(line);
@@ -114,6 +115,8 @@ bool SetUpDatabasesAtStartup()
                           (backups.isEmpty() ? QString() : QStringLiteral("（%1）").arg(QDir::toNativeSeparators(backups))) +
                           QStringLiteral("があれば、そのファイルで置き換えてください。または、「オプション → 環境設定」の"
                                          "各種設定で別のデータフォルダを選んでください。")
+                : accountRefused
+                    ? QStringLiteral("各種設定でサーバーのユーザー名とパスワードを直すと、起動を続けます。")
                     : QStringLiteral("上のことを確かめてから、もう一度起動してください。または、「オプション → 環境設定」の"
                                      "各種設定で別のデータフォルダを選んでください。");
         const int answer = platform::Dialogs::question(

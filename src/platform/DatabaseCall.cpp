@@ -327,8 +327,10 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     const Clock::time_point timeOut = start + g_answerTimeout.load();
     worker().start(held);
     bool stopped = false, timedOut = false, abandoned = false;
-    if (!worker().waitUntil(call, start + g_beforeBox.load())) {
-        const int answer = Dialogs::waitBox(boxText(path, call.doing), [&] {
+    // An answer time-out shorter than the wait before the box ends the call without a box.
+    if (!worker().waitUntil(call, std::min(start + g_beforeBox.load(), timeOut))) {
+        timedOut = Clock::now() >= timeOut;
+        const int answer = timedOut ? mrNone : Dialogs::waitBox(boxText(path, call.doing), [&] {
             if (worker().done(call))
                 return true;
             timedOut = Clock::now() >= timeOut;
@@ -381,15 +383,37 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
 
 namespace {
 
-// A connect running on a thread of its own, which the call that waits for it may abandon.
-struct Connecting {
+// Work of a call running on a thread of its own, which the call that waits for it may abandon.
+struct Aside {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;      // guarded by mutex
     bool abandoned = false; // guarded by mutex
-    IAttachment *attachment = nullptr;
     std::exception_ptr failure;
 };
+
+// A connect running on a thread of its own.
+struct Connecting : Aside {
+    IAttachment *attachment = nullptr;
+};
+
+// Waits within the running call for aside to end, and raises its failure. A stop of the call abandons it (counted
+// until it ends) and raises DatabaseError (Kind::Stopped). The stop is looked at a hundred times a second: it sets a
+// flag of the call, which has no way to wake this wait, and a tenth of the cancel's grace is soon enough.
+void awaitAside(Aside &aside)
+{
+    std::unique_lock lock(aside.mutex);
+    while (!aside.done) {
+        if (t_call->stopping) {
+            aside.abandoned = true;
+            ++g_abandoned;
+            throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
+        }
+        aside.ended.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    if (aside.failure)
+        std::rethrow_exception(aside.failure);
+}
 
 void detachAbandoned(IAttachment *att)
 {
@@ -451,19 +475,7 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
             state->done = true;
             state->ended.notify_all();
         }).detach();
-        std::unique_lock lock(state->mutex);
-        // The stop is looked at a hundred times a second: it sets a flag of the call, which has no way to wake this
-        // wait, and a tenth of the cancel's grace is soon enough.
-        while (!state->done) {
-            if (t_call->stopping) {
-                state->abandoned = true;
-                ++g_abandoned;
-                throw DatabaseError(QStringLiteral("中止しました。"), DatabaseError::Kind::Stopped);
-            }
-            state->ended.wait_for(lock, std::chrono::milliseconds(10));
-        }
-        if (state->failure)
-            std::rethrow_exception(state->failure);
+        awaitAside(*state);
         t_call->doing = before;
         return marked(state->attachment);
     } catch (const FbException &e) {
@@ -474,6 +486,33 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
             throw noAnswerError(path, lead, detailOf(e.getStatus()));
         throw;
     }
+}
+
+void runAside(const std::function<void()> &work)
+{
+    if (!t_call) {
+        work();
+        return;
+    }
+    refuseWhenStopping();
+    auto state = std::make_shared<Aside>();
+    std::thread([state, work] {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard lock(state->mutex);
+        if (state->abandoned) {
+            --g_abandoned;
+            return;
+        }
+        state->failure = failure;
+        state->done = true;
+        state->ended.notify_all();
+    }).detach();
+    awaitAside(*state);
 }
 
 int connectTimeoutSeconds() { return g_connectTimeout; }

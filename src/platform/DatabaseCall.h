@@ -39,6 +39,12 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
 Firebird::IAttachment *connectStoppably(const QString &path, const QByteArray &file, const QByteArray &dpb,
                                         bool creating, const QString &lead);
 
+// Runs work, engine calls that no cancel reaches (a server's service connection), on a thread of its own within a
+// call of the main thread, so that a stop of the call leaves it at once and the call ends as a stopped statement
+// does: work then runs on unwaited for and must own all it uses (its results through shared state). Raises
+// DatabaseError (Kind::Stopped) when left, work's own failure otherwise. Elsewhere work runs at once.
+void runAside(const std::function<void()> &work);
+
 // How long connecting to a server waits for it to answer before it fails (Database::setWaitTimes; the engine's
 // default is minutes), in whole seconds.
 int connectTimeoutSeconds();

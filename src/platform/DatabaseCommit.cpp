@@ -1,6 +1,7 @@
 #include "platform/DatabaseCommit.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <mutex>
 
@@ -162,8 +163,19 @@ void commitWriting(Ref<ITransaction> &tra, const QString &path)
         std::lock_guard lock(g_mutex);
         hook = g_commitHook;
     }
-    if (hook)
-        hook(path);
+    if (hook) {
+        try {
+            hook(path);
+        } catch (const DatabaseError &e) {
+            if (e.kind() != DatabaseError::Kind::MaybeStored)
+                throw;
+            // A test playing a commit whose answer never came, on any database: made, then said so.
+            Status status;
+            tra->commit(&status);
+            tra.p = nullptr;
+            throw;
+        }
+    }
     noteCommitting(true); // a stop from now on may cut a commit the engine has made
     Status status;
     try {
@@ -209,7 +221,18 @@ QString serverFileChange(const QString &key, const QString &path, IAttachment *a
     Header there;
     bool found = false;
     try {
-        there = headerOnServer(path, login, found);
+        // The service connection takes no cancel: a stop of the call leaves the look to run out on its own, and
+        // the call ends at once, its transaction rolled back as after any stopped statement.
+        struct Look {
+            Header header;
+            bool found = false;
+        };
+        const auto look = std::make_shared<Look>();
+        runAside([look, path, login] { look->header = headerOnServer(path, login, look->found); });
+        there = look->header;
+        found = look->found;
+    } catch (const DatabaseError &) {
+        throw; // stopped
     } catch (const std::runtime_error &) {
         return {};
     } catch (const FbException &e) {

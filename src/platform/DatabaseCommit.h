@@ -12,7 +12,9 @@ namespace platform::dbdetail {
 
 // Commits tra, which wrote into the database at path, and lets it go. A commit whose connection broke before its
 // answer came may have been made by the server: DatabaseError then says so (Kind::MaybeStored, see
-// raiseCommitFailure), and tra is left for its rollback. Runs the test hook of Database::setCommitHook first.
+// raiseCommitFailure), and tra is left for its rollback. Runs the test hook of Database::setCommitHook first: a hook
+// that throws DatabaseError of Kind::MaybeStored has the commit made before its error goes on (a commit whose
+// answer never came, played on any database); any other throw leaves the commit unmade.
 void commitWriting(Ref<Firebird::ITransaction> &tra, const QString &path);
 
 // Remembers the account statements on the server database at path use under key, for the look of
@@ -25,8 +27,9 @@ void noteServerLogin(const QString &key, const DatabaseLogin &login);
 // file open under its name for every attachment, so neither att nor a fresh attachment can tell: the server's
 // statistics service reads the header page of the file under the path, and its creation, next attachment number
 // and next transaction are compared with att's own (a file that is att's is as far on or further). On the
-// program's main thread the look is made once per command and file. A server that does not answer raises
-// DatabaseError as a statement does; a service the account may not use makes no look ("").
+// program's main thread the look is made once per command and file, and a stop of the call (中止, the answer
+// time-out) leaves it at once (runAside). A server that does not answer raises DatabaseError as a statement does; a
+// service the account may not use makes no look ("").
 QString serverFileChange(const QString &key, const QString &path, Firebird::IAttachment *att);
 
 } // namespace platform::dbdetail

@@ -15,7 +15,6 @@
 #include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseFileCheck.h"
-#include "platform/SettingsBackend.h"
 
 // The translation of the engine's failures into DatabaseError: what went wrong said in the user's terms, judged by
 // the engine's status codes; the engine's own text follows only as the detail.
@@ -252,13 +251,11 @@ void raiseKnownFailure(const IStatus *status, const QString &path, const QString
                      .arg(server.section(QLatin1Char('/'), 0, 0));
         break;
     case Kind::Login:
-        // The settings window has no field for the account (the original program's has none either): the advice
-        // names the file where the program reads them, which the user can put right.
+        // The account is set in the settings window, where the start offers to go (the password is never said).
         reason = QStringLiteral("サーバー「%1」がユーザー名とパスワードを受け付けませんでした。ユーザー名かパスワードが違います。"
-                                "サーバーのユーザー名とパスワードは、設定ファイル「%2」の \"DBUserName\" と "
-                                "\"DBPassword\" の値です。プログラムを終わってから、このファイルをテキストエディターで開いて"
-                                "直してください。")
-                     .arg(server, shownPath(SettingsBackend::filePath()));
+                                "「オプション → 環境設定」の各種設定の「保存場所」にある「データベースのサーバー」の"
+                                "ユーザー名とパスワードを確かめてください。")
+                     .arg(server);
         break;
     case Kind::Missing:
         if (server.isEmpty())

@@ -184,6 +184,18 @@ QWidget *TfKankyousettei::buildLocations()
     g->setColumnStretch(1, 1);
     v->addWidget(data);
 
+    // The account of a database server, read where a database folder names one ("host:folder"). The password is
+    // stored as every setting is, in the settings file that is its owner's alone, and shown masked.
+    QGroupBox *server = groupBox(page, "GroupBoxServer", QStringLiteral("データベースのサーバー"));
+    auto *account = new QFormLayout(server);
+    EditDBUserName = NewControl<QLineEdit>(server, QStringLiteral("EditDBUserName"));
+    EditDBUserName->setPlaceholderText(QStringLiteral("SYSDBA"));
+    EditDBPassword = NewControl<QLineEdit>(server, QStringLiteral("EditDBPassword"));
+    EditDBPassword->setEchoMode(QLineEdit::Password);
+    account->addRow(QStringLiteral("ユーザー名"), EditDBUserName);
+    account->addRow(QStringLiteral("パスワード"), EditDBPassword);
+    v->addWidget(server);
+
     RadioGroup5 = new TRadioGroup(QStringLiteral("RadioGroup5"), QStringLiteral("ネットワーク接続方法"),
                                   {QStringLiteral("接続方法1"), QStringLiteral("接続方法2")}, 2, page);
     v->addWidget(RadioGroup5);
@@ -438,6 +450,8 @@ void TfKankyousettei::CopyToForm()
     Edit2->setText(ReadSettingString("qx09passdata"));
     Edit15->setText(ReadSettingString("HaigoDataPath09FHaigou"));
     RadioGroup5->setItemIndex(ReadWholeSetting(QStringLiteral("NetPassSelect"), 1) == 0 ? 0 : 1);
+    EditDBUserName->setText(ReadSettingString("DBUserName"));
+    EditDBPassword->setText(ReadSettingString("DBPassword"));
     Edit3->setText(ReadSettingString("OpeningScreenPath"));
 
     QLineEdit *company[6] = {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
@@ -541,6 +555,8 @@ void TfKankyousettei::storeAll()
     StoreItemIndex("SaikotsuMitsuHoseiSelect", RadioGroup4);
     saveCheck(CheckBox19, kFaSaiKeisan);
     saveCheck(CheckBox21, kBinRyudo);
+    WriteSettingString("DBUserName", EditDBUserName->text());
+    WriteSettingString("DBPassword", EditDBPassword->text());
 }
 
 void TfKankyousettei::createMissingDatabases()

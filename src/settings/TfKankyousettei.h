@@ -12,8 +12,8 @@ class TRadioGroup;
 
 // "各種設定": the options window. Every control shows a string of the settings store: a check box is ticked exactly
 // when the value equals its own "on" literal ("true", "True", "TRUE" or "FULLDATE", per value), and "登録" writes
-// the on or off literal back. Tabs: 保存場所 (data folders, opening picture, path-set lists), 会社情報 (hidden),
-// 計算, 印刷, その他 (with the hidden import and export of the settings file).
+// the on or off literal back. Tabs: 保存場所 (data folders, the account of a database server, opening picture,
+// path-set lists), 会社情報 (hidden), 計算, 印刷, その他 (with the hidden import and export of the settings file).
 //
 // Created once at start-up; each showing writes the missing defaults (DataCheck) and refills every control from
 // the settings (CopyToForm), so what was left unsaved at the last closing is gone. "登録" (Button1) stores every
@@ -52,6 +52,8 @@ public:
     QLabel *Label17, *Label3;
     QPushButton *Button3, *Button4, *Button5, *Button15, *Button16;
     TRadioGroup *RadioGroup5;
+    // The account of a database server: DBUserName, DBPassword (masked).
+    QLineEdit *EditDBUserName, *EditDBPassword;
     // 会社情報
     QLineEdit *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
     QPushButton *Button8;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -16,11 +17,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "support/DatabaseFailure.h"
 #include "support/FirebirdServer.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -53,12 +57,17 @@ public:
         stop_ = true;
         for (std::thread &t : threads_)
             t.join();
+        for (const int fd : held_)
+            ::close(fd);
         ::close(listen_);
     }
     CuttingRelay(const CuttingRelay &) = delete;
     CuttingRelay &operator=(const CuttingRelay &) = delete;
     int port() const { return port_; }
     void cut() { cut_ = true; }
+    // From now on a new connection is taken and then left unanswered, as by a server that stopped answering (its
+    // system still takes connections); those made before go on.
+    void holdNewConnections() { hold_ = true; }
     // Whether a cut asked for has been made.
     bool cutMade() const { return cutMade_; }
 
@@ -83,6 +92,10 @@ private:
             const int client = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0)
                 continue;
+            if (hold_) {
+                held_.push_back(client);
+                continue;
+            }
             const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_in a{};
             a.sin_family = AF_INET;
@@ -134,7 +147,8 @@ private:
     int serverPort_ = 0;
     int listen_ = -1;
     int port_ = 0;
-    std::atomic<bool> stop_{false}, cut_{false}, cutMade_{false};
+    std::atomic<bool> stop_{false}, cut_{false}, cutMade_{false}, hold_{false};
+    std::vector<int> held_; // the accepting thread's own until the destructor joins it
     std::vector<std::thread> threads_; // only the accepting thread adds, before the destructor joins
 };
 
@@ -272,3 +286,76 @@ TEST_F(ServerFile, AFileReplacedOrRemovedUnderTheProgramIsRefusedNamingIt)
     EXPECT_FALSE(Database::exists(path, login));
 }
 
+
+// A server that stops answering is waited for once per command, also where the program looks at the server's file
+// before a commit (through the server's service, a connection of its own that takes no cancel):
+// - the look held by a server that takes its connection and never answers: 中止 ends the store at once, long before
+//   the look's own connect time-out, as a stopped statement (the program's connection kept, not thrown away);
+// - the server halted (SIGSTOP): a command that stores two parts fails the first after the answer time-out and is
+//   refused the second at once, with the same words, also after a box of its own ran the events of other commands;
+//   the next command waits again.
+TEST_F(ServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
+{
+    using namespace std::chrono_literals;
+    const auto twoParts = [](const std::function<void(int n)> &store, int n, qint64 &second) {
+        QStringList said;
+        platform::RunCommand([&] {
+            said << testenv::databaseFailureOf([&] { store(n); }).message();
+            platform::RunCommand([] {}); // what a box of the command runs meanwhile
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            said << testenv::databaseFailureOf([&] { store(n + 1); }).message();
+            second = clock.elapsed();
+        });
+        return said;
+    };
+    {
+        SCOPED_TRACE("the look at the file held");
+        CuttingRelay relay(server.port());
+        const QString relayed = QStringLiteral("127.0.0.1/%1:%2/T.FDB").arg(relay.port()).arg(server.dataFolder());
+        storeRow(relayed, login, 1); // attached through the relay, the file looked at
+        QCoreApplication::processEvents(); // the next command looks again
+        // The box comes while the look waits (the statement before it answers at once).
+        Database::setWaitTimes(1s, 10min, 10s);
+        relay.holdNewConnections();
+        ScriptedResponder r;
+        r.answer(platform::mrAbort); // the box of the store
+        QElapsedTimer clock;
+        clock.start();
+        qint64 second = -1;
+        const QStringList said = twoParts([&](int n) { storeRow(relayed, login, n); }, 2, second);
+        EXPECT_LT(clock.elapsed(), 5000) << "the look's own connect time-out is not waited for";
+        Database::setWaitTimes(10min, 10min);
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_TRUE(said[0].contains(QStringLiteral("を中止しました。"))) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QStringLiteral("この操作は行われていません"))) << said[0].toStdString();
+        EXPECT_FALSE(said[0].contains(QStringLiteral("接続を捨てました"))) << said[0].toStdString();
+        EXPECT_EQ(said[1], said[0]);
+        EXPECT_LT(second, 100);
+        EXPECT_EQ(rowsWith(path, login, 2), 0);
+        EXPECT_EQ(rowsWith(path, login, 3), 0);
+    }
+    {
+        SCOPED_TRACE("the server halted");
+        Database::setWaitTimes(10min, 300ms, 1s); // an answer time-out shorter than the wait before the box
+        std::optional<FirebirdServer::Halt> halted(std::in_place, server.processId());
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        qint64 second = -1;
+        const QStringList said = twoParts([&](int n) { storeRow(path, login, n); }, 4, second);
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_TRUE(said[0].contains(QStringLiteral("応答しなかったため"))) << said[0].toStdString();
+        EXPECT_EQ(said[1], said[0]);
+        EXPECT_LT(second, 100);
+        QElapsedTimer clock;
+        clock.start();
+        platform::RunCommand([&] { testenv::databaseFailureOf([&] { storeRow(path, login, 6); }); });
+        EXPECT_GE(clock.elapsed(), 250) << "the next command waits for the server again";
+        EXPECT_LT(clock.elapsed(), 5000);
+        // Ended rather than continued: what the halted server still holds of the cut calls is not waited for.
+        server.crash();
+        halted.reset();
+        Database::detachAll();
+    }
+}

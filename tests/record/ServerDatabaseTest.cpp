@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "record/TIPDataImage.h"
 #include "registers/TSimei.h"
+#include "support/DatabaseFailure.h"
 #include "support/FirebirdServer.h"
 #include "support/ScriptedResponder.h"
 #include "MixRecordFiller.h"
@@ -89,7 +90,12 @@ TEST_F(ServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
     WriteSettingString(QStringLiteral("DBPassword"), server.password() + QStringLiteral("x"));
     platform::Database::detachAll();
     EXPECT_THROW(DBFileExists(GetFileDBName()), platform::DatabaseError);
-    EXPECT_THROW(dekiDm().CheckFileDB(), platform::DatabaseError);
+    // Said as the account refused, with the place in the program where it is set; the password is never said.
+    const platform::DatabaseError refused = testenv::databaseFailureOf([] { dekiDm().CheckFileDB(); });
+    EXPECT_EQ(refused.kind(), platform::DatabaseError::Kind::Login);
+    EXPECT_TRUE(refused.message().contains(QStringLiteral("各種設定の「保存場所」にある「データベースのサーバー」")))
+        << refused.message().toStdString();
+    EXPECT_FALSE(refused.message().contains(server.password())) << refused.message().toStdString();
 
     // No server on the port: the same; and a store on the file is refused in Japanese, with the engine's text.
     WriteSettingString(QStringLiteral("DBPassword"), server.password());

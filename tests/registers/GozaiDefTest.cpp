@@ -11,10 +11,12 @@
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TGozaiDef.h"
+#include "registers/TRyudoRange.h"
 #include "registers/THotBinHaigoritu.h"
 #include "registers/windows/TfCyokinSetForm.h"
 #include "registers/windows/TfRyudokikakuSave.h"
 #include "registers/windows/TfrmEditHotbinHaigoritu.h"
+#include "registers/windows/TfrmEditRyudoRage.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -214,6 +216,99 @@ TEST_F(GozaiDefTest, HotBinRatioSets)
     set.LoadByID(5);
     EXPECT_EQ(set.ID(), 5);
     EXPECT_DOUBLE_EQ(set.HData[0], 0);
+}
+
+namespace {
+
+// One new row typed into Window, a register window of table that numbers every new row, and stored while its
+// commit's answer is lost: made, the commit was made before the answer was lost; else it never was (the row the
+// commit made is taken away again). Returns the number the window showed after the failure, which it says once as
+// possibly stored; 保存 again then stores the row.
+template <class Window>
+QString saveAgainAfterTheAnswerWasLost(Window &w, const QString &table, const QString &typed, bool made)
+{
+    w.Edit1->setText(QStringLiteral("7")); // no row has it: a new row
+    w.Ad1->setCells(1, 1, typed);
+    // A hook that raises the kind "may have been stored" has the commit made first.
+    platform::Database::setCommitHook([](const QString &) {
+        throw platform::DatabaseError(QStringLiteral("接続が切れました。保存されたかどうかは分かりません。"),
+                                      platform::DatabaseError::Kind::MaybeStored);
+    });
+    QString shown;
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w.Button1->click();
+        platform::Database::setCommitHook(nullptr);
+        EXPECT_EQ(r.texts().size(), 1) << r.texts().join(u'|').toStdString();
+        EXPECT_TRUE(r.texts().value(0).contains(QStringLiteral("保存されたかどうかは分かりません")))
+            << r.texts().value(0).toStdString();
+        shown = w.Edit1->text();
+    }
+    if (!made) {
+        platform::Database db(GetFileDBName());
+        platform::Query q(db);
+        q.setSql(QStringLiteral("delete from %1").arg(table));
+        q.execSql();
+    }
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    w.Button1->click();
+    EXPECT_EQ(r.texts(), QStringList());
+    return shown;
+}
+
+} // namespace
+
+// A register that numbers every new row (hot-bin ratio sets, gradation ranges): a store whose commit's answer was lost
+// may have been made. The window shows the number the new row took, so that 保存 again looks that row up and
+// replaces it: made or not, one row holds what was typed, never two.
+TEST_F(GozaiDefTest, ANumberedRowWhoseCommitAnswerWasLostIsOneRowWhenSavedAgain)
+{
+    GozaiDef();           // makes HOTBINHAIGORITU
+    HinkanRyudoKikaku(); // makes RYUDORANGE
+    // A first store through each window brings what its numbering uses up to date, so that the commit played with
+    // below is the row's own.
+    {
+        TfrmEditHotbinHaigoritu w;
+        w.Edit1->setText(QStringLiteral("1"));
+        w.Button1Click();
+    }
+    {
+        TfrmEditRyudoRage w;
+        w.Edit1->setText(QStringLiteral("1"));
+        w.Button1Click();
+    }
+    for (const bool made : {true, false}) {
+        SCOPED_TRACE(made ? "made" : "not made");
+        for (const char *table : {"HOTBINHAIGORITU", "RYUDORANGE"})
+            execQuality(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        {
+            TfrmEditHotbinHaigoritu w;
+            const QString shown = saveAgainAfterTheAnswerWasLost(w, QStringLiteral("HOTBINHAIGORITU"), QStringLiteral("30.5"), made);
+            EXPECT_NE(shown, QStringLiteral("7"));
+            EXPECT_EQ(quality(QStringLiteral("select count(*) from HOTBINHAIGORITU")), QStringLiteral("1"));
+            THotBinHaigoritu set;
+            set.LoadByID(w.Edit1->text().toInt());
+            EXPECT_DOUBLE_EQ(set.HData[0], 30.5);
+            if (made) {
+                EXPECT_EQ(w.Edit1->text(), shown);
+            }
+        }
+        {
+            TfrmEditRyudoRage w;
+            const QString shown = saveAgainAfterTheAnswerWasLost(w, QStringLiteral("RYUDORANGE"), QStringLiteral("0_5"), made);
+            EXPECT_NE(shown, QStringLiteral("7"));
+            EXPECT_EQ(quality(QStringLiteral("select count(*) from RYUDORANGE")), QStringLiteral("1"));
+            const QString id = quality(QStringLiteral("select ID from RYUDORANGE"));
+            if (made) {
+                EXPECT_EQ(id, shown);
+            }
+            TRyudoRange range;
+            range.LoadByID(id.toInt());
+            EXPECT_EQ(range.RData[0], QStringLiteral("0_5"));
+        }
+    }
 }
 
 TEST_F(GozaiDefTest, TheNearestBinWindowStoresTheHighestTickedRow)

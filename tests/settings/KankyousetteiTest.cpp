@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/KankyoSettei.h"
 #include "core/Rounding.h"
@@ -71,6 +72,13 @@ protected:
         w.PageControl1->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("TabSheet3")));
         return w;
     }
+    // The locations in use hold both databases, so that 登録 finds nothing to make.
+    static void useDatabasesInPlace()
+    {
+        testenv::useDataFolder();
+        dekiDm().CheckFileDB();
+        dekiDm().CheckFileDBHaigou();
+    }
     // 登録, every notice answered.
     void save()
     {
@@ -123,10 +131,7 @@ TEST_F(KankyousetteiTest, FirstShowingWritesAndShowsTheDefaults)
 
 TEST_F(KankyousetteiTest, CheckBoxesFollowTheirOwnLiteralsAndCouplings)
 {
-    // The locations in use hold both databases, so that 登録 finds nothing to make.
-    testenv::useDataFolder();
-    dekiDm().CheckFileDB();
-    dekiDm().CheckFileDBHaigou();
+    useDatabasesInPlace();
     store("MrsLineIsRag", QStringLiteral("true"));
     store("MrsLineIsRag2", QStringLiteral("true"));
     store("KagamiMonthHide", QStringLiteral("FULLDATE"));
@@ -291,6 +296,46 @@ TEST_F(KankyousetteiTest, ImportChangesExactlyTheLinesTheFileHolds)
     w.Button13->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(setting("value1"), QStringLiteral("false"));
+}
+
+// The account of a database server is set in the window, where the start's advice on a refused account sends the
+// user: shown from the settings (the password masked), stored by 登録 as typed, and what every connection and the
+// start read afterwards (an empty user name is the administrator's). The settings file export (27 values the
+// original program reads) never carries the password.
+TEST_F(KankyousetteiTest, TheServerAccountIsSetHereWithThePasswordMasked)
+{
+    useDatabasesInPlace();
+    store("DBUserName", QStringLiteral("LAB"));
+    store("DBPassword", QStringLiteral("old-secret"));
+    TfKankyousettei &w = shown();
+    EXPECT_EQ(w.EditDBUserName->text(), QStringLiteral("LAB"));
+    EXPECT_EQ(w.EditDBPassword->text(), QStringLiteral("old-secret"));
+    EXPECT_EQ(w.EditDBPassword->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(w.EditDBPassword->displayText().contains(QStringLiteral("secret")));
+
+    const struct {
+        QString user, password, userRead;
+    } cases[] = {{QStringLiteral("KENSA"), QStringLiteral("新しい 秘密!"), QStringLiteral("KENSA")},
+                 {QString(), QString(), QStringLiteral("SYSDBA")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user.toStdString());
+        w.EditDBUserName->setText(c.user);
+        w.EditDBPassword->setText(c.password);
+        save();
+        EXPECT_EQ(setting("DBUserName"), c.user);
+        EXPECT_EQ(setting("DBPassword"), c.password);
+        const platform::DatabaseLogin login = DBLoginFromSettings();
+        EXPECT_EQ(login.userName, c.userRead);
+        EXPECT_EQ(login.password, c.password);
+        EXPECT_EQ(shown().EditDBPassword->text(), c.password);
+    }
+
+    store("DBPassword", QStringLiteral("kept-secret"));
+    const QString out = testenv::root() + QStringLiteral("/exported.txt");
+    ASSERT_TRUE(SaveKankyoSettei(out));
+    QFile exported(out);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(exported.readAll().contains("kept-secret"));
 }
 
 TEST_F(KankyousetteiTest, DataFolderIsAcceptedOnlyWhenAFileCanBeWrittenThere)
