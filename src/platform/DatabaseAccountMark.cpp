@@ -56,13 +56,6 @@ long long otherMark(int fd, uid_t own)
     return below >= 0 ? below : markedIn(fd, kMarksStart + off_t(own) + 1, kAccounts - off_t(own) - 1);
 }
 
-QString accountName(long long id)
-{
-    if (const passwd *pw = ::getpwuid(uid_t(id)); pw && pw->pw_name && *pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QStringLiteral("%1").arg(id); // an account without a name: its number
-}
-
 int openForMark(const QString &path)
 {
     // Without waiting on a pipe that stands under the name (the engine refuses it later, with its own words).
@@ -70,6 +63,13 @@ int openForMark(const QString &path)
 }
 
 } // namespace
+
+QString accountName(long long id)
+{
+    if (const passwd *pw = ::getpwuid(uid_t(id)); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QStringLiteral("%1").arg(id); // an account without a name: its number
+}
 
 void markAccountUse(const QString &path)
 {
