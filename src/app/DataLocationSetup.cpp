@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,13 +85,6 @@ void askBeforeMakingUsedDatabaseAgain()
     ForgetUsedDatabase(missing);
 }
 
-QString accountNameOf(uid_t uid)
-{
-    if (const passwd *pw = ::getpwuid(uid); pw && pw->pw_name && *pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QString::number(uid);
-}
-
 // The places of this account's home that the program writes, for FilesOfAnotherAccountNotice: the settings file,
 // the engine's folders, the Documents folder, the data folders with their database and mix files, the backup folder.
 QStringList placesTheProgramWrites()
@@ -130,7 +122,7 @@ QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &plac
             return S_ISDIR(st.st_mode);
         files << QDir::toNativeSeparators(clean);
         if (owner.isEmpty())
-            owner = accountNameOf(st.st_uid);
+            owner = platform::accountName(st.st_uid);
         return S_ISDIR(st.st_mode);
     };
     for (const QString &place : places) {
@@ -153,7 +145,7 @@ QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &plac
                           "（%2）のもので、このアカウントでは書き込めません。管理者の権限でプログラムを起動したときに"
                           "作られたと考えられます。\n\n%3\n\nこれらに保存すること（設定、データベース、バックアップ）は"
                           "できません。管理者の権限で、持ち主をこのアカウントに戻してください（例: sudo chown %1 ファイル名）。")
-        .arg(accountNameOf(own), owner, files.join(QLatin1Char('\n')));
+        .arg(platform::accountName(own), owner, files.join(QLatin1Char('\n')));
 }
 
 bool SetUpDatabasesAtStartup()

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
+#include "platform/System.h"
 
 namespace platform::dbdetail {
 namespace {
@@ -63,13 +63,6 @@ int openForMark(const QString &path)
 }
 
 } // namespace
-
-QString accountName(long long id)
-{
-    if (const passwd *pw = ::getpwuid(uid_t(id)); pw && pw->pw_name && *pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QStringLiteral("%1").arg(id); // an account without a name: its number
-}
 
 void markAccountUse(const QString &path)
 {

@@ -20,9 +20,6 @@ void markAccountUse(const QString &path);
 // Ends the marks of every file but those of inUse (the files of the attachments the process still keeps).
 void keepAccountMarksOf(const QList<FileIdentity> &inUse);
 
-// The user name of the account id, or its number where it has none.
-QString accountName(long long id);
-
 // The account whose program has the local file at path marked, other than this process's account ("" when none).
 QString otherAccountUsing(const QString &path);
 

@@ -17,13 +17,13 @@
 #include <QUuid>
 
 #include "platform/Database.h"
-#include "platform/DatabaseAccountMark.h"
 #include "platform/DatabaseCall.h"
 #include "platform/DatabaseFileClaim.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
+#include "platform/System.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
 
