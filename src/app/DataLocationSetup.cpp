@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/TApplicationWindows.h"
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -10,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsBackend.h"
 #include "platform/System.h"
 #include "settings/TfKankyousettei.h"
 
@@ -81,10 +85,75 @@ void askBeforeMakingUsedDatabaseAgain()
     ForgetUsedDatabase(missing);
 }
 
+// The places of this account's home that the program writes, for FilesOfAnotherAccountNotice: the settings file,
+// the engine's folders, the Documents folder, the data folders with their database and mix files, the backup folder.
+QStringList placesTheProgramWrites()
+{
+    const QString settings = platform::SettingsBackend::filePath();
+    const QString engine = platform::Database::engineRoot();
+    QStringList places{QFileInfo(settings).absolutePath(), engine, engine + QStringLiteral("/lock"),
+                       engine + QStringLiteral("/tmp"), platform::documentsFolder()};
+    // Only folders of this machine count (a server's path is no place of the home); a location not set is none.
+    for (const char *setting : {"qx09passdata", "HaigoDataPath09", "HaigoDataPath09FHaigou", "qx09backpassdata"})
+        if (const QString folder = ReadSettingString(QString::fromLatin1(setting)).trimmed();
+            !folder.isEmpty() && !platform::Database::isServerPath(folder))
+            places << folder;
+    return places;
+}
+
 } // namespace
+
+QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &places)
+{
+    const QString inHome = QDir::cleanPath(home) + QLatin1Char('/');
+    const uid_t own = ::geteuid();
+    QStringList files;
+    QString owner;
+    // Whether path is a folder of the home; notes it when it is another account's that this one cannot write.
+    const auto look = [&](const QString &path) {
+        const QString clean = QDir::cleanPath(path);
+        struct stat st {};
+        if (!clean.startsWith(inHome) || ::lstat(QFile::encodeName(clean).constData(), &st) != 0)
+            return false;
+        // A link is followed by whoever uses it, to where it leads (the engine's folder links to the installed
+        // engine, the system's).
+        if (S_ISLNK(st.st_mode) || st.st_uid == own || ::access(QFile::encodeName(clean).constData(), W_OK) == 0 ||
+            files.contains(QDir::toNativeSeparators(clean)))
+            return S_ISDIR(st.st_mode);
+        files << QDir::toNativeSeparators(clean);
+        if (owner.isEmpty())
+            owner = platform::accountName(st.st_uid);
+        return S_ISDIR(st.st_mode);
+    };
+    for (const QString &place : places) {
+        if (!look(place))
+            continue;
+        // A folder's own entries too (a backup, a database file, the settings file); not deeper.
+        const QFileInfoList entries = QDir(place).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &e : entries)
+            if (e.fileName() != QLatin1String("intl")) // the engine's character sets: the installed engine's files
+                look(e.filePath());
+    }
+    if (files.isEmpty())
+        return {};
+    constexpr int kNamed = 12;
+    const int more = int(files.size()) - kNamed;
+    if (more > 0)
+        files = files.mid(0, kNamed) << QStringLiteral("ほか %1 件").arg(more);
+    return QStringLiteral("次のファイルとフォルダーは、このアカウント（%1）のホームフォルダーにありますが、別のアカウント"
+                          "（%2）のもので、このアカウントでは書き込めません。管理者の権限でプログラムを起動したときに"
+                          "作られたと考えられます。\n\n%3\n\nこれらに保存すること（設定、データベース、バックアップ）は"
+                          "できません。管理者の権限で、持ち主をこのアカウントに戻してください（例: sudo chown %1 ファイル名）。")
+        .arg(platform::accountName(own), owner, files.join(QLatin1Char('\n')));
+}
 
 bool SetUpDatabasesAtStartup()
 {
+    // Files of the home that a run as the super-user with this account's home left: said before anything fails on
+    // them.
+    if (const QString notice = FilesOfAnotherAccountNotice(QDir::homePath(), placesTheProgramWrites()); !notice.isEmpty())
+        platform::Dialogs::warning(notice);
     for (;;) {
         QString failure;
         // What a file lacked of a whole one (a making cut short, an older version's file) is made at every start and

@@ -21,6 +21,13 @@ void SetUpDataLocations();
 // program is ending): the program then ends before any other window reaches the files.
 bool SetUpDatabasesAtStartup();
 
+// What a run of the program as the super-user with this account's home (sudo keeping HOME) left there: the
+// entries of places (the places themselves and their own entries, not deeper) that lie in home, belong to another
+// account and that this account cannot write, named in one Japanese message with their owner and what to do ("" when
+// none). Nothing is changed: giving the files to the home's owner would be the super-user's guess at whose they
+// are, so the start says so instead (SetUpDatabasesAtStartup, before anything fails on them).
+QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &places);
+
 // The first-run backup folder: "kobrant-backup" in the user's Documents folder, which the user can write (the
 // program's own folder is read-only where it is installed). Made when missing.
 QString DefaultBackupFolder();

@@ -102,4 +102,7 @@ void OpenDatabases(QStringList *said)
     dm.CheckFileDBHaigou();
     dm.GetTableListHaigou();
     tell(dm.CheckWholeHaigou());
+    // What other accounts' makings that ended left in the data folders and this account cannot remove.
+    for (const QString &line : platform::Database::takeLeftOverNotices())
+        tell(line);
 }

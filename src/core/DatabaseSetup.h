@@ -15,7 +15,8 @@ void CreateDatabasesAndTables(const QStringList &extraQualityTables);
 
 // Opens both databases as the objects that own their tables are about to: each file made when missing, checked and
 // attached, its table list read and its kind confirmed (TdekiDm::CheckFileDB, GetTableList and the Haigou twins),
-// and what it lacks of a whole file made (TdekiDm::CheckWhole), the line that says so appended to said. Raises
+// and what it lacks of a whole file made (TdekiDm::CheckWhole), the line that says so appended to said, as are
+// the lines on what other accounts' makings that ended left and this account cannot remove. Raises
 // platform::DatabaseError naming the file that cannot be used. For the start-up, before any window reaches the
 // files; run at every start.
 void OpenDatabases(QStringList *said = nullptr);

@@ -145,6 +145,10 @@ public:
     // that cannot be filled is dropped again; one cut short all the same is left for the caller to complete.
     static bool createIfMissing(const QString &path, const DatabaseLogin &login = {},
                                 const std::function<void(Database &made)> &complete = {});
+    // What the calls of createIfMissing found of makings that have ended and could not remove: another account's
+    // in a folder that keeps each account's files to their owner, or one whose lock file this account may not open.
+    // One Japanese line per hidden file (its folder, name, size and account), each said once in a run; taken.
+    static QStringList takeLeftOverNotices();
 
     // Makes the database at path again, as createIfMissing makes a missing one, when it holds no table of its own
     // (what a making cut short before its first table leaves; such a file never held anyone's row); returns whether

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
+#include "platform/System.h"
 
 namespace platform::dbdetail {
 namespace {
@@ -54,13 +54,6 @@ long long otherMark(int fd, uid_t own)
 {
     const long long below = markedIn(fd, kMarksStart, off_t(own));
     return below >= 0 ? below : markedIn(fd, kMarksStart + off_t(own) + 1, kAccounts - off_t(own) - 1);
-}
-
-QString accountName(long long id)
-{
-    if (const passwd *pw = ::getpwuid(uid_t(id)); pw && pw->pw_name && *pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QStringLiteral("%1").arg(id); // an account without a name: its number
 }
 
 int openForMark(const QString &path)

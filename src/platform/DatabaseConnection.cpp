@@ -758,6 +758,10 @@ void Query::execSqlTogether(const QList<QStringList> &statements)
 
 void Database::inTransaction(const QStringList &tables, const std::function<void()> &work)
 {
+    // Copies of the program on this machine also take turns on a local file under its schema lock (taken before
+    // the connection lock, as by every holder): the engines' reservation of the tables alone let two copies'
+    // transactions now and then both miss the row of a key and both insert it.
+    const SchemaTurn turn(path_);
     ConnectionLock lock;
     {
         Kept *k = findKeptEntry(key_);

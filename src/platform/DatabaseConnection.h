@@ -46,4 +46,18 @@ void abandonAttachmentsOf(const QString &path);
 // Told after a schema change on the attachment kept under key was committed (see Database::MakingStep::Filled).
 void schemaChanged(const QString &key);
 
+// While it lives, this thread holds the schema lock of the local file at path (Database::withSchemaLock): taken
+// again at once by the thread that holds it, waited for by other threads and other copies of the program (a bounded
+// time, with the box and its 中止, which raises DatabaseError); nothing for a server path.
+class SchemaTurn {
+public:
+    explicit SchemaTurn(const QString &path);
+    ~SchemaTurn();
+    SchemaTurn(const SchemaTurn &) = delete;
+    SchemaTurn &operator=(const SchemaTurn &) = delete;
+
+private:
+    QString path_; // "" when nothing is held
+};
+
 } // namespace platform::dbdetail

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUuid>
 
 #include "platform/Database.h"
@@ -21,6 +23,7 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
+#include "platform/System.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
 
@@ -154,9 +157,39 @@ private:
     int fd_ = -1;
 };
 
+// What removeDeadMakings found and could not remove, to be said (Database::takeLeftOverNotices), and the hidden
+// files said already in this run; guarded by the connection lock.
+QStringList g_leftOverNotices;
+QSet<QByteArray> g_leftOversSaid;
+
+// Notes that the hidden file of a making that has ended could not be removed by this account (error), or that
+// this account cannot tell whether it has ended (error 0): a making of another account of the group whose files
+// the folder keeps to their owner, or whose lock file this account may not open.
+void noteLeftOver(const QByteArray &hidden, int error)
+{
+    struct stat st {};
+    if (g_leftOversSaid.contains(hidden) || ::lstat(hidden.constData(), &st) != 0)
+        return;
+    g_leftOversSaid.insert(hidden);
+    const QString file = QFile::decodeName(hidden);
+    const QString owner = accountName(st.st_uid);
+    const QString why = error != 0 ? QStringLiteral("このアカウントでは削除できません（%1）").arg(systemErrorText(error))
+                                   : QStringLiteral("このアカウントでは作成が終わったかどうかを確かめられないため、"
+                                                    "削除しません");
+    g_leftOverNotices << QStringLiteral("フォルダー「%1」に、アカウント「%2」のプログラムがデータベースのファイルを作成した"
+                                        "途中のファイル「%3」（%4 MB）が残っています。%5。アカウント「%2」でプログラムを"
+                                        "起動すると削除されます。または、フォルダーの管理者に削除を頼んでください。")
+                             .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), owner,
+                                  QFileInfo(file).fileName())
+                             .arg(double(st.st_size) / (1024 * 1024), 0, 'f', 1)
+                             .arg(why);
+}
+
 // Removes what makings of path by copies of the program that have ended left beside it (the hidden file, up to all
-// the free space, and its lock file): a making whose lock file is missing or can be locked is over. A making still
-// running holds its lock and is left alone; where the file system has no locks nothing is removed.
+// the free space, and its lock file), by this account or another of the group sharing the folder (the lock file is
+// open to every account): a making whose lock file is missing or can be locked is over. A making still running
+// holds its lock and is left alone; where the file system has no locks nothing is removed. What this account
+// cannot remove is noted to be said.
 void removeDeadMakings(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -176,37 +209,67 @@ void removeDeadMakings(const QString &path)
         const QByteArray hidden = folder + '/' + making, lock = hidden + kLockSuffix;
         if (!lockFile && names.contains(making + kLockSuffix))
             continue; // seen with its lock file below
+        const auto removeHidden = [&hidden] {
+            if (::unlink(hidden.constData()) != 0 && errno != ENOENT)
+                noteLeftOver(hidden, errno);
+        };
         const int fd = ::open(lock.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             // Without a lock file the making has ended: its lock file goes before its hidden file is placed or
-            // removed, never while it runs.
+            // removed, never while it runs. A lock file this account may not open is an older version's.
             if (errno == ENOENT && !lockFile)
-                ::unlink(hidden.constData());
+                removeHidden();
+            else if (errno == EACCES)
+                noteLeftOver(hidden, 0);
             continue;
         }
         if (lockStillNamed(fd, lock)) {
-            ::unlink(hidden.constData());
+            removeHidden();
             ::unlink(lock.constData());
         }
         ::close(fd);
     }
 }
 
-// Why the file the engine made at temporary is not whole ("" when it is): the engine writes some pages only when
-// the attachment ends, and a disk that filled up then leaves a file shorter than its pages, which must never be
-// placed under the database's name (it would be refused as damaged for ever).
-QString cutShort(const QString &temporary, const QString &path)
+// Room a making needs at the least: an empty database made whole takes about 8 MB; a folder with less than this
+// left is said to be full when a making in it fails for the disk.
+constexpr qint64 kRoomForAMaking = 16 * 1024 * 1024;
+
+// The bytes left to this account in folder, or -1 when the system cannot tell.
+qint64 roomIn(const QString &folder)
 {
-    if (localFileProblem(temporary).isEmpty())
-        return {};
     struct statvfs fs {};
-    const bool full = ::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &fs) == 0 &&
-                      qint64(fs.f_bavail) * qint64(fs.f_frsize) < 4 * 1024 * 1024;
-    return QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2\n"
-                          "作りかけのファイルは削除しました。空きを作ってから、もう一度起動してください。")
-        .arg(QDir::toNativeSeparators(path),
-             full ? systemErrorText(ENOSPC) : QStringLiteral("ファイルを最後まで書き込めませんでした。"));
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return -1;
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
 }
+
+// The failure of a making of path that the disk cut short, said of what the user knows: the database file was not
+// made, and nothing of the making is left in its folder (the hidden file is removed before this is said). A
+// message of the engine names the hidden file, which the user never sees; why is said instead: the folder's disk
+// is full (with what is left of it), or could not be written.
+DatabaseError diskFailureOfMaking(const QString &path, const QString &detail = {})
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 room = roomIn(folder);
+    const QString why =
+        room >= 0 && room < kRoomForAMaking
+            ? systemErrorText(ENOSPC) + QStringLiteral("フォルダー「%1」のディスクの残りは %2 MB です。")
+                  .arg(QDir::toNativeSeparators(folder))
+                  .arg(double(room) / (1024 * 1024), 0, 'f', 1)
+            : QStringLiteral("フォルダー「%1」のディスクに書き込めませんでした。").arg(QDir::toNativeSeparators(folder));
+    return DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2\n"
+                                        "ファイルは作られていません。作りかけのファイルは削除しました。フォルダーには"
+                                        "何も残していません。空きを作ってから、もう一度起動してください。")
+                                 .arg(QDir::toNativeSeparators(path), why) +
+                             detail,
+                         DatabaseError::Kind::Disk);
+}
+
+// Whether the file the engine made at temporary is not whole: the engine writes some pages only when the
+// attachment ends, and a disk that filled up then leaves a file shorter than its pages, which must never be placed
+// under the database's name (it would be refused as damaged for ever).
+bool cutShort(const QString &temporary) { return !localFileProblem(temporary).isEmpty(); }
 
 enum class Placing { Placed, Present, Failed };
 
@@ -336,6 +399,10 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
     } catch (const DatabaseError &e) {
         forgetKept(key);
         ::unlink(QFile::encodeName(temporary).constData());
+        if (e.kind() == DatabaseError::Kind::Disk) {
+            const qsizetype detail = e.message().indexOf(QStringLiteral("\n\n詳細: "));
+            throw diskFailureOfMaking(path, detail < 0 ? QString() : e.message().mid(detail));
+        }
         // Said of the file the user knows: the hidden name is the making's own. A long path is said by its
         // beginning and its end, so the hidden file's own name is put back as well.
         throw DatabaseError(QString(e.message())
@@ -348,9 +415,9 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
         throw;
     }
     pauseAt(MakingStep::Written, making.lockFile());
-    if (const QString cut = cutShort(temporary, path); !cut.isEmpty()) {
+    if (cutShort(temporary)) {
         ::unlink(QFile::encodeName(temporary).constData());
-        throw DatabaseError(cut);
+        throw diskFailureOfMaking(path);
     }
     int error = 0;
     switch (placeUnlessPresent(temporary, path, error)) {
@@ -364,6 +431,12 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
     }
     throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2")
                             .arg(QDir::toNativeSeparators(path), systemErrorText(error)));
+}
+
+QStringList Database::takeLeftOverNotices()
+{
+    ConnectionLock lock;
+    return std::exchange(g_leftOverNotices, {});
 }
 
 bool Database::makeAgain(const QString &path, const DatabaseLogin &login,

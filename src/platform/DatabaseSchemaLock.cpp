@@ -11,6 +11,7 @@
 
 #include "platform/Database.h"
 #include "platform/DatabaseCall.h"
+#include "platform/DatabaseConnection.h"
 #include "platform/DatabaseEngine.h"
 
 // The schema lock: a byte-range lock of a local database file that copies of the program take turns under.
@@ -64,26 +65,40 @@ int takeSchemaLock(const QString &path)
 
 } // namespace
 
-void Database::withSchemaLock(const std::function<void()> &work)
+namespace dbdetail {
+
+SchemaTurn::SchemaTurn(const QString &path)
 {
-    if (!isLocalPath(path_)) {
-        work();
+    if (!isLocalPath(path))
         return;
-    }
-    std::lock_guard<std::recursive_mutex> thread(g_schemaMutex);
-    SchemaLock &held = g_schemaLocks[path_];
+    std::unique_lock<std::recursive_mutex> thread(g_schemaMutex);
+    SchemaLock &held = g_schemaLocks[path];
     // Another copy may hold the lock for a while: waited for as a call, with the box and its 中止.
     if (held.depth == 0)
-        runCall(path_, Doing::Writing, [&] { held.fd = takeSchemaLock(path_); });
+        runCall(path, Doing::Writing, [&] { held.fd = takeSchemaLock(path); });
     ++held.depth;
-    const auto release = qScopeGuard([this] {
-        SchemaLock &lock = g_schemaLocks[path_];
-        if (--lock.depth == 0) {
-            if (lock.fd >= 0)
-                ::close(lock.fd); // ends the lock
-            g_schemaLocks.remove(path_);
-        }
-    });
+    thread.release(); // held until the destructor
+    path_ = path;
+}
+
+SchemaTurn::~SchemaTurn()
+{
+    if (path_.isEmpty())
+        return;
+    SchemaLock &lock = g_schemaLocks[path_];
+    if (--lock.depth == 0) {
+        if (lock.fd >= 0)
+            ::close(lock.fd); // ends the lock
+        g_schemaLocks.remove(path_);
+    }
+    g_schemaMutex.unlock();
+}
+
+} // namespace dbdetail
+
+void Database::withSchemaLock(const std::function<void()> &work)
+{
+    const SchemaTurn turn(path_);
     work();
 }
 

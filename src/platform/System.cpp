@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <pwd.h>
+
 namespace platform {
 
 QString documentsFolder()
@@ -25,6 +27,13 @@ QString programFolder()
 void setProgramFolderForTesting(const QString &folder) { g_programFolderForTesting = folder; }
 
 QString programVersion() { return QStringLiteral(KOBRANT_VERSION); }
+
+QString accountName(long long id)
+{
+    if (const passwd *pw = ::getpwuid(uid_t(id)); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(id);
+}
 
 QString FolderProblem(const QString &folder)
 {

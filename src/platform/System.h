@@ -15,6 +15,9 @@ void setProgramFolderForTesting(const QString &folder);
 // The program version, from the build ("0.1.0").
 QString programVersion();
 
+// The user name of the account id (a user id), or its number for an account without a name.
+QString accountName(long long id);
+
 // Why files cannot be made in folder, as one Japanese sentence that names the folder: it is missing (a network
 // folder not connected, a path below a file), it is a file, or a file cannot be written in it. Empty when a file of
 // its own could be made there and removed again; only trying tells, since the super-user passes every permission

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "RegisteredStart.h"
 #include "app/DataLocationSetup.h"
 #include "app/TApplicationWindows.h"
@@ -33,6 +36,7 @@
 #include "registers/TPlant.h"
 #include "registers/windows/TfFormPlant.h"
 #include "core/windows/DropDownComboBox.h"
+#include "support/OtherAccount.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestScreen.h"
@@ -197,6 +201,52 @@ TEST_F(MainWindowTest, AFirstRunSaysWhatIsWrongWithAFileAlreadyThereWithoutAnnou
     EXPECT_TRUE(r.texts().at(1).contains(QStringLiteral("はデータベースのファイルではないか、ファイルの先頭が壊れています。")))
         << r.texts().at(1).toStdString();
     appWindows().FreeAll();
+}
+
+// A run as the super-user with an account's home leaves files there that the account cannot write (the super-user's,
+// 0660): the account's start names them and their owner, and nothing else: not its own files, not the engine's links
+// to the installed engine, not the super-user's files outside the home.
+TEST(HomeFilesOfAnotherAccount, TheStartNamesThemAndTheirOwner)
+{
+    if (!otheraccount::available())
+        GTEST_SKIP() << "needs root to play the super-user and an account";
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    const QString home = testenv::makeFolder(QStringLiteral("home"));
+    const QString settings = home + QStringLiteral("/.config/kobrant"), engine = home + QStringLiteral("/.cache/firebird");
+    const QString docs = home + QStringLiteral("/Documents"), backups = docs + QStringLiteral("/kobrant-backup");
+    const QString elsewhere = testenv::makeFolder(QStringLiteral("elsewhere"));
+    for (const QString &folder : {settings, engine, docs, backups})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib"), engine + QStringLiteral("/plugins")));
+    struct Entry {
+        QString path;
+        bool roots; // the super-user's, 0660 (a folder 0755): named
+    };
+    const Entry entries[] = {{settings + QStringLiteral("/settings.json"), true},
+                             {docs + QStringLiteral("/QX09.FDB"), true},
+                             {docs + QStringLiteral("/HAIGOUQX09.FDB"), false},
+                             {backups, true},
+                             {elsewhere + QStringLiteral("/QX09.FDB"), false}};
+    for (const Entry &e : entries)
+        if (!QFileInfo(e.path).isDir())
+            testenv::writeFile(e.path, "x");
+    // Everything of the home is the account's but the super-user's entries; elsewhere stays the super-user's.
+    for (const QString &folder : {home, home + QStringLiteral("/.config"), settings, home + QStringLiteral("/.cache"),
+                                  engine, docs, docs + QStringLiteral("/HAIGOUQX09.FDB")})
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), otheraccount::kNobody, otheraccount::kNoGroup), 0);
+    for (const Entry &e : entries)
+        ASSERT_EQ(::chmod(QFile::encodeName(e.path).constData(), QFileInfo(e.path).isDir() ? 0755 : 0660), 0);
+
+    const QStringList places{settings, engine, docs, backups, elsewhere};
+    const QStringList said = otheraccount::run([&] { return QStringList{FilesOfAnotherAccountNotice(home, places)}; });
+    ASSERT_EQ(said.size(), 1);
+    const QString &notice = said.first();
+    EXPECT_TRUE(notice.contains(QStringLiteral("別のアカウント（root）"))) << notice.toStdString();
+    for (const Entry &e : entries)
+        EXPECT_EQ(notice.contains(QLatin1Char('\n') + e.path + QLatin1Char('\n')), e.roots) << e.path.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("plugins"))) << notice.toStdString();
+    // The super-user itself (or an account whose files are all its own) is told nothing.
+    EXPECT_EQ(FilesOfAnotherAccountNotice(home, places), QString());
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,7 +18,9 @@
 
 #include "platform/Database.h"
 #include "platform/SystemErrorText.h"
+#include "support/OrdinaryAccount.h"
 #include "support/OtherAccount.h"
+#include "support/ProgramCopies.h"
 #include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
 
@@ -59,6 +62,21 @@ void fillWithATable(Database &made)
     Query q(made);
     q.setSql(QStringLiteral("Create Table T (N INTEGER)"));
     q.execSql();
+}
+
+// The filling of a new file about as large as the program's own: a table of a few megabytes of rows.
+void fillAsTheProgramDoes(Database &made)
+{
+    fillWithATable(made);
+    Query q(made);
+    q.setSql(QStringLiteral("alter table T add B blob"));
+    q.execSql();
+    for (int i = 0; i < 6; ++i) {
+        q.setSql(QStringLiteral("insert into T (N, B) values (:N, :B)"));
+        q.setInteger(QStringLiteral("N"), i);
+        q.setBlob(QStringLiteral("B"), QByteArray(1024 * 1024, char('a' + i)));
+        q.execSql();
+    }
 }
 
 } // namespace
@@ -163,39 +181,55 @@ TEST(DatabaseCreation, ALookAtTheLeftOversBetweenTheLockFileAndItsLockRemovesNot
     }
 }
 
-// A disk that fills up while the database file is made: the making is said with the reason and leaves nothing, no
-// file stands under the name; once there is room, the next start makes it, whole. Skipped where the machine does
+// A disk that fills up while the database file is made, early (about a megabyte left: far less than an empty
+// database file) or while its tables are made (a few megabytes left): the making is said as what it is, the file
+// not made for a full disk in the folder named, never as a write into a file of that name, and it leaves nothing,
+// no file stands under the name; once there is room, the next start makes it, whole. Skipped where the machine does
 // not allow mounting a small file system.
 TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
 {
-    const QString folder = testenv::root() + QStringLiteral("/small-disk");
-    savefaults::SmallDisk disk(folder, 4096);
-    if (!disk.mounted())
-        GTEST_SKIP() << "this machine does not allow mounting a small file system";
-    const QString path = folder + QStringLiteral("/QX09.FDB");
-    {
-        // About a megabyte left: far less than an empty database file.
-        QFile filler(folder + QStringLiteral("/.filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        ASSERT_EQ(filler.write(QByteArray(3 * 1024 * 1024, 'f')), 3 * 1024 * 1024);
-    }
-    try {
-        Database::createIfMissing(path);
-        ADD_FAILURE() << "made on a full disk";
-    } catch (const DatabaseError &e) {
-        const QString m = e.message();
-        EXPECT_TRUE(m.contains(QDir::toNativeSeparators(path))) << m.toStdString();
-        EXPECT_TRUE(m.contains(QStringLiteral("\n") + platform::systemErrorText(ENOSPC))) << m.toStdString();
-        EXPECT_FALSE(m.contains(QStringLiteral("バックアップ"))) << m.toStdString();
-    }
-    Database::detachAll();
-    EXPECT_EQ(entriesOf(folder), QStringList()) << "nothing under the name, no hidden file left";
+    static const struct {
+        const char *name;
+        int diskKilobytes, leftKilobytes;
+    } disks[] = {{"about a megabyte left", 16384, 1024}, {"a few megabytes left", 16384, 4096}};
+    for (const auto &d : disks) {
+        SCOPED_TRACE(d.name);
+        const QString folder = testenv::root() + QStringLiteral("/small-disk-%1").arg(d.leftKilobytes);
+        savefaults::SmallDisk disk(folder, d.diskKilobytes);
+        if (!disk.mounted())
+            GTEST_SKIP() << "this machine does not allow mounting a small file system";
+        const QString path = folder + QStringLiteral("/QX09.FDB");
+        {
+            QFile filler(folder + QStringLiteral("/.filler"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            const qint64 size = qint64(d.diskKilobytes - d.leftKilobytes) * 1024;
+            ASSERT_EQ(filler.write(QByteArray(size, 'f')), size);
+        }
+        try {
+            Database::createIfMissing(path, {}, fillAsTheProgramDoes);
+            ADD_FAILURE() << "made on a full disk";
+        } catch (const DatabaseError &e) {
+            const QString m = e.message();
+            EXPECT_TRUE(m.startsWith(QStringLiteral("データベースのファイル「%1」を作成できませんでした。")
+                                         .arg(QDir::toNativeSeparators(path))))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("\n") + platform::systemErrorText(ENOSPC) +
+                                   QStringLiteral("フォルダー「%1」").arg(QDir::toNativeSeparators(folder))))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("ファイルは作られていません。"))) << m.toStdString();
+            EXPECT_FALSE(m.contains(QStringLiteral("に書き込めませんでした"))) << m.toStdString();
+            EXPECT_FALSE(m.contains(QStringLiteral("バックアップ"))) << m.toStdString();
+            EXPECT_EQ(e.kind(), DatabaseError::Kind::Disk);
+        }
+        Database::detachAll();
+        EXPECT_EQ(entriesOf(folder), QStringList()) << "nothing under the name, no hidden file left";
 
-    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/.filler")));
-    EXPECT_TRUE(Database::createIfMissing(path));
-    EXPECT_GT(relations(path), 0);
-    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
-    Database::detachAll();
+        ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/.filler")));
+        EXPECT_TRUE(Database::createIfMissing(path, {}, fillAsTheProgramDoes));
+        EXPECT_GT(relations(path), 0);
+        EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+        Database::detachAll();
+    }
 }
 
 // A made file that is shorter than its pages (the engine writes some only when the attachment ends, which a full
@@ -280,4 +314,76 @@ TEST(DatabaseCreation, AnotherAccountTellsARunningMakingByItsLock)
     EXPECT_TRUE(Database::createIfMissing(path));
     EXPECT_EQ(seen, QStringList{QStringLiteral("held")});
     Database::detachAll();
+}
+
+// A making killed in a folder the laboratory's group shares is removed at the start of another member of the group
+// (the making's lock file is open to every account, and free once the making is dead); in a folder that keeps each
+// account's files to their owner (the sticky bit), that member cannot remove it and says so, naming the folder, the
+// file and the account, and goes on. The members are copies of this test run as two accounts of one group.
+TEST(DatabaseCreation, AnotherMemberOfTheGroupRemovesADeadMakingOrSaysItCannot)
+{
+    constexpr char kFoldersVariable[] = "KOBRANT_TEST_LAB_FOLDERS";
+    const QString name = QStringLiteral("QX09.FDB");
+    if (const auto copy = programcopies::thisCopy()) {
+        const QStringList folders = qEnvironmentVariable(kFoldersVariable).split(QLatin1Char('|'));
+        if (copy->round == 0) {
+            // The first member's making in the folder of its role, killed once its hidden file is there.
+            Database::setMakingPause([](Database::MakingStep step, const QString &) {
+                if (step == Database::MakingStep::Made)
+                    ::_exit(0);
+            });
+            Database::createIfMissing(folders.at(copy->role.toInt()) + QLatin1Char('/') + name);
+            ADD_FAILURE() << "the making was not killed";
+            return;
+        }
+        // The other member's start in both folders: each file is made, what cannot be removed said.
+        for (const QString &folder : folders)
+            EXPECT_TRUE(Database::createIfMissing(folder + QLatin1Char('/') + name));
+        Database::detachAll();
+        for (const QString &line : Database::takeLeftOverNotices())
+            std::printf("SAID %s\n", qPrintable(QString(line).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fflush(stdout);
+        return;
+    }
+    // The laboratory's folders: the group's, new files in them the group's; the second keeps files to their owner.
+    const QStringList folders{testenv::makeFolder(QStringLiteral("lab-shared")),
+                              testenv::makeFolder(QStringLiteral("lab-sticky"))};
+    QString why;
+    QList<QStringList> runAs;
+    for (int member = 0; member < 2; ++member)
+        runAs << ordinaryaccount::runAsMember(member, testenv::makeFolder(QStringLiteral("engine-%1").arg(member)),
+                                              {QString::fromLatin1(kFoldersVariable) + QLatin1Char('=') +
+                                               folders.join(QLatin1Char('|'))},
+                                              &why);
+    if (runAs.first().isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(::chown(QFile::encodeName(folders.at(i)).constData(), 0, ordinaryaccount::groupId()), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folders.at(i)).constData(), i == 0 ? 02770 : 03770), 0);
+    }
+
+    programcopies::runEach({QStringLiteral("0"), QStringLiteral("1")}, {}, 0,
+                           [&](const QString &) { return runAs.at(0); });
+    QStringList left[2];
+    for (int i = 0; i < 2; ++i) {
+        left[i] = entriesOf(folders.at(i));
+        ASSERT_EQ(left[i].size(), 2) << "the killed making left its hidden file and lock file: "
+                                     << left[i].join(QLatin1Char(' ')).toStdString();
+    }
+    const QString hidden = left[1].filter(QStringLiteral(".new")).value(0).section(QStringLiteral(".lock"), 0, 0);
+
+    const QStringList outputs =
+        programcopies::runEach({QStringLiteral("B")}, {}, 1, [&](const QString &) { return runAs.at(1); });
+    EXPECT_EQ(entriesOf(folders.at(0)), QStringList{name});
+    QStringList expected = left[1] << name;
+    expected.sort();
+    QStringList seen = entriesOf(folders.at(1));
+    seen.sort();
+    EXPECT_EQ(seen, expected);
+    const QStringList said = outputs.value(0).split(QLatin1Char('\n')).filter(QStringLiteral("SAID "));
+    ASSERT_EQ(said.size(), 1) << outputs.value(0).toStdString();
+    for (const QString &part : {QStringLiteral("フォルダー「%1」").arg(folders.at(1)),
+                                QStringLiteral("アカウント「%1」").arg(ordinaryaccount::memberId(0)),
+                                QStringLiteral("「%1」").arg(hidden), QStringLiteral("削除できません")})
+        EXPECT_TRUE(said.first().contains(part)) << said.first().toStdString();
 }
