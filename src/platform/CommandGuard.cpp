@@ -99,7 +99,11 @@ void showSettingsNotices()
 {
     for (const QString &notice : SettingsBackend::takePendingNotices())
         showNotice(&Dialogs::warning, notice);
-    const QStringList notes = TakeNotesAfterCommand();
+    // A command that reads many files (a hand-over, a conversion) names the first of them.
+    constexpr qsizetype kListed = 10;
+    QStringList notes = TakeNotesAfterCommand();
+    if (notes.size() > kListed)
+        notes = notes.mid(0, kListed) << QStringLiteral("ほか%1件").arg(notes.size() - kListed);
     if (!notes.isEmpty())
         showNotice(&Dialogs::warning, notes.join(QLatin1Char('\n')));
 }
