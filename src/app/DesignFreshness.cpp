@@ -19,9 +19,28 @@ TDesignFreshness::TDesignFreshness(const TIPData &d, const TDesignStamps &stamps
         if (stamp.isEmpty() || !StepApplies(*kept, step, withSetAs) || !DesignStepHasResults(*kept, step))
             continue;
         if (before || stamp != DesignStepInputFingerprint(*kept, step)) {
+            if (stale_.empty() && Recomputable(step) && stamps.decidedAsNow(*kept, step))
+                firstRecomputable_ = step;
             stale_.push_back(step);
             before = true;
         }
+    }
+}
+
+bool TDesignFreshness::Recomputable(TDesignStep step)
+{
+    switch (step) {
+    case TDesignStep::Hijyuhosei:
+    case TDesignStep::SinAsRyo:
+    case TDesignStep::Saiyohijyu:
+    case TDesignStep::RironMax:
+    case TDesignStep::Mrs:
+    case TDesignStep::Situnai:
+    case TDesignStep::MrsSetAs:
+    case TDesignStep::GenbaHaigoHyo:
+    case TDesignStep::MrsPlant:
+    case TDesignStep::SaisyuGenbaHaigoHyo: return true;
+    default: return false;
     }
 }
 

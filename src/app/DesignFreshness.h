@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -24,6 +25,18 @@ public:
     // Those before step (what a run entered at step would use without walking them).
     std::vector<TDesignStep> outOfDateBefore(TDesignStep step) const;
     bool isOutOfDate(TDesignStep step) const;
+    // The first step out of date when a computation from the present inputs may bring it up to date: one whose
+    // results follow from its inputs with no decision of the user between (Recomputable), and whose specimens were
+    // made at the asphalt contents the design has now. None when nothing is out of date, or when the first step
+    // out of date is one the user must walk again (then every step after it stays named, whatever is recomputed).
+    std::optional<TDesignStep> firstRecomputable() const { return firstRecomputable_; }
+
+    // Whether step computes its results from its inputs with no decision of the user: the density correction, the
+    // new asphalt, the densities used, the theoretical maximum density, the Marshall values from the specimens'
+    // masses, the lab mix at the set content (the content itself is the step's own entry, kept) and the site mix
+    // tables. The target gradation, the blend ratios, the recycling agent, the charts' curves and ranges, the blend at
+    // the set content, the hot bins and the extraction test are the user's.
+    static bool Recomputable(TDesignStep step);
 
     // Whether the driver shows step for the design (the recycling agent only with one, the chart with three
     // Marshall series, the set-asphalt blend with F/A and its setting, the extraction with recycled aggregate).
@@ -43,4 +56,5 @@ public:
 
 private:
     std::vector<TDesignStep> stale_;
+    std::optional<TDesignStep> firstRecomputable_;
 };

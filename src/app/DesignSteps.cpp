@@ -135,12 +135,15 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
 
     if (!startChecks())
         return;
+    recomputed_.clear();
     host_.CopyGozaiToDB();
     keepBefore_ = host_.entriesUnsaved() && mix_.FlgGetDataXML(d_.KongoubutuName);
     if (keepBefore_) {
         before_.take(d_);
         stampsBefore_ = mix_.Stamps;
     }
+    if (entry > 1)
+        RecomputeOutOfDate(windows);
     if (!entryChecks(entry))
         return;
 
@@ -163,11 +166,11 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             current = afterOk(windows, step, current);
             mix_.Stamps.stamp(d_, step);
         } else if (result == platform::mrRetry) {
-            // Left back with what its commands computed still in the record: a save writes it too.
-            if (window->changedMix()) {
+            // Left back with what its commands computed still in the record: a save writes it too. Its results are
+            // not confirmed (a window stores part of them only on "次へ＞"): the step keeps the stamp it had, so it
+            // is computed again or named like any step out of date.
+            if (window->changedMix())
                 noteLeftInRecord(step);
-                mix_.Stamps.stamp(d_, step);
-            }
             current = current == 1 ? 0 : afterRetry(step, current);
         } else {
             // Closed, its entries kept in the record: the summary sheet shows them as after "次へ＞", and the run
@@ -182,7 +185,44 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
         if (step == Step::MrsSetAs || step == Step::MrsPlant)
             host_.MarshallCheck();
     }
-    askSave();
+    askSave(windows);
+}
+
+bool TDesignSteps::RecomputeOutOfDate(TDesignStepWindows &windows)
+{
+    bool any = false;
+    // Each step computed again is stamped, so the judge goes on from the step after it; the steps are finitely many.
+    for (int guard = 0; guard < kDesignStepCount; ++guard) {
+        const std::optional<Step> step = TDesignFreshness(d_, mix_.Stamps, withSetAs_).firstRecomputable();
+        TDesignStepForm *window = step ? windowOf(windows, *step) : nullptr;
+        if (!window)
+            break;
+        // The steps after the density correction read the blend it adopted, as a run entered later does.
+        if (!any && *step != Step::Hijyuhosei)
+            FillSaiyoHaigoritu(d_, HijyuHosei());
+        window->SetDesignRefusal(designRefusal(*step));
+        beforeShow(windows, *step);
+        if (!window->RecomputeUnseen())
+            break;
+        copyResults(*step);
+        mix_.Stamps.stamp(d_, *step);
+        if (std::find(recomputed_.begin(), recomputed_.end(), *step) == recomputed_.end())
+            recomputed_.push_back(*step);
+        any = true;
+    }
+    if (any)
+        host_.CopyGozaiToDB();
+    return any;
+}
+
+bool TDesignSteps::ConfirmUse(const QString &action)
+{
+    withSetAs_ = isFaSetting();
+    if (TDesignFreshness(d_, mix_.Stamps, withSetAs_).firstRecomputable()) {
+        TDesignStepWindows windows(host_.stepOwner(), true);
+        RecomputeOutOfDate(windows);
+    }
+    return TDesignFreshness::ConfirmUse(mix_, action);
 }
 
 bool TDesignSteps::entryChecks(int entry)
@@ -266,10 +306,12 @@ QString TDesignSteps::saveQuestion() const
     if (!left.isEmpty())
         text += QStringLiteral("「＜前へ」で戻った画面で計算した結果: ") + left.join(QStringLiteral("、")) +
                 QLatin1Char('\n');
+    if (const QStringList again = titlesOf(recomputed_); !again.isEmpty())
+        text += QStringLiteral("入力に合わせて計算し直した画面: ") + again.join(QStringLiteral("、")) + QLatin1Char('\n');
     if (const TDesignFreshness freshness(d_, mix_.Stamps, withSetAs_); !freshness.outOfDate().empty())
         text += QStringLiteral("入力が変わった後に計算し直されていない画面（歩き直しが要ります）:\n") +
                 TDesignFreshness::Names(freshness.outOfDate()) + QLatin1Char('\n');
-    if (stored.isEmpty() && left.isEmpty())
+    if (stored.isEmpty() && left.isEmpty() && recomputed_.empty())
         text += QStringLiteral("はい：配合データを保存します。\n");
     else
         text += QStringLiteral("はい：これらの結果を含めて配合データを保存します。\n");
@@ -320,28 +362,49 @@ void TDesignSteps::beforeShow(TDesignStepWindows &w, Step step)
 
 int TDesignSteps::afterOk(TDesignStepWindows &w, Step step, int current)
 {
+    // The lab series at the set content are carried over to the standard test before the lab mix is shown.
+    if (step == Step::Situnai)
+        carryOverMarshall(w);
+    copyResults(step);
+    switch (step) {
+    case Step::Hijyuhosei:
+        return agent() ? stepNumber(Step::SaiTenkaryo) : stepNumber(Step::SinAsRyo);
+    case Step::Mrs:
+        // Without three series there is nothing to chart.
+        return labSeriesCount() >= 3 ? current + 1 : current + 2;
+    case Step::MrsZuhyo:
+        if (withSetAs_ && !faRatio())
+            return current + 2;
+        break;
+    case Step::GenbaHaigoHyo:
+        // Without recycled aggregate there is no extraction test of the trial mix.
+        if (!recycled())
+            return current + 2;
+        break;
+    default:
+        break;
+    }
+    return current + 1;
+}
+
+void TDesignSteps::copyResults(Step step)
+{
     switch (step) {
     case Step::KotuHaigo:
         copyCombinedGradation();
         break;
     case Step::Hijyuhosei:
         copyAdoptedRatios();
-        if (agent())
-            return stepNumber(Step::SaiTenkaryo);
-        if (recycled())
+        if (!agent() && recycled())
             Saitenkaryo().ISaitenClear(d_);
-        return stepNumber(Step::SinAsRyo);
+        break;
     case Step::Mrs:
         d_.isimekatamekaisu = d_.IMrs.ISimekatameKaisu.str();
-        // Without three series there is nothing to chart.
-        return labSeriesCount() >= 3 ? current + 1 : current + 2;
+        break;
     case Step::MrsZuhyo:
         copyMarshallCriteria();
-        if (withSetAs_ && !faRatio())
-            return current + 2;
         break;
     case Step::Situnai:
-        carryOverMarshall(w);
         CopyLabMixToGrid();
         break;
     case Step::MrsSetAs: {
@@ -358,11 +421,8 @@ int TDesignSteps::afterOk(TDesignStepWindows &w, Step step, int current)
         CopyHotBinToGrid();
         break;
     case Step::GenbaHaigoHyo:
-        if (!recycled()) {
-            // Without recycled aggregate there is no extraction test of the trial mix.
+        if (!recycled())
             clearExtraction();
-            return current + 2;
-        }
         break;
     case Step::SikenneriChusyutu:
         copyExtraction();
@@ -376,7 +436,6 @@ int TDesignSteps::afterOk(TDesignStepWindows &w, Step step, int current)
     default:
         break;
     }
-    return current + 1;
 }
 
 int TDesignSteps::afterRetry(Step step, int current)
@@ -681,8 +740,11 @@ void TDesignSteps::CopySiteMixToGrid()
 
 // --- end of a run -----------------------------------------------------------------------------------------------
 
-void TDesignSteps::askSave()
+void TDesignSteps::askSave(TDesignStepWindows &windows)
 {
+    // The steps left out of date that follow from their inputs alone are computed before the question names the
+    // rest.
+    RecomputeOutOfDate(windows);
     const QString name = d_.KongoubutuName.str();
     if (Dialogs::yesNo(saveQuestion())) {
         host_.CopyGozaiToDB();

@@ -70,6 +70,9 @@ enum class TDesignEntry {
 // entries not saved before the run goes back to what it held then, so that they stay). Each step's
 // results carry the stamp of the inputs they were computed from (TDesignStamps); the save question also names the
 // steps that are out of date (TDesignFreshness) and a run entered after the first step asks before it uses them.
+// Before a run entered later, before its save question and before the main window's 保存 and 印刷 use the design,
+// the steps out of date whose results follow from their inputs alone are computed again by their windows, unseen
+// (RecomputeOutOfDate); the steps out of date from the first one that the user must walk on stay named.
 class TDesignSteps {
 public:
     TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
@@ -82,6 +85,15 @@ public:
     // 17, the blend at the set asphalt content inserted as step 10.
     void RunDesignSteps(TDesignStepWindows &windows, int entry);
     void RunDesignStepsFA(TDesignStepWindows &windows, int entry);
+
+    // Computes again, on the windows of a run and unseen, each step out of date that TDesignFreshness finds
+    // recomputable, one after another in their order, and stamps it, as "次へ＞" on its window would; stops at the
+    // first step that is not or whose window cannot (it then stays named with every step after it). The summary
+    // grids get the copies a walk makes. Whether anything was computed again.
+    bool RecomputeOutOfDate(TDesignStepWindows &windows);
+    // Before action ("印刷", "保存") uses the open mix outside a run: RecomputeOutOfDate on windows of its own (made
+    // only when there is something to compute), then TDesignFreshness::ConfirmUse.
+    bool ConfirmUse(const QString &action);
 
     // The lab mix at the set asphalt content into row 2 (全配合) of the mix table Ad10, in the column order of
     // its titles.
@@ -112,6 +124,8 @@ private:
     QString designRefusal(Step step) const;
     void beforeShow(TDesignStepWindows &windows, Step step);
     int afterOk(TDesignStepWindows &windows, Step step, int current);
+    // What the summary grids and the record take from step once its results are stored.
+    void copyResults(Step step);
     int afterRetry(Step step, int current);
     int stepNumber(Step step) const;
 
@@ -123,7 +137,7 @@ private:
     void copyPlantGradation();
     void clearExtraction();
     void copyExtraction();
-    void askSave();
+    void askSave(TDesignStepWindows &windows);
 
     int labSeriesCount() const;
     bool recycled() const;
@@ -137,6 +151,7 @@ private:
     std::vector<Step> stored_; // the steps whose results this run stored, by "次へ＞" or "残す"
     // The steps left with "＜前へ" (and not stored since) whose commands had changed the record.
     std::vector<Step> leftInRecord_;
+    std::vector<Step> recomputed_; // the steps RecomputeOutOfDate computed again in this run
     bool withSetAs_ = false;
     // The mix as the run found it (its grids copied in) when it held entries no file holds: "いいえ" goes back to it
     // rather than to the file, so that what was typed or picked before the run is not dropped with the run's results.

@@ -9,6 +9,12 @@ void TMainWindowStepsHost::Start(TfrmEditTallomere &window, TDesignEntry entry)
     TDesignSteps(host, PrintHaigoritu()).Start(entry);
 }
 
+bool TMainWindowStepsHost::ConfirmUse(TfrmEditTallomere &window, const QString &action)
+{
+    TMainWindowStepsHost host(window);
+    return TDesignSteps(host, PrintHaigoritu()).ConfirmUse(action);
+}
+
 QWidget *TMainWindowStepsHost::stepOwner() { return &w_; }
 platform::Grid *TMainWindowStepsHost::Ad(int n) const { return w_.Ad(n); }
 QString TMainWindowStepsHost::mixNameBoxText() const { return w_.mixNameBoxText(); }

@@ -10,6 +10,9 @@ public:
 
     // Runs the design steps of an entry button of window on the open mix design.
     static void Start(TfrmEditTallomere &window, TDesignEntry entry);
+    // Before action ("印刷", "保存") of window uses the open mix design: the steps out of date that follow from
+    // their inputs alone computed again, the others named (TDesignSteps::ConfirmUse).
+    static bool ConfirmUse(TfrmEditTallomere &window, const QString &action);
 
     QWidget *stepOwner() override;
     platform::Grid *Ad(int n) const override;

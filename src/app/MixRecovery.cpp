@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "record/DesignStamps.h"
 #include "record/MixFile.h"
 #include "record/TIPData.h"
 
@@ -75,10 +76,10 @@ const QString kFailedWrite = QStringLiteral("RecoveryWriteFailed");
 
 } // namespace
 
-void TMixRecovery::write(const TIPData &data)
+void TMixRecovery::write(const TIPData &data, const TDesignStamps *stamps)
 {
     try {
-        writeFile(data);
+        writeFile(data, stamps);
     } catch (...) {
         // Nobody is there now to be told; the next start says that these changes were not kept.
         WriteSettingString(kFailedWrite, data.KongoubutuName.str() + QLatin1Char('\n') +
@@ -87,7 +88,7 @@ void TMixRecovery::write(const TIPData &data)
     }
 }
 
-void TMixRecovery::writeFile(const TIPData &data)
+void TMixRecovery::writeFile(const TIPData &data, const TDesignStamps *stamps)
 {
     if (!own_) {
         const QString dir = folder();
@@ -100,7 +101,7 @@ void TMixRecovery::writeFile(const TIPData &data)
             throw platform::CommandError(
                 QStringLiteral("復元用のファイルを作れませんでした。\n%1").arg(QDir::toNativeSeparators(base)));
     }
-    WriteMixFile(data, own_->mixPath());
+    WriteMixFile(data, own_->mixPath(), stamps);
 }
 
 void TMixRecovery::discard()
@@ -111,7 +112,8 @@ void TMixRecovery::discard()
     own_.reset();
 }
 
-void TMixRecovery::offer(const TIPData &start, const std::function<void(const TIPData &)> &restore)
+void TMixRecovery::offer(const TIPData &start,
+                         const std::function<void(const TIPData &, const TDesignStamps &)> &restore)
 {
     if (const QString failed = ReadSettingString(kFailedWrite); !failed.isEmpty() && !Dialogs::isEnding()) {
         const QString mix = failed.section(QLatin1Char('\n'), 0, 0);
@@ -137,8 +139,10 @@ void TMixRecovery::offer(const TIPData &start, const std::function<void(const TI
             continue;
         const QString path = QDir::toNativeSeparators(claim->mixPath());
         auto data = std::make_unique<TIPData>(start);
+        TDesignStamps stamps;
         try {
-            ReadMixFile(*data, claim->mixPath());
+            ReadMixFile(*data, claim->mixPath(), &stamps);
+            stamps.adoptUnstamped(*data);
         } catch (...) {
             Dialogs::error(QStringLiteral("前回の終了時に保存された復元用のファイルを読めませんでした。"
                                           "ファイルは削除せずに残します。\n%1\n%2")
@@ -153,7 +157,7 @@ void TMixRecovery::offer(const TIPData &start, const std::function<void(const TI
             QFile::remove(claim->mixPath());
             continue;
         }
-        restore(*data);
+        restore(*data, stamps);
         discard();
         own_ = std::move(claim);
         return;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TDesignStamps;
 struct TIPData;
 
 // The unsaved changes of a mix when the program ends with nobody there to be asked whether to save them: at a
@@ -29,7 +30,8 @@ public:
     // Writes data as this copy's recovery file, replacing the one it wrote before, through the atomic save of every
     // file. Raises an error naming the file or folder when it cannot be written (an earlier one then stays); the
     // failure is kept in the settings for the next start to say.
-    void write(const TIPData &data);
+    // stamps: the stamps of the design's steps (TDesignStamps), kept in the file as a save keeps them.
+    void write(const TIPData &data, const TDesignStamps *stamps = nullptr);
     // Removes this copy's recovery file (the mix was saved, or left on purpose); nothing when it has none.
     void discard();
     // Whether this copy has a recovery file.
@@ -42,10 +44,17 @@ public:
     // copy before is said first ("…復元用のファイルに書けませんでした。この変更は失われています。"), once. A file that cannot be read is said and left
     // as it is. Once the program is ending (a termination signal) nothing more is asked and every file stays.
     // An error of restore passes on, the file then left for the next start.
-    void offer(const TIPData &start, const std::function<void(const TIPData &)> &restore);
+    // restore is also given the stamps the file kept: a restored design is judged as a reopened one (a file without
+    // stamps taken as its last walk left it).
+    void offer(const TIPData &start, const std::function<void(const TIPData &, const TDesignStamps &)> &restore);
+    void offer(const TIPData &start, const std::function<void(const TIPData &)> &restore)
+    {
+        offer(start, std::function<void(const TIPData &, const TDesignStamps &)>(
+                         [&restore](const TIPData &data, const TDesignStamps &) { restore(data); }));
+    }
 
 private:
-    void writeFile(const TIPData &data);
+    void writeFile(const TIPData &data, const TDesignStamps *stamps);
 
     struct Claim;
     // Claims the recovery file of base (its path without the extension); nullptr while a running copy holds it.

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/MixChecks.h"
+#include "core/EntryKinds.h"
 #include "core/RangeText.h"
 #include "core/Sieves.h"
 #include "platform/Fonts.h"
@@ -148,9 +149,12 @@ void TSummaryGrids::SetCellRules()
         g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
             return col >= firstSieve ? platform::kPercent : platform::kNonNegative;
         });
-        g->setCellCheck([g, numbers = g->cellCheck()](int col, int row, QString &text) {
+        // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
+        // values below it; of the other values ordered.
+        g->setCellCheck([g, firstSieve, numbers = g->cellCheck()](int col, int row, QString &text) {
             if (row == 1)
-                return ReadKikakuRangeInput(g->cellName(col, row), text);
+                return col >= firstSieve ? PercentBandRefusal(g->cellName(col, row), text)
+                                         : ReadKikakuRangeInput(g->cellName(col, row), text);
             return numbers(col, row, text);
         });
     }

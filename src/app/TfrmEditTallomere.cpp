@@ -33,8 +33,8 @@
 #include "app/AtsuretsuPresets.h"
 #include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
-#include "app/DesignFreshness.h"
 #include "app/MaterialPicking.h"
+#include "app/MaterialResults.h"
 #include "app/MainWindowStepsHost.h"
 #include "app/MarshallCheck.h"
 #include "app/MixChecks.h"
@@ -984,7 +984,7 @@ void TfrmEditTallomere::CopyGozaiToForm()
     CopyKongoKikakuToForm();
     SummarySheetCopy::CopySinkotuToForm(d, *grids_);
     SummarySheetCopy::CopySaikotuToForm(d, *grids_);
-    SummarySheetCopy::CopyHaigoSekkeiToForm(d, *grids_);
+    SummarySheetCopy::CopyHaigoSekkeiToForm(PrintHaigoritu(), *grids_); // stale figures marked
 
     // Notes: one line per piece before a line feed.
     Memo1->clear();
@@ -1093,7 +1093,7 @@ void TfrmEditTallomere::WriteRecovery()
             return;
         const auto shown = std::make_unique<TIPData>(PrintMixData());
         copyFormInto(*shown);
-        recovery_.write(*shown);
+        recovery_.write(*shown, &PrintHaigoritu().Stamps);
     } catch (...) {
         qWarning().noquote() << QStringLiteral("変更を復元用のファイルに書けませんでした。")
                              << platform::CurrentExceptionMessage();
@@ -1102,12 +1102,13 @@ void TfrmEditTallomere::WriteRecovery()
 
 void TfrmEditTallomere::OfferRecovery()
 {
-    RunCommand([this] { recovery_.offer(PrintMixData(), [this](const TIPData &data) { showRecovered(data); }); });
+    RunCommand([this] { recovery_.offer(PrintMixData(), [this](const auto &d, const auto &s) { showRecovered(d, s); }); });
 }
 
-void TfrmEditTallomere::showRecovered(const TIPData &data)
+void TfrmEditTallomere::showRecovered(const TIPData &data, const TDesignStamps &stamps)
 {
     PrintMixData() = data;
+    PrintHaigoritu().Stamps = stamps;
     setMixNameBox(data.KongoubutuName);
     // The file of its name may have changed since the mix was read from it, or be another mix's: the first save
     // asks before replacing it.
@@ -1398,7 +1399,7 @@ void TfrmEditTallomere::BitBtn2Click()
     // The file is named as the box then shows it.
     showMixNameAsStored();
     copyFormInto(PrintMixData());
-    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("保存")))
+    if (!TMainWindowStepsHost::ConfirmUse(*this, QStringLiteral("保存")))
         return;
     if (!mayWriteMixFile(PrintMixData().KongoubutuName))
         return;
@@ -1432,7 +1433,7 @@ void TfrmEditTallomere::C1Click()
     // Checked as 保存 checks the mix, under the new name: a refused check saves nothing.
     if (refusesSave(name))
         return;
-    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("保存")))
+    if (!TMainWindowStepsHost::ConfirmUse(*this, QStringLiteral("保存")))
         return;
     if (!mayWriteMixFile(name))
         return;
@@ -1488,8 +1489,10 @@ void TfrmEditTallomere::BitBtn1Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    // One document shows one state of the design: steps whose inputs changed since they were computed are named.
-    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("印刷")))
+    // One document shows one state of the design: steps whose inputs changed since they were computed are computed
+    // again or named, and 配合 totals other than 100 are explained.
+    if (!TMainWindowStepsHost::ConfirmUse(*this, QStringLiteral("印刷")) ||
+        !MaterialResults::ConfirmTotals(PrintHaigoritu()))
         return;
     if (TFormPrint *print = appWindows().FormPrint())
         print->show();

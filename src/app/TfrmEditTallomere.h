@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class TDesignStamps;
 class TDropDownComboBox;
 class TRadioGroup;
 class TAcceptanceTab;
@@ -281,8 +282,8 @@ private:
     // Takes the mix shown as the one saved (after an open, a save or a new mix); a recovery file written for the
     // mix before is then out of date and removed.
     void markSaved();
-    // Shows a mix restored from a recovery file as the open mix (TMixRecovery::offer).
-    void showRecovered(const TIPData &data);
+    // Shows a mix restored from a recovery file, with the stamps of its steps, as the open mix (TMixRecovery::offer).
+    void showRecovered(const TIPData &data, const TDesignStamps &stamps);
     // The one question of a close, a new mix or an open while the mix shown has unsaved changes, naming the mix (and
     // the mix opening, when given); true when the mix may be left (saved, or not to be saved).
     bool confirmClose(const QString &opening = {});

@@ -1,5 +1,7 @@
 #include "calc/TDesignStepForm.h"
 
+#include <memory>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +74,30 @@ void TDesignStepForm::SetDesignRefusal(const QString &why)
 TIPData &TDesignStepForm::mixData()
 {
     return PrintHaigoritu().PData;
+}
+
+bool TDesignStepForm::StoreUnseen()
+{
+    return StepLeaving(platform::mrOk);
+}
+
+bool TDesignStepForm::RecomputeUnseen()
+{
+    TIPData &d = mixData();
+    const auto before = std::make_unique<TIPData>(d);
+    bool done = false;
+    try {
+        done = ShowUnseen() && nextAllowed_ && designRefusal_.isEmpty() && StoreUnseen();
+    } catch (const platform::CommandError &) {
+        // A refusal of the step's own: the step stays to be walked, where the window says why.
+        done = false;
+    } catch (...) {
+        d = *before;
+        throw;
+    }
+    if (!done)
+        d = *before;
+    return done;
 }
 
 bool TDesignStepForm::StepLeaving(int result)

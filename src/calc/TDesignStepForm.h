@@ -43,6 +43,12 @@ public:
     // greyed out with this reason, before any of the window's own.
     void SetDesignRefusal(const QString &why);
 
+    // The step computed again from the record's present inputs without the window being shown: what its showing
+    // computes, then what "次へ＞" stores. False, with the record as it was, where the window cannot do it without
+    // its user (it would ask something), or would not go on ("次へ＞" greyed out, the design refused at this step, or
+    // its store refusing); an error other than a refusal passes on, the record put back.
+    bool RecomputeUnseen();
+
     // Whether the record differs from what it was once the window's showing had filled the window: its commands,
     // or what it stored, changed the record. A window left with "＜前へ" keeps such changes in the record.
     bool changedMix() const;
@@ -63,6 +69,12 @@ protected:
     // "次へ＞": the window stores its results into the mix design record; true ends the step with OK, false (or
     // an error, which is shown) keeps the window open with nothing lost. The default stores nothing.
     virtual bool SaveStep() { return true; }
+    // For RecomputeUnseen: the showing's filling and computing without showing and without asking anything; false
+    // where the window cannot do that. The default: it cannot.
+    virtual bool ShowUnseen() { return false; }
+    // For RecomputeUnseen, after ShowUnseen: what "次へ＞" stores, without asking anything. The default is
+    // StepLeaving(mrOk).
+    virtual bool StoreUnseen();
     // Each step window lines its top edge up with the main window's (its owner's) when it is shown.
     void showEvent(QShowEvent *event) override;
     // Makes the window large enough for its whole page (the dialog service keeps it on the screen, where the page

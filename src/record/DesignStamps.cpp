@@ -4,6 +4,9 @@
 
 #include <QCryptographicHash>
 
+#include "core/SettingsStore.h"
+#include "core/Sieves.h"
+#include "core/WholeSettings.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
@@ -12,6 +15,9 @@
 const QString TDesignStamps::kElement = QStringLiteral("計算入力控え");
 
 namespace {
+
+// The child of a step's decision fingerprint: the step's key with this after it.
+const QString kDecisionSuffix = QStringLiteral("Decision");
 
 const char *const kKeys[kDesignStepCount] = {
     "Mokuhyoryudo", "KotuHaigo",       "Hijyuhosei",        "SaiTenkaryo", "SinAsRyo",
@@ -36,6 +42,7 @@ public:
         constexpr size_t skip = sizeof(data.Hiduke);
         hash_.addData(QByteArrayView(reinterpret_cast<const char *>(&data) + skip, qsizetype(sizeof(T) - skip)));
     }
+    void addText(const QString &text) { hash_.addData(text.toUtf8()); }
     QString result() const { return QString::fromLatin1(hash_.result().toHex()); }
 
 private:
@@ -100,14 +107,79 @@ void addSpecifications(Feed &f, const TIPData &d)
     f.add(d.IMokuhyoKugekiritu);
 }
 
-void addMarshallSeries(Feed &f, const TIMrs &m, int from, int to)
+// A setting as the calculations take it: a yes/no setting by the one text that says yes, a count of decimals with
+// its default when unset, so that a setting written with its default later changes no fingerprint.
+QString settingYes(const char *name, const char *yes)
+{
+    return ReadSettingString(QString::fromLatin1(name)) == QLatin1String(yes) ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString settingOr(const char *name, const char *unset)
+{
+    const QString text = ReadSettingString(QString::fromLatin1(name)).trimmed();
+    return text.isEmpty() ? QString::fromLatin1(unset) : text;
+}
+
+// The settings that change the figures a step computes, each from the first step whose figures it changes: the
+// rounding rule and the sieves listed everywhere, the blend's decimals from the blend on, the density correction's
+// method and the densities' rules from the density correction on, the mixture decimals from the theoretical maximum
+// density on, the F/A setting from the blend at the set asphalt content on, the site mix's rubber water and the
+// final table's decimals from their steps on.
+void addSettings(Feed &f, TDesignStep step)
+{
+    struct Setting {
+        TDesignStep from;
+        QString (*value)();
+    };
+    static const Setting kSettings[] = {
+        {TDesignStep::Mokuhyoryudo, [] { return settingYes("RoundON", "TRUE"); }},
+        {TDesignStep::Mokuhyoryudo, [] { return QString::number(Value1Setting()); }},
+        {TDesignStep::KotuHaigo, [] { return QString::number(BlendDecimalsSetting()); }},
+        {TDesignStep::Hijyuhosei, [] { return settingOr("SaikotsuMitsuHoseiSelect", "1"); }},
+        {TDesignStep::SaiTenkaryo, [] { return settingYes("MrsLineIsRag2", "true"); }},
+        {TDesignStep::Saiyohijyu, [] { return settingYes("PMA_Saiyomitudo", "true"); }},
+        {TDesignStep::RironMax, [] { return settingYes("Prn_HaigoVKetaFloat1", "true"); }},
+        {TDesignStep::SetAsKotuHaigo, [] { return settingYes("HaigouFASaiKeisan", "True"); }},
+        {TDesignStep::GenbaHaigoHyo, [] { return settingYes("KaishituGomKeisan", "true"); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingYes("SaisyuGenbaKetaFlg", "True"); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("SaisyuGenbaKetaList", ""); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("SaisyuGenbaKetaListShinzai", ""); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("SaisyuGenbaKetaListShinzaiTenkazai", ""); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_keiryoketa", "2"); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_keiryoketa_R", "2"); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_kirokuketa", "2"); }},
+        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_kirokuketa_R", "2"); }},
+    };
+    QString values;
+    for (const Setting &s : kSettings)
+        if (step >= s.from)
+            values += s.value() + QLatin1Char('\t');
+    f.addText(values);
+}
+
+// The bytes of packed record parts, kept one after another.
+class Bytes {
+public:
+    template <typename T>
+    void add(const T &part)
+    {
+        bytes_.append(reinterpret_cast<const char *>(&part), qsizetype(sizeof(T)));
+    }
+    const QByteArray &result() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+template <class F>
+void addMarshallSeries(F &f, const TIMrs &m, int from, int to)
 {
     for (int s = from; s <= to; ++s)
         f.add(m.IMrsData[s]);
 }
 
 // The stored results of step, as the steps after it read them.
-void addResults(Feed &f, const TIPData &d, TDesignStep step)
+template <class F>
+void addResults(F &f, const TIPData &d, TDesignStep step)
 {
     const TIMrs &m = d.IMrs;
     switch (step) {
@@ -194,7 +266,33 @@ QString DesignStepInputFingerprint(const TIPData &d, TDesignStep step)
         f.add(d.Plant);
     for (int s = 0; s < int(step); ++s)
         addResults(f, d, TDesignStep(s));
+    addSettings(f, step);
     return f.result();
+}
+
+QString DesignStepDecisionFingerprint(const TIPData &d, TDesignStep step)
+{
+    // The specimens of a Marshall test were made at the asphalt contents of its series: the lab series at the
+    // contents of the new asphalt step, the standard test at the set content, the plant test at the trial mix's.
+    Feed f;
+    const TIMrs &m = d.IMrs;
+    switch (step) {
+    case TDesignStep::Mrs: f.add(d.ISinAsRyo.ISaiAsUti); break;
+    case TDesignStep::MrsSetAs: f.add(d.ISitunai.IAsRyo); break;
+    case TDesignStep::MrsPlant:
+        f.add(m.IMrsData[11].IAsRyo);
+        f.add(m.IMrsData[12].IAsRyo);
+        break;
+    default: return {};
+    }
+    return f.result();
+}
+
+QByteArray DesignStepResults(const TIPData &kept, TDesignStep step)
+{
+    Bytes b;
+    addResults(b, kept, step);
+    return b.result();
 }
 
 bool DesignStepHasResults(const TIPData &d, TDesignStep step)
@@ -218,7 +316,13 @@ bool DesignStepHasResults(const TIPData &d, TDesignStep step)
             if (marshallTested(d.IMrs.IMrsData[s]))
                 return true;
         return false;
-    case TDesignStep::MrsZuhyo: return !d.IMrsZuhyo.ICenter.str().trimmed().isEmpty() || anyText(d.IMrsZuhyo.IKyotsu);
+    case TDesignStep::MrsZuhyo: {
+        // The chart's table counts too: a showing left with "＜前へ" may leave it without its common range.
+        bool table = false;
+        for (const auto &row : d.IMrsZuhyo.IMrsZuhyoData)
+            table = table || !row[0].str().trimmed().isEmpty();
+        return table || !d.IMrsZuhyo.ICenter.str().trimmed().isEmpty() || anyText(d.IMrsZuhyo.IKyotsu);
+    }
     case TDesignStep::SetAsKotuHaigo: return anyText(d.ISetASKotuhaigo.IGrid2[0]);
     case TDesignStep::Situnai: return !d.ISitunai.IAsRyo.str().trimmed().isEmpty();
     case TDesignStep::MrsSetAs: return marshallTested(d.IMrs.IMrsData[9]) || marshallTested(d.IMrs.IMrsData[10]);
@@ -247,7 +351,14 @@ void TDesignStamps::stamp(const TIPData &d, TDesignStep step)
 
 void TDesignStamps::stampKept(const TIPData &kept, TDesignStep step)
 {
-    stamps_[size_t(step)] = DesignStepHasResults(kept, step) ? DesignStepInputFingerprint(kept, step) : QString();
+    const bool results = DesignStepHasResults(kept, step);
+    stamps_[size_t(step)] = results ? DesignStepInputFingerprint(kept, step) : QString();
+    decisions_[size_t(step)] = results ? DesignStepDecisionFingerprint(kept, step) : QString();
+}
+
+bool TDesignStamps::decidedAsNow(const TIPData &kept, TDesignStep step) const
+{
+    return decisions_[size_t(step)] == DesignStepDecisionFingerprint(kept, step);
 }
 
 void TDesignStamps::adoptUnstamped(const TIPData &d)
@@ -263,9 +374,12 @@ void TDesignStamps::SaveToXML(QDomElement root) const
     for (QDomElement old = root.firstChildElement(kElement); !old.isNull(); old = root.firstChildElement(kElement))
         root.removeChild(old);
     QDomElement e = GetOrAddChild(root, kElement);
-    for (int s = 0; s < kDesignStepCount; ++s)
+    for (int s = 0; s < kDesignStepCount; ++s) {
         if (!stamps_[size_t(s)].isEmpty())
             AddChildText(e, QString::fromLatin1(kKeys[s]), stamps_[size_t(s)]);
+        if (!decisions_[size_t(s)].isEmpty())
+            AddChildText(e, QString::fromLatin1(kKeys[s]) + kDecisionSuffix, decisions_[size_t(s)]);
+    }
 }
 
 void TDesignStamps::LoadFromXML(const QDomElement &root)
@@ -274,6 +388,8 @@ void TDesignStamps::LoadFromXML(const QDomElement &root)
     const QDomElement e = root.firstChildElement(kElement);
     if (e.isNull())
         return;
-    for (int s = 0; s < kDesignStepCount; ++s)
+    for (int s = 0; s < kDesignStepCount; ++s) {
         stamps_[size_t(s)] = GetChildText(e, QString::fromLatin1(kKeys[s])).trimmed();
+        decisions_[size_t(s)] = GetChildText(e, QString::fromLatin1(kKeys[s]) + kDecisionSuffix).trimmed();
+    }
 }

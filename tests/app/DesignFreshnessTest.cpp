@@ -1,7 +1,11 @@
 // A design's results know the inputs they were computed from: each input changed after a walk puts its first
 // reading step and every step after it out of date, and every path that would use them (a run entered later, the
 // save question of a run closed early or left with "＜前へ", 保存, 印刷, a save and reopen) names those steps.
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +15,18 @@
 
 #include "app/DesignFreshness.h"
 #include "app/DesignSteps.h"
+#include "app/MixRecovery.h"
 #include "app/TDesignStepWindows.h"
+#include "calc/MarshallFixture.h"
+#include "calc/marshall/TFormMrs.h"
+#include "calc/mix/TFormHijyuhosei.h"
+#include "calc/mix/TFormKotuHaigo.h"
+#include "calc/mix/TFormMokuhyoryudo.h"
+#include "calc/mix/TFormSinAsRyo.h"
+#include "calc/mix/TFormSitunai.h"
+#include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "platform/Grid.h"
+#include "registers/windows/RadioGroup.h"
 #include "core/SettingsStore.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
@@ -182,6 +197,36 @@ TEST_F(DesignFreshness, EachInputChangedPutsItsFirstReaderAndEveryStepAfterOutOf
     }
 }
 
+// A setting that changes calculated figures puts the first step whose figures it changes, and every step after it,
+// out of date; set back, nothing is.
+TEST_F(DesignFreshness, ASettingOfTheCalculationsPutsItsStepsOutOfDate)
+{
+    const struct {
+        const char *name;
+        const char *value;
+        S firstStale;
+    } settings[] = {
+        {"RoundON", "TRUE", S::Mokuhyoryudo},
+        {"value2", "2", S::KotuHaigo},
+        {"SaikotsuMitsuHoseiSelect", "2", S::Hijyuhosei},
+        {"PMA_Saiyomitudo", "true", S::Saiyohijyu},
+        {"Prn_HaigoVKetaFloat1", "true", S::RironMax},
+        {"HaigouFASaiKeisan", "True", S::SetAsKotuHaigo},
+        {"KaishituGomKeisan", "true", S::GenbaHaigoHyo},
+        {"Saisyu_keiryoketa", "3", S::SaisyuGenbaHaigoHyo},
+    };
+    for (const auto &s : settings) {
+        SCOPED_TRACE(s.name);
+        const QString name = QString::fromLatin1(s.name);
+        const QString before = ReadSettingString(name);
+        WriteSettingString(name, QString::fromLatin1(s.value));
+        // (The set-AS blend holds no results in this design: from the F/A setting on, the lab mix is first.)
+        EXPECT_EQ(stale(), From(s.firstStale));
+        WriteSettingString(name, before);
+        EXPECT_TRUE(stale().empty());
+    }
+}
+
 TEST_F(DesignFreshness, OnlyStepsThatApplyHoldResultsAndAStampAreJudged)
 {
     // Steps never walked (no results) are not named when an input changes.
@@ -259,6 +304,30 @@ TEST_F(DesignFreshness, SavedAndReopenedTheDesignKnowsWhatIsOutOfDate)
     EXPECT_TRUE(stale().empty());
     d().SinkotuData[1].Sikenti[0] = QStringLiteral("2.660");
     EXPECT_EQ(stale(), From(S::Hijyuhosei)) << "and from then on judged";
+}
+
+// A recovery file keeps the stamps as a mix file does: the restored design names the same steps.
+TEST_F(DesignFreshness, ARestoredDesignIsJudgedAsAReopenedOne)
+{
+    d().SinkotuData[1].Sikenti[0] = QStringLiteral("2.760");
+    const std::vector<S> before = stale();
+    ASSERT_FALSE(before.empty());
+    {
+        TMixRecovery ending;
+        ending.write(d(), &PrintHaigoritu().Stamps);
+    }
+    PrintHaigoritu().PData = TIPData{};
+    PrintHaigoritu().Stamps.clear();
+    TMixRecovery next;
+    ScriptedResponder r;
+    r.answer(mrYes);
+    auto start = std::make_unique<TIPData>();
+    next.offer(*start, [](const TIPData &data, const TDesignStamps &stamps) {
+        PrintHaigoritu().PData = data;
+        PrintHaigoritu().Stamps = stamps;
+    });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stale(), before);
 }
 
 // --- the design steps' paths --------------------------------------------------------------------------------------
@@ -475,3 +544,441 @@ TEST_F(DesignFreshnessMainWindow, SavedAndReopenedTheStepsAreStillNamed)
 }
 
 } // namespace
+
+// --- the steps computed again ----------------------------------------------------------------------------------------
+
+// A design walked through every step with the laboratory's entries typed into the windows; then one input upstream
+// changed (a table of inputs) and each path a laboratory takes afterwards (a walk, a later entry button, 印刷 at once,
+// a run closed early with 残す, ＜前へ, a save and reopen). After the path every step's stored results (what the sheets
+// and the summary print) equal those of a fresh walk of the changed inputs, or the step is named by 印刷; the steps
+// that need no decision of the user are computed again rather than named.
+namespace recomputetest {
+
+using S = TDesignStep;
+using marshallfixture::SetSpecimens;
+
+const QString kMix = QStringLiteral("密粒度13");
+
+// What the laboratory types into the windows.
+struct Entries {
+    std::array<QString, 2> blend{QStringLiteral("60"), QStringLiteral("40")}; // A, B
+    bool correct = false;                                                        // 密度補正を「する」
+    QString massInAir;                                                           // a specimen of 5.0 % re-weighed
+    QString setContent = QStringLiteral("5.0");
+    std::array<QString, 2> bins{QStringLiteral("60"), QStringLiteral("40")}; // 1B, 2B
+};
+
+// The design's registers and the specimens before any walk: asphalt 1.030, aggregates A (2.650) and B (2.700), the
+// plant with two hot bins, the Marshall criteria and the specimens of every series.
+void FillInputs(TIPData &d)
+{
+    d.Plant.PlantName = QStringLiteral("第一プラント");
+    d.Plant.Rikikei = QStringLiteral("0.0246");
+    d.Plant.Batch = QStringLiteral("1000");
+    d.Plant.BinName[0][0] = QStringLiteral("1B");
+    d.Plant.BinName[0][1] = QStringLiteral("2B");
+    d.MainRyudo.kikakuti[8] = QStringLiteral("100");
+    d.MainRyudo.kikakuti[11] = QStringLiteral("35_50");
+    d.MainRyudo.kikakuti[17] = QStringLiteral("4_8");
+    d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+    d.AsData.Sikenti[0][8] = QStringLiteral("1.030");
+    const char *names[] = {"A", "B"};
+    const char *densities[] = {"2.650", "2.700"};
+    const char *passing[][2] = {{"25", "2"}, {"75", "10"}};
+    for (int i = 0; i < 2; ++i) {
+        d.SinkotuKikaku[4 + i].SinkotuName = QString::fromLatin1(names[i]);
+        auto &m = d.SinkotuData[4 + i];
+        m.Sikenti[0] = QString::fromLatin1(densities[i]);
+        m.Sikenti[3] = QStringLiteral("1.0");
+        m.Ryudo[8] = QStringLiteral("100");
+        m.Ryudo[11] = QString::fromLatin1(passing[i][0]);
+        m.Ryudo[17] = QString::fromLatin1(passing[i][1]);
+    }
+    const char *kijun[] = {"2.3_", "3_6", "70_85", "4.9_", "20_40", "", "75_"};
+    for (int k = 0; k < 7; ++k)
+        d.KonGouKikaku.Kikakuti2[k] = QString::fromLatin1(kijun[k]);
+    const std::vector<marshallfixture::Specimen> lab[] = {
+        {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"},
+         {"6.35", "1185.2", "693.0", "1186.9", "395", "30"},
+         {"6.28", "1178.0", "688.5", "1179.6", "402", "27"}},
+        {{"6.32", "1190.4", "699.8", "1191.1", "430", "31"},
+         {"6.30", "1187.6", "697.5", "1188.3", "441", "33"},
+         {"6.27", "1184.9", "695.9", "1185.8", "425", "32"}},
+        {{"6.25", "1192.3", "703.6", "1192.9", "415", "36"},
+         {"6.29", "1195.0", "705.2", "1195.7", "408", "38"},
+         {"6.31", "1196.8", "706.9", "1197.2", "399", "35"}},
+    };
+    const std::vector<marshallfixture::Specimen> standard = {{"6.30", "1189.7", "699.0", "1190.4", "436", "32"},
+                                                             {"6.33", "1191.2", "700.1", "1192.0", "428", "31"},
+                                                             {"6.29", "1188.4", "698.3", "1189.1", "431", "33"}};
+    const std::vector<marshallfixture::Specimen> immersed = {{"6.31", "1188.9", "698.4", "1189.8", "371", "35"},
+                                                             {"6.30", "1190.5", "699.6", "1191.3", "365", "36"},
+                                                             {"6.28", "1187.1", "697.2", "1188.0", "376", "34"}};
+    for (int i = 0; i < 3; ++i)
+        SetSpecimens(d.IMrs.IMrsData[i], lab[i]);
+    for (int s : {9, 11})
+        SetSpecimens(d.IMrs.IMrsData[s], standard);
+    for (int s : {10, 12})
+        SetSpecimens(d.IMrs.IMrsData[s], immersed);
+}
+
+// The settings of the laboratory (decimals of the mixture, the Marshall lines, the lab series never copied to the
+// standard test) and the data folder.
+void Settings()
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    WriteSettingString(QStringLiteral("qx09passdata"), folder);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QStringLiteral("true"));
+    WriteSettingString(QStringLiteral("MrsLineIsRag"), QStringLiteral("true"));
+    WriteSettingString(QStringLiteral("MrsDataUpdateSelect"), QStringLiteral("1"));
+}
+
+// The windows of a walk in their order.
+struct Window {
+    S step;
+    const char *windowClass;
+};
+const Window kWalk[] = {
+    {S::Mokuhyoryudo, "TFormMokuhyoryudo"}, {S::KotuHaigo, "TFormKotuHaigo"},
+    {S::Hijyuhosei, "TFormHijyuhosei"},     {S::SinAsRyo, "TFormSinAsRyo"},
+    {S::Saiyohijyu, "TFormSaiyohijyu"},     {S::RironMax, "TfNewRironMax2"},
+    {S::Mrs, "TFormMrs"},                   {S::MrsZuhyo, "TFormMrsZuhyo"},
+    {S::Situnai, "TFormSitunai"},           {S::MrsSetAs, "TFormMrs"},
+    {S::GenbaHaigoSiken, "TFormGenbaHaigoSiken"}, {S::GenbaHaigoHyo, "TFormGenbaHaigoHyo2"},
+    {S::MrsPlant, "TFormMrs"},              {S::SaisyuGenbaHaigoHyo, "TFormSaisyuGenbaHaigoHyo2"},
+};
+
+// How a window is left once its entries are typed: "次へ＞", "閉じる" (its entries kept: 残す), "＜前へ".
+enum class Leave { Next, Close, Back };
+
+// The laboratory at the window of step: types its entries (none without) and leaves the window.
+int Enter(QWidget *w, S step, const Entries *typed, Leave leave)
+{
+    auto *form = static_cast<TDesignStepForm *>(w);
+    const Entries &e = typed ? *typed : Entries{};
+    switch (typed ? step : S::MrsZuhyo) {
+    case S::Mokuhyoryudo: static_cast<TFormMokuhyoryudo *>(w)->Ad1->setCells(3, 2, QStringLiteral("45.0")); break;
+    case S::KotuHaigo: {
+        auto *f = static_cast<TFormKotuHaigo *>(w);
+        for (int c = 1; c < f->Ad1->colCount(); ++c)
+            for (int i = 0; i < 2; ++i)
+                if (f->Ad1->cells(c, 0) == QString::fromLatin1(i == 0 ? "A" : "B"))
+                    f->Ad1->setCells(c, 1, e.blend[size_t(i)]);
+        f->CalcGoseiRyudo();
+        f->CheckGokei();
+        break;
+    }
+    case S::Hijyuhosei: static_cast<TFormHijyuhosei *>(w)->RadioGroup1->button(e.correct ? 0 : 1)->click(); break;
+    case S::SinAsRyo: {
+        auto *f = static_cast<TFormSinAsRyo *>(w);
+        const char *contents[] = {"4.5", "5.0", "5.5"};
+        for (int c = 1; c <= 3; ++c)
+            f->Ad1->setCells(c, 1, QString::fromLatin1(contents[c - 1]));
+        f->keisan();
+        break;
+    }
+    case S::Mrs:
+        if (!e.massInAir.isEmpty()) {
+            auto *f = static_cast<TFormMrs *>(w);
+            f->Ad2->setCells(3, TFormMrs::SpecimenRow(1, 0), e.massInAir);
+            f->BitBtn4Click();
+        }
+        break;
+    case S::Situnai: {
+        auto *f = static_cast<TFormSitunai *>(w);
+        f->Edit1->setText(e.setContent);
+        f->BitBtn5Click();
+        break;
+    }
+    case S::GenbaHaigoSiken: {
+        auto *f = static_cast<TFormGenbaHaigoSiken *>(w);
+        for (int c = 0; c < 2; ++c) {
+            f->Ad1->setCells(c + 2, 2, e.bins[size_t(c)]);
+            for (int q = 0; q < 3; ++q)
+                f->Ad1->setCells(c + 2, q + 3, q == 2 ? QStringLiteral("6.0") : QStringLiteral("100"));
+        }
+        f->BitBtn4->click();
+        f->CheckGoukei();
+        break;
+    }
+    default: break;
+    }
+    // Back, the windows' questions about what to keep are answered いいえ (the specimens of a Marshall window left,
+    // the chart's centre in place of the set content); the run then closes with every question answered はい.
+    if (auto *r = ScriptedResponder::installed())
+        r->answerAllWith(leave == Leave::Back ? mrNo : mrYes);
+    QAbstractButton *button = leave == Leave::Next ? form->NextButton
+                              : leave == Leave::Back ? static_cast<QAbstractButton *>(form->BackButton)
+                                                     : form->CloseButton;
+    EXPECT_TRUE(leave != Leave::Next || form->NextButton->isEnabled())
+        << w->objectName().toStdString() << ": " << form->NextReason->text().toStdString();
+    button->click();
+    return mrNone;
+}
+
+S FirstStepOf(TDesignEntry entry)
+{
+    switch (entry) {
+    case TDesignEntry::DataInput: return S::Mokuhyoryudo;
+    case TDesignEntry::GoseiRyudo: return S::KotuHaigo;
+    case TDesignEntry::MrsSeijo: return S::Mrs;
+    case TDesignEntry::HotBinRyudo: return S::GenbaHaigoSiken;
+    }
+    return S::Mokuhyoryudo;
+}
+
+// One press of entry: the windows from its first step typed and left with "次へ＞"; the window of until (when given)
+// left as leave says, the run ending there (after "＜前へ" the window before it is closed). Every question is
+// answered "はい" (the run's save question too; 残す to a window closed with changed entries).
+void RunSteps(TDesignStepsHost &host, TDesignEntry entry, const Entries &e, std::optional<S> until = {},
+         Leave leave = Leave::Next)
+{
+    ScriptedResponder r;
+    r.answerAllWith(mrYes);
+    bool started = false;
+    const Window *previous = nullptr;
+    for (const Window &w : kWalk) {
+        started = started || w.step == FirstStepOf(entry);
+        if (!started)
+            continue;
+        const S step = w.step;
+        if (until && step == *until && leave != Leave::Next) {
+            r.window(QString::fromLatin1(w.windowClass),
+                     [step, &e, leave](QWidget *x) { return Enter(x, step, &e, leave); });
+            if (leave == Leave::Back && previous) {
+                const S back = previous->step;
+                r.window(QString::fromLatin1(previous->windowClass),
+                         [back](QWidget *x) { return Enter(x, back, nullptr, Leave::Close); });
+            }
+            break;
+        }
+        r.window(QString::fromLatin1(w.windowClass),
+                 [step, &e](QWidget *x) { return Enter(x, step, &e, Leave::Next); });
+        previous = &w;
+    }
+    TDesignSteps(host, PrintHaigoritu()).Start(entry);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// An input changed after the design was walked.
+struct Input {
+    const char *label;
+    std::function<void(TIPData &)> registers; // a material re-picked, a setting changed; none for an entry
+    std::function<void(Entries &)> entries;   // what is typed differently; none for a register
+    S typedAt;                                // the window that takes the entry (the blend's for a register)
+    std::optional<S> firstNamed;              // the first step a path without a walk leaves named
+};
+
+const Input kInputs[] = {
+    {"Bの密度 2.700 → 2.750", [](TIPData &d) { d.SinkotuData[5].Sikenti[0] = QStringLiteral("2.750"); }, nullptr,
+     S::KotuHaigo, S::MrsZuhyo},
+    {"アスファルトの密度 1.030 → 1.040", [](TIPData &d) { d.AsData.Sikenti[0][8] = QStringLiteral("1.040"); }, nullptr,
+     S::KotuHaigo, S::Mrs},
+    {"配合率 60/40 → 62/38", nullptr,
+     [](Entries &e) { e.blend = {QStringLiteral("62"), QStringLiteral("38")}; }, S::KotuHaigo, S::MrsZuhyo},
+    {"マーシャル供試体の質量", nullptr, [](Entries &e) { e.massInAir = QStringLiteral("1185.0"); }, S::Mrs,
+     S::MrsZuhyo},
+    {"設定アスファルト量 5.0 → 5.1", nullptr, [](Entries &e) { e.setContent = QStringLiteral("5.1"); }, S::Situnai,
+     S::MrsSetAs},
+    {"ホットビンの配合率", nullptr, [](Entries &e) { e.bins = {QStringLiteral("55"), QStringLiteral("45")}; },
+     S::GenbaHaigoSiken, std::nullopt},
+};
+
+TDesignEntry EntryOf(S step)
+{
+    if (step >= S::GenbaHaigoSiken)
+        return TDesignEntry::HotBinRyudo;
+    return step >= S::Mrs ? TDesignEntry::MrsSeijo : TDesignEntry::GoseiRyudo;
+}
+
+Entries EntriesOf(const Input &in)
+{
+    Entries e;
+    if (in.entries)
+        in.entries(e);
+    return e;
+}
+
+// A design and the stamps of its steps.
+struct Design {
+    std::unique_ptr<TIPData> record;
+    TDesignStamps stamps;
+};
+
+// A fresh walk from データ入力 of the inputs with in's change (none: the design as first walked).
+Design Walk(const Input *in)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    if (in && in->registers)
+        in->registers(mix.PData);
+    StepsRunHost host(kMix);
+    RunSteps(host, TDesignEntry::DataInput, in ? EntriesOf(*in) : Entries{});
+    return {std::make_unique<TIPData>(mix.PData), mix.Stamps};
+}
+
+// The walks are the same for every path: each is walked once.
+const Design &Walked(const Input *in)
+{
+    static std::map<QString, Design> walks;
+    const QString key = in ? QString::fromUtf8(in->label) : QString();
+    auto it = walks.find(key);
+    if (it == walks.end())
+        it = walks.emplace(key, Walk(in)).first;
+    return it->second;
+}
+
+class DesignRecompute : public ::testing::Test {
+protected:
+    void SetUp() override { Settings(); }
+    void TearDown() override { FreePrintHaigoritu(); }
+
+    // The design as first walked, then in's register change made.
+    void start(const Input &in)
+    {
+        Settings();
+        const Design &walked = Walked(nullptr);
+        PrintHaigoritu().PData = *walked.record;
+        PrintHaigoritu().Stamps = walked.stamps;
+        if (in.registers)
+            in.registers(PrintHaigoritu().PData);
+    }
+    // An entry typed into its window and the run closed there with 残す (a register change needs no run).
+    void typeEntry(const Input &in)
+    {
+        if (in.entries)
+            RunSteps(host, EntryOf(in.typedAt), EntriesOf(in), in.typedAt, Leave::Close);
+    }
+    // After the path: 印刷 computes again what it can and names the rest; every step not named holds the figures of
+    // a fresh walk of the changed inputs. Returns the steps named.
+    std::vector<S> expectFreshOrNamed(const Input &in)
+    {
+        std::vector<S> named;
+        {
+            ScriptedResponder r;
+            r.answerAllWith(mrNo);
+            const bool printed = TDesignSteps(host, PrintHaigoritu()).ConfirmUse(QStringLiteral("印刷"));
+            named = TDesignFreshness(PrintHaigoritu()).outOfDate();
+            EXPECT_EQ(printed, named.empty());
+            if (!named.empty()) {
+                const QString asked = r.texts().isEmpty() ? QString() : r.texts().back();
+                EXPECT_TRUE(asked.contains(TDesignFreshness::Names(named))) << asked.toStdString();
+            }
+        }
+        // The fresh walk runs under the settings of the change.
+        const auto path = MixRecordAsFileKeepsIt(PrintHaigoritu().PData);
+        const auto fresh = MixRecordAsFileKeepsIt(*Walked(&in).record);
+        for (int s = 0; s < kDesignStepCount; ++s) {
+            const S step = S(s);
+            if (std::find(named.begin(), named.end(), step) == named.end())
+                EXPECT_EQ(DesignStepResults(*path, step), DesignStepResults(*fresh, step))
+                    << TDesignFreshness::Title(step).toStdString();
+        }
+        return named;
+    }
+    // A path that walks no step after the change: the steps before firstNamed were computed again, it and every
+    // step after it with results are named.
+    void expectNamedFrom(const Input &in, const std::vector<S> &named)
+    {
+        std::vector<S> expected;
+        if (in.firstNamed)
+            for (const Window &w : kWalk)
+                if (w.step >= *in.firstNamed && std::find(expected.begin(), expected.end(), w.step) == expected.end())
+                    expected.push_back(w.step);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(named, expected);
+    }
+
+    StepsRunHost host{kMix};
+};
+
+// The walk from the entry button of the changed input's window (合成粒度 for a register) to the end.
+TEST_F(DesignRecompute, AWalkAfterTheChangeLeavesNothingNamed)
+{
+    for (const Input &in : kInputs) {
+        SCOPED_TRACE(in.label);
+        start(in);
+        RunSteps(host, EntryOf(in.typedAt), EntriesOf(in));
+        EXPECT_TRUE(expectFreshOrNamed(in).empty());
+    }
+}
+
+// The entry typed (and kept with 残す), then the next entry button walked to the end: the steps before it that need
+// no decision are computed again at its press, and the walk does the rest.
+TEST_F(DesignRecompute, ALaterEntryComputesTheStepsBeforeItAgain)
+{
+    for (const Input &in : kInputs) {
+        const TDesignEntry later = EntryOf(in.typedAt) == TDesignEntry::GoseiRyudo ? TDesignEntry::MrsSeijo
+                                                                                   : TDesignEntry::HotBinRyudo;
+        if (FirstStepOf(later) <= in.typedAt)
+            continue;
+        SCOPED_TRACE(in.label);
+        start(in);
+        typeEntry(in);
+        RunSteps(host, later, EntriesOf(in));
+        // A decision step out of date before the entry stays named, with every step after it.
+        const std::vector<S> named = expectFreshOrNamed(in);
+        if (in.firstNamed && *in.firstNamed < FirstStepOf(later))
+            expectNamedFrom(in, named);
+        else
+            EXPECT_TRUE(named.empty());
+    }
+}
+
+TEST_F(DesignRecompute, PrintAtOnceComputesWhatFollowsFromTheInputsAndNamesTheRest)
+{
+    for (const Input &in : kInputs) {
+        SCOPED_TRACE(in.label);
+        start(in);
+        typeEntry(in);
+        expectNamedFrom(in, expectFreshOrNamed(in));
+    }
+}
+
+TEST_F(DesignRecompute, ARunClosedEarlyWithItsEntriesKept)
+{
+    for (const Input &in : kInputs) {
+        SCOPED_TRACE(in.label);
+        start(in);
+        // A register change: a run of 合成粒度 closed at once; an entry: its window closed with 残す.
+        RunSteps(host, EntryOf(in.typedAt), EntriesOf(in), in.typedAt, Leave::Close);
+        expectNamedFrom(in, expectFreshOrNamed(in));
+    }
+}
+
+TEST_F(DesignRecompute, ARunLeftBackWithPreviousAndClosed)
+{
+    for (const Input &in : kInputs) {
+        SCOPED_TRACE(in.label);
+        start(in);
+        // Typed, "次へ＞", then "＜前へ" from the next window and the run closed at the window of the entry.
+        const auto at = std::find_if(std::begin(kWalk), std::end(kWalk), [&](const Window &w) { return w.step == in.typedAt; });
+        ASSERT_NE(at + 1, std::end(kWalk));
+        RunSteps(host, EntryOf(in.typedAt), EntriesOf(in), (at + 1)->step, Leave::Back);
+        expectFreshOrNamed(in);
+    }
+}
+
+TEST_F(DesignRecompute, SavedAndReopenedTheDesignIsJudgedAsBeforeTheSave)
+{
+    for (const Input &in : kInputs) {
+        SCOPED_TRACE(in.label);
+        start(in);
+        typeEntry(in);
+        {
+            ScriptedResponder r;
+            r.answerAllWith(mrYes);
+            ASSERT_TRUE(TDesignSteps(host, PrintHaigoritu()).ConfirmUse(QStringLiteral("保存")));
+        }
+        PrintHaigoritu().PutDataXML(kMix);
+        PrintHaigoritu().PData = TIPData{};
+        PrintHaigoritu().Stamps.clear();
+        PrintHaigoritu().GetDataXML(kMix);
+        expectNamedFrom(in, expectFreshOrNamed(in));
+    }
+}
+
+} // namespace recomputetest

@@ -723,6 +723,40 @@ QString TFormMrs::KeptAsphaltDensity(const QString &stored,
   return replace ? fromMaterials : kept;
 }
 
+QString TFormMrs::MaterialsAsphaltDensity(const TIPData &data) {
+  const auto &as = data.AsData.Sikenti;
+  if (RCheck(data))
+    return !as[1][8].isEmpty() ? as[1][8].str() : as[0][8].str();
+  if (data.KaisituKikaku[0].kaisituName.isEmpty() &&
+      data.KaisituKikaku[1].kaisituName.isEmpty())
+    return as[0][8].str();
+  const double r1 = StrToFloatOrZero(data.ISinAsRyo.IKonnyuRitu1);
+  const double r2 = StrToFloatOrZero(data.ISinAsRyo.IKonnyuRitu2);
+  const double dA = StrToFloatOrZero(as[0][8]);
+  const double d1 = StrToFloatOrZero(data.KaiSituData[0].Sikenti[5]);
+  const double d2 = StrToFloatOrZero(data.KaiSituData[1].Sikenti[5]);
+  const double mixed =
+      (1 - (r1 + r2) / 100) * dA + r1 / 100 * d1 + r2 / 100 * d2;
+  return platform::FormatFloat(QStringLiteral("0.000"), RoundKeta(3, mixed));
+}
+
+bool TFormMrs::ShowUnseen() {
+  const TIPData &data = d();
+  const QString stored = data.IMrs.IAsHijyu.str().trimmed();
+  const QString fromMaterials = MaterialsAsphaltDensity(data);
+  if (!stored.isEmpty() && !fromMaterials.trimmed().isEmpty() &&
+      StrToFloatOrZero(stored) != StrToFloatOrZero(fromMaterials))
+    return false;
+  FormShowData();
+  return true;
+}
+
+bool TFormMrs::StoreUnseen() {
+  // What "次へ＞" stores; the thickness check is a question for a showing.
+  CopyFromForm();
+  return true;
+}
+
 void TFormMrs::FormShowData() {
   TIPData &data = d();
   TIMrs &m = data.IMrs;
@@ -732,35 +766,19 @@ void TFormMrs::FormShowData() {
   MakeAd();
 
   const auto &as = data.AsData.Sikenti;
-  // The binder's density as the materials give it; a different one stored
-  // (typed here, or taken from the materials before they changed) is kept
-  // unless the user takes the materials' one.
-  QString fromMaterials;
   if (RCheck(data)) {
     const bool blended = !as[1][8].isEmpty();
-    fromMaterials = blended ? as[1][8].str() : as[0][8].str();
     m.IKongoOndo = blended ? as[1][9] : as[0][9];
     m.ISimekatameOndo = blended ? as[1][10] : as[0][10];
   } else {
-    if (!data.KaisituKikaku[0].kaisituName.isEmpty() ||
-        !data.KaisituKikaku[1].kaisituName.isEmpty()) {
-      const double r1 = StrToFloatOrZero(data.ISinAsRyo.IKonnyuRitu1);
-      const double r2 = StrToFloatOrZero(data.ISinAsRyo.IKonnyuRitu2);
-      const double dA = StrToFloatOrZero(as[0][8]);
-      const double d1 = StrToFloatOrZero(data.KaiSituData[0].Sikenti[5]);
-      const double d2 = StrToFloatOrZero(data.KaiSituData[1].Sikenti[5]);
-      const double mixed =
-          (1 - (r1 + r2) / 100) * dA + r1 / 100 * d1 + r2 / 100 * d2;
-      fromMaterials =
-          platform::FormatFloat(QStringLiteral("0.000"), RoundKeta(3, mixed));
-    } else {
-      fromMaterials = as[0][8].str();
-    }
     m.IKongoOndo = as[1][9].isEmpty() ? as[0][9] : as[1][9];
     m.ISimekatameOndo = as[1][10].isEmpty() ? as[0][10] : as[1][10];
   }
-
-  m.IAsHijyu = KeptAsphaltDensity(m.IAsHijyu.str(), fromMaterials);
+  // A density stored that differs from the materials' one (typed here, or
+  // taken from the materials before they changed) is kept unless the user
+  // takes the materials' one.
+  m.IAsHijyu =
+      KeptAsphaltDensity(m.IAsHijyu.str(), MaterialsAsphaltDensity(data));
   if (m.IRikikei[0].isEmpty())
     m.IRikikei[0] = data.Plant.Rikikei.str().left(8);
   if (m.IRikikei[1].isEmpty())

@@ -127,6 +127,9 @@ public:
   // is kept unless the user, asked, takes the materials' one.
   static QString KeptAsphaltDensity(const QString &stored,
                                     const QString &fromMaterials);
+  // The binder's density as the materials give it (the recycled binder's,
+  // or the asphalt's mixed with its modifiers).
+  static QString MaterialsAsphaltDensity(const TIPData &data);
 
   void BitBtn4Click(); // "再計算"
   void BitBtn5Click(); // "印刷"
@@ -138,6 +141,10 @@ protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   bool StepLeaving(int result) override;
+  // Unseen, a typed asphalt density that differs from the materials' one is
+  // not replaced without asking: the step then waits for its showing.
+  bool ShowUnseen() override;
+  bool StoreUnseen() override;
 
 private:
   QString impossible_; // why the last computation left figures out, or empty

@@ -101,18 +101,29 @@ void TFormHijyuhosei::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
     platform::RunCommand([this] {
-        const TIPData &d = mixData();
-        setWindowTitle(QStringLiteral("密度補正：") + d.KongoubutuName.str() + QStringLiteral(".G05"));
-        RadioGroup1->setItemIndex(d.IHijyuHosei.IHosei == kCorrect ? 0 : 1);
-        CheckBox1->setChecked(d.IHijyuHosei.IMikakeFlg);
-        ClearHoseiGrid();
-        SetHoseiTitle();
-        Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
-        HoseiKeisan();
-        RefreshGoseiRyudo();
-        checkNext();
+        FillFromRecord();
         ShowWholePage();
     });
+}
+
+void TFormHijyuhosei::FillFromRecord()
+{
+    const TIPData &d = mixData();
+    setWindowTitle(QStringLiteral("密度補正：") + d.KongoubutuName.str() + QStringLiteral(".G05"));
+    RadioGroup1->setItemIndex(d.IHijyuHosei.IHosei == kCorrect ? 0 : 1);
+    CheckBox1->setChecked(d.IHijyuHosei.IMikakeFlg);
+    ClearHoseiGrid();
+    SetHoseiTitle();
+    Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
+    HoseiKeisan();
+    RefreshGoseiRyudo();
+    checkNext();
+}
+
+bool TFormHijyuhosei::ShowUnseen()
+{
+    FillFromRecord();
+    return true;
 }
 
 void TFormHijyuhosei::SetHoseiTitle()

@@ -34,6 +34,8 @@ public:
     void SaveHosei();
     void SetHoseiTitle();
     void ClearHoseiGrid();
+    // What a showing fills and computes: the choice, the table and the gradation from the record.
+    void FillFromRecord();
     // The table as it stands in Ad1, title column first.
     THijyuHosei::Table HoseiGrid() const;
     const std::vector<TGradationCurve> &GraphCurves() const { return curves_; }
@@ -48,6 +50,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool SaveStep() override;
+    bool ShowUnseen() override;
 
 private:
     void CheckBox1Click();

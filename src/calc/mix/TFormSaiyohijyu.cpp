@@ -62,14 +62,23 @@ TFormSaiyohijyu::TFormSaiyohijyu(QWidget *parent)
 void TFormSaiyohijyu::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
-    platform::RunCommand([this] {
-        setRuleTexts();
-        InitHyo();
-        setWindowTitle(StepCaption(QStringLiteral("計算に用いる材料の密度"), mixData().KongoubutuName, 150,
-                                   QStringLiteral(".G08")));
-        LoadHyo();
-        AdoptHijyu();
-    });
+    platform::RunCommand([this] { FillFromRecord(); });
+}
+
+void TFormSaiyohijyu::FillFromRecord()
+{
+    setRuleTexts();
+    InitHyo();
+    setWindowTitle(
+        StepCaption(QStringLiteral("計算に用いる材料の密度"), mixData().KongoubutuName, 150, QStringLiteral(".G08")));
+    LoadHyo();
+    AdoptHijyu();
+}
+
+bool TFormSaiyohijyu::ShowUnseen()
+{
+    FillFromRecord();
+    return true;
 }
 
 void TFormSaiyohijyu::setRuleTexts()

@@ -31,6 +31,8 @@ public:
     void AdoptHijyu();
     // The rule and the rows into the record.
     void SaveHyo();
+    // What a showing fills: the rule from the record, the rows from the material data.
+    void FillFromRecord();
 
     TRadioGroup *RadioGroup1 = nullptr;
     platform::Grid *Ad1 = nullptr;
@@ -39,6 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool SaveStep() override;
+    bool ShowUnseen() override;
 
 private:
     void setRuleTexts();

@@ -99,6 +99,12 @@ void TFormSinAsRyo::showEvent(QShowEvent *event)
     platform::RunCommand([this] { FormShowData(); });
 }
 
+bool TFormSinAsRyo::ShowUnseen()
+{
+    FormShowData();
+    return true;
+}
+
 void TFormSinAsRyo::FormShowData()
 {
     const TIPData &d = mixData();

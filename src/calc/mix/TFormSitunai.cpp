@@ -141,6 +141,19 @@ void TFormSitunai::FormShowData()
     recompute(StrToFloatOrZero(d.ISitunai.IAsRyo));
 }
 
+bool TFormSitunai::ShowUnseen()
+{
+    // The set content as the user last stored it: the question about the chart's centre waits for a showing.
+    TIPData &d = mixData();
+    MakeAd();
+    TSitunai::Clear(d.ISitunai);
+    FormClear();
+    if (d.ISitunai.IAsRyo.isEmpty())
+        return false;
+    recompute(StrToFloatOrZero(d.ISitunai.IAsRyo));
+    return true;
+}
+
 void TFormSitunai::recompute(double content)
 {
     impossible_ = TSitunai::SetSyokiti(mixData(), content, HijyuHosei());

@@ -41,6 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool SaveStep() override;
+    bool ShowUnseen() override;
 
 private:
     void MakeAd();

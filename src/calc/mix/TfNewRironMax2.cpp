@@ -110,24 +110,34 @@ void TfNewRironMax2::showEvent(QShowEvent *event)
 {
     TDesignStepForm::showEvent(event);
     platform::RunCommand([this] {
-        const TIPData &d = mixData();
-        setWindowTitle(StepCaption(QStringLiteral("理論最大密度の計算："), d.KongoubutuName, 148, QStringLiteral(".G09")));
-        CheckBox1->setChecked(d.GanryoAtaiCut);
-        CheckBox2->setChecked(d.GanryoFASet);
-        bool pigment = false;
-        for (const auto &k : d.GanryoKikaku)
-            pigment = pigment || !k.GanryoName.isEmpty();
-        CheckBox1->setEnabled(pigment);
-        Button2->setVisible(false);
-        const bool dust = !d.IsikoKikaku[0].ISikoName.isEmpty() || !d.IsikoKikaku[1].ISikoName.isEmpty();
-        for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
-                           static_cast<QWidget *>(Edit1)})
-            w->setEnabled(dust);
-        // The new aggregates come from the adopted blend of this showing.
-        adopted_ = HijyuHosei();
-        RecomputeAll();
+        FillFromRecord();
         ShowWholePage();
     });
+}
+
+void TfNewRironMax2::FillFromRecord()
+{
+    const TIPData &d = mixData();
+    setWindowTitle(StepCaption(QStringLiteral("理論最大密度の計算："), d.KongoubutuName, 148, QStringLiteral(".G09")));
+    CheckBox1->setChecked(d.GanryoAtaiCut);
+    CheckBox2->setChecked(d.GanryoFASet);
+    bool pigment = false;
+    for (const auto &k : d.GanryoKikaku)
+        pigment = pigment || !k.GanryoName.isEmpty();
+    CheckBox1->setEnabled(pigment);
+    Button2->setVisible(false);
+    const bool dust = !d.IsikoKikaku[0].ISikoName.isEmpty() || !d.IsikoKikaku[1].ISikoName.isEmpty();
+    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2), static_cast<QWidget *>(Edit1)})
+        w->setEnabled(dust);
+    // The new aggregates come from the adopted blend of this showing.
+    adopted_ = HijyuHosei();
+    RecomputeAll();
+}
+
+bool TfNewRironMax2::ShowUnseen()
+{
+    FillFromRecord();
+    return true;
 }
 
 void TfNewRironMax2::SetTitle()

@@ -34,6 +34,8 @@ public:
     void DataToForm(int mx);
     // Material list from the record, then every non-empty asphalt content slot i into pair i.
     void RecomputeAll();
+    // What a showing fills and computes: the boxes from the record, the adopted blend of the design, the table.
+    void FillFromRecord();
     // "再計算": the F/A box (a number above 0, else nothing), the names and the ticks into the record, then
     // RecomputeAll.
     void Button1Click();
@@ -56,6 +58,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool SaveStep() override;
+    bool ShowUnseen() override;
 
 private:
     enum class FaRule { PositiveNumber, AsTyped };

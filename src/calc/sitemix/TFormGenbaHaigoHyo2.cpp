@@ -133,6 +133,12 @@ void TFormGenbaHaigoHyo2::showEvent(QShowEvent *event)
     });
 }
 
+bool TFormGenbaHaigoHyo2::ShowUnseen()
+{
+    FormShow();
+    return true;
+}
+
 void TFormGenbaHaigoHyo2::FormShow()
 {
     const TIPData &d = PrintMixData();

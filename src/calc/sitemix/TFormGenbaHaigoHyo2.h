@@ -57,6 +57,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool StepLeaving(int result) override;
+    bool ShowUnseen() override;
 
 private:
     sitemix::TSiteTableOptions options() const;

@@ -106,6 +106,12 @@ bool TFormSaisyuGenbaHaigoHyo2::StepLeaving(int result)
     return true;
 }
 
+bool TFormSaisyuGenbaHaigoHyo2::ShowUnseen()
+{
+    FormShow();
+    return true;
+}
+
 void TFormSaisyuGenbaHaigoHyo2::FormShow()
 {
     TIPData &d = PrintMixData();

@@ -62,6 +62,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool StepLeaving(int result) override;
+    bool ShowUnseen() override;
 
 private:
     sitemix::TFinalDigits digits(bool perKind) const;
