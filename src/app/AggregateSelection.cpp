@@ -77,6 +77,14 @@ void RunAggregateSelectionFromMainWindow(TMixViewHost &main)
     const auto window = std::make_unique<TFormSiyouZairyoSentaku>(&main);
     window->Tag = 1; // the open mix is shown, not cleared
     RunCommand([&] {
+        // What is typed into the main window and not saved goes into the record, which the window shows again after
+        // "次へ"; a mix file read in place of the open mix drops it with whatever else the mix holds unsaved, which
+        // is asked first.
+        if (main.IsModified()) {
+            window->setUnsavedMix(main.mixNameBoxText().isEmpty() ? QStringLiteral("新しい配合データ")
+                                                                  : main.mixNameBoxText());
+            main.copyFormInto(PrintHaigoritu().PData);
+        }
         window->CopyToForm();
         if (!RunSelectionWindow(*window))
             return;

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QWidget;
+struct TIPData;
 
 // What showing a mix and running the aggregate selection need of the main window: its mix-name box, caption,
 // titles and the copies of the record into its grids.
@@ -19,6 +20,10 @@ public:
     virtual void CopyKongoKikakuToForm() = 0;
     // The caption "総括表：" + plant + ":" + mix name + ".Goz".
     virtual void SetCaption(const QString &colon = QStringLiteral("：")) = 0;
+    // Whether the open mix holds entries that no file holds (typed into the window, picked or computed, not saved).
+    virtual bool IsModified() = 0;
+    // The entries of the window's boxes and grids into d, as a save copies them (nothing checked).
+    virtual void copyFormInto(TIPData &d) = 0;
 };
 
 // The aggregate selection window as the main window runs it: at start-up, and from its button "骨材の選択".
@@ -30,7 +35,9 @@ void RunAggregateSelectionAtStartUp(TMixViewHost &main);
 
 // "骨材の選択": shows the selection window on the open mix; on OK the main window shows the mix file of the name
 // or the new mix. The choices reach the record only with OK: any other ending leaves the record (and so the main
-// window) as it was, in this and at start-up. The window is released in every case.
+// window) as it was, in this and at start-up. The window is released in every case. What is typed into the main
+// window stays: it goes into the record before the window shows, so that a new mix shows it again, and a mix file
+// read in place of an open mix that holds unsaved entries is asked about first (UnsavedEntries::ConfirmReplace).
 void RunAggregateSelectionFromMainWindow(TMixViewHost &main);
 
 // Writes OMA_Saiyomitudo for the mix name: "true" when it contains "公団", else "false".

@@ -137,6 +137,11 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
         return;
     recomputed_.clear();
     host_.CopyGozaiToDB();
+    keepBefore_ = host_.entriesUnsaved() && mix_.FlgGetDataXML(d_.KongoubutuName);
+    if (keepBefore_) {
+        before_.take(d_);
+        stampsBefore_ = mix_.Stamps;
+    }
     if (entry > 1)
         RecomputeOutOfDate(windows);
     if (!entryChecks(entry))
@@ -310,6 +315,9 @@ QString TDesignSteps::saveQuestion() const
         text += QStringLiteral("はい：配合データを保存します。\n");
     else
         text += QStringLiteral("はい：これらの結果を含めて配合データを保存します。\n");
+    if (keepBefore_)
+        return text + QStringLiteral("いいえ：このデータ入力の結果を捨て、データ入力を始める前の内容に戻します"
+                                     "（その前に入力・変更した内容は保存されないまま残ります）。");
     return text + QStringLiteral("いいえ：このデータ入力の結果を捨て、保存されている配合データに戻します。");
 }
 
@@ -755,13 +763,19 @@ void TDesignSteps::askSave(TDesignStepWindows &windows)
         host_.SaveGozaiHantei(name);
         return;
     }
-    // No: the mix as it was saved last; the quality-control mixture record is left as it is.
-    try {
-        mix_.GetDataXML(name);
-    } catch (const MixFileError &e) {
-        Dialogs::error(e.message());
-    } catch (const platform::XmlError &e) {
-        Dialogs::error(e.message());
+    // No: the mix as it was saved last, or as the run found it when it held entries not saved; the quality-control
+    // mixture record is left as it is.
+    if (keepBefore_) {
+        before_.restoreInto(d_);
+        mix_.Stamps = stampsBefore_;
+    } else {
+        try {
+            mix_.GetDataXML(name);
+        } catch (const MixFileError &e) {
+            Dialogs::error(e.message());
+        } catch (const platform::XmlError &e) {
+            Dialogs::error(e.message());
+        }
     }
     WriteSettingString(QStringLiteral("OMA_Saiyomitudo"), host_.mixNameBoxText().contains(QStringLiteral("公団"))
                                                               ? QStringLiteral("true")
@@ -769,5 +783,6 @@ void TDesignSteps::askSave(TDesignStepWindows &windows)
     host_.SetTitle();
     host_.SetHaigoHyoTitle();
     host_.CopyGozaiToForm();
-    host_.showsMixFile(name);
+    if (!keepBefore_)
+        host_.showsMixFile(name);
 }

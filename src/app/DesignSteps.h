@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "record/DesignStamps.h"
+#include "record/TMixRecordSnapshot.h"
 
 class QWidget;
 class TDesignStepForm;
@@ -45,6 +46,8 @@ public:
     }
     // The window shows the mix file of name as it now is on disk: just written by the run's save, or read back.
     virtual void showsMixFile(const QString &name) { (void)name; }
+    // Whether the window holds entries that no file holds (typed, picked or computed, not saved yet).
+    virtual bool entriesUnsaved() { return false; }
 };
 
 // The entry buttons of the design steps.
@@ -63,7 +66,8 @@ enum class TDesignEntry {
 // it. From the density correction on, a step whose design has a material of the blend without a usable density keeps
 // "次へ＞" greyed out and names the material. A run that passed its start checks ends with the question whether to
 // save the mix, which names the steps whose results the run stored, and those left with "＜前へ" after their commands
-// had changed the record: Yes writes the mix file, No reloads it and so drops what the run changed. Each step's
+// had changed the record: Yes writes the mix file, No reloads it and so drops what the run changed (a mix that held
+// entries not saved before the run goes back to what it held then, so that they stay). Each step's
 // results carry the stamp of the inputs they were computed from (TDesignStamps); the save question also names the
 // steps that are out of date (TDesignFreshness) and a run entered after the first step asks before it uses them.
 // Before a run entered later, before its save question and before the main window's 保存 and 印刷 use the design,
@@ -149,4 +153,9 @@ private:
     std::vector<Step> leftInRecord_;
     std::vector<Step> recomputed_; // the steps RecomputeOutOfDate computed again in this run
     bool withSetAs_ = false;
+    // The mix as the run found it (its grids copied in) when it held entries no file holds: "いいえ" goes back to it
+    // rather than to the file, so that what was typed or picked before the run is not dropped with the run's results.
+    TMixRecordSnapshot before_;
+    TDesignStamps stampsBefore_;
+    bool keepBefore_ = false;
 };

@@ -29,3 +29,4 @@ void TMainWindowStepsHost::MarshallCheck() { w_.Button36Click(); }
 void TMainWindowStepsHost::SaveGozaiHantei(const QString &name) { w_.SaveGozaiHantei(name); }
 bool TMainWindowStepsHost::mayWriteMixFile(const QString &name) { return w_.mayWriteMixFile(name); }
 void TMainWindowStepsHost::showsMixFile(const QString &name) { w_.showsMixFile(name); }
+bool TMainWindowStepsHost::entriesUnsaved() { return w_.IsModified(); }

@@ -26,6 +26,7 @@ public:
     void SaveGozaiHantei(const QString &name) override;
     bool mayWriteMixFile(const QString &name) override;
     void showsMixFile(const QString &name) override;
+    bool entriesUnsaved() override;
 
 private:
     TfrmEditTallomere &w_;

@@ -646,7 +646,12 @@ void TFormSiyouZairyoSentaku::BitBtn3Click()
     if (name != ComboBox1->currentText())
         ComboBox1->setEditText(name);
     if (mix.FlgGetDataXML(name)) {
-        // An existing mix: its file replaces whatever the window has chosen.
+        // An existing mix: its file replaces whatever the window has chosen, and what the open mix holds unsaved
+        // only when the user says so.
+        if (!unsavedMix_.isNull() &&
+            !platform::UnsavedEntries::ConfirmReplace({unsavedMix_},
+                                                      QStringLiteral("混合物「%1」のファイルの内容").arg(name)))
+            return;
         mix.DataClear();
         mix.GetDataXML(name);
         if (main_)

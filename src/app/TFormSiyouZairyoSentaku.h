@@ -43,8 +43,11 @@ public:
 
     // "すべて消去": the whole record cleared (plant and 規格 to their defaults), then FormClear.
     void BitBtn1Click();
-    // "次へ": open the existing mix of the name or start a new one; then the window closes with OK.
+    // "次へ": open the existing mix of the name or start a new one; then the window closes with OK. A mix file read
+    // in place of an open mix with unsaved entries (setUnsavedMix) asks first; いいえ leaves the window open.
     void BitBtn3Click();
+    // The open mix (its name, as the question names it) holds entries no file holds; null: it holds none.
+    void setUnsavedMix(const QString &title) { unsavedMix_ = title; }
     // "合材選択", "粒度規格選択", "混合物規格".
     void Button1Click();
     void Button2Click();
@@ -80,5 +83,6 @@ private:
     QString shownText(const Slot &slot) const;
 
     TMixViewHost *main_;
+    QString unsavedMix_;
     TDropDownComboBox *boxes_[25] = {};
 };

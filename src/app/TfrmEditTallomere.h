@@ -68,7 +68,7 @@ public:
     // Whether the mix shown differs from the one last opened, saved or made new: what a save would write (the
     // record with the boxes and grids copied into it) is compared with what it was then. A mix restored from a
     // recovery file counts as modified until it is saved or left.
-    bool IsModified();
+    bool IsModified() override;
     // At an end nobody can answer (a termination signal, the end of the desktop session, which the window hears of
     // itself): a modified mix, as a save would write it, goes to this copy's recovery file (TMixRecovery), never
     // over its mix file. Never fails: a recovery file that cannot be written is said on the log.
@@ -291,7 +291,7 @@ private:
     // the save is refused.
     bool refusesSave(const QString &mixName);
     // Copies the boxes and grids of the window into d (what CopyGozaiToDB does after its checks).
-    void copyFormInto(TIPData &d);
+    void copyFormInto(TIPData &d) override;
     void loadPlantIntoRecord(const QString &name);
     // Runs show, which shows defaults or titles rather than a change of the user's: a mix unchanged before stays
     // unchanged.

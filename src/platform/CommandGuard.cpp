@@ -5,7 +5,9 @@
 #include <new>
 #include <stdexcept>
 
+#include <QPointer>
 #include <QProgressDialog>
+#include <QStringList>
 
 #include "platform/CommandCancelled.h"
 #include "platform/Database.h"
@@ -40,27 +42,78 @@ void RethrowAs(const QString &failed)
 
 namespace {
 
-// A settings file that could not be read or written during the command is reported once, after it.
-void showSettingsNotices()
-{
-    for (const QString &notice : SettingsBackend::takePendingNotices()) {
-        try {
-            Dialogs::warning(notice);
-        } catch (...) {
+// While a notice after a command stands, the keys typed go to it or nowhere: none reaches the box or cell the
+// command came from (keys queued before the notice took the focus, an input method's text sent to the focus it
+// has not taken yet), where they would change the number the notice is about.
+class KeysToTheNotice : public QObject {
+public:
+    KeysToTheNotice()
+    {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return;
+        before_ = QApplication::activeModalWidget();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~KeysToTheNotice() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod: {
+            const auto *widget = qobject_cast<const QWidget *>(watched);
+            if (!widget)
+                return false; // the window passes it on to its widget, which is looked at then
+            const QWidget *notice = QApplication::activeModalWidget();
+            return !(notice && notice != before_ && widget->window() == notice);
+        }
+        default:
+            return false;
         }
     }
+
+private:
+    QPointer<QWidget> before_;
+};
+
+void showNotice(void (*show)(const QString &, const QString &), const QString &text)
+{
+    try {
+        const KeysToTheNotice keys;
+        show(text, QString());
+    } catch (...) {
+    }
+}
+
+// A settings file that could not be read or written during the command is reported once, after it; so are the
+// command's own notes.
+void showSettingsNotices()
+{
+    for (const QString &notice : SettingsBackend::takePendingNotices())
+        showNotice(&Dialogs::warning, notice);
+    // A command that reads many files (a hand-over, a conversion) names the first of them.
+    constexpr qsizetype kListed = 10;
+    QStringList notes = TakeNotesAfterCommand();
+    if (notes.size() > kListed)
+        notes = notes.mid(0, kListed) << QStringLiteral("ほか%1件").arg(notes.size() - kListed);
+    if (!notes.isEmpty())
+        showNotice(&Dialogs::warning, notes.join(QLatin1Char('\n')));
 }
 
 // A number that a record field could hold only rounded during the command is named once, after it.
 void showRoundedNumbers()
 {
     const QString message = TakeRoundedNumbersMessage();
-    if (message.isEmpty())
-        return;
-    try {
-        Dialogs::information(message);
-    } catch (...) {
-    }
+    if (!message.isEmpty())
+        showNotice(&Dialogs::information, message);
 }
 
 // The wait cursor and the progress box of a long piece of work (LongWork), while a display is there.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/HalfWidthNumber.h"
 
@@ -290,6 +291,7 @@ thread_local QList<std::pair<QString, QString>> roundedNumbers;
 // not at every command after, until a number of another text is rounded there. The oldest are forgotten first.
 thread_local QList<std::pair<QString, QString>> toldNumbers;
 constexpr qsizetype kToldKept = 256;
+thread_local QStringList notesAfterCommand;
 
 } // namespace
 
@@ -297,8 +299,10 @@ RoundedNumbersWatch::RoundedNumbersWatch() { ++roundingWatches; }
 
 RoundedNumbersWatch::~RoundedNumbersWatch()
 {
-    if (--roundingWatches == 0)
+    if (--roundingWatches == 0) {
         roundedNumbers.clear();
+        notesAfterCommand.clear();
+    }
 }
 
 void NoteRoundedNumber(const QString &text, const QString &kept)
@@ -309,6 +313,14 @@ void NoteRoundedNumber(const QString &text, const QString &kept)
 }
 
 void ForgetRoundedNumbers() { roundedNumbers.clear(); }
+
+void NoteAfterCommand(const QString &note)
+{
+    if (roundingWatches > 0 && !notesAfterCommand.contains(note))
+        notesAfterCommand << note;
+}
+
+QStringList TakeNotesAfterCommand() { return std::exchange(notesAfterCommand, {}); }
 
 QString TakeRoundedNumbersMessage()
 {

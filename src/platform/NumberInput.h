@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -102,6 +103,13 @@ QString TakeRoundedNumbersMessage();
 void ForgetRoundedNumbers();
 // Notes that the number TEXT was stored as KEPT (while a RoundedNumbersWatch lives).
 void NoteRoundedNumber(const QString &text, const QString &kept);
+
+// Notes something the command running did that the user would not see otherwise (a text read from a file longer
+// than its field, kept as far as the field holds it): the command guard tells the notes of one command together,
+// each once, as a warning after it. Noted only while a RoundedNumbersWatch lives, as the roundings are.
+void NoteAfterCommand(const QString &note);
+// The notes since it was last called, dropped.
+QStringList TakeNotesAfterCommand();
 
 // A value as a message quotes it: cut to its first maxChars characters (never inside a surrogate pair) with "…"
 // after them when it is longer, so that a damaged file's value of any length gives a message that fits a box.

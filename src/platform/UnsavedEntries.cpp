@@ -263,6 +263,21 @@ bool UnsavedEntries::ConfirmDiscard(const QString &what, const QString &caption)
     return Dialogs::yesNo(DiscardQuestion(what), caption);
 }
 
+QString UnsavedEntries::ReplaceQuestion(const QStringList &dropped, const QString &by)
+{
+    QStringList names;
+    for (const QString &what : dropped)
+        names << QStringLiteral("「%1」").arg(what);
+    return QStringLiteral("%1に入力・変更した内容を、%2で置き換えます。置き換えると、その内容は失われます。\n"
+                          "置き換えますか？")
+        .arg(names.join(QStringLiteral("、")), by);
+}
+
+bool UnsavedEntries::ConfirmReplace(const QStringList &dropped, const QString &by, const QString &caption)
+{
+    return dropped.isEmpty() || Dialogs::yesNo(ReplaceQuestion(dropped, by), caption);
+}
+
 int UnsavedEntries::AskSave(const QString &what, const QString &caption)
 {
     return Dialogs::choice(SaveQuestion(what),

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QWidget;
@@ -60,6 +61,19 @@ public:
     // The texts of the two questions, as shown.
     static QString DiscardQuestion(const QString &what = {});
     static QString SaveQuestion(const QString &what = {});
+
+    // The one question of every command that puts other values in the place of entries the user typed (初期値,
+    // 初期化, a mix file read over the open mix): it names each entry dropped ("「目標粒度」", "「概要」") and what
+    // takes their place, はい / いいえ; true (はい) when they may be replaced, いいえ keeping them as they are.
+    // Nothing typed among them (dropped empty): nothing is asked and the command goes on.
+    static bool ConfirmReplace(const QStringList &dropped, const QString &by, const QString &caption = {});
+    static QString ReplaceQuestion(const QStringList &dropped, const QString &by);
+    // Whether a command that puts replacement where an entry shows now drops one the user typed: the entry differs
+    // from what was last shown or stored (marked) and from what would take its place.
+    static bool DropsTyped(const QString &now, const QString &marked, const QString &replacement)
+    {
+        return now != marked && now != replacement;
+    }
 
 private:
     // One control's entry (a grid's cells joined), and what puts it back (a spin box's value, a grid's size,

@@ -9,6 +9,9 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
+#include "platform/Cp932.h"
+#include "platform/NumberInput.h"
+#include "platform/ShortStr.h"
 #include "platform/XmlDocument.h"
 #include "record/DesignStamps.h"
 #include "record/MixDataSection.h"
@@ -23,6 +26,25 @@ const QString kRoot = QStringLiteral("配合設計書");
 const QString kExtension = QStringLiteral(".XGoz");
 
 QString numbered(const char *base, int n) { return QString::fromUtf8(base) + QString::number(n); }
+
+// The text of element name under root into field. One longer than the field (a file of another program) keeps as
+// much as the field holds, never half a double-byte character, and is said after the command with its length and
+// the field's: nothing is cut without a word, and the file stays as it is until the mix is saved.
+template <int N>
+void readFieldText(platform::ShortStr<N> &field, const QDomElement &root, const QString &name)
+{
+    const QString text = GetChildText(root, name);
+    field = text;
+    const qsizetype bytes = platform::cp932::encode(text).size();
+    if (bytes > N)
+        platform::NoteAfterCommand(QStringLiteral("合材データ「%1」の%2は%3文字（%4バイト）あり、記録できる%5バイトを超えているため、"
+                                                  "先頭の%6文字だけを読み込みました。ファイルは変更していません。")
+                                       .arg(GetChildText(root, QStringLiteral("データ名")), name)
+                                       .arg(text.size())
+                                       .arg(bytes)
+                                       .arg(N)
+                                       .arg(field.str().size()));
+}
 
 // The section named name directly under the root; null when the file has none.
 QDomElement section(const QDomElement &root, const QString &name) { return platform::xml::child(root, name); }
@@ -97,10 +119,10 @@ void ReadMixDocument(TIPData &data, platform::XmlDocument &doc)
     if (root.tagName() != kRoot)
         throw MixFileError(QStringLiteral("配合設計書のファイルではありません。"));
 
-    data.KongoubutuName = GetChildText(root, QStringLiteral("データ名"));
-    data.PrintMei1 = GetChildText(root, QStringLiteral("印刷名1"));
-    data.PrintMei2 = GetChildText(root, QStringLiteral("印刷名2"));
-    data.Sakuseibi = GetChildText(root, QStringLiteral("作成年月日"));
+    readFieldText(data.KongoubutuName, root, QStringLiteral("データ名"));
+    readFieldText(data.PrintMei1, root, QStringLiteral("印刷名1"));
+    readFieldText(data.PrintMei2, root, QStringLiteral("印刷名2"));
+    readFieldText(data.Sakuseibi, root, QStringLiteral("作成年月日"));
 
     if (QDomElement e = section(root, QStringLiteral("粒度規格")); !e.isNull())
         RyudoKikakuLoadToXML(data, e);

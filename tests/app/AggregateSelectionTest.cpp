@@ -600,7 +600,12 @@ TEST_F(SelectionWithMainWindowTest, TheMainWindowsButtonStartsANewMixOrOpensAnEx
     r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [](QWidget *window) {
         // Opened on the open mix (not cleared).
         EXPECT_EQ(box(window, 15)->currentText(), line(QStringLiteral("変えた")));
+        // The change is not saved: the file takes its place only when the user says so.
+        ScriptedResponder::installed()->answer(platform::mrYes);
         press(window, QStringLiteral("BitBtn3"));
+        EXPECT_EQ(ScriptedResponder::installed()->texts().last(),
+                  platform::UnsavedEntries::ReplaceQuestion({QStringLiteral("新配合")},
+                                                            QStringLiteral("混合物「新配合」のファイルの内容")));
         return int(platform::mrNone);
     });
     press(main, QStringLiteral("BitBtn3"));

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/UnsavedEntries.h"
 #include "record/LeabRecords.h"
 #include "support/GridInput.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -489,6 +491,65 @@ TEST_F(LeabWindows2, OverviewFilesAndTheirQuestions)
             f.Memo[0]->clear();
             emit f.ComboBox1->chosen(QStringLiteral("標準"));
             EXPECT_TRUE(f.Memo[0]->toPlainText().contains(QStringLiteral("(商品名:Tulvo)")));
+        },
+        r);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// Each overview box's "初期化" over a text typed there asks once, naming the box: いいえ keeps the text, はい puts
+// the default in its place; a box holding its default or what was loaded is set without a question.
+TEST_F(LeabWindows2, AnOverviewBoxsInitialisationAsksBeforeItReplacesATypedText)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLeabMrsSetForm2 &f) {
+            struct Box {
+                int box;
+                QString title;
+                std::function<QString()> text;
+                std::function<void(const QString &)> type;
+            };
+            const auto memo = [&f](int k) {
+                return std::pair<std::function<QString()>, std::function<void(const QString &)>>{
+                    [&f, k] { return f.Memo[k]->toPlainText(); },
+                    [&f, k](const QString &t) {
+                        f.Memo[k]->setFocus();
+                        f.Memo[k]->selectAll();
+                        QTest::keyClick(f.Memo[k], Qt::Key_Delete);
+                        for (const QChar ch : t)
+                            QTest::sendKeyEvent(QTest::Click, f.Memo[k], Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                    }};
+            };
+            const auto edit = [](QLineEdit *e) {
+                return std::pair<std::function<QString()>, std::function<void(const QString &)>>{
+                    [e] { return e->text(); },
+                    [e](const QString &t) { hostile::typeInto(e, t); }};
+            };
+            const std::pair<int, QString> boxes[] = {{0, QStringLiteral("施工性改善型アスファルト混合物の概要")},
+                                                     {1, QStringLiteral("※1")},
+                                                     {4, QStringLiteral("フロー2")},
+                                                     {9, QStringLiteral("フロー2の説明")},
+                                                     {14, QStringLiteral("※2")}};
+            for (const auto &[box, title] : boxes) {
+                SCOPED_TRACE(title.toStdString());
+                const auto [text, type] = box == 1    ? edit(f.Edit8)
+                                          : box == 14 ? edit(f.Edit10)
+                                                      : memo(box == 0 ? 0 : box - 1);
+                // Nothing typed: set at once, unasked.
+                const qsizetype asked = r.texts().size();
+                f.ButtonInit[box]->click();
+                const QString byDefault = text();
+                EXPECT_EQ(r.texts().size(), asked);
+                type(QStringLiteral("入力した文"));
+                r.answer(platform::mrNo);
+                f.ButtonInit[box]->click();
+                EXPECT_EQ(text(), QStringLiteral("入力した文"));
+                r.answer(platform::mrYes);
+                f.ButtonInit[box]->click();
+                EXPECT_EQ(text(), byDefault);
+                EXPECT_EQ(r.texts().mid(asked),
+                          QStringList(2, platform::UnsavedEntries::ReplaceQuestion({title}, QStringLiteral("初期値"))));
+            }
         },
         r);
     EXPECT_TRUE(r.allAnswered());

@@ -320,7 +320,11 @@ TEST_F(LeabWindows, OnlyCellsACalculationReadsTakeTyping)
                                         {"voids of a specimen", 10, 5},
                                         {"saturation of a specimen", 12, 4},
                                         {"series number", 0, 4},
-                                        {"average row left of the densities", 4, 9}};
+                                        {"average row left of the densities", 4, 9},
+                                        // computed from the others, as the titles' formulas say
+                                        {"volume of a specimen (⑥)", 6, 4},
+                                        {"density of a specimen (⑦)", 7, 5},
+                                        {"stability of a specimen (⑭)", 14, 6}};
                 for (const Cell &c : refused) {
                     SCOPED_TRACE(c.what);
                     const QString before = g->cells(c.col, c.row);
@@ -338,6 +342,31 @@ TEST_F(LeabWindows, OnlyCellsACalculationReadsTakeTyping)
             EXPECT_EQ(f.Ad1->cells(10, 9), QStringLiteral("9.7"));
         },
         r);
+}
+
+// A specimen's ⑥ 容積, ⑦ 実際密度 and ⑭ 安定度 are computed from its other values: a value pasted there is refused
+// and said at the paste, never taken in and then cleared by the save.
+TEST_F(LeabWindows, APasteIntoAComputedSpecimenValueIsRefusedWhereItIsPasted)
+{
+    ScriptedResponder r;
+    open(
+        [&](TfLEABMrsSetForm &f) {
+            EnterSpecimens(f);
+            for (platform::Grid *g : {f.Ad1, f.Ad2})
+                for (const int col : {6, 7, 14}) {
+                    SCOPED_TRACE(g->objectName().toStdString() + " column " + std::to_string(col));
+                    const QString before = g->cells(col, 5);
+                    r.answer(platform::mrOk);
+                    g->pasteTextAt(col, 5, QStringLiteral("515.2"));
+                    EXPECT_EQ(g->cells(col, 5), before);
+                    EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("変更できないセル"))) << r.texts().last().toStdString();
+                }
+            // The measured values beside them still take a paste.
+            f.Ad1->pasteTextAt(5, 5, QStringLiteral("1290.0"));
+            EXPECT_EQ(f.Ad1->cells(5, 5), QStringLiteral("1290.0"));
+        },
+        r);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(LeabWindows, VoidRatioCalculatorRemembersItsDegrees)

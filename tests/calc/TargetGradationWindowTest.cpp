@@ -127,7 +127,11 @@ TEST_F(TargetGradationWindow, DefaultsRestoreMediansAndCloseStoresNothing)
         EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("90"));
         asked.answer(platform::mrYes);
         f.Button1->click();
-        EXPECT_EQ(asked.texts(), (QStringList(2, platform::UnsavedEntries::DiscardQuestion(QStringLiteral("目標粒度")))));
+        EXPECT_EQ(asked.texts(), (QStringList(2, platform::UnsavedEntries::ReplaceQuestion({QStringLiteral("目標粒度")},
+                                                                                        QStringLiteral("中央粒度")))));
+        // The medians shown, nothing typed is dropped by another 初期値: nothing is asked.
+        f.Button1->click();
+        EXPECT_EQ(asked.texts().size(), 2);
         EXPECT_EQ(column(f, 3), (QStringList{"100.0", "97.5", "62.5", "6.0"}));
         EXPECT_EQ(layers.back().points.at(2), (TRyudoFDEntry{11, "62.5"}));
         CloseDiscarding(f.CloseButton);

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/CommandGuard.h"
@@ -123,4 +126,40 @@ TEST(CommandGuard, ARoundingIsToldAfterTheCommandThatCausedItOnly)
     EXPECT_TRUE(RunCommand([&] { field = QStringLiteral("98.7654321"); }));
     ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_TRUE(r.shown()[1].text.endsWith(QStringLiteral("「98.7654321」→「98.76543」"))) << r.shown()[1].text.toStdString();
+}
+
+// Keys typed while the notice after a command stands never reach the number box the command stored: typed through
+// the window system or queued behind the notice, they are dropped with it; the box takes keys again once it is gone.
+TEST(CommandGuard, KeysTypedWhileTheNoticeStandsDoNotReachTheBox)
+{
+    QLineEdit box;
+    box.show();
+    // A number of its own: one told before (by another test of the program) is not told again.
+    ShortStr<8> field;
+    OnCommand(&box, &QLineEdit::returnPressed, &box, [&] { field = box.text(); });
+    struct TypingAtTheNotice : DialogResponder {
+        DialogResponder *previous = Dialogs::responder();
+        QLineEdit *box = nullptr;
+        QStringList texts;
+        TypingAtTheNotice() { Dialogs::setResponder(this); }
+        ~TypingAtTheNotice() override { Dialogs::setResponder(previous); }
+        int respond(const Shown &shown, QString *) override
+        {
+            texts << shown.text;
+            QTest::keyClicks(box, QStringLiteral("77"));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, QStringLiteral("8")));
+            QCoreApplication::sendPostedEvents(box);
+            return mrOk;
+        }
+    } typing;
+    typing.box = &box;
+    QTest::keyClicks(&box, QStringLiteral("76.5432109"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    ASSERT_EQ(typing.texts.size(), 1);
+    EXPECT_TRUE(typing.texts[0].endsWith(QStringLiteral("「76.5432109」→「76.54321」")));
+    EXPECT_EQ(box.text(), QStringLiteral("76.5432109"));
+    EXPECT_EQ(field.str(), QStringLiteral("76.54321"));
+    QTest::keyClicks(&box, QStringLiteral("0"));
+    EXPECT_EQ(box.text(), QStringLiteral("76.54321090"));
 }

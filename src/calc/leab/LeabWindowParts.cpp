@@ -35,6 +35,11 @@ bool SpecimenCellUsed(int col, int row)
     return false;
 }
 
+bool SpecimenCellComputed(int col, int row)
+{
+    return row >= 4 && row < 34 && (row - 4) % 6 != 5 && (col == ValueCol(5) || col == ValueCol(6) || col == ValueCol(8));
+}
+
 void LayoutSpecimenGrid(platform::Grid &g, double zoom)
 {
     g.clearAll();
@@ -79,7 +84,7 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
     for (int c = 0; c < 16; ++c)
         for (int r = 0; r < 34; ++r) {
             g.setAlignments(c, r, Qt::AlignCenter);
-            g.setReadOnly(c, r, !SpecimenCellUsed(c, r));
+            g.setReadOnly(c, r, !SpecimenCellUsed(c, r) || SpecimenCellComputed(c, r));
         }
     // Every cell typed into is a number, named by its column's title and its block. The compaction temperature
     // (column 1) is a temperature of compaction; the sizes, masses, volumes and densities (columns 2 to 8) are more

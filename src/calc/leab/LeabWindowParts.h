@@ -26,8 +26,14 @@ int ValueCol(int k);
 // of the results that only the average row holds are not.
 bool SpecimenCellUsed(int col, int row);
 
+// Whether cell (col, row) holds a specimen's value that the computation writes from the others, as its title's
+// formula says: ⑥ 容積 (⑤-④), ⑦ 実際密度 (③／⑥), ⑭ 安定度 (B×⑬). Shown, never an entry: a value typed or pasted
+// there is refused where it is entered, rather than replaced by the computation at the next save.
+bool SpecimenCellComputed(int col, int row);
+
 // Lays g out as a specimen grid: 16 columns, 34 rows, the titles, units and formulas of rows 0 to 3, the series
-// numbers, merged cells and average rows, every size times zoom. Only the cells SpecimenCellUsed names take input.
+// numbers, merged cells and average rows, every size times zoom. Only the cells SpecimenCellUsed names and
+// SpecimenCellComputed does not take input.
 void LayoutSpecimenGrid(platform::Grid &g, double zoom);
 
 // Series i of the grid from block b: its temperature, the nine values of each specimen and the averages, with

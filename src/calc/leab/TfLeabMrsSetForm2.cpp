@@ -130,6 +130,22 @@ void DefaultSetting(const char *name, const QString &value)
         WriteSettingString(key, value);
 }
 
+// The name of overview box b in the question of its "初期化".
+QString OverviewBoxTitle(int box)
+{
+    if (box >= 3 && box <= 7)
+        return QStringLiteral("フロー%1").arg(box - 2);
+    if (box >= 8 && box <= 12)
+        return QStringLiteral("フロー%1の説明").arg(box - 7);
+    switch (box) {
+    case 0: return QStringLiteral("施工性改善型アスファルト混合物の概要");
+    case 1: return QStringLiteral("※1");
+    case 2: return QStringLiteral("配合設計方法");
+    case 13: return QStringLiteral("フローの図の題");
+    default: return QStringLiteral("※2");
+    }
+}
+
 QPushButton *InitButton(QWidget *parent, int box)
 {
     return NewControl<QPushButton>(parent, QStringLiteral("Button%1").arg(box + 2), QStringLiteral("初期化"));
@@ -750,27 +766,35 @@ void TfLeabMrsSetForm2::FromFormGaiyo()
     m.IMrsGaiyo14 = Edit10->text();
 }
 
-void TfLeabMrsSetForm2::InitBox(int box)
+void TfLeabMrsSetForm2::InitBox(int box, bool ask)
 {
     // Box b: Button(b + 2); its field is IMrsGaiyo<b>.
     const QStringList lines = DefaultLines(box, TradeName(), true);
     QLineEdit *edit = box == 1 ? Edit8 : box == 13 ? Edit9 : box == 14 ? Edit10 : nullptr;
-    if (edit) {
-        edit->setText(lines.value(0));
-        return;
-    }
     const int memo = box == 0 ? 0 : box - 1;
     QStringList shown;
     for (const QString &l : lines)
         if (!l.isEmpty())
             shown << l;
-    Memo[memo]->setPlainText(shown.join(QLatin1Char('\n')));
+    const QString value = edit ? lines.value(0) : shown.join(QLatin1Char('\n'));
+    // A text typed into the box since the overview was loaded or stored gives way to the default only when the
+    // user says so; its place in the overview as marked: Edit8, Edit9, Edit10, then the memos.
+    const int part = edit == Edit8 ? 0 : edit == Edit9 ? 1 : edit == Edit10 ? 2 : 3 + memo;
+    const QString now = edit ? edit->text() : Memo[memo]->toPlainText();
+    if (ask && isVisible() &&
+        platform::UnsavedEntries::DropsTyped(now, savedOverview_.split(QChar(0x1f)).value(part), value) &&
+        !platform::UnsavedEntries::ConfirmReplace({OverviewBoxTitle(box)}, QStringLiteral("初期値")))
+        return;
+    if (edit)
+        edit->setText(value);
+    else
+        Memo[memo]->setPlainText(value);
 }
 
 void TfLeabMrsSetForm2::MakeMemo()
 {
     for (int b = 0; b < 15; ++b)
-        InitBox(b);
+        InitBox(b, false);
 }
 
 void TfLeabMrsSetForm2::SaveOverview(bool ask)

@@ -119,7 +119,8 @@ private:
     void Edit11Enter();
     void SaveOverview(bool ask);
     void ResetOverview();
-    void InitBox(int box);
+    // "初期化" of overview box (0 … 14): its default text; asked first when ask and a text typed there would go.
+    void InitBox(int box, bool ask = true);
     void DrawGraph();
     void DisplayRanges();
     void GraphReleased();

@@ -118,8 +118,12 @@ void TFormMokuhyoryudo::FormShowData()
 void TFormMokuhyoryudo::Button1Click()
 {
     // The medians take the place of the targets: what was typed since they were shown is dropped only when the
-    // user says so.
-    if (isVisible() && entriesModified() && !platform::UnsavedEntries::ConfirmDiscard(QStringLiteral("目標粒度")))
+    // user says so (nothing is asked when every target already is its median).
+    bool drops = false;
+    for (int r = 1; r <= int(sieves_.size()); ++r)
+        drops = drops || Ad1->cells(kMokuhyoryudoTargetCol, r) != Ad1->cells(kMedianCol, r);
+    if (isVisible() && drops && entriesModified() &&
+        !platform::UnsavedEntries::ConfirmReplace({QStringLiteral("目標粒度")}, QStringLiteral("中央粒度")))
         return;
     for (int r = 1; r <= int(sieves_.size()); ++r)
         Ad1->setCells(kMokuhyoryudoTargetCol, r, Ad1->cells(kMedianCol, r));
