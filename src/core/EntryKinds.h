@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QString>
 
 #include "platform/NumberInput.h"
@@ -41,3 +43,12 @@ QString EntryRefusal(EntryKind kind, const QString &what, QString &text, int max
 
 // A band of percentages passing "lo_hi" as the band kind reads it, with its bounds 0 to 100.
 QString PercentBandRefusal(const QString &what, QString &text);
+
+// The rule a number field or cell of the number kind KIND applies, and names KIND in (NumberRule::kind): the kind's
+// row, narrowed by NARROWER where the field's quantity takes less than its kind does (a mass that cannot be
+// nothing, a temperature's ceiling, a count of decimals up to 3). Both hold, so what the kind refuses every field of
+// the kind refuses. The field then checks through platform::NumberRefusal, as EntryRefusal checks a number kind.
+platform::NumberRule KindRule(EntryKind kind, const platform::NumberRule &narrower = {});
+
+// The kind a rule names (KindRule), or none.
+std::optional<EntryKind> KindOfRule(const platform::NumberRule &rule);

@@ -99,3 +99,37 @@ TEST(EntryKinds, BandsAreOrderedWhateverTheirBoundsAndEveryKindHasItsRow)
     for (int k = 0; k <= int(EntryKind::OrderNumber); ++k)
         EXPECT_EQ(int(RuleOf(EntryKind(k)).kind), k);
 }
+
+// A field's rule is its kind's, narrowed where its quantity takes less, and names the kind: what the kind refuses,
+// every field of the kind refuses, whatever the narrowing asked for.
+TEST(EntryKinds, AFieldsRuleIsItsKindsNarrowedNeverWidened)
+{
+    const platform::NumberRule wide{.sign = platform::NumberSign::Any, .min = -1000, .max = 1000};
+    const platform::NumberRule positiveMass = KindRule(EntryKind::Mass, platform::kPositive);
+    EXPECT_EQ(KindOfRule(positiveMass), EntryKind::Mass);
+    EXPECT_EQ(KindOfRule(platform::kPositive), std::nullopt);
+    struct Case {
+        platform::NumberRule rule;
+        const char *typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {positiveMass, "0", false},          {positiveMass, "12.5", true},
+        {KindRule(EntryKind::Mass), "0", true},
+        {KindRule(EntryKind::Percent, wide), "-7", false},   {KindRule(EntryKind::Percent, wide), "200", false},
+        {KindRule(EntryKind::Percent, wide), "100", true},   {KindRule(EntryKind::Decimal, wide), "-7", true},
+        {KindRule(EntryKind::Decimal, wide), "1001", false}, {KindRule(EntryKind::Density, wide), "0", false},
+        {KindRule(EntryKind::WholeNumber, platform::kDecimalCount), "4", false},
+        {KindRule(EntryKind::WholeNumber, platform::kDecimalCount), "2.5", false},
+        {KindRule(EntryKind::OrderNumber, wide), "20", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString text = QString::fromUtf8(c.typed);
+        const auto kind = KindOfRule(c.rule);
+        ASSERT_TRUE(kind.has_value());
+        EXPECT_EQ(EntryRefusal(*kind, QStringLiteral("欄"), text, 0, c.rule).isEmpty(), c.taken);
+        EXPECT_EQ(platform::NumberRefusal(QStringLiteral("欄"), QString::fromUtf8(c.typed), c.rule).isEmpty(), c.taken)
+            << "a number field of the rule checks as its kind does";
+    }
+}

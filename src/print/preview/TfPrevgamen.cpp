@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -48,7 +49,7 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
     UpDown1->SetMax(1);
     UpDown1->SetPosition(1);
     UpDown1->SetAssociate(Edit1);
-    platform::SetNumberField(Edit1, QStringLiteral("ページ"), platform::kWholePositive);
+    platform::SetNumberField(Edit1, QStringLiteral("ページ"), KindRule(EntryKind::WholeNumber, platform::kPositive));
     pgl->addWidget(Edit1);
     pgl->addWidget(UpDown1);
     panel->addWidget(pageGroup);
