@@ -14,74 +14,22 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
-#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <tuple>
 
 #include "WindowClasses.h"
 #include "app/TApplicationWindows.h"
 #include "app/TDesignStepWindows.h"
-#include "app/TFormSiyouZairyoSentaku.h"
 #include "app/TfrmEditTallomere.h"
-#include "app/TplOpenDialog.h"
-#include "calc/leab/TfLeabMrsSetForm2.h"
-#include "calc/marshall/TFormMrs.h"
-#include "calc/marshall/TFormMrsZuhyo.h"
-#include "calc/marshall/TFormMrsZuhyoSim.h"
-#include "calc/marshall/TFormSimulation.h"
-#include "calc/mix/TFormHijyuhosei.h"
-#include "calc/mix/TFormKotuHaigo.h"
-#include "calc/mix/TFormMokuhyoryudo.h"
-#include "calc/mix/TFormSaiTenkaryo.h"
-#include "calc/mix/TFormSaiyohijyu.h"
-#include "calc/mix/TFormSinAsRyo.h"
-#include "calc/mix/TFormSitunai.h"
-#include "calc/mix/TFormYoteiIsikoryo.h"
-#include "calc/mix/TfAtsuTenkaBackForm.h"
-#include "calc/mix/TfNewRironMax2.h"
-#include "calc/mix/TfSetAsKotuHaigoUnit.h"
-#include "calc/sitemix/TFormGHSimulation.h"
-#include "calc/sitemix/TFormGenbaHaigoHyo2.h"
-#include "calc/sitemix/TFormGenbaHaigoSiken.h"
-#include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
-#include "calc/sitemix/TFormSikenneriChusyutu.h"
 #include "core/EntryKinds.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/EntryFields.h"
-#include "labtests/AddShikenPickLists.h"
-#include "labtests/TfHuruiGouseiRyudoSet.h"
-#include "labtests/TfHuruiwakeSikenSim.h"
-#include "labtests/TfKijiEdit.h"
-#include "labtests/TfKotuzaiMitudoKyusui.h"
-#include "labtests/TfMitudoKyusuiSim.h"
-#include "labtests/TfMitudokyusuiKankyouSet.h"
-#include "labtests/TfNewHuruiwakesiken.h"
-#include "labtests/TfSelectData.h"
-#include "labtests/TfSentakuDeleteForm.h"
-#include "labtests/TfTestPickLists.h"
-#include "labtests/TfkotuzaiSikenItiranHyou.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
-#include "platform/print/PageDocument.h"
-#include "platform/print/PreviewWindow.h"
-#include "print/frame/TFormSplash.h"
-#include "print/leab/TfLeabPrintSet.h"
-#include "print/preview/TfInjisentaku.h"
 #include "record/TPrintHaigoritu.h"
-#include "registers/windows/TFormSelectSikensya.h"
-#include "registers/windows/TFormTenkabutsu.h"
-#include "registers/windows/TKoumokuChangeForm.h"
-#include "registers/windows/TfKaisituseijyo.h"
-#include "registers/windows/TfSikenCyusyutu.h"
-#include "registers/windows/TfSiryouitiran.h"
-#include "settings/TfHaigoBackUpForm.h"
-#include "settings/TfProbar2.h"
-#include "settings/TfXMLConvert.h"
-#include "settings/TfverForm.h"
 #include "support/GridInput.h"
 #include "support/TestEnvironment.h"
 
@@ -310,7 +258,8 @@ protected:
                 if ((path == Deleted || path == Cut) && !text.isEmpty())
                     continue;
                 // A pasted tab or line end goes on to the next cell: the paste holds the text of one cell.
-                if (path == Pasted && (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n'))))
+                // An empty paste pastes nothing: Delete empties a cell.
+                if (path == Pasted && (text.isEmpty() || text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n'))))
                     continue;
                 grid.setCells(col, row, before);
                 grid.setCurrentCell(col, row);
@@ -365,7 +314,7 @@ protected:
     QStringList walked_;
     QStringList unnamed_;
     int entries_ = 0;
-    std::vector<std::unique_ptr<QWidget>> owned_;
+    OwnedWindows owned_;
 };
 
 // Window classes the walk does not open, with the reason.
@@ -382,90 +331,6 @@ const std::map<QString, QString> kLeftOut = {
     {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
     {"PreviewWindow", "a preview to look at and print: no field"},
 };
-
-// The windows of a design run, as the run holds them.
-using StepWindow = QWidget *(*)(TDesignStepWindows &);
-const std::map<QString, StepWindow> kStepWindows = {
-    {"TFormMokuhyoryudo", [](TDesignStepWindows &w) -> QWidget * { return w.FormMokuhyoryudo; }},
-    {"TFormKotuHaigo", [](TDesignStepWindows &w) -> QWidget * { return w.FormKotuHaigo; }},
-    {"TFormHijyuhosei", [](TDesignStepWindows &w) -> QWidget * { return w.FormHijyuhosei; }},
-    {"TFormSaiTenkaryo", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaiTenkaryo; }},
-    {"TFormSinAsRyo", [](TDesignStepWindows &w) -> QWidget * { return w.FormSinAsRyo; }},
-    {"TfNewRironMax2", [](TDesignStepWindows &w) -> QWidget * { return w.fNewRironMax2; }},
-    {"TFormSaiyohijyu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaiyohijyu; }},
-    {"TFormMrs", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrs; }},
-    {"TFormSimulation", [](TDesignStepWindows &w) -> QWidget * { return w.FormSimulation; }},
-    {"TFormSitunai", [](TDesignStepWindows &w) -> QWidget * { return w.FormSitunai; }},
-    {"TFormGenbaHaigoSiken", [](TDesignStepWindows &w) -> QWidget * { return w.FormGenbaHaigoSiken; }},
-    {"TFormGHSimulation", [](TDesignStepWindows &w) -> QWidget * { return w.FormGHSimulation; }},
-    {"TFormMrsZuhyo", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyo; }},
-    {"TFormGenbaHaigoHyo2", [](TDesignStepWindows &w) -> QWidget * { return w.FormGenbaHaigoHyo2; }},
-    {"TFormSaisyuGenbaHaigoHyo2", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaisyuGenbaHaigoHyo2; }},
-    {"TFormMrsZuhyoSim", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyoSim; }},
-    {"TFormSikenneriChusyutu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSikenneriChusyutu; }},
-    {"TfSetAsKotuHaigoUnit", [](TDesignStepWindows &w) -> QWidget * { return w.fSetAsKotuHaigoUnit; }},
-};
-
-// The windows made where they are used (test windows, print windows, dialogs), made as they are there.
-using Owned = std::vector<std::unique_ptr<QWidget>>;
-template <class T, class... Args> QWidget *makeOwned(Owned &owned, Args &&...args)
-{
-    owned.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
-    return owned.back().get();
-}
-using Maker = std::function<QWidget *(Owned &)>;
-const std::map<QString, Maker> &madeWindows()
-{
-    static const std::map<QString, Maker> made = {
-        {"TfkotuzaiSikenItiranHyou", [](Owned &o) { return makeOwned<TfkotuzaiSikenItiranHyou>(o); }},
-        {"TfNewHuruiwakesiken", [](Owned &o) { return makeOwned<TfNewHuruiwakesiken>(o); }},
-        {"TfHuruiwakeSikenSim",
-         [](Owned &o) -> QWidget * {
-             return static_cast<TfNewHuruiwakesiken *>(makeOwned<TfNewHuruiwakesiken>(o))->SimWindow();
-         }},
-        {"TfKotuzaiMitudoKyusui", [](Owned &o) { return makeOwned<TfKotuzaiMitudoKyusui>(o); }},
-        {"TfMitudoKyusuiSim",
-         [](Owned &o) -> QWidget * {
-             return static_cast<TfKotuzaiMitudoKyusui *>(makeOwned<TfKotuzaiMitudoKyusui>(o))->SimWindow();
-         }},
-        {"TfMitudokyusuiKankyouSet", [](Owned &o) { return makeOwned<TfMitudokyusuiKankyouSet>(o); }},
-        {"TfHuruiGouseiRyudoSet", [](Owned &o) { return makeOwned<TfHuruiGouseiRyudoSet>(o); }},
-        {"TfSelectData", [](Owned &o) { return makeOwned<TfSelectData>(o); }},
-        {"TfSentakuDeleteForm", [](Owned &o) { return makeOwned<TfSentakuDeleteForm>(o); }},
-        {"TfKijiEdit", [](Owned &o) { return makeOwned<TfKijiEdit>(o); }},
-        {"TfDataItiran", [](Owned &o) { return makeOwned<TfDataItiran>(o); }},
-        {"TfDataItiranMitsudo", [](Owned &o) { return makeOwned<TfDataItiranMitsudo>(o); }},
-        {"TfDatayomikomi", [](Owned &o) { return makeOwned<TfDatayomikomi>(o); }},
-        {"TfKoujiItiran", [](Owned &o) { return makeOwned<TfKoujiItiran>(o); }},
-        {"TfKoujiTouroku", [](Owned &o) { return makeOwned<TfKoujiTouroku>(o); }},
-        {"TfTakoujiSansyou", [](Owned &o) { return makeOwned<TfTakoujiSansyou>(o); }},
-        {"TFormTenkabutsu", [](Owned &o) { return makeOwned<TFormTenkabutsu>(o); }},
-        {"TfKaisituseijyo", [](Owned &o) { return makeOwned<TfKaisituseijyo>(o); }},
-        {"TfLeabPrintSet", [](Owned &o) { return makeOwned<print::leab::TfLeabPrintSet>(o); }},
-        {"TfInjisentaku", [](Owned &o) { return makeOwned<print::TfInjisentaku>(o); }},
-        {"TFormSplash", [](Owned &o) { return makeOwned<TFormSplash>(o); }},
-        {"TfSikenCyusyutu", [](Owned &o) { return makeOwned<TfSikenCyusyutu>(o); }},
-        {"TfSiryouitiran", [](Owned &o) { return makeOwned<TfSiryouitiran>(o); }},
-        {"TFormSelectSikensya", [](Owned &o) { return makeOwned<TFormSelectSikensya>(o); }},
-        {"TfKaishitsuChangeForm", [](Owned &o) { return makeOwned<TfKaishitsuChangeForm>(o); }},
-        {"TfTenkazairyouKoumokuForm", [](Owned &o) { return makeOwned<TfTenkazairyouKoumokuForm>(o); }},
-        {"TfAtsuTenkaBackForm", [](Owned &o) { return makeOwned<TfAtsuTenkaBackForm>(o); }},
-        {"TFormYoteiIsikoryo",
-         [](Owned &o) {
-             QWidget *holder = makeOwned<QWidget>(o);
-             return makeOwned<TFormYoteiIsikoryo>(o, nullptr, new platform::Grid(holder));
-         }},
-        {"TfLeabMrsSetForm2", [](Owned &o) { return makeOwned<TfLeabMrsSetForm2>(o); }},
-        {"TFormSiyouZairyoSentaku",
-         [](Owned &o) { return makeOwned<TFormSiyouZairyoSentaku>(o, appWindows().frmEditTallomere()); }},
-        {"TplOpenDialog", [](Owned &o) { return makeOwned<TplOpenDialog>(o); }},
-        {"TfHaigoBackUpForm", [](Owned &o) { return makeOwned<TfHaigoBackUpForm>(o); }},
-        {"TfProbar2", [](Owned &o) { return makeOwned<TfProbar2>(o); }},
-        {"TfXMLConvert", [](Owned &o) { return makeOwned<TfXMLConvert>(o); }},
-        {"TfverForm", [](Owned &o) { return makeOwned<TfverForm>(o); }},
-    };
-    return made;
-}
 
 } // namespace
 
@@ -487,7 +352,7 @@ TEST_F(EntryKindsWalk, StepWindows)
     main->ComboBox1Click();
     ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
     TDesignStepWindows run(main, true);
-    for (const auto &[name, window] : kStepWindows)
+    for (const auto &[name, window] : StepWindowsOfRun())
         walk(window(run));
     main->hide();
     expectAllNamed();
@@ -496,7 +361,7 @@ TEST_F(EntryKindsWalk, StepWindows)
 // The test windows, the print windows and the dialogs that are made where they are used.
 TEST_F(EntryKindsWalk, WindowsMadeWhereUsed)
 {
-    for (const auto &[name, make] : madeWindows())
+    for (const auto &[name, make] : WindowsMadeWhereUsed())
         walk(make(owned_));
     expectAllNamed();
 }
@@ -505,9 +370,9 @@ TEST_F(EntryKindsWalk, WindowsMadeWhereUsed)
 TEST(EntryKindsWalkNames, EveryWindowClassIsWalkedOrLeftOut)
 {
     QSet<QString> named(TApplicationWindows::StartupOrder().begin(), TApplicationWindows::StartupOrder().end());
-    for (const auto &[name, window] : kStepWindows)
+    for (const auto &[name, window] : StepWindowsOfRun())
         named.insert(name);
-    for (const auto &[name, make] : madeWindows())
+    for (const auto &[name, make] : WindowsMadeWhereUsed())
         named.insert(name);
     for (const auto &[name, reason] : kLeftOut)
         named.insert(name);

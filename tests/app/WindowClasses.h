@@ -1,5 +1,13 @@
 #pragma once
+#include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TDesignStepWindows;
 
 // Every window class of the source tree: a class deriving, directly or not, from the program's window base, a dialog
 // or a main window, as the headers under src define them. The tests that walk every window hold their lists against
@@ -8,3 +16,19 @@ QStringList WindowClassesOfSourceTree();
 
 // The plant window of a first start, answered as a laboratory does: its first plant registered. mrOk.
 int RegisterFirstPlant();
+
+// The windows of a design run by class, as the run holds them (and the Marshall simulation made at start-up, which
+// only the Marshall step of a run shows), for the tests that open every window.
+using StepWindow = QWidget *(*)(TDesignStepWindows &);
+const std::map<QString, StepWindow> &StepWindowsOfRun();
+
+// The windows made where they are used (test windows, print windows, dialogs) by class, made as they are there and
+// owned by the list given.
+using OwnedWindows = std::vector<std::unique_ptr<QWidget>>;
+template <class T, class... Args> QWidget *makeOwned(OwnedWindows &owned, Args &&...args)
+{
+    owned.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
+    return owned.back().get();
+}
+using WindowMaker = std::function<QWidget *(OwnedWindows &)>;
+const std::map<QString, WindowMaker> &WindowsMadeWhereUsed();
