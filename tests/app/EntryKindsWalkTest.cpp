@@ -160,6 +160,12 @@ protected:
     {
         ASSERT_NE(window, nullptr);
         const QString name = QString::fromLatin1(window->metaObject()->className());
+        // Shown, as a person sees it: a grid opens its cell editor only in a window shown. What the window says as
+        // it opens is no answer to an entry.
+        const bool shown = window->isVisible();
+        window->show();
+        QApplication::processEvents();
+        log_.warnings.clear();
         for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
             if (!platform::IsNumberField(box) || box->isReadOnly())
                 continue;
@@ -172,6 +178,8 @@ protected:
         }
         for (platform::Grid *grid : window->findChildren<platform::Grid *>())
             walkGrid(name, *grid);
+        if (!shown)
+            window->hide();
         walked_ << name;
     }
 
