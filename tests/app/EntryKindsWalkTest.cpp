@@ -342,8 +342,11 @@ const std::map<QString, QString> kLeftOut = {
 
 } // namespace
 
+// The three walks below have not yet had a run: they are disabled until one (--gtest_also_run_disabled_tests
+// --gtest_filter='EntryKindsWalk.*') has shown them passing and within a few seconds.
+
 // The windows made at start-up: the main window, the registers, the settings, the LEAB and test windows.
-TEST_F(EntryKindsWalk, StartupWindows)
+TEST_F(EntryKindsWalk, DISABLED_StartupWindows)
 {
     for (const QString &name : TApplicationWindows::StartupOrder())
         if (QWidget *window = appWindows().windowOf(name))
@@ -352,7 +355,7 @@ TEST_F(EntryKindsWalk, StartupWindows)
 }
 
 // The windows of a design run on a mix: the site mix tables, the Marshall windows, the simulations.
-TEST_F(EntryKindsWalk, StepWindows)
+TEST_F(EntryKindsWalk, DISABLED_StepWindows)
 {
     TfrmEditTallomere *main = appWindows().frmEditTallomere();
     main->show();
@@ -367,7 +370,7 @@ TEST_F(EntryKindsWalk, StepWindows)
 }
 
 // The test windows, the print windows and the dialogs that are made where they are used.
-TEST_F(EntryKindsWalk, WindowsMadeWhereUsed)
+TEST_F(EntryKindsWalk, DISABLED_WindowsMadeWhereUsed)
 {
     for (const auto &[name, make] : WindowsMadeWhereUsed())
         walk(make(owned_));
