@@ -147,7 +147,8 @@ void TSummaryGrids::SetCellRules()
         const int firstSieve = n == 7 ? 8 : 5;
         g->setEntryCells([](int col, int row) { return !(row == 1 && col == 0); });
         g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
-            return col >= firstSieve ? KindRule(EntryKind::Percent) : KindRule(EntryKind::Decimal, platform::kNonNegative);
+            return col >= firstSieve ? KindRule(EntryKind::Percent)
+                                     : KindRule(EntryKind::Decimal, platform::kNonNegative);
         });
         g->setCellCheck([g, numbers = g->cellCheck()](int col, int row, QString &text) {
             if (row == 1)
@@ -158,7 +159,8 @@ void TSummaryGrids::SetCellRules()
     // The hot-bin gradation and the extraction test: percentages passing (and the asphalt content); the site mix
     // table: shares and masses.
     Ad(13)->setNumberCells([](int, int) { return true; }, named(13), KindRule(EntryKind::Percent));
-    Ad(14)->setNumberCells([](int, int) { return true; }, named(14), KindRule(EntryKind::Decimal, platform::kNonNegative));
+    Ad(14)->setNumberCells([](int, int) { return true; }, named(14),
+                           KindRule(EntryKind::Decimal, platform::kNonNegative));
     Ad(15)->setNumberCells([](int, int) { return true; }, named(15), KindRule(EntryKind::Percent));
 }
 

@@ -258,7 +258,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit10 = NewControl<QLineEdit>(body, QStringLiteral("Edit10"));
         Button5 = NewControl<QPushButton>(body, QStringLiteral("Button5"), QStringLiteral("選択"));
         platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), KindRule(EntryKind::Density));
-        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"), KindRule(EntryKind::Decimal, platform::kNonNegative));
+        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"),
+                                 KindRule(EntryKind::Decimal, platform::kNonNegative));
         middle->addWidget(label(QStringLiteral("試料の状態")), 0, 0);
         middle->addWidget(ComboBox5, 0, 1);
         middle->addWidget(label(QStringLiteral("試料の詰め方")), 0, 2);
@@ -455,11 +456,14 @@ void TfAddShikengamen::connectCommands()
                                                   : KindRule(EntryKind::Decimal, platform::kNonNegative);
     });
     Ad2->setNumberCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; },
-                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); }, KindRule(EntryKind::Decimal, platform::kNonNegative));
+                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); },
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (platform::Grid *g : {AAd1, AAd2})
         g->setNumberCells([](int col, int) { return col >= 3; },
-                          [g](int col, int row) { return soundnessCellName(*g, col, row); }, KindRule(EntryKind::Decimal, platform::kNonNegative));
-    AAd3->setNumberCells([](int col, int) { return col == 1; }, {}, KindRule(EntryKind::Decimal, platform::kNonNegative));
+                          [g](int col, int row) { return soundnessCellName(*g, col, row); },
+                          KindRule(EntryKind::Decimal, platform::kNonNegative));
+    AAd3->setNumberCells([](int col, int) { return col == 1; }, {},
+                         KindRule(EntryKind::Decimal, platform::kNonNegative));
 
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { TanniYousekiKeisan(); });
     OnCommand(Ad2, &platform::Grid::editingDone, this, [this] { SuriheriKeisan(); });

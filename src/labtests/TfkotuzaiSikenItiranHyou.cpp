@@ -121,7 +121,10 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     // "95_100"); the two percentages of the shape and clay-lump tests are numbers. No value of the list is less
     // than zero, and the three densities (the first rows of the properties) are more.
     UseValueCells(Ad1, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
-                  [](int, int row) { return row <= 3 ? KindRule(EntryKind::Decimal, platform::kPositive) : KindRule(EntryKind::Decimal, platform::kNonNegative); });
+                  [](int, int row) { 
+                      return row <= 3 ? KindRule(EntryKind::Decimal, platform::kPositive)
+                               : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
                   KindRule(EntryKind::Decimal, platform::kNonNegative));
     platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"), KindRule(EntryKind::Decimal, platform::kNonNegative));

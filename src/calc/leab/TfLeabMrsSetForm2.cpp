@@ -251,7 +251,8 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
         if (overviewPrint() != savedOverview_)
             SaveOverview(true);
     });
-    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"), KindRule(EntryKind::Decimal, platform::kMixTemperature));
+    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"),
+                             KindRule(EntryKind::Decimal, platform::kMixTemperature));
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
     OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });

@@ -232,7 +232,8 @@ TFormMrs::TFormMrs(QWidget *parent)
       [](int col, int) {
         if ((col >= 2 && col <= 8) || col >= 16)
           return KindRule(EntryKind::Decimal, platform::kPositive);
-        return col >= 10 && col <= 12 ? KindRule(EntryKind::Decimal) : KindRule(EntryKind::Decimal, platform::kNonNegative);
+        return col >= 10 && col <= 12 ? KindRule(EntryKind::Decimal)
+                                      : KindRule(EntryKind::Decimal, platform::kNonNegative);
       });
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);

@@ -76,7 +76,8 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
                             return QStringLiteral("%1（%2）").arg(Ad1->cells(0, row).simplified()).arg(col);
                         },
                         [](int, int row) {
-                            return row == TSinAsRyo::RowSinAs ? KindRule(EntryKind::Decimal) : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                            return row == TSinAsRyo::RowSinAs ? KindRule(EntryKind::Decimal)
+                                                              : KindRule(EntryKind::Decimal, platform::kNonNegative);
                         });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);

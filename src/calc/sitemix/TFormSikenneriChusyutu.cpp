@@ -57,7 +57,8 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
     // The penetration is a number; its specification ("40以上") stays as typed.
-    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"), KindRule(EntryKind::Decimal, platform::kNonNegative));
+    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"),
+                             KindRule(EntryKind::Decimal, platform::kNonNegative));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("入力値読込"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("シミュレーション"));
     pen->addWidget(new QLabel(QStringLiteral("回収アスファルトの針入度"), this));

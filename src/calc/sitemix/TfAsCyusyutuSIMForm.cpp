@@ -41,7 +41,8 @@ TfAsCyusyutuSIMForm::TfAsCyusyutuSIMForm(QWidget *parent) : platform::Form(paren
     for (int r = 0; r < 19; ++r)
         Ad1->setRowHeights(r, 24);
     // The combined and generated passings are numbers, named by their column and sieve.
-    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0), KindRule(EntryKind::Decimal, platform::kNonNegative));
+    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0),
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     layout->addWidget(Ad1, 1);
 
     auto *range = new QHBoxLayout;

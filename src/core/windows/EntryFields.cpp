@@ -51,7 +51,8 @@ public:
 
 } // namespace
 
-void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds, EntryCellName cellName)
+void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
+                  EntryCellName cellName)
 {
     auto *cells = new BandCells(grid, std::move(isBand), bounds);
     grid->setCellCheck([grid, cells, cellName = std::move(cellName), other = grid->cellCheck()](int col, int row,

@@ -28,7 +28,8 @@ void SetBandField(QLineEdit *box, const QString &what, const platform::NumberRul
 // cellName (by default the grid's name of the cell). The grid's other cells keep the check they had.
 using EntryCellTest = std::function<bool(int col, int row)>;
 using EntryCellName = std::function<QString(int col, int row)>;
-void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds, EntryCellName cellName = {});
+void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
+                  EntryCellName cellName = {});
 
 // The kind a field names: a box made a field here or a number field (platform::SetNumberField) of a KindRule; a
 // number cell of a grid whose rule is a KindRule, a band cell. None when it names no kind.

@@ -87,7 +87,10 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     // The old asphalt content, the penetration or coefficient and the washing loss are no less than zero, the
     // density more.
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
-                  [](int, int row) { return row == 3 ? KindRule(EntryKind::Density) : KindRule(EntryKind::Decimal, platform::kNonNegative); });
+                  [](int, int row) { 
+                      return row == 3 ? KindRule(EntryKind::Density)
+                               : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
 
     CheckBox1 = new QCheckBox(QStringLiteral("圧裂係数を使用する"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

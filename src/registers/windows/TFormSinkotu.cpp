@@ -90,7 +90,10 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, KindRule(EntryKind::Percent));
     UseValueCells(Ad3, [](int col, int) { return col == 1; }, {}, {}, KindRule(EntryKind::Percent));
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, {}, {},
-                  [](int, int row) { return row <= 3 ? KindRule(EntryKind::Density) : KindRule(EntryKind::Decimal, platform::kNonNegative); });
+                  [](int, int row) { 
+                      return row <= 3 ? KindRule(EntryKind::Density)
+                               : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
 
     BitBtn2 = new QPushButton(QStringLiteral("印刷"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
