@@ -1,14 +1,18 @@
 #include "app/MaterialPicking.h"
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QWidget>
 
+#include "app/MaterialResults.h"
 #include "app/SummarySheetCopy.h"
 #include "app/TApplicationWindows.h"
 #include "app/TSummaryGrids.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "record/MixMaterialChecks.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/KoumokuSets.h"
 #include "registers/MaterialRegisters.h"
@@ -101,23 +105,7 @@ template <int N> std::array<QString, 19> texts(const platform::ShortStr<N> (&cel
     return out;
 }
 
-void syncKoumokuLabels(TMaterialPickingHost &w)
-{
-    w.setKaisituKoumokuMark(w.grids().Label52);
-    w.setTenkazairyoKoumokuMark(w.grids().Label53);
-}
-
-} // namespace
-
-int PickRow(const platform::Grid *g)
-{
-    const int r = g->row();
-    return r < 2 ? 2 : r;
-}
-
-// --- record side ------------------------------------------------------------------------------------------------
-
-void TakeAsfalt(TIPData &d, const std::array<bool, 4> &keep)
+void takeAsfalt(TIPData &d, const std::array<bool, 4> &keep)
 {
     auto &rec = Asfalt().IAs;
     for (int k = 0; k < 15; ++k) {
@@ -134,55 +122,111 @@ void TakeAsfalt(TIPData &d, const std::array<bool, 4> &keep)
     d.AsKikaku = rec.IAsKikaku;
 }
 
+void syncKoumokuLabels(TMaterialPickingHost &w)
+{
+    w.setKaisituKoumokuMark(w.grids().Label52);
+    w.setTenkazairyoKoumokuMark(w.grids().Label53);
+}
+
+} // namespace
+
+int PickRow(const platform::Grid *g)
+{
+    const int r = g->row();
+    return r < 2 ? 2 : r;
+}
+
+// A command of the main window that may change the materials of the design. When the materials change, the
+// design grids are read back first (their typed entries are kept), what a material leaving the design took out of
+// the record leaves them too, and the mix table's columns follow the materials; in every case the design grids
+// mark the figures of steps out of date.
+void ChangeMaterials(TMaterialPickingHost &w, const std::function<void()> &command)
+{
+    TIPData &d = PrintMixData();
+    const QStringList before = MaterialResults::UsedMaterialNames(d);
+    RunCommand([&] {
+        command();
+        if (MaterialResults::UsedMaterialNames(d) != before) {
+            SummarySheetCopy::CopyHaigoSekkeiFromForm(d, w.grids());
+            MaterialResults::ForgetGoneMaterials(d, before);
+            w.grids().SetHaigoHyoTitle(SummarySheetCopy::UsedMaterialsOf(d), RCheck(d));
+            SummarySheetCopy::CopyHaigoSekkeiToForm(PrintHaigoritu(), w.grids());
+        } else {
+            SummarySheetCopy::MarkOutOfDate(SummarySheetCopy::OutOfDateSteps(PrintHaigoritu()), w.grids());
+        }
+    });
+}
+
+// --- record side ------------------------------------------------------------------------------------------------
+
+void TakeAsfalt(TIPData &d, const std::array<bool, 4> &keep)
+{
+    MaterialResults::ChangeSlots(d, [&] { takeAsfalt(d, keep); });
+}
+
 void TakeKaisitu(TIPData &d, int s)
 {
-    d.KaiSituData[s] = Kaisituzai().IKai.IkaiData;
-    d.KaisituKikaku[s] = Kaisituzai().IKai.IKaikikaku;
+    MaterialResults::ChangeSlots(d, [&] {
+        d.KaiSituData[s] = Kaisituzai().IKai.IkaiData;
+        d.KaisituKikaku[s] = Kaisituzai().IKai.IKaikikaku;
+    });
 }
 
 void TakeTenkazai(TIPData &d)
 {
-    d.SaiseiTenkaData = Tenkazai().TAll.ItenData;
-    d.SaiseiTenkaKikaku = Tenkazai().TAll.ITenKikaku;
+    MaterialResults::ChangeSlots(d, [&] {
+        d.SaiseiTenkaData = Tenkazai().TAll.ItenData;
+        d.SaiseiTenkaKikaku = Tenkazai().TAll.ITenKikaku;
+    });
 }
 
 void TakeTenkazairyo(TIPData &d, int s)
 {
-    const auto &rec = TenkaZairyo().DAll;
-    d.TenkaZairyouData[s] = rec.ITenkaZairyoData;
-    d.TenkaZairyouKikaku[s] = rec.ITenkaZairyoKikaku;
-    d.TenkaZairyouKikakuData[s] = rec.ITenkaZairyoKikakuData;
+    MaterialResults::ChangeSlots(d, [&] {
+        const auto &rec = TenkaZairyo().DAll;
+        d.TenkaZairyouData[s] = rec.ITenkaZairyoData;
+        d.TenkaZairyouKikaku[s] = rec.ITenkaZairyoKikaku;
+        d.TenkaZairyouKikakuData[s] = rec.ITenkaZairyoKikakuData;
+    });
 }
 
 void TakeSinkotu(TIPData &d, int s)
 {
-    const auto &rec = Sinkotuzai().TAll;
-    d.SinkotuData[s] = rec.ISinkotuData;
-    d.SinkotuKikaku[s] = rec.ISinkotuKikaku;
-    d.ShinkotsuSokotsuHenpei[s] = rec.ISinkotuData2.Sikenti[0];
-    d.SinkotuData[s].Nendokai = rec.ISinkotuData2.Nendokai;
-    d.SinkotuData[s].Nanseki = rec.ISinkotuData2.Nanseki;
+    MaterialResults::ChangeSlots(d, [&] {
+        const auto &rec = Sinkotuzai().TAll;
+        d.SinkotuData[s] = rec.ISinkotuData;
+        d.SinkotuKikaku[s] = rec.ISinkotuKikaku;
+        d.ShinkotsuSokotsuHenpei[s] = rec.ISinkotuData2.Sikenti[0];
+        d.SinkotuData[s].Nendokai = rec.ISinkotuData2.Nendokai;
+        d.SinkotuData[s].Nanseki = rec.ISinkotuData2.Nanseki;
+    });
 }
 
 void TakeSaikotu(TIPData &d, int s)
 {
-    const TSaiseikotuzai &reg = Saiseikotuzai();
-    d.SaikotuData[s] = reg.TAll.ISaikotuData;
-    d.SaikotuKikaku[s] = reg.TAll.ISaikotuKikaku;
-    for (int i = 0; i < 4; ++i)
-        d.SaiseikotuzaiKikakuchi[s][i] = reg.IKikakuti[i];
+    MaterialResults::ChangeSlots(d, [&] {
+        const TSaiseikotuzai &reg = Saiseikotuzai();
+        d.SaikotuData[s] = reg.TAll.ISaikotuData;
+        d.SaikotuKikaku[s] = reg.TAll.ISaikotuKikaku;
+        for (int i = 0; i < 4; ++i)
+            d.SaiseikotuzaiKikakuchi[s][i] = reg.IKikakuti[i];
+    });
 }
 
 void TakeIsiko(TIPData &d, int s)
 {
-    d.ISikoData[s] = Isiko().TAll.IIsiData;
-    d.IsikoKikaku[s] = Isiko().TAll.IIsikikaku;
+    MaterialResults::ChangeSlots(d, [&] {
+        d.ISikoData[s] = Isiko().TAll.IIsiData;
+        d.IsikoKikaku[s] = Isiko().TAll.IIsikikaku;
+    });
 }
 
 void TakeGanryo(TIPData &d, int s)
 {
-    d.GanryoData[s] = Ganryo().TAll.IGanData;
-    d.GanryoKikaku[s] = Ganryo().TAll.IGanKikaku;
+    MaterialResults::ChangeSlots(d, [&] {
+        d.GanryoData[s] = Ganryo().TAll.IGanData;
+        d.GanryoKikaku[s] = Ganryo().TAll.IGanKikaku;
+    });
 }
 
 // --- picks ------------------------------------------------------------------------------------------------------
@@ -192,7 +236,7 @@ void PickAsfalt(TMaterialPickingHost &w)
     TFormAsfalt *f = appWindows().FormAsfalt();
     if (!modalOk(f))
         return;
-    RunCommand([&] {
+    ChangeMaterials(w, [&] {
         Asfalt().GetData(f->nameText(), f->dateText());
         TIPData &d = PrintMixData();
         TakeAsfalt(d, {f->CheckBox1->isChecked(), f->CheckBox2->isChecked(), f->CheckBox3->isChecked(),
@@ -209,7 +253,7 @@ void PickKaisitu(TMaterialPickingHost &w)
     if (s < 0 || !modalOk(appWindows().FormKaisituzai()))
         return;
     const TKRslt rslt = appWindows().FormKaisituzai()->Rslt;
-    RunCommand([&] {
+    ChangeMaterials(w, [&] {
         Kaisituzai().GetData(rslt.ZName, rslt.Hiduke);
         TakeKaisitu(PrintMixData(), s);
         SummarySheetCopy::CopyKaisituToForm(PrintMixData(), w.grids());
@@ -225,7 +269,7 @@ void PickTenkazai(TMaterialPickingHost &w)
     if (!modalOk(appWindows().FormTenkazai()))
         return;
     const TTRslt rslt = appWindows().FormTenkazai()->Rslt;
-    RunCommand([&] {
+    ChangeMaterials(w, [&] {
         Tenkazai().GetData(rslt.ZName, rslt.Hiduke);
         TIPData &d = PrintMixData();
         TakeTenkazai(d);
@@ -241,7 +285,7 @@ void PickTenkazairyo(TMaterialPickingHost &w)
     if (s < 0 || !modalOk(appWindows().FormTenkazairyo()))
         return;
     const TTZRslt rslt = appWindows().FormTenkazairyo()->Rslt;
-    RunCommand([&] {
+    ChangeMaterials(w, [&] {
         TenkaZairyo().GetData(rslt.ZName, rslt.Hidule);
         TakeTenkazairyo(PrintMixData(), s);
         SummarySheetCopy::CopyTenkazairyoToForm(PrintMixData(), w.grids());
@@ -261,7 +305,7 @@ void PickSinkotu(TMaterialPickingHost &w, bool fine)
         f->ZKubun = fine ? 1 : 0;
         if (f->showModal() == platform::mrOk) {
             const TFormSinkotu::TIRslt rslt = f->Rslt;
-            RunCommand([&] {
+            ChangeMaterials(w, [&] {
                 Sinkotuzai().GetData(rslt.ZName, rslt.Hiduke, rslt.Syurui);
                 TIPData &d = PrintMixData();
                 TakeSinkotu(d, s);
@@ -289,7 +333,7 @@ void PickSaikotu(TMaterialPickingHost &w)
         f->ZKubun = 0;
         if (f->showModal() == platform::mrOk) {
             const TFormSaikotu::TIRslt rslt = f->Rslt;
-            RunCommand([&] {
+            ChangeMaterials(w, [&] {
                 Saiseikotuzai().GetData(rslt.ZName, rslt.Hiduke);
                 TIPData &d = PrintMixData();
                 TakeSaikotu(d, s);
@@ -314,7 +358,7 @@ void PickIsiko(TMaterialPickingHost &w)
     if (s < 0 || !modalOk(appWindows().FormIsiko()))
         return;
     const TFormIsiko::TIRslt rslt = appWindows().FormIsiko()->Rslt;
-    RunCommand([&] {
+    ChangeMaterials(w, [&] {
         Isiko().GetData(rslt.ZName, rslt.Hiduke);
         TakeIsiko(PrintMixData(), s);
         SummarySheetCopy::CopyIsikoToForm(PrintMixData(), w.grids());
@@ -329,7 +373,7 @@ void PickGanryo(TMaterialPickingHost &w)
     if (s < 0 || !modalOk(appWindows().FormGanryo()))
         return;
     const TGRslt rslt = appWindows().FormGanryo()->Rslt;
-    RunCommand([&] {
+    ChangeMaterials(w, [&] {
         Ganryo().GetData(rslt.ZName, rslt.Hiduke);
         TIPData &d = PrintMixData();
         TakeGanryo(d, s);
@@ -351,117 +395,133 @@ void PickGanryo(TMaterialPickingHost &w)
 
 void ClearAsfalt(TMaterialPickingHost &w)
 {
-    w.setAsfaltBoxes({}, {}, {});
-    clearCells(w.Ad(1), 1, 1);
-    Asfalt().Clear();
-    TakeAsfalt(PrintMixData(), {true, true, true, true});
+    ChangeMaterials(w, [&] {
+        w.setAsfaltBoxes({}, {}, {});
+        clearCells(w.Ad(1), 1, 1);
+        Asfalt().Clear();
+        TakeAsfalt(PrintMixData(), {true, true, true, true});
+    });
 }
 
 void ClearKaisitu(TMaterialPickingHost &w)
 {
-    platform::Grid *g = w.Ad(2);
-    const int r = clearRow(g);
-    const int s = slotOfRow(r, 0, 2);
-    if (s < 0)
-        return;
-    clearRow(g, r);
-    Kaisituzai().Clear();
-    TakeKaisitu(PrintMixData(), s);
-    bool used = false;
-    for (const auto &k : PrintMixData().KaisituKikaku)
-        used = used || !k.kaisituName.isEmpty();
-    if (!used)
-        RunCommand([&] { ResetKaisituKoumoku(w); }); // as its hidden button runs it
+    ChangeMaterials(w, [&] {
+        platform::Grid *g = w.Ad(2);
+        const int r = clearRow(g);
+        const int s = slotOfRow(r, 0, 2);
+        if (s < 0)
+            return;
+        clearRow(g, r);
+        Kaisituzai().Clear();
+        TakeKaisitu(PrintMixData(), s);
+        bool used = false;
+        for (const auto &k : PrintMixData().KaisituKikaku)
+            used = used || !k.kaisituName.isEmpty();
+        if (!used)
+            RunCommand([&] { ResetKaisituKoumoku(w); }); // as its hidden button runs it
+    });
 }
 
 void ClearTenkazai(TMaterialPickingHost &w)
 {
-    w.setTenkazaiBoxes({}, {}, {});
-    clearCells(w.Ad(4), 1, 1);
-    Tenkazai().Clear();
-    TakeTenkazai(PrintMixData());
-    clearSaitenkaryo(PrintMixData());
+    ChangeMaterials(w, [&] {
+        w.setTenkazaiBoxes({}, {}, {});
+        clearCells(w.Ad(4), 1, 1);
+        Tenkazai().Clear();
+        TakeTenkazai(PrintMixData());
+        clearSaitenkaryo(PrintMixData());
+    });
 }
 
 void ClearTenkazairyo(TMaterialPickingHost &w)
 {
-    platform::Grid *g = w.Ad(3);
-    const int r = clearRow(g);
-    const int s = slotOfRow(r, 0, 3);
-    if (s < 0)
-        return;
-    clearRow(g, r);
-    TenkaZairyo().Clear();
-    // The 規格 values of the slot stay: they are the ones the 規格 row may still show.
-    TIPData &d = PrintMixData();
-    d.TenkaZairyouData[s] = TenkaZairyo().DAll.ITenkaZairyoData;
-    d.TenkaZairyouKikaku[s] = TenkaZairyo().DAll.ITenkaZairyoKikaku;
-    bool used = false;
-    for (const auto &k : d.TenkaZairyouKikaku)
-        used = used || !k.ZairyoName.isEmpty();
-    if (!used)
-        RunCommand([&] { ResetTenkazairyoKoumoku(w); }); // as its hidden button runs it
+    ChangeMaterials(w, [&] {
+        platform::Grid *g = w.Ad(3);
+        const int r = clearRow(g);
+        const int s = slotOfRow(r, 0, 3);
+        if (s < 0)
+            return;
+        clearRow(g, r);
+        TenkaZairyo().Clear();
+        // The 規格 values of the slot stay: they are the ones the 規格 row may still show.
+        TIPData &d = PrintMixData();
+        d.TenkaZairyouData[s] = TenkaZairyo().DAll.ITenkaZairyoData;
+        d.TenkaZairyouKikaku[s] = TenkaZairyo().DAll.ITenkaZairyoKikaku;
+        bool used = false;
+        for (const auto &k : d.TenkaZairyouKikaku)
+            used = used || !k.ZairyoName.isEmpty();
+        if (!used)
+            RunCommand([&] { ResetTenkazairyoKoumoku(w); }); // as its hidden button runs it
+    });
 }
 
 void ClearSinkotu(TMaterialPickingHost &w, bool fine)
 {
-    platform::Grid *g = w.Ad(fine ? 5 : 6);
-    // The 規格 row is no material row: clearing there would empty it and, for the coarse grid, the slot
-    // of a fine aggregate.
-    const int r = clearRow(g);
-    const int s = fine ? slotOfRow(r, 0, 3) : slotOfRow(r, 3, 4);
-    if (s < 0)
-        return;
-    clearRow(g, r);
-    Sinkotuzai().Clear();
-    TIPData &d = PrintMixData();
-    d.SinkotuData[s] = Sinkotuzai().TAll.ISinkotuData;
-    d.SinkotuKikaku[s] = Sinkotuzai().TAll.ISinkotuKikaku;
-    if (!fine)
-        d.ShinkotsuSokotsuHenpei[s].clear();
+    ChangeMaterials(w, [&] {
+        platform::Grid *g = w.Ad(fine ? 5 : 6);
+        // The 規格 row is no material row: clearing there would empty it and, for the coarse grid, the slot
+        // of a fine aggregate.
+        const int r = clearRow(g);
+        const int s = fine ? slotOfRow(r, 0, 3) : slotOfRow(r, 3, 4);
+        if (s < 0)
+            return;
+        clearRow(g, r);
+        Sinkotuzai().Clear();
+        TIPData &d = PrintMixData();
+        d.SinkotuData[s] = Sinkotuzai().TAll.ISinkotuData;
+        d.SinkotuKikaku[s] = Sinkotuzai().TAll.ISinkotuKikaku;
+        if (!fine)
+            d.ShinkotsuSokotsuHenpei[s].clear();
+    });
 }
 
 void ClearSaikotu(TMaterialPickingHost &w)
 {
-    platform::Grid *g = w.Ad(7);
-    g->clearRect(2, 1, g->colCount() - 1, 1);
-    g->clearRows(2, 3);
-    Saiseikotuzai().Clear();
-    TIPData &d = PrintMixData();
-    for (int s = 0; s < 2; ++s)
-        TakeSaikotu(d, s);
-    auto &x = d.ISikenNeriChuSyutu;
-    x.IAsRyo.clear();
-    for (int i = 0; i < 19; ++i) {
-        x.IFuruiName[i].clear();
-        x.IChukotuRyudo[i].clear();
-    }
-    x.IKaisyuAsSinnyu.clear();
-    clearSaitenkaryo(d);
+    ChangeMaterials(w, [&] {
+        platform::Grid *g = w.Ad(7);
+        g->clearRect(2, 1, g->colCount() - 1, 1);
+        g->clearRows(2, 3);
+        Saiseikotuzai().Clear();
+        TIPData &d = PrintMixData();
+        for (int s = 0; s < 2; ++s)
+            TakeSaikotu(d, s);
+        auto &x = d.ISikenNeriChuSyutu;
+        x.IAsRyo.clear();
+        for (int i = 0; i < 19; ++i) {
+            x.IFuruiName[i].clear();
+            x.IChukotuRyudo[i].clear();
+        }
+        x.IKaisyuAsSinnyu.clear();
+        clearSaitenkaryo(d);
+    });
 }
 
 void ClearIsiko(TMaterialPickingHost &w)
 {
-    platform::Grid *g = w.Ad(8);
-    const int r = clearRow(g);
-    const int s = slotOfRow(r, 0, 2);
-    if (s < 0)
-        return;
-    clearRow(g, r);
-    Isiko().Clear();
-    TakeIsiko(PrintMixData(), s);
+    ChangeMaterials(w, [&] {
+        platform::Grid *g = w.Ad(8);
+        const int r = clearRow(g);
+        const int s = slotOfRow(r, 0, 2);
+        if (s < 0)
+            return;
+        clearRow(g, r);
+        Isiko().Clear();
+        TakeIsiko(PrintMixData(), s);
+    });
 }
 
 void ClearGanryo(TMaterialPickingHost &w)
 {
-    platform::Grid *g = w.Ad(9);
-    const int r = clearRow(g);
-    const int s = slotOfRow(r, 0, 3);
-    if (s < 0)
-        return;
-    clearRow(g, r);
-    Ganryo().Clear();
-    TakeGanryo(PrintMixData(), s);
+    ChangeMaterials(w, [&] {
+        platform::Grid *g = w.Ad(9);
+        const int r = clearRow(g);
+        const int s = slotOfRow(r, 0, 3);
+        if (s < 0)
+            return;
+        clearRow(g, r);
+        Ganryo().Clear();
+        TakeGanryo(PrintMixData(), s);
+    });
 }
 
 void ClearMaterialRows(TMaterialPickingHost &w)

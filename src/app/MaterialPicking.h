@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include <QString>
 
@@ -70,6 +71,14 @@ void TakeIsiko(TIPData &d, int s);
 void TakeGanryo(TIPData &d, int s);
 
 // --- the main window's commands -----------------------------------------------------------------------------------
+
+// Runs command (a pick, a clear: a change of the materials) as one command of the guard. When the materials used
+// change, the design grids are read back into the record first (their typed entries are kept), the figures of a
+// material that left the design leave the record (MaterialResults) and the grids, and the mix table's columns
+// follow the materials; in every case the design grids then mark the figures of steps out of date.
+void ChangeMaterials(TMaterialPickingHost &w, const std::function<void()> &command);
+
+// -----------------------------------------------------------------------------------
 
 // The commands of the pick, clear, plant, 規格 and item-name buttons of the main window (which connects them).
 

@@ -1,14 +1,19 @@
 #include "app/SummarySheetCopy.h"
 
+#include <algorithm>
+
+#include "app/DesignFreshness.h"
 #include "app/MixChecks.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
+#include "record/TPrintHaigoritu.h"
 
 namespace SummarySheetCopy {
 
 namespace {
 
 const QColor kAqua(0, 255, 255);
+const QColor kOutOfDate(192, 0, 0);
 
 bool notNot(const QString &s)
 {
@@ -323,10 +328,23 @@ void CopyHaigoSekkeiToForm(const TIPData &d, TSummaryGrids &g)
         ad14->setCells(b + 1, 5, gs.Kijuryo[b]);
     }
 
+    // The lab mix under the heading of its material: a column whose material has no figures (picked since the
+    // walk) stays empty, and figures of a material no column heads are not shown. Columns without a heading (the
+    // titles not laid out yet) take the figures in their order.
     platform::Grid *ad10 = g.Ad(10);
-    for (int i = 0; i < 15 && i < ad10->colCount() - 1; ++i) {
-        ad10->setCells(i + 1, 1, d.ISitunaihaigo.Kotuzaihi[i]);
-        ad10->setCells(i + 1, 2, d.ISitunaihaigo.Zenhaigo[i]);
+    // A material in two slots (one modifier twice) heads two columns: each takes the next figures of its name.
+    const auto &lab = d.ISitunaihaigo;
+    std::array<bool, 15> taken{};
+    for (int c = 1; c < ad10->colCount(); ++c) {
+        const QString heading = ad10->cells(c, 0).trimmed();
+        int i = heading.isEmpty() && c <= 15 ? c - 1 : -1;
+        for (int k = 0; k < 15 && i < 0; ++k)
+            if (!taken[size_t(k)] && lab.ZairyoName[k].str().trimmed() == heading)
+                i = k;
+        if (i >= 0)
+            taken[size_t(i)] = true;
+        ad10->setCells(c, 1, i < 0 ? QString() : lab.Kotuzaihi[i].str());
+        ad10->setCells(c, 2, i < 0 ? QString() : lab.Zenhaigo[i].str());
     }
     platform::Grid *ad11 = g.Ad(11);
     for (int i = 0; i < 19 && i < ad11->colCount() - 1; ++i) {
@@ -425,6 +443,53 @@ void CopyHaigoSekkeiFromForm(TIPData &d, const TSummaryGrids &g)
             readCell(d.SaikotuKikaku2.Kikakuti[o], ad7, o + 1, 1);
         else
             d.SaikotuKikaku2.Kikakuti[o].clear();
+    }
+}
+
+void CopyHaigoSekkeiToForm(const TPrintHaigoritu &mix, TSummaryGrids &g)
+{
+    CopyHaigoSekkeiToForm(mix.PData, g);
+    MarkOutOfDate(OutOfDateSteps(mix), g);
+}
+
+std::vector<TDesignStep> OutOfDateSteps(const TPrintHaigoritu &mix)
+{
+    // A design never walked here has no stamp: nothing to judge, and the judge's copy of the record is spared.
+    for (int s = 0; s < kDesignStepCount; ++s)
+        if (!mix.Stamps.of(TDesignStep(s)).isEmpty())
+            return TDesignFreshness(mix).outOfDate();
+    return {};
+}
+
+void MarkOutOfDate(const std::vector<TDesignStep> &stale, TSummaryGrids &g)
+{
+    using S = TDesignStep;
+    // The design grids and the steps whose results they show.
+    static const struct {
+        int grid;
+        std::vector<S> steps;
+    } kFilledBy[] = {
+        {10, {S::KotuHaigo, S::Hijyuhosei, S::Situnai}},
+        {11, {S::KotuHaigo, S::SetAsKotuHaigo, S::GenbaHaigoSiken}},
+        {12, {S::MrsSetAs, S::MrsPlant}},
+        {13, {S::GenbaHaigoSiken}},
+        {14, {S::GenbaHaigoHyo, S::SaisyuGenbaHaigoHyo}},
+        {15, {S::SikenneriChusyutu}},
+    };
+    for (const auto &f : kFilledBy) {
+        std::vector<S> named;
+        for (S s : f.steps)
+            if (std::find(stale.begin(), stale.end(), s) != stale.end())
+                named.push_back(s);
+        platform::Grid *grid = g.Ad(f.grid);
+        // Out-of-date figures in red, and the grid names the steps to walk again.
+        const QColor colour = named.empty() ? QColor() : kOutOfDate;
+        for (int c = 1; c < grid->colCount(); ++c)
+            for (int r = 1; r < grid->rowCount(); ++r)
+                grid->setFontColors(c, r, colour);
+        grid->setToolTip(named.empty() ? QString()
+                                       : QStringLiteral("入力が変わった後に計算し直されていない段階の値です。\n%1")
+                                             .arg(TDesignFreshness::Names(named)));
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "app/TSummaryGrids.h"
+#include "record/DesignStamps.h"
 
 struct TIPData;
+class TPrintHaigoritu;
 
 // The copies between the mix design record and the grids of the summary sheet. Texts move unchanged; on the way
 // back they are trimmed (design grids) and cut to their field's width in bytes.
@@ -32,5 +35,12 @@ void SetRyudoTitle(const TIPData &d, TSummaryGrids &g);
 // The design grids Ad10 to Ad15 and the 規格 row of Ad7, both directions.
 void CopyHaigoSekkeiToForm(const TIPData &d, TSummaryGrids &g);
 void CopyHaigoSekkeiFromForm(TIPData &d, const TSummaryGrids &g);
+// The design grids of the open mix, marked as MarkOutOfDate marks them.
+void CopyHaigoSekkeiToForm(const TPrintHaigoritu &mix, TSummaryGrids &g);
+// The design grids Ad10 to Ad15 whose figures come from a step of stale show them in red, the grid's tip naming
+// those steps; the others in the grid's colour, without a tip.
+void MarkOutOfDate(const std::vector<TDesignStep> &stale, TSummaryGrids &g);
+// The steps of the open mix out of date (TDesignFreshness), none when no step was stamped.
+std::vector<TDesignStep> OutOfDateSteps(const TPrintHaigoritu &mix);
 
 } // namespace SummarySheetCopy

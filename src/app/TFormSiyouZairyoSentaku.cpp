@@ -15,6 +15,7 @@
 
 #include "app/AggregateSelection.h"
 #include "app/MaterialPicking.h"
+#include "app/MaterialResults.h"
 #include "app/MixRecordChecks.h"
 #include "app/TApplicationWindows.h"
 #include "app/TplOpenDialog.h"
@@ -69,9 +70,8 @@ QString dayText(platform::TDateTime t) { return platform::FormatDateTime(QString
 
 // Copies the register's current test and 規格 records (additive materials: also their 規格
 // data) into slot index (from 0) of the kind.
-void copyRegisterToSlot(Kind kind, int index)
+void copyRegisterRecords(TIPData &d, Kind kind, int index)
 {
-    TIPData &d = PData();
     switch (kind) {
     case Kind::Asfalt:
         MaterialPicking::TakeAsfalt(d, {true, true, true, true});
@@ -102,6 +102,13 @@ void copyRegisterToSlot(Kind kind, int index)
         d.SaikotuKikaku[index] = Saiseikotuzai().TAll.ISaikotuKikaku;
         break;
     }
+}
+
+void copyRegisterToSlot(Kind kind, int index)
+{
+    TIPData &d = PData();
+    // A material that leaves the design takes its figures out of the record's results with it.
+    MaterialResults::ChangeSlots(d, [&] { copyRegisterRecords(d, kind, index); });
 }
 
 // The material name (of the 規格 record) and the test date of slot index. The dates lie at odd offsets of the packed

@@ -150,9 +150,12 @@ void TSummaryGrids::SetCellRules()
             return col >= firstSieve ? KindRule(EntryKind::Percent)
                                      : KindRule(EntryKind::Decimal, platform::kNonNegative);
         });
-        g->setCellCheck([g, numbers = g->cellCheck()](int col, int row, QString &text) {
+        // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
+        // values below it; of the other values ordered.
+        g->setCellCheck([g, firstSieve, numbers = g->cellCheck()](int col, int row, QString &text) {
             if (row == 1)
-                return ReadKikakuRangeInput(g->cellName(col, row), text);
+                return col >= firstSieve ? PercentBandRefusal(g->cellName(col, row), text)
+                                         : ReadKikakuRangeInput(g->cellName(col, row), text);
             return numbers(col, row, text);
         });
     }

@@ -35,6 +35,7 @@
 #include "app/DataLocationSetup.h"
 #include "app/DesignFreshness.h"
 #include "app/MaterialPicking.h"
+#include "app/MaterialResults.h"
 #include "app/MainWindowStepsHost.h"
 #include "app/MarshallCheck.h"
 #include "app/MixChecks.h"
@@ -984,7 +985,7 @@ void TfrmEditTallomere::CopyGozaiToForm()
     CopyKongoKikakuToForm();
     SummarySheetCopy::CopySinkotuToForm(d, *grids_);
     SummarySheetCopy::CopySaikotuToForm(d, *grids_);
-    SummarySheetCopy::CopyHaigoSekkeiToForm(d, *grids_);
+    SummarySheetCopy::CopyHaigoSekkeiToForm(PrintHaigoritu(), *grids_); // stale figures marked
 
     // Notes: one line per piece before a line feed.
     Memo1->clear();
@@ -1488,8 +1489,8 @@ void TfrmEditTallomere::BitBtn1Click()
     if (!DataCheck())
         return;
     CopyGozaiToDB();
-    // One document shows one state of the design: steps whose inputs changed since they were computed are named.
-    if (!TDesignFreshness::ConfirmUse(PrintHaigoritu(), QStringLiteral("印刷")))
+    // One document, one state of the design: stale steps named, 配合 totals other than 100 explained.
+    if (!MaterialResults::ConfirmPrint(PrintHaigoritu()))
         return;
     if (TFormPrint *print = appWindows().FormPrint())
         print->show();

@@ -226,6 +226,8 @@ TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
                 kept = "150"; // a mass
             if (c.takes == Number && std::string(t.pasted) == "150" && c.grid == 7)
                 kept = "150"; // 旧A含有 is no percentage passing
+            if (c.takes == Band && std::string(t.pasted) == "150" && c.col >= 8)
+                kept = nullptr; // the band of a percentage passing lies within 0 to 100
             EXPECT_EQ(g->cells(c.col, c.row), kept ? QString::fromUtf8(kept) : QStringLiteral("7"));
             EXPECT_EQ(r.shown().size(), kept ? 0u : 1u) << r.texts().join(QLatin1Char('|')).toStdString();
         }
