@@ -8,7 +8,8 @@
 // What the user enters is one of a few kinds, and each kind has one rule, here, whatever window, register, grid,
 // file or pick the entry comes through: typing, paste, Delete, cut, a file loaded and a register record picked all
 // end in EntryRefusal of the field's kind. A window names the kind of each of its fields (core/windows/EntryFields
-// for a box, the grid's cell check for a cell) and never writes a rule of its own.
+// for a box or a band cell, KindRule for a number field or cell) and never writes a rule of its own: where its
+// quantity takes less than its kind, it narrows the kind's rule, never widens it.
 enum class EntryKind {
     Name,        // a name that keys a record or a file: trimmed, never blank, no control character, fits its field
     PrintName,   // the name printed on a sheet: trimmed, may be blank, no control character, fits its field
