@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -33,21 +34,67 @@
 
 namespace {
 
+// Answers a first start: a plant registered where the program asks for one, everything else with OK (No to a
+// question).
+struct FirstStart : platform::DialogResponder {
+    platform::DialogResponder *previous = platform::Dialogs::responder();
+    FirstStart() { platform::Dialogs::setResponder(this); }
+    ~FirstStart() override { platform::Dialogs::setResponder(previous); }
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind != platform::Shown::Window)
+            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
+        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
+    }
+};
+
 class EntryKindsWalk : public ::testing::Test {
 protected:
-    EntryKindsWalk()
-    {
-        log_.onWindow = [](const platform::Shown &shown) {
-            return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrCancel);
-        };
-    }
     void SetUp() override
     {
         const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder + QStringLiteral("/標準配合.XGoz")));
+        const FirstStart plant;
         appWindows().CreateAll();
+    }
+
+    // The standard mix opened in the main window, and the windows of a design run on it.
+    std::unique_ptr<TDesignStepWindows> openRun()
+    {
+        TfrmEditTallomere *main = appWindows().frmEditTallomere();
+        main->show();
+        main->ComboBox1->setEditText(QStringLiteral("標準配合"));
+        main->ComboBox1Click();
+        EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
+        return std::make_unique<TDesignStepWindows>(main, true);
+    }
+
+    // Every checked box and every number or band cell of the window names its kind; nothing is typed.
+    void checkDeclarations(QWidget *window)
+    {
+        ASSERT_NE(window, nullptr);
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            if (!platform::IsNumberField(box))
+                continue;
+            if (EntryKindOf(box))
+                ++entries_;
+            else
+                unnamed_ << name + QLatin1Char('.') + box->objectName();
+        }
+        for (platform::Grid *grid : window->findChildren<platform::Grid *>())
+            for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
+                for (int col = grid->fixedCols(); col < grid->colCount(); ++col) {
+                    const std::optional<platform::NumberRule> rule = DeclaredRuleOf(*grid, col, row);
+                    if (!rule)
+                        continue;
+                    if (KindOfRule(*rule))
+                        ++entries_;
+                    else
+                        unnamed_ << QStringLiteral("%1.%2(%3, %4)").arg(name, grid->objectName()).arg(col).arg(row);
+                }
     }
     void TearDown() override
     {
@@ -133,10 +180,36 @@ const std::map<QString, QString> kLeftOut = {
 
 } // namespace
 
-// The three walks below have not yet had a run: they are disabled until one (--gtest_also_run_disabled_tests
-// --gtest_filter='EntryKindsWalk.*') has shown them passing and within a few seconds.
+// Every checked box and every number or band cell of every window names its kind of entry: the windows made at
+// start-up (the main window, the registers, the settings, the LEAB and test windows), a design run's windows and
+// the windows made where used.
+TEST_F(EntryKindsWalk, StartupWindowsNameTheKindOfEveryField)
+{
+    for (const QString &name : TApplicationWindows::StartupOrder())
+        if (QWidget *window = appWindows().windowOf(name))
+            checkDeclarations(window);
+    expectAllNamed();
+}
 
-// The windows made at start-up: the main window, the registers, the settings, the LEAB and test windows.
+TEST_F(EntryKindsWalk, StepWindowsNameTheKindOfEveryField)
+{
+    const std::unique_ptr<TDesignStepWindows> run = openRun();
+    for (const auto &[name, window] : StepWindowsOfRun())
+        checkDeclarations(window(*run));
+    expectAllNamed();
+}
+
+TEST_F(EntryKindsWalk, WindowsMadeWhereUsedNameTheKindOfEveryField)
+{
+    for (const auto &[name, make] : WindowsMadeWhereUsed())
+        checkDeclarations(make(owned_));
+    expectAllNamed();
+}
+
+// The three walks below type and paste into every field; they have not yet had a run and are disabled until one
+// (--gtest_also_run_disabled_tests --gtest_filter='EntryKindsWalk.*') has shown them passing within a few seconds.
+
+// The windows made at start-up.
 TEST_F(EntryKindsWalk, DISABLED_StartupWindows)
 {
     for (const QString &name : TApplicationWindows::StartupOrder())
@@ -148,15 +221,10 @@ TEST_F(EntryKindsWalk, DISABLED_StartupWindows)
 // The windows of a design run on a mix: the site mix tables, the Marshall windows, the simulations.
 TEST_F(EntryKindsWalk, DISABLED_StepWindows)
 {
-    TfrmEditTallomere *main = appWindows().frmEditTallomere();
-    main->show();
-    main->ComboBox1->setEditText(QStringLiteral("標準配合"));
-    main->ComboBox1Click();
-    ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
-    TDesignStepWindows run(main, true);
+    const std::unique_ptr<TDesignStepWindows> run = openRun();
     for (const auto &[name, window] : StepWindowsOfRun())
-        walk(window(run));
-    main->hide();
+        walk(window(*run));
+    appWindows().frmEditTallomere()->hide();
     expectAllNamed();
 }
 

@@ -80,8 +80,8 @@ inline bool IsTheKindsReason(const QString &shown, const QString &expected)
     return true;
 }
 
-// Records the warnings shown and answers every box as a person going on does; a window with onWindow (else
-// cancelled).
+// Records the warnings shown and answers as a person who leaves things as they are: OK to a notice, No to a yes/no
+// question, Cancel to a question with a cancel and to an input; a window with onWindow (else cancelled).
 struct WarningLog : platform::DialogResponder {
     platform::DialogResponder *previous = platform::Dialogs::responder();
     QStringList warnings;
@@ -96,7 +96,11 @@ struct WarningLog : platform::DialogResponder {
             warnings << shown.text;
         if (shown.kind == platform::Shown::Window)
             return onWindow ? onWindow(shown) : int(platform::mrCancel);
-        return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
+        if (shown.kind == platform::Shown::Input)
+            return platform::mrCancel;
+        if (shown.kind != platform::Shown::Question)
+            return platform::mrOk;
+        return shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
     }
 };
 
