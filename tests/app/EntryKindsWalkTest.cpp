@@ -34,20 +34,6 @@
 
 namespace {
 
-// Answers a first start: a plant registered where the program asks for one, everything else with OK (No to a
-// question).
-struct FirstStart : platform::DialogResponder {
-    platform::DialogResponder *previous = platform::Dialogs::responder();
-    FirstStart() { platform::Dialogs::setResponder(this); }
-    ~FirstStart() override { platform::Dialogs::setResponder(previous); }
-    int respond(const platform::Shown &shown, QString *) override
-    {
-        if (shown.kind != platform::Shown::Window)
-            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
-        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
-    }
-};
-
 class EntryKindsWalk : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +42,7 @@ protected:
         WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
         ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
                                 folder + QStringLiteral("/標準配合.XGoz")));
-        const FirstStart plant;
+        const FirstPlant plant;
         appWindows().CreateAll();
     }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Dialogs.h"
+
 class QWidget;
 class TDesignStepWindows;
 
@@ -16,6 +18,22 @@ QStringList WindowClassesOfSourceTree();
 
 // The plant window of a first start, answered as a laboratory does: its first plant registered. mrOk.
 int RegisterFirstPlant();
+
+// Answers a first start while it lives: a plant registered where the program asks for one, everything else with OK
+// (No to a question).
+struct FirstPlant : platform::DialogResponder {
+    platform::DialogResponder *previous = platform::Dialogs::responder();
+    FirstPlant() { platform::Dialogs::setResponder(this); }
+    ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
+    FirstPlant(const FirstPlant &) = delete;
+    FirstPlant &operator=(const FirstPlant &) = delete;
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        if (shown.kind != platform::Shown::Window)
+            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
+        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
+    }
+};
 
 // The windows of a design run by class, as the run holds them (and the Marshall simulation made at start-up, which
 // only the Marshall step of a run shows), for the tests that open every window.

@@ -710,19 +710,6 @@ private:
     platform::DialogResponder *previous_;
 };
 
-// Answers a first start: a plant registered where the program asks for one, everything else with OK (No to a
-// question).
-struct FirstPlant : platform::DialogResponder {
-    platform::DialogResponder *previous = platform::Dialogs::responder();
-    FirstPlant() { platform::Dialogs::setResponder(this); }
-    ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
-    int respond(const platform::Shown &shown, QString *) override
-    {
-        if (shown.kind != platform::Shown::Window)
-            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
-        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
-    }
-};
 
 class WindowClosing : public ::testing::Test {
 protected:
