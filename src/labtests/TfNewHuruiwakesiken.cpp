@@ -159,6 +159,8 @@ void TfNewHuruiwakesiken::buildControls()
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown2 = new print::TUpDown(Qt::Horizontal, this);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
+    // The decimals shown are 0 to 2: a count beyond is refused where it is typed, not brought back by the up-down.
+    const platform::NumberRule kShownDecimals{.max = 2};
     for (auto [box, updown] : {std::pair{Edit4, UpDown1}, std::pair{Edit5, UpDown2}}) {
         box->setMaximumWidth(40);
         updown->SetMin(0);
@@ -168,8 +170,8 @@ void TfNewHuruiwakesiken::buildControls()
     }
     Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
     Edit7 = NewControl<QLineEdit>(this, QStringLiteral("Edit7"));
-    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), KindRule(EntryKind::WholeNumber));
-    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), KindRule(EntryKind::WholeNumber));
+    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), KindRule(EntryKind::WholeNumber, kShownDecimals));
+    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), KindRule(EntryKind::WholeNumber, kShownDecimals));
     platform::SetNumberField(Edit6, QStringLiteral("No1.の全質量"), KindRule(EntryKind::Mass, platform::kPositive));
     platform::SetNumberField(Edit7, QStringLiteral("No2.の全質量"), KindRule(EntryKind::Mass, platform::kPositive));
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));

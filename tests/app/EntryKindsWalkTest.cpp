@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,6 +91,19 @@ protected:
         FreePrintHaigoritu();
     }
 
+    // The page of a tab or a stack that holds WIDGET brought forward, as a person does before typing there.
+    static void bringForward(QWidget *widget)
+    {
+        for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
+                if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                    tabs->setCurrentWidget(w);
+                else
+                    stack->setCurrentWidget(w);
+            }
+        QApplication::processEvents();
+    }
+
     // Each checked box of the window, and one cell of each rule of each grid, with the hostile texts of its kind.
     void walk(QWidget *window)
     {
@@ -106,8 +121,10 @@ protected:
             const QString where = name + QLatin1Char('.') + box->objectName();
             if (!EntryKindOf(box))
                 unnamed_ << where;
-            else
+            else {
+                bringForward(box);
                 entries_ += entrywalk::WalkBox(box, where, log_.warnings);
+            }
         }
         for (platform::Grid *grid : window->findChildren<platform::Grid *>())
             walkGrid(name, *grid);
@@ -132,9 +149,22 @@ protected:
                     unnamed_ << where;
                     continue;
                 }
-                if (seen.insert({rule->kind, int(rule->sign), rule->integer, rule->required, rule->min, rule->max}).second)
-                    entries_ += entrywalk::WalkCell(grid, col, row, where, log_.warnings);
+                const std::tuple key{rule->kind, int(rule->sign), rule->integer, rule->required, rule->min, rule->max};
+                if (seen.count(key) || !keepsEntries(grid, col, row, *KindOfRule(*rule)))
+                    continue;
+                seen.insert(key);
+                bringForward(&grid);
+                entries_ += entrywalk::WalkCell(grid, col, row, where, log_.warnings);
             }
+    }
+
+    // Whether the cell keeps what is entered there: a figure the window works out again from the others after every
+    // entry (a total, a content derived from the typed ones) is no entry of the person's, whatever its rule.
+    static bool keepsEntries(platform::Grid &grid, int col, int row, EntryKind kind)
+    {
+        const QString value = entrywalk::TakenValue(kind);
+        grid.pasteTextAt(col, row, value);
+        return entrywalk::ShowsAs(kind, grid.cells(col, row), value);
     }
 
     void expectAllNamed()
@@ -192,11 +222,10 @@ TEST_F(EntryKindsWalk, WindowsMadeWhereUsedNameTheKindOfEveryField)
     expectAllNamed();
 }
 
-// The three walks below type and paste into every field; they have not yet had a run and are disabled until one
-// (--gtest_also_run_disabled_tests --gtest_filter='EntryKindsWalk.*') has shown them passing within a few seconds.
+// The three walks below type and paste into every field.
 
 // The windows made at start-up.
-TEST_F(EntryKindsWalk, DISABLED_StartupWindows)
+TEST_F(EntryKindsWalk, StartupWindows)
 {
     for (const QString &name : TApplicationWindows::StartupOrder())
         if (QWidget *window = appWindows().windowOf(name))
@@ -205,7 +234,7 @@ TEST_F(EntryKindsWalk, DISABLED_StartupWindows)
 }
 
 // The windows of a design run on a mix: the site mix tables, the Marshall windows, the simulations.
-TEST_F(EntryKindsWalk, DISABLED_StepWindows)
+TEST_F(EntryKindsWalk, StepWindows)
 {
     const std::unique_ptr<TDesignStepWindows> run = openRun();
     for (const auto &[name, window] : StepWindowsOfRun())
@@ -215,7 +244,7 @@ TEST_F(EntryKindsWalk, DISABLED_StepWindows)
 }
 
 // The test windows, the print windows and the dialogs that are made where they are used.
-TEST_F(EntryKindsWalk, DISABLED_WindowsMadeWhereUsed)
+TEST_F(EntryKindsWalk, WindowsMadeWhereUsed)
 {
     for (const auto &[name, make] : WindowsMadeWhereUsed())
         walk(make(owned_));

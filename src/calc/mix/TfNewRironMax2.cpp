@@ -175,6 +175,10 @@ void TfNewRironMax2::SetTitle()
 void TfNewRironMax2::setFaBox(const QString &text)
 {
     // Filling the box from the program never runs its change handler: no recalculation inside a recalculation.
+    // A text being typed stays as typed until the box is left: written over from the record (which may hold it cut
+    // to its field, or the F/A it had), it would be marked as the program's and pass without the check of its kind.
+    if (Edit1->isModified() || Edit1->text() == text)
+        return;
     const QSignalBlocker block(Edit1);
     Edit1->setText(text);
 }
