@@ -179,20 +179,6 @@ protected:
     OwnedWindows owned_;
 };
 
-// Window classes the walk does not open, with the reason.
-const std::map<QString, QString> kLeftOut = {
-    {"Form", "the base of every window"},
-    {"TDesignStepForm", "the base of the step windows, each walked"},
-    {"TBlendStepForm", "the base of the blend step windows, each walked"},
-    {"TMaterialWindow", "the base of the material windows, each walked at start-up"},
-    {"TfListSentaku", "the base of the pick lists, each walked"},
-    {"TKoumokuChangeForm", "the base of the two item-name windows, each walked"},
-    {"TPathSetForm", "the base of the two data-folder windows, each walked at start-up"},
-    {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
-    {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
-    {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
-    {"PreviewWindow", "a preview to look at and print: no field"},
-};
 
 } // namespace
 
@@ -259,11 +245,9 @@ TEST(EntryKindsWalkNames, EveryWindowClassIsWalkedOrLeftOut)
         named.insert(name);
     for (const auto &[name, make] : WindowsMadeWhereUsed())
         named.insert(name);
-    for (const auto &[name, reason] : kLeftOut)
+    for (const auto &[name, reason] : WindowBaseClasses())
         named.insert(name);
-    QStringList missing;
-    for (const QString &name : WindowClassesOfSourceTree())
-        if (!named.contains(name))
-            missing << name;
+    named.insert(QStringLiteral("PreviewWindow")); // a preview to look at and print: no field
+    const QStringList missing = WindowClassesNotIn(named);
     EXPECT_TRUE(missing.isEmpty()) << "windows neither walked nor left out: " << missing.join(' ').toStdString();
 }

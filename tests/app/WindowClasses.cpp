@@ -97,6 +97,32 @@ QStringList WindowClassesOfSourceTree()
     return windows;
 }
 
+QStringList WindowClassesNotIn(const QSet<QString> &named)
+{
+    QStringList missing;
+    for (const QString &name : WindowClassesOfSourceTree())
+        if (!named.contains(name))
+            missing << name;
+    return missing;
+}
+
+const std::map<QString, QString> &WindowBaseClasses()
+{
+    static const std::map<QString, QString> bases = {
+        {"Form", "the base of every window"},
+        {"TDesignStepForm", "the base of the step windows, each walked"},
+        {"TBlendStepForm", "the base of the blend step windows, each walked"},
+        {"TMaterialWindow", "the base of the material windows, each walked at start-up"},
+        {"TfListSentaku", "the base of the pick lists, each walked"},
+        {"TKoumokuChangeForm", "the base of the two item-name windows, each walked"},
+        {"TPathSetForm", "the base of the two data-folder windows, each walked at start-up"},
+        {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
+        {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
+        {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
+    };
+    return bases;
+}
+
 int RegisterFirstPlant()
 {
     TPlant &p = Plant();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +16,12 @@ class TDesignStepWindows;
 // or a main window, as the headers under src define them. The tests that walk every window hold their lists against
 // it, so a window added later is walked or left out with its reason.
 QStringList WindowClassesOfSourceTree();
+
+// The window classes of the source tree that NAMED leaves out: the windows a walk over every window misses.
+QStringList WindowClassesNotIn(const QSet<QString> &named);
+
+// The base classes of the windows, which no walk opens itself, each with the reason.
+const std::map<QString, QString> &WindowBaseClasses();
 
 // The plant window of a first start, answered as a laboratory does: its first plant registered. mrOk.
 int RegisterFirstPlant();

@@ -1292,9 +1292,6 @@ TEST(WindowClosingNames, EveryWindowClassIsClosedOrNamed)
     named.insert(QStringLiteral("PreviewWindow"));
     for (const auto &[name, reason] : kClosingNoEntries)
         named.insert(name);
-    QStringList missing;
-    for (const QString &name : WindowClassesOfSourceTree())
-        if (!named.contains(name))
-            missing << name;
+    const QStringList missing = WindowClassesNotIn(named);
     EXPECT_TRUE(missing.isEmpty()) << "windows neither closed nor named: " << missing.join(' ').toStdString();
 }
