@@ -38,15 +38,7 @@ namespace {
 
 class EntryKindsWalk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
-                                folder + QStringLiteral("/標準配合.XGoz")));
-        const FirstPlant plant;
-        appWindows().CreateAll();
-    }
+    void SetUp() override { CreateWindowsOverStandardMix(); }
 
     // The standard mix opened in the main window, and the windows of a design run on it.
     std::unique_ptr<TDesignStepWindows> openRun()

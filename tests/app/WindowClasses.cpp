@@ -1,5 +1,7 @@
 #include "WindowClasses.h"
 
+#include <gtest/gtest.h>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -33,6 +35,7 @@
 #include "calc/sitemix/TFormGenbaHaigoSiken.h"
 #include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
 #include "calc/sitemix/TFormSikenneriChusyutu.h"
+#include "core/SettingsStore.h"
 #include "labtests/AddShikenPickLists.h"
 #include "labtests/TfHuruiGouseiRyudoSet.h"
 #include "labtests/TfHuruiwakeSikenSim.h"
@@ -65,6 +68,7 @@
 #include "settings/TfProbar2.h"
 #include "settings/TfXMLConvert.h"
 #include "settings/TfverForm.h"
+#include "support/TestEnvironment.h"
 
 QStringList WindowClassesOfSourceTree()
 {
@@ -133,6 +137,16 @@ int RegisterFirstPlant()
     p.PutData2();
     p.Rslt.ZName = p.PlantData.PlantName;
     return platform::mrOk;
+}
+
+void CreateWindowsOverStandardMix()
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
+                            folder + QStringLiteral("/標準配合.XGoz")));
+    const FirstPlant plant;
+    appWindows().CreateAll();
 }
 
 const std::map<QString, StepWindow> &StepWindowsOfRun()

@@ -42,6 +42,10 @@ struct FirstPlant : platform::DialogResponder {
     }
 };
 
+// The standard mix in the mix data folder and the windows of a start made, the first start answered (FirstPlant):
+// where every test that opens the program's windows begins.
+void CreateWindowsOverStandardMix();
+
 // The windows of a design run by class, as the run holds them (and the Marshall simulation made at start-up, which
 // only the Marshall step of a run shows), for the tests that open every window.
 using StepWindow = QWidget *(*)(TDesignStepWindows &);

@@ -716,13 +716,8 @@ protected:
     void SetUp() override
     {
         testscreen::setSize(QSize(1366, 768));
-        const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
-                                folder + QStringLiteral("/標準配合.XGoz")));
         // The plant window at start-up: a plant registered, as a first start asks.
-        const FirstPlant plant;
-        appWindows().CreateAll();
+        CreateWindowsOverStandardMix();
     }
 
     // The main window shown first, as at a start, where the plant is registered: a start refused there leaves a
