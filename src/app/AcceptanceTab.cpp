@@ -14,6 +14,7 @@
 
 #include "app/TfrmEditTallomere.h"
 #include "calc/acceptance/GozaiHanteiFill.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -141,7 +142,8 @@ TAcceptanceTab::TAcceptanceTab(TfrmEditTallomere &window, QWidget *page) : QObje
     Edit35->setReadOnly(true);
     // The stored batch masses are numbers the sheets compute with, each more than zero.
     for (int i = 1; i < 6; ++i)
-        platform::SetNumberField(*masses[i], QStringLiteral("計量重量（%1）").arg(i + 1), platform::kPositive);
+        platform::SetNumberField(*masses[i], QStringLiteral("計量重量（%1）").arg(i + 1),
+                                 KindRule(EntryKind::Mass, platform::kPositive));
     Button29 = named(mass, "Button29", new QPushButton(QStringLiteral("全ﾁｪｯｸ"), mass));
     Button30 = named(mass, "Button30", new QPushButton(QStringLiteral("全ﾁｪｯｸ外"), mass));
     mg->addWidget(Button29, 2, 0, 1, 3);

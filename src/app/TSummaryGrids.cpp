@@ -147,7 +147,8 @@ void TSummaryGrids::SetCellRules()
         const int firstSieve = n == 7 ? 8 : 5;
         g->setEntryCells([](int col, int row) { return !(row == 1 && col == 0); });
         g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
-            return col >= firstSieve ? platform::kPercent : platform::kNonNegative;
+            return col >= firstSieve ? KindRule(EntryKind::Percent)
+                                     : KindRule(EntryKind::Decimal, platform::kNonNegative);
         });
         // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
         // values below it; of the other values ordered.
@@ -160,9 +161,10 @@ void TSummaryGrids::SetCellRules()
     }
     // The hot-bin gradation and the extraction test: percentages passing (and the asphalt content); the site mix
     // table: shares and masses.
-    Ad(13)->setNumberCells([](int, int) { return true; }, named(13), platform::kPercent);
-    Ad(14)->setNumberCells([](int, int) { return true; }, named(14), platform::kNonNegative);
-    Ad(15)->setNumberCells([](int, int) { return true; }, named(15), platform::kPercent);
+    Ad(13)->setNumberCells([](int, int) { return true; }, named(13), KindRule(EntryKind::Percent));
+    Ad(14)->setNumberCells([](int, int) { return true; }, named(14),
+                           KindRule(EntryKind::Decimal, platform::kNonNegative));
+    Ad(15)->setNumberCells([](int, int) { return true; }, named(15), KindRule(EntryKind::Percent));
 }
 
 platform::Grid *TSummaryGrids::Ad(int n) const

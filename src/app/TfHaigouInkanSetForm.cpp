@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "platform/DialogBoxes.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -76,9 +77,11 @@ TfHaigouInkanSetForm::TfHaigouInkanSetForm(QWidget *parent) : platform::Form(par
     group(QStringLiteral("報告者印"), BitBtn2, Label2, Edit4, Edit5, Edit6, BitBtn4);
     // Centimetres on the A4 cover: a seal of more than nothing and at most 10 cm, placed on the page (21 × 29.7 cm).
     // Empty: no such setting.
-    const platform::NumberRule size{.sign = platform::NumberSign::Positive, .max = 10};
-    const platform::NumberRule right{.sign = platform::NumberSign::NonNegative, .min = 0, .max = 21};
-    const platform::NumberRule down{.sign = platform::NumberSign::NonNegative, .min = 0, .max = 29.7};
+    const platform::NumberRule size = KindRule(EntryKind::Decimal, {.sign = platform::NumberSign::Positive, .max = 10});
+    const platform::NumberRule right =
+        KindRule(EntryKind::Decimal, {.sign = platform::NumberSign::NonNegative, .min = 0, .max = 21});
+    const platform::NumberRule down =
+        KindRule(EntryKind::Decimal, {.sign = platform::NumberSign::NonNegative, .min = 0, .max = 29.7});
     platform::SetNumberField(Edit1, QStringLiteral("社印のサイズ"), size);
     platform::SetNumberField(Edit2, QStringLiteral("社印の右へ"), right);
     platform::SetNumberField(Edit3, QStringLiteral("社印の下へ"), down);

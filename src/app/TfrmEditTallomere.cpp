@@ -409,7 +409,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit55 = NewControl<QLineEdit>(atsu, "Edit55");
     // The design coefficient is a number more than zero; its criterion and the two temperatures are ranges
     // ("0.80_1.10").
-    platform::SetNumberField(Edit52, QStringLiteral("設計圧裂係数"), platform::kPositive);
+    platform::SetNumberField(Edit52, QStringLiteral("設計圧裂係数"), KindRule(EntryKind::Decimal, platform::kPositive));
     UseRangeField(Edit53, QStringLiteral("設計圧裂係数規格"));
     UseRangeField(Edit54, QStringLiteral("混合温度"));
     UseRangeField(Edit55, QStringLiteral("締固め温度"));

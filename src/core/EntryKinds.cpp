@@ -1,5 +1,6 @@
 #include "core/EntryKinds.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -93,4 +94,23 @@ QString EntryRefusal(EntryKind kind, const QString &what, QString &text, int max
 QString PercentBandRefusal(const QString &what, QString &text)
 {
     return EntryRefusal(EntryKind::Band, what, text, 0, platform::kPercent);
+}
+
+platform::NumberRule KindRule(EntryKind kind, const NumberRule &narrower)
+{
+    NumberRule rule = RuleOf(kind).number;
+    rule.required = rule.required || RuleOf(kind).required || narrower.required;
+    rule.integer = rule.integer || narrower.integer;
+    rule.sign = std::max(rule.sign, narrower.sign); // Any < NonNegative < Positive
+    rule.min = std::max(rule.min, narrower.min);
+    rule.max = std::min(rule.max, narrower.max);
+    rule.kind = static_cast<int>(RuleOf(kind).kind);
+    return rule;
+}
+
+std::optional<EntryKind> KindOfRule(const NumberRule &rule)
+{
+    if (rule.kind < 0 || rule.kind >= static_cast<int>(kRules.size()))
+        return std::nullopt;
+    return static_cast<EntryKind>(rule.kind);
 }

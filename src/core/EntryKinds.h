@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QString>
 
 #include "platform/NumberInput.h"
@@ -6,7 +8,8 @@
 // What the user enters is one of a few kinds, and each kind has one rule, here, whatever window, register, grid,
 // file or pick the entry comes through: typing, paste, Delete, cut, a file loaded and a register record picked all
 // end in EntryRefusal of the field's kind. A window names the kind of each of its fields (core/windows/EntryFields
-// for a box, the grid's cell check for a cell) and never writes a rule of its own.
+// for a box or a band cell, KindRule for a number field or cell) and never writes a rule of its own: where its
+// quantity takes less than its kind, it narrows the kind's rule, never widens it.
 enum class EntryKind {
     Name,        // a name that keys a record or a file: trimmed, never blank, no control character, fits its field
     PrintName,   // the name printed on a sheet: trimmed, may be blank, no control character, fits its field
@@ -41,3 +44,12 @@ QString EntryRefusal(EntryKind kind, const QString &what, QString &text, int max
 
 // A band of percentages passing "lo_hi" as the band kind reads it, with its bounds 0 to 100.
 QString PercentBandRefusal(const QString &what, QString &text);
+
+// The rule a number field or cell of the number kind KIND applies, and names KIND in (NumberRule::kind): the kind's
+// row, narrowed by NARROWER where the field's quantity takes less than its kind does (a mass that cannot be
+// nothing, a temperature's ceiling, a count of decimals up to 3). Both hold, so what the kind refuses every field of
+// the kind refuses. The field then checks through platform::NumberRefusal, as EntryRefusal checks a number kind.
+platform::NumberRule KindRule(EntryKind kind, const platform::NumberRule &narrower = {});
+
+// The kind a rule names (KindRule), or none.
+std::optional<EntryKind> KindOfRule(const platform::NumberRule &rule);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -199,8 +200,8 @@ platform::NumberRule TMitudoKyusuiGrid::RowRule(int row) const
     int count = 0;
     const TRowDef *defs = rowsOf(kind_, count);
     if (row <= 0 || row > count)
-        return platform::kNonNegative;
-    return {.sign = defs[row - 1].sign};
+        return KindRule(EntryKind::Decimal, platform::kNonNegative);
+    return KindRule(EntryKind::Decimal, {.sign = defs[row - 1].sign});
 }
 
 int TMitudoKyusuiGrid::ColWidth(int col) const

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
@@ -256,8 +257,9 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit9 = NewControl<QLineEdit>(body, QStringLiteral("Edit9"));
         Edit10 = NewControl<QLineEdit>(body, QStringLiteral("Edit10"));
         Button5 = NewControl<QPushButton>(body, QStringLiteral("Button5"), QStringLiteral("選択"));
-        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), platform::kDensity);
-        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"), platform::kNonNegative);
+        platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), KindRule(EntryKind::Density));
+        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"),
+                                 KindRule(EntryKind::Decimal, platform::kNonNegative));
         middle->addWidget(label(QStringLiteral("試料の状態")), 0, 0);
         middle->addWidget(ComboBox5, 0, 1);
         middle->addWidget(label(QStringLiteral("試料の詰め方")), 0, 2);
@@ -284,8 +286,8 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit20 = NewControl<QLineEdit>(body, QStringLiteral("Edit20"));
         Edit21 = NewControl<QLineEdit>(body, QStringLiteral("Edit21"));
         Edit22 = NewControl<QLineEdit>(body, QStringLiteral("Edit22"));
-        platform::SetNumberField(Edit20, QStringLiteral("鋼球質量"), platform::kPositive);
-        platform::SetNumberField(Edit21, QStringLiteral("回転数"), platform::kPositive);
+        platform::SetNumberField(Edit20, QStringLiteral("鋼球質量"), KindRule(EntryKind::Mass, platform::kPositive));
+        platform::SetNumberField(Edit21, QStringLiteral("回転数"), KindRule(EntryKind::Decimal, platform::kPositive));
         middle->addWidget(label(QStringLiteral("粒度区分")), 0, 0);
         middle->addWidget(ComboBox12, 0, 1);
         middle->addWidget(label(QStringLiteral("玉の数")), 0, 2);
@@ -449,14 +451,19 @@ void TfAddShikengamen::connectCommands()
     // grids and the rock's column. The computed cells take typing too, and a number there as well. None is less
     // than zero but the two differences from the average of the unit volume mass; its container's volume is more.
     Ad1->setNumberCells([](int col, int) { return col == 2 || col == 3; }, {}, [](int, int row) {
-        return row == 9 || row == 12 ? platform::NumberRule{} : row == 1 ? platform::kPositive : platform::kNonNegative;
+        return row == 9 || row == 12 ? KindRule(EntryKind::Decimal)
+                             : row == 1           ? KindRule(EntryKind::Decimal, platform::kPositive)
+                                                  : KindRule(EntryKind::Decimal, platform::kNonNegative);
     });
     Ad2->setNumberCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; },
-                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); }, platform::kNonNegative);
+                        [this](int col, int row) { return abrasionCellName(*Ad2, col, row); },
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (platform::Grid *g : {AAd1, AAd2})
         g->setNumberCells([](int col, int) { return col >= 3; },
-                          [g](int col, int row) { return soundnessCellName(*g, col, row); }, platform::kNonNegative);
-    AAd3->setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
+                          [g](int col, int row) { return soundnessCellName(*g, col, row); },
+                          KindRule(EntryKind::Decimal, platform::kNonNegative));
+    AAd3->setNumberCells([](int col, int) { return col == 1; }, {},
+                         KindRule(EntryKind::Decimal, platform::kNonNegative));
 
     OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { TanniYousekiKeisan(); });
     OnCommand(Ad2, &platform::Grid::editingDone, this, [this] { SuriheriKeisan(); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/windows/DropDownComboBox.h"
@@ -55,7 +56,7 @@ TfHuruiGouseiRyudoSet::TfHuruiGouseiRyudoSet(QWidget *parent) : platform::Form(p
     Edit1->setMaximumWidth(60);
     // The combined gradation is a passing or a band per sieve ('95-100' kept as "95_100"); the tolerance a number.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
-    platform::SetNumberField(Edit1, QStringLiteral("±"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("±"), KindRule(EntryKind::Decimal, platform::kNonNegative));
     Button1 = platform::NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("R"));
     BitBtn1 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("選択"));
     BitBtn2 = platform::NewControl<QPushButton>(this, QStringLiteral("BitBtn2"), QStringLiteral("閉じる"));

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -88,8 +89,8 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     // The passing ranges and the mass range are ranges ('95-100' kept as "95_100"); the numbers whole numbers.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseRangeField(Edit3, QStringLiteral("質量範囲"));
-    platform::SetNumberField(Edit1, QStringLiteral("データNo."), platform::kWholeNonNegative);
-    platform::SetNumberField(ComboBox1, QStringLiteral("No."), platform::kWholeNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("データNo."), KindRule(EntryKind::WholeNumber));
+    platform::SetNumberField(ComboBox1, QStringLiteral("No."), KindRule(EntryKind::WholeNumber));
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"),
                                          QStringLiteral("V1"), QStringLiteral("D1")});
     Calendar = new TSimCalendar(this);

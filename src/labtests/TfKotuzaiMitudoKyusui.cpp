@@ -23,6 +23,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
@@ -151,7 +152,7 @@ void TfKotuzaiMitudoKyusui::buildControls()
     Label8 = NewControl<QLabel>(this, QStringLiteral("Label8"), QStringLiteral("フラスコの容積【Ａ】"));
     Edit8 = NewControl<QLineEdit>(this, QStringLiteral("Edit8"));
     Edit8->setMaximumWidth(90);
-    platform::SetNumberField(Edit8, QStringLiteral("フラスコの容積【Ａ】"), platform::kPositive);
+    platform::SetNumberField(Edit8, QStringLiteral("フラスコの容積【Ａ】"), KindRule(EntryKind::Decimal, platform::kPositive));
     Label9 = NewControl<QLabel>(this, QStringLiteral("Label9"), QStringLiteral("ｃｃ"));
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);

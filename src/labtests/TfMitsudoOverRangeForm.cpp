@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
@@ -168,18 +169,23 @@ void TfMitsudoOverRangeForm::buildControls()
         result->addWidget(*edits[i], 2, i);
         // The shares and the absorption are no less than zero, the three specific gravities more.
         platform::SetNumberField(*edits[i], QString::fromUtf8(names[i]).section(QLatin1Char(' '), 0, 0),
-                                 i >= 2 && i <= 4 ? platform::kPositive : platform::kNonNegative);
+                                 i >= 2 && i <= 4 ? KindRule(EntryKind::Decimal, platform::kPositive)
+                                                  : KindRule(EntryKind::Decimal, platform::kNonNegative));
     }
     // The passings and the densities and absorptions of the two tests are numbers: the densities (rows 1 to 3) more
     // than zero, the rest no less.
-    Ad1->setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
+    Ad1->setNumberCells([](int col, int) { return col == 1; }, {},
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (auto [g, kind] : {std::pair{Ad2, "粗骨材"}, std::pair{Ad3, "細骨材"}})
         g->setNumberCells(
             [](int col, int) { return col == 1; },
             [g = g, kind = kind](int, int row) {
                 return QStringLiteral("%1（%2）").arg(g->cells(0, row), QString::fromUtf8(kind));
             },
-            [](int, int row) { return row <= 3 ? platform::kPositive : platform::kNonNegative; });
+            [](int, int row) { 
+                return row <= 3 ? KindRule(EntryKind::Decimal, platform::kPositive)
+                         : KindRule(EntryKind::Decimal, platform::kNonNegative);
+            });
     result->addWidget(Button2, 2, 6);
     v->addLayout(result);
     auto *buttons = new QHBoxLayout;

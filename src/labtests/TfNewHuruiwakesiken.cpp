@@ -20,6 +20,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
@@ -158,6 +159,8 @@ void TfNewHuruiwakesiken::buildControls()
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown2 = new print::TUpDown(Qt::Horizontal, this);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
+    // The decimals shown are 0 to 2: a count beyond is refused where it is typed, not brought back by the up-down.
+    const platform::NumberRule kShownDecimals{.max = 2};
     for (auto [box, updown] : {std::pair{Edit4, UpDown1}, std::pair{Edit5, UpDown2}}) {
         box->setMaximumWidth(40);
         updown->SetMin(0);
@@ -167,10 +170,10 @@ void TfNewHuruiwakesiken::buildControls()
     }
     Edit6 = NewControl<QLineEdit>(this, QStringLiteral("Edit6"));
     Edit7 = NewControl<QLineEdit>(this, QStringLiteral("Edit7"));
-    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), platform::kWholeNonNegative);
-    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), platform::kWholeNonNegative);
-    platform::SetNumberField(Edit6, QStringLiteral("No1.の全質量"), platform::kPositive);
-    platform::SetNumberField(Edit7, QStringLiteral("No2.の全質量"), platform::kPositive);
+    platform::SetNumberField(Edit4, QStringLiteral("表示小数桁（重量）"), KindRule(EntryKind::WholeNumber, kShownDecimals));
+    platform::SetNumberField(Edit5, QStringLiteral("表示小数桁（％）"), KindRule(EntryKind::WholeNumber, kShownDecimals));
+    platform::SetNumberField(Edit6, QStringLiteral("No1.の全質量"), KindRule(EntryKind::Mass, platform::kPositive));
+    platform::SetNumberField(Edit7, QStringLiteral("No2.の全質量"), KindRule(EntryKind::Mass, platform::kPositive));
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
@@ -181,7 +184,7 @@ void TfNewHuruiwakesiken::buildControls()
     Ad1->setEditing(true);
     // Masses and percentages, none less than zero; the last column shows the 粒度規格 band.
     Ad1->setNumberCells([](int col, int) { return col >= 1 && col < THuruiGrid::ColCount - 1; }, {},
-                        platform::kNonNegative);
+                        KindRule(EntryKind::Mass));
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(380, 320);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再計算"),

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
@@ -120,11 +121,14 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
     // "95_100"); the two percentages of the shape and clay-lump tests are numbers. No value of the list is less
     // than zero, and the three densities (the first rows of the properties) are more.
     UseValueCells(Ad1, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
-                  [](int, int row) { return row <= 3 ? platform::kPositive : platform::kNonNegative; });
+                  [](int, int row) { 
+                      return row <= 3 ? KindRule(EntryKind::Decimal, platform::kPositive)
+                               : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
-                  platform::kNonNegative);
-    platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"), platform::kNonNegative);
-    platform::SetNumberField(Edit5, QStringLiteral("粘土塊量試験"), platform::kNonNegative);
+                  KindRule(EntryKind::Decimal, platform::kNonNegative));
+    platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"), KindRule(EntryKind::Decimal, platform::kNonNegative));
+    platform::SetNumberField(Edit5, QStringLiteral("粘土塊量試験"), KindRule(EntryKind::Decimal, platform::kNonNegative));
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));

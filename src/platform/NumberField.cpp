@@ -50,6 +50,7 @@ public:
     }
 
     void setCheck(FieldCheck check) { check_ = std::move(check); }
+    FieldDeclaration declaration; // what the field says it takes (DeclareField)
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -117,9 +118,22 @@ void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)
             text = NumberFieldText(text, rule);
         return why;
     });
+    DeclareField(box, {rule});
 }
 
 bool IsNumberField(const QLineEdit *box) { return watchOf(box) != nullptr; }
+
+void DeclareField(QLineEdit *box, const FieldDeclaration &declaration)
+{
+    if (NumberFieldWatch *watch = watchOf(box))
+        watch->declaration = declaration;
+}
+
+FieldDeclaration DeclarationOf(const QLineEdit *box)
+{
+    const NumberFieldWatch *watch = watchOf(box);
+    return watch ? watch->declaration : FieldDeclaration{};
+}
 
 bool CheckNumberFields(QWidget *window)
 {

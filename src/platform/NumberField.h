@@ -32,6 +32,17 @@ void SetCheckedTextField(QLineEdit *box, FieldCheck check);
 // Whether SetNumberField made BOX a number field.
 bool IsNumberField(const QLineEdit *box);
 
+// What a checked field declares it takes, so that a walk over the windows can hold each field to its kind: the
+// rule it applies, whose NumberRule::kind names its kind of entry (core/EntryKinds; a text's rule names the kind
+// alone), and the most CP932 bytes of a text (0: no limit). SetNumberField declares its rule; a field checked
+// otherwise is declared by whoever made it. A box that is no checked field declares nothing (kind -1).
+struct FieldDeclaration {
+    NumberRule rule;
+    int maxBytes = 0;
+};
+void DeclareField(QLineEdit *box, const FieldDeclaration &declaration);
+FieldDeclaration DeclarationOf(const QLineEdit *box);
+
 // Checks, as leaving them would, the number fields under WINDOW that the user changed, and ends the edit of a grid
 // cell being typed into through the cell's rule (Grid::endEdit): a command run from a menu or a shortcut takes the
 // focus from no box or cell, so commands that store or print call this first. False (after the message, the refused

@@ -38,6 +38,9 @@ struct NumberRule {
     NumberSign sign = NumberSign::Any;
     double min = -kNumberLimit; // the bounds of the quantity, both taken
     double max = kNumberLimit;
+    // The kind of entry the rule is of (core/EntryKinds: a field names its kind, and its rule is the kind's);
+    // -1 for a rule no kind gave. The rule itself reads only the members above.
+    int kind = -1;
 };
 
 // The rules most fields are declared with: a quantity, and a count (of decimals, copies, specimens).

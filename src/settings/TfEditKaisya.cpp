@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "platform/DialogBoxes.h"
 #include "core/StoredName.h"
 #include "core/windows/EntryFields.h"
@@ -55,8 +56,8 @@ TfEditKaisya::TfEditKaisya(QWidget *parent)
     pf->addRow(QStringLiteral("プラント名"), Edit7);
     pf->addRow(QStringLiteral("バッチ計量値"), Edit8);
     pf->addRow(QStringLiteral("力計の係数"), Edit9);
-    platform::SetNumberField(Edit8, QStringLiteral("バッチ計量値"), platform::kPositive);
-    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"), platform::kPositive);
+    platform::SetNumberField(Edit8, QStringLiteral("バッチ計量値"), KindRule(EntryKind::Mass, platform::kPositive));
+    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"), KindRule(EntryKind::Decimal, platform::kPositive));
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, plant);
     pf->addRow(RadioGroup1);

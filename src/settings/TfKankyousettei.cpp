@@ -21,6 +21,7 @@
 
 #include "core/DataFolders.h"
 #include "core/DatabaseSetup.h"
+#include "core/EntryKinds.h"
 #include "core/KankyoSettei.h"
 #include "core/NumberText.h"
 #include "core/PathSets.h"
@@ -255,7 +256,8 @@ QWidget *TfKankyousettei::buildCalculation()
     Edit10 = NewControl<QLineEdit>(blend, QStringLiteral("Edit10"));
     Edit10->setMaximumWidth(40);
     // Left empty, the setting is written as 1.
-    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kDecimalCount);
+    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"),
+                             KindRule(EntryKind::WholeNumber, platform::kDecimalCount));
     UpDown1 = NewControl<QSpinBox>(blend, QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 1);
     UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);

@@ -183,29 +183,7 @@ const std::map<QString, ChangedEntry> kChangedEntries = {
 };
 
 // Names the windows of a design run, as the run's windows hold them.
-using StepWindow = QWidget *(*)(TDesignStepWindows &);
-const std::map<QString, StepWindow> kClosingStepWindows = {
-    {"TFormMokuhyoryudo", [](TDesignStepWindows &w) -> QWidget * { return w.FormMokuhyoryudo; }},
-    {"TFormKotuHaigo", [](TDesignStepWindows &w) -> QWidget * { return w.FormKotuHaigo; }},
-    {"TFormHijyuhosei", [](TDesignStepWindows &w) -> QWidget * { return w.FormHijyuhosei; }},
-    {"TFormSaiTenkaryo", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaiTenkaryo; }},
-    {"TFormSinAsRyo", [](TDesignStepWindows &w) -> QWidget * { return w.FormSinAsRyo; }},
-    {"TfNewRironMax2", [](TDesignStepWindows &w) -> QWidget * { return w.fNewRironMax2; }},
-    {"TFormSaiyohijyu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaiyohijyu; }},
-    {"TFormMrs", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrs; }},
-    {"TFormSimulation", [](TDesignStepWindows &w) -> QWidget * { return w.FormSimulation; }},
-    {"TFormSitunai", [](TDesignStepWindows &w) -> QWidget * { return w.FormSitunai; }},
-    {"TFormGenbaHaigoSiken", [](TDesignStepWindows &w) -> QWidget * { return w.FormGenbaHaigoSiken; }},
-    {"TFormGHSimulation", [](TDesignStepWindows &w) -> QWidget * { return w.FormGHSimulation; }},
-    {"TFormMrsZuhyo", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyo; }},
-    {"TFormGenbaHaigoHyo2", [](TDesignStepWindows &w) -> QWidget * { return w.FormGenbaHaigoHyo2; }},
-    {"TFormSaisyuGenbaHaigoHyo2", [](TDesignStepWindows &w) -> QWidget * { return w.FormSaisyuGenbaHaigoHyo2; }},
-    {"TFormMrsZuhyoSim", [](TDesignStepWindows &w) -> QWidget * { return w.FormMrsZuhyoSim; }},
-    {"TFormSikenneriChusyutu", [](TDesignStepWindows &w) -> QWidget * { return w.FormSikenneriChusyutu; }},
-    {"TfSetAsKotuHaigoUnit", [](TDesignStepWindows &w) -> QWidget * { return w.fSetAsKotuHaigoUnit; }},
-    // Made at start-up, shown only by the Marshall step of a run.
-    {"TFormMrsSim2", [](TDesignStepWindows &) -> QWidget * { return appWindows().FormMrsSim2(); }},
-};
+const std::map<QString, StepWindow> &kClosingStepWindows = StepWindowsOfRun();
 
 // Windows the program shows without a modal run, beside their owner: the owner, and the owner's command that shows
 // the window. The owner is run as the program runs it, the window opened by that command.
@@ -235,61 +213,8 @@ const std::map<QString, ModelessShowing> kModelessWindows = {
 };
 
 // The windows that are made where they are used (test windows, print windows, dialogs), made as they are there.
-using Owned = std::vector<std::unique_ptr<QWidget>>;
-template <class T, class... Args> QWidget *makeOwned(Owned &owned, Args &&...args)
-{
-    owned.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
-    return owned.back().get();
-}
-using Maker = std::function<QWidget *(Owned &)>;
-const std::map<QString, Maker> &closingMadeWindows()
-{
-    static const std::map<QString, Maker> made = {
-        {"TfkotuzaiSikenItiranHyou", [](Owned &o) { return makeOwned<TfkotuzaiSikenItiranHyou>(o); }},
-        {"TfNewHuruiwakesiken", [](Owned &o) { return makeOwned<TfNewHuruiwakesiken>(o); }},
-        {"TfHuruiwakeSikenSim",
-         [](Owned &o) { return static_cast<TfNewHuruiwakesiken *>(makeOwned<TfNewHuruiwakesiken>(o))->SimWindow(); }},
-        {"TfKotuzaiMitudoKyusui", [](Owned &o) { return makeOwned<TfKotuzaiMitudoKyusui>(o); }},
-        {"TfMitudoKyusuiSim",
-         [](Owned &o) { return static_cast<TfKotuzaiMitudoKyusui *>(makeOwned<TfKotuzaiMitudoKyusui>(o))->SimWindow(); }},
-        {"TfMitudokyusuiKankyouSet", [](Owned &o) { return makeOwned<TfMitudokyusuiKankyouSet>(o); }},
-        {"TfHuruiGouseiRyudoSet", [](Owned &o) { return makeOwned<TfHuruiGouseiRyudoSet>(o); }},
-        {"TfSelectData", [](Owned &o) { return makeOwned<TfSelectData>(o); }},
-        {"TfSentakuDeleteForm", [](Owned &o) { return makeOwned<TfSentakuDeleteForm>(o); }},
-        {"TfKijiEdit", [](Owned &o) { return makeOwned<TfKijiEdit>(o); }},
-        {"TfDataItiran", [](Owned &o) { return makeOwned<TfDataItiran>(o); }},
-        {"TfDataItiranMitsudo", [](Owned &o) { return makeOwned<TfDataItiranMitsudo>(o); }},
-        {"TfDatayomikomi", [](Owned &o) { return makeOwned<TfDatayomikomi>(o); }},
-        {"TfKoujiItiran", [](Owned &o) { return makeOwned<TfKoujiItiran>(o); }},
-        {"TfKoujiTouroku", [](Owned &o) { return makeOwned<TfKoujiTouroku>(o); }},
-        {"TfTakoujiSansyou", [](Owned &o) { return makeOwned<TfTakoujiSansyou>(o); }},
-        {"TFormTenkabutsu", [](Owned &o) { return makeOwned<TFormTenkabutsu>(o); }},
-        {"TfKaisituseijyo", [](Owned &o) { return makeOwned<TfKaisituseijyo>(o); }},
-        {"TfLeabPrintSet", [](Owned &o) { return makeOwned<print::leab::TfLeabPrintSet>(o); }},
-        {"TfInjisentaku", [](Owned &o) { return makeOwned<print::TfInjisentaku>(o); }},
-        {"TFormSplash", [](Owned &o) { return makeOwned<TFormSplash>(o); }},
-        {"TfSikenCyusyutu", [](Owned &o) { return makeOwned<TfSikenCyusyutu>(o); }},
-        {"TfSiryouitiran", [](Owned &o) { return makeOwned<TfSiryouitiran>(o); }},
-        {"TFormSelectSikensya", [](Owned &o) { return makeOwned<TFormSelectSikensya>(o); }},
-        {"TfKaishitsuChangeForm", [](Owned &o) { return makeOwned<TfKaishitsuChangeForm>(o); }},
-        {"TfTenkazairyouKoumokuForm", [](Owned &o) { return makeOwned<TfTenkazairyouKoumokuForm>(o); }},
-        {"TfAtsuTenkaBackForm", [](Owned &o) { return makeOwned<TfAtsuTenkaBackForm>(o); }},
-        {"TFormYoteiIsikoryo",
-         [](Owned &o) {
-             QWidget *holder = makeOwned<QWidget>(o);
-             return makeOwned<TFormYoteiIsikoryo>(o, nullptr, new platform::Grid(holder));
-         }},
-        {"TfLeabMrsSetForm2", [](Owned &o) { return makeOwned<TfLeabMrsSetForm2>(o); }},
-        {"TFormSiyouZairyoSentaku",
-         [](Owned &o) { return makeOwned<TFormSiyouZairyoSentaku>(o, appWindows().frmEditTallomere()); }},
-        {"TplOpenDialog", [](Owned &o) { return makeOwned<TplOpenDialog>(o); }},
-        {"TfHaigoBackUpForm", [](Owned &o) { return makeOwned<TfHaigoBackUpForm>(o); }},
-        {"TfProbar2", [](Owned &o) { return makeOwned<TfProbar2>(o); }},
-        {"TfXMLConvert", [](Owned &o) { return makeOwned<TfXMLConvert>(o); }},
-        {"TfverForm", [](Owned &o) { return makeOwned<TfverForm>(o); }},
-    };
-    return made;
-}
+using Owned = OwnedWindows;
+const std::map<QString, WindowMaker> &closingMadeWindows() { return WindowsMadeWhereUsed(); }
 
 // A PreviewWindow needs its document to live as long as it does.
 struct PreviewWithDocument {
@@ -785,32 +710,14 @@ private:
     platform::DialogResponder *previous_;
 };
 
-// Answers a first start: a plant registered where the program asks for one, everything else with OK (No to a
-// question).
-struct FirstPlant : platform::DialogResponder {
-    platform::DialogResponder *previous = platform::Dialogs::responder();
-    FirstPlant() { platform::Dialogs::setResponder(this); }
-    ~FirstPlant() override { platform::Dialogs::setResponder(previous); }
-    int respond(const platform::Shown &shown, QString *) override
-    {
-        if (shown.kind != platform::Shown::Window)
-            return shown.buttons == platform::Buttons::Ok ? platform::mrOk : platform::mrNo;
-        return shown.windowClass == QStringLiteral("TfFormPlant") ? RegisterFirstPlant() : int(platform::mrOk);
-    }
-};
 
 class WindowClosing : public ::testing::Test {
 protected:
     void SetUp() override
     {
         testscreen::setSize(QSize(1366, 768));
-        const QString folder = testenv::makeFolder(QStringLiteral("mixdata"));
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")),
-                                folder + QStringLiteral("/標準配合.XGoz")));
         // The plant window at start-up: a plant registered, as a first start asks.
-        const FirstPlant plant;
-        appWindows().CreateAll();
+        CreateWindowsOverStandardMix();
     }
 
     // The main window shown first, as at a start, where the plant is registered: a start refused there leaves a
@@ -1380,9 +1287,6 @@ TEST(WindowClosingNames, EveryWindowClassIsClosedOrNamed)
     named.insert(QStringLiteral("PreviewWindow"));
     for (const auto &[name, reason] : kClosingNoEntries)
         named.insert(name);
-    QStringList missing;
-    for (const QString &name : WindowClassesOfSourceTree())
-        if (!named.contains(name))
-            missing << name;
+    const QStringList missing = WindowClassesNotIn(named);
     EXPECT_TRUE(missing.isEmpty()) << "windows neither closed nor named: " << missing.join(' ').toStdString();
 }

@@ -113,19 +113,6 @@ const QStringList kDialogs = {
     "TfAtsuTenkaBackForm", "TFormYoteiIsikoryo", "TfLeabMrsSetForm2", "TFormSiyouZairyoSentaku", "TplOpenDialog",
     "TfHaigoBackUpForm", "TfProbar2", "TfXMLConvert", "TfverForm"};
 
-// Window classes the walk does not open, with the reason.
-const std::map<QString, QString> kLeftOut = {
-    {"Form", "the base of every window"},
-    {"TDesignStepForm", "the base of the step windows"},
-    {"TBlendStepForm", "the base of the blend step windows"},
-    {"TMaterialWindow", "the base of the material windows, each walked at start-up"},
-    {"TfListSentaku", "the base of the pick lists, each walked"},
-    {"TKoumokuChangeForm", "the base of the two item-name windows, each walked"},
-    {"TPathSetForm", "the base of the two data-folder windows, each walked at start-up"},
-    {"LeabMrsForm", "the base of the two LEAB Marshall windows, each walked at start-up"},
-    {"LeabSimWindow", "the base of the LEAB simulation windows, each walked at start-up"},
-    {"OneLeabSimWindow", "the base of the two LEAB simulation windows, each walked at start-up"},
-};
 
 // Grids that hold more rows or columns than their window shows, by the window's design, and scroll.
 // A name followed by ":rows" lets only the rows scroll; the columns show whole.
@@ -637,14 +624,10 @@ TEST(WindowWalkNames, EveryWindowClassIsWalkedOrLeftOut)
     for (const QStringList *list : {&kTestWindows, &kPrintWindows, &kDialogs})
         named.unite(QSet<QString>(list->begin(), list->end()));
     named.unite(QSet<QString>(TApplicationWindows::StartupOrder().begin(), TApplicationWindows::StartupOrder().end()));
-    for (const auto &[name, reason] : kLeftOut)
+    for (const auto &[name, reason] : WindowBaseClasses())
         named.insert(name);
-    QStringList missing;
-    const QStringList windows = WindowClassesOfSourceTree();
-    for (const QString &name : windows)
-        if (!named.contains(name))
-            missing << name;
-    EXPECT_GT(windows.size(), 100);
+    const QStringList missing = WindowClassesNotIn(named);
+    EXPECT_GT(WindowClassesOfSourceTree().size(), 100);
     EXPECT_TRUE(missing.isEmpty()) << "windows neither walked nor left out: " << missing.join(' ').toStdString();
 }
 

@@ -1,7 +1,14 @@
 // The one rule of each kind of entry, as every field of its kind applies it: the hostile table through each kind.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QWidget>
+
 #include "core/EntryKinds.h"
+#include "core/windows/EntryFields.h"
+#include "platform/Grid.h"
+#include "platform/NumberField.h"
+#include "support/EntryWalk.h"
 
 namespace {
 
@@ -98,4 +105,78 @@ TEST(EntryKinds, BandsAreOrderedWhateverTheirBoundsAndEveryKindHasItsRow)
     EXPECT_EQ(text, QStringLiteral("2_100"));
     for (int k = 0; k <= int(EntryKind::OrderNumber); ++k)
         EXPECT_EQ(int(RuleOf(EntryKind(k)).kind), k);
+}
+
+// A field's rule is its kind's, narrowed where its quantity takes less, and names the kind: what the kind refuses,
+// every field of the kind refuses, whatever the narrowing asked for.
+TEST(EntryKinds, AFieldsRuleIsItsKindsNarrowedNeverWidened)
+{
+    const platform::NumberRule wide{.sign = platform::NumberSign::Any, .min = -1000, .max = 1000};
+    const platform::NumberRule positiveMass = KindRule(EntryKind::Mass, platform::kPositive);
+    EXPECT_EQ(KindOfRule(positiveMass), EntryKind::Mass);
+    EXPECT_EQ(KindOfRule(platform::kPositive), std::nullopt);
+    struct Case {
+        platform::NumberRule rule;
+        const char *typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {positiveMass, "0", false},          {positiveMass, "12.5", true},
+        {KindRule(EntryKind::Mass), "0", true},
+        {KindRule(EntryKind::Percent, wide), "-7", false},   {KindRule(EntryKind::Percent, wide), "200", false},
+        {KindRule(EntryKind::Percent, wide), "100", true},   {KindRule(EntryKind::Decimal, wide), "-7", true},
+        {KindRule(EntryKind::Decimal, wide), "1001", false}, {KindRule(EntryKind::Density, wide), "0", false},
+        {KindRule(EntryKind::WholeNumber, platform::kDecimalCount), "4", false},
+        {KindRule(EntryKind::WholeNumber, platform::kDecimalCount), "2.5", false},
+        {KindRule(EntryKind::OrderNumber, wide), "20", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString text = QString::fromUtf8(c.typed);
+        const auto kind = KindOfRule(c.rule);
+        ASSERT_TRUE(kind.has_value());
+        EXPECT_EQ(EntryRefusal(*kind, QStringLiteral("欄"), text, 0, c.rule).isEmpty(), c.taken);
+        EXPECT_EQ(platform::NumberRefusal(QStringLiteral("欄"), QString::fromUtf8(c.typed), c.rule).isEmpty(), c.taken)
+            << "a number field of the rule checks as its kind does";
+    }
+}
+
+// Every way a field is declared goes through its kind, whatever path the text comes by: a box of text, of a number
+// kind narrowed, of a band of any bounds; number cells of two kinds and band cells of percentages, typed into their
+// editor, pasted, emptied by Delete and cut. Each hostile text of the kind is refused with the kind's reason or kept
+// in the kind's form (support/EntryWalk, the walk every window's fields get).
+TEST(EntryFields, EveryDeclarationTakesAndRefusesAsItsKindOnEveryPath)
+{
+    entrywalk::WarningLog log;
+    QWidget window;
+    auto *printName = new QLineEdit(&window);
+    SetEntryField(printName, EntryKind::PrintName, QStringLiteral("印刷名"), 8);
+    auto *percent = new QLineEdit(&window);
+    platform::SetNumberField(percent, QStringLiteral("配合率"), KindRule(EntryKind::Percent));
+    auto *mass = new QLineEdit(&window);
+    platform::SetNumberField(mass, QStringLiteral("質量"), KindRule(EntryKind::Mass, platform::kPositive));
+    auto *band = new QLineEdit(&window);
+    SetBandField(band, QStringLiteral("温度範囲"), {});
+    auto *grid = new platform::Grid(&window);
+    grid->setColCount(4);
+    grid->setRowCount(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setEditing(true);
+    grid->setNumberCells([](int col, int) { return col <= 2; }, {}, [](int col, int) {
+        return col == 1 ? KindRule(EntryKind::Percent) : KindRule(EntryKind::Mass, platform::kPositive);
+    });
+    SetBandCells(grid, [](int col, int) { return col == 3; }, platform::kPercent);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(EntryKindOf(printName), EntryKind::PrintName);
+    EXPECT_EQ(EntryKindOf(band), EntryKind::Band);
+    EXPECT_EQ(EntryKindOf(*grid, 3, 1), EntryKind::Band);
+    EXPECT_EQ(EntryKindOf(*grid, 0, 1), std::nullopt) << "a title names no kind";
+    int entries = 0;
+    for (QLineEdit *box : {printName, percent, mass, band})
+        entries += entrywalk::WalkBox(box, QStringLiteral("box"), log.warnings);
+    for (int col = 1; col <= 3; ++col)
+        entries += entrywalk::WalkCell(*grid, col, 1, QStringLiteral("cell %1").arg(col), log.warnings);
+    EXPECT_GT(entries, 150);
 }

@@ -249,9 +249,9 @@ TEST_F(MaterialWindowTest, GridSwitchesBetweenSelectingAndEditing)
 template <typename W> std::unique_ptr<TMaterialWindow> makeWindow() { return std::make_unique<W>(); }
 
 // The value cells of the eight windows take numbers (and the ranges where a temperature or a specification is
-// typed) only: each gets the hostile table typed into its cell editor. A density is more than zero, a passing, an
-// absorption or a content no less; a temperature and a change on heating take a sign. A result in words stays
-// free.
+// typed) only: each gets the hostile table typed into its cell editor. A density or specific gravity is of the
+// density kind (more than zero, at most 10), a passing, an absorption or a content no less than zero; a temperature
+// and a change on heating take a sign. A result in words stays free.
 TEST_F(MaterialWindowFixture, ValueCellsOfEveryMaterialWindowRefuseWhatIsNoNumber)
 {
     struct Case {
@@ -263,19 +263,19 @@ TEST_F(MaterialWindowFixture, ValueCellsOfEveryMaterialWindowRefuseWhatIsNoNumbe
         hostile::Field takes;
     };
     const Case cases[] = {
-        {&makeWindow<TFormAsfalt>, "TFormAsfalt", "Ad1", 1, 9, "密度[15℃](g/cm3) 新アス", hostile::kPositive},
+        {&makeWindow<TFormAsfalt>, "TFormAsfalt", "Ad1", 1, 9, "密度[15℃](g/cm3) 新アス", hostile::kDensity},
         {&makeWindow<TFormAsfalt>, "TFormAsfalt", "Ad1", 2, 10, "粘度(SFS) 混合温度(℃) 混合後", hostile::kSigned},
         {&makeWindow<TFormAsfalt>, "TFormAsfalt", "Ad1", 1, 5, "薄膜加熱 変化率(%) 新アス", hostile::kSigned},
-        {&makeWindow<TFormKaisituzai>, "TFormKaisituzai", "Ad1", 1, 6, "密度 性状値", hostile::kPositive},
-        {&makeWindow<TFormTenkazai>, "TFormTenkazai", "Ad1", 1, 1, "密度 性状値", hostile::kPositive},
-        {&makeWindow<TFormTenkazairyo>, "TFormTenkazairyo", "Ad1", 1, 1, "真比重(g/cm3) 性状値", hostile::kPositive},
+        {&makeWindow<TFormKaisituzai>, "TFormKaisituzai", "Ad1", 1, 6, "密度 性状値", hostile::kDensity},
+        {&makeWindow<TFormTenkazai>, "TFormTenkazai", "Ad1", 1, 1, "密度 性状値", hostile::kDensity},
+        {&makeWindow<TFormTenkazairyo>, "TFormTenkazairyo", "Ad1", 1, 1, "真比重(g/cm3) 性状値", hostile::kDensity},
         {&makeWindow<TFormSaikotu>, "TFormSaikotu", "Ad2", 1, 3, "密度 品質", hostile::kDensity},
         {&makeWindow<TFormSaikotu>, "TFormSaikotu", "Ad2", 2, 4, "洗い損失量 規格値", hostile::kSigned},
         {&makeWindow<TFormSinkotu>, "TFormSinkotu", "Ad2", 1, 1, "見掛密度 性状値", hostile::kDensity},
         {&makeWindow<TFormSinkotu>, "TFormSinkotu", "Ad2", 1, 4, "吸水率 性状値", hostile::kNonNegative},
         {&makeWindow<TFormSinkotu>, "TFormSinkotu", "Ad3", 1, 2, "軟石量 性状値", hostile::kNonNegative},
-        {&makeWindow<TFormIsiko>, "TFormIsiko", "Ad1", 1, 5, "密度 性状値", hostile::kPositive},
-        {&makeWindow<TFormGanryo>, "TFormGanryo", "Ad1", 1, 4, "真比重 性状値", hostile::kPositive},
+        {&makeWindow<TFormIsiko>, "TFormIsiko", "Ad1", 1, 5, "密度 性状値", hostile::kDensity},
+        {&makeWindow<TFormGanryo>, "TFormGanryo", "Ad1", 1, 4, "真比重 性状値", hostile::kDensity},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.windowClass);

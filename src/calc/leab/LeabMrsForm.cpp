@@ -12,6 +12,7 @@
 
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabPrinting.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
@@ -97,11 +98,11 @@ void LeabMrsForm::finishPages(int width, int height)
     // Numbers only: the design boxes, the tolerance and every grid take input with the input method off.
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4, Edit5})
         platform::SetInputMethodOff(box);
-    platform::SetNumberField(Edit1, QStringLiteral("アスファルト量"), platform::kNonNegative);
-    platform::SetNumberField(Edit2, QStringLiteral("プラント実際密度"), platform::kDensity);
-    platform::SetNumberField(Edit4, QStringLiteral("As密度(A)"), platform::kDensity);
-    platform::SetNumberField(Edit3, QStringLiteral("突固め回数"), platform::kWholePositive);
-    platform::SetNumberField(Edit5, QStringLiteral("締固め度目標"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("アスファルト量"), KindRule(EntryKind::Percent));
+    platform::SetNumberField(Edit2, QStringLiteral("プラント実際密度"), KindRule(EntryKind::Density));
+    platform::SetNumberField(Edit4, QStringLiteral("As密度(A)"), KindRule(EntryKind::Density));
+    platform::SetNumberField(Edit3, QStringLiteral("突固め回数"), KindRule(EntryKind::WholeNumber, platform::kPositive));
+    platform::SetNumberField(Edit5, QStringLiteral("締固め度目標"), KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (platform::Grid *grid : findChildren<platform::Grid *>())
         platform::SetInputMethodOff(grid);
     OnCommand(BitBtn5, &QPushButton::clicked, this, [this] {

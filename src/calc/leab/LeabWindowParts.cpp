@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/EntryKinds.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -98,10 +99,10 @@ void LayoutSpecimenGrid(platform::Grid &g, double zoom)
             return QStringLiteral("%1（%2）").arg(name).arg((row - 4) / 6 + 1);
         },
         [](int col, int) {
-            return col == 1                 ? platform::kMixTemperature
-                   : col >= 2 && col <= 8   ? platform::kPositive
-                   : col >= 10 && col <= 12 ? platform::NumberRule{}
-                                            : platform::kNonNegative;
+            return col == 1                 ? KindRule(EntryKind::Decimal, platform::kMixTemperature)
+                   : col >= 2 && col <= 8   ? KindRule(EntryKind::Decimal, platform::kPositive)
+                   : col >= 10 && col <= 12 ? KindRule(EntryKind::Decimal)
+                                            : KindRule(EntryKind::Decimal, platform::kNonNegative);
         });
     g.widenColsToTitles();
 }

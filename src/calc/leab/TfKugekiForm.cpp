@@ -6,6 +6,7 @@
 
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimulation.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -61,7 +62,8 @@ void TfKugekiForm::MakeAd()
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
     Ad1->setColEditable(2, false);
-    Ad1->setNumberCells([](int col, int) { return col == 1; }, {}, platform::kNonNegative);
+    Ad1->setNumberCells([](int col, int) { return col == 1; }, {},
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     Ad1->setCells(0, 0, QStringLiteral("転記先"));
     Ad1->setCells(1, 0, QStringLiteral("締固め度"));
     Ad1->setCells(2, 0, QStringLiteral("算出空隙率"));

@@ -15,6 +15,7 @@
 #include "calc/leab/LeabSimulation.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLEABSIMForm.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -97,7 +98,7 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     Ad4->setShowAllCells(true);
     PageControl1->addTab(detail, QStringLiteral("詳細"));
     finishPages(1052, 772);
-    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"), platform::kPositive);
+    platform::SetNumberField(Edit9, QStringLiteral("力計の係数"), KindRule(EntryKind::Decimal, platform::kPositive));
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(true); });
     leabwindow::OnEnter(Ad2, this, [this] { AdEnter(false); });

@@ -14,6 +14,7 @@
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfKugekiForm.h"
 #include "calc/leab/TfLEABMrsSetForm.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/windows/CommonDialogs.h"
 #include "graph/TLEABACGraph.h"
@@ -92,7 +93,7 @@ void TfLEABSIMForm::MakeAd()
         [this](int col, int row) {
             return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
         },
-        platform::kNonNegative);
+        KindRule(EntryKind::Decimal, platform::kNonNegative));
     const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83};
     for (int c = 0; c < 9; ++c) {
         Ad1->setColWidths(c, widths[c]);

@@ -21,6 +21,7 @@
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabSimForm2.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/StoredName.h"
@@ -266,7 +267,8 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
         if (overviewPrint() != savedOverview_)
             SaveOverview(true);
     });
-    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"), platform::kMixTemperature);
+    platform::SetNumberField(Edit11, QStringLiteral("Leab最大温度"),
+                             KindRule(EntryKind::Decimal, platform::kMixTemperature));
 
     leabwindow::OnEnter(Ad1, this, [this] { AdEnter(); });
     OnCommand(Edit11, &QLineEdit::returnPressed, this, [this] { Edit11Enter(); });

@@ -15,6 +15,7 @@
 #include "calc/leab/LeabSimulation2.h"
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabMrsSetForm2.h"
+#include "core/EntryKinds.h"
 #include "core/windows/CommonDialogs.h"
 #include "core/NumberText.h"
 #include "core/windows/DropDownComboBox.h"
@@ -66,7 +67,7 @@ TfLeabSimForm2::TfLeabSimForm2(QWidget *parent)
     AddFileMenu(MainMenu1);
     AddNameAndCount();
     Edit3 = NewControl<QLineEdit>(Top, "Edit3");
-    platform::SetNumberField(Edit3, QStringLiteral("最大温度"), platform::kMixTemperature);
+    platform::SetNumberField(Edit3, QStringLiteral("最大温度"), KindRule(EntryKind::Decimal, platform::kMixTemperature));
     TopGrid->addWidget(new QLabel(QStringLiteral("最大温度"), Top), 4, 0);
     TopGrid->addWidget(Edit3, 4, 1);
     TopGrid->addWidget(new QLabel(QStringLiteral("から、各-10℃"), Top), 4, 2);
@@ -133,7 +134,7 @@ void TfLeabSimForm2::MakeAd()
     // named by their column and the entry.
     UseValueCells(
         Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
-        TitleAndLabelCellName(Ad1, 1), platform::kNonNegative);
+        TitleAndLabelCellName(Ad1, 1), KindRule(EntryKind::Decimal, platform::kNonNegative));
     const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83, 64};
     for (int c = 0; c < 10; ++c) {
         Ad1->setColWidths(c, widths[c]);

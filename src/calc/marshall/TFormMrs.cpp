@@ -16,6 +16,7 @@
 #include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/mix/THijyuHosei.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -84,7 +85,7 @@ QString blockLabel(int i) {
 // The asphalt's density and the load-cell coefficients: numbers more than zero.
 QLineEdit *numberEdit(const char *name, const QString &field, QWidget *parent) {
   auto *e = Named<QLineEdit>(name, parent);
-  platform::SetNumberField(e, field, platform::kPositive);
+  platform::SetNumberField(e, field, KindRule(EntryKind::Decimal, platform::kPositive));
   return e;
 }
 
@@ -230,8 +231,9 @@ TFormMrs::TFormMrs(QWidget *parent)
       },
       [](int col, int) {
         if ((col >= 2 && col <= 8) || col >= 16)
-          return platform::kPositive;
-        return col >= 10 && col <= 12 ? platform::NumberRule{} : platform::kNonNegative;
+          return KindRule(EntryKind::Decimal, platform::kPositive);
+        return col >= 10 && col <= 12 ? KindRule(EntryKind::Decimal)
+                                      : KindRule(EntryKind::Decimal, platform::kNonNegative);
       });
   Ad2->setEditing(true);
   Ad2->setAdvanceOnEnter(true);

@@ -23,6 +23,7 @@
 #include "calc/marshall/TFormRangeYSet.h"
 #include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
 #include "calc/marshall/TSIM2.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -219,8 +220,8 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     };
     UseValueCells(Ad2, [](int col, int row) { return col >= 1 && row >= 1; }, {}, cellName(Ad2, 0));
     UseValueCells(Ad3, {}, [](int col, int row) { return col >= 2 && row >= 1; }, cellName(Ad3, 1));
-    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), platform::kWholePositive);
-    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"), platform::kPositive);
+    platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), KindRule(EntryKind::WholeNumber, platform::kPositive));
+    platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"), KindRule(EntryKind::Decimal, platform::kPositive));
     Ad3->setShowAllCells(true);
     scatterRow->addWidget(Ad3);
     scatter->addLayout(scatterRow);

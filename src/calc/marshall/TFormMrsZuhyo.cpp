@@ -21,6 +21,7 @@
 #include "calc/marshall/TFormMrsZuhyoSim.h"
 #include "calc/marshall/TFormRangeYSet.h"
 #include "calc/marshall/TMRsSimData.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -151,8 +152,8 @@ TFormMrsZuhyo::TFormMrsZuhyo(QWidget *parent)
     Edit2 = Named<QLineEdit>("Edit2", this);
     Edit3 = Named<QLineEdit>("Edit3", this);
     Edit2->setReadOnly(true);
-    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"), platform::kDensity);
-    platform::SetNumberField(Edit3, QStringLiteral("目標空隙率"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("アスファルト密度"), KindRule(EntryKind::Density));
+    platform::SetNumberField(Edit3, QStringLiteral("目標空隙率"), KindRule(EntryKind::Percent));
     boxes->addWidget(Named<QLabel>("Label1", QStringLiteral("アスファルト密度"), this), 0, 0);
     boxes->addWidget(Edit1, 0, 1);
     boxes->addWidget(Named<QLabel>("Label2", QStringLiteral("g/cm3"), this), 0, 2);

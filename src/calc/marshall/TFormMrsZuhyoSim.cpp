@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "calc/marshall/TFormMrs.h"
+#include "core/EntryKinds.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -33,7 +34,7 @@ TFormMrsZuhyoSim::TFormMrsZuhyoSim(QWidget *parent) : platform::Form(parent)
         NewControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("実際密度のばらつき＝平均実際密度±")));
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit1->setMaximumWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("実際密度のばらつき"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("実際密度のばらつき"), KindRule(EntryKind::Decimal, platform::kNonNegative));
     scatter->addWidget(Edit1);
     layout->addLayout(scatter);
     auto *boxes = new QHBoxLayout;

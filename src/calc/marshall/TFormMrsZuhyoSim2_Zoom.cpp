@@ -11,6 +11,7 @@
 
 #include "calc/StepGrid.h"
 #include "calc/marshall/MrsSim2Graphs.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "graph/TMGraph.h"
@@ -67,7 +68,8 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
     // The values of the nine contents are numbers, named by their property and row.
-    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0));
+    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0),
+                        KindRule(EntryKind::Decimal));
     Ad1->setShowAllCells(true);
     Ad1->setColWidths(0, 90);
     Ad1->setRowHeights(0, 50);

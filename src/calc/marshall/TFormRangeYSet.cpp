@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "calc/NamedControls.h"
+#include "core/EntryKinds.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberField.h"
@@ -27,7 +28,8 @@ TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
         for (int side = 0; side < 2; ++side) {
             const int n = side * 6 + i;
             auto *e = Named<QLineEdit>(QStringLiteral("Edit%1").arg(n + 1).toLatin1().constData(), this);
-            platform::SetNumberField(e, QString::fromUtf8(rows[i]) + (side == 0 ? QStringLiteral("の下限") : QStringLiteral("の上限")));
+            platform::SetNumberField(e, QString::fromUtf8(rows[i]) + (side == 0 ? QStringLiteral("の下限") : QStringLiteral("の上限")),
+                                     KindRule(EntryKind::Decimal));
             Edit[size_t(n)] = e;
             grid->addWidget(e, i + 1, side + 1);
         }

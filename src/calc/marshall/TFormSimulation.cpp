@@ -19,6 +19,7 @@
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/marshall/TMrs.h"
 #include "calc/mix/THijyuHosei.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/CommonDialogs.h"
@@ -98,7 +99,7 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
         [this](int col, int row) {
             return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
         },
-        platform::kNonNegative);
+        KindRule(EntryKind::Decimal, platform::kNonNegative));
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"),
                                          QStringLiteral("Paste1"), QStringLiteral("Delete1")});
     layout->addWidget(Ad1, 1);

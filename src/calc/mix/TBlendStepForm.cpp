@@ -18,6 +18,7 @@
 #include "calc/mix/BlendSolver.h"
 #include "calc/mix/TKotuHaigo.h"
 #include "calc/mix/TMokuhyoRyudo.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/Sieves.h"
@@ -85,7 +86,7 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad1->setShowAllCells(true);
     UseEntryGridModes(Ad1);
     // The ratio row and the passings of every sieve: percentages of 0 to 100 (a material's name is a title).
-    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; }, {}, platform::kPercent);
+    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; }, {}, KindRule(EntryKind::Percent));
     QMenu *menu1 = UseStepGrid(Ad1);
     Hokan1 = menu1->addAction(QStringLiteral("補完(&I)"));
     Hokan1->setObjectName(QStringLiteral("Hokan1"));

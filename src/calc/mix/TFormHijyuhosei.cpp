@@ -10,6 +10,7 @@
 #include "calc/mix/BlendGradation.h"
 #include "calc/mix/TKotuHaigo.h"
 #include "calc/mix/TMokuhyoRyudo.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/WholeSettings.h"
 #include "core/Rounding.h"
@@ -58,7 +59,8 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
     UseStepGrid(Ad1);
     // Ratios, densities, products and corrected ratios, which "次へ＞" adopts as they stand: numbers no less than
     // zero, named by their row and material ("①配合比 砕石6号").
-    Ad1->setNumberCells([](int, int row) { return row >= 1; }, {}, platform::kNonNegative);
+    Ad1->setNumberCells([](int, int row) { return row >= 1; }, {},
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     body()->addWidget(Ad1);
 
     auto *rule = new QLabel(QStringLiteral("＊密度補正後の配合率計算は　①×②/[①×②の合計]×100にて行う"), this);

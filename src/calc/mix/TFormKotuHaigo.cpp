@@ -9,6 +9,7 @@
 #include "calc/NamedControls.h"
 #include "calc/TArrowButtons.h"
 #include "calc/mix/TFormYoteiIsikoryo.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/WholeSettings.h"
@@ -34,7 +35,8 @@ TFormKotuHaigo::TFormKotuHaigo(QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(32);
-    platform::SetNumberField(Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kDecimalCount);
+    platform::SetNumberField(Edit1, QStringLiteral("合成粒度の計算の小数点以下の桁数"),
+                             KindRule(EntryKind::WholeNumber, platform::kDecimalCount));
     UpDown1 = new TArrowButtons(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     top->addWidget(Edit1);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "calc/mix/TMokuhyoRyudo.h"
+#include "core/EntryKinds.h"
 #include "core/Sieves.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
@@ -48,7 +49,7 @@ TFormMokuhyoryudo::TFormMokuhyoryudo(QWidget *parent)
     Ad1->setAdvanceOnEnter(true);
     Ad1->setAdvanceDirection(platform::Grid::AdvanceDirection::TopBottom);
     UseStepGrid(Ad1);
-    Ad1->setNumberCells([](int col, int) { return col == kMokuhyoryudoTargetCol; }, {}, platform::kPercent);
+    Ad1->setNumberCells([](int col, int) { return col == kMokuhyoryudoTargetCol; }, {}, KindRule(EntryKind::Percent));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -6,6 +6,7 @@
 
 #include "calc/NamedControls.h"
 #include "calc/StepGrid.h"
+#include "core/EntryKinds.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
@@ -39,9 +40,9 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
     Label8 = Named<QLabel>("Label8", QStringLiteral("%"), this);
     for (QLineEdit *e : {Edit1, Edit2, Edit3})
         e->setFixedWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"), platform::kNonNegative);
-    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"), platform::kNonNegative);
-    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("改質剤混入率(固形分)"), KindRule(EntryKind::Percent));
+    platform::SetNumberField(Edit2, QStringLiteral("改質剤混入率(固形分)（2）"), KindRule(EntryKind::Percent));
+    platform::SetNumberField(Edit3, QStringLiteral("添加材料　Asに対して"), KindRule(EntryKind::Percent));
     boxes->addWidget(Label1, 0, 0);
     boxes->addWidget(Label2, 0, 1);
     boxes->addWidget(Edit1, 0, 2);
@@ -75,7 +76,8 @@ TFormSinAsRyo::TFormSinAsRyo(QWidget *parent)
                             return QStringLiteral("%1（%2）").arg(Ad1->cells(0, row).simplified()).arg(col);
                         },
                         [](int, int row) {
-                            return row == TSinAsRyo::RowSinAs ? platform::NumberRule{} : platform::kNonNegative;
+                            return row == TSinAsRyo::RowSinAs ? KindRule(EntryKind::Decimal)
+                                                              : KindRule(EntryKind::Decimal, platform::kNonNegative);
                         });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);

@@ -10,6 +10,7 @@
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TSitunai.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -37,7 +38,7 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     Label1 = Named<QLabel>("Label1", QStringLiteral("設定アス量"), this);
     Edit1 = Named<QLineEdit>("Edit1", this);
     Edit1->setFixedWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("設定アス量"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("設定アス量"), KindRule(EntryKind::Percent));
     Label2 = Named<QLabel>("Label2", QStringLiteral("％"), this);
     BitBtn5 = NamedButton("BitBtn5", QStringLiteral("再計算"), this);
     BitBtn4 = NamedButton("BitBtn4", QStringLiteral("中央値"), this);
@@ -69,7 +70,7 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     // the names and the ΣK line the window writes itself are not. The outer percentage of an additive dosed on the
     // mixture is "-" (not applicable), which stays allowed there.
     Ad1->setNumberCells([](int col, int row) { return col >= 2 && !(col == kCols - 1 && row == kSitunaiRows - 1); },
-                        TitleAndLabelCellName(Ad1, 1), platform::kNonNegative);
+                        TitleAndLabelCellName(Ad1, 1), KindRule(EntryKind::Decimal, platform::kNonNegative));
     Ad1->setCellCheck([number = Ad1->cellCheck()](int col, int row, QString &text) {
         if (col == kOuterCol && text.trimmed() == QStringLiteral("-"))
             return QString();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "calc/mix/YoteiIsikoRyo.h"
+#include "core/EntryKinds.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -23,7 +24,7 @@ TFormYoteiIsikoryo::TFormYoteiIsikoryo(QWidget *parent, platform::Grid *blendGri
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setFixedWidth(70);
-        platform::SetNumberField(e, label, platform::kNonNegative);
+        platform::SetNumberField(e, label, KindRule(EntryKind::Decimal, platform::kNonNegative));
         layout->addWidget(new QLabel(label, this), row, 0);
         layout->addWidget(e, row, 1);
         layout->addWidget(new QLabel(QStringLiteral("％"), this), row, 2);

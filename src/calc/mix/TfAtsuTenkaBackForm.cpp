@@ -17,6 +17,7 @@
 #include "calc/StepGrid.h"
 #include "calc/mix/AtsuBackFile.h"
 #include "calc/mix/AtsuKeisan.h"
+#include "core/EntryKinds.h"
 #include "core/FileNames.h"
 #include "core/StoredName.h"
 #include "core/SystemInfo.h"
@@ -85,7 +86,7 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     Edit4 = Named<QLineEdit>("Edit4", this);
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
-    platform::SetNumberField(Edit4, QStringLiteral("予測設計再生As量(％)"), platform::kNonNegative);
+    platform::SetNumberField(Edit4, QStringLiteral("予測設計再生As量(％)"), KindRule(EntryKind::Percent));
     const struct {
         const char *caption;
         QWidget *field;
@@ -134,7 +135,7 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
                                      ? QStringLiteral("平均")
                                      : QStringLiteral("No.%1").arg(row - AK::FirstSpecimenRow(condition) + 1);
         return QStringLiteral("%1（条件%2 %3）").arg(name).arg(condition).arg(specimen);
-    }, platform::kNonNegative);
+    }, KindRule(EntryKind::Decimal, platform::kNonNegative));
     layout->addWidget(Ad1, 1);
 
     auto *buttons = new QHBoxLayout;

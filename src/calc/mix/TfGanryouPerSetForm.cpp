@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calc/StepGrid.h"
+#include "core/EntryKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
@@ -38,7 +39,8 @@ TfGanryouPerSetForm::TfGanryouPerSetForm(QWidget *parent) : platform::Form(paren
     UseStepGrid(Ad1);
     // The set ratios of the stone dust and the pigments at each asphalt content are numbers, named by the
     // material and the content.
-    Ad1->setNumberCells([](int, int row) { return row >= 1; }, {}, platform::kNonNegative);
+    Ad1->setNumberCells([](int, int row) { return row >= 1; }, {},
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     layout->addWidget(Ad1);
 
     auto *buttons = new QHBoxLayout;

@@ -9,6 +9,7 @@
 
 #include "calc/StepGrid.h"
 #include "calc/mix/TfGanryouPerSetForm.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SystemInfo.h"
 #include "platform/CommandGuard.h"
@@ -42,7 +43,7 @@ TfNewRironMax2::TfNewRironMax2(QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(70);
-    platform::SetNumberField(Edit1, QStringLiteral("F/A"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("F/A"), KindRule(EntryKind::Decimal, platform::kNonNegative));
     Label2 = new QLabel(QStringLiteral("＊F/Aを使用しない場合は入力しない"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Button4 = new QPushButton(QStringLiteral("F/A無し"), this);
@@ -184,6 +185,10 @@ void TfNewRironMax2::SetTitle()
 void TfNewRironMax2::setFaBox(const QString &text)
 {
     // Filling the box from the program never runs its change handler: no recalculation inside a recalculation.
+    // A text being typed stays as typed until the box is left: written over from the record (which may hold it cut
+    // to its field, or the F/A it had), it would be marked as the program's and pass without the check of its kind.
+    if (Edit1->isModified() || Edit1->text() == text)
+        return;
     const QSignalBlocker block(Edit1);
     Edit1->setText(text);
 }

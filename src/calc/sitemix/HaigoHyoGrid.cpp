@@ -48,10 +48,10 @@ void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platfo
                         [ad1](int col, int row) {
                             return ad1->cells(0, row).simplified() + QLatin1Char(' ') + ad1->cells(col, 1).simplified();
                         },
-                        [](int col, int) { return RuleOf(col <= 3 ? EntryKind::Percent : EntryKind::Mass).number; });
+                        [](int col, int) { return KindRule(col <= 3 ? EntryKind::Percent : EntryKind::Mass); });
     ad2->setNumberCells([](int, int row) { return row >= 1; },
                         [](int, int row) { return QStringLiteral("計量順（%1行目）").arg(row); },
-                        RuleOf(EntryKind::OrderNumber).number);
+                        KindRule(EntryKind::OrderNumber));
     grids->addWidget(ad1, 1);
     grids->addWidget(ad2);
     layout->addLayout(grids, 1);

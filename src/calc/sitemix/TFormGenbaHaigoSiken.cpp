@@ -21,6 +21,7 @@
 #include "calc/sitemix/TGHSimulation.h"
 #include "calc/sitemix/THotSim.h"
 #include "calc/sitemix/TfHotbinHenkan.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
@@ -96,7 +97,7 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     // The blend ratios and the passings of the materials are percentages of 0 to 100 (row 1 holds their names),
     // named by the row's label and the material.
     Ad1->setNumberCells([](int col, int row) { return col >= 2 && row >= 2; },
-                        [this](int col, int row) { return cellName(col, row); }, platform::kPercent);
+                        [this](int col, int row) { return cellName(col, row); }, KindRule(EntryKind::Percent));
 
     // The boxes above the material columns: the fixing boxes, and the up-down pairs that shift 0.1 %. Each stands
     // over its own column of Ad1 however the columns are sized or scrolled.

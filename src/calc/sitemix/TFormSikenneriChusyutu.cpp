@@ -10,6 +10,7 @@
 #include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "calc/sitemix/TSikenneriChusyutu.h"
 #include "calc/sitemix/TfAsCyusyutuSIMForm.h"
+#include "core/EntryKinds.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
 #include "core/SystemInfo.h"
@@ -49,14 +50,15 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Ad1->setFixedHeight(5 * 28 + 30);
     // The extracted asphalt content and the extracted gradation are numbers, named by what they are and the sieve.
     Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) { return cellName(col); },
-                        platform::kNonNegative);
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     body()->addWidget(Ad1);
 
     auto *pen = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
     // The penetration is a number; its specification ("40以上") stays as typed.
-    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"),
+                             KindRule(EntryKind::Decimal, platform::kNonNegative));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("入力値読込"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("シミュレーション"));
     pen->addWidget(new QLabel(QStringLiteral("回収アスファルトの針入度"), this));

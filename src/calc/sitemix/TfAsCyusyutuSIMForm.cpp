@@ -9,6 +9,7 @@
 
 #include "calc/StepGrid.h"
 #include "calc/sitemix/TSikenneriChusyutu.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -40,14 +41,15 @@ TfAsCyusyutuSIMForm::TfAsCyusyutuSIMForm(QWidget *parent) : platform::Form(paren
     for (int r = 0; r < 19; ++r)
         Ad1->setRowHeights(r, 24);
     // The combined and generated passings are numbers, named by their column and sieve.
-    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0), platform::kNonNegative);
+    Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0),
+                        KindRule(EntryKind::Decimal, platform::kNonNegative));
     layout->addWidget(Ad1, 1);
 
     auto *range = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
-    platform::SetNumberField(Edit1, QStringLiteral("合成粒度 ±"), platform::kNonNegative);
-    platform::SetNumberField(Edit2, QStringLiteral("抽出AS量"), platform::kNonNegative);
+    platform::SetNumberField(Edit1, QStringLiteral("合成粒度 ±"), KindRule(EntryKind::Decimal, platform::kNonNegative));
+    platform::SetNumberField(Edit2, QStringLiteral("抽出AS量"), KindRule(EntryKind::Percent));
     range->addWidget(new QLabel(QStringLiteral("合成粒度"), this));
     range->addWidget(new QLabel(QStringLiteral("±"), this));
     range->addWidget(Edit1);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -45,7 +46,7 @@ TfGenbaKetaSet::TfGenbaKetaSet(QWidget *parent) : platform::Form(parent)
         // Each cell is a number of decimals, named by its kind and its row.
         g->setNumberCells([](int, int) { return true; },
                           [g](int col, int row) { return QStringLiteral("%1の桁数（%2行目）").arg(g->cells(col, 0)).arg(row); },
-                          platform::kWholeNonNegative);
+                          KindRule(EntryKind::WholeNumber));
         g->setFixedHeight(32 + rows * 26);
         g->setMinimumWidth(kKinds * 75 + 8);
         return g;

@@ -9,6 +9,7 @@
 
 #include "calc/StepGrid.h"
 #include "core/DataFolders.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -50,7 +51,7 @@ TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
     Ad19->setDefaultColWidth(50);
     UseStepGrid(Ad19);
     // The ratios and the passings of the hot bins, which the site mix test takes over, are percentages of 0 to 100.
-    Ad19->setNumberCells([](int, int row) { return row >= 1; }, {}, platform::kPercent);
+    Ad19->setNumberCells([](int, int row) { return row >= 1; }, {}, KindRule(EntryKind::Percent));
     row->addWidget(Ad19);
     BitBtn1 = new QPushButton(QStringLiteral("転　記"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

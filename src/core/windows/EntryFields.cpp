@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/Dialogs.h"
+#include "platform/Grid.h"
 #include "platform/NumberField.h"
 
 void SetEntryField(QLineEdit *box, EntryKind kind, const QString &what, int maxBytes)
@@ -14,6 +15,69 @@ void SetEntryField(QLineEdit *box, EntryKind kind, const QString &what, int maxB
         platform::SetCheckedTextField(box, std::move(check));
     else
         platform::SetCheckedField(box, std::move(check));
+    platform::NumberRule rule = RuleOf(kind).text ? platform::NumberRule{} : KindRule(kind);
+    rule.kind = static_cast<int>(kind);
+    platform::DeclareField(box, {rule, maxBytes});
+}
+
+void SetBandField(QLineEdit *box, const QString &what, const platform::NumberRule &bounds)
+{
+    platform::SetCheckedField(box, [what, bounds](QString &text) {
+        return EntryRefusal(EntryKind::Band, what, text, 0, bounds);
+    });
+    platform::NumberRule rule = bounds;
+    rule.kind = static_cast<int>(EntryKind::Band);
+    platform::DeclareField(box, {rule});
+}
+
+std::optional<EntryKind> EntryKindOf(const QLineEdit *box)
+{
+    return KindOfRule(platform::DeclarationOf(box).rule);
+}
+
+namespace {
+
+// The band cells of a grid, kept with the grid so that what a cell declares can be asked of it.
+class BandCells : public QObject {
+public:
+    BandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds)
+        : QObject(grid), isBand(std::move(isBand)), bounds(bounds)
+    {
+        this->bounds.kind = static_cast<int>(EntryKind::Band);
+    }
+    EntryCellTest isBand;
+    platform::NumberRule bounds;
+};
+
+} // namespace
+
+void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
+                  EntryCellName cellName)
+{
+    auto *cells = new BandCells(grid, std::move(isBand), bounds);
+    grid->setCellCheck([grid, cells, cellName = std::move(cellName), other = grid->cellCheck()](int col, int row,
+                                                                                                 QString &text) {
+        if (cells->isBand(col, row))
+            return EntryRefusal(EntryKind::Band, cellName ? cellName(col, row) : grid->cellName(col, row), text, 0,
+                                cells->bounds);
+        return other ? other(col, row, text) : QString();
+    });
+}
+
+std::optional<platform::NumberRule> DeclaredRuleOf(const platform::Grid &grid, int col, int row)
+{
+    if (grid.isNumberCell(col, row))
+        return grid.numberRule(col, row);
+    for (const QObject *child : grid.children())
+        if (auto *cells = dynamic_cast<const BandCells *>(child); cells && cells->isBand(col, row))
+            return cells->bounds;
+    return std::nullopt;
+}
+
+std::optional<EntryKind> EntryKindOf(const platform::Grid &grid, int col, int row)
+{
+    const std::optional<platform::NumberRule> rule = DeclaredRuleOf(grid, col, row);
+    return rule ? KindOfRule(*rule) : std::nullopt;
 }
 
 bool TakeEntries(std::initializer_list<EntryOfBox> entries)

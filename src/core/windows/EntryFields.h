@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include <QString>
 
@@ -16,6 +18,25 @@ class Grid;
 // checked on Return and when the focus leaves the box, a refused text taken back with the kind's message. Number
 // kinds switch the input method off; text kinds leave it as the window sets it.
 void SetEntryField(QLineEdit *box, EntryKind kind, const QString &what, int maxBytes = 0);
+
+// Makes BOX a band field called WHAT whose bounds are those of BOUNDS' quantity (a band of temperatures, of masses):
+// read and refused as the band kind reads them, ordered, where it is typed.
+void SetBandField(QLineEdit *box, const QString &what, const platform::NumberRule &bounds);
+
+// Makes the cells of GRID where isBand says band cells whose bounds are those of BOUNDS' quantity: what the user
+// types or pastes there is read and refused as the band kind reads it (ordered, within the bounds), the cell named by
+// cellName (by default the grid's name of the cell). The grid's other cells keep the check they had.
+using EntryCellTest = std::function<bool(int col, int row)>;
+using EntryCellName = std::function<QString(int col, int row)>;
+void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
+                  EntryCellName cellName = {});
+
+// The kind a field names: a box made a field here or a number field (platform::SetNumberField) of a KindRule; a
+// number cell of a grid whose rule is a KindRule, a band cell. None when it names no kind.
+std::optional<EntryKind> EntryKindOf(const QLineEdit *box);
+std::optional<EntryKind> EntryKindOf(const platform::Grid &grid, int col, int row);
+// The rule the cell (col, row) of GRID declares, naming its kind: a number cell's, a band cell's bounds.
+std::optional<platform::NumberRule> DeclaredRuleOf(const platform::Grid &grid, int col, int row);
 
 // One box of a store and its kind.
 struct EntryOfBox {

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "core/DataFolders.h"
+#include "core/EntryKinds.h"
 #include "core/KankyoSettei.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -207,7 +208,8 @@ QWidget *TfSetEnvironment::buildCalc1()
     Edit10 = new QLineEdit(page);
     Edit10->setObjectName(QStringLiteral("Edit10"));
     Edit10->setFixedWidth(40);
-    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"), platform::kDecimalCount);
+    platform::SetNumberField(Edit10, QStringLiteral("合成粒度の計算の小数点以下の桁数"),
+                             KindRule(EntryKind::WholeNumber, platform::kDecimalCount));
     UpDown1 = new QSpinBox(page);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 1);

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -219,8 +220,10 @@ TFormPrint::TFormPrint(QWidget *parent) : platform::Form(parent)
     // The copies and the two font sizes are whole numbers more than zero the print cannot do without; the date stays
     // free.
     // A print of up to 99 copies, a font of up to 72 points on an A4 cover.
-    const platform::NumberRule copies{.required = true, .integer = true, .sign = platform::NumberSign::Positive, .max = 99};
-    const platform::NumberRule points{.required = true, .integer = true, .sign = platform::NumberSign::Positive, .max = 72};
+    const platform::NumberRule copies =
+        KindRule(EntryKind::WholeNumber, {.required = true, .sign = platform::NumberSign::Positive, .max = 99});
+    const platform::NumberRule points =
+        KindRule(EntryKind::WholeNumber, {.required = true, .sign = platform::NumberSign::Positive, .max = 72});
     platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), copies);
     platform::SetNumberField(Edit4, QStringLiteral("会社名ﾌｫﾝﾄｻｲｽﾞ"), points);
     platform::SetNumberField(Edit5, QStringLiteral("住所等ﾌｫﾝﾄｻｲｽﾞ"), points);

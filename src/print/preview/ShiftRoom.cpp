@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "core/EntryKinds.h"
 #include "platform/NumberField.h"
 #include "platform/NumberInput.h"
 
@@ -16,10 +17,10 @@ int inwards(double cm) { return int(std::floor(cm * 10 + 1e-6)); }
 
 platform::NumberRule ruleOf(bool integer, bool required)
 {
-    platform::NumberRule rule = platform::kPageShiftMm;
-    rule.integer = integer;
-    rule.required = required;
-    return rule;
+    platform::NumberRule shift = platform::kPageShiftMm;
+    shift.integer = integer;
+    shift.required = required;
+    return KindRule(EntryKind::Decimal, shift);
 }
 
 } // namespace
@@ -68,6 +69,7 @@ void SetShiftField(QLineEdit *box, const QString &name, ShiftLimits limits, bool
             text = platform::NumberFieldText(text, ruleOf(integer, required));
         return why;
     });
+    platform::DeclareField(box, {ruleOf(integer, required)});
 }
 
 } // namespace print

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "core/EntryKinds.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -44,7 +45,7 @@ TFormPrev::TFormPrev(QWidget *parent) : platform::Form(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit3 = NewControl<QLineEdit>(Panel1, "Edit3");
     // The copies: a whole number more than zero (empty prints one).
-    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), platform::kWholePositive);
+    platform::SetNumberField(Edit3, QStringLiteral("印刷部数"), KindRule(EntryKind::WholeNumber, platform::kPositive));
     Button1 = NewControl<QPushButton>(Panel1, "Button1", QStringLiteral("このページを印刷"));
     Button2 = NewControl<QPushButton>(Panel1, "Button2", QStringLiteral("印刷"));
     Button3 = NewControl<QPushButton>(Panel1, "Button3", QStringLiteral("閉じる"));

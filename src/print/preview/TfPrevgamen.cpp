@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -48,7 +50,18 @@ TfPrevgamen::TfPrevgamen(QWidget *parent) : platform::Form(parent)
     UpDown1->SetMax(1);
     UpDown1->SetPosition(1);
     UpDown1->SetAssociate(Edit1);
-    platform::SetNumberField(Edit1, QStringLiteral("ページ"), platform::kWholePositive);
+    // A page beyond the last is refused where it is typed, the reason saying the pages there are: the up-down would
+    // bring it back to a page without a word.
+    platform::SetCheckedField(Edit1, [this](QString &text) {
+        const int pages = std::max({1, UpDown1->Max(), PrevX1->PageCount()});
+        const platform::NumberRule rule =
+            KindRule(EntryKind::WholeNumber, {.sign = platform::NumberSign::Positive, .max = double(pages)});
+        const QString why = platform::NumberRefusal(QStringLiteral("ページ"), text, rule);
+        if (why.isEmpty())
+            text = platform::NumberFieldText(text, rule);
+        return why;
+    });
+    platform::DeclareField(Edit1, {KindRule(EntryKind::WholeNumber, platform::kPositive)});
     pgl->addWidget(Edit1);
     pgl->addWidget(UpDown1);
     panel->addWidget(pageGroup);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
@@ -87,11 +88,10 @@ Tfprinterset::Tfprinterset(QWidget *parent) : platform::Form(parent)
     for (const auto &[box, name] : shifts) {
         if (box == Edit3 || box == Edit4) {
             platform::SetNumberField(box, QString::fromUtf8(name),
-                                     {.required = true,
-                                      .integer = true,
-                                      .sign = platform::NumberSign::Positive,
-                                      .min = 1.0,
-                                      .max = 300.0});
+                                     KindRule(EntryKind::WholeNumber, {.required = true,
+                                                                       .sign = platform::NumberSign::Positive,
+                                                                       .min = 1.0,
+                                                                       .max = 300.0}));
             continue;
         }
         // A shift as far as the caller's sheets stay on the paper.

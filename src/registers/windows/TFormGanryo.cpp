@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
@@ -36,7 +37,11 @@ TFormGanryo::TFormGanryo(QWidget *parent)
     // The passings, the pH, the particle size and the moisture are no less than zero, the two specific gravities
     // more.
     UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {},
-                  [](int, int row) { return row == 4 || row == 5 ? platform::kPositive : platform::kNonNegative; });
+                  [](int, int row) {
+                      return row <= 3 || row == 8  ? KindRule(EntryKind::Percent)
+                             : row == 4 || row == 5 ? KindRule(EntryKind::Density)
+                                                    : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
     FormClear();
 }
 

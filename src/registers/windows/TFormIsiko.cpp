@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
@@ -37,7 +38,11 @@ TFormIsiko::TFormIsiko(QWidget *parent)
     // The passings and the measured properties are numbers; PI ("NP"), the heating change and the stripping
     // test ("合", "否") are results in words, and the specifications are ranges or texts.
     UseValueCells(Ad1, [](int col, int row) { return col == 1 && row != 7 && row != 8 && row != 11; }, {}, {},
-                  [](int, int row) { return row == 5 ? platform::kPositive : platform::kNonNegative; });
+                  [](int, int row) {
+                      return row <= 4 || row == 6 ? KindRule(EntryKind::Percent)
+                             : row == 5           ? KindRule(EntryKind::Density)
+                                                  : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
     FormClear();
 }
 

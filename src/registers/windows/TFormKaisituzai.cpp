@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
@@ -44,7 +45,7 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     // mixing) are numbers the mix calculations read; the renamable items may hold any result.
     // The solids content is a percentage, the density and the mixed specific gravity no less than a density.
     UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 6 || row == 7); }, {}, {},
-                  [](int, int row) { return row == 1 ? platform::kNonNegative : platform::kPositive; });
+                  [](int, int row) { return row == 1 ? KindRule(EntryKind::Percent) : KindRule(EntryKind::Density); });
     addClipboardMenu(Ad1);
 
     Label7 = new QLabel(kKaisituzaiDefaultSet, this);

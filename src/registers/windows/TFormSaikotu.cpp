@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
@@ -71,7 +72,7 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     Ad1->setGeometry(8, kContentTop + 32, 250, clientHeight() - kContentTop - 32 - 44);
     UseEntryGridModes(Ad1);
     // The passings are percentages; the bands come from the 規格.
-    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, platform::kPercent);
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, KindRule(EntryKind::Percent));
 
     Ad2 = new platform::Grid(this);
     Ad2->setObjectName(QStringLiteral("Ad2"));
@@ -86,7 +87,10 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
     // The old asphalt content, the penetration or coefficient and the washing loss are no less than zero, the
     // density more.
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, [](int col, int) { return col == 2; }, {},
-                  [](int, int row) { return row == 3 ? platform::kDensity : platform::kNonNegative; });
+                  [](int, int row) { 
+                      return row == 3 ? KindRule(EntryKind::Density)
+                               : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
 
     CheckBox1 = new QCheckBox(QStringLiteral("圧裂係数を使用する"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

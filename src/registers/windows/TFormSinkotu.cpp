@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
@@ -86,10 +87,13 @@ TFormSinkotu::TFormSinkotu(QWidget *parent)
     Ad3->setGeometry(256, gridTop + 8 * 20 + 12, 206, 3 * 20 + 4);
     // The passings, the properties and the clay lumps and soft particles are numbers, none less than zero; the
     // passings percentages of at most 100, the three densities (rows 1 to 3 of the properties) densities.
-    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, platform::kPercent);
-    UseValueCells(Ad3, [](int col, int) { return col == 1; }, {}, {}, platform::kNonNegative);
+    UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, KindRule(EntryKind::Percent));
+    UseValueCells(Ad3, [](int col, int) { return col == 1; }, {}, {}, KindRule(EntryKind::Percent));
     UseValueCells(Ad2, [](int col, int) { return col == 1; }, {}, {},
-                  [](int, int row) { return row <= 3 ? platform::kDensity : platform::kNonNegative; });
+                  [](int, int row) { 
+                      return row <= 3 ? KindRule(EntryKind::Density)
+                               : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  });
 
     BitBtn2 = new QPushButton(QStringLiteral("印刷"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
@@ -39,7 +40,10 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
     // The density, the viscosity and the viscosity ratio are more than zero, the fractions percentages; the flash
     // point is a temperature and the mass change on heating may be a loss.
     UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, [](int, int row) {
-        return row == 3 || row == 4 ? platform::NumberRule{} : row <= 5 ? platform::kPositive : platform::kNonNegative;
+        return row == 3 || row == 4 ? KindRule(EntryKind::Decimal)
+               : row == 1           ? KindRule(EntryKind::Density)
+               : row <= 5           ? KindRule(EntryKind::Decimal, platform::kPositive)
+                                    : KindRule(EntryKind::Percent);
     });
 
     Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);

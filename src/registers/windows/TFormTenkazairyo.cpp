@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -45,7 +46,7 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     // hold any result.
     // The specific gravity is more than zero, the dosage on the asphalt a percentage.
     UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 4); }, {}, {},
-                  [](int, int row) { return row == 1 ? platform::kPositive : platform::kNonNegative; });
+                  [](int, int row) { return row == 1 ? KindRule(EntryKind::Density) : KindRule(EntryKind::Percent); });
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("対 アス"), QStringLiteral("対 混合物")}, 2, this);

@@ -1,4 +1,5 @@
 #include "core/StoredName.h"
+#include "core/EntryKinds.h"
 #include "registers/windows/TfEditGozaiDef.h"
 
 #include <cmath>
@@ -306,16 +307,20 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     // air a range.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseValueCells(Ad5, {}, [](int col, int row) { return col == 1 && row <= 5; });
-    UseValueCells(Ad2, [](int col, int) { return col >= 1; }, {}, {}, platform::kNonNegative);
+    UseValueCells(Ad2, [](int col, int) { return col >= 1; }, {}, {},
+                  KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (platform::Grid *g : {Ad3, Ad4})
         UseValueCells(g, {}, [](int col, int) { return col >= 1; });
-    platform::SetNumberField(Edit2, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以上"), platform::kNonNegative);
-    platform::SetNumberField(Edit6, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以下"), platform::kNonNegative);
+    platform::SetNumberField(Edit2, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以上"),
+                             KindRule(EntryKind::Decimal, platform::kNonNegative));
+    platform::SetNumberField(Edit6, QStringLiteral("各ﾋﾞﾝ範囲± 2.36以下"),
+                             KindRule(EntryKind::Decimal, platform::kNonNegative));
     UseRangeField(Edit3, QStringLiteral("基準密度空中重量"));
     QLineEdit *const ratios[3][2] = {{Edit4, Edit5}, {Edit7, Edit8}, {Edit9, Edit10}};
     for (int i = 0; i < 3; ++i) {
-        platform::SetNumberField(ratios[i][0], QStringLiteral("外添加材料%1 骨材配合率").arg(i + 1), platform::kNonNegative);
-        platform::SetNumberField(ratios[i][1], QStringLiteral("外添加材料%1 全配合率").arg(i + 1), platform::kNonNegative);
+        platform::SetNumberField(ratios[i][0], QStringLiteral("外添加材料%1 骨材配合率").arg(i + 1),
+                                 KindRule(EntryKind::Percent));
+        platform::SetNumberField(ratios[i][1], QStringLiteral("外添加材料%1 全配合率").arg(i + 1), KindRule(EntryKind::Percent));
     }
 
     platform::OnCommand(N1, &QAction::triggered, this, &TfEditGozaiDef::NewClick);

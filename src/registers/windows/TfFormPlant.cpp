@@ -59,8 +59,8 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Edit2->setObjectName(QStringLiteral("Edit2"));
     // The batch mass drives the site mix weights and the acceptance values, the coefficient every load-cell reading:
     // neither is zero or less.
-    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"), platform::kPositive);
-    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"), platform::kPositive);
+    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"), KindRule(EntryKind::Mass, platform::kPositive));
+    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"), KindRule(EntryKind::Decimal, platform::kPositive));
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, this);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
@@ -32,7 +33,7 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
     // The ratios of the bins are percentages of 0 to 100.
-    Ad1->setNumberCells([](int, int row) { return row == 1; }, {}, platform::kPercent);
+    Ad1->setNumberCells([](int, int row) { return row == 1; }, {}, KindRule(EntryKind::Percent));
     // Every row and column in sight.
     Ad1->setMinimumSize(Ad1->horizontalHeader()->length() + 2 * Ad1->frameWidth() + 2,
                         Ad1->verticalHeader()->length() + 2 * Ad1->frameWidth() + 2);

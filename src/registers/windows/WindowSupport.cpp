@@ -14,6 +14,7 @@
 #include "core/RangeText.h"
 #include "core/StoredName.h"
 #include "core/SystemInfo.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DateTime.h"
@@ -25,11 +26,8 @@
 
 void UseRangeCells(platform::Grid *grid, int col)
 {
-    grid->setCellCheck([grid, col](int c, int row, QString &text) {
-        if (c != col)
-            return QString();
-        return PercentBandRefusal(QStringLiteral("%1の規格値").arg(grid->cells(0, row).simplified()), text);
-    });
+    SetBandCells(grid, [col](int c, int) { return c == col; }, platform::kPercent,
+                 [grid](int, int row) { return QStringLiteral("%1の規格値").arg(grid->cells(0, row).simplified()); });
 }
 
 void UseValueCells(platform::Grid *grid, std::function<bool(int, int)> isNumber, std::function<bool(int, int)> isRange,
@@ -38,33 +36,29 @@ void UseValueCells(platform::Grid *grid, std::function<bool(int, int)> isNumber,
     if (!isNumber)
         isNumber = [](int, int) { return false; };
     grid->setNumberCells(std::move(isNumber), std::move(cellName), std::move(rule));
-    if (!isRange)
-        return;
-    grid->setCellCheck([grid, isRange = std::move(isRange), numbers = grid->cellCheck()](int col, int row, QString &text) {
-        if (isRange(col, row))
-            return ReadKikakuRangeInput(grid->cellName(col, row), text);
-        return numbers(col, row, text);
-    });
+    // A range's bounds are those of the quantity it bands (a temperature, a mass, a passing): any number.
+    if (isRange)
+        SetBandCells(grid, std::move(isRange), {});
 }
 
 platform::NumberRule AsphaltPropertyRule(int row)
 {
     switch (row) {
     case 9: // 密度
-        return platform::kPositive;
+        return KindRule(EntryKind::Density);
     case 2:  // 軟化点
     case 5:  // 薄膜加熱 変化率
     case 8:  // 引火点
     case 15: // フラース脆化点
-        return {};
+        return KindRule(EntryKind::Decimal);
     default:
-        return platform::kNonNegative;
+        return KindRule(EntryKind::Decimal, platform::kNonNegative);
     }
 }
 
 void UseRangeField(QLineEdit *box, const QString &name)
 {
-    platform::SetCheckedField(box, [name](QString &text) { return ReadKikakuRangeInput(name, text); });
+    SetBandField(box, name, {});
 }
 
 void UseEntryGridModes(platform::Grid *grid)

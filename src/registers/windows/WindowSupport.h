@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/EntryKinds.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 
@@ -24,7 +25,7 @@ void UseEntryGridModes(platform::Grid *grid);
 // The band column COL of a 粒度規格 grid (a sieve label in column 0 of each row): what the user types or pastes is
 // read as a range (ReadKikakuRangeInput: '95-100', '９５－１００', '95～100' are kept as "95_100") and a text that is
 // no band is refused with the message saying how to write one; the bands are of percentages passing, so a bound
-// beyond 0 to 100 is refused too (PercentBandRefusal).
+// beyond 0 to 100 is refused too (the band kind, SetBandCells).
 void UseRangeCells(platform::Grid *grid, int col);
 
 // The cells of a grid that hold a number or a range: where isRange says, what the user types or pastes is read as
@@ -34,7 +35,8 @@ void UseRangeCells(platform::Grid *grid, int col);
 // row's and its column's titles). Cells that are neither (names, remarks, "合"/"否" results) take any text.
 void UseValueCells(platform::Grid *grid, std::function<bool(int col, int row)> isNumber,
                    std::function<bool(int col, int row)> isRange = {},
-                   std::function<QString(int col, int row)> cellName = {}, platform::Grid::CellRule rule = {});
+                   std::function<QString(int col, int row)> cellName = {},
+                   platform::Grid::CellRule rule = KindRule(EntryKind::Decimal));
 
 // What the value of the asphalt property in row ROW (1 to 15, in the order of kSeijyoTitles) takes: the density
 // more than zero; the softening point, the flash point and the Fraass breaking point (temperatures, the last below
@@ -42,7 +44,7 @@ void UseValueCells(platform::Grid *grid, std::function<bool(int col, int row)> i
 platform::NumberRule AsphaltPropertyRule(int row);
 
 // A box that holds a range called NAME ('95-100', '3.8_' or one number), read and refused as UseRangeCells reads
-// a cell, where it is typed (platform::SetCheckedField).
+// a cell, where it is typed: a band field of any number (SetBandField).
 void UseRangeField(QLineEdit *box, const QString &name);
 
 // The long weekday name of a date text ("月曜日" …, in Japanese whatever the desktop's language); "" when the text is
