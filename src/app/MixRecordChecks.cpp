@@ -8,6 +8,7 @@
 #include "core/StoredName.h"
 #include "core/windows/EntryFields.h"
 #include "platform/Controls.h"
+#include "platform/NumberField.h"
 #include "record/TIPData.h"
 
 int KotuzaiCount(const TIPData &d)
@@ -91,4 +92,17 @@ TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, c
     if (RCheck(d) && !d.SaiseiTenkaKikaku.TenkaName.isEmpty() && d.AsData.Sikenti[1][13].isEmpty())
         r.warnings << QStringLiteral("アスファルトの設計針入度を入力してください");
     return r;
+}
+
+void NoteRefusedEntriesOfMix(QWidget *window, const QString &mixName)
+{
+    const QStringList refusals = platform::RefusedEntries(window);
+    if (refusals.isEmpty())
+        return;
+    platform::NoteAfterCommand(QStringLiteral("合材データ「%1」には、入力できない値が%2か所あります。ファイルのとおりに表示しています。"
+                                              "直してから計算・保存してください。")
+                                   .arg(mixName)
+                                   .arg(refusals.size()));
+    for (const QString &why : refusals)
+        platform::NoteAfterCommand(why);
 }

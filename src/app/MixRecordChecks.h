@@ -34,3 +34,9 @@ TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, c
 // A box of the mix's print name NAME (the control called objectName, 印刷名1 or 印刷名2): a print name of the
 // record's field, checked where it is typed.
 QLineEdit *NewPrintNameBox(QWidget *parent, const char *objectName, const QString &name);
+
+// After a mix was loaded into WINDOW (opened from its file, restored): the values its fields refuse when typed
+// (platform::RefusedEntries), said once after the command with the mix's name. A file of another program, or an
+// older one of ours, may hold them; they stay shown and kept as the file has them, but nobody computes or prints
+// from them unawares.
+void NoteRefusedEntriesOfMix(QWidget *window, const QString &mixName);

@@ -1285,6 +1285,7 @@ void TfrmEditTallomere::afterLoad()
     SetHaigoHyoTitle();
     CopyGozaiToForm();
     MakeGozaiHantei(n);
+    NoteRefusedEntriesOfMix(this, PrintMixData().KongoubutuName);
 }
 
 void TfrmEditTallomere::ComboBox1DropDown()

@@ -29,6 +29,13 @@ public:
     }
 
     // True when the box holds a text it takes (or one the user has not touched); otherwise refuses it.
+    // Why the box refuses the text it holds, whoever wrote it there; "" when it takes it.
+    QString refusal() const
+    {
+        QString text = box_->text();
+        return text.trimmed().isEmpty() ? QString() : check_(text);
+    }
+
     bool check()
     {
         if (checking_ || !box_->isModified())
@@ -147,6 +154,27 @@ bool CheckNumberFields(QWidget *window)
         if (!grid->endEdit())
             return false;
     return true;
+}
+
+QStringList RefusedEntries(QWidget *window)
+{
+    QStringList refusals;
+    if (!window)
+        return refusals;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (NumberFieldWatch *watch = watchOf(box))
+            if (QString why = watch->refusal(); !why.isEmpty())
+                refusals << why;
+    for (Grid *grid : window->findChildren<Grid *>())
+        for (int col = 0; col < grid->colCount(); ++col)
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QString text = grid->cells(col, row);
+                if (text.trimmed().isEmpty() || !grid->isEntryCell(col, row))
+                    continue;
+                if (QString why = grid->checkCellText(col, row, text); !why.isEmpty())
+                    refusals << why;
+            }
+    return refusals;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/NumberInput.h"
 
@@ -48,5 +49,10 @@ FieldDeclaration DeclarationOf(const QLineEdit *box);
 // focus from no box or cell, so commands that store or print call this first. False (after the message, the refused
 // box or cell back at its text before) when one was refused.
 bool CheckNumberFields(QWidget *window);
+
+// Why the checked boxes and the entry cells of the grids under WINDOW (Grid::isEntryCell) refuse the texts they
+// hold now, however the texts came there (a file loaded, a record restored), one message per field, in the order of
+// the widgets and of the cells, column by column; a blank field is not judged. Nothing is rewritten or shown.
+QStringList RefusedEntries(QWidget *window);
 
 } // namespace platform

@@ -1,10 +1,11 @@
 // Commands of the main window that put other values where entries were typed (骨材の選択 → 次へ, データ入力 →
 // 閉じる → いいえ) and a mix file whose print name is longer than its field: each typed entry is asked about or kept,
-// never dropped without a word.
+// never dropped without a word; values of a mix file that its fields refuse are said when it opens.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 #include "support/GridInput.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -196,4 +198,50 @@ TEST_F(ReplacingCommands, ALongPrintNameInAMixFileIsSaidWhenTheMixOpens)
                                          .arg(kMix)});
     EXPECT_EQ(w->Edit1->text(), longName.left(64));
     EXPECT_EQ(mixData().PrintMei1.str(), longName.left(64));
+}
+
+// A mix file holding values its fields refuse when typed (a stone dust's passing of 200 % and its inverted band,
+// text in a site mix cell): the mix opens showing them as the file has them, and one message after the opening names each; the mixes
+// the program writes open without it.
+TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenTheMixOpens)
+{
+    TfrmEditTallomere *w = startWithSavedMix();
+    const QString refused = QStringLiteral("読込試験");
+    TIPData &d = mixData();
+    d.KongoubutuName = refused;
+    d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉A");
+    d.IsikoKikaku[0].Ryudo[15] = QStringLiteral("100_2");
+    d.ISikoData[0].Hiduke = 46000; // a test day, as a registered material has
+    d.ISikoData[0].Ryudo[13] = QStringLiteral("200");
+    d.IGenbaHaigoSiken.KotuzaiA[0] = QStringLiteral("abc");
+    PrintHaigoritu().PutDataXML(refused);
+    showFile(w);
+
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    w->ComboBox1->setEditText(refused);
+    emit w->ComboBox1->chosen(refused);
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = r.texts()[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("合材データ「%1」には、入力できない値が3か所あります。ファイルのとおりに表示しています。"
+                                             "直してから計算・保存してください。")
+                                  .arg(refused));
+    const QString reasons = lines.mid(1).join(QLatin1Char('\n'));
+    for (const char *value : {"100_2", "200", "abc"})
+        EXPECT_TRUE(reasons.contains(QString::fromUtf8(value))) << value << "\n" << reasons.toStdString();
+    EXPECT_EQ(w->Ad(14)->cells(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(mixData().IGenbaHaigoSiken.KotuzaiA[0].str(), QStringLiteral("abc"));
+    EXPECT_EQ(mixData().ISikoData[0].Ryudo[13].str(), QStringLiteral("200"));
+
+    for (const char *fixture : {"標準配合", "旧形式配合"}) {
+        const QString name = QString::fromUtf8(fixture);
+        ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/%1.XGoz").arg(name)),
+                                GetMixDataFolder() + name + QStringLiteral(".XGoz")));
+        ScriptedResponder quiet;
+        quiet.answerAllWith(platform::mrOk);
+        w->ComboBox1->setEditText(name);
+        emit w->ComboBox1->chosen(name);
+        for (const QString &text : quiet.texts())
+            EXPECT_FALSE(text.contains(QStringLiteral("入力できない値"))) << fixture << "\n" << text.toStdString();
+    }
 }
