@@ -96,13 +96,9 @@ TDataCheckResult DataCheckOf(const QString &mixName, const QString &sakuseibi, c
 
 void NoteRefusedEntriesOfMix(QWidget *window, const QString &mixName)
 {
-    const QStringList refusals = platform::RefusedEntries(window);
-    if (refusals.isEmpty())
-        return;
-    platform::NoteAfterCommand(QStringLiteral("合材データ「%1」には、入力できない値が%2か所あります。ファイルのとおりに表示しています。"
-                                              "直してから計算・保存してください。")
-                                   .arg(mixName)
-                                   .arg(refusals.size()));
-    for (const QString &why : refusals)
-        platform::NoteAfterCommand(why);
+    platform::NoteRefusedEntries(window, [&mixName](qsizetype refused) {
+        return QStringLiteral("合材データ「%1」には、入力できない値が%2か所あります。ファイルのとおりに表示しています。"
+                              "直してから計算・保存してください。")
+            .arg(mixName, QString::number(refused));
+    });
 }

@@ -177,4 +177,14 @@ QStringList RefusedEntries(QWidget *window)
     return refusals;
 }
 
+void NoteRefusedEntries(QWidget *window, const std::function<QString(qsizetype refused)> &heading)
+{
+    const QStringList refusals = RefusedEntries(window);
+    if (refusals.isEmpty())
+        return;
+    NoteAfterCommand(heading(refusals.size()));
+    for (const QString &why : refusals)
+        NoteAfterCommand(why);
+}
+
 } // namespace platform

@@ -54,5 +54,8 @@ bool CheckNumberFields(QWidget *window);
 // hold now, however the texts came there (a file loaded, a record restored), one message per field, in the order of
 // the widgets and of the cells, column by column; a blank field is not judged. Nothing is rewritten or shown.
 QStringList RefusedEntries(QWidget *window);
+// After a record or file was shown in WINDOW: its RefusedEntries said once after the command (NoteAfterCommand),
+// the heading first, given the number of fields refused; nothing when every field takes what it shows.
+void NoteRefusedEntries(QWidget *window, const std::function<QString(qsizetype refused)> &heading);
 
 } // namespace platform

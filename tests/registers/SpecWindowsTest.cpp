@@ -91,6 +91,39 @@ TEST_F(SpecWindowsTest, GradationWindowRegistersAndAnswersOkOnlyWhenStored)
     EXPECT_FALSE(reg.GetDataFlg(QStringLiteral("a/b")));
 }
 
+// A 規格 stored by another program with bands the window refuses (inverted, above 100 %) is shown as stored, and one
+// message after the pick names each with its reason; the built-in 規格 show without one.
+TEST_F(SpecWindowsTest, GradationWindowSaysTheBandsOfAStoredSpecificationThatItRefuses)
+{
+    TRyudokikaku &reg = HaigoRyudoKikaku();
+    reg.CheckDataFile();
+    reg.Clear();
+    reg.RK.RyudoKikakuName = QStringLiteral("旧規格");
+    reg.RK.kikakuti[8] = QStringLiteral("100_2");
+    reg.RK.kikakuti[9] = QStringLiteral("200");
+    ASSERT_TRUE(reg.PutData(QStringLiteral("旧規格"), 0));
+
+    TFormEditRyudoKikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [&](QWidget *) {
+        window.ComboBox1->setEditText(QStringLiteral("[1]粗粒度アスコン(20)"));
+        emit window.ComboBox1->chosen(window.ComboBox1->currentText());
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('\n')).toStdString();
+        r.answerAllWith(platform::mrOk);
+        window.ComboBox1->setEditText(QStringLiteral("旧規格"));
+        emit window.ComboBox1->chosen(window.ComboBox1->currentText());
+        EXPECT_EQ(window.Ad1->cells(1, 9), QStringLiteral("100_2"));
+        EXPECT_EQ(window.Ad1->cells(1, 10), QStringLiteral("200"));
+        return platform::mrCancel;
+    });
+    window.showModal();
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("粒度規格「旧規格」には、入力できない値が2か所あります。")))
+        << r.texts()[0].toStdString();
+    EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「100_2」"))) << r.texts()[0].toStdString();
+    EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「200」"))) << r.texts()[0].toStdString();
+}
+
 TEST_F(SpecWindowsTest, GradationWindowDeletesButNeverTheStandardAndRestoresBuiltIns)
 {
     TFormEditRyudoKikaku window;

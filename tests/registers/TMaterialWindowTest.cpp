@@ -91,6 +91,31 @@ TEST_F(MaterialWindowTest, ChoosingANameLoadsItsNewestTestAndTheDateListHoldsAll
     EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("61"));
 }
 
+// A test stored by another program with values the window's cells refuse (a density of 12.5, a penetration in
+// words) is shown as stored, and one message after the pick names each value with its reason.
+TEST_F(MaterialWindowTest, AStoredTestWithValuesTheCellsRefuseIsShownAndSaidOnce)
+{
+    Asfalt().Clear();
+    Asfalt().IAs.IAsKikaku.AsfaltName = QStringLiteral("旧AS");
+    Asfalt().IAs.IAsData.Hiduke = day("2024/01/10");
+    Asfalt().IAs.IAsData.Sikenti[0][0] = QStringLiteral("abc");
+    Asfalt().IAs.IAsData.Sikenti[0][8] = QStringLiteral("12.5");
+    Asfalt().PutData(QStringLiteral("旧AS"), QStringLiteral("2024/01/10"));
+
+    w->show();
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    ASSERT_TRUE(choose(w->ComboBox1, QStringLiteral("旧AS")));
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = r.texts()[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("材料「旧AS」の2024/01/10の試験には、入力できない値が2か所あります。"
+                                             "記録のとおりに表示しています。直してから保存してください。"));
+    EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「abc」"))) << r.texts()[0].toStdString();
+    EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「12.5」"))) << r.texts()[0].toStdString();
+    EXPECT_EQ(w->Ad1->cells(1, 1), QStringLiteral("abc"));
+    EXPECT_EQ(w->Ad1->cells(1, 9), QStringLiteral("12.5"));
+}
+
 // A name is one record however its ends are typed: "ASP1 " is ASP1. Storing the loaded test under the name of
 // another registered test asks first (いいえ keeps that test as it was); picking another test over a changed value
 // asks too, and キャンセル keeps the value and the name box.

@@ -370,7 +370,11 @@ TEST_F(EditGozaiDefTest, OpenSaveAsAndDelete)
         list->topLevelItem(0)->setSelected(true);
         return int(platform::mrOk);
     });
+    // The marks fill() leaves in the gradation and mass cells are no values these cells take: the opening says so.
+    r.answer(platform::mrOk);
     w.O1->trigger();
+    EXPECT_TRUE(r.texts().last().startsWith(QStringLiteral("合材データ「密粒13」には、入力できない値が13か所あります。")))
+        << r.texts().last().toStdString();
     EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("密粒13"));
     EXPECT_EQ(w.Edit1->text(), QStringLiteral("密粒度アスコン13"));
 

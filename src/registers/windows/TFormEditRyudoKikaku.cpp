@@ -153,6 +153,7 @@ void TFormEditRyudoKikaku::ChooseName(const QString &name)
     CopyToForm();
     DrawGraph();
     markEntriesSaved();
+    RunCommand([this] { NoteRefusedEntriesOfRecord(this, QStringLiteral("粒度規格「%1」").arg(ComboBox1->currentText())); });
 }
 
 void TFormEditRyudoKikaku::CopyToForm()

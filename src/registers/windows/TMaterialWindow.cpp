@@ -268,6 +268,7 @@ void TMaterialWindow::loadChosen()
     RunCommand([this] {
         registerGetData(nameText(), dateText());
         CopyToForm();
+        NoteRefusedEntriesOfRecord(this, QStringLiteral("材料「%1」の%2の試験").arg(nameText(), dateText()));
         loadedName_ = nameForStore();
         loadedDate_ = dateForStore();
         markEntriesSaved();

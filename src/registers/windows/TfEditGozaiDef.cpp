@@ -724,6 +724,7 @@ void TfEditGozaiDef::ComboBox1Click()
     HotBinSyousu();
     KijyunSimSansyutu();
     markEntriesSaved();
+    NoteRefusedEntriesOfRecord(this, QStringLiteral("合材データ「%1」").arg(ComboBox1->currentText()));
 }
 
 void TfEditGozaiDef::ComboBox2Click()

@@ -276,6 +276,7 @@ void TfFormPlant::ChooseName()
         Plant().GetData();
         CopyFromForm();
         markEntriesSaved();
+        NoteRefusedEntriesOfRecord(this, QStringLiteral("プラント「%1」").arg(ComboBox1->currentText()));
     });
 }
 

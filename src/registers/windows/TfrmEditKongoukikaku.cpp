@@ -136,6 +136,7 @@ void TfrmEditKongoukikaku::ChooseName(const QString &name)
     CopyToForm();
     loadedName_ = RegisterName(ComboBox1->currentText());
     markEntriesSaved();
+    RunCommand([this] { NoteRefusedEntriesOfRecord(this, QStringLiteral("混合物の規格「%1」").arg(ComboBox1->currentText())); });
 }
 
 void TfrmEditKongoukikaku::CopyToForm()

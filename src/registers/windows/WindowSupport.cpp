@@ -124,3 +124,11 @@ bool MayStoreOverOther(const QString &name, const QString &loaded, const QString
     return !taken ||
            platform::Dialogs::yesNo(QStringLiteral("「%1」は既に登録されています。上書きしますか？").arg(stored));
 }
+
+void NoteRefusedEntriesOfRecord(QWidget *window, const QString &record)
+{
+    platform::NoteRefusedEntries(window, [&record](qsizetype refused) {
+        return QStringLiteral("%1には、入力できない値が%2か所あります。記録のとおりに表示しています。直してから保存してください。")
+            .arg(record, QString::number(refused));
+    });
+}

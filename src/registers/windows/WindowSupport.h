@@ -69,6 +69,11 @@ void ShowStoredName(QComboBox *box, const QString &name);
 // when it cannot be stored (blank, a control character, too long, characters CP932 lacks).
 QString TakeTypedName(QComboBox *box, const QString &what, int maxBytes);
 
+// After a register window showed a stored record (RECORD names it: 「粒度規格「標準」」): the values its fields refuse
+// when typed, said once after the command. A register filled by another program, or an older one of ours, may hold
+// them; they stay shown as stored until the user mends them, since a save then refuses them.
+void NoteRefusedEntriesOfRecord(QWidget *window, const QString &record);
+
 // Before a register window stores its entries under name: when name is registered (among registered, compared in
 // the form above) and is not the record the window loaded (loaded), asks "「name」は既に登録されています。上書き
 // しますか？"; true when the save may go on. Storing the loaded record again asks nothing.
