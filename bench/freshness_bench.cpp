@@ -50,10 +50,9 @@ struct StampedDesign {
     }
 };
 
-// Every step up to date: each stamp is compared with a fresh fingerprint of its inputs.
-void FreshnessOfAnUpToDateDesign(benchmark::State &state)
+// The judgement of the design as it stands, and the number of steps it finds out of date.
+void judge(benchmark::State &state, const StampedDesign &design)
 {
-    const StampedDesign design;
     size_t stale = 0;
     for (auto _ : state) {
         TDesignFreshness judged(*design.d, design.stamps, false);
@@ -62,6 +61,9 @@ void FreshnessOfAnUpToDateDesign(benchmark::State &state)
     }
     state.counters["out_of_date"] = double(stale);
 }
+
+// Every step up to date: each stamp is compared with a fresh fingerprint of its inputs.
+void FreshnessOfAnUpToDateDesign(benchmark::State &state) { judge(state, StampedDesign()); }
 BENCHMARK(FreshnessOfAnUpToDateDesign)->Unit(benchmark::kMillisecond);
 
 // A density of the first aggregate changed in its register: every step from the density correction on is out of
@@ -70,13 +72,7 @@ void FreshnessAfterADensityChanged(benchmark::State &state)
 {
     StampedDesign design;
     design.d->SinkotuData[0].Sikenti[0] = QStringLiteral("2.999");
-    size_t stale = 0;
-    for (auto _ : state) {
-        TDesignFreshness judged(*design.d, design.stamps, false);
-        stale = judged.outOfDate().size();
-        benchmark::DoNotOptimize(stale);
-    }
-    state.counters["out_of_date"] = double(stale);
+    judge(state, design);
 }
 BENCHMARK(FreshnessAfterADensityChanged)->Unit(benchmark::kMillisecond);
 
