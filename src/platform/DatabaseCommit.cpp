@@ -1,9 +1,11 @@
 #include "platform/DatabaseCommit.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <mutex>
+#include <thread>
 
 #include <cstring>
 
@@ -218,40 +220,50 @@ QString serverFileChange(const QString &key, const QString &path, IAttachment *a
     // The file the attachment has open, then the one under the path: ours, it is as far on as att saw it or
     // further (another program may have begun a transaction meanwhile), and numbers attachments past att's.
     const Header open = headerOf(att);
-    Header there;
-    bool found = false;
-    try {
-        // The service connection takes no cancel: a stop of the call leaves the look to run out on its own, and
-        // the call ends at once, its transaction rolled back as after any stopped statement.
-        struct Look {
-            Header header;
-            bool found = false;
-        };
-        const auto look = std::make_shared<Look>();
-        runAside([look, path, login] { look->header = headerOnServer(path, login, look->found); });
-        there = look->header;
-        found = look->found;
-    } catch (const DatabaseError &) {
-        throw; // stopped
-    } catch (const std::runtime_error &) {
-        return {};
-    } catch (const FbException &e) {
-        const DatabaseError::Kind kind = failureKind(e.getStatus(), true);
-        if (kind == DatabaseError::Kind::NoAnswer || kind == DatabaseError::Kind::Refused ||
-            kind == DatabaseError::Kind::ConnectionLost)
-            raise(e, path);
-        if (!carries(e.getStatus(), {isc_gstat_open_err}))
-            return {}; // a server whose statistics service this account may not use: no look can be made
-        found = false; // the file under the path cannot be opened: nothing stands there
+    // Another program's transaction or attachment begun a moment ago is in att's view of the header before the
+    // server has written it to the file: a file that looks behind att's view is looked at again a few times, a
+    // little later each, before it is taken for an older copy (a file whose creation differs is another at once).
+    constexpr int kLooks = 4;
+    for (int attempt = 0;; ++attempt) {
+        Header there;
+        bool found = false;
+        try {
+            // The service connection takes no cancel: a stop of the call leaves the look to run out on its own,
+            // and the call ends at once, its transaction rolled back as after any stopped statement.
+            struct Look {
+                Header header;
+                bool found = false;
+            };
+            const auto look = std::make_shared<Look>();
+            runAside([look, path, login] { look->header = headerOnServer(path, login, look->found); });
+            there = look->header;
+            found = look->found;
+        } catch (const DatabaseError &) {
+            throw; // stopped
+        } catch (const std::runtime_error &) {
+            return {};
+        } catch (const FbException &e) {
+            const DatabaseError::Kind kind = failureKind(e.getStatus(), true);
+            if (kind == DatabaseError::Kind::NoAnswer || kind == DatabaseError::Kind::Refused ||
+                kind == DatabaseError::Kind::ConnectionLost)
+                raise(e, path);
+            if (!carries(e.getStatus(), {isc_gstat_open_err}))
+                return {}; // a server whose statistics service this account may not use: no look can be made
+            found = false; // the file under the path cannot be opened: nothing stands there
+        }
+        if (!found)
+            return QStringLiteral("%1のファイルがありません。プログラムが開いた後で、ファイルまたはそのフォルダが削除されたか"
+                                  "移動されました。")
+                .arg(placeOf(path));
+        const bool created =
+            !open.created.isValid() || !there.created.isValid() || open.created == there.created;
+        const bool asFarOn = there.nextAttachment >= number && there.nextTransaction >= open.nextTransaction;
+        if (created && asFarOn)
+            break;
+        if (!created || attempt + 1 == kLooks)
+            return QStringLiteral("%1のファイルは、プログラムが開いた後で別のファイルに置き換えられました。").arg(placeOf(path));
+        std::this_thread::sleep_for(std::chrono::milliseconds(25 << attempt));
     }
-    if (!found)
-        return QStringLiteral("%1のファイルがありません。プログラムが開いた後で、ファイルまたはそのフォルダが削除されたか"
-                              "移動されました。")
-            .arg(placeOf(path));
-    const bool same = (!open.created.isValid() || !there.created.isValid() || open.created == there.created) &&
-                      there.nextAttachment >= number && there.nextTransaction >= open.nextTransaction;
-    if (!same)
-        return QStringLiteral("%1のファイルは、プログラムが開いた後で別のファイルに置き換えられました。").arg(placeOf(path));
     if (onMainThread()) {
         std::lock_guard lock(g_mutex);
         g_lookedAt.insert(key);
