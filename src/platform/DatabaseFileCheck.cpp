@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/RegularFile.h"
@@ -118,30 +119,47 @@ QString engineFolderRefused(const IStatus *status)
 
 bool somethingAt(const QString &path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    bool found = false;
+    fileCall(path, [&] {
+        struct stat st {};
+        found = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    });
+    return found;
 }
 
 QString localFileProblem(const QString &path)
 {
-    if (!somethingAt(path))
-        return {};
-    const QString problem = regularFileProblem(path);
-    return problem.isEmpty() ? damagedFileProblem(path) : problem;
+    QString problem;
+    fileCall(path, [&] {
+        if (!somethingAt(path))
+            return;
+        problem = regularFileProblem(path);
+        if (problem.isEmpty())
+            problem = damagedFileProblem(path);
+    });
+    return problem;
 }
 
 void refuseUnusableFile(const QString &path)
 {
-    if (!isLocalPath(path) || !somethingAt(path))
+    if (!isLocalPath(path))
         return;
-    if (const QString problem = regularFileProblem(path); !problem.isEmpty()) {
+    QString regular, damaged;
+    fileCall(path, [&] {
+        if (!somethingAt(path))
+            return;
+        regular = regularFileProblem(path);
+        if (regular.isEmpty())
+            damaged = damagedFileProblem(path);
+    });
+    if (const QString &problem = regular; !problem.isEmpty()) {
         // The file could not be read (an input/output error, a permission): nothing says that it is damaged, so
         // no backup is advised, and the reason stands on its own line.
         const bool said = problem.endsWith(QLatin1Char('\n')) || problem.endsWith(QStringLiteral("。"));
         throw DatabaseError(problem + (said ? QString() : QStringLiteral("。")) +
                             QStringLiteral("\nデータベースのファイルを開けませんでした。") + unusableFileAdvice());
     }
-    if (const QString problem = damagedFileProblem(path); !problem.isEmpty())
+    if (const QString &problem = damaged; !problem.isEmpty())
         throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + damagedFileAdvice(),
                             DatabaseError::Kind::Damaged);
 }
@@ -207,10 +225,15 @@ void refuseUnusableFile(const QString &path)
 
 FileIdentity identityOf(const QString &path)
 {
-    struct stat st {};
-    if (!isLocalPath(path) || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (!isLocalPath(path))
         return {};
-    return {true, quint64(st.st_dev), quint64(st.st_ino)};
+    FileIdentity identity;
+    fileCall(path, [&] {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            identity = {true, quint64(st.st_dev), quint64(st.st_ino)};
+    });
+    return identity;
 }
 
 [[noreturn]] void raiseMovedFile(const QString &path)
