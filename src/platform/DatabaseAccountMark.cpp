@@ -167,8 +167,9 @@ void markEngineUse(const QString &path)
 {
     if (!isLocalPath(path))
         return;
+    const QString file = path; // this thread's own: a stop may leave it here after the caller's is gone
     long long other = -1;
-    fileCall(path, [&] { other = markOf(path); });
+    fileCall(file, [&file, &other] { other = markOf(file); });
     if (other >= 0)
         refuseOtherEngine(path, other);
 }

@@ -597,6 +597,9 @@ void runFileHook(const QString &path)
 
 void fileCall(const QString &path, const std::function<void()> &work)
 {
+    // work must use only what its thread owns (its own locals, copies of the caller's values made before the call):
+    // a thread left here goes on with work when the file system answers, after the main thread has gone on and let
+    // go of its own; its results are taken only by a thread that was not left (leftEngine parks the other).
     if (!t_call || t_fileCallDepth > 0) {
         ++t_fileCallDepth;
         const struct Depth {
@@ -606,12 +609,13 @@ void fileCall(const QString &path, const std::function<void()> &work)
         work();
         return;
     }
+    const QString file = path;
     // Outside the layer's code, as inside the engine: a stop may leave the thread here.
     ++t_fileCallDepth;
     t_call->where = Where::InEngine;
     std::exception_ptr failure;
     try {
-        runFileHook(path);
+        runFileHook(file);
         work();
     } catch (...) {
         failure = std::current_exception();

@@ -377,11 +377,14 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
     enginePath(path); // refuses a path the engine cannot use before anything is made
     // What makings of this file by copies that have ended left behind goes first, also when the file is there.
     bool there = false;
-    runCall(path, Doing::Looking, [&] {
-        fileCall(path, [&] {
-            removeDeadMakings(path);
-            there = somethingAt(path);
+    runCall(path, Doing::Looking, [&path, &there] {
+        const QString file = path; // this thread's own: a stop may leave it here after the caller's is gone
+        bool found = false;
+        fileCall(file, [&file, &found] {
+            removeDeadMakings(file);
+            found = somethingAt(file);
         });
+        there = found; // not reached by a thread the stop left
     });
     if (there)
         return false;

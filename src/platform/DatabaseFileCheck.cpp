@@ -119,39 +119,49 @@ QString engineFolderRefused(const IStatus *status)
 
 bool somethingAt(const QString &path)
 {
+    const QByteArray name = QFile::encodeName(path);
     bool found = false;
-    fileCall(path, [&] {
+    fileCall(path, [&name, &found] {
         struct stat st {};
-        found = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+        found = ::lstat(name.constData(), &st) == 0;
     });
     return found;
 }
 
+namespace {
+
+// What is wrong with what stands at the local path, read where a stop can leave the reading: that it cannot be read
+// as a regular file, else that it is no whole database ("" for each when nothing, or nothing there).
+struct FileProblems {
+    QString regular, damaged;
+};
+FileProblems problemsOf(const QString &path)
+{
+    const QString file = path; // this thread's own: a stop may leave it here after the caller's is gone
+    FileProblems found;
+    fileCall(file, [&file, &found] {
+        if (!somethingAt(file))
+            return;
+        found.regular = regularFileProblem(file);
+        if (found.regular.isEmpty())
+            found.damaged = damagedFileProblem(file);
+    });
+    return found;
+}
+
+} // namespace
+
 QString localFileProblem(const QString &path)
 {
-    QString problem;
-    fileCall(path, [&] {
-        if (!somethingAt(path))
-            return;
-        problem = regularFileProblem(path);
-        if (problem.isEmpty())
-            problem = damagedFileProblem(path);
-    });
-    return problem;
+    const FileProblems found = problemsOf(path);
+    return found.regular.isEmpty() ? found.damaged : found.regular;
 }
 
 void refuseUnusableFile(const QString &path)
 {
     if (!isLocalPath(path))
         return;
-    QString regular, damaged;
-    fileCall(path, [&] {
-        if (!somethingAt(path))
-            return;
-        regular = regularFileProblem(path);
-        if (regular.isEmpty())
-            damaged = damagedFileProblem(path);
-    });
+    const auto [regular, damaged] = problemsOf(path);
     if (const QString &problem = regular; !problem.isEmpty()) {
         // The file could not be read (an input/output error, a permission): nothing says that it is damaged, so
         // no backup is advised, and the reason stands on its own line.
@@ -227,10 +237,11 @@ FileIdentity identityOf(const QString &path)
 {
     if (!isLocalPath(path))
         return {};
+    const QByteArray name = QFile::encodeName(path);
     FileIdentity identity;
-    fileCall(path, [&] {
+    fileCall(path, [&name, &identity] {
         struct stat st {};
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        if (::stat(name.constData(), &st) == 0)
             identity = {true, quint64(st.st_dev), quint64(st.st_ino)};
     });
     return identity;

@@ -39,8 +39,9 @@ constexpr off_t kSchemaLockByte = off_t(1) << 60;
 // held it for the engine's lock time-out: work never goes on without the lock, where two copies' changes would meet.
 int takeSchemaLock(const QString &path)
 {
+    const QByteArray name = QFile::encodeName(path); // this thread's own, as everything the file calls below use
     int fd = -1;
-    fileCall(path, [&] { fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK); });
+    fileCall(path, [&name, &fd] { fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0)
         return -1;
     struct flock range {};
@@ -53,7 +54,7 @@ int takeSchemaLock(const QString &path)
     // 中止 of the box that shows meanwhile ends the wait.
     for (int wait = 1;; wait = std::min(wait * 2, 50)) {
         int result = 0;
-        fileCall(path, [&] { result = ::fcntl(fd, F_OFD_SETLK, &range); });
+        fileCall(path, [fd, &range, &result] { result = ::fcntl(fd, F_OFD_SETLK, &range); });
         if (result == 0)
             return fd;
         const int error = errno;
