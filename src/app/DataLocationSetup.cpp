@@ -213,6 +213,7 @@ QString DefaultBackupFolder()
 void SetUpDataLocations()
 {
     using platform::Dialogs;
+    const TdekiDm::MakingMissingFiles making; // each making below is announced first
     TdekiDm &dm = dekiDm();
 
     // A. The quality-control database.

@@ -45,6 +45,7 @@ const QString kPlantKankyouBetsu = QStringLiteral("PlantKankyouBetsu");
 // The chosen data folder of the plant-wise option: both data locations, then its missing database files.
 void switchDataFolder(TSettingsCommandHost &window, const QString &folder)
 {
+    const TdekiDm::MakingMissingFiles making; // the folder just chosen; each making announced
     WriteSettingString(QStringLiteral("qx09passdata"), folder);
     WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
     // A folder without a mix-design database gets the built-in 規格, also when the database came with

@@ -65,6 +65,11 @@ QString GetMixDataFolder()
     QString folder = ReadSettingString(QStringLiteral("HaigoDataPath09FHaigou"));
     if (folder.isEmpty())
         folder = ReadSettingString(QStringLiteral("HaigoDataPath09"));
+    // A database folder on a server ("host:folder") holds the databases only: the program's files (mix files,
+    // PLANT.XML, the .K02 files) are files of this machine, and go to its Documents folder unless a folder of their
+    // own is set.
+    if (platform::Database::isServerPath(folder))
+        folder = platform::documentsFolder();
     return withDelimiter(folder);
 }
 

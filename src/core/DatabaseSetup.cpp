@@ -72,6 +72,7 @@ bool HaigouDatabaseMissing()
 
 void CreateDatabasesAndTables(const QStringList &extraQualityTables)
 {
+    const TdekiDm::MakingMissingFiles making; // its callers say that they make the files
     TdekiDm &dm = dekiDm();
     dm.CheckFileDB();
     dm.GetTableList();
@@ -91,6 +92,7 @@ void CreateDatabasesAndTables(const QStringList &extraQualityTables)
 
 void OpenDatabases(QStringList *said)
 {
+    const TdekiDm::MakingMissingFiles making; // the start has asked before making a file used before
     TdekiDm &dm = dekiDm();
     const auto tell = [said](const QString &line) {
         if (said && !line.isEmpty())

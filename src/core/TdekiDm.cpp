@@ -62,17 +62,43 @@ QStringList g_fieldList;
 
 void makeWhole(const DbDef &db, platform::Database &file, bool making);
 
+// The database files this run has had open (found or made by checkFile), and how many scopes allow making a
+// missing one now (TdekiDm::MakingMissingFiles).
+QSet<QString> g_opened;
+int g_makingAllowed = 0;
+
+// A file this run had open that is missing now was removed or moved while the program ran: an empty one made in
+// its place would take every later store while the data may still be elsewhere, so the operation is refused naming
+// it. The start asks before it makes a file used before (UsedDatabaseFiles).
+[[noreturn]] void refuseMissingOpened(const QString &path)
+{
+    throw platform::DatabaseError(
+        QStringLiteral("データベースのファイル「%1」がありません。プログラムが開いた後で、ファイルまたはそのフォルダが削除されたか"
+                       "移動されました。この操作は行われていません（新しい空のファイルも作っていません）。\n"
+                       "ファイルを元の場所に戻すか、各種設定の「保存場所」で保存場所を設定し直してください。空のファイルから"
+                       "始めるときは、プログラムを起動し直してください（起動時に作るかどうかを尋ねます）。")
+            .arg(QDir::toNativeSeparators(path)),
+        platform::DatabaseError::Kind::Missing);
+}
+
 void checkFile(const DbDef &db)
 {
     const QString path = db.path();
     const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
+    const platform::DatabaseLogin login = DBLoginFromSettings();
+    if (g_opened.contains(path) && g_makingAllowed == 0) {
+        if (!platform::Database::exists(path, login))
+            refuseMissingOpened(path);
+        return;
+    }
     // The file is made at its own path even when it was looked for in the network folder. Whatever stands at the
     // path already is never replaced, also when another copy of the program has just made the file: that one is
     // used (a statement then says what is wrong with anything that is no database). A new file takes its name only
     // with every table and column of a whole file made in it.
     if (platform::Database::isServerPath(path) || network.isEmpty() || !CheckFileDBExists(network, db.kind))
-        platform::Database::createIfMissing(path, DBLoginFromSettings(),
+        platform::Database::createIfMissing(path, login,
                                             [&db](platform::Database &made) { makeWhole(db, made, true); });
+    g_opened.insert(path);
 }
 
 void readTableList(const DbDef &db)
@@ -421,6 +447,9 @@ QString checkWhole(const DbDef &db)
 
 QString TdekiDm::CheckWhole() { return checkWhole(kQuality); }
 QString TdekiDm::CheckWholeHaigou() { return checkWhole(kHaigou); }
+
+TdekiDm::MakingMissingFiles::MakingMissingFiles() { ++g_makingAllowed; }
+TdekiDm::MakingMissingFiles::~MakingMissingFiles() { --g_makingAllowed; }
 
 void TdekiDm::CheckFileDB() { checkFile(kQuality); }
 void TdekiDm::CheckFileDBHaigou() { checkFile(kHaigou); }

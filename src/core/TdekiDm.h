@@ -22,8 +22,22 @@ public:
     // (see platform::Database::createIfMissing). A file on a server ("host:path") is looked for on the server itself, by attaching, and
     // created there only when the server says it is not there. Raises platform::DatabaseError when the server
     // cannot be asked or the creation fails; an existing file is never replaced.
+    // A file this run has had open is made again only while a MakingMissingFiles lives: missing otherwise (removed
+    // or moved while the program ran), the check raises platform::DatabaseError (Kind::Missing) naming it, and
+    // nothing is made. The objects that own tables run the check as they are made, in the middle of any command.
     void CheckFileDB();
     void CheckFileDBHaigou();
+
+    // While one lives, CheckFileDB and CheckFileDBHaigou make a missing file also when this run has had it open:
+    // for the start, which asks before it makes a file used before, and for a location the user has just chosen,
+    // where the window says that it makes the files.
+    class MakingMissingFiles {
+    public:
+        MakingMissingFiles();
+        ~MakingMissingFiles();
+        MakingMissingFiles(const MakingMissingFiles &) = delete;
+        MakingMissingFiles &operator=(const MakingMissingFiles &) = delete;
+    };
 
     // Makes what the database file lacks of a whole one - the tables of its slots, the columns of their upgrade
     // lists, the row keys - and checks that it then holds them all; a file that holds no table at all (a making cut

@@ -1,5 +1,7 @@
 #include "labtests/THinkanSimData.h"
 
+#include <optional>
+
 #include <QDir>
 
 #include "core/DBConnection.h"
@@ -19,14 +21,14 @@ const QString kSelect = QStringLiteral("select * from HINKANSIM Where ID=:ID");
 // stays in use even when the network folder lacks it); only when neither holds one, the documents folder's QX09,
 // said to the user before it is stored. The location setting names a folder (the rest of the system appends the
 // file name to it), so the folder is what is stored, and it is made at once so that the database can be created
-// in it. A folder that cannot be made is said and nothing is stored.
-void checkLocation()
+// in it. A folder that cannot be made is said and nothing is stored. Returns whether the location was set here.
+bool checkLocation()
 {
     const QString network = ReadSettingString(QStringLiteral("HaigoDataPath09F"));
     if (!network.isEmpty() && CheckFileDBExists(network, dbkQuality))
-        return;
+        return false;
     if (DBFileExists(GetFileDBName()))
-        return;
+        return false;
     const QString folder = platform::documentsFolder() + QStringLiteral("/QX09");
     platform::Dialogs::information(QStringLiteral("データベースのファイルがありません。保存場所を設定してください。"));
     platform::Dialogs::information(QDir::toNativeSeparators(folder + QStringLiteral("/QX09.FDB")) +
@@ -37,13 +39,17 @@ void checkLocation()
         throw platform::CommandError(QStringLiteral("初期保存場所を設定できませんでした。") + problem +
                                      QStringLiteral("「保存場所の設定」で品質管理データの保存先を設定してください。"));
     WriteSettingString(QStringLiteral("qx09passdata"), folder);
+    return true;
 }
 
 } // namespace
 
 THinkanSimData::THinkanSimData(QObject *owner) : QObject(owner)
 {
-    checkLocation();
+    // A location set here, as the user was told, gets its database file made.
+    std::optional<TdekiDm::MakingMissingFiles> making;
+    if (checkLocation())
+        making.emplace();
     dekiDm().CheckTables({QStringLiteral("HINKANSIM")});
 }
 

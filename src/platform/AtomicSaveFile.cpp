@@ -49,6 +49,24 @@ QString foreignGroupReason(gid_t gid)
         .arg(name);
 }
 
+// What the group of a file with mode may do beyond what every account may (the bits of the group that the others
+// lack): an account outside the group takes that away by saving the file, nothing else.
+mode_t groupOnlyAccess(mode_t mode) { return (mode & S_IRWXG) & ~((mode & S_IRWXO) << 3); }
+
+// A new file made in a folder that a group shares (the set-group-ID bit, which gives every file made in it the
+// folder's group) is given that group's reading and writing whatever the account's umask, as the database engine
+// makes its files, so that a colleague of the group may read the file and save it again. Elsewhere a new file keeps
+// the mode the umask gave it.
+void openToSharingGroup(int fd, const QString &target)
+{
+    struct stat folder {};
+    struct stat made {};
+    if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &folder) != 0 ||
+        !(folder.st_mode & S_ISGID) || ::fstat(fd, &made) != 0 || made.st_gid != folder.st_gid)
+        return;
+    ::fchmod(fd, (made.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
 // The longest part of a name kept in its temporary file's name: with the dot, the random part and ".tmp" the name
 // stays within the 255 bytes a file system allows.
 constexpr int kKeptNameBytes = 200;
@@ -336,7 +354,7 @@ bool AtomicSaveFile::open()
         struct stat made {};
         if (::fstat(fd_, &made) == 0) {
             if (made.st_gid != old.st_gid && ::fchown(fd_, uid_t(-1), old.st_gid) != 0 && !ownerOnly &&
-                (old.st_mode & S_IRWXG) != 0) {
+                groupOnlyAccess(old.st_mode) != 0) {
                 // Not a group of this account: the new file would be this account's group's, shut to the group that
                 // shares the file and open to another. The file stays as it is.
                 removeTemporary();
@@ -353,6 +371,8 @@ bool AtomicSaveFile::open()
         ::fchmod(fd_, S_IRUSR | S_IWUSR);
     else if (replacing)
         ::fchmod(fd_, old.st_mode & 07777); // open to the same accounts as the file it replaces, no more
+    else
+        openToSharingGroup(fd_, target_);
     return true;
 }
 

@@ -24,8 +24,11 @@ namespace platform {
 //
 // The new file is open to the same accounts as the one it replaces: it keeps that file's mode and group (the group
 // a laboratory's accounts share, whenever this account belongs to it; its owner only where this account may give
-// files away, as the super-user may). A file that holds a password (the settings store, Access::OwnerOnly) is made
-// readable by its owner alone, whatever the file it replaces allowed. A file that is read-only (no write
+// files away, as the super-user may). An account outside that group saves the file only when the group may do no
+// more with it than every account may (0644): else the group would lose its access, and the save is refused naming
+// the group. A file made anew in a folder a group shares (set-group-ID) is given that group's reading and writing
+// whatever the umask, as the database engine makes its files. A file that holds a password (the settings store,
+// Access::OwnerOnly) is made readable by its owner alone, whatever the file it replaces allowed. A file that is read-only (no write
 // permission for anyone, or none for this account) is not replaced: the save is refused with a message naming it.
 //
 // A save interrupted for good (the program killed) leaves its temporary file; the next save of the same name

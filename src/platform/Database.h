@@ -217,9 +217,10 @@ public:
     // engine makes them wait for each other over for a long time, are made by one copy after the other; each looks
     // at the catalogue again under the lock and finds what the others made. The lock is a byte-range lock of the
     // file past its end (the engines lock their files as a whole, another way), held for this process: work that
-    // takes it again runs at once, another thread waits. A server path, a file that cannot be opened for the lock,
-    // or a lock not had within the engine's lock time-out runs work without it (changes of two copies may then
-    // meet, and the caller takes a change found made by another as made).
+    // takes it again runs at once, another thread waits. A server path, or a file that cannot be opened for the
+    // lock (or on a file system without such locks), runs work without it (changes of two copies may then meet, and
+    // the caller takes a change found made by another as made). A lock another copy holds beyond the engine's lock
+    // time-out (30 s) raises DatabaseError naming the file: work is not run.
     void withSchemaLock(const std::function<void()> &work);
 
     // Calls of the program's main thread run on a thread of the layer's own while the main thread waits: one that
@@ -249,6 +250,13 @@ public:
     // layer. For tests: stall(true) makes every engine call of a main-thread call wait before it starts, as on an
     // engine that does not answer; a call left meanwhile never runs.
     static void stallEngineCalls(bool stall);
+
+    // For test programs: hook(path) runs on the thread of each of the layer's own calls of the file system on a
+    // local database file or its folder (the checks of a file before the engine gets it, the look whether it is
+    // still under its path, its engine mark and schema lock), just before the call, where a folder on a file system
+    // that stops answering would hold it; a hook that blocks plays such a folder (nullptr for none). Those calls
+    // run where a stop can leave them, as the engine's do (see stallEngineCalls).
+    static void setFileCallHook(std::function<void(const QString &path)> hook);
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
     // replaced or removed (and between tests). On the main thread each detach is a call as a statement is: one that

@@ -37,13 +37,14 @@ std::atomic<Clock::duration> g_answerTimeout{std::chrono::seconds(120)};
 std::atomic<int> g_connectTimeout{kConnectTimeoutSeconds};
 // How long a cancel raised on the engine has to end the call before the connection is cut: an engine that runs
 // ends its operation at once; a server that does not answer cannot take the cancel.
-// Twice this is the most a stop waits before the call is abandoned: 中止 returns control within half a second.
-constexpr auto kCancelGrace = std::chrono::milliseconds(200);
+// Twice this is the most a stop waits before the call is abandoned: 中止 returns control within half a second, with
+// room to spare for a busy machine.
+constexpr auto kCancelGrace = std::chrono::milliseconds(150);
 // How long the two threads look for each other's turn before they sleep.
 constexpr auto kSpin = std::chrono::microseconds(200);
 
-// Where the layer's thread is in a call: running the layer's own code, inside a call of the engine, or left to the
-// engine for good (abandoned) while inside one.
+// Where the layer's thread is in a call: running the layer's own code, inside a call of the engine or of the file
+// system (fileCall), or left there for good (abandoned) while inside one.
 enum class Where { Ours, InEngine, Abandoned };
 
 struct Call {
@@ -181,6 +182,7 @@ QString doingText(Doing doing)
     switch (doing) {
     case Doing::Connecting: return QStringLiteral("接続");
     case Doing::Creating: return QStringLiteral("ファイルの作成");
+    case Doing::Looking: return QStringLiteral("ファイルの確認");
     case Doing::Reading: return QStringLiteral("データの読み込み");
     case Doing::Writing: return QStringLiteral("データの書き込み");
     case Doing::Finishing: return QStringLiteral("書き込みの確定");
@@ -287,10 +289,15 @@ bool stop(const QString &path, const std::shared_ptr<Call> &call)
     if (worker().waitUntil(*call, start + kCancelGrace))
         return false;
     cancelAside(call, fb_cancel_abort);
-    if (worker().waitUntil(*call, start + 2 * kCancelGrace))
+    if (worker().waitUntil(*call, start + 2 * kCancelGrace)) {
+        // The connection is cut: its attachments are of no more use, and putting them away (the rollback of the
+        // cut transaction, a detach) would only wait for an engine or a server that does not answer, in a box of
+        // its own. They are forgotten; the engine rolls back what a cut connection leaves.
+        abandonAttachmentsOf(path);
         return false;
-    // Left to the engine only while inside one of its calls: between them the layer's thread runs its own code for
-    // a moment (a connect being made ends at once on the stop).
+    }
+    // Left only while inside a call of the engine or the file system: between them the layer's thread runs its own
+    // code for a moment (a connect being made ends at once on the stop).
     for (;;) {
         Where inEngine = Where::InEngine;
         if (call->where.compare_exchange_strong(inEngine, Where::Abandoned))
@@ -350,7 +357,7 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     const DatabaseError::Kind kind = call.committing ? DatabaseError::Kind::MaybeStored : DatabaseError::Kind::Stopped;
     doing = call.doing;
     // A call left to the engine: its connection is not used again, and the next command connects afresh.
-    const QString left = abandoned ? QStringLiteral("データベースのエンジンが答えないため、この処理を待たずに接続を捨てました"
+    const QString left = abandoned ? QStringLiteral("データベースのエンジン（またはファイルのあるフォルダー）が答えないため、この処理を待たずに接続を捨てました"
                                                     "（次の操作は新しい接続で行います）。")
                                    : QString();
     if (stopped)
@@ -439,13 +446,13 @@ IAttachment *connectStoppably(const QString &path, const QByteArray &file, const
                         : provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()), parameters);
     };
     const Clock::time_point start = Clock::now();
-    // Another account's program using the file is refused before the engine opens it; a file made here is marked
-    // as soon as it is there.
+    // The program of another engine (another account, engine folder or machine) using the file is refused before
+    // the engine opens it; a file made here is marked as soon as it is there.
     if (!creating)
-        markAccountUse(path);
+        markEngineUse(path);
     const auto marked = [&path, creating](IAttachment *att) {
         if (creating)
-            markAccountUse(path);
+            markEngineUse(path);
         return att;
     };
     try {
@@ -570,6 +577,55 @@ void leftEngine()
         parkForever();
 }
 
+namespace {
+std::mutex g_fileHookMutex;
+std::function<void(const QString &path)> g_fileHook; // guarded by g_fileHookMutex
+// How deep this thread is in calls of fileCall (only the outermost says where the thread is).
+thread_local int t_fileCallDepth = 0;
+
+void runFileHook(const QString &path)
+{
+    std::function<void(const QString &)> hook;
+    {
+        std::lock_guard lock(g_fileHookMutex);
+        hook = g_fileHook;
+    }
+    if (hook)
+        hook(path);
+}
+} // namespace
+
+void fileCall(const QString &path, const std::function<void()> &work)
+{
+    // work must use only what its thread owns (its own locals, copies of the caller's values made before the call):
+    // a thread left here goes on with work when the file system answers, after the main thread has gone on and let
+    // go of its own; its results are taken only by a thread that was not left (leftEngine parks the other).
+    if (!t_call || t_fileCallDepth > 0) {
+        ++t_fileCallDepth;
+        const struct Depth {
+            ~Depth() { --t_fileCallDepth; }
+        } depth;
+        runFileHook(path);
+        work();
+        return;
+    }
+    const QString file = path;
+    // Outside the layer's code, as inside the engine: a stop may leave the thread here.
+    ++t_fileCallDepth;
+    t_call->where = Where::InEngine;
+    std::exception_ptr failure;
+    try {
+        runFileHook(file);
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    --t_fileCallDepth;
+    leftEngine(); // never returns on a thread that was left here
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 bool abandonedWork() { return g_abandoned > 0; }
 
 bool inCall() { return t_call != nullptr; }
@@ -604,6 +660,12 @@ void platform::Database::setWaitTimes(std::chrono::milliseconds beforeBox, std::
     dbdetail::g_connectTimeout = int(std::max<std::chrono::seconds::rep>(1, connectTimeout.count()));
     dbdetail::g_beforeBox = std::chrono::duration_cast<Clock::duration>(beforeBox);
     dbdetail::g_answerTimeout = std::chrono::duration_cast<Clock::duration>(answerTimeout);
+}
+
+void platform::Database::setFileCallHook(std::function<void(const QString &path)> hook)
+{
+    std::lock_guard lock(dbdetail::g_fileHookMutex);
+    dbdetail::g_fileHook = std::move(hook);
 }
 
 void platform::Database::stallEngineCalls(bool on)

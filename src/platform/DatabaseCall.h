@@ -13,7 +13,7 @@ namespace platform::dbdetail {
 // What a call is doing, as the box that waits for it and the failure that ends it say. Ending and Disconnecting
 // put away what earlier calls left (a rollback, the end of a reading transaction, a detach): they still run after
 // 中止, which refuses the other calls of the command (see runCall).
-enum class Doing { Connecting, Creating, Reading, Writing, Finishing, Ending, Disconnecting };
+enum class Doing { Connecting, Creating, Looking, Reading, Writing, Finishing, Ending, Disconnecting };
 
 // Runs work, a call of the layer on the database at path. On the program's main thread work runs on the layer's
 // own thread, as if on the main thread (callerThread, onMainThread) and under the connection lock the main thread
@@ -44,6 +44,14 @@ Firebird::IAttachment *connectStoppably(const QString &path, const QByteArray &f
 // does: work then runs on unwaited for and must own all it uses (its results through shared state). Raises
 // DatabaseError (Kind::Stopped) when left, work's own failure otherwise. Elsewhere work runs at once.
 void runAside(const std::function<void()> &work);
+
+// Runs work, the layer's own calls of the file system on a local database file or its folder (a stat, an open, a
+// read of its first pages, a lock), where a stop of the running call can leave them as it leaves a call of the
+// engine: a folder on a file system that stops answering (a frozen network mount) holds these calls as it holds the
+// engine, and 中止, the answer time-out and a termination signal must still end the command within their limits. A
+// thread left in one never comes back to the layer's code. Runs the test hook of Database::setFileCallHook first,
+// with path. Calls within calls count as one. Outside a call of the main thread work runs as it is.
+void fileCall(const QString &path, const std::function<void()> &work);
 
 // How long connecting to a server waits for it to answer before it fails (Database::setWaitTimes; the engine's
 // default is minutes), in whole seconds.

@@ -1,11 +1,9 @@
 #include "platform/DatabaseCommit.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <mutex>
-#include <thread>
 
 #include <cstring>
 
@@ -34,14 +32,14 @@ QHash<QString, DatabaseLogin> g_serverLogins;          // guarded by g_mutex
 // The files looked at by serverFileChange in the main thread's command running now (until its event loop runs).
 QSet<QString> g_lookedAt; // guarded by g_mutex
 
-// The attachment's number on its server (MON$ATTACHMENT_ID, CURRENT_CONNECTION); 0 when the server does not say.
-qint64 attachmentNumber(IAttachment *att)
+// The number of the transaction tra (MON$TRANSACTION_ID, CURRENT_TRANSACTION); 0 when the server does not say.
+qint64 transactionNumber(ITransaction *tra)
 {
-    const unsigned char items[] = {isc_info_attachment_id, isc_info_end};
+    const unsigned char items[] = {isc_info_tra_id, isc_info_end};
     unsigned char buffer[64] = {};
     dbdetail::Status status;
-    att->getInfo(&status, sizeof items, items, sizeof buffer, buffer);
-    if (buffer[0] != isc_info_attachment_id)
+    tra->getInfo(&status, sizeof items, items, sizeof buffer, buffer);
+    if (buffer[0] != isc_info_tra_id)
         return 0;
     const int length = buffer[1] | (buffer[2] << 8);
     if (length <= 0 || length > 8)
@@ -52,46 +50,30 @@ qint64 attachmentNumber(IAttachment *att)
     return qint64(value);
 }
 
-// What a database's header page says: its creation, the next attachment's number and the next transaction's.
+// What a database's header page says: its creation and the next transaction's number.
 struct Header {
     QDateTime created;
-    qint64 nextAttachment = -1;
     qint64 nextTransaction = -1;
 };
 
-// att's own view of its file's header (creation and next transaction; no attachment number), read now.
-Header headerOf(IAttachment *att)
+// When the file att has open was made, as att sees it (a value no transaction moves).
+QDateTime creationOf(IAttachment *att)
 {
-    const unsigned char items[] = {isc_info_creation_date, isc_info_next_transaction, isc_info_end};
-    unsigned char buffer[128] = {};
+    const unsigned char items[] = {isc_info_creation_date, isc_info_end};
+    unsigned char buffer[64] = {};
     dbdetail::Status status;
     att->getInfo(&status, sizeof items, items, sizeof buffer, buffer);
-    Header h;
+    if (buffer[0] != isc_info_creation_date || (buffer[1] | (buffer[2] << 8)) != 8)
+        return {};
+    ISC_DATE date;
+    ISC_TIME time;
+    std::memcpy(&date, buffer + 3, 4);
+    std::memcpy(&time, buffer + 7, 4);
+    unsigned y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0, frac = 0;
     IUtil *util = dbdetail::master()->getUtilInterface();
-    for (const unsigned char *p = buffer; p < buffer + sizeof buffer - 3 && *p != isc_info_end;) {
-        const unsigned char item = *p;
-        const int length = p[1] | (p[2] << 8);
-        const unsigned char *v = p + 3;
-        if (v + length > buffer + sizeof buffer)
-            break;
-        if (item == isc_info_creation_date && length == 8) {
-            ISC_DATE date;
-            ISC_TIME time;
-            std::memcpy(&date, v, 4);
-            std::memcpy(&time, v + 4, 4);
-            unsigned y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0, frac = 0;
-            util->decodeDate(date, &y, &m, &d);
-            util->decodeTime(time, &hh, &mm, &ss, &frac);
-            h.created = QDateTime(QDate(int(y), int(m), int(d)), QTime(int(hh), int(mm), int(ss)));
-        } else if (item == isc_info_next_transaction && length > 0 && length <= 8) {
-            quint64 value = 0;
-            for (int i = length - 1; i >= 0; --i)
-                value = (value << 8) | v[i];
-            h.nextTransaction = qint64(value);
-        }
-        p = v + length;
-    }
-    return h;
+    util->decodeDate(date, &y, &m, &d);
+    util->decodeTime(time, &hh, &mm, &ss, &frac);
+    return QDateTime(QDate(int(y), int(m), int(d)), QTime(int(hh), int(mm), int(ss)));
 }
 
 // The header page of the file that stands under path on its server now, as the server's statistics service reads
@@ -116,17 +98,21 @@ Header headerOnServer(const QString &path, const DatabaseLogin &login, bool &fou
     start->insertString(&status, isc_spb_dbname, path.mid(colon + 1).toUtf8().constData());
     start->insertInt(&status, isc_spb_options, isc_spb_sts_hdr_pages);
     service->start(&status, start->getBufferLength(&status), start->getBuffer(&status));
+    // The whole report at once (a few hundred bytes), not line by line: over a link with latency each question
+    // costs a round trip.
     QByteArray text;
-    const unsigned char ask[] = {isc_info_svc_line};
-    for (int lines = 0; lines < 200; ++lines) {
-        unsigned char buffer[1024] = {};
+    const unsigned char ask[] = {isc_info_svc_to_eof};
+    for (int pieces = 0; pieces < 16; ++pieces) {
+        unsigned char buffer[16384] = {};
         service->query(&status, 0, nullptr, sizeof ask, ask, sizeof buffer, buffer);
-        if (buffer[0] != isc_info_svc_line)
+        if (buffer[0] != isc_info_svc_to_eof)
             break;
         const int length = buffer[1] | (buffer[2] << 8);
-        if (length <= 0 || length > int(sizeof buffer) - 3)
+        if (length < 0 || length > int(sizeof buffer) - 4)
             break;
-        text += QByteArray(reinterpret_cast<const char *>(buffer + 3), length) + '\n';
+        text += QByteArray(reinterpret_cast<const char *>(buffer + 3), length);
+        if (length == 0 || buffer[3 + length] != isc_info_truncated)
+            break;
     }
     service->detach(&status);
     service.p = nullptr;
@@ -137,9 +123,7 @@ Header headerOnServer(const QString &path, const DatabaseLogin &login, bool &fou
     for (const QByteArray &raw : text.split('\n')) {
         const QByteArray line = raw.trimmed();
         const auto valueAfter = [&line](const char *name) { return line.mid(int(std::strlen(name))).trimmed(); };
-        if (line.startsWith("Next attachment ID"))
-            h.nextAttachment = valueAfter("Next attachment ID").toLongLong();
-        else if (line.startsWith("Next transaction"))
+        if (line.startsWith("Next transaction"))
             h.nextTransaction = valueAfter("Next transaction").toLongLong();
         else if (line.startsWith("Creation date"))
             h.created = QLocale::c().toDateTime(QString::fromLatin1(valueAfter("Creation date")),
@@ -195,7 +179,7 @@ void noteServerLogin(const QString &key, const DatabaseLogin &login)
     g_serverLogins.insert(key, login);
 }
 
-QString serverFileChange(const QString &key, const QString &path, IAttachment *att)
+QString serverFileChange(const QString &key, const QString &path, IAttachment *att, ITransaction *writing)
 {
     DatabaseLogin login;
     {
@@ -214,56 +198,47 @@ QString serverFileChange(const QString &key, const QString &path, IAttachment *a
                 });
         }
     }
-    const qint64 number = attachmentNumber(att);
-    if (number == 0)
-        return {}; // a server that does not number its attachments: nothing to compare
-    // The file the attachment has open, then the one under the path: ours, it is as far on as att saw it or
-    // further (another program may have begun a transaction meanwhile), and numbers attachments past att's.
-    const Header open = headerOf(att);
-    // Another program's transaction or attachment begun a moment ago is in att's view of the header before the
-    // server has written it to the file: a file that looks behind att's view is looked at again a few times, a
-    // little later each, before it is taken for an older copy (a file whose creation differs is another at once).
-    constexpr int kLooks = 4;
-    for (int attempt = 0;; ++attempt) {
-        Header there;
-        bool found = false;
-        try {
-            // The service connection takes no cancel: a stop of the call leaves the look to run out on its own,
-            // and the call ends at once, its transaction rolled back as after any stopped statement.
-            struct Look {
-                Header header;
-                bool found = false;
-            };
-            const auto look = std::make_shared<Look>();
-            runAside([look, path, login] { look->header = headerOnServer(path, login, look->found); });
-            there = look->header;
-            found = look->found;
-        } catch (const DatabaseError &) {
-            throw; // stopped
-        } catch (const std::runtime_error &) {
-            return {};
-        } catch (const FbException &e) {
-            const DatabaseError::Kind kind = failureKind(e.getStatus(), true);
-            if (kind == DatabaseError::Kind::NoAnswer || kind == DatabaseError::Kind::Refused ||
-                kind == DatabaseError::Kind::ConnectionLost)
-                raise(e, path);
-            if (!carries(e.getStatus(), {isc_gstat_open_err}))
-                return {}; // a server whose statistics service this account may not use: no look can be made
-            found = false; // the file under the path cannot be opened: nothing stands there
-        }
-        if (!found)
-            return QStringLiteral("%1のファイルがありません。プログラムが開いた後で、ファイルまたはそのフォルダが削除されたか"
-                                  "移動されました。")
-                .arg(placeOf(path));
-        const bool created =
-            !open.created.isValid() || !there.created.isValid() || open.created == there.created;
-        const bool asFarOn = there.nextAttachment >= number && there.nextTransaction >= open.nextTransaction;
-        if (created && asFarOn)
-            break;
-        if (!created || attempt + 1 == kLooks)
-            return QStringLiteral("%1のファイルは、プログラムが開いた後で別のファイルに置き換えられました。").arg(placeOf(path));
-        std::this_thread::sleep_for(std::chrono::milliseconds(25 << attempt));
+    // What the file under the path must show to be the one att has open: its creation, and a next transaction
+    // past the writing transaction's own number, which the server wrote to the file's header before it let that
+    // transaction begin. Both hold however many transactions and attachments other programs begin meanwhile
+    // (those only move the file's counters on), so one look decides; a file that shows less is an older copy.
+    const qint64 own = transactionNumber(writing);
+    const QDateTime created = creationOf(att);
+    if (own == 0)
+        return {}; // a server that does not number its transactions: nothing to compare
+    Header there;
+    bool found = false;
+    try {
+        // The service connection takes no cancel: a stop of the call leaves the look to run out on its own, and
+        // the call ends at once, its transaction rolled back as after any stopped statement.
+        struct Look {
+            Header header;
+            bool found = false;
+        };
+        const auto look = std::make_shared<Look>();
+        runAside([look, path, login] { look->header = headerOnServer(path, login, look->found); });
+        there = look->header;
+        found = look->found;
+    } catch (const DatabaseError &) {
+        throw; // stopped
+    } catch (const std::runtime_error &) {
+        return {};
+    } catch (const FbException &e) {
+        const DatabaseError::Kind kind = failureKind(e.getStatus(), true);
+        if (kind == DatabaseError::Kind::NoAnswer || kind == DatabaseError::Kind::Refused ||
+            kind == DatabaseError::Kind::ConnectionLost)
+            raise(e, path);
+        if (!carries(e.getStatus(), {isc_gstat_open_err}))
+            return {}; // a server whose statistics service this account may not use: no look can be made
+        found = false; // the file under the path cannot be opened: nothing stands there
     }
+    if (!found)
+        return QStringLiteral("%1のファイルがありません。プログラムが開いた後で、ファイルまたはそのフォルダが削除されたか"
+                              "移動されました。")
+            .arg(placeOf(path));
+    const bool sameCreation = !created.isValid() || !there.created.isValid() || created == there.created;
+    if (!sameCreation || there.nextTransaction < own)
+        return QStringLiteral("%1のファイルは、プログラムが開いた後で別のファイルに置き換えられました。").arg(placeOf(path));
     if (onMainThread()) {
         std::lock_guard lock(g_mutex);
         g_lookedAt.insert(key);

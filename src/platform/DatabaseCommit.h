@@ -21,15 +21,17 @@ void commitWriting(Ref<Firebird::ITransaction> &tra, const QString &path);
 // serverFileChange at that file (which attaches to it afresh).
 void noteServerLogin(const QString &key, const DatabaseLogin &login);
 
-// What became of the server database at path since att, an attachment kept under key, attached to it: "" while the
-// file under the path is the one att has open; else a Japanese sentence naming the file that says it is no longer
-// there (removed, moved) or is another file (an older copy moved over it). The server keeps a removed or replaced
-// file open under its name for every attachment, so neither att nor a fresh attachment can tell: the server's
-// statistics service reads the header page of the file under the path, and its creation, next attachment number
-// and next transaction are compared with att's own (a file that is att's is as far on or further). On the
-// program's main thread the look is made once per command and file, and a stop of the call (中止, the answer
-// time-out) leaves it at once (runAside). A server that does not answer raises DatabaseError as a statement does; a
-// service the account may not use makes no look ("").
-QString serverFileChange(const QString &key, const QString &path, Firebird::IAttachment *att);
+// What became of the server database at path since att, an attachment kept under key, attached to it, looked at
+// before writing, a transaction of att that wrote into it, is committed: "" while the file under the path is the one
+// att has open; else a Japanese sentence naming the file that says it is no longer there (removed, moved) or is
+// another file (an older copy moved over it). The server keeps a removed or replaced file open under its name for
+// every attachment, so neither att nor a fresh attachment can tell: the server's statistics service reads the header
+// page of the file under the path, which must show att's file's creation and a next transaction at least writing's
+// own number (the server writes it to the header before the transaction begins; other programs' work only moves it
+// on). One look, one service connection. On the program's main thread the look is made once per command and file,
+// and a stop of the call (中止, the answer time-out) leaves it at once (runAside). A server that does not answer
+// raises DatabaseError as a statement does; a service the account may not use makes no look ("").
+QString serverFileChange(const QString &key, const QString &path, Firebird::IAttachment *att,
+                         Firebird::ITransaction *writing);
 
 } // namespace platform::dbdetail

@@ -180,8 +180,8 @@ void releaseStoppably(Kept &k, bool cut)
 // The files of attachments left to the engine (abandonAttachmentsOf): the engine may still write them.
 QList<FileIdentity> g_abandonedFiles;
 
-// Ends the marks of the local files no attachment of the process uses any more (see markAccountUse), so that
-// another account's program may use them.
+// Ends the marks of the local files no attachment of the process uses any more (see markEngineUse), so that
+// another engine's program may use them.
 void releaseUnusedMarks()
 {
     QList<FileIdentity> inUse = g_abandonedFiles;
@@ -189,7 +189,7 @@ void releaseUnusedMarks()
         inUse << k.file;
     for (const Pending &p : g_pending)
         inUse << identityOf(pathOfKey(p.key));
-    keepAccountMarksOf(inUse);
+    keepEngineMarksOf(inUse);
 }
 
 Kept *findKeptEntry(const QString &key)
@@ -209,6 +209,12 @@ IAttachment *findKept(const QString &key)
 {
     const Kept *k = findKeptEntry(key);
     return k ? k->attachment : nullptr;
+}
+
+bool keptInPlace(const QString &key)
+{
+    const Kept *k = findKeptEntry(key);
+    return k && !k->moved;
 }
 
 void forgetKept(const QString &key)
@@ -277,17 +283,18 @@ IAttachment *attach(const QString &path, const DatabaseLogin &login)
     }
 }
 
-// Refuses the statement about to run on k, or the commit about to end one, when its file is no longer under its
-// path (see movedAway). The attachment is ended at once when no transaction of a statement is open on it, else at
-// the next statement, so that the next statement attaches to whatever stands under the path then, or says that
-// nothing does; the open transaction is rolled back by its statement.
-void refuseWhenMoved(Kept &k, bool transactionOpen)
+// Refuses the statement about to run on k, or the commit of writing, a transaction of k that wrote, when its file
+// is no longer under its path (see movedAway). The attachment is ended at once when no transaction of a statement
+// is open on it, else at the next statement, so that the next statement attaches to whatever stands under the path
+// then, or says that nothing does; the open transaction is rolled back by its statement.
+void refuseWhenMoved(Kept &k, ITransaction *writing)
 {
     const QString path = pathOfKey(k.key);
+    const bool transactionOpen = writing != nullptr;
     // A server's file is looked at only before a write is committed: the attachment cannot tell, and the look
     // through the server's service costs a connection.
-    const QString serverChange = transactionOpen && !isLocalPath(path) ? serverFileChange(k.key, path, k.attachment)
-                                                                       : QString();
+    const QString serverChange =
+        transactionOpen && !isLocalPath(path) ? serverFileChange(k.key, path, k.attachment, writing) : QString();
     if (!movedAway(k) && serverChange.isEmpty())
         return;
     k.moved = true;
@@ -306,7 +313,7 @@ IAttachment *keptAttachment(const QString &key, const QString &path, const Datab
         if (k->moved && !k->together)
             forgetKept(key); // refused once already: the path is attached afresh
         else
-            refuseWhenMoved(*k, false);
+            refuseWhenMoved(*k, nullptr);
     }
     IAttachment *att = findKept(key);
     if (!att) {
@@ -405,7 +412,7 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
     try {
         Status status;
         dpb = buildDpb(status, path, login, false);
-        markAccountUse(path); // refused: the statement that needs the file attaches and says why it cannot
+        markEngineUse(path); // refused: the statement that needs the file attaches and says why it cannot
     } catch (const FbException &) {
         return;
     } catch (const DatabaseError &) {
@@ -650,7 +657,7 @@ void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
         for (const QByteArray &text : texts)
             att->execute(&status, tra, 0, text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
         if (own.get()) {
-            refuseWhenMoved(session, true);
+            refuseWhenMoved(session, own.get());
             commitWriting(own, db.path());
             schemaChanged(session.key);
         }
@@ -730,7 +737,7 @@ void Query::runStatement(const QByteArray &text, const std::vector<const Value *
         if (own.get()) {
             // What the statement wrote goes to the file under the path, or nowhere.
             if (type != isc_info_sql_stmt_select)
-                refuseWhenMoved(*session, true);
+                refuseWhenMoved(*session, own.get());
             commitWriting(own, db_.path());
         }
     } catch (const FbException &e) {
@@ -806,7 +813,7 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
                 leave();
                 runCall(path_, Doing::Finishing, [&] {
                     if (Kept *k = findKeptEntry(key_))
-                        refuseWhenMoved(*k, true);
+                        refuseWhenMoved(*k, tra.get());
                     noteAttachment(findKept(key_));
                     commitWriting(tra, path_);
                 });

@@ -33,6 +33,9 @@ QString keyOf(const QString &path, const DatabaseLogin &login);
 QString pathOfKey(const QString &key);
 // The attachment kept under key, or nullptr.
 Firebird::IAttachment *findKept(const QString &key);
+// Whether an attachment is kept under key whose file has not been found gone from its path (removed or replaced
+// since the attach, which the engine or server keeps open for it).
+bool keptInPlace(const QString &key);
 // Keeps att under key; the kept attachments own it from now on.
 void keepAttachment(const QString &key, Firebird::IAttachment *att);
 // Ends and forgets the attachment kept under key, if there is one.

@@ -376,8 +376,17 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
         return createOnServer(path, login, complete);
     enginePath(path); // refuses a path the engine cannot use before anything is made
     // What makings of this file by copies that have ended left behind goes first, also when the file is there.
-    removeDeadMakings(path);
-    if (somethingAt(path))
+    bool there = false;
+    runCall(path, Doing::Looking, [&path, &there] {
+        const QString file = path; // this thread's own: a stop may leave it here after the caller's is gone
+        bool found = false;
+        fileCall(file, [&file, &found] {
+            removeDeadMakings(file);
+            found = somethingAt(file);
+        });
+        there = found; // not reached by a thread the stop left
+    });
+    if (there)
         return false;
     // Made whole under a name of its own, then moved into place: another copy of the program that finds the file
     // under its name finds it finished, and of two copies making it at once one places its file and the other
@@ -477,12 +486,16 @@ void Database::create(const QString &path, const DatabaseLogin &login)
 
 bool Database::exists(const QString &path, const DatabaseLogin &login)
 {
-    if (isLocalPath(path))
-        return somethingAt(path);
     ConnectionLock lock;
+    if (isLocalPath(path)) {
+        bool there = false;
+        runCall(path, Doing::Looking, [&] { there = somethingAt(path); });
+        return there;
+    }
     const QString key = keyOf(path, login);
-    if (findKept(key))
+    if (keptInPlace(key))
         return true;
+    forgetKept(key); // found gone from under its name: the server is asked afresh
     Status status;
     try {
         runCall(path, Doing::Connecting, [&] {

@@ -186,7 +186,9 @@ DatabaseError::Kind failureKind(const IStatus *status, bool server)
     using Kind = DatabaseError::Kind;
     if (isConflict(status))
         return Kind::Conflict;
-    if (carries(status, {isc_login}))
+    // A server refuses a password as a wrong login, and a user name it does not know (or cannot check) as an error
+    // during the login: either is the account of the settings.
+    if (carries(status, {isc_login, isc_login_error}))
         return Kind::Login;
     if (carries(status, {isc_net_lookup_err, isc_host_unknown}))
         return Kind::UnknownServer;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/DatabaseCall.h"
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/RegularFile.h"
@@ -118,30 +119,57 @@ QString engineFolderRefused(const IStatus *status)
 
 bool somethingAt(const QString &path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    const QByteArray name = QFile::encodeName(path);
+    bool found = false;
+    fileCall(path, [&name, &found] {
+        struct stat st {};
+        found = ::lstat(name.constData(), &st) == 0;
+    });
+    return found;
 }
+
+namespace {
+
+// What is wrong with what stands at the local path, read where a stop can leave the reading: that it cannot be read
+// as a regular file, else that it is no whole database ("" for each when nothing, or nothing there).
+struct FileProblems {
+    QString regular, damaged;
+};
+FileProblems problemsOf(const QString &path)
+{
+    const QString file = path; // this thread's own: a stop may leave it here after the caller's is gone
+    FileProblems found;
+    fileCall(file, [&file, &found] {
+        if (!somethingAt(file))
+            return;
+        found.regular = regularFileProblem(file);
+        if (found.regular.isEmpty())
+            found.damaged = damagedFileProblem(file);
+    });
+    return found;
+}
+
+} // namespace
 
 QString localFileProblem(const QString &path)
 {
-    if (!somethingAt(path))
-        return {};
-    const QString problem = regularFileProblem(path);
-    return problem.isEmpty() ? damagedFileProblem(path) : problem;
+    const FileProblems found = problemsOf(path);
+    return found.regular.isEmpty() ? found.damaged : found.regular;
 }
 
 void refuseUnusableFile(const QString &path)
 {
-    if (!isLocalPath(path) || !somethingAt(path))
+    if (!isLocalPath(path))
         return;
-    if (const QString problem = regularFileProblem(path); !problem.isEmpty()) {
+    const auto [regular, damaged] = problemsOf(path);
+    if (const QString &problem = regular; !problem.isEmpty()) {
         // The file could not be read (an input/output error, a permission): nothing says that it is damaged, so
         // no backup is advised, and the reason stands on its own line.
         const bool said = problem.endsWith(QLatin1Char('\n')) || problem.endsWith(QStringLiteral("。"));
         throw DatabaseError(problem + (said ? QString() : QStringLiteral("。")) +
                             QStringLiteral("\nデータベースのファイルを開けませんでした。") + unusableFileAdvice());
     }
-    if (const QString problem = damagedFileProblem(path); !problem.isEmpty())
+    if (const QString &problem = damaged; !problem.isEmpty())
         throw DatabaseError(problem + QStringLiteral("データベースのファイルを開けませんでした。") + damagedFileAdvice(),
                             DatabaseError::Kind::Damaged);
 }
@@ -207,10 +235,16 @@ void refuseUnusableFile(const QString &path)
 
 FileIdentity identityOf(const QString &path)
 {
-    struct stat st {};
-    if (!isLocalPath(path) || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (!isLocalPath(path))
         return {};
-    return {true, quint64(st.st_dev), quint64(st.st_ino)};
+    const QByteArray name = QFile::encodeName(path);
+    FileIdentity identity;
+    fileCall(path, [&name, &identity] {
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0)
+            identity = {true, quint64(st.st_dev), quint64(st.st_ino)};
+    });
+    return identity;
 }
 
 [[noreturn]] void raiseMovedFile(const QString &path)

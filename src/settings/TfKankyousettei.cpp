@@ -563,6 +563,7 @@ void TfKankyousettei::storeAll()
 
 void TfKankyousettei::createMissingDatabases()
 {
+    const TdekiDm::MakingMissingFiles making; // for the locations just stored, each making announced
     // Decided before the quality-control database is made, which makes a missing mix-design database too: a new
     // mix-design database always gets the built-in 規格.
     const bool haigouMissing = HaigouDatabaseMissing();

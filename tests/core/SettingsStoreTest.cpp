@@ -115,13 +115,26 @@ TEST(DataFolders, AnUnsetLocationIsNeitherAttachedNorMade)
     EXPECT_EQ(platform::Database::keptAttachments(), 0);
 }
 
+// The folder of the mix files (and PLANT.XML, the .K02 files): the network mix folder when set, else the
+// mix-design database's folder, unless that is on a server, which holds databases only: then the Documents folder.
 TEST(DataFolders, NetworkMixFolderReplacesTheLocalOne)
 {
-    WriteSettingString(QStringLiteral("HaigoDataPath09"), QStringLiteral("/mix"));
-    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QStringLiteral("/net"));
-    EXPECT_EQ(GetMixDataFolder(), QStringLiteral("/net") + sep());
-    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QString());
-    EXPECT_EQ(GetMixDataFolder(), QStringLiteral("/mix") + sep());
+    const struct {
+        const char *haigou, *network;
+        QString expected;
+    } cases[] = {
+        {"/mix", "/net", QStringLiteral("/net") + sep()},
+        {"/mix", "", QStringLiteral("/mix") + sep()},
+        {"server/3050:/srv/lab", "", testenv::documents() + sep()},
+        {"server:C:\\lab", "", testenv::documents() + sep()},
+        {"server/3050:/srv/lab", "/net", QStringLiteral("/net") + sep()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.haigou) + " | " + c.network);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), QString::fromUtf8(c.haigou));
+        WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QString::fromUtf8(c.network));
+        EXPECT_EQ(GetMixDataFolder(), c.expected);
+    }
 }
 
 TEST(DataFolders, CheckFileDBExistsProbesOneFileByEitherMethod)

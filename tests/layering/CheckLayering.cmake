@@ -2,6 +2,8 @@
 # the upward ones (an include from a library the probe's library does not name, a widget header in a library
 # without widgets) fail with the expected message. Run by CTest as the test "layering"; by hand:
 #   cmake -DBUILD_DIR=build -P tests/layering/CheckLayering.cmake
+# The policies of the project's own CMake version, so that the script runs without a policy warning.
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Probes.cmake)
 set(failures "")
 foreach(probe IN LISTS KOBRANT_LAYERING_PROBES)

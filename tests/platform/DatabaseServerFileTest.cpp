@@ -1,10 +1,13 @@
 // The stores of a running program into a database on the suite's own Firebird server, with the faults a server
 // meets: the connection cut after a commit was sent (a relay between the program and the server passes the commit
 // on and drops its answer), and the database file removed or replaced on the server while the program has it open.
-// Each is said as what happened, and nothing is told stored that is not.
+// Each is said as what happened, and nothing is told stored that is not; stores of several PCs at once through a
+// link with latency are never taken for a replaced file.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -22,8 +25,10 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
+#include "platform/SettingsBackend.h"
 #include "support/DatabaseFailure.h"
 #include "support/FirebirdServer.h"
+#include "support/ProgramCopies.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -34,13 +39,15 @@ using Kind = platform::DatabaseError::Kind;
 
 namespace {
 
-// A relay on 127.0.0.1 between the program and a server: what one side sends goes to the other, until cut() is
-// asked for. Then the next request of the program is passed to the server, whose answer is waited for, read and
-// dropped, and both connections of that request are closed: the server did what it was asked and the program
-// never hears of it, as when a cable is pulled while the answer travels.
+// A relay on 127.0.0.1 between the program and a server: what one side sends goes to the other (each piece
+// latency later, as over a link between two buildings), until cut() is asked for. Then the next request of the
+// program is passed to the server, whose answer is waited for, read and dropped, and both connections of that
+// request are closed: the server did what it was asked and the program never hears of it, as when a cable is
+// pulled while the answer travels.
 class CuttingRelay {
 public:
-    explicit CuttingRelay(int serverPort) : serverPort_(serverPort)
+    explicit CuttingRelay(int serverPort, std::chrono::milliseconds latency = {})
+        : serverPort_(serverPort), latency_(latency)
     {
         listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
@@ -120,6 +127,7 @@ private:
                 const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
                 if (n <= 0)
                     break;
+                std::this_thread::sleep_for(latency_);
                 const bool cutting = cut_.exchange(false);
                 if (!sendAll(server, buffer, n))
                     break;
@@ -136,7 +144,10 @@ private:
             }
             if (p[1].revents) {
                 const ssize_t n = ::recv(server, buffer, sizeof buffer, 0);
-                if (n <= 0 || !sendAll(client, buffer, n))
+                if (n <= 0)
+                    break;
+                std::this_thread::sleep_for(latency_);
+                if (!sendAll(client, buffer, n))
                     break;
             }
         }
@@ -145,6 +156,7 @@ private:
     }
 
     int serverPort_ = 0;
+    std::chrono::milliseconds latency_;
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false}, cut_{false}, cutMade_{false}, hold_{false};
@@ -358,4 +370,79 @@ TEST_F(ServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
         halted.reset();
         Database::detachAll();
     }
+}
+
+// Three PCs store into one file on the server at once, flat out, each through a link with latency (a relay that
+// holds every piece a few milliseconds each way), each store a command of its own that reads before it writes, with
+// its look at the file: no store is refused as if the file had been replaced (the others' transactions begun a moment
+// before are in the server's view of the file before they are in its header on the disk), and every row told stored
+// is there. Then the file is replaced
+// by its older copy, and the next store through the same link is refused naming it.
+TEST(ServerFileShared, StoresOfThreePCsAtOnceAreNeverTakenForAReplacedFile)
+{
+    constexpr int kStores = 20;
+    const auto setting = [](const char *name) { return platform::SettingsBackend::read(QString::fromLatin1(name)); };
+    if (const auto copy = programcopies::thisCopy()) {
+        const platform::DatabaseLogin login{setting("DBUserName"), setting("DBPassword")};
+        const int first = 1000 * (copy->role.at(0).unicode() - 'A' + 1);
+        QStringList refused;
+        for (int i = 0; i < kStores; ++i) {
+            try {
+                // As a register's window stores: the row looked up first (in the read-only transaction of the
+                // command's reading), then stored.
+                Database db(setting("TestServerFile"), login);
+                Query q(db);
+                q.setSql(QStringLiteral("select count(*) as N from T where N = :A"));
+                q.setInteger(QStringLiteral("A"), first + i);
+                q.open();
+                storeRow(setting("TestServerFile"), login, first + i);
+            } catch (const DatabaseError &e) {
+                refused << e.message();
+            }
+            QCoreApplication::processEvents(); // the next store is another command, which looks again
+        }
+        std::printf("refused %lld\n%s\n", static_cast<long long>(refused.size()),
+                    refused.join(QLatin1Char('\n')).toUtf8().constData());
+        return;
+    }
+    FirebirdServer server;
+    const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
+    if (!why.isEmpty())
+        GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
+    ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("T.FDB")));
+    const QString file = server.dataFolder() + QStringLiteral("/T.FDB");
+    const QString older = server.dataFolder() + QStringLiteral("/OLDER.FDB");
+    ASSERT_TRUE(QFile::copy(file, older));
+    using namespace std::chrono_literals;
+    CuttingRelay link(server.port(), 2ms);
+    ASSERT_NE(link.port(), 0);
+    const QString relayed = QStringLiteral("127.0.0.1/%1:%2/T.FDB").arg(link.port()).arg(server.dataFolder());
+    const platform::DatabaseLogin login{server.user(), server.password()};
+    platform::SettingsBackend::write(QStringLiteral("TestServerFile"), relayed);
+    platform::SettingsBackend::write(QStringLiteral("DBUserName"), login.userName);
+    platform::SettingsBackend::write(QStringLiteral("DBPassword"), login.password);
+
+    const QStringList outputs = programcopies::run({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                                                   {QStringLiteral("TestServerFile"), QStringLiteral("DBUserName"),
+                                                    QStringLiteral("DBPassword")});
+    ASSERT_EQ(outputs.size(), 3);
+    for (const QString &output : outputs)
+        EXPECT_TRUE(output.contains(QStringLiteral("refused 0\n"))) << output.toStdString();
+    QCoreApplication::processEvents();
+    Database db(relayed, login);
+    Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from T"));
+    q.open();
+    EXPECT_EQ(q.fieldInteger(QStringLiteral("N")), 3 * kStores);
+
+    storeRow(relayed, login, 1); // the program has the file open
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(older, file));
+    QCoreApplication::processEvents();
+    const DatabaseError e = testenv::databaseFailureOf([&] { storeRow(relayed, login, 2); });
+    EXPECT_TRUE(e.message().contains(QStringLiteral("T.FDB」のファイルは、プログラムが開いた後で別のファイルに置き換えられました")))
+        << e.message().toStdString();
+    QCoreApplication::processEvents();
+    Database::detachAll();
+    server.stop();
 }

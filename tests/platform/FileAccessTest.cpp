@@ -244,9 +244,9 @@ TEST(FileAccess, ASaveByAColleagueKeepsTheSharedGroupAndReplacesNoFileItMayNotWr
 }
 
 // An account outside the group of a file the group shares (it may write the file through other permissions, or it
-// is its owner) cannot give its new file that group: the save is refused with a message naming the file and the
-// group, and the file stays as it was, the group's. A file not open to its group is saved as before: no group
-// loses or gains anything.
+// is its owner) cannot give its new file that group when the group may do more with the file than every account
+// may: the save is refused with a message naming the file and the group, and the file stays as it was, the group's.
+// A file whose group has no more than every account (0644, 0606, 0666) is saved: nobody loses anything.
 TEST(FileAccess, ASaveByAnAccountOutsideTheFilesGroupKeepsTheFileAndSaysSo)
 {
     if (!otheraccount::available())
@@ -255,33 +255,120 @@ TEST(FileAccess, ASaveByAnAccountOutsideTheFilesGroupKeepsTheFileAndSaysSo)
     ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
     const QString folder = testenv::makeFolder(QStringLiteral("lab"));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    const QString shared = folder + QStringLiteral("/共有.XGoz");
-    const QString closed = folder + QStringLiteral("/自分だけ.XGoz");
-    for (const auto &[path, mode] : {std::pair{shared, mode_t(0666)}, std::pair{closed, mode_t(0606)}}) {
+    const struct {
+        const char *name;
+        mode_t mode;
+        bool saved;
+    } cases[] = {
+        {"グループで書く.XGoz", 0664, false}, // the group writes it, the others only read it
+        {"グループだけ.XGoz", 0660, false},   // the others have nothing
+        {"誰でも.XGoz", 0666, true},          // the group has what everyone has
+        {"自分だけ.XGoz", 0606, true},        // the group has nothing
+        {"みんな読む.XGoz", 0644, true},      // the group reads it as every account does
+    };
+    QStringList paths;
+    for (const auto &c : cases) {
+        const QString path = folder + QLatin1Char('/') + QString::fromUtf8(c.name);
         testenv::writeFile(path, "old");
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), otheraccount::kNobody, kLab), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        paths << path;
     }
     const QStringList said = otheraccount::run(
         [&] {
-            QString sharedError, closedError;
-            AtomicSaveFile::save(shared, "outsider's", &sharedError);
-            AtomicSaveFile::save(closed, "outsider's", &closedError);
-            return QStringList{sharedError, closedError};
+            QStringList errors;
+            for (const QString &path : paths) {
+                QString error;
+                AtomicSaveFile::save(path, "outsider's", &error);
+                errors << error;
+            }
+            return errors;
         },
         otheraccount::kNobody, kOther, {});
-    ASSERT_EQ(said.size(), 2);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("「%1」に書き込めません。").arg(shared))) << said[0].toStdString();
-    EXPECT_TRUE(said[0].contains(QStringLiteral("グループ「%1」に属していない").arg(kLab))) << said[0].toStdString();
-    EXPECT_EQ(testenv::readFile(shared), QByteArray("old"));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
-    EXPECT_EQ(st.st_gid, kLab);
-    EXPECT_EQ(st.st_mode & 07777, 0666u);
-
-    EXPECT_EQ(said[1], QString());
-    EXPECT_EQ(testenv::readFile(closed), QByteArray("outsider's"));
-    ASSERT_EQ(::stat(QFile::encodeName(closed).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0606u);
+    ASSERT_EQ(said.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.name);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(paths[i]).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        if (c.saved) {
+            EXPECT_EQ(said[i], QString());
+            EXPECT_EQ(testenv::readFile(paths[i]), QByteArray("outsider's"));
+        } else {
+            EXPECT_TRUE(said[i].contains(QStringLiteral("「%1」に書き込めません。").arg(paths[i]))) << said[i].toStdString();
+            EXPECT_TRUE(said[i].contains(QStringLiteral("グループ「%1」に属していない").arg(kLab))) << said[i].toStdString();
+            EXPECT_EQ(testenv::readFile(paths[i]), QByteArray("old"));
+            EXPECT_EQ(st.st_gid, kLab);
+        }
+    }
     EXPECT_EQ(savefaults::temporaries(folder), QStringList());
+}
+
+// A folder a laboratory's group shares (set-group-ID, so every file made in it takes the group): a file one member
+// makes there is readable and replaceable by another member of the group, whatever umask the maker has (022, or
+// 077 that would keep it to its maker), as the database files the engine makes there are; made through the files'
+// one save path, and through the XML writer of the mix, material and PLANT.XML files on top of it. In a folder no
+// group shares, a new file keeps the umask's mode.
+TEST(FileAccess, FilesMadeInAFolderTheGroupSharesAreTheGroupsWhateverTheUmask)
+{
+    if (!otheraccount::available())
+        GTEST_SKIP() << "needs root to play two accounts";
+    constexpr uid_t kMaker = 4101, kColleague = 4102;
+    constexpr gid_t kLab = 4100;
+    ASSERT_EQ(::chmod(QFile::encodeName(testenv::root()).constData(), 0711), 0);
+    const QString lab = testenv::makeFolder(QStringLiteral("lab"));
+    ASSERT_EQ(::chown(QFile::encodeName(lab).constData(), 0, kLab), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(lab).constData(), 02770), 0);
+    const QString own = testenv::makeFolder(QStringLiteral("own"));
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    const struct {
+        mode_t umask;
+        QString folder;
+        mode_t mode; // of a new file
+        bool colleagueReads, colleagueSaves;
+    } cases[] = {
+        {022, lab, 0664, true, true},
+        {077, lab, 0660, true, true},
+        {022, own, 0644, true, false},
+        {077, own, 0600, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.umask) + " in " + c.folder.toStdString());
+        const QString saved = c.folder + QStringLiteral("/新規%1.XGoz").arg(c.umask);
+        const QString xml = c.folder + QStringLiteral("/PLANT%1.XML").arg(c.umask);
+        const QStringList made = otheraccount::run(
+            [&] {
+                ::umask(c.umask);
+                QString error;
+                AtomicSaveFile::save(saved, "maker's", &error);
+                platform::XmlDocument doc(platform::XmlEncoding::Utf8);
+                doc.resetRoot(QStringLiteral("会社"));
+                doc.save(xml);
+                return QStringList{error, doc.errorString()};
+            },
+            kMaker, kLab, {kLab});
+        ASSERT_EQ(made.size(), 2);
+        for (const QString &path : {saved, xml}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << made.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << path.toStdString();
+            if (c.folder == lab) {
+                EXPECT_EQ(st.st_gid, kLab) << path.toStdString();
+            }
+        }
+        const QStringList colleague = otheraccount::run(
+            [&] {
+                QByteArray bytes;
+                QString readError, error;
+                const bool read = platform::readRegularFile(saved, bytes, readError);
+                AtomicSaveFile::save(saved, "colleague's", &error);
+                return QStringList{read ? QStringLiteral("read") : readError, error};
+            },
+            kColleague, kLab, {kLab});
+        ASSERT_EQ(colleague.size(), 2);
+        EXPECT_EQ(colleague[0] == QStringLiteral("read"), c.colleagueReads) << colleague[0].toStdString();
+        EXPECT_EQ(colleague[1].isEmpty(), c.colleagueSaves) << colleague[1].toStdString();
+        EXPECT_EQ(testenv::readFile(saved), c.colleagueSaves ? QByteArray("colleague's") : QByteArray("maker's"));
+    }
 }

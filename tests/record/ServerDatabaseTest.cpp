@@ -1,6 +1,10 @@
 // Both databases on a Firebird server: the test starts a server of its own (FirebirdServer) and stops it at the end. The settings name the databases as "host/port:path", as a plant that keeps its databases on a server
 // does, and the register and mix-record round trips run through it.
 #include <chrono>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -86,16 +90,31 @@ TEST_F(ServerDatabase, RegisterAndMixRecordRoundTripsAndTheFilesAreFoundAgain)
 TEST_F(ServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
 {
     dekiDm().CheckFileDB();
-    // A wrong password: the file is neither taken for missing nor made again; the server's refusal is the error.
-    WriteSettingString(QStringLiteral("DBPassword"), server.password() + QStringLiteral("x"));
-    platform::Database::detachAll();
-    EXPECT_THROW(DBFileExists(GetFileDBName()), platform::DatabaseError);
-    // Said as the account refused, with the place in the program where it is set; the password is never said.
-    const platform::DatabaseError refused = testenv::databaseFailureOf([] { dekiDm().CheckFileDB(); });
-    EXPECT_EQ(refused.kind(), platform::DatabaseError::Kind::Login);
-    EXPECT_TRUE(refused.message().contains(QStringLiteral("各種設定の「保存場所」にある「データベースのサーバー」")))
-        << refused.message().toStdString();
-    EXPECT_FALSE(refused.message().contains(server.password())) << refused.message().toStdString();
+    // A wrong password or user name: the file is neither taken for missing nor made again; the server's refusal is
+    // the error, said as the account refused, with the place in the program where it is set; the password is never
+    // said.
+    const struct {
+        const char *what;
+        QString userName, password;
+    } accounts[] = {
+        {"a wrong password", server.user(), server.password() + QStringLiteral("x")},
+        {"a wrong user name", server.user() + QStringLiteral("X"), server.password()},
+        {"an empty user name (SYSDBA)", QString(), server.password()},
+    };
+    for (const auto &a : accounts) {
+        SCOPED_TRACE(a.what);
+        WriteSettingString(QStringLiteral("DBUserName"), a.userName);
+        WriteSettingString(QStringLiteral("DBPassword"), a.password);
+        platform::Database::detachAll();
+        EXPECT_THROW(DBFileExists(GetFileDBName()), platform::DatabaseError);
+        const platform::DatabaseError refused = testenv::databaseFailureOf([] { dekiDm().CheckFileDB(); });
+        EXPECT_EQ(refused.kind(), platform::DatabaseError::Kind::Login) << refused.message().toStdString();
+        EXPECT_TRUE(refused.message().contains(QStringLiteral("各種設定の「保存場所」にある「データベースのサーバー」")))
+            << refused.message().toStdString();
+        EXPECT_FALSE(refused.message().contains(server.password())) << refused.message().toStdString();
+        platform::Database::commandEnded();
+    }
+    WriteSettingString(QStringLiteral("DBUserName"), server.user());
 
     // No server on the port: the same; and a store on the file is refused in Japanese, with the engine's text.
     WriteSettingString(QStringLiteral("DBPassword"), server.password());
@@ -175,4 +194,64 @@ TEST_F(ServerDatabase, AHaltedServerIsWaitedForInABoxThatStopsTheCommand)
         EXPECT_TRUE(names.contains(QStringLiteral("検査③次郎")));
         EXPECT_FALSE(names.contains(stopped));
     }
+}
+
+// A database file removed on the server while the program runs is not made anew by the objects that check their
+// tables as they are made (a register's window opened later): the store and the check are refused naming the file,
+// and nothing is made on the server. The start, which asks, makes it.
+TEST_F(ServerDatabase, AFileRemovedWhileTheProgramRunsIsRefusedNotMadeAnew)
+{
+    Simei().sokuteisya = QStringLiteral("検査①太郎");
+    Simei().PutData();
+    const QString file = server.dataFolder() + QStringLiteral("/QX09.FDB");
+    ASSERT_TRUE(QFile::remove(file));
+    QCoreApplication::processEvents(); // another command
+    Simei().sokuteisya = QStringLiteral("検査②花子");
+    const platform::DatabaseError store = testenv::databaseFailureOf([] { Simei().PutData(); });
+    EXPECT_TRUE(store.message().contains(QStringLiteral("QX09.FDB」のファイルがありません"))) << store.message().toStdString();
+    QCoreApplication::processEvents();
+    FreeSimei();
+    const platform::DatabaseError check = testenv::databaseFailureOf([] { Simei(); });
+    EXPECT_EQ(check.kind(), platform::DatabaseError::Kind::Missing) << check.message().toStdString();
+    EXPECT_TRUE(check.message().contains(QStringLiteral("データベースのファイル「%1」がありません").arg(GetFileDBName())))
+        << check.message().toStdString();
+    EXPECT_TRUE(check.message().contains(QStringLiteral("新しい空のファイルも作っていません"))) << check.message().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    {
+        const TdekiDm::MakingMissingFiles making;
+        dekiDm().CheckFileDB();
+    }
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// 中止 of a store whose commit the server never answers (halted as the commit travels): one box with 中止, then the
+// message that the data may have been stored; nothing else waits, no second box for what the stop leaves behind.
+TEST_F(ServerDatabase, AStopInACommitWaitsInOneBox)
+{
+    using namespace std::chrono_literals;
+    Simei().sokuteisya = QStringLiteral("検査①太郎");
+    Simei().PutData();
+    std::optional<FirebirdServer::Halt> halted;
+    platform::Database::setCommitHook([&](const QString &) {
+        if (!halted)
+            halted.emplace(server.processId());
+    });
+    platform::Database::setWaitTimes(200ms, 60s);
+    ScriptedResponder r;
+    r.answer(platform::mrAbort).answer(platform::mrOk); // the box, then the command's message
+    QElapsedTimer clock;
+    clock.start();
+    Simei().sokuteisya = QStringLiteral("検査②花子");
+    EXPECT_FALSE(platform::RunCommand([] { Simei().PutData(); }));
+    const qint64 took = clock.elapsed();
+    platform::Database::setCommitHook(nullptr);
+    EXPECT_LT(took, 5000);
+    ASSERT_EQ(r.shown().size(), 2u) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Wait);
+    EXPECT_TRUE(r.shown().at(0).text.contains(QStringLiteral("書き込みの確定をしています"))) << r.shown().at(0).text.toStdString();
+    EXPECT_TRUE(r.shown().at(1).text.contains(QStringLiteral("保存されたかどうかは分かりません"))) << r.shown().at(1).text.toStdString();
+    halted.reset();
+    platform::Database::setWaitTimes(10min, 10min);
+    server.crash();
+    platform::Database::detachAll();
 }
