@@ -121,7 +121,8 @@ std::vector<S> From(S first)
     return steps;
 }
 
-// An input of the design changed after its walk, and the first step that reads it.
+// An input of the design changed after its walk, and the first step out of date: the first that reads it, or the step
+// whose window stores it.
 struct InputChange {
     const char *label;
     std::function<void(TIPData &)> change;
@@ -142,18 +143,19 @@ const InputChange kChanges[] = {
     {"アスファルトの密度 1.030 → 1.050", [](TIPData &d) { d.AsData.Sikenti[0][8] = QStringLiteral("1.050"); },
      S::Hijyuhosei},
     {"7号砕石の密度を消す", [](TIPData &d) { d.SinkotuData[1].Sikenti[0].clear(); }, S::Hijyuhosei},
-    {"合成粒度の配合率 40 → 45", [](TIPData &d) { d.IKotuhaigo.IGrid1[0][1] = QStringLiteral("45"); }, S::Hijyuhosei},
-    {"密度補正をしない", [](TIPData &d) { d.IHijyuHosei.IHosei = 1; }, S::SinAsRyo},
-    {"F/A 1.2", [](TIPData &d) { d.IRironMax.IFbyA = QStringLiteral("1.2"); }, S::Mrs},
+    // An entry of a step's own window changed outside a walk puts that step out of date too.
+    {"合成粒度の配合率 40 → 45", [](TIPData &d) { d.IKotuhaigo.IGrid1[0][1] = QStringLiteral("45"); }, S::KotuHaigo},
+    {"密度補正をしない", [](TIPData &d) { d.IHijyuHosei.IHosei = 1; }, S::Hijyuhosei},
+    {"F/A 1.2", [](TIPData &d) { d.IRironMax.IFbyA = QStringLiteral("1.2"); }, S::RironMax},
     {"マーシャル供試体の質量",
      [](TIPData &d) {
          d.IMrs.IMrsData[2].IKyoSitaiData[0][0] = QStringLiteral("1180.0");
          d.IMrs.IMrsData[2].IJituMituHeikin = QStringLiteral("2.292");
      },
-     S::MrsZuhyo},
-    {"設定アスファルト量 5.6 → 5.3", [](TIPData &d) { d.ISitunai.IAsRyo = QStringLiteral("5.3"); }, S::MrsSetAs},
+     S::Mrs},
+    {"設定アスファルト量 5.6 → 5.3", [](TIPData &d) { d.ISitunai.IAsRyo = QStringLiteral("5.3"); }, S::Situnai},
     {"プラントの力計係数", [](TIPData &d) { d.Plant.Rikikei = QStringLiteral("0.0250"); }, S::Mrs},
-    {"ホットビンの粒度", [](TIPData &d) { d.IGenbaHaigo.IGosei[0] = QStringLiteral("99.0"); }, S::GenbaHaigoHyo},
+    {"ホットビンの粒度", [](TIPData &d) { d.IGenbaHaigo.IGosei[0] = QStringLiteral("99.0"); }, S::GenbaHaigoSiken},
 };
 
 class DesignFreshness : public ::testing::Test {
@@ -409,16 +411,16 @@ TEST_F(DesignFreshnessPaths, ALaterEntryNamesTheStepsBeforeItFirst)
 // A walk of the changed steps puts the design back up to date: the steps walked stamp what they were given.
 TEST_F(DesignFreshnessPaths, WalkingTheNamedStepsAgainPutsTheDesignUpToDate)
 {
-    // From the Marshall test at the set content to the end, every window left with "次へ＞"; the save question's
-    // text is returned.
+    // From the lab mix at the set content (whose own entry changes below) to the end, every window left with
+    // "次へ＞"; the save question's text is returned.
     const auto walk = [this] {
         ScriptedResponder r;
-        for (const char *window : {"TFormMrs", "TFormGenbaHaigoSiken", "TFormGenbaHaigoHyo2", "TFormMrs",
-                                   "TFormSaisyuGenbaHaigoHyo2"})
+        for (const char *window : {"TFormSitunai", "TFormMrs", "TFormGenbaHaigoSiken", "TFormGenbaHaigoHyo2",
+                                   "TFormMrs", "TFormSaisyuGenbaHaigoHyo2"})
             r.window(QString::fromLatin1(window), [](QWidget *) { return mrOk; });
         r.answer(mrNo);
         TDesignStepWindows windows(host.stepOwner(), false);
-        TDesignSteps(host, PrintHaigoritu()).RunDesignSteps(windows, 11);
+        TDesignSteps(host, PrintHaigoritu()).RunDesignSteps(windows, 10);
         EXPECT_TRUE(r.allAnswered());
         return saveQuestion(r);
     };

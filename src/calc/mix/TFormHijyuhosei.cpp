@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 #include "calc/mix/BlendGradation.h"
@@ -67,6 +68,17 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
     rule->setObjectName(QStringLiteral("Label1"));
     body()->addWidget(rule);
 
+    auto *kept = new QHBoxLayout;
+    KeptNote = new QLabel(this);
+    KeptNote->setObjectName(QStringLiteral("KeptNote"));
+    KeptNote->setWordWrap(true);
+    KeptNote->setStyleSheet(QStringLiteral("color: #c00000;"));
+    Button1 = new QPushButton(QStringLiteral("表を計算し直す"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    kept->addWidget(KeptNote, 1);
+    kept->addWidget(Button1);
+    body()->addLayout(kept);
+
     Ad2 = new platform::Grid(this);
     Ad2->setObjectName(QStringLiteral("Ad2"));
     Ad2->setColCount(3);
@@ -96,6 +108,7 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
 
     platform::OnCommand(Ad1, &QTableWidget::cellChanged, this, [this](int row, int col) { tableEdited(col, row); });
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { CheckBox1Click(); });
     platform::OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { RadioGroup1Click(index); });
 }
 
@@ -117,9 +130,43 @@ void TFormHijyuhosei::FillFromRecord()
     ClearHoseiGrid();
     SetHoseiTitle();
     Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
-    HoseiKeisan();
+    // A table that holds the user's own figures is shown as it was adopted, never computed over: the user decides
+    // whether to compute it again.
+    const THijyuHosei::Table stored = storedTable();
+    const bool own = PrintHaigoritu().Stamps.holdsOwnFigures(TDesignStep::Hijyuhosei);
+    if (own && !stored.empty()) {
+        showTable(stored);
+        KeptNote->setText(QStringLiteral("この表には入力した値があり、前に「次へ＞」で採用したときのまま表示しています"
+                                         "（材料の密度などが変わっていても計算し直していません）。\n"
+                                         "材料の値から計算し直すには「表を計算し直す」を押してください。"));
+    } else {
+        HoseiKeisan();
+        KeptNote->setText(own ? QStringLiteral("材料が変わったため、入力した値のあった表は計算し直しました。")
+                              : QString());
+    }
     RefreshGoseiRyudo();
     checkNext();
+}
+
+THijyuHosei::Table TFormHijyuhosei::storedTable() const
+{
+    // The stored table as far as its "合計" column, when its materials are those of the blend now, in its order.
+    const TIPData &d = mixData();
+    const std::vector<THijyuHosei::BlendEntry> blend = THijyuHosei::BlendOf(d);
+    THijyuHosei::Table table;
+    for (int c = 0; c < THijyuHosei::kSlots; ++c) {
+        THijyuHosei::Column column;
+        for (int r = 0; r < THijyuHosei::kRows; ++r)
+            column[size_t(r)] = d.IHijyuHosei.IGrid1[c][r].str();
+        table.push_back(column);
+        if (c == 0)
+            continue;
+        if (column[THijyuHosei::NameRow] == QStringLiteral("合計"))
+            return size_t(c) == blend.size() + 1 ? table : THijyuHosei::Table{};
+        if (size_t(c) > blend.size() || blend[size_t(c) - 1].name != column[THijyuHosei::NameRow])
+            return {};
+    }
+    return {};
 }
 
 bool TFormHijyuhosei::ShowUnseen()
@@ -194,6 +241,7 @@ THijyuHosei::Table TFormHijyuhosei::HoseiGrid() const
 
 void TFormHijyuhosei::CheckBox1Click()
 {
+    KeptNote->clear();
     ClearHoseiGrid();
     SetHoseiTitle();
     RadioGroup1->setItemIndex(mixData().IHijyuHosei.IHosei == kCorrect ? 0 : 1);

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class TRadioGroup;
 namespace platform {
 class Grid;
@@ -20,7 +21,8 @@ class Grid;
 // totals included. "次へ＞" waits, greyed out with the reason beside it, while the ratios as entered (or, correcting,
 // the corrected ones) do not add up to 100 or a material with a ratio has no density (THijyuHosei::Refusal); it
 // stores the table into IHijyuHosei and hands the adopted ratios to the later steps through HijyuHosei().
-// "＜前へ" and "閉じる" store nothing more.
+// "＜前へ" and "閉じる" store nothing more. A table stored with figures the user typed over the computation
+// (TDesignStamps::holdsOwnFigures) is shown as stored, with a note, until "表を計算し直す" computes it again.
 class TFormHijyuhosei : public TDesignStepForm {
     Q_OBJECT
 public:
@@ -40,7 +42,12 @@ public:
     THijyuHosei::Table HoseiGrid() const;
     const std::vector<TGradationCurve> &GraphCurves() const { return curves_; }
 
+    // The table as stored in the record when its materials are the blend's now (empty otherwise).
+    THijyuHosei::Table storedTable() const;
+
     TRadioGroup *RadioGroup1 = nullptr; // "密度補正を": "する", "しない"
+    QLabel *KeptNote = nullptr;         // why the table shown is the one stored, not computed
+    QPushButton *Button1 = nullptr;     // "表を計算し直す": the table computed again from the record
     QCheckBox *CheckBox1 = nullptr;     // "見掛密度を使用する"
     platform::Grid *Ad1 = nullptr;      // the correction table
     platform::Grid *Ad2 = nullptr;      // combined and target gradation
